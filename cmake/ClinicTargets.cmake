@@ -1,0 +1,79 @@
+# One-line helpers for every kind of target, so all of them share warnings,
+# precompiled Qt headers and test settings.
+
+set(CLINIC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# Precompiled Qt headers, built once and reused by every target of the same kind.
+function(_clinic_pch_target name)
+  if(TARGET ${name})
+    return()
+  endif()
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_stub.cpp)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_compile_options(${name} PRIVATE ${CLINIC_WARNINGS})
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
+function(_clinic_common target pch)
+  target_compile_options(${target} PRIVATE ${CLINIC_WARNINGS})
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
+# clinic_library(NAME SOURCES ... [DEPENDS ...]): a non-visual library.
+function(clinic_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql ${ARG_DEPENDS})
+  _clinic_common(${name} clinic_pch_core)
+endfunction()
+
+# clinic_window_library(NAME SOURCES ... [DEPENDS ...]): windows with their .ui forms.
+function(clinic_window_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  _clinic_pch_target(clinic_pch_gui Qt6::Core Qt6::Sql Qt6::Widgets)
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql Qt6::Widgets ${ARG_DEPENDS})
+  _clinic_common(${name} clinic_pch_gui)
+endfunction()
+
+# clinic_test(NAME SOURCES ... [DEPENDS ...] [GUI]): a QtTest case run by ctest.
+# GUI tests run on the offscreen platform.
+function(clinic_test name)
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  if(ARG_GUI)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets)
+    _clinic_pch_target(clinic_pch_gui_test Qt6::Core Qt6::Sql Qt6::Widgets Qt6::Test)
+    set(pch clinic_pch_gui_test)
+  else()
+    _clinic_pch_target(clinic_pch_test Qt6::Core Qt6::Sql Qt6::Test)
+    set(pch clinic_pch_test)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_DEPENDS})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  endif()
+  _clinic_common(${name} ${pch})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CLINIC_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()
+
+# clinic_bench(NAME SOURCES ... [DEPENDS ...]): prints figures; built, never run by ctest.
+function(clinic_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_DEPENDS})
+  _clinic_common(${name} clinic_pch_core)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

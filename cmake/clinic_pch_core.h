@@ -1,0 +1,2 @@
+#include <QtCore>
+#include <QtSql>

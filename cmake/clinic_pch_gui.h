@@ -1,0 +1,4 @@
+#include <QtCore>
+#include <QtSql>
+#include <QtGui>
+#include <QtWidgets>

@@ -1,0 +1,5 @@
+#include <QtCore>
+#include <QtSql>
+#include <QtGui>
+#include <QtWidgets>
+#include <QtTest>

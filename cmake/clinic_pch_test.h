@@ -1,0 +1,3 @@
+#include <QtCore>
+#include <QtSql>
+#include <QtTest>

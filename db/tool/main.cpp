@@ -1,0 +1,47 @@
+// Creates an empty clinic database with its seed rows:
+//   clinic-createdb [--scripts DIR] [--readings FILE] PATH
+#include "DatabaseCreator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("clinic-createdb"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Creates the clinic database file at PATH."));
+    parser.addHelpOption();
+    const QCommandLineOption scripts(QStringLiteral("scripts"),
+                                     QStringLiteral("Folder of the *.sql scripts (default: built in)."),
+                                     QStringLiteral("dir"));
+    const QCommandLineOption readings(QStringLiteral("readings"),
+                                      QStringLiteral("Unihan kMandarin readings (default: built in)."),
+                                      QStringLiteral("file"));
+    parser.addOption(scripts);
+    parser.addOption(readings);
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("The database file to create."));
+    parser.process(app);
+
+    QTextStream err(stderr);
+    if (parser.positionalArguments().size() != 1) {
+        err << parser.helpText();
+        return 2;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    clinicdb::DatabaseCreator creator;
+    const QString path = parser.positionalArguments().constFirst();
+    if (!creator.create(path, parser.value(scripts), parser.value(readings))) {
+        err << "clinic-createdb: " << creator.errorText() << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << "created " << path << ": " << creator.statementsRun() << " statements, "
+                        << creator.pinyinRows() << " pinyin rows, " << timer.elapsed() << " ms"
+                        << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "GLO_Object.h"
+
+GLO_Object::GLO_Object(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the whole tree into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+fi
+cmake --build build

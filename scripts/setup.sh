@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build, the program and the tests need.
+# Safe to run again: it installs only what is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ ccache pkg-config bzip2
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6sql6-sqlite qt6-5compat-dev qt6-charts-dev
+  qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev libqt6opengl6-dev
+  libgl-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  # Firebird 3, embedded
+  firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+  # libcrypto (PBKDF2 for operator passwords)
+  libssl-dev
+  # data and fonts; voice clips are made at build time
+  fonts-noto-cjk unicode-data opencc espeak-ng lame
+  # independent readers and screenshots for the tests
+  python3-xlrd poppler-utils xvfb xauth imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null; then
+    sudo="sudo"
+  else
+    echo "setup: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+echo "setup: installing ${missing[*]}"
+log=$(mktemp)
+if ! { $sudo apt-get update -qq && \
+       DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"; } \
+       >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "setup: could not install: ${missing[*]} (see the apt output above)" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"

@@ -1,0 +1,72 @@
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QUuid>
+
+namespace clinictest {
+
+QString TestDatabase::pristinePath()
+{
+    return QStringLiteral(CLINIC_PRISTINE_DB);
+}
+
+QString TestDatabase::scratchDir()
+{
+    QString dir = qEnvironmentVariable("CLINIC_TEST_TMP");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/clinic-tests");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+TestDatabase::TestDatabase()
+{
+    const QString path = scratchDir() + QStringLiteral("/db-%1.fdb")
+                                            .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!QFile::copy(pristinePath(), path)) {
+        qWarning("cannot copy the pristine database %s", qPrintable(pristinePath()));
+        return;
+    }
+    // The copy must be writable even when the pristine file is not.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    m_path = path;
+}
+
+TestDatabase::~TestDatabase()
+{
+    for (const QString& name : std::as_const(m_connections)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+}
+
+QSqlDatabase TestDatabase::connect(const QString& connectionName)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    db.setDatabaseName(m_path);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    if (!db.open())
+        qWarning("cannot open %s: %s", qPrintable(m_path), qPrintable(db.lastError().text()));
+    if (!m_connections.contains(connectionName))
+        m_connections << connectionName;
+    return db;
+}
+
+void TestDatabase::disconnect(const QString& connectionName)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    m_connections.removeAll(connectionName);
+}
+
+} // namespace clinictest
