@@ -16,6 +16,8 @@ packages=(
   libssl-dev
   # data and fonts; voice clips are made at build time
   fonts-noto-cjk unicode-data opencc espeak-ng lame
+  # ICU's Chinese calendar, the reference of the lunar-calendar test
+  libicu-dev
   # independent readers and screenshots for the tests
   python3-xlrd poppler-utils xvfb xauth imagemagick
 )

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Single steps of the start-up sequence, called only from main.
+
+// Plug-ins come only from "plugins4qt" beside the program and the program's folder.
+void Glo_SheZhiChaJianLuJing();
+// Opens the settings store beside the program (its result is not needed).
+void Glo_DaKaiBenDiSheZhi();
+// Connects the data module to the clinic database beside the program.
+bool Glo_MoRenLianJieShuJuKu(QString& error);
+
+// Settings keys of the start-up connection's user and password; missing keys
+// give the built-in defaults.
+constexpr quint32 Glo_SheZhi_QiDongYongHu = 206;
+constexpr quint32 Glo_SheZhi_QiDongMiMa = 207;

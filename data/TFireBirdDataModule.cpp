@@ -1,0 +1,319 @@
+#include "TFireBirdDataModule.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+TFireBirdDataModule* shiLi = nullptr;
+}
+
+const QString TFireBirdDataModule::QuDongMing = QStringLiteral("QIBASE");
+const QString TFireBirdDataModule::LianJieMing = QStringLiteral("__kwzconnection_firebird__");
+const QString TFireBirdDataModule::MoRenLianJieXuanXiang =
+    QStringLiteral("ISC_DPB_SQL_DIALECT=3;ISC_DPB_REMOTE_PROTOCOL=Default;ISC_DPB_SET_DB_CHARSET=UTF8;");
+
+TFireBirdDataModule::TFireBirdDataModule(QObject* parent)
+    : GLO_Object(parent)
+{
+    // Search codes look characters outside GBK's ordered range up here.
+    Glo_SheZhiPinYinZiDian([this](const QString& zi) { return HanZiZhuanPinYin(zi); });
+}
+
+TFireBirdDataModule::~TFireBirdDataModule()
+{
+    Glo_SheZhiPinYinZiDian({});
+    GuanBiShuJuKu();
+    if (shiLi == this)
+        shiLi = nullptr;
+}
+
+TFireBirdDataModule* TFireBirdDataModule::ShiLi()
+{
+    if (!shiLi)
+        shiLi = new TFireBirdDataModule(QCoreApplication::instance());
+    return shiLi;
+}
+
+QSqlDatabase TFireBirdDataModule::LianJie() const
+{
+    return QSqlDatabase::database(LianJieMing, false);
+}
+
+bool TFireBirdDataModule::ShiFouYiLianJie() const
+{
+    return QSqlDatabase::contains(LianJieMing) && LianJie().isOpen();
+}
+
+void TFireBirdDataModule::GuanBiShuJuKu()
+{
+    if (!QSqlDatabase::contains(LianJieMing))
+        return;
+    {
+        QSqlDatabase db = LianJie();
+        if (!db.isOpen())
+            return;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(LianJieMing);
+}
+
+bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& databaseFile, const QString& host,
+                                         const int& port, const QString& user, const QString& password,
+                                         const QString& connectOptions, QString* error)
+{
+    GuanBiShuJuKu();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QuDongMing, LianJieMing);
+    if (remote) {
+        db.setHostName(host);
+        db.setPort(port);
+    } else {
+        db.setHostName(QString());
+    }
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setDatabaseName(databaseFile);
+    if (!connectOptions.isEmpty())
+        db.setConnectOptions(connectOptions);
+    if (db.open()) {
+        // Firebird 4 syntax; older servers refuse it, which is harmless.
+        QSqlQuery(db).exec(QStringLiteral("SET BIND OF INT128 TO BIGINT "));
+        return true;
+    }
+    if (error)
+        *error = db.lastError().text();
+    return false;
+}
+
+qint64 TFireBirdDataModule::HuoQuXuLieZhi(const QString& sequenceName)
+{
+    if (!ShiFouYiLianJie())
+        return 0;
+    QSqlQuery q(LianJie());
+    q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE01(:SEQNAME) "));
+    q.bindValue(QStringLiteral(":SEQNAME"), sequenceName);
+    if (q.exec() && q.next())
+        return q.value(QStringLiteral("NEXTVALUE")).toLongLong();
+    return 0;
+}
+
+QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
+{
+    QDateTime result = QDateTime::currentDateTime();
+    if (!ShiFouYiLianJie())
+        return result;
+    QSqlQuery q(LianJie());
+    if (q.exec(QStringLiteral("EXECUTE PROCEDURE PROCE03 ")) && q.next())
+        result = q.value(QStringLiteral("DBDATETIME")).toDateTime();
+    return result;
+}
+
+void TFireBirdDataModule::ZhiXingPROCE04()
+{
+    if (!ShiFouYiLianJie())
+        return;
+    QSqlQuery(LianJie()).exec(QStringLiteral("EXECUTE PROCEDURE PROCE04 "));
+}
+
+QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)
+{
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    if (q.exec(sql) && q.next())
+        return q.record();
+    return QSqlRecord();
+}
+
+int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
+{
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        const QString driverText = q.lastError().text();
+        q.clear();
+        throw RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, driverText);
+    }
+    const int rows = q.numRowsAffected();
+    q.clear();
+    return rows;
+}
+
+QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
+{
+    sql = sql.trimmed();
+    typeName = typeName.trimmed().toUpper();
+    static const QHash<QString, QString> outputs{
+        {QStringLiteral("INTEGER"), QStringLiteral("OUTINTEGER")},
+        {QStringLiteral("DECIMAL"), QStringLiteral("OUTDECIMAL")},
+        {QStringLiteral("VARCHAR"), QStringLiteral("OUTVARCHAR")},
+        {QStringLiteral("TIMESTAMP"), QStringLiteral("OUTTIMESTAMP")},
+        {QStringLiteral("BOOLEAN"), QStringLiteral("OUTBOOLEAN")},
+    };
+    const auto output = outputs.constFind(typeName);
+    if (output == outputs.cend())
+        return QVariant();
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE02(:SQLSTR,:OUTFIELDTYPE) "));
+    q.bindValue(QStringLiteral(":SQLSTR"), sql);
+    q.bindValue(QStringLiteral(":OUTFIELDTYPE"), typeName);
+    if (!q.exec() || !q.next())
+        return QVariant();
+    // The procedure leaves every output NULL when the query found no row.
+    const QVariant value = q.value(*output);
+    return value.isNull() ? QVariant() : value;
+}
+
+bool TFireBirdDataModule::DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes)
+{
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(sql) || !q.next())
+        return false;
+    bytes = q.value(0).toByteArray();
+    return !bytes.isEmpty();
+}
+
+bool TFireBirdDataModule::XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes)
+{
+    QSqlQuery q(LianJie());
+    if (!q.prepare(sql))
+        return false;
+    q.bindValue(0, bytes);
+    return q.exec() && q.numRowsAffected() > 0;
+}
+
+QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
+{
+    QList<TJiLu8Lie> rows;
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        q.clear();
+        return rows;
+    }
+    const int columns = q.record().count();
+    while (q.next())
+        rows.append(TJiLu8Lie::CongChaXun(q, columns));
+    return rows;
+}
+
+QString TFireBirdDataModule::HanZiZhuanPinYin(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    if (m_pinYin.isEmpty()) {
+        QSqlQuery q(LianJie());
+        q.setForwardOnly(true);
+        // Descending, so the smallest row number of a character wins.
+        if (q.exec(QStringLiteral("SELECT MINGXIJILUSN, PINYIN, HANZI  FROM  G_AC04_A4 ORDER BY MINGXIJILUSN DESC"))) {
+            while (q.next())
+                m_pinYin.insert(q.value(2).toString(), q.value(1).toString());
+        }
+    }
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const QString value = m_pinYin.value(QString(c));
+        if (value.isEmpty())
+            out += c;
+        else
+            out += value;
+    }
+    return out;
+}
+
+// ---- the shape of a write operation ----
+
+bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>& body,
+                                JiaRuShiBai onJoinedFailure)
+{
+    if (!ownTransaction) {
+        if (onJoinedFailure == JiaRuShiBai::ChuanDi) {
+            body();
+            return true;
+        }
+        try {
+            body();
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    QSqlDatabase db = LianJie();
+    // The driver refuses a second begin while a transaction is open: the
+    // operation then fails instead of silently joining the caller's work.
+    if (!db.isOpen() || !db.transaction())
+        return false;
+    try {
+        body();
+    } catch (...) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+void TFireBirdDataModule::JianChaHangShu(int rows, int expected, const QString& text)
+{
+    if (rows != expected)
+        throw text;
+}
+
+void TFireBirdDataModule::ZhiXingJianCha(const QString& sql, int expected, const QString& text)
+{
+    JianChaHangShu(ZhiXingSQL(sql), expected, text);
+}
+
+int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected,
+                                         const QString& text)
+{
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw text;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!q.exec())
+        throw text;
+    const int rows = q.numRowsAffected();
+    if (expected >= 0 && rows != expected)
+        throw text;
+    return rows;
+}
+
+// ---- right catalogue ----
+
+bool TFireBirdDataModule::ChongJianQuanXianMuLu()
+{
+    if (!ShiFouYiLianJie())
+        return false;
+    return XieRu(true, [this] {
+        try {
+            ZhiXingSQL(QStringLiteral("DELETE FROM G_AC03_A1 "));
+        } catch (const QString&) {
+            // The insert below decides the outcome.
+        }
+        QVariantList codes, names;
+        for (const auto& right : QuanXianMuLu()) {
+            codes << right.first;
+            names << right.second;
+        }
+        QSqlQuery q(LianJie());
+        q.prepare(QStringLiteral("INSERT INTO G_AC03_A1(QUANXIANSN,QUANXIANMINGCHENG,XIANSHISHUNXU,R_GUID,"
+                                 "R_LASTMODIFYTIME)             VALUES             ( ? , ? , ? ,FUN_GENUUID_D(),"
+                                 "FUN_NOW() ) "));
+        q.addBindValue(codes);
+        q.addBindValue(names);
+        q.addBindValue(codes);
+        if (!q.execBatch())
+            throw QStringLiteral("batch insert into G_AC03_A1 error!");
+    });
+}

@@ -1,0 +1,282 @@
+#pragma once
+
+#include "GLO_Object.h"
+#include "TChuKuZhuiSuMa.h"
+#include "TJiLu8Lie.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QSqlQuery;
+class TDengLuHuiHua;
+class TXiTongCanShu;
+struct TWoDeCaiDanJiLu;
+
+// The one owner of the clinic database connection and of the business writes.
+//
+// Write operations run through XieRu(): with their own transaction they begin,
+// run, commit and roll back on any failure; joined to the caller's transaction
+// they pass a failure on (a thrown QString) and the caller rolls back.
+class TFireBirdDataModule : public GLO_Object
+{
+    Q_OBJECT
+
+public:
+    explicit TFireBirdDataModule(QObject* parent = nullptr);
+    ~TFireBirdDataModule() override;
+
+    // The process-wide module, created with the application object as parent.
+    static TFireBirdDataModule* ShiLi();
+
+    static const QString QuDongMing;  // "QIBASE"
+    static const QString LianJieMing; // "__kwzconnection_firebird__"
+    // Connect options of the clinic connection.
+    static const QString MoRenLianJieXuanXiang;
+
+    // ---- connection and core services ----
+    bool LianJieShuJuKu(const bool& remote, const QString& databaseFile, const QString& host, const int& port,
+                        const QString& user, const QString& password, const QString& connectOptions,
+                        QString* error = nullptr);
+    void GuanBiShuJuKu();
+    bool ShiFouYiLianJie() const;
+    // The named connection, fetched at the moment of use.
+    QSqlDatabase LianJie() const;
+
+    qint64 HuoQuXuLieZhi(const QString& sequenceName);
+    QDateTime HuoQuFuWuQiShiJian();
+    void ZhiXingPROCE04();
+    QSqlRecord ChaXunDanTiaoJiLu(const QString& sql);
+    // Runs one statement; returns the affected rows, throws the filled
+    // statement-error message (QString) on a database error.
+    int ZhiXingSQL(const QString& sql);
+    QVariant ChaXunDanZhi(QString sql, QString typeName);
+    bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
+    bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
+    QList<TJiLu8Lie> ChaXunDuoHangJiLu(const QString& sql);
+    QString HanZiZhuanPinYin(const QString& text);
+
+    // ---- the shape of a write operation ----
+    enum class JiaRuShiBai {
+        ChuanDi, // joined: pass the failure on; the caller rolls back
+        FanHui,  // joined: return false and leave the transaction to the caller
+    };
+    // Runs body as one write. Own transaction: begins (refusing to run when a
+    // transaction is already open on the connection, so it never joins one by
+    // accident), commits, and rolls back and returns false on any failure,
+    // including a failed begin or commit. Joined: runs inside the caller's
+    // transaction; a failure is passed on or returned as `onJoinedFailure` says.
+    bool XieRu(bool ownTransaction, const std::function<void()>& body,
+               JiaRuShiBai onJoinedFailure = JiaRuShiBai::ChuanDi);
+    // Throws text unless rows == expected.
+    static void JianChaHangShu(int rows, int expected, const QString& text);
+    // Runs a statement through ZhiXingSQL and requires exactly `expected` rows.
+    void ZhiXingJianCha(const QString& sql, int expected, const QString& text);
+    // Runs a prepared statement with bound values; throws `text` on an error or
+    // when the affected row count differs from expected (-1: any count).
+    int ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected, const QString& text);
+
+    // ---- login: operator and system rules ----
+    bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
+    // Loads the operator's granted and withheld rights with their catalogue names.
+    bool DuQuCaoZuoYuanQuanXian(const int& userSN, TDengLuHuiHua* record);
+    // Loads (load = true) or saves the rules; false when loading or saving failed.
+    bool DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rules);
+
+    // ---- right catalogue ----
+    // The 96 right codes with their names in the interface language.
+    static QList<QPair<int, QString>> QuanXianMuLu();
+    // Rewrites the catalogue table from QuanXianMuLu().
+    bool ChongJianQuanXianMuLu();
+
+    // ---- operators, departments, rights grants, member types, own menu, search codes, stock clearing, print templates, membership ----
+    // @section staff
+    // Operators. The 22 values are optional (an invalid variant is "not given"),
+    // in this order: name, sex, password, department, telephone, identity
+    // number, closed, the eight role flags (nurse, doctor, general operator,
+    // pharmacy, charging, examination, laboratory, logistics), photo, post,
+    // title, consulting room, registration-fee item, slip prefix, signature.
+    // The password is the typed text: a non-empty one is stored as
+    // Glo_HunXiaoBianMa(password), an empty or missing one keeps the stored
+    // hash; qingKongMiMa stores the empty text (no password) instead.
+    bool XiuGaiCaoZuoYuan(const int& userSN, const QVariant& USERNAME, const QVariant& USERSEX,
+                          const QVariant& USERPASSWORD, const QVariant& DEPTSN, const QVariant& TELNO,
+                          const QVariant& IDNO, const QVariant& ISLOCKED, const QVariant& ISNURSEROLE,
+                          const QVariant& ISDOCTORROLE, const QVariant& ISOPERATORROLE,
+                          const QVariant& ISYAOFANGROLE, const QVariant& ISSHOUFEIROLE,
+                          const QVariant& ISJIANCHAROLE, const QVariant& ISJIANYANROLE,
+                          const QVariant& ISHOUQINROLE, const QVariant& USERPICTURE, const QVariant& ZHIWU,
+                          const QVariant& ZHICHENG, const QVariant& ZHENDUANSHI, const QVariant& GUAHAOFEISN,
+                          const QVariant& GUAHAODANQIANZHUI, const QVariant& QIANMINGTUPIAN,
+                          const bool& qingKongMiMa = false);
+    // The same values; one not given is stored as NULL, except the password
+    // (empty text when empty or not given). Returns the new number or -1.
+    int ZengJiaCaoZuoYuan(const QVariant& USERNAME, const QVariant& USERSEX, const QVariant& USERPASSWORD,
+                          const QVariant& DEPTSN, const QVariant& TELNO, const QVariant& IDNO,
+                          const QVariant& ISLOCKED, const QVariant& ISNURSEROLE, const QVariant& ISDOCTORROLE,
+                          const QVariant& ISOPERATORROLE, const QVariant& ISYAOFANGROLE,
+                          const QVariant& ISSHOUFEIROLE, const QVariant& ISJIANCHAROLE,
+                          const QVariant& ISJIANYANROLE, const QVariant& ISHOUQINROLE,
+                          const QVariant& USERPICTURE, const QVariant& ZHIWU, const QVariant& ZHICHENG,
+                          const QVariant& ZHENDUANSHI, const QVariant& GUAHAOFEISN,
+                          const QVariant& GUAHAODANQIANZHUI, const QVariant& QIANMINGTUPIAN);
+    // Grants or withdraws the listed rights (codes and flags of equal length);
+    // every code must have its grant row, else nothing changes and false.
+    bool ShouQuan(const int& userSN, const QVariantList& quanXianSN, const QVariantList& shiFouShouQuan);
+    int ZengJiaKeShi(const QString& DEPTNAME, const QString& DEPTKIND, const bool& ISLOCKED,
+                     const QString& GUAHAODANQIANZHUI);
+    bool XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAME, const QVariant& DEPTKIND, const QVariant& ISLOCKED,
+                     const QVariant& GUAHAODANQIANZHUI);
+    // A name that another member type already has is refused.
+    bool XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao, const QVariant& SHIYONGBIAOZHI,
+                              const QVariant& HUIYUANLEIXINGMINGCHENG, const QVariant& SHOUFEIBILI);
+
+    // Membership (G_JCXXB_A3, one row per patient).
+    // Starts a membership or reactivates an ended one; false when it is active.
+    bool KaiQiHuiYuan(TDengLuHuiHua* login, const int& aac001, const QString& huiYuanLeiXingHao,
+                      const QString& beiZhu);
+    bool XiuGaiHuiYuanXinXi(TDengLuHuiHua* login, const int& aac001, const QVariant& HUIYUANLEIXINGHAO,
+                            const QVariant& BEIZHUXINXI);
+    bool TingZhiHuiYuan(TDengLuHuiHua* login, const int& aac001);
+    // Current points = whole yuan payable over the patient's charge slips since
+    // the period start. False when the patient has no active membership.
+    bool JiSuanHuiYuanJiFen(const bool& ownTransaction, const int& aac001);
+    // The active member type, or "(非会员)" twice and ratio 100.
+    void HuoQuHuiYuanLeiXing(const int& aac001, QString& mingCheng, QString& leiXingHao, double& shouFeiBiLi);
+
+    // Own menu, search codes, stock clearing.
+    // Deletes every operator's action entries whose action is not listed
+    // (separators and shortcut entries stay).
+    bool QingLiWoDeCaiDan(TDengLuHuiHua* login, const QStringList& cunZaiDeDongZuo);
+    // Replaces the logged-in operator's entries; false keeps the old ones.
+    bool BaoCunWoDeCaiDan(TDengLuHuiHua* login, const QList<TWoDeCaiDanJiLu>& tiaoMu);
+    void ShengChengPinYinJianSuoMa(TDengLuHuiHua* login, const bool& bingRen, const bool& pinMu,
+                                   const bool& fuGai);
+    // Empties every stock table and zeroes KCSL, all or nothing.
+    bool QingKongKuCun(TDengLuHuiHua* login);
+
+    // Print templates (G_AC02). At most one preferred template per category.
+    int DaoRuDaYinMuBan(TDengLuHuiHua* login, const QString& mingCheng, const QString& fenLei,
+                        const QString& daYinJi, const QByteArray& neiRong, const bool& shouXuan,
+                        const bool& neiZhi);
+    bool XiuGaiDaYinMuBan(TDengLuHuiHua* login, const int& liuShuiSN, const QString& mingCheng,
+                          const QString& fenLei, const QString& daYinJi, const bool& shouXuan, const bool& neiZhi,
+                          const bool& jinYong);
+    bool ShanChuDaYinMuBan(TDengLuHuiHua* login, const int& liuShuiSN, const bool& yunXuShanChuNeiZhi);
+    // The template picker of the print windows: (login, category, template out,
+    // printer out) -> confirmed. The print library installs it; with none
+    // installed the choice behaves as cancelled.
+    using TMuBanXuanZeQi = std::function<bool(TDengLuHuiHua*, const QString&, QByteArray*, QVariant*)>;
+    static void SheZhiMuBanXuanZeQi(const TMuBanXuanZeQi& picker);
+    // The category's enabled preferred template and its printer (a text).
+    bool DuQuShouXuanMuBan(const QString& fenLei, QByteArray* neiRong, QVariant* daYinJi);
+    // Printing (shiYongShouXuan) takes the preferred template without asking;
+    // otherwise, or without one, the picker asks. True when a template was taken.
+    bool XuanZeDaYinMuBan(TDengLuHuiHua* login, const QString& fenLei, QByteArray* neiRong,
+                          const bool& shiYongShouXuan, QVariant* daYinJi);
+
+    // ---- catalogue items, categories, barcodes, special prices, sale-price changes ----
+    // @section catalogue
+
+    // ---- patient archive, photo, sealing, attachments, family archive, health measurements, registration slips, new patient ----
+    // @section patients
+    // (TBingRenDangAn.h and TGuaHaoDanJiLu.h hold the two records.)
+    // All values invalid when the patient does not exist.
+    struct TBingRenDangAn DuQuBingRenDangAn(const int& patientSN);
+    // The new patient number, -1 on failure (name and sex are required).
+    int ZengJiaBingRen(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);
+    bool XiuGaiBingRenJiChuXinXi(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);
+    QByteArray DuQuBingRenTouXiang(const TDengLuHuiHua& login, const int& patientSN);
+    // Replaces the photo, creating the photo row of an existing patient that has none.
+    bool BaoCunBingRenTouXiang(const TDengLuHuiHua& login, const int& patientSN, const QByteArray& photo);
+    bool FengCunBingRenDangAn(const int& patientSN, const bool& seal, const TDengLuHuiHua& login);
+    // The new attachment number, -1 on failure.
+    int ZengJiaFuJian(const TDengLuHuiHua& login, const int& patientSN, const QByteArray& content,
+                      const QString& linkKind, const QString& fileName, const QString& summary);
+    bool ShanChuFuJian(const TDengLuHuiHua& login, const int& attachmentSN);
+    bool XiuGaiFuJianZhaiYao(const TDengLuHuiHua& login, const int& attachmentSN, const QString& summary);
+
+    // The new family number, -1 on failure or when the code is taken.
+    int ChuangJianJiaTingDangAn(const QString& familyCode);
+    bool GengXinJiaTingChengYuan(const TDengLuHuiHua& login, const bool& add, const int& familySN,
+                                 const int& patientSN);
+    bool ZengJiaJianKangJianCe(const TDengLuHuiHua& login, const int& measurementSN, const int& patientSN,
+                               const QString& item, const QString& note, const double& result1,
+                               const double& result2, const QDateTime& measuredAt);
+    bool ShanChuJianKangJianCe(const TDengLuHuiHua& login, const int& measurementSN);
+
+    // Saves an open slip with the next queue number of its group (priority,
+    // department, day, doctor); refused without a booked day.
+    bool BaoCunGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const struct TGuaHaoDanJiLu& slip);
+    bool TuiGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const QString& note);
+    bool HuiTuiJieZhen(const int& slipSN);
+    bool GengXinGuaHaoDanDaYin(const int& slipSN, const TDengLuHuiHua& login);
+    // Takes a waiting slip into the operator's visit; false without writing
+    // when the slip is booked for another doctor and another department.
+    bool QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& login);
+
+    // ---- prepaid accounts, charge-slip corrections, arrears write-off, goods-out heads, receipt-correction log, trace codes, finance ledger ----
+    // @section accounts
+    // Prepaid accounts: the paid-in total XJ_K1 is recomputed from the live
+    // payments inside each write.
+    bool GeRenKaiHu(const int& patientSN, const int& userSN);
+    bool SuoDingJieSuoGeRenZhangHu(const int& patientSN, const bool& lock);
+    // A negative amount is a refund.
+    bool YuFuFeiJiaoNa(const int& patientSN, const int& userSN, const double& amount, const QString& method,
+                       const QString& note);
+    // Voids one payment of that patient's account.
+    bool ZuoFeiYuFuFeiJiaoNa(const int& patientSN, const int& userSN, const int& paymentSN);
+
+    // Corrects the given fields of a charge slip (an invalid variant leaves the
+    // field alone) and logs the values before and after in G_AE23_A1_A1.
+    bool JiuCuoShouFeiDan(const TDengLuHuiHua& login, const int& slipSN, const QVariant& chargeTime,
+                          const QVariant& cashierSN, const QVariant& doctorSN, const QVariant& departmentSN,
+                          const QVariant& personalMethod, const QVariant& otherMethod);
+    // Writes off the slip's arrears while they still equal `amount` (as read).
+    bool HeXiaoQianFei(const TDengLuHuiHua& login, const int& slipSN, const double& amount);
+
+    // Head of one goods-out document, written inside the stock-out's transaction
+    // on its query with the text ChuKuDanTouSQL; throws "insert error！".
+    static const QString ChuKuDanTouSQL;
+    void XieRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN, const int& documentSN,
+                          const TDengLuHuiHua& login, const QString& issueType, const QVariant& patientSN,
+                          const QVariant& name, const QVariant& sex, const QVariant& deliveryUserSN,
+                          const QVariant& deliveryTime);
+    // Logs a stock-in line's values before a correction or revocation and the
+    // requested ones, inside the correction's transaction; throws when the row
+    // cannot be written, so the correction fails with it.
+    void JiLuRuKuJiuCuo(const int& lineSN, const TDengLuHuiHua& login, const QString& note, const bool& revoke,
+                        const QVariant& quantity, const QVariant& purchasePrice, const QVariant& productBatch,
+                        const QVariant& productionDate, const QVariant& expiryDate, const QVariant& receiptTime);
+
+    // Trace codes. Both fail as a whole: with their own transaction they roll
+    // back; joined, they undo their own statements and return false.
+    bool ShanChuRuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login, const QList<int>& lineSNs);
+    bool BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login,
+                             const QList<TChuKuZhuiSuMa>& codes);
+
+    // Finance ledger: booking returns the new entry number or -1; an entry is
+    // voided once.
+    int ShouRuDengZhang(const TDengLuHuiHua& login, const double& amount, const QDateTime& financeTime,
+                        const QString& name, const QString& note);
+    bool ShouRuZuoFei(const TDengLuHuiHua& login, const int& entrySN);
+    int ZhiChuDengZhang(const TDengLuHuiHua& login, const double& amount, const QDateTime& financeTime,
+                        const QString& name, const QString& note);
+    bool ZhiChuZuoFei(const TDengLuHuiHua& login, const int& entrySN);
+
+    // ---- orders, visit logs, to-dos, work notes, medical certificates, follow-ups ----
+    // @section clinical
+
+    // ---- phrase presets, window launchers, recipes, favourite prescriptions, drug maintenance, site registers, export layouts ----
+    // @section presets
+
+private:
+    QHash<QString, QString> m_pinYin;
+};

@@ -1,0 +1,215 @@
+// Patients: the archive record, new patients, photo, sealing and attachments.
+#include "TFireBirdDataModule.h"
+
+#include "TBingRenDangAn.h"
+#include "TDengLuHuiHua.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// The optional columns of a new patient, in statement order (the registered
+// address goes before the mailing address here).
+struct XinBingRenLie
+{
+    int xuHao;
+    const char* lie;
+    const char* canShu;
+};
+
+const XinBingRenLie xinBingRenLie[] = {
+    {2, " , AAC002", " ,:AAC002"},
+    {5, " , CSRQ", " , :CSRQ"},
+    {7, " , LXDZ_HJDZ", " , :LXDZ_HJDZ"},
+    {6, " , LXDZ_TXDZ", " , :LXDZ_TXDZ"},
+    {8, " , LXDH", " , :LXDH"},
+    {11, " , JSM", " , :JSM"},
+    {9, " , BM1", " , :BM1"},
+    {10, " , BM2", " , :BM2"},
+    {12, " , Card_SBK", " , :Card_SBK"},
+    {13, " , Card_HYK", " , :Card_HYK"},
+    {14, " , Card_QT", " , :Card_QT"},
+    {15, " , Professional", " , :Professional"},
+    {16, " , WorkPlace", " , :WorkPlace"},
+    {17, " , ContactPerson", " , :ContactPerson"},
+    {18, " , ContactPersonRelation", " , :ContactPersonRelation"},
+    {19, " , ContactPersonTel", " , :ContactPersonTel"},
+    {20, " , AllergyDrug", " , :AllergyDrug"},
+    {21, " , PastIllness", " , :PastIllness"},
+    {22, " , MINZU ", " , :MINZU "},
+    {23, " , TIZHONG ", " , :TIZHONG "},
+    {24, " , ShenGao ", " , :ShenGao "},
+    {25, " , ABOXUEXING  ", " , :ABOXUEXING  "},
+    {26, " , RHXUEXING  ", " , :RHXUEXING  "},
+    {27, " , JIANKANGWENTI  ", " , :JIANKANGWENTI  "},
+};
+
+} // namespace
+
+TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
+{
+    TBingRenDangAn record;
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    const QString sql =
+        QStringLiteral(" SELECT AAC001, AAC002, AAC003, XB, CSRQ, LXDZ_HJDZ, LXDZ_TXDZ, LXDH,"
+                       "             CreateDate, CreateUserSN, IsLocked, LockUserSN, Card_SBK,"
+                       "             Card_HYK, Card_QT, JSM, BM1, BM2 ,Professional,WorkPlace,"
+                       "             ContactPerson,ContactPersonRelation,ContactPersonTel,AllergyDrug,PastIllness ,"
+                       "             MINZU, TIZHONG ,SHENGAO ,ABOXUEXING ,RHXUEXING, JIANKANGWENTI "
+                       "             From G_JCXXB Where AAC001 = ")
+        + QString::number(patientSN);
+    if (!q.exec(sql) || !q.next())
+        return record;
+    // Columns by name: the statement reads them in its own order.
+    for (int i = 2; i <= TBingRenDangAn::GeShu; ++i)
+        record.Zhi(i) = q.value(QString::fromLatin1(TBingRenDangAn::LieMing(i)).toUpper());
+    record.AAC001 = patientSN;
+    record.CSRQ = record.CSRQ.toDateTime();
+    record.TIZHONG = record.TIZHONG.toDouble();
+    record.SHENGAO = record.SHENGAO.toDouble();
+    return record;
+}
+
+int TFireBirdDataModule::ZengJiaBingRen(const TBingRenDangAn& record, const TDengLuHuiHua& login)
+{
+    if (!record.AAC003.isValid() || !record.XB.isValid())
+        return -1;
+    const int patientSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_JCXXBAAC001")));
+    if (patientSN < 1)
+        return -1;
+
+    QString columns = QStringLiteral(" Insert INTO G_JCXXB(R_GUID, R_LASTMODIFYTIME,"
+                                     "                     ZUIJINJIUZHENSHIJIAN,AAC001, AAC003, XB,"
+                                     "                     CreateDate, CreateUserSN, IsLocked, LockUserSN, JIATINGSN ");
+    QString values = QStringLiteral(" ) VALUES (FUN_GENUUID_D(), FUN_NOW(),FUN_NOW(), :AAC001, :AAC003, :XB, "
+                                    "FUN_NOW() , :CreateUserSN, FALSE, -1,-1 ");
+    QVariantMap bound{
+        {QStringLiteral(":AAC001"), patientSN},
+        {QStringLiteral(":AAC003"), record.AAC003},
+        {QStringLiteral(":XB"), record.XB},
+        {QStringLiteral(":CreateUserSN"), login.USERSN},
+    };
+    for (const XinBingRenLie& lie : xinBingRenLie) {
+        const QVariant& value = record.Zhi(lie.xuHao);
+        if (!value.isValid())
+            continue;
+        columns += QLatin1String(lie.lie);
+        values += QLatin1String(lie.canShu);
+        bound.insert(QString::fromLatin1(lie.canShu).remove(QLatin1Char(',')).trimmed(), value);
+    }
+    const QString sql = columns + values + QStringLiteral(" ) ");
+
+    const bool ok = XieRu(true, [&] {
+        ZhiXingBangDing(sql, bound, 1, QStringLiteral("inert g_jcxxb error!"));
+        ZhiXingJianCha(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001,TOUXIANG) VALUES ( %1, NULL ) ").arg(patientSN),
+                       1, QStringLiteral("inert G_JCXXB_A1 error!"));
+    });
+    return ok ? patientSN : -1;
+}
+
+bool TFireBirdDataModule::XiuGaiBingRenJiChuXinXi(const TBingRenDangAn& record, const TDengLuHuiHua&)
+{
+    bool isNumber = false;
+    const int patientSN = record.AAC001.toInt(&isNumber);
+    if (!record.AAC001.isValid() || !isNumber)
+        return false;
+    QString sql = QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ZUIJINJIUZHENSHIJIAN = FUN_NOW()");
+    QVariantMap bound;
+    for (int i = 2; i <= TBingRenDangAn::GeShu; ++i) {
+        const QVariant& value = record.Zhi(i);
+        if (!value.isValid())
+            continue;
+        const QString column = QString::fromLatin1(TBingRenDangAn::LieMing(i));
+        sql += QStringLiteral(", %1 = :%1").arg(column);
+        bound.insert(QLatin1Char(':') + column, value);
+    }
+    sql += QStringLiteral(" WHERE AAC001 = ") + QString::number(patientSN);
+    return XieRu(true, [&] { ZhiXingBangDing(sql, bound, 1, QStringLiteral("update G_JCXXB error！")); });
+}
+
+QByteArray TFireBirdDataModule::DuQuBingRenTouXiang(const TDengLuHuiHua&, const int& patientSN)
+{
+    QByteArray photo;
+    DuQuErJinZhiShuJu(QStringLiteral("SELECT TOUXIANG FROM G_JCXXB_A1 WHERE AAC001 = ") + QString::number(patientSN),
+                      photo);
+    return photo;
+}
+
+bool TFireBirdDataModule::BaoCunBingRenTouXiang(const TDengLuHuiHua&, const int& patientSN, const QByteArray& photo)
+{
+    const QString text = QStringLiteral("update G_JCXXB_A1 error!");
+    const QVariantMap bound{{QStringLiteral(":TOUXIANG"), photo}};
+    return XieRu(true, [&] {
+        const int rows = ZhiXingBangDing(
+            QStringLiteral("UPDATE G_JCXXB_A1 SET TOUXIANG = :TOUXIANG WHERE AAC001 = ") + QString::number(patientSN),
+            bound, -1, text);
+        if (rows > 0)
+            return;
+        // A patient without a photo row (made before photos were kept, or
+        // by another program) gets one, so the photo is not lost.
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001, TOUXIANG) "
+                                       "SELECT AAC001, CAST(:TOUXIANG AS BLOB SUB_TYPE BINARY) "
+                                       "FROM G_JCXXB WHERE AAC001 = ")
+                            + QString::number(patientSN),
+                        bound, 1, text);
+    });
+}
+
+bool TFireBirdDataModule::FengCunBingRenDangAn(const int& patientSN, const bool& seal, const TDengLuHuiHua& login)
+{
+    const QString sql =
+        seal ? QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = TRUE, LOCKUSERSN = %1 "
+                              "WHERE (NOT ISLOCKED) AND AAC001 = %2")
+                   .arg(login.USERSN)
+                   .arg(patientSN)
+             : QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = FALSE, LOCKUSERSN = -1 "
+                              "WHERE ISLOCKED AND AAC001 = %1")
+                   .arg(patientSN);
+    return XieRu(true, [&] { ZhiXingJianCha(sql, 1, QStringLiteral("update G_JCXXB error！")); });
+}
+
+int TFireBirdDataModule::ZengJiaFuJian(const TDengLuHuiHua& login, const int& patientSN, const QByteArray& content,
+                                       const QString& linkKind, const QString& fileName, const QString& summary)
+{
+    const int attachmentSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB01")));
+    if (attachmentSN < 1)
+        return -1;
+    const QVariantMap bound{
+        {QStringLiteral(":LIUSHUISN"), attachmentSN},
+        {QStringLiteral(":USERSN"), login.USERSN},
+        {QStringLiteral(":BINGRENSN"), patientSN},
+        {QStringLiteral(":GUANLIANLEIXING"), linkKind},
+        {QStringLiteral(":ZHAIYAO"), summary},
+        {QStringLiteral(":FUJIANNEIRONG"), content},
+        {QStringLiteral(":YUANSHIWENJIANMING"), fileName},
+        {QStringLiteral(":BYTESIZE"), static_cast<int>(content.size())},
+    };
+    const bool ok = XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_FJ_A1 (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, USERSN, DAORUSHIJIAN,"
+                                       " BINGRENSN, GUANLIANLEIXING, ZHAIYAO, GUANLIANDANJUHAO, FUJIANNEIRONG,"
+                                       " YUANSHIWENJIANMING, BYTESIZE) VALUES (:LIUSHUISN, FUN_GENUUID_D(), FUN_NOW(),"
+                                       " :USERSN, FUN_NOW(), :BINGRENSN, :GUANLIANLEIXING, :ZHAIYAO, -1,"
+                                       " :FUJIANNEIRONG, :YUANSHIWENJIANMING, :BYTESIZE)"),
+                        bound, 1, QStringLiteral("inert G_FJ_A1 error!"));
+    });
+    return ok ? attachmentSN : -1;
+}
+
+bool TFireBirdDataModule::ShanChuFuJian(const TDengLuHuiHua&, const int& attachmentSN)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_FJ_A1 WHERE  LIUSHUISN  = ") + QString::number(attachmentSN), 1,
+                       QStringLiteral("delete from G_FJ_A1 error!"));
+    });
+}
+
+bool TFireBirdDataModule::XiuGaiFuJianZhaiYao(const TDengLuHuiHua&, const int& attachmentSN, const QString& summary)
+{
+    return XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("UPDATE G_FJ_A1 SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :SQLZHAIYAO "
+                                       "WHERE LIUSHUISN = ")
+                            + QString::number(attachmentSN),
+                        {{QStringLiteral(":SQLZHAIYAO"), summary}}, 1, QStringLiteral("update G_FJ_A1 error!"));
+    });
+}

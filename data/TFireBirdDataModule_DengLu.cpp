@@ -1,0 +1,146 @@
+// Login: the operator, the operator's rights and the system rules.
+#include "TFireBirdDataModule.h"
+
+#include "Glo_ChangLiang.h"
+#include "TDengLuHuiHua.h"
+#include "TIniCfgDataModule.h"
+
+#include <QSqlQuery>
+
+bool TFireBirdDataModule::DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record)
+{
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT A.USERSN, A.USERNAME, A.TELNO, A.IDNO, A.USERPASSWORD, A.USERPICTURE, A.USERSEX, A.DEPTSN, "
+        "A.ZHIWU, A.ZHICHENG, A.ZHENDUANSHI, A.QIANMINGTUPIAN, B.DEPTNAME "
+        "FROM G_AE01_A1 A LEFT JOIN G_AE02_A1 B ON A.DEPTSN = B.DEPTSN WHERE A.USERSN = :USERSN"));
+    q.bindValue(QStringLiteral(":USERSN"), userSN);
+    if (!record || !q.exec() || !q.next())
+        return false;
+    auto text = [&q](const char* column) { return q.value(QLatin1String(column)).toString().trimmed(); };
+    record->USERSN = q.value(QStringLiteral("USERSN")).toInt();
+    record->USERNAME = text("USERNAME");
+    record->TELNO = text("TELNO");
+    record->IDNO = text("IDNO");
+    // The stored password hash; a typed password is checked against it.
+    record->USERPASSWORD = text("USERPASSWORD");
+    record->USERPICTURE = q.value(QStringLiteral("USERPICTURE")).toByteArray();
+    record->USERSEX = text("USERSEX");
+    record->DEPTSN = q.value(QStringLiteral("DEPTSN")).toInt();
+    record->ZHIWU = text("ZHIWU");
+    record->ZHICHENG = text("ZHICHENG");
+    record->ZHENDUANSHI = text("ZHENDUANSHI");
+    record->QIANMINGTUPIAN = q.value(QStringLiteral("QIANMINGTUPIAN")).toByteArray();
+    record->DEPTNAME = text("DEPTNAME");
+    return true;
+}
+
+bool TFireBirdDataModule::DuQuCaoZuoYuanQuanXian(const int& userSN, TDengLuHuiHua* record)
+{
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT A.QUANXIANSN, A.SHIFOUSHOUQUAN, B.QUANXIANMINGCHENG "
+                             "FROM G_AC03_A2 A LEFT JOIN G_AC03_A1 B ON A.QUANXIANSN = B.QUANXIANSN "
+                             "WHERE A.USERSN = :USERSN"));
+    q.bindValue(QStringLiteral(":USERSN"), userSN);
+    if (!record || !q.exec())
+        return false;
+    record->QingKongQuanXian();
+    while (q.next()) {
+        TQuanXianXiang item;
+        item.QUANXIANSN = q.value(0).toInt();
+        item.SHIFOUSHOUQUAN = q.value(1).toBool();
+        item.QUANXIANMINGCHENG = q.value(2).toString();
+        record->TianJiaQuanXian(item);
+    }
+    return true;
+}
+
+bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rules)
+{
+    if (!rules)
+        return false;
+    TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
+    if (load) {
+        *rules = TXiTongCanShu();
+        QSqlQuery q(LianJie());
+        q.setForwardOnly(true);
+        const bool found = q.exec(QStringLiteral(
+            "SELECT LIUSHUISN, QIYONGQUANXIANKONGZHI, TS_CHEXIAOSHOUFEIDAN, TS_CHEXIAOCHUKUDAN, "
+            "TS_CHEXIAORUKUDAN, TS_CHEXIAOPANDIAN, TS_CHEXIAOMENZHENRIZHISHENQIAN, CAOYAOCHUFANG_HANGSHULIANG, "
+            "CAOYAOCHUFANG_DUIQIHANZISHU, JIGOUMINGCHENG, JIGOUDIZHI, JIGOUDIANHUA, JIGOUZHIYEXUKEZHENGHAOMA, "
+            "JIGOUXINYONGDAIMA, CHUFANGJIEWEITISHIKONGBAI, CAOYAOCHUFANG_BAIFANGWEIZHI, "
+            "DANYAOCHUFANG_BAIFANGWEIZHI, CHUFANGSHIYONGBIEMING, ZUYAOCHUFANG_XINPAIBAN, DAYIN_DANWEI_KUOHAO "
+            "FROM G_AC01 FETCH FIRST 1 ROWS ONLY")) && q.next();
+        if (found) {
+            auto number = [&q](const char* c) { return q.value(QLatin1String(c)).toUInt(); };
+            auto flag = [&q](const char* c) { return q.value(QLatin1String(c)).toBool(); };
+            auto text = [&q](const char* c) { return q.value(QLatin1String(c)).toString().trimmed(); };
+            rules->QIYONGQUANXIANKONGZHI = flag("QIYONGQUANXIANKONGZHI");
+            rules->TS_CHEXIAOSHOUFEIDAN = number("TS_CHEXIAOSHOUFEIDAN");
+            rules->TS_CHEXIAOCHUKUDAN = number("TS_CHEXIAOCHUKUDAN");
+            rules->TS_CHEXIAORUKUDAN = number("TS_CHEXIAORUKUDAN");
+            rules->TS_CHEXIAOPANDIAN = number("TS_CHEXIAOPANDIAN");
+            rules->TS_CHEXIAOMENZHENRIZHISHENQIAN = number("TS_CHEXIAOMENZHENRIZHISHENQIAN");
+            rules->CAOYAOCHUFANG_HANGSHULIANG = number("CAOYAOCHUFANG_HANGSHULIANG");
+            rules->CAOYAOCHUFANG_DUIQIHANZISHU = number("CAOYAOCHUFANG_DUIQIHANZISHU");
+            rules->JIGOUDIZHI = text("JIGOUDIZHI");
+            rules->JIGOUDIANHUA = text("JIGOUDIANHUA");
+            rules->JIGOUZHIYEXUKEZHENGHAOMA = text("JIGOUZHIYEXUKEZHENGHAOMA");
+            rules->JIGOUXINYONGDAIMA = text("JIGOUXINYONGDAIMA");
+            rules->CHUFANGJIEWEITISHIKONGBAI = flag("CHUFANGJIEWEITISHIKONGBAI");
+            rules->CAOYAOCHUFANG_BAIFANGWEIZHI = flag("CAOYAOCHUFANG_BAIFANGWEIZHI");
+            rules->DANYAOCHUFANG_BAIFANGWEIZHI = flag("DANYAOCHUFANG_BAIFANGWEIZHI");
+            rules->CHUFANGSHIYONGBIEMING = flag("CHUFANGSHIYONGBIEMING");
+            rules->ZUYAOCHUFANG_XINPAIBAN = flag("ZUYAOCHUFANG_XINPAIBAN");
+            rules->SheZhiDanWeiKuoHao(text("DAYIN_DANWEI_KUOHAO"));
+        }
+        rules->DuQuBenDiSheZhi(*store);
+        return found;
+    }
+
+    // The rules row is one per clinic; a save that changes no row failed.
+    const bool saved = XieRu(true, [&] {
+        ZhiXingBangDing(
+            QStringLiteral(
+                "UPDATE G_AC01 SET QIYONGQUANXIANKONGZHI = :QIYONGQUANXIANKONGZHI, "
+                "TS_CHEXIAOSHOUFEIDAN = :TS_CHEXIAOSHOUFEIDAN, TS_CHEXIAOCHUKUDAN = :TS_CHEXIAOCHUKUDAN, "
+                "TS_CHEXIAORUKUDAN = :TS_CHEXIAORUKUDAN, TS_CHEXIAOPANDIAN = :TS_CHEXIAOPANDIAN, "
+                "TS_CHEXIAOMENZHENRIZHISHENQIAN = :TS_CHEXIAOMENZHENRIZHISHENQIAN, "
+                "CAOYAOCHUFANG_HANGSHULIANG = :CAOYAOCHUFANG_HANGSHULIANG, "
+                "CAOYAOCHUFANG_DUIQIHANZISHU = :CAOYAOCHUFANG_DUIQIHANZISHU, JIGOUMINGCHENG = :JIGOUMINGCHENG, "
+                "JIGOUDIZHI = :JIGOUDIZHI, JIGOUDIANHUA = :JIGOUDIANHUA, "
+                "JIGOUZHIYEXUKEZHENGHAOMA = :JIGOUZHIYEXUKEZHENGHAOMA, JIGOUXINYONGDAIMA = :JIGOUXINYONGDAIMA, "
+                "CHUFANGJIEWEITISHIKONGBAI = :CHUFANGJIEWEITISHIKONGBAI, "
+                "CAOYAOCHUFANG_BAIFANGWEIZHI = :CAOYAOCHUFANG_BAIFANGWEIZHI, "
+                "DANYAOCHUFANG_BAIFANGWEIZHI = :DANYAOCHUFANG_BAIFANGWEIZHI, "
+                "CHUFANGSHIYONGBIEMING = :CHUFANGSHIYONGBIEMING, ZUYAOCHUFANG_XINPAIBAN = :ZUYAOCHUFANG_XINPAIBAN, "
+                "DAYIN_DANWEI_KUOHAO = :DAYIN_DANWEI_KUOHAO"),
+            {
+                {QStringLiteral(":QIYONGQUANXIANKONGZHI"), rules->QIYONGQUANXIANKONGZHI},
+                {QStringLiteral(":TS_CHEXIAOSHOUFEIDAN"), rules->TS_CHEXIAOSHOUFEIDAN},
+                {QStringLiteral(":TS_CHEXIAOCHUKUDAN"), rules->TS_CHEXIAOCHUKUDAN},
+                {QStringLiteral(":TS_CHEXIAORUKUDAN"), rules->TS_CHEXIAORUKUDAN},
+                {QStringLiteral(":TS_CHEXIAOPANDIAN"), rules->TS_CHEXIAOPANDIAN},
+                {QStringLiteral(":TS_CHEXIAOMENZHENRIZHISHENQIAN"), rules->TS_CHEXIAOMENZHENRIZHISHENQIAN},
+                {QStringLiteral(":CAOYAOCHUFANG_HANGSHULIANG"), rules->CAOYAOCHUFANG_HANGSHULIANG},
+                {QStringLiteral(":CAOYAOCHUFANG_DUIQIHANZISHU"), rules->CAOYAOCHUFANG_DUIQIHANZISHU},
+                {QStringLiteral(":JIGOUMINGCHENG"), Glo_JiGouMingCheng},
+                {QStringLiteral(":JIGOUDIZHI"), rules->JIGOUDIZHI},
+                {QStringLiteral(":JIGOUDIANHUA"), rules->JIGOUDIANHUA},
+                {QStringLiteral(":JIGOUZHIYEXUKEZHENGHAOMA"), rules->JIGOUZHIYEXUKEZHENGHAOMA},
+                {QStringLiteral(":JIGOUXINYONGDAIMA"), rules->JIGOUXINYONGDAIMA},
+                {QStringLiteral(":CHUFANGJIEWEITISHIKONGBAI"), rules->CHUFANGJIEWEITISHIKONGBAI},
+                {QStringLiteral(":CAOYAOCHUFANG_BAIFANGWEIZHI"), rules->CAOYAOCHUFANG_BAIFANGWEIZHI},
+                {QStringLiteral(":DANYAOCHUFANG_BAIFANGWEIZHI"), rules->DANYAOCHUFANG_BAIFANGWEIZHI},
+                {QStringLiteral(":CHUFANGSHIYONGBIEMING"), rules->CHUFANGSHIYONGBIEMING},
+                {QStringLiteral(":ZUYAOCHUFANG_XINPAIBAN"), rules->ZUYAOCHUFANG_XINPAIBAN},
+                {QStringLiteral(":DAYIN_DANWEI_KUOHAO"), rules->DanWeiKuoHao()},
+            },
+            1, QStringLiteral("update G_AC01 error!"));
+    });
+    // Workstation settings are kept whatever the database said.
+    rules->BaoCunBenDiSheZhi(*store);
+    return saved;
+}

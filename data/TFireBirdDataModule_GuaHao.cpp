@@ -1,0 +1,197 @@
+// Registration slips: saving with a queue number, withdrawing, returning,
+// counting prints, and taking a slip into the visit.
+#include "TFireBirdDataModule.h"
+
+#include "TDengLuHuiHua.h"
+#include "TGuaHaoDanJiLu.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// The columns an open slip has; a processed slip adds the processing columns.
+const QString guaHaoLie = QStringLiteral(
+    "DANJUHAO, CAOZUOYUANSN, CAOZUOSHIJIAN, SHOUFEIBIAOZHI, SHOUFEIDANJUHAO, YUYUESHIJIAN, YUYUEYISHENGSN,"
+    " YUYUEKESHISN, YUYUEBEIZHU, BINGRENSN, DAYINCISHU, ZUIHOUDAYINSHIJIAN, SHOUFEIXIANGMU_3MLSN, R_GUID,"
+    " R_LASTMODIFYTIME, JIUZHENYOUXIANJIBIE, JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO, YINGSHOUJINE");
+// The same with the modification stamp renewed.
+const QString guaHaoLieXinChuo = QString(guaHaoLie).replace(QStringLiteral(" R_LASTMODIFYTIME,"),
+                                                            QStringLiteral(" FUN_NOW(),"));
+
+// A desk whose lock waited for another desk's registration starts over.
+constexpr int guaHaoChangShiCiShu = 5;
+
+} // namespace
+
+bool TFireBirdDataModule::BaoCunGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const TGuaHaoDanJiLu& slip)
+{
+    // A slip without a day would be in no day's queue.
+    if (!slip.YUYUESHIJIAN.isValid())
+        return false;
+
+    const QVariantMap row{
+        {QStringLiteral(":DANJUHAO"), slipSN},
+        {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
+        {QStringLiteral(":SHOUFEIBIAOZHI"), slip.SHOUFEIBIAOZHI},
+        {QStringLiteral(":YUYUESHIJIAN"), slip.YUYUESHIJIAN},
+        {QStringLiteral(":YUYUEYISHENGSN"), slip.YUYUEYISHENGSN},
+        {QStringLiteral(":YUYUEKESHISN"), slip.YUYUEKESHISN},
+        {QStringLiteral(":YUYUEBEIZHU"), slip.YUYUEBEIZHU},
+        {QStringLiteral(":BINGRENSN"), slip.BINGRENSN},
+        {QStringLiteral(":SHOUFEIXIANGMU_3MLSN"), slip.SHOUFEIXIANGMU_3MLSN},
+        {QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE},
+        {QStringLiteral(":JIUZHENSHIJIANDUAN"), slip.JIUZHENSHIJIANDUAN},
+        {QStringLiteral(":YINGSHOUJINE"), slip.YINGSHOUJINE},
+    };
+    const QString insert = QStringLiteral(
+        "INSERT INTO G_GUAHAO_A1 (%1) VALUES (:DANJUHAO, :CAOZUOYUANSN, FUN_NOW(), :SHOUFEIBIAOZHI, -1,"
+        " :YUYUESHIJIAN, :YUYUEYISHENGSN, :YUYUEKESHISN, :YUYUEBEIZHU, :BINGRENSN, 0, NULL, :SHOUFEIXIANGMU_3MLSN,"
+        " FUN_GENUUID_D(), FUN_NOW(), :JIUZHENYOUXIANJIBIE, :JIUZHENSHIJIANDUAN, -1, :YINGSHOUJINE)")
+                               .arg(guaHaoLie);
+
+    // The group is priority, booked department, day and doctor; taken and
+    // withdrawn slips keep their numbers, so both tables count.
+    auto group = [](const QString& table, const QString& suffix) {
+        return QStringLiteral("SELECT JIUZHENSHUNXUHAO FROM %1 WHERE JIUZHENYOUXIANJIBIE IS NOT DISTINCT FROM "
+                              ":JIUZHENYOUXIANJIBIE%2 AND YUYUEKESHISN = :YUYUEKESHISN%2 AND YUYUESHIJIAN = "
+                              ":YUYUESHIJIAN%2 AND YUYUEYISHENGSN = :YUYUEYISHENGSN%2")
+            .arg(table, suffix);
+    };
+    const QString highest = QStringLiteral("SELECT MAX(TEMPLIB.JIUZHENSHUNXUHAO) FROM (")
+                            + group(QStringLiteral("G_GUAHAO_A1"), QStringLiteral("_A1"))
+                            + QStringLiteral(" AND DANJUHAO <> ") + QString::number(slipSN)
+                            + QStringLiteral(" UNION ALL ") + group(QStringLiteral("G_GUAHAO_A2"), QStringLiteral("_A2"))
+                            + QStringLiteral(") TEMPLIB");
+
+    for (int attempt = 0; attempt < guaHaoChangShiCiShu; ++attempt) {
+        bool lockConflict = false;
+        const bool saved = XieRu(true, [&] {
+            // One registration at a time across all desks: the first statement
+            // locks the rules row. A desk that waited for another's commit gets
+            // an update conflict (its snapshot cannot see that slip) and starts
+            // over with a fresh transaction.
+            {
+                QSqlQuery lock(LianJie());
+                lock.setForwardOnly(true);
+                int locked = 0;
+                if (lock.exec(QStringLiteral("SELECT LIUSHUISN FROM G_AC01 WITH LOCK"))) {
+                    while (lock.next())
+                        ++locked;
+                }
+                if (lock.lastError().isValid()) {
+                    lockConflict = true;
+                    throw QStringLiteral("LOCK G_AC01 ERROR");
+                }
+                if (locked == 0)
+                    throw QStringLiteral("LOCK G_AC01 ERROR");
+            }
+            ZhiXingBangDing(insert, row, 1, QStringLiteral("INSERT G_GUAHAO_A1 ERROR"));
+
+            QSqlQuery q(LianJie());
+            q.setForwardOnly(true);
+            q.prepare(highest);
+            for (const QString& suffix : {QStringLiteral("_A1"), QStringLiteral("_A2")}) {
+                q.bindValue(QStringLiteral(":JIUZHENYOUXIANJIBIE") + suffix, slip.JIUZHENYOUXIANJIBIE);
+                q.bindValue(QStringLiteral(":YUYUEKESHISN") + suffix, slip.YUYUEKESHISN);
+                q.bindValue(QStringLiteral(":YUYUESHIJIAN") + suffix, slip.YUYUESHIJIAN);
+                q.bindValue(QStringLiteral(":YUYUEYISHENGSN") + suffix, slip.YUYUEYISHENGSN);
+            }
+            if (!q.exec() || !q.next())
+                throw QStringLiteral("SELECT SHUNXUHAO ERROR");
+            // The next number of the group, also when an earlier-drawn slip
+            // number is saved after a later one.
+            const int queueNumber = qMax(q.value(0).toInt(), 0) + 1;
+            q.clear();
+
+            ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")
+                               .arg(queueNumber)
+                               .arg(slipSN),
+                           1, QStringLiteral("UPDATE G_GUAHAO_A1 ERROR"));
+        });
+        if (saved)
+            return true;
+        if (!lockConflict)
+            return false;
+    }
+    return false;
+}
+
+bool TFireBirdDataModule::TuiGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const QString& note)
+{
+    const QString slip = QString::number(slipSN);
+    const QString transfer =
+        QStringLiteral("INSERT INTO G_GUAHAO_A2 (%1, JIEZHENYISHENGSN, JIEZHENSHIJIAN, SHIFOUTUIHAO, TUIHAOZHESN,"
+                       " TUIHAOSHIJIAN, TUIHAOBEIZHUXINXI, JIEZHENKESHISN) SELECT %2, NULL, NULL, TRUE, %3, FUN_NOW(),"
+                       " :TUIHAOBEIZHUXINXI, -1 FROM G_GUAHAO_A1 WHERE DANJUHAO = %4")
+            .arg(guaHaoLie, guaHaoLieXinChuo, QString::number(login.USERSN), slip);
+    return XieRu(true, [&] {
+        ZhiXingBangDing(transfer, {{QStringLiteral(":TUIHAOBEIZHUXINXI"), note}}, 1,
+                        QStringLiteral("transfer to G_GUAHAO_A2 Error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip, 1,
+                       QStringLiteral("Error Message"));
+    });
+}
+
+bool TFireBirdDataModule::HuiTuiJieZhen(const int& slipSN)
+{
+    const QString slip = QString::number(slipSN);
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("INSERT INTO G_GUAHAO_A1 (%1) SELECT %2 FROM G_GUAHAO_A2 WHERE DANJUHAO = %3")
+                           .arg(guaHaoLie, guaHaoLieXinChuo, slip),
+                       1, QStringLiteral("tranfer to G_GUAHAO_A1 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A2 WHERE DANJUHAO = ") + slip, 1,
+                       QStringLiteral("Record Is Empty"));
+    });
+}
+
+bool TFireBirdDataModule::GengXinGuaHaoDanDaYin(const int& slipSN, const TDengLuHuiHua&)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1  SET R_LASTMODIFYTIME = FUN_NOW(), DAYINCISHU = DAYINCISHU +1 ,"
+                                      " ZUIHOUDAYINSHIJIAN = FUN_NOW() WHERE DANJUHAO = ")
+                           + QString::number(slipSN),
+                       1, QStringLiteral("UPDATE G_GUAHAO_A1 ERROR"));
+    });
+}
+
+bool TFireBirdDataModule::QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& login)
+{
+    const QString slip = QString::number(slipSN);
+    // No value (no such slip) reads as 0.
+    const int doctor =
+        ChaXunDanZhi(QStringLiteral("SELECT YUYUEYISHENGSN  FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip,
+                     QStringLiteral("INTEGER"))
+            .toInt();
+    const int department =
+        ChaXunDanZhi(QStringLiteral("SELECT YUYUEKESHISN  FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip,
+                     QStringLiteral("INTEGER"))
+            .toInt();
+    // The desk saves "none booked" as -1, older slips carry 0: both mean none.
+    const bool mayTake = department == login.DEPTSN || doctor == login.USERSN || doctor <= 0 || department <= 0;
+    if (!mayTake)
+        return false;
+
+    const QString move =
+        QStringLiteral("INSERT INTO G_GUAHAO_A2 "
+                       " (  DANJUHAO,CAOZUOYUANSN,  CAOZUOSHIJIAN,  SHOUFEIBIAOZHI,  SHOUFEIDANJUHAO,"
+                       "   YUYUESHIJIAN,  YUYUEYISHENGSN,  YUYUEKESHISN,  YUYUEBEIZHU,  BINGRENSN,"
+                       "   DAYINCISHU,  ZUIHOUDAYINSHIJIAN,SHOUFEIXIANGMU_3MLSN,R_GUID, R_LASTMODIFYTIME,"
+                       "   JIUZHENYOUXIANJIBIE,JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO,"
+                       "   JIEZHENYISHENGSN,JIEZHENSHIJIAN, SHIFOUTUIHAO,TUIHAOZHESN,TUIHAOSHIJIAN,TUIHAOBEIZHUXINXI,"
+                       "YINGSHOUJINE ,JIEZHENKESHISN  )"
+                       "   SELECT "
+                       "   DANJUHAO,CAOZUOYUANSN,  CAOZUOSHIJIAN,  SHOUFEIBIAOZHI,  SHOUFEIDANJUHAO,"
+                       "   YUYUESHIJIAN,  YUYUEYISHENGSN,  YUYUEKESHISN,  YUYUEBEIZHU,  BINGRENSN,"
+                       "   DAYINCISHU,  ZUIHOUDAYINSHIJIAN,SHOUFEIXIANGMU_3MLSN,R_GUID, FUN_NOW(),"
+                       "   JIUZHENYOUXIANJIBIE,JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO, %1 , FUN_NOW(), FALSE,-1,NULL,NULL,"
+                       "YINGSHOUJINE, %2   FROM  G_GUAHAO_A1 WHERE DANJUHAO = %3")
+            .arg(login.USERSN)
+            .arg(login.DEPTSN)
+            .arg(slip);
+    return XieRu(true, [&] {
+        ZhiXingJianCha(move, 1, QStringLiteral("Transfer to G_GUAHAO_A2 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip, 1,
+                       QStringLiteral("Error Message"));
+    });
+}

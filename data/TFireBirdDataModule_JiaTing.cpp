@@ -1,0 +1,95 @@
+// Families and health measurements.
+#include "TFireBirdDataModule.h"
+
+#include "TDengLuHuiHua.h"
+
+#include <QSqlQuery>
+
+int TFireBirdDataModule::ChuangJianJiaTingDangAn(const QString& familyCode)
+{
+    // Stored trimmed, so the duplicate check and the stored code agree.
+    const QString code = familyCode.trimmed();
+    int familySN = -1;
+    const bool ok = XieRu(true, [&] {
+        if (!code.isEmpty()) {
+            QSqlQuery q(LianJie());
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT COUNT(*) AS SL FROM G_JT_A1 A  WHERE A.JIATINGBIANHAO = :JIATINGBIANHAO"));
+            q.bindValue(QStringLiteral(":JIATINGBIANHAO"), code);
+            if (!q.exec() || !q.next() || q.value(0).toInt() > 0)
+                throw QStringLiteral("Error Message");
+        }
+        familySN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+        if (familySN < 1)
+            throw QStringLiteral("Error Message");
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_JT_A1(JIATINGSN,R_GUID,R_LASTMODIFYTIME ,JIATINGBIANHAO ) VALUES "
+                                       " (:JIATINGSN,FUN_GENUUID_D(),FUN_NOW(), :JIATINGBIANHAO )"),
+                        {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":JIATINGBIANHAO"), code}}, 1,
+                        QStringLiteral("INSERT INTO G_JT_A1 ERROR"));
+    });
+    return ok ? familySN : -1;
+}
+
+bool TFireBirdDataModule::GengXinJiaTingChengYuan(const TDengLuHuiHua&, const bool& add, const int& familySN,
+                                                  const int& patientSN)
+{
+    const QString family = QString::number(familySN);
+    const QString patient = QString::number(patientSN);
+    const QString stamp = QStringLiteral("UPDATE G_JT_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE JIATINGSN = ") + family;
+    const QString error = QStringLiteral("Error Message");
+    return XieRu(true, [&] {
+        // The patient leaves whatever family it was in.
+        ZhiXingSQL(QStringLiteral("DELETE FROM  G_JT_A2 WHERE BINGRENSN = ") + patient);
+        if (add) {
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_JT_A2 (JIATINGSN, BINGRENSN) VALUES (:JIATINGSN, :BINGRENSN)"),
+                            {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":BINGRENSN"), patientSN}}, 1,
+                            QStringLiteral("INSERT INTO G_JT_A2 ERROR"));
+            ZhiXingJianCha(stamp, 1, error);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET JIATINGSN = %1 WHERE AAC001 = %2").arg(family, patient), 1,
+                           error);
+        } else {
+            ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET JIATINGSN = -1 WHERE AAC001 = ") + patient, 1, error);
+            ZhiXingJianCha(stamp, 1, error);
+            // The family goes with its last member.
+            ZhiXingSQL(QStringLiteral("DELETE FROM G_JT_A1 A WHERE A.JIATINGSN = %1 AND NOT EXISTS "
+                                      "(SELECT * FROM G_JT_A2 B WHERE B.JIATINGSN = A.JIATINGSN AND B.JIATINGSN = %1)")
+                           .arg(family));
+        }
+    });
+}
+
+bool TFireBirdDataModule::ZengJiaJianKangJianCe(const TDengLuHuiHua& login, const int& measurementSN,
+                                                const int& patientSN, const QString& item, const QString& note,
+                                                const double& result1, const double& result2,
+                                                const QDateTime& measuredAt)
+{
+    const QVariantMap bound{
+        {QStringLiteral(":MINGXIJILUSN"), measurementSN},
+        {QStringLiteral(":BINGRENSN"), patientSN},
+        {QStringLiteral(":JIANCESHIJIAN"), measuredAt},
+        {QStringLiteral(":JIANCEXIANGMU"), item},
+        {QStringLiteral(":JIEGUO1"), result1},
+        {QStringLiteral(":JIEGUO2"), result2},
+        {QStringLiteral(":JIANCEBEIZHU"), note},
+        {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
+    };
+    return XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_JCXXB_A2 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, BINGRENSN,"
+                                       " JIANCESHIJIAN, JIANCEXIANGMU, JIEGUO1, JIEGUO2, JIANCEBEIZHU, CAOZUOYUANSN)"
+                                       " VALUES (:MINGXIJILUSN, FUN_GENUUID_D(), FUN_NOW(), :BINGRENSN, :JIANCESHIJIAN,"
+                                       " :JIANCEXIANGMU, :JIEGUO1, :JIEGUO2, :JIANCEBEIZHU, :CAOZUOYUANSN)"),
+                        bound, 1, QStringLiteral("INSERT INTO G_JCXXB_A2 ERROR"));
+    });
+}
+
+bool TFireBirdDataModule::ShanChuJianKangJianCe(const TDengLuHuiHua&, const int& measurementSN)
+{
+    // A single statement that commits by itself.
+    try {
+        return ZhiXingSQL(QStringLiteral("DELETE FROM G_JCXXB_A2 WHERE MINGXIJILUSN = ")
+                          + QString::number(measurementSN))
+               == 1;
+    } catch (const QString&) {
+        return false;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Resident identity numbers and money amounts in capital numerals.
+
+// "OK", or the string-table message of the first rule the number breaks.
+QString Glo_JiaoYanShenFenZhengHao(const QString& number);
+
+// The 18-character form of a 15-digit number (century 19), or an empty text.
+QString Glo_ShenFenZhengShengWei(const QString& number);
+
+// The amount in capital numerals as printed on receipts ("壹佰零壹圆零壹分");
+// the sign is not written. Empty for amounts of 10^16 and more, or not a number.
+QString Glo_JinEDaXie(double amount);

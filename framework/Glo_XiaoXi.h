@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QObject;
+class QTextEdit;
+class QWidget;
+
+// Message boxes titled with the standard title; a null parent means the
+// active window.
+bool Glo_TiShi_XunWen(const QString& text, QWidget* parent = nullptr); // true only on Yes
+void Glo_TiShi_XinXi(const QString& text, QWidget* parent = nullptr);
+void Glo_TiShi_CuoWu(const QString& text, QWidget* parent = nullptr);
+
+// Sides of the hint bubble.
+enum TQiPaoFangXiang { QiPao_ShangFang = 1, QiPao_ZuoCe = 2, QiPao_YouCe = 4, QiPao_XiaFang = 8 };
+
+// A yellow hint beside an input field; closes on the next click elsewhere.
+void Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, const bool& plainText = true);
+
+// Trims a search text and drops SQL command words. Only tidies the text: the
+// value still has to be bound, never spliced into a statement.
+QString Glo_GuoLvJianSuoCi(const QString& text);
+
+// Centres the window over the target (the primary screen when null).
+void Glo_JuZhongXianShi(QWidget* window, QWidget* target = nullptr);
+
+// Big blue centred window title.
+void Glo_SheZhiBiaoTi(QLabel* label, const QString& title);
+
+// Animates one property; an invalid start value starts from the current value.
+void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
+                        const QVariant& end, const int& durationMs, QObject* parent = nullptr);
+
+// One item of a menu built at run time.
+struct TCaiDanXiang
+{
+    QString WenBen;
+    QVariant ShuJu;          // stored as the action's data
+    bool FenGeFu = false;    // a separator; the rest is ignored
+    bool KeYong = true;
+};
+
+// Appends the items; enabled ones are connected (queued) to the receiver's
+// slot, e.g. "Cao_XuanZePiFuXiangMu(bool)".
+void Glo_GouZaoCaiDan(QMenu* menu, const QList<TCaiDanXiang>& items, QObject* receiver,
+                      const QByteArray& slotSignature);
+
+// Widens the pop-up list of a combo box by a percentage of the box's width.
+void Glo_KuoKuanXiaLaLieBiao(QComboBox* box, const ushort& percent);
+
+// Global position under the widget's bottom-left corner, for menus and pop-ups.
+QPoint Glo_TanChuWeiZhi(QWidget* widget);
+
+// A message in the main window's status bar (0 ms: until replaced).
+void Glo_ZhuangTaiLanXiaoXi(const QString& text, int milliseconds = 0);
+
+// Puts a small button inside the trailing end of a line edit.
+void Glo_FuJiaShuRuKuangAnNiu(QLineEdit* edit, QWidget* widget);
+
+// Inserts text at the cursor without replacing a selection.
+void Glo_ChaRuWenBen(QTextEdit* edit, const QString& text, const bool& select);
+
+// Modal file dialog; the chosen path, or empty when cancelled.
+QString Glo_XuanZeWenJian(QWidget* parent, const bool& open, const QString& nameFilter,
+                          const QString& caption);

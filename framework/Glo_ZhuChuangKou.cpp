@@ -1,0 +1,3 @@
+#include "Glo_ZhuChuangKou.h"
+
+QMainWindow* Glo_ZhuChuangKou = nullptr;

@@ -1,0 +1,279 @@
+#include "TBiaoGeLie.h"
+
+#include "Glo_ZhuanHuan.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QTableView>
+
+namespace {
+
+// A format is handed to printf with one double: accept exactly one floating
+// conversion (flags, width and precision allowed), so a wrong format in a
+// window cannot read arguments that are not there.
+bool shiFuDianGeShi(const QString& format)
+{
+    int conversions = 0;
+    for (int i = 0; i < format.size(); ++i) {
+        if (format.at(i) != QLatin1Char('%'))
+            continue;
+        ++i;
+        if (i < format.size() && format.at(i) == QLatin1Char('%'))
+            continue;
+        while (i < format.size() && QStringLiteral("-+ #0").contains(format.at(i)))
+            ++i;
+        while (i < format.size() && format.at(i).isDigit())
+            ++i;
+        if (i < format.size() && format.at(i) == QLatin1Char('.')) {
+            ++i;
+            while (i < format.size() && format.at(i).isDigit())
+                ++i;
+        }
+        if (i >= format.size() || !QStringLiteral("fFeEgGaA").contains(format.at(i)))
+            return false;
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+QStyle* fengGe(const QStyleOptionViewItem& option)
+{
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
+} // namespace
+
+TBiaoGeLieDaiLi::TBiaoGeLieDaiLi(QObject* parent, const int& displayKind, const QVariant& format)
+    : QStyledItemDelegate(parent)
+    , m_xianShiLeiXing(displayKind)
+{
+    const QString text = format.isValid() ? format.toString() : QString();
+    if (text.isEmpty())
+        return;
+    switch (displayKind) {
+    case ShiFou: {
+        const QStringList words = text.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+        m_zhenCi = words.at(0);
+        if (words.size() > 1)
+            m_jiaCi = words.at(1);
+        break;
+    }
+    case RiQiShiJian:
+        m_riQiGeShi = text;
+        break;
+    case ShuZi:
+        m_shuZiGeShi = text;
+        break;
+    case NianLing:
+        m_canKaoRiQi = QVariant(text).toDate();
+        break;
+    default:
+        break;
+    }
+}
+
+TBiaoGeLieDaiLi::~TBiaoGeLieDaiLi() = default;
+
+QString TBiaoGeLieDaiLi::GeShiHuaWenBen(const QVariant& value) const
+{
+    switch (m_xianShiLeiXing) {
+    case PuTong:
+        return value.toString();
+    case ShiFou:
+        return value.toBool() ? m_zhenCi : m_jiaCi;
+    case RiQiShiJian:
+        if (value.isNull() || !value.isValid())
+            return QString();
+        switch (value.typeId()) {
+        case QMetaType::QDate:
+            return m_riQiGeShi.isEmpty() ? value.toDate().toString() : value.toDate().toString(m_riQiGeShi);
+        case QMetaType::QTime:
+            return m_riQiGeShi.isEmpty() ? value.toTime().toString() : value.toTime().toString(m_riQiGeShi);
+        case QMetaType::QDateTime:
+            return m_riQiGeShi.isEmpty() ? value.toDateTime().toString()
+                                         : value.toDateTime().toString(m_riQiGeShi);
+        default:
+            return value.toString();
+        }
+    case ShuZi: {
+        if (value.isNull() || !value.isValid())
+            return QString();
+        // Double all the way: amounts above 2^24 cents keep their cents.
+        const double number = value.toDouble();
+        if (!m_shuZiGeShi.isEmpty() && shiFuDianGeShi(m_shuZiGeShi))
+            return QString::asprintf(m_shuZiGeShi.toLatin1().constData(), number);
+        return QString::number(number, 'f', 3);
+    }
+    case NianLing:
+        return Glo_NianLingWenBen(value, m_canKaoRiQi.isValid() ? QVariant(m_canKaoRiQi) : QVariant());
+    default:
+        return QString();
+    }
+}
+
+void TBiaoGeLieDaiLi::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (m_xianShiLeiXing == PuTong) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+
+    QPalette::ColorRole textRole = QPalette::Text;
+    if (option.state & QStyle::State_Selected) {
+        if (option.state & QStyle::State_Active) {
+            painter->fillRect(option.rect, option.palette.highlight());
+            textRole = QPalette::HighlightedText;
+        } else {
+            painter->fillRect(option.rect, option.palette.alternateBase());
+        }
+    }
+
+    const QRect inner = option.rect.adjusted(2, 2, -2, -2);
+    QStyle* style = fengGe(option);
+    const QVariant value = index.data(Qt::DisplayRole);
+
+    if (fuXuanKuang()) {
+        QStyleOptionButton box;
+        box.rect = inner;
+        box.state = QStyle::State_Enabled | (value.toBool() ? QStyle::State_On : QStyle::State_Off);
+        style->drawControl(QStyle::CE_CheckBox, &box, painter, option.widget);
+        return;
+    }
+
+    int alignment = Qt::AlignLeft;
+    switch (m_xianShiLeiXing) {
+    case ShiFou:
+    case RiQiShiJian:
+        alignment = Qt::AlignCenter;
+        break;
+    case ShuZi:
+        alignment = Qt::AlignRight;
+        break;
+    default:
+        break;
+    }
+    style->drawItemText(painter, inner, alignment, option.palette, true, GeShiHuaWenBen(value), textRole);
+}
+
+QSize TBiaoGeLieDaiLi::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (m_xianShiLeiXing == PuTong)
+        return QStyledItemDelegate::sizeHint(option, index);
+    if (fuXuanKuang()) {
+        // The check box has no text to measure.
+        QStyle* style = fengGe(option);
+        return QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget) + 4,
+                     style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, option.widget) + 4);
+    }
+    const QRect r = QFontMetrics(option.font).boundingRect(GeShiHuaWenBen(index.data(Qt::DisplayRole)));
+    return QSize(r.width() + 4, r.height() + 4);
+}
+
+void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& columns)
+{
+    if (!view || !view->model())
+        return;
+    QAbstractItemModel* model = view->model();
+    for (int i = 0; i < columns.size(); ++i) {
+        const TBiaoGeLieShuXing& column = columns.at(i);
+        model->setHeaderData(i, Qt::Horizontal, column.BiaoTi, Qt::EditRole);
+        if (column.KuanDu > 0)
+            view->setColumnWidth(i, column.KuanDu);
+        if (column.YinCang)
+            view->setColumnHidden(i, true);
+
+        // A window that sets its columns again after a reload replaces our
+        // earlier delegate instead of piling new ones onto the view.
+        auto* old = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(i));
+        if (column.XianShiLeiXing != TBiaoGeLieDaiLi::PuTong)
+            view->setItemDelegateForColumn(i, new TBiaoGeLieDaiLi(view, column.XianShiLeiXing, QVariant(column.GeShi)));
+        else if (old)
+            view->setItemDelegateForColumn(i, nullptr);
+        if (old && old->parent() == view)
+            old->deleteLater();
+    }
+}
+
+QSqlRecord Glo_DangQianJiLu(QAbstractItemView* view)
+{
+    if (!view)
+        return QSqlRecord();
+    auto* model = qobject_cast<QSqlQueryModel*>(view->model());
+    const QModelIndex current = view->currentIndex();
+    if (!model || model->rowCount() < 1 || !current.isValid() || current.row() < 0 || current.column() < 0)
+        return QSqlRecord();
+    return model->record(current.row());
+}
+
+int Glo_DingWeiHang(QTableView* view, const QString& fieldName, const int& key, const bool& select)
+{
+    if (!view)
+        return -1;
+    auto* model = qobject_cast<QSqlQueryModel*>(view->model());
+    if (!model || model->rowCount() < 1)
+        return -1;
+    const int column = model->record().indexOf(fieldName);
+    if (column < 0)
+        return -1;
+    while (model->canFetchMore())
+        model->fetchMore();
+
+    for (int row = 0; row < model->rowCount(); ++row) {
+        bool ok = false;
+        const int value = model->data(model->index(row, column)).toInt(&ok);
+        if (ok && value == key) {
+            if (select)
+                view->selectRow(row);
+            return row;
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+template <typename Match>
+bool dingWeiJiLu(QSqlQuery* query, int column, Match matches)
+{
+    // A forward-only query could neither start over nor go back afterwards.
+    if (!query || !query->isSelect() || !query->isActive() || query->isForwardOnly())
+        return false;
+    if (column < 0 || column >= query->record().count())
+        return false;
+
+    const int before = query->at();
+    query->seek(QSql::BeforeFirstRow);
+    while (query->next()) {
+        if (matches(query->value(column)))
+            return true;
+    }
+
+    if (before == QSql::AfterLastRow) {
+        if (query->last())
+            query->next();
+    } else {
+        query->seek(before); // also sets "before the first row" for -1
+    }
+    return false;
+}
+
+} // namespace
+
+bool Glo_DingWeiJiLu(QSqlQuery* query, const int& column, const QString& value)
+{
+    return dingWeiJiLu(query, column, [&value](const QVariant& v) { return v.toString().trimmed() == value; });
+}
+
+bool Glo_DingWeiJiLu(QSqlQuery* query, const int& column, const int& value)
+{
+    return dingWeiJiLu(query, column, [value](const QVariant& v) {
+        bool ok = false;
+        return v.toInt(&ok) == value && ok;
+    });
+}

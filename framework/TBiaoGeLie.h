@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStyledItemDelegate>
+#include <QVariant>
+
+class QAbstractItemView;
+class QSqlQuery;
+class QTableView;
+
+// One column of a table view; entry i describes column i of the model.
+struct TBiaoGeLieShuXing
+{
+    QString BiaoTi;
+    int KuanDu = 0;           // pixels; applied only when greater than 0
+    bool YinCang = false;
+    int XianShiLeiXing = 0;   // 0 plain, 1 yes/no words, 2 date/time, 3 number, 4 age
+    QString GeShi;            // "中|西", "yyyy-MM-dd HH:mm", "%0.2f", a reference date
+};
+
+// Draws one column by its display kind.
+class TBiaoGeLieDaiLi : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    enum LeiXing { PuTong = 0, ShiFou = 1, RiQiShiJian = 2, ShuZi = 3, NianLing = 4 };
+
+    TBiaoGeLieDaiLi(QObject* parent, const int& displayKind, const QVariant& format);
+    ~TBiaoGeLieDaiLi() override;
+
+    // The text a cell shows for a value.
+    QString GeShiHuaWenBen(const QVariant& value) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    int XianShiLeiXing() const { return m_xianShiLeiXing; }
+
+private:
+    bool fuXuanKuang() const { return m_xianShiLeiXing == ShiFou && m_zhenCi.isEmpty() && m_jiaCi.isEmpty(); }
+
+    int m_xianShiLeiXing;
+    QString m_zhenCi;      // word for true
+    QString m_jiaCi;       // word for false
+    QString m_shuZiGeShi;  // printf-style number format
+    QString m_riQiGeShi;   // date/time format
+    QDate m_canKaoRiQi;    // age reference; null: the day the cell is drawn
+};
+
+// Captions, widths, hidden columns and delegates of a view's columns.
+void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& columns);
+
+// The record of the view's current row; empty without one.
+QSqlRecord Glo_DangQianJiLu(QAbstractItemView* view);
+
+// Row whose integer column fieldName equals key (fetching the whole result),
+// selected when asked; -1 when none.
+int Glo_DingWeiHang(QTableView* view, const QString& fieldName, const int& key, const bool& select);
+
+// Moves the query to the first row whose column holds the value; on failure
+// the query stays where it was.
+bool Glo_DingWeiJiLu(QSqlQuery* query, const int& column, const QString& value);
+bool Glo_DingWeiJiLu(QSqlQuery* query, const int& column, const int& value);

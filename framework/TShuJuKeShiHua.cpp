@@ -1,0 +1,176 @@
+#include "TShuJuKeShiHua.h"
+#include "ui_TShuJuKeShiHua.h"
+
+#include "Glo_XiaoXi.h"
+#include "RivaZedIre.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+
+TShuJuKeShiHua::TShuJuKeShiHua(const TDengLuHuiHua* dengLuHuiHua, const QString& leiXing, const QString& biaoTi,
+                               const TKeShiHuaShuJuLieBiao& xuLie1, const TKeShiHuaShuJuLieBiao* xuLie2,
+                               QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TShuJuKeShiHua)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_LeiXing(leiXing)
+    , m_BiaoTi(biaoTi)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Glo_JuZhongXianShi(this, parentWidget());
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+
+    ui->comboBox_LeiXing->setUpdatesEnabled(false);
+    const bool wasBlocked = ui->comboBox_LeiXing->blockSignals(true);
+    ui->comboBox_LeiXing->clear();
+    ui->comboBox_LeiXing->addItem(RivaZedIre::T594_ZheXianTu);
+    ui->comboBox_LeiXing->addItem(RivaZedIre::T595_ZhuZhuangTu);
+    ui->comboBox_LeiXing->addItem(RivaZedIre::T596_BingTu);
+    const int index = ui->comboBox_LeiXing->findText(leiXing, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui->comboBox_LeiXing->setCurrentIndex(index < 0 ? 0 : index);
+    ui->comboBox_LeiXing->blockSignals(wasBlocked);
+    ui->comboBox_LeiXing->setUpdatesEnabled(true);
+
+    m_XuLie1 = xuLie1;
+    if (xuLie2)
+        m_XuLie2 = std::make_unique<TKeShiHuaShuJuLieBiao>(*xuLie2);
+
+    ShengChengTuBiao(leiXing);
+}
+
+TShuJuKeShiHua::~TShuJuKeShiHua()
+{
+    if (m_TuBiao) {
+        m_TuBiao->removeAllSeries();
+        delete m_TuBiao; // leaves the view's scene as it goes
+    }
+    delete ui;
+}
+
+namespace {
+
+QLineSeries* lineSeries(const TKeShiHuaShuJuLieBiao& entries)
+{
+    auto* series = new QLineSeries;
+    series->setPointLabelsVisible(true);
+    series->setPointLabelsFormat(QStringLiteral("(@yPoint)"));
+    for (const TKeShiHuaShuJuXiang& e : entries)
+        series->append(e.HengZhou, e.ShuZhi);
+    return series;
+}
+
+QBarSeries* barSeries(const TKeShiHuaShuJuLieBiao& entries)
+{
+    auto* set = new QBarSet(QString());
+    for (const TKeShiHuaShuJuXiang& e : entries)
+        set->append(e.ShuZhi);
+    auto* series = new QBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    return series;
+}
+
+// Rounds half away from zero, as every amount of the program.
+double roundHalfAway(double value, int decimals)
+{
+    const double f = std::pow(10.0, decimals);
+    const double k = value >= 0 ? value * f + 0.5 : value * f - 0.5;
+    return std::trunc(k) / f;
+}
+
+QPieSeries* pieSeries(const TKeShiHuaShuJuLieBiao& entries, bool named)
+{
+    auto* series = new QPieSeries;
+    double sum = 0;
+    for (const TKeShiHuaShuJuXiang& e : entries) {
+        series->append(named ? e.BiaoQian : QString(), e.ShuZhi);
+        sum += e.ShuZhi;
+    }
+    series->setLabelsVisible(true);
+    const QList<QPieSlice*> slices = series->slices();
+    for (int i = 0; i < slices.size(); ++i) {
+        const double value = slices.at(i)->value();
+        const double share = sum != 0 ? value / sum * 100 : 0;
+        slices.at(i)->setLabel(QStringLiteral("%1(%2) [%3%]")
+                                   .arg(entries.at(i).BiaoQian, QString::number(value),
+                                        QString::number(roundHalfAway(share, 2))));
+    }
+    return series;
+}
+
+} // namespace
+
+void TShuJuKeShiHua::ShengChengTuBiao(const QString& leiXing)
+{
+    if (m_TuBiao)
+        m_TuBiao->removeAllSeries();
+    else
+        m_TuBiao = new QChart;
+
+    QList<QAbstractSeries*> series;
+    if (leiXing == RivaZedIre::T594_ZheXianTu) {
+        series << lineSeries(m_XuLie1);
+        if (m_XuLie2)
+            series << lineSeries(*m_XuLie2);
+    } else if (leiXing == RivaZedIre::T595_ZhuZhuangTu) {
+        series << barSeries(m_XuLie1);
+        if (m_XuLie2)
+            series << barSeries(*m_XuLie2);
+    } else if (leiXing == RivaZedIre::T596_BingTu) {
+        QPieSeries* first = pieSeries(m_XuLie1, false);
+        series << first;
+        if (m_XuLie2) {
+            // Two pies side by side; drawn over each other the first would be hidden.
+            QPieSeries* second = pieSeries(*m_XuLie2, true);
+            first->setHorizontalPosition(0.28);
+            first->setPieSize(0.5);
+            second->setHorizontalPosition(0.72);
+            second->setPieSize(0.5);
+            series << second;
+        }
+    } else {
+        return;
+    }
+
+    for (QAbstractSeries* s : series)
+        m_TuBiao->addSeries(s);
+    m_TuBiao->createDefaultAxes();
+    m_TuBiao->setTitle(m_BiaoTi.isEmpty() ? QString() : m_BiaoTi);
+    m_TuBiao->legend()->setAlignment(Qt::AlignRight);
+    m_TuBiao->legend()->setBackgroundVisible(true);
+    m_TuBiao->legend()->setVisible(ui->checkBox_Legend->isChecked());
+    m_TuBiao->setTheme(QChart::ChartThemeBlueCerulean);
+    m_TuBiao->setAnimationOptions(QChart::SeriesAnimations);
+
+    QChart* old = ui->chartView->chart();
+    if (old != m_TuBiao) {
+        ui->chartView->setChart(m_TuBiao);
+        delete old; // the view's own empty chart
+    }
+    ui->chartView->setRenderHint(QPainter::Antialiasing);
+}
+
+void TShuJuKeShiHua::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+void TShuJuKeShiHua::on_checkBox_Legend_stateChanged(int)
+{
+    ShengChengTuBiao(ui->comboBox_LeiXing->currentText());
+}
+
+void TShuJuKeShiHua::on_comboBox_LeiXing_currentIndexChanged(int)
+{
+    ShengChengTuBiao(ui->comboBox_LeiXing->currentText());
+}

@@ -1,0 +1,370 @@
+#include "support/ModuleDatabase.h"
+
+#include "Glo_FanYi.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "SqlWenBen.h"
+#include "TFireBirdDataModule.h"
+
+#include <QtTest>
+
+// The data module's core services against a real database file.
+class TestDataModule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void closedConnectionGivesNeutralResults();
+    void connectFailureReportsDriverText();
+    void reconnectReplacesTheConnection();
+    void sequences();
+    void typedScalar_data();
+    void typedScalar();
+    void statementRunner();
+    void blobs();
+    void multiRowQuery();
+    void pinyin();
+    void literalHelperKeepsQuotedTextInside();
+
+    void ownTransactionCommitsOrRollsBack();
+    void joinedFailurePassesToTheCaller();
+    void joinedFailureCanBeReturned();
+    void ownTransactionNeverJoinsAnOpenOne();
+    void secondWorkstationSeesCommittedWrites();
+
+    void rightCatalogueRebuild();
+    void rightCatalogueFollowsTheInterfaceScript();
+
+private:
+    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
+    static int count(const QString& sql) { return dm()->ChaXunDanZhi(sql, QStringLiteral("INTEGER")).toInt(); }
+};
+
+void TestDataModule::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+}
+
+void TestDataModule::closedConnectionGivesNeutralResults()
+{
+    dm()->GuanBiShuJuKu();
+    QVERIFY(!dm()->ShiFouYiLianJie());
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB01")), qint64(0));
+    QVERIFY(qAbs(dm()->HuoQuFuWuQiShiJian().secsTo(QDateTime::currentDateTime())) < 5);
+    QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("INTEGER")).isValid());
+    QVERIFY(dm()->ChaXunDuoHangJiLu(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).isEmpty());
+    QVERIFY(dm()->ChaXunDanTiaoJiLu(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).isEmpty());
+    QVERIFY(!dm()->ChongJianQuanXianMuLu());
+    QVERIFY(!dm()->XieRu(true, [] {}));
+}
+
+void TestDataModule::connectFailureReportsDriverText()
+{
+    QString error;
+    const QString missing = clinictest::TestDatabase::scratchDir() + QStringLiteral("/no-such-dir/x.fdb");
+    QVERIFY(!dm()->LianJieShuJuKu(false, missing, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!dm()->ShiFouYiLianJie());
+}
+
+void TestDataModule::reconnectReplacesTheConnection()
+{
+    clinictest::ModuleDatabase first;
+    QVERIFY2(first.isConnected(), qPrintable(first.connectError()));
+    {
+        clinictest::ModuleDatabase second; // connects the module to another file
+        QVERIFY(second.isConnected());
+        QVERIFY(dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '二号' WHERE DEPTSN = 1")) == 1);
+        QCOMPARE(dm()->ChaXunDanZhi(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = 1"),
+                                    QStringLiteral("VARCHAR"))
+                     .toString(),
+                 QStringLiteral("二号"));
+    }
+    QVERIFY(!dm()->ShiFouYiLianJie());
+    // The first file never saw the write.
+    QSqlDatabase direct = first.connect(QStringLiteral("check"));
+    QSqlQuery q(direct);
+    QVERIFY(q.exec(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = 1")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("门诊部"));
+}
+
+void TestDataModule::sequences()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    const qint64 a = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+    QVERIFY(a > 0);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 1);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_NOT_THERE")), qint64(0));
+    QVERIFY(qAbs(dm()->HuoQuFuWuQiShiJian().secsTo(QDateTime::currentDateTime())) < 120);
+}
+
+void TestDataModule::typedScalar_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("integer, blanks and case") << " SELECT V2 FROM G_AC01 " << " integer " << QVariant(983);
+    QTest::newRow("decimal") << "SELECT CAST(12.5 AS NUMERIC(18,2)) FROM RDB$DATABASE" << "DECIMAL"
+                             << QVariant(12.5);
+    QTest::newRow("varchar") << "SELECT USERNAME FROM G_AE01_A1 WHERE USERSN = 1" << "VARCHAR"
+                             << QVariant(QStringLiteral("管理员"));
+    QTest::newRow("boolean") << "SELECT ISLOCKED FROM G_AE01_A1 WHERE USERSN = 1" << "BOOLEAN" << QVariant(false);
+    QTest::newRow("timestamp") << "SELECT CAST('2025-01-02 03:04:05' AS TIMESTAMP) FROM RDB$DATABASE"
+                               << "TIMESTAMP" << QVariant(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    QTest::newRow("unknown type") << "SELECT V2 FROM G_AC01" << "TEXT" << QVariant();
+    QTest::newRow("no row") << "SELECT V2 FROM G_AC01 WHERE V2 = -5" << "INTEGER" << QVariant();
+    QTest::newRow("bad sql") << "SELECT NOPE FROM G_AC01" << "INTEGER" << QVariant();
+    QTest::newRow("not a select") << "DELETE FROM G_AE01_A1" << "INTEGER" << QVariant();
+}
+
+void TestDataModule::typedScalar()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, type);
+    QFETCH(QVariant, expected);
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    const QVariant got = dm()->ChaXunDanZhi(sql, type);
+    if (!expected.isValid()) {
+        QVERIFY(!got.isValid());
+    } else if (expected.typeId() == QMetaType::Double) {
+        QCOMPARE(got.toDouble(), expected.toDouble());
+    } else if (expected.typeId() == QMetaType::Int) {
+        QCOMPARE(got.toLongLong(), expected.toLongLong());
+    } else {
+        QCOMPARE(got, expected);
+    }
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE01_A1")), 1);
+}
+
+void TestDataModule::statementRunner()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QCOMPARE(dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTKIND = '临床' WHERE DEPTSN = -7")), 0);
+    const QString bad = QStringLiteral("UPDATE G_AE02_A1 SET NO_SUCH = 1");
+    try {
+        dm()->ZhiXingSQL(bad);
+        QFAIL("no failure raised");
+    } catch (const QString& text) {
+        QVERIFY2(text.startsWith(QStringLiteral("执行SQL Update/Delete Command 报错,语句:") + bad + QStringLiteral("\n错误信息:")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("NO_SUCH")));
+    }
+    const QSqlRecord r = dm()->ChaXunDanTiaoJiLu(QStringLiteral("SELECT DEPTSN, DEPTNAME FROM G_AE02_A1"));
+    QCOMPARE(r.value(QStringLiteral("DEPTNAME")).toString(), QStringLiteral("门诊部"));
+    QVERIFY(dm()->ChaXunDanTiaoJiLu(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1 WHERE DEPTSN < 0")).isEmpty());
+}
+
+void TestDataModule::blobs()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QByteArray picture(70000, '\0');
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 31);
+    QVERIFY(dm()->XieRuErJinZhiShuJu(QStringLiteral("UPDATE G_AE01_A1 SET USERPICTURE = ? WHERE USERSN = 1"),
+                                     picture));
+    QByteArray read = "untouched";
+    QVERIFY(dm()->DuQuErJinZhiShuJu(QStringLiteral("SELECT USERPICTURE FROM G_AE01_A1 WHERE USERSN = 1"), read));
+    QCOMPARE(read, picture);
+    QVERIFY(!dm()->XieRuErJinZhiShuJu(QStringLiteral("UPDATE G_AE01_A1 SET USERPICTURE = ? WHERE USERSN = -1"),
+                                      picture));
+    // NULL blob: false; no row: the out-parameter stays as it was.
+    QByteArray none = "keep";
+    QVERIFY(!dm()->DuQuErJinZhiShuJu(QStringLiteral("SELECT QIANMINGTUPIAN FROM G_AE01_A1 WHERE USERSN = 1"), none));
+    none = "keep";
+    QVERIFY(!dm()->DuQuErJinZhiShuJu(QStringLiteral("SELECT USERPICTURE FROM G_AE01_A1 WHERE USERSN = -1"), none));
+    QCOMPARE(none, QByteArray("keep"));
+}
+
+void TestDataModule::multiRowQuery()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    const QList<TJiLu8Lie> rows = dm()->ChaXunDuoHangJiLu(
+        QStringLiteral("SELECT QUANXIANSN, QUANXIANMINGCHENG, CAST(NULL AS INTEGER) FROM G_AC03_A1 "
+                       "WHERE QUANXIANSN IN (10010, 10020) ORDER BY QUANXIANSN"));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0][0].toInt(), 10010);
+    QCOMPARE(rows[1][1].toString(), QStringLiteral("操作员及授权管护"));
+    QVERIFY(rows[0][2].isValid() && rows[0][2].isNull()); // a NULL column
+    QVERIFY(!rows[0][3].isValid());                       // no such column
+    QVERIFY(dm()->ChaXunDuoHangJiLu(QStringLiteral("SELECT NOPE FROM G_AC03_A1")).isEmpty());
+}
+
+void TestDataModule::pinyin()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QCOMPARE(dm()->HanZiZhuanPinYin(QString()), QString());
+    QCOMPARE(dm()->HanZiZhuanPinYin(QStringLiteral("是 水a1")), QStringLiteral("S Sa1"));
+    // A character outside the basic plane is two units and never found.
+    QCOMPARE(dm()->HanZiZhuanPinYin(QStringLiteral("𠀀")), QStringLiteral("𠀀"));
+    // Search codes take level-2 characters from the module's dictionary.
+    QCOMPARE(Glo_PinYinJianSuoMa(QStringLiteral("张亍")), QStringLiteral("ZC"));
+}
+
+void TestDataModule::literalHelperKeepsQuotedTextInside()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    const QString name = QStringLiteral("O'Brien 科");
+    QVERIFY(dm()->XieRu(true, [&] {
+        dm()->ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE02_A1 (DEPTSN, DEPTNAME) VALUES (5, :DEPTNAME)"),
+                              {{QStringLiteral(":DEPTNAME"), name}}, 1, QStringLiteral("SQL Error!"));
+    }));
+    QCOMPARE(count(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1 WHERE DEPTNAME = ") + sql::quoted(name)), 5);
+    // A crafted text stays a text: it matches nothing and selects nothing else.
+    QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1 WHERE DEPTNAME = ") +
+                                    sql::quoted(QStringLiteral("x' OR '1'='1")),
+                                QStringLiteral("INTEGER"))
+                 .isValid());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME LIKE ") +
+                   sql::likeContains(QStringLiteral("'B")) + QStringLiteral(" ESCAPE '\\'")),
+             1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME LIKE ") +
+                   sql::likeContains(QStringLiteral("%")) + QStringLiteral(" ESCAPE '\\'")),
+             0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1")), 2);
+}
+
+void TestDataModule::ownTransactionCommitsOrRollsBack()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QVERIFY(dm()->XieRu(true, [] {
+        dm()->ZhiXingJianCha(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '甲' WHERE DEPTSN = 1"), 1, "x");
+    }));
+    QVERIFY(!dm()->XieRu(true, [] {
+        dm()->ZhiXingJianCha(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '乙' WHERE DEPTSN = 1"), 1, "x");
+        dm()->ZhiXingJianCha(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '丙' WHERE DEPTSN = 99"), 1,
+                             QStringLiteral("update G_AE02_A1 error！"));
+    }));
+    QCOMPARE(dm()->ChaXunDanZhi(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = 1"),
+                                QStringLiteral("VARCHAR"))
+                 .toString(),
+             QStringLiteral("甲"));
+    // Nothing stays open after either outcome: a new own transaction can begin.
+    QVERIFY(dm()->XieRu(true, [] {}));
+}
+
+void TestDataModule::joinedFailurePassesToTheCaller()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QSqlDatabase conn = dm()->LianJie();
+    QVERIFY(conn.transaction());
+    QString caught;
+    try {
+        dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '丁' WHERE DEPTSN = 1"));
+        dm()->XieRu(false, [] { throw QStringLiteral("SQL Error!"); });
+        QFAIL("the joined failure was swallowed");
+    } catch (const QString& text) {
+        caught = text;
+        QVERIFY(conn.rollback());
+    }
+    QCOMPARE(caught, QStringLiteral("SQL Error!"));
+    QCOMPARE(dm()->ChaXunDanZhi(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = 1"),
+                                QStringLiteral("VARCHAR"))
+                 .toString(),
+             QStringLiteral("门诊部"));
+}
+
+void TestDataModule::joinedFailureCanBeReturned()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QSqlDatabase conn = dm()->LianJie();
+    QVERIFY(conn.transaction());
+    QVERIFY(!dm()->XieRu(
+        false, [] { throw QStringLiteral("Error Message"); }, TFireBirdDataModule::JiaRuShiBai::FanHui));
+    // The caller still owns an open transaction and decides.
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '戊' WHERE DEPTSN = 1"));
+    QVERIFY(conn.commit());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '戊'")), 1);
+}
+
+void TestDataModule::ownTransactionNeverJoinsAnOpenOne()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QSqlDatabase conn = dm()->LianJie();
+    QVERIFY(conn.transaction());
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '己' WHERE DEPTSN = 1"));
+    bool ran = false;
+    QVERIFY(!dm()->XieRu(true, [&] { ran = true; }));
+    QVERIFY(!ran);
+    // The caller's transaction is untouched and still its own to roll back.
+    QVERIFY(conn.rollback());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '己'")), 0);
+}
+
+void TestDataModule::secondWorkstationSeesCommittedWrites()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QSqlDatabase other = db.connect(QStringLiteral("workstation-2"));
+    QVERIFY(dm()->XieRu(true, [] {
+        dm()->ZhiXingJianCha(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '庚' WHERE DEPTSN = 1"), 1, "x");
+    }));
+    {
+        QSqlQuery q(other);
+        QVERIFY(q.exec(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = 1")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("庚"));
+    }
+    QVERIFY(other.transaction());
+    QSqlQuery w(other);
+    QVERIFY(w.exec(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '辛' WHERE DEPTSN = 1")));
+    QVERIFY(other.commit());
+    QCOMPARE(dm()->ChaXunDanZhi(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = 1"),
+                                QStringLiteral("VARCHAR"))
+                 .toString(),
+             QStringLiteral("辛"));
+}
+
+void TestDataModule::rightCatalogueRebuild()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QCOMPARE(TFireBirdDataModule::QuanXianMuLu().size(), 96);
+    dm()->ZhiXingSQL(QStringLiteral("INSERT INTO G_AC03_A1 (QUANXIANSN, QUANXIANMINGCHENG, XIANSHISHUNXU) "
+                                    "VALUES (19999, 'hand-made', 1)"));
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = FALSE WHERE USERSN = 1 AND QUANXIANSN = 10040"));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(dm()->ChongJianQuanXianMuLu());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1")), 96);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE XIANSHISHUNXU <> QUANXIANSN")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN = 19999")), 0);
+    // Grants are untouched.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE USERSN = 1 AND NOT SHIFOUSHOUQUAN")), 1);
+    // A failing insert keeps the old catalogue whole.
+    dm()->ZhiXingSQL(QStringLiteral("ALTER TABLE G_AC03_A1 ADD MUST_FILL INTEGER NOT NULL"));
+    QVERIFY(!dm()->ChongJianQuanXianMuLu());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1")), 96);
+}
+
+void TestDataModule::rightCatalogueFollowsTheInterfaceScript()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    const QString name = QStringLiteral("SELECT QUANXIANMINGCHENG FROM G_AC03_A1 WHERE QUANXIANSN = 10020");
+    QList<QTranslator*> traditional = Glo_ZhuangZaiFanYi(false);
+    QVERIFY(!traditional.isEmpty());
+    QVERIFY(dm()->ChongJianQuanXianMuLu());
+    QCOMPARE(dm()->ChaXunDanZhi(name, QStringLiteral("VARCHAR")).toString(), QStringLiteral("操作員及授權管護"));
+    for (QTranslator* t : traditional) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QVERIFY(dm()->ChongJianQuanXianMuLu());
+    QCOMPARE(dm()->ChaXunDanZhi(name, QStringLiteral("VARCHAR")).toString(), QStringLiteral("操作员及授权管护"));
+}
+
+QTEST_MAIN(TestDataModule)
+#include "tst_datamodule.moc"
