@@ -42,10 +42,11 @@ function(clinic_window_library name)
   _clinic_common(${name} clinic_pch_gui)
 endfunction()
 
-# clinic_test(NAME SOURCES ... [DEPENDS ...] [GUI]): a QtTest case run by ctest.
-# GUI tests run on the offscreen platform.
+# clinic_test(NAME SOURCES ... [DEPENDS ...] [GUI] [LAUNCHER cmd ...]): a QtTest
+# case run by ctest, through the launcher command when given. GUI tests run on
+# the offscreen platform.
 function(clinic_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS;LAUNCHER" ${ARGN})
   # QtTest defines the test's build folder, so a precompiled header serves one folder.
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(MAKE_C_IDENTIFIER "${folder}" folder)
@@ -64,7 +65,7 @@ function(clinic_test name)
   endif()
   _clinic_common(${name} ${pch})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

@@ -273,9 +273,174 @@ public:
 
     // ---- orders, visit logs, to-dos, work notes, medical certificates, follow-ups ----
     // @section clinical
+    // Orders (G_YIZHU_A1 heads, G_YIZHU_A2 lines; revoked ones in the T2 twins).
+    // Inserts the order or, while it is uncharged, rewrites its head and
+    // replaces every line. Refused for a revoked order and for an existing
+    // order of another patient.
+    bool BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZhuSN, const int& yiZhuZheSN, const int& patientSN,
+                     const QDateTime& YIZHUSHIJIAN, const QString& YONGYAOYIZHU, const QString& LINCHUANGZHENDUAN,
+                     const QString& ICDBIANMA, const QString& YONGYAOLEIXING, const bool& SHIFOUDAIBAN,
+                     const QList<struct TYiZhuMingXiJiLu*>& lines);
+    // Moves an uncharged order into the archive and deletes its pending to-dos.
+    bool ShanChuYiZhu(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& remark);
+    // Granule numbering of the order's chargeable herbal lines and the summary
+    // on its head, inside the caller's transaction; reports nothing.
+    void GengXinPeiYaoKeLi(const int& yiZhuSN);
+    // Copies an order as newSN for the same patient, without locked items; at
+    // the source's prices or at today's sale prices.
+    bool KeLongYiZhu(const TDengLuHuiHua& login, const int& sourceSN, const int& newSN, const int& patientSN,
+                     const bool& keepSourcePrices);
+    // True when the operator's own uncharged, not yet pushed order was marked.
+    bool BiaoJiYiZhuDaiBan(const TDengLuHuiHua& login, const int& yiZhuSN);
+    bool BaoCunShenQingDanBingShiZhaiYao(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& summary);
+    // Replaces the recipe's lines of the order's herbal items; the number of
+    // lines written, 0 without herbal lines, -1 on failure.
+    int YanFangFuZhiChuFang(const TDengLuHuiHua& login, const int& recipeSN, const int& yiZhuSN);
+
+    // Visit logs (G_MR_A1; revoked ones in G_MR_A1T2) and their templates.
+    // Inserts the log or rewrites it while unsigned; refused for a revoked log
+    // and for an existing log of another patient.
+    bool BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const struct TMenZhenRiZhiJiLu& log);
+    // Moves an unsigned log into the archive and deletes its pending to-dos.
+    bool ShanChuMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const QString& remark);
+    // A new unsigned repeat-visit log of the same patient; its number or -1.
+    int FuZhiMenZhenRiZhi(const TDengLuHuiHua& login, const int& sourceSN);
+    // Signs an unsigned log, or (sign false) withdraws any signature.
+    bool ShenQianMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const bool& sign);
+    // True when the operator's own unsigned, not yet pushed log was marked.
+    bool BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN);
+    // Templates: only the operator's own are created, changed or deleted.
+    bool ChuangJianMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const struct TMenZhenRiZhiMuBan& muBan);
+    bool XiuGaiMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const struct TMenZhenRiZhiMuBan& muBan);
+    bool ShanChuMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const int& muBanSN);
+
+    // To-dos (open in G_DAIBAN_A1, deleted or handled in G_DAIBAN_A2). Joined
+    // to the caller's transaction they return false on failure and undo only
+    // their own statements; the caller decides.
+    bool ChuangJianDaiBan(const bool& ownTransaction, const int& linkedSN, const int& senderSN,
+                          const int& receiverSN, const QString& kind, const QString& summary,
+                          const QString& detail);
+    bool ShanChuDaiBan(const bool& ownTransaction, const int& daiBanSN, const TDengLuHuiHua& login);
+    bool ChuLiDaiBan(const bool& ownTransaction, const int& daiBanSN, const TDengLuHuiHua& login);
+    // Inside the caller's transaction: deletes every open to-do of these kinds
+    // linked to the document; throws when one cannot be deleted.
+    void ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const QStringList& kinds, const int& linkedSN);
+
+    // Work notes: changed and deleted by their owner only.
+    int ZengJiaGongZuoBiJi(const TDengLuHuiHua& login, const QString& title, const QString& text);
+    bool XiuGaiGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN, const QString& title,
+                           const QString& text);
+    bool ShanChuGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN);
+
+    // Medical certificates: the new number or -1; revoked by their writer only.
+    int BaoCunYiXueZhengMingWenShu(const TDengLuHuiHua& login, const struct TYiXueZhengMingWenShu& wenShu);
+    bool CheXiaoYiXueZhengMingWenShu(const TDengLuHuiHua& login, const int& wenShuSN);
+
+    // Follow-ups: planned (G_SF_A1) and carried out (G_SF_A2).
+    int DengJiSuiFangYuYue(const TDengLuHuiHua& login, const int& patientSN, const int& plannerSN,
+                           const QDate& YUYUERIQI, const QString& way, const QString& reason,
+                           const QString& note);
+    bool TiChuSuiFangYuYue(const TDengLuHuiHua& login, const int& suiFangSN);
+    bool DengJiSuiFangZhiXing(const TDengLuHuiHua& login, const int& suiFangSN, const int& followerSN,
+                              const int& recorderSN, const QDate& SUIFANGRIQI, const QString& result,
+                              const QString& wayUsed);
+    bool CheXiaoSuiFangZhiXing(const TDengLuHuiHua& login, const int& suiFangSN);
 
     // ---- phrase presets, window launchers, recipes, favourite prescriptions, drug maintenance, site registers, export layouts ----
     // @section presets
+    // Export layouts (G_GERENDINGZHI_A5; TDaoChuGeShiLie.h holds one entry). Saving
+    // replaces the operator's layout of that name for the window class and table
+    // and returns the new layout number, -1 when an argument is empty or on failure.
+    int BaoCunDaoChuGeShi(const TDengLuHuiHua& login, const QString& geShiMingCheng,
+                          const QString& rongQiLeiXingMing, const QString& biaoGeMingCheng,
+                          const QList<struct TDaoChuGeShiLie>& lieBiao);
+    // Deletes a layout by its number, whoever owns it; false when it has no rows.
+    bool ShanChuDaoChuGeShi(const TDengLuHuiHua& login, const int& geShiHao);
+
+    // Phrase presets (G_GERENDINGZHI_A1): created for the logged-in operator;
+    // only their owner changes or deletes them.
+    bool BaoCunBingLiYuShe(const TDengLuHuiHua& login, const bool& isNew, const int& liuShuiSN,
+                           const QString& DINGZHIKEMU, const QString& DALEI, const QString& ZHONGLEI,
+                           const QString& XIAOLEI, const QString& NEIRONG, const bool& GONGXIANG);
+    bool ShanChuBingLiYuShe(const TDengLuHuiHua& login, const int& liuShuiSN);
+    // Fills the menu with the operator's presets of the subject; with
+    // chuangKouXiang the first entry opens the preset window on that subject.
+    void GouJianBingLiYuSheCaiDan(const TDengLuHuiHua& login, QObject* receiver, class QMenu* menu,
+                                  const QString& subject, const QByteArray& slot, const bool& chuangKouXiang);
+    // Builds a menu tree from an executed query: up to three category columns
+    // become nested sub-menus, each row one entry carrying its number in the
+    // first dynamic property and connected to receiver's method `slot`.
+    static void TianChongYuSheCaiDan(QObject* receiver, class QMenu* menu, QSqlQuery* query, const QByteArray& slot,
+                                     QObject* extraReceiver, const QByteArray& extraSlot, const QVariant& extraValue,
+                                     const QString& extraText, const QString& numberColumn,
+                                     const QString& category1Column, const QString& category2Column,
+                                     const QString& category3Column, const QString& textColumn);
+
+    // The single phrase-preset window. Its library installs the factory that
+    // builds it (login, subject, parent); the window's destructor calls
+    // QingChuBingLiYuSheChuangKou. Showing returns false and opens nothing
+    // while no factory is installed.
+    using TBingLiYuSheChuangKouGongChang = std::function<class QWidget*(TDengLuHuiHua*, const QString&, class QWidget*)>;
+    static void SheZhiBingLiYuSheChuangKou(const TBingLiYuSheChuangKouGongChang& factory);
+    static bool XianShiBingLiYuShe(class QWidget* parent, TDengLuHuiHua* login, const QString& subject);
+    static void QingChuBingLiYuSheChuangKou();
+    // Opens another charts window with these arguments.
+    static void XianShiShuJuKeShiHua(const TDengLuHuiHua* login, const QString& leiXing, const QString& biaoTi,
+                                     const QList<struct TKeShiHuaShuJuXiang>& xuLie1,
+                                     const QList<struct TKeShiHuaShuJuXiang>* xuLie2, class QWidget* parent);
+
+public slots:
+    // Behind a preset menu's window entry: opens the preset window on the
+    // subject the entry carries.
+    void Cao_BingLiYuShe_Action_Slot(bool);
+
+public:
+    // Recipes and common order items (G_GERENDINGZHI_A2_B1 heads, _B2 lines),
+    // changed by their owner only. A recipe holds at most one line per item;
+    // a common order item has exactly one line.
+    int ChuangJianYanFang(const TDengLuHuiHua& login, const QString& DALEI, const QString& ZHONGLEI,
+                          const QString& XIAOLEI, const QString& MINGCHENG, const QString& JSM);
+    // An invalid value leaves its column unchanged.
+    bool XiuGaiYanFang(const TDengLuHuiHua& login, const int& liuShuiSN, const QVariant& MINGCHENG,
+                       const QVariant& DALEI, const QVariant& ZHONGLEI, const QVariant& XIAOLEI,
+                       const QVariant& YONGFA, const QVariant& GONGXIANG, const QVariant& BZXX,
+                       const QVariant& SHIYONGZHENDUAN, const QVariant& ZHUYISHIXIANG, const QVariant& JSM);
+    bool ShanChuYanFang(const TDengLuHuiHua& login, const int& liuShuiSN);
+    // Adds an unlocked catalogue item, replacing the recipe's line of that item.
+    bool YanFangJiaYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& MLSN, const int& YONGLIANG,
+                          const QString& CAOYAOPAOZHI);
+    bool YanFangShanYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& mingXiSN);
+    // Returns the new line number (not the head number), -1 on failure.
+    int ZengJiaChangYongYao(const TDengLuHuiHua& login, const QString& MINGCHENG, const QString& DALEI,
+                            const QString& YIZHUFENLEI, const QString& YONGFA, const QString& JSM, const QString& MC,
+                            const QString& GG, const QString& DW, const int& MLSN, const int& YONGLIANG);
+    bool ShanChuChangYongYao(const TDengLuHuiHua& login, const int& liuShuiSN);
+
+    // Favourite prescriptions (G_GERENDINGZHI_A4_B1 heads with copies of an
+    // order's lines in _B2), changed and deleted by their owner only.
+    int ShouCangZhengDanYiZhu(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& MINGCHENG,
+                              const QString& DALEI, const QString& ZHONGLEI, const QString& XIAOLEI,
+                              const QString& JSM);
+    bool XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN, const QVariant& MINGCHENG,
+                             const QVariant& DALEI, const QVariant& ZHONGLEI, const QVariant& XIAOLEI,
+                             const QVariant& GONGXIANG, const QVariant& BZXX);
+    // True also when the favourite no longer exists.
+    bool ShanChuZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN);
+
+    // Drug-maintenance documents (G_KCYH_A1 head, G_KCYH_A2 lines).
+    bool BaoCunYaoPinYangHuDan(const TDengLuHuiHua& login, const int& danJuHao,
+                               const QList<struct TYaoPinYangHuMingXi>& lines);
+    // Revokes one line of the document; the head goes with its last line.
+    bool CheXiaoYaoPinYangHuMingXi(const TDengLuHuiHua& login, const int& danJuHao, const int& mingXiHao);
+
+    // Registers: damaged supplies and sterilisation records are deleted when
+    // revoked, a climate record is flagged once and kept.
+    bool BaoCunYiLiaoYongPinHuiSun(const TDengLuHuiHua& login, const QList<struct TYiLiaoYongPinHuiSunJiLu>& records);
+    bool CheXiaoYiLiaoYongPinHuiSun(const TDengLuHuiHua& login, const int& jiLuHao);
+    bool BaoCunXiaoDuMieJunDengJi(const TDengLuHuiHua& login, const QList<struct TXiaoDuMieJunJiLu>& records);
+    bool CheXiaoXiaoDuMieJunDengJi(const TDengLuHuiHua& login, const int& jiLuHao);
+    bool DengJiChangDiWenShiDu(const TDengLuHuiHua& login, const struct TChangDiWenShiDuJiLu& record);
+    bool CheXiaoChangDiWenShiDu(const TDengLuHuiHua& login, const QString& reason, const int& jiLuHao);
 
 private:
     QHash<QString, QString> m_pinYin;

@@ -29,8 +29,17 @@ private:
     QList<QProcess*> m_running;
 };
 
+// Removes a guard segment that a killed instance left behind.
+static void clearStaleGuard()
+{
+    QSharedMemory stale(QStringLiteral("quelmorant_qt_dovrak"));
+    if (stale.attach())
+        stale.detach();
+}
+
 void TestQiDong::init()
 {
+    clearStaleGuard();
     m_dir = new QTemporaryDir(clinictest::TestDatabase::scratchDir() + QStringLiteral("/qidong-XXXXXX"));
     m_program = m_dir->filePath(QStringLiteral("clinic"));
     QVERIFY(QFile::copy(QStringLiteral(CLINIC_PROGRAM), m_program));
@@ -45,6 +54,7 @@ void TestQiDong::cleanup()
         delete p;
     }
     m_running.clear();
+    clearStaleGuard();
     delete m_dir;
 }
 

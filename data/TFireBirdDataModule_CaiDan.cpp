@@ -1,0 +1,128 @@
+// The operator's own menu, pinyin search codes and stock clearing.
+#include "TFireBirdDataModule.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "TDengLuHuiHua.h"
+#include "TWoDeCaiDanJiLu.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+// ---- own menu ----
+
+bool TFireBirdDataModule::QingLiWoDeCaiDan(TDengLuHuiHua* /*login*/, const QStringList& cunZaiDeDongZuo)
+{
+    if (cunZaiDeDongZuo.isEmpty())
+        return true;
+    QSet<QString> cunZai;
+    for (const QString& name : cunZaiDeDongZuo)
+        cunZai.insert(name.trimmed());
+    // The entries are compared here rather than in a NOT IN list, so the
+    // action names never enter the statement text.
+    return XieRu(true, [&] {
+        QList<int> vanished;
+        {
+            QSqlQuery q(LianJie());
+            q.setForwardOnly(true);
+            if (!q.exec(QStringLiteral("SELECT MINGXIJILUSN, EXE_ACTIONNAME FROM G_GERENDINGZHI_A6 "
+                                       "WHERE (NOT SHIFOUKUAIJIEFANGSHI) AND (NOT SHIFOUFENGEFUHAO) AND KAIFABAO = 2 "
+                                       "AND EXE_ACTIONNAME IS NOT NULL")))
+                throw QStringLiteral("SELECT G_GERENDINGZHI_A6 ERROR");
+            while (q.next()) {
+                if (!cunZai.contains(q.value(1).toString().trimmed()))
+                    vanished.append(q.value(0).toInt());
+            }
+        }
+        for (const int key : vanished)
+            ZhiXingSQL(
+                QStringLiteral("DELETE FROM G_GERENDINGZHI_A6 WHERE KAIFABAO = 2 AND MINGXIJILUSN = %1").arg(key));
+    });
+}
+
+bool TFireBirdDataModule::BaoCunWoDeCaiDan(TDengLuHuiHua* login, const QList<TWoDeCaiDanJiLu>& tiaoMu)
+{
+    if (!login)
+        return false;
+    const QString failure = QStringLiteral("INSERT INTO G_GERENDINGZHI_A6 ERROR");
+    return XieRu(true, [&] {
+        ZhiXingSQL(
+            QStringLiteral("DELETE FROM G_GERENDINGZHI_A6 WHERE KAIFABAO = 2 AND USERSN = %1").arg(login->USERSN));
+        QSqlQuery q(LianJie());
+        if (!q.prepare(QStringLiteral("INSERT INTO G_GERENDINGZHI_A6 (R_GUID, R_LASTMODIFYTIME, MINGXIJILUSN, USERSN, "
+                                      "EXE_ACTIONNAME, SHUNXUHAO, SHIFOUFENGEFUHAO, SHIFOUKUAIJIEFANGSHI, KAIFABAO) "
+                                      "VALUES (FUN_GENUUID_D(), FUN_NOW(), :MINGXIJILUSN, :USERSN, :EXE_ACTIONNAME, "
+                                      ":SHUNXUHAO, :SHIFOUFENGEFUHAO, :SHIFOUKUAIJIEFANGSHI, 2)")))
+            throw failure;
+        for (const TWoDeCaiDanJiLu& entry : tiaoMu) {
+            q.bindValue(QStringLiteral(":MINGXIJILUSN"), entry.MINGXIJILUSN);
+            q.bindValue(QStringLiteral(":USERSN"), entry.USERSN);
+            q.bindValue(QStringLiteral(":EXE_ACTIONNAME"), entry.EXE_ACTIONNAME);
+            q.bindValue(QStringLiteral(":SHUNXUHAO"), entry.SHUNXUHAO);
+            q.bindValue(QStringLiteral(":SHIFOUFENGEFUHAO"), entry.SHIFOUFENGEFUHAO);
+            q.bindValue(QStringLiteral(":SHIFOUKUAIJIEFANGSHI"), entry.SHIFOUKUAIJIEFANGSHI);
+            if (!q.exec() || q.numRowsAffected() != 1)
+                throw failure;
+        }
+    });
+}
+
+// ---- search codes ----
+
+void TFireBirdDataModule::ShengChengPinYinJianSuoMa(TDengLuHuiHua* /*login*/, const bool& bingRen,
+                                                    const bool& pinMu, const bool& fuGai)
+{
+    // No transaction: each update commits on its own, and one that fails is skipped.
+    auto regenerate = [&](const QString& select, const QString& update, int maxLength) {
+        QList<QPair<int, QString>> rows;
+        {
+            QSqlQuery q(LianJie());
+            q.setForwardOnly(true);
+            if (!q.exec(select))
+                return;
+            while (q.next()) {
+                if (!fuGai && !q.value(2).toString().trimmed().isEmpty())
+                    continue;
+                rows.append({q.value(0).toInt(), q.value(1).toString()});
+            }
+        }
+        QSqlQuery u(LianJie());
+        if (!u.prepare(update))
+            return;
+        for (const auto& [key, name] : rows) {
+            QString code = Glo_PinYinJianSuoMa(name.trimmed());
+            if (maxLength > 0)
+                code = code.left(maxLength);
+            u.bindValue(QStringLiteral(":JSM"), code);
+            u.bindValue(QStringLiteral(":KEY"), key);
+            u.exec();
+        }
+    };
+    if (pinMu)
+        regenerate(QStringLiteral("SELECT MLSN, MC, JSM FROM G_3MMX"),
+                   QStringLiteral("UPDATE G_3MMX SET JSM = :JSM WHERE MLSN = :KEY"), 0);
+    if (bingRen)
+        regenerate(QStringLiteral("SELECT AAC001, AAC003, JSM FROM G_JCXXB"),
+                   QStringLiteral("UPDATE G_JCXXB SET JSM = :JSM WHERE AAC001 = :KEY"), 10);
+}
+
+// ---- stock clearing ----
+
+bool TFireBirdDataModule::QingKongKuCun(TDengLuHuiHua* /*login*/)
+{
+    // Children before their documents; the stock-taking trace codes go with
+    // the stock-taking lines they belong to.
+    static const QStringList tables{
+        QStringLiteral("G_KC_C3"),    QStringLiteral("G_KC_C2"),   QStringLiteral("G_KC_C2T2"),
+        QStringLiteral("G_KC_C1"),    QStringLiteral("G_KC_C1T2"), QStringLiteral("G_KC_R3"),
+        QStringLiteral("G_KC_R2"),    QStringLiteral("G_KC_R2_A2"), QStringLiteral("G_KC_R1"),
+        QStringLiteral("G_KC_T2"),    QStringLiteral("G_KC_T1"),   QStringLiteral("G_KC_P3"),
+        QStringLiteral("G_KC_P1"),    QStringLiteral("G_KC_P2"),   QStringLiteral("G_KCYH_A2"),
+        QStringLiteral("G_KCYH_A1"),
+    };
+    // All or nothing: any failed statement rolls the whole clearing back.
+    return XieRu(true, [this] {
+        for (const QString& table : tables)
+            ZhiXingSQL(QStringLiteral("DELETE FROM ") + table);
+        ZhiXingSQL(QStringLiteral("UPDATE G_3MMX SET KCSL = 0"));
+    });
+}

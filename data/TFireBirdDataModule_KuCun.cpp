@@ -1,0 +1,182 @@
+// Goods-out document heads, the receipt-correction log and trace codes.
+#include "TFireBirdDataModule.h"
+
+#include "TDengLuHuiHua.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QVariant kong(const QMetaType type)
+{
+    return QVariant(type);
+}
+
+// Runs a trace-code write as a whole. Joined to the caller's transaction, a
+// failure goes back to a savepoint: this write's own statements are undone,
+// the caller's work and transaction stay, and the result is false.
+bool zhuiSuMaXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::function<void()>& body)
+{
+    if (ownTransaction)
+        return dm->XieRu(true, body);
+    QSqlQuery q(dm->LianJie());
+    if (!q.exec(QStringLiteral("SAVEPOINT ZHUISUMA_XIERU")))
+        return false;
+    try {
+        body();
+    } catch (...) {
+        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ZHUISUMA_XIERU"));
+        return false;
+    }
+    q.exec(QStringLiteral("RELEASE SAVEPOINT ZHUISUMA_XIERU ONLY"));
+    return true;
+}
+
+} // namespace
+
+// ---- goods-out document heads ----
+
+const QString TFireBirdDataModule::ChuKuDanTouSQL = QStringLiteral(
+    "INSERT INTO G_KC_C1 (CHUKUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, CHUKUDANLEIXING, "
+    "SHIFOUPEISONG, PEISONGSHIJIAN, PEISONGYUANSN, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, CHUKUPICIHAO) VALUES "
+    "(:CHUKUDANJUHAO, FUN_GENUUID_D(), FUN_NOW(), :CAOZUOYUANSN, FUN_NOW(), :CHUKUDANLEIXING, :SHIFOUPEISONG, "
+    ":PEISONGSHIJIAN, :PEISONGYUANSN, :SHOUFEIDANJUHAO, :BINGRENSN, :XM, :XB, :CHUKUPICIHAO)");
+
+void TFireBirdDataModule::XieRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN,
+                                           const int& documentSN, const TDengLuHuiHua& login,
+                                           const QString& issueType, const QVariant& patientSN,
+                                           const QVariant& name, const QVariant& sex,
+                                           const QVariant& deliveryUserSN, const QVariant& deliveryTime)
+{
+    const QString failure = QStringLiteral("insert error！");
+    if (!query.prepare(insertSql))
+        throw failure;
+    query.bindValue(QStringLiteral(":CHUKUPICIHAO"), batchSN);
+    query.bindValue(QStringLiteral(":CHUKUDANJUHAO"), documentSN);
+    query.bindValue(QStringLiteral(":CAOZUOYUANSN"), login.USERSN);
+    query.bindValue(QStringLiteral(":CHUKUDANLEIXING"), issueType);
+    query.bindValue(QStringLiteral(":BINGRENSN"),
+                    patientSN.isValid() ? QVariant(patientSN.toInt()) : kong(QMetaType::fromType<int>()));
+    query.bindValue(QStringLiteral(":XM"),
+                    name.isValid() ? QVariant(name.toString()) : kong(QMetaType::fromType<QString>()));
+    query.bindValue(QStringLiteral(":XB"),
+                    sex.isValid() ? QVariant(sex.toString()) : kong(QMetaType::fromType<QString>()));
+    query.bindValue(QStringLiteral(":SHIFOUPEISONG"), deliveryUserSN.isValid());
+    query.bindValue(QStringLiteral(":PEISONGYUANSN"), deliveryUserSN.isValid() ? QVariant(deliveryUserSN.toInt())
+                                                                               : kong(QMetaType::fromType<int>()));
+    query.bindValue(QStringLiteral(":PEISONGSHIJIAN"), deliveryTime.isValid()
+                                                           ? QVariant(deliveryTime.toDateTime())
+                                                           : kong(QMetaType::fromType<QDateTime>()));
+    query.bindValue(QStringLiteral(":SHOUFEIDANJUHAO"), -1);
+    const bool ok = query.exec() && query.numRowsAffected() == 1;
+    query.clear();
+    if (!ok)
+        throw failure;
+}
+
+// ---- receipt-correction log ----
+
+void TFireBirdDataModule::JiLuRuKuJiuCuo(const int& lineSN, const TDengLuHuiHua& login, const QString& note,
+                                         const bool& revoke, const QVariant& quantity, const QVariant& purchasePrice,
+                                         const QVariant& productBatch, const QVariant& productionDate,
+                                         const QVariant& expiryDate, const QVariant& receiptTime)
+{
+    const QString sql = QStringLiteral(
+        "INSERT INTO G_KC_R2_A2 (MINGXIJILUSN, CAOZUOYUANSN, XIUGAISHIJIAN, R_GUID, R_LASTMODIFYTIME, "
+        "XIUGAIBEIZHUXINXI, MLSN, MC, GG, DW, RUKUDANJUHAO_1, CAOZUOYUANSN_1, RUKUSHIJIAN_1, GONGHUOSHANGSN_1, "
+        "MINGXIJILUSN_1, RUKUSHULIANG_1, JJ_1, CHANPINPIHAO_1, SHENGCHANRIQI_1, YOUXIAORIQI_1, RUKUSHULIANG_2, "
+        "JJ_2, CHANPINPIHAO_2, SHENGCHANRIQI_2, YOUXIAORIQI_2, RUKUSHIJIAN_2, YBJK_KUCUN_SHIFOUSHANGCHUAN, "
+        "YBJK_KUCUN_FIXMEDINS_BCHNO) "
+        "SELECT NEXT VALUE FOR SEQ_KB02, CAST(:CAOZUOYUANSN AS INTEGER), FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), "
+        "CAST(:XIUGAIBEIZHUXINXI AS VARCHAR(200)), B.MLSN, B.MC, B.GG, B.DW, A.RUKUDANJUHAO, A.CAOZUOYUANSN, "
+        "A.RUKUSHIJIAN, A.GONGHUOSHANGSN, B.MINGXIJILUSN, B.RUKUSHULIANG, B.JJ, B.CHANPINPIHAO, B.SHENGCHANRIQI, "
+        "B.YOUXIAORIQI, CAST(:RUKUSHULIANG_2 AS INTEGER), CAST(:JJ_2 AS NUMERIC(18,3)), "
+        "CAST(:CHANPINPIHAO_2 AS VARCHAR(100)), CAST(:SHENGCHANRIQI_2 AS DATE), CAST(:YOUXIAORIQI_2 AS DATE), "
+        "CAST(:RUKUSHIJIAN_2 AS TIMESTAMP), B.YBJK_KUCUN_SHIFOUSHANGCHUAN, B.YBJK_KUCUN_FIXMEDINS_BCHNO "
+        "FROM G_KC_R1 A RIGHT JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO WHERE B.MINGXIJILUSN = ") +
+        QString::number(lineSN);
+
+    QVariant quantityAfter;
+    if (revoke)
+        quantityAfter = 0;
+    else if (quantity.isValid())
+        quantityAfter = quantity.toInt();
+    else
+        quantityAfter = kong(QMetaType::fromType<int>());
+
+    // The log is part of the correction: a row that cannot be written fails it.
+    ZhiXingBangDing(
+        sql,
+        {{QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
+         {QStringLiteral(":XIUGAIBEIZHUXINXI"), note},
+         {QStringLiteral(":RUKUSHULIANG_2"), quantityAfter},
+         {QStringLiteral(":JJ_2"),
+          purchasePrice.isValid() ? QVariant(purchasePrice.toDouble()) : kong(QMetaType::fromType<double>())},
+         {QStringLiteral(":CHANPINPIHAO_2"),
+          productBatch.isValid() ? QVariant(productBatch.toString()) : kong(QMetaType::fromType<QString>())},
+         {QStringLiteral(":SHENGCHANRIQI_2"),
+          productionDate.isValid() ? QVariant(productionDate.toDate()) : kong(QMetaType::fromType<QDate>())},
+         {QStringLiteral(":YOUXIAORIQI_2"),
+          expiryDate.isValid() ? QVariant(expiryDate.toDate()) : kong(QMetaType::fromType<QDate>())},
+         {QStringLiteral(":RUKUSHIJIAN_2"),
+          receiptTime.isValid() ? QVariant(receiptTime.toDateTime()) : kong(QMetaType::fromType<QDateTime>())}},
+        1, QStringLiteral("insert G_KC_R2_A2 error！"));
+}
+
+// ---- trace codes ----
+
+bool TFireBirdDataModule::ShanChuRuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                              const QList<int>& lineSNs)
+{
+    Q_UNUSED(login);
+    if (lineSNs.isEmpty())
+        return false;
+    return zhuiSuMaXieRu(this, ownTransaction, [&] {
+        for (const int line : lineSNs) {
+            // Any number of codes, used or not.
+            ZhiXingBangDing(QStringLiteral("delete from G_KC_R3 where RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN "),
+                            {{QStringLiteral(":RUKU_MINGXIJILUSN"), line}}, -1,
+                            QStringLiteral("delete G_KC_R3 error!"));
+        }
+    });
+}
+
+bool TFireBirdDataModule::BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                              const QList<TChuKuZhuiSuMa>& codes)
+{
+    Q_UNUSED(login);
+    if (codes.isEmpty())
+        return false;
+    const QString failure = QStringLiteral("update G_KC_R3 error!");
+    return zhuiSuMaXieRu(this, ownTransaction, [&] {
+        for (const TChuKuZhuiSuMa& code : codes) {
+            ZhiXingBangDing(
+                QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, SHIFOUCHUKUDAN, "
+                               "CHUKU_MINGXIJILUSN, CHUKU_DANJUHAO, SHOUFEI_MINGXIJILUSN, SHOUFEI_DANJUHAO, MLSN, "
+                               "ZHUISUMA, SHIFOUCHAILING) VALUES (NEXT VALUE FOR SEQ_KB02, FUN_GENUUID_D(), "
+                               "FUN_NOW(), :SHIFOUCHUKUDAN, :CHUKU_MINGXIJILUSN, :CHUKU_DANJUHAO, "
+                               ":SHOUFEI_MINGXIJILUSN, :SHOUFEI_DANJUHAO, :MLSN, :ZHUISUMA, :SHIFOUCHAILING)"),
+                {{QStringLiteral(":SHIFOUCHUKUDAN"), code.SHIFOUCHUKUDAN},
+                 {QStringLiteral(":CHUKU_MINGXIJILUSN"), code.CHUKU_MINGXIJILUSN},
+                 {QStringLiteral(":CHUKU_DANJUHAO"), code.CHUKU_DANJUHAO},
+                 {QStringLiteral(":SHOUFEI_MINGXIJILUSN"), code.SHOUFEI_MINGXIJILUSN},
+                 {QStringLiteral(":SHOUFEI_DANJUHAO"), code.SHOUFEI_DANJUHAO},
+                 {QStringLiteral(":MLSN"), code.MLSN},
+                 {QStringLiteral(":ZHUISUMA"), code.ZHUISUMA},
+                 {QStringLiteral(":SHIFOUCHAILING"), code.SHIFOUCHAILING}},
+                1, QStringLiteral("insert G_KC_C3 error!"));
+            const QVariantMap match{{QStringLiteral(":ZHUISUMA"), code.ZHUISUMA},
+                                    {QStringLiteral(":MLSN"), code.MLSN}};
+            // Issued before: now opened. Otherwise this is its first issue.
+            const int opened = ZhiXingBangDing(
+                QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUCHAILING = TRUE "
+                               "WHERE SHIFOUSHIYONG AND ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
+                match, -1, failure);
+            if (opened == 0) {
+                ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHIYONG = TRUE "
+                                               "WHERE (NOT SHIFOUSHIYONG) AND ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
+                                match, -1, failure);
+            }
+        }
+    });
+}

@@ -1,0 +1,116 @@
+// Print templates: import, settings, delete, and the choice of a template.
+#include "TFireBirdDataModule.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+TFireBirdDataModule::TMuBanXuanZeQi& muBanXuanZeQi()
+{
+    static TFireBirdDataModule::TMuBanXuanZeQi picker;
+    return picker;
+}
+
+// Clears the preferred flag of the category's other templates.
+void qingChuQiTaShouXuan(TFireBirdDataModule* dm, int liuShuiSN, const QString& fenLei)
+{
+    dm->ZhiXingBangDing(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHOUXUAN = FALSE "
+                                       "WHERE KAIFABAO = 2 AND LIUSHUISN <> %1 AND SHIFOUSHOUXUAN = TRUE "
+                                       "AND MUBANFENLEI = :MUBANFENLEI")
+                            .arg(liuShuiSN),
+                        {{QStringLiteral(":MUBANFENLEI"), fenLei}}, -1, QStringLiteral("update G_AC02 error！"));
+}
+
+} // namespace
+
+int TFireBirdDataModule::DaoRuDaYinMuBan(TDengLuHuiHua* /*login*/, const QString& mingCheng, const QString& fenLei,
+                                         const QString& daYinJi, const QByteArray& neiRong, const bool& shouXuan,
+                                         const bool& neiZhi)
+{
+    const int liuShuiSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+    if (liuShuiSN < 1)
+        return -1;
+    const bool ok = XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_AC02 (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, MUBANFENLEI, "
+                                       "MUBANMINGCHENG, MUBANNEIRONG, SHIFOUNEIZHI, SHIFOUSHOUXUAN, ZHIDINGDAYINJI, "
+                                       "KAIFABAO, ISLOCKED) VALUES (:LIUSHUISN, FUN_GENUUID_D(), FUN_NOW(), "
+                                       ":MUBANFENLEI, :MUBANMINGCHENG, :MUBANNEIRONG, :SHIFOUNEIZHI, :SHIFOUSHOUXUAN, "
+                                       ":ZHIDINGDAYINJI, 2, FALSE)"),
+                        {{QStringLiteral(":LIUSHUISN"), liuShuiSN},
+                         {QStringLiteral(":MUBANFENLEI"), fenLei},
+                         {QStringLiteral(":MUBANMINGCHENG"), mingCheng},
+                         {QStringLiteral(":MUBANNEIRONG"), neiRong},
+                         {QStringLiteral(":SHIFOUNEIZHI"), neiZhi},
+                         {QStringLiteral(":SHIFOUSHOUXUAN"), shouXuan},
+                         {QStringLiteral(":ZHIDINGDAYINJI"), daYinJi}},
+                        1, QStringLiteral("insert G_AC02 error！"));
+        if (shouXuan)
+            qingChuQiTaShouXuan(this, liuShuiSN, fenLei);
+    });
+    return ok ? liuShuiSN : -1;
+}
+
+bool TFireBirdDataModule::XiuGaiDaYinMuBan(TDengLuHuiHua* /*login*/, const int& liuShuiSN, const QString& mingCheng,
+                                           const QString& fenLei, const QString& daYinJi, const bool& shouXuan,
+                                           const bool& neiZhi, const bool& jinYong)
+{
+    return XieRu(true, [&] {
+        // The category is not written: it names which category's flag to clear.
+        ZhiXingBangDing(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = FUN_NOW(), MUBANMINGCHENG = "
+                                       ":MUBANMINGCHENG, SHIFOUNEIZHI = :SHIFOUNEIZHI, SHIFOUSHOUXUAN = "
+                                       ":SHIFOUSHOUXUAN, ZHIDINGDAYINJI = :ZHIDINGDAYINJI, ISLOCKED = :ISLOCKED "
+                                       "WHERE KAIFABAO = 2 AND LIUSHUISN = %1")
+                            .arg(liuShuiSN),
+                        {{QStringLiteral(":MUBANMINGCHENG"), mingCheng},
+                         {QStringLiteral(":SHIFOUNEIZHI"), neiZhi},
+                         {QStringLiteral(":SHIFOUSHOUXUAN"), shouXuan},
+                         {QStringLiteral(":ZHIDINGDAYINJI"), daYinJi},
+                         {QStringLiteral(":ISLOCKED"), jinYong}},
+                        1, QStringLiteral("update G_AC02 error！"));
+        if (shouXuan)
+            qingChuQiTaShouXuan(this, liuShuiSN, fenLei);
+    });
+}
+
+bool TFireBirdDataModule::ShanChuDaYinMuBan(TDengLuHuiHua* /*login*/, const int& liuShuiSN,
+                                            const bool& yunXuShanChuNeiZhi)
+{
+    const QString sql = yunXuShanChuNeiZhi
+                            ? QStringLiteral("DELETE FROM G_AC02 WHERE KAIFABAO = 2 AND LIUSHUISN = %1")
+                            : QStringLiteral("DELETE FROM G_AC02 WHERE (NOT SHIFOUNEIZHI) AND KAIFABAO = 2 "
+                                             "AND LIUSHUISN = %1");
+    return XieRu(true, [&] { ZhiXingJianCha(sql.arg(liuShuiSN), 1, QStringLiteral("update G_AC02 error！")); });
+}
+
+// ---- template choice ----
+
+void TFireBirdDataModule::SheZhiMuBanXuanZeQi(const TMuBanXuanZeQi& picker)
+{
+    muBanXuanZeQi() = picker;
+}
+
+bool TFireBirdDataModule::DuQuShouXuanMuBan(const QString& fenLei, QByteArray* neiRong, QVariant* daYinJi)
+{
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(" SELECT MUBANNEIRONG,ZHIDINGDAYINJI FROM  G_AC02 WHERE (NOT ISLOCKED) AND KAIFABAO =2 "
+                             "AND MUBANFENLEI = :SQLMUBANFENLEI AND SHIFOUSHOUXUAN "));
+    q.bindValue(QStringLiteral(":SQLMUBANFENLEI"), fenLei);
+    if (!q.exec() || !q.next())
+        return false;
+    if (daYinJi)
+        *daYinJi = q.value(1).toString();
+    if (neiRong)
+        *neiRong = q.value(0).toByteArray();
+    return true;
+}
+
+bool TFireBirdDataModule::XuanZeDaYinMuBan(TDengLuHuiHua* login, const QString& fenLei, QByteArray* neiRong,
+                                           const bool& shiYongShouXuan, QVariant* daYinJi)
+{
+    if (shiYongShouXuan && DuQuShouXuanMuBan(fenLei, neiRong, daYinJi))
+        return true;
+    // Designing, or no enabled preferred template: the operator picks one.
+    const TMuBanXuanZeQi& picker = muBanXuanZeQi();
+    return picker ? picker(login, fenLei, neiRong, daYinJi) : false;
+}

@@ -1,0 +1,347 @@
+// Staff: operators, departments, rights grants, member types and membership.
+#include "TFireBirdDataModule.h"
+
+#include "Glo_QuanXian.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// Operator columns in the order of the operations' arguments.
+const QStringList& caoZuoYuanLie()
+{
+    static const QStringList columns{
+        QStringLiteral("USERNAME"),       QStringLiteral("USERSEX"),        QStringLiteral("USERPASSWORD"),
+        QStringLiteral("DEPTSN"),         QStringLiteral("TELNO"),          QStringLiteral("IDNO"),
+        QStringLiteral("ISLOCKED"),       QStringLiteral("ISNURSEROLE"),    QStringLiteral("ISDOCTORROLE"),
+        QStringLiteral("ISOPERATORROLE"), QStringLiteral("ISYAOFANGROLE"),  QStringLiteral("ISSHOUFEIROLE"),
+        QStringLiteral("ISJIANCHAROLE"),  QStringLiteral("ISJIANYANROLE"),  QStringLiteral("ISHOUQINROLE"),
+        QStringLiteral("USERPICTURE"),    QStringLiteral("ZHIWU"),          QStringLiteral("ZHICHENG"),
+        QStringLiteral("ZHENDUANSHI"),    QStringLiteral("GUAHAOFEISN"),    QStringLiteral("GUAHAODANQIANZHUI"),
+        QStringLiteral("QIANMINGTUPIAN"),
+    };
+    return columns;
+}
+
+// Pictures: empty bytes are NULL. Slip prefix: an empty text is NULL.
+QVariant bangDingZhi(const QString& column, const QVariant& value)
+{
+    if (column == QLatin1String("USERPICTURE") || column == QLatin1String("QIANMINGTUPIAN")) {
+        const QByteArray bytes = value.toByteArray();
+        return bytes.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(bytes);
+    }
+    if (column == QLatin1String("GUAHAODANQIANZHUI")) {
+        const QString text = value.toString();
+        return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+    }
+    return value;
+}
+
+// The stored form of a typed password: a salted hash, or the empty text.
+QString cunChuMiMa(const QString& typed)
+{
+    return typed.isEmpty() ? QString(QLatin1String("")) : Glo_HunXiaoBianMa(typed);
+}
+
+} // namespace
+
+// ---- operators ----
+
+bool TFireBirdDataModule::XiuGaiCaoZuoYuan(
+    const int& userSN, const QVariant& USERNAME, const QVariant& USERSEX, const QVariant& USERPASSWORD,
+    const QVariant& DEPTSN, const QVariant& TELNO, const QVariant& IDNO, const QVariant& ISLOCKED,
+    const QVariant& ISNURSEROLE, const QVariant& ISDOCTORROLE, const QVariant& ISOPERATORROLE,
+    const QVariant& ISYAOFANGROLE, const QVariant& ISSHOUFEIROLE, const QVariant& ISJIANCHAROLE,
+    const QVariant& ISJIANYANROLE, const QVariant& ISHOUQINROLE, const QVariant& USERPICTURE, const QVariant& ZHIWU,
+    const QVariant& ZHICHENG, const QVariant& ZHENDUANSHI, const QVariant& GUAHAOFEISN,
+    const QVariant& GUAHAODANQIANZHUI, const QVariant& QIANMINGTUPIAN, const bool& qingKongMiMa)
+{
+    if (!ShiFouYiLianJie())
+        return false;
+    const QVariantList values{USERNAME,       USERSEX,       USERPASSWORD,  DEPTSN,        TELNO,
+                              IDNO,           ISLOCKED,      ISNURSEROLE,   ISDOCTORROLE,  ISOPERATORROLE,
+                              ISYAOFANGROLE,  ISSHOUFEIROLE, ISJIANCHAROLE, ISJIANYANROLE, ISHOUQINROLE,
+                              USERPICTURE,    ZHIWU,         ZHICHENG,      ZHENDUANSHI,   GUAHAOFEISN,
+                              GUAHAODANQIANZHUI, QIANMINGTUPIAN};
+    QString sql = QStringLiteral("UPDATE G_AE01_A1 SET R_LASTMODIFYTIME = FUN_NOW()");
+    QVariantMap binds;
+    const QStringList& columns = caoZuoYuanLie();
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& column = columns.at(i);
+        QVariant value;
+        if (column == QLatin1String("USERPASSWORD")) {
+            // The stored hash cannot be shown, so an empty field means "unchanged".
+            if (qingKongMiMa)
+                value = QString(QLatin1String(""));
+            else if (!values.at(i).toString().isEmpty())
+                value = Glo_HunXiaoBianMa(values.at(i).toString());
+            else
+                continue;
+        } else if (values.at(i).isValid()) {
+            value = bangDingZhi(column, values.at(i));
+        } else {
+            continue;
+        }
+        sql += QStringLiteral(", %1 = :%1").arg(column);
+        binds.insert(QLatin1Char(':') + column, value);
+    }
+    sql += QStringLiteral(" WHERE USERSN = :USERSN");
+    binds.insert(QStringLiteral(":USERSN"), userSN);
+    return XieRu(true, [&] { ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE01_A1 error！")); });
+}
+
+int TFireBirdDataModule::ZengJiaCaoZuoYuan(
+    const QVariant& USERNAME, const QVariant& USERSEX, const QVariant& USERPASSWORD, const QVariant& DEPTSN,
+    const QVariant& TELNO, const QVariant& IDNO, const QVariant& ISLOCKED, const QVariant& ISNURSEROLE,
+    const QVariant& ISDOCTORROLE, const QVariant& ISOPERATORROLE, const QVariant& ISYAOFANGROLE,
+    const QVariant& ISSHOUFEIROLE, const QVariant& ISJIANCHAROLE, const QVariant& ISJIANYANROLE,
+    const QVariant& ISHOUQINROLE, const QVariant& USERPICTURE, const QVariant& ZHIWU, const QVariant& ZHICHENG,
+    const QVariant& ZHENDUANSHI, const QVariant& GUAHAOFEISN, const QVariant& GUAHAODANQIANZHUI,
+    const QVariant& QIANMINGTUPIAN)
+{
+    if (!ShiFouYiLianJie())
+        return -1;
+    const int userSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE01_A1_USERSN")));
+    if (userSN < 1)
+        return -1;
+    const QVariantList values{USERNAME,       USERSEX,       USERPASSWORD,  DEPTSN,        TELNO,
+                              IDNO,           ISLOCKED,      ISNURSEROLE,   ISDOCTORROLE,  ISOPERATORROLE,
+                              ISYAOFANGROLE,  ISSHOUFEIROLE, ISJIANCHAROLE, ISJIANYANROLE, ISHOUQINROLE,
+                              USERPICTURE,    ZHIWU,         ZHICHENG,      ZHENDUANSHI,   GUAHAOFEISN,
+                              GUAHAODANQIANZHUI, QIANMINGTUPIAN};
+    const QStringList& columns = caoZuoYuanLie();
+    QVariantMap binds{{QStringLiteral(":USERSN"), userSN}};
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& column = columns.at(i);
+        const QVariant value = column == QLatin1String("USERPASSWORD")
+                                   ? QVariant(cunChuMiMa(values.at(i).toString()))
+                                   : bangDingZhi(column, values.at(i));
+        binds.insert(QLatin1Char(':') + column, value);
+    }
+    const QString sql = QStringLiteral("INSERT INTO G_AE01_A1 (USERSN, %1, R_GUID, R_LASTMODIFYTIME) "
+                                       "VALUES (:USERSN, :%2, FUN_GENUUID_D(), FUN_NOW())")
+                            .arg(columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(", :")));
+    const bool ok =
+        XieRu(true, [&] { ZhiXingBangDing(sql, binds, 1, QStringLiteral("insert G_AE01_A1 error！")); });
+    return ok ? userSN : -1;
+}
+
+// ---- rights grants ----
+
+bool TFireBirdDataModule::ShouQuan(const int& userSN, const QVariantList& quanXianSN,
+                                   const QVariantList& shiFouShouQuan)
+{
+    if (!ShiFouYiLianJie() || quanXianSN.size() != shiFouShouQuan.size())
+        return false;
+    const QString failure = QStringLiteral("UPDATE G_AC03_A2 error！");
+    return XieRu(true, [&] {
+        QSqlQuery q(LianJie());
+        if (!q.prepare(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = :SHIFOUSHOUQUAN WHERE USERSN = %1 "
+                                      "AND QUANXIANSN = :QUANXIANSN")
+                           .arg(userSN)))
+            throw failure;
+        // Every right needs its grant row: one that is missing fails the batch.
+        for (int i = 0; i < quanXianSN.size(); ++i) {
+            bool isNumber = false;
+            const int code = quanXianSN.at(i).toInt(&isNumber);
+            if (!isNumber)
+                throw failure;
+            q.bindValue(QStringLiteral(":SHIFOUSHOUQUAN"), shiFouShouQuan.at(i).toBool());
+            q.bindValue(QStringLiteral(":QUANXIANSN"), code);
+            if (!q.exec() || q.numRowsAffected() != 1)
+                throw failure;
+        }
+    });
+}
+
+// ---- departments ----
+
+int TFireBirdDataModule::ZengJiaKeShi(const QString& DEPTNAME, const QString& DEPTKIND, const bool& ISLOCKED,
+                                      const QString& GUAHAODANQIANZHUI)
+{
+    if (!ShiFouYiLianJie())
+        return -1;
+    const int deptSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE02_A1_DEPTSN")));
+    if (deptSN < 1)
+        return -1;
+    const QVariant prefix = GUAHAODANQIANZHUI.trimmed().isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                                                  : QVariant(GUAHAODANQIANZHUI);
+    const bool ok = XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE02_A1 (DEPTSN, DEPTNAME, DEPTKIND, R_GUID, R_LASTMODIFYTIME, "
+                                       "ISLOCKED, GUAHAODANQIANZHUI, YBJK_SHIFOUSHANGCHUAN) VALUES (:DEPTSN, "
+                                       ":DEPTNAME, :DEPTKIND, FUN_GENUUID_D(), FUN_NOW(), :ISLOCKED, "
+                                       ":GUAHAODANQIANZHUI, FALSE)"),
+                        {{QStringLiteral(":DEPTSN"), deptSN},
+                         {QStringLiteral(":DEPTNAME"), DEPTNAME},
+                         {QStringLiteral(":DEPTKIND"), DEPTKIND},
+                         {QStringLiteral(":ISLOCKED"), ISLOCKED},
+                         {QStringLiteral(":GUAHAODANQIANZHUI"), prefix}},
+                        1, QStringLiteral("insert G_AE02_A1 error！"));
+    });
+    return ok ? deptSN : -1;
+}
+
+bool TFireBirdDataModule::XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAME, const QVariant& DEPTKIND,
+                                      const QVariant& ISLOCKED, const QVariant& GUAHAODANQIANZHUI)
+{
+    if (!ShiFouYiLianJie())
+        return false;
+    QString sql = QStringLiteral("UPDATE G_AE02_A1 SET R_LASTMODIFYTIME = FUN_NOW()");
+    QVariantMap binds;
+    const QList<QPair<QString, QVariant>> values{{QStringLiteral("DEPTNAME"), DEPTNAME},
+                                                 {QStringLiteral("DEPTKIND"), DEPTKIND},
+                                                 {QStringLiteral("ISLOCKED"), ISLOCKED},
+                                                 {QStringLiteral("GUAHAODANQIANZHUI"), GUAHAODANQIANZHUI}};
+    for (const auto& [column, value] : values) {
+        if (!value.isValid())
+            continue;
+        sql += QStringLiteral(", %1 = :%1").arg(column);
+        binds.insert(QLatin1Char(':') + column, bangDingZhi(column, value));
+    }
+    sql += QStringLiteral(" WHERE DEPTSN = %1").arg(deptSN);
+    return XieRu(true, [&] { ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE02_A1 error！")); });
+}
+
+// ---- member types ----
+
+bool TFireBirdDataModule::XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao, const QVariant& SHIYONGBIAOZHI,
+                                               const QVariant& HUIYUANLEIXINGMINGCHENG, const QVariant& SHOUFEIBILI)
+{
+    if (!ShiFouYiLianJie())
+        return false;
+    const QString failure = QStringLiteral("update G_JCXXB_A3C1 error！");
+    QString sql = QStringLiteral("UPDATE G_JCXXB_A3C1 SET R_LASTMODIFYTIME = FUN_NOW()");
+    QVariantMap binds{{QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao}};
+    if (SHIYONGBIAOZHI.isValid()) {
+        sql += QStringLiteral(", SHIYONGBIAOZHI = :SHIYONGBIAOZHI");
+        binds.insert(QStringLiteral(":SHIYONGBIAOZHI"), SHIYONGBIAOZHI);
+    }
+    if (HUIYUANLEIXINGMINGCHENG.isValid()) {
+        sql += QStringLiteral(", HUIYUANLEIXINGMINGCHENG = :HUIYUANLEIXINGMINGCHENG");
+        binds.insert(QStringLiteral(":HUIYUANLEIXINGMINGCHENG"), HUIYUANLEIXINGMINGCHENG);
+    }
+    if (SHOUFEIBILI.isValid()) {
+        sql += QStringLiteral(", SHOUFEIBILI = :SHOUFEIBILI");
+        binds.insert(QStringLiteral(":SHOUFEIBILI"), SHOUFEIBILI);
+    }
+    sql += QStringLiteral(" WHERE HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO");
+    return XieRu(true, [&] {
+        // Types are looked up by name, so a name stays unique.
+        if (HUIYUANLEIXINGMINGCHENG.isValid()) {
+            QSqlQuery q(LianJie());
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGMINGCHENG = "
+                                     ":HUIYUANLEIXINGMINGCHENG AND HUIYUANLEIXINGHAO <> :HUIYUANLEIXINGHAO"));
+            q.bindValue(QStringLiteral(":HUIYUANLEIXINGMINGCHENG"), HUIYUANLEIXINGMINGCHENG.toString());
+            q.bindValue(QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao);
+            if (!q.exec() || !q.next() || q.value(0).toInt() != 0)
+                throw failure;
+        }
+        ZhiXingBangDing(sql, binds, 1, failure);
+    });
+}
+
+// ---- membership ----
+
+bool TFireBirdDataModule::KaiQiHuiYuan(TDengLuHuiHua* login, const int& aac001, const QString& huiYuanLeiXingHao,
+                                       const QString& beiZhu)
+{
+    if (!login)
+        return false;
+    const QString failure = QStringLiteral("Error Message");
+    return XieRu(true, [&] {
+        const int rows =
+            ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_JCXXB_A3 WHERE AAC001 = %1").arg(aac001),
+                         QStringLiteral("INTEGER"))
+                .toInt();
+        if (rows == 1) {
+            // Only an ended membership comes back; the carried points stay.
+            ZhiXingBangDing(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = 0, "
+                                           "DANGQIANJIFENKAISHISHIJIAN = FUN_NOW(), HUIYUANLEIXINGHAO = "
+                                           ":HUIYUANLEIXINGHAO, HUIYUANZHUANGTAI = TRUE, BEIZHUXINXI = :BEIZHUXINXI "
+                                           "WHERE (NOT HUIYUANZHUANGTAI) AND AAC001 = :AAC001"),
+                            {{QStringLiteral(":AAC001"), aac001},
+                             {QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao},
+                             {QStringLiteral(":BEIZHUXINXI"), beiZhu}},
+                            1, failure);
+        } else {
+            ZhiXingBangDing(
+                QStringLiteral("INSERT INTO G_JCXXB_A3 (R_GUID, R_LASTMODIFYTIME, AAC001, DENGJISHIJIAN, DENGJIRENSN, "
+                               "HUIYUANZHUANGTAI, HUIYUANLEIXINGHAO, DANGQIANJIFEN, DANGQIANJIFENKAISHISHIJIAN, "
+                               "BEIZHUXINXI, SHANGCILEIJIJIFEN) VALUES (FUN_GENUUID_D(), FUN_NOW(), :AAC001, "
+                               "FUN_NOW(), :DENGJIRENSN, TRUE, :HUIYUANLEIXINGHAO, 0, FUN_NOW(), :BEIZHUXINXI, 0)"),
+                {{QStringLiteral(":AAC001"), aac001},
+                 {QStringLiteral(":DENGJIRENSN"), login->USERSN},
+                 {QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao},
+                 {QStringLiteral(":BEIZHUXINXI"), beiZhu}},
+                1, failure);
+        }
+    });
+}
+
+bool TFireBirdDataModule::XiuGaiHuiYuanXinXi(TDengLuHuiHua* /*login*/, const int& aac001,
+                                             const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI)
+{
+    QString sql = QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW()");
+    QVariantMap binds{{QStringLiteral(":AAC001"), aac001}};
+    if (HUIYUANLEIXINGHAO.isValid()) {
+        sql += QStringLiteral(", HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO");
+        binds.insert(QStringLiteral(":HUIYUANLEIXINGHAO"), HUIYUANLEIXINGHAO.toString());
+    }
+    if (BEIZHUXINXI.isValid()) {
+        sql += QStringLiteral(", BEIZHUXINXI = :BEIZHUXINXI");
+        binds.insert(QStringLiteral(":BEIZHUXINXI"), BEIZHUXINXI.toString());
+    }
+    sql += QStringLiteral(" WHERE AAC001 = :AAC001");
+    return XieRu(true, [&] { ZhiXingBangDing(sql, binds, 1, QStringLiteral("Error Message")); });
+}
+
+bool TFireBirdDataModule::TingZhiHuiYuan(TDengLuHuiHua* /*login*/, const int& aac001)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), SHANGCILEIJIJIFEN = "
+                                      "COALESCE(SHANGCILEIJIJIFEN, 0) + COALESCE(DANGQIANJIFEN, 0), DANGQIANJIFEN = 0, "
+                                      "HUIYUANZHUANGTAI = FALSE WHERE HUIYUANZHUANGTAI AND AAC001 = %1")
+                           .arg(aac001),
+                       1, QStringLiteral("Error Message"));
+    });
+}
+
+bool TFireBirdDataModule::JiSuanHuiYuanJiFen(const bool& ownTransaction, const int& aac001)
+{
+    if (aac001 <= 0)
+        return false;
+    int rows = 0;
+    // One statement, so the period start and the slips are read in the same
+    // snapshot as the write.
+    const bool ok = XieRu(ownTransaction, [&] {
+        rows = ZhiXingBangDing(
+            QStringLiteral("UPDATE G_JCXXB_A3 M SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = "
+                           "(SELECT COALESCE(CAST(SUM(A.XJ_A1K2 + A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A "
+                           "WHERE A.BINGRENSN = M.AAC001 AND A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN) "
+                           "WHERE M.HUIYUANZHUANGTAI AND M.AAC001 = :AAC001"),
+            {{QStringLiteral(":AAC001"), aac001}}, -1, QStringLiteral("Error Message"));
+    });
+    return ok && rows == 1;
+}
+
+void TFireBirdDataModule::HuoQuHuiYuanLeiXing(const int& aac001, QString& mingCheng, QString& leiXingHao,
+                                              double& shouFeiBiLi)
+{
+    mingCheng = RivaZedIre::XuanZe_FeiHuiYuan;
+    leiXingHao = RivaZedIre::XuanZe_FeiHuiYuan;
+    shouFeiBiLi = 100.0;
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT A.HUIYUANLEIXINGHAO, B.SHOUFEIBILI, B.HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3 A "
+                             "INNER JOIN G_JCXXB_A3C1 B ON A.HUIYUANLEIXINGHAO = B.HUIYUANLEIXINGHAO "
+                             "WHERE A.HUIYUANZHUANGTAI AND A.AAC001 = :AAC001"));
+    q.bindValue(QStringLiteral(":AAC001"), aac001);
+    if (q.exec() && q.next()) {
+        leiXingHao = q.value(0).toString();
+        shouFeiBiLi = q.value(1).toDouble();
+        mingCheng = q.value(2).toString();
+    }
+}

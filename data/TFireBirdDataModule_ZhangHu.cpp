@@ -1,0 +1,180 @@
+// Prepaid accounts, charge-slip corrections and the arrears write-off.
+#include "TFireBirdDataModule.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "TDengLuHuiHua.h"
+
+namespace {
+
+// Money is NUMERIC(18,2). An amount is rounded half away from zero to whole
+// cents once, here; the driver then scales such a value to the column exactly.
+qint64 fen(const double& amount)
+{
+    return qRound64(Glo_SiSheWuRu(amount, 2) * 100.0);
+}
+
+double jinE(const qint64 cents)
+{
+    return static_cast<double>(cents) / 100.0;
+}
+
+// An exact decimal literal of whole cents, compared and added by the database
+// in NUMERIC arithmetic: 40.00, -0.05.
+QString jinEWenBen(const qint64 cents)
+{
+    const qint64 a = cents < 0 ? -cents : cents;
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString zhangHuHeJiSQL(const int& patientSN)
+{
+    const QString p = QString::number(patientSN);
+    return QStringLiteral("UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K1 = "
+                          "(SELECT COALESCE(SUM(B.JINE_K1), 0) FROM G_AE22_A2 B WHERE A.BINGRENSN = B.BINGRENSN "
+                          "AND (NOT B.ZUOFEIBIAOZHI) AND B.BINGRENSN = %1) WHERE A.BINGRENSN = %1")
+        .arg(p);
+}
+
+} // namespace
+
+// ---- prepaid accounts ----
+
+bool TFireBirdDataModule::GeRenKaiHu(const int& patientSN, const int& userSN)
+{
+    return XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE22_A1 (BINGRENSN, R_GUID, R_LASTMODIFYTIME, XJ_K1, XJ_K2, "
+                                       "CHUANGJIANSHIJIAN, ISLOCKED, USERSN) VALUES (:BINGRENSN, FUN_GENUUID_D(), "
+                                       "FUN_NOW(), 0.0, 0.0, FUN_NOW(), FALSE, :USERSN)"),
+                        {{QStringLiteral(":BINGRENSN"), patientSN}, {QStringLiteral(":USERSN"), userSN}}, 1,
+                        QStringLiteral("INSERT INTO G_AE22_A1 ERROR!"));
+    });
+}
+
+bool TFireBirdDataModule::SuoDingJieSuoGeRenZhangHu(const int& patientSN, const bool& lock)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A1 SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = %1 "
+                                      "WHERE BINGRENSN = %2")
+                           .arg(lock ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
+                           .arg(patientSN),
+                       1, QStringLiteral("UPDATE G_AE22_A1 Error!"));
+    });
+}
+
+bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN, const double& amount,
+                                        const QString& method, const QString& note)
+{
+    return XieRu(true, [&] {
+        ZhiXingBangDing(
+            QStringLiteral("INSERT INTO G_AE22_A2 (BINGRENSN, USERSN, JIAOFEISHIJIAN, JINE_K1, JIAOFEIBEIZHU, "
+                           "ZUOFEIBIAOZHI, JIAOFEIFANGSHI, ZUOFEIZHESN, ZUOFEISHIJIAN) VALUES (:BINGRENSN, :USERSN, "
+                           "FUN_NOW(), :JINE_K1, :JIAOFEIBEIZHU, FALSE, :JIAOFEIFANGSHI, -1, NULL)"),
+            {{QStringLiteral(":BINGRENSN"), patientSN},
+             {QStringLiteral(":USERSN"), userSN},
+             {QStringLiteral(":JINE_K1"), jinE(fen(amount))},
+             {QStringLiteral(":JIAOFEIBEIZHU"), note},
+             {QStringLiteral(":JIAOFEIFANGSHI"), method}},
+            1, QStringLiteral("INSERT INTO G_AE22_A2 ERROR"));
+        // No account row: the payment goes back with the rollback.
+        ZhiXingJianCha(zhangHuHeJiSQL(patientSN), 1, QStringLiteral("UPDATE INTO G_AE22_A1 ERROR"));
+    });
+}
+
+bool TFireBirdDataModule::ZuoFeiYuFuFeiJiaoNa(const int& patientSN, const int& userSN, const int& paymentSN)
+{
+    return XieRu(true, [&] {
+        // Only a payment of this patient's own account.
+        ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A2 SET ZUOFEIBIAOZHI = TRUE, ZUOFEIZHESN = %1, "
+                                      "ZUOFEISHIJIAN = FUN_NOW() WHERE MINGXIJILUHAO = %2 AND BINGRENSN = %3")
+                           .arg(userSN)
+                           .arg(paymentSN)
+                           .arg(patientSN),
+                       1, QStringLiteral("UPDATE INTO G_AE22_A2 ERROR"));
+        ZhiXingJianCha(zhangHuHeJiSQL(patientSN), 1, QStringLiteral("UPDATE INTO G_AE22_A2 ERROR"));
+    });
+}
+
+// ---- charge-slip corrections and arrears write-off ----
+
+bool TFireBirdDataModule::JiuCuoShouFeiDan(const TDengLuHuiHua& login, const int& slipSN, const QVariant& chargeTime,
+                                           const QVariant& cashierSN, const QVariant& doctorSN,
+                                           const QVariant& departmentSN, const QVariant& personalMethod,
+                                           const QVariant& otherMethod)
+{
+    struct Field {
+        QString column;
+        const QVariant& value;
+        QMetaType type; // of the NULL logged when the field is not corrected
+    };
+    const Field fields[] = {
+        {QStringLiteral("SHOUFEISHIJIAN"), chargeTime, QMetaType::fromType<QDateTime>()},
+        {QStringLiteral("SHOUFEIYUANSN"), cashierSN, QMetaType::fromType<int>()},
+        {QStringLiteral("YISHENGSN"), doctorSN, QMetaType::fromType<int>()},
+        {QStringLiteral("KESHISN"), departmentSN, QMetaType::fromType<int>()},
+        {QStringLiteral("FUKUAN_A2"), personalMethod, QMetaType::fromType<QString>()},
+        {QStringLiteral("FUKUAN_A1"), otherMethod, QMetaType::fromType<QString>()},
+    };
+    QString update = QStringLiteral("UPDATE G_AE23_A1 SET R_LASTMODIFYTIME = FUN_NOW()");
+    QVariantMap updateValues;
+    QVariantMap logValues{{QStringLiteral(":CAOZUOYUANSN"), login.USERSN}};
+    for (const Field& f : fields) {
+        const QString after = QLatin1Char(':') + f.column + QStringLiteral("_2");
+        if (f.value.isValid()) {
+            update += QStringLiteral(", %1 = :%1").arg(f.column);
+            updateValues.insert(QLatin1Char(':') + f.column, f.value);
+            logValues.insert(after, f.value);
+        } else {
+            logValues.insert(after, QVariant(f.type));
+        }
+    }
+    const QString slip = QString::number(slipSN);
+    update += QStringLiteral(" WHERE SHOUFEIDANJUHAO = ") + slip;
+
+    // The before-values are read by the insert itself, inside the transaction
+    // that then changes the slip.
+    const QString log = QStringLiteral(
+        "INSERT INTO G_AE23_A1_A1 (MINGXIJILUSN, CAOZUOYUANSN, XIUGAISHIJIAN, R_GUID, R_LASTMODIFYTIME, "
+        "XIUGAIBEIZHUXINXI, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, FUKUAN_A1_1, FUKUAN_A2_1, SHOUFEIYUANSN_1, "
+        "SHOUFEISHIJIAN_1, YISHENGSN_1, KESHISN_1, FUKUAN_A1_2, FUKUAN_A2_2, SHOUFEIYUANSN_2, SHOUFEISHIJIAN_2, "
+        "YISHENGSN_2, KESHISN_2) "
+        "SELECT NEXT VALUE FOR SEQ_KB02, CAST(:CAOZUOYUANSN AS INTEGER), FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), "
+        "NULL, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, SHOUFEIYUANSN, SHOUFEISHIJIAN, "
+        "YISHENGSN, KESHISN, CAST(:FUKUAN_A1_2 AS VARCHAR(20)), CAST(:FUKUAN_A2_2 AS VARCHAR(20)), "
+        "CAST(:SHOUFEIYUANSN_2 AS INTEGER), CAST(:SHOUFEISHIJIAN_2 AS TIMESTAMP), CAST(:YISHENGSN_2 AS INTEGER), "
+        "CAST(:KESHISN_2 AS INTEGER) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip;
+
+    return XieRu(true, [&] {
+        ZhiXingBangDing(log, logValues, 1, QStringLiteral("INSERT G_AE23_A1_A1 ERROR"));
+        ZhiXingBangDing(update, updateValues, 1, QStringLiteral("UPDATE G_AE23_A1 ERROR"));
+    });
+}
+
+bool TFireBirdDataModule::HeXiaoQianFei(const TDengLuHuiHua& login, const int& slipSN, const double& amount)
+{
+    if (Glo_BiJiaoShuZhi(amount, 0.0) != 1)
+        return false;
+    const qint64 cents = fen(amount);
+    if (cents <= 0)
+        return false;
+    const QString a = jinEWenBen(cents);
+    return XieRu(true, [&] {
+        // Adds to what was written off before, and only while the arrears are
+        // still exactly the amount the caller read (NUMERIC comparison).
+        ZhiXingJianCha(QStringLiteral("UPDATE G_AE23_A1 SET R_LASTMODIFYTIME = FUN_NOW(), XJ_A2K4 = XJ_A2K4 + %1 "
+                                      "WHERE SHOUFEIDANJUHAO = %2 AND 0 < XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) "
+                                      "AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = %1")
+                           .arg(a)
+                           .arg(slipSN),
+                       1, QStringLiteral("Error Message"));
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, R_GUID, R_LASTMODIFYTIME, "
+                                       "CAOZUOYUANSN, HEXIAOSHIJIAN) VALUES (:SHOUFEIDANJUHAO, :A2K4, "
+                                       "FUN_GENUUID_D(), FUN_NOW(), :CAOZUOYUANSN, FUN_NOW())"),
+                        {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                         {QStringLiteral(":A2K4"), jinE(cents)},
+                         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN}},
+                        1, QStringLiteral("INSERT G_AE23_GR_HX ERROR"));
+    });
+}
