@@ -65,13 +65,18 @@ void u32(QByteArray& b, quint32 v)
     b.append(c, 4);
 }
 
-void f64(QByteArray& b, double v)
+// A cell record (type, length, row, column, format) and its value in one append.
+template <int N>
+void cellRecord(QByteArray& out, quint16 type, quint16 row, quint16 column, const char (&value)[N])
 {
-    quint64 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    char c[8];
-    qToLittleEndian(bits, c);
-    b.append(c, 8);
+    char r[10 + N];
+    qToLittleEndian(type, r);
+    qToLittleEndian(quint16(6 + N), r + 2);
+    qToLittleEndian(row, r + 4);
+    qToLittleEndian(column, r + 6);
+    qToLittleEndian(CellXf, r + 8);
+    std::memcpy(r + 10, value, N);
+    out.append(r, int(sizeof r));
 }
 
 void record(QByteArray& out, quint16 type, const QByteArray& body)
@@ -186,15 +191,12 @@ QByteArray xf(quint16 font, quint16 flags, quint8 usedAttributes)
 
 // An OLE2 compound document (version 3, 512-byte sectors) holding one
 // "Workbook" stream of at least 4096 bytes, so no mini stream is needed.
-QByteArray compoundDocument(QByteArray stream)
+QByteArray compoundDocument(const QByteArray& stream)
 {
     constexpr quint32 FreeSect = 0xFFFFFFFF, EndOfChain = 0xFFFFFFFE, FatSect = 0xFFFFFFFD,
                       DifSect = 0xFFFFFFFC, NoStream = 0xFFFFFFFF;
-    if (stream.size() < 4096)
-        stream.append(QByteArray(4096 - stream.size(), '\0'));
-    const quint32 streamSize = quint32(stream.size());
+    const quint32 streamSize = quint32(qMax(int(stream.size()), 4096));
     const quint32 streamSectors = (streamSize + 511) / 512;
-    stream.append(QByteArray(int(streamSectors * 512 - streamSize), '\0'));
 
     quint32 fatSectors = 0, difatSectors = 0;
     for (;;) {
@@ -235,6 +237,7 @@ QByteArray compoundDocument(QByteArray stream)
         u32(out, i < fatSectors ? firstFat + i : FreeSect);
 
     out.append(stream);
+    out.append(QByteArray(int(streamSectors * 512 - stream.size()), '\0'));
 
     // Directory: root entry, the stream, two unused entries.
     auto entry = [&](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
@@ -369,12 +372,9 @@ void TExcel97GongZuoBu::XieWenBenDanYuanGe(quint16 row, quint16 column, const QS
     }
     ++m_stringRefs;
     ZhanYong(row, column);
-    u16(m_cells, BIFF_LABELSST);
-    u16(m_cells, 10);
-    u16(m_cells, row);
-    u16(m_cells, column);
-    u16(m_cells, CellXf);
-    u32(m_cells, index);
+    char v[4];
+    qToLittleEndian(index, v);
+    cellRecord(m_cells, BIFF_LABELSST, row, column, v);
 }
 
 void TExcel97GongZuoBu::XieShuZhiDanYuanGe(quint16 row, quint16 column, double value)
@@ -386,12 +386,11 @@ void TExcel97GongZuoBu::XieShuZhiDanYuanGe(quint16 row, quint16 column, double v
         return;
     }
     ZhanYong(row, column);
-    u16(m_cells, BIFF_NUMBER);
-    u16(m_cells, 14);
-    u16(m_cells, row);
-    u16(m_cells, column);
-    u16(m_cells, CellXf);
-    f64(m_cells, value);
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char v[8];
+    qToLittleEndian(bits, v);
+    cellRecord(m_cells, BIFF_NUMBER, row, column, v);
 }
 
 void TExcel97GongZuoBu::XieZhengShuDanYuanGe(quint16 row, quint16 column, qint64 value)
@@ -402,12 +401,9 @@ void TExcel97GongZuoBu::XieZhengShuDanYuanGe(quint16 row, quint16 column, qint64
     // larger ones (long codes) keep every digit as text.
     if (value >= -(qint64(1) << 29) && value < (qint64(1) << 29)) {
         ZhanYong(row, column);
-        u16(m_cells, BIFF_RK);
-        u16(m_cells, 10);
-        u16(m_cells, row);
-        u16(m_cells, column);
-        u16(m_cells, CellXf);
-        u32(m_cells, (quint32(qint32(value)) << 2) | 2);
+        char v[4];
+        qToLittleEndian((quint32(qint32(value)) << 2) | 2, v);
+        cellRecord(m_cells, BIFF_RK, row, column, v);
     } else if (value >= -MaxExactInteger && value <= MaxExactInteger) {
         XieShuZhiDanYuanGe(row, column, double(value));
     } else {
@@ -533,6 +529,7 @@ QByteArray TExcel97GongZuoBu::WenJianNeiRong() const
 {
     int boundSheetPos = 0;
     QByteArray stream = QuanJuLiu(0, &boundSheetPos);
+    stream.reserve(stream.size() + m_cells.size() + 64);
     qToLittleEndian(quint32(stream.size()), stream.data() + boundSheetPos);
 
     QByteArray b;
@@ -566,7 +563,7 @@ QByteArray TExcel97GongZuoBu::WenJianNeiRong() const
     record(stream, BIFF_WINDOW2, b);
     record(stream, BIFF_EOF, QByteArray());
 
-    return compoundDocument(std::move(stream));
+    return compoundDocument(stream);
 }
 
 bool Glo_XieExcel97WenJian(const QAbstractItemModel* model, const QList<int>& columns, const QString& target,
@@ -607,11 +604,12 @@ bool Glo_XieDianZiBiaoWenJian(QAbstractItemView* view, const QList<int>& columns
     QByteArray bytes;
     {
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        const QModelIndex current = view->currentIndex();
+        const QPersistentModelIndex current = view->currentIndex();
         const bool wasBlocked = view->blockSignals(true);
         view->setUpdatesEnabled(false);
         auto restore = qScopeGuard([&] {
-            view->setCurrentIndex(current);
+            if (current.isValid()) // an invalid one would clear the operator's selection
+                view->setCurrentIndex(current);
             view->setUpdatesEnabled(true);
             view->blockSignals(wasBlocked);
             QGuiApplication::restoreOverrideCursor();

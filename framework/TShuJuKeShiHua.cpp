@@ -2,6 +2,7 @@
 #include "ui_TShuJuKeShiHua.h"
 
 #include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 
 #include <QBarSeries>
@@ -80,14 +81,6 @@ QBarSeries* barSeries(const TKeShiHuaShuJuLieBiao& entries)
     return series;
 }
 
-// Rounds half away from zero, as every amount of the program.
-double roundHalfAway(double value, int decimals)
-{
-    const double f = std::pow(10.0, decimals);
-    const double k = value >= 0 ? value * f + 0.5 : value * f - 0.5;
-    return std::trunc(k) / f;
-}
-
 QPieSeries* pieSeries(const TKeShiHuaShuJuLieBiao& entries, bool named)
 {
     auto* series = new QPieSeries;
@@ -103,7 +96,7 @@ QPieSeries* pieSeries(const TKeShiHuaShuJuLieBiao& entries, bool named)
         const double share = sum != 0 ? value / sum * 100 : 0;
         slices.at(i)->setLabel(QStringLiteral("%1(%2) [%3%]")
                                    .arg(entries.at(i).BiaoQian, QString::number(value),
-                                        QString::number(roundHalfAway(share, 2))));
+                                        QString::number(Glo_SiSheWuRu(share, 2))));
     }
     return series;
 }

@@ -60,6 +60,18 @@ void answerBox(GotBox& got, QMessageBox::StandardButton answer)
     });
 }
 
+// Types the path as the operator would and accepts; the dialog's file model
+// fills in a thread, so try again until the dialog takes it.
+void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    auto* timer = new QTimer(dialog);
+    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, path] {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
+    });
+    timer->start(20);
+}
+
 QWidget* visibleBubble()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -516,9 +528,7 @@ void TestXiaoXi::fileDialog()
     whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         readOnly = dialog->testOption(QFileDialog::ReadOnly);
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
+        chooseFile(dialog, path);
     });
     QCOMPARE(Glo_XuanZeWenJian(nullptr, true, QStringLiteral("*.xls"), QStringLiteral("打开")), path);
     QVERIFY(readOnly);
@@ -528,9 +538,7 @@ void TestXiaoXi::fileDialog()
     whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         mode = dialog->acceptMode();
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(newPath);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
+        chooseFile(dialog, newPath);
     });
     QCOMPARE(Glo_XuanZeWenJian(nullptr, false, QStringLiteral("*.xls"), QStringLiteral("保存")), newPath);
     QCOMPARE(mode, QFileDialog::AcceptSave);
