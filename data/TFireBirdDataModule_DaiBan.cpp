@@ -1,0 +1,306 @@
+// To-dos, work notes, medical certificates and follow-ups.
+#include "TFireBirdDataModule.h"
+
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TYiXueZhengMingWenShu.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// An empty text is stored as an empty text, not as NULL.
+QVariant wenBen(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QString shu(const int value)
+{
+    return QString::number(value);
+}
+
+// Runs a to-do write. Joined to the caller's transaction, a failure goes back
+// to a savepoint: this write's own statements are undone, the caller's work
+// and transaction stay, and the result is false.
+bool daiBanXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::function<void()>& body)
+{
+    if (ownTransaction)
+        return dm->XieRu(true, body);
+    QSqlQuery q(dm->LianJie());
+    if (!q.exec(QStringLiteral("SAVEPOINT DAIBAN_XIERU")))
+        return false;
+    try {
+        body();
+    } catch (...) {
+        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT DAIBAN_XIERU"));
+        return false;
+    }
+    q.exec(QStringLiteral("RELEASE SAVEPOINT DAIBAN_XIERU ONLY"));
+    return true;
+}
+
+// Moves an open to-do into G_DAIBAN_A2, deleted or handled, and clears the
+// to-do flag of the log or order it links.
+void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiHua& login, const bool deleted)
+{
+    const QString failure = QStringLiteral("Error Message");
+    const QString sn = shu(daiBanSN);
+    const QVariant kind = dm->ChaXunDanZhi(QStringLiteral("SELECT LEIXING FROM  G_DAIBAN_A1 WHERE  DANJUHAO = ") + sn,
+                                           QStringLiteral("VARCHAR"));
+    if (!kind.isValid())
+        throw failure;
+    const QVariant linked = dm->ChaXunDanZhi(
+        QStringLiteral("SELECT GUANLIANDANJUHAO FROM  G_DAIBAN_A1 WHERE  DANJUHAO = ") + sn, QStringLiteral("INTEGER"));
+    if (!linked.isValid() && !deleted)
+        throw failure;
+    const int linkedSN = linked.isValid() ? linked.toInt() : 0;
+
+    const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), %1, NULL, NULL").arg(shu(login.USERSN))
+                                    : QStringLiteral("FALSE, NULL, NULL, FUN_NOW(), %1").arg(shu(login.USERSN));
+    dm->ZhiXingJianCha(QStringLiteral("INSERT INTO G_DAIBAN_A2 (DANJUHAO, DANJUSHIJIAN, LEIXING, GUANLIANDANJUHAO,"
+                                      " FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI, SHIFOUSHANCHU, SHANCHUSHIJIAN,"
+                                      " SHANCHUZHESN, BANLISHIJIAN, BANLIZHESN) SELECT DANJUHAO, DANJUSHIJIAN, LEIXING,"
+                                      " GUANLIANDANJUHAO, FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI, %1"
+                                      " FROM G_DAIBAN_A1 WHERE G_DAIBAN_A1.DANJUHAO = %2")
+                           .arg(closing, sn),
+                       1, failure);
+    dm->ZhiXingJianCha(QStringLiteral("DELETE FROM G_DAIBAN_A1 WHERE DANJUHAO = ") + sn, 1, failure);
+
+    // The linked document may be gone meanwhile: the flag reset is not counted.
+    const QString leiXing = kind.toString();
+    if (leiXing == RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi
+        || leiXing == RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi)
+        dm->ZhiXingSQL(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = FALSE WHERE  MENZHENJILUSN = ")
+                       + shu(linkedSN));
+    else if (leiXing == RivaZedIre::DaiBanLeiXing_MenZhenYiZhu)
+        dm->ZhiXingSQL(QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = FALSE WHERE  YIZHUJILUSN = ")
+                       + shu(linkedSN));
+}
+
+} // namespace
+
+// ---- to-dos ----
+
+bool TFireBirdDataModule::ChuangJianDaiBan(const bool& ownTransaction, const int& linkedSN, const int& senderSN,
+                                           const int& receiverSN, const QString& kind, const QString& summary,
+                                           const QString& detail)
+{
+    return XieRu(
+        ownTransaction,
+        [&] {
+            ZhiXingBangDing(
+                QStringLiteral("INSERT INTO G_DAIBAN_A1 (DANJUHAO, DANJUSHIJIAN, LEIXING, GUANLIANDANJUHAO,"
+                               " FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI) VALUES (NEXT VALUE FOR SEQ_KB01,"
+                               " FUN_NOW(), :LEIXING, :GUANLIANDANJUHAO, :FASONGZHESN, :JIESHOUZHESN,"
+                               " :ZHAIYAO, :MINGXI)"),
+                {{QStringLiteral(":LEIXING"), wenBen(kind)},
+                 {QStringLiteral(":GUANLIANDANJUHAO"), linkedSN},
+                 {QStringLiteral(":FASONGZHESN"), senderSN},
+                 {QStringLiteral(":JIESHOUZHESN"), receiverSN},
+                 {QStringLiteral(":ZHAIYAO"), wenBen(summary)},
+                 {QStringLiteral(":MINGXI"), wenBen(detail)}},
+                1, QStringLiteral("INSERT INTO G_DAIBAN_A1 ERROR"));
+        },
+        JiaRuShiBai::FanHui);
+}
+
+bool TFireBirdDataModule::ShanChuDaiBan(const bool& ownTransaction, const int& daiBanSN, const TDengLuHuiHua& login)
+{
+    return daiBanXieRu(this, ownTransaction, [&] { banJieDaiBan(this, daiBanSN, login, true); });
+}
+
+bool TFireBirdDataModule::ChuLiDaiBan(const bool& ownTransaction, const int& daiBanSN, const TDengLuHuiHua& login)
+{
+    return daiBanXieRu(this, ownTransaction, [&] { banJieDaiBan(this, daiBanSN, login, false); });
+}
+
+void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const QStringList& kinds,
+                                               const int& linkedSN)
+{
+    const QString failure = QStringLiteral("Error Message");
+    QStringList placeholders;
+    for (int i = 0; i < kinds.size(); ++i)
+        placeholders << QStringLiteral(":LEIXING%1").arg(i);
+    QList<int> open;
+    {
+        QSqlQuery q(LianJie());
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("SELECT DANJUHAO FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = :GUANLIANDANJUHAO"
+                                      " AND LEIXING IN (%1)")
+                           .arg(placeholders.join(QStringLiteral(", ")))))
+            throw failure;
+        q.bindValue(QStringLiteral(":GUANLIANDANJUHAO"), linkedSN);
+        for (int i = 0; i < kinds.size(); ++i)
+            q.bindValue(placeholders.at(i), kinds.at(i));
+        if (!q.exec())
+            throw failure;
+        while (q.next())
+            open.append(q.value(0).toInt());
+    }
+    // Every one of them, so that no open to-do points at a revoked document.
+    for (const int daiBanSN : open) {
+        if (!ShanChuDaiBan(false, daiBanSN, login))
+            throw failure;
+    }
+}
+
+// ---- work notes ----
+
+int TFireBirdDataModule::ZengJiaGongZuoBiJi(const TDengLuHuiHua& login, const QString& title, const QString& text)
+{
+    const int noteSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+    if (noteSN < 1)
+        return -1;
+    const bool ok = XieRu(true, [&] {
+        ZhiXingBangDing(
+            QStringLiteral("INSERT INTO G_GERENDINGZHI_BIJI (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, USERSN,"
+                           " ZHAIYAO, TIANJIASHIJIAN, NEIRONG) VALUES (:LIUSHUISN, FUN_GENUUID_D(), FUN_NOW(),"
+                           " :USERSN, :ZHAIYAO, FUN_NOW(), :NEIRONG)"),
+            {{QStringLiteral(":LIUSHUISN"), noteSN},
+             {QStringLiteral(":USERSN"), login.USERSN},
+             {QStringLiteral(":ZHAIYAO"), wenBen(title)},
+             {QStringLiteral(":NEIRONG"), wenBen(text)}},
+            1, QStringLiteral("insert into G_GERENDINGZHI_BIJI error"));
+    });
+    return ok ? noteSN : -1;
+}
+
+bool TFireBirdDataModule::XiuGaiGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN, const QString& title,
+                                            const QString& text)
+{
+    return XieRu(true, [&] {
+        ZhiXingBangDing(
+            QStringLiteral("UPDATE G_GERENDINGZHI_BIJI SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :ZHAIYAO,"
+                           " NEIRONG = :NEIRONG WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+            {{QStringLiteral(":ZHAIYAO"), wenBen(title)},
+             {QStringLiteral(":NEIRONG"), wenBen(text)},
+             {QStringLiteral(":LIUSHUISN"), noteSN},
+             {QStringLiteral(":USERSN"), login.USERSN}},
+            1, QStringLiteral("UPDATE G_GERENDINGZHI_BIJI ERROR "));
+    });
+}
+
+bool TFireBirdDataModule::ShanChuGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_GERENDINGZHI_BIJI  WHERE  LIUSHUISN = %1 AND USERSN = %2")
+                           .arg(shu(noteSN), shu(login.USERSN)),
+                       1, QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI ERROR "));
+    });
+}
+
+// ---- medical certificates ----
+
+int TFireBirdDataModule::BaoCunYiXueZhengMingWenShu(const TDengLuHuiHua&, const TYiXueZhengMingWenShu& wenShu)
+{
+    const int wenShuSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_YIXUEZHENGMINGWENSHU_SN")));
+    if (wenShuSN < 1)
+        return -1;
+    const bool ok = XieRu(true, [&] {
+        ZhiXingBangDing(
+            QStringLiteral("INSERT INTO G_YXZMWS (WENSHUJILUHAO, R_GUID, R_LASTMODIFYTIME, BINGRENSN,"
+                           " SHUXIEZHESN, SHUXIESHIJIAN, WENSHUBIAOTI, BINGQING, ZHENDUANJICHULI, BEIZHUXINXI)"
+                           " VALUES (:WENSHUJILUHAO, FUN_GENUUID_D(), FUN_NOW(), :BINGRENSN, :SHUXIEZHESN,"
+                           " FUN_NOW(), :WENSHUBIAOTI, :BINGQING, :ZHENDUANJICHULI, :BEIZHUXINXI)"),
+            {{QStringLiteral(":WENSHUJILUHAO"), wenShuSN},
+             {QStringLiteral(":BINGRENSN"), wenShu.BINGRENSN},
+             {QStringLiteral(":SHUXIEZHESN"), wenShu.SHUXIEZHESN},
+             {QStringLiteral(":WENSHUBIAOTI"), wenBen(wenShu.WENSHUBIAOTI)},
+             {QStringLiteral(":BINGQING"), wenBen(wenShu.BINGQING)},
+             {QStringLiteral(":ZHENDUANJICHULI"), wenBen(wenShu.ZHENDUANJICHULI)},
+             {QStringLiteral(":BEIZHUXINXI"), wenBen(wenShu.BEIZHUXINXI)}},
+            1, QStringLiteral("insert into G_YXZMWS error"));
+    });
+    return ok ? wenShuSN : -1;
+}
+
+bool TFireBirdDataModule::CheXiaoYiXueZhengMingWenShu(const TDengLuHuiHua& login, const int& wenShuSN)
+{
+    // Only the writer revokes a certificate.
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YXZMWS WHERE WENSHUJILUHAO = %1 AND SHUXIEZHESN = %2")
+                           .arg(shu(wenShuSN), shu(login.USERSN)),
+                       1, QStringLiteral("DELETE G_YXZMWS ERROR"));
+    });
+}
+
+// ---- follow-ups ----
+
+namespace {
+
+const QString suiFangJiHuaLie
+    = QStringLiteral("SUIFANGJILUHAO, BINGRENSN, R_GUID, R_LASTMODIFYTIME, ZHIZUOSHIJIAN, YUYUERIQI, SUIFANGFANGSHI_K1,"
+                     " SIUFANGYUANYIN, YUYUEBEIZHU, USERSN_K1");
+// The same with the modification stamp renewed.
+const QString suiFangJiHuaLieXinChuo
+    = QString(suiFangJiHuaLie).replace(QStringLiteral(" R_LASTMODIFYTIME,"), QStringLiteral(" FUN_NOW(),"));
+
+} // namespace
+
+int TFireBirdDataModule::DengJiSuiFangYuYue(const TDengLuHuiHua&, const int& patientSN, const int& plannerSN,
+                                            const QDate& YUYUERIQI, const QString& way, const QString& reason,
+                                            const QString& note)
+{
+    const int suiFangSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+    if (suiFangSN < 1)
+        return -1;
+    const bool ok = XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_SF_A1 (%1) VALUES (:SUIFANGJILUHAO, :BINGRENSN, FUN_GENUUID_D(),"
+                                       " FUN_NOW(), FUN_NOW(), :YUYUERIQI, :SUIFANGFANGSHI_K1, :SIUFANGYUANYIN,"
+                                       " :YUYUEBEIZHU, :USERSN_K1)")
+                            .arg(suiFangJiHuaLie),
+                        {{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN},
+                         {QStringLiteral(":BINGRENSN"), patientSN},
+                         {QStringLiteral(":YUYUERIQI"), YUYUERIQI},
+                         {QStringLiteral(":SUIFANGFANGSHI_K1"), wenBen(way)},
+                         {QStringLiteral(":SIUFANGYUANYIN"), wenBen(reason)},
+                         {QStringLiteral(":YUYUEBEIZHU"), wenBen(note)},
+                         {QStringLiteral(":USERSN_K1"), plannerSN}},
+                        1, QStringLiteral("insert G_SF_A1 into error"));
+    });
+    return ok ? suiFangSN : -1;
+}
+
+bool TFireBirdDataModule::TiChuSuiFangYuYue(const TDengLuHuiHua&, const int& suiFangSN)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = ") + shu(suiFangSN), 1,
+                       QStringLiteral("Delete G_SF_A1 error"));
+    });
+}
+
+bool TFireBirdDataModule::DengJiSuiFangZhiXing(const TDengLuHuiHua&, const int& suiFangSN, const int& followerSN,
+                                               const int& recorderSN, const QDate& SUIFANGRIQI, const QString& result,
+                                               const QString& wayUsed)
+{
+    const QString sn = shu(suiFangSN);
+    return XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_SF_A2 (%1, SUIFANGRIQI, SUIFANGCHULIJIEGUO, SUIFANGZHESN,"
+                                       " SUIFANGFANGSHI_K2, USERSN_K2) SELECT %2, CAST(:SUIFANGRIQI AS DATE),"
+                                       " CAST(:SUIFANGCHULIJIEGUO AS VARCHAR(100)), CAST(:SUIFANGZHESN AS INTEGER),"
+                                       " CAST(:SUIFANGFANGSHI_K2 AS VARCHAR(50)), CAST(:USERSN_K2 AS INTEGER)"
+                                       " FROM G_SF_A1 WHERE SUIFANGJILUHAO = %3")
+                            .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo, sn),
+                        {{QStringLiteral(":SUIFANGRIQI"), SUIFANGRIQI},
+                         {QStringLiteral(":SUIFANGCHULIJIEGUO"), wenBen(result)},
+                         {QStringLiteral(":SUIFANGZHESN"), followerSN},
+                         {QStringLiteral(":SUIFANGFANGSHI_K2"), wenBen(wayUsed)},
+                         {QStringLiteral(":USERSN_K2"), recorderSN}},
+                        1, QStringLiteral("INSERT INTO G_SF_A2 ERROR"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = ") + sn, 1,
+                       QStringLiteral("DELETE FROM G_SF_A1 ERROR"));
+    });
+}
+
+bool TFireBirdDataModule::CheXiaoSuiFangZhiXing(const TDengLuHuiHua&, const int& suiFangSN)
+{
+    const QString sn = shu(suiFangSN);
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("INSERT INTO G_SF_A1 (%1) SELECT %2 FROM G_SF_A2 WHERE SUIFANGJILUHAO = %3")
+                           .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo, sn),
+                       1, QStringLiteral("INSERT INTO G_SF_A1 ERROR"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A2 WHERE SUIFANGJILUHAO = ") + sn, 1,
+                       QStringLiteral("DELETE FROM G_SF_A2 ERROR"));
+    });
+}

@@ -1,0 +1,260 @@
+// Visit logs: save, revocation, copy, signing, the to-do mark; and the
+// operators' visit-log templates.
+#include "TFireBirdDataModule.h"
+
+#include "RivaZedIre.h"
+#include "SqlWenBen.h"
+#include "TDengLuHuiHua.h"
+#include "TMenZhenRiZhiJiLu.h"
+#include "TMenZhenRiZhiMuBan.h"
+
+namespace {
+
+// An empty text is stored as an empty text, not as NULL.
+QVariant wenBen(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QString shu(const int value)
+{
+    return QString::number(value);
+}
+
+QVariant shiJian(const QDateTime& value)
+{
+    return value.isValid() ? QVariant(value) : QVariant(QMetaType::fromType<QDateTime>());
+}
+
+// A log is unsigned while no signer above 0 is stored.
+const QString weiShenQian = QStringLiteral("(SHENQIANZHESN IS NULL OR SHENQIANZHESN <= 0 )");
+
+} // namespace
+
+bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const TMenZhenRiZhiJiLu& log)
+{
+    const QString sn = shu(log.MENZHENJILUSN);
+    // A revoked log number stays revoked.
+    const QVariant revoked = ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_MR_A1T2 WHERE MENZHENJILUSN = ") + sn, QStringLiteral("INTEGER"));
+    if (!revoked.isValid() || revoked.toInt() > 0)
+        return false;
+
+    const QVariantMap row{
+        {QStringLiteral(":MENZHENJILUSN"), log.MENZHENJILUSN},
+        {QStringLiteral(":SHUXIEZHESN"), log.SHUXIEZHESN},
+        {QStringLiteral(":MENZHENSHIJIAN"), shiJian(log.MENZHENSHIJIAN)},
+        {QStringLiteral(":BINGRENSN"), log.BINGRENSN},
+        {QStringLiteral(":MENZHENLEIXING"), wenBen(log.MENZHENLEIXING)},
+        {QStringLiteral(":CHUZHENFUZHEN"), wenBen(log.CHUZHENFUZHEN)},
+        {QStringLiteral(":FABINGSHIJIAN"), shiJian(log.FABINGSHIJIAN)},
+        {QStringLiteral(":ZHILIAOXIAOGUO"), wenBen(log.ZHILIAOXIAOGUO)},
+        {QStringLiteral(":ZHUSHU"), wenBen(log.ZHUSHU)},
+        {QStringLiteral(":BINGSHI"), wenBen(log.BINGSHI)},
+        {QStringLiteral(":TIGEJIANCHA"), wenBen(log.TIGEJIANCHA)},
+        {QStringLiteral(":FUZHUJIANCHA"), wenBen(log.FUZHUJIANCHA)},
+        {QStringLiteral(":MENZHENZHENDUAN"), wenBen(log.MENZHENZHENDUAN)},
+        {QStringLiteral(":MENZHENCHULI"), wenBen(log.MENZHENCHULI)},
+        {QStringLiteral(":TIWEN"), log.TIWEN},
+        {QStringLiteral(":XUEYA1"), log.XUEYA1},
+        {QStringLiteral(":XUEYA2"), log.XUEYA2},
+        {QStringLiteral(":XUETANG"), log.XUETANG},
+        {QStringLiteral(":TIZHONG"), log.TIZHONG},
+        {QStringLiteral(":SHUXIESHIJIAN"), shiJian(log.SHUXIESHIJIAN)},
+        {QStringLiteral(":SHIFOUDAIBAN"), log.SHIFOUDAIBAN},
+        {QStringLiteral(":MENZHENYIZHU"), wenBen(log.MENZHENYIZHU)},
+        {QStringLiteral(":BIANZHENGFENXI"), wenBen(log.BIANZHENGFENXI)},
+        {QStringLiteral(":SHIFOUZHONGYI"), log.SHIFOUZHONGYI},
+        {QStringLiteral(":ICDBIANMA"), wenBen(log.ICDBIANMA)},
+        {QStringLiteral(":SHUXIEZHEKESHISN"), login.DEPTSN},
+    };
+
+    return XieRu(true, [&] {
+        const QVariant exists
+            = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_MR_A1 WHERE MENZHENJILUSN = ") + sn,
+                           QStringLiteral("INTEGER"));
+        if (!exists.isValid())
+            throw QStringLiteral("UPDATE G_MR_A1 error!");
+        if (exists.toInt() > 0) {
+            // A signed log is final, and a log stays with its patient.
+            ZhiXingBangDing(
+                QStringLiteral("UPDATE G_MR_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHUXIEZHESN = :SHUXIEZHESN,"
+                               " MENZHENSHIJIAN = :MENZHENSHIJIAN, MENZHENLEIXING = :MENZHENLEIXING,"
+                               " CHUZHENFUZHEN = :CHUZHENFUZHEN, FABINGSHIJIAN = :FABINGSHIJIAN,"
+                               " ZHILIAOXIAOGUO = :ZHILIAOXIAOGUO, ZHUSHU = :ZHUSHU, BINGSHI = :BINGSHI,"
+                               " TIGEJIANCHA = :TIGEJIANCHA, FUZHUJIANCHA = :FUZHUJIANCHA,"
+                               " MENZHENZHENDUAN = :MENZHENZHENDUAN, MENZHENCHULI = :MENZHENCHULI, TIWEN = :TIWEN,"
+                               " XUEYA1 = :XUEYA1, XUEYA2 = :XUEYA2, XUETANG = :XUETANG, TIZHONG = :TIZHONG,"
+                               " SHUXIESHIJIAN = :SHUXIESHIJIAN, SHIFOUDAIBAN = :SHIFOUDAIBAN,"
+                               " MENZHENYIZHU = :MENZHENYIZHU, BIANZHENGFENXI = :BIANZHENGFENXI,"
+                               " SHIFOUZHONGYI = :SHIFOUZHONGYI, ICDBIANMA = :ICDBIANMA,"
+                               " SHUXIEZHEKESHISN = :SHUXIEZHEKESHISN WHERE MENZHENJILUSN = :MENZHENJILUSN"
+                               " AND BINGRENSN = :BINGRENSN AND ")
+                    + weiShenQian,
+                row, 1, QStringLiteral("UPDATE G_MR_A1 error!"));
+        } else {
+            ZhiXingBangDing(
+                QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN,"
+                               " MENZHENLEIXING, CHUZHENFUZHEN, FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI,"
+                               " TIGEJIANCHA, FUZHUJIANCHA, MENZHENZHENDUAN, MENZHENCHULI, TIWEN, XUEYA1, XUEYA2,"
+                               " XUETANG, TIZHONG, SHUXIESHIJIAN, SHENQIANZHESN, SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID,"
+                               " R_LASTMODIFYTIME, MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI, ICDBIANMA,"
+                               " SHUXIEZHEKESHISN) VALUES (:MENZHENJILUSN, :SHUXIEZHESN, :MENZHENSHIJIAN, :BINGRENSN,"
+                               " :MENZHENLEIXING, :CHUZHENFUZHEN, :FABINGSHIJIAN, :ZHILIAOXIAOGUO, :ZHUSHU, :BINGSHI,"
+                               " :TIGEJIANCHA, :FUZHUJIANCHA, :MENZHENZHENDUAN, :MENZHENCHULI, :TIWEN, :XUEYA1,"
+                               " :XUEYA2, :XUETANG, :TIZHONG, :SHUXIESHIJIAN, NULL, NULL, :SHIFOUDAIBAN,"
+                               " FUN_GENUUID_D(), FUN_NOW(), :MENZHENYIZHU, :BIANZHENGFENXI, :SHIFOUZHONGYI,"
+                               " :ICDBIANMA, :SHUXIEZHEKESHISN)"),
+                row, 1, QStringLiteral("INSERT G_MR_A1 error!"));
+        }
+        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
+                           + shu(log.BINGRENSN),
+                       1, QStringLiteral("UPDATE G_JCXXB error!"));
+    });
+}
+
+bool TFireBirdDataModule::ShanChuMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const QString& remark)
+{
+    const QString sn = shu(logSN);
+    const QString copy
+        = QStringLiteral(
+              "INSERT INTO G_MR_A1T2 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING,"
+              " CHUZHENFUZHEN, FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA,"
+              " MENZHENZHENDUAN, MENZHENCHULI, TIWEN, XUEYA1, XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN,"
+              " SHENQIANZHESN, SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID, R_LASTMODIFYTIME, MENZHENYIZHU,"
+              " BIANZHENGFENXI, SHIFOUZHONGYI, ICDBIANMA, SHUXIEZHEKESHISN, CHEXIAOSHIJIAN, CHEXIAOZHESN,"
+              " CHEXIAOBEIZHUXINXI, ZHENGHOUBIANMA, ZHENGHOUMINGCHENG, ZHIFAMINGCHENG, ZHIFABIANMA)"
+              " SELECT MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING, CHUZHENFUZHEN,"
+              " FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, MENZHENZHENDUAN,"
+              " MENZHENCHULI, TIWEN, XUEYA1, XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN, SHENQIANZHESN,"
+              " SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID, FUN_NOW(), MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI,"
+              " ICDBIANMA, SHUXIEZHEKESHISN, FUN_NOW(), %1, CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)),"
+              " ZHENGHOUBIANMA, ZHENGHOUMINGCHENG, ZHIFAMINGCHENG, ZHIFABIANMA FROM G_MR_A1"
+              " WHERE MENZHENJILUSN = %2")
+              .arg(shu(login.USERSN), sn);
+
+    return XieRu(true, [&] {
+        ZhiXingBangDing(copy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), wenBen(remark)}}, 1,
+                        QStringLiteral("INSERT INTO G_MR_A1T2 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_MR_A1 WHERE %1 AND MENZHENJILUSN = %2").arg(weiShenQian, sn), 1,
+                       QStringLiteral("DELETE G_MR_A1 error"));
+        ShanChuWenDangDaiBan(
+            login, {RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi, RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi}, logSN);
+    });
+}
+
+int TFireBirdDataModule::FuZhiMenZhenRiZhi(const TDengLuHuiHua& login, const int& sourceSN)
+{
+    const int logSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_MZRZ_SN")));
+    if (logSN < 1)
+        return -1;
+    const QString copy
+        = QStringLiteral(
+              "INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING,"
+              " CHUZHENFUZHEN, FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA,"
+              " MENZHENZHENDUAN, MENZHENCHULI, TIWEN, XUEYA1, XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN,"
+              " SHENQIANZHESN, SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID, R_LASTMODIFYTIME, MENZHENYIZHU,"
+              " BIANZHENGFENXI, SHIFOUZHONGYI, SHUXIEZHEKESHISN) SELECT %1, %2, FUN_NOW(), BINGRENSN,"
+              " MENZHENLEIXING, %3, FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA,"
+              " MENZHENZHENDUAN, MENZHENCHULI, -1.0, -1.0, -1.0, -1.0, -1.0, FUN_NOW(), NULL, NULL, FALSE,"
+              " FUN_GENUUID_D(), FUN_NOW(), MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI, %4 FROM G_MR_A1"
+              " WHERE MENZHENJILUSN = %5")
+              .arg(shu(logSN), shu(login.USERSN), sql::quoted(RivaZedIre::ChuFuZhen_FuZhen), shu(login.DEPTSN),
+                   shu(sourceSN));
+    const bool ok = XieRu(true, [&] { ZhiXingJianCha(copy, 1, QStringLiteral("INSERT INTO G_MR_A1 ERROR")); });
+    return ok ? logSN : -1;
+}
+
+bool TFireBirdDataModule::ShenQianMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const bool& sign)
+{
+    const QString sql = sign
+        ? QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = %1 , SHENQIANSHIJIAN = FUN_NOW() WHERE %2"
+                         " AND MENZHENJILUSN = %3")
+              .arg(shu(login.USERSN), weiShenQian, shu(logSN))
+        : QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = NULL, SHENQIANSHIJIAN = NULL WHERE  MENZHENJILUSN = ")
+            + shu(logSN);
+    return XieRu(true, [&] { ZhiXingJianCha(sql, 1, QStringLiteral("UPDATE G_MR_A1 Error ")); });
+}
+
+bool TFireBirdDataModule::BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN)
+{
+    int rows = 0;
+    const bool ok = XieRu(true, [&] {
+        rows = ZhiXingSQL(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
+                                         " (NOT SHIFOUDAIBAN) AND %1 AND MENZHENJILUSN = %2 AND SHUXIEZHESN = %3")
+                              .arg(weiShenQian, shu(logSN), shu(login.USERSN)));
+    });
+    return ok && rows == 1;
+}
+
+// ---- templates ----
+
+namespace {
+
+QVariantMap muBanZhi(const TMenZhenRiZhiMuBan& muBan)
+{
+    return {
+        {QStringLiteral(":LIUSHUISN"), muBan.LIUSHUISN},
+        {QStringLiteral(":GONGXIANG"), muBan.GONGXIANG},
+        {QStringLiteral(":ZHUSHU"), wenBen(muBan.ZHUSHU)},
+        {QStringLiteral(":BINGSHI"), wenBen(muBan.BINGSHI)},
+        {QStringLiteral(":TIGEJIANCHA"), wenBen(muBan.TIGEJIANCHA)},
+        {QStringLiteral(":FUZHUJIANCHA"), wenBen(muBan.FUZHUJIANCHA)},
+        {QStringLiteral(":BIANZHENGFENXI"), wenBen(muBan.BIANZHENGFENXI)},
+        {QStringLiteral(":MENZHENZHENDUAN"), wenBen(muBan.MENZHENZHENDUAN)},
+        {QStringLiteral(":MENZHENCHULI"), wenBen(muBan.MENZHENCHULI)},
+        {QStringLiteral(":MENZHENYIZHU"), wenBen(muBan.MENZHENYIZHU)},
+        {QStringLiteral(":MINGCHENG"), wenBen(muBan.MINGCHENG)},
+        {QStringLiteral(":DALEI"), wenBen(muBan.DALEI)},
+        {QStringLiteral(":ZHONGLEI"), wenBen(muBan.ZHONGLEI)},
+        {QStringLiteral(":XIAOLEI"), wenBen(muBan.XIAOLEI)},
+    };
+}
+
+} // namespace
+
+bool TFireBirdDataModule::ChuangJianMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const TMenZhenRiZhiMuBan& muBan)
+{
+    // Operators keep their own templates only.
+    if (muBan.USERSN != login.USERSN)
+        return false;
+    QVariantMap values = muBanZhi(muBan);
+    values.insert(QStringLiteral(":USERSN"), muBan.USERSN);
+    values.insert(QStringLiteral(":SHIFOUZHONGYI"), muBan.SHIFOUZHONGYI);
+    return XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A3 (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, USERSN,"
+                                       " GONGXIANG, SHIFOUZHONGYI, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA,"
+                                       " BIANZHENGFENXI, MENZHENZHENDUAN, MENZHENCHULI, MENZHENYIZHU, MINGCHENG, DALEI,"
+                                       " ZHONGLEI, XIAOLEI) VALUES (:LIUSHUISN, FUN_GENUUID_D(), FUN_NOW(), :USERSN,"
+                                       " :GONGXIANG, :SHIFOUZHONGYI, :ZHUSHU, :BINGSHI, :TIGEJIANCHA, :FUZHUJIANCHA,"
+                                       " :BIANZHENGFENXI, :MENZHENZHENDUAN, :MENZHENCHULI, :MENZHENYIZHU, :MINGCHENG,"
+                                       " :DALEI, :ZHONGLEI, :XIAOLEI)"),
+                        values, 1, QStringLiteral("INSERT G_GERENDINGZHI_A3 error"));
+    });
+}
+
+bool TFireBirdDataModule::XiuGaiMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const TMenZhenRiZhiMuBan& muBan)
+{
+    QVariantMap values = muBanZhi(muBan);
+    values.insert(QStringLiteral(":USERSN"), login.USERSN);
+    return XieRu(true, [&] {
+        ZhiXingBangDing(
+            QStringLiteral("UPDATE G_GERENDINGZHI_A3 SET R_LASTMODIFYTIME = FUN_NOW(), GONGXIANG = :GONGXIANG,"
+                           " ZHUSHU = :ZHUSHU, BINGSHI = :BINGSHI, TIGEJIANCHA = :TIGEJIANCHA,"
+                           " FUZHUJIANCHA = :FUZHUJIANCHA, BIANZHENGFENXI = :BIANZHENGFENXI,"
+                           " MENZHENZHENDUAN = :MENZHENZHENDUAN, MENZHENCHULI = :MENZHENCHULI,"
+                           " MENZHENYIZHU = :MENZHENYIZHU, MINGCHENG = :MINGCHENG, DALEI = :DALEI,"
+                           " ZHONGLEI = :ZHONGLEI, XIAOLEI = :XIAOLEI"
+                           " WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+            values, 1, QStringLiteral("UPDATE G_GERENDINGZHI_A3 error"));
+    });
+}
+
+bool TFireBirdDataModule::ShanChuMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const int& muBanSN)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = %1 AND USERSN = %2")
+                           .arg(shu(muBanSN), shu(login.USERSN)),
+                       1, QStringLiteral("DELETE G_GERENDINGZHI_A3 error"));
+    });
+}

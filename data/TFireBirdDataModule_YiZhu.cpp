@@ -1,0 +1,346 @@
+// Orders: save, revocation, clone, the to-do mark, the request summary, the
+// granule numbering of herbal lines and the herb copy into a recipe.
+#include "TFireBirdDataModule.h"
+
+#include "RivaZedIre.h"
+#include "SqlWenBen.h"
+#include "TDengLuHuiHua.h"
+#include "TYiZhuMingXiJiLu.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+// An empty text is stored as an empty text, not as NULL.
+QVariant wenBen(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QString shu(const int value)
+{
+    return QString::number(value);
+}
+
+QVariant kong(const QMetaType type)
+{
+    return QVariant(type);
+}
+
+// The line columns that an archive copy carries over unchanged.
+const QString yiZhuMingXiLie = QStringLiteral(
+    "YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA,"
+    " FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB,"
+    " DANJIA_K1, DANJIA_K2, PEIYAO_KELI_XUHAO");
+
+// Granule numbering of one order inside the open transaction; throws on a
+// database error so that a save never commits a stale summary.
+void keLiPeiYao(TFireBirdDataModule* dm, const int yiZhuSN)
+{
+    const QString failure = QStringLiteral("update PEIYAO_KELI error");
+    const QString caoYao = RivaZedIre::YiZhuFenLei_CaoYao;
+    dm->ZhiXingBangDing(QStringLiteral("UPDATE G_YIZHU_A2 SET PEIYAO_KELI_XUHAO = NULL WHERE FENLEI = :FENLEI AND"
+                                       " YIZHUJILUSN = :YIZHUJILUSN"),
+                        {{QStringLiteral(":FENLEI"), caoYao}, {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, -1, failure);
+
+    struct Hang {
+        int mingXi;
+        double yongLiang;
+        double pinDu;
+        int tianShu;
+        QString yongFa;
+        double danJia;
+    };
+    QList<Hang> hang;
+    {
+        QSqlQuery q(dm->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT MINGXIJILUSN, YONGLIANG, PINDU, TIANSHU, YONGFA, DANJIA_K2 FROM G_YIZHU_A2"
+                                 " WHERE (NOT SHIFOUZIBEI) AND FENLEI = :FENLEI AND YIZHUJILUSN = :YIZHUJILUSN"
+                                 " ORDER BY ZUNEIPAIXUHAO ASC"));
+        q.bindValue(QStringLiteral(":FENLEI"), caoYao);
+        q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
+        if (!q.exec())
+            throw failure;
+        while (q.next()) {
+            hang.append({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toInt(),
+                         q.value(4).toString().trimmed(), q.value(5).toDouble()});
+        }
+    }
+
+    int k = 0;
+    double danJiJiaGe = 0.0;
+    for (const Hang& h : hang) {
+        // The dose price counts whole doses and whole administrations.
+        danJiJiaGe += std::round(h.yongLiang) * std::round(h.pinDu) * h.danJia;
+        ++k;
+        dm->ZhiXingBangDing(QStringLiteral("UPDATE G_YIZHU_A2 SET PEIYAO_KELI_XUHAO = :PEIYAO_KELI_XUHAO WHERE"
+                                           " (NOT SHIFOUZIBEI) AND MINGXIJILUSN = :MINGXIJILUSN"),
+                            {{QStringLiteral(":PEIYAO_KELI_XUHAO"), k}, {QStringLiteral(":MINGXIJILUSN"), h.mingXi}},
+                            -1, failure);
+    }
+
+    const bool you = k > 0;
+    const QVariantMap zhaiYao{
+        {QStringLiteral(":PEIYAO_KELI_YONGFA"),
+         you ? wenBen(hang.last().yongFa) : kong(QMetaType::fromType<QString>())},
+        {QStringLiteral(":PEIYAO_KELI_FUSHU"), you ? QVariant(hang.last().tianShu) : kong(QMetaType::fromType<int>())},
+        {QStringLiteral(":PEIYAO_KELI_DAISHU"), you ? QVariant(1) : kong(QMetaType::fromType<int>())},
+        {QStringLiteral(":PEIYAO_KELI_DANJIJIAGE"), you ? QVariant(danJiJiaGe) : kong(QMetaType::fromType<double>())},
+        {QStringLiteral(":PEIYAO_KELI_XIANGMUSHULIANG"), you ? QVariant(k) : kong(QMetaType::fromType<int>())},
+        {QStringLiteral(":YIZHUJILUSN"), yiZhuSN},
+    };
+    dm->ZhiXingBangDing(
+        QStringLiteral("UPDATE G_YIZHU_A1 SET PEIYAO_KELI_YONGFA = :PEIYAO_KELI_YONGFA,"
+                       " PEIYAO_KELI_FUSHU = :PEIYAO_KELI_FUSHU, PEIYAO_KELI_DAISHU = :PEIYAO_KELI_DAISHU,"
+                       " PEIYAO_KELI_DANJIJIAGE = :PEIYAO_KELI_DANJIJIAGE,"
+                       " PEIYAO_KELI_XIANGMUSHULIANG = :PEIYAO_KELI_XIANGMUSHULIANG"
+                       " WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+        zhaiYao, -1, failure);
+}
+
+} // namespace
+
+void TFireBirdDataModule::GengXinPeiYaoKeLi(const int& yiZhuSN)
+{
+    try {
+        keLiPeiYao(this, yiZhuSN);
+    } catch (...) {
+        // The caller's own checks decide the fate of its transaction.
+    }
+}
+
+bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZhuSN, const int& yiZhuZheSN,
+                                      const int& patientSN, const QDateTime& YIZHUSHIJIAN, const QString& YONGYAOYIZHU,
+                                      const QString& LINCHUANGZHENDUAN, const QString& ICDBIANMA,
+                                      const QString& YONGYAOLEIXING, const bool& SHIFOUDAIBAN,
+                                      const QList<TYiZhuMingXiJiLu*>& lines)
+{
+    const QString sn = shu(yiZhuSN);
+    // A revoked order number stays revoked.
+    const QVariant revoked = ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1T2 WHERE YIZHUJILUSN = ") + sn, QStringLiteral("INTEGER"));
+    if (!revoked.isValid() || revoked.toInt() > 0)
+        return false;
+
+    const QString headFailure = QStringLiteral("update G_YIZHU_A1 error!");
+    const QString lineFailure = QStringLiteral("update G_YIZHU_A2 error!");
+    const QVariantMap head{
+        {QStringLiteral(":YIZHUJILUSN"), yiZhuSN},
+        {QStringLiteral(":BINGRENSN"), patientSN},
+        {QStringLiteral(":YIZHUZHESN"), yiZhuZheSN},
+        {QStringLiteral(":YIZHUSHIJIAN"), YIZHUSHIJIAN},
+        {QStringLiteral(":YONGYAOYIZHU"), wenBen(YONGYAOYIZHU)},
+        {QStringLiteral(":LINCHUANGZHENDUAN"), wenBen(LINCHUANGZHENDUAN)},
+        {QStringLiteral(":YONGYAOLEIXING"), wenBen(YONGYAOLEIXING)},
+        {QStringLiteral(":SHIFOUDAIBAN"), SHIFOUDAIBAN},
+        {QStringLiteral(":ICDBIANMA"), wenBen(ICDBIANMA)},
+        {QStringLiteral(":KESHISN"), login.DEPTSN},
+    };
+
+    return XieRu(true, [&] {
+        const QVariant exists
+            = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 WHERE YIZHUJILUSN = ") + sn,
+                           QStringLiteral("INTEGER"));
+        if (!exists.isValid())
+            throw headFailure;
+        if (exists.toInt() > 0) {
+            // Only while uncharged, and never for another patient's order.
+            ZhiXingBangDing(
+                QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), YIZHUZHESN = :YIZHUZHESN,"
+                               " YIZHUSHIJIAN = :YIZHUSHIJIAN, YONGYAOYIZHU = :YONGYAOYIZHU,"
+                               " LINCHUANGZHENDUAN = :LINCHUANGZHENDUAN, YONGYAOLEIXING = :YONGYAOLEIXING,"
+                               " SHIFOUDAIBAN = :SHIFOUDAIBAN, ICDBIANMA = :ICDBIANMA, KESHISN = :KESHISN"
+                               " WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = :YIZHUJILUSN"
+                               " AND BINGRENSN = :BINGRENSN"),
+                head, 1, headFailure);
+            ZhiXingBangDing(QStringLiteral("DELETE FROM G_YIZHU_A2 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                            {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, -1, lineFailure);
+        } else {
+            ZhiXingBangDing(
+                QStringLiteral("INSERT INTO G_YIZHU_A1 (BINGRENSN, R_GUID, R_LASTMODIFYTIME, YIZHUZHESN,"
+                               " YIZHUSHIJIAN, YONGYAOYIZHU, LINCHUANGZHENDUAN, YIZHUJILUSN, YONGYAOLEIXING,"
+                               " SHOUFEIBIAOZHI, SHOUFEIDANJUHAO, SHIFOUDAIBAN, ICDBIANMA,"
+                               " JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN) VALUES (:BINGRENSN, FUN_GENUUID_D(),"
+                               " FUN_NOW(), :YIZHUZHESN, :YIZHUSHIJIAN, :YONGYAOYIZHU, :LINCHUANGZHENDUAN,"
+                               " :YIZHUJILUSN, :YONGYAOLEIXING, FALSE, -1, :SHIFOUDAIBAN, :ICDBIANMA, NULL,"
+                               " :KESHISN)"),
+                head, 1, headFailure);
+        }
+
+        QSqlQuery q(LianJie());
+        if (!q.prepare(QStringLiteral(
+                "INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
+                " LINCHUANGYONGLIANG, YONGFA, DANJIA_K1, DANJIA_K2, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI,"
+                " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB) VALUES (:YIZHUJILUSN, :MINGXIJILUSN,"
+                " :MLSN, :MC, :GG, :DW, :FENLEI, :YONGLIANG, :PINDU, :TIANSHU, :LINCHUANGYONGLIANG, :YONGFA, :DANJIA_K1,"
+                " :DANJIA_K2, :FENZUDADANHAO, :ZUNEIPAIXUHAO, :SHIFOUZIBEI, :CAOYAOPAOZHI, :SHIFOUZHENGDAN,"
+                " :ZHENGDANLEIXINGSN, :YPSFJY, :YBLB)")))
+            throw lineFailure;
+        for (const TYiZhuMingXiJiLu* line : lines) {
+            if (!line)
+                throw lineFailure;
+            q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
+            q.bindValue(QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN);
+            q.bindValue(QStringLiteral(":MLSN"), line->MLSN);
+            q.bindValue(QStringLiteral(":MC"), wenBen(line->MC));
+            q.bindValue(QStringLiteral(":GG"), wenBen(line->GG));
+            q.bindValue(QStringLiteral(":DW"), wenBen(line->DW));
+            q.bindValue(QStringLiteral(":FENLEI"), wenBen(line->FENLEI));
+            q.bindValue(QStringLiteral(":YONGLIANG"), line->YONGLIANG);
+            q.bindValue(QStringLiteral(":PINDU"), line->PINDU);
+            q.bindValue(QStringLiteral(":TIANSHU"), line->TIANSHU);
+            q.bindValue(QStringLiteral(":LINCHUANGYONGLIANG"), wenBen(line->LINCHUANGYONGLIANG));
+            q.bindValue(QStringLiteral(":YONGFA"), wenBen(line->YONGFA));
+            q.bindValue(QStringLiteral(":DANJIA_K1"), line->DANJIA_K1);
+            q.bindValue(QStringLiteral(":DANJIA_K2"), line->DANJIA_K2);
+            q.bindValue(QStringLiteral(":FENZUDADANHAO"), line->FENZUDADANHAO);
+            q.bindValue(QStringLiteral(":ZUNEIPAIXUHAO"), line->ZUNEIPAIXUHAO);
+            q.bindValue(QStringLiteral(":SHIFOUZIBEI"), line->SHIFOUZIBEI);
+            q.bindValue(QStringLiteral(":CAOYAOPAOZHI"), wenBen(line->CAOYAOPAOZHI));
+            q.bindValue(QStringLiteral(":SHIFOUZHENGDAN"), line->SHIFOUZHENGDAN);
+            q.bindValue(QStringLiteral(":ZHENGDANLEIXINGSN"), line->ZHENGDANLEIXINGSN);
+            q.bindValue(QStringLiteral(":YPSFJY"), line->YPSFJY);
+            q.bindValue(QStringLiteral(":YBLB"), wenBen(line->YBLB));
+            if (!q.exec() || q.numRowsAffected() != 1)
+                throw lineFailure;
+        }
+        q.clear();
+
+        keLiPeiYao(this, yiZhuSN);
+        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
+                           + shu(patientSN),
+                       1, QStringLiteral("update G_JCXXB error!"));
+    });
+}
+
+bool TFireBirdDataModule::ShanChuYiZhu(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& remark)
+{
+    const QString sn = shu(yiZhuSN);
+    const QString headCopy
+        = QStringLiteral(
+              "INSERT INTO G_YIZHU_A1T2 (BINGRENSN, R_GUID, R_LASTMODIFYTIME, YIZHUZHESN, YIZHUSHIJIAN,"
+              " YONGYAOYIZHU, LINCHUANGZHENDUAN, YIZHUJILUSN, YONGYAOLEIXING, SHOUFEIBIAOZHI, SHIFOUDAIBAN,"
+              " SHOUFEIDANJUHAO, ICDBIANMA, CHEXIAOSHIJIAN, CHEXIAOZHESN, CHEXIAOBEIZHUXINXI,"
+              " JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN, PEIYAO_KELI_YONGFA, PEIYAO_KELI_FUSHU,"
+              " PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE, PEIYAO_KELI_XIANGMUSHULIANG)"
+              " SELECT BINGRENSN, R_GUID, FUN_NOW(), YIZHUZHESN, YIZHUSHIJIAN, YONGYAOYIZHU,"
+              " LINCHUANGZHENDUAN, YIZHUJILUSN, YONGYAOLEIXING, SHOUFEIBIAOZHI, SHIFOUDAIBAN, SHOUFEIDANJUHAO,"
+              " ICDBIANMA, FUN_NOW(), %1, CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)),"
+              " JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN, PEIYAO_KELI_YONGFA, PEIYAO_KELI_FUSHU,"
+              " PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE, PEIYAO_KELI_XIANGMUSHULIANG"
+              " FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = %2")
+              .arg(shu(login.USERSN), sn);
+
+    return XieRu(true, [&] {
+        const QString failure = RivaZedIre::T153_DangQianMenZhenYiZhu;
+        try {
+            ZhiXingBangDing(headCopy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), wenBen(remark)}}, 1, failure);
+            ZhiXingSQL(QStringLiteral("INSERT INTO G_YIZHU_A2T2 (%1) SELECT %1 FROM G_YIZHU_A2 WHERE YIZHUJILUSN = %2")
+                           .arg(yiZhuMingXiLie, sn));
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ") + sn,
+                           1, failure);
+            ZhiXingSQL(QStringLiteral("DELETE FROM G_YIZHU_A2 WHERE YIZHUJILUSN = ") + sn);
+        } catch (const QString&) {
+            throw failure;
+        }
+        ShanChuWenDangDaiBan(login, {RivaZedIre::DaiBanLeiXing_MenZhenYiZhu}, yiZhuSN);
+    });
+}
+
+bool TFireBirdDataModule::KeLongYiZhu(const TDengLuHuiHua& login, const int& sourceSN, const int& newSN,
+                                      const int& patientSN, const bool& keepSourcePrices)
+{
+    const QString prices
+        = keepSourcePrices ? QStringLiteral("A.DANJIA_K1, A.DANJIA_K2") : QStringLiteral("B.DJ_SJ, B.DJ_SJ");
+    const QString lines
+        = QStringLiteral("INSERT INTO G_YIZHU_A2 (%1) SELECT %2, NEXT VALUE FOR SEQ_KB02, A.MLSN, A.MC, A.GG, A.DW,"
+                         " A.FENLEI, A.YONGLIANG, A.PINDU, A.TIANSHU, A.LINCHUANGYONGLIANG, A.YONGFA, A.FENZUDADANHAO,"
+                         " NEXT VALUE FOR SEQ_KB02, A.SHIFOUZIBEI, A.CAOYAOPAOZHI, A.SHIFOUZHENGDAN,"
+                         " A.ZHENGDANLEIXINGSN, B.YPSFJY, B.YBLB, %3, A.PEIYAO_KELI_XUHAO FROM G_YIZHU_A2 A"
+                         " INNER JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT B.ISLOCKED) AND A.YIZHUJILUSN = %4"
+                         " ORDER BY A.FENLEI, A.FENZUDADANHAO, A.ZUNEIPAIXUHAO")
+              .arg(yiZhuMingXiLie, shu(newSN), prices, shu(sourceSN));
+    const QString head
+        = QStringLiteral(
+              "INSERT INTO G_YIZHU_A1 (BINGRENSN, R_GUID, R_LASTMODIFYTIME, YIZHUZHESN, YIZHUSHIJIAN,"
+              " YONGYAOYIZHU, LINCHUANGZHENDUAN, YIZHUJILUSN, YONGYAOLEIXING, SHOUFEIBIAOZHI, SHIFOUDAIBAN,"
+              " SHOUFEIDANJUHAO, ICDBIANMA, JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN, PEIYAO_KELI_YONGFA,"
+              " PEIYAO_KELI_FUSHU, PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE, PEIYAO_KELI_XIANGMUSHULIANG)"
+              " SELECT BINGRENSN, FUN_GENUUID_D(), FUN_NOW(), %1, FUN_NOW(), YONGYAOYIZHU, LINCHUANGZHENDUAN,"
+              " %2, YONGYAOLEIXING, FALSE, FALSE, -1, ICDBIANMA, JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN,"
+              " PEIYAO_KELI_YONGFA, PEIYAO_KELI_FUSHU, PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE,"
+              " PEIYAO_KELI_XIANGMUSHULIANG FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %3")
+              .arg(shu(login.USERSN), shu(newSN), shu(sourceSN));
+
+    return XieRu(true, [&] {
+        try {
+            ZhiXingSQL(lines);
+        } catch (const QString&) {
+            throw QStringLiteral("insert into G_YIZHU_A2 error");
+        }
+        ZhiXingJianCha(head, 1, QStringLiteral("insert into G_YIZHU_A1 error"));
+        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
+                           + shu(patientSN),
+                       1, QStringLiteral("update G_JCXXB error!"));
+    });
+}
+
+bool TFireBirdDataModule::BiaoJiYiZhuDaiBan(const TDengLuHuiHua& login, const int& yiZhuSN)
+{
+    int rows = 0;
+    const bool ok = XieRu(true, [&] {
+        rows = ZhiXingSQL(QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
+                                         " (NOT SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) AND  YIZHUJILUSN = %1"
+                                         " AND YIZHUZHESN = %2")
+                              .arg(shu(yiZhuSN), shu(login.USERSN)));
+    });
+    return ok && rows == 1;
+}
+
+bool TFireBirdDataModule::BaoCunShenQingDanBingShiZhaiYao(const TDengLuHuiHua&, const int& yiZhuSN,
+                                                          const QString& summary)
+{
+    return XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(),"
+                                       " JC_SHENQINGDAN_BINGSHIZHAIYAO = :JC_SHENQINGDAN_BINGSHIZHAIYAO"
+                                       " WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                        {{QStringLiteral(":JC_SHENQINGDAN_BINGSHIZHAIYAO"), wenBen(summary)},
+                         {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}},
+                        1, QStringLiteral("Error Message!"));
+    });
+}
+
+int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua&, const int& recipeSN, const int& yiZhuSN)
+{
+    const QString recipe = shu(recipeSN);
+    const QString herbal = QStringLiteral("FENLEI = %1 AND YIZHUJILUSN = %2")
+                               .arg(sql::quoted(RivaZedIre::YiZhuFenLei_CaoYao), shu(yiZhuSN));
+    int written = -1;
+    const bool ok = XieRu(true, [&] {
+        const QVariant count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 WHERE ") + herbal,
+                                            QStringLiteral("INTEGER"));
+        if (!count.isValid())
+            throw QStringLiteral("Error Message");
+        if (count.toInt() <= 0) {
+            written = count.toInt();
+            return;
+        }
+        // The recipe must still be there, or its new lines would belong to nothing.
+        ZhiXingJianCha(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN = ")
+                           + recipe,
+                       1, QStringLiteral("update G_GERENDINGZHI_A2_B1 error"));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = %1 AND MLSN IN"
+                                  " (SELECT MLSN FROM G_YIZHU_A2 WHERE %2)")
+                       .arg(recipe, herbal));
+        written
+            = ZhiXingSQL(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, MC, GG, DW,"
+                                        " YONGLIANG, ZUNEIPAIXUHAO, CAOYAOPAOZHI) SELECT %1, NEXT VALUE FOR SEQ_KB02,"
+                                        " MLSN, MC, GG, DW, YONGLIANG, NEXT VALUE FOR SEQ_KB02, CAOYAOPAOZHI"
+                                        " FROM G_YIZHU_A2 WHERE %2 ORDER BY ZUNEIPAIXUHAO ASC")
+                             .arg(recipe, herbal));
+    });
+    return ok ? written : -1;
+}
