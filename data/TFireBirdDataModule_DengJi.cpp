@@ -1,0 +1,239 @@
+// Drug-maintenance documents and the sterilisation, storeroom-climate and
+// damaged-supplies registers. None of them touches stock.
+#include "TFireBirdDataModule.h"
+
+#include "TChangDiWenShiDuJiLu.h"
+#include "TDengLuHuiHua.h"
+#include "TXiaoDuMieJunJiLu.h"
+#include "TYaoPinYangHuMingXi.h"
+#include "TYiLiaoYongPinHuiSunJiLu.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString shu(const int value)
+{
+    return QString::number(value);
+}
+
+// A reading that was not taken (negative) is stored as NULL.
+QVariant duShu(const double value)
+{
+    return value < 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(value);
+}
+
+// Binds one record after another to a prepared INSERT; each must add one row.
+template <typename Record, typename Bind>
+void chaRuMeiTiao(QSqlQuery& q, const QString& sql, const QList<Record>& records, const QString& failure, Bind bind)
+{
+    if (!q.prepare(sql))
+        throw failure;
+    for (const Record& record : records) {
+        bind(record);
+        if (!q.exec() || q.numRowsAffected() != 1)
+            throw failure;
+    }
+}
+
+} // namespace
+
+// ---- drug maintenance ----
+
+bool TFireBirdDataModule::BaoCunYaoPinYangHuDan(const TDengLuHuiHua& login, const int& danJuHao,
+                                                const QList<TYaoPinYangHuMingXi>& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    return XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_KCYH_A1 (YANGHUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN,"
+                                       " YANGHUSHIJIAN) VALUES (:YANGHUDANJUHAO, FUN_GENUUID_D(), FUN_NOW(),"
+                                       " :CAOZUOYUANSN, FUN_NOW())"),
+                        {{QStringLiteral(":YANGHUDANJUHAO"), danJuHao},
+                         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN}},
+                        1, QStringLiteral("INSERT INTO G_KCYH_A1 ERROR"));
+        QSqlQuery q(LianJie());
+        chaRuMeiTiao(q,
+                     QStringLiteral("INSERT INTO G_KCYH_A2 (YANGHUDANJUHAO, MINGXIJILUHAO, MLSN, MC, GG, DW,"
+                                    " CUNFANGWEIZHI, WAIGUAN, BAOZHUANG, CHUCUNQINGKUANG, YANGHUJIELUN, WENDU, SHIDU)"
+                                    " VALUES (:YANGHUDANJUHAO, :MINGXIJILUHAO, :MLSN, :MC, :GG, :DW, :CUNFANGWEIZHI,"
+                                    " :WAIGUAN, :BAOZHUANG, :CHUCUNQINGKUANG, :YANGHUJIELUN, :WENDU, :SHIDU)"),
+                     lines, QStringLiteral("INSERT INTO G_KCYH_A2 ERROR"), [&](const TYaoPinYangHuMingXi& line) {
+                         q.bindValue(QStringLiteral(":YANGHUDANJUHAO"), danJuHao);
+                         q.bindValue(QStringLiteral(":MINGXIJILUHAO"), line.MINGXIJILUHAO);
+                         q.bindValue(QStringLiteral(":MLSN"), line.MLSN);
+                         q.bindValue(QStringLiteral(":MC"), line.MC);
+                         q.bindValue(QStringLiteral(":GG"), line.GG);
+                         q.bindValue(QStringLiteral(":DW"), line.DW);
+                         q.bindValue(QStringLiteral(":CUNFANGWEIZHI"), line.CUNFANGWEIZHI);
+                         q.bindValue(QStringLiteral(":WAIGUAN"), line.WAIGUAN);
+                         q.bindValue(QStringLiteral(":BAOZHUANG"), line.BAOZHUANG);
+                         q.bindValue(QStringLiteral(":CHUCUNQINGKUANG"), line.CHUCUNQINGKUANG);
+                         q.bindValue(QStringLiteral(":YANGHUJIELUN"), line.YANGHUJIELUN);
+                         q.bindValue(QStringLiteral(":WENDU"), line.WENDU);
+                         q.bindValue(QStringLiteral(":SHIDU"), line.SHIDU);
+                     });
+    });
+}
+
+bool TFireBirdDataModule::CheXiaoYaoPinYangHuMingXi(const TDengLuHuiHua& /*login*/, const int& danJuHao,
+                                                    const int& mingXiHao)
+{
+    const QString document = shu(danJuHao);
+    return XieRu(true, [&] {
+        // Touch the head first: two workstations revoking the last two lines
+        // of a document at once would otherwise each still count the other's
+        // line and leave the head behind without lines. With the head changed
+        // by both, the later one fails on the update conflict. (A mere
+        // SELECT ... WITH LOCK does not conflict once the holder committed.)
+        ZhiXingSQL(QStringLiteral("UPDATE G_KCYH_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE YANGHUDANJUHAO = ")
+                   + document);
+        const QVariant count = ChaXunDanZhi(
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_KCYH_A2 WHERE YANGHUDANJUHAO = ") + document,
+            QStringLiteral("INTEGER"));
+        if (!count.isValid())
+            throw QStringLiteral("SELECT G_KCYH_A2 ERROR");
+        // Only a line of this document.
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A2 WHERE MINGXIJILUHAO = %1 AND YANGHUDANJUHAO = %2")
+                           .arg(shu(mingXiHao), document),
+                       1, QStringLiteral("DELETE G_KCYH_A2 ERROR"));
+        if (count.toInt() == 1)
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A1 WHERE YANGHUDANJUHAO = ") + document, 1,
+                           QStringLiteral("DELETE G_KCYH_A1 ERROR"));
+    });
+}
+
+// ---- damaged supplies ----
+
+bool TFireBirdDataModule::BaoCunYiLiaoYongPinHuiSun(const TDengLuHuiHua& /*login*/,
+                                                    const QList<TYiLiaoYongPinHuiSunJiLu>& records)
+{
+    if (records.isEmpty())
+        return false;
+    return XieRu(true, [&] {
+        QSqlQuery q(LianJie());
+        chaRuMeiTiao(q,
+                     QStringLiteral("INSERT INTO G_YLYP_HSDJ (MINGXIJILUHAO, R_GUID, R_LASMODIFYTIME, HUISUNRIQI,"
+                                    " YOUXIAORIQI, CAOZUOYUANSN, JIANDUYUANSN, MLSN, MC, GG, DW, HUISUNSHULIANG, SCDWDZ,"
+                                    " CHANPINPIHAO, GONGHUOSHANGSN, XIAODUFANGSHI, HUISUNFANGSHI, ZHONGMOCHULI,"
+                                    " BEIZHUXINXI) VALUES (:MINGXIJILUHAO, FUN_GENUUID_D(), FUN_NOW(), :HUISUNRIQI,"
+                                    " :YOUXIAORIQI, :CAOZUOYUANSN, :JIANDUYUANSN, :MLSN, :MC, :GG, :DW, :HUISUNSHULIANG,"
+                                    " :SCDWDZ, :CHANPINPIHAO, :GONGHUOSHANGSN, :XIAODUFANGSHI, :HUISUNFANGSHI,"
+                                    " :ZHONGMOCHULI, :BEIZHUXINXI)"),
+                     records, QStringLiteral("INSERT INTO G_YLYP_HSDJ ERROR"), [&](const TYiLiaoYongPinHuiSunJiLu& r) {
+                         q.bindValue(QStringLiteral(":MINGXIJILUHAO"), r.MINGXIJILUHAO);
+                         q.bindValue(QStringLiteral(":HUISUNRIQI"), r.HUISUNRIQI);
+                         q.bindValue(QStringLiteral(":YOUXIAORIQI"), r.YOUXIAORIQI);
+                         q.bindValue(QStringLiteral(":CAOZUOYUANSN"), r.CAOZUOYUANSN);
+                         q.bindValue(QStringLiteral(":JIANDUYUANSN"), r.JIANDUYUANSN);
+                         q.bindValue(QStringLiteral(":MLSN"), r.MLSN);
+                         q.bindValue(QStringLiteral(":MC"), r.MC);
+                         q.bindValue(QStringLiteral(":GG"), r.GG);
+                         q.bindValue(QStringLiteral(":DW"), r.DW);
+                         q.bindValue(QStringLiteral(":HUISUNSHULIANG"), r.HUISUNSHULIANG);
+                         q.bindValue(QStringLiteral(":SCDWDZ"), r.SCDWDZ);
+                         q.bindValue(QStringLiteral(":CHANPINPIHAO"), r.CHANPINPIHAO);
+                         q.bindValue(QStringLiteral(":GONGHUOSHANGSN"), r.GONGHUOSHANGSN);
+                         q.bindValue(QStringLiteral(":XIAODUFANGSHI"), r.XIAODUFANGSHI);
+                         q.bindValue(QStringLiteral(":HUISUNFANGSHI"), r.HUISUNFANGSHI);
+                         q.bindValue(QStringLiteral(":ZHONGMOCHULI"), r.ZHONGMOCHULI);
+                         q.bindValue(QStringLiteral(":BEIZHUXINXI"), r.BEIZHUXINXI);
+                     });
+    });
+}
+
+bool TFireBirdDataModule::CheXiaoYiLiaoYongPinHuiSun(const TDengLuHuiHua& /*login*/, const int& jiLuHao)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YLYP_HSDJ WHERE MINGXIJILUHAO = ") + shu(jiLuHao), 1,
+                       QStringLiteral("Delete G_YLYP_HSDJ error"));
+    });
+}
+
+// ---- sterilisation ----
+
+bool TFireBirdDataModule::BaoCunXiaoDuMieJunDengJi(const TDengLuHuiHua& /*login*/,
+                                                   const QList<TXiaoDuMieJunJiLu>& records)
+{
+    if (records.isEmpty())
+        return false;
+    return XieRu(true, [&] {
+        QSqlQuery q(LianJie());
+        chaRuMeiTiao(q,
+                     QStringLiteral("INSERT INTO G_XDMJDJ (MINGXIJILUHAO, R_GUID, R_LASMODIFYTIME, CAOZUOSHIJIAN,"
+                                    " CAOZUOYUANSN, XIAODUFANGSHI, XIAODUDUIXIANG, XIAODUYINZI, YINZINONGDU, BEIZHUXINXI,"
+                                    " CHIXUSHIJIAN) VALUES (:MINGXIJILUHAO, FUN_GENUUID_D(), FUN_NOW(), :CAOZUOSHIJIAN,"
+                                    " :CAOZUOYUANSN, :XIAODUFANGSHI, :XIAODUDUIXIANG, :XIAODUYINZI, :YINZINONGDU,"
+                                    " :BEIZHUXINXI, :CHIXUSHIJIAN)"),
+                     records, QStringLiteral("INSERT INTO G_XDMJDJ ERROR"), [&](const TXiaoDuMieJunJiLu& r) {
+                         q.bindValue(QStringLiteral(":MINGXIJILUHAO"), r.MINGXIJILUHAO);
+                         q.bindValue(QStringLiteral(":CAOZUOSHIJIAN"), r.CAOZUOSHIJIAN);
+                         q.bindValue(QStringLiteral(":CAOZUOYUANSN"), r.CAOZUOYUANSN);
+                         q.bindValue(QStringLiteral(":XIAODUFANGSHI"), r.XIAODUFANGSHI);
+                         q.bindValue(QStringLiteral(":XIAODUDUIXIANG"), r.XIAODUDUIXIANG);
+                         q.bindValue(QStringLiteral(":XIAODUYINZI"), r.XIAODUYINZI);
+                         q.bindValue(QStringLiteral(":YINZINONGDU"), r.YINZINONGDU);
+                         q.bindValue(QStringLiteral(":BEIZHUXINXI"), r.BEIZHUXINXI);
+                         q.bindValue(QStringLiteral(":CHIXUSHIJIAN"), r.CHIXUSHIJIAN);
+                     });
+    });
+}
+
+bool TFireBirdDataModule::CheXiaoXiaoDuMieJunDengJi(const TDengLuHuiHua& /*login*/, const int& jiLuHao)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_XDMJDJ WHERE MINGXIJILUHAO = ") + shu(jiLuHao), 1,
+                       QStringLiteral("Delete error"));
+    });
+}
+
+// ---- storeroom climate ----
+
+bool TFireBirdDataModule::DengJiChangDiWenShiDu(const TDengLuHuiHua& /*login*/, const TChangDiWenShiDuJiLu& r)
+{
+    return XieRu(true, [&] {
+        ZhiXingBangDing(
+            QStringLiteral("INSERT INTO G_KC_KFJC (MINGXIJILUHAO, R_GUID, R_LASMODIFYTIME, DENGJISHIJIAN, JIANCESHIJIAN,"
+                           " CAOZUOYUANSN, CHANGDI, WENSHIDUBIAOBIANHAO, SHANGWU_WENDU_1, SHANGWU_SHIDU_1,"
+                           " SHANGWU_CHULICUOSHI, SHANGWU_WENDU_2, SHANGWU_SHIDU_2, XIAWU_WENDU_1, XIAWU_SHIDU_1,"
+                           " XIAWU_CHULICUOSHI, XIAWU_WENDU_2, XIAWU_SHIDU_2, BZXX, SHIFOUCHEXIAO, CHEXIAOSHIJIAN,"
+                           " CHEXIAOZHESN, CHEXIAO_BZXX) VALUES (:MINGXIJILUHAO, FUN_GENUUID_D(), FUN_NOW(), FUN_NOW(),"
+                           " :JIANCESHIJIAN, :CAOZUOYUANSN, :CHANGDI, :WENSHIDUBIAOBIANHAO, :SHANGWU_WENDU_1,"
+                           " :SHANGWU_SHIDU_1, :SHANGWU_CHULICUOSHI, :SHANGWU_WENDU_2, :SHANGWU_SHIDU_2, :XIAWU_WENDU_1,"
+                           " :XIAWU_SHIDU_1, :XIAWU_CHULICUOSHI, :XIAWU_WENDU_2, :XIAWU_SHIDU_2, :BZXX, FALSE, NULL, -1,"
+                           " NULL)"),
+            {{QStringLiteral(":MINGXIJILUHAO"), r.MINGXIJILUHAO},
+             {QStringLiteral(":JIANCESHIJIAN"), r.JIANCESHIJIAN},
+             {QStringLiteral(":CAOZUOYUANSN"), r.CAOZUOYUANSN},
+             {QStringLiteral(":CHANGDI"), r.CHANGDI.trimmed()},
+             {QStringLiteral(":WENSHIDUBIAOBIANHAO"), r.WENSHIDUBIAOBIANHAO.trimmed()},
+             // The morning readings are stored as taken, -1 included.
+             {QStringLiteral(":SHANGWU_WENDU_1"), r.SHANGWU_WENDU_1},
+             {QStringLiteral(":SHANGWU_SHIDU_1"), r.SHANGWU_SHIDU_1},
+             {QStringLiteral(":SHANGWU_CHULICUOSHI"), r.SHANGWU_CHULICUOSHI.trimmed()},
+             {QStringLiteral(":SHANGWU_WENDU_2"), duShu(r.SHANGWU_WENDU_2)},
+             {QStringLiteral(":SHANGWU_SHIDU_2"), duShu(r.SHANGWU_SHIDU_2)},
+             {QStringLiteral(":XIAWU_WENDU_1"), duShu(r.XIAWU_WENDU_1)},
+             {QStringLiteral(":XIAWU_SHIDU_1"), duShu(r.XIAWU_SHIDU_1)},
+             {QStringLiteral(":XIAWU_CHULICUOSHI"), r.XIAWU_CHULICUOSHI.trimmed()},
+             {QStringLiteral(":XIAWU_WENDU_2"), duShu(r.XIAWU_WENDU_2)},
+             {QStringLiteral(":XIAWU_SHIDU_2"), duShu(r.XIAWU_SHIDU_2)},
+             {QStringLiteral(":BZXX"), r.BZXX.trimmed()}},
+            1, QStringLiteral("INSERT INTO G_KC_KFJC ERROR"));
+    });
+}
+
+bool TFireBirdDataModule::CheXiaoChangDiWenShiDu(const TDengLuHuiHua& login, const QString& reason,
+                                                 const int& jiLuHao)
+{
+    return XieRu(true, [&] {
+        // Revoked once: a revoked or missing record matches no row.
+        ZhiXingBangDing(QStringLiteral("UPDATE G_KC_KFJC SET R_LASMODIFYTIME=FUN_NOW(),SHIFOUCHEXIAO =TRUE,"
+                                       "CHEXIAOSHIJIAN = FUN_NOW(), CHEXIAOZHESN = :CHEXIAOZHESN, CHEXIAO_BZXX"
+                                       " =:CHEXIAO_BZXX  WHERE (NOT SHIFOUCHEXIAO) AND MINGXIJILUHAO = ")
+                            + shu(jiLuHao),
+                        {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
+                         {QStringLiteral(":CHEXIAO_BZXX"), reason.trimmed()}},
+                        1, QStringLiteral("UPDATE G_KC_KFJC ERROR"));
+    });
+}
