@@ -9,19 +9,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-namespace {
-
-QString text(const QVariant& value)
-{
-    if (value.isNull())
-        return QStringLiteral("NULL");
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 12);
-    return value.toString();
-}
-
-} // namespace
-
 // To-dos, work notes, medical certificates and follow-ups.
 class TestDaiBan : public QObject {
     Q_OBJECT
@@ -83,18 +70,7 @@ void TestDaiBan::cleanup()
 
 QStringList TestDaiBan::dump(const QString& sql)
 {
-    QStringList out;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql))
-        return {QStringLiteral("ERROR ") + q.lastError().text()};
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << text(q.value(i));
-        out << row.join(QLatin1Char('|'));
-    }
-    return out;
+    return clinictest::rowsOf(sql);
 }
 
 QStringList TestDaiBan::state()

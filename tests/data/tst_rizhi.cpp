@@ -10,19 +10,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-namespace {
-
-QString text(const QVariant& value)
-{
-    if (value.isNull())
-        return QStringLiteral("NULL");
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 12);
-    return value.toString();
-}
-
-} // namespace
-
 // Visit logs: save, revocation, copy, signing, the to-do mark; templates.
 class TestRiZhi : public QObject {
     Q_OBJECT
@@ -86,18 +73,7 @@ void TestRiZhi::cleanup()
 
 QStringList TestRiZhi::dump(const QString& sql)
 {
-    QStringList out;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql))
-        return {QStringLiteral("ERROR ") + q.lastError().text()};
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << text(q.value(i));
-        out << row.join(QLatin1Char('|'));
-    }
-    return out;
+    return clinictest::rowsOf(sql);
 }
 
 QStringList TestRiZhi::state()

@@ -101,34 +101,9 @@ void TestYiZhu::cleanup()
     m_db = nullptr;
 }
 
-namespace {
-
-// Decimal columns come back as doubles: compare them at a sane precision.
-QString text(const QVariant& value)
-{
-    if (value.isNull())
-        return QStringLiteral("NULL");
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 12);
-    return value.toString();
-}
-
-} // namespace
-
 QStringList TestYiZhu::dump(const QString& sql)
 {
-    QStringList out;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql))
-        return {QStringLiteral("ERROR ") + q.lastError().text()};
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << text(q.value(i));
-        out << row.join(QLatin1Char('|'));
-    }
-    return out;
+    return clinictest::rowsOf(sql);
 }
 
 QStringList TestYiZhu::state()

@@ -2,6 +2,10 @@
 
 #include "TFireBirdDataModule.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 namespace clinictest {
 
 ModuleDatabase::ModuleDatabase()
@@ -16,6 +20,35 @@ ModuleDatabase::ModuleDatabase()
 ModuleDatabase::~ModuleDatabase()
 {
     TFireBirdDataModule::ShiLi()->GuanBiShuJuKu();
+}
+
+namespace {
+
+QString cellText(const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 12);
+    return value.toString();
+}
+
+} // namespace
+
+QStringList rowsOf(const QString& sql)
+{
+    QStringList out;
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        return {QStringLiteral("ERROR ") + q.lastError().text()};
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << cellText(q.value(i));
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
 }
 
 } // namespace clinictest

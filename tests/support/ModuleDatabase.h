@@ -2,6 +2,8 @@
 
 #include "support/TestDatabase.h"
 
+#include <QStringList>
+
 namespace clinictest {
 
 // A fresh database that the data module is connected to, as start-up does;
@@ -19,5 +21,10 @@ private:
     bool m_connected = false;
     QString m_error;
 };
+
+// The rows of a query on the data module's connection, one "a|b|NULL" text
+// per row (doubles at 12 significant digits); a failing query gives one
+// "ERROR ..." row. For comparing table contents before and after a write.
+QStringList rowsOf(const QString& sql);
 
 } // namespace clinictest
