@@ -5,17 +5,18 @@
 #include "Glo_FanYi.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
+#include "TMediaDataModule.h"
+#include "TZhuChuangKou.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QSharedMemory>
 #include <QTranslator>
-
-QFont Glo_MoRenZiTi;
 
 namespace {
 
@@ -32,8 +33,12 @@ void startupError(const QString& text)
 
 void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
 {
+    // First: its destructor saves the window state and closes the database and the settings store.
+    delete Glo_ZhuChuangKou;
+    Glo_ZhuChuangKou = nullptr;
     delete Glo_DangQianHuiHua;
     Glo_DangQianHuiHua = nullptr;
+    delete Glo_YuYin_ShiLi; // the voice module, when a window created it
     delete TFireBirdDataModule::ShiLi();
     if (Glo_BenDiSheZhi_ShiLi) {
         Glo_BenDiSheZhi_ShiLi->GuanBi();
@@ -90,6 +95,9 @@ int main(int argc, char* argv[])
     if (!Glo_MoRenLianJieShuJuKu(error)) {
         startupError(QStringLiteral("Connect to Firebird error.\n%1").arg(error));
     } else {
+        if (!Glo_ZhuChuangKou)
+            Glo_ZhuChuangKou = new TZhuChuangKou;
+        Glo_ZhuChuangKou->showMaximized();
         exitCode = app.exec();
     }
     shutDown(translators, &instanceGuard);

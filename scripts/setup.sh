@@ -16,6 +16,8 @@ packages=(
   libssl-dev
   # data and fonts; voice clips are made at build time
   fonts-noto-cjk unicode-data opencc espeak-ng lame
+  # GStreamer's MP3 decoder, for playing the calling clips
+  gstreamer1.0-plugins-good
   # ICU's Chinese calendar, the reference of the lunar-calendar test
   libicu-dev
   # independent readers and screenshots for the tests

@@ -1,0 +1,248 @@
+#include "TYongHuDengLu.h"
+#include "ui_TYongHuDengLu.h"
+
+#include "Glo_ChangLiang.h"
+#include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
+#include "RivaZedIre.h"
+#include "TDBServerConnectConfig.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "THouTaiShuJuGuanHu.h"
+#include "TIniCfgDataModule.h"
+#include "TZhuChuangKou.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QInputDialog>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QSysInfo>
+
+namespace {
+
+TFireBirdDataModule* dm()
+{
+    return TFireBirdDataModule::ShiLi();
+}
+
+QString banBen()
+{
+    return QStringLiteral("%1.%2").arg(TZhuChuangKou::BanBen_Zhu).arg(TZhuChuangKou::BanBen_Ci);
+}
+
+// The busy cursor for the length of a scope.
+struct ManGuangBiao
+{
+    ManGuangBiao() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~ManGuangBiao() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+TYongHuDengLu::TYongHuDengLu(QWidget* parent)
+    : GLO_ChuangKou_DuiHuaKuang(parent)
+    , ui(new Ui::TYongHuDengLu)
+{
+    qRegisterMetaType<_TDengLuShuJu>("_TDengLuShuJu");
+    ui->setupUi(this);
+    ChuShiHua();
+    ui->label_ChanPinMingChengBiaoTi->setText(ui->label_ChanPinMingChengBiaoTi->text().arg(Glo_RuanJianMingCheng));
+
+    auto* shadow = new QGraphicsDropShadowEffect(ui->frame_2);
+    shadow->setOffset(3, 3);
+    shadow->setBlurRadius(8);
+    ui->frame_2->setGraphicsEffect(shadow);
+
+    ui->label_WangLuoBanLianJieSheZhi->installEventFilter(this);
+    ui->label_RuanJianBanBenHao->installEventFilter(this);
+    ui->lineEdit_MiMa->setFocus();
+}
+
+TYongHuDengLu::~TYongHuDengLu()
+{
+    ui->label_WangLuoBanLianJieSheZhi->removeEventFilter(this);
+    ui->label_RuanJianBanBenHao->removeEventFilter(this);
+    delete ui;
+}
+
+void TYongHuDengLu::ChuShiHua()
+{
+    QComboBox* list = ui->comboBox_YongHuLieBiao;
+    list->setUpdatesEnabled(false);
+    const bool blocked = list->blockSignals(true);
+    list->clear();
+    {
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT A.USERSN,A.USERNAME,A.USERSEX,A.USERPICTURE,A.TELNO,A.IDNO,A.ZHIWU,"
+                                  "A.ZHICHENG,A.ZHENDUANSHI,B.DEPTSN,B.DEPTNAME FROM G_AE01_A1 A INNER JOIN "
+                                  "G_AE02_A1 B ON A.DEPTSN = B.DEPTSN WHERE (NOT A.ISLOCKED) AND A.ISOPERATORROLE"))) {
+            while (q.next()) {
+                auto text = [&q](const char* column) { return q.value(QLatin1String(column)).toString().trimmed(); };
+                _TDengLuShuJu d;
+                d.USERSN = q.value(QStringLiteral("USERSN")).toInt();
+                d.USERNAME = text("USERNAME");
+                d.USERSEX = text("USERSEX");
+                d.USERPICTURE = q.value(QStringLiteral("USERPICTURE")).toByteArray();
+                d.TELNO = text("TELNO");
+                d.IDNO = text("IDNO");
+                d.ZHIWU = text("ZHIWU");
+                d.ZHICHENG = text("ZHICHENG");
+                d.ZHENDUANSHI = text("ZHENDUANSHI");
+                d.DEPTSN = q.value(QStringLiteral("DEPTSN")).toInt();
+                d.DEPTNAME = text("DEPTNAME");
+                list->addItem(QStringLiteral("(%1)%2").arg(d.USERSN).arg(d.USERNAME), QVariant::fromValue(d));
+            }
+        }
+    }
+    list->setUpdatesEnabled(true);
+    list->blockSignals(blocked);
+    list->setCurrentIndex(-1);
+    if (list->count() > 0)
+        list->setCurrentIndex(0);
+
+    ui->label_RuanJianBanBenHao->setText(banBen());
+
+    const QVariant control = dm()->ChaXunDanZhi(
+        QStringLiteral("SELECT QIYONGQUANXIANKONGZHI FROM G_AC01 FETCH FIRST 1 ROWS ONLY"), QStringLiteral("BOOLEAN"));
+    ui->label_RightsEnabled->setVisible(!control.toBool());
+
+    // No way into the connection dialog in this version.
+    ui->label_WangLuoBanLianJieSheZhi->setVisible(false);
+    ui->label_WangLuoBanLianJieSheZhi->setEnabled(false);
+
+    const QString engine = dm()->ChaXunDanZhi(QStringLiteral("SELECT rdb$get_context('SYSTEM', 'ENGINE_VERSION') "
+                                                             "AS EngineVersion from RDB$DATABASE"),
+                                              QStringLiteral("VARCHAR"))
+                               .toString();
+    const QString file = dm()->ChaXunDanZhi(QStringLiteral("SELECT MON$DATABASE_NAME AS DBFULLNAME FROM MON$DATABASE"),
+                                            QStringLiteral("VARCHAR"))
+                             .toString();
+    const QStringList lines{
+        RivaZedIre::T070_YunXingPingTai.arg(QSysInfo::productType(), QSysInfo::productVersion(),
+                                           QSysInfo::prettyProductName(), QSysInfo::buildAbi(),
+                                           QSysInfo::currentCpuArchitecture()),
+        RivaZedIre::T071_ShuJuKuYinQingZu.arg(engine),
+        RivaZedIre::T072_ShuJuWenJian.arg(file),
+    };
+    ui->label_SystemInfomation->setText(lines.join(QLatin1Char('\n')));
+}
+
+void TYongHuDengLu::on_comboBox_YongHuLieBiao_currentIndexChanged(int index)
+{
+    QPixmap photo;
+    if (index >= 0) {
+        const QByteArray bytes = ui->comboBox_YongHuLieBiao->itemData(index).value<_TDengLuShuJu>().USERPICTURE;
+        if (!bytes.isEmpty() && !photo.loadFromData(bytes))
+            photo = QPixmap();
+    }
+    ui->label_ZhaoPian->setPixmap(photo);
+}
+
+void TYongHuDengLu::on_lineEdit_MiMa_returnPressed()
+{
+    emit ui->pushButton_DengLu->clicked();
+}
+
+void TYongHuDengLu::on_pushButton_DengLu_clicked()
+{
+    accept();
+}
+
+void TYongHuDengLu::on_pushButton_QuXiao_clicked()
+{
+    if (!Glo_TiShi_XunWen(RivaZedIre::T050_QueRenTuiChuRuanJian))
+        return;
+    QCoreApplication::exit(0);
+    reject();
+}
+
+bool TYongHuDengLu::MiMaZhengQue(const int& userSN, const QString& password)
+{
+    QString stored;
+    {
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 "
+                                 "WHERE USERSN = :USERSN AND (NOT ISLOCKED) AND ISOPERATORROLE"));
+        q.bindValue(QStringLiteral(":USERSN"), userSN);
+        // Closed or no longer allowed since the list was read: refused like a wrong password.
+        if (!q.exec() || !q.next())
+            return false;
+        stored = q.value(0).toString();
+    }
+    ManGuangBiao busy;
+    return Glo_HunXiaoYanZheng(password, stored);
+}
+
+void TYongHuDengLu::accept()
+{
+    const int v1 = dm()->ChaXunDanZhi(QStringLiteral("SELECT V1 FROM G_AC01 FETCH FIRST 1 ROWS ONLY "),
+                                      QStringLiteral("INTEGER")).toInt();
+    const int v2 = dm()->ChaXunDanZhi(QStringLiteral("SELECT V2 FROM G_AC01 FETCH FIRST 1 ROWS ONLY "),
+                                      QStringLiteral("INTEGER")).toInt();
+    if (v1 != TZhuChuangKou::BanBen_Zhu || v2 != TZhuChuangKou::BanBen_Ci) {
+        Glo_TiShi_CuoWu(RivaZedIre::T069_ChengXuBanBenHeShu.arg(QStringLiteral("%1.%2").arg(v1).arg(v2), banBen()));
+        return;
+    }
+    const int index = ui->comboBox_YongHuLieBiao->currentIndex();
+    if (index < 0) {
+        Glo_TiShi_CuoWu(RivaZedIre::T067_QingZaiShangMianXianXuan);
+        return;
+    }
+    const int userSN = ui->comboBox_YongHuLieBiao->itemData(index).value<_TDengLuShuJu>().USERSN;
+    if (!MiMaZhengQue(userSN, ui->lineEdit_MiMa->text().trimmed())) {
+        Glo_QiPaoTiShi(ui->lineEdit_MiMa, RivaZedIre::T068_DengLuShiBaiKeNeng, QiPao_ShangFang, true);
+        ui->lineEdit_MiMa->setFocus();
+        return;
+    }
+
+    TDengLuHuiHua* record = Glo_DangQianHuiHua;
+    if (!record)
+        return;
+    dm()->DuQuDangQianCaoZuoYuan(userSN, record);
+    record->QingKongQuanXian();
+    {
+        ManGuangBiao busy;
+        dm()->DuQuCaoZuoYuanQuanXian(userSN, record);
+        dm()->DuXieXiTongCanShu(true, &record->XiTongCanShu);
+        // The first conversion loads the pinyin dictionary: its cost falls here,
+        // not into the first search of a working window.
+        dm()->HanZiZhuanPinYin(RivaZedIre::XuanZe_Shi);
+    }
+    GLO_ChuangKou_DuiHuaKuang::accept();
+}
+
+QString TYongHuDengLu::HouTaiFangWenMa()
+{
+    const QString code = TIniCfgDataModule::ShiLi()->DuWenBen(Glo_SheZhi_HouTaiFangWenMa).toString();
+    return code.isEmpty() ? QStringLiteral("pulXE") : code;
+}
+
+bool TYongHuDengLu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ui->label_RuanJianBanBenHao) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const Qt::KeyboardModifiers held = mouse->modifiers();
+            if (mouse->button() == Qt::RightButton && (held & Qt::ControlModifier) && (held & Qt::AltModifier)) {
+                const QString code = QInputDialog::getText(this, QStringLiteral("DBA"), QStringLiteral("DBS PASSWORD"),
+                                                           QLineEdit::Password, QString());
+                if (code == HouTaiFangWenMa())
+                    (new THouTaiShuJuGuanHu(this))->show();
+            }
+            return true;
+        }
+        if (watched == ui->label_WangLuoBanLianJieSheZhi) {
+            QPointer<TDBServerConnectConfig> dialog = new TDBServerConnectConfig(this);
+            dialog->exec();
+            delete dialog;
+            QCoreApplication::exit(-1);
+            return true;
+        }
+    }
+    return GLO_ChuangKou_DuiHuaKuang::eventFilter(watched, event);
+}

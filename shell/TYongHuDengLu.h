@@ -1,0 +1,66 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+namespace Ui {
+class TYongHuDengLu;
+}
+
+// One operator of the login list. The stored password is not part of it: it
+// is read for the chosen operator only, when the login is confirmed.
+struct _TDengLuShuJu
+{
+    QString USERNAME;
+    int USERSN = 0;
+    int DEPTSN = 0;
+    QString DEPTNAME;
+    QString TELNO;
+    QString IDNO;
+    QString USERSEX;
+    QByteArray USERPICTURE;
+    QString ZHIWU;
+    QString ZHICHENG;
+    QString ZHENDUANSHI;
+};
+Q_DECLARE_METATYPE(_TDengLuShuJu)
+
+// Settings key of the maintenance console's access code; absent or empty
+// means the built-in code.
+constexpr quint32 Glo_SheZhi_HouTaiFangWenMa = 208;
+
+// The modal login: checks the database version and the operator's password,
+// then fills the process-wide login record (operator, rights, system rules).
+class TYongHuDengLu : public GLO_ChuangKou_DuiHuaKuang
+{
+    Q_OBJECT
+
+public:
+    explicit TYongHuDengLu(QWidget* parent = nullptr);
+    ~TYongHuDengLu() override;
+
+    // The access code that opens the maintenance console.
+    static QString HouTaiFangWenMa();
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void on_comboBox_YongHuLieBiao_currentIndexChanged(int index);
+    void on_lineEdit_MiMa_returnPressed();
+    void on_pushButton_DengLu_clicked();
+    void on_pushButton_QuXiao_clicked();
+
+private:
+    void ChuShiHua();
+    // The typed password matches the stored one of an operator who may still log in.
+    static bool MiMaZhengQue(const int& userSN, const QString& password);
+
+    Ui::TYongHuDengLu* ui;
+};

@@ -1,0 +1,729 @@
+#include "TZhuChuangKou.h"
+#include "ui_TZhuChuangKou.h"
+
+#include "GLO_ChuangKou.h"
+#include "Glo_ChangLiang.h"
+#include "Glo_NongLi.h"
+#include "Glo_QuanXian.h"
+#include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "THouTaiShuJuChaXunDaoChu.h"
+#include "TIniCfgDataModule.h"
+#include "TLianXiZuoZhe.h"
+#include "TWoDeCaiDanGuanHuFrm.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou_SuoLueTuBiao.h"
+#include "TZhuChuangKou_YiKaiChuangKouCaiDanXiang.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QWidgetAction>
+
+#include <functional>
+
+QFont Glo_MoRenZiTi;
+
+namespace {
+
+// Settings keys of the workstation's appearance.
+const quint32 JianChuangKouZhuangTai = 35;
+const quint32 JianPiFu = 37;
+const quint32 JianZiHao = 38;
+const quint32 JianYuYan = 39;
+
+const QString XuanZeQssWenJian = QStringLiteral("OPEN_QSS_FILE");
+const QString MoRenZiTi = QStringLiteral("Tahoma");
+constexpr int MoRenZiHao = 14;
+constexpr int MiMaZuiDaChangDu = 8;
+
+TFireBirdDataModule* dm()
+{
+    return TFireBirdDataModule::ShiLi();
+}
+
+TIniCfgDataModule* sheZhi()
+{
+    return TIniCfgDataModule::ShiLi();
+}
+
+QString tuPian(const QString& name)
+{
+    return Glo_ZiYuanGen + Glo_ZiYuanMuLu_TuPian + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+TZhuChuangKou::TZhuChuangKou(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(new Ui::ZhuChuangKou)
+{
+    ui->setupUi(this);
+    // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
+    ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
+
+    Glo_JuZhongXianShi(this);
+    setWindowTitle(QStringLiteral("%1 %2.%3").arg(Glo_RuanJianMingCheng).arg(BanBen_Zhu).arg(BanBen_Ci));
+
+    GouZaoZiTiZiHaoCaiDan();
+    GouZaoPiFuCaiDan();
+    YingYongJieMianSheZhi();
+    GouZaoGongJuLan();
+    GouZaoZhuangTaiLan();
+
+    const QVariant state = sheZhi()->DuErJinZhi(JianChuangKouZhuangTai);
+    if (state.isValid())
+        restoreState(state.toByteArray(), 0);
+
+    QAction* suoLueTu = ui->toolBar_SuoLueTu->toggleViewAction();
+    suoLueTu->setText(tr("子窗口缩略图"));
+    QAction* zhuGongJuLan = ui->toolBar->toggleViewAction();
+    zhuGongJuLan->setText(tr("主工具栏"));
+    ui->menu_WoDeShiXiang_GongJuLan->addAction(suoLueTu);
+    ui->menu_WoDeShiXiang_GongJuLan->addSeparator();
+    ui->menu_WoDeShiXiang_GongJuLan->addAction(zhuGongJuLan);
+
+    ui->menu_YiBaoJieKou->menuAction()->setVisible(false);
+    ui->menu_YiBaoJieKou->setEnabled(false);
+    menuBar()->removeAction(ui->menu_YiBaoJieKou->menuAction());
+    YinCangKongCaiDan();
+
+    connect(ui->menu_YiKaiChuangKou, &QMenu::aboutToShow, this, &TZhuChuangKou::ChongJianYiKaiChuangKouCaiDan,
+            Qt::DirectConnection);
+
+    // Queued: the login dialog comes up once start-up runs the event loop.
+    connect(this, &TZhuChuangKou::XinHao_YongHuDengLu, this, &TZhuChuangKou::ChuLiYongHuDengLu,
+            Qt::QueuedConnection);
+    emit XinHao_YongHuDengLu(0);
+}
+
+TZhuChuangKou::~TZhuChuangKou()
+{
+    if (Glo_BenDiSheZhi_ShiLi)
+        Glo_BenDiSheZhi_ShiLi->XieErJinZhi(JianChuangKouZhuangTai, saveState(0));
+    delete ui;
+    ui = nullptr;
+    if (dm()->ShiFouYiLianJie())
+        dm()->GuanBiShuJuKu();
+    if (Glo_BenDiSheZhi_ShiLi)
+        Glo_BenDiSheZhi_ShiLi->GuanBi();
+}
+
+// ---- appearance ----
+
+void TZhuChuangKou::GouZaoZiTiZiHaoCaiDan()
+{
+    QList<TCaiDanXiang> items;
+    TCaiDanXiang wu;
+    wu.WenBen = RivaZedIre::XuanZe_Wu;
+    wu.ShuJu = -1;
+    items << wu;
+    for (int n = 9; n <= 16; ++n) {
+        TCaiDanXiang item;
+        item.WenBen = QString::number(n);
+        item.ShuJu = n;
+        items << item;
+    }
+    Glo_GouZaoCaiDan(ui->menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe, items, this, "Cao_XuanZeZiTiZiHao(bool)");
+}
+
+void TZhuChuangKou::GouZaoPiFuCaiDan()
+{
+    const QDir folder(Glo_ZiYuanGen + Glo_ZiYuanMuLu_PiFu);
+    QList<TCaiDanXiang> items;
+    TCaiDanXiang item;
+    item.WenBen = RivaZedIre::T053_CongYingPanXuanZePi.arg(QString::fromLatin1(qVersion()));
+    item.ShuJu = XuanZeQssWenJian;
+    items << item;
+    TCaiDanXiang separator;
+    separator.FenGeFu = true;
+    items << separator;
+    item.WenBen = RivaZedIre::XuanZe_Wu;
+    item.ShuJu = RivaZedIre::XuanZe_Wu;
+    items << item << separator;
+    const QStringList files =
+        folder.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::NoSort);
+    for (const QString& file : files) {
+        const QString path = folder.absoluteFilePath(file);
+        item.WenBen = QFileInfo(path).baseName();
+        item.ShuJu = path;
+        items << item;
+    }
+    Glo_GouZaoCaiDan(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, items, this, "Cao_XuanZePiFuXiangMu(bool)");
+}
+
+bool TZhuChuangKou::YingYongPiFu(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    const qsizetype end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes.truncate(end);
+    qApp->setStyleSheet(QString::fromLatin1(bytes));
+    return true;
+}
+
+void TZhuChuangKou::YingYongJieMianSheZhi()
+{
+    ui->label_JiGouMingCheng->setText(
+        QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" font-size:48pt; font-weight:600; "
+                       "color:#00008d;\">%1</span></p></body></html>")
+            .arg(Glo_JiGouMingCheng.toHtmlEscaped()));
+
+    const QString piFu = sheZhi()->DuWenBen(JianPiFu).toString().trimmed();
+    if (!piFu.isEmpty() && !YingYongPiFu(piFu))
+        sheZhi()->XieWenBen(JianPiFu, QString());
+
+    const int ziHao = sheZhi()->DuZhengShu(JianZiHao).toInt();
+    QApplication::setFont(QFont(MoRenZiTi, ziHao < 9 ? MoRenZiHao : ziHao));
+}
+
+void TZhuChuangKou::Cao_XuanZeZiTiZiHao(bool)
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const int n = action->data().toInt();
+    if (n == -1) {
+        QApplication::setFont(Glo_MoRenZiTi);
+        sheZhi()->XieZhengShu(JianZiHao, Glo_MoRenZiTi.pointSize());
+        return;
+    }
+    QFont font(QApplication::font().family(), n);
+    QApplication::setFont(font);
+    sheZhi()->XieZhengShu(JianZiHao, font.pointSize());
+}
+
+void TZhuChuangKou::Cao_XuanZePiFuXiangMu(bool)
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    // A style sheet may carry fonts of its own; the operator's font size stays.
+    const QFont kept = QApplication::font();
+    const QString data = action->data().toString();
+    QString path = data;
+    if (data == XuanZeQssWenJian) {
+        path = Glo_XuanZeWenJian(this, true, QStringLiteral("*.QSS *.qss"), QString());
+        if (path.isEmpty())
+            return;
+    } else if (data == RivaZedIre::XuanZe_Wu) {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(QFont(MoRenZiTi, MoRenZiHao));
+        sheZhi()->XieWenBen(JianPiFu, QString());
+        return;
+    }
+    if (!YingYongPiFu(path))
+        return;
+    sheZhi()->XieWenBen(JianPiFu, path);
+    QApplication::setFont(kept);
+}
+
+void TZhuChuangKou::on_action_WoDeShiXiang_JianTiZhongWen_triggered()
+{
+    sheZhi()->XieZhengShu(JianYuYan, 1);
+}
+
+void TZhuChuangKou::on_action_WoDeShiXiang_FanTiZhongWen_triggered()
+{
+    sheZhi()->XieZhengShu(JianYuYan, 0);
+}
+
+void TZhuChuangKou::SheZhiBeiJingTuPian()
+{
+    QWidget* central = ui->MainWnd_centralwidget;
+    QString path;
+    if (m_DengLuHuiHua)
+        path = m_DengLuHuiHua->XiTongCanShu.ZhuJieMianBeiJingTuPian.trimmed();
+    if (path.isEmpty() || QImage(path).isNull())
+        path = tuPian(Glo_BeiJingTuPian);
+    if (QImage(path).isNull()) {
+        central->setStyleSheet(QString());
+        return;
+    }
+    // Quoted, so a path with blanks or brackets stays one address.
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\\'), QLatin1Char('/')).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    central->setStyleSheet(QStringLiteral("QWidget#%1{border-image: url(\"%2\") stretch;}")
+                               .arg(central->objectName(), quoted));
+}
+
+// ---- toolbar and status bar ----
+
+void TZhuChuangKou::GouZaoGongJuLan()
+{
+    struct AnNiu
+    {
+        const char* action;
+        const char* icon;
+        const char* slot; // null: the action's own slot
+    };
+    // Groups between separators. A button whose action (or handler) this
+    // build does not have is left out.
+    const QList<QList<AnNiu>> groups{
+        {{"action_WoDeShiXiang_WoDeCaiDan", "120.ico", "XianShiWoDeCaiDan()"}},
+        {{"action_WoDeShiXiang_ChuLiDaiBan", "140.ico", nullptr}, {"action_XueXiYuanDi", "123.ico", nullptr}},
+        {{"action_MenZhenGuanLi_GuaHaoDengJi", "110.ico", nullptr},
+         {"action_MenZhenGuanLi_MenZhenJiuZhenChuLi", "141.ico", nullptr},
+         {"action_MenZhenGuanLi_JinZhenBingRen", "121.ico", "XianShiJinQiBingRen()"}},
+        {{"action_KuCunGuanLi_PinMuJinHuoDengJi", "130.ico", nullptr}},
+        {{"action_CaiWuShouFei_HuaJiaShouFei", "131.ico", nullptr}},
+        {{"action_TuiChuRuanJian", "109.ico", "close()"}},
+    };
+
+    QToolBar* bar = ui->toolBar;
+    bar->setUpdatesEnabled(false);
+    bar->clear();
+    bar->setFixedHeight(72);
+    bar->setIconSize(QSize(32, 32));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    const QMetaMethod triggered = QMetaMethod::fromSignal(&QAction::triggered);
+    bool anyButton = false;
+    for (const QList<AnNiu>& group : groups) {
+        bool groupStarted = false;
+        for (const AnNiu& b : group) {
+            const QString name = QString::fromLatin1(b.action);
+            auto* form = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+            if (!form)
+                continue;
+            const QByteArray slot = b.slot ? QByteArray(b.slot) : "on_" + name.toLatin1() + "_triggered()";
+            const int index = metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot.constData()));
+            if (index < 0)
+                continue;
+            if (!groupStarted && anyButton)
+                bar->addSeparator();
+            groupStarted = true;
+            anyButton = true;
+            QAction* button = bar->addAction(QIcon(tuPian(QString::fromLatin1(b.icon))), form->text());
+            button->setToolTip(form->toolTip());
+            connect(button, triggered, this, metaObject()->method(index), Qt::QueuedConnection);
+        }
+    }
+    bar->setUpdatesEnabled(true);
+}
+
+void TZhuChuangKou::GouZaoZhuangTaiLan()
+{
+    auto* bar = new QStatusBar(this);
+    bar->setSizeGripEnabled(true);
+    setStatusBar(bar);
+
+    auto label = [bar](const QString& text, QFrame::Shadow shadow) {
+        auto* l = new QLabel(text, bar);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(shadow);
+        l->setMinimumWidth(5);
+        return l;
+    };
+    m_RuanJian = label(Glo_RuanJianMingCheng, QFrame::Sunken);
+    m_CaoZuoYuanXingMing = label(RivaZedIre::T057_CaoZuoYuanXingMing, QFrame::Sunken);
+    m_CaoZuoYuanBianHao = label(RivaZedIre::T058_CaoZuoYuanBianHao, QFrame::Sunken);
+    m_KeShi = label(RivaZedIre::T059_CaoZuoYuanKeShi, QFrame::Sunken);
+    m_ShuJuKuShiJian = label(RivaZedIre::T012_ShuJuKuShiJian, QFrame::Raised);
+
+    m_CaoZuoYuanXingMing->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_CaoZuoYuanXingMing, &QLabel::customContextMenuRequested, this,
+            &TZhuChuangKou::Cao_CaoZuoYuanZhuangTaiLan, Qt::QueuedConnection);
+
+    bar->addWidget(m_RuanJian);
+    bar->addWidget(m_CaoZuoYuanXingMing);
+    bar->addWidget(m_CaoZuoYuanBianHao);
+    bar->addWidget(m_KeShi);
+    bar->addPermanentWidget(m_ShuJuKuShiJian);
+}
+
+void TZhuChuangKou::Cao_CaoZuoYuanZhuangTaiLan(const QPoint&)
+{
+    if (!qobject_cast<QLabel*>(sender()))
+        return;
+    QMenu menu(this);
+    menu.addAction(ui->action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa);
+    menu.addSeparator();
+    menu.addAction(ui->action_ChongXinDengLuRuanJian);
+    menu.addSeparator();
+    menu.addAction(ui->action_TuiChuRuanJian);
+    menu.exec(QCursor::pos());
+}
+
+void TZhuChuangKou::YinCangKongCaiDan()
+{
+    // Separators and empty sub-menus do not count; QMenu folds the separators left over.
+    std::function<bool(QMenu*)> youXiang = [&youXiang](QMenu* menu) {
+        bool found = false;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (QMenu* sub = a->menu()) {
+                const bool subFound = youXiang(sub);
+                a->setVisible(subFound);
+                found = found || subFound;
+            } else if (a->isVisible()) {
+                found = true;
+            }
+        }
+        return found;
+    };
+    for (QAction* a : menuBar()->actions()) {
+        if (QMenu* menu = a->menu())
+            a->setVisible(youXiang(menu));
+    }
+}
+
+QPoint TZhuChuangKou::AnNiuXiaFang(QObject* senderAction) const
+{
+    auto* action = qobject_cast<QAction*>(senderAction);
+    const QRect r = action ? ui->toolBar->actionGeometry(action) : QRect();
+    return mapToGlobal(QPoint(r.left(), r.top() + r.height() + menuBar()->height()));
+}
+
+// ---- login ----
+
+void TZhuChuangKou::ChuLiYongHuDengLu(int)
+{
+    QPointer<TYongHuDengLu> dialog = new TYongHuDengLu(this);
+    const int result = dialog->exec();
+    delete dialog;
+    if (result != QDialog::Accepted || !Glo_DangQianHuiHua) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    m_DengLuHuiHua = Glo_DangQianHuiHua;
+
+    setWindowTitle(Glo_RuanJianMingCheng);
+    m_RuanJian->setText(Glo_RuanJianMingCheng);
+    const QString colon = QStringLiteral(":");
+    m_CaoZuoYuanXingMing->setText(RivaZedIre::T057_CaoZuoYuanXingMing + colon + m_DengLuHuiHua->USERNAME);
+    m_CaoZuoYuanBianHao->setText(RivaZedIre::T058_CaoZuoYuanBianHao + colon +
+                                 QString::number(m_DengLuHuiHua->USERSN));
+    m_KeShi->setText(RivaZedIre::T059_CaoZuoYuanKeShi + colon + m_DengLuHuiHua->DEPTNAME + QLatin1Char('[') +
+                     m_DengLuHuiHua->ZHENDUANSHI + QLatin1Char(']'));
+
+    const QDate today = dm()->HuoQuFuWuQiShiJian().date();
+    m_ShuJuKuShiJian->setText(RivaZedIre::T012_ShuJuKuShiJian + today.toString(QStringLiteral("yyyy-MM-dd")) +
+                              QLatin1Char(' ') + Glo_GanZhiRiQi(today, true, true, false, false, true) +
+                              Glo_NongLiRiQi(today, false, true, true));
+    SheZhiBeiJingTuPian();
+}
+
+bool TZhuChuangKou::YouZiChuangKou() const
+{
+    for (QObject* child : children()) {
+        if (qobject_cast<GLO_ChuangKou_DuoKaiChuangKou*>(child) || qobject_cast<GLO_ChuangKou_DuiHuaKuang*>(child))
+            return true;
+    }
+    return false;
+}
+
+void TZhuChuangKou::on_action_ChongXinDengLuRuanJian_triggered()
+{
+    if (YouZiChuangKou()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T051_QingXianGuanBiSuoYou);
+        return;
+    }
+    emit XinHao_YongHuDengLu(0);
+}
+
+void TZhuChuangKou::on_action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa_triggered()
+{
+    if (!dm()->ShiFouYiLianJie() || !m_DengLuHuiHua)
+        return;
+    // Only the hash is stored, so the prompt starts empty.
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(this, RivaZedIre::T009_ShuRu,
+                              RivaZedIre::T342_ZhongZhiDeMiMaWei.arg(m_DengLuHuiHua->USERNAME), QLineEdit::Password,
+                              QString(), &ok);
+    if (!ok)
+        return;
+    const QString password = text.trimmed();
+    if (password.size() > MiMaZuiDaChangDu) {
+        Glo_TiShi_CuoWu(RivaZedIre::T343_MiMaBuNengChaoGuo);
+        return;
+    }
+    if (password.isEmpty() && !Glo_TiShi_XunWen(tr("没有输入新密码,确认取消你的登录密码吗?")))
+        return;
+
+    const QVariant none;
+    const int userSN = m_DengLuHuiHua->USERSN;
+    const bool saved = dm()->XiuGaiCaoZuoYuan(userSN, none, none, password.isEmpty() ? none : QVariant(password),
+                                              none, none, none, none, none, none, none, none, none, none, none,
+                                              none, none, none, none, none, none, none, none, password.isEmpty());
+    if (!saved) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai);
+        return;
+    }
+    // The record keeps the stored text, as the login loaded it.
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = :USERSN"));
+    q.bindValue(QStringLiteral(":USERSN"), userSN);
+    if (q.exec() && q.next())
+        m_DengLuHuiHua->USERPASSWORD = q.value(0).toString().trimmed();
+    Glo_TiShi_XinXi(RivaZedIre::T344_MiMaXiuGaiChengGong);
+}
+
+// ---- closing ----
+
+void TZhuChuangKou::on_action_TuiChuRuanJian_triggered()
+{
+    close();
+}
+
+void TZhuChuangKou::closeEvent(QCloseEvent* event)
+{
+    statusBar()->showMessage(RivaZedIre::T050_QueRenTuiChuRuanJian, 5000);
+    if (!Glo_TiShi_XunWen(RivaZedIre::T050_QueRenTuiChuRuanJian)) {
+        event->ignore();
+        return;
+    }
+    QApplication::closeAllWindows();
+    // A working window that refused to close (unsaved data) keeps the program running.
+    for (GLO_ChuangKou_DuoKaiChuangKou* w : YiKaiChuangKou()) {
+        if (w->isVisible()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+// ---- menu actions that open windows ----
+
+bool TZhuChuangKou::KeYiDaKai(int quanXian)
+{
+    if (!dm()->ShiFouYiLianJie())
+        return false;
+    return quanXian <= 0 || Glo_JianChaQuanXian(m_DengLuHuiHua, quanXian);
+}
+
+void TZhuChuangKou::on_action_GuanYu_GuanYuBenRuanJian_triggered()
+{
+    QPointer<TLianXiZuoZhe> dialog = new TLianXiZuoZhe(this);
+    dialog->exec();
+    delete dialog;
+}
+
+void TZhuChuangKou::on_action_HouTaiShuJuChaXunDaoChu_triggered()
+{
+    if (!KeYiDaKai(10081))
+        return;
+    if (!Glo_HouTaiShuJuChaXunDaoChu_ShiLi)
+        Glo_HouTaiShuJuChaXunDaoChu_ShiLi = new THouTaiShuJuChaXunDaoChu(m_DengLuHuiHua, this);
+    Glo_HouTaiShuJuChaXunDaoChu_ShiLi->JiHuoXianShi();
+}
+
+// ---- own menu and recent patients ----
+
+void TZhuChuangKou::on_action_WoDeShiXiang_SheDingWoDeCaiDan_triggered()
+{
+    QList<QAction*> actions;
+    for (QObject* child : children()) {
+        if (auto* a = qobject_cast<QAction*>(child))
+            actions << a;
+    }
+    if (!Glo_WoDeCaiDanGuanHuFrm_ShiLi)
+        Glo_WoDeCaiDanGuanHuFrm_ShiLi = new TWoDeCaiDanGuanHuFrm(m_DengLuHuiHua, actions, this);
+    Glo_WoDeCaiDanGuanHuFrm_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::XianShiWoDeCaiDan()
+{
+    if (!dm()->ShiFouYiLianJie() || !m_DengLuHuiHua)
+        return;
+    if (m_WoDeCaiDan)
+        m_WoDeCaiDan->clear();
+    else
+        m_WoDeCaiDan = new QMenu(this);
+
+    m_WoDeCaiDan->addAction(ui->action_WoDeShiXiang_SheDingWoDeCaiDan);
+    m_WoDeCaiDan->addSeparator();
+
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT EXE_ACTIONNAME, SHUNXUHAO, SHIFOUFENGEFUHAO, SHIFOUKUAIJIEFANGSHI "
+                             " FROM G_GERENDINGZHI_A6 WHERE KAIFABAO=2 AND USERSN = :USERSN ORDER BY SHUNXUHAO ASC "));
+    q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
+    if (q.exec()) {
+        while (q.next()) {
+            const QString name = q.value(0).toString().trimmed();
+            if (q.value(3).toBool()) {
+                const QFileInfo file(name);
+                QAction* shortcut =
+                    m_WoDeCaiDan->addAction(TWoDeCaiDanGuanHuFrm::KuaiJieFangShiWenBen(file.absoluteFilePath()));
+                shortcut->setData(file.absoluteFilePath());
+                connect(shortcut, &QAction::triggered, this, &TZhuChuangKou::DaKaiKuaiJieFangShi,
+                        Qt::QueuedConnection);
+            } else if (q.value(2).toBool()) {
+                m_WoDeCaiDan->addSeparator();
+            } else if (!name.isEmpty()) {
+                auto* action = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+                if (action && action->isVisible() && action->isEnabled())
+                    m_WoDeCaiDan->addAction(action);
+            }
+        }
+    }
+    q.finish();
+    m_WoDeCaiDan->exec(AnNiuXiaFang(sender()));
+}
+
+void TZhuChuangKou::DaKaiKuaiJieFangShi()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QFileInfo file(action->data().toString());
+    const QString path = file.absoluteFilePath();
+    if (!file.isFile()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T056_NiSheZhiDeKuaiJie.arg(path));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Glo_TiShi_CuoWu(RivaZedIre::T055_DaKaiNiSheZhiDe.arg(path));
+}
+
+QList<TCaiDanXiang> TZhuChuangKou::JinQiBingRenXiang()
+{
+    QList<TCaiDanXiang> items;
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select AAC001,XB,AAC003,CSRQ,LXDZ_TXDZ,ZUIJINJIUZHENSHIJIAN from G_JCXXB "
+                               "WHERE (NOT ISLOCKED) ORDER BY ZUIJINJIUZHENSHIJIAN DESC FETCH FIRST 25 ROWS ONLY")))
+        return items;
+    while (q.next()) {
+        const QDateTime seen = q.value(5).toDateTime();
+        TCaiDanXiang item;
+        item.WenBen = QStringLiteral("[%1]-%2(%3,%4)-%5")
+                          .arg(seen.isValid() ? seen.toString(QStringLiteral("yyyy-MM-dd")) : QString(),
+                               q.value(2).toString().trimmed(), q.value(1).toString().trimmed(),
+                               Glo_NianLingWenBen(q.value(3).toDateTime()), q.value(4).toString().trimmed());
+        item.ShuJu = q.value(0).toInt();
+        items << item;
+    }
+    return items;
+}
+
+void TZhuChuangKou::XianShiJinQiBingRen()
+{
+    if (!dm()->ShiFouYiLianJie())
+        return;
+    if (m_JinQiBingRen)
+        m_JinQiBingRen->clear();
+    else
+        m_JinQiBingRen = new QMenu(this);
+    Glo_GouZaoCaiDan(m_JinQiBingRen, JinQiBingRenXiang(), this, "Cao_DaKaiZuiJinBingRen(bool)");
+    m_JinQiBingRen->exec(AnNiuXiaFang(sender()));
+}
+
+// ---- opened working windows ----
+
+QList<GLO_ChuangKou_DuoKaiChuangKou*> TZhuChuangKou::YiKaiChuangKou() const
+{
+    return findChildren<GLO_ChuangKou_DuoKaiChuangKou*>();
+}
+
+void TZhuChuangKou::customEvent(QEvent* event)
+{
+    if (event->type() != TUserEvent_ZhuChuangKou_SuoLueTu::LeiXing())
+        return;
+    if (ui->toolBar_SuoLueTu->isHidden())
+        return;
+    auto* e = static_cast<TUserEvent_ZhuChuangKou_SuoLueTu*>(event);
+    auto* window = qobject_cast<GLO_ChuangKou_DuoKaiChuangKou*>(e->ChuangKou());
+    switch (e->DongZuo()) {
+    case TUserEvent_ZhuChuangKou_SuoLueTu::DaKai:
+        if (!window)
+            return;
+        m_YiKaiChuangKou.append(window);
+        break;
+    case TUserEvent_ZhuChuangKou_SuoLueTu::GuanBi:
+        if (window)
+            m_YiKaiChuangKou.removeAll(window);
+        break;
+    default:
+        break;
+    }
+    ChongJianSuoLueTu();
+}
+
+void TZhuChuangKou::ChongJianSuoLueTu()
+{
+    QToolBar* bar = ui->toolBar_SuoLueTu;
+    // Old tiles go with their actions, later: a tile may be the one that asked.
+    for (QAction* a : std::as_const(m_SuoLueTuXiang)) {
+        bar->removeAction(a);
+        a->deleteLater();
+    }
+    m_SuoLueTuXiang.clear();
+    m_YiKaiChuangKou.removeAll(nullptr);
+
+    bar->setUpdatesEnabled(false);
+    bar->clear();
+    if (bar->layout())
+        bar->layout()->setSpacing(4);
+    for (const QPointer<GLO_ChuangKou_DuoKaiChuangKou>& window : std::as_const(m_YiKaiChuangKou)) {
+        if (!window)
+            continue;
+        QAction* a = bar->addWidget(new TZhuChuangKou_SuoLueTuBiao(window, bar));
+        a->setVisible(true);
+        m_SuoLueTuXiang << a;
+    }
+    bar->setUpdatesEnabled(true);
+}
+
+void TZhuChuangKou::ChongJianYiKaiChuangKouCaiDan()
+{
+    QMenu* menu = ui->menu_YiKaiChuangKou;
+    const bool blocked = menu->blockSignals(true);
+    menu->clear();
+    menu->addAction(ui->action_YiKaiChuangKou_HuiFuSuoYou);
+    menu->addAction(ui->action_YiKaiChuangKou_ZuiXiaoHuaSuoYou);
+    int n = 1;
+    for (GLO_ChuangKou_DuoKaiChuangKou* window : YiKaiChuangKou()) {
+        menu->addSeparator();
+        auto* entry = new QWidgetAction(menu);
+        entry->setDefaultWidget(new TZhuChuangKou_YiKaiChuangKouCaiDanXiang(window, n, menu));
+        menu->addAction(entry);
+        ++n;
+    }
+    menu->blockSignals(blocked);
+}
+
+void TZhuChuangKou::on_action_YiKaiChuangKou_HuiFuSuoYou_triggered()
+{
+    for (GLO_ChuangKou_DuoKaiChuangKou* window : YiKaiChuangKou()) {
+        if (window->windowState() & Qt::WindowMaximized)
+            continue;
+        window->JiHuoXianShi();
+        window->showNormal();
+    }
+}
+
+void TZhuChuangKou::on_action_YiKaiChuangKou_ZuiXiaoHuaSuoYou_triggered()
+{
+    for (GLO_ChuangKou_DuoKaiChuangKou* window : YiKaiChuangKou()) {
+        if (window->isMinimized())
+            continue;
+        window->JiHuoXianShi();
+        window->showMinimized();
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Glo_XiaoXi.h"
+
+#include <QFont>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QMenu;
+class TDengLuHuiHua;
+class GLO_ChuangKou_DuoKaiChuangKou;
+
+namespace Ui {
+class ZhuChuangKou;
+}
+
+// The application font as the toolkit chose it, kept by start-up before the
+// program sets its own; the font menu's "(无)" goes back to it.
+extern QFont Glo_MoRenZiTi;
+
+// The program's one main window: menus, toolbars, the thumbnail bar of the
+// opened working windows, the status bar with the operator, and the
+// workstation's appearance (skin, font size, language).
+class TZhuChuangKou : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Program version; the database must carry the same (G_AC01.V1, V2).
+    static constexpr int BanBen_Zhu = 0;
+    static constexpr int BanBen_Ci = 983;
+
+    explicit TZhuChuangKou(QWidget* parent = nullptr);
+    ~TZhuChuangKou() override;
+
+    // The working windows below the main window, in child order.
+    QList<GLO_ChuangKou_DuoKaiChuangKou*> YiKaiChuangKou() const;
+
+    // The 25 unlocked patients seen most recently, newest first.
+    static QList<TCaiDanXiang> JinQiBingRenXiang();
+
+signals:
+    void XinHao_YongHuDengLu(int);
+
+public slots:
+    void Cao_XuanZePiFuXiangMu(bool);
+    void Cao_XuanZeZiTiZiHao(bool);
+    void Cao_CaoZuoYuanZhuangTaiLan(const QPoint&);
+    void DaKaiKuaiJieFangShi();
+    void XianShiWoDeCaiDan();
+    void XianShiJinQiBingRen();
+
+    void ChongJianSuoLueTu();
+    void ChongJianYiKaiChuangKouCaiDan();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private slots:
+    void ChuLiYongHuDengLu(int);
+
+    // Menu actions, connected by name.
+    void on_action_ChongXinDengLuRuanJian_triggered();
+    void on_action_TuiChuRuanJian_triggered();
+    void on_action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa_triggered();
+    void on_action_WoDeShiXiang_JianTiZhongWen_triggered();
+    void on_action_WoDeShiXiang_FanTiZhongWen_triggered();
+    void on_action_YiKaiChuangKou_HuiFuSuoYou_triggered();
+    void on_action_YiKaiChuangKou_ZuiXiaoHuaSuoYou_triggered();
+    void on_action_GuanYu_GuanYuBenRuanJian_triggered();
+    void on_action_HouTaiShuJuChaXunDaoChu_triggered();
+    void on_action_WoDeShiXiang_SheDingWoDeCaiDan_triggered();
+
+private:
+    void GouZaoZiTiZiHaoCaiDan();
+    void GouZaoPiFuCaiDan();
+    void YingYongJieMianSheZhi();
+    void GouZaoGongJuLan();
+    void GouZaoZhuangTaiLan();
+    void SheZhiBeiJingTuPian();
+
+    // Connection open and, for a code above 0, the right granted (else the
+    // no-right message); every window-opening action starts with it.
+    bool KeYiDaKai(int quanXian = 0);
+    // A working window or dialog of ours is open.
+    bool YouZiChuangKou() const;
+    // Hides the menus that have no usable entry.
+    void YinCangKongCaiDan();
+    // Where the pop-up of a toolbar button opens: just below the button.
+    QPoint AnNiuXiaFang(QObject* senderAction) const;
+    // Applies a style sheet file; false when it cannot be read.
+    bool YingYongPiFu(const QString& path);
+
+    Ui::ZhuChuangKou* ui;
+    TDengLuHuiHua* m_DengLuHuiHua = nullptr;
+    QLabel* m_RuanJian = nullptr;
+    QLabel* m_CaoZuoYuanXingMing = nullptr;
+    QLabel* m_CaoZuoYuanBianHao = nullptr;
+    QLabel* m_KeShi = nullptr;
+    QLabel* m_ShuJuKuShiJian = nullptr;
+    QMenu* m_WoDeCaiDan = nullptr;
+    QMenu* m_JinQiBingRen = nullptr;
+    QList<QPointer<GLO_ChuangKou_DuoKaiChuangKou>> m_YiKaiChuangKou;
+    QList<QAction*> m_SuoLueTuXiang;
+};

@@ -1,0 +1,159 @@
+#pragma once
+
+// Helpers of the main-window tests: a fresh database and settings file per
+// case, and watchers that answer modal dialogs from a timer, so they work
+// inside the dialogs' own event loops.
+
+#include "support/ModuleDatabase.h"
+
+#include "GLO_ChuangKou.h"
+#include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuChuangKou.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TIniCfgDataModule.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace shelltest {
+
+// Runs the handler once for every window of type T that becomes visible.
+template <class T>
+class JianShi : public QObject
+{
+public:
+    explicit JianShi(std::function<void(T*)> handler)
+        : m_handler(std::move(handler))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
+        m_timer.start(10);
+    }
+
+    int count() const { return m_count; }
+
+private:
+    void check()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            T* t = qobject_cast<T*>(w);
+            if (!t || !t->isVisible() || m_handled.contains(t))
+                continue;
+            m_handled.insert(t);
+            connect(t, &QObject::destroyed, this, [this, t] { m_handled.remove(t); });
+            ++m_count;
+            m_handler(t);
+        }
+    }
+
+    std::function<void(T*)> m_handler;
+    QTimer m_timer;
+    QSet<QObject*> m_handled;
+    int m_count = 0;
+};
+
+// Records every message box and answers it (Yes or No for questions).
+class XiaoXi : public JianShi<QMessageBox>
+{
+public:
+    explicit XiaoXi(QMessageBox::StandardButton answer = QMessageBox::Yes)
+        : JianShi<QMessageBox>([this](QMessageBox* box) {
+            texts << box->text();
+            QAbstractButton* b = box->button(m_answer);
+            if (!b)
+                b = box->button(QMessageBox::Ok);
+            if (!b && !box->buttons().isEmpty())
+                b = box->buttons().first();
+            if (b)
+                b->click();
+        })
+        , m_answer(answer)
+    {
+    }
+
+    QStringList texts;
+
+private:
+    QMessageBox::StandardButton m_answer;
+};
+
+// The visible hint bubble's text, empty when none is shown; closes it.
+inline QString qiPaoWenBen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<GLO_ChuangKou_TanChuang*>(w) && w->isVisible()) {
+            const auto* label = w->findChild<QLabel*>();
+            const QString text = label ? label->text() : QString();
+            w->close();
+            return text;
+        }
+    }
+    return QString();
+}
+
+template <class T>
+T* dingCengChuangKou()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (T* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    }
+    return nullptr;
+}
+
+// A working window as the business windows make them: separate, deleted
+// when closed, announced to the main window's thumbnail bar.
+class ShiYanChuangKou : public GLO_ChuangKou_DuoKaiChuangKou
+{
+public:
+    ShiYanChuangKou(const QString& title, QWidget* parent, const QSize& size = QSize(400, 300))
+        : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    {
+        setWindowFlag(Qt::Window);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(title);
+        resize(size);
+        Glo_TongZhiZhuChuangKou(Glo_ZhuChuangKou, this, TUserEvent_ZhuChuangKou_SuoLueTu::DaKai);
+    }
+    ~ShiYanChuangKou() override
+    {
+        Glo_TongZhiZhuChuangKou(Glo_ZhuChuangKou, this, TUserEvent_ZhuChuangKou_SuoLueTu::GuanBi);
+    }
+};
+
+// One case's world: a fresh database copy the data module is connected to, a
+// settings file of its own and an empty login record.
+class HuanJing
+{
+public:
+    HuanJing()
+    {
+        TIniCfgDataModule::ShiLi()->DaKai(m_dir.filePath(QStringLiteral("zel_dovrak.db3")));
+        Glo_DangQianHuiHua = new TDengLuHuiHua;
+    }
+    ~HuanJing()
+    {
+        delete Glo_DangQianHuiHua;
+        Glo_DangQianHuiHua = nullptr;
+        TIniCfgDataModule::ShiLi()->GuanBi();
+    }
+
+    bool ok() const { return m_db.isConnected() && m_dir.isValid(); }
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("zel_dovrak.db3")); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir{clinictest::TestDatabase::scratchDir() + QStringLiteral("/shell-XXXXXX")};
+    clinictest::ModuleDatabase m_db;
+};
+
+} // namespace shelltest

@@ -1,0 +1,319 @@
+#include "ShellTest.h"
+
+#include "Glo_QuanXian.h"
+#include "TFireBirdDataModule.h"
+#include "THouTaiShuJuGuanHu.h"
+#include "TYongHuDengLu.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace shelltest;
+
+// The login dialog on its own: the operator list, the checks before a login
+// and the hidden maintenance entry.
+class TestYongHuDengLu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listsOnlyOperatorsWhoMayLogIn();
+    void permissionWarningFollowsTheRules_data();
+    void permissionWarningFollowsTheRules();
+    void passwordCheck_data();
+    void passwordCheck();
+    void operatorLockedAfterListingIsRefused();
+    void returnInThePasswordFieldTriesOnce();
+    void versionMismatchShowsBothVersions_data();
+    void versionMismatchShowsBothVersions();
+    void noOperatorChosen();
+    void maintenanceEntry_data();
+    void maintenanceEntry();
+
+private:
+    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
+    static void sql(const QString& text) { dm()->ZhiXingSQL(text); }
+    static void setPassword(int userSN, const QString& password);
+    static void addOperator(int userSN, const QString& name, bool locked, bool mayLogIn, int deptSN = 1);
+    TYongHuDengLu* open();
+
+    HuanJing* m_env = nullptr;
+    TYongHuDengLu* m_dialog = nullptr;
+};
+
+void TestYongHuDengLu::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+}
+
+void TestYongHuDengLu::init()
+{
+    m_env = new HuanJing;
+    QVERIFY(m_env->ok());
+}
+
+void TestYongHuDengLu::cleanup()
+{
+    delete m_dialog;
+    m_dialog = nullptr;
+    qiPaoWenBen();
+    delete m_env;
+}
+
+void TestYongHuDengLu::setPassword(int userSN, const QString& password)
+{
+    dm()->ZhiXingBangDing(QStringLiteral("UPDATE G_AE01_A1 SET USERPASSWORD = :P WHERE USERSN = :U"),
+                          {{QStringLiteral(":P"), Glo_HunXiaoBianMa(password)}, {QStringLiteral(":U"), userSN}}, 1,
+                          QStringLiteral("password"));
+}
+
+void TestYongHuDengLu::addOperator(int userSN, const QString& name, bool locked, bool mayLogIn, int deptSN)
+{
+    dm()->ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE01_A1 (USERSN, USERNAME, USERPASSWORD, DEPTSN, ISLOCKED, "
+                                         "ISOPERATORROLE) VALUES (:U, :N, '', :D, :L, :R)"),
+                          {{QStringLiteral(":U"), userSN},
+                           {QStringLiteral(":N"), name},
+                           {QStringLiteral(":D"), deptSN},
+                           {QStringLiteral(":L"), locked},
+                           {QStringLiteral(":R"), mayLogIn}},
+                          1, QStringLiteral("operator"));
+}
+
+TYongHuDengLu* TestYongHuDengLu::open()
+{
+    m_dialog = new TYongHuDengLu;
+    m_dialog->show();
+    return m_dialog;
+}
+
+void TestYongHuDengLu::listsOnlyOperatorsWhoMayLogIn()
+{
+    QImage photo(20, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    QVERIFY(dm()->XieRuErJinZhiShuJu(QStringLiteral("UPDATE G_AE01_A1 SET USERPICTURE = ? WHERE USERSN = 1"), png));
+    addOperator(2, QStringLiteral("医生甲"), false, true);
+    addOperator(3, QStringLiteral("已停用"), true, true);
+    addOperator(4, QStringLiteral("非操作员"), false, false);
+    addOperator(5, QStringLiteral("无科室"), false, true, 99);
+
+    TYongHuDengLu* dialog = open();
+    auto* list = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"));
+    auto* photoLabel = dialog->findChild<QLabel*>(QStringLiteral("label_ZhaoPian"));
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    texts.sort();
+    QCOMPARE(texts, QStringList({QStringLiteral("(1)管理员"), QStringLiteral("(2)医生甲")}));
+
+    // The first entry is chosen at once, with its photo.
+    QCOMPARE(list->currentIndex(), 0);
+    const int admin = list->findText(QStringLiteral("(1)管理员"));
+    list->setCurrentIndex(admin);
+    QVERIFY(!photoLabel->pixmap().isNull());
+    QCOMPARE(photoLabel->pixmap().size(), QSize(20, 30));
+    list->setCurrentIndex(1 - admin);
+    QVERIFY(photoLabel->pixmap().isNull());
+
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("label_RuanJianBanBenHao"))->text(), QStringLiteral("0.983"));
+    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("label_WangLuoBanLianJieSheZhi"))->isHidden());
+    const QString info = dialog->findChild<QLabel*>(QStringLiteral("label_SystemInfomation"))->text();
+    QVERIFY2(info.contains(QStringLiteral("FireBird 3.")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("数据文件: ")), qPrintable(info));
+}
+
+void TestYongHuDengLu::permissionWarningFollowsTheRules_data()
+{
+    QTest::addColumn<bool>("control");
+    QTest::newRow("control on") << true;
+    QTest::newRow("control off") << false;
+}
+
+void TestYongHuDengLu::permissionWarningFollowsTheRules()
+{
+    QFETCH(bool, control);
+    sql(QStringLiteral("UPDATE G_AC01 SET QIYONGQUANXIANKONGZHI = %1").arg(control ? "TRUE" : "FALSE"));
+    TYongHuDengLu* dialog = open();
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("label_RightsEnabled"))->isVisible(), !control);
+}
+
+void TestYongHuDengLu::passwordCheck_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("no password, empty field") << QString() << QString() << true;
+    QTest::newRow("no password, something typed") << QString() << QStringLiteral("x") << false;
+    QTest::newRow("right password") << QStringLiteral("Ab3#") << QStringLiteral("Ab3#") << true;
+    QTest::newRow("blanks around it") << QStringLiteral("Ab3#") << QStringLiteral("  Ab3# ") << true;
+    QTest::newRow("letter case matters") << QStringLiteral("Ab3#") << QStringLiteral("ab3#") << false;
+    QTest::newRow("empty field") << QStringLiteral("Ab3#") << QString() << false;
+    QTest::newRow("eight characters") << QStringLiteral("12345678") << QStringLiteral("12345678") << true;
+}
+
+void TestYongHuDengLu::passwordCheck()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    if (!stored.isEmpty())
+        setPassword(1, stored);
+
+    XiaoXi messages;
+    TYongHuDengLu* dialog = open();
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_MiMa"));
+    field->setText(typed);
+    dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+    QCoreApplication::processEvents();
+
+    QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('\n'))));
+    if (accepted) {
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(Glo_DangQianHuiHua->USERSN, 1);
+        QCOMPARE(Glo_DangQianHuiHua->USERNAME, QStringLiteral("管理员"));
+        QCOMPARE(Glo_DangQianHuiHua->DEPTNAME, QStringLiteral("门诊部"));
+        QVERIFY(Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI);
+        QVERIFY(Glo_YouQuanXian(Glo_DangQianHuiHua, 10081));
+        QCOMPARE(qiPaoWenBen(), QString());
+    } else {
+        QCOMPARE(qiPaoWenBen(), RivaZedIre::T068_DengLuShiBaiKeNeng);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        QCOMPARE(field->text(), typed);
+        // Nothing of the operator reached the login record.
+        QCOMPARE(Glo_DangQianHuiHua->USERSN, 0);
+        QVERIFY(Glo_DangQianHuiHua->YongHuQuanXian->isEmpty());
+    }
+}
+
+void TestYongHuDengLu::operatorLockedAfterListingIsRefused()
+{
+    TYongHuDengLu* dialog = open();
+    sql(QStringLiteral("UPDATE G_AE01_A1 SET ISLOCKED = TRUE WHERE USERSN = 1"));
+    dialog->accept();
+    QCOMPARE(qiPaoWenBen(), RivaZedIre::T068_DengLuShiBaiKeNeng);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(Glo_DangQianHuiHua->USERSN, 0);
+}
+
+void TestYongHuDengLu::returnInThePasswordFieldTriesOnce()
+{
+    setPassword(1, QStringLiteral("abc"));
+    TYongHuDengLu* dialog = open();
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_MiMa"));
+    field->setText(QStringLiteral("abd"));
+    QTest::keyClick(field, Qt::Key_Return);
+    int bubbles = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        bubbles += qobject_cast<GLO_ChuangKou_TanChuang*>(w) && w->isVisible() ? 1 : 0;
+    QCOMPARE(bubbles, 1);
+    QVERIFY(dialog->isVisible());
+
+    qiPaoWenBen();
+    field->setText(QStringLiteral("abc"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void TestYongHuDengLu::versionMismatchShowsBothVersions_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("older data") << QStringLiteral("UPDATE G_AC01 SET V2 = 982") << QStringLiteral("0.982");
+    QTest::newRow("other major") << QStringLiteral("UPDATE G_AC01 SET V1 = 1") << QStringLiteral("1.983");
+    QTest::newRow("no rules row") << QStringLiteral("DELETE FROM G_AC01") << QStringLiteral("0.0");
+}
+
+void TestYongHuDengLu::versionMismatchShowsBothVersions()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, shown);
+    sql(change);
+    XiaoXi messages;
+    TYongHuDengLu* dialog = open();
+    // The right (empty) password does not get past the version.
+    dialog->accept();
+    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(messages.texts.first(), QStringLiteral("程序版本和数据库版本不一致,无法登录软件\n数据库版本: %1\n程序版本:0.983").arg(shown));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(Glo_DangQianHuiHua->USERSN, 0);
+}
+
+void TestYongHuDengLu::noOperatorChosen()
+{
+    XiaoXi messages;
+    TYongHuDengLu* dialog = open();
+    dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"))->setCurrentIndex(-1);
+    dialog->accept();
+    QCOMPARE(messages.texts, QStringList{RivaZedIre::T067_QingZaiShangMianXianXuan});
+    QVERIFY(dialog->isVisible());
+}
+
+void TestYongHuDengLu::maintenanceEntry_data()
+{
+    QTest::addColumn<QString>("storedCode");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("prompted");
+    QTest::addColumn<bool>("opens");
+    const int ctrlAlt = int(Qt::ControlModifier | Qt::AltModifier);
+    const int right = int(Qt::RightButton);
+    const QString builtIn = QStringLiteral("pulXE");
+    QTest::newRow("built-in code") << QString() << right << ctrlAlt << builtIn << true << true;
+    QTest::newRow("shift held too") << QString() << right << int(ctrlAlt | Qt::ShiftModifier) << builtIn << true << true;
+    QTest::newRow("wrong code") << QString() << right << ctrlAlt << QStringLiteral("pulxe") << true << false;
+    QTest::newRow("cancelled prompt") << QString() << right << ctrlAlt << QString() << true << false;
+    QTest::newRow("only control") << QString() << right << int(Qt::ControlModifier) << builtIn << false << false;
+    QTest::newRow("left button") << QString() << int(Qt::LeftButton) << ctrlAlt << builtIn << false << false;
+    QTest::newRow("own code set") << QStringLiteral("Zk9-wq") << right << ctrlAlt << QStringLiteral("Zk9-wq") << true
+                                  << true;
+    QTest::newRow("built-in code no longer opens") << QStringLiteral("Zk9-wq") << right << ctrlAlt << builtIn << true
+                                                   << false;
+}
+
+void TestYongHuDengLu::maintenanceEntry()
+{
+    QFETCH(QString, storedCode);
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    QFETCH(bool, prompted);
+    QFETCH(bool, opens);
+    if (!storedCode.isEmpty())
+        TIniCfgDataModule::ShiLi()->XieWenBen(Glo_SheZhi_HouTaiFangWenMa, storedCode);
+
+    JianShi<QInputDialog> prompt([&typed](QInputDialog* d) {
+        if (typed.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->setTextValue(typed);
+        d->accept();
+    });
+    TYongHuDengLu* dialog = open();
+    auto* version = dialog->findChild<QLabel*>(QStringLiteral("label_RuanJianBanBenHao"));
+    QTest::mouseRelease(version, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(30);
+    QCOMPARE(prompt.count(), prompted ? 1 : 0);
+    auto* console = dialog->findChild<THouTaiShuJuGuanHu*>();
+    QCOMPARE(console != nullptr, opens);
+    if (console)
+        QVERIFY(console->isVisible());
+}
+
+QTEST_MAIN(TestYongHuDengLu)
+#include "tst_yonghudenglu.moc"

@@ -1,0 +1,629 @@
+#include "ShellTest.h"
+
+#include "Glo_ChangLiang.h"
+#include "Glo_QuanXian.h"
+#include "Glo_ZhuanHuan.h"
+#include "TFireBirdDataModule.h"
+#include "THouTaiShuJuChaXunDaoChu.h"
+#include "TKaiYuanRuanJianBanQuan.h"
+#include "TLianXiZuoZhe.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou.h"
+#include "TZhuChuangKou_SuoLueTuBiao.h"
+#include "TZhuChuangKou_YiKaiChuangKouCaiDanXiang.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWidgetAction>
+#include <QtTest>
+
+using namespace shelltest;
+
+// The main window from start-up to closing, driven as an operator would.
+class TestZhuChuangKou : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpOpensTheLoginAndFillsTheWindow();
+    void rightRefusalNamesTheRight();
+    void reLoginIsRefusedWhileAWorkingWindowIsOpen();
+    void thumbnailsFollowTheWindows();
+    void openedWindowMenuFollowsTheWindows();
+    void restoreAndMinimiseAll();
+    void languageActionsWriteKey39_data();
+    void languageActionsWriteKey39();
+    void destroyingSavesTheToolbarLayout();
+    void closingAsksFirst_data();
+    void closingAsksFirst();
+    void ownPassword_data();
+    void ownPassword();
+    void storedAppearance_data();
+    void storedAppearance();
+    void skinAndFontMenus();
+    void recentPatients();
+    void toolbarAndMissingShortcut();
+    void contactDialogOpensTheCredits();
+
+private:
+    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
+    TZhuChuangKou* openMainWindow();
+    // Answers the login dialog that the main window brings up.
+    void logIn(const QString& entry = QStringLiteral("(1)管理员"), const QString& password = QString());
+    QStringList statusTexts() const;
+    QList<TZhuChuangKou_SuoLueTuBiao*> tiles() const;
+    QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
+
+    HuanJing* m_env = nullptr;
+    TZhuChuangKou* m_window = nullptr;
+};
+
+void TestZhuChuangKou::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    Glo_MoRenZiTi = QApplication::font();
+}
+
+void TestZhuChuangKou::init()
+{
+    m_env = new HuanJing;
+    QVERIFY(m_env->ok());
+}
+
+void TestZhuChuangKou::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    Glo_ZhuChuangKou = nullptr;
+    qApp->setStyleSheet(QString());
+    delete m_env;
+}
+
+TZhuChuangKou* TestZhuChuangKou::openMainWindow()
+{
+    m_window = new TZhuChuangKou;
+    Glo_ZhuChuangKou = m_window;
+    m_window->show();
+    return m_window;
+}
+
+void TestZhuChuangKou::logIn(const QString& entry, const QString& password)
+{
+    JianShi<TYongHuDengLu> login([&](TYongHuDengLu* dialog) {
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"));
+        list->setCurrentIndex(list->findText(entry));
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_MiMa"))->setText(password);
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+    });
+    QTRY_COMPARE(login.count(), 1);
+    QTRY_VERIFY(!dingCengChuangKou<TYongHuDengLu>());
+}
+
+QStringList TestZhuChuangKou::statusTexts() const
+{
+    QStringList texts;
+    for (QLabel* label : m_window->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        texts << label->text();
+    return texts;
+}
+
+QList<TZhuChuangKou_SuoLueTuBiao*> TestZhuChuangKou::tiles() const
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* bar = m_window->findChild<QToolBar*>(QStringLiteral("toolBar_SuoLueTu"));
+    return bar->findChildren<TZhuChuangKou_SuoLueTuBiao*>();
+}
+
+void TestZhuChuangKou::startUpOpensTheLoginAndFillsTheWindow()
+{
+    bool modal = false;
+    QString firstEntry;
+    JianShi<TYongHuDengLu> login([&](TYongHuDengLu* dialog) {
+        modal = dialog->isModal() && QApplication::activeModalWidget() == dialog;
+        firstEntry = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"))->currentText();
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+    });
+    openMainWindow();
+    // The login waits for the event loop.
+    QVERIFY(!m_window->findChild<TYongHuDengLu*>());
+    QCOMPARE(m_window->windowTitle(), Glo_RuanJianMingCheng + QStringLiteral(" 0.983"));
+    QCOMPARE(statusTexts(), QStringList({Glo_RuanJianMingCheng, QStringLiteral("操作员姓名"), QStringLiteral("操作员编号"),
+                                         QStringLiteral("操作员科室"), QStringLiteral("数据库时间:")}));
+
+    QTRY_COMPARE(login.count(), 1);
+    QTRY_VERIFY(!dingCengChuangKou<TYongHuDengLu>());
+    QVERIFY(modal);
+    // The demo database's first login: the administrator, no password.
+    QCOMPARE(firstEntry, QStringLiteral("(1)管理员"));
+
+    QCOMPARE(m_window->windowTitle(), Glo_RuanJianMingCheng);
+    const QStringList texts = statusTexts();
+    QCOMPARE(texts.mid(0, 4), QStringList({Glo_RuanJianMingCheng, QStringLiteral("操作员姓名:管理员"),
+                                           QStringLiteral("操作员编号:1"), QStringLiteral("操作员科室:门诊部[]")}));
+    const QString today = dm()->HuoQuFuWuQiShiJian().date().toString(QStringLiteral("yyyy-MM-dd"));
+    QVERIFY2(texts.at(4).startsWith(QStringLiteral("数据库时间:") + today + QLatin1Char(' ')), qPrintable(texts.at(4)));
+    QVERIFY2(texts.at(4).contains(QStringLiteral(")年")), qPrintable(texts.at(4)));
+    QVERIFY(m_window->centralWidget()->styleSheet().contains(QStringLiteral(":/images/bkimage.jpg")));
+    // The medical-insurance menu never shows.
+    QAction* insurance = m_window->findChild<QMenu*>(QStringLiteral("menu_YiBaoJieKou"))->menuAction();
+    QVERIFY(!m_window->menuBar()->actions().contains(insurance));
+    QVERIFY(!insurance->isVisible());
+}
+
+void TestZhuChuangKou::rightRefusalNamesTheRight()
+{
+    QVERIFY(dm()->ShouQuan(1, {10081}, {false}));
+    openMainWindow();
+    logIn();
+
+    XiaoXi messages;
+    action("action_HouTaiShuJuChaXunDaoChu")->trigger();
+    QCOMPARE(messages.texts, QStringList{QStringLiteral(
+                                 "你没有执行 < 后台执行数据库SQL命令查询并导出 > 的授权,请联系管理员获取该操作权限")});
+    QVERIFY(!Glo_HouTaiShuJuChaXunDaoChu_ShiLi);
+
+    // Granted (the rights are read at login): one window, raised again on the next use.
+    QVERIFY(dm()->ShouQuan(1, {10081}, {true}));
+    action("action_ChongXinDengLuRuanJian")->trigger();
+    logIn();
+    action("action_HouTaiShuJuChaXunDaoChu")->trigger();
+    THouTaiShuJuChaXunDaoChu* first = Glo_HouTaiShuJuChaXunDaoChu_ShiLi;
+    QVERIFY(first && first->isVisible());
+    first->showMinimized();
+    action("action_HouTaiShuJuChaXunDaoChu")->trigger();
+    QCOMPARE(Glo_HouTaiShuJuChaXunDaoChu_ShiLi, first);
+    QVERIFY(!first->isMinimized());
+    QCOMPARE(messages.texts.size(), 1);
+    first->close();
+    QTRY_VERIFY(!Glo_HouTaiShuJuChaXunDaoChu_ShiLi);
+}
+
+void TestZhuChuangKou::reLoginIsRefusedWhileAWorkingWindowIsOpen()
+{
+    dm()->ZhiXingSQL(QStringLiteral("INSERT INTO G_AE01_A1 (USERSN, USERNAME, USERPASSWORD, DEPTSN, ISLOCKED, "
+                                    "ISOPERATORROLE, ZHENDUANSHI) VALUES (2, '护士乙', '', 1, FALSE, TRUE, '2号诊室')"));
+    openMainWindow();
+    logIn();
+    QVERIFY(Glo_YouQuanXian(Glo_DangQianHuiHua, 10081));
+
+    auto* window = new ShiYanChuangKou(QStringLiteral("库存"), m_window);
+    window->show();
+    window->showMinimized();
+    {
+        // A login that should not come: taken (not cancelled, which would end the program).
+        int dialogs = 0;
+        JianShi<TYongHuDengLu> watch([&dialogs](TYongHuDengLu* d) {
+            ++dialogs;
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+        });
+        XiaoXi messages;
+        action("action_ChongXinDengLuRuanJian")->trigger();
+        QTest::qWait(50);
+        QCOMPARE(messages.texts, QStringList{RivaZedIre::T051_QingXianGuanBiSuoYou});
+        QCOMPARE(dialogs, 0);
+    }
+    QCOMPARE(statusTexts().at(1), QStringLiteral("操作员姓名:管理员"));
+
+    window->close();
+    QTRY_VERIFY(m_window->YiKaiChuangKou().isEmpty());
+    action("action_ChongXinDengLuRuanJian")->trigger();
+    logIn(QStringLiteral("(2)护士乙"));
+    QCOMPARE(statusTexts().mid(1, 3), QStringList({QStringLiteral("操作员姓名:护士乙"), QStringLiteral("操作员编号:2"),
+                                                   QStringLiteral("操作员科室:门诊部[2号诊室]")}));
+    // The same record, refilled: the administrator's rights are gone.
+    QCOMPARE(Glo_DangQianHuiHua->USERSN, 2);
+    QVERIFY(!Glo_YouQuanXian(Glo_DangQianHuiHua, 10081));
+}
+
+void TestZhuChuangKou::thumbnailsFollowTheWindows()
+{
+    openMainWindow();
+    logIn();
+    auto* bar = m_window->findChild<QToolBar*>(QStringLiteral("toolBar_SuoLueTu"));
+    QVERIFY(!bar->isHidden());
+
+    auto* wide = new ShiYanChuangKou(QStringLiteral("甲"), m_window, QSize(800, 600));
+    auto* tall = new ShiYanChuangKou(QStringLiteral("乙"), m_window, QSize(300, 900));
+    auto* third = new ShiYanChuangKou(QStringLiteral("丙"), m_window);
+    for (QWidget* w : {static_cast<QWidget*>(wide), static_cast<QWidget*>(tall), static_cast<QWidget*>(third)})
+        w->show();
+    QTRY_COMPARE(tiles().size(), 3);
+    QStringList captions;
+    for (TZhuChuangKou_SuoLueTuBiao* tile : tiles()) {
+        captions << tile->findChild<QLabel*>(QStringLiteral("label_Caption"))->text();
+        // Stretched to the frame, whatever the window's proportions.
+        QCOMPARE(tile->findChild<QLabel*>(QStringLiteral("label_SnapShot"))->pixmap().size(), QSize(192, 90));
+    }
+    QCOMPARE(captions, QStringList({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+
+    // A title change rebuilds the tiles with the new title.
+    tall->setWindowTitle(QStringLiteral("乙二"));
+    Glo_TongZhiZhuChuangKou(m_window, tall, TUserEvent_ZhuChuangKou_SuoLueTu::BiaoTiBianGeng);
+    QTRY_COMPARE(tiles().at(1)->findChild<QLabel*>(QStringLiteral("label_Caption"))->text(), QStringLiteral("乙二"));
+
+    // The tile's close mark closes the window, and its tile goes.
+    QTest::mouseClick(tiles().at(1)->findChild<QLabel*>(QStringLiteral("label_Close")), Qt::LeftButton);
+    QTRY_COMPARE(tiles().size(), 2);
+    QCOMPARE(tiles().at(1)->ChuangKou(), third);
+
+    // A click on the snapshot brings its window back.
+    wide->showMinimized();
+    QTest::mouseClick(tiles().at(0)->findChild<QLabel*>(QStringLiteral("label_SnapShot")), Qt::RightButton);
+    QVERIFY(wide->isMinimized());
+    QTest::mouseClick(tiles().at(0)->findChild<QLabel*>(QStringLiteral("label_SnapShot")), Qt::LeftButton);
+    QVERIFY(!wide->isMinimized());
+
+    // Opened while the bar is hidden: never a tile.
+    m_window->findChild<QMenu*>(QStringLiteral("menu_WoDeShiXiang_GongJuLan"))->actions().at(1)->trigger();
+    QVERIFY(bar->isHidden());
+    auto* hidden = new ShiYanChuangKou(QStringLiteral("丁"), m_window);
+    hidden->show();
+    QTest::qWait(30);
+    bar->toggleViewAction()->trigger();
+    QVERIFY(!bar->isHidden());
+    wide->close();
+    QTRY_COMPARE(tiles().size(), 1);
+    QCOMPARE(tiles().first()->ChuangKou(), third);
+}
+
+void TestZhuChuangKou::openedWindowMenuFollowsTheWindows()
+{
+    openMainWindow();
+    logIn();
+    auto* menu = m_window->findChild<QMenu*>(QStringLiteral("menu_YiKaiChuangKou"));
+    auto entries = [menu] {
+        QStringList out;
+        emit menu->aboutToShow();
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                out << QStringLiteral("-");
+            else if (auto* wa = qobject_cast<QWidgetAction*>(a))
+                out << wa->defaultWidget()->findChild<QLabel*>(QStringLiteral("label_WndCaption"))->text();
+            else
+                out << a->text();
+        }
+        return out;
+    };
+    const QStringList fixed{QStringLiteral("恢复显示所有子窗口"), QStringLiteral("最小化所有子窗口")};
+    QCOMPARE(entries(), fixed);
+
+    auto* a = new ShiYanChuangKou(QStringLiteral("挂号"), m_window);
+    auto* b = new ShiYanChuangKou(QStringLiteral("收费"), m_window);
+    auto* c = new ShiYanChuangKou(QStringLiteral("库存"), m_window);
+    a->show();
+    b->show();
+    c->show();
+    QCOMPARE(entries(), fixed + QStringList({QStringLiteral("-"), QStringLiteral(" 1 : 挂号"), QStringLiteral("-"),
+                                             QStringLiteral(" 2 : 收费"), QStringLiteral("-"),
+                                             QStringLiteral(" 3 : 库存")}));
+
+    // The entry's X closes its window; the next opening renumbers.
+    auto* second = qobject_cast<QWidgetAction*>(menu->actions().at(5))->defaultWidget();
+    second->findChild<QPushButton*>(QStringLiteral("pushButton_CloseWnd"))->click();
+    QTRY_COMPARE(m_window->YiKaiChuangKou().size(), 2);
+    QCOMPARE(entries(), fixed + QStringList({QStringLiteral("-"), QStringLiteral(" 1 : 挂号"), QStringLiteral("-"),
+                                             QStringLiteral(" 2 : 库存")}));
+
+    // Any button on the caption brings the window forward.
+    c->showMinimized();
+    auto* third = qobject_cast<QWidgetAction*>(menu->actions().at(5))->defaultWidget();
+    QTest::mousePress(third->findChild<QLabel*>(QStringLiteral("label_WndCaption")), Qt::RightButton);
+    QVERIFY(!c->isMinimized());
+}
+
+void TestZhuChuangKou::restoreAndMinimiseAll()
+{
+    openMainWindow();
+    logIn();
+    auto* normal = new ShiYanChuangKou(QStringLiteral("甲"), m_window);
+    auto* big = new ShiYanChuangKou(QStringLiteral("乙"), m_window);
+    normal->show();
+    big->showMaximized();
+
+    action("action_YiKaiChuangKou_ZuiXiaoHuaSuoYou")->trigger();
+    QVERIFY(normal->isMinimized());
+    QVERIFY(big->isMinimized());
+
+    big->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    action("action_YiKaiChuangKou_HuiFuSuoYou")->trigger();
+    QVERIFY(!normal->isMinimized());
+    QVERIFY(normal->isVisible());
+    // A maximised window is left as it is.
+    QVERIFY(big->windowState() & Qt::WindowMaximized);
+}
+
+void TestZhuChuangKou::languageActionsWriteKey39_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("simplified") << QStringLiteral("action_WoDeShiXiang_JianTiZhongWen") << 0 << 1;
+    QTest::newRow("traditional") << QStringLiteral("action_WoDeShiXiang_FanTiZhongWen") << 1 << 0;
+}
+
+void TestZhuChuangKou::languageActionsWriteKey39()
+{
+    QFETCH(QString, name);
+    QFETCH(int, before);
+    QFETCH(int, stored);
+    TIniCfgDataModule::ShiLi()->XieZhengShu(39, before);
+    openMainWindow();
+    logIn();
+    XiaoXi messages;
+    m_window->findChild<QAction*>(name)->trigger();
+    QCOMPARE(TIniCfgDataModule::ShiLi()->DuZhengShu(39).toInt(), stored);
+    QVERIFY(messages.texts.isEmpty());
+}
+
+void TestZhuChuangKou::destroyingSavesTheToolbarLayout()
+{
+    openMainWindow();
+    logIn();
+    m_window->findChild<QToolBar*>(QStringLiteral("toolBar_SuoLueTu"))->toggleViewAction()->trigger();
+    delete m_window;
+    m_window = nullptr;
+    // The window closes the settings store and the database as it goes.
+    QVERIFY(!dm()->ShiFouYiLianJie());
+    QVERIFY(TIniCfgDataModule::ShiLi()->DuErJinZhi(35).isNull());
+
+    QVERIFY(TIniCfgDataModule::ShiLi()->DaKai(m_env->settingsPath()));
+    QVERIFY(!TIniCfgDataModule::ShiLi()->DuErJinZhi(35).toByteArray().isEmpty());
+    // Built again (and gone before its login comes up): the bar stays hidden.
+    m_window = new TZhuChuangKou;
+    QVERIFY(m_window->findChild<QToolBar*>(QStringLiteral("toolBar_SuoLueTu"))->isHidden());
+    QVERIFY(!m_window->findChild<QToolBar*>(QStringLiteral("toolBar"))->isHidden());
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(TIniCfgDataModule::ShiLi()->DaKai(m_env->settingsPath()));
+}
+
+void TestZhuChuangKou::closingAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void TestZhuChuangKou::closingAsksFirst()
+{
+    QFETCH(bool, yes);
+    openMainWindow();
+    logIn();
+    QPointer<ShiYanChuangKou> working = new ShiYanChuangKou(QStringLiteral("甲"), m_window);
+    working->show();
+    XiaoXi messages(yes ? QMessageBox::Yes : QMessageBox::No);
+    action("action_TuiChuRuanJian")->trigger();
+    QCOMPARE(messages.texts, QStringList{RivaZedIre::T050_QueRenTuiChuRuanJian});
+    QCOMPARE(m_window->isVisible(), !yes);
+    QTRY_COMPARE(working.isNull(), yes);
+}
+
+void TestZhuChuangKou::ownPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("saved"); // null: unchanged
+    QTest::newRow("eight characters and blanks")
+        << QStringLiteral(" abcdefgh  ") << RivaZedIre::T344_MiMaXiuGaiChengGong << QStringLiteral("abcdefgh");
+    QTest::newRow("nine characters") << QStringLiteral("abcdefghi") << RivaZedIre::T343_MiMaBuNengChaoGuo << QString();
+    QTest::newRow("empty clears it") << QString() << RivaZedIre::T344_MiMaXiuGaiChengGong << QStringLiteral("");
+}
+
+void TestZhuChuangKou::ownPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, saved);
+    dm()->ZhiXingBangDing(QStringLiteral("UPDATE G_AE01_A1 SET USERPASSWORD = :P WHERE USERSN = 1"),
+                          {{QStringLiteral(":P"), Glo_HunXiaoBianMa(QStringLiteral("old"))}}, 1, QStringLiteral("pw"));
+    openMainWindow();
+    logIn(QStringLiteral("(1)管理员"), QStringLiteral("old"));
+    const QString before = Glo_DangQianHuiHua->USERPASSWORD;
+
+    QString label;
+    QString initial = QStringLiteral("unset");
+    JianShi<QInputDialog> prompt([&](QInputDialog* d) {
+        label = d->labelText();
+        initial = d->textValue();
+        d->setTextValue(typed);
+        d->accept();
+    });
+    XiaoXi messages;
+    action("action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa")->trigger();
+    QCOMPARE(label, QStringLiteral("重置< 管理员 >的密码(8位以内)"));
+    QCOMPARE(initial, QString());
+    QCOMPARE(messages.texts.last(), message);
+
+    const QString stored = dm()->ChaXunDanZhi(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = 1"),
+                                              QStringLiteral("VARCHAR")).toString();
+    if (saved.isNull()) {
+        QVERIFY(Glo_HunXiaoYanZheng(QStringLiteral("old"), stored));
+        QCOMPARE(Glo_DangQianHuiHua->USERPASSWORD, before);
+        return;
+    }
+    QVERIFY(!stored.contains(saved) || saved.isEmpty());
+    QVERIFY(Glo_HunXiaoYanZheng(saved, stored));
+    QVERIFY(!Glo_HunXiaoYanZheng(QStringLiteral("old"), stored));
+    QCOMPARE(Glo_DangQianHuiHua->USERPASSWORD, stored);
+}
+
+void TestZhuChuangKou::storedAppearance_data()
+{
+    QTest::addColumn<QByteArray>("skin"); // written to a file whose path goes under key 37
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("font");
+    const QByteArray zero(1, '\0');
+    QTest::newRow("skin up to a zero byte")
+        << QByteArray("QLabel { color: red; }") + zero + QByteArray("QLabel { color: blue; }") << false << 12
+        << QStringLiteral("QLabel { color: red; }") << 12;
+    QTest::newRow("missing skin file") << QByteArray() << true << 8 << QString() << 14;
+    QTest::newRow("no size stored") << QByteArray() << false << 0 << QString() << 14;
+}
+
+void TestZhuChuangKou::storedAppearance()
+{
+    QFETCH(QByteArray, skin);
+    QFETCH(bool, missing);
+    QFETCH(int, size);
+    QFETCH(QString, sheet);
+    QFETCH(int, font);
+    TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
+    const QString path = m_env->filePath(QStringLiteral("own.qss"));
+    if (!skin.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(skin);
+    }
+    if (!skin.isEmpty() || missing)
+        store->XieWenBen(37, path);
+    if (size)
+        store->XieZhengShu(38, size);
+
+    m_window = new TZhuChuangKou;
+    QCOMPARE(qApp->styleSheet(), sheet);
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QApplication::font().pointSize(), font);
+    // A skin that cannot be read is forgotten.
+    QCOMPARE(store->DuWenBen(37).toString(), missing ? QString() : (skin.isEmpty() ? QString() : path));
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(store->DaKai(m_env->settingsPath()));
+}
+
+void TestZhuChuangKou::skinAndFontMenus()
+{
+    openMainWindow();
+    logIn();
+    TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
+    auto item = [this](const char* menu, const QString& text) -> QAction* {
+        for (QAction* a : m_window->findChild<QMenu*>(QLatin1String(menu))->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    const char* skins = "menu_WoDeShiXiang_JieMianPiFuXuanZe";
+    const char* sizes = "menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe";
+    QVERIFY(item(skins, QStringLiteral("从硬盘选择QSS皮肤文件(需支持Qt %1)").arg(QString::fromLatin1(qVersion()))));
+    QStringList names;
+    for (QAction* a : m_window->findChild<QMenu*>(QLatin1String(skins))->actions())
+        if (a->data().toString().startsWith(QStringLiteral(":/qss/")))
+            names << a->text();
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("AMOLED"), QStringLiteral("Aqua"), QStringLiteral("HuiSe-1"),
+                                 QStringLiteral("LanSe")}));
+
+    item(sizes, QStringLiteral("11"))->trigger();
+    QTRY_COMPARE(QApplication::font().pointSize(), 11);
+    QCOMPARE(store->DuZhengShu(38).toInt(), 11);
+
+    // A skin keeps the chosen size.
+    item(skins, QStringLiteral("LanSe"))->trigger();
+    QTRY_VERIFY(qApp->styleSheet().startsWith(QStringLiteral("/* LanSe")));
+    QCOMPARE(store->DuWenBen(37).toString(), QStringLiteral(":/qss/LanSe.qss"));
+    QCOMPARE(QApplication::font().pointSize(), 11);
+
+    // "(无)" drops the skin and goes back to Tahoma 14, leaving key 38 alone.
+    item(skins, RivaZedIre::XuanZe_Wu)->trigger();
+    QTRY_VERIFY(qApp->styleSheet().isEmpty());
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QApplication::font().pointSize(), 14);
+    QCOMPARE(store->DuWenBen(37).toString(), QString());
+    QCOMPARE(store->DuZhengShu(38).toInt(), 11);
+
+    // The font menu's "(无)" is the platform's own font.
+    item(sizes, RivaZedIre::XuanZe_Wu)->trigger();
+    QTRY_COMPARE(QApplication::font().family(), Glo_MoRenZiTi.family());
+    QCOMPARE(QApplication::font().pointSize(), Glo_MoRenZiTi.pointSize());
+    QCOMPARE(store->DuZhengShu(38).toInt(), Glo_MoRenZiTi.pointSize());
+}
+
+void TestZhuChuangKou::recentPatients()
+{
+    // 27 patients seen on consecutive days; the newest is sealed, one was never seen.
+    for (int i = 1; i <= 27; ++i) {
+        dm()->ZhiXingBangDing(
+            QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, CSRQ, LXDZ_TXDZ, ZUIJINJIUZHENSHIJIAN, ISLOCKED) "
+                           "VALUES (:N, :NAME, '女', :BIRTH, :ADDRESS, :SEEN, :LOCKED)"),
+            {{QStringLiteral(":N"), 1000 + i},
+             {QStringLiteral(":ADDRESS"), QStringLiteral(" 健康路%1号 ").arg(i)},
+             {QStringLiteral(":NAME"), QStringLiteral(" 病人%1 ").arg(i)},
+             {QStringLiteral(":BIRTH"), QDate(1990, 1, 1).startOfDay()},
+             {QStringLiteral(":SEEN"), i == 5 ? QVariant(QMetaType(QMetaType::QDateTime))
+                                              : QVariant(QDateTime(QDate(2025, 1, 1).addDays(i), QTime(10, 15)))},
+             {QStringLiteral(":LOCKED"), i == 27}},
+            1, QStringLiteral("patient"));
+    }
+    const QList<TCaiDanXiang> items = TZhuChuangKou::JinQiBingRenXiang();
+    QCOMPARE(items.size(), 25);
+    QCOMPARE(items.first().ShuJu.toInt(), 1026);
+    QCOMPARE(items.first().WenBen, QStringLiteral("[2025-01-27]-病人26(女,%1)-健康路26号")
+                                       .arg(Glo_NianLingWenBen(QDate(1990, 1, 1).startOfDay())));
+    for (const TCaiDanXiang& item : items)
+        QVERIFY(item.ShuJu.toInt() != 1027);
+}
+
+void TestZhuChuangKou::toolbarAndMissingShortcut()
+{
+    const QString missing = m_env->filePath(QStringLiteral("gone/notes.txt"));
+    dm()->ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A6 (MINGXIJILUSN, USERSN, EXE_ACTIONNAME, "
+                                         "SHUNXUHAO, SHIFOUFENGEFUHAO, SHIFOUKUAIJIEFANGSHI, KAIFABAO) "
+                                         "VALUES (1, 1, :PATH, 1, FALSE, TRUE, 2)"),
+                          {{QStringLiteral(":PATH"), missing}}, 1, QStringLiteral("shortcut"));
+    openMainWindow();
+    logIn();
+    auto* bar = m_window->findChild<QToolBar*>(QStringLiteral("toolBar"));
+    QStringList buttons;
+    for (QAction* a : bar->actions())
+        buttons << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    // Only the buttons whose functions this build has.
+    QCOMPARE(buttons, QStringList({QStringLiteral("我的菜单"), QStringLiteral("-"), QStringLiteral("退出软件")}));
+    QCOMPARE(bar->height(), 72);
+
+    XiaoXi messages;
+    JianShi<QMenu> popUp([](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            if (a->data().toString().endsWith(QStringLiteral("notes.txt")))
+                a->trigger();
+        menu->close();
+    });
+    bar->actions().first()->trigger();
+    QTRY_COMPARE(popUp.count(), 1);
+    QTRY_COMPARE(messages.texts, QStringList{RivaZedIre::T056_NiSheZhiDeKuaiJie.arg(missing)});
+}
+
+void TestZhuChuangKou::contactDialogOpensTheCredits()
+{
+    openMainWindow();
+    logIn();
+    int credits = 0;
+    JianShi<TKaiYuanRuanJianBanQuan> creditsWatch([&credits](TKaiYuanRuanJianBanQuan* d) {
+        ++credits;
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_TuiChu"))->click();
+    });
+    bool stillOpen = false;
+    JianShi<TLianXiZuoZhe> contact([&](TLianXiZuoZhe* d) {
+        QTest::mousePress(d->findChild<QLabel*>(QStringLiteral("label_KaiYuanXiangMu")), Qt::LeftButton);
+        stillOpen = d->isVisible();
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_TuiChu"))->click();
+    });
+    action("action_GuanYu_GuanYuBenRuanJian")->trigger();
+    QCOMPARE(contact.count(), 1);
+    QCOMPARE(credits, 1);
+    QVERIFY(stillOpen);
+    QVERIFY(!m_window->findChild<TLianXiZuoZhe*>());
+}
+
+QTEST_MAIN(TestZhuChuangKou)
+#include "tst_zhuchuangkou.moc"
