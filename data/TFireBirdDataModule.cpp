@@ -1,5 +1,6 @@
 #include "TFireBirdDataModule.h"
 
+#include "DengDaiXianShi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 
@@ -9,6 +10,8 @@
 
 namespace {
 TFireBirdDataModule* shiLi = nullptr;
+// Why the last write failed, for the window's message.
+QString shangCiShiBai;
 }
 
 const QString TFireBirdDataModule::QuDongMing = QStringLiteral("QIBASE");
@@ -132,9 +135,11 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
     if (!q.exec(sql)) {
-        const QString driverText = q.lastError().text();
+        const QSqlError error = q.lastError();
         q.clear();
-        throw RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, driverText);
+        if (ShiBingFaChongTu(error))
+            throw BingFaChongTuWenBen();
+        throw RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, error.text());
     }
     const int rows = q.numRowsAffected();
     q.clear();
@@ -231,13 +236,26 @@ QString TFireBirdDataModule::HanZiZhuanPinYin(const QString& text)
 bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>& body,
                                 JiaRuShiBai onJoinedFailure)
 {
+    // Runs body; a failure's text (or a general one) is kept for the window.
+    auto run = [&] {
+        try {
+            DengDaiXianShi limit(LianJie());
+            body();
+        } catch (const QString& text) {
+            shangCiShiBai = text;
+            throw;
+        } catch (...) {
+            shangCiShiBai = QStringLiteral("Error Message");
+            throw;
+        }
+    };
     if (!ownTransaction) {
         if (onJoinedFailure == JiaRuShiBai::ChuanDi) {
-            body();
+            run();
             return true;
         }
         try {
-            body();
+            run();
             return true;
         } catch (...) {
             return false;
@@ -246,19 +264,56 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
     QSqlDatabase db = LianJie();
     // The driver refuses a second begin while a transaction is open: the
     // operation then fails instead of silently joining the caller's work.
-    if (!db.isOpen() || !db.transaction())
+    if (!db.isOpen() || !db.transaction()) {
+        shangCiShiBai = db.lastError().text();
         return false;
+    }
     try {
-        body();
+        run();
     } catch (...) {
         db.rollback();
         return false;
     }
     if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        shangCiShiBai = ShiBingFaChongTu(error) ? BingFaChongTuWenBen() : error.text();
         db.rollback();
         return false;
     }
     return true;
+}
+
+QString TFireBirdDataModule::ShangCiShiBaiYuanYin()
+{
+    return shangCiShiBai;
+}
+
+bool TFireBirdDataModule::ShiBingFaChongTu(const QSqlError& error)
+{
+    // -913: update conflict or deadlock; -901 with these texts: a lock that
+    // could not be had, or a wait ended by the time limit.
+    if (error.nativeErrorCode() == QStringLiteral("-913"))
+        return true;
+    const QString text = error.text();
+    return text.contains(QStringLiteral("update conflicts with concurrent update"))
+           || text.contains(QStringLiteral("lock conflict")) || text.contains(QStringLiteral("deadlock"))
+           || text.contains(QStringLiteral("operation was cancelled"));
+}
+
+QString TFireBirdDataModule::BingFaChongTuWenBen()
+{
+    return QCoreApplication::translate("TFireBirdDataModule",
+                                       "数据已被其他工作站修改或正在修改,本次操作未保存,请重新读取后再试");
+}
+
+void TFireBirdDataModule::SheZhiDengDaiXianShi(const int& ms)
+{
+    DengDaiXianShi::sheZhi(ms);
+}
+
+int TFireBirdDataModule::DengDaiXianShiHaoMiao()
+{
+    return DengDaiXianShi::xianShi();
 }
 
 void TFireBirdDataModule::JianChaHangShu(int rows, int expected, const QString& text)
@@ -281,9 +336,13 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
         throw text;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
-    if (!q.exec())
-        throw text;
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        q.clear();
+        throw ShiBingFaChongTu(error) ? BingFaChongTuWenBen() : text;
+    }
     const int rows = q.numRowsAffected();
+    q.clear();
     if (expected >= 0 && rows != expected)
         throw text;
     return rows;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GLO_Object.h"
+#include "TChuKuMingXi.h"
 #include "TChuKuZhuiSuMa.h"
 #include "TJiLu8Lie.h"
 
@@ -15,6 +16,7 @@
 
 #include <functional>
 
+class QSqlError;
 class QSqlQuery;
 class TDengLuHuiHua;
 class TXiTongCanShu;
@@ -441,6 +443,104 @@ public:
     bool CheXiaoXiaoDuMieJunDengJi(const TDengLuHuiHua& login, const int& jiLuHao);
     bool DengJiChangDiWenShiDu(const TDengLuHuiHua& login, const struct TChangDiWenShiDuJiLu& record);
     bool CheXiaoChangDiWenShiDu(const TDengLuHuiHua& login, const QString& reason, const int& jiLuHao);
+
+    // ---- waiting for other workstations ----
+    // @section concurrency
+    // A write waits at most this long (default 10 s) for rows that another
+    // workstation's open transaction holds, then fails like a conflict.
+    static void SheZhiDengDaiXianShi(const int& ms);
+    static int DengDaiXianShiHaoMiao();
+    // An update conflict, a deadlock or a wait ended by the limit: the data
+    // changed meanwhile. Such failures carry BingFaChongTuWenBen().
+    static bool ShiBingFaChongTu(const QSqlError& error);
+    static QString BingFaChongTuWenBen();
+    // The text of the last failed write, for the window's message.
+    static QString ShangCiShiBaiYuanYin();
+
+    // ---- charging: prepaid deductions, arrears repayment, charge slips, order claim, special price ----
+    // @section charging
+    // (TShouFeiDanJiLu.h holds the slip head and line records.)
+    // Deducts from an unlocked prepaid account: the new deduction number; -1
+    // for an amount not above 0, no unlocked account or a failed write with
+    // its own transaction; 0 when the balance is short and overdraft is off,
+    // also when another desk spent it meanwhile. Joined, a failure is passed on.
+    int YuFuFeiKouKuan(const bool& ownTransaction, const int& patientSN, const int& userSN, const double& amount,
+                       const QString& kind, const QString& remark, const bool& overdraft);
+    // Deletes a deduction (shanChu) or voids a live one; recomputes the account.
+    bool ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& deductionSN,
+                              const bool& shanChu);
+    // Repays part of a slip's arrears while they still equal `outstanding` as
+    // read; paid by 预付费抵扣 the deduction is part of the same transaction.
+    bool QianFeiHuiKuan(const TDengLuHuiHua& login, const int& patientSN, const int& slipSN,
+                        const double& outstanding, const double& amount, const QString& method);
+    // The charge's claim of an uncharged order that is not parked as a to-do,
+    // only while its chargeable lines are still the ones priced (item, whole
+    // quantity and list price of each slip line). Joined, a refusal throws
+    // RivaZedIre::T356_ZheGeYiZhuYiBei.
+    bool ZhanYongYiZhu(const bool& ownTransaction, const int& yiZhuSN,
+                       const QList<struct TShouFeiDanMingXiJiLu*>& jiJiaMingXi);
+    // Writes the slip and links the goods-out document, the claimed order and
+    // the prepaid deduction (numbers of 0 or less: none), then recomputes the
+    // member points.
+    bool ShengChengShouFeiDan(const bool& ownTransaction, const struct TShouFeiDanJiLu& head,
+                              const QList<struct TShouFeiDanMingXiJiLu*>& lines, const int& chuKuDanSN,
+                              const int& yiZhuSN, const int& kouKuanSN);
+    // The item's special price valid now, -1.0 when none.
+    double HuoQuTeJia(const int& MLSN);
+    // Splits the slip's list total between the personal and the other payer's
+    // part in proportion to their payable parts; a payable total of 0 puts the
+    // whole list total on the personal part.
+    static void FenTanLieBiaoJinE(const double& listTotal, const double& payableTotal,
+                                  const double& personalPayable, const double& otherPayable,
+                                  double& personalList, double& otherList);
+    // Revokes a slip with its goods-out document, order claim, prepaid
+    // deductions, repayments and write-offs; archives it with `archive`.
+    bool CheXiaoShouFeiDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& slipSN,
+                           const QString& remark, const bool& archive);
+
+    // ---- stock: goods-out, goods-in, corrections, revocations, suppliers ----
+    // @section stock
+    // (TChuKuMingXi.h, TRuKuMingXi.h and TGongHuoShang.h hold the records.)
+    // Stock-outs try every line and hand each line's verdict back in the map;
+    // true when every line was issued and the heads written.
+    // From the batches the map's keys name.
+    bool ZhiDingPiCiChuKu(const bool& ownTransaction, const TDengLuHuiHua& login, TChuKuMingXiBiao& lines,
+                          const QString& issueType, const QVariant& patientSN, const QVariant& name,
+                          const QVariant& sex, const QVariant& deliveryUserSN, const QVariant& deliveryTime,
+                          const bool& oneDocument);
+    // By item, choosing unexpired batches (earliest expiry first, or smallest
+    // remainder first); checkOnly plans against the stock and writes nothing.
+    bool ZiDongPiCiChuKu(const bool& ownTransaction, const TDengLuHuiHua& login, TChuKuMingXiBiao& lines,
+                         const QString& issueType, const bool& checkOnly, const bool& expiryOrder,
+                         const QVariant& patientSN, const QVariant& name, const QVariant& sex,
+                         const QVariant& deliveryUserSN, const QVariant& deliveryTime, const bool& oneDocument);
+    // "OK", or one line per item the stock does not cover.
+    QString ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuMingXiBiao& lines);
+    // Revokes a goods-out document: stock back to its batches, the document
+    // into the archive, its trace codes released. False when it does not exist.
+    bool CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
+                         const QString& remark);
+    // Issues the stock of a slip charged 仅收费不出库; `shortage` lists the
+    // items not covered.
+    bool ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, const int& slipSN, QString& shortage);
+    // One goods-in document: head, one batch per line, stock totals, purchase
+    // prices and a price-change document per changed sale price.
+    bool BaoCunRuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
+                       const int& supplierSN, const QString& type, const QDateTime& receiptTime,
+                       const QList<struct TRuKuMingXi*>& lines);
+    // Replaces each line's trace codes by the given ones (codes already issued
+    // stay unless includeUsed).
+    bool BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login, const bool& includeUsed,
+                            const QList<struct TRuKuZhuiSuMa>& codes);
+    // Frees the trace codes issued with a goods-out document.
+    bool ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN);
+    // Revokes an untouched batch of the document, or corrects its valid values.
+    bool JiuCuoRuKuMingXi(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
+                          const int& lineSN, const bool& revoke, const QVariant& RUKUSHULIANG, const QVariant& JJ,
+                          const QVariant& CHANPINPIHAO, const QVariant& SHENGCHANRIQI, const QVariant& YOUXIAORIQI,
+                          const QVariant& RUKUSHIJIAN, const QString& remark);
+    // Inserts the supplier or rewrites every column of it.
+    bool BaoCunGongHuoShang(const TDengLuHuiHua& login, const struct TGongHuoShang& supplier);
 
 private:
     QHash<QString, QString> m_pinYin;

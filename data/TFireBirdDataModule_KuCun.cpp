@@ -1,7 +1,9 @@
 // Goods-out document heads, the receipt-correction log and trace codes.
 #include "TFireBirdDataModule.h"
 
+#include "Glo_ZhuanHuan.h"
 #include "TDengLuHuiHua.h"
+#include "TRuKuMingXi.h"
 
 #include <QSqlQuery>
 
@@ -178,5 +180,93 @@ bool TFireBirdDataModule::BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const 
                                 match, -1, failure);
             }
         }
+    });
+}
+
+bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                             const bool& includeUsed, const QList<TRuKuZhuiSuMa>& codes)
+{
+    Q_UNUSED(login);
+    if (codes.isEmpty())
+        return false;
+    const QString failure = QStringLiteral("update G_KC_R3 error!");
+    return zhuiSuMaXieRu(this, ownTransaction, [&] {
+        for (const TRuKuZhuiSuMa& line : codes) {
+            QStringList given;
+            Glo_Base64JieMaLieBiao(line.ZHUISUMA_BASE64, given);
+            QStringList wanted;
+            for (const QString& code : std::as_const(given)) {
+                if (!code.isEmpty() && !wanted.contains(code))
+                    wanted << code;
+            }
+            // The line's codes as they are; compared and written as bound
+            // values, so no character of a code reaches the statement text.
+            QStringList present;
+            QList<int> dropped;
+            {
+                QSqlQuery q(LianJie());
+                q.setForwardOnly(true);
+                q.prepare(QStringLiteral("SELECT MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 "
+                                         "WHERE RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN"));
+                q.bindValue(QStringLiteral(":RUKU_MINGXIJILUSN"), line.MINGXIJILUSN);
+                if (!q.exec())
+                    throw failure;
+                while (q.next()) {
+                    const QString code = q.value(1).toString();
+                    // A code already issued stays unless includeUsed.
+                    if (!wanted.contains(code) && (includeUsed || !q.value(2).toBool()))
+                        dropped << q.value(0).toInt();
+                    else
+                        present << code;
+                }
+            }
+            for (const int row : std::as_const(dropped))
+                ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
+                                {{QStringLiteral(":MINGXIJILUSN"), row}}, 1, failure);
+            for (const QString& code : std::as_const(wanted)) {
+                if (present.contains(code))
+                    continue;
+                ZhiXingBangDing(
+                    QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, RUKU_MINGXIJILUSN, "
+                                   "MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) values (NEXT VALUE FOR SEQ_KB02 , "
+                                   "FUN_GENUUID_D(), FUN_NOW() , :RUKU_MINGXIJILUSN, :MLSN, :ZHUISUMA, FALSE,FALSE )"),
+                    {{QStringLiteral(":RUKU_MINGXIJILUSN"), line.MINGXIJILUSN},
+                     {QStringLiteral(":MLSN"), line.MLSN},
+                     {QStringLiteral(":ZHUISUMA"), code}},
+                    1, failure);
+            }
+        }
+    });
+}
+
+bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                               const int& documentSN)
+{
+    Q_UNUSED(login);
+    const QString failure = QStringLiteral("update G_KC_R3 error!");
+    return zhuiSuMaXieRu(this, ownTransaction, [&] {
+        QList<QPair<int, QString>> issued;
+        {
+            QSqlQuery q(LianJie());
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
+                                     "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "));
+            q.bindValue(QStringLiteral(":CHUKU_DANJUHAO"), documentSN);
+            if (!q.exec())
+                throw failure;
+            while (q.next())
+                issued.append({q.value(1).toInt(), q.value(2).toString()});
+        }
+        ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = ") + QString::number(documentSN));
+        // Free again only where no other goods-out still holds the code.
+        for (const auto& code : std::as_const(issued))
+            ZhiXingBangDing(QStringLiteral("update G_KC_R3 A set A.SHIFOUSHIYONG = FALSE ,A.SHIFOUCHAILING=FALSE "
+                                           "WHERE A.MLSN = :MLSN1 AND A.ZHUISUMA = :ZHUISUMA1 AND NOT EXISTS(select 1 "
+                                           "FROM G_KC_C3 B WHERE B.MLSN =:MLSN2 AND B.ZHUISUMA = :ZHUISUMA2)"),
+                            {{QStringLiteral(":MLSN1"), code.first},
+                             {QStringLiteral(":ZHUISUMA1"), code.second},
+                             {QStringLiteral(":MLSN2"), code.first},
+                             {QStringLiteral(":ZHUISUMA2"), code.second}},
+                            -1, failure);
     });
 }

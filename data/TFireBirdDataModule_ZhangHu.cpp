@@ -2,32 +2,13 @@
 #include "TFireBirdDataModule.h"
 
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "TDengLuHuiHua.h"
 
 namespace {
 
-// Money is NUMERIC(18,2). An amount is rounded half away from zero to whole
-// cents once, here; the driver then scales such a value to the column exactly.
-qint64 fen(const double& amount)
-{
-    return qRound64(Glo_SiSheWuRu(amount, 2) * 100.0);
-}
-
-double jinE(const qint64 cents)
-{
-    return static_cast<double>(cents) / 100.0;
-}
-
-// An exact decimal literal of whole cents, compared and added by the database
-// in NUMERIC arithmetic: 40.00, -0.05.
-QString jinEWenBen(const qint64 cents)
-{
-    const qint64 a = cents < 0 ? -cents : cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
+using jine::fen;
+using jine::yuan;
 
 QString zhangHuHeJiSQL(const int& patientSN)
 {
@@ -74,7 +55,7 @@ bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN,
                            "FUN_NOW(), :JINE_K1, :JIAOFEIBEIZHU, FALSE, :JIAOFEIFANGSHI, -1, NULL)"),
             {{QStringLiteral(":BINGRENSN"), patientSN},
              {QStringLiteral(":USERSN"), userSN},
-             {QStringLiteral(":JINE_K1"), jinE(fen(amount))},
+             {QStringLiteral(":JINE_K1"), yuan(fen(amount))},
              {QStringLiteral(":JIAOFEIBEIZHU"), note},
              {QStringLiteral(":JIAOFEIFANGSHI"), method}},
             1, QStringLiteral("INSERT INTO G_AE22_A2 ERROR"));
@@ -159,7 +140,7 @@ bool TFireBirdDataModule::HeXiaoQianFei(const TDengLuHuiHua& login, const int& s
     const qint64 cents = fen(amount);
     if (cents <= 0)
         return false;
-    const QString a = jinEWenBen(cents);
+    const QString a = jine::wenBen(cents);
     return XieRu(true, [&] {
         // Adds to what was written off before, and only while the arrears are
         // still exactly the amount the caller read (NUMERIC comparison).
@@ -173,7 +154,7 @@ bool TFireBirdDataModule::HeXiaoQianFei(const TDengLuHuiHua& login, const int& s
                                        "CAOZUOYUANSN, HEXIAOSHIJIAN) VALUES (:SHOUFEIDANJUHAO, :A2K4, "
                                        "FUN_GENUUID_D(), FUN_NOW(), :CAOZUOYUANSN, FUN_NOW())"),
                         {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
-                         {QStringLiteral(":A2K4"), jinE(cents)},
+                         {QStringLiteral(":A2K4"), yuan(cents)},
                          {QStringLiteral(":CAOZUOYUANSN"), login.USERSN}},
                         1, QStringLiteral("INSERT G_AE23_GR_HX ERROR"));
     });

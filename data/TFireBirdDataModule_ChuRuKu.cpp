@@ -1,0 +1,779 @@
+// Stock: goods-out from named or automatically chosen batches, the stock
+// check, goods-out revocation, the supplementary stock-out of a charge slip,
+// goods-in line corrections and suppliers.
+#include "TFireBirdDataModule.h"
+
+#include "RivaZedIre.h"
+#include "SqlWenBen.h"
+#include "TDengLuHuiHua.h"
+#include "TGongHuoShang.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <vector>
+
+namespace {
+
+QString shu(const qint64 value)
+{
+    return QString::number(value);
+}
+
+QString wenBen(const char* source)
+{
+    return QCoreApplication::translate("TFireBirdDataModule", source);
+}
+
+// The stock categories, in the order that decides the document numbers.
+const QStringList& kuCunLeiBie()
+{
+    static const QStringList leiBie{RivaZedIre::KuCunLeiBie_XiYao, RivaZedIre::KuCunLeiBie_CaoYao,
+                                    RivaZedIre::KuCunLeiBie_ChengYao, RivaZedIre::KuCunLeiBie_WeiCai};
+    return leiBie;
+}
+
+// The numbers of one stock-out: its batch number, then one document number
+// per category, or one for all.
+struct DanHao {
+    int piCi = -1;
+    int dan[4] = {-1, -1, -1, -1};
+};
+
+bool quHao(TFireBirdDataModule* dm, const bool oneDocument, DanHao& hao)
+{
+    const QString seq = QStringLiteral("SEQ_KB01");
+    hao.piCi = static_cast<int>(dm->HuoQuXuLieZhi(seq));
+    if (oneDocument) {
+        const int n = static_cast<int>(dm->HuoQuXuLieZhi(seq));
+        for (int& d : hao.dan)
+            d = n;
+    } else {
+        for (int& d : hao.dan)
+            d = static_cast<int>(dm->HuoQuXuLieZhi(seq));
+    }
+    if (hao.piCi < 1)
+        return false;
+    for (const int d : hao.dan) {
+        if (d < 1)
+            return false;
+    }
+    return true;
+}
+
+// One batch as a stock-out reads it.
+struct PiCi {
+    int sn = -1;
+    int mlsn = -1;
+    int remaining = 0;
+    double jj = 0.0;
+};
+
+std::vector<PiCi> duPiCi(TFireBirdDataModule* dm, const QString& sql)
+{
+    std::vector<PiCi> out;
+    QSqlQuery q(dm->LianJie());
+    q.setForwardOnly(true);
+    if (q.exec(sql)) {
+        while (q.next())
+            out.push_back({q.value(0).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toDouble()});
+    }
+    q.clear();
+    return out;
+}
+
+// The prepared statements of a stock-out, bound per line.
+class ChuKuYuJu
+{
+public:
+    explicit ChuKuYuJu(TFireBirdDataModule* dm)
+        : m_dec(dm->LianJie()), m_line(dm->LianJie()), m_total(dm->LianJie())
+    {
+        // Only while the batch belongs to the item and still holds what was read.
+        m_ok = m_dec.prepare(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - :SL "
+                                            "WHERE MINGXIJILUSN = :PICI AND MLSN = :MLSN AND SHENGYUSHULIANG = :SYSL "
+                                            "AND SHENGYUSHULIANG >= :SL2"))
+               && m_line.prepare(QStringLiteral(
+                   "INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
+                   "RUKU_MINGXIJILUSN, YPSFJY, YBLB) VALUES (:CHUKUDANJUHAO, :MINGXIJILUSN, :MLSN, :MC, :GG, :DW, "
+                   ":SL, :SJ, :JJ, :RUKU_MINGXIJILUSN, :YPSFJY, :YBLB)"))
+               && m_total.prepare(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"));
+    }
+
+    bool ok() const { return m_ok; }
+
+    // Affected rows, or -1 with the error in `error`.
+    int jianShao(const PiCi& batch, const int& mlsn, const int& sl, QSqlError& error)
+    {
+        m_dec.bindValue(QStringLiteral(":SL"), sl);
+        m_dec.bindValue(QStringLiteral(":PICI"), batch.sn);
+        m_dec.bindValue(QStringLiteral(":MLSN"), mlsn);
+        m_dec.bindValue(QStringLiteral(":SYSL"), batch.remaining);
+        m_dec.bindValue(QStringLiteral(":SL2"), sl);
+        return run(m_dec, error);
+    }
+
+    int mingXi(const int& documentSN, const qint64& lineSN, const TChuKuMingXi& line, const int& sl,
+               const PiCi& batch, QSqlError& error)
+    {
+        m_line.bindValue(QStringLiteral(":CHUKUDANJUHAO"), documentSN);
+        m_line.bindValue(QStringLiteral(":MINGXIJILUSN"), lineSN);
+        m_line.bindValue(QStringLiteral(":MLSN"), line.MLSN);
+        m_line.bindValue(QStringLiteral(":MC"), line.MC);
+        m_line.bindValue(QStringLiteral(":GG"), line.GG);
+        m_line.bindValue(QStringLiteral(":DW"), line.DW);
+        m_line.bindValue(QStringLiteral(":SL"), sl);
+        m_line.bindValue(QStringLiteral(":SJ"), line.SJ);
+        m_line.bindValue(QStringLiteral(":JJ"), batch.jj);
+        m_line.bindValue(QStringLiteral(":RUKU_MINGXIJILUSN"), batch.sn);
+        m_line.bindValue(QStringLiteral(":YPSFJY"), line.YPSFJY);
+        m_line.bindValue(QStringLiteral(":YBLB"), line.YBLB);
+        return run(m_line, error);
+    }
+
+    int zongShu(const int& mlsn, const int& sl, QSqlError& error)
+    {
+        m_total.bindValue(QStringLiteral(":SL"), sl);
+        m_total.bindValue(QStringLiteral(":MLSN"), mlsn);
+        return run(m_total, error);
+    }
+
+private:
+    static int run(QSqlQuery& q, QSqlError& error)
+    {
+        if (!q.exec()) {
+            error = q.lastError();
+            return -1;
+        }
+        return q.numRowsAffected();
+    }
+
+    QSqlQuery m_dec;
+    QSqlQuery m_line;
+    QSqlQuery m_total;
+    bool m_ok = false;
+};
+
+// A wait ended by the time limit ends the whole stock-out: every further
+// statement could wait as long.
+bool shiChaoShi(const QSqlError& error)
+{
+    return error.text().contains(QStringLiteral("operation was cancelled"));
+}
+
+QString yuanYin(const QSqlError& error, const QString& failure)
+{
+    return TFireBirdDataModule::ShiBingFaChongTu(error) ? TFireBirdDataModule::BingFaChongTuWenBen() : failure;
+}
+
+} // namespace
+
+// ---- goods-out from named batches ----
+
+bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                           TChuKuMingXiBiao& lines, const QString& issueType,
+                                           const QVariant& patientSN, const QVariant& name, const QVariant& sex,
+                                           const QVariant& deliveryUserSN, const QVariant& deliveryTime,
+                                           const bool& oneDocument)
+{
+    const QStringList& leiBie = kuCunLeiBie();
+    bool anyStock = false;
+    for (const TChuKuMingXi& line : std::as_const(lines))
+        anyStock = anyStock || leiBie.contains(line.LB_3MDLB);
+    if (!anyStock)
+        return false;
+    DanHao hao;
+    if (!quHao(this, oneDocument, hao))
+        return false;
+
+    QString batchList = QStringLiteral("-1 ");
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        batchList += QStringLiteral(" , ") + shu(it.key());
+
+    QList<QPair<int, TChuKuMingXi>> issued; // by goods-out line number
+    QList<QPair<int, TChuKuMingXi>> failed; // by batch number
+    const bool result = XieRu(
+        ownTransaction,
+        [&] {
+            QHash<int, PiCi> batches;
+            for (const PiCi& b : duPiCi(this, QStringLiteral("SELECT MINGXIJILUSN,RUKUDANJUHAO,MLSN,SHENGYUSHULIANG,JJ "
+                                                             "FROM G_KC_R2  WHERE ( SHENGYUSHULIANG >0 ) AND "
+                                                             "MINGXIJILUSN IN ( %1  ) ")
+                                                  .arg(batchList)))
+                batches.insert(b.sn, b);
+            ChuKuYuJu yuJu(this);
+            if (!yuJu.ok())
+                throw QStringLiteral("prepare G_KC_C2 error");
+            bool used[4] = {false, false, false, false};
+            bool allIssued = true;
+            for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+                TChuKuMingXi line = it.value();
+                auto fail = [&](const QString& reason) {
+                    line.ChuKuChengGong = false;
+                    line.RE_CHUKUSHIBAIYUANYIN = reason;
+                    failed.append({it.key(), line});
+                    allIssued = false;
+                };
+                auto shortage = [&](const int remaining) {
+                    fail(RivaZedIre::T331_KuCunShao.arg(line.SL - remaining).arg(line.DW));
+                };
+                const int category = leiBie.indexOf(line.LB_3MDLB);
+                if (category < 0) {
+                    fail(wenBen("不是库存类别的品目,不能出库"));
+                    continue;
+                }
+                if (line.SL <= 0) {
+                    fail(wenBen("出库数量必须大于0"));
+                    continue;
+                }
+                const auto batch = batches.constFind(it.key());
+                if (batch == batches.cend()) {
+                    shortage(0);
+                    continue;
+                }
+                if (batch->mlsn != line.MLSN) {
+                    fail(wenBen("这个批次不是该品目的批次"));
+                    continue;
+                }
+                QSqlError error;
+                const int decremented = yuJu.jianShao(*batch, line.MLSN, line.SL, error);
+                if (decremented < 0) {
+                    fail(yuanYin(error, QStringLiteral("update G_KC_R2 error")));
+                    if (shiChaoShi(error))
+                        throw BingFaChongTuWenBen();
+                    continue;
+                }
+                if (decremented != 1) {
+                    shortage(batch->remaining);
+                    continue;
+                }
+                const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+                if (lineSN < 1) {
+                    fail(QStringLiteral("SEQ_KB02 error"));
+                    continue;
+                }
+                const int document = hao.dan[category];
+                if (yuJu.mingXi(document, lineSN, line, line.SL, *batch, error) != 1) {
+                    fail(yuanYin(error, QStringLiteral("insert G_KC_C2 error")));
+                    continue;
+                }
+                if (yuJu.zongShu(line.MLSN, line.SL, error) != 1) {
+                    fail(yuanYin(error, QStringLiteral("update G_3MMX error")));
+                    continue;
+                }
+                used[category] = true;
+                line.JJ = batch->jj;
+                line.RUKU_MINGXIJILUSN = batch->sn;
+                line.ChuKuChengGong = true;
+                line.RE_CHUKUSHIBAIYUANYIN = QStringLiteral("OK");
+                line.CHUKUDANJUHAO = document;
+                line.CHUKUPICIHAO = hao.piCi;
+                issued.append({static_cast<int>(lineSN), line});
+            }
+            if (!allIssued)
+                throw RivaZedIre::T332_ChuKuCunPanShiBai;
+            QSqlQuery head(LianJie());
+            for (int i = 0; i < 4; ++i) {
+                if (oneDocument ? i == 0 : used[i])
+                    XieRuChuKuDanTou(head, ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType, patientSN, name,
+                                     sex, deliveryUserSN, deliveryTime);
+            }
+        },
+        JiaRuShiBai::FanHui);
+
+    lines.clear();
+    if (result) {
+        for (const auto& p : std::as_const(issued))
+            lines.insert(p.first, p.second);
+    } else {
+        for (const auto& p : std::as_const(failed))
+            lines.insert(p.first, p.second);
+        for (const auto& p : std::as_const(issued))
+            lines.insert(p.second.RUKU_MINGXIJILUSN, p.second);
+    }
+    return result;
+}
+
+// ---- goods-out with automatic batch choice, and the stock check ----
+
+bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                          TChuKuMingXiBiao& lines, const QString& issueType, const bool& checkOnly,
+                                          const bool& expiryOrder, const QVariant& patientSN, const QVariant& name,
+                                          const QVariant& sex, const QVariant& deliveryUserSN,
+                                          const QVariant& deliveryTime, const bool& oneDocument)
+{
+    if (lines.isEmpty())
+        return false;
+    const QStringList& leiBie = kuCunLeiBie();
+    // One entry per item; its first line gives the values, later ones add
+    // their quantity.
+    QHash<int, TChuKuMingXi> items;
+    QList<int> itemOrder;
+    QSet<int> badQuantity;
+    for (const TChuKuMingXi& line : std::as_const(lines)) {
+        if (!leiBie.contains(line.LB_3MDLB))
+            continue;
+        if (line.SL <= 0)
+            badQuantity.insert(line.MLSN);
+        auto item = items.find(line.MLSN);
+        if (item == items.end()) {
+            items.insert(line.MLSN, line);
+            itemOrder << line.MLSN;
+        } else {
+            item->SL += line.SL;
+        }
+    }
+    if (items.isEmpty())
+        return false;
+    DanHao hao;
+    if (!quHao(this, oneDocument, hao))
+        return false;
+
+    QString itemList = QStringLiteral("-1 ");
+    for (const int mlsn : std::as_const(itemOrder))
+        itemList += QStringLiteral(" , ") + shu(mlsn);
+    // Expired batches are never issued.
+    const QString sql = QStringLiteral("SELECT MINGXIJILUSN,RUKUDANJUHAO,MLSN,SHENGYUSHULIANG,JJ FROM G_KC_R2 "
+                                       " WHERE ( SHENGYUSHULIANG >0 ) AND (YOUXIAORIQI IS NULL OR YOUXIAORIQI >= "
+                                       "CURRENT_DATE) AND MLSN IN ( %1 ")
+                            .arg(itemList)
+                        + (expiryOrder ? QStringLiteral("  ) ORDER BY MLSN ASC ,YOUXIAORIQI ASC NULLS LAST "
+                                                        ",SHENGYUSHULIANG ASC ,MINGXIJILUSN ASC ")
+                                       : QStringLiteral("  ) ORDER BY MLSN ASC ,SHENGYUSHULIANG ASC ,MINGXIJILUSN ASC "));
+
+    QList<QPair<int, TChuKuMingXi>> issued; // by goods-out line number
+    bool planned = false;
+    bool allCovered = true;
+    const QString checked = QStringLiteral("check only");
+    const bool finished = XieRu(
+        ownTransaction,
+        [&] {
+            const std::vector<PiCi> batches = duPiCi(this, sql);
+            ChuKuYuJu yuJu(this);
+            if (!yuJu.ok())
+                throw QStringLiteral("prepare G_KC_C2 error");
+            bool used[4] = {false, false, false, false};
+            for (const int mlsn : std::as_const(itemOrder)) {
+                TChuKuMingXi& item = items[mlsn];
+                auto fail = [&](const QString& reason) {
+                    item.ChuKuChengGong = false;
+                    item.RE_CHUKUSHIBAIYUANYIN = reason;
+                    allCovered = false;
+                };
+                if (badQuantity.contains(mlsn)) {
+                    fail(wenBen("出库数量必须大于0"));
+                    continue;
+                }
+                const int category = leiBie.indexOf(item.LB_3MDLB);
+                int need = item.SL;
+                bool broken = false;
+                for (const PiCi& batch : batches) {
+                    if (need == 0)
+                        break;
+                    if (batch.mlsn != mlsn)
+                        continue;
+                    const int taken = qMin(need, batch.remaining);
+                    QSqlError error;
+                    if (!checkOnly) {
+                        const int rows = yuJu.jianShao(batch, mlsn, taken, error);
+                        if (rows < 0 && shiChaoShi(error)) {
+                            fail(BingFaChongTuWenBen());
+                            throw BingFaChongTuWenBen();
+                        }
+                        // Changed by another desk since it was read: the
+                        // later batches may cover its share.
+                        if (rows != 1)
+                            continue;
+                    }
+                    need -= taken;
+                    const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+                    if (lineSN < 1) {
+                        fail(QStringLiteral("SEQ_KB02 error"));
+                        broken = true;
+                        break;
+                    }
+                    if (!checkOnly && yuJu.mingXi(hao.dan[category], lineSN, item, taken, batch, error) != 1) {
+                        fail(yuanYin(error, QStringLiteral("insert G_KC_C2 error")));
+                        broken = true;
+                        break;
+                    }
+                    TChuKuMingXi line = item;
+                    line.SL = taken;
+                    line.JJ = batch.jj;
+                    line.RUKU_MINGXIJILUSN = batch.sn;
+                    line.ChuKuChengGong = true;
+                    line.RE_CHUKUSHIBAIYUANYIN = QStringLiteral("OK");
+                    line.CHUKUDANJUHAO = hao.dan[category];
+                    line.CHUKUPICIHAO = hao.piCi;
+                    issued.append({static_cast<int>(lineSN), line});
+                }
+                if (broken)
+                    continue;
+                if (need > 0) {
+                    fail(RivaZedIre::T331_KuCunShao.arg(need).arg(item.DW));
+                    continue;
+                }
+                QSqlError error;
+                if (!checkOnly && yuJu.zongShu(mlsn, item.SL, error) != 1) {
+                    fail(yuanYin(error, QStringLiteral("update G_3MMX error")));
+                    continue;
+                }
+                used[category] = true;
+            }
+            if (checkOnly) {
+                // Nothing was written; the plan is the result.
+                planned = true;
+                throw checked;
+            }
+            if (!allCovered)
+                throw RivaZedIre::T332_ChuKuCunPanShiBai;
+            QSqlQuery head(LianJie());
+            for (int i = 0; i < 4; ++i) {
+                if (oneDocument ? i == 0 : used[i])
+                    XieRuChuKuDanTou(head, ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType, patientSN, name,
+                                     sex, deliveryUserSN, deliveryTime);
+            }
+        },
+        JiaRuShiBai::FanHui);
+
+    const bool result = checkOnly ? planned && allCovered : finished;
+    lines.clear();
+    if (result) {
+        for (const auto& p : std::as_const(issued))
+            lines.insert(p.first, p.second);
+    } else {
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            lines.insert(it.key(), it.value());
+    }
+    return result;
+}
+
+QString TFireBirdDataModule::ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuMingXiBiao& lines)
+{
+    const QString ok = QStringLiteral("OK");
+    if (lines.isEmpty())
+        return ok;
+    if (ZiDongPiCiChuKu(true, login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, true, false, QVariant(),
+                        QVariant(), QVariant(), QVariant(), QVariant(), false))
+        return ok;
+    QString text;
+    for (const TChuKuMingXi& line : std::as_const(lines)) {
+        if (!line.ChuKuChengGong)
+            text += QStringLiteral("\n[%1]  %2(%3)  %4  <%5>  %6")
+                        .arg(line.LB_3MDLB, line.MC, line.GG, shu(line.SL), line.DW, line.RE_CHUKUSHIBAIYUANYIN);
+    }
+    return text;
+}
+
+// ---- goods-out revocation ----
+
+bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                          const int& documentSN, const QString& remark)
+{
+    const QString document = shu(documentSN);
+    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1 WHERE CHUKUDANJUHAO = ")
+                                             + document,
+                                         QStringLiteral("INTEGER"));
+    if (!exists.isValid() || exists.toInt() < 1)
+        return false;
+    const QString failure = QStringLiteral("Error Message");
+    return XieRu(ownTransaction, [&] {
+        struct Line {
+            int mlsn;
+            int sl;
+            int batch;
+        };
+        QList<Line> issued;
+        {
+            QSqlQuery q(LianJie());
+            q.setForwardOnly(true);
+            if (!q.exec(QStringLiteral("SElECT MLSN,SL,RUKU_MINGXIJILUSN FROM G_KC_C2 WHERE CHUKUDANJUHAO = ")
+                        + document))
+                throw failure;
+            while (q.next())
+                issued.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()});
+        }
+        // A head without lines is not revoked.
+        if (issued.isEmpty())
+            throw failure;
+        for (const Line& line : std::as_const(issued)) {
+            // Never more back into the batch than it received.
+            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG + %1 WHERE "
+                                          "MINGXIJILUSN = %2 AND SHENGYUSHULIANG + %1 <= RUKUSHULIANG")
+                               .arg(shu(line.sl), shu(line.batch)),
+                           1, failure);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + %1 WHERE MLSN = %2")
+                               .arg(shu(line.sl), shu(line.mlsn)),
+                           1, failure);
+        }
+        ZhiXingBangDing(QStringLiteral(
+                            "insert into G_KC_C1T2 (CHUKUPICIHAO, CHUKUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, "
+                            "HUAJIASHIJIAN, CHUKUDANLEIXING, SHIFOUPEISONG, BINGRENSN, XM, XB, PEISONGSHIJIAN, "
+                            "PEISONGYUANSN, SHOUFEIDANJUHAO, CHEXIAOSHIJIAN, CHEXIAOZHESN, CHEXIAOBEIZHUXINXI) select "
+                            "CHUKUPICIHAO, CHUKUDANJUHAO, FUN_GENUUID_D(), FUN_NOW(), CAOZUOYUANSN, HUAJIASHIJIAN, "
+                            "CHUKUDANLEIXING, SHIFOUPEISONG, BINGRENSN, XM, XB, PEISONGSHIJIAN, PEISONGYUANSN, "
+                            "SHOUFEIDANJUHAO, FUN_NOW(), CAST(:CHEXIAOZHESN AS INTEGER), "
+                            "CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)) from G_KC_C1 WHERE CHUKUDANJUHAO = ")
+                            + document,
+                        {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
+                         {QStringLiteral(":CHEXIAOBEIZHUXINXI"), remark.isNull() ? QStringLiteral("") : remark}},
+                        1, failure);
+        ZhiXingJianCha(QStringLiteral(" insert into G_KC_C2T2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, "
+                                      "JJ, RUKU_MINGXIJILUSN, YPSFJY, YBLB, YBJK_KUCUN_SHIFOUSHANGCHUAN, "
+                                      "YBJK_KUCUN_FIXMEDINS_BCHNO) select CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, "
+                                      "SL, SJ, JJ, RUKU_MINGXIJILUSN, YPSFJY, YBLB, YBJK_KUCUN_SHIFOUSHANGCHUAN, "
+                                      "YBJK_KUCUN_FIXMEDINS_BCHNO from G_KC_C2 WHERE CHUKUDANJUHAO = ")
+                           + document,
+                       issued.size(), failure);
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_KC_C2 WHERE CHUKUDANJUHAO = ") + document, issued.size(), failure);
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_KC_C1 WHERE CHUKUDANJUHAO = ") + document, 1, failure);
+        // Its outcome does not decide the revocation.
+        ShiFangChuKuZhuiSuMa(false, login, documentSN);
+    });
+}
+
+// ---- supplementary stock-out of a charge slip ----
+
+bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, const int& slipSN, QString& shortage)
+{
+    shortage.clear();
+    const QString slip = shu(slipSN);
+    const QList<TJiLu8Lie> patient
+        = ChaXunDuoHangJiLu(QStringLiteral("SELECT BINGRENSN, XM, XB FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip);
+    if (patient.isEmpty())
+        return false;
+    const QVariant handling = ChaXunDanZhi(
+        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip,
+        QStringLiteral("VARCHAR"));
+    if (handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu)
+        return false;
+
+    const QString failure = QStringLiteral("UPDATE G_KC_C1  ERROR");
+    QString text;
+    const bool ok = XieRu(true, [&] {
+        // Marked first and only while still charged without stock-out: of two
+        // desks issuing the same slip, the second fails here.
+        ZhiXingJianCha(QStringLiteral("UPDATE  G_AE23_A1 SET YAOPINCAILIAOCHUKU = %1 , R_LASTMODIFYTIME = FUN_NOW() "
+                                      "WHERE SHOUFEIDANJUHAO = %2 AND YAOPINCAILIAOCHUKU = %3")
+                           .arg(sql::quoted(RivaZedIre::ChuKuFangShi_TongBuChuKu), slip,
+                                sql::quoted(RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu)),
+                       1, failure);
+        const QVariant order = ChaXunDanZhi(
+            QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = ") + slip,
+            QStringLiteral("INTEGER"));
+        TChuKuMingXiBiao map;
+        bool anyStock = false;
+        {
+            QSqlQuery q(LianJie());
+            q.setForwardOnly(true);
+            if (!q.exec(QStringLiteral(" SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, A.DJ_K2, A.YPSFJY, "
+                                       "A.YBLB ,B.LB_3MDLB FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN=B.MLSN "
+                                       " WHERE SHOUFEIDANJUHAO = ")
+                        + slip))
+                throw failure;
+            while (q.next()) {
+                TChuKuMingXi line;
+                line.MLSN = q.value(1).toInt();
+                line.MC = q.value(2).toString();
+                line.GG = q.value(3).toString();
+                line.DW = q.value(4).toString();
+                line.SL = q.value(5).toInt();
+                line.JJ = 0.0;
+                line.SJ = q.value(6).toDouble();
+                line.YPSFJY = q.value(7).toBool();
+                line.YBLB = q.value(8).toString();
+                line.LB_3MDLB = q.value(9).toString();
+                anyStock = anyStock || kuCunLeiBie().contains(line.LB_3MDLB);
+                map.insert(q.value(0).toInt(), line);
+            }
+        }
+        if (!anyStock)
+            return;
+        const QString type = order.toInt() >= 1 ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
+                                                : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou;
+        const TJiLu8Lie& p = patient.first();
+        if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
+                             HuoQuFuWuQiShiJian(), true)) {
+            for (const TChuKuMingXi& line : std::as_const(map)) {
+                if (!line.ChuKuChengGong)
+                    text += QStringLiteral("\n[%1]  %2(%3)  %4  <%5>  %6")
+                                .arg(line.LB_3MDLB, line.MC, line.GG, shu(line.SL), line.DW,
+                                     line.RE_CHUKUSHIBAIYUANYIN);
+            }
+            throw RivaZedIre::T357_YouXiangMuKuCunBu;
+        }
+        ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1 , R_LASTMODIFYTIME = FUN_NOW() WHERE "
+                                      "CHUKUDANJUHAO = %2")
+                           .arg(slip, shu(map.cbegin()->CHUKUDANJUHAO)),
+                       1, failure);
+    });
+    if (!ok)
+        shortage = text;
+    return ok;
+}
+
+// ---- goods-in line corrections ----
+
+bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                           const int& documentSN, const int& lineSN, const bool& revoke,
+                                           const QVariant& RUKUSHULIANG, const QVariant& JJ,
+                                           const QVariant& CHANPINPIHAO, const QVariant& SHENGCHANRIQI,
+                                           const QVariant& YOUXIAORIQI, const QVariant& RUKUSHIJIAN,
+                                           const QString& remark)
+{
+    const QString document = shu(documentSN);
+    const QString line = shu(lineSN);
+    const QString failure = QStringLiteral("Error Message");
+    // Touching the head first makes two workstations that change lines of one
+    // document at once conflict, so the last line's revocation cannot leave
+    // the head behind.
+    auto touchHead = [&](const QString& text) {
+        ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = ")
+                           + document,
+                       1, text);
+    };
+
+    if (revoke) {
+        return XieRu(ownTransaction, [&] {
+            touchHead(failure);
+            const QVariant drawn = ChaXunDanZhi(
+                QStringLiteral("SELECT COUNT(A.MINGXIJILUSN) AS SL  FROM  G_KC_R2 A INNER JOIN G_KC_C2 B ON "
+                               "A.MINGXIJILUSN = B.RUKU_MINGXIJILUSN  WHERE A.MINGXIJILUSN = ")
+                    + line,
+                QStringLiteral("INTEGER"));
+            if (!drawn.isValid() || drawn.toInt() > 0)
+                throw failure;
+            JiLuRuKuJiuCuo(lineSN, login, remark, true, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                           QVariant());
+            const QSqlRecord batch = ChaXunDanTiaoJiLu(
+                QStringLiteral("SELECT COALESCE(RUKUDANJUHAO,0) AS RUKUDANJUHAO , COALESCE(RUKUSHULIANG,0) AS RKSL, "
+                               "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = ")
+                + line);
+            // Only a line of this document.
+            if (batch.isEmpty() || batch.value(0).toInt() != documentSN)
+                throw failure;
+            ZhiXingJianCha(QStringLiteral(" DELETE FROM  G_KC_R2 WHERE RUKUSHULIANG = SHENGYUSHULIANG AND "
+                                          "MINGXIJILUSN = ")
+                               + line,
+                           1, failure);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - %1 WHERE MLSN = %2")
+                               .arg(shu(batch.value(1).toInt()), shu(batch.value(2).toInt())),
+                           1, failure);
+            ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = %1 AND  NOT EXISTS( SELECT * "
+                                      "FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = %1 ) ")
+                           .arg(document));
+            ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = ") + line);
+        });
+    }
+
+    QString update = QStringLiteral("UPDATE G_KC_R2 SET DW= DW ");
+    QVariantMap values;
+    const QPair<QString, const QVariant*> optional[] = {{QStringLiteral("JJ"), &JJ},
+                                                        {QStringLiteral("CHANPINPIHAO"), &CHANPINPIHAO},
+                                                        {QStringLiteral("SHENGCHANRIQI"), &SHENGCHANRIQI},
+                                                        {QStringLiteral("YOUXIAORIQI"), &YOUXIAORIQI}};
+    for (const auto& o : optional) {
+        if (o.second->isValid()) {
+            update += QStringLiteral(",%1 = :%1 ").arg(o.first);
+            values.insert(QLatin1Char(':') + o.first, *o.second);
+        }
+    }
+    update += QStringLiteral(" WHERE MINGXIJILUSN = %1 AND RUKUDANJUHAO = %2").arg(line, document);
+
+    return XieRu(ownTransaction, [&] {
+        touchHead(QStringLiteral("update G_KC_R2 error！"));
+        JiLuRuKuJiuCuo(lineSN, login, remark, false, RUKUSHULIANG, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI,
+                       RUKUSHIJIAN);
+        if (RUKUSHULIANG.isValid()) {
+            try {
+                bool number = false;
+                const int quantity = RUKUSHULIANG.toInt(&number);
+                if (!number || quantity <= 0)
+                    throw failure;
+                const QSqlRecord batch = ChaXunDanTiaoJiLu(
+                    QStringLiteral("SELECT COALESCE(RUKUSHULIANG,0) AS RKSL, COALESCE(SHENGYUSHULIANG,0) AS SYSL, "
+                                   "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = %1 AND "
+                                   "RUKUDANJUHAO = %2")
+                        .arg(line, document));
+                if (batch.isEmpty())
+                    throw failure;
+                const int received = batch.value(0).toInt();
+                const int remaining = batch.value(1).toInt();
+                const int issued = received - remaining;
+                if (quantity == received || quantity < issued)
+                    throw failure;
+                // The issued quantity stays; a goods-out meanwhile makes it fail.
+                ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET RUKUSHULIANG = %1 , SHENGYUSHULIANG = %2 WHERE "
+                                              "SHENGYUSHULIANG = %3 AND RUKUSHULIANG = %4 AND MINGXIJILUSN = %5")
+                                   .arg(shu(quantity), shu(quantity - issued), shu(remaining), shu(received), line),
+                               1, failure);
+                ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (%1) WHERE MLSN = %2")
+                                   .arg(shu(qint64(quantity) - received), shu(batch.value(2).toInt())),
+                               1, failure);
+            } catch (const QString& text) {
+                throw text == BingFaChongTuWenBen() ? text : failure;
+            }
+        }
+        if (RUKUSHIJIAN.isValid()) {
+            try {
+                ZhiXingBangDing(QStringLiteral(" UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW(),RUKUSHIJIAN "
+                                               "=:RUKUSHIJIAN WHERE RUKUDANJUHAO = ")
+                                    + document,
+                                {{QStringLiteral(":RUKUSHIJIAN"), RUKUSHIJIAN.toDateTime()}}, 1,
+                                QStringLiteral("Update G_KC_R1 error!"));
+            } catch (const QString& text) {
+                throw text == BingFaChongTuWenBen() ? text : failure;
+            }
+        }
+        ZhiXingBangDing(update, values, 1, QStringLiteral("update G_KC_R2 error！"));
+    });
+}
+
+// ---- suppliers ----
+
+bool TFireBirdDataModule::BaoCunGongHuoShang(const TDengLuHuiHua& /*login*/, const TGongHuoShang& supplier)
+{
+    const QVariantMap values{{QStringLiteral(":GONGHUOSHANGSN"), supplier.GONGHUOSHANGSN},
+                             {QStringLiteral(":MINGCHENG"), supplier.MINGCHENG},
+                             {QStringLiteral(":DIZHI"), supplier.DIZHI},
+                             {QStringLiteral(":DIANHUA"), supplier.DIANHUA},
+                             {QStringLiteral(":LIANXIREN"), supplier.LIANXIREN},
+                             {QStringLiteral(":LIANXIRENDIANHUA"), supplier.LIANXIRENDIANHUA},
+                             {QStringLiteral(":KAIHUYINHANG"), supplier.KAIHUYINHANG},
+                             {QStringLiteral(":KAIHUMINGCHENG"), supplier.KAIHUMINGCHENG},
+                             {QStringLiteral(":KAIHUZHANGHAO"), supplier.KAIHUZHANGHAO},
+                             {QStringLiteral(":ISLOCKED"), supplier.ISLOCKED},
+                             {QStringLiteral(":CHUANZHENHAOMA"), supplier.CHUANZHENHAOMA},
+                             {QStringLiteral(":DIANZIYOUJIAN"), supplier.DIANZIYOUJIAN},
+                             {QStringLiteral(":BEIZHUXINXI"), supplier.BEIZHUXINXI},
+                             {QStringLiteral(":JSM"), supplier.JSM},
+                             {QStringLiteral(":SHIFOUXITONGGUANLI"), supplier.SHIFOUXITONGGUANLI}};
+    return XieRu(true, [&] {
+        const QVariant count = ChaXunDanZhi(
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = ")
+                + shu(supplier.GONGHUOSHANGSN),
+            QStringLiteral("INTEGER"));
+        if (!count.isValid())
+            throw QStringLiteral("select G_GONGHUOSHANG error");
+        if (count.toInt() < 1) {
+            ZhiXingBangDing(
+                QStringLiteral("insert into G_GONGHUOSHANG (GONGHUOSHANGSN, MINGCHENG, DIZHI, DIANHUA, LIANXIREN, "
+                               "LIANXIRENDIANHUA, KAIHUYINHANG, KAIHUMINGCHENG, KAIHUZHANGHAO, ISLOCKED, CHUANZHENHAOMA, "
+                               "DIANZIYOUJIAN, BEIZHUXINXI, JSM, R_GUID, R_LASTMODIFYTIME, SHIFOUXITONGGUANLI) values "
+                               "(:GONGHUOSHANGSN, :MINGCHENG, :DIZHI, :DIANHUA, :LIANXIREN, :LIANXIRENDIANHUA, "
+                               ":KAIHUYINHANG, :KAIHUMINGCHENG, :KAIHUZHANGHAO, :ISLOCKED, :CHUANZHENHAOMA, "
+                               ":DIANZIYOUJIAN, :BEIZHUXINXI, :JSM, FUN_GENUUID_D(),FUN_NOW(), :SHIFOUXITONGGUANLI) "),
+                values, 1, QStringLiteral("insert G_GONGHUOSHANG error！"));
+        } else {
+            ZhiXingBangDing(
+                QStringLiteral("update G_GONGHUOSHANG set MINGCHENG = :MINGCHENG, DIZHI = :DIZHI, DIANHUA = :DIANHUA, "
+                               "LIANXIREN = :LIANXIREN, LIANXIRENDIANHUA = :LIANXIRENDIANHUA, KAIHUYINHANG = "
+                               ":KAIHUYINHANG, KAIHUMINGCHENG = :KAIHUMINGCHENG, KAIHUZHANGHAO = :KAIHUZHANGHAO, "
+                               "ISLOCKED = :ISLOCKED, CHUANZHENHAOMA = :CHUANZHENHAOMA, DIANZIYOUJIAN = :DIANZIYOUJIAN, "
+                               "BEIZHUXINXI = :BEIZHUXINXI, JSM = :JSM, R_LASTMODIFYTIME = FUN_NOW(), "
+                               "SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI where (GONGHUOSHANGSN = :GONGHUOSHANGSN) "),
+                values, 1, QStringLiteral("update G_GONGHUOSHANG error！"));
+        }
+    });
+}

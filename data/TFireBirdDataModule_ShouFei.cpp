@@ -1,0 +1,456 @@
+// Charging: prepaid deductions and their reversal, arrears repayment, the
+// order claim, charge slips, special prices and the revocation of a slip.
+#include "TFireBirdDataModule.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "JinE.h"
+#include "RivaZedIre.h"
+#include "SqlWenBen.h"
+#include "TDengLuHuiHua.h"
+#include "TShouFeiDanJiLu.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+QString shu(const qint64 value)
+{
+    return QString::number(value);
+}
+
+// The account's total used, recomputed from its live deductions. Without
+// overdraft the account must still cover them, so two desks deducting at once
+// never overdraw it whatever each read before.
+QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance)
+{
+    const QString used = QStringLiteral("(SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = %1 "
+                                        "AND (NOT B.ZUOFEIBIAOZHI))")
+                             .arg(patientSN);
+    QString sql = QStringLiteral("UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K2 = %1 "
+                                 "WHERE A.BINGRENSN = %2")
+                      .arg(used)
+                      .arg(patientSN);
+    if (guardBalance)
+        sql += QStringLiteral(" AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) >= ") + used;
+    return sql;
+}
+
+// A money amount bound to a NUMERIC(18,2) column: whole cents.
+QVariant qian(const double& amount)
+{
+    return jine::yuan(jine::fen(amount));
+}
+
+// The quantity of an order line as the charge counts it: a whole number.
+qint64 zhengShu(const double& quantity)
+{
+    return static_cast<qint64>(std::llround(quantity));
+}
+
+qint64 haoJia(const double& price)
+{
+    return static_cast<qint64>(std::llround(price * 1000.0));
+}
+
+} // namespace
+
+// ---- prepaid deductions ----
+
+int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& patientSN, const int& userSN,
+                                        const double& amount, const QString& kind, const QString& remark,
+                                        const bool& overdraft)
+{
+    const qint64 cents = jine::fen(amount);
+    if (Glo_BiJiaoShuZhi(amount, 0.0) != 1 || cents <= 0)
+        return -1;
+    const QString p = shu(patientSN);
+    const QVariant accounts = ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = ") + p,
+        QStringLiteral("INTEGER"));
+    if (!accounts.isValid() || accounts.toInt() < 1)
+        return -1;
+    if (!overdraft) {
+        const QVariant balance = ChaXunDanZhi(
+            QStringLiteral("SELECT COALESCE(XJ_K1-XJ_K2,0) AS YE FROM G_AE22_A1 WHERE BINGRENSN =  ") + p,
+            QStringLiteral("DECIMAL"));
+        if (!balance.isValid() || jine::fen(balance.toDouble()) < cents)
+            return 0;
+    }
+    const qint64 sn = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+    if (sn < 1)
+        return -1;
+
+    bool spentMeanwhile = false;
+    const bool ok = XieRu(ownTransaction, [&] {
+        ZhiXingBangDing(
+            QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, USERSN, KOUFEISHIJIAN, JINE_K2, "
+                           "KOUFEIBEIZHU, ZUOFEIBIAOZHI, KOUFEIFANGSHI, ZUOFEIZHESN, ZUOFEISHIJIAN, GUANLIANDANJUHAO, "
+                           "R_GUID, R_LASTMODIFYTIME) VALUES (:MINGXIJILUHAO, :BINGRENSN, :USERSN, FUN_NOW(), "
+                           ":JINE_K2, :KOUFEIBEIZHU, FALSE, :KOUFEIFANGSHI, -1, NULL, -1, FUN_GENUUID_D(), FUN_NOW())"),
+            {{QStringLiteral(":MINGXIJILUHAO"), sn},
+             {QStringLiteral(":BINGRENSN"), patientSN},
+             {QStringLiteral(":USERSN"), userSN},
+             {QStringLiteral(":JINE_K2"), jine::yuan(cents)},
+             {QStringLiteral(":KOUFEIBEIZHU"), remark.isNull() ? QStringLiteral("") : remark},
+             {QStringLiteral(":KOUFEIFANGSHI"), kind}},
+            1, QStringLiteral("INSERT INTO G_AE22_A3 ERROR"));
+        if (ZhiXingSQL(kouKuanHeJiSQL(patientSN, !overdraft)) != 1) {
+            // Locked or spent by another desk since the balance was read.
+            spentMeanwhile = true;
+            throw RivaZedIre::T359_NiXuanZeBingRenYu;
+        }
+    });
+    if (!ok)
+        return spentMeanwhile ? 0 : -1;
+    return static_cast<int>(sn);
+}
+
+bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                               const int& deductionSN, const bool& shanChu)
+{
+    const QString d = shu(deductionSN);
+    const QString failure = QStringLiteral("SQL Error!");
+    return XieRu(ownTransaction, [&] {
+        const QVariant patient = ChaXunDanZhi(
+            QStringLiteral("SELECT COALESCE(BINGRENSN,-1) AS BINGRENSN FROM G_AE22_A3 WHERE MINGXIJILUHAO =  ") + d,
+            QStringLiteral("INTEGER"));
+        if (!patient.isValid())
+            throw failure;
+        if (shanChu) {
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + d, 1, failure);
+        } else {
+            // A void deduction stays void with its first voider and time.
+            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET ZUOFEIBIAOZHI = TRUE, ZUOFEISHIJIAN = FUN_NOW(), "
+                                          "ZUOFEIZHESN = %1, R_LASTMODIFYTIME = FUN_NOW() WHERE MINGXIJILUHAO = %2 "
+                                          "AND (NOT ZUOFEIBIAOZHI)")
+                               .arg(login.USERSN)
+                               .arg(d),
+                           1, failure);
+        }
+        ZhiXingJianCha(kouKuanHeJiSQL(patient.toInt(), false), 1, failure);
+    });
+}
+
+// ---- arrears repayment ----
+
+bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& patientSN, const int& slipSN,
+                                         const double& outstanding, const double& amount, const QString& method)
+{
+    const qint64 cents = jine::fen(amount);
+    const qint64 owed = jine::fen(outstanding);
+    if (Glo_BiJiaoShuZhi(amount, 0.0) != 1 || cents <= 0 || cents > owed)
+        return false;
+    const qint64 repaymentSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+    if (repaymentSN < 1)
+        return false;
+    const bool prepaid = method == RivaZedIre::FuKuanA2_YuFuFeiDiKou;
+    const QString failure = QStringLiteral("Error Message");
+
+    // The deduction belongs to the repayment's transaction: a failed
+    // repayment takes it back with everything else.
+    return XieRu(true, [&] {
+        int deductionSN = -1;
+        if (prepaid) {
+            deductionSN = YuFuFeiKouKuan(false, patientSN, login.USERSN, jine::yuan(cents),
+                                         RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou, QString(), false);
+            if (deductionSN < 1)
+                throw failure;
+        }
+        // Only while the arrears are still what the caller read, compared as
+        // exact NUMERIC amounts, and only a slip of this patient.
+        ZhiXingJianCha(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + %1, R_LASTMODIFYTIME = FUN_NOW() "
+                                      "WHERE SHOUFEIDANJUHAO = %2 AND BINGRENSN = %3 "
+                                      "AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = %4")
+                           .arg(jine::wenBen(cents), shu(slipSN), shu(patientSN), jine::wenBen(owed)),
+                       1, failure);
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, R_GUID, "
+                                       "R_LASTMODIFYTIME, CAOZUOYUANSN, HUIKUANSHIJIAN, FUKUAN_A2) VALUES "
+                                       "(:MINGXIJILUSN, :SHOUFEIDANJUHAO, :A2K3, FUN_GENUUID_D(), FUN_NOW(), "
+                                       ":CAOZUOYUANSN, FUN_NOW(), :FUKUAN_A2)"),
+                        {{QStringLiteral(":MINGXIJILUSN"), repaymentSN},
+                         {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                         {QStringLiteral(":A2K3"), jine::yuan(cents)},
+                         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
+                         {QStringLiteral(":FUKUAN_A2"), method}},
+                        1, QStringLiteral("INSERT G_AE23_GR_HK ERROR"));
+        if (deductionSN > 0)
+            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1 WHERE MINGXIJILUHAO = %2")
+                               .arg(shu(repaymentSN), shu(deductionSN)),
+                           1, failure);
+    });
+}
+
+// ---- the order claim ----
+
+bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& yiZhuSN,
+                                        const QList<TShouFeiDanMingXiJiLu*>& jiJiaMingXi)
+{
+    const QString refused = RivaZedIre::T356_ZheGeYiZhuYiBei;
+    return XieRu(ownTransaction, [&] {
+        ZhiXingJianCha(QStringLiteral(" UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI =TRUE,SHOUFEIDANJUHAO =-1 WHERE "
+                                      "(NOT SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ")
+                           + shu(yiZhuSN),
+                       1, refused);
+
+        // What was priced: per item its whole quantity and list price.
+        struct Line {
+            qint64 quantity = 0;
+            qint64 listPrice = 0;
+        };
+        QHash<int, Line> priced;
+        for (const TShouFeiDanMingXiJiLu* line : jiJiaMingXi) {
+            if (!line)
+                throw refused;
+            Line& l = priced[line->MLSN];
+            l.quantity += line->SL;
+            l.listPrice = haoJia(line->DJ_K1);
+        }
+        // The order's chargeable lines as they are now: a doctor's save after
+        // the pricing changed them (a save still running conflicts with the
+        // claim above instead).
+        QHash<int, Line> now;
+        QSqlQuery q(LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT A.MLSN, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * "
+            "A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) FROM G_YIZHU_A2 A "
+            "WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN"));
+        q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
+        if (!q.exec())
+            throw refused;
+        while (q.next())
+            now.insert(q.value(0).toInt(), {zhengShu(q.value(1).toDouble()), haoJia(q.value(2).toDouble())});
+        q.clear();
+        if (now.size() != priced.size())
+            throw refused;
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            const auto p = priced.constFind(it.key());
+            if (p == priced.cend() || p->quantity != it->quantity || p->listPrice != it->listPrice)
+                throw refused;
+        }
+    });
+}
+
+// ---- charge slips ----
+
+bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const TShouFeiDanJiLu& head,
+                                               const QList<TShouFeiDanMingXiJiLu*>& lines, const int& chuKuDanSN,
+                                               const int& yiZhuSN, const int& kouKuanSN)
+{
+    const QString headFailure = QStringLiteral("INSERT G_AE23_A1 ERROR");
+    const QString lineFailure = QStringLiteral("INSERT G_AE23_A2 ERROR");
+    const QString slip = shu(head.SHOUFEIDANJUHAO);
+    return XieRu(ownTransaction, [&] {
+        // Payable parts and paid amounts are whole cents; nothing is paid
+        // beyond what is payable, so the arrears are never below 0.
+        const qint64 a1k2 = jine::fen(head.XJ_A1K2), a1k3 = jine::fen(head.XJ_A1K3);
+        const qint64 a2k2 = jine::fen(head.XJ_A2K2), a2k3 = jine::fen(head.XJ_A2K3);
+        if (a1k2 < 0 || a2k2 < 0 || a1k3 < 0 || a2k3 < 0 || a1k3 > a1k2 || a2k3 > a2k2)
+            throw headFailure;
+        ZhiXingBangDing(
+            QStringLiteral(
+                "INSERT INTO G_AE23_A1 (SHOUFEIDANPICIHAO, SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, R_GUID, "
+                "R_LASTMODIFYTIME, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A1K3, XJ_A1K4, "
+                "XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K3_Init, XJ_A2K4, YISHENGSN, KESHISN, BZXX, YAOPINCAILIAOCHUKU, "
+                "SHOUFEIFANGSHI, MENZHENZHENDUAN, ICDBIANMA) VALUES (:SHOUFEIDANPICIHAO, :SHOUFEIDANJUHAO, "
+                ":SHOUFEIYUANSN, FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), :BINGRENSN, :XM, :XB, :FUKUAN_A1, "
+                ":FUKUAN_A2, :XJ_A1K1, :XJ_A1K2, :XJ_A1K3, 0, :XJ_A2K1, :XJ_A2K2, :XJ_A2K3, :XJ_A2K3_Init, 0, "
+                ":YISHENGSN, :KESHISN, :BZXX, :YAOPINCAILIAOCHUKU, :SHOUFEIFANGSHI, :MENZHENZHENDUAN, :ICDBIANMA)"),
+            {{QStringLiteral(":SHOUFEIDANPICIHAO"), head.SHOUFEIDANPICIHAO},
+             {QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
+             {QStringLiteral(":SHOUFEIYUANSN"), head.SHOUFEIYUANSN},
+             {QStringLiteral(":BINGRENSN"), head.BINGRENSN},
+             {QStringLiteral(":XM"), head.XM},
+             {QStringLiteral(":XB"), head.XB},
+             {QStringLiteral(":FUKUAN_A1"), head.FUKUAN_A1},
+             {QStringLiteral(":FUKUAN_A2"), head.FUKUAN_A2},
+             {QStringLiteral(":XJ_A1K1"), qian(head.XJ_A1K1)},
+             {QStringLiteral(":XJ_A1K2"), jine::yuan(a1k2)},
+             {QStringLiteral(":XJ_A1K3"), jine::yuan(a1k3)},
+             {QStringLiteral(":XJ_A2K1"), qian(head.XJ_A2K1)},
+             {QStringLiteral(":XJ_A2K2"), jine::yuan(a2k2)},
+             {QStringLiteral(":XJ_A2K3"), jine::yuan(a2k3)},
+             {QStringLiteral(":XJ_A2K3_Init"), jine::yuan(a2k3)},
+             {QStringLiteral(":YISHENGSN"), head.YISHENGSN},
+             {QStringLiteral(":KESHISN"), head.KESHISN},
+             {QStringLiteral(":BZXX"), head.BZXX},
+             {QStringLiteral(":YAOPINCAILIAOCHUKU"), head.YAOPINCAILIAOCHUKU},
+             {QStringLiteral(":SHOUFEIFANGSHI"), head.SHOUFEIFANGSHI},
+             {QStringLiteral(":MENZHENZHENDUAN"), head.MENZHENZHENDUAN},
+             {QStringLiteral(":ICDBIANMA"), head.ICDBIANMA}},
+            1, headFailure);
+
+        if (!lines.isEmpty()) {
+            QSqlQuery q(LianJie());
+            if (!q.prepare(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, "
+                                          "DJ_K1, DJ_K2, YPSFJY, YBLB) VALUES (:SHOUFEIDANJUHAO, :MINGXIJILUSN, :MLSN, "
+                                          ":MC, :GG, :DW, :SL, :DJ_K1, :DJ_K2, :YPSFJY, :YBLB)")))
+                throw lineFailure;
+            for (const TShouFeiDanMingXiJiLu* line : lines) {
+                // A line of another slip would be left without its head.
+                if (!line || line->SHOUFEIDANJUHAO != head.SHOUFEIDANJUHAO)
+                    throw lineFailure;
+                q.bindValue(QStringLiteral(":SHOUFEIDANJUHAO"), line->SHOUFEIDANJUHAO);
+                q.bindValue(QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN);
+                q.bindValue(QStringLiteral(":MLSN"), line->MLSN);
+                q.bindValue(QStringLiteral(":MC"), line->MC);
+                q.bindValue(QStringLiteral(":GG"), line->GG);
+                q.bindValue(QStringLiteral(":DW"), line->DW);
+                q.bindValue(QStringLiteral(":SL"), line->SL);
+                q.bindValue(QStringLiteral(":DJ_K1"), line->DJ_K1);
+                q.bindValue(QStringLiteral(":DJ_K2"), line->DJ_K2);
+                q.bindValue(QStringLiteral(":YPSFJY"), line->YPSFJY);
+                q.bindValue(QStringLiteral(":YBLB"), line->YBLB);
+                if (!q.exec()) {
+                    const QSqlError error = q.lastError();
+                    throw ShiBingFaChongTu(error) ? BingFaChongTuWenBen() : lineFailure;
+                }
+                if (q.numRowsAffected() != 1)
+                    throw lineFailure;
+            }
+        }
+
+        // Each link takes only what is still free, so nothing is tied to two slips.
+        if (chuKuDanSN > 0)
+            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() "
+                                          "WHERE CHUKUDANJUHAO = %2 AND COALESCE(SHOUFEIDANJUHAO, -1) < 1")
+                               .arg(slip, shu(chuKuDanSN)),
+                           1, QStringLiteral("UPDATE G_KC_C1 ERROR"));
+        if (yiZhuSN > 0)
+            ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, R_LASTMODIFYTIME = FUN_NOW(), "
+                                          "SHOUFEIDANJUHAO = %1 WHERE YIZHUJILUSN = %2 AND SHOUFEIBIAOZHI "
+                                          "AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = %3")
+                               .arg(slip, shu(yiZhuSN), shu(head.BINGRENSN)),
+                           1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
+        if (kouKuanSN > 0)
+            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() "
+                                          "WHERE MINGXIJILUHAO = %2 AND BINGRENSN = %3 AND GUANLIANDANJUHAO = -1 "
+                                          "AND (NOT ZUOFEIBIAOZHI)")
+                               .arg(slip, shu(kouKuanSN), shu(head.BINGRENSN)),
+                           1, QStringLiteral("UPDATE G_AE22_A3 ERROR"));
+
+        // No active membership is no failure.
+        JiSuanHuiYuanJiFen(false, head.BINGRENSN);
+    });
+}
+
+double TFireBirdDataModule::HuoQuTeJia(const int& MLSN)
+{
+    if (!ShiFouYiLianJie())
+        return -1.0;
+    const QVariant price = ChaXunDanZhi(QStringLiteral("SELECT TEJIA FROM G_3MMX_A4B1 WHERE MLSN = %1 AND "
+                                                       "FUN_NOW() >= KAISHISHIJIAN AND FUN_NOW() <= JIEZHISHIJIAN")
+                                            .arg(MLSN),
+                                        QStringLiteral("DECIMAL"));
+    return price.isValid() ? price.toDouble() : -1.0;
+}
+
+void TFireBirdDataModule::FenTanLieBiaoJinE(const double& listTotal, const double& payableTotal,
+                                            const double& personalPayable, const double& otherPayable,
+                                            double& personalList, double& otherList)
+{
+    if (Glo_ShuZhiXiangDeng(payableTotal, 0.0)) {
+        personalList = Glo_SiSheWuRu(listTotal, 2);
+        otherList = 0.0;
+        return;
+    }
+    personalList = Glo_SiSheWuRu(personalPayable / payableTotal * listTotal, 2);
+    otherList = Glo_SiSheWuRu(listTotal * (otherPayable / payableTotal), 2);
+}
+
+// ---- revocation of a charge slip ----
+
+bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                            const int& slipSN, const QString& remark, const bool& archive)
+{
+    const QString slip = shu(slipSN);
+    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
+                                             + slip,
+                                         QStringLiteral("INTEGER"));
+    if (!exists.isValid() || exists.toInt() < 1)
+        return false;
+    const QString failure = QStringLiteral("Error Message");
+    auto numbers = [this](const QString& sql) {
+        QList<int> out;
+        for (const TJiLu8Lie& row : ChaXunDuoHangJiLu(sql))
+            out << row[0].toInt();
+        return out;
+    };
+
+    return XieRu(ownTransaction, [&] {
+        const QVariant patient = ChaXunDanZhi(
+            QStringLiteral("SELECT BINGRENSN FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip, QStringLiteral("INTEGER"));
+
+        // Every goods-out document issued for the slip (a slip has at most one).
+        for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1 "
+                                                         "ORDER BY CHUKUDANJUHAO")
+                                              .arg(slip))) {
+            if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu))
+                throw failure;
+        }
+        for (const int order : numbers(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = ")
+                                       + slip)) {
+            ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIBIAOZHI = FALSE, "
+                                          "SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = %1 AND SHOUFEIDANJUHAO = %2")
+                               .arg(shu(order), slip),
+                           1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
+        }
+        for (const int deduction :
+             numbers(QStringLiteral("SELECT MINGXIJILUHAO FROM G_AE22_A3 WHERE KOUFEIFANGSHI = %1 AND "
+                                    "GUANLIANDANJUHAO = %2 ORDER BY MINGXIJILUHAO")
+                         .arg(sql::quoted(RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou), slip))) {
+            if (!ZuoFeiYuFuFeiKouKuan(false, login, deduction, true))
+                throw failure;
+        }
+        for (const int deduction : numbers(
+                 QStringLiteral("SELECT A.MINGXIJILUHAO FROM G_AE22_A3 A INNER JOIN G_AE23_GR_HK B ON "
+                                "A.GUANLIANDANJUHAO = B.MINGXIJILUSN WHERE (NOT A.ZUOFEIBIAOZHI) AND "
+                                "A.KOUFEIFANGSHI = %1 AND B.SHOUFEIDANJUHAO = %2 ORDER BY A.MINGXIJILUHAO")
+                     .arg(sql::quoted(RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou), slip))) {
+            if (!ZuoFeiYuFuFeiKouKuan(false, login, deduction, true))
+                throw failure;
+        }
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HK WHERE SHOUFEIDANJUHAO = ") + slip);
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = ") + slip);
+
+        const QVariant lineCount = ChaXunDanZhi(
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + slip,
+            QStringLiteral("INTEGER"));
+        if (!lineCount.isValid())
+            throw failure;
+        if (archive) {
+            ZhiXingBangDing(
+                QStringLiteral(
+                    "INSERT INTO G_AE23_A1T2 (SHOUFEIDANPICIHAO, SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, "
+                    "R_GUID, R_LASTMODIFYTIME, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A1K3, "
+                    "XJ_A1K4, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K3_Init, XJ_A2K4, YISHENGSN, KESHISN, BZXX, "
+                    "YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, MENZHENZHENDUAN, ICDBIANMA, CHEXIAOSHIJIAN, CHEXIAOZHESN, "
+                    "CHEXIAOBEIZHUXINXI, ZHENGHOUBIANMA, ZHENGHOUMINGCHENG) SELECT SHOUFEIDANPICIHAO, "
+                    "SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, R_GUID, FUN_NOW(), BINGRENSN, XM, XB, FUKUAN_A1, "
+                    "FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A1K3, XJ_A1K4, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K3_Init, XJ_A2K4, "
+                    "YISHENGSN, KESHISN, BZXX, YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, MENZHENZHENDUAN, ICDBIANMA, "
+                    "FUN_NOW(), CAST(:CHEXIAOZHESN AS INTEGER), CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)), "
+                    "ZHENGHOUBIANMA, ZHENGHOUMINGCHENG FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+                {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
+                 {QStringLiteral(":CHEXIAOBEIZHUXINXI"), remark.trimmed()},
+                 {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}},
+                1, QStringLiteral("INSERT G_AE23_A1T2 ERROR"));
+            // A slip without lines archives its head alone.
+            ZhiXingJianCha(QStringLiteral("INSERT INTO G_AE23_A2T2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, "
+                                          "DJ_K1, DJ_K2, YPSFJY, YBLB) SELECT SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, "
+                                          "GG, DW, SL, DJ_K1, DJ_K2, YPSFJY, YBLB FROM G_AE23_A2 WHERE "
+                                          "SHOUFEIDANJUHAO = ")
+                               + slip,
+                           lineCount.toInt(), QStringLiteral("INSERT G_AE23_A2T2 ERROR"));
+        }
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + slip, lineCount.toInt(),
+                       QStringLiteral("DELETE G_AE23_A2 ERROR"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip, 1,
+                       QStringLiteral("DELETE G_AE23_A1 ERROR"));
+        if (patient.isValid() && patient.toInt() > 0)
+            JiSuanHuiYuanJiFen(false, patient.toInt());
+    });
+}

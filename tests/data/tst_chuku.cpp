@@ -1,0 +1,583 @@
+#include "support/Fixtures.h"
+#include "support/Invariants.h"
+#include "support/ModuleDatabase.h"
+
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+using namespace clinictest;
+
+// Goods-out from named and from automatically chosen batches, the stock
+// check, goods-out revocation and the supplementary stock-out of a charge
+// slip, against a real database; the invariants are checked after each case.
+class TestChuKu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void namedBatchesOneDocument();
+    void namedBatchesByCategory();
+    void namedBatchLineVerdicts_data();
+    void namedBatchLineVerdicts();
+    void namedBatchesWithoutStockLine();
+    void namedBatchStatementFailures_data();
+    void namedBatchStatementFailures();
+
+    void automaticAllocation_data();
+    void automaticAllocation();
+    void automaticMergesLinesAndSplitsByCategory();
+    void automaticRefusals_data();
+    void automaticRefusals();
+    void stockCheck();
+
+    void revokeDocument();
+    void revokeReleasesTraceCodes();
+    void revokeRefusals();
+
+    void supplementaryStockOut_data();
+    void supplementaryStockOut();
+    void supplementaryShortage();
+
+private:
+    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
+    static QVariant value(const QString& sql)
+    {
+        QSqlQuery q(dm()->LianJie());
+        if (!q.exec(sql) || !q.next())
+            return QVariant();
+        return q.value(0);
+    }
+    static int count(const QString& sql) { return value(sql).toInt(); }
+    static qint64 sequence() { return value(QStringLiteral("SELECT GEN_ID(SEQ_KB01, 0) FROM RDB$DATABASE")).toLongLong(); }
+    static QStringList stock()
+    {
+        return rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"));
+    }
+    static QStringList snapshot()
+    {
+        return stock() + rowsOf(QStringLiteral("SELECT * FROM G_KC_C1 ORDER BY CHUKUDANJUHAO"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_KC_C2 ORDER BY MINGXIJILUSN"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_KC_C1T2 ORDER BY CHUKUDANJUHAO"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_KC_C2T2 ORDER BY MINGXIJILUSN"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_AE23_A1 ORDER BY SHOUFEIDANJUHAO"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_KC_R3 ORDER BY MINGXIJILUSN"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_KC_C3 ORDER BY MINGXIJILUSN"));
+    }
+    static TChuKuMingXi line(int mlsn, const QString& category, int quantity, double price = 12.5)
+    {
+        TChuKuMingXi m;
+        m.MLSN = mlsn;
+        m.MC = QStringLiteral("品%1").arg(mlsn);
+        m.GG = QStringLiteral("10ml");
+        m.DW = QStringLiteral("盒");
+        m.SL = quantity;
+        m.SJ = price;
+        m.LB_3MDLB = category;
+        m.YBLB = QStringLiteral("乙");
+        return m;
+    }
+    bool issueNamed(TChuKuMingXiBiao& lines, bool oneDocument = true)
+    {
+        return dm()->ZhiDingPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, -1,
+                                      QStringLiteral("城东药房"), QVariant(), 7, QDateTime(QDate(2024, 5, 6), QTime(9, 0)),
+                                      oneDocument);
+    }
+    bool issueAuto(TChuKuMingXiBiao& lines, bool expiryOrder = true, bool oneDocument = true, bool checkOnly = false)
+    {
+        return dm()->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou, checkOnly,
+                                     expiryOrder, 501, QStringLiteral("张三"), QStringLiteral("男"), 7,
+                                     QDateTime(QDate(2024, 5, 6), QTime(9, 0)), oneDocument);
+    }
+    static void insertSlip(int slip, const QString& handling);
+
+    std::unique_ptr<ModuleDatabase> m_db;
+    TDengLuHuiHua m_login;
+    const QString xiYao = RivaZedIre::KuCunLeiBie_XiYao;
+    const QString weiCai = RivaZedIre::KuCunLeiBie_WeiCai;
+    const QString caoYao = RivaZedIre::KuCunLeiBie_CaoYao;
+};
+
+void TestChuKu::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_login.USERSN = 7;
+}
+
+void TestChuKu::init()
+{
+    m_db = std::make_unique<ModuleDatabase>();
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    QVERIFY(addPatient(501));
+    QVERIFY(addItem(20001, xiYao) && addItem(20002, weiCai) && addItem(20003, caoYao)
+            && addItem(20009, QStringLiteral("诊疗"), QStringLiteral("换药"), QStringLiteral("次")));
+}
+
+void TestChuKu::cleanup()
+{
+    QVERIFY(dm()->XieRu(true, [] {}));
+    const QStringList broken = invariantViolations();
+    m_db.reset();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+void TestChuKu::insertSlip(int slip, const QString& handling)
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIDANPICIHAO, SHOUFEIYUANSN, "
+                                "SHOUFEISHIJIAN, BINGRENSN, XM, XB, XJ_A1K1, XJ_A1K2, XJ_A1K3, XJ_A1K4, XJ_A2K1, XJ_A2K2, "
+                                "XJ_A2K3, XJ_A2K3_INIT, XJ_A2K4, YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI) VALUES (%1, %1, 3, "
+                                "'2024-05-06 08:30:00', 501, '张三', '男', 0, 0, 0, 0, 0, 0, 0, 0, 0, '%2', '机动收费')")
+                     .arg(slip)
+                     .arg(handling)));
+}
+
+// ---- named batches ----
+
+void TestChuKu::namedBatchesOneDocument()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 10, QDate(2030, 1, 1), 8.25) && addBatch(9001, 9102, 20001, 6)
+            && addBatch(9002, 9103, 20002, 4, QDate(2030, 1, 1), 1.5));
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, 3)}, {9102, line(20001, xiYao, 6)}, {9103, line(20002, weiCai, 4)}};
+    const qint64 drawnBefore = sequence();
+    QVERIFY(issueNamed(lines));
+
+    // Two numbers: the stock-out batch and the one document.
+    QCOMPARE(sequence(), drawnBefore + 2);
+    const int document = int(drawnBefore + 2);
+    QCOMPARE(lines.size(), 3);
+    QSet<int> batches;
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        const TChuKuMingXi& m = it.value();
+        QVERIFY(it.key() >= 100000); // the new goods-out line numbers
+        QVERIFY(m.ChuKuChengGong);
+        QCOMPARE(m.RE_CHUKUSHIBAIYUANYIN, QStringLiteral("OK"));
+        QCOMPARE(m.CHUKUDANJUHAO, document);
+        QCOMPARE(m.CHUKUPICIHAO, document - 1);
+        QCOMPARE(m.JJ, m.RUKU_MINGXIJILUSN == 9101 ? 8.25 : m.RUKU_MINGXIJILUSN == 9103 ? 1.5 : 8.0);
+        batches << m.RUKU_MINGXIJILUSN;
+        QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO, MLSN, MC, GG, DW, SL, SJ, JJ, RUKU_MINGXIJILUSN, YPSFJY, "
+                                       "YBLB FROM G_KC_C2 WHERE MINGXIJILUSN = %1")
+                            .arg(it.key())),
+                 QStringList{QStringLiteral("%1|%2|品%2|10ml|盒|%3|12.5|%4|%5|false|乙")
+                                 .arg(document)
+                                 .arg(m.MLSN)
+                                 .arg(m.SL)
+                                 .arg(m.JJ)
+                                 .arg(m.RUKU_MINGXIJILUSN)});
+    }
+    QCOMPARE(batches, (QSet<int>{9101, 9102, 9103}));
+    QCOMPARE(stock(), (QStringList{QStringLiteral("9101|7"), QStringLiteral("9102|0"), QStringLiteral("9103|0"),
+                                   QStringLiteral("20001|7"), QStringLiteral("20002|0"), QStringLiteral("20003|0"),
+                                   QStringLiteral("20009|0")}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO, CHUKUPICIHAO, CAOZUOYUANSN, CHUKUDANLEIXING, SHIFOUPEISONG, "
+                                   "PEISONGYUANSN, PEISONGSHIJIAN, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, "
+                                   "HUAJIASHIJIAN IS NOT NULL FROM G_KC_C1")),
+             QStringList{QStringLiteral("%1|%2|7|调拨出库|true|7|2024-05-06T09:00:00.000|-1|-1|城东药房|NULL|true")
+                             .arg(document)
+                             .arg(document - 1)});
+}
+
+void TestChuKu::namedBatchesByCategory()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9002, 9103, 20002, 4));
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, 1)}, {9103, line(20002, weiCai, 1)}};
+    const qint64 first = sequence() + 1;
+    QVERIFY(issueNamed(lines, false));
+    // Five numbers: the batch, then 西药, 草药, 成药, 卫材; headers only for used ones.
+    QCOMPARE(sequence(), first + 4);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO, CHUKUPICIHAO FROM G_KC_C1 ORDER BY 1")),
+             (QStringList{QStringLiteral("%1|%2").arg(first + 1).arg(first),
+                          QStringLiteral("%1|%2").arg(first + 4).arg(first)}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, CHUKUDANJUHAO FROM G_KC_C2 ORDER BY 1")),
+             (QStringList{QStringLiteral("20001|%1").arg(first + 1), QStringLiteral("20002|%1").arg(first + 4)}));
+}
+
+void TestChuKu::namedBatchLineVerdicts_data()
+{
+    QTest::addColumn<int>("batch");
+    QTest::addColumn<int>("mlsn");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("more than the batch holds") << 9102 << 20001 << "西药" << 5 << "库存少 2 < 盒 >";
+    QTest::newRow("batch used up") << 9103 << 20001 << "西药" << 5 << "库存少 5 < 盒 >";
+    QTest::newRow("no such batch") << 9999 << 20001 << "西药" << 2 << "库存少 2 < 盒 >";
+    QTest::newRow("batch of another item") << 9104 << 20001 << "西药" << 1 << "这个批次不是该品目的批次";
+    QTest::newRow("quantity zero") << 9102 << 20001 << "西药" << 0 << "出库数量必须大于0";
+    QTest::newRow("quantity negative") << 9102 << 20001 << "西药" << -2 << "出库数量必须大于0";
+    QTest::newRow("not a stock category") << 9102 << 20009 << "诊疗" << 1 << "不是库存类别的品目,不能出库";
+}
+
+void TestChuKu::namedBatchLineVerdicts()
+{
+    QFETCH(int, batch);
+    QFETCH(int, mlsn);
+    QFETCH(QString, category);
+    QFETCH(int, quantity);
+    QFETCH(QString, reason);
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9001, 9102, 20001, 3) && addBatch(9001, 9103, 20001, 4)
+            && addBatch(9002, 9104, 20002, 4));
+    // Batch 9103 was used up by an earlier issue.
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, SHOUFEIDANJUHAO) VALUES (8001, -1)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, SL, RUKU_MINGXIJILUSN) "
+                                "VALUES (8001, 8101, 20001, 4, 9103)")));
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 0 WHERE MINGXIJILUSN = 9103")));
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 4 WHERE MLSN = 20001")));
+    const QStringList before = snapshot();
+
+    TChuKuMingXi bad = line(mlsn, category, quantity);
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, 2)}, {batch, bad}};
+    QVERIFY(!issueNamed(lines));
+    QCOMPARE(snapshot(), before);
+    // Every line comes back under its batch with its own verdict.
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.value(9101).ChuKuChengGong);
+    QCOMPARE(lines.value(9101).RE_CHUKUSHIBAIYUANYIN, QStringLiteral("OK"));
+    QCOMPARE(lines.value(9101).RUKU_MINGXIJILUSN, 9101);
+    QVERIFY(!lines.value(batch).ChuKuChengGong);
+    QCOMPARE(lines.value(batch).RE_CHUKUSHIBAIYUANYIN, reason);
+    QCOMPARE(lines.value(batch).CHUKUDANJUHAO, -1);
+}
+
+void TestChuKu::namedBatchesWithoutStockLine()
+{
+    TChuKuMingXiBiao lines{{1, line(20009, QStringLiteral("诊疗"), 1)}};
+    const TChuKuMingXiBiao request = lines;
+    const qint64 drawn = sequence();
+    QVERIFY(!issueNamed(lines));
+    TChuKuMingXiBiao empty;
+    QVERIFY(!issueNamed(empty));
+    QCOMPARE(lines.size(), request.size());
+    QCOMPARE(lines.value(1).RE_CHUKUSHIBAIYUANYIN, QString());
+    QCOMPARE(sequence(), drawn);
+}
+
+void TestChuKu::namedBatchStatementFailures_data()
+{
+    QTest::addColumn<QString>("constraint");
+    QTest::addColumn<QString>("reason"); // of the failing line; empty: every line "OK"
+    QTest::newRow("goods-out line refused") << "ALTER TABLE G_KC_C2 ADD CONSTRAINT CK_TEST CHECK (MLSN <> 20002)"
+                                            << "insert G_KC_C2 error";
+    QTest::newRow("stock total refused") << "ALTER TABLE G_3MMX ADD CONSTRAINT CK_TEST CHECK (KCSL <> 3)"
+                                         << "update G_3MMX error";
+    QTest::newRow("header refused") << "ALTER TABLE G_KC_C1 ADD CONSTRAINT CK_TEST CHECK (CHUKUDANLEIXING <> '调拨出库')"
+                                    << "";
+}
+
+void TestChuKu::namedBatchStatementFailures()
+{
+    QFETCH(QString, constraint);
+    QFETCH(QString, reason);
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9002, 9103, 20002, 4));
+    QVERIFY(exec(constraint));
+    const QStringList before = snapshot();
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, 2)}, {9103, line(20002, weiCai, 1)}};
+    QVERIFY(!issueNamed(lines));
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(lines.size(), 2);
+    const TChuKuMingXi failing = lines.value(9103);
+    if (reason.isEmpty()) {
+        QVERIFY(failing.ChuKuChengGong);
+        QCOMPARE(failing.RE_CHUKUSHIBAIYUANYIN, QStringLiteral("OK"));
+    } else {
+        // The failure names its line.
+        QVERIFY(!failing.ChuKuChengGong);
+        QCOMPARE(failing.RE_CHUKUSHIBAIYUANYIN, reason);
+    }
+    QVERIFY(lines.value(9101).ChuKuChengGong);
+}
+
+// ---- automatic batches ----
+
+void TestChuKu::automaticAllocation_data()
+{
+    QTest::addColumn<bool>("expiryOrder");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QStringList>("taken");  // batch|quantity, in allocation order
+    QTest::addColumn<QString>("reason");     // empty when covered
+
+    // Batches: 9101 holds 2 (2027), 9102 holds 5 (2026), 9103 holds 10 (2025),
+    // 9104 holds 1 (expired), 9105 holds 3 (no expiry date).
+    QTest::newRow("smallest remainder first") << false << 8 << QStringList{"9101|2", "9105|3", "9102|3"} << "";
+    QTest::newRow("earliest expiry first") << true << 8 << QStringList{"9103|8"} << "";
+    QTest::newRow("no expiry date comes last") << true << 19 << QStringList{"9103|10", "9102|5", "9101|2", "9105|2"}
+                                               << "";
+    QTest::newRow("expired batch never issued") << true << 21 << QStringList{} << "库存少 1 < 盒 >";
+    QTest::newRow("expired batch never issued by remainder") << false << 21 << QStringList{} << "库存少 1 < 盒 >";
+}
+
+void TestChuKu::automaticAllocation()
+{
+    QFETCH(bool, expiryOrder);
+    QFETCH(int, request);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, reason);
+    const QDate today = value(QStringLiteral("SELECT CURRENT_DATE FROM RDB$DATABASE")).toDate();
+    QVERIFY(addBatch(9001, 9101, 20001, 2, today.addYears(3)) && addBatch(9001, 9102, 20001, 5, today.addYears(2))
+            && addBatch(9001, 9103, 20001, 10, today.addYears(1)) && addBatch(9001, 9104, 20001, 1, today.addDays(-1))
+            && addBatch(9001, 9105, 20001, 3, QDate()));
+    // A batch expiring today is still issued.
+    QVERIFY(addBatch(9002, 9106, 20002, 1, today));
+    const QStringList before = snapshot();
+
+    TChuKuMingXiBiao lines{{1, line(20001, xiYao, request)}, {2, line(20002, weiCai, 1)}};
+    const bool ok = issueAuto(lines, expiryOrder);
+    QCOMPARE(ok, reason.isEmpty());
+    if (!ok) {
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.value(20001).RE_CHUKUSHIBAIYUANYIN, reason);
+        QCOMPARE(lines.value(20001).SL, request);
+        QVERIFY(lines.value(20002).ChuKuChengGong);
+        QCOMPARE(lines.value(20002).RE_CHUKUSHIBAIYUANYIN, QString());
+        return;
+    }
+    QStringList got;
+    QMap<int, TChuKuMingXi> byLine; // line numbers grow in allocation order
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        byLine.insert(it.key(), it.value());
+    for (const TChuKuMingXi& m : byLine) {
+        if (m.MLSN == 20001)
+            got << QStringLiteral("%1|%2").arg(m.RUKU_MINGXIJILUSN).arg(m.SL);
+    }
+    QCOMPARE(got, taken);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 21 - request);
+    QCOMPARE(count(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9104")), 1);
+    QCOMPARE(count(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9106")), 0);
+}
+
+void TestChuKu::automaticMergesLinesAndSplitsByCategory()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9002, 9103, 20003, 5));
+    TChuKuMingXi a = line(20001, xiYao, 3, 11.0);
+    TChuKuMingXi b = line(20001, xiYao, 4, 11.0);
+    TChuKuMingXiBiao lines{{71, a}, {72, b}, {73, line(20003, caoYao, 5)}, {74, line(20009, QStringLiteral("诊疗"), 1)}};
+    const qint64 first = sequence() + 1;
+    QVERIFY(issueAuto(lines, true, false));
+    // One goods-out line per item and batch; the service line is gone.
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, SL, CHUKUDANJUHAO, SJ FROM G_KC_C2 ORDER BY MLSN")),
+             (QStringList{QStringLiteral("20001|7|%1|11").arg(first + 1),
+                          QStringLiteral("20003|5|%1|12.5").arg(first + 2)}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO, BINGRENSN, XM, XB, CHUKUDANLEIXING FROM G_KC_C1 ORDER BY 1")),
+             (QStringList{QStringLiteral("%1|501|张三|男|前台划价销售").arg(first + 1),
+                          QStringLiteral("%1|501|张三|男|前台划价销售").arg(first + 2)}));
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 3);
+}
+
+void TestChuKu::automaticRefusals_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second"); // of the same item; 0: none
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("short by 3") << 20 << 0 << "库存少 3 < 盒 >";
+    QTest::newRow("zero") << 0 << 0 << "出库数量必须大于0";
+    QTest::newRow("negative line of a covered item") << 5 << -1 << "出库数量必须大于0";
+}
+
+void TestChuKu::automaticRefusals()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, reason);
+    QVERIFY(addBatch(9001, 9101, 20001, 7) && addBatch(9001, 9102, 20001, 10));
+    const QStringList before = snapshot();
+    TChuKuMingXiBiao lines{{1, line(20001, xiYao, first)}};
+    if (second)
+        lines.insert(2, line(20001, xiYao, second));
+    QVERIFY(!issueAuto(lines));
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(lines.value(20001).RE_CHUKUSHIBAIYUANYIN, reason);
+
+    TChuKuMingXiBiao services{{1, line(20009, QStringLiteral("诊疗"), 1)}};
+    const qint64 drawn = sequence();
+    QVERIFY(!issueAuto(services));
+    QCOMPARE(services.size(), 1);
+    QCOMPARE(sequence(), drawn);
+}
+
+void TestChuKu::stockCheck()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 7) && addBatch(9002, 9102, 20002, 2));
+    const QStringList before = snapshot();
+    TChuKuMingXiBiao empty;
+    const qint64 drawn = sequence();
+    QCOMPARE(dm()->ChaKuCunYuLiang(m_login, empty), QStringLiteral("OK"));
+    QCOMPARE(sequence(), drawn);
+
+    TChuKuMingXiBiao covered{{1, line(20001, xiYao, 7)}, {2, line(20002, weiCai, 2)}};
+    QCOMPARE(dm()->ChaKuCunYuLiang(m_login, covered), QStringLiteral("OK"));
+    QCOMPARE(sequence(), drawn + 5);
+    TChuKuMingXiBiao shortLines{{1, line(20001, xiYao, 9)}, {2, line(20002, weiCai, 2)}};
+    QCOMPARE(dm()->ChaKuCunYuLiang(m_login, shortLines), QStringLiteral("\n[西药]  品20001(10ml)  9  <盒>  库存少 2 < 盒 >"));
+    TChuKuMingXiBiao services{{1, line(20009, QStringLiteral("诊疗"), 1)}};
+    QCOMPARE(dm()->ChaKuCunYuLiang(m_login, services), QString());
+    QCOMPARE(snapshot(), before);
+}
+
+// ---- goods-out revocation ----
+
+void TestChuKu::revokeDocument()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9001, 9102, 20001, 3) && addBatch(9002, 9103, 20002, 4));
+    const QStringList before = stock();
+    TChuKuMingXiBiao lines{{1, line(20001, xiYao, 12)}, {2, line(20002, weiCai, 1)}};
+    QVERIFY(issueAuto(lines));
+    const int document = lines.cbegin()->CHUKUDANJUHAO;
+    // Another issue from the same batch stays.
+    TChuKuMingXiBiao other{{1, line(20001, xiYao, 1)}};
+    QVERIFY(issueAuto(other));
+
+    TDengLuHuiHua revoker;
+    revoker.USERSN = 12;
+    QVERIFY(dm()->CheXiaoChuKuDan(true, revoker, document, QStringLiteral("退回 'A'")));
+    QVERIFY(!dm()->CheXiaoChuKuDan(true, revoker, document, QString()));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1 WHERE CHUKUDANJUHAO = %1").arg(document)), 0);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO, CHEXIAOZHESN, CHEXIAOBEIZHUXINXI, CHEXIAOSHIJIAN IS NOT NULL, "
+                                   "CHUKUDANLEIXING, BINGRENSN FROM G_KC_C1T2")),
+             QStringList{QStringLiteral("%1|12|退回 'A'|true|前台划价销售|501").arg(document)});
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2T2 WHERE CHUKUDANJUHAO = %1").arg(document)), 3);
+    // Only the other issue's one box is out.
+    QVERIFY(dm()->CheXiaoChuKuDan(true, revoker, other.cbegin()->CHUKUDANJUHAO, QString()));
+    QCOMPARE(stock(), before);
+}
+
+void TestChuKu::revokeReleasesTraceCodes()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 10));
+    TChuKuMingXiBiao a{{1, line(20001, xiYao, 1)}};
+    TChuKuMingXiBiao b{{1, line(20001, xiYao, 1)}};
+    QVERIFY(issueAuto(a) && issueAuto(b));
+    const int docA = a.cbegin()->CHUKUDANJUHAO, docB = b.cbegin()->CHUKUDANJUHAO;
+    // C1 went out with both documents (opened pack), C2 with the first only.
+    for (const QString& v : {QStringLiteral("1, 'C1', TRUE, TRUE"), QStringLiteral("2, 'C2', TRUE, FALSE")})
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING, "
+                                    "RUKU_MINGXIJILUSN, MLSN) VALUES (%1, 9101, 20001)")
+                         .arg(v)));
+    const QStringList issued{QStringLiteral("11, %1, 'C1'").arg(docA), QStringLiteral("12, %1, 'C1'").arg(docB),
+                             QStringLiteral("13, %1, 'C2'").arg(docA)};
+    for (const QString& v : issued)
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, CHUKU_DANJUHAO, ZHUISUMA, SHIFOUCHUKUDAN, MLSN) "
+                                    "VALUES (%1, TRUE, 20001)")
+                         .arg(v)));
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, docA, QString()));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING FROM G_KC_R3 ORDER BY 1")),
+             (QStringList{QStringLiteral("C1|true|true"), QStringLiteral("C2|false|false")}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_C3")), QStringList{QStringLiteral("12")});
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, docB, QString()));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING FROM G_KC_R3 ORDER BY 1")),
+             (QStringList{QStringLiteral("C1|false|false"), QStringLiteral("C2|false|false")}));
+}
+
+void TestChuKu::revokeRefusals()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9002, 9102, 20002, 4));
+    TChuKuMingXiBiao lines{{1, line(20001, xiYao, 2)}, {2, line(20002, weiCai, 1)}};
+    QVERIFY(issueAuto(lines));
+    const int document = lines.cbegin()->CHUKUDANJUHAO;
+    QVERIFY(!dm()->CheXiaoChuKuDan(true, m_login, 4040, QString()));
+    // A remark longer than its column fails the archive copy after the stock
+    // went back: nothing of it may stay.
+    const QStringList before = snapshot();
+    QVERIFY(!dm()->CheXiaoChuKuDan(true, m_login, document, QString(201, QLatin1Char('x'))));
+    QCOMPARE(snapshot(), before);
+    // A batch that would hold more than it received refuses the revocation.
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_R2 SET RUKUSHULIANG = 8, SHENGYUSHULIANG = 7 WHERE MINGXIJILUSN = 9101")));
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 7 WHERE MLSN = 20001")));
+    const QStringList corrupted = snapshot();
+    QVERIFY(!dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
+    QCOMPARE(snapshot(), corrupted);
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_R2 SET RUKUSHULIANG = 10, SHENGYUSHULIANG = 8 WHERE MINGXIJILUSN = 9101")));
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 8 WHERE MLSN = 20001")));
+    // Joined, a missing document is a plain false, not a thrown text.
+    QVERIFY(dm()->LianJie().transaction());
+    QVERIFY(!dm()->CheXiaoChuKuDan(false, m_login, 4040, QString()));
+    QVERIFY(dm()->LianJie().rollback());
+}
+
+// ---- supplementary stock-out ----
+
+void TestChuKu::supplementaryStockOut_data()
+{
+    QTest::addColumn<bool>("fromOrder");
+    QTest::addColumn<bool>("services");
+    QTest::newRow("ad-hoc slip") << false << false;
+    QTest::newRow("slip of an order") << true << false;
+    QTest::newRow("services only") << false << true;
+}
+
+void TestChuKu::supplementaryStockOut()
+{
+    QFETCH(bool, fromOrder);
+    QFETCH(bool, services);
+    QVERIFY(addBatch(9001, 9101, 20001, 10));
+    insertSlip(3001, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+    if (services) {
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, "
+                                    "DJ_K2, YPSFJY, YBLB) VALUES (3001, 1, 20009, '换药', '', '次', 1, 10, 10, FALSE, '')")));
+    } else {
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, "
+                                    "DJ_K2, YPSFJY, YBLB) VALUES (3001, 1, 20001, '阿莫西林', '0.25g', '盒', 2, 12.5, "
+                                    "11.5, TRUE, '甲')")));
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, "
+                                    "DJ_K2, YPSFJY, YBLB) VALUES (3001, 2, 20009, '换药', '', '次', 1, 10, 10, FALSE, '')")));
+    }
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = 33, XJ_A2K2 = 33, XJ_A2K3 = 33, XJ_A2K3_INIT = 33 "
+                                "WHERE SHOUFEIDANJUHAO = 3001")));
+    if (services)
+        QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = 10, XJ_A2K2 = 10, XJ_A2K3 = 10, XJ_A2K3_INIT = 10 "
+                                    "WHERE SHOUFEIDANJUHAO = 3001")));
+    if (fromOrder) {
+        QVERIFY(addOrder(6001, 501, {{1, 20001, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"), QStringLiteral("11.5")}}));
+        QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = 3001")));
+    }
+    QString shortage = QStringLiteral("stale");
+    QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
+    QCOMPARE(shortage, QString());
+    QCOMPARE(value(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1")).toString(),
+             RivaZedIre::ChuKuFangShi_TongBuChuKu);
+    if (services) {
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 0);
+    } else {
+        QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIDANJUHAO, CHUKUDANLEIXING, BINGRENSN, XM, PEISONGYUANSN FROM G_KC_C1")),
+                 QStringList{QStringLiteral("3001|%1|501|张三|7")
+                                 .arg(fromOrder ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
+                                                : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou)});
+        QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, SL, SJ FROM G_KC_C2")), QStringList{QStringLiteral("20001|2|11.5")});
+        QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 8);
+    }
+    // Issued once: a second call finds the slip issued and writes nothing.
+    const QStringList before = snapshot();
+    QVERIFY(!dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
+    QCOMPARE(shortage, QString());
+    QCOMPARE(snapshot(), before);
+    QVERIFY(!dm()->ShouFeiDanBuChongChuKu(m_login, 4040, shortage));
+}
+
+void TestChuKu::supplementaryShortage()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 1));
+    insertSlip(3001, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, "
+                                "DJ_K2, YPSFJY, YBLB) VALUES (3001, 1, 20001, '阿莫西林', '0.25g', '盒', 2, 12.5, 12.5, "
+                                "TRUE, '甲')")));
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = 25, XJ_A2K2 = 25 WHERE SHOUFEIDANJUHAO = 3001")));
+    const QStringList before = snapshot();
+    QString shortage;
+    QVERIFY(!dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
+    QCOMPARE(shortage, QStringLiteral("\n[西药]  阿莫西林(0.25g)  2  <盒>  库存少 1 < 盒 >"));
+    QCOMPARE(snapshot(), before);
+}
+
+QTEST_MAIN(TestChuKu)
+#include "tst_chuku.moc"

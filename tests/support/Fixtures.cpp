@@ -1,0 +1,260 @@
+#include "support/Fixtures.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TChuKuMingXi.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TShouFeiDanJiLu.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace clinictest {
+
+namespace {
+
+TFireBirdDataModule* dm()
+{
+    return TFireBirdDataModule::ShiLi();
+}
+
+bool isStock(const QString& category)
+{
+    return category == RivaZedIre::KuCunLeiBie_XiYao || category == RivaZedIre::KuCunLeiBie_CaoYao
+           || category == RivaZedIre::KuCunLeiBie_ChengYao || category == RivaZedIre::KuCunLeiBie_WeiCai;
+}
+
+} // namespace
+
+bool exec(const QString& sql)
+{
+    QSqlQuery q(dm()->LianJie());
+    if (q.exec(sql))
+        return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return false;
+}
+
+bool addItem(int mlsn, const QString& category, const QString& name, const QString& unit, double salePrice,
+             double purchasePrice)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.prepare(QStringLiteral("INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, DJ_JJ, DJ_SJ, KCSL, YPSFJY, YBLB) "
+                             "VALUES (:MLSN, :LB, :MC, '0.25g*24', :DW, :JJ, :SJ, 0, FALSE, '甲')"));
+    q.bindValue(QStringLiteral(":MLSN"), mlsn);
+    q.bindValue(QStringLiteral(":LB"), category);
+    q.bindValue(QStringLiteral(":MC"), name);
+    q.bindValue(QStringLiteral(":DW"), unit);
+    q.bindValue(QStringLiteral(":JJ"), purchasePrice);
+    q.bindValue(QStringLiteral(":SJ"), salePrice);
+    return q.exec() || (qWarning("addItem: %s", qPrintable(q.lastError().text())), false);
+}
+
+bool addBatch(int document, int batch, int mlsn, int quantity, const QDate& expiry, double purchasePrice)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.prepare(QStringLiteral("UPDATE OR INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
+                             "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (:D, 1, '2024-01-02 09:00:00', 510100001, "
+                             "'普通进货入库', '2024-01-02 09:00:00') MATCHING (RUKUDANJUHAO)"));
+    q.bindValue(QStringLiteral(":D"), document);
+    if (!q.exec())
+        return false;
+    q.prepare(QStringLiteral("INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
+                             "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI) SELECT :B, :D, MLSN, "
+                             "MC, GG, DW, :Q1, :Q2, :JJ, DJ_SJ, 'P' || :B2, '2023-12-01', :E FROM G_3MMX WHERE MLSN = :M"));
+    q.bindValue(QStringLiteral(":B"), batch);
+    q.bindValue(QStringLiteral(":D"), document);
+    q.bindValue(QStringLiteral(":Q1"), quantity);
+    q.bindValue(QStringLiteral(":Q2"), quantity);
+    q.bindValue(QStringLiteral(":JJ"), purchasePrice);
+    q.bindValue(QStringLiteral(":B2"), QString::number(batch));
+    q.bindValue(QStringLiteral(":E"), expiry.isValid() ? QVariant(expiry) : QVariant(QMetaType::fromType<QDate>()));
+    q.bindValue(QStringLiteral(":M"), mlsn);
+    if (!q.exec() || q.numRowsAffected() != 1)
+        return false;
+    return exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + %1 WHERE MLSN = %2").arg(quantity).arg(mlsn));
+}
+
+bool addPatient(int patient, const QString& name)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.prepare(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, CREATEDATE, ISLOCKED) VALUES (:P, :N, '男', "
+                             "'2024-01-01 08:00:00', FALSE)"));
+    q.bindValue(QStringLiteral(":P"), patient);
+    q.bindValue(QStringLiteral(":N"), name);
+    return q.exec();
+}
+
+bool openAccount(int patient, const QString& deposit)
+{
+    return exec(QStringLiteral("INSERT INTO G_AE22_A1 (BINGRENSN, XJ_K1, XJ_K2, CHUANGJIANSHIJIAN, ISLOCKED, USERSN) "
+                               "VALUES (%1, %2, 0, '2024-01-01 08:00:00', FALSE, 1)")
+                    .arg(patient)
+                    .arg(deposit))
+           && exec(QStringLiteral("INSERT INTO G_AE22_A2 (BINGRENSN, USERSN, JIAOFEISHIJIAN, JINE_K1, JIAOFEIBEIZHU, "
+                                  "ZUOFEIBIAOZHI, JIAOFEIFANGSHI, ZUOFEIZHESN) VALUES (%1, 1, '2024-01-01 08:00:00', "
+                                  "%2, '', FALSE, '现金', -1)")
+                       .arg(patient)
+                       .arg(deposit));
+}
+
+bool addMember(int patient, const QDateTime& periodStart)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.prepare(QStringLiteral("INSERT INTO G_JCXXB_A3 (AAC001, HUIYUANZHUANGTAI, HUIYUANLEIXINGHAO, DANGQIANJIFEN, "
+                             "DANGQIANJIFENKAISHISHIJIAN, SHANGCILEIJIJIFEN) VALUES (:P, TRUE, '1', 0, :T, 0)"));
+    q.bindValue(QStringLiteral(":P"), patient);
+    q.bindValue(QStringLiteral(":T"), periodStart);
+    return q.exec();
+}
+
+bool addOrder(int order, int patient, const QList<OrderLine>& lines, int doctor)
+{
+    if (!exec(QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, BINGRENSN, YIZHUZHESN, YIZHUSHIJIAN, "
+                             "LINCHUANGZHENDUAN, SHOUFEIBIAOZHI, SHOUFEIDANJUHAO, SHIFOUDAIBAN, ICDBIANMA, "
+                             "R_LASTMODIFYTIME) VALUES (%1, %2, %3, '2024-05-06 09:00:00', '上呼吸道感染', FALSE, -1, "
+                             "FALSE, 'J06.9', '2024-05-06 09:00:00')")
+                  .arg(order)
+                  .arg(patient)
+                  .arg(doctor)))
+        return false;
+    int position = 0;
+    for (const OrderLine& l : lines) {
+        if (!exec(QStringLiteral("INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, "
+                                 "YONGLIANG, PINDU, TIANSHU, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, YPSFJY, YBLB, "
+                                 "DANJIA_K1, DANJIA_K2) SELECT %1, %2, MLSN, MC, GG, DW, '单药', %3, %4, %5, 1, %6, "
+                                 "%7, FALSE, '甲', %8, %9 FROM G_3MMX WHERE MLSN = %10")
+                      .arg(order)
+                      .arg(l.line)
+                      .arg(l.dose)
+                      .arg(l.timesPerDay)
+                      .arg(l.days)
+                      .arg(++position)
+                      .arg(l.selfSupplied ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
+                      .arg(l.listPrice, l.price)
+                      .arg(l.mlsn)))
+            return false;
+    }
+    return true;
+}
+
+int charge(const TDengLuHuiHua& login, const Charge& c, QString* error)
+{
+    QSqlDatabase db = dm()->LianJie();
+    if (!db.transaction()) {
+        if (error)
+            *error = db.lastError().text();
+        return -1;
+    }
+    try {
+        // Totals as the desk counts them.
+        double listTotal = 0.0, total = 0.0;
+        for (const ChargeLine& l : c.lines) {
+            listTotal += l.quantity * l.listPrice;
+            total += l.quantity * l.price;
+        }
+        listTotal = Glo_SiSheWuRu(listTotal, 2);
+        total = Glo_SiSheWuRu(total, 2);
+        const double personal = Glo_SiSheWuRu(total - c.other, 2);
+        const double paid = c.paid < 0 ? personal : c.paid;
+
+        int deduction = -1;
+        if (c.method == RivaZedIre::FuKuanA2_YuFuFeiDiKou) {
+            deduction = dm()->YuFuFeiKouKuan(false, c.patient, login.USERSN, paid,
+                                             RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(), false);
+            if (deduction < 1)
+                throw RivaZedIre::T359_NiXuanZeBingRenYu;
+        }
+
+        const int slipBatch = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO")));
+        const int slip = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO")));
+        QList<TShouFeiDanMingXiJiLu> lines;
+        for (const ChargeLine& l : c.lines) {
+            TShouFeiDanMingXiJiLu line;
+            line.SHOUFEIDANJUHAO = slip;
+            line.MINGXIJILUSN = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+            line.MLSN = l.mlsn;
+            line.MC = l.name;
+            line.GG = QStringLiteral("0.25g*24");
+            line.DW = l.unit;
+            line.SL = l.quantity;
+            line.DJ_K1 = l.listPrice;
+            line.DJ_K2 = l.price;
+            line.YBLB = QStringLiteral("甲");
+            lines << line;
+        }
+        QList<TShouFeiDanMingXiJiLu*> pointers;
+        for (TShouFeiDanMingXiJiLu& line : lines)
+            pointers << &line;
+
+        if (c.order > 0)
+            dm()->ZhanYongYiZhu(false, c.order, pointers);
+
+        int document = -1;
+        if (c.issue) {
+            TChuKuMingXiBiao issue;
+            for (int i = 0; i < lines.size(); ++i) {
+                const TShouFeiDanMingXiJiLu& line = lines.at(i);
+                TChuKuMingXi m;
+                m.MLSN = line.MLSN;
+                m.MC = line.MC;
+                m.GG = line.GG;
+                m.DW = line.DW;
+                m.SL = line.SL;
+                m.SJ = line.DJ_K2;
+                m.LB_3MDLB = c.lines.at(i).category;
+                m.YBLB = line.YBLB;
+                issue.insert(line.MINGXIJILUSN, m);
+            }
+            bool anyStock = false;
+            for (const ChargeLine& l : c.lines)
+                anyStock = anyStock || isStock(l.category);
+            if (anyStock) {
+                const QString kind = c.order > 0 ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
+                                                 : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou;
+                if (!dm()->ZiDongPiCiChuKu(false, login, issue, kind, false, true, c.patient, c.name, c.sex,
+                                           login.USERSN, dm()->HuoQuFuWuQiShiJian(), true)) {
+                    QString text = RivaZedIre::T357_YouXiangMuKuCunBu;
+                    for (const TChuKuMingXi& m : std::as_const(issue)) {
+                        if (!m.ChuKuChengGong)
+                            text += QStringLiteral("\n%1 %2").arg(m.MC, m.RE_CHUKUSHIBAIYUANYIN);
+                    }
+                    throw text;
+                }
+                document = issue.cbegin()->CHUKUDANJUHAO;
+            }
+        }
+
+        TShouFeiDanJiLu head;
+        head.SHOUFEIDANJUHAO = slip;
+        head.SHOUFEIDANPICIHAO = slipBatch;
+        head.SHOUFEIYUANSN = login.USERSN;
+        head.BINGRENSN = c.patient;
+        head.XM = c.name;
+        head.XB = c.sex;
+        head.FUKUAN_A1 = c.other > 0 ? QStringLiteral("商业保险") : QStringLiteral("无第三方支付");
+        head.FUKUAN_A2 = c.method;
+        TFireBirdDataModule::FenTanLieBiaoJinE(listTotal, total, personal, c.other, head.XJ_A2K1, head.XJ_A1K1);
+        head.XJ_A1K2 = c.other;
+        head.XJ_A2K2 = personal;
+        head.XJ_A2K3 = paid;
+        head.YISHENGSN = 1;
+        head.KESHISN = 1;
+        head.YAOPINCAILIAOCHUKU = c.issue ? RivaZedIre::ChuKuFangShi_TongBuChuKu
+                                          : RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu;
+        head.SHOUFEIFANGSHI = c.order > 0 ? RivaZedIre::ShouFeiFangShi_YiZhuShouFei
+                                          : RivaZedIre::ShouFeiFangShi_JiDongShouFei;
+        dm()->ShengChengShouFeiDan(false, head, pointers, document, c.order, deduction);
+        if (!db.commit())
+            throw db.lastError().text();
+        return slip;
+    } catch (const QString& text) {
+        db.rollback();
+        if (error)
+            *error = text;
+        return -1;
+    }
+}
+
+} // namespace clinictest

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class TDengLuHuiHua;
+
+namespace clinictest {
+
+// Rows that stock and charging tests start from, written straight into the
+// data module's database (not through the operations under test). Each
+// returns false when a statement failed.
+bool exec(const QString& sql);
+// A catalogue item without stock.
+bool addItem(int mlsn, const QString& category, const QString& name = QStringLiteral("阿莫西林"),
+             const QString& unit = QStringLiteral("盒"), double salePrice = 12.5, double purchasePrice = 8.0);
+// A received, untouched batch (a goods-in line with its head) and the stock
+// total that goes with it.
+bool addBatch(int document, int batch, int mlsn, int quantity, const QDate& expiry = QDate(2099, 1, 1),
+              double purchasePrice = 8.0);
+bool addPatient(int patient, const QString& name = QStringLiteral("张三"));
+// An unlocked prepaid account holding one live payment of `deposit`.
+bool openAccount(int patient, const QString& deposit);
+bool addMember(int patient, const QDateTime& periodStart);
+
+struct OrderLine {
+    int line;
+    int mlsn;
+    QString dose; // YONGLIANG, a decimal literal
+    int timesPerDay;
+    int days;
+    QString listPrice; // DANJIA_K1
+    QString price;     // DANJIA_K2
+    bool selfSupplied = false;
+};
+// An uncharged order of the patient with these lines.
+bool addOrder(int order, int patient, const QList<OrderLine>& lines, int doctor = 1);
+
+// One line of a charge as a charging window prices it.
+struct ChargeLine {
+    int mlsn;
+    QString category; // stock category, or another text for services
+    int quantity;
+    double listPrice;
+    double price;
+    QString name = QStringLiteral("阿莫西林");
+    QString unit = QStringLiteral("盒");
+};
+
+struct Charge {
+    int patient = -1;
+    QString name = QStringLiteral("张三");
+    QString sex = QStringLiteral("男");
+    int order = -1; // claimed when above 0
+    QList<ChargeLine> lines;
+    QString method = QStringLiteral("现金");
+    double paid = -1.0;  // personal amount paid; below 0: all of it
+    double other = 0.0;  // the other payer's payable part
+    bool issue = true;   // 同步出库
+};
+
+// The charge transaction as the charging windows run it: deduction, claim,
+// stock-out with automatic batches, slip; all or nothing. Returns the slip
+// number, or -1 with the failure text in `error`.
+int charge(const TDengLuHuiHua& login, const Charge& c, QString* error = nullptr);
+
+} // namespace clinictest

@@ -1,0 +1,150 @@
+#include "support/Invariants.h"
+
+#include "TFireBirdDataModule.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace clinictest {
+
+namespace {
+
+struct Check {
+    const char* name;
+    const char* sql; // the offending rows
+};
+
+const Check checks[] = {
+    {"batch remaining outside 0..received",
+     "SELECT MINGXIJILUSN, RUKUSHULIANG, SHENGYUSHULIANG FROM G_KC_R2 WHERE RUKUSHULIANG IS NULL "
+     "OR SHENGYUSHULIANG IS NULL OR SHENGYUSHULIANG < 0 OR SHENGYUSHULIANG > RUKUSHULIANG"},
+    {"batch issued quantity differs from its live goods-out lines",
+     "SELECT R.MINGXIJILUSN, R.RUKUSHULIANG - R.SHENGYUSHULIANG, (SELECT SUM(C.SL) FROM G_KC_C2 C "
+     "WHERE C.RUKU_MINGXIJILUSN = R.MINGXIJILUSN) FROM G_KC_R2 R WHERE R.RUKUSHULIANG - R.SHENGYUSHULIANG <> "
+     "COALESCE((SELECT SUM(C.SL) FROM G_KC_C2 C WHERE C.RUKU_MINGXIJILUSN = R.MINGXIJILUSN), 0)"},
+    {"goods-out line without its batch, or of another item than its batch",
+     "SELECT C.MINGXIJILUSN, C.MLSN, C.RUKU_MINGXIJILUSN FROM G_KC_C2 C LEFT JOIN G_KC_R2 R ON "
+     "R.MINGXIJILUSN = C.RUKU_MINGXIJILUSN WHERE R.MINGXIJILUSN IS NULL OR R.MLSN <> C.MLSN OR C.SL <= 0"},
+    {"item stock total differs from its batches",
+     "SELECT M.MLSN, M.KCSL, (SELECT SUM(R.SHENGYUSHULIANG) FROM G_KC_R2 R WHERE R.MLSN = M.MLSN) FROM G_3MMX M "
+     "WHERE COALESCE(M.KCSL, 0) <> COALESCE((SELECT SUM(R.SHENGYUSHULIANG) FROM G_KC_R2 R WHERE R.MLSN = M.MLSN), 0)"},
+    {"batch of no catalogue item",
+     "SELECT R.MINGXIJILUSN, R.MLSN FROM G_KC_R2 R WHERE NOT EXISTS (SELECT 1 FROM G_3MMX M WHERE M.MLSN = R.MLSN)"},
+    {"goods-in head without lines",
+     "SELECT A.RUKUDANJUHAO FROM G_KC_R1 A WHERE NOT EXISTS (SELECT 1 FROM G_KC_R2 B WHERE B.RUKUDANJUHAO = "
+     "A.RUKUDANJUHAO)"},
+    {"goods-in line without head",
+     "SELECT B.MINGXIJILUSN FROM G_KC_R2 B WHERE NOT EXISTS (SELECT 1 FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = "
+     "B.RUKUDANJUHAO)"},
+    {"goods-out head without lines",
+     "SELECT A.CHUKUDANJUHAO FROM G_KC_C1 A WHERE NOT EXISTS (SELECT 1 FROM G_KC_C2 B WHERE B.CHUKUDANJUHAO = "
+     "A.CHUKUDANJUHAO)"},
+    {"goods-out line without head",
+     "SELECT B.MINGXIJILUSN FROM G_KC_C2 B WHERE NOT EXISTS (SELECT 1 FROM G_KC_C1 A WHERE A.CHUKUDANJUHAO = "
+     "B.CHUKUDANJUHAO)"},
+    {"archived goods-out head without lines",
+     "SELECT A.CHUKUDANJUHAO FROM G_KC_C1T2 A WHERE NOT EXISTS (SELECT 1 FROM G_KC_C2T2 B WHERE B.CHUKUDANJUHAO = "
+     "A.CHUKUDANJUHAO)"},
+    {"archived goods-out line without head",
+     "SELECT B.MINGXIJILUSN FROM G_KC_C2T2 B WHERE NOT EXISTS (SELECT 1 FROM G_KC_C1T2 A WHERE A.CHUKUDANJUHAO = "
+     "B.CHUKUDANJUHAO)"},
+    {"goods-out document both live and archived",
+     "SELECT A.CHUKUDANJUHAO FROM G_KC_C1 A WHERE EXISTS (SELECT 1 FROM G_KC_C1T2 B WHERE B.CHUKUDANJUHAO = "
+     "A.CHUKUDANJUHAO) UNION ALL SELECT A.MINGXIJILUSN FROM G_KC_C2 A WHERE EXISTS (SELECT 1 FROM G_KC_C2T2 B "
+     "WHERE B.MINGXIJILUSN = A.MINGXIJILUSN)"},
+    {"charge line without head",
+     "SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN FROM G_AE23_A2 B WHERE NOT EXISTS (SELECT 1 FROM G_AE23_A1 A "
+     "WHERE A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO)"},
+    {"archived charge line without head",
+     "SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN FROM G_AE23_A2T2 B WHERE NOT EXISTS (SELECT 1 FROM G_AE23_A1T2 A "
+     "WHERE A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO)"},
+    {"charge slip both live and archived",
+     "SELECT A.SHOUFEIDANJUHAO FROM G_AE23_A1 A WHERE EXISTS (SELECT 1 FROM G_AE23_A1T2 B WHERE B.SHOUFEIDANJUHAO "
+     "= A.SHOUFEIDANJUHAO) UNION ALL SELECT A.SHOUFEIDANJUHAO FROM G_AE23_A2 A WHERE EXISTS (SELECT 1 FROM "
+     "G_AE23_A2T2 B WHERE B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO)"},
+    {"order both live and archived",
+     "SELECT A.YIZHUJILUSN FROM G_YIZHU_A1 A WHERE EXISTS (SELECT 1 FROM G_YIZHU_A1T2 B WHERE B.YIZHUJILUSN = "
+     "A.YIZHUJILUSN)"},
+    {"prepaid totals differ from the live payments and deductions",
+     "SELECT A.BINGRENSN, A.XJ_K1, A.XJ_K2 FROM G_AE22_A1 A WHERE COALESCE(A.XJ_K1, 0) <> COALESCE((SELECT "
+     "SUM(B.JINE_K1) FROM G_AE22_A2 B WHERE B.BINGRENSN = A.BINGRENSN AND NOT B.ZUOFEIBIAOZHI), 0) OR "
+     "COALESCE(A.XJ_K2, 0) <> COALESCE((SELECT SUM(C.JINE_K2) FROM G_AE22_A3 C WHERE C.BINGRENSN = A.BINGRENSN "
+     "AND NOT C.ZUOFEIBIAOZHI), 0)"},
+    {"deduction of no account",
+     "SELECT C.MINGXIJILUHAO FROM G_AE22_A3 C WHERE NOT EXISTS (SELECT 1 FROM G_AE22_A1 A WHERE A.BINGRENSN = "
+     "C.BINGRENSN)"},
+    {"live charge deduction without its live slip",
+     "SELECT C.MINGXIJILUHAO, C.GUANLIANDANJUHAO FROM G_AE22_A3 C WHERE NOT C.ZUOFEIBIAOZHI AND C.KOUFEIFANGSHI = "
+     "'前台收费抵扣' AND NOT EXISTS (SELECT 1 FROM G_AE23_A1 S WHERE S.SHOUFEIDANJUHAO = C.GUANLIANDANJUHAO AND "
+     "S.BINGRENSN = C.BINGRENSN)"},
+    {"live repayment deduction without its repayment",
+     "SELECT C.MINGXIJILUHAO, C.GUANLIANDANJUHAO FROM G_AE22_A3 C WHERE NOT C.ZUOFEIBIAOZHI AND C.KOUFEIFANGSHI = "
+     "'欠费回款抵扣' AND NOT EXISTS (SELECT 1 FROM G_AE23_GR_HK H WHERE H.MINGXIJILUSN = C.GUANLIANDANJUHAO)"},
+    {"slip amounts out of range",
+     "SELECT SHOUFEIDANJUHAO, XJ_A1K2, XJ_A1K3, XJ_A1K4, XJ_A2K2, XJ_A2K3, XJ_A2K4 FROM G_AE23_A1 WHERE "
+     "XJ_A1K2 < 0 OR XJ_A2K2 < 0 OR XJ_A1K3 < 0 OR XJ_A2K3 < 0 OR XJ_A2K4 < 0 OR XJ_A1K3 + XJ_A1K4 > XJ_A1K2 "
+     "OR XJ_A2K3 + XJ_A2K4 > XJ_A2K2 OR XJ_A2K3_INIT > XJ_A2K3"},
+    // Within the rounding of the totals to cents and of prices to 3 decimals.
+    {"slip payable parts do not add up to its lines",
+     "SELECT A.SHOUFEIDANJUHAO, A.XJ_A1K2 + A.XJ_A2K2, L.T FROM G_AE23_A1 A INNER JOIN (SELECT SHOUFEIDANJUHAO, "
+     "SUM(SL * DJ_K2) AS T, COUNT(*) AS N, SUM(ABS(SL)) AS Q FROM G_AE23_A2 GROUP BY SHOUFEIDANJUHAO) L ON "
+     "L.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO WHERE ABS(A.XJ_A1K2 + A.XJ_A2K2 - L.T) > 0.005 * (L.N + 1) + "
+     "0.0005 * L.Q"},
+    {"slip paid amount differs from paid at charging plus repayments",
+     "SELECT A.SHOUFEIDANJUHAO, A.XJ_A2K3, A.XJ_A2K3_INIT FROM G_AE23_A1 A WHERE A.XJ_A2K3 <> A.XJ_A2K3_INIT + "
+     "COALESCE((SELECT SUM(H.A2K3) FROM G_AE23_GR_HK H WHERE H.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO), 0) OR "
+     "A.XJ_A2K4 <> COALESCE((SELECT SUM(X.A2K4) FROM G_AE23_GR_HX X WHERE X.SHOUFEIDANJUHAO = "
+     "A.SHOUFEIDANJUHAO), 0)"},
+    {"repayment or write-off of no live slip",
+     "SELECT H.MINGXIJILUSN FROM G_AE23_GR_HK H WHERE NOT EXISTS (SELECT 1 FROM G_AE23_A1 A WHERE "
+     "A.SHOUFEIDANJUHAO = H.SHOUFEIDANJUHAO) UNION ALL SELECT X.SHOUFEIDANJUHAO FROM G_AE23_GR_HX X WHERE NOT "
+     "EXISTS (SELECT 1 FROM G_AE23_A1 A WHERE A.SHOUFEIDANJUHAO = X.SHOUFEIDANJUHAO)"},
+    {"order charge state without its live slip",
+     "SELECT Y.YIZHUJILUSN, Y.SHOUFEIBIAOZHI, Y.SHOUFEIDANJUHAO FROM G_YIZHU_A1 Y WHERE (Y.SHOUFEIBIAOZHI AND NOT "
+     "EXISTS (SELECT 1 FROM G_AE23_A1 A WHERE A.SHOUFEIDANJUHAO = Y.SHOUFEIDANJUHAO AND A.BINGRENSN = "
+     "Y.BINGRENSN)) OR (NOT Y.SHOUFEIBIAOZHI AND COALESCE(Y.SHOUFEIDANJUHAO, -1) > 0)"},
+    {"goods-out document of no live slip",
+     "SELECT C.CHUKUDANJUHAO, C.SHOUFEIDANJUHAO FROM G_KC_C1 C WHERE COALESCE(C.SHOUFEIDANJUHAO, -1) > 0 AND NOT "
+     "EXISTS (SELECT 1 FROM G_AE23_A1 A WHERE A.SHOUFEIDANJUHAO = C.SHOUFEIDANJUHAO)"},
+    {"slip tied to more than one order or goods-out document",
+     "SELECT SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO > 0 GROUP BY SHOUFEIDANJUHAO HAVING COUNT(*) > 1 "
+     "UNION ALL SELECT SHOUFEIDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO > 0 GROUP BY SHOUFEIDANJUHAO HAVING "
+     "COUNT(*) > 1"},
+    {"member points differ from the slips of the period",
+     "SELECT M.AAC001, M.DANGQIANJIFEN FROM G_JCXXB_A3 M WHERE M.HUIYUANZHUANGTAI AND COALESCE(M.DANGQIANJIFEN, 0) "
+     "<> (SELECT COALESCE(CAST(SUM(A.XJ_A1K2 + A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A WHERE A.BINGRENSN = "
+     "M.AAC001 AND A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN)"},
+};
+
+} // namespace
+
+QStringList invariantViolations(const QSqlDatabase& db)
+{
+    QStringList out;
+    for (const Check& check : checks) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QString::fromUtf8(check.sql))) {
+            out << QStringLiteral("%1: query failed: %2").arg(QString::fromUtf8(check.name), q.lastError().text());
+            continue;
+        }
+        QStringList rows;
+        while (q.next() && rows.size() < 10) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+            rows << cells.join(QLatin1Char('|'));
+        }
+        if (!rows.isEmpty())
+            out << QStringLiteral("%1: %2").arg(QString::fromUtf8(check.name), rows.join(QStringLiteral("; ")));
+    }
+    return out;
+}
+
+QStringList invariantViolations()
+{
+    return invariantViolations(TFireBirdDataModule::ShiLi()->LianJie());
+}
+
+} // namespace clinictest

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace clinictest {
+
+// The stock and money invariants of the clinic database, as SQL checks: one
+// text per violated check with the offending rows, empty when all hold. Run
+// after every stock or charging test, committed or failed.
+//  - batches: 0 <= remaining <= received, received - remaining = the live
+//    goods-out lines drawn on it; an item's KCSL = its batches' remaining;
+//  - documents: goods-in, goods-out, charge slips and orders: every line has
+//    its head and every stock head its lines, live and archived alike; no
+//    document is both live and archived;
+//  - prepaid: XJ_K1 and XJ_K2 are the sums of the live payments and deductions;
+//    charge and repayment deductions belong to a live slip or repayment;
+//  - slips: payable parts add up to the lines within rounding, paid and
+//    written off never exceed payable, repayments and write-offs are on the
+//    slip; charged orders and goods-out documents point at live slips;
+//  - members: current points = whole yuan payable since the period start.
+QStringList invariantViolations(const QSqlDatabase& db);
+// The same on the data module's connection.
+QStringList invariantViolations();
+
+} // namespace clinictest
