@@ -1,0 +1,349 @@
+#include "support/Fixtures.h"
+#include "support/Invariants.h"
+#include "support/ModuleDatabase.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TGongHuoShang.h"
+#include "TRuKuMingXi.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+using namespace clinictest;
+
+// Goods-in line corrections and revocations, goods-in trace codes and
+// suppliers against a real database; the invariants are checked after each case.
+class TestRuKu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void correctQuantity_data();
+    void correctQuantity();
+    void correctOtherValues();
+    void correctionRefusals_data();
+    void correctionRefusals();
+    void revokeLine();
+    void revokeRefusals();
+
+    void storeCodes_data();
+    void storeCodes();
+    void releaseCodesJoined();
+
+    void saveSupplier();
+
+private:
+    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
+    static QVariant value(const QString& sql)
+    {
+        QSqlQuery q(dm()->LianJie());
+        if (!q.exec(sql) || !q.next())
+            return QVariant();
+        return q.value(0);
+    }
+    static int count(const QString& sql) { return value(sql).toInt(); }
+    static QStringList snapshot()
+    {
+        return rowsOf(QStringLiteral("SELECT * FROM G_KC_R1 ORDER BY RUKUDANJUHAO"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_KC_R2 ORDER BY MINGXIJILUSN"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_KC_R2_A2 ORDER BY MINGXIJILUSN"))
+               + rowsOf(QStringLiteral("SELECT * FROM G_KC_R3 ORDER BY MINGXIJILUSN"))
+               + rowsOf(QStringLiteral("SELECT MLSN, KCSL, DJ_JJ, DJ_SJ FROM G_3MMX ORDER BY 1"));
+    }
+    // Issues `quantity` of the item (automatic batches); the document number.
+    int issue(int mlsn, int quantity)
+    {
+        TChuKuMingXi m;
+        m.MLSN = mlsn;
+        m.SL = quantity;
+        m.DW = QStringLiteral("盒");
+        m.LB_3MDLB = RivaZedIre::KuCunLeiBie_XiYao;
+        TChuKuMingXiBiao lines{{1, m}};
+        if (!dm()->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
+                                   QVariant(), QVariant(), QVariant(), QVariant(), true))
+            return -1;
+        return lines.cbegin()->CHUKUDANJUHAO;
+    }
+    bool correct(int line, const QVariant& quantity, const QVariant& price = {}, const QVariant& batchNo = {},
+                 const QVariant& made = {}, const QVariant& expiry = {}, const QVariant& received = {},
+                 int document = 9001)
+    {
+        return dm()->JiuCuoRuKuMingXi(true, m_login, document, line, false, quantity, price, batchNo, made, expiry,
+                                      received, QStringLiteral("盘点后更正"));
+    }
+    bool revoke(int line, int document = 9001)
+    {
+        return dm()->JiuCuoRuKuMingXi(true, m_login, document, line, true, 5, {}, {}, {}, {}, {},
+                                      QStringLiteral("录错"));
+    }
+    static QString codes(const QStringList& list) { return Glo_Base64BianMaLieBiao(list); }
+
+    std::unique_ptr<ModuleDatabase> m_db;
+    TDengLuHuiHua m_login;
+};
+
+void TestRuKu::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_login.USERSN = 7;
+}
+
+void TestRuKu::init()
+{
+    m_db = std::make_unique<ModuleDatabase>();
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    QVERIFY(addItem(20001, RivaZedIre::KuCunLeiBie_XiYao) && addItem(20002, RivaZedIre::KuCunLeiBie_XiYao));
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9001, 9102, 20002, 5) && addBatch(9002, 9103, 20001, 6));
+}
+
+void TestRuKu::cleanup()
+{
+    QVERIFY(dm()->XieRu(true, [] {}));
+    const QStringList broken = invariantViolations();
+    m_db.reset();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+// ---- corrections ----
+
+void TestRuKu::correctQuantity_data()
+{
+    QTest::addColumn<int>("issued");
+    QTest::addColumn<int>("corrected");
+    QTest::addColumn<QString>("batchAfter"); // received|remaining
+    QTest::addColumn<int>("totalAfter");
+    QTest::newRow("down, keeping what was issued") << 4 << 7 << "7|3" << 9;
+    QTest::newRow("down to what was issued") << 4 << 4 << "4|0" << 6;
+    QTest::newRow("up") << 4 << 15 << "15|11" << 17;
+    QTest::newRow("untouched batch") << 0 << 8 << "8|8" << 14;
+}
+
+void TestRuKu::correctQuantity()
+{
+    QFETCH(int, issued);
+    QFETCH(int, corrected);
+    QFETCH(QString, batchAfter);
+    QFETCH(int, totalAfter);
+    // Batch 9103 expires with the others; issue from 9101 only.
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_R2 SET YOUXIAORIQI = '2098-01-01' WHERE MINGXIJILUSN = 9101")));
+    if (issued)
+        QVERIFY(issue(20001, issued) > 0);
+    QVERIFY(correct(9101, corrected));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT RUKUSHULIANG, SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")),
+             QStringList{batchAfter});
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), totalAfter);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT CAOZUOYUANSN, XIUGAIBEIZHUXINXI, MLSN, RUKUDANJUHAO_1, MINGXIJILUSN_1, "
+                                   "RUKUSHULIANG_1, RUKUSHULIANG_2, JJ_2, CHANPINPIHAO_2, RUKUSHIJIAN_2 FROM G_KC_R2_A2")),
+             QStringList{QStringLiteral("7|盘点后更正|20001|9001|9101|10|%1|NULL|NULL|NULL").arg(corrected)});
+}
+
+void TestRuKu::correctOtherValues()
+{
+    const QDateTime received(QDate(2024, 2, 3), QTime(10, 30));
+    QVERIFY(correct(9101, {}, 7.125, QStringLiteral("B-2 'x'"), QDate(2023, 11, 1), QDate(2026, 10, 31), received));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT RUKUSHULIANG, SHENGYUSHULIANG, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI "
+                                   "FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")),
+             QStringList{QStringLiteral("10|10|7.125|B-2 'x'|2023-11-01|2026-10-31")});
+    // The time of receipt is the whole document's.
+    QCOMPARE(value(QStringLiteral("SELECT RUKUSHIJIAN FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime(), received);
+    // The item's current purchase price is not this batch's business.
+    QCOMPARE(value(QStringLiteral("SELECT DJ_JJ FROM G_3MMX WHERE MLSN = 20001")).toDouble(), 8.0);
+    // Nothing to change still logs and touches the line's document.
+    const QDateTime touched = value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001"))
+                                  .toDateTime();
+    QTest::qWait(5);
+    QVERIFY(correct(9101, {}));
+    QVERIFY(value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime()
+            > touched);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2_A2")), 2);
+}
+
+void TestRuKu::correctionRefusals_data()
+{
+    QTest::addColumn<QVariant>("quantity");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("document");
+    QTest::newRow("below what was issued") << QVariant(3) << 9101 << 9001;
+    QTest::newRow("unchanged") << QVariant(10) << 9101 << 9001;
+    QTest::newRow("zero") << QVariant(0) << 9101 << 9001;
+    QTest::newRow("negative") << QVariant(-2) << 9101 << 9001;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("七")) << 9101 << 9001;
+    QTest::newRow("no such line") << QVariant() << 9999 << 9001;
+    QTest::newRow("line of another document") << QVariant(8) << 9103 << 9001;
+    QTest::newRow("no such document") << QVariant(8) << 9101 << 9999;
+}
+
+void TestRuKu::correctionRefusals()
+{
+    QFETCH(QVariant, quantity);
+    QFETCH(int, line);
+    QFETCH(int, document);
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_R2 SET YOUXIAORIQI = '2098-01-01' WHERE MINGXIJILUSN = 9101")));
+    QVERIFY(issue(20001, 4) > 0);
+    const QStringList before = snapshot();
+    QVERIFY(!correct(line, quantity, {}, {}, {}, {}, {}, document));
+    QCOMPARE(snapshot(), before);
+    // Joined, the refusal reaches the caller as a text.
+    QVERIFY(dm()->LianJie().transaction());
+    QString text;
+    try {
+        dm()->JiuCuoRuKuMingXi(false, m_login, document, line, false, quantity, {}, {}, {}, {}, {}, QString());
+    } catch (const QString& t) {
+        text = t;
+    }
+    QVERIFY(dm()->LianJie().rollback());
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(snapshot(), before);
+}
+
+void TestRuKu::revokeLine()
+{
+    QVERIFY(dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9101, 20001, codes({QStringLiteral("A1")})},
+                                                             {9102, 20002, codes({QStringLiteral("B1")})}}));
+    // Nothing of 9101 was issued: it goes with its codes; the head stays for 9102.
+    const QDateTime touched = value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001"))
+                                  .toDateTime();
+    QVERIFY(revoke(9101));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R2 ORDER BY 1")),
+             (QStringList{QStringLiteral("9102"), QStringLiteral("9103")}));
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 6);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringList{QStringLiteral("B1")});
+    QVERIFY(value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime()
+            >= touched);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN_1, RUKUSHULIANG_1, RUKUSHULIANG_2, XIUGAIBEIZHUXINXI FROM "
+                                   "G_KC_R2_A2")),
+             QStringList{QStringLiteral("9101|10|0|录错")});
+    // The last line takes its head along.
+    QVERIFY(revoke(9102));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT RUKUDANJUHAO FROM G_KC_R1")), QStringList{QStringLiteral("9002")});
+    // Issued and revoked again: the batch is untouched once more.
+    const int document = issue(20001, 2);
+    QVERIFY(document > 0);
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
+    QVERIFY(revoke(9103, 9002));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R1")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 0);
+}
+
+void TestRuKu::revokeRefusals()
+{
+    QVERIFY(issue(20001, 1) > 0); // from 9101 or 9103, both expire alike: find it
+    const int drawn = count(QStringLiteral("SELECT RUKU_MINGXIJILUSN FROM G_KC_C2"));
+    const int untouched = drawn == 9101 ? 9103 : 9101;
+    const int untouchedDocument = untouched == 9101 ? 9001 : 9002;
+    const QStringList before = snapshot();
+    // Drawn on by a live goods-out line, however small.
+    QVERIFY(!revoke(drawn, drawn == 9101 ? 9001 : 9002));
+    // Only within its own document.
+    QVERIFY(!revoke(untouched, untouchedDocument == 9001 ? 9002 : 9001));
+    QVERIFY(!revoke(9999));
+    QCOMPARE(snapshot(), before);
+}
+
+// ---- trace codes ----
+
+void TestRuKu::storeCodes_data()
+{
+    QTest::addColumn<bool>("includeUsed");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("duplicates kept once, used code stays")
+        << false << QStringList{"N1", "N2", "N1"} << QStringList{"N1|false", "N2|false", "U|true"};
+    QTest::newRow("with used codes replaced") << true << QStringList{"N1", "N2", "N1"}
+                                              << QStringList{"N1|false", "N2|false"};
+    QTest::newRow("empty list drops the unused") << false << QStringList{} << QStringList{"U|true"};
+    QTest::newRow("present code keeps its row") << false << QStringList{"K", "O'Brien;--"}
+                                                << QStringList{"K|false", "O'Brien;--|false", "U|true"};
+    QTest::newRow("codes differ by case") << false << QStringList{"k"} << QStringList{"U|true", "k|false"};
+}
+
+void TestRuKu::storeCodes()
+{
+    QFETCH(bool, includeUsed);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, after);
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (1, 9101, 20001, 'K', FALSE, FALSE)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (2, 9101, 20001, 'U', TRUE, FALSE)")));
+    // Another line's codes are not touched.
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (3, 9102, 20002, 'K', FALSE, FALSE)")));
+    QVERIFY(dm()->BaoCunRuKuZhuiSuMa(true, m_login, includeUsed, {{9101, 20001, codes(given)}}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9101 "
+                                   "ORDER BY ZHUISUMA")),
+             after);
+    if (given.contains(QStringLiteral("K")))
+        QCOMPARE(count(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9101 AND ZHUISUMA = "
+                                      "'K'")),
+                 1);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9102")),
+             QStringList{QStringLiteral("3")});
+    QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {}));
+}
+
+void TestRuKu::releaseCodesJoined()
+{
+    // A document without issued codes releases nothing and succeeds.
+    QVERIFY(dm()->ShiFangChuKuZhuiSuMa(true, m_login, 4040));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (1, 9101, 20001, 'C1', TRUE, FALSE)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, SHIFOUCHUKUDAN, CHUKU_DANJUHAO, MLSN, ZHUISUMA) "
+                                "VALUES (11, TRUE, 8001, 20001, 'C1')")));
+    // Joined, a failure undoes only its own statements and reports false.
+    QVERIFY(exec(QStringLiteral("ALTER TABLE G_KC_R3 ADD CONSTRAINT CK_TEST CHECK (SHIFOUSHIYONG OR ZHUISUMA <> 'C1')")));
+    QVERIFY(dm()->LianJie().transaction());
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = 13 WHERE MLSN = 20002")));
+    QVERIFY(!dm()->ShiFangChuKuZhuiSuMa(false, m_login, 8001));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")), 1);
+    QVERIFY(dm()->LianJie().commit());
+    QCOMPARE(value(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = 20002")).toDouble(), 13.0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")), 1);
+}
+
+// ---- suppliers ----
+
+void TestRuKu::saveSupplier()
+{
+    TGongHuoShang s;
+    s.GONGHUOSHANGSN = 510200777;
+    s.MINGCHENG = QStringLiteral("仁和医药 'A'");
+    s.DIZHI = QStringLiteral("城东路1号");
+    s.DIANHUA = QStringLiteral("0571-1234");
+    s.JSM = QStringLiteral("RHYY");
+    s.LIANXIREN = QStringLiteral("王五");
+    s.KAIHUZHANGHAO = QStringLiteral("6222");
+    QVERIFY(dm()->BaoCunGongHuoShang(m_login, s));
+    const QString guid = value(QStringLiteral("SELECT R_GUID FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 510200777"))
+                             .toString();
+    QCOMPARE(guid.size(), 36);
+    const QDateTime first = value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = "
+                                                 "510200777"))
+                                .toDateTime();
+    QTest::qWait(5);
+    s.ISLOCKED = true;
+    s.DIZHI = QStringLiteral("");
+    s.BEIZHUXINXI = QStringLiteral("停用");
+    QVERIFY(dm()->BaoCunGongHuoShang(m_login, s));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGCHENG, DIZHI, DIANHUA, JSM, LIANXIREN, KAIHUZHANGHAO, ISLOCKED, "
+                                   "BEIZHUXINXI, SHIFOUXITONGGUANLI, R_GUID FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = "
+                                   "510200777")),
+             QStringList{QStringLiteral("仁和医药 'A'||0571-1234|RHYY|王五|6222|true|停用|false|%1").arg(guid)});
+    QVERIFY(value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 510200777"))
+                .toDateTime()
+            > first);
+    s.MINGCHENG = QString(101, QLatin1Char('x'));
+    QVERIFY(!dm()->BaoCunGongHuoShang(m_login, s));
+}
+
+QTEST_MAIN(TestRuKu)
+#include "tst_ruku.moc"
