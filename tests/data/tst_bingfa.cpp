@@ -1,0 +1,512 @@
+#include "support/Fixtures.h"
+#include "support/Invariants.h"
+#include "support/ModuleDatabase.h"
+
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TShouFeiDanJiLu.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace clinictest;
+
+namespace {
+
+// A second workstation on the same database: its own connection on its own
+// thread, running one transaction of raw statements. It holds the
+// transaction open until this workstation's statement containing
+// `waitingFor` is seen waiting for it (or, with an empty text, until
+// release()), then commits or rolls back.
+class OtherDesk
+{
+public:
+    OtherDesk(const QString& path, const QStringList& statements, const QString& waitingFor, bool commit = true)
+        : m_path(path), m_statements(statements), m_waitingFor(waitingFor), m_commit(commit)
+    {
+        m_thread = std::thread([this] { run(); });
+        m_holding.acquire();
+    }
+    ~OtherDesk() { finish(); }
+
+    void release() { m_released = true; }
+    // Joins the desk; its error text, empty when all went as planned.
+    QString finish()
+    {
+        m_released = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_error;
+    }
+    bool sawWaiting() const { return m_sawWaiting; }
+
+private:
+    void run()
+    {
+        const QString name = QStringLiteral("desk-2-%1").arg(quintptr(this));
+        const QString watchName = name + QStringLiteral("-watch");
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, name);
+            QSqlDatabase watch = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, watchName);
+            for (QSqlDatabase* d : {&c, &watch}) {
+                d->setDatabaseName(m_path);
+                d->setUserName(QStringLiteral("sysdba"));
+                d->setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
+                if (!d->open())
+                    m_error += d->lastError().text();
+            }
+            QString ownIds;
+            if (m_error.isEmpty() && c.transaction()) {
+                QSqlQuery q(c);
+                if (q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) && q.next())
+                    ownIds = q.value(0).toString();
+                for (const QString& sql : std::as_const(m_statements)) {
+                    if (!q.exec(sql)) {
+                        m_error += sql + QStringLiteral(": ") + q.lastError().text();
+                        break;
+                    }
+                }
+                q.clear();
+            } else {
+                m_error += QStringLiteral("no transaction");
+            }
+            m_holding.release();
+            QElapsedTimer waited;
+            waited.start();
+            while (m_error.isEmpty() && waited.elapsed() < 20000) {
+                if (m_waitingFor.isEmpty()) {
+                    if (m_released)
+                        break;
+                } else {
+                    QSqlQuery q(watch);
+                    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                              "MON$ATTACHMENT_ID NOT IN (CURRENT_CONNECTION, %1) AND MON$SQL_TEXT "
+                                              "CONTAINING '%2'")
+                                   .arg(ownIds, m_waitingFor))
+                        && q.next() && q.value(0).toInt() > 0) {
+                        m_sawWaiting = true;
+                        break;
+                    }
+                }
+                QThread::msleep(10);
+            }
+            if (m_commit ? !c.commit() : !c.rollback())
+                m_error += c.lastError().text();
+            c.close();
+            watch.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        QSqlDatabase::removeDatabase(watchName);
+    }
+
+    QString m_path;
+    QStringList m_statements;
+    QString m_waitingFor;
+    bool m_commit;
+    std::thread m_thread;
+    QSemaphore m_holding;
+    std::atomic<bool> m_released{false};
+    std::atomic<bool> m_sawWaiting{false};
+    QString m_error;
+};
+
+} // namespace
+
+// Two workstations racing on the same account, order, batch and member row:
+// the one that loses fails cleanly with the data-changed text and leaves
+// nothing half-written, never overwriting the winner; a workstation that
+// holds rows too long makes the other fail after the wait limit instead of
+// hanging it. The invariants are checked after every case.
+class TestBingFa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void deductionVsDeduction();
+    void deductionGuardsTheBalanceItself();
+    void chargeVsCharge();
+    void chargeLosesPrepaidToAnotherDesk();
+    void issueVsIssueAutomatic();
+    void issueVsIssueNamedBatch();
+    void chargeVsRevoke();
+    void slipVsSlipOfOneMember();
+    void supplementaryIssueVsDispensing();
+    void heldRowsEndInTheWaitLimit();
+    void faultInTheChargeTransaction();
+
+private:
+    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
+    static QVariant value(const QString& sql)
+    {
+        QSqlQuery q(dm()->LianJie());
+        if (!q.exec(sql) || !q.next())
+            return QVariant();
+        return q.value(0);
+    }
+    static int count(const QString& sql) { return value(sql).toInt(); }
+    static qint64 balance(int patient)
+    {
+        return value(QStringLiteral("SELECT CAST((XJ_K1 - XJ_K2) * 100 AS BIGINT) FROM G_AE22_A1 WHERE BINGRENSN = %1")
+                         .arg(patient))
+            .toLongLong();
+    }
+    static QStringList state()
+    {
+        return rowsOf(QStringLiteral("SELECT BINGRENSN, XJ_K1, XJ_K2 FROM G_AE22_A1 ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT MINGXIJILUHAO, JINE_K2 FROM G_AE22_A3 ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT SHOUFEIDANJUHAO, YAOPINCAILIAOCHUKU FROM G_AE23_A1 ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT YIZHUJILUSN, SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1 ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT AAC001, DANGQIANJIFEN FROM G_JCXXB_A3 ORDER BY 1"));
+    }
+    // The other desk's statements of a prepaid deduction of `amount`.
+    static QStringList otherDeduction(int sn, int patient, const QString& amount)
+    {
+        return {QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, USERSN, KOUFEISHIJIAN, JINE_K2, "
+                               "ZUOFEIBIAOZHI, KOUFEIFANGSHI, ZUOFEIZHESN, GUANLIANDANJUHAO) VALUES (%1, %2, 8, "
+                               "CURRENT_TIMESTAMP, %3, FALSE, '手工扣款', -1, -1)")
+                    .arg(sn)
+                    .arg(patient)
+                    .arg(amount),
+                QStringLiteral("UPDATE G_AE22_A1 SET XJ_K2 = XJ_K2 + %1 WHERE BINGRENSN = %2").arg(amount).arg(patient)};
+    }
+    // The other desk's goods-out of `quantity` from a batch, with its document.
+    static QStringList otherIssue(int document, int batch, int mlsn, int quantity)
+    {
+        return {QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - %1 WHERE MINGXIJILUSN = %2")
+                    .arg(quantity)
+                    .arg(batch),
+                QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, SHOUFEIDANJUHAO, CHUKUPICIHAO) VALUES (%1, -1, %1)")
+                    .arg(document),
+                QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, SL, RUKU_MINGXIJILUSN) VALUES "
+                               "(%1, %1, %2, %3, %4)")
+                    .arg(document)
+                    .arg(mlsn)
+                    .arg(quantity)
+                    .arg(batch),
+                QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - %1 WHERE MLSN = %2").arg(quantity).arg(mlsn)};
+    }
+    static Charge orderCharge()
+    {
+        Charge c;
+        c.patient = 501;
+        c.order = 6001;
+        c.method = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
+        c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, 6, 12.5, 12.5}};
+        return c;
+    }
+
+    std::unique_ptr<ModuleDatabase> m_db;
+    TDengLuHuiHua m_login;
+};
+
+void TestBingFa::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_login.USERSN = 7;
+}
+
+void TestBingFa::init()
+{
+    m_db = std::make_unique<ModuleDatabase>();
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    QVERIFY(addPatient(501) && openAccount(501, QStringLiteral("100.00")));
+    QVERIFY(addItem(20001, RivaZedIre::KuCunLeiBie_XiYao));
+    QVERIFY(addBatch(9001, 9101, 20001, 5, QDate(2090, 1, 1)) && addBatch(9001, 9102, 20001, 10, QDate(2091, 1, 1)));
+    QVERIFY(addOrder(6001, 501, {{1, 20001, QStringLiteral("1"), 2, 3, QStringLiteral("12.5"), QStringLiteral("12.5")}}));
+}
+
+void TestBingFa::cleanup()
+{
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
+    QVERIFY(dm()->XieRu(true, [] {}));
+    const QStringList broken = invariantViolations();
+    m_db.reset();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+void TestBingFa::deductionVsDeduction()
+{
+    // Another desk deducts 70.00 and is still busy; this desk then deducts
+    // 50.00 of the 100.00, which the other desk's commit makes too much.
+    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("70.00")), QStringLiteral("UPDATE G_AE22_A1"));
+    const int sn = dm()->YuFuFeiKouKuan(true, 501, 7, 50.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false);
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY2(sn < 1, qPrintable(QString::number(sn)));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(balance(501), 3000);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUHAO FROM G_AE22_A3")), QStringList{QStringLiteral("1")});
+    // Read again, the balance refuses it outright; 30.00 still goes.
+    QCOMPARE(dm()->YuFuFeiKouKuan(true, 501, 7, 50.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false), 0);
+    QVERIFY(dm()->YuFuFeiKouKuan(true, 501, 7, 30.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false) > 0);
+    QCOMPARE(balance(501), 0);
+}
+
+void TestBingFa::deductionGuardsTheBalanceItself()
+{
+    // Another desk's deduction committed after this desk read the balance
+    // but before its transaction began: the stored total still shows the old
+    // balance, only the rows tell. (Here the total lags on purpose.)
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, JINE_K2, ZUOFEIBIAOZHI, "
+                                "KOUFEIFANGSHI, GUANLIANDANJUHAO) VALUES (1, 501, 70.00, FALSE, '手工扣款', -1)")));
+    QCOMPARE(dm()->YuFuFeiKouKuan(true, 501, 7, 50.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A3")), 1);
+    // With overdraft allowed the deduction goes and the total catches up.
+    QVERIFY(dm()->YuFuFeiKouKuan(true, 501, 7, 50.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), true) > 0);
+    QCOMPARE(balance(501), -2000);
+}
+
+void TestBingFa::chargeVsCharge()
+{
+    // The other desk charges the same order (claim, slip, link) and is still
+    // committing when this desk charges it with stock-out and prepayment.
+    const QStringList desk2Charge{
+        QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = -1 WHERE (NOT SHIFOUDAIBAN) "
+                       "AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = 6001"),
+        QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, BINGRENSN, XJ_A1K2, XJ_A1K3, XJ_A1K4, "
+                       "XJ_A2K2, XJ_A2K3, XJ_A2K3_INIT, XJ_A2K4, YAOPINCAILIAOCHUKU) VALUES (2999, CURRENT_TIMESTAMP, "
+                       "501, 0, 0, 0, 0, 0, 0, 0, '仅收费不出库')"),
+        QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIDANJUHAO = 2999 WHERE YIZHUJILUSN = 6001")};
+    const QStringList before = state();
+    OtherDesk desk2(m_db->path(), desk2Charge, QStringLiteral("UPDATE G_YIZHU_A1"));
+    QString error;
+    const int slip = charge(m_login, orderCharge(), &error);
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QCOMPARE(slip, -1);
+    QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
+    // Only the other desk's charge exists: no deduction, no stock-out here.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIDANJUHAO FROM G_AE23_A1")), QStringList{QStringLiteral("2999")});
+    QCOMPARE(balance(501), 10000);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+    QVERIFY(state() != before);
+    // Now the order reads charged: refused at the claim.
+    QCOMPARE(charge(m_login, orderCharge(), &error), -1);
+    QCOMPARE(error, RivaZedIre::T356_ZheGeYiZhuYiBei);
+}
+
+void TestBingFa::chargeLosesPrepaidToAnotherDesk()
+{
+    // The other desk spends 60.00 of the account meanwhile; this charge of
+    // 75.00 from the account must not go through on the old balance.
+    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("60.00")), QStringLiteral("UPDATE G_AE22_A1"));
+    QString error;
+    const int slip = charge(m_login, orderCharge(), &error);
+    QCOMPARE(desk2.finish(), QString());
+    QCOMPARE(slip, -1);
+    QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(balance(501), 4000);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI FROM G_YIZHU_A1")), QStringList{QStringLiteral("false")});
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+    // Paid in cash it goes.
+    Charge cash = orderCharge();
+    cash.method = QStringLiteral("现金");
+    QVERIFY2(charge(m_login, cash, &error) > 0, qPrintable(error));
+}
+
+void TestBingFa::issueVsIssueAutomatic()
+{
+    // The other desk issues 2 from batch 9101 (earliest expiry) and is still
+    // committing; this desk's automatic issue of 8 of the same item waits
+    // for it and then fails as changed meanwhile, never overwriting it.
+    OtherDesk desk2(m_db->path(), otherIssue(8001, 9101, 20001, 2), QStringLiteral("UPDATE G_"));
+    TChuKuMingXi m;
+    m.MLSN = 20001;
+    m.SL = 8;
+    m.DW = QStringLiteral("盒");
+    m.LB_3MDLB = RivaZedIre::KuCunLeiBie_XiYao;
+    TChuKuMingXiBiao lines{{1, m}};
+    auto issue = [&] {
+        return dm()->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true,
+                                     QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), true);
+    };
+    const bool ok = issue();
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY(!ok);
+    QCOMPARE(lines.value(20001).RE_CHUKUSHIBAIYUANYIN, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
+             (QStringList{QStringLiteral("9101|3"), QStringLiteral("9102|10")}));
+    // Saved again it reads the new remainders.
+    lines = {{1, m}};
+    QVERIFY(issue());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
+             (QStringList{QStringLiteral("9101|0"), QStringLiteral("9102|5")}));
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 5);
+}
+
+void TestBingFa::issueVsIssueNamedBatch()
+{
+    OtherDesk desk2(m_db->path(), otherIssue(8001, 9101, 20001, 4), QStringLiteral("UPDATE G_"));
+    TChuKuMingXi m;
+    m.MLSN = 20001;
+    m.SL = 3;
+    m.DW = QStringLiteral("盒");
+    m.LB_3MDLB = RivaZedIre::KuCunLeiBie_XiYao;
+    TChuKuMingXi n = m;
+    n.SL = 1;
+    TChuKuMingXiBiao lines{{9101, m}, {9102, n}};
+    const bool ok = dm()->ZhiDingPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(),
+                                           QVariant(), QVariant(), QVariant(), QVariant(), true);
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY(!ok);
+    // Each line says the data changed (the batch, or the item's total).
+    QCOMPARE(lines.value(9101).RE_CHUKUSHIBAIYUANYIN, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(lines.value(9102).RE_CHUKUSHIBAIYUANYIN, TFireBirdDataModule::BingFaChongTuWenBen());
+    // Only the other desk's issue happened.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
+             (QStringList{QStringLiteral("9101|1"), QStringLiteral("9102|10")}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_C2")), QStringList{QStringLiteral("8001")});
+}
+
+void TestBingFa::chargeVsRevoke()
+{
+    QString error;
+    const int slip = charge(m_login, orderCharge(), &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    const QStringList charged = state();
+    // While the slip is revoked, the other desk deducts from the same account.
+    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("5.00")), QStringLiteral("UPDATE G_AE22_A1"));
+    const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY(!revoked);
+    // The slip, its stock-out and its deduction are untouched; the other
+    // desk's deduction stands.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2")), 0);
+    QCOMPARE(balance(501), 10000 - 7500 - 500);
+    QVERIFY(state() != charged);
+    // Tried again it goes through: the money of the slip comes back once.
+    QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
+    QCOMPARE(balance(501), 9500);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
+             QStringList{QStringLiteral("false|-1")});
+}
+
+void TestBingFa::slipVsSlipOfOneMember()
+{
+    QVERIFY(addMember(501, QDateTime(QDate(2024, 1, 1), QTime(0, 0))));
+    // The other desk writes a 40.00 slip of the member and recomputes the
+    // points; this desk's slip recomputes them at the same time.
+    const QStringList desk2Slip{
+        QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, BINGRENSN, XJ_A1K2, XJ_A1K3, XJ_A1K4, "
+                       "XJ_A2K2, XJ_A2K3, XJ_A2K3_INIT, XJ_A2K4) VALUES (2999, CURRENT_TIMESTAMP, 501, 0, 0, 0, 40, 40, "
+                       "40, 0)"),
+        QStringLiteral("UPDATE G_JCXXB_A3 SET DANGQIANJIFEN = 40 WHERE AAC001 = 501")};
+    QVERIFY(addItem(20009, QStringLiteral("诊疗"), QStringLiteral("换药"), QStringLiteral("次")));
+    OtherDesk desk2(m_db->path(), desk2Slip, QStringLiteral("UPDATE G_JCXXB_A3"));
+    Charge c;
+    c.patient = 501;
+    c.lines = {{20009, QStringLiteral("诊疗"), 1, 25.0, 25.0}};
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QCOMPARE(desk2.finish(), QString());
+    QCOMPARE(slip, -1);
+    QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(count(QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3")), 40);
+    // Again, now both slips count.
+    QVERIFY2(charge(m_login, c, &error) > 0, qPrintable(error));
+    QCOMPARE(count(QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3")), 65);
+}
+
+void TestBingFa::supplementaryIssueVsDispensing()
+{
+    Charge c = orderCharge();
+    c.method = QStringLiteral("现金");
+    c.issue = false;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    // Dispensing by scanning issues the slip on the other desk and marks it
+    // the guarded way; this desk's supplementary stock-out must not issue it
+    // a second time.
+    QStringList dispensing = otherIssue(8001, 9102, 20001, 6);
+    dispensing[1] = QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, SHOUFEIDANJUHAO, CHUKUPICIHAO) VALUES (8001, %1, "
+                                   "8001)")
+                        .arg(slip);
+    dispensing << QStringLiteral("UPDATE G_AE23_A1 SET YAOPINCAILIAOCHUKU = '同步出库' WHERE SHOUFEIDANJUHAO = %1 AND "
+                                 "YAOPINCAILIAOCHUKU = '仅收费不出库'")
+                      .arg(slip);
+    OtherDesk desk2(m_db->path(), dispensing, QStringLiteral("UPDATE  G_AE23_A1"));
+    QString shortage;
+    const bool issued = dm()->ShouFeiDanBuChongChuKu(m_login, slip, shortage);
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(!issued);
+    QCOMPARE(shortage, QString());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")), QStringList{QStringLiteral("8001")});
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 9);
+}
+
+void TestBingFa::heldRowsEndInTheWaitLimit()
+{
+    TFireBirdDataModule::SheZhiDengDaiXianShi(400);
+    QString error;
+    // Another desk holds the order (never letting go while this one waits).
+    {
+        OtherDesk desk2(m_db->path(),
+                        {QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE YIZHUJILUSN = "
+                                        "6001")},
+                        QString(), false);
+        QElapsedTimer waited;
+        waited.start();
+        const int slip = charge(m_login, orderCharge(), &error);
+        const qint64 ms = waited.elapsed();
+        desk2.release();
+        QCOMPARE(desk2.finish(), QString());
+        QCOMPARE(slip, -1);
+        QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
+        QVERIFY2(ms >= 350 && ms < 5000, qPrintable(QString::number(ms)));
+    }
+    QCOMPARE(balance(501), 10000);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+    // An operation with its own transaction returns false and says why.
+    {
+        OtherDesk desk2(m_db->path(), otherIssue(8001, 9101, 20001, 1), QString());
+        QElapsedTimer waited;
+        waited.start();
+        const bool revoked = dm()->JiuCuoRuKuMingXi(true, m_login, 9001, 9102, true, {}, {}, {}, {}, {}, {}, QString());
+        const qint64 ms = waited.elapsed();
+        desk2.release();
+        QCOMPARE(desk2.finish(), QString());
+        QVERIFY(!revoked);
+        QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+        QVERIFY2(ms >= 350 && ms < 5000, qPrintable(QString::number(ms)));
+    }
+    // The connection works on as before.
+    QVERIFY2(charge(m_login, orderCharge(), &error) > 0, qPrintable(error));
+}
+
+void TestBingFa::faultInTheChargeTransaction()
+{
+    // The slip's line cannot be written, after the deduction, the claim and
+    // the stock-out went through inside the same transaction.
+    QVERIFY(exec(QStringLiteral("ALTER TABLE G_AE23_A2 ADD CONSTRAINT CK_TEST CHECK (SL < 6)")));
+    const QStringList before = state();
+    QString error;
+    QCOMPARE(charge(m_login, orderCharge(), &error), -1);
+    QCOMPARE(error, QStringLiteral("INSERT G_AE23_A2 ERROR"));
+    QCOMPARE(state(), before);
+}
+
+QTEST_MAIN(TestBingFa)
+#include "tst_bingfa.moc"
