@@ -3,10 +3,13 @@
 // goods-in line corrections and suppliers.
 #include "TFireBirdDataModule.h"
 
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "SqlWenBen.h"
 #include "TDengLuHuiHua.h"
 #include "TGongHuoShang.h"
+#include "TRuKuMingXi.h"
+#include "TTiaoJiaMingXi.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -120,15 +123,15 @@ public:
         m_line.bindValue(QStringLiteral(":CHUKUDANJUHAO"), documentSN);
         m_line.bindValue(QStringLiteral(":MINGXIJILUSN"), lineSN);
         m_line.bindValue(QStringLiteral(":MLSN"), line.MLSN);
-        m_line.bindValue(QStringLiteral(":MC"), line.MC);
-        m_line.bindValue(QStringLiteral(":GG"), line.GG);
-        m_line.bindValue(QStringLiteral(":DW"), line.DW);
+        m_line.bindValue(QStringLiteral(":MC"), sql::text(line.MC));
+        m_line.bindValue(QStringLiteral(":GG"), sql::text(line.GG));
+        m_line.bindValue(QStringLiteral(":DW"), sql::text(line.DW));
         m_line.bindValue(QStringLiteral(":SL"), sl);
         m_line.bindValue(QStringLiteral(":SJ"), line.SJ);
         m_line.bindValue(QStringLiteral(":JJ"), batch.jj);
         m_line.bindValue(QStringLiteral(":RUKU_MINGXIJILUSN"), batch.sn);
         m_line.bindValue(QStringLiteral(":YPSFJY"), line.YPSFJY);
-        m_line.bindValue(QStringLiteral(":YBLB"), line.YBLB);
+        m_line.bindValue(QStringLiteral(":YBLB"), sql::text(line.YBLB));
         return run(m_line, error);
     }
 
@@ -517,7 +520,7 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                             "CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)) from G_KC_C1 WHERE CHUKUDANJUHAO = ")
                             + document,
                         {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
-                         {QStringLiteral(":CHEXIAOBEIZHUXINXI"), remark.isNull() ? QStringLiteral("") : remark}},
+                         {QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)}},
                         1, failure);
         ZhiXingJianCha(QStringLiteral(" insert into G_KC_C2T2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, "
                                       "JJ, RUKU_MINGXIJILUSN, YPSFJY, YBLB, YBJK_KUCUN_SHIFOUSHANGCHUAN, "
@@ -611,6 +614,84 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
     if (!ok)
         shortage = text;
     return ok;
+}
+
+// ---- goods-in ----
+
+bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                        const int& documentSN, const int& supplierSN, const QString& type,
+                                        const QDateTime& receiptTime, const QList<TRuKuMingXi*>& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    const QString batchFailure = QStringLiteral("update G_KC_R2 error！");
+    const QString itemFailure = QStringLiteral("update G_3MMX error！");
+    return XieRu(ownTransaction, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO  G_KC_R1( RUKUDANJUHAO,  R_GUID , R_LASTMODIFYTIME , CAOZUOYUANSN,  "
+                                       " RUKUSHIJIAN , GONGHUOSHANGSN , RUKUDANLEIXING,DENGJISHIJIAN )  VALUES  ( "
+                                       ":RUKUDANJUHAO,  FUN_GENUUID_D() , FUN_NOW() , :CAOZUOYUANSN ,  :RUKUSHIJIAN , "
+                                       ":GONGHUOSHANGSN , :RUKUDANLEIXING ,FUN_NOW() ) "),
+                        {{QStringLiteral(":RUKUDANJUHAO"), documentSN},
+                         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
+                         {QStringLiteral(":RUKUSHIJIAN"), receiptTime},
+                         {QStringLiteral(":GONGHUOSHANGSN"), supplierSN},
+                         {QStringLiteral(":RUKUDANLEIXING"), sql::text(type)}},
+                        1, QStringLiteral("insert G_KC_R1 error！"));
+        QSqlQuery batch(LianJie());
+        if (!batch.prepare(QStringLiteral(
+                " INSERT INTO  G_KC_R2( MINGXIJILUSN,RUKUDANJUHAO,MLSN,MC,GG,DW ,  RUKUSHULIANG,SHENGYUSHULIANG,JJ,SJ,  "
+                "CHANPINPIHAO,SHENGCHANRIQI,YOUXIAORIQI )  VALUES  ( :MINGXIJILUSN,:RUKUDANJUHAO,:MLSN,:MC,:GG,:DW ,  "
+                ":RUKUSHULIANG,:SHENGYUSHULIANG,:JJ,:SJ,  :CHANPINPIHAO,:SHENGCHANRIQI,:YOUXIAORIQI ) ")))
+            throw batchFailure;
+        auto riQi = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>()); };
+        for (const TRuKuMingXi* line : lines) {
+            // A new batch is untouched: it starts with all it received, and
+            // the stock total rises by that same quantity.
+            if (!line || line->RUKUSHULIANG <= 0 || line->SHENGYUSHULIANG != line->RUKUSHULIANG)
+                throw batchFailure;
+            batch.bindValue(QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN);
+            batch.bindValue(QStringLiteral(":RUKUDANJUHAO"), documentSN);
+            batch.bindValue(QStringLiteral(":MLSN"), line->MLSN);
+            batch.bindValue(QStringLiteral(":MC"), sql::text(line->MC));
+            batch.bindValue(QStringLiteral(":GG"), sql::text(line->GG));
+            batch.bindValue(QStringLiteral(":DW"), sql::text(line->DW));
+            batch.bindValue(QStringLiteral(":RUKUSHULIANG"), line->RUKUSHULIANG);
+            batch.bindValue(QStringLiteral(":SHENGYUSHULIANG"), line->SHENGYUSHULIANG);
+            batch.bindValue(QStringLiteral(":JJ"), line->JJ);
+            batch.bindValue(QStringLiteral(":SJ"), line->SJ);
+            batch.bindValue(QStringLiteral(":CHANPINPIHAO"), sql::text(line->CHANPINPIHAO));
+            batch.bindValue(QStringLiteral(":SHENGCHANRIQI"), riQi(line->SHENGCHANRIQI));
+            batch.bindValue(QStringLiteral(":YOUXIAORIQI"), riQi(line->YOUXIAORIQI));
+            if (!batch.exec())
+                throw yuanYin(batch.lastError(), batchFailure);
+            if (batch.numRowsAffected() != 1)
+                throw batchFailure;
+            const QString item = shu(line->MLSN);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , KCSL = KCSL + %1 WHERE "
+                                          "MLSN = %2")
+                               .arg(shu(line->RUKUSHULIANG), item),
+                           1, itemFailure);
+            if (!Glo_ShuZhiXiangDeng(line->DJ_JJ_before, line->JJ))
+                ZhiXingBangDing(QStringLiteral(" UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , DJ_JJ = :SQLJJ WHERE "
+                                               "MLSN = ")
+                                    + item,
+                                {{QStringLiteral(":SQLJJ"), line->JJ}}, 1, itemFailure);
+            if (!Glo_ShuZhiXiangDeng(line->DJ_SJ_before, line->SJ)) {
+                // One price-change document per line that brings a new sale price.
+                TTiaoJiaMingXi change;
+                change.MINGXIJILUSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+                change.MLSN = line->MLSN;
+                change.MC = line->MC;
+                change.GG = line->GG;
+                change.DW = line->DW;
+                change.DJ1 = line->DJ_SJ_before;
+                change.DJ2 = line->SJ;
+                change.BZXX = RivaZedIre::T296_WuPinRuKuTongBu;
+                const int changeSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB01")));
+                BaoCunTiaoJiaDan(false, login, changeSN, RivaZedIre::T296_WuPinRuKuTongBu, {change});
+            }
+        }
+    });
 }
 
 // ---- goods-in line corrections ----
@@ -735,19 +816,19 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
 bool TFireBirdDataModule::BaoCunGongHuoShang(const TDengLuHuiHua& /*login*/, const TGongHuoShang& supplier)
 {
     const QVariantMap values{{QStringLiteral(":GONGHUOSHANGSN"), supplier.GONGHUOSHANGSN},
-                             {QStringLiteral(":MINGCHENG"), supplier.MINGCHENG},
-                             {QStringLiteral(":DIZHI"), supplier.DIZHI},
-                             {QStringLiteral(":DIANHUA"), supplier.DIANHUA},
-                             {QStringLiteral(":LIANXIREN"), supplier.LIANXIREN},
-                             {QStringLiteral(":LIANXIRENDIANHUA"), supplier.LIANXIRENDIANHUA},
-                             {QStringLiteral(":KAIHUYINHANG"), supplier.KAIHUYINHANG},
-                             {QStringLiteral(":KAIHUMINGCHENG"), supplier.KAIHUMINGCHENG},
-                             {QStringLiteral(":KAIHUZHANGHAO"), supplier.KAIHUZHANGHAO},
+                             {QStringLiteral(":MINGCHENG"), sql::text(supplier.MINGCHENG)},
+                             {QStringLiteral(":DIZHI"), sql::text(supplier.DIZHI)},
+                             {QStringLiteral(":DIANHUA"), sql::text(supplier.DIANHUA)},
+                             {QStringLiteral(":LIANXIREN"), sql::text(supplier.LIANXIREN)},
+                             {QStringLiteral(":LIANXIRENDIANHUA"), sql::text(supplier.LIANXIRENDIANHUA)},
+                             {QStringLiteral(":KAIHUYINHANG"), sql::text(supplier.KAIHUYINHANG)},
+                             {QStringLiteral(":KAIHUMINGCHENG"), sql::text(supplier.KAIHUMINGCHENG)},
+                             {QStringLiteral(":KAIHUZHANGHAO"), sql::text(supplier.KAIHUZHANGHAO)},
                              {QStringLiteral(":ISLOCKED"), supplier.ISLOCKED},
-                             {QStringLiteral(":CHUANZHENHAOMA"), supplier.CHUANZHENHAOMA},
-                             {QStringLiteral(":DIANZIYOUJIAN"), supplier.DIANZIYOUJIAN},
-                             {QStringLiteral(":BEIZHUXINXI"), supplier.BEIZHUXINXI},
-                             {QStringLiteral(":JSM"), supplier.JSM},
+                             {QStringLiteral(":CHUANZHENHAOMA"), sql::text(supplier.CHUANZHENHAOMA)},
+                             {QStringLiteral(":DIANZIYOUJIAN"), sql::text(supplier.DIANZIYOUJIAN)},
+                             {QStringLiteral(":BEIZHUXINXI"), sql::text(supplier.BEIZHUXINXI)},
+                             {QStringLiteral(":JSM"), sql::text(supplier.JSM)},
                              {QStringLiteral(":SHIFOUXITONGGUANLI"), supplier.SHIFOUXITONGGUANLI}};
     return XieRu(true, [&] {
         const QVariant count = ChaXunDanZhi(

@@ -94,7 +94,7 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
              {QStringLiteral(":BINGRENSN"), patientSN},
              {QStringLiteral(":USERSN"), userSN},
              {QStringLiteral(":JINE_K2"), jine::yuan(cents)},
-             {QStringLiteral(":KOUFEIBEIZHU"), remark.isNull() ? QStringLiteral("") : remark},
+             {QStringLiteral(":KOUFEIBEIZHU"), sql::text(remark)},
              {QStringLiteral(":KOUFEIFANGSHI"), kind}},
             1, QStringLiteral("INSERT INTO G_AE22_A3 ERROR"));
         if (ZhiXingSQL(kouKuanHeJiSQL(patientSN, !overdraft)) != 1) {
@@ -263,10 +263,10 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
              {QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
              {QStringLiteral(":SHOUFEIYUANSN"), head.SHOUFEIYUANSN},
              {QStringLiteral(":BINGRENSN"), head.BINGRENSN},
-             {QStringLiteral(":XM"), head.XM},
-             {QStringLiteral(":XB"), head.XB},
-             {QStringLiteral(":FUKUAN_A1"), head.FUKUAN_A1},
-             {QStringLiteral(":FUKUAN_A2"), head.FUKUAN_A2},
+             {QStringLiteral(":XM"), sql::text(head.XM)},
+             {QStringLiteral(":XB"), sql::text(head.XB)},
+             {QStringLiteral(":FUKUAN_A1"), sql::text(head.FUKUAN_A1)},
+             {QStringLiteral(":FUKUAN_A2"), sql::text(head.FUKUAN_A2)},
              {QStringLiteral(":XJ_A1K1"), qian(head.XJ_A1K1)},
              {QStringLiteral(":XJ_A1K2"), jine::yuan(a1k2)},
              {QStringLiteral(":XJ_A1K3"), jine::yuan(a1k3)},
@@ -276,11 +276,11 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
              {QStringLiteral(":XJ_A2K3_Init"), jine::yuan(a2k3)},
              {QStringLiteral(":YISHENGSN"), head.YISHENGSN},
              {QStringLiteral(":KESHISN"), head.KESHISN},
-             {QStringLiteral(":BZXX"), head.BZXX},
-             {QStringLiteral(":YAOPINCAILIAOCHUKU"), head.YAOPINCAILIAOCHUKU},
-             {QStringLiteral(":SHOUFEIFANGSHI"), head.SHOUFEIFANGSHI},
-             {QStringLiteral(":MENZHENZHENDUAN"), head.MENZHENZHENDUAN},
-             {QStringLiteral(":ICDBIANMA"), head.ICDBIANMA}},
+             {QStringLiteral(":BZXX"), sql::text(head.BZXX)},
+             {QStringLiteral(":YAOPINCAILIAOCHUKU"), sql::text(head.YAOPINCAILIAOCHUKU)},
+             {QStringLiteral(":SHOUFEIFANGSHI"), sql::text(head.SHOUFEIFANGSHI)},
+             {QStringLiteral(":MENZHENZHENDUAN"), sql::text(head.MENZHENZHENDUAN)},
+             {QStringLiteral(":ICDBIANMA"), sql::text(head.ICDBIANMA)}},
             1, headFailure);
 
         if (!lines.isEmpty()) {
@@ -296,14 +296,14 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
                 q.bindValue(QStringLiteral(":SHOUFEIDANJUHAO"), line->SHOUFEIDANJUHAO);
                 q.bindValue(QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN);
                 q.bindValue(QStringLiteral(":MLSN"), line->MLSN);
-                q.bindValue(QStringLiteral(":MC"), line->MC);
-                q.bindValue(QStringLiteral(":GG"), line->GG);
-                q.bindValue(QStringLiteral(":DW"), line->DW);
+                q.bindValue(QStringLiteral(":MC"), sql::text(line->MC));
+                q.bindValue(QStringLiteral(":GG"), sql::text(line->GG));
+                q.bindValue(QStringLiteral(":DW"), sql::text(line->DW));
                 q.bindValue(QStringLiteral(":SL"), line->SL);
                 q.bindValue(QStringLiteral(":DJ_K1"), line->DJ_K1);
                 q.bindValue(QStringLiteral(":DJ_K2"), line->DJ_K2);
                 q.bindValue(QStringLiteral(":YPSFJY"), line->YPSFJY);
-                q.bindValue(QStringLiteral(":YBLB"), line->YBLB);
+                q.bindValue(QStringLiteral(":YBLB"), sql::text(line->YBLB));
                 if (!q.exec()) {
                     const QSqlError error = q.lastError();
                     throw ShiBingFaChongTu(error) ? BingFaChongTuWenBen() : lineFailure;
@@ -435,7 +435,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                     "FUN_NOW(), CAST(:CHEXIAOZHESN AS INTEGER), CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)), "
                     "ZHENGHOUBIANMA, ZHENGHOUMINGCHENG FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                 {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
-                 {QStringLiteral(":CHEXIAOBEIZHUXINXI"), remark.trimmed()},
+                 {QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark.trimmed())},
                  {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}},
                 1, QStringLiteral("INSERT G_AE23_A1T2 ERROR"));
             // A slip without lines archives its head alone.

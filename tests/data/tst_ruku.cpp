@@ -27,6 +27,11 @@ private slots:
     void init();
     void cleanup();
 
+    void receive();
+    void receiveRefusals_data();
+    void receiveRefusals();
+    void receiveIssueRevokeRoundTrip();
+
     void correctQuantity_data();
     void correctQuantity();
     void correctOtherValues();
@@ -86,6 +91,30 @@ private:
                                       QStringLiteral("录错"));
     }
     static QString codes(const QStringList& list) { return Glo_Base64BianMaLieBiao(list); }
+    static TRuKuMingXi received(int line, int mlsn, int quantity, double cost, double sale)
+    {
+        TRuKuMingXi r;
+        r.MINGXIJILUSN = line;
+        r.MLSN = mlsn;
+        r.MC = QStringLiteral("品%1").arg(mlsn);
+        r.GG = QStringLiteral("0.25g*24");
+        r.DW = QStringLiteral("盒");
+        r.RUKUSHULIANG = quantity;
+        r.SHENGYUSHULIANG = quantity;
+        r.DJ_JJ_before = 8.0;
+        r.JJ = cost;
+        r.DJ_SJ_before = 12.5;
+        r.SJ = sale;
+        r.CHANPINPIHAO = QStringLiteral("L240101");
+        r.SHENGCHANRIQI = QDate(2024, 1, 1);
+        r.YOUXIAORIQI = QDate(2026, 12, 31);
+        return r;
+    }
+    bool receive(const QList<TRuKuMingXi*>& lines, int document = 9100)
+    {
+        return dm()->BaoCunRuKuDan(true, m_login, document, 510100001, RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu,
+                                   QDateTime(QDate(2024, 5, 6), QTime(9, 30)), lines);
+    }
 
     std::unique_ptr<ModuleDatabase> m_db;
     TDengLuHuiHua m_login;
@@ -111,6 +140,102 @@ void TestRuKu::cleanup()
     const QStringList broken = invariantViolations();
     m_db.reset();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+// ---- goods-in ----
+
+void TestRuKu::receive()
+{
+    TRuKuMingXi same = received(9201, 20002, 4, 8.0, 12.5);
+    TRuKuMingXi cheaper = received(9202, 20001, 20, 7.5, 12.5);
+    TRuKuMingXi dearer = received(9203, 20001, 5, 7.75, 13.0);
+    same.SHENGCHANRIQI = QDate();
+    QVERIFY(receive({&same, &cheaper, &dearer}));
+
+    QCOMPARE(rowsOf(QStringLiteral("SELECT CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, RUKUDANLEIXING, "
+                                   "DENGJISHIJIAN IS NOT NULL, CHAR_LENGTH(R_GUID) FROM G_KC_R1 WHERE RUKUDANJUHAO = 9100")),
+             QStringList{QStringLiteral("7|2024-05-06T09:30:00.000|510100001|普通进货入库|true|36")});
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, DW, RUKUSHULIANG, SHENGYUSHULIANG, JJ, "
+                                   "SJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI FROM G_KC_R2 WHERE RUKUDANJUHAO = 9100 "
+                                   "ORDER BY 1")),
+             (QStringList{QStringLiteral("9201|9100|20002|品20002|盒|4|4|8|12.5|L240101|NULL|2026-12-31"),
+                          QStringLiteral("9202|9100|20001|品20001|盒|20|20|7.5|12.5|L240101|2024-01-01|2026-12-31"),
+                          QStringLiteral("9203|9100|20001|品20001|盒|5|5|7.75|13|L240101|2024-01-01|2026-12-31")}));
+    // Stock totals rise; the later line's purchase price stays; one
+    // price-change document for the one new sale price.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL, DJ_JJ, DJ_SJ FROM G_3MMX ORDER BY 1")),
+             (QStringList{QStringLiteral("20001|41|7.75|13"), QStringLiteral("20002|9|8|12.5")}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT A.BEIZHUXINXI, A.CAOZUOYUANSN, B.MLSN, B.DJ1, B.DJ2, B.BZXX FROM G_KC_T1 A "
+                                   "INNER JOIN G_KC_T2 B ON A.TIAOJIADANJUHAO = B.TIAOJIADANJUHAO")),
+             QStringList{QStringLiteral("物品入库同步调价|7|20001|12.5|13|物品入库同步调价")});
+    // Two lines with new sale prices make two documents of one line each.
+    TRuKuMingXi a = received(9204, 20001, 1, 8.0, 14.0);
+    TRuKuMingXi b = received(9205, 20002, 1, 8.0, 15.0);
+    QVERIFY(receive({&a, &b}, 9101));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_T1")), 3);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_T2")), 3);
+}
+
+void TestRuKu::receiveRefusals_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no catalogue item") << "item" << "update G_3MMX error！";
+    QTest::newRow("remaining differs from received") << "remaining" << "update G_KC_R2 error！";
+    QTest::newRow("nothing received") << "zero" << "update G_KC_R2 error！";
+    QTest::newRow("line number taken") << "line" << "update G_KC_R2 error！";
+    QTest::newRow("document number taken") << "document" << "insert G_KC_R1 error！";
+}
+
+void TestRuKu::receiveRefusals()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, text);
+    TRuKuMingXi good = received(9201, 20001, 4, 7.0, 14.0);
+    TRuKuMingXi bad = received(9202, 20002, 3, 8.0, 12.5);
+    int document = 9100;
+    if (fault == QLatin1String("item"))
+        bad.MLSN = 29999;
+    else if (fault == QLatin1String("remaining"))
+        bad.SHENGYUSHULIANG = 2;
+    else if (fault == QLatin1String("zero"))
+        bad.RUKUSHULIANG = bad.SHENGYUSHULIANG = 0;
+    else if (fault == QLatin1String("line"))
+        bad.MINGXIJILUSN = 9101;
+    else if (fault == QLatin1String("document"))
+        document = 9001;
+    const QStringList before = snapshot() + rowsOf(QStringLiteral("SELECT * FROM G_KC_T2"));
+    QVERIFY(!receive({&good, &bad}, document));
+    QCOMPARE(snapshot() + rowsOf(QStringLiteral("SELECT * FROM G_KC_T2")), before);
+    QVERIFY(!receive({}));
+
+    QVERIFY(dm()->LianJie().transaction());
+    QString passed;
+    try {
+        dm()->BaoCunRuKuDan(false, m_login, document, 510100001, RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu,
+                            QDateTime::currentDateTime(), {&good, &bad});
+    } catch (const QString& t) {
+        passed = t;
+    }
+    QVERIFY(dm()->LianJie().rollback());
+    QCOMPARE(passed, text);
+    QCOMPARE(snapshot() + rowsOf(QStringLiteral("SELECT * FROM G_KC_T2")), before);
+}
+
+void TestRuKu::receiveIssueRevokeRoundTrip()
+{
+    const QStringList before = rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"));
+    TRuKuMingXi line = received(9201, 20001, 30, 8.0, 12.5);
+    line.YOUXIAORIQI = QDate(2090, 6, 30); // issued before the fixture batches
+    QVERIFY(receive({&line}));
+    const int document = issue(20001, 12);
+    QVERIFY(document > 0);
+    QCOMPARE(count(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9201")), 18);
+    QVERIFY(!revoke(9201, 9100));
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
+    QVERIFY(revoke(9201, 9100));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1")), before);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R1 WHERE RUKUDANJUHAO = 9100")), 0);
 }
 
 // ---- corrections ----
