@@ -210,14 +210,15 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
         }
         // The order's chargeable lines as they are now: a doctor's save after
         // the pricing changed them (a save still running conflicts with the
-        // claim above instead).
+        // claim above instead). Grouped by an expression, so the order's own
+        // index is used rather than a walk along the item index of all orders.
         QHash<int, Line> now;
         QSqlQuery q(LianJie());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
-            "SELECT A.MLSN, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * "
+            "SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * "
             "A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) FROM G_YIZHU_A2 A "
-            "WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN"));
+            "WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN + 0"));
         q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
         if (!q.exec())
             throw refused;
