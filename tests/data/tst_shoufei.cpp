@@ -48,6 +48,8 @@ private slots:
     void claimRefusesChangedOrder_data();
     void claimRefusesChangedOrder();
 
+    void chargeAmounts_data();
+    void chargeAmounts();
     void chargeAndRevokeRoundTrip();
     void revokeSlipWithRepaymentsAndWriteOff();
     void revokeSlipWithoutLines();
@@ -665,6 +667,65 @@ void TestShouFei::claimRefusesChangedOrder()
 }
 
 // ---- revocation ----
+
+void TestShouFei::chargeAmounts_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<double>("listPrice");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("other");
+    QTest::addColumn<double>("paid"); // below 0: all of the personal part
+    // Stored, in cents: personal list, other list, personal payable, paid,
+    // arrears; and the member's points.
+    QTest::addColumn<QList<qint64>>("stored");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("list price") << 3 << 12.5 << 12.5 << 0.0 << -1.0 << QList<qint64>{3750, 0, 3750, 3750, 0} << 38;
+    QTest::newRow("member price 85%") << 3 << 12.5 << 12.5 * 0.85 << 0.0 << -1.0
+                                      << QList<qint64>{3750, 0, 3188, 3188, 0} << 32;
+    QTest::newRow("three-decimal price") << 7 << 0.35 << 0.333 << 0.0 << -1.0 << QList<qint64>{245, 0, 233, 233, 0}
+                                         << 2;
+    QTest::newRow("other payer 30") << 2 << 50.0 << 50.0 << 30.0 << -1.0 << QList<qint64>{7000, 3000, 7000, 7000, 0}
+                                    << 100;
+    QTest::newRow("partly paid") << 2 << 50.0 << 50.0 << 0.0 << 59.995 << QList<qint64>{10000, 0, 10000, 6000, 4000}
+                                 << 100;
+    QTest::newRow("nothing paid") << 1 << 9.99 << 9.99 << 0.0 << 0.0 << QList<qint64>{999, 0, 999, 0, 999} << 10;
+    QTest::newRow("every item free") << 4 << 6.0 << 0.0 << 0.0 << -1.0 << QList<qint64>{2400, 0, 0, 0, 0} << 0;
+}
+
+void TestShouFei::chargeAmounts()
+{
+    QFETCH(int, quantity);
+    QFETCH(double, listPrice);
+    QFETCH(double, price);
+    QFETCH(double, other);
+    QFETCH(double, paid);
+    QFETCH(QList<qint64>, stored);
+    QFETCH(int, points);
+    QVERIFY(addMember(501, QDateTime(QDate(2024, 1, 1), QTime(0, 0))));
+    Charge c;
+    c.patient = 501;
+    c.lines = {{20003, QStringLiteral("诊疗"), quantity, listPrice, price}};
+    c.other = other;
+    c.paid = paid;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    const QString s = QString::number(slip);
+    QList<qint64> got;
+    for (const char* column : {"XJ_A2K1", "XJ_A1K1", "XJ_A2K2", "XJ_A2K3"})
+        got << cents(QStringLiteral("SELECT %1 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %2").arg(QLatin1String(column), s));
+    got << outstanding(slip);
+    QCOMPARE(got, stored);
+    QCOMPARE(count(QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3 WHERE AAC001 = 501")), points);
+    // Whatever is owed can be repaid to the cent.
+    if (stored.at(4) > 0) {
+        const double owed = value(QStringLiteral("SELECT XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) FROM G_AE23_A1 WHERE "
+                                                 "SHOUFEIDANJUHAO = %1").arg(s)).toDouble();
+        QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, slip, owed, owed, QStringLiteral("现金")));
+        QCOMPARE(outstanding(slip), 0);
+    }
+}
 
 void TestShouFei::chargeAndRevokeRoundTrip()
 {
