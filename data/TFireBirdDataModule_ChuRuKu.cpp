@@ -158,6 +158,33 @@ private:
     bool m_ok = false;
 };
 
+// An issued line of a stock-out: the request's values with what was taken.
+TChuKuMingXi chuKuHang(TChuKuMingXi line, const int& sl, const PiCi& batch, const int& document, const int& piCi)
+{
+    line.SL = sl;
+    line.JJ = batch.jj;
+    line.RUKU_MINGXIJILUSN = batch.sn;
+    line.ChuKuChengGong = true;
+    line.RE_CHUKUSHIBAIYUANYIN = QStringLiteral("OK");
+    line.CHUKUDANJUHAO = document;
+    line.CHUKUPICIHAO = piCi;
+    return line;
+}
+
+// The heads of a stock-out: its one document, or one per category with lines,
+// in category order.
+void xieDanTou(TFireBirdDataModule* dm, const DanHao& hao, const bool (&used)[4], const bool& oneDocument,
+               const TDengLuHuiHua& login, const QString& issueType, const QVariant& patientSN, const QVariant& name,
+               const QVariant& sex, const QVariant& deliveryUserSN, const QVariant& deliveryTime)
+{
+    QSqlQuery head(dm->LianJie());
+    for (int i = 0; i < 4; ++i) {
+        if (oneDocument ? i == 0 : used[i])
+            dm->XieRuChuKuDanTou(head, TFireBirdDataModule::ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType,
+                                 patientSN, name, sex, deliveryUserSN, deliveryTime);
+    }
+}
+
 // A wait ended by the time limit ends the whole stock-out: every further
 // statement could wait as long.
 bool shiChaoShi(const QSqlError& error)
@@ -266,22 +293,12 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     continue;
                 }
                 used[category] = true;
-                line.JJ = batch->jj;
-                line.RUKU_MINGXIJILUSN = batch->sn;
-                line.ChuKuChengGong = true;
-                line.RE_CHUKUSHIBAIYUANYIN = QStringLiteral("OK");
-                line.CHUKUDANJUHAO = document;
-                line.CHUKUPICIHAO = hao.piCi;
-                issued.append({static_cast<int>(lineSN), line});
+                issued.append({static_cast<int>(lineSN), chuKuHang(line, line.SL, *batch, document, hao.piCi)});
             }
             if (!allIssued)
                 throw RivaZedIre::T332_ChuKuCunPanShiBai;
-            QSqlQuery head(LianJie());
-            for (int i = 0; i < 4; ++i) {
-                if (oneDocument ? i == 0 : used[i])
-                    XieRuChuKuDanTou(head, ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType, patientSN, name,
-                                     sex, deliveryUserSN, deliveryTime);
-            }
+            xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
+                      deliveryTime);
         },
         JiaRuShiBai::FanHui);
 
@@ -401,15 +418,8 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                         broken = true;
                         break;
                     }
-                    TChuKuMingXi line = item;
-                    line.SL = taken;
-                    line.JJ = batch.jj;
-                    line.RUKU_MINGXIJILUSN = batch.sn;
-                    line.ChuKuChengGong = true;
-                    line.RE_CHUKUSHIBAIYUANYIN = QStringLiteral("OK");
-                    line.CHUKUDANJUHAO = hao.dan[category];
-                    line.CHUKUPICIHAO = hao.piCi;
-                    issued.append({static_cast<int>(lineSN), line});
+                    issued.append(
+                        {static_cast<int>(lineSN), chuKuHang(item, taken, batch, hao.dan[category], hao.piCi)});
                 }
                 if (broken)
                     continue;
@@ -431,12 +441,8 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
             }
             if (!allCovered)
                 throw RivaZedIre::T332_ChuKuCunPanShiBai;
-            QSqlQuery head(LianJie());
-            for (int i = 0; i < 4; ++i) {
-                if (oneDocument ? i == 0 : used[i])
-                    XieRuChuKuDanTou(head, ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType, patientSN, name,
-                                     sex, deliveryUserSN, deliveryTime);
-            }
+            xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
+                      deliveryTime);
         },
         JiaRuShiBai::FanHui);
 

@@ -1,5 +1,4 @@
 #include "support/Fixtures.h"
-#include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -149,17 +148,10 @@ private slots:
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant value(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        if (!q.exec(sql) || !q.next())
-            return QVariant();
-        return q.value(0);
-    }
-    static int count(const QString& sql) { return value(sql).toInt(); }
+    static int count(const QString& sql) { return scalar(sql).toInt(); }
     static qint64 balance(int patient)
     {
-        return value(QStringLiteral("SELECT CAST((XJ_K1 - XJ_K2) * 100 AS BIGINT) FROM G_AE22_A1 WHERE BINGRENSN = %1")
+        return scalar(QStringLiteral("SELECT CAST((XJ_K1 - XJ_K2) * 100 AS BIGINT) FROM G_AE22_A1 WHERE BINGRENSN = %1")
                          .arg(patient))
             .toLongLong();
     }
@@ -234,8 +226,7 @@ void TestBingFa::init()
 void TestBingFa::cleanup()
 {
     TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
-    QVERIFY(dm()->XieRu(true, [] {}));
-    const QStringList broken = invariantViolations();
+    const QStringList broken = afterCase();
     m_db.reset();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }

@@ -1,5 +1,4 @@
 #include "support/Fixtures.h"
-#include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -50,15 +49,8 @@ private slots:
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant value(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        if (!q.exec(sql) || !q.next())
-            return QVariant();
-        return q.value(0);
-    }
-    static int count(const QString& sql) { return value(sql).toInt(); }
-    static qint64 sequence() { return value(QStringLiteral("SELECT GEN_ID(SEQ_KB01, 0) FROM RDB$DATABASE")).toLongLong(); }
+    static int count(const QString& sql) { return scalar(sql).toInt(); }
+    static qint64 sequence() { return scalar(QStringLiteral("SELECT GEN_ID(SEQ_KB01, 0) FROM RDB$DATABASE")).toLongLong(); }
     static QStringList stock()
     {
         return rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1"))
@@ -125,8 +117,7 @@ void TestChuKu::init()
 
 void TestChuKu::cleanup()
 {
-    QVERIFY(dm()->XieRu(true, [] {}));
-    const QStringList broken = invariantViolations();
+    const QStringList broken = afterCase();
     m_db.reset();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
@@ -322,7 +313,7 @@ void TestChuKu::automaticAllocation()
     QFETCH(int, request);
     QFETCH(QStringList, taken);
     QFETCH(QString, reason);
-    const QDate today = value(QStringLiteral("SELECT CURRENT_DATE FROM RDB$DATABASE")).toDate();
+    const QDate today = scalar(QStringLiteral("SELECT CURRENT_DATE FROM RDB$DATABASE")).toDate();
     QVERIFY(addBatch(9001, 9101, 20001, 2, today.addYears(3)) && addBatch(9001, 9102, 20001, 5, today.addYears(2))
             && addBatch(9001, 9103, 20001, 10, today.addYears(1)) && addBatch(9001, 9104, 20001, 1, today.addDays(-1))
             && addBatch(9001, 9105, 20001, 3, QDate()));
@@ -544,7 +535,7 @@ void TestChuKu::supplementaryStockOut()
     QString shortage = QStringLiteral("stale");
     QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
     QCOMPARE(shortage, QString());
-    QCOMPARE(value(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1")).toString(),
+    QCOMPARE(scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1")).toString(),
              RivaZedIre::ChuKuFangShi_TongBuChuKu);
     if (services) {
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 0);

@@ -1,5 +1,4 @@
 #include "support/Fixtures.h"
-#include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
 #include "Glo_ZhuanHuan.h"
@@ -48,14 +47,7 @@ private slots:
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant value(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        if (!q.exec(sql) || !q.next())
-            return QVariant();
-        return q.value(0);
-    }
-    static int count(const QString& sql) { return value(sql).toInt(); }
+    static int count(const QString& sql) { return scalar(sql).toInt(); }
     static QStringList snapshot()
     {
         return rowsOf(QStringLiteral("SELECT * FROM G_KC_R1 ORDER BY RUKUDANJUHAO"))
@@ -136,8 +128,7 @@ void TestRuKu::init()
 
 void TestRuKu::cleanup()
 {
-    QVERIFY(dm()->XieRu(true, [] {}));
-    const QStringList broken = invariantViolations();
+    const QStringList broken = afterCase();
     m_db.reset();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
@@ -279,15 +270,15 @@ void TestRuKu::correctOtherValues()
                                    "FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")),
              QStringList{QStringLiteral("10|10|7.125|B-2 'x'|2023-11-01|2026-10-31")});
     // The time of receipt is the whole document's.
-    QCOMPARE(value(QStringLiteral("SELECT RUKUSHIJIAN FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime(), received);
+    QCOMPARE(scalar(QStringLiteral("SELECT RUKUSHIJIAN FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime(), received);
     // The item's current purchase price is not this batch's business.
-    QCOMPARE(value(QStringLiteral("SELECT DJ_JJ FROM G_3MMX WHERE MLSN = 20001")).toDouble(), 8.0);
+    QCOMPARE(scalar(QStringLiteral("SELECT DJ_JJ FROM G_3MMX WHERE MLSN = 20001")).toDouble(), 8.0);
     // Nothing to change still logs and touches the line's document.
-    const QDateTime touched = value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001"))
+    const QDateTime touched = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001"))
                                   .toDateTime();
     QTest::qWait(5);
     QVERIFY(correct(9101, {}));
-    QVERIFY(value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime()
+    QVERIFY(scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime()
             > touched);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2_A2")), 2);
 }
@@ -335,14 +326,14 @@ void TestRuKu::revokeLine()
     QVERIFY(dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9101, 20001, codes({QStringLiteral("A1")})},
                                                              {9102, 20002, codes({QStringLiteral("B1")})}}));
     // Nothing of 9101 was issued: it goes with its codes; the head stays for 9102.
-    const QDateTime touched = value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001"))
+    const QDateTime touched = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001"))
                                   .toDateTime();
     QVERIFY(revoke(9101));
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R2 ORDER BY 1")),
              (QStringList{QStringLiteral("9102"), QStringLiteral("9103")}));
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 6);
     QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringList{QStringLiteral("B1")});
-    QVERIFY(value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime()
+    QVERIFY(scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R1 WHERE RUKUDANJUHAO = 9001")).toDateTime()
             >= touched);
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN_1, RUKUSHULIANG_1, RUKUSHULIANG_2, XIUGAIBEIZHUXINXI FROM "
                                    "G_KC_R2_A2")),
@@ -431,7 +422,7 @@ void TestRuKu::releaseCodesJoined()
     QVERIFY(!dm()->ShiFangChuKuZhuiSuMa(false, m_login, 8001));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")), 1);
     QVERIFY(dm()->LianJie().commit());
-    QCOMPARE(value(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = 20002")).toDouble(), 13.0);
+    QCOMPARE(scalar(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = 20002")).toDouble(), 13.0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")), 1);
 }
 
@@ -448,10 +439,10 @@ void TestRuKu::saveSupplier()
     s.LIANXIREN = QStringLiteral("王五");
     s.KAIHUZHANGHAO = QStringLiteral("6222");
     QVERIFY(dm()->BaoCunGongHuoShang(m_login, s));
-    const QString guid = value(QStringLiteral("SELECT R_GUID FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 510200777"))
+    const QString guid = scalar(QStringLiteral("SELECT R_GUID FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 510200777"))
                              .toString();
     QCOMPARE(guid.size(), 36);
-    const QDateTime first = value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = "
+    const QDateTime first = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = "
                                                  "510200777"))
                                 .toDateTime();
     QTest::qWait(5);
@@ -463,7 +454,7 @@ void TestRuKu::saveSupplier()
                                    "BEIZHUXINXI, SHIFOUXITONGGUANLI, R_GUID FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = "
                                    "510200777")),
              QStringList{QStringLiteral("仁和医药 'A'||0571-1234|RHYY|王五|6222|true|停用|false|%1").arg(guid)});
-    QVERIFY(value(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 510200777"))
+    QVERIFY(scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 510200777"))
                 .toDateTime()
             > first);
     s.MINGCHENG = QString(101, QLatin1Char('x'));

@@ -1,5 +1,4 @@
 #include "support/Fixtures.h"
-#include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -57,16 +56,9 @@ private slots:
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant value(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        if (!q.exec(sql) || !q.next())
-            return QVariant();
-        return q.value(0);
-    }
-    static qint64 cents(const QString& sql) { return value(QStringLiteral("SELECT CAST((%1) * 100 AS BIGINT) FROM "
+    static qint64 cents(const QString& sql) { return scalar(QStringLiteral("SELECT CAST((%1) * 100 AS BIGINT) FROM "
                                                                         "RDB$DATABASE").arg(sql)).toLongLong(); }
-    static int count(const QString& sql) { return value(sql).toInt(); }
+    static int count(const QString& sql) { return scalar(sql).toInt(); }
     static qint64 balance(int patient)
     {
         return cents(QStringLiteral("SELECT XJ_K1 - XJ_K2 FROM G_AE22_A1 WHERE BINGRENSN = %1").arg(patient));
@@ -106,9 +98,7 @@ void TestShouFei::init()
 
 void TestShouFei::cleanup()
 {
-    // Nothing may be left open, and the invariants hold whatever happened.
-    QVERIFY(dm()->XieRu(true, [] {}));
-    const QStringList broken = invariantViolations();
+    const QStringList broken = afterCase();
     m_db.reset();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
@@ -398,11 +388,11 @@ void TestShouFei::threeDecimalArrearsCanBeSettled()
     QVERIFY(dm()->ShengChengShouFeiDan(true, head(3001, 501, 2.675, 0.5), {}, -1, -1, -1));
     QCOMPARE(cents(QStringLiteral("SELECT XJ_A2K2 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 3001")), 268);
     const QString arrears = QStringLiteral("SELECT XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 3001");
-    QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, 3001, value(arrears).toDouble(), 1.005, QStringLiteral("现金")));
+    QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, 3001, scalar(arrears).toDouble(), 1.005, QStringLiteral("现金")));
     QCOMPARE(outstanding(3001), 118);
-    QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, 3001, value(arrears).toDouble(), 0.175, QStringLiteral("现金")));
+    QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, 3001, scalar(arrears).toDouble(), 0.175, QStringLiteral("现金")));
     QCOMPARE(outstanding(3001), 100);
-    QVERIFY(dm()->HeXiaoQianFei(m_login, 3001, value(arrears).toDouble()));
+    QVERIFY(dm()->HeXiaoQianFei(m_login, 3001, scalar(arrears).toDouble()));
     QCOMPARE(outstanding(3001), 0);
 }
 
@@ -720,7 +710,7 @@ void TestShouFei::chargeAmounts()
     QCOMPARE(count(QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3 WHERE AAC001 = 501")), points);
     // Whatever is owed can be repaid to the cent.
     if (stored.at(4) > 0) {
-        const double owed = value(QStringLiteral("SELECT XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) FROM G_AE23_A1 WHERE "
+        const double owed = scalar(QStringLiteral("SELECT XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) FROM G_AE23_A1 WHERE "
                                                  "SHOUFEIDANJUHAO = %1").arg(s)).toDouble();
         QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, slip, owed, owed, QStringLiteral("现金")));
         QCOMPARE(outstanding(slip), 0);

@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include "support/Invariants.h"
+
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TChuKuMingXi.h"
@@ -34,6 +36,21 @@ bool exec(const QString& sql)
         return true;
     qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
     return false;
+}
+
+QVariant scalar(const QString& sql)
+{
+    QSqlQuery q(dm()->LianJie());
+    if (!q.exec(sql) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+QStringList afterCase()
+{
+    if (!dm()->XieRu(true, [] {}))
+        return {QStringLiteral("a transaction was left open")};
+    return invariantViolations();
 }
 
 bool addItem(int mlsn, const QString& category, const QString& name, const QString& unit, double salePrice,

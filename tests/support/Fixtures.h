@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class TDengLuHuiHua;
 
@@ -13,6 +15,12 @@ namespace clinictest {
 // data module's database (not through the operations under test). Each
 // returns false when a statement failed.
 bool exec(const QString& sql);
+// The first value of a query on the data module's connection; invalid when
+// there is no row.
+QVariant scalar(const QString& sql);
+// At the end of a stock or charging case: no transaction left open on the
+// data module's connection, and the invariants hold. The failures, if any.
+QStringList afterCase();
 // A catalogue item without stock.
 bool addItem(int mlsn, const QString& category, const QString& name = QStringLiteral("阿莫西林"),
              const QString& unit = QStringLiteral("盒"), double salePrice = 12.5, double purchasePrice = 8.0);
