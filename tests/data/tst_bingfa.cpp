@@ -157,6 +157,7 @@ private:
     }
     static QStringList state()
     {
+        const ReadTogether together;
         return rowsOf(QStringLiteral("SELECT BINGRENSN, XJ_K1, XJ_K2 FROM G_AE22_A1 ORDER BY 1"))
                + rowsOf(QStringLiteral("SELECT MINGXIJILUHAO, JINE_K2 FROM G_AE22_A3 ORDER BY 1"))
                + rowsOf(QStringLiteral("SELECT SHOUFEIDANJUHAO, YAOPINCAILIAOCHUKU FROM G_AE23_A1 ORDER BY 1"))

@@ -53,11 +53,13 @@ private:
     static qint64 sequence() { return scalar(QStringLiteral("SELECT GEN_ID(SEQ_KB01, 0) FROM RDB$DATABASE")).toLongLong(); }
     static QStringList stock()
     {
+        const ReadTogether together;
         return rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1"))
                + rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"));
     }
     static QStringList snapshot()
     {
+        const ReadTogether together;
         return stock() + rowsOf(QStringLiteral("SELECT * FROM G_KC_C1 ORDER BY CHUKUDANJUHAO"))
                + rowsOf(QStringLiteral("SELECT * FROM G_KC_C2 ORDER BY MINGXIJILUSN"))
                + rowsOf(QStringLiteral("SELECT * FROM G_KC_C1T2 ORDER BY CHUKUDANJUHAO"))

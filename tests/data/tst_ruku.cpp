@@ -50,6 +50,7 @@ private:
     static int count(const QString& sql) { return scalar(sql).toInt(); }
     static QStringList snapshot()
     {
+        const ReadTogether together;
         return rowsOf(QStringLiteral("SELECT * FROM G_KC_R1 ORDER BY RUKUDANJUHAO"))
                + rowsOf(QStringLiteral("SELECT * FROM G_KC_R2 ORDER BY MINGXIJILUSN"))
                + rowsOf(QStringLiteral("SELECT * FROM G_KC_R2_A2 ORDER BY MINGXIJILUSN"))

@@ -105,6 +105,7 @@ void TestShouFei::cleanup()
 
 QStringList TestShouFei::snapshot()
 {
+    const ReadTogether together;
     return rowsOf(QStringLiteral("SELECT * FROM G_AE22_A1 ORDER BY BINGRENSN"))
            + rowsOf(QStringLiteral("SELECT * FROM G_AE22_A3 ORDER BY MINGXIJILUHAO"))
            + rowsOf(QStringLiteral("SELECT * FROM G_AE23_A1 ORDER BY SHOUFEIDANJUHAO"))
@@ -121,6 +122,7 @@ QStringList TestShouFei::snapshot()
 
 QStringList TestShouFei::state()
 {
+    const ReadTogether together;
     return rowsOf(QStringLiteral("SELECT BINGRENSN, XJ_K1, XJ_K2 FROM G_AE22_A1 ORDER BY 1"))
            + rowsOf(QStringLiteral("SELECT MINGXIJILUHAO, JINE_K2, ZUOFEIBIAOZHI FROM G_AE22_A3 ORDER BY 1"))
            + rowsOf(QStringLiteral("SELECT SHOUFEIDANJUHAO FROM G_AE23_A1 ORDER BY 1"))

@@ -46,6 +46,17 @@ QVariant scalar(const QString& sql)
     return q.value(0);
 }
 
+ReadTogether::ReadTogether()
+    : m_own(dm()->LianJie().transaction())
+{
+}
+
+ReadTogether::~ReadTogether()
+{
+    if (m_own)
+        dm()->LianJie().commit();
+}
+
 QStringList afterCase()
 {
     if (!dm()->XieRu(true, [] {}))

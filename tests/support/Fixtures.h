@@ -18,6 +18,19 @@ bool exec(const QString& sql);
 // The first value of a query on the data module's connection; invalid when
 // there is no row.
 QVariant scalar(const QString& sql);
+// Reads that share one transaction on the data module's connection while it
+// lives (one snapshot, one commit), unless a transaction is open already.
+class ReadTogether
+{
+public:
+    ReadTogether();
+    ~ReadTogether();
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+private:
+    bool m_own = false;
+};
 // At the end of a stock or charging case: no transaction left open on the
 // data module's connection, and the invariants hold. The failures, if any.
 QStringList afterCase();

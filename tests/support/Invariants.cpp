@@ -121,6 +121,10 @@ const Check checks[] = {
 
 QStringList invariantViolations(const QSqlDatabase& db)
 {
+    // All checks read one snapshot, in one transaction (unless the caller
+    // has one open): consistent, and one commit instead of one per check.
+    QSqlDatabase d = db;
+    const bool own = d.transaction();
     QStringList out;
     for (const Check& check : checks) {
         QSqlQuery q(db);
@@ -139,6 +143,8 @@ QStringList invariantViolations(const QSqlDatabase& db)
         if (!rows.isEmpty())
             out << QStringLiteral("%1: %2").arg(QString::fromUtf8(check.name), rows.join(QStringLiteral("; ")));
     }
+    if (own)
+        d.commit();
     return out;
 }
 
