@@ -437,7 +437,7 @@ QSizeF Renderer::pageSizeMm(int page) const
 }
 
 void Renderer::paintItem(QPainter* painter, const Item& item, const QRectF& rect, const QString& bandModel, int row,
-                         int page) const
+                         int page, qreal from, qreal to) const
 {
     if (item.kind == Item::Image) {
         const QImage image = pictureOf(m_data.value(item.model, item.model == bandModel ? row : 0, item.field));
@@ -474,7 +474,13 @@ void Renderer::paintItem(QPainter* painter, const Item& item, const QRectF& rect
         if (!item.autoHeight)
             setClip(painter, rect);
         painter->setPen(Qt::black);
-        layout.draw(painter, QPointF(inner.left(), inner.top() + dy));
+        const QPointF origin(inner.left(), inner.top() + dy);
+        for (int l = 0; l < layout.lineCount(); ++l) {
+            const QTextLine line = layout.lineAt(l);
+            const qreal top = origin.y() + line.y();
+            if (top >= from - Eps && top < to - Eps)
+                line.draw(painter, origin);
+        }
         painter->restore();
     }
     if (item.border) {
@@ -503,7 +509,8 @@ void Renderer::paintPage(QPainter* painter, int page) const
             const QRectF& r = p.rects.at(i);
             if (!p.whole && (r.bottom() <= p.sliceTop + Eps || r.top() >= p.sliceBottom - Eps))
                 continue;
-            paintItem(painter, band.items.at(i), r, band.model, p.row, page);
+            paintItem(painter, band.items.at(i), r, band.model, p.row, page, p.whole ? -1e9 : p.sliceTop,
+                      p.whole ? 1e9 : p.sliceBottom);
         }
         painter->restore();
     }

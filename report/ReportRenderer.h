@@ -77,8 +77,10 @@ private:
     Geometry measure(const Band& band, int row) const;
     qreal cutAt(const Geometry& g, qreal sliceTop, qreal cut) const;
     QString itemText(const Item& item, const QString& bandModel, int row, int page, int pages) const;
+    // Of a text cut across pages only the lines whose top lies in [from, to)
+    // (band coordinates) are drawn, so each line prints once.
     void paintItem(QPainter* painter, const Item& item, const QRectF& rect, const QString& bandModel, int row,
-                   int page) const;
+                   int page, qreal from, qreal to) const;
 
     const Template& m_template;
     const DataManager& m_data;
