@@ -227,6 +227,13 @@ void TFrame_PRN::SheZhiLieMing(QAbstractItemModel* model, const QStringList& nam
         model->setHeaderData(i, Qt::Horizontal, names.at(i), Qt::EditRole);
 }
 
+QVariant TFrame_PRN::WenBen(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return value;
+    return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(value.toByteArray()));
+}
+
 QVariant TFrame_PRN::KongWenBen()
 {
     return QVariant(QMetaType::fromType<QString>());

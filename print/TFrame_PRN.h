@@ -91,6 +91,9 @@ protected:
     // Gives a query model's columns the field names, in order.
     static void SheZhiLieMing(QAbstractItemModel* model, const QStringList& names);
 
+    // A text column's value as text: the driver hands text blobs over as bytes.
+    static QVariant WenBen(const QVariant& value);
+
     // Typed empty values of the design runs.
     static QVariant KongWenBen();
     static QVariant KongZhengShu();

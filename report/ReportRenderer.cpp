@@ -26,13 +26,15 @@ QString tr(const char* text)
     return QCoreApplication::translate("report::Renderer", text);
 }
 
-// Chinese faces tried after the template's own, so text prints on Windows
-// and Linux workstations alike.
+// Faces tried after the template's own, so text prints on Windows and Linux
+// workstations alike: Latin letters and digits from a Latin face (the CJK
+// faces' Latin glyphs lose their text in Qt's PDF output), Chinese after.
 const QStringList& fallbackFamilies()
 {
-    static const QStringList families{QStringLiteral("SimSun"), QStringLiteral("Microsoft YaHei"),
-                                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                                      QStringLiteral("Droid Sans Fallback")};
+    static const QStringList families{QStringLiteral("Arial"),           QStringLiteral("Liberation Sans"),
+                                      QStringLiteral("DejaVu Sans"),     QStringLiteral("SimSun"),
+                                      QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"),
+                                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")};
     return families;
 }
 

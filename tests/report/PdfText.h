@@ -36,11 +36,15 @@ inline const QHash<uint, uint>& radicalEquivalents()
 }
 
 // The document's text (empty when the file cannot be read); pages receives
-// the page count.
-inline QString pdfText(const QString& path, int* pages = nullptr)
+// the page count. With layout the text keeps its place on the page, so a
+// table row reads as one line.
+inline QString pdfText(const QString& path, int* pages = nullptr, bool layout = false)
 {
+    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")};
+    if (layout)
+        args.prepend(QStringLiteral("-layout"));
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), args);
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
     const QString raw = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
