@@ -164,15 +164,19 @@ void TDaYinMuBanGuanLi::Cao_ShiYongZhiDingDaYinJi()
            r.value(QStringLiteral("SHIFOUSHOUXUAN")).toBool(), false);
 }
 
+bool TDaYinMuBanGuanLi::WenDa(const QString& question, const QSqlRecord& r)
+{
+    return Glo_TiShi_XunWen(question.arg(r.value(QStringLiteral("MUBANFENLEI")).toString(),
+                                         r.value(QStringLiteral("MUBANMINGCHENG")).toString()),
+                            this);
+}
+
 void TDaYinMuBanGuanLi::on_action_ShiFouShouXuanShiYong_triggered()
 {
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_DaYinMuBanLieBiao);
     if (r.isEmpty())
         return;
-    const bool shouXuan = Glo_TiShi_XunWen(RivaZedIre::T303_MeiGeDaYinYangShi.arg(
-                                               r.value(QStringLiteral("MUBANFENLEI")).toString(),
-                                               r.value(QStringLiteral("MUBANMINGCHENG")).toString()),
-                                           this);
+    const bool shouXuan = WenDa(RivaZedIre::T303_MeiGeDaYinYangShi, r);
     XiuGai(r, r.value(QStringLiteral("ZHIDINGDAYINJI")).toString(), shouXuan, false);
 }
 
@@ -181,10 +185,7 @@ void TDaYinMuBanGuanLi::on_action_SheZhiKeYong_triggered()
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_DaYinMuBanLieBiao);
     if (r.isEmpty())
         return;
-    const bool keYong = Glo_TiShi_XunWen(RivaZedIre::T304_SheZhiGaiDaYinMo.arg(
-                                             r.value(QStringLiteral("MUBANFENLEI")).toString(),
-                                             r.value(QStringLiteral("MUBANMINGCHENG")).toString()),
-                                         this);
+    const bool keYong = WenDa(RivaZedIre::T304_SheZhiGaiDaYinMo, r);
     XiuGai(r, r.value(QStringLiteral("ZHIDINGDAYINJI")).toString(), r.value(QStringLiteral("SHIFOUSHOUXUAN")).toBool(),
            !keYong);
 }
@@ -198,9 +199,7 @@ void TDaYinMuBanGuanLi::on_action_ShanChuMuBan_triggered()
         Glo_TiShi_CuoWu(RivaZedIre::T301_ZheGeYangShiMoBan, this);
         return;
     }
-    if (!Glo_TiShi_XunWen(RivaZedIre::T302_QueRenCongXiTongLi.arg(r.value(QStringLiteral("MUBANFENLEI")).toString(),
-                                                                  r.value(QStringLiteral("MUBANMINGCHENG")).toString()),
-                          this))
+    if (!WenDa(RivaZedIre::T302_QueRenCongXiTongLi, r))
         return;
     const int liuShuiSN = r.value(QStringLiteral("LIUSHUISN")).toInt();
     TFireBirdDataModule::ShiLi()->ShanChuDaYinMuBan(m_DengLuHuiHua, liuShuiSN, false);

@@ -49,6 +49,8 @@ private:
     // reloads and selects it again.
     void XiuGai(const QSqlRecord& r, const QString& daYinJi, bool shouXuan, bool jinYong);
     void XuanZhong(int liuShuiSN);
+    // Asks the question with the template's category and name filled in.
+    bool WenDa(const QString& question, const QSqlRecord& r);
 
     Ui::TDaYinMuBanGuanLi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

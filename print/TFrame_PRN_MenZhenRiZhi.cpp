@@ -7,22 +7,30 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-const QStringList TFrame_PRN_MenZhenRiZhi::LieMing{
-    QStringLiteral("机构名称"),     QStringLiteral("机构电话"),       QStringLiteral("机构地址"),
-    QStringLiteral("机构咨询服务二维码图片"),
-    QStringLiteral("病人姓名"),     QStringLiteral("病人性别"),       QStringLiteral("病人年龄"),
-    QStringLiteral("病人编号"),     QStringLiteral("病人地址"),       QStringLiteral("病人职业"),
-    QStringLiteral("病人电话"),     QStringLiteral("自定码1"),        QStringLiteral("自定码2"),
-    QStringLiteral("医生姓名"),     QStringLiteral("门诊登记号"),     QStringLiteral("发病时间"),
-    QStringLiteral("门诊时间"),     QStringLiteral("门诊类型"),       QStringLiteral("初诊复诊"),
-    QStringLiteral("治疗效果"),     QStringLiteral("主诉"),           QStringLiteral("病史"),
-    QStringLiteral("体格检查_望闻诊切"), QStringLiteral("辅助检查"),  QStringLiteral("门诊诊断"),
-    QStringLiteral("门诊处理_中医治法"), QStringLiteral("辩证分析"),  QStringLiteral("门诊医嘱"),
-    QStringLiteral("收缩压"),       QStringLiteral("舒张压"),         QStringLiteral("体温"),
-    QStringLiteral("血糖"),         QStringLiteral("体重"),           QStringLiteral("打印日期"),
-    QStringLiteral("微信支付二维码图片"), QStringLiteral("支付宝支付二维码图片"), QStringLiteral("其他支付二维码图片"),
-    QStringLiteral("医生签名图片"),
-};
+const QStringList& TFrame_PRN_MenZhenRiZhi::RiZhiLieMing()
+{
+    static const QStringList names{
+        QStringLiteral("病人姓名"),   QStringLiteral("病人性别"),   QStringLiteral("病人年龄"),
+        QStringLiteral("病人编号"),   QStringLiteral("病人地址"),   QStringLiteral("病人职业"),
+        QStringLiteral("病人电话"),   QStringLiteral("自定码1"),    QStringLiteral("自定码2"),
+        QStringLiteral("医生姓名"),   QStringLiteral("门诊登记号"), QStringLiteral("发病时间"),
+        QStringLiteral("门诊时间"),   QStringLiteral("门诊类型"),   QStringLiteral("初诊复诊"),
+        QStringLiteral("治疗效果"),   QStringLiteral("主诉"),       QStringLiteral("病史"),
+        QStringLiteral("体格检查_望闻诊切"), QStringLiteral("辅助检查"), QStringLiteral("门诊诊断"),
+        QStringLiteral("门诊处理_中医治法"), QStringLiteral("辩证分析"), QStringLiteral("门诊医嘱"),
+        QStringLiteral("收缩压"),     QStringLiteral("舒张压"),     QStringLiteral("体温"),
+        QStringLiteral("血糖"),       QStringLiteral("体重"),
+    };
+    return names;
+}
+
+const QStringList TFrame_PRN_MenZhenRiZhi::LieMing =
+    QStringList{QStringLiteral("机构名称"), QStringLiteral("机构电话"), QStringLiteral("机构地址"),
+                QStringLiteral("机构咨询服务二维码图片")}
+    + RiZhiLieMing()
+    + QStringList{QStringLiteral("打印日期"), QStringLiteral("微信支付二维码图片"),
+                  QStringLiteral("支付宝支付二维码图片"), QStringLiteral("其他支付二维码图片"),
+                  QStringLiteral("医生签名图片")};
 
 TFrame_PRN_MenZhenRiZhi::TFrame_PRN_MenZhenRiZhi(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, parent)
@@ -37,6 +45,41 @@ QString TFrame_PRN_MenZhenRiZhi::TiZhengWenBen(const QVariant& value, const char
     if (Glo_BiJiaoShuZhi(v, 0.0) == 2)
         return QString();
     return QString::asprintf(format, v) + unit;
+}
+
+QVariantList TFrame_PRN_MenZhenRiZhi::RiZhiZhi(const std::function<QVariant(const char*)>& v, const char* shuXieZhe)
+{
+    return {
+        v("AAC003"),
+        v("XB"),
+        Glo_NianLingWenBen(v("CSRQ"), QDate::currentDate()),
+        v("BINGRENSN"),
+        v("LXDZ_TXDZ"),
+        v("PROFESSIONAL"),
+        v("LXDH"),
+        v("BM1"),
+        v("BM2"),
+        v(shuXieZhe),
+        v("MENZHENJILUSN"),
+        v("FABINGSHIJIAN"),
+        v("MENZHENSHIJIAN"),
+        v("MENZHENLEIXING"),
+        v("CHUZHENFUZHEN"),
+        v("ZHILIAOXIAOGUO"),
+        WenBen(v("ZHUSHU")),
+        WenBen(v("BINGSHI")),
+        WenBen(v("TIGEJIANCHA")),
+        WenBen(v("FUZHUJIANCHA")),
+        WenBen(v("MENZHENZHENDUAN")),
+        WenBen(v("MENZHENCHULI")),
+        WenBen(v("BIANZHENGFENXI")),
+        WenBen(v("MENZHENYIZHU")),
+        TiZhengWenBen(v("XUEYA1"), "%0.0f", QStringLiteral(" mmHg")),
+        TiZhengWenBen(v("XUEYA2"), "%0.0f", QStringLiteral(" mmHg")),
+        TiZhengWenBen(v("TIWEN"), "%0.1f", QStringLiteral(" C")),
+        TiZhengWenBen(v("XUETANG"), "%0.2f", QStringLiteral(" mmol/L")),
+        TiZhengWenBen(v("TIZHONG"), "%0.2f", QStringLiteral(" Kg")),
+    };
 }
 
 bool TFrame_PRN_MenZhenRiZhi::DaYin(const int& danJuHao, const QVariant&)
@@ -69,43 +112,9 @@ bool TFrame_PRN_MenZhenRiZhi::DaYin(const int& danJuHao, const QVariant&)
                           qianMing);
     return DaYinWenDang([&] {
         auto v = [&r](const char* column) { return r.value(QLatin1String(column)); };
-        const QVariantList values = JiGouXinXi() + QVariantList{
-            tuPian.FuWu,
-            v("AAC003"),
-            v("XB"),
-            Glo_NianLingWenBen(v("CSRQ"), QDate::currentDate()),
-            v("BINGRENSN"),
-            v("LXDZ_TXDZ"),
-            v("PROFESSIONAL"),
-            v("LXDH"),
-            v("BM1"),
-            v("BM2"),
-            v("USERNAME"),
-            v("MENZHENJILUSN"),
-            v("FABINGSHIJIAN"),
-            v("MENZHENSHIJIAN"),
-            v("MENZHENLEIXING"),
-            v("CHUZHENFUZHEN"),
-            v("ZHILIAOXIAOGUO"),
-            WenBen(v("ZHUSHU")),
-            WenBen(v("BINGSHI")),
-            WenBen(v("TIGEJIANCHA")),
-            WenBen(v("FUZHUJIANCHA")),
-            WenBen(v("MENZHENZHENDUAN")),
-            WenBen(v("MENZHENCHULI")),
-            WenBen(v("BIANZHENGFENXI")),
-            WenBen(v("MENZHENYIZHU")),
-            TiZhengWenBen(v("XUEYA1"), "%0.0f", QStringLiteral(" mmHg")),
-            TiZhengWenBen(v("XUEYA2"), "%0.0f", QStringLiteral(" mmHg")),
-            TiZhengWenBen(v("TIWEN"), "%0.1f", QStringLiteral(" C")),
-            TiZhengWenBen(v("XUETANG"), "%0.2f", QStringLiteral(" mmol/L")),
-            TiZhengWenBen(v("TIZHONG"), "%0.2f", QStringLiteral(" Kg")),
-            dm->HuoQuFuWuQiShiJian(),
-            tuPian.WeiXin,
-            tuPian.ZhiFuBao,
-            tuPian.QiTa,
-            qianMing,
-        };
+        const QVariantList values = JiGouXinXi() + QVariantList{tuPian.FuWu} + RiZhiZhi(v, "USERNAME")
+                                    + QVariantList{dm->HuoQuFuWuQiShiJian(), tuPian.WeiXin, tuPian.ZhiFuBao,
+                                                   tuPian.QiTa, qianMing};
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(LieMing, values)}};
     });
 }

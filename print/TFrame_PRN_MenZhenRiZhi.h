@@ -17,6 +17,12 @@ public:
     // Field names of "f_a".
     static const QStringList LieMing;
 
+    // The patient and the log from "病人姓名" to "体重", as the visit log and
+    // the register print them: the names, and the values of one log read by
+    // column name (the writer's name from the column shuXieZhe).
+    static const QStringList& RiZhiLieMing();
+    static QVariantList RiZhiZhi(const std::function<QVariant(const char*)>& v, const char* shuXieZhe);
+
     // A vital sign with its unit ("120 mmHg"); empty when it was not
     // measured: stored below 0, or NULL.
     static QString TiZhengWenBen(const QVariant& value, const char* format, const QString& unit);

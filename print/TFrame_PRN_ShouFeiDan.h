@@ -103,6 +103,9 @@ public:
     bool TaoDa_HuNan(QPainter* painter, const int& danJuHao, const QString& touSql, const QString& leiBieSql,
                      const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
 
+    // One form's layout (positions in millimetres).
+    struct TBuJu;
+
     // The statements of an overprint run.
     static QString TaoDaTouSql(int danJuHao);
     static QString TaoDaLeiBieSql(int danJuHao);
@@ -113,7 +116,6 @@ protected:
     int m_TaoDaFenBianLv = -1;  // the resolution in force while drawing
 
 private:
-    struct TBuJu;
     bool TaoDa(QPainter* painter, const TBuJu& buJu, const int& danJuHao, const QString& touSql,
                const QString& leiBieSql, const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
 };

@@ -57,17 +57,43 @@ QString jinE(double v)
 struct TFrame_PRN_ShouFeiDan::TBuJu
 {
     QPoint JiGou, DanJuHao, XingMing, XingBie, FuKuan, SheBaoKa, RiQi;
-    QString RiQiGeShi;
+    const char* RiQiGeShi;
     QPoint ShouFeiYuan;
     QList<QPoint> ZongJinE;
     QPoint DaXie;
-    int MingXiY = -1;     // first item line; -1: no item lines
-    int XiangMuX = 0, ShuLiangX = 0, JinEX = 0;
-    bool XiangMuKongGe = false;    // "name [spec]" and the quantity with its unit
-    int LeiBieY = -1;              // category rows instead of item lines
-    bool LeiBieKuang = false;      // the Anhui form's category boxes
-    bool CunGen = false;           // the Jiangsu form's three stubs
+    int MingXiY;              // first item line; -1: no item lines
+    int XiangMuX, ShuLiangX, JinEX;
+    bool XiangMuKongGe;       // "name [spec]" and the quantity with its unit
+    int LeiBieY;              // category rows instead of item lines; -1: none
+    bool LeiBieKuang;         // the Anhui form's category boxes
+    bool CunGen;              // the Jiangsu form's three stubs
 };
+
+namespace {
+
+const TFrame_PRN_ShouFeiDan::TBuJu& buJu(const QString& geShi)
+{
+    using B = TFrame_PRN_ShouFeiDan::TBuJu;
+    // institution, document number, name, sex, other payer, insurance card, date and its format, cashier,
+    // totals, total in capitals; item lines (first y, item, quantity, amount x); the forms' extras.
+    static const QHash<QString, B> buJu{
+        {GeShi_AnHuiHuangShan, B{Wu, Wu, {25, 24}, Wu, Wu, Wu, {60, 24}, "yyyy-MM-dd", {30, 104},
+                                 {{70, 94}, {105, 104}}, {35, 99}, 24, 100, 140, 170, true, -1, true, false}},
+        {GeShi_GuiZhou, B{{30, 115}, {25, 20}, {15, 25}, {55, 25}, {70, 25}, {140, 25}, {130, 115}, "yyyy-MM-dd",
+                          {90, 115}, {{102, 105}}, {25, 105}, 37, 10, 55, 67, false, -1, false, false}},
+        {GeShi_HeBei, B{{55, 115}, {135, 20}, {30, 25}, {65, 25}, {95, 25}, {150, 25}, {160, 115}, "yyyy-MM-dd",
+                        {120, 115}, {{110, 90}}, {40, 90}, 30, 25, 65, 80, false, -1, false, false}},
+        {GeShi_LiaoNing, B{{45, 113}, {35, 20}, {30, 25}, {65, 25}, {80, 25}, {150, 25}, {140, 113}, "yyyy  MM  dd",
+                           {105, 113}, {{130, 100}}, {35, 100}, 35, 25, 60, 80, false, -1, false, false}},
+        {GeShi_JiangSu, B{{45, 115}, {40, 26}, {30, 30}, {65, 30}, {85, 30}, {150, 30}, {145, 115}, "yyyy  MM  dd",
+                          {100, 115}, {{130, 105}}, {35, 105}, 40, 25, 75, 80, false, -1, false, true}},
+        {GeShi_HuNan, B{{20, 20}, {75, 20}, {30, 30}, Wu, Wu, Wu, {23, 83}, "yyyy  MM  dd", {70, 83}, {{40, 70}},
+                        {40, 76}, -1, 0, 0, 0, false, 38, false, false}},
+    };
+    return *buJu.find(geShi);
+}
+
+} // namespace
 
 QStringList TTaoDaFaPiaoCanShu::LeiBie()
 {
@@ -263,7 +289,7 @@ bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const in
         tou = q.record();
     q.finish();
     auto v = [&tou](const char* column) { return tou.value(QLatin1String(column)); };
-    const QString riQi = v("SHOUFEISHIJIAN").toDateTime().toString(buJu.RiQiGeShi);
+    const QString riQi = v("SHOUFEISHIJIAN").toDateTime().toString(QLatin1String(buJu.RiQiGeShi));
     const double zongJinE = v("ZJE").toDouble();
 
     dian(buJu.JiGou, Glo_JiGouMingCheng);
@@ -343,130 +369,40 @@ bool TFrame_PRN_ShouFeiDan::TaoDa_AnHuiHuangShan(QPainter* painter, const int& d
                                                  const QString& leiBieSql, const QString& mingXiSql,
                                                  const TTaoDaFaPiaoCanShu& p)
 {
-    TBuJu b;
-    b.JiGou = b.DanJuHao = b.XingBie = b.FuKuan = b.SheBaoKa = Wu;
-    b.XingMing = {25, 24};
-    b.RiQi = {60, 24};
-    b.RiQiGeShi = QStringLiteral("yyyy-MM-dd");
-    b.ShouFeiYuan = {30, 104};
-    b.ZongJinE = {{70, 94}, {105, 104}};
-    b.DaXie = {35, 99};
-    b.MingXiY = 24;
-    b.XiangMuX = 100;
-    b.ShuLiangX = 140;
-    b.JinEX = 170;
-    b.XiangMuKongGe = true;
-    b.LeiBieKuang = true;
-    return TaoDa(painter, b, danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_AnHuiHuangShan), danJuHao, touSql, leiBieSql, mingXiSql, p);
 }
 
 bool TFrame_PRN_ShouFeiDan::TaoDa_GuiZhou(QPainter* painter, const int& danJuHao, const QString& touSql,
                                           const QString& leiBieSql, const QString& mingXiSql,
                                           const TTaoDaFaPiaoCanShu& p)
 {
-    TBuJu b;
-    b.JiGou = {30, 115};
-    b.DanJuHao = {25, 20};
-    b.XingMing = {15, 25};
-    b.XingBie = {55, 25};
-    b.FuKuan = {70, 25};
-    b.SheBaoKa = {140, 25};
-    b.RiQi = {130, 115};
-    b.RiQiGeShi = QStringLiteral("yyyy-MM-dd");
-    b.ShouFeiYuan = {90, 115};
-    b.ZongJinE = {{102, 105}};
-    b.DaXie = {25, 105};
-    b.MingXiY = 37;
-    b.XiangMuX = 10;
-    b.ShuLiangX = 55;
-    b.JinEX = 67;
-    return TaoDa(painter, b, danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_GuiZhou), danJuHao, touSql, leiBieSql, mingXiSql, p);
 }
 
 bool TFrame_PRN_ShouFeiDan::TaoDa_HeBei(QPainter* painter, const int& danJuHao, const QString& touSql,
                                         const QString& leiBieSql, const QString& mingXiSql,
                                         const TTaoDaFaPiaoCanShu& p)
 {
-    TBuJu b;
-    b.JiGou = {55, 115};
-    b.DanJuHao = {135, 20};
-    b.XingMing = {30, 25};
-    b.XingBie = {65, 25};
-    b.FuKuan = {95, 25};
-    b.SheBaoKa = {150, 25};
-    b.RiQi = {160, 115};
-    b.RiQiGeShi = QStringLiteral("yyyy-MM-dd");
-    b.ShouFeiYuan = {120, 115};
-    b.ZongJinE = {{110, 90}};
-    b.DaXie = {40, 90};
-    b.MingXiY = 30;
-    b.XiangMuX = 25;
-    b.ShuLiangX = 65;
-    b.JinEX = 80;
-    return TaoDa(painter, b, danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_HeBei), danJuHao, touSql, leiBieSql, mingXiSql, p);
 }
 
 bool TFrame_PRN_ShouFeiDan::TaoDa_LiaoNing(QPainter* painter, const int& danJuHao, const QString& touSql,
                                            const QString& leiBieSql, const QString& mingXiSql,
                                            const TTaoDaFaPiaoCanShu& p)
 {
-    TBuJu b;
-    b.JiGou = {45, 113};
-    b.DanJuHao = {35, 20};
-    b.XingMing = {30, 25};
-    b.XingBie = {65, 25};
-    b.FuKuan = {80, 25};
-    b.SheBaoKa = {150, 25};
-    b.RiQi = {140, 113};
-    b.RiQiGeShi = QStringLiteral("yyyy  MM  dd");
-    b.ShouFeiYuan = {105, 113};
-    b.ZongJinE = {{130, 100}};
-    b.DaXie = {35, 100};
-    b.MingXiY = 35;
-    b.XiangMuX = 25;
-    b.ShuLiangX = 60;
-    b.JinEX = 80;
-    return TaoDa(painter, b, danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_LiaoNing), danJuHao, touSql, leiBieSql, mingXiSql, p);
 }
 
 bool TFrame_PRN_ShouFeiDan::TaoDa_JiangSu(QPainter* painter, const int& danJuHao, const QString& touSql,
                                           const QString& leiBieSql, const QString& mingXiSql,
                                           const TTaoDaFaPiaoCanShu& p)
 {
-    TBuJu b;
-    b.JiGou = {45, 115};
-    b.DanJuHao = {40, 26};
-    b.XingMing = {30, 30};
-    b.XingBie = {65, 30};
-    b.FuKuan = {85, 30};
-    b.SheBaoKa = {150, 30};
-    b.RiQi = {145, 115};
-    b.RiQiGeShi = QStringLiteral("yyyy  MM  dd");
-    b.ShouFeiYuan = {100, 115};
-    b.ZongJinE = {{130, 105}};
-    b.DaXie = {35, 105};
-    b.MingXiY = 40;
-    b.XiangMuX = 25;
-    b.ShuLiangX = 75;
-    b.JinEX = 80;
-    b.CunGen = true;
-    return TaoDa(painter, b, danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_JiangSu), danJuHao, touSql, leiBieSql, mingXiSql, p);
 }
 
 bool TFrame_PRN_ShouFeiDan::TaoDa_HuNan(QPainter* painter, const int& danJuHao, const QString& touSql,
                                         const QString& leiBieSql, const QString& mingXiSql,
                                         const TTaoDaFaPiaoCanShu& p)
 {
-    TBuJu b;
-    b.JiGou = {20, 20};
-    b.DanJuHao = {75, 20};
-    b.XingMing = {30, 30};
-    b.XingBie = b.FuKuan = b.SheBaoKa = Wu;
-    b.RiQi = {23, 83};
-    b.RiQiGeShi = QStringLiteral("yyyy  MM  dd");
-    b.ShouFeiYuan = {70, 83};
-    b.ZongJinE = {{40, 70}};
-    b.DaXie = {40, 76};
-    b.LeiBieY = 38;
-    return TaoDa(painter, b, danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_HuNan), danJuHao, touSql, leiBieSql, mingXiSql, p);
 }

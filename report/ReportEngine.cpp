@@ -32,29 +32,24 @@ bool Engine::loadFromByteArray(const QByteArray* bytes)
     return true;
 }
 
-bool Engine::ready()
+bool Engine::laidOut(Renderer& renderer)
 {
     m_error.clear();
     if (!m_loaded) {
-        fail(tr("没有装入打印样式模板"));
+        m_error = tr("没有装入打印样式模板");
         return false;
     }
-    return true;
+    return renderer.layout(&m_error);
 }
 
 bool Engine::previewReport(QPrinter* printer, QWidget* parent)
 {
-    if (!ready())
-        return false;
     Renderer renderer(m_template, m_data);
-    if (!renderer.layout(&m_error))
+    if (!laidOut(renderer))
         return false;
-    std::unique_ptr<QPrinter> own;
-    if (!printer) {
-        own = std::make_unique<QPrinter>();
-        printer = own.get();
-    }
-    PreviewDialog dialog(renderer, printer, m_pdfVisible, parent);
+    // Without a printer the preview shows the default one's.
+    std::unique_ptr<QPrinter> own(printer ? nullptr : new QPrinter);
+    PreviewDialog dialog(renderer, printer ? printer : own.get(), m_pdfVisible, parent);
     dialog.setWindowTitle(m_title);
     const bool printed = dialog.exec() == QDialog::Accepted && dialog.lastPaintOk();
     return printed || dialog.pdfWritten();
@@ -62,10 +57,8 @@ bool Engine::previewReport(QPrinter* printer, QWidget* parent)
 
 bool Engine::printReport(QPrinter* printer, QWidget* parent)
 {
-    if (!ready())
-        return false;
     Renderer renderer(m_template, m_data);
-    if (!renderer.layout(&m_error))
+    if (!laidOut(renderer))
         return false;
     std::unique_ptr<QPrinter> own;
     if (!printer) {
@@ -82,10 +75,8 @@ bool Engine::printReport(QPrinter* printer, QWidget* parent)
 
 bool Engine::printToPdf(const QString& fileName)
 {
-    if (!ready())
-        return false;
     Renderer renderer(m_template, m_data);
-    return renderer.layout(&m_error) && writePdf(renderer, fileName, m_title, &m_error);
+    return laidOut(renderer) && writePdf(renderer, fileName, m_title, &m_error);
 }
 
 void Engine::designReport(QWidget* parent)

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace report {
 
+class Renderer;
+
 // The report layer's one entry point: load a template, register the data
 // models it reads, then preview, print, write a PDF or open the designer.
 class Engine : public QObject
@@ -51,8 +53,8 @@ public:
     QString lastError() const { return m_error; }
 
 private:
-    bool ready();
-    void fail(const QString& text) { m_error = text; }
+    // Checks that a template is loaded and lays it out over the data.
+    bool laidOut(Renderer& renderer);
 
     DataManager m_data;
     Template m_template;
