@@ -9,6 +9,8 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+#include "TDaYinMuBanGuanLi.h"
+#include "TDaYinMuBanXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TIniCfgDataModule.h"
@@ -76,6 +78,8 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     , ui(new Ui::ZhuChuangKou)
 {
     ui->setupUi(this);
+    // Printing asks the operator for a template through the print library's picker.
+    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
 
@@ -530,6 +534,15 @@ void TZhuChuangKou::on_action_HouTaiShuJuChaXunDaoChu_triggered()
     if (!Glo_HouTaiShuJuChaXunDaoChu_ShiLi)
         Glo_HouTaiShuJuChaXunDaoChu_ShiLi = new THouTaiShuJuChaXunDaoChu(m_DengLuHuiHua, this);
     Glo_HouTaiShuJuChaXunDaoChu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered()
+{
+    if (!KeYiDaKai(10040))
+        return;
+    if (!Glo_DaYinMuBanGuanLi_ShiLi)
+        Glo_DaYinMuBanGuanLi_ShiLi = new TDaYinMuBanGuanLi(m_DengLuHuiHua, this);
+    Glo_DaYinMuBanGuanLi_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

@@ -72,6 +72,7 @@ private slots:
     void on_action_YiKaiChuangKou_ZuiXiaoHuaSuoYou_triggered();
     void on_action_GuanYu_GuanYuBenRuanJian_triggered();
     void on_action_HouTaiShuJuChaXunDaoChu_triggered();
+    void on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered();
     void on_action_WoDeShiXiang_SheDingWoDeCaiDan_triggered();
 
 private:
