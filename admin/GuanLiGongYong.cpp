@@ -13,6 +13,26 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading)
+{
+    window->setWindowFlag(Qt::Window, true);
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    Glo_JuZhongXianShi(window, window->parentWidget());
+    Glo_SheZhiBiaoTi(heading, window->windowTitle());
+}
+
+bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql)
+{
+    if (!saved) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, parent);
+        return false;
+    }
+    if (model)
+        model->setQuery(sql, TFireBirdDataModule::ShiLi()->LianJie());
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, parent);
+    return true;
+}
+
 void GuanLi_AnNiuYinYing(QWidget* button)
 {
     auto* shadow = new QGraphicsDropShadowEffect(button);

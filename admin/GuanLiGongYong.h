@@ -16,6 +16,14 @@ class QWidget;
 
 // Small things the administration windows share.
 
+// A working window of its own: separate, deleted when closed, centred over
+// its parent, its title shown in the heading.
+void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading);
+
+// The end of a save: a failure says so and returns false; a success reloads
+// the list model (when there is one) with its statement and says so.
+bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql);
+
 // The drop shadow of the save and cancel buttons.
 void GuanLi_AnNiuYinYing(QWidget* button);
 

@@ -48,10 +48,7 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     auto fill = [](QComboBox* box, const std::function<void()>& body) {
         box->setUpdatesEnabled(false);
@@ -81,7 +78,7 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
         if (q.exec())
             tianChong(ui->comboBox_GuHaoFei, q);
     });
-    Glo_KuoKuanXiaLaLieBiao(ui->comboBox_GuHaoFei, 200);
+    Glo_KuoKuanXiaLaLieBiao(ui->comboBox_GuHaoFei, 100);
 
     m_LieBiaoSQL = QStringLiteral(
         "Select A.UserSN,A.UserName,A.UserSex,             A.DEPTSN,A.UserPassword,A.UserPicture,             "
@@ -291,14 +288,8 @@ void TCaoZuoYuanHeQuanXianGuanHu::on_pushButton_BaoCunXinXi_clicked()
                                        ui->comboBox_ZhenDuanShi->currentText(), fee,
                                        ui->lineEdit_GuaHaoDanQianZhui->text(), signature);
     }
-    if (!saved) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
-        return;
-    }
-    if (m_MoXing)
-        m_MoXing->setQuery(m_LieBiaoSQL, dm()->LianJie());
-    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-    DaKaiMianBan(false);
+    if (GuanLi_CunPanJieGuo(this, saved, m_MoXing, m_LieBiaoSQL))
+        DaKaiMianBan(false);
 }
 
 // ---- pictures ----

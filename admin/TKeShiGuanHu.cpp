@@ -31,10 +31,7 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                                   "G_AE02_A1  ORDER BY ISLOCKED ASC,DEPTKIND ASC, DEPTSN ASC "))
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     QComboBox* kinds = ui->comboBox_LeiXing;
     kinds->setUpdatesEnabled(false);
@@ -138,14 +135,8 @@ void TKeShiGuanHu::on_pushButton_BaoCunXinXi_clicked()
     const QString prefix = ui->lineEdit_GuaHaoDanQianZhui->text().trimmed();
     const bool saved = id > 0 ? dm()->XiuGaiKeShi(id, name, kind, closed, prefix)
                               : dm()->ZengJiaKeShi(name, kind, closed, prefix) > 0;
-    if (!saved) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
-        return;
-    }
-    if (m_MoXing)
-        m_MoXing->setQuery(m_LieBiaoSQL, dm()->LianJie());
-    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-    DaKaiMianBan(false);
+    if (GuanLi_CunPanJieGuo(this, saved, m_MoXing, m_LieBiaoSQL))
+        DaKaiMianBan(false);
 }
 
 void TKeShiGuanHu::on_pushButton_TuiChu_clicked()

@@ -179,16 +179,6 @@ void TXiTongGuiZeCanShu::ZhuangZaiHuiYuanLeiXing()
                             {{tr("会员类型号")}, {tr("会员类型名称")}, inUse, ratio, {tr("加入人数")}});
 }
 
-void TXiTongGuiZeCanShu::HuiYuanLeiXingJieGuo(bool saved)
-{
-    if (!saved) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
-        return;
-    }
-    if (m_HuiYuanLeiXing)
-        m_HuiYuanLeiXing->setQuery(m_HuiYuanLeiXingSQL, dm()->LianJie());
-    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-}
 
 void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_KaiGuan_clicked()
 {
@@ -199,7 +189,8 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_KaiGuan_clicked()
     const bool inUse = Glo_TiShi_XunWen(
         RivaZedIre::T073_QingXuanZeShiYongHuo.arg(record.value(QStringLiteral("HUIYUANLEIXINGMINGCHENG")).toString()),
         this);
-    HuiYuanLeiXingJieGuo(dm()->XiuGaiHuiYuanLeiXing(number, inUse, QVariant(), QVariant()));
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, inUse, QVariant(), QVariant()), m_HuiYuanLeiXing,
+                        m_HuiYuanLeiXingSQL);
 }
 
 void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiXianShiMingCheng_clicked()
@@ -216,7 +207,8 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiXianShiMingCheng_clicked()
     if (name.isEmpty())
         return;
     // The data module refuses a name another type already has.
-    HuiYuanLeiXingJieGuo(dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), name, QVariant()));
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), name, QVariant()), m_HuiYuanLeiXing,
+                        m_HuiYuanLeiXingSQL);
 }
 
 void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiBiLi_clicked()
@@ -236,7 +228,8 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiBiLi_clicked()
         Glo_TiShi_CuoWu(RivaZedIre::T076_ShuRuShouFeiBiLi, this);
         return;
     }
-    HuiYuanLeiXingJieGuo(dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), QVariant(), ratio));
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), QVariant(), ratio), m_HuiYuanLeiXing,
+                        m_HuiYuanLeiXingSQL);
 }
 
 // ---- QR pictures ----

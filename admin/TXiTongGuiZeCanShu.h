@@ -51,8 +51,6 @@ private:
     void XianShiErWeiMa();
     void DaoRuErWeiMa(int which, QLabel* label);
     void QingChuErWeiMa(int which, QLabel* label);
-    // After a member-type write: reload and say how it went.
-    void HuiYuanLeiXingJieGuo(bool saved);
 
     Ui::TXiTongGuiZeCanShu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

@@ -42,12 +42,8 @@ private slots:
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant scalar(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
+    // The first column of the first row, as text.
+    static QString scalar(const QString& sql) { return clinictest::rowsOf(sql).value(0); }
     // A second operator with grant rows, right 10020 granted or not.
     static int addOperator(const QString& name, bool maintainsOperators);
     TCaoZuoYuanHeQuanXianGuanHu* openWindow();
@@ -146,8 +142,7 @@ void TestCaoZuoYuan::addChangeAndCloseAnOperator()
                                                "ISHOUQINROLE, GUAHAOFEISN FROM G_AE01_A1 WHERE USERSN = %1")
                                     .arg(userSN)),
              QStringList{QStringLiteral("张医生|女|7|主任|false|true|false|-1")});
-    const QString hash = scalar(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = %1").arg(userSN))
-                             .toString();
+    const QString hash = scalar(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = %1").arg(userSN));
     QVERIFY(Glo_HunXiaoYanZheng(QStringLiteral("abc123"), hash));
     QCOMPARE(find<QTableView>(w, "tableView_RenYuanLieBiao")->model()->rowCount(), 2);
 
@@ -364,15 +359,15 @@ void TestCaoZuoYuan::ownRightToMaintainOperatorsStays()
     };
     // Not for oneself; for another administrator it goes.
     withdraw(1);
-    QCOMPARE(scalar(right.arg(1)).toBool(), true);
+    QCOMPARE(scalar(right.arg(1)), QStringLiteral("true"));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE USERSN = 1 AND SHIFOUSHOUQUAN")).toInt(), 1);
     withdraw(other);
-    QCOMPARE(scalar(right.arg(other)).toBool(), false);
+    QCOMPARE(scalar(right.arg(other)), QStringLiteral("false"));
 
     // Nor for the last operator who could still grant it back.
     Glo_DangQianHuiHua->USERSN = other;
     withdraw(1);
-    QCOMPARE(scalar(right.arg(1)).toBool(), true);
+    QCOMPARE(scalar(right.arg(1)), QStringLiteral("true"));
 }
 
 void TestCaoZuoYuan::failedGrantSaveIsReported()
