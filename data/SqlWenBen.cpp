@@ -21,4 +21,9 @@ QString likeContains(const QString& text)
     return quoted(QLatin1Char('%') + escaped + QLatin1Char('%'));
 }
 
+QVariant text(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
 } // namespace sql

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // Values written into SQL texts that carry no bound parameters (the typed
 // scalar query). Everything else binds its values.
@@ -12,5 +13,9 @@ QString quoted(const QString& text);
 // A LIKE pattern that finds text anywhere, with % and _ taken literally;
 // use with ESCAPE '\'. Returns the quoted literal: '%50\%%'.
 QString likeContains(const QString& text);
+
+// A text to bind: an empty text is stored as '', never as NULL (Qt binds a
+// null QString as NULL).
+QVariant text(const QString& value);
 
 } // namespace sql

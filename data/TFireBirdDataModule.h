@@ -184,6 +184,34 @@ public:
 
     // ---- catalogue items, categories, barcodes, special prices, sale-price changes ----
     // @section catalogue
+    // (T3MLPinMuXinXi.h and TTiaoJiaMingXi.h hold the records.)
+    // Inserts the item with stock 0, or updates every field but its stock.
+    bool BaoCun3MLPinMu(const TDengLuHuiHua& login, const struct T3MLPinMuXinXi& item);
+    // Deletes an item that is not built in and that nothing refers to; false
+    // when nothing was deleted.
+    bool ShanChu3MLPinMu(const TDengLuHuiHua& login, const int& MLSN);
+    // The new small-category number, -1 on failure.
+    int ZengJia3MLLeiBie(const TDengLuHuiHua& login, const QString& LBMC, const bool& SHIFOUXITONGGUANLI);
+    bool XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int& LBSN, const QString& LBMC,
+                         const bool& SHIFOUXITONGGUANLI);
+    // One barcode per item; refused for a code shorter than 2 or a quantity below 1.
+    bool BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN, const int& SHULIANG,
+                             const QString& TIAOXINGMA);
+    bool ShanChu3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN);
+
+    // Special prices (G_3MMX_A4B1, replaced or ended ones in G_3MMX_A4B2).
+    // Registering replaces the item's special price; refused when the end lies
+    // before the start or the price is negative.
+    bool DengJiTeJia(const TDengLuHuiHua& login, const int& MINGXIJILUSN, const int& MLSN,
+                     const QDateTime& KAISHISHIJIAN, const QDateTime& JIEZHISHIJIAN, const double& YUANJIA,
+                     const double& TEJIA, const QString& BEIZHUXINXI);
+    // Ends one special price, or (number below 1) every one whose period is
+    // over; false when none was ended.
+    bool TingZhiTeJia(const TDengLuHuiHua& login, const int& MINGXIJILUSN);
+    // A price-change document: head, lines and each item's new sale price.
+    // False for an empty list. Joined, a failure is passed on to the caller.
+    bool BaoCunTiaoJiaDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& TIAOJIADANJUHAO,
+                          const QString& BEIZHUXINXI, const QList<struct TTiaoJiaMingXi>& lines);
 
     // ---- patient archive, photo, sealing, attachments, family archive, health measurements, registration slips, new patient ----
     // @section patients

@@ -1,6 +1,8 @@
 // To-dos, work notes, medical certificates and follow-ups.
 #include "TFireBirdDataModule.h"
 
+#include "SqlWenBen.h"
+
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TYiXueZhengMingWenShu.h"
@@ -8,12 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-// An empty text is stored as an empty text, not as NULL.
-QVariant wenBen(const QString& value)
-{
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
-}
 
 QString shu(const int value)
 {
@@ -94,12 +90,12 @@ bool TFireBirdDataModule::ChuangJianDaiBan(const bool& ownTransaction, const int
                                " FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI) VALUES (NEXT VALUE FOR SEQ_KB01,"
                                " FUN_NOW(), :LEIXING, :GUANLIANDANJUHAO, :FASONGZHESN, :JIESHOUZHESN,"
                                " :ZHAIYAO, :MINGXI)"),
-                {{QStringLiteral(":LEIXING"), wenBen(kind)},
+                {{QStringLiteral(":LEIXING"), sql::text(kind)},
                  {QStringLiteral(":GUANLIANDANJUHAO"), linkedSN},
                  {QStringLiteral(":FASONGZHESN"), senderSN},
                  {QStringLiteral(":JIESHOUZHESN"), receiverSN},
-                 {QStringLiteral(":ZHAIYAO"), wenBen(summary)},
-                 {QStringLiteral(":MINGXI"), wenBen(detail)}},
+                 {QStringLiteral(":ZHAIYAO"), sql::text(summary)},
+                 {QStringLiteral(":MINGXI"), sql::text(detail)}},
                 1, QStringLiteral("INSERT INTO G_DAIBAN_A1 ERROR"));
         },
         JiaRuShiBai::FanHui);
@@ -159,8 +155,8 @@ int TFireBirdDataModule::ZengJiaGongZuoBiJi(const TDengLuHuiHua& login, const QS
                            " :USERSN, :ZHAIYAO, FUN_NOW(), :NEIRONG)"),
             {{QStringLiteral(":LIUSHUISN"), noteSN},
              {QStringLiteral(":USERSN"), login.USERSN},
-             {QStringLiteral(":ZHAIYAO"), wenBen(title)},
-             {QStringLiteral(":NEIRONG"), wenBen(text)}},
+             {QStringLiteral(":ZHAIYAO"), sql::text(title)},
+             {QStringLiteral(":NEIRONG"), sql::text(text)}},
             1, QStringLiteral("insert into G_GERENDINGZHI_BIJI error"));
     });
     return ok ? noteSN : -1;
@@ -173,8 +169,8 @@ bool TFireBirdDataModule::XiuGaiGongZuoBiJi(const TDengLuHuiHua& login, const in
         ZhiXingBangDing(
             QStringLiteral("UPDATE G_GERENDINGZHI_BIJI SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :ZHAIYAO,"
                            " NEIRONG = :NEIRONG WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
-            {{QStringLiteral(":ZHAIYAO"), wenBen(title)},
-             {QStringLiteral(":NEIRONG"), wenBen(text)},
+            {{QStringLiteral(":ZHAIYAO"), sql::text(title)},
+             {QStringLiteral(":NEIRONG"), sql::text(text)},
              {QStringLiteral(":LIUSHUISN"), noteSN},
              {QStringLiteral(":USERSN"), login.USERSN}},
             1, QStringLiteral("UPDATE G_GERENDINGZHI_BIJI ERROR "));
@@ -206,10 +202,10 @@ int TFireBirdDataModule::BaoCunYiXueZhengMingWenShu(const TDengLuHuiHua&, const 
             {{QStringLiteral(":WENSHUJILUHAO"), wenShuSN},
              {QStringLiteral(":BINGRENSN"), wenShu.BINGRENSN},
              {QStringLiteral(":SHUXIEZHESN"), wenShu.SHUXIEZHESN},
-             {QStringLiteral(":WENSHUBIAOTI"), wenBen(wenShu.WENSHUBIAOTI)},
-             {QStringLiteral(":BINGQING"), wenBen(wenShu.BINGQING)},
-             {QStringLiteral(":ZHENDUANJICHULI"), wenBen(wenShu.ZHENDUANJICHULI)},
-             {QStringLiteral(":BEIZHUXINXI"), wenBen(wenShu.BEIZHUXINXI)}},
+             {QStringLiteral(":WENSHUBIAOTI"), sql::text(wenShu.WENSHUBIAOTI)},
+             {QStringLiteral(":BINGQING"), sql::text(wenShu.BINGQING)},
+             {QStringLiteral(":ZHENDUANJICHULI"), sql::text(wenShu.ZHENDUANJICHULI)},
+             {QStringLiteral(":BEIZHUXINXI"), sql::text(wenShu.BEIZHUXINXI)}},
             1, QStringLiteral("insert into G_YXZMWS error"));
     });
     return ok ? wenShuSN : -1;
@@ -253,9 +249,9 @@ int TFireBirdDataModule::DengJiSuiFangYuYue(const TDengLuHuiHua&, const int& pat
                         {{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN},
                          {QStringLiteral(":BINGRENSN"), patientSN},
                          {QStringLiteral(":YUYUERIQI"), YUYUERIQI},
-                         {QStringLiteral(":SUIFANGFANGSHI_K1"), wenBen(way)},
-                         {QStringLiteral(":SIUFANGYUANYIN"), wenBen(reason)},
-                         {QStringLiteral(":YUYUEBEIZHU"), wenBen(note)},
+                         {QStringLiteral(":SUIFANGFANGSHI_K1"), sql::text(way)},
+                         {QStringLiteral(":SIUFANGYUANYIN"), sql::text(reason)},
+                         {QStringLiteral(":YUYUEBEIZHU"), sql::text(note)},
                          {QStringLiteral(":USERSN_K1"), plannerSN}},
                         1, QStringLiteral("insert G_SF_A1 into error"));
     });
@@ -283,9 +279,9 @@ bool TFireBirdDataModule::DengJiSuiFangZhiXing(const TDengLuHuiHua&, const int& 
                                        " FROM G_SF_A1 WHERE SUIFANGJILUHAO = %3")
                             .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo, sn),
                         {{QStringLiteral(":SUIFANGRIQI"), SUIFANGRIQI},
-                         {QStringLiteral(":SUIFANGCHULIJIEGUO"), wenBen(result)},
+                         {QStringLiteral(":SUIFANGCHULIJIEGUO"), sql::text(result)},
                          {QStringLiteral(":SUIFANGZHESN"), followerSN},
-                         {QStringLiteral(":SUIFANGFANGSHI_K2"), wenBen(wayUsed)},
+                         {QStringLiteral(":SUIFANGFANGSHI_K2"), sql::text(wayUsed)},
                          {QStringLiteral(":USERSN_K2"), recorderSN}},
                         1, QStringLiteral("INSERT INTO G_SF_A2 ERROR"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = ") + sn, 1,

@@ -10,12 +10,6 @@
 
 namespace {
 
-// An empty text is stored as an empty text, not as NULL.
-QVariant wenBen(const QString& value)
-{
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
-}
-
 QString shu(const int value)
 {
     return QString::number(value);
@@ -45,16 +39,16 @@ bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const T
         {QStringLiteral(":SHUXIEZHESN"), log.SHUXIEZHESN},
         {QStringLiteral(":MENZHENSHIJIAN"), shiJian(log.MENZHENSHIJIAN)},
         {QStringLiteral(":BINGRENSN"), log.BINGRENSN},
-        {QStringLiteral(":MENZHENLEIXING"), wenBen(log.MENZHENLEIXING)},
-        {QStringLiteral(":CHUZHENFUZHEN"), wenBen(log.CHUZHENFUZHEN)},
+        {QStringLiteral(":MENZHENLEIXING"), sql::text(log.MENZHENLEIXING)},
+        {QStringLiteral(":CHUZHENFUZHEN"), sql::text(log.CHUZHENFUZHEN)},
         {QStringLiteral(":FABINGSHIJIAN"), shiJian(log.FABINGSHIJIAN)},
-        {QStringLiteral(":ZHILIAOXIAOGUO"), wenBen(log.ZHILIAOXIAOGUO)},
-        {QStringLiteral(":ZHUSHU"), wenBen(log.ZHUSHU)},
-        {QStringLiteral(":BINGSHI"), wenBen(log.BINGSHI)},
-        {QStringLiteral(":TIGEJIANCHA"), wenBen(log.TIGEJIANCHA)},
-        {QStringLiteral(":FUZHUJIANCHA"), wenBen(log.FUZHUJIANCHA)},
-        {QStringLiteral(":MENZHENZHENDUAN"), wenBen(log.MENZHENZHENDUAN)},
-        {QStringLiteral(":MENZHENCHULI"), wenBen(log.MENZHENCHULI)},
+        {QStringLiteral(":ZHILIAOXIAOGUO"), sql::text(log.ZHILIAOXIAOGUO)},
+        {QStringLiteral(":ZHUSHU"), sql::text(log.ZHUSHU)},
+        {QStringLiteral(":BINGSHI"), sql::text(log.BINGSHI)},
+        {QStringLiteral(":TIGEJIANCHA"), sql::text(log.TIGEJIANCHA)},
+        {QStringLiteral(":FUZHUJIANCHA"), sql::text(log.FUZHUJIANCHA)},
+        {QStringLiteral(":MENZHENZHENDUAN"), sql::text(log.MENZHENZHENDUAN)},
+        {QStringLiteral(":MENZHENCHULI"), sql::text(log.MENZHENCHULI)},
         {QStringLiteral(":TIWEN"), log.TIWEN},
         {QStringLiteral(":XUEYA1"), log.XUEYA1},
         {QStringLiteral(":XUEYA2"), log.XUEYA2},
@@ -62,10 +56,10 @@ bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const T
         {QStringLiteral(":TIZHONG"), log.TIZHONG},
         {QStringLiteral(":SHUXIESHIJIAN"), shiJian(log.SHUXIESHIJIAN)},
         {QStringLiteral(":SHIFOUDAIBAN"), log.SHIFOUDAIBAN},
-        {QStringLiteral(":MENZHENYIZHU"), wenBen(log.MENZHENYIZHU)},
-        {QStringLiteral(":BIANZHENGFENXI"), wenBen(log.BIANZHENGFENXI)},
+        {QStringLiteral(":MENZHENYIZHU"), sql::text(log.MENZHENYIZHU)},
+        {QStringLiteral(":BIANZHENGFENXI"), sql::text(log.BIANZHENGFENXI)},
         {QStringLiteral(":SHIFOUZHONGYI"), log.SHIFOUZHONGYI},
-        {QStringLiteral(":ICDBIANMA"), wenBen(log.ICDBIANMA)},
+        {QStringLiteral(":ICDBIANMA"), sql::text(log.ICDBIANMA)},
         {QStringLiteral(":SHUXIEZHEKESHISN"), login.DEPTSN},
     };
 
@@ -134,7 +128,7 @@ bool TFireBirdDataModule::ShanChuMenZhenRiZhi(const TDengLuHuiHua& login, const 
               .arg(shu(login.USERSN), sn);
 
     return XieRu(true, [&] {
-        ZhiXingBangDing(copy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), wenBen(remark)}}, 1,
+        ZhiXingBangDing(copy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)}}, 1,
                         QStringLiteral("INSERT INTO G_MR_A1T2 error"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_MR_A1 WHERE %1 AND MENZHENJILUSN = %2").arg(weiShenQian, sn), 1,
                        QStringLiteral("DELETE G_MR_A1 error"));
@@ -196,18 +190,18 @@ QVariantMap muBanZhi(const TMenZhenRiZhiMuBan& muBan)
     return {
         {QStringLiteral(":LIUSHUISN"), muBan.LIUSHUISN},
         {QStringLiteral(":GONGXIANG"), muBan.GONGXIANG},
-        {QStringLiteral(":ZHUSHU"), wenBen(muBan.ZHUSHU)},
-        {QStringLiteral(":BINGSHI"), wenBen(muBan.BINGSHI)},
-        {QStringLiteral(":TIGEJIANCHA"), wenBen(muBan.TIGEJIANCHA)},
-        {QStringLiteral(":FUZHUJIANCHA"), wenBen(muBan.FUZHUJIANCHA)},
-        {QStringLiteral(":BIANZHENGFENXI"), wenBen(muBan.BIANZHENGFENXI)},
-        {QStringLiteral(":MENZHENZHENDUAN"), wenBen(muBan.MENZHENZHENDUAN)},
-        {QStringLiteral(":MENZHENCHULI"), wenBen(muBan.MENZHENCHULI)},
-        {QStringLiteral(":MENZHENYIZHU"), wenBen(muBan.MENZHENYIZHU)},
-        {QStringLiteral(":MINGCHENG"), wenBen(muBan.MINGCHENG)},
-        {QStringLiteral(":DALEI"), wenBen(muBan.DALEI)},
-        {QStringLiteral(":ZHONGLEI"), wenBen(muBan.ZHONGLEI)},
-        {QStringLiteral(":XIAOLEI"), wenBen(muBan.XIAOLEI)},
+        {QStringLiteral(":ZHUSHU"), sql::text(muBan.ZHUSHU)},
+        {QStringLiteral(":BINGSHI"), sql::text(muBan.BINGSHI)},
+        {QStringLiteral(":TIGEJIANCHA"), sql::text(muBan.TIGEJIANCHA)},
+        {QStringLiteral(":FUZHUJIANCHA"), sql::text(muBan.FUZHUJIANCHA)},
+        {QStringLiteral(":BIANZHENGFENXI"), sql::text(muBan.BIANZHENGFENXI)},
+        {QStringLiteral(":MENZHENZHENDUAN"), sql::text(muBan.MENZHENZHENDUAN)},
+        {QStringLiteral(":MENZHENCHULI"), sql::text(muBan.MENZHENCHULI)},
+        {QStringLiteral(":MENZHENYIZHU"), sql::text(muBan.MENZHENYIZHU)},
+        {QStringLiteral(":MINGCHENG"), sql::text(muBan.MINGCHENG)},
+        {QStringLiteral(":DALEI"), sql::text(muBan.DALEI)},
+        {QStringLiteral(":ZHONGLEI"), sql::text(muBan.ZHONGLEI)},
+        {QStringLiteral(":XIAOLEI"), sql::text(muBan.XIAOLEI)},
     };
 }
 

@@ -13,12 +13,6 @@
 
 namespace {
 
-// An empty text is stored as an empty text, not as NULL.
-QVariant wenBen(const QString& value)
-{
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
-}
-
 QString shu(const int value)
 {
     return QString::number(value);
@@ -85,7 +79,7 @@ void keLiPeiYao(TFireBirdDataModule* dm, const int yiZhuSN)
     const bool you = k > 0;
     const QVariantMap zhaiYao{
         {QStringLiteral(":PEIYAO_KELI_YONGFA"),
-         you ? wenBen(hang.last().yongFa) : kong(QMetaType::fromType<QString>())},
+         you ? sql::text(hang.last().yongFa) : kong(QMetaType::fromType<QString>())},
         {QStringLiteral(":PEIYAO_KELI_FUSHU"), you ? QVariant(hang.last().tianShu) : kong(QMetaType::fromType<int>())},
         {QStringLiteral(":PEIYAO_KELI_DAISHU"), you ? QVariant(1) : kong(QMetaType::fromType<int>())},
         {QStringLiteral(":PEIYAO_KELI_DANJIJIAGE"), you ? QVariant(danJiJiaGe) : kong(QMetaType::fromType<double>())},
@@ -132,11 +126,11 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
         {QStringLiteral(":BINGRENSN"), patientSN},
         {QStringLiteral(":YIZHUZHESN"), yiZhuZheSN},
         {QStringLiteral(":YIZHUSHIJIAN"), YIZHUSHIJIAN},
-        {QStringLiteral(":YONGYAOYIZHU"), wenBen(YONGYAOYIZHU)},
-        {QStringLiteral(":LINCHUANGZHENDUAN"), wenBen(LINCHUANGZHENDUAN)},
-        {QStringLiteral(":YONGYAOLEIXING"), wenBen(YONGYAOLEIXING)},
+        {QStringLiteral(":YONGYAOYIZHU"), sql::text(YONGYAOYIZHU)},
+        {QStringLiteral(":LINCHUANGZHENDUAN"), sql::text(LINCHUANGZHENDUAN)},
+        {QStringLiteral(":YONGYAOLEIXING"), sql::text(YONGYAOLEIXING)},
         {QStringLiteral(":SHIFOUDAIBAN"), SHIFOUDAIBAN},
-        {QStringLiteral(":ICDBIANMA"), wenBen(ICDBIANMA)},
+        {QStringLiteral(":ICDBIANMA"), sql::text(ICDBIANMA)},
         {QStringLiteral(":KESHISN"), login.DEPTSN},
     };
 
@@ -185,25 +179,25 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
             q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
             q.bindValue(QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN);
             q.bindValue(QStringLiteral(":MLSN"), line->MLSN);
-            q.bindValue(QStringLiteral(":MC"), wenBen(line->MC));
-            q.bindValue(QStringLiteral(":GG"), wenBen(line->GG));
-            q.bindValue(QStringLiteral(":DW"), wenBen(line->DW));
-            q.bindValue(QStringLiteral(":FENLEI"), wenBen(line->FENLEI));
+            q.bindValue(QStringLiteral(":MC"), sql::text(line->MC));
+            q.bindValue(QStringLiteral(":GG"), sql::text(line->GG));
+            q.bindValue(QStringLiteral(":DW"), sql::text(line->DW));
+            q.bindValue(QStringLiteral(":FENLEI"), sql::text(line->FENLEI));
             q.bindValue(QStringLiteral(":YONGLIANG"), line->YONGLIANG);
             q.bindValue(QStringLiteral(":PINDU"), line->PINDU);
             q.bindValue(QStringLiteral(":TIANSHU"), line->TIANSHU);
-            q.bindValue(QStringLiteral(":LINCHUANGYONGLIANG"), wenBen(line->LINCHUANGYONGLIANG));
-            q.bindValue(QStringLiteral(":YONGFA"), wenBen(line->YONGFA));
+            q.bindValue(QStringLiteral(":LINCHUANGYONGLIANG"), sql::text(line->LINCHUANGYONGLIANG));
+            q.bindValue(QStringLiteral(":YONGFA"), sql::text(line->YONGFA));
             q.bindValue(QStringLiteral(":DANJIA_K1"), line->DANJIA_K1);
             q.bindValue(QStringLiteral(":DANJIA_K2"), line->DANJIA_K2);
             q.bindValue(QStringLiteral(":FENZUDADANHAO"), line->FENZUDADANHAO);
             q.bindValue(QStringLiteral(":ZUNEIPAIXUHAO"), line->ZUNEIPAIXUHAO);
             q.bindValue(QStringLiteral(":SHIFOUZIBEI"), line->SHIFOUZIBEI);
-            q.bindValue(QStringLiteral(":CAOYAOPAOZHI"), wenBen(line->CAOYAOPAOZHI));
+            q.bindValue(QStringLiteral(":CAOYAOPAOZHI"), sql::text(line->CAOYAOPAOZHI));
             q.bindValue(QStringLiteral(":SHIFOUZHENGDAN"), line->SHIFOUZHENGDAN);
             q.bindValue(QStringLiteral(":ZHENGDANLEIXINGSN"), line->ZHENGDANLEIXINGSN);
             q.bindValue(QStringLiteral(":YPSFJY"), line->YPSFJY);
-            q.bindValue(QStringLiteral(":YBLB"), wenBen(line->YBLB));
+            q.bindValue(QStringLiteral(":YBLB"), sql::text(line->YBLB));
             if (!q.exec() || q.numRowsAffected() != 1)
                 throw lineFailure;
         }
@@ -237,7 +231,7 @@ bool TFireBirdDataModule::ShanChuYiZhu(const TDengLuHuiHua& login, const int& yi
     return XieRu(true, [&] {
         const QString failure = RivaZedIre::T153_DangQianMenZhenYiZhu;
         try {
-            ZhiXingBangDing(headCopy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), wenBen(remark)}}, 1, failure);
+            ZhiXingBangDing(headCopy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)}}, 1, failure);
             ZhiXingSQL(QStringLiteral("INSERT INTO G_YIZHU_A2T2 (%1) SELECT %1 FROM G_YIZHU_A2 WHERE YIZHUJILUSN = %2")
                            .arg(yiZhuMingXiLie, sn));
             ZhiXingJianCha(QStringLiteral("DELETE FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ") + sn,
@@ -307,7 +301,7 @@ bool TFireBirdDataModule::BaoCunShenQingDanBingShiZhaiYao(const TDengLuHuiHua&, 
         ZhiXingBangDing(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(),"
                                        " JC_SHENQINGDAN_BINGSHIZHAIYAO = :JC_SHENQINGDAN_BINGSHIZHAIYAO"
                                        " WHERE YIZHUJILUSN = :YIZHUJILUSN"),
-                        {{QStringLiteral(":JC_SHENQINGDAN_BINGSHIZHAIYAO"), wenBen(summary)},
+                        {{QStringLiteral(":JC_SHENQINGDAN_BINGSHIZHAIYAO"), sql::text(summary)},
                          {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}},
                         1, QStringLiteral("Error Message!"));
     });

@@ -1,0 +1,304 @@
+// Catalogue items, small categories, barcodes, special prices and sale-price changes.
+#include "TFireBirdDataModule.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "SqlWenBen.h"
+#include "T3MLPinMuXinXi.h"
+#include "TDengLuHuiHua.h"
+#include "TTiaoJiaMingXi.h"
+
+namespace {
+
+QString shu(const int value)
+{
+    return QString::number(value);
+}
+
+// Unit prices are kept to three decimals.
+double danJia(const double value)
+{
+    return Glo_SiSheWuRu(value, 3);
+}
+
+// Every place that refers to a catalogue item: an item is deleted only while
+// none of them does.
+const QList<QPair<const char*, const char*>>& pinMuYinYong()
+{
+    static const QList<QPair<const char*, const char*>> references{
+        {"G_GERENDINGZHI_A2_B2", "MLSN"}, // recipe and common-item lines
+        {"G_GERENDINGZHI_A4_B2", "MLSN"}, // favourite prescription lines
+        {"G_KCYH_A2", "MLSN"},            // drug-maintenance lines
+        {"G_KC_C2", "MLSN"},              // goods-out lines, live and revoked
+        {"G_KC_C2T2", "MLSN"},
+        {"G_KC_C3", "MLSN"},              // trace codes issued, received, counted
+        {"G_KC_R3", "MLSN"},
+        {"G_KC_P3", "MLSN"},
+        {"G_KC_P2", "MLSN"},              // stock-taking lines
+        {"G_KC_R2_A2", "MLSN"},           // goods-in correction log
+        {"G_KC_R2", "MLSN"},              // batches
+        {"G_KC_T2", "MLSN"},              // price-change lines
+        {"G_YIZHU_A2T2", "MLSN"},         // order lines, live and revoked
+        {"G_YIZHU_A2", "MLSN"},
+        {"G_AE23_A2", "MLSN"},            // charge-slip lines, live and revoked
+        {"G_AE23_A2T2", "MLSN"},
+        {"G_3MMX_A2", "MLSN"},            // barcode
+        {"G_3MMX_A3", "MLSN"},            // insurance codes
+        {"G_3MMX_A4B1", "MLSN"},          // special prices and their history
+        {"G_3MMX_A4B2", "MLSN"},
+        {"G_YLYP_HSDJ", "MLSN"},          // damaged-supplies register
+        {"G_AE01_A1", "GUAHAOFEISN"},     // an operator's registration fee
+        {"G_GUAHAO_A1", "SHOUFEIXIANGMU_3MLSN"}, // registration slips' fee item
+        {"G_GUAHAO_A2", "SHOUFEIXIANGMU_3MLSN"},
+    };
+    return references;
+}
+
+// INSERT ... SELECT of special-price rows into the history, changed by the operator.
+QString teJiaLiShiSQL(const QString& where)
+{
+    return QStringLiteral("INSERT INTO G_3MMX_A4B2 (MINGXIJILUSN, MLSN, R_GUID, R_LASTMODIFYTIME, KAISHISHIJIAN,"
+                          " JIEZHISHIJIAN, DENGJIRENSN, BEIZHUXINXI, DENGJISHIJIAN, YUANJIA, TEJIA, BIANGENGRENSN,"
+                          " BIANGENGSHIJIAN) SELECT MINGXIJILUSN, MLSN, R_GUID, FUN_NOW(), KAISHISHIJIAN,"
+                          " JIEZHISHIJIAN, DENGJIRENSN, BEIZHUXINXI, DENGJISHIJIAN, YUANJIA, TEJIA,"
+                          " CAST(:BIANGENGRENSN AS INTEGER), FUN_NOW() FROM G_3MMX_A4B1")
+           + where;
+}
+
+} // namespace
+
+// ---- catalogue items ----
+
+bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLPinMuXinXi& item)
+{
+    if (!ShiFouYiLianJie())
+        return false;
+    const QVariantMap values{
+        {QStringLiteral(":MLSN"), item.MLSN},
+        {QStringLiteral(":LB_3MDLB"), sql::text(item.LB_3MDLB)},
+        {QStringLiteral(":LBSN"), item.LBSN},
+        {QStringLiteral(":MC"), sql::text(item.MC)},
+        {QStringLiteral(":MC_K1"), sql::text(item.MC_K1)},
+        {QStringLiteral(":GG"), sql::text(item.GG)},
+        {QStringLiteral(":DW"), sql::text(item.DW)},
+        {QStringLiteral(":DJ_JJ"), danJia(item.DJ_JJ)},
+        {QStringLiteral(":DJ_SJ"), danJia(item.DJ_SJ)},
+        {QStringLiteral(":YBLB"), sql::text(item.YBLB)},
+        {QStringLiteral(":YBJKBM"), sql::text(item.YBJKBM)},
+        {QStringLiteral(":JSM"), sql::text(item.JSM)},
+        {QStringLiteral(":SCDWDZ"), sql::text(item.SCDWDZ)},
+        {QStringLiteral(":PZWH"), sql::text(item.PZWH)},
+        {QStringLiteral(":YPCFYF1"), sql::text(item.YPCFYF1)},
+        {QStringLiteral(":YPCFYF2"), sql::text(item.YPCFYF2)},
+        {QStringLiteral(":YPSLBJ"), item.YPSLBJ},
+        {QStringLiteral(":BZXX"), sql::text(item.BZXX)},
+        {QStringLiteral(":ISLOCKED"), item.ISLOCKED},
+        {QStringLiteral(":YPSFCFY"), item.YPSFCFY},
+        {QStringLiteral(":YPSFJY"), item.YPSFJY},
+        {QStringLiteral(":SHIFOUXITONGGUANLI"), item.SHIFOUXITONGGUANLI},
+        {QStringLiteral(":JX"), sql::text(item.JX)},
+        {QStringLiteral(":BAIFANGWEIZHI"), sql::text(item.BAIFANGWEIZHI)},
+        {QStringLiteral(":MRYL"), item.MRYL},
+        {QStringLiteral(":YPSFJK"), item.YPSFJK},
+    };
+    QStringList columns;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (it.key() != QLatin1String(":MLSN"))
+            columns << it.key().mid(1);
+    return XieRu(true, [&] {
+        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX WHERE MLSN = ") + shu(item.MLSN),
+                                       QStringLiteral("INTEGER"))
+                              .toInt();
+        if (count < 1) {
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_3MMX (MLSN, %1, KCSL, R_GUID, R_LASTMODIFYTIME) VALUES"
+                                           " (:MLSN, :%2, 0, FUN_GENUUID_D(), FUN_NOW())")
+                                .arg(columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(", :"))),
+                            values, 1, QStringLiteral("insert G_3MMX error！"));
+        } else {
+            QStringList set;
+            for (const QString& column : std::as_const(columns))
+                set << QStringLiteral("%1 = :%1").arg(column);
+            ZhiXingBangDing(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW(), %1 WHERE MLSN = :MLSN")
+                                .arg(set.join(QStringLiteral(", "))),
+                            values, 1, QStringLiteral("update G_3MMX error！"));
+        }
+    });
+}
+
+bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int& MLSN)
+{
+    const QString sn = shu(MLSN);
+    QString sql = QStringLiteral("DELETE FROM G_3MMX A WHERE (NOT A.SHIFOUXITONGGUANLI) AND A.MLSN = ") + sn;
+    for (const auto& [table, column] : pinMuYinYong())
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = %3)")
+                   .arg(QLatin1String(table), QLatin1String(column), sn);
+    int deleted = 0;
+    // Nothing deleted is no failure of the transaction: it commits either way.
+    const bool ok = XieRu(true, [&] { deleted = ZhiXingSQL(sql); });
+    return ok && deleted > 0;
+}
+
+// ---- small categories ----
+
+int TFireBirdDataModule::ZengJia3MLLeiBie(const TDengLuHuiHua& login, const QString& LBMC,
+                                          const bool& SHIFOUXITONGGUANLI)
+{
+    if (!ShiFouYiLianJie())
+        return -1;
+    const int lbsn = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_3MLBSN")));
+    if (lbsn < 1)
+        return -1;
+    const bool ok = XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_3MLB (LBSN, LBMC, R_GUID, R_LASTMODIFYTIME, SHIFOUXITONGGUANLI)"
+                                       " VALUES (:LBSN, :LBMC, FUN_GENUUID_D(), FUN_NOW(), :SHIFOUXITONGGUANLI)"),
+                        {{QStringLiteral(":LBSN"), lbsn},
+                         {QStringLiteral(":LBMC"), sql::text(LBMC)},
+                         {QStringLiteral(":SHIFOUXITONGGUANLI"), SHIFOUXITONGGUANLI}},
+                        1, QStringLiteral("insert G_3MLB error！"));
+    });
+    return ok ? lbsn : -1;
+}
+
+bool TFireBirdDataModule::XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int& LBSN, const QString& LBMC,
+                                          const bool& SHIFOUXITONGGUANLI)
+{
+    if (!ShiFouYiLianJie())
+        return false;
+    return XieRu(true, [&] {
+        ZhiXingBangDing(QStringLiteral("UPDATE G_3MLB SET R_LASTMODIFYTIME =FUN_NOW(), LBMC = :LBMC,"
+                                       " SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI WHERE LBSN = ")
+                            + shu(LBSN),
+                        {{QStringLiteral(":LBMC"), sql::text(LBMC)},
+                         {QStringLiteral(":SHIFOUXITONGGUANLI"), SHIFOUXITONGGUANLI}},
+                        1, QStringLiteral("update G_3MLB error！"));
+    });
+}
+
+// ---- barcodes ----
+
+bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN, const int& SHULIANG,
+                                              const QString& TIAOXINGMA)
+{
+    if (TIAOXINGMA.size() < 2 || SHULIANG < 1)
+        return false;
+    const QVariantMap values{{QStringLiteral(":MLSN"), MLSN},
+                             {QStringLiteral(":TIAOXINGMA"), TIAOXINGMA},
+                             {QStringLiteral(":SHULIANG"), SHULIANG}};
+    return XieRu(true, [&] {
+        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX_A2 WHERE MLSN = ") + shu(MLSN),
+                                       QStringLiteral("INTEGER"))
+                              .toInt();
+        if (count < 1)
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_3MMX_A2 (MLSN, TIAOXINGMA, SHULIANG, R_LASTMODIFYTIME)"
+                                           " VALUES (:MLSN, :TIAOXINGMA, :SHULIANG, FUN_NOW())"),
+                            values, 1, QStringLiteral("INSERT G_3MMX_A2 error"));
+        else
+            ZhiXingBangDing(QStringLiteral("UPDATE G_3MMX_A2 SET R_LASTMODIFYTIME =FUN_NOW(),TIAOXINGMA = :TIAOXINGMA,"
+                                           "SHULIANG = :SHULIANG WHERE MLSN = :MLSN"),
+                            values, 1, QStringLiteral("UPDATE G_3MMX_A2 error"));
+    });
+}
+
+bool TFireBirdDataModule::ShanChu3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_3MMX_A2  WHERE MLSN = ") + shu(MLSN), 1,
+                       QStringLiteral("Delete from G_3MMX_A2 error"));
+    });
+}
+
+// ---- special prices ----
+
+bool TFireBirdDataModule::DengJiTeJia(const TDengLuHuiHua& login, const int& MINGXIJILUSN, const int& MLSN,
+                                      const QDateTime& KAISHISHIJIAN, const QDateTime& JIEZHISHIJIAN,
+                                      const double& YUANJIA, const double& TEJIA, const QString& BEIZHUXINXI)
+{
+    if (JIEZHISHIJIAN < KAISHISHIJIAN || Glo_BiJiaoShuZhi(TEJIA, 0.0) == 2) // 2: less than
+        return false;
+    const QString item = shu(MLSN);
+    return XieRu(true, [&] {
+        ZhiXingBangDing(teJiaLiShiSQL(QStringLiteral(" WHERE MLSN = ") + item),
+                        {{QStringLiteral(":BIANGENGRENSN"), login.USERSN}}, -1,
+                        QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_3MMX_A4B1 WHERE MLSN = ") + item);
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_3MMX_A4B1 (MINGXIJILUSN, MLSN, R_GUID, R_LASTMODIFYTIME,"
+                                       " KAISHISHIJIAN, JIEZHISHIJIAN, DENGJIRENSN, BEIZHUXINXI, DENGJISHIJIAN,"
+                                       " YUANJIA, TEJIA) VALUES (:MINGXIJILUSN, :MLSN, FUN_GENUUID_D(), FUN_NOW(),"
+                                       " :KAISHISHIJIAN, :JIEZHISHIJIAN, :DENGJIRENSN, :BEIZHUXINXI, FUN_NOW(),"
+                                       " :YUANJIA, :TEJIA)"),
+                        {{QStringLiteral(":MINGXIJILUSN"), MINGXIJILUSN},
+                         {QStringLiteral(":MLSN"), MLSN},
+                         {QStringLiteral(":KAISHISHIJIAN"), KAISHISHIJIAN},
+                         {QStringLiteral(":JIEZHISHIJIAN"), JIEZHISHIJIAN},
+                         {QStringLiteral(":DENGJIRENSN"), login.USERSN},
+                         {QStringLiteral(":BEIZHUXINXI"), sql::text(BEIZHUXINXI)},
+                         {QStringLiteral(":YUANJIA"), danJia(YUANJIA)},
+                         {QStringLiteral(":TEJIA"), danJia(TEJIA)}},
+                        1, QStringLiteral("INSERT INTO G_3MMX_A4B1 ERROR!"));
+    });
+}
+
+bool TFireBirdDataModule::TingZhiTeJia(const TDengLuHuiHua& login, const int& MINGXIJILUSN)
+{
+    // The sweep ends only periods that are over (one that has not begun yet is
+    // kept), judged at one server time for the copy and the delete alike.
+    QVariantMap values{{QStringLiteral(":BIANGENGRENSN"), login.USERSN}};
+    QString where;
+    if (MINGXIJILUSN >= 1) {
+        where = QStringLiteral(" WHERE MINGXIJILUSN = ") + shu(MINGXIJILUSN);
+    } else {
+        const QDateTime now = HuoQuFuWuQiShiJian();
+        if (!now.isValid())
+            return false;
+        where = QStringLiteral(" WHERE JIEZHISHIJIAN < :SQLDt1");
+        values.insert(QStringLiteral(":SQLDt1"), now);
+    }
+    return XieRu(true, [&] {
+        const int copied = ZhiXingBangDing(teJiaLiShiSQL(where), values, -1,
+                                           QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));
+        if (copied < 1)
+            throw QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!");
+        values.remove(QStringLiteral(":BIANGENGRENSN"));
+        // Exactly the rows copied: a row deleted without its history entry is lost.
+        ZhiXingBangDing(QStringLiteral("DELETE FROM G_3MMX_A4B1") + where, values, copied,
+                        QStringLiteral("DELETE FROM G_3MMX_A4B1 ERROR!"));
+    });
+}
+
+// ---- sale-price changes ----
+
+bool TFireBirdDataModule::BaoCunTiaoJiaDan(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                           const int& TIAOJIADANJUHAO, const QString& BEIZHUXINXI,
+                                           const QList<TTiaoJiaMingXi>& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    return XieRu(ownTransaction, [&] {
+        ZhiXingBangDing(QStringLiteral("INSERT INTO G_KC_T1 (TIAOJIADANJUHAO, CAOZUOYUANSN, TIAOJIASHIJIAN, R_GUID,"
+                                       " R_LASTMODIFYTIME, BEIZHUXINXI) VALUES (:TIAOJIADANJUHAO, :CAOZUOYUANSN,"
+                                       " FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), :BEIZHUXINXI)"),
+                        {{QStringLiteral(":TIAOJIADANJUHAO"), TIAOJIADANJUHAO},
+                         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
+                         {QStringLiteral(":BEIZHUXINXI"), sql::text(BEIZHUXINXI)}},
+                        1, QStringLiteral("INSERT G_KC_T1 error!"));
+        for (const TTiaoJiaMingXi& line : lines) {
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_KC_T2 (TIAOJIADANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW,"
+                                           " DJ1, DJ2, BZXX) VALUES (:TIAOJIADANJUHAO, :MINGXIJILUSN, :MLSN, :MC,"
+                                           " :GG, :DW, :DJ1, :DJ2, :BZXX)"),
+                            {{QStringLiteral(":TIAOJIADANJUHAO"), TIAOJIADANJUHAO},
+                             {QStringLiteral(":MINGXIJILUSN"), line.MINGXIJILUSN},
+                             {QStringLiteral(":MLSN"), line.MLSN},
+                             {QStringLiteral(":MC"), sql::text(line.MC)},
+                             {QStringLiteral(":GG"), sql::text(line.GG)},
+                             {QStringLiteral(":DW"), sql::text(line.DW)},
+                             {QStringLiteral(":DJ1"), danJia(line.DJ1)},
+                             {QStringLiteral(":DJ2"), danJia(line.DJ2)},
+                             {QStringLiteral(":BZXX"), sql::text(line.BZXX)}},
+                            1, QStringLiteral("INSERT G_KC_T2 error!"));
+            ZhiXingBangDing(QStringLiteral(" UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , DJ_SJ = :DJ_SJ "
+                                           " WHERE MLSN = ")
+                                + shu(line.MLSN),
+                            {{QStringLiteral(":DJ_SJ"), danJia(line.DJ2)}}, 1,
+                            QStringLiteral("UPDATE G_3MMX error!"));
+        }
+    });
+}
