@@ -4,6 +4,7 @@
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
@@ -31,6 +32,17 @@ bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, con
         model->setQuery(sql, TFireBirdDataModule::ShiLi()->LianJie());
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, parent);
     return true;
+}
+
+void GuanLi_TianChongXiaLa(QComboBox* box, const std::function<void()>& fill)
+{
+    box->setUpdatesEnabled(false);
+    box->blockSignals(true);
+    box->clear();
+    fill();
+    box->setCurrentIndex(0);
+    box->blockSignals(false);
+    box->setUpdatesEnabled(true);
 }
 
 void GuanLi_AnNiuYinYing(QWidget* button)

@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QByteArray;
+class QComboBox;
 class QLabel;
 class QPixmap;
 class QSqlQueryModel;
@@ -23,6 +26,10 @@ void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading);
 // The end of a save: a failure says so and returns false; a success reloads
 // the list model (when there is one) with its statement and says so.
 bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql);
+
+// Empties the combo box and lets fill add its items, with updates and
+// signals off meanwhile; the first item is selected.
+void GuanLi_TianChongXiaLa(QComboBox* box, const std::function<void()>& fill);
 
 // The drop shadow of the save and cancel buttons.
 void GuanLi_AnNiuYinYing(QWidget* button);

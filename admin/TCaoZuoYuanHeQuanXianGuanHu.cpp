@@ -50,24 +50,15 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
     ui->setupUi(this);
     GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
-    auto fill = [](QComboBox* box, const std::function<void()>& body) {
-        box->setUpdatesEnabled(false);
-        box->blockSignals(true);
-        box->clear();
-        body();
-        box->setCurrentIndex(0);
-        box->blockSignals(false);
-        box->setUpdatesEnabled(true);
-    };
-    fill(ui->comboBox_XingBie, [this] { ui->comboBox_XingBie->addItems({RivaZedIre::XingBie_Nan, RivaZedIre::XingBie_Nu}); });
-    fill(ui->comboBox_KeShi, [this] {
+    GuanLi_TianChongXiaLa(ui->comboBox_XingBie, [this] { ui->comboBox_XingBie->addItems({RivaZedIre::XingBie_Nan, RivaZedIre::XingBie_Nu}); });
+    GuanLi_TianChongXiaLa(ui->comboBox_KeShi, [this] {
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
         if (q.exec(QStringLiteral("SELECT DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED           FROM  G_AE02_A1  WHERE NOT "
                                   "ISLOCKED  ORDER BY DEPTKIND ASC")))
             tianChong(ui->comboBox_KeShi, q);
     });
-    fill(ui->comboBox_GuHaoFei, [this] {
+    GuanLi_TianChongXiaLa(ui->comboBox_GuHaoFei, [this] {
         ui->comboBox_GuHaoFei->addItem(RivaZedIre::XuanZe_Wu, -1);
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);

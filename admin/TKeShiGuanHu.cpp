@@ -33,16 +33,11 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     ui->setupUi(this);
     GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
-    QComboBox* kinds = ui->comboBox_LeiXing;
-    kinds->setUpdatesEnabled(false);
-    kinds->blockSignals(true);
-    kinds->clear();
-    kinds->addItems({RivaZedIre::KeShiLeiXing_LinChuang, RivaZedIre::KeShiLeiXing_CaiWu,
-                     RivaZedIre::KeShiLeiXing_YaoFang, RivaZedIre::KeShiLeiXing_JianCha,
-                     RivaZedIre::KeShiLeiXing_HuaYan, RivaZedIre::KeShiLeiXing_HouQin});
-    kinds->setCurrentIndex(0);
-    kinds->blockSignals(false);
-    kinds->setUpdatesEnabled(true);
+    GuanLi_TianChongXiaLa(ui->comboBox_LeiXing, [this] {
+        ui->comboBox_LeiXing->addItems({RivaZedIre::KeShiLeiXing_LinChuang, RivaZedIre::KeShiLeiXing_CaiWu,
+                                        RivaZedIre::KeShiLeiXing_YaoFang, RivaZedIre::KeShiLeiXing_JianCha,
+                                        RivaZedIre::KeShiLeiXing_HuaYan, RivaZedIre::KeShiLeiXing_HouQin});
+    });
 
     ui->lineEdit_MingCheng->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
     ShuaXinLieBiao();

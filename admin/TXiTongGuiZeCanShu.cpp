@@ -43,14 +43,10 @@ TXiTongGuiZeCanShu::TXiTongGuiZeCanShu(TDengLuHuiHua* dengLuHuiHua, QWidget* par
     ui->tabWidget->setTabText(3, tr("会员控制规则"));
     ui->tabWidget->setTabText(4, tr("库存数据清零"));
 
-    QComboBox* handling = ui->comboBox_ShouFeiDanMoRenChuKuFangShi;
-    handling->setUpdatesEnabled(false);
-    handling->blockSignals(true);
-    handling->clear();
-    handling->addItems({RivaZedIre::ChuKuFangShi_TongBuChuKu, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu});
-    handling->setCurrentIndex(0);
-    handling->blockSignals(false);
-    handling->setUpdatesEnabled(true);
+    GuanLi_TianChongXiaLa(ui->comboBox_ShouFeiDanMoRenChuKuFangShi, [this] {
+        ui->comboBox_ShouFeiDanMoRenChuKuFangShi->addItems(
+            {RivaZedIre::ChuKuFangShi_TongBuChuKu, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu});
+    });
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_QIYONGQUANXIANKONGZHI, 10);
 
     m_HuiYuanLeiXingSQL = QStringLiteral(

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -273,8 +272,7 @@ void TestCaoZuoYuan::photoIsStoredAsChosen()
     edit(w, 1);
     QString chosen = notAPicture;
     JianShi<QFileDialog> files([&chosen](QFileDialog* d) {
-        d->selectFile(chosen);
-        QMetaObject::invokeMethod(d, "accept");
+        xuanZeWenJian(d, chosen);
     });
     {
         XiaoXi messages;

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -305,8 +304,7 @@ void TestXiTongGuiZe::qrPictures()
     openDialog();
     QString chosen;
     JianShi<QFileDialog> files([&chosen](QFileDialog* d) {
-        d->selectFile(chosen);
-        QMetaObject::invokeMethod(d, "accept");
+        xuanZeWenJian(d, chosen);
     });
     chosen = png;
     {
