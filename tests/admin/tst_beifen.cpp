@@ -65,6 +65,12 @@ private:
     // A backup of a closed copy of the pristine database, made by the file writer.
     QString makeBackup(const QString& name, const QString& password, qint16 minor = 983);
     bool otherAlive();
+    // Temporary restore files left beside this case's database.
+    QStringList leftovers() const
+    {
+        const QFileInfo db(m_db->path());
+        return QDir(db.absolutePath()).entryList({db.fileName() + QStringLiteral(".huanyuan*")}, QDir::Files);
+    }
     QString folder() const { return m_dir->filePath(QStringLiteral("beifen")); }
     QStringList backupsInFolder() const
     {
@@ -385,8 +391,7 @@ void TestBeiFen::brokenBackupIsRefusedBeforeAnyoneIsCutOff()
     QVERIFY(otherAlive());
     QVERIFY(dm()->ShiFouYiLianJie());
     QCOMPARE(departments(), before);
-    QCOMPARE(QDir(QFileInfo(m_db->path()).absolutePath()).entryList({QStringLiteral("*huanyuan*")}, QDir::Files),
-             QStringList());
+    QCOMPARE(leftovers(), QStringList());
 }
 
 void TestBeiFen::backupThenRestore()
@@ -466,8 +471,7 @@ void TestBeiFen::backupThenRestore()
     QVERIFY(!dm()->ShiFouYiLianJie());
     QVERIFY(!otherAlive());
     QVERIFY(bytesOf(m_db->path()) == data);
-    QCOMPARE(QDir(QFileInfo(m_db->path()).absolutePath()).entryList({QStringLiteral("*huanyuan*")}, QDir::Files),
-             QStringList());
+    QCOMPARE(leftovers(), QStringList());
 
     // Started again, the program finds the database of the backup.
     QVERIFY(dm()->LianJieShuJuKu(false, m_db->path(), QString(), 0, QStringLiteral("sysdba"), QString(),
