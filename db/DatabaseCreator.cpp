@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <ibase.h>
 
@@ -126,6 +127,20 @@ bool readFile(const QString& path, QByteArray& out)
     return true;
 }
 
+// Category and name from a template's root element.
+bool templateHeader(const QByteArray& bytes, QString& category, QString& name)
+{
+    QXmlStreamReader xml(bytes);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("report"))
+        return false;
+    category = xml.attributes().value(QLatin1String("category")).toString();
+    name = xml.attributes().value(QLatin1String("name")).toString();
+    return !category.isEmpty() && !name.isEmpty();
+}
+
+// One statement's text may hold a literal of this many bytes.
+constexpr int MaxLiteralBytes = 32000;
+
 } // namespace
 
 QString DatabaseCreator::builtInScriptsDir()
@@ -138,12 +153,18 @@ QString DatabaseCreator::builtInReadingsFile()
     return QStringLiteral(":/clinicdb/unihan_mandarin.txt");
 }
 
+QString DatabaseCreator::builtInTemplatesDir()
+{
+    return QStringLiteral(":/clinicdb/templates");
+}
+
 bool DatabaseCreator::create(const QString& databasePath, const QString& scriptsDir,
                              const QString& readingsFile)
 {
     m_error.clear();
     m_statements = 0;
     m_pinyinRows = 0;
+    m_templates = 0;
     const QString path = QFileInfo(databasePath).absoluteFilePath();
     if (QFileInfo::exists(path)) {
         m_error = QStringLiteral("%1 already exists; it is left as it is.").arg(path);
@@ -219,6 +240,35 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
         }
     }
     m_pinyinRows = entries.size();
+
+    if (m_sampleTemplates) {
+        const QDir templates(m_templatesDir.isEmpty() ? builtInTemplatesDir() : m_templatesDir);
+        const QStringList files = templates.entryList({QStringLiteral("*.lrxml")}, QDir::Files, QDir::Name);
+        for (const QString& name : files) {
+            QByteArray bytes;
+            QString category, title;
+            if (!readFile(templates.filePath(name), bytes) || !templateHeader(bytes, category, title)) {
+                m_error = QStringLiteral("%1 is no report template with a category and a name")
+                              .arg(templates.filePath(name));
+                return false;
+            }
+            if (bytes.size() > MaxLiteralBytes) {
+                m_error = QStringLiteral("%1 is larger than %2 bytes").arg(name).arg(MaxLiteralBytes);
+                return false;
+            }
+            const QString sql =
+                QStringLiteral("INSERT INTO G_AC02 (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, MUBANFENLEI, MUBANMINGCHENG, "
+                               "MUBANNEIRONG, SHIFOUNEIZHI, SHIFOUSHOUXUAN, ZHIDINGDAYINJI, ISLOCKED, KAIFABAO) "
+                               "VALUES (NEXT VALUE FOR SEQ_KB02, FUN_GENUUID_D(), FUN_NOW(), %1, %2, %3, TRUE, TRUE, "
+                               "'', FALSE, 2)")
+                    .arg(sqlQuoted(category), sqlQuoted(title), sqlQuoted(QString::fromUtf8(bytes)));
+            if (!db.execute(sql.toUtf8(), error)) {
+                m_error = QStringLiteral("seeding the template %1 failed:\n%2").arg(name, error);
+                return false;
+            }
+            ++m_templates;
+        }
+    }
     db.detach();
     return true;
 }

@@ -15,12 +15,22 @@ public:
     bool create(const QString& databasePath, const QString& scriptsDir = QString(),
                 const QString& readingsFile = QString());
 
+    // The sample print templates (*.lrxml, each naming its category and name
+    // on its root element) go into G_AC02 as built-in preferred templates,
+    // so a new clinic prints at once. On by default; the test database
+    // leaves them out.
+    void setSampleTemplates(bool on) { m_sampleTemplates = on; }
+    // Folder of the templates; empty = built in.
+    void setTemplatesDir(const QString& dir) { m_templatesDir = dir; }
+
     QString errorText() const { return m_error; }
     int statementsRun() const { return m_statements; }
     int pinyinRows() const { return m_pinyinRows; }
+    int templatesSeeded() const { return m_templates; }
 
     static QString builtInScriptsDir();
     static QString builtInReadingsFile();
+    static QString builtInTemplatesDir();
 
 private:
     bool run(const QString& databasePath, const QString& scriptsDir, const QString& readingsFile);
@@ -28,6 +38,9 @@ private:
     QString m_error;
     int m_statements = 0;
     int m_pinyinRows = 0;
+    int m_templates = 0;
+    bool m_sampleTemplates = true;
+    QString m_templatesDir;
 };
 
 } // namespace clinicdb

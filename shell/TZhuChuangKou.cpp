@@ -9,6 +9,8 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+#include "TDaYinMuBanGuanLi.h"
+#include "TDaYinMuBanXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TCaoZuoYuanXuanZeDlg.h"
@@ -82,6 +84,8 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
 {
     ui->setupUi(this);
     AnZhuangGuanLiXuanZeQi();
+    // Printing asks the operator for a template through the print library's picker.
+    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
 
@@ -576,6 +580,15 @@ void TZhuChuangKou::on_action_ShuJuBeiFenYuHuanYuan_triggered()
     QPointer<TShuJuBeiFenYuHuiFu> dialog = new TShuJuBeiFenYuHuiFu(m_DengLuHuiHua, this);
     dialog->exec();
     delete dialog;
+}
+
+void TZhuChuangKou::on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered()
+{
+    if (!KeYiDaKai(10040))
+        return;
+    if (!Glo_DaYinMuBanGuanLi_ShiLi)
+        Glo_DaYinMuBanGuanLi_ShiLi = new TDaYinMuBanGuanLi(m_DengLuHuiHua, this);
+    Glo_DaYinMuBanGuanLi_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

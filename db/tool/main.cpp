@@ -21,8 +21,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption readings(QStringLiteral("readings"),
                                       QStringLiteral("Unihan kMandarin readings (default: built in)."),
                                       QStringLiteral("file"));
+    const QCommandLineOption noTemplates(QStringLiteral("no-templates"),
+                                         QStringLiteral("Leave out the sample print templates."));
     parser.addOption(scripts);
     parser.addOption(readings);
+    parser.addOption(noTemplates);
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("The database file to create."));
     parser.process(app);
 
@@ -35,13 +38,15 @@ int main(int argc, char* argv[])
     QElapsedTimer timer;
     timer.start();
     clinicdb::DatabaseCreator creator;
+    creator.setSampleTemplates(!parser.isSet(noTemplates));
     const QString path = parser.positionalArguments().constFirst();
     if (!creator.create(path, parser.value(scripts), parser.value(readings))) {
         err << "clinic-createdb: " << creator.errorText() << Qt::endl;
         return 1;
     }
     QTextStream(stdout) << "created " << path << ": " << creator.statementsRun() << " statements, "
-                        << creator.pinyinRows() << " pinyin rows, " << timer.elapsed() << " ms"
+                        << creator.pinyinRows() << " pinyin rows, " << creator.templatesSeeded()
+                        << " print templates, " << timer.elapsed() << " ms"
                         << Qt::endl;
     return 0;
 }

@@ -1,0 +1,109 @@
+#include "TDaYinMuBanXuanZe.h"
+#include "ui_TDaYinMuBanXuanZe.h"
+
+#include "Glo_XiaoXi.h"
+#include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TFrame_PRN.h"
+
+#include <QSqlQuery>
+#include <QStandardItemModel>
+
+TDaYinMuBanXuanZe::TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString& fenLei, QByteArray* muBan,
+                                     QVariant* daYinJi, QWidget* parent)
+    : GLO_ChuangKou_DuiHuaKuang(parent)
+    , ui(new Ui::TDaYinMuBanXuanZe)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_FenLei(fenLei)
+    , m_MuBan(muBan)
+    , m_DaYinJi(daYinJi)
+{
+    ui->setupUi(this);
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    const QStringList daYinJiMing = TFrame_PRN::KeYongDaYinJiLieBiao();
+
+    m_MoXing = new QStandardItemModel(this);
+    m_MoXing->setHorizontalHeaderLabels({QStringLiteral("系统内置"), QStringLiteral("模板分类"),
+                                         QStringLiteral("打印样式模板名称"), QStringLiteral("使用指定打印机"),
+                                         QStringLiteral("LIUSHUISN"), QStringLiteral("MUBANNEIRONG"),
+                                         QStringLiteral("SHIFOUSHOUXUAN")});
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT SHIFOUNEIZHI, MUBANFENLEI, MUBANMINGCHENG, ZHIDINGDAYINJI ,                     "
+                             "                LIUSHUISN,  MUBANNEIRONG, SHIFOUSHOUXUAN                   FROM  G_AC02  "
+                             "WHERE (NOT ISLOCKED) AND KAIFABAO=2 AND MUBANFENLEI = :MUBANFENLEI "));
+    q.bindValue(QStringLiteral(":MUBANFENLEI"), fenLei);
+    if (q.exec()) {
+        while (q.next()) {
+            const QString stored = q.value(3).toString();
+            QString printer;
+            if (!stored.isEmpty())
+                printer = daYinJiMing.contains(stored) ? stored : RivaZedIre::T307_DaYinJiWuXiaoShi.arg(stored);
+            QList<QStandardItem*> row;
+            for (const QVariant& v : {q.value(0), q.value(1), q.value(2), QVariant(printer), q.value(4), q.value(5),
+                                      q.value(6)}) {
+                auto* item = new QStandardItem;
+                item->setData(v, Qt::DisplayRole);
+                row << item;
+            }
+            m_MoXing->appendRow(row);
+        }
+    }
+    ui->tableView_DaYinMuBanLieBiao->setModel(m_MoXing);
+    Glo_SheZhiBiaoGeLie(ui->tableView_DaYinMuBanLieBiao,
+                        {{QStringLiteral("系统内置"), 100, false, 1, QString()},
+                         {QStringLiteral("模板分类"), 180, false, 0, QString()},
+                         {QStringLiteral("打印样式模板名称 "), 350, false, 0, QString()},
+                         {QStringLiteral("使用指定打印机"), 280, false, 0, QString()},
+                         {QStringLiteral("LIUSHUISN"), 0, true, 0, QString()},
+                         {QStringLiteral("MUBANNEIRONG"), 0, true, 0, QString()},
+                         {QStringLiteral("SHIFOUSHOUXUAN"), 0, true, 0, QString()}});
+    if (m_MoXing->rowCount() > 0)
+        ui->tableView_DaYinMuBanLieBiao->selectRow(0);
+}
+
+TDaYinMuBanXuanZe::~TDaYinMuBanXuanZe()
+{
+    delete ui;
+}
+
+void TDaYinMuBanXuanZe::AnZhuangXuanZeQi()
+{
+    TFireBirdDataModule::SheZhiMuBanXuanZeQi(
+        [](TDengLuHuiHua* login, const QString& fenLei, QByteArray* muBan, QVariant* daYinJi) {
+            auto* dialog = new TDaYinMuBanXuanZe(login, fenLei, muBan, daYinJi);
+            const bool ok = dialog->exec() == QDialog::Accepted;
+            delete dialog;
+            return ok;
+        });
+}
+
+void TDaYinMuBanXuanZe::accept()
+{
+    if (m_MoXing->rowCount() == 0)
+        return;
+    const QModelIndex current = ui->tableView_DaYinMuBanLieBiao->currentIndex();
+    if (!current.isValid())
+        return;
+    if (m_MuBan)
+        *m_MuBan = m_MoXing->index(current.row(), 5).data().toByteArray();
+    if (m_DaYinJi)
+        *m_DaYinJi = m_MoXing->index(current.row(), 3).data().toString();
+    GLO_ChuangKou_DuiHuaKuang::accept();
+}
+
+void TDaYinMuBanXuanZe::on_pushButton_QueDing_clicked()
+{
+    accept();
+}
+
+void TDaYinMuBanXuanZe::on_pushButton_TuiChu_clicked()
+{
+    reject();
+}
+
+void TDaYinMuBanXuanZe::on_tableView_DaYinMuBanLieBiao_doubleClicked(const QModelIndex&)
+{
+    accept();
+}

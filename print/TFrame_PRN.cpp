@@ -1,0 +1,260 @@
+#include "TFrame_PRN.h"
+
+#include "Glo_ChangLiang.h"
+#include "Glo_XiaoXi.h"
+#include "ReportEngine.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TFrame_PRN_GuaHaoDan.h"
+#include "TFrame_PRN_MenZhenRiZhi.h"
+#include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
+#include "TFrame_PRN_ShouFeiDan.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+
+#include <memory>
+
+namespace {
+
+QStringList& daYinJiHuanCun()
+{
+    static QStringList names;
+    return names;
+}
+
+TFrame_PRN::TDaYinJiLieBiaoYuan& daYinJiYuan()
+{
+    static TFrame_PRN::TDaYinJiLieBiaoYuan source;
+    return source;
+}
+
+QPrinter* xinDaYinJi(const QPrinterInfo& info)
+{
+    return info.isNull() ? nullptr : new QPrinter(info, QPrinter::ScreenResolution);
+}
+
+} // namespace
+
+TFrame_PRN::TFrame_PRN(TDengLuHuiHua* dengLuHuiHua, const QString& fenLei, QObject* parent)
+    : GLO_Object(parent)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_FenLei(fenLei)
+    , m_YuLan(dengLuHuiHua && dengLuHuiHua->XiTongCanShu.DaYinYuLan)
+    , m_DaYinJiDuiHuaKuang(dengLuHuiHua && dengLuHuiHua->XiTongCanShu.DaYinJiXuanZe)
+{
+}
+
+TFrame_PRN::~TFrame_PRN() = default;
+
+TFrame_PRN* TFrame_PRN::ChuangJian(const QString& fenLei, TDengLuHuiHua* dengLuHuiHua, QObject* parent)
+{
+    // In the order of the category table; the frames of prescriptions,
+    // clinical slips and stock documents join it as they are built.
+    if (fenLei == RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi)
+        return new TFrame_PRN_MenZhenRiZhi(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_GuaHaoDan)
+        return new TFrame_PRN_GuaHaoDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_MenZhenShouFeiDan)
+        return new TFrame_PRN_ShouFeiDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao)
+        return new TFrame_PRN_MenZhenRiZhiDengJiBiao(dengLuHuiHua, parent);
+    return nullptr;
+}
+
+QStringList TFrame_PRN::KeYongDaYinJiLieBiao()
+{
+    QStringList& names = daYinJiHuanCun();
+    if (names.isEmpty())
+        names = daYinJiYuan() ? daYinJiYuan()() : QPrinterInfo::availablePrinterNames();
+    return names;
+}
+
+void TFrame_PRN::SheZhiDaYinJiLieBiaoYuan(const TDaYinJiLieBiaoYuan& source)
+{
+    daYinJiYuan() = source;
+    daYinJiHuanCun().clear();
+}
+
+QPrinter* TFrame_PRN::XuanZeDaYinJi(const QString& daYinJi)
+{
+    const QStringList names = KeYongDaYinJiLieBiao();
+    if (names.isEmpty())
+        return nullptr;
+    if (!daYinJi.isEmpty() && names.contains(daYinJi)) {
+        if (QPrinter* printer = xinDaYinJi(QPrinterInfo::printerInfo(daYinJi)))
+            return printer;
+    }
+    if (QPrinter* printer = xinDaYinJi(QPrinterInfo::defaultPrinter()))
+        return printer;
+    return xinDaYinJi(QPrinterInfo::printerInfo(names.first()));
+}
+
+QString TFrame_PRN::YuLanBiaoTi() const
+{
+    return Glo_RuanJianMingCheng + QStringLiteral("--") + m_FenLei;
+}
+
+bool TFrame_PRN::ZhiXingDaYin(report::Engine* engine, const QString& daYinJi)
+{
+    if (!engine)
+        return false;
+    engine->setPreviewWindowTitle(YuLanBiaoTi());
+    engine->setPrintToPdfVisible(true);
+    // With the printer dialog on, the engine asks; otherwise the template's
+    // printer (or the default one) is taken.
+    std::unique_ptr<QPrinter> printer;
+    if (!m_DaYinJiDuiHuaKuang)
+        printer.reset(XuanZeDaYinJi(daYinJi));
+    const bool ok = m_YuLan ? engine->previewReport(printer.get()) : engine->printReport(printer.get());
+    if (!ok && !engine->lastError().isEmpty())
+        Glo_TiShi_CuoWu(RivaZedIre::T308_DaYinYinQingChuXian.arg(engine->lastError()));
+    return ok;
+}
+
+void TFrame_PRN::ZhiXingSheJi(report::Engine* engine)
+{
+    if (!engine)
+        return;
+    engine->setPreviewWindowTitle(YuLanBiaoTi());
+    engine->designReport();
+}
+
+bool TFrame_PRN::YouDaYinJi()
+{
+    if (!KeYongDaYinJiLieBiao().isEmpty())
+        return true;
+    Glo_TiShi_CuoWu(RivaZedIre::T308_DaYinYinQingChuXian.arg(QStringLiteral("no printer installed")));
+    return false;
+}
+
+bool TFrame_PRN::DaYinWenDang(const std::function<TMoXing()>& moXing)
+{
+    QByteArray muBan;
+    QVariant daYinJi;
+    if (!TFireBirdDataModule::ShiLi()->XuanZeDaYinMuBan(m_DengLuHuiHua, m_FenLei, &muBan, true, &daYinJi))
+        return false;
+    std::unique_ptr<report::Engine> engine(new report::Engine(this));
+    const TMoXing models = moXing();
+    for (const auto& m : models)
+        engine->dataManager()->addModel(m.first, m.second, true);
+    if (!engine->loadFromByteArray(&muBan)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T308_DaYinYinQingChuXian.arg(QStringLiteral("lrxml file load error!\n")
+                                                                 + engine->lastError()));
+        return false;
+    }
+    return ZhiXingDaYin(engine.get(), daYinJi.toString());
+}
+
+void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
+{
+    QByteArray muBan;
+    QVariant daYinJi;
+    TFireBirdDataModule::ShiLi()->XuanZeDaYinMuBan(m_DengLuHuiHua, m_FenLei, &muBan, false, &daYinJi);
+    std::unique_ptr<report::Engine> engine(new report::Engine(this));
+    const TMoXing models = moXing();
+    for (const auto& m : models)
+        engine->dataManager()->addModel(m.first, m.second, true);
+    if (!muBan.isEmpty())
+        engine->loadFromByteArray(&muBan);
+    ZhiXingSheJi(engine.get());
+}
+
+TFrame_PRN::TJiGouTuPian TFrame_PRN::DuQuJiGouTuPian()
+{
+    TJiGouTuPian tuPian;
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    q.setForwardOnly(true);
+    // Without the row (or with a failing query) the pictures stay empty bytes.
+    if (q.exec(QStringLiteral("  SELECT FUWUERWEIMA,SHOUKUANERWEIMA_WEIXIN,SHOUKUANERWEIMA_ZHIFUBAO,"
+                              "SHOUKUANERWEIMA_QITA             FROM G_AC01_A1 FETCH FIRST 1 ROWS ONLY "))
+        && q.next()) {
+        tuPian.FuWu = q.value(0).toByteArray();
+        tuPian.WeiXin = q.value(1).toByteArray();
+        tuPian.ZhiFuBao = q.value(2).toByteArray();
+        tuPian.QiTa = q.value(3).toByteArray();
+    } else {
+        tuPian.FuWu = tuPian.WeiXin = tuPian.ZhiFuBao = tuPian.QiTa = QByteArray();
+    }
+    return tuPian;
+}
+
+TFrame_PRN::TJiGouTuPian TFrame_PRN::KongJiGouTuPian()
+{
+    TJiGouTuPian tuPian;
+    tuPian.FuWu = tuPian.WeiXin = tuPian.ZhiFuBao = tuPian.QiTa = KongTuPian();
+    return tuPian;
+}
+
+QVariantList TFrame_PRN::JiGouXinXi() const
+{
+    const QString dianHua = m_DengLuHuiHua ? m_DengLuHuiHua->XiTongCanShu.JIGOUDIANHUA : QString();
+    const QString diZhi = m_DengLuHuiHua ? m_DengLuHuiHua->XiTongCanShu.JIGOUDIZHI : QString();
+    return {Glo_JiGouMingCheng, dianHua, diZhi};
+}
+
+QStandardItemModel* TFrame_PRN::YiHangMoXing(const QStringList& names, const QVariantList& values)
+{
+    Q_ASSERT(names.size() == values.size());
+    auto* model = new QStandardItemModel(this);
+    QList<QStandardItem*> row;
+    for (const QVariant& value : values) {
+        auto* item = new QStandardItem;
+        item->setData(value, Qt::DisplayRole);
+        row << item;
+    }
+    model->setHorizontalHeaderLabels(names);
+    model->appendRow(row);
+    return model;
+}
+
+QStandardItemModel* TFrame_PRN::KongHangMoXing(const QStringList& names)
+{
+    auto* model = new QStandardItemModel(this);
+    model->setHorizontalHeaderLabels(names);
+    model->setRowCount(1);
+    return model;
+}
+
+void TFrame_PRN::SheZhiLieMing(QAbstractItemModel* model, const QStringList& names)
+{
+    for (int i = 0; i < names.size(); ++i)
+        model->setHeaderData(i, Qt::Horizontal, names.at(i), Qt::EditRole);
+}
+
+QVariant TFrame_PRN::WenBen(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return value;
+    return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(value.toByteArray()));
+}
+
+QVariant TFrame_PRN::KongWenBen()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant TFrame_PRN::KongZhengShu()
+{
+    return QVariant(QMetaType::fromType<int>());
+}
+
+QVariant TFrame_PRN::KongXiaoShu()
+{
+    return QVariant(QMetaType::fromType<double>());
+}
+
+QVariant TFrame_PRN::KongRiQiShiJian()
+{
+    return QVariant(QMetaType::fromType<QDateTime>());
+}
+
+QVariant TFrame_PRN::KongTuPian()
+{
+    return QVariant(QImage());
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "GLO_Object.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QPrinter;
+class QStandardItemModel;
+class TDengLuHuiHua;
+
+namespace report {
+class Engine;
+}
+
+// A print frame: reads one document of its print category, takes the
+// category's template from the database, fills the report's data models and
+// previews, prints or opens the designer. Created by ChuangJian for one call
+// and deleted by the caller.
+class TFrame_PRN : public GLO_Object
+{
+    Q_OBJECT
+
+public:
+    TFrame_PRN(TDengLuHuiHua* dengLuHuiHua, const QString& fenLei, QObject* parent = nullptr);
+    ~TFrame_PRN() override;
+
+    // Prints (or previews) one document; extra is the frame's own argument.
+    virtual bool DaYin(const int& danJuHao, const QVariant& fuJia) = 0;
+    // Opens the designer on a template of the category the operator picks.
+    virtual void SheJiMuBan() = 0;
+
+    // The frame of a print category; null for a category without one.
+    static TFrame_PRN* ChuangJian(const QString& fenLei, TDengLuHuiHua* dengLuHuiHua, QObject* parent = nullptr);
+
+    // Installed printer names, read once per process (while the list is empty).
+    static QStringList KeYongDaYinJiLieBiao();
+    // Where KeYongDaYinJiLieBiao reads the names: the system unless replaced
+    // (tests); installing a source empties the cached list.
+    using TDaYinJiLieBiaoYuan = std::function<QStringList()>;
+    static void SheZhiDaYinJiLieBiaoYuan(const TDaYinJiLieBiaoYuan& source);
+    // The named printer when installed, else the default, else the first;
+    // null when there is none. The caller deletes it.
+    static QPrinter* XuanZeDaYinJi(const QString& daYinJi);
+
+    // Previews or prints by the workstation's print rules; the result says
+    // whether something was printed (or written as a PDF from the preview).
+    bool ZhiXingDaYin(report::Engine* engine, const QString& daYinJi);
+    void ZhiXingSheJi(report::Engine* engine);
+
+    const QString& FenLei() const { return m_FenLei; }
+    // Title of the preview and the designer.
+    QString YuLanBiaoTi() const;
+
+protected:
+    // A run's data models in registration order; the engine takes them over.
+    using TMoXing = QList<QPair<QString, QAbstractItemModel*>>;
+    // The institution's QR pictures (one row of G_AC01_A1).
+    struct TJiGouTuPian
+    {
+        QVariant FuWu;
+        QVariant WeiXin;
+        QVariant ZhiFuBao;
+        QVariant QiTa;
+    };
+
+    // The first step of every print run: false after the no-printer message.
+    bool YouDaYinJi();
+    // The rest of a print run once the document has been read: template
+    // choice, models (built only when a template was taken), engine, load, run.
+    bool DaYinWenDang(const std::function<TMoXing()>& moXing);
+    // The design run with the frame's sample models.
+    void SheJi(const std::function<TMoXing()>& moXing);
+
+    static TJiGouTuPian DuQuJiGouTuPian();
+    // Null pictures, for designing.
+    static TJiGouTuPian KongJiGouTuPian();
+    // The values of "机构名称", "机构电话" and "机构地址", with which every
+    // frame's header row begins.
+    QVariantList JiGouXinXi() const;
+    // A one-row table model: the names are its header labels, the values its cells.
+    QStandardItemModel* YiHangMoXing(const QStringList& names, const QVariantList& values);
+    // Header labels and one empty row.
+    QStandardItemModel* KongHangMoXing(const QStringList& names);
+    // Gives a query model's columns the field names, in order.
+    static void SheZhiLieMing(QAbstractItemModel* model, const QStringList& names);
+
+    // A text column's value as text: the driver hands text blobs over as bytes.
+    static QVariant WenBen(const QVariant& value);
+
+    // Typed empty values of the design runs.
+    static QVariant KongWenBen();
+    static QVariant KongZhengShu();
+    static QVariant KongXiaoShu();
+    static QVariant KongRiQiShiJian();
+    static QVariant KongTuPian();
+
+    TDengLuHuiHua* m_DengLuHuiHua;
+    QString m_FenLei;
+    bool m_YuLan;
+    bool m_DaYinJiDuiHuaKuang;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QAbstractItemModel;
+
+namespace report {
+
+// The data a report reads: item models registered under names ("f_a",
+// "f_b", ...); a model's field names are its horizontal header texts.
+class DataManager
+{
+public:
+    DataManager() = default;
+    ~DataManager();
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
+
+    // A second model under the same name replaces the first. With owned
+    // the manager deletes the model when it goes (or is replaced).
+    void addModel(const QString& name, QAbstractItemModel* model, bool owned);
+    void clear();
+
+    QStringList modelNames() const;
+    bool hasModel(const QString& name) const;
+    QStringList fieldNames(const QString& model) const;
+    bool hasField(const QString& model, const QString& field) const;
+    // All rows, fetching what a lazy model has not fetched yet.
+    int rowCount(const QString& model) const;
+    // Invalid for a missing model, field or row.
+    QVariant value(const QString& model, int row, const QString& field) const;
+
+private:
+    struct Entry
+    {
+        QString name;
+        QPointer<QAbstractItemModel> model;
+        bool owned = false;
+    };
+    const Entry* find(const QString& name) const;
+    int column(const Entry& entry, const QString& field) const;
+
+    QList<Entry> m_entries;
+};
+
+} // namespace report

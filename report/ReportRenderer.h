@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ReportTemplate.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace report {
+
+class DataManager;
+
+// Lays a template out over its data into pages and paints them. Layout works
+// in hundredths of a millimetre, whatever the device, so the preview, the PDF
+// and the printer break pages alike.
+class Renderer
+{
+public:
+    static constexpr qreal UnitsPerMm = 100;
+
+    // designMode: empty fields show their names and empty pictures a frame,
+    // so a template can be judged without data.
+    Renderer(const Template& tpl, const DataManager& data, bool designMode = false);
+
+    // Checks that every field the template reads exists, then paginates.
+    bool layout(QString* error);
+
+    int pageCount() const { return m_pages.size(); }
+    QSizeF pageSizeMm(int page) const;
+    // Paints one page with the painter in hundredths of a millimetre from the
+    // paper's top-left corner.
+    void paintPage(QPainter* painter, int page) const;
+    // Every page onto a printer or a PDF writer, each page sized as its
+    // template page. False with a message when painting cannot start.
+    bool print(QPagedPaintDevice* device, QString* error) const;
+    QImage pageImage(int page, qreal dpi) const;
+
+    // A field value as a template prints it: "%0.2f" and the like for
+    // numbers, date/time patterns for dates, "yes|no" words for flags.
+    static QString formatValue(const QVariant& value, const QString& format);
+
+private:
+    struct TextLine
+    {
+        qreal top;
+        qreal bottom;
+    };
+    // A band laid out for one row: item boxes after auto-height growth.
+    struct Geometry
+    {
+        qreal height = 0;
+        QVector<QRectF> rects;
+        QVector<QVector<TextLine>> lines; // per item, band coordinates
+    };
+    struct Placement
+    {
+        int band = 0;
+        int row = 0;
+        qreal top = 0;        // page coordinates of the slice's top
+        qreal sliceTop = 0;   // the part of the band shown, band coordinates
+        qreal sliceBottom = 0;
+        bool whole = true;
+        QVector<QRectF> rects;
+    };
+    struct PageOut
+    {
+        int section = 0;
+        QList<Placement> placements;
+    };
+
+    bool validate(QString* error) const;
+    Geometry measure(const Band& band, int row) const;
+    qreal cutAt(const Geometry& g, qreal sliceTop, qreal cut) const;
+    QString itemText(const Item& item, const QString& bandModel, int row, int page, int pages) const;
+    // Of a text cut across pages only the lines whose top lies in [from, to)
+    // (band coordinates) are drawn, so each line prints once.
+    void paintItem(QPainter* painter, const Item& item, const QRectF& rect, const QString& bandModel, int row,
+                   int page, qreal from, qreal to) const;
+
+    const Template& m_template;
+    const DataManager& m_data;
+    bool m_designMode;
+    QList<PageOut> m_pages;
+};
+
+} // namespace report

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMarginsF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+// The report template: our own XML (".lrxml"), parsed into plain values.
+//
+//   <report name="..." category="...">
+//     <page width="210" height="297" margin-left="10" ... font-size="10">
+//       <band kind="title|page-header|data-header|data|page-footer" model="f_b" height="8">
+//         <text x="0" y="0" width="50" height="5" align="left|center|right"
+//               valign="top|middle|bottom" bold="true" wrap="true" auto-height="true"
+//               border="true">姓名: [f_b.姓名]  [f_b.收费日期|yyyy-MM-dd]  [f_c.单价|%0.2f]</text>
+//         <image x="0" y="0" width="20" height="20" field="f_a.微信支付二维码图片"/>
+//       </band>
+//     </page>
+//   </report>
+//
+// Lengths are millimetres, font sizes points. In a text, [model.field|format]
+// is a field of a registered model (a data band's own model at its current
+// row, any other model at its first row), [#page] and [#pages] the page
+// numbers, and "[[" a literal "[". A template holds nothing but layout and
+// field names: no scripts, file names, URLs or entities are accepted.
+namespace report {
+
+// One piece of a text item.
+struct Segment
+{
+    enum Kind { Literal, Field, PageNumber, PageCount };
+    Kind kind = Literal;
+    QString text;   // literal text
+    QString model;  // field reference
+    QString field;
+    QString format; // printf number format, date/time format or "yes|no" words
+};
+
+struct Item
+{
+    enum Kind { Text, Image };
+    Kind kind = Text;
+    QRectF rect;    // mm, relative to the band's top-left corner
+    QList<Segment> segments;
+    QString model;  // image: the byte field that holds the picture
+    QString field;
+    QStringList fontFamilies;
+    qreal fontSize = 10;
+    bool bold = false;
+    bool italic = false;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = false;
+    bool autoHeight = false; // grows with its text and pushes what lies below
+    bool border = false;
+    qreal borderWidth = 0.2;
+    qreal padding = 0;
+};
+
+struct Band
+{
+    enum Kind { Title, PageHeader, DataHeader, Data, PageFooter };
+    Kind kind = Title;
+    QString model; // data and data-header bands
+    qreal height = 0;
+    QList<Item> items;
+};
+
+struct Page
+{
+    QSizeF size;     // mm
+    QMarginsF margins;
+    QList<Band> bands;
+};
+
+struct Template
+{
+    QString name;
+    QString category;
+    QList<Page> pages;
+
+    // Every field the template reads, as "model.field".
+    QStringList fieldReferences() const;
+};
+
+// Parses template bytes; false with a message on anything that is not a
+// well-formed template of this format.
+bool parseTemplate(const QByteArray& bytes, Template* out, QString* error);
+
+// True when a printf number format holds exactly one conversion of a number
+// (%d, %f, %e, %g with flags, width and precision) and no other "%" but "%%".
+bool isNumberFormat(const QString& format);
+
+} // namespace report

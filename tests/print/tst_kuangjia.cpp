@@ -1,0 +1,417 @@
+#include "PrintTest.h"
+
+#include "Glo_ChangLiang.h"
+#include "Glo_ZhuanHuan.h"
+#include "ReportDesigner.h"
+#include "RivaZedIre.h"
+#include "TDaYinMuBanXuanZe.h"
+#include "TFrame_PRN_GuaHaoDan.h"
+#include "TFrame_PRN_MenZhenRiZhi.h"
+#include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
+#include "TFrame_PRN_ShouFeiDan.h"
+
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace printtest;
+
+// The print frames: factory, the print and design runs, and each frame's
+// sample template printed over a database fixture and read back from the PDF.
+class TestKuangJia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void factoryMapsCategories_data();
+    void factoryMapsCategories();
+
+    void noPrinterStopsFirst_data();
+    void noPrinterStopsFirst();
+    void missingDocumentPrintsNothing_data();
+    void missingDocumentPrintsNothing();
+    void cancelledChoicePrintsNothing();
+    void unusableTemplateIsReported_data();
+    void unusableTemplateIsReported();
+    void resultSaysWhatHappened();
+
+    void registrationSlip();
+    void visitLog();
+    void visitLogRegister();
+    void chargeReceipt();
+    void vitalSignText_data();
+    void vitalSignText();
+
+    void designOpensDesignerWithModels();
+
+private:
+    // Prints through the preview and returns the PDF's text ("" when nothing
+    // was written); ok receives DaYin's result.
+    QString printed(const QString& category, int document, const QVariant& extra = QVariant(), bool* ok = nullptr,
+                    int* pages = nullptr, QString* layout = nullptr);
+
+    std::unique_ptr<shelltest::HuanJing> m_env;
+    TDengLuHuiHua m_login;
+};
+
+void TestKuangJia::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
+    m_login.USERSN = 1;
+    m_login.XiTongCanShu.JIGOUDIANHUA = QStringLiteral("0571-88880000");
+    m_login.XiTongCanShu.JIGOUDIZHI = QStringLiteral("示范市健康路18号");
+}
+
+void TestKuangJia::init()
+{
+    m_env = std::make_unique<shelltest::HuanJing>();
+    QVERIFY(m_env->ok());
+    m_login.XiTongCanShu.DaYinYuLan = true;
+    m_login.XiTongCanShu.DaYinJiXuanZe = true;
+    printers({QStringLiteral("测试打印机")});
+    fixture();
+}
+
+void TestKuangJia::cleanup()
+{
+    printers({});
+    m_env.reset();
+}
+
+QString TestKuangJia::printed(const QString& category, int document, const QVariant& extra, bool* ok, int* pages,
+                             QString* layout)
+{
+    const QString pdf = m_env->filePath(QStringLiteral("out.pdf"));
+    QFile::remove(pdf);
+    PreviewToPdf preview(pdf);
+    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(category, &m_login));
+    const bool result = frame->DaYin(document, extra);
+    if (ok)
+        *ok = result;
+    if (layout)
+        *layout = preview.written ? reporttest::pdfText(pdf, nullptr, true) : QString();
+    return preview.written ? reporttest::pdfText(pdf, pages) : QString();
+}
+
+void TestKuangJia::factoryMapsCategories_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("frameClass");
+    QTest::newRow("registration slip") << "挂号单" << "TFrame_PRN_GuaHaoDan";
+    QTest::newRow("visit log") << "门诊登记日志" << "TFrame_PRN_MenZhenRiZhi";
+    QTest::newRow("visit-log register") << "门诊日志登记表" << "TFrame_PRN_MenZhenRiZhiDengJiBiao";
+    QTest::newRow("charge receipt") << "门诊收费单" << "TFrame_PRN_ShouFeiDan";
+    QTest::newRow("pictures have no frame") << "通用图片打印" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("trailing blank") << "挂号单 " << "";
+}
+
+void TestKuangJia::factoryMapsCategories()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, frameClass);
+    QObject parent;
+    TFrame_PRN* frame = TFrame_PRN::ChuangJian(category, &m_login, &parent);
+    QCOMPARE(frame ? QString::fromLatin1(frame->metaObject()->className()) : QString(), frameClass);
+    if (frame) {
+        QCOMPARE(frame->parent(), &parent);
+        QCOMPARE(frame->FenLei(), category);
+        QCOMPARE(frame->YuLanBiaoTi(), Glo_RuanJianMingCheng + QStringLiteral("--") + category);
+    }
+}
+
+void TestKuangJia::noPrinterStopsFirst_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("preview on") << true;
+    QTest::newRow("preview off") << false;
+}
+
+void TestKuangJia::noPrinterStopsFirst()
+{
+    QFETCH(bool, preview);
+    m_login.XiTongCanShu.DaYinYuLan = preview;
+    printers({});
+    importTemplate(sample(QStringLiteral("shoufeidan.lrxml")), RivaZedIre::DaYinFenLei_MenZhenShouFeiDan);
+    shelltest::XiaoXi boxes;
+    shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
+    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, &m_login));
+    QVERIFY(!frame->DaYin(9001, QVariant()));
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("打印引擎出现错误,错误信息是:\n\nno printer installed")});
+    QCOMPARE(choice.count(), 0);
+    // The design run needs no printer.
+    std::unique_ptr<TFrame_PRN> design(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, &m_login));
+    shelltest::JianShi<report::Designer> designer([](report::Designer* d) { d->done(QDialog::Rejected); });
+    design->SheJiMuBan();
+    QCOMPARE(designer.count(), 1);
+}
+
+void TestKuangJia::missingDocumentPrintsNothing_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("document");
+    QTest::newRow("slip") << "挂号单" << 4242;
+    QTest::newRow("log") << "门诊登记日志" << 4242;
+    QTest::newRow("receipt") << "门诊收费单" << 4242;
+    QTest::newRow("register without a model") << "门诊日志登记表" << -1;
+}
+
+void TestKuangJia::missingDocumentPrintsNothing()
+{
+    QFETCH(QString, category);
+    QFETCH(int, document);
+    shelltest::XiaoXi boxes;
+    shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
+    bool ok = true;
+    QCOMPARE(printed(category, document, QVariant(), &ok), QString());
+    QVERIFY(!ok);
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(choice.count(), 0);
+}
+
+void TestKuangJia::cancelledChoicePrintsNothing()
+{
+    // A template, but not a preferred one: the operator is asked and cancels.
+    QVERIFY(dm()->DaoRuDaYinMuBan(nullptr, QStringLiteral("备用"), RivaZedIre::DaYinFenLei_GuaHaoDan, QString(),
+                                  sample(QStringLiteral("guahaodan.lrxml")), false, false)
+            > 0);
+    shelltest::XiaoXi boxes;
+    shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
+    bool ok = true;
+    QCOMPARE(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7001, QVariant(), &ok), QString());
+    QVERIFY(!ok);
+    QCOMPARE(choice.count(), 1);
+    QVERIFY(boxes.texts.isEmpty());
+}
+
+void TestKuangJia::unusableTemplateIsReported_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not XML") << QByteArray("{\"report\": true}") << "lrxml file load error!";
+    QTest::newRow("missing field")
+        << QByteArray("<report><page><band kind=\"title\" height=\"5\"><text x=\"0\" y=\"0\" width=\"50\" "
+                      "height=\"5\">[f_b.不存在的字段]</text></band></page></report>")
+        << "f_b.不存在的字段";
+}
+
+void TestKuangJia::unusableTemplateIsReported()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    importTemplate(bytes, RivaZedIre::DaYinFenLei_GuaHaoDan);
+    shelltest::XiaoXi boxes;
+    bool ok = true;
+    QCOMPARE(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7001, QVariant(), &ok), QString());
+    QVERIFY(!ok);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("打印引擎出现错误,错误信息是:\n\n")), qPrintable(boxes.texts.first()));
+    QVERIFY2(boxes.texts.first().contains(message), qPrintable(boxes.texts.first()));
+}
+
+void TestKuangJia::resultSaysWhatHappened()
+{
+    importTemplate(sample(QStringLiteral("guahaodan.lrxml")), RivaZedIre::DaYinFenLei_GuaHaoDan);
+    shelltest::XiaoXi boxes;
+    // Preview closed without printing.
+    {
+        shelltest::JianShi<report::PreviewDialog> closer([](report::PreviewDialog* d) { d->reject(); });
+        std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, &m_login));
+        QVERIFY(!frame->DaYin(7001, QVariant()));
+        QCOMPARE(closer.count(), 1);
+    }
+    // Printing without preview: the print dialog asks, the operator cancels.
+    m_login.XiTongCanShu.DaYinYuLan = false;
+    {
+        shelltest::JianShi<QPrintDialog> cancel([](QPrintDialog* d) { d->reject(); });
+        std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, &m_login));
+        QVERIFY(!frame->DaYin(7001, QVariant()));
+        QCOMPARE(cancel.count(), 1);
+    }
+    QVERIFY(boxes.texts.isEmpty());
+}
+
+void TestKuangJia::registrationSlip()
+{
+    importTemplate(sample(QStringLiteral("guahaodan.lrxml")), RivaZedIre::DaYinFenLei_GuaHaoDan);
+    bool ok = false;
+    QString text = reporttest::squeezed(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7001, QVariant(), &ok));
+    QVERIFY(ok);
+    for (const QString& expected :
+         {QStringLiteral("示范诊所"), QStringLiteral("AB12"), QStringLiteral("单据号:7001"), QStringLiteral("姓名:张三"),
+          QStringLiteral("性别:男"), QStringLiteral("病人编号:1001"), QStringLiteral("医生:赵医生"),
+          QStringLiteral("诊室:3号诊室"), QStringLiteral("2024-03-05上午B级"), QStringLiteral("挂号项目:普通挂号费"),
+          QStringLiteral("挂号费:12.00元"), QStringLiteral("备注:空腹"), QStringLiteral("示范市健康路18号"),
+          QStringLiteral("0571-88880000")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+    // A slip booked for a department takes the department's prefix.
+    text = reporttest::squeezed(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7002));
+    QVERIFY2(text.contains(QStringLiteral("NC3")) && text.contains(QStringLiteral("科室:内科")), qPrintable(text));
+}
+
+void TestKuangJia::visitLog()
+{
+    importTemplate(sample(QStringLiteral("menzhenrizhi.lrxml")), RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi);
+    bool ok = false;
+    QString text = reporttest::squeezed(printed(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, 8001, QVariant(), &ok));
+    QVERIFY(ok);
+    const QString age = Glo_NianLingWenBen(QDate(1980, 5, 1));
+    for (const QString& expected :
+         {QStringLiteral("门诊登记号:8001"), QStringLiteral("就诊时间:2024-03-0509:00"), QStringLiteral("姓名:张三"),
+          QStringLiteral("年龄:") + age, QStringLiteral("职业:教师"), QStringLiteral("主诉:咳嗽三天"),
+          QStringLiteral("病史:既往体健"), QStringLiteral("诊断:急性上呼吸道感染"), QStringLiteral("辨证分析:风热犯肺"),
+          QStringLiteral("血压:120mmHg/80mmHg"), QStringLiteral("体温:36.5C"), QStringLiteral("血糖:5.60mmol/L"),
+          QStringLiteral("体重:60.00Kg"), QStringLiteral("赵医生") + QDate::currentDate().toString(Qt::ISODate)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+
+    // Unmeasured signs print nothing; a measured 0 prints with its unit. A
+    // patient without an archive has no age.
+    QString lines;
+    text = reporttest::squeezed(printed(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, 8002, QVariant(), nullptr, nullptr,
+                                        &lines));
+    QVERIFY2(text.contains(QStringLiteral("血压:/体温:0.0C血糖:体重:")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("mmHg")));
+    QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("年龄: +编号: 999"))), qPrintable(lines));
+}
+
+void TestKuangJia::visitLogRegister()
+{
+    // More logs than a query model fetches at first.
+    run(QStringLiteral("EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= 300) DO BEGIN "
+                       "INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, ZHUSHU, "
+                       "XUEYA1, SHIFOUZHONGYI) VALUES (10000 + :i, 2, '2024-03-07 08:00:00', 1001, 'ZS#' || :i || "
+                       "'#', 110, FALSE); i = i + 1; END END"));
+    importTemplate(sample(QStringLiteral("menzhenrizhidengjibiao.lrxml")), RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao);
+    QSqlQueryModel caller;
+    QSqlQuery q(dm()->LianJie());
+    QVERIFY(q.exec(QStringLiteral("SELECT A.MENZHENJILUSN, A.MENZHENSHIJIAN, A.ZHUSHU, A.MENZHENZHENDUAN, "
+                                  "A.MENZHENCHULI, A.XUEYA1, A.SHIFOUZHONGYI, A.BINGRENSN, B.USERNAME AS SHUXIEZHE, "
+                                  "C.AAC003, C.XB, C.CSRQ, C.LXDH, C.LXDZ_TXDZ FROM G_MR_A1 A LEFT JOIN G_AE01_A1 B ON "
+                                  "A.SHUXIEZHESN = B.USERSN LEFT JOIN G_JCXXB C ON A.BINGRENSN = C.AAC001 "
+                                  "ORDER BY A.MENZHENJILUSN")));
+    caller.setQuery(std::move(q));
+    QVERIFY(caller.canFetchMore());
+
+    bool ok = false;
+    int pages = 0;
+    QString lines;
+    const QString text = printed(RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao, -1,
+                                 QVariant::fromValue(static_cast<QObject*>(&caller)), &ok, &pages, &lines);
+    QVERIFY(ok);
+    QCOMPARE(caller.rowCount(), 302);
+    const QString flat = reporttest::squeezed(text);
+    QCOMPARE(flat.count(QRegularExpression(QStringLiteral("ZS#\\d+#"))), 300);
+    QVERIFY(flat.contains(QStringLiteral("ZS#300#")));
+    QVERIFY(flat.contains(QStringLiteral("咳嗽三天")) && flat.contains(QStringLiteral("偏头痛")));
+    QVERIFY(pages > 10);
+    QCOMPARE(flat.count(QStringLiteral("门诊日志登记表")), pages);
+    QVERIFY(flat.contains(QStringLiteral("第%1页/共%1页").arg(pages)));
+    // Chinese-medicine logs carry the mark.
+    QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("偏头痛 +赵医生 +v\\n"))), qPrintable(lines));
+    QVERIFY(lines.contains(QRegularExpression(QStringLiteral("咳嗽三天 .*赵医生 *\\n"))));
+}
+
+void TestKuangJia::chargeReceipt()
+{
+    importTemplate(sample(QStringLiteral("shoufeidan.lrxml")), RivaZedIre::DaYinFenLei_MenZhenShouFeiDan);
+    bool ok = false;
+    QString rows;
+    QString text = reporttest::squeezed(
+        printed(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, 9001, QVariant(), &ok, nullptr, &rows));
+    QVERIFY(ok);
+    // Each line of the slip as one row of the table.
+    for (const QString& row : {QStringLiteral("阿莫西林片 +0.25g\\*24片 +盒 +2 +12.500 +25.00 +西药"),
+                               QStringLiteral("一次性输液器 +7号 +套 +1 +3.500 +3.50 +卫材"),
+                               QStringLiteral("诊查费 +次 +1 +8.000 +8.00 +诊疗")})
+        QVERIFY2(rows.contains(QRegularExpression(row)), qPrintable(row + QLatin1Char('\n') + rows));
+    const QString age = Glo_NianLingWenBen(QDate(1980, 5, 1));
+    for (const QString& expected :
+         {QStringLiteral("单据号:9001"), QStringLiteral("收费日期:2024-03-0510:20"), QStringLiteral("科室:内科"),
+          QStringLiteral("医生:赵医生"), QStringLiteral("姓名:张三"), QStringLiteral("年龄:") + age,
+          QStringLiteral("社保卡号:SB123456"),
+          QStringLiteral("西药小计:25.00"), QStringLiteral("卫材小计:3.50"), QStringLiteral("诊疗小计:8.00"),
+          QStringLiteral("合计(大写):叁拾陆圆伍角"), QStringLiteral("合计:36.50元"), QStringLiteral("个人支付:现金36.50"),
+          QStringLiteral("医保甲类25.00医保乙类3.50其他0.00基药25.00非基药0.00"), QStringLiteral("收费员:钱收费"),
+          QStringLiteral("打印日期:") + QDate::currentDate().toString(Qt::ISODate)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+
+    // A slip whose patient has no archive prints its own name and no age.
+    text = reporttest::squeezed(printed(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, 9002, QVariant(), nullptr, nullptr,
+                                        &rows));
+    QVERIFY2(rows.contains(QRegularExpression(QStringLiteral("姓名: 路人甲 +性别: 女 +年龄: +社保卡号:"))),
+             qPrintable(rows));
+    QVERIFY(text.contains(QStringLiteral("捌圆整")));
+}
+
+void TestKuangJia::vitalSignText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("pressure") << QVariant(120.0) << "%0.0f" << " mmHg" << "120 mmHg";
+    QTest::newRow("temperature") << QVariant(36.5) << "%0.1f" << " C" << "36.5 C";
+    QTest::newRow("sugar") << QVariant(5.5) << "%0.2f" << " mmol/L" << "5.50 mmol/L";
+    QTest::newRow("measured zero") << QVariant(0.0) << "%0.0f" << " mmHg" << "0 mmHg";
+    QTest::newRow("not measured") << QVariant(-1.0) << "%0.0f" << " mmHg" << "";
+    QTest::newRow("NULL") << QVariant(QMetaType::fromType<double>()) << "%0.0f" << " mmHg" << "";
+    QTest::newRow("missing column") << QVariant() << "%0.2f" << " Kg" << "";
+}
+
+void TestKuangJia::vitalSignText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, format);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QCOMPARE(TFrame_PRN_MenZhenRiZhi::TiZhengWenBen(value, format.toLatin1().constData(), unit), text);
+}
+
+void TestKuangJia::designOpensDesignerWithModels()
+{
+    const int preferred =
+        importTemplate(sample(QStringLiteral("shoufeidan.lrxml")), RivaZedIre::DaYinFenLei_MenZhenShouFeiDan);
+    QVERIFY(preferred > 0);
+    // Designing asks even with a preferred template; the operator takes it.
+    QStringList models;
+    QString error;
+    QByteArray opened;
+    shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) {
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    shelltest::JianShi<report::Designer> designer([&](report::Designer* d) {
+        auto* tree = d->findChild<QTreeWidget*>(QStringLiteral("treeWidget_ZiDuan"));
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            models << QStringLiteral("%1:%2").arg(tree->topLevelItem(i)->text(0)).arg(tree->topLevelItem(i)->childCount());
+        error = d->previewError();
+        opened = d->templateBytes();
+        d->done(QDialog::Rejected);
+    });
+    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, &m_login));
+    frame->SheJiMuBan();
+    QCOMPARE(choice.count(), 1);
+    QCOMPARE(models, (QStringList{QStringLiteral("f_a:36"), QStringLiteral("f_b:2"), QStringLiteral("f_c:13")}));
+    QCOMPARE(opened, sample(QStringLiteral("shoufeidan.lrxml")));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // Cancelling the choice opens the designer on a new report with the models.
+    shelltest::JianShi<TDaYinMuBanXuanZe> cancel([](TDaYinMuBanXuanZe* d) { d->reject(); });
+    models.clear();
+    std::unique_ptr<TFrame_PRN> log(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, &m_login));
+    log->SheJiMuBan();
+    QCOMPARE(models, QStringList{QStringLiteral("f_a:38")});
+    QVERIFY(opened.contains("[f_a.机构名称]"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+QTEST_MAIN(TestKuangJia)
+#include "tst_kuangjia.moc"

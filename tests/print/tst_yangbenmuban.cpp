@@ -1,0 +1,164 @@
+#include "DatabaseCreator.h"
+#include "ReportTemplate.h"
+#include "TFrame_PRN_GuaHaoDan.h"
+#include "TFrame_PRN_MenZhenRiZhi.h"
+#include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
+#include "TFrame_PRN_ShouFeiDan.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+// The sample templates that a new clinic database receives: one preferred,
+// built-in template per category of these frames, reading only the fields
+// its frame provides.
+class TestYangBenMuBan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void newDatabaseHoldsTheSamples();
+    void samplesReadOnlyTheirFramesFields_data();
+    void samplesReadOnlyTheirFramesFields();
+    void testDatabaseCanLeaveThemOut();
+
+private:
+    // Creates a database from the scripts the template store needs.
+    bool create(const QString& path, bool samples, QString* error);
+
+    QTemporaryDir m_dir{clinictest::TestDatabase::scratchDir() + QStringLiteral("/samples-XXXXXX")};
+};
+
+void TestYangBenMuBan::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Functions, sequences, the template table and the pinyin table the
+    // creation fills, taken from the schema scripts.
+    const QDir source(QStringLiteral(CLINIC_SCHEMA_DIR));
+    QDir scripts(m_dir.filePath(QStringLiteral("sql")));
+    QVERIFY(QDir().mkpath(scripts.path()));
+    for (const QString& name : {QStringLiteral("00_functions.sql"), QStringLiteral("01_sequences.sql")})
+        QVERIFY(QFile::copy(source.filePath(name), scripts.filePath(name)));
+    QFile system(source.filePath(QStringLiteral("11_system.sql")));
+    QVERIFY(system.open(QIODevice::ReadOnly));
+    const QString all = QString::fromUtf8(system.readAll());
+    QString ddl;
+    for (const char* name : {"G_AC02", "G_AC04_A4"}) {
+        const QRegularExpression table(QStringLiteral("CREATE TABLE %1 \\(.*?\\);").arg(QLatin1String(name)),
+                                       QRegularExpression::DotMatchesEverythingOption);
+        const QString one = table.match(all).captured(0);
+        QVERIFY(!one.isEmpty());
+        ddl += one + QLatin1Char('\n');
+    }
+    QFile out(scripts.filePath(QStringLiteral("02_templates.sql")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(ddl.toUtf8());
+    out.close();
+    QFile readings(m_dir.filePath(QStringLiteral("readings.txt")));
+    QVERIFY(readings.open(QIODevice::WriteOnly));
+    readings.write("U+4E00\tkMandarin\tyī\n");
+}
+
+void TestYangBenMuBan::cleanupTestCase()
+{
+    QSqlDatabase::removeDatabase(QStringLiteral("samples"));
+}
+
+bool TestYangBenMuBan::create(const QString& path, bool samples, QString* error)
+{
+    clinicdb::DatabaseCreator creator;
+    creator.setSampleTemplates(samples);
+    const bool ok = creator.create(path, m_dir.filePath(QStringLiteral("sql")), m_dir.filePath(QStringLiteral("readings.txt")));
+    *error = creator.errorText();
+    return ok && creator.templatesSeeded() == (samples ? 4 : 0);
+}
+
+void TestYangBenMuBan::newDatabaseHoldsTheSamples()
+{
+    const QString path = m_dir.filePath(QStringLiteral("new.fdb"));
+    QString error;
+    QVERIFY2(create(path, true, &error), qPrintable(error));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("samples"));
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT MUBANFENLEI, MUBANMINGCHENG, MUBANNEIRONG, SHIFOUNEIZHI, SHIFOUSHOUXUAN, "
+                                      "ISLOCKED, KAIFABAO, ZHIDINGDAYINJI, CHAR_LENGTH(R_GUID) FROM G_AC02 "
+                                      "ORDER BY MUBANFENLEI")));
+        QStringList categories;
+        while (q.next()) {
+            const QString category = q.value(0).toString();
+            categories << category;
+            const QByteArray bytes = q.value(2).toByteArray();
+            report::Template t;
+            QVERIFY(report::parseTemplate(bytes, &t, nullptr));
+            QCOMPARE(t.category, category);
+            QCOMPARE(q.value(1).toString(), t.name);
+            QVERIFY(q.value(3).toBool() && q.value(4).toBool() && !q.value(5).toBool());
+            QCOMPARE(q.value(6).toInt(), 2);
+            QCOMPARE(q.value(7).toString(), QString());
+            QCOMPARE(q.value(8).toInt(), 36);
+            // Byte for byte the file in the source tree.
+            bool found = false;
+            for (const QString& name : QDir(QStringLiteral(CLINIC_TEMPLATES_DIR)).entryList({QStringLiteral("*.lrxml")})) {
+                QFile f(QStringLiteral(CLINIC_TEMPLATES_DIR "/") + name);
+                found = found || (f.open(QIODevice::ReadOnly) && f.readAll() == bytes);
+            }
+            QVERIFY2(found, qPrintable(category));
+        }
+        QCOMPARE(categories, (QStringList{QStringLiteral("挂号单"), QStringLiteral("门诊收费单"),
+                                          QStringLiteral("门诊日志登记表"), QStringLiteral("门诊登记日志")}));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("samples"));
+}
+
+void TestYangBenMuBan::samplesReadOnlyTheirFramesFields_data()
+{
+    using Fields = QMap<QString, QStringList>;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Fields>("fields");
+    QTest::newRow("registration slip") << "guahaodan.lrxml"
+                                       << Fields{{"f_a", TFrame_PRN_GuaHaoDan::TouLieMing},
+                                                 {"f_b", TFrame_PRN_GuaHaoDan::DanJuLieMing}};
+    QTest::newRow("visit log") << "menzhenrizhi.lrxml" << Fields{{"f_a", TFrame_PRN_MenZhenRiZhi::LieMing}};
+    QTest::newRow("register") << "menzhenrizhidengjibiao.lrxml"
+                              << Fields{{"f_a", TFrame_PRN_MenZhenRiZhiDengJiBiao::TouLieMing},
+                                        {"f_b", TFrame_PRN_MenZhenRiZhiDengJiBiao::HangLieMing}};
+    QTest::newRow("charge receipt") << "shoufeidan.lrxml"
+                                    << Fields{{"f_a", TFrame_PRN_ShouFeiDan::TouLieMing},
+                                              {"f_b", TFrame_PRN_ShouFeiDan::XiaoJiLieMing},
+                                              {"f_c", TFrame_PRN_ShouFeiDan::MingXiLieMing}};
+}
+
+void TestYangBenMuBan::samplesReadOnlyTheirFramesFields()
+{
+    using Fields = QMap<QString, QStringList>;
+    QFETCH(QString, file);
+    QFETCH(Fields, fields);
+    QFile f(QStringLiteral(CLINIC_TEMPLATES_DIR "/") + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    report::Template t;
+    QString error;
+    QVERIFY2(report::parseTemplate(f.readAll(), &t, &error), qPrintable(error));
+    for (const QString& ref : t.fieldReferences()) {
+        const int dot = ref.indexOf(QLatin1Char('.'));
+        QVERIFY2(fields.value(ref.left(dot)).contains(ref.mid(dot + 1)), qPrintable(ref));
+    }
+}
+
+void TestYangBenMuBan::testDatabaseCanLeaveThemOut()
+{
+    QString error;
+    QVERIFY2(create(m_dir.filePath(QStringLiteral("bare.fdb")), false, &error), qPrintable(error));
+}
+
+QTEST_MAIN(TestYangBenMuBan)
+#include "tst_yangbenmuban.moc"

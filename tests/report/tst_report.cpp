@@ -1,0 +1,480 @@
+#include "PdfText.h"
+
+#include "ReportData.h"
+#include "ReportDesigner.h"
+#include "ReportEngine.h"
+#include "ReportPreview.h"
+#include "ReportRenderer.h"
+#include "ReportTemplate.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Runs fn on the modal dialog of type T as soon as it is up.
+template <class T>
+void whenModal(std::function<void(T*)> fn)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            fn(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+QStandardItemModel* model(const QStringList& fields, const QList<QVariantList>& rows)
+{
+    auto* m = new QStandardItemModel;
+    m->setHorizontalHeaderLabels(fields);
+    for (const QVariantList& values : rows) {
+        QList<QStandardItem*> items;
+        for (const QVariant& v : values) {
+            auto* item = new QStandardItem;
+            item->setData(v, Qt::DisplayRole);
+            items << item;
+        }
+        m->appendRow(items);
+    }
+    return m;
+}
+
+QByteArray page(const QString& bands, const QString& size = QStringLiteral("width=\"148\" height=\"105\""))
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report name=\"t\"><page %1 margin-left=\"10\" "
+                          "margin-top=\"10\" margin-right=\"10\" margin-bottom=\"10\">%2</page></report>")
+        .arg(size, bands)
+        .toUtf8();
+}
+
+} // namespace
+
+// The report layer: template format, value formats, pagination, PDF output,
+// preview, printing and the designer.
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void rejectsWhatIsNoTemplate_data();
+    void rejectsWhatIsNoTemplate();
+    void readsTheTemplate();
+    void formatsValues_data();
+    void formatsValues();
+
+    void missingFieldOrModelFailsCleanly_data();
+    void missingFieldOrModelFailsCleanly();
+    void longListFlowsOverPagesWithHeadings();
+    void longTextSplitsBetweenLinesAndPushesWhatFollows();
+    void picturesComeFromByteFields();
+    void designModeShowsFieldNames();
+
+    void previewReportsWhatHappened();
+    void printDialogCancelledPrintsNothing();
+    void printsOnTheGivenPrinter();
+
+    void designerListsFieldsAndSaves();
+
+private:
+    QString file(const QString& name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestReport::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestReport::rejectsWhatIsNoTemplate_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray band = "<band kind=\"title\" height=\"5\"><text x=\"0\" y=\"0\" width=\"20\" height=\"5\">";
+    QTest::newRow("empty") << QByteArray("  \n");
+    QTest::newRow("not XML") << QByteArray("%PDF-1.4 not a template");
+    QTest::newRow("unclosed XML") << page("<band kind=\"title\" height=\"5\">");
+    QTest::newRow("another root") << QByteArray("<Report><page/></Report>");
+    QTest::newRow("no page") << QByteArray("<report/>");
+    QTest::newRow("entity expansion") << QByteArray(
+        "<!DOCTYPE report [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]><report>&b;</report>");
+    QTest::newRow("external entity") << QByteArray(
+        "<!DOCTYPE report [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><report><page>&x;</page></report>");
+    QTest::newRow("script element") << page("<band kind=\"title\" height=\"5\"><script>run()</script></band>");
+    QTest::newRow("image from a file") << page(
+        "<band kind=\"title\" height=\"5\"><image x=\"0\" y=\"0\" width=\"5\" height=\"5\" src=\"/etc/x.png\"/></band>");
+    QTest::newRow("unknown band kind") << page("<band kind=\"script\" height=\"5\"/>");
+    QTest::newRow("band without height") << page("<band kind=\"title\"/>");
+    QTest::newRow("data band without model") << page("<band kind=\"data\" height=\"5\"/>");
+    QTest::newRow("field without model") << page(QString::fromUtf8(band + "[姓名]</text></band>"));
+    QTest::newRow("unclosed bracket") << page(QString::fromUtf8(band + "[f_a.姓名</text></band>"));
+    QTest::newRow("string format") << page(QString::fromUtf8(band + "[f_a.姓名|%s]</text></band>"));
+    QTest::newRow("two conversions") << page(QString::fromUtf8(band + "[f_a.x|%d%d]</text></band>"));
+    QTest::newRow("huge width") << page(QString::fromUtf8(band + "[f_a.x|%999999f]</text></band>"));
+    QTest::newRow("item wider than the page") << page(
+        "<band kind=\"title\" height=\"5\"><text x=\"100\" y=\"0\" width=\"40\" height=\"5\">x</text></band>");
+    QTest::newRow("margins eat the page") << page(QString(), QStringLiteral("width=\"20\" height=\"20\""));
+    QTest::newRow("header not before its band") << page("<band kind=\"data-header\" model=\"f_b\" height=\"5\"/>"
+                                                        "<band kind=\"data\" model=\"f_c\" height=\"5\"/>");
+    QTest::newRow("two page headers") << page("<band kind=\"page-header\" height=\"5\"/>"
+                                              "<band kind=\"page-header\" height=\"5\"/>");
+}
+
+void TestReport::rejectsWhatIsNoTemplate()
+{
+    QFETCH(QByteArray, bytes);
+    QString error;
+    QVERIFY(!report::parseTemplate(bytes, nullptr, &error));
+    QVERIFY(!error.isEmpty());
+    report::Engine engine;
+    QVERIFY(!engine.loadFromByteArray(&bytes));
+    QVERIFY(!engine.isLoaded());
+    QVERIFY(!engine.printToPdf(file(QStringLiteral("x.pdf"))));
+    QVERIFY(!QFile::exists(file(QStringLiteral("x.pdf"))));
+}
+
+void TestReport::readsTheTemplate()
+{
+    const QByteArray bytes = QStringLiteral(
+                                 "<?xml version=\"1.0\"?><!-- sample --><report name=\"收费单\" category=\"门诊收费单\">"
+                                 "<page width=\"210\" height=\"148\" margin-left=\"5\" font-size=\"9\" "
+                                 "font-family=\"SimSun, Noto Sans CJK SC\">"
+                                 "<band kind=\"data\" model=\"f_c\" height=\"6\">"
+                                 "<text x=\"1\" y=\"2\" width=\"30\" height=\"6\" align=\"right\" valign=\"middle\" "
+                                 "bold=\"true\" auto-height=\"true\" border=\"true\">\n  金额: [f_c.小计|%0.2f] 元 [[注] "
+                                 "[#page]/[#pages]\n  </text>"
+                                 "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" field=\"f_a.二维码\"/>"
+                                 "</band></page></report>")
+                                 .toUtf8();
+    report::Template t;
+    QString error;
+    QVERIFY2(report::parseTemplate(bytes, &t, &error), qPrintable(error));
+    QCOMPARE(t.name, QStringLiteral("收费单"));
+    QCOMPARE(t.category, QStringLiteral("门诊收费单"));
+    QCOMPARE(t.pages.size(), 1);
+    const report::Page& p = t.pages.first();
+    QCOMPARE(p.size, QSizeF(210, 148));
+    QCOMPARE(p.margins, QMarginsF(5, 10, 10, 10));
+    const report::Item& text = p.bands.first().items.at(0);
+    QCOMPARE(text.rect, QRectF(1, 2, 30, 6));
+    QCOMPARE(text.fontSize, 9.0);
+    QCOMPARE(text.fontFamilies, (QStringList{QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")}));
+    QCOMPARE(text.align, Qt::AlignRight | Qt::AlignVCenter);
+    QVERIFY(text.bold && text.autoHeight && text.wrap && text.border);
+    QCOMPARE(text.segments.size(), 6);
+    QCOMPARE(text.segments.at(0).text, QStringLiteral("金额: "));
+    QCOMPARE(text.segments.at(1).model, QStringLiteral("f_c"));
+    QCOMPARE(text.segments.at(1).field, QStringLiteral("小计"));
+    QCOMPARE(text.segments.at(1).format, QStringLiteral("%0.2f"));
+    QCOMPARE(text.segments.at(2).text, QStringLiteral(" 元 [注] "));
+    QCOMPARE(text.segments.at(3).kind, report::Segment::PageNumber);
+    QCOMPARE(text.segments.at(5).kind, report::Segment::PageCount);
+    QCOMPARE(t.fieldReferences(), (QStringList{QStringLiteral("f_c.小计"), QStringLiteral("f_a.二维码")}));
+}
+
+void TestReport::formatsValues_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("money") << QVariant(12.5) << "%0.2f" << "12.50";
+    QTest::newRow("money rounds") << QVariant(2.675001) << "%0.2f" << "2.68";
+    QTest::newRow("unit price") << QVariant(3.1) << "%0.3f" << "3.100";
+    QTest::newRow("with text around") << QVariant(8) << "￥%0.2f元 100%%" << "￥8.00元 100%";
+    QTest::newRow("whole number") << QVariant(2.6) << "%d" << "3";
+    QTest::newRow("padded") << QVariant(7) << "%05.1f" << "007.0";
+    QTest::newRow("number in a text") << QVariant(QStringLiteral("12.3")) << "%0.2f" << "12.30";
+    QTest::newRow("text is no number") << QVariant(QStringLiteral("免费")) << "%0.2f" << "免费";
+    QTest::newRow("double without format") << QVariant(60.0) << "" << "60";
+    QTest::newRow("sum without noise") << QVariant(0.1 + 0.2) << "" << "0.3";
+    QTest::newRow("date") << QVariant(QDate(2024, 3, 5)) << "yyyy年M月d日" << "2024年3月5日";
+    QTest::newRow("date-time default") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(8, 30, 15))) << ""
+                                       << "2024-03-05 08:30";
+    QTest::newRow("flag words") << QVariant(true) << "是|否" << "是";
+    QTest::newRow("flag false") << QVariant(false) << "√|" << "";
+    QTest::newRow("null") << QVariant(QMetaType::fromType<double>()) << "%0.2f" << "";
+    QTest::newRow("invalid") << QVariant() << "" << "";
+    QTest::newRow("picture bytes") << QVariant(QByteArray("\x89PNG")) << "" << "";
+}
+
+void TestReport::formatsValues()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    QCOMPARE(report::Renderer::formatValue(value, format), text);
+}
+
+void TestReport::missingFieldOrModelFailsCleanly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("field") << "[f_a.姓名] [f_a.年龄]" << "f_a.年龄";
+    QTest::newRow("model") << "[f_b.姓名]" << "f_b";
+}
+
+void TestReport::missingFieldOrModelFailsCleanly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    const QByteArray bytes =
+        page(QStringLiteral("<band kind=\"title\" height=\"6\"><text x=\"0\" y=\"0\" width=\"60\" height=\"6\">%1</text>"
+                            "</band>")
+                 .arg(text));
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("姓名")}, {{QStringLiteral("张三")}}),
+                                   true);
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    const QString pdf = file(QStringLiteral("x.pdf"));
+    QVERIFY(!engine.printToPdf(pdf));
+    QVERIFY2(engine.lastError().contains(named), qPrintable(engine.lastError()));
+    QVERIFY(!QFile::exists(pdf));
+    // The preview does not even open.
+    QVERIFY(!engine.previewReport());
+    QVERIFY(engine.lastError().contains(named));
+}
+
+void TestReport::longListFlowsOverPagesWithHeadings()
+{
+    QList<QVariantList> rows;
+    for (int i = 1; i <= 60; ++i)
+        rows << QVariantList{QStringLiteral("病人%1号").arg(i), i * 1.5};
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("机构名称")}, {{QStringLiteral("示范诊所")}}),
+                                   true);
+    engine.dataManager()->addModel(QStringLiteral("f_b"), model({QStringLiteral("姓名"), QStringLiteral("金额")}, rows),
+                                   true);
+    const QByteArray bytes = page(QStringLiteral(
+        "<band kind=\"title\" height=\"10\"><text x=\"0\" y=\"0\" width=\"128\" height=\"8\">[f_a.机构名称] 登记表</text></band>"
+        "<band kind=\"data-header\" model=\"f_b\" height=\"6\"><text x=\"0\" y=\"0\" width=\"60\" height=\"6\" "
+        "border=\"true\">姓名栏</text></band>"
+        "<band kind=\"data\" model=\"f_b\" height=\"6\"><text x=\"0\" y=\"0\" width=\"60\" height=\"6\">[f_b.姓名]</text>"
+        "<text x=\"60\" y=\"0\" width=\"40\" height=\"6\" align=\"right\">[f_b.金额|%0.2f]</text></band>"
+        "<band kind=\"page-footer\" height=\"6\"><text x=\"0\" y=\"0\" width=\"128\" height=\"6\">第 [#page] 页 共 "
+        "[#pages] 页</text></band>"));
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    const QString pdf = file(QStringLiteral("list.pdf"));
+    QVERIFY2(engine.printToPdf(pdf), qPrintable(engine.lastError()));
+
+    int pages = 0;
+    const QString text = reporttest::pdfText(pdf, &pages);
+    // 105 mm less margins, footer, title and heading leaves room for 11 lines
+    // on the first page and 12 on the others.
+    QCOMPARE(pages, 6);
+    QCOMPARE(text.count(QStringLiteral("示范诊所 登记表")), 1);
+    QCOMPARE(text.count(QStringLiteral("姓名栏")), pages);
+    for (int i = 1; i <= 60; ++i)
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("病人%1号\\s").arg(i))), 1);
+    QVERIFY(text.contains(QStringLiteral("90.00")));
+    for (int p = 1; p <= pages; ++p)
+        QVERIFY(reporttest::squeezed(text).contains(QStringLiteral("第%1页共6页").arg(p)));
+}
+
+void TestReport::longTextSplitsBetweenLinesAndPushesWhatFollows()
+{
+    QString log;
+    for (int i = 1; i <= 80; ++i)
+        log += QStringLiteral("第%1句病史记录，患者自述症状持续。").arg(i);
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("病史")}, {{log}}), true);
+    const QByteArray bytes = page(QStringLiteral(
+        "<band kind=\"data\" model=\"f_a\" height=\"20\">"
+        "<text x=\"0\" y=\"0\" width=\"128\" height=\"6\" auto-height=\"true\">病史: [f_a.病史]</text>"
+        "<text x=\"0\" y=\"8\" width=\"128\" height=\"6\">签名处</text></band>"));
+    QVERIFY(engine.loadFromByteArray(&bytes));
+
+    report::Template t;
+    QVERIFY(report::parseTemplate(bytes, &t, nullptr));
+    report::Renderer renderer(t, *engine.dataManager());
+    QVERIFY(renderer.layout(nullptr));
+    QVERIFY(renderer.pageCount() >= 3);
+
+    const QString pdf = file(QStringLiteral("log.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    int pages = 0;
+    const QString text = reporttest::squeezed(reporttest::pdfText(pdf, &pages));
+    QCOMPARE(pages, renderer.pageCount());
+    // Every sentence once: no line is drawn on two pages.
+    for (int i = 1; i <= 80; ++i)
+        QCOMPARE(text.count(QStringLiteral("第%1句病史记录").arg(i)), 1);
+    // What stood below the text comes after its end, on the last page.
+    QVERIFY(text.indexOf(QStringLiteral("签名处")) > text.indexOf(QStringLiteral("第80句")));
+}
+
+void TestReport::picturesComeFromByteFields()
+{
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    report::DataManager data;
+    data.addModel(QStringLiteral("f_a"),
+                  model({QStringLiteral("二维码"), QStringLiteral("签名")}, {{png, QByteArray("not a picture")}}), true);
+    report::Template t;
+    QVERIFY(report::parseTemplate(page(QStringLiteral(
+                                      "<band kind=\"title\" height=\"30\">"
+                                      "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" field=\"f_a.二维码\"/>"
+                                      "<image x=\"40\" y=\"0\" width=\"20\" height=\"20\" field=\"f_a.签名\"/></band>")),
+                                  &t, nullptr));
+    report::Renderer renderer(t, data);
+    QVERIFY(renderer.layout(nullptr));
+    const QImage image = renderer.pageImage(0, 254); // 10 pixels per millimetre
+    QCOMPARE(image.pixelColor(200, 200), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(600, 200), QColor(Qt::white));
+}
+
+void TestReport::designModeShowsFieldNames()
+{
+    report::DataManager data;
+    data.addModel(QStringLiteral("f_a"), model({QStringLiteral("姓名")}, {{QVariant()}}), true);
+    report::Template t;
+    QVERIFY(report::parseTemplate(page(QStringLiteral("<band kind=\"title\" height=\"8\"><text x=\"0\" y=\"0\" "
+                                                      "width=\"60\" height=\"8\">姓名:[f_a.姓名]</text></band>")),
+                                  &t, nullptr));
+    report::Renderer design(t, data, true);
+    QVERIFY(design.layout(nullptr));
+    const QString pdf = file(QStringLiteral("design.pdf"));
+    QVERIFY(report::writePdf(design, pdf, QString(), nullptr));
+    QVERIFY(reporttest::pdfText(pdf).contains(QStringLiteral("姓名:[姓名]")));
+}
+
+void TestReport::previewReportsWhatHappened()
+{
+    const QByteArray bytes = page(QStringLiteral(
+        "<band kind=\"title\" height=\"8\"><text x=\"0\" y=\"0\" width=\"60\" height=\"8\">[f_a.姓名]</text></band>"));
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("姓名")}, {{QStringLiteral("李四")}}),
+                                   true);
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    engine.setPreviewWindowTitle(QStringLiteral("预览标题"));
+
+    // Closed without printing: nothing happened.
+    QString title;
+    whenModal<report::PreviewDialog>([&](report::PreviewDialog* d) {
+        title = d->windowTitle();
+        d->reject();
+    });
+    QVERIFY(!engine.previewReport());
+    QCOMPARE(title, QStringLiteral("预览标题"));
+    QVERIFY(engine.lastError().isEmpty());
+
+    // A PDF written from the preview counts.
+    const QString pdf = file(QStringLiteral("preview.pdf"));
+    bool hasPdfButton = false;
+    whenModal<report::PreviewDialog>([&](report::PreviewDialog* d) {
+        hasPdfButton = d->findChild<QAction*>(QStringLiteral("action_ShuChuPDF")) != nullptr;
+        d->exportPdf(pdf);
+        d->reject();
+    });
+    QVERIFY(engine.previewReport());
+    QVERIFY(hasPdfButton);
+    QVERIFY(reporttest::pdfText(pdf).contains(QStringLiteral("李四")));
+
+    // Without the PDF button when asked so.
+    engine.setPrintToPdfVisible(false);
+    whenModal<report::PreviewDialog>([&](report::PreviewDialog* d) {
+        hasPdfButton = d->findChild<QAction*>(QStringLiteral("action_ShuChuPDF")) != nullptr;
+        d->reject();
+    });
+    QVERIFY(!engine.previewReport());
+    QVERIFY(!hasPdfButton);
+}
+
+void TestReport::printDialogCancelledPrintsNothing()
+{
+    const QByteArray bytes = page(QStringLiteral("<band kind=\"title\" height=\"8\"/>"));
+    report::Engine engine;
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    int asked = 0;
+    whenModal<QPrintDialog>([&](QPrintDialog* d) {
+        ++asked;
+        d->reject();
+    });
+    QVERIFY(!engine.printReport());
+    QCOMPARE(asked, 1);
+    QVERIFY(engine.lastError().isEmpty());
+}
+
+void TestReport::printsOnTheGivenPrinter()
+{
+    const QByteArray bytes = page(QStringLiteral(
+        "<band kind=\"title\" height=\"8\"><text x=\"0\" y=\"0\" width=\"60\" height=\"8\">[f_a.姓名]</text></band>"));
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("姓名")}, {{QStringLiteral("王五")}}),
+                                   true);
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file(QStringLiteral("printer.pdf")));
+    QVERIFY(engine.printReport(&printer));
+    QVERIFY(reporttest::pdfText(printer.outputFileName()).contains(QStringLiteral("王五")));
+    // The printer's paper follows the template's page.
+    QCOMPARE(printer.pageLayout().fullRect(QPageLayout::Millimeter).size().toSize(), QSize(148, 105));
+}
+
+void TestReport::designerListsFieldsAndSaves()
+{
+    report::DataManager data;
+    data.addModel(QStringLiteral("f_a"), model({QStringLiteral("机构名称"), QStringLiteral("电话")}, {{}}), true);
+    data.addModel(QStringLiteral("f_b"), model({QStringLiteral("姓名")}, {{}}), true);
+
+    // A new template is laid out for the models and previews without error.
+    report::Designer designer(&data, QByteArray());
+    QVERIFY2(designer.previewError().isEmpty(), qPrintable(designer.previewError()));
+    QCOMPARE(designer.previewPages(), 1);
+    QVERIFY(designer.templateBytes().contains("[f_b.姓名]"));
+    auto* tree = designer.findChild<QTreeWidget*>(QStringLiteral("treeWidget_ZiDuan"));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("f_a"));
+    QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), QStringLiteral("电话"));
+
+    // A double-clicked field goes in at the cursor; a broken text is reported.
+    auto* edit = designer.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_MuBan"));
+    edit->setPlainText(QString::fromUtf8(page(QStringLiteral("<band kind=\"title\" height=\"8\"><text x=\"0\" y=\"0\" "
+                                                             "width=\"60\" height=\"8\">TEL</text></band>"))));
+    edit->moveCursor(QTextCursor::Start);
+    edit->find(QStringLiteral("TEL"));
+    QMetaObject::invokeMethod(tree, "itemDoubleClicked", Q_ARG(QTreeWidgetItem*, tree->topLevelItem(0)->child(1)),
+                              Q_ARG(int, 0));
+    designer.refreshPreview();
+    QVERIFY(designer.templateBytes().contains(QStringLiteral(">[f_a.电话]</text>").toUtf8()));
+    QVERIFY(designer.previewError().isEmpty());
+    edit->setPlainText(QStringLiteral("<report><page><band kind=\"title\" height=\"8\"><text x=\"0\" y=\"0\" "
+                                      "width=\"60\" height=\"8\">[f_c.x]</text></band></page></report>"));
+    designer.refreshPreview();
+    QVERIFY(designer.previewError().contains(QStringLiteral("f_c")));
+
+    // Saving writes the text byte for byte.
+    edit->setPlainText(QString::fromUtf8(report::Designer::newTemplate(&data)));
+    QVERIFY(designer.isModified());
+    const QString saved = file(QStringLiteral("saved.lrxml"));
+    QVERIFY(designer.saveToFile(saved));
+    QVERIFY(!designer.isModified());
+    QFile f(saved);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), report::Designer::newTemplate(&data));
+
+    // Opened on existing bytes, it starts unmodified.
+    report::Designer loaded(&data, report::Designer::newTemplate(&data));
+    QVERIFY(!loaded.isModified());
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
