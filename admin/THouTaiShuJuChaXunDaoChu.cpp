@@ -1,6 +1,7 @@
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "ui_THouTaiShuJuChaXunDaoChu.h"
 
+#include "GuanLiGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
 #include "TShuJuDaoChu.h"
@@ -14,10 +15,7 @@ THouTaiShuJuChaXunDaoChu::THouTaiShuJuChaXunDaoChu(TDengLuHuiHua* dengLuHuiHua, 
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     m_MoXing = new TZhiDuChaXunMoXing(this);
 }
 

@@ -570,6 +570,30 @@ public:
     // Inserts the supplier or rewrites every column of it.
     bool BaoCunGongHuoShang(const TDengLuHuiHua& login, const struct TGongHuoShang& supplier);
 
+    // ---- system administration: operator and department pickers, payment QR pictures ----
+    // @section system
+    // A picker of the administration library: (parent, login record, result
+    // holder) -> 1 confirmed, 0 cancelled. The holder is the first of a row of
+    // values the caller provides; the picker reads a title (value 1) and an
+    // include-closed flag (value 2) from it and writes the chosen row back on
+    // confirmation only. The administration library installs the pickers; with
+    // none installed a launcher returns 0 and leaves the holder alone.
+    using TXuanZeQi = std::function<int(class QWidget*, TDengLuHuiHua*, QVariant*)>;
+    static void SheZhiCaoZuoYuanXuanZeQi(const TXuanZeQi& picker);
+    static void SheZhiKeShiXuanZeQi(const TXuanZeQi& picker);
+    // Hands back USERSN, USERNAME, USERSEX, ISLOCKED, DEPTSN (five values).
+    static int XuanZeCaoZuoYuan(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
+    // Hands back DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED (four values).
+    static int XuanZeKeShi(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
+
+    // The clinic's four QR pictures in the one row of G_AC01_A1, stored as
+    // the imported file's bytes; empty bytes clear a picture. A picture larger
+    // than ErWeiMaZuiDaZiJie is refused; false also when the row is missing.
+    enum class ErWeiMa { FuWu, WeiXin, ZhiFuBao, QiTa };
+    static constexpr qint64 ErWeiMaZuiDaZiJie = 4 * 1024 * 1024;
+    static QString ErWeiMaLie(ErWeiMa which);
+    bool BaoCunErWeiMa(ErWeiMa which, const QByteArray& bytes);
+
 private:
     QHash<QString, QString> m_pinYin;
 };

@@ -21,3 +21,8 @@ extern const QString Glo_YangShi_ZiSeBeiJing;
 
 extern const QString Glo_RuanJianMingCheng;  // the program's display title
 extern const QString Glo_JiGouMingCheng;     // the institution this build is made for
+
+// The program's data version (major.minor); the database carries the same in
+// G_AC01 (V1, V2) and every backup file in its header.
+constexpr int Glo_BanBen_Zhu = 0;
+constexpr int Glo_BanBen_Ci = 983;

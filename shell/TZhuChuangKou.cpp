@@ -12,7 +12,12 @@
 #include "TDaYinMuBanGuanLi.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TFireBirdDataModule.h"
+#include "TCaoZuoYuanHeQuanXianGuanHu.h"
+#include "TCaoZuoYuanXuanZeDlg.h"
 #include "THouTaiShuJuChaXunDaoChu.h"
+#include "TKeShiGuanHu.h"
+#include "TShuJuBeiFenYuHuiFu.h"
+#include "TXiTongGuiZeCanShu.h"
 #include "TIniCfgDataModule.h"
 #include "TLianXiZuoZhe.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
@@ -78,6 +83,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     , ui(new Ui::ZhuChuangKou)
 {
     ui->setupUi(this);
+    AnZhuangGuanLiXuanZeQi();
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
@@ -534,6 +540,46 @@ void TZhuChuangKou::on_action_HouTaiShuJuChaXunDaoChu_triggered()
     if (!Glo_HouTaiShuJuChaXunDaoChu_ShiLi)
         Glo_HouTaiShuJuChaXunDaoChu_ShiLi = new THouTaiShuJuChaXunDaoChu(m_DengLuHuiHua, this);
     Glo_HouTaiShuJuChaXunDaoChu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaoZuoYuanJiQuanXianGuanHu_triggered()
+{
+    if (!KeYiDaKai(TCaoZuoYuanHeQuanXianGuanHu::QuanXian_CaoZuoYuanGuanHu))
+        return;
+    if (!Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi)
+        Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi = new TCaoZuoYuanHeQuanXianGuanHu(m_DengLuHuiHua, this);
+    Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KeShiGuanHu_triggered()
+{
+    if (!KeYiDaKai(10030))
+        return;
+    if (!Glo_KeShiGuanHu_ShiLi)
+        Glo_KeShiGuanHu_ShiLi = new TKeShiGuanHu(m_DengLuHuiHua, this);
+    Glo_KeShiGuanHu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_XiTongGuiZeCanShu_triggered()
+{
+    if (!KeYiDaKai(10060))
+        return;
+    QPointer<TXiTongGuiZeCanShu> dialog = new TXiTongGuiZeCanShu(m_DengLuHuiHua, this);
+    dialog->exec();
+    delete dialog;
+}
+
+void TZhuChuangKou::on_action_ShuJuBeiFenYuHuanYuan_triggered()
+{
+    if (!KeYiDaKai(10050))
+        return;
+    if (YouZiChuangKou()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T052_QingXianGuanBiSuoYou);
+        return;
+    }
+    QPointer<TShuJuBeiFenYuHuiFu> dialog = new TShuJuBeiFenYuHuiFu(m_DengLuHuiHua, this);
+    dialog->exec();
+    delete dialog;
 }
 
 void TZhuChuangKou::on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered()

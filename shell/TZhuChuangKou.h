@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Glo_ChangLiang.h"
 #include "Glo_XiaoXi.h"
 
 #include <QFont>
@@ -29,8 +30,8 @@ class TZhuChuangKou : public QMainWindow
 
 public:
     // Program version; the database must carry the same (G_AC01.V1, V2).
-    static constexpr int BanBen_Zhu = 0;
-    static constexpr int BanBen_Ci = 983;
+    static constexpr int BanBen_Zhu = Glo_BanBen_Zhu;
+    static constexpr int BanBen_Ci = Glo_BanBen_Ci;
 
     explicit TZhuChuangKou(QWidget* parent = nullptr);
     ~TZhuChuangKou() override;
@@ -72,6 +73,10 @@ private slots:
     void on_action_YiKaiChuangKou_ZuiXiaoHuaSuoYou_triggered();
     void on_action_GuanYu_GuanYuBenRuanJian_triggered();
     void on_action_HouTaiShuJuChaXunDaoChu_triggered();
+    void on_action_CaoZuoYuanJiQuanXianGuanHu_triggered();
+    void on_action_KeShiGuanHu_triggered();
+    void on_action_XiTongGuiZeCanShu_triggered();
+    void on_action_ShuJuBeiFenYuHuanYuan_triggered();
     void on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered();
     void on_action_WoDeShiXiang_SheDingWoDeCaiDan_triggered();
 

@@ -14,8 +14,10 @@
 #include "TIniCfgDataModule.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -85,6 +87,18 @@ public:
 private:
     QMessageBox::StandardButton m_answer;
 };
+
+// Types the path into a file dialog and accepts it; the dialog's file model
+// fills in a thread, so this tries again until the dialog takes the path.
+inline void xuanZeWenJian(QFileDialog* dialog, const QString& path)
+{
+    auto* timer = new QTimer(dialog);
+    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, path] {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    timer->start(20);
+}
 
 // The visible hint bubble's text, empty when none is shown; closes it.
 inline QString qiPaoWenBen()

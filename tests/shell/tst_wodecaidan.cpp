@@ -210,8 +210,7 @@ void TestWoDeCaiDan::roundTrip()
     click("pushButton_FenGeFu");
     click("pushButton_FenGeFu");
     JianShi<QFileDialog> picker([&file](QFileDialog* dialog) {
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
+        xuanZeWenJian(dialog, file);
     });
     click("pushButton_KuaiJieFangShi");
     QCOMPARE(picker.count(), 1);

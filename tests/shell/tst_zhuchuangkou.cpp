@@ -4,7 +4,12 @@
 #include "Glo_QuanXian.h"
 #include "Glo_ZhuanHuan.h"
 #include "TFireBirdDataModule.h"
+#include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "THouTaiShuJuChaXunDaoChu.h"
+#include "TKeShiGuanHu.h"
+#include "TKeShiXuanZeDlg.h"
+#include "TShuJuBeiFenYuHuiFu.h"
+#include "TXiTongGuiZeCanShu.h"
 #include "TKaiYuanRuanJianBanQuan.h"
 #include "TLianXiZuoZhe.h"
 #include "TYongHuDengLu.h"
@@ -54,6 +59,7 @@ private slots:
     void recentPatients();
     void toolbarAndMissingShortcut();
     void contactDialogOpensTheCredits();
+    void administrationActions();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -623,6 +629,55 @@ void TestZhuChuangKou::contactDialogOpensTheCredits()
     QCOMPARE(credits, 1);
     QVERIFY(stillOpen);
     QVERIFY(!m_window->findChild<TLianXiZuoZhe*>());
+}
+
+
+void TestZhuChuangKou::administrationActions()
+{
+    openMainWindow();
+    logIn();
+    // Working windows: one of each, raised again by a second use.
+    action("action_CaoZuoYuanJiQuanXianGuanHu")->trigger();
+    TCaoZuoYuanHeQuanXianGuanHu* operators = Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi;
+    QVERIFY(operators && operators->isVisible());
+    action("action_CaoZuoYuanJiQuanXianGuanHu")->trigger();
+    QCOMPARE(Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi, operators);
+    action("action_KeShiGuanHu")->trigger();
+    QVERIFY(Glo_KeShiGuanHu_ShiLi && Glo_KeShiGuanHu_ShiLi->isVisible());
+
+    // No backup while a window of the program is open.
+    int backupDialogs = 0;
+    JianShi<TShuJuBeiFenYuHuiFu> backup([&backupDialogs](TShuJuBeiFenYuHuiFu* d) {
+        ++backupDialogs;
+        d->reject();
+    });
+    {
+        XiaoXi messages;
+        action("action_ShuJuBeiFenYuHuanYuan")->trigger();
+        QCOMPARE(messages.texts, QStringList{RivaZedIre::T052_QingXianGuanBiSuoYou});
+    }
+    QCOMPARE(backupDialogs, 0);
+    operators->close();
+    Glo_KeShiGuanHu_ShiLi->close();
+    QTRY_VERIFY(!Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi && !Glo_KeShiGuanHu_ShiLi);
+
+    // The two dialogs: modal over the main window, gone when they close.
+    action("action_ShuJuBeiFenYuHuanYuan")->trigger();
+    QCOMPARE(backupDialogs, 1);
+    QWidget* rulesParent = nullptr;
+    JianShi<TXiTongGuiZeCanShu> rules([&rulesParent](TXiTongGuiZeCanShu* d) {
+        rulesParent = d->parentWidget();
+        d->reject();
+    });
+    action("action_XiTongGuiZeCanShu")->trigger();
+    QCOMPARE(rulesParent, m_window);
+    QVERIFY(!m_window->findChild<QDialog*>());
+
+    // The department picker stands behind the data module's launcher.
+    JianShi<TKeShiXuanZeDlg> picker([](TKeShiXuanZeDlg* d) { d->reject(); });
+    QVariant holder[4];
+    QCOMPARE(TFireBirdDataModule::XuanZeKeShi(m_window, Glo_DangQianHuiHua, holder), 0);
+    QCOMPARE(picker.count(), 1);
 }
 
 QTEST_MAIN(TestZhuChuangKou)

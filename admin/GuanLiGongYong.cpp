@@ -1,0 +1,127 @@
+#include "GuanLiGongYong.h"
+
+#include "Glo_XiaoXi.h"
+#include "RivaZedIre.h"
+#include "TFireBirdDataModule.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPixmap>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+
+void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading)
+{
+    window->setWindowFlag(Qt::Window, true);
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    Glo_JuZhongXianShi(window, window->parentWidget());
+    Glo_SheZhiBiaoTi(heading, window->windowTitle());
+}
+
+bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql)
+{
+    if (!saved) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, parent);
+        return false;
+    }
+    if (model)
+        model->setQuery(sql, TFireBirdDataModule::ShiLi()->LianJie());
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, parent);
+    return true;
+}
+
+void GuanLi_TianChongXiaLa(QComboBox* box, const std::function<void()>& fill)
+{
+    box->setUpdatesEnabled(false);
+    box->blockSignals(true);
+    box->clear();
+    fill();
+    box->setCurrentIndex(0);
+    box->blockSignals(false);
+    box->setUpdatesEnabled(true);
+}
+
+void GuanLi_AnNiuYinYing(QWidget* button)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(button);
+    shadow->setOffset(3, 3);
+    shadow->setBlurRadius(8);
+    button->setGraphicsEffect(shadow);
+}
+
+void GuanLi_MianBanDongHua(QWidget* panel, int width, bool open)
+{
+    Glo_ShuXingDongHua(panel, "minimumSize", QVariant(), QSize(open ? width : 0, panel->minimumHeight()), 300, panel);
+    panel->setEnabled(open);
+}
+
+bool GuanLi_ZhuangZaiLieBiao(QTableView* view, QSqlQueryModel*& model, const QString& sql,
+                             const QList<TBiaoGeLieShuXing>& columns)
+{
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    if (!dm->ShiFouYiLianJie())
+        return false;
+    if (model)
+        model->clear();
+    else
+        model = new QSqlQueryModel(view->window());
+    model->setQuery(sql, dm->LianJie());
+    view->reset();
+    view->setModel(model);
+    Glo_SheZhiBiaoGeLie(view, columns);
+    view->resizeColumnsToContents();
+    return true;
+}
+
+void GuanLi_XuanZeBiaoTi(QWidget* dialog, QLabel* heading, const QVariant& title)
+{
+    const QString text = title.toString();
+    if (text.isEmpty())
+        return;
+    dialog->setWindowTitle(text);
+    Glo_SheZhiBiaoTi(heading, text);
+}
+
+bool GuanLi_HuiXieXuanZe(QTableView* view, QVariant* holder, const QStringList& columns)
+{
+    const QSqlRecord record = Glo_DangQianJiLu(view);
+    if (record.isEmpty() || !holder)
+        return false;
+    for (int i = 0; i < columns.size(); ++i)
+        holder[i] = record.value(columns.at(i));
+    return true;
+}
+
+bool GuanLi_XuanZeTuPian(QWidget* parent, QByteArray* bytes, QPixmap* picture, QString* path, qint64 zuiDaZiJie)
+{
+    const QString file = Glo_XuanZeWenJian(parent, true, QStringLiteral("*.JPG *.JPEG *.jgp *.jpeg"), QString());
+    if (file.isEmpty())
+        return false;
+    QFile in(file);
+    if (zuiDaZiJie > 0 && in.size() > zuiDaZiJie) {
+        Glo_TiShi_CuoWu(QCoreApplication::translate("GuanLiGongYong", "图片文件太大(%1 MB),不能超过 %2 MB")
+                            .arg(in.size() / 1048576.0, 0, 'f', 1)
+                            .arg(zuiDaZiJie / 1048576),
+                        parent);
+        return false;
+    }
+    QByteArray content;
+    if (in.open(QIODevice::ReadOnly))
+        content = in.readAll();
+    QPixmap decoded;
+    if (content.isEmpty() || !decoded.loadFromData(content)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T049_BuZhiChiDeTuPian, parent);
+        return false;
+    }
+    if (bytes)
+        *bytes = content;
+    if (picture)
+        *picture = decoded;
+    if (path)
+        *path = file;
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "TBiaoGeLie.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QByteArray;
+class QComboBox;
+class QLabel;
+class QPixmap;
+class QSqlQueryModel;
+class QTableView;
+class QWidget;
+
+// Small things the administration windows share.
+
+// A working window of its own: separate, deleted when closed, centred over
+// its parent, its title shown in the heading.
+void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading);
+
+// The end of a save: a failure says so and returns false; a success reloads
+// the list model (when there is one) with its statement and says so.
+bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql);
+
+// Empties the combo box and lets fill add its items, with updates and
+// signals off meanwhile; the first item is selected.
+void GuanLi_TianChongXiaLa(QComboBox* box, const std::function<void()>& fill);
+
+// The drop shadow of the save and cancel buttons.
+void GuanLi_AnNiuYinYing(QWidget* button);
+
+// Opens (to the width) or closes (to 0) a side edit panel by animating its
+// minimum width over 300 ms; the panel is enabled while open.
+void GuanLi_MianBanDongHua(QWidget* panel, int width, bool open);
+
+// Runs the statement into the view's model on the data module's connection
+// (creating the model, parent the view's window, on first use), applies the
+// columns and fits them to their contents. False while the connection is
+// closed.
+bool GuanLi_ZhuangZaiLieBiao(QTableView* view, QSqlQueryModel*& model, const QString& sql,
+                             const QList<TBiaoGeLieShuXing>& columns);
+
+// A picker's title from its result holder: a non-empty text replaces the
+// window title and the heading.
+void GuanLi_XuanZeBiaoTi(QWidget* dialog, QLabel* heading, const QVariant& title);
+
+// Writes the named columns of the view's current row into the holder's
+// values, in order; false (holder untouched) without a current row.
+bool GuanLi_HuiXieXuanZe(QTableView* view, QVariant* holder, const QStringList& columns);
+
+// Asks for a picture file ("*.JPG *.JPEG *.jgp *.jpeg") and reads it whole.
+// True with the file's bytes, the decoded picture and its path; false when
+// nothing was chosen or (after an error message) when the file is larger
+// than zuiDaZiJie (when positive), unreadable or not a picture.
+bool GuanLi_XuanZeTuPian(QWidget* parent, QByteArray* bytes, QPixmap* picture, QString* path = nullptr,
+                         qint64 zuiDaZiJie = -1);

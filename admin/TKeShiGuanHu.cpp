@@ -1,0 +1,140 @@
+#include "TKeShiGuanHu.h"
+#include "ui_TKeShiGuanHu.h"
+
+#include "GuanLiGongYong.h"
+#include "Glo_XiaoXi.h"
+#include "RivaZedIre.h"
+#include "TFireBirdDataModule.h"
+
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+TKeShiGuanHu* Glo_KeShiGuanHu_ShiLi = nullptr;
+
+namespace {
+
+constexpr int MianBanKuanDu = 250;
+
+TFireBirdDataModule* dm()
+{
+    return TFireBirdDataModule::ShiLi();
+}
+
+} // namespace
+
+TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TKeShiGuanHu)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_LieBiaoSQL(QStringLiteral("SELECT  DEPTSN, DEPTNAME,  DEPTKIND, ISLOCKED ,GUAHAODANQIANZHUI           FROM  "
+                                  "G_AE02_A1  ORDER BY ISLOCKED ASC,DEPTKIND ASC, DEPTSN ASC "))
+{
+    ui->setupUi(this);
+    GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+
+    GuanLi_TianChongXiaLa(ui->comboBox_LeiXing, [this] {
+        ui->comboBox_LeiXing->addItems({RivaZedIre::KeShiLeiXing_LinChuang, RivaZedIre::KeShiLeiXing_CaiWu,
+                                        RivaZedIre::KeShiLeiXing_YaoFang, RivaZedIre::KeShiLeiXing_JianCha,
+                                        RivaZedIre::KeShiLeiXing_HuaYan, RivaZedIre::KeShiLeiXing_HouQin});
+    });
+
+    ui->lineEdit_MingCheng->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
+    ShuaXinLieBiao();
+    GuanLi_AnNiuYinYing(ui->pushButton_BaoCunXinXi);
+    GuanLi_AnNiuYinYing(ui->pushButton_FangQiBianJi);
+}
+
+TKeShiGuanHu::~TKeShiGuanHu()
+{
+    if (Glo_KeShiGuanHu_ShiLi == this)
+        Glo_KeShiGuanHu_ShiLi = nullptr;
+    delete ui;
+}
+
+bool TKeShiGuanHu::ShuaXinLieBiao()
+{
+    TBiaoGeLieShuXing closed;
+    closed.BiaoTi = tr("关闭");
+    closed.XianShiLeiXing = 1;
+    return GuanLi_ZhuangZaiLieBiao(ui->tableView_KeShiLieBiao, m_MoXing, m_LieBiaoSQL,
+                                   {{tr("科室ID")}, {tr("科室名称")}, {tr("科室类型")}, closed, {tr("挂号单前缀")}});
+}
+
+void TKeShiGuanHu::DaKaiMianBan(bool open)
+{
+    GuanLi_MianBanDongHua(ui->widget_KeShiXinXi, MianBanKuanDu, open);
+}
+
+int TKeShiGuanHu::BianJiHao() const
+{
+    return ui->lineEdit_MingCheng->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
+}
+
+void TKeShiGuanHu::on_pushButton_ZengJia_clicked()
+{
+    ui->lineEdit_MingCheng->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
+    ui->lineEdit_MingCheng->clear();
+    ui->checkBox_IsLocked->setChecked(false);
+    ui->lineEdit_GuaHaoDanQianZhui->clear();
+    DaKaiMianBan(true);
+}
+
+void TKeShiGuanHu::on_pushButton_XiuGai_clicked()
+{
+    const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_KeShiLieBiao);
+    if (record.isEmpty())
+        return;
+    ui->lineEdit_MingCheng->setProperty(RivaZedIre::DongTaiShuXing1.constData(),
+                                        record.value(QStringLiteral("DEPTSN")).toInt());
+    ui->lineEdit_MingCheng->setText(record.value(QStringLiteral("DEPTNAME")).toString());
+    const int kind = ui->comboBox_LeiXing->findText(record.value(QStringLiteral("DEPTKIND")).toString().trimmed(),
+                                                    Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    ui->comboBox_LeiXing->setCurrentIndex(kind < 0 ? 0 : kind);
+    ui->lineEdit_GuaHaoDanQianZhui->setText(record.value(QStringLiteral("GUAHAODANQIANZHUI")).toString());
+    ui->checkBox_IsLocked->setChecked(record.value(QStringLiteral("ISLOCKED")).toBool());
+    DaKaiMianBan(true);
+}
+
+void TKeShiGuanHu::on_pushButton_FangQiBianJi_clicked()
+{
+    DaKaiMianBan(false);
+}
+
+void TKeShiGuanHu::on_pushButton_BaoCunXinXi_clicked()
+{
+    const int id = BianJiHao();
+    const QString name = ui->lineEdit_MingCheng->text().trimmed();
+    if (name.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T064_BiXuShuRuKeShi, this);
+        return;
+    }
+    if (!Glo_TiShi_XunWen(RivaZedIre::T065_QueRenXiuGaiKeShi.arg(name), this))
+        return;
+
+    // Closed departments count: a name stays unique among all of them.
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE02_A1 WHERE DEPTNAME = :DEPTNAME AND DEPTSN <> :DEPTSN"));
+    q.bindValue(QStringLiteral(":DEPTNAME"), name);
+    q.bindValue(QStringLiteral(":DEPTSN"), id > 0 ? id : -1);
+    const int same = q.exec() && q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    if (same != 0) {
+        Glo_TiShi_CuoWu(RivaZedIre::T066_ShuRuDeKeShiMing.arg(name), this);
+        return;
+    }
+
+    const QString kind = ui->comboBox_LeiXing->currentText();
+    const bool closed = ui->checkBox_IsLocked->isChecked();
+    const QString prefix = ui->lineEdit_GuaHaoDanQianZhui->text().trimmed();
+    const bool saved = id > 0 ? dm()->XiuGaiKeShi(id, name, kind, closed, prefix)
+                              : dm()->ZengJiaKeShi(name, kind, closed, prefix) > 0;
+    if (GuanLi_CunPanJieGuo(this, saved, m_MoXing, m_LieBiaoSQL))
+        DaKaiMianBan(false);
+}
+
+void TKeShiGuanHu::on_pushButton_TuiChu_clicked()
+{
+    close();
+}

@@ -1,0 +1,237 @@
+#include "shell/ShellTest.h"
+
+#include "TCaoZuoYuanHeQuanXianGuanHu.h"
+#include "TCaoZuoYuanXuanZeDlg.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TKeShiGuanHu.h"
+#include "TKeShiXuanZeDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+
+using namespace shelltest;
+
+// The departments window and the department picker.
+class TestKeShi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addAndChangeDepartments();
+    void namesStayUnique_data();
+    void namesStayUnique();
+    void closedDepartmentLeavesThePickers();
+    void pickerHandsBackTheChosenDepartment();
+
+private:
+    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
+    static QStringList departments()
+    {
+        return clinictest::rowsOf(QStringLiteral(
+            "SELECT DEPTNAME, DEPTKIND, ISLOCKED, GUAHAODANQIANZHUI FROM G_AE02_A1 ORDER BY DEPTSN"));
+    }
+    TKeShiGuanHu* openWindow();
+    // Fills the panel and saves it, answering the question; the messages shown.
+    QStringList save(const QString& name, const QString& kind, const QString& prefix, bool closed,
+                     QMessageBox::StandardButton answer = QMessageBox::Yes);
+    void edit(int deptSN);
+    template <class T>
+    T* find(const char* name)
+    {
+        return m_window->findChild<T*>(QLatin1String(name));
+    }
+
+    HuanJing* m_env = nullptr;
+    TKeShiGuanHu* m_window = nullptr;
+};
+
+void TestKeShi::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+}
+
+void TestKeShi::init()
+{
+    m_env = new HuanJing;
+    QVERIFY(m_env->ok());
+}
+
+void TestKeShi::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    TFireBirdDataModule::SheZhiKeShiXuanZeQi({});
+    TFireBirdDataModule::SheZhiCaoZuoYuanXuanZeQi({});
+    delete m_env;
+}
+
+TKeShiGuanHu* TestKeShi::openWindow()
+{
+    m_window = new TKeShiGuanHu(Glo_DangQianHuiHua);
+    m_window->show();
+    return m_window;
+}
+
+QStringList TestKeShi::save(const QString& name, const QString& kind, const QString& prefix, bool closed,
+                            QMessageBox::StandardButton answer)
+{
+    find<QLineEdit>("lineEdit_MingCheng")->setText(name);
+    auto* kinds = find<QComboBox>("comboBox_LeiXing");
+    kinds->setCurrentIndex(kinds->findText(kind));
+    find<QLineEdit>("lineEdit_GuaHaoDanQianZhui")->setText(prefix);
+    find<QCheckBox>("checkBox_IsLocked")->setChecked(closed);
+    XiaoXi messages(answer);
+    find<QPushButton>("pushButton_BaoCunXinXi")->click();
+    return messages.texts;
+}
+
+void TestKeShi::edit(int deptSN)
+{
+    auto* list = find<QTableView>("tableView_KeShiLieBiao");
+    QVERIFY(Glo_DingWeiHang(list, QStringLiteral("DEPTSN"), deptSN, true) >= 0);
+    find<QPushButton>("pushButton_XiuGai")->click();
+}
+
+void TestKeShi::addAndChangeDepartments()
+{
+    openWindow();
+    auto* panel = find<QWidget>("widget_KeShiXinXi");
+    QCOMPARE(find<QComboBox>("comboBox_LeiXing")->count(), 6);
+    find<QPushButton>("pushButton_ZengJia")->click();
+    QVERIFY(panel->isEnabled());
+
+    const QString question = QStringLiteral("确认修改科室信息存盘吗?\n科室名称: 药房");
+    QCOMPARE(save(QStringLiteral(" 药房 "), QStringLiteral("药房"), QStringLiteral("YF"), false, QMessageBox::No),
+             QStringList{question});
+    QCOMPARE(departments().size(), 1);
+    QCOMPARE(save(QStringLiteral(" 药房 "), QStringLiteral("药房"), QStringLiteral(" YF "), false),
+             QStringList({question, QStringLiteral("操作成功!")}));
+    QVERIFY(!panel->isEnabled());
+    QCOMPARE(departments(), QStringList({QStringLiteral("门诊部|临床|false|NULL"), QStringLiteral("药房|药房|false|YF")}));
+
+    // Changed under its own name; an emptied prefix is stored as NULL.
+    const int deptSN = clinictest::rowsOf(QStringLiteral("SELECT MAX(DEPTSN) FROM G_AE02_A1")).value(0).toInt();
+    edit(deptSN);
+    QCOMPARE(find<QLineEdit>("lineEdit_MingCheng")->text(), QStringLiteral("药房"));
+    QCOMPARE(find<QLineEdit>("lineEdit_GuaHaoDanQianZhui")->text(), QStringLiteral("YF"));
+    QCOMPARE(save(QStringLiteral("药房"), QStringLiteral("后勤"), QString(), false).last(), QStringLiteral("操作成功!"));
+    QCOMPARE(departments().last(), QStringLiteral("药房|后勤|false|NULL"));
+
+    // A kind that is not one of the six opens as the first.
+    QSqlQuery(dm()->LianJie()).exec(QStringLiteral("UPDATE G_AE02_A1 SET DEPTKIND = '其他' WHERE DEPTSN = 1"));
+    m_window->ShuaXinLieBiao();
+    edit(1);
+    QCOMPARE(find<QComboBox>("comboBox_LeiXing")->currentText(), QStringLiteral("临床"));
+    find<QPushButton>("pushButton_FangQiBianJi")->click();
+    QVERIFY(!panel->isEnabled());
+}
+
+void TestKeShi::namesStayUnique_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("open department's name") << QStringLiteral("门诊部") << true;
+    QTest::newRow("closed department's name") << QStringLiteral("旧科室") << true;
+    QTest::newRow("blank") << QStringLiteral("   ") << false;
+    QTest::newRow("quote in the name") << QStringLiteral("O'Neil诊室") << false;
+}
+
+void TestKeShi::namesStayUnique()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    QVERIFY(dm()->ZengJiaKeShi(QStringLiteral("旧科室"), QStringLiteral("临床"), true, QString()) > 0);
+    const QStringList before = departments();
+    openWindow();
+    find<QPushButton>("pushButton_ZengJia")->click();
+    const QStringList messages = save(name, QStringLiteral("临床"), QString(), false);
+    if (name.trimmed().isEmpty()) {
+        QCOMPARE(messages, QStringList{QStringLiteral("必须输入科室名称,才能存盘科室资料！")});
+        QCOMPARE(departments(), before);
+    } else if (taken) {
+        QCOMPARE(messages.last(),
+                 QStringLiteral("输入的科室名称 <%1> 与其他科室名称重复,不允许科室名称同名,不能保存!").arg(name));
+        QCOMPARE(departments(), before);
+    } else {
+        QCOMPARE(messages.last(), QStringLiteral("操作成功!"));
+        QCOMPARE(departments().last(), name + QStringLiteral("|临床|false|NULL"));
+        // Renaming another department to it is refused as well.
+        edit(1);
+        QCOMPARE(save(name, QStringLiteral("临床"), QString(), false).last(),
+                 QStringLiteral("输入的科室名称 <%1> 与其他科室名称重复,不允许科室名称同名,不能保存!").arg(name));
+    }
+}
+
+void TestKeShi::closedDepartmentLeavesThePickers()
+{
+    const int pharmacy = dm()->ZengJiaKeShi(QStringLiteral("药房"), QStringLiteral("药房"), false, QString());
+    QVERIFY(pharmacy > 0);
+    openWindow();
+    edit(pharmacy);
+    QCOMPARE(save(QStringLiteral("药房"), QStringLiteral("药房"), QString(), true).last(), QStringLiteral("操作成功!"));
+    // Open ones first.
+    auto* list = find<QTableView>("tableView_KeShiLieBiao");
+    QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("药房"));
+    QCOMPARE(list->model()->index(1, 3).data().toBool(), true);
+
+    auto listed = [](bool includeClosed) {
+        QVariant holder[4] = {QString(), includeClosed};
+        TKeShiXuanZeDlg picker(Glo_DangQianHuiHua, holder);
+        QStringList names;
+        auto* view = picker.findChild<QTableView*>(QStringLiteral("tableView_LieBiao"));
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            names << view->model()->index(r, 2).data().toString();
+        names.sort();
+        return names;
+    };
+    QCOMPARE(listed(false), QStringList{QStringLiteral("门诊部")});
+    QCOMPARE(listed(true), QStringList({QStringLiteral("药房"), QStringLiteral("门诊部")}));
+
+    // The operators window offers open departments only.
+    TCaoZuoYuanHeQuanXianGuanHu operators(Glo_DangQianHuiHua);
+    auto* box = operators.findChild<QComboBox*>(QStringLiteral("comboBox_KeShi"));
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->itemText(0), QStringLiteral("门诊部"));
+}
+
+void TestKeShi::pickerHandsBackTheChosenDepartment()
+{
+    QVERIFY(dm()->ZengJiaKeShi(QStringLiteral("药房"), QStringLiteral("药房"), false, QStringLiteral("YF")) > 0);
+    AnZhuangGuanLiXuanZeQi();
+    QVariant holder[4] = {QStringLiteral("选择纠错后的开单科室"), QVariant()};
+
+    QString title;
+    bool confirm = false;
+    JianShi<TKeShiXuanZeDlg> picker([&](TKeShiXuanZeDlg* d) {
+        title = d->windowTitle();
+        if (confirm)
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+        else
+            d->reject();
+    });
+    QCOMPARE(TFireBirdDataModule::XuanZeKeShi(nullptr, Glo_DangQianHuiHua, holder), 0);
+    QCOMPARE(title, QStringLiteral("选择纠错后的开单科室"));
+    QCOMPARE(holder[0].toString(), QStringLiteral("选择纠错后的开单科室"));
+
+    // The first row is current from the start: confirming takes it.
+    confirm = true;
+    QCOMPARE(TFireBirdDataModule::XuanZeKeShi(nullptr, Glo_DangQianHuiHua, holder), 1);
+    const QStringList first = clinictest::rowsOf(
+        QStringLiteral("SELECT FIRST 1 DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED FROM G_AE02_A1 WHERE NOT ISLOCKED"));
+    QCOMPARE(QStringList({holder[0].toString(), holder[1].toString(), holder[2].toString(), holder[3].toString()})
+                 .join(QLatin1Char('|')),
+             first.value(0));
+}
+
+QTEST_MAIN(TestKeShi)
+#include "tst_keshi.moc"
