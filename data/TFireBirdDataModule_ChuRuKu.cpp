@@ -250,11 +250,11 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 };
                 const int category = leiBie.indexOf(line.LB_3MDLB);
                 if (category < 0) {
-                    fail(wenBen("不是库存类别的品目,不能出库"));
+                    fail(wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "不是库存类别的品目,不能出库")));
                     continue;
                 }
                 if (line.SL <= 0) {
-                    fail(wenBen("出库数量必须大于0"));
+                    fail(wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
                     continue;
                 }
                 const auto batch = batches.constFind(it.key());
@@ -263,7 +263,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     continue;
                 }
                 if (batch->mlsn != line.MLSN) {
-                    fail(wenBen("这个批次不是该品目的批次"));
+                    fail(wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个批次不是该品目的批次")));
                     continue;
                 }
                 QSqlError error;
@@ -382,7 +382,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     allCovered = false;
                 };
                 if (badQuantity.contains(mlsn)) {
-                    fail(wenBen("出库数量必须大于0"));
+                    fail(wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
                     continue;
                 }
                 const int category = leiBie.indexOf(item.LB_3MDLB);
