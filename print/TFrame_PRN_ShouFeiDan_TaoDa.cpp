@@ -63,7 +63,7 @@ struct TFrame_PRN_ShouFeiDan::TBuJu
     QPoint DaXie;
     int MingXiY;              // first item line; -1: no item lines
     int XiangMuX, ShuLiangX, JinEX;
-    bool XiangMuKongGe;       // "name [spec]" and the quantity with its unit
+    bool XiangMuKongGe;       // "name [size]" and the quantity with its unit
     int LeiBieY;              // category rows instead of item lines; -1: none
     bool LeiBieKuang;         // the Anhui form's category boxes
     bool CunGen;              // the Jiangsu form's three stubs

@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -46,17 +47,8 @@ private slots:
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant scalar(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-    static void run(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + QLatin1Char('\n') + sql));
-    }
+    static QVariant scalar(const QString& sql) { return clinictest::scalar(sql); }
+    static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }
     // What another workstation sees: committed rows only.
     QVariant otherSees(const QString& sql)
     {

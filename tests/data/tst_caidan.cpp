@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "Glo_ZhuanHuan.h"
@@ -31,18 +32,9 @@ private slots:
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant scalar(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
+    static QVariant scalar(const QString& sql) { return clinictest::scalar(sql); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
-    static void run(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + QLatin1Char('\n') + sql));
-    }
+    static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }
     static void addEntry(int key, int user, const QString& action, bool separator, bool shortcut, int partition = 2)
     {
         run(QStringLiteral("INSERT INTO G_GERENDINGZHI_A6 (MINGXIJILUSN, USERSN, EXE_ACTIONNAME, SHUNXUHAO, "

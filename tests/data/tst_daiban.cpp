@@ -41,7 +41,7 @@ private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void exec(const QString& sql) { dm()->ZhiXingSQL(sql); }
     static QVariant value(const QString& sql) { return dm()->ChaXunDanTiaoJiLu(sql).value(0); }
-    static QStringList dump(const QString& sql);
+    static QStringList dump(const QString& sql) { return clinictest::rowsOf(sql); }
     static QStringList state();
     static int lastToDo() { return value(QStringLiteral("SELECT MAX(DANJUHAO) FROM G_DAIBAN_A1")).toInt(); }
 
@@ -68,19 +68,11 @@ void TestDaiBan::cleanup()
     m_db = nullptr;
 }
 
-QStringList TestDaiBan::dump(const QString& sql)
-{
-    return clinictest::rowsOf(sql);
-}
-
 QStringList TestDaiBan::state()
 {
-    QStringList out;
-    for (const char* table : {"G_DAIBAN_A1", "G_DAIBAN_A2", "G_MR_A1", "G_YIZHU_A1", "G_GERENDINGZHI_BIJI", "G_YXZMWS",
-                              "G_SF_A1", "G_SF_A2"})
-        out << QString::fromLatin1(table)
-            << dump(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
-    return out;
+    return clinictest::tablesOf({
+        "G_DAIBAN_A1", "G_DAIBAN_A2", "G_MR_A1", "G_YIZHU_A1", "G_GERENDINGZHI_BIJI", "G_YXZMWS", "G_SF_A1",
+        "G_SF_A2"});
 }
 
 void TestDaiBan::createsAToDo()

@@ -42,7 +42,7 @@ private slots:
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void exec(const QString& sql) { dm()->ZhiXingSQL(sql); }
-    static QString rows(const QString& sql);
+    static QString rows(const QString& sql) { return clinictest::rowsText(sql); }
     static int count(const QString& sql) { return rows(sql).toInt(); }
     static QString snapshot();
     static TYaoPinYangHuMingXi line(int number, const QString& name);
@@ -61,21 +61,6 @@ void TestDengJi::initTestCase()
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 7;
     m_other.USERSN = 8;
-}
-
-QString TestDengJi::rows(const QString& sql)
-{
-    QSqlQuery q(dm()->LianJie());
-    if (!q.exec(sql))
-        return QStringLiteral("(error)");
-    QStringList out;
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
-        out << values.join(QLatin1Char('|'));
-    }
-    return out.join(QLatin1Char('\n'));
 }
 
 QString TestDengJi::snapshot()

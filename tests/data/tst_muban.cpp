@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -28,18 +29,9 @@ private slots:
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant scalar(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
+    static QVariant scalar(const QString& sql) { return clinictest::scalar(sql); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
-    static void run(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
-    }
+    static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }
     // Numbers of the preferred templates of a category, ascending.
     static QList<int> preferred(const QString& category)
     {

@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "Glo_QuanXian.h"
@@ -46,18 +47,9 @@ private:
            Logistics, Picture, Post, Title, Room, Fee, Prefix, Signature, ValueCount };
 
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
-    static QVariant scalar(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
+    static QVariant scalar(const QString& sql) { return clinictest::scalar(sql); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
-    static void run(const QString& sql)
-    {
-        QSqlQuery q(dm()->LianJie());
-        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
-    }
+    static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }
     static QVariantList values(const QMap<int, QVariant>& given)
     {
         QVariantList v(ValueCount);

@@ -42,7 +42,7 @@ private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void exec(const QString& sql) { dm()->ZhiXingSQL(sql); }
     static QVariant value(const QString& sql) { return dm()->ChaXunDanTiaoJiLu(sql).value(0); }
-    static QStringList dump(const QString& sql);
+    static QStringList dump(const QString& sql) { return clinictest::rowsOf(sql); }
     static QStringList state();
     static TMenZhenRiZhiJiLu log(int logSN, int patientSN);
 
@@ -71,18 +71,10 @@ void TestRiZhi::cleanup()
     m_db = nullptr;
 }
 
-QStringList TestRiZhi::dump(const QString& sql)
-{
-    return clinictest::rowsOf(sql);
-}
-
 QStringList TestRiZhi::state()
 {
-    QStringList out;
-    for (const char* table : {"G_MR_A1", "G_MR_A1T2", "G_DAIBAN_A1", "G_DAIBAN_A2", "G_JCXXB", "G_GERENDINGZHI_A3"})
-        out << QString::fromLatin1(table)
-            << dump(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
-    return out;
+    return clinictest::tablesOf({
+        "G_MR_A1", "G_MR_A1T2", "G_DAIBAN_A1", "G_DAIBAN_A2", "G_JCXXB", "G_GERENDINGZHI_A3"});
 }
 
 TMenZhenRiZhiJiLu TestRiZhi::log(int logSN, int patientSN)

@@ -39,7 +39,7 @@ private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void exec(const QString& sql) { dm()->ZhiXingSQL(sql); }
     // The rows of a query as one text, NULL spelled out.
-    static QString rows(const QString& sql);
+    static QString rows(const QString& sql) { return clinictest::rowsText(sql); }
     static int count(const QString& sql) { return rows(sql).toInt(); }
     // Every row the operations of this file may write.
     static QString snapshot();
@@ -76,21 +76,6 @@ void TestYanFang::initTestCase()
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 7;
     m_other.USERSN = 8;
-}
-
-QString TestYanFang::rows(const QString& sql)
-{
-    QSqlQuery q(dm()->LianJie());
-    if (!q.exec(sql))
-        return QStringLiteral("(error)");
-    QStringList out;
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
-        out << values.join(QLatin1Char('|'));
-    }
-    return out.join(QLatin1Char('\n'));
 }
 
 QString TestYanFang::snapshot()

@@ -53,7 +53,7 @@ private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void exec(const QString& sql) { dm()->ZhiXingSQL(sql); }
     static QVariant value(const QString& sql) { return dm()->ChaXunDanTiaoJiLu(sql).value(0); }
-    static QStringList dump(const QString& sql);
+    static QStringList dump(const QString& sql) { return clinictest::rowsOf(sql); }
     static QStringList state();
     static QStringList lineRows(const QString& table, int orderSN);
     static TYiZhuMingXiJiLu line(int sn, int mlsn, const QString& fenLei, int group, int position, int dose = 1,
@@ -101,19 +101,11 @@ void TestYiZhu::cleanup()
     m_db = nullptr;
 }
 
-QStringList TestYiZhu::dump(const QString& sql)
-{
-    return clinictest::rowsOf(sql);
-}
-
 QStringList TestYiZhu::state()
 {
-    QStringList out;
-    for (const char* table : {"G_YIZHU_A1", "G_YIZHU_A2", "G_YIZHU_A1T2", "G_YIZHU_A2T2", "G_DAIBAN_A1", "G_DAIBAN_A2",
-                              "G_JCXXB", "G_GERENDINGZHI_A2_B1", "G_GERENDINGZHI_A2_B2"})
-        out << QString::fromLatin1(table)
-            << dump(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(QLatin1String(table)));
-    return out;
+    return clinictest::tablesOf({
+        "G_YIZHU_A1", "G_YIZHU_A2", "G_YIZHU_A1T2", "G_YIZHU_A2T2", "G_DAIBAN_A1", "G_DAIBAN_A2", "G_JCXXB",
+        "G_GERENDINGZHI_A2_B1", "G_GERENDINGZHI_A2_B2"}, QStringLiteral("1, 2"));
 }
 
 QStringList TestYiZhu::lineRows(const QString& table, int orderSN)

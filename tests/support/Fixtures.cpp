@@ -41,6 +41,7 @@ bool exec(const QString& sql)
 QVariant scalar(const QString& sql)
 {
     QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
     if (!q.exec(sql) || !q.next())
         return QVariant();
     return q.value(0);

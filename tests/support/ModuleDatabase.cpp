@@ -51,4 +51,27 @@ QStringList rowsOf(const QString& sql)
     return out;
 }
 
+QStringList tablesOf(const QStringList& tables, const QString& orderBy)
+{
+    QStringList out;
+    for (const QString& table : tables)
+        out << table << rowsOf(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, orderBy));
+    return out;
+}
+
+QString rowsText(const QString& sql)
+{
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    if (!q.exec(sql))
+        return QStringLiteral("(error)");
+    QStringList out;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+        out << values.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 } // namespace clinictest

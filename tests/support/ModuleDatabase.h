@@ -27,4 +27,12 @@ private:
 // "ERROR ..." row. For comparing table contents before and after a write.
 QStringList rowsOf(const QString& sql);
 
+// Each table's name followed by its rows (rowsOf), in the order given.
+QStringList tablesOf(const QStringList& tables, const QString& orderBy = QStringLiteral("1"));
+
+// The rows of a query as one text: each value as the driver's variant prints
+// it ("NULL" for null), "|" between values, a line break between rows;
+// "(error)" when the query fails.
+QString rowsText(const QString& sql);
+
 } // namespace clinictest
