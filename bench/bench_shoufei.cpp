@@ -213,7 +213,8 @@ bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
     auto next = [&](const char* seq) {
         return scalar(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(seq)));
     };
-    if (!db.transaction())
+    // The module's own kind of write transaction.
+    if (!TFireBirdDataModule::ShiLi()->KaiShiShiWu())
         return false;
     try {
         const double total = LinesPerSlip * 2 * 12.5;
@@ -243,8 +244,10 @@ bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
                             "AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = %1")
                  .arg(o.order));
         exec(QStringLiteral("SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * "
-                            "A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) FROM "
-                            "G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = %1 GROUP BY A.MLSN + 0")
+                            "A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), "
+                            "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU "
+                            "* A.TIANSHU), 0) FROM G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = %1 "
+                            "GROUP BY A.MLSN + 0")
                  .arg(o.order));
         while (q.next()) {
         }
@@ -264,8 +267,10 @@ bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
         }
         for (const int item : o.items) {
             const auto b = first.value(item);
+            exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 2 WHERE MLSN = %1").arg(item));
             exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - 2 WHERE MINGXIJILUSN = %1 AND "
-                                "MLSN = %2 AND SHENGYUSHULIANG = %3 AND SHENGYUSHULIANG >= 2")
+                                "MLSN = %2 AND SHENGYUSHULIANG = %3 AND SHENGYUSHULIANG >= 2 AND (FALSE OR YOUXIAORIQI "
+                                "IS NULL OR YOUXIAORIQI >= CURRENT_DATE)")
                      .arg(b.first)
                      .arg(item)
                      .arg(b.second));
@@ -277,7 +282,6 @@ bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
                      .arg(line)
                      .arg(item)
                      .arg(b.first));
-            exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 2 WHERE MLSN = %1").arg(item));
         }
         exec(QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, "
                             "CHUKUDANLEIXING, SHIFOUPEISONG, PEISONGSHIJIAN, PEISONGYUANSN, SHOUFEIDANJUHAO, BINGRENSN, "
@@ -315,10 +319,12 @@ bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
                  .arg(o.order)
                  .arg(p));
         exec(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() WHERE "
-                            "MINGXIJILUHAO = %2 AND BINGRENSN = %3 AND GUANLIANDANJUHAO = -1 AND (NOT ZUOFEIBIAOZHI)")
+                            "MINGXIJILUHAO = %2 AND BINGRENSN = %3 AND GUANLIANDANJUHAO = -1 AND (NOT ZUOFEIBIAOZHI) "
+                            "AND KOUFEIFANGSHI = '前台收费抵扣' AND JINE_K2 = %4")
                  .arg(slip)
                  .arg(deduction)
-                 .arg(p));
+                 .arg(p)
+                 .arg(total));
         exec(QStringLiteral("UPDATE G_JCXXB_A3 M SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = (SELECT "
                             "COALESCE(CAST(SUM(A.XJ_A1K2 + A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A WHERE "
                             "A.BINGRENSN = M.AAC001 AND A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN) WHERE "

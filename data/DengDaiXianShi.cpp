@@ -1,121 +1,120 @@
 #include "DengDaiXianShi.h"
 
+#include <QDebug>
 #include <QSqlDriver>
+#include <QSqlError>
 
 #include <ibase.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <list>
+#include <cstring>
 #include <mutex>
-#include <thread>
+#include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 std::atomic<int> xianShiMs{10000};
 
-// One thread watches every armed write; it starts with the first one.
-class KanMen
-{
-public:
-    ~KanMen()
+// Where the driver's private data keeps its transaction handle, counted from
+// the start of that data: unknown yet, or not found.
+constexpr int weiZhiWeiZhi = -1;
+constexpr int weiZhaoDao = -2;
+std::mutex weiZhiSuo;
+int weiZhi = weiZhiWeiZhi;
+
+// The private data of a QObject (here: the driver's), through the protected
+// member pointer of QObject.
+struct SiYouShuJu : QObject {
+    static char* of(QObject* o)
     {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_cv.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
+        const auto p = &SiYouShuJu::d_ptr;
+        return reinterpret_cast<char*>((o->*p).get());
     }
-
-    quint64 arm(const isc_db_handle handle, const Clock::time_point deadline)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_thread.joinable())
-            m_thread = std::thread([this] { run(); });
-        const quint64 id = ++m_nextId;
-        m_armed.push_back({id, handle, deadline});
-        m_cv.notify_all();
-        return id;
-    }
-
-    void disarm(const quint64 id)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_armed.remove_if([id](const Entry& e) { return e.id == id; });
-    }
-
-private:
-    struct Entry {
-        quint64 id;
-        isc_db_handle handle;
-        Clock::time_point deadline;
-    };
-
-    void run()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_stop) {
-            if (m_armed.empty()) {
-                m_cv.wait(lock);
-                continue;
-            }
-            auto first = m_armed.begin();
-            for (auto it = m_armed.begin(); it != m_armed.end(); ++it) {
-                if (it->deadline < first->deadline)
-                    first = it;
-            }
-            if (Clock::now() < first->deadline) {
-                m_cv.wait_until(lock, first->deadline);
-                continue;
-            }
-            // Cancelled under the lock, so the write cannot have ended and its
-            // connection gone meanwhile. With nothing running the call does nothing.
-            isc_db_handle handle = first->handle;
-            m_armed.erase(first);
-            ISC_STATUS_ARRAY status;
-            fb_cancel_operation(status, &handle, fb_cancel_raise);
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::list<Entry> m_armed;
-    std::thread m_thread;
-    quint64 m_nextId = 0;
-    bool m_stop = false;
 };
 
-KanMen& kanMen()
+FB_API_HANDLE duHandle(const char* at)
 {
-    static KanMen k;
-    return k;
+    FB_API_HANDLE h;
+    std::memcpy(&h, at, sizeof h);
+    return h;
+}
+
+isc_db_handle lianJieHandle(const QSqlDriver* driver)
+{
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)) || !handle.constData())
+        return 0;
+    return *static_cast<const isc_db_handle*>(handle.constData());
+}
+
+// Finds the place of the driver's transaction handle: right after the
+// attachment handle, empty now, filled by the driver's begin, emptied by its
+// rollback. Needs a driver without an open transaction.
+int zhaoWeiZhi(QSqlDriver* driver, const isc_db_handle attachment)
+{
+#if defined(__GLIBC__)
+    char* d = SiYouShuJu::of(driver);
+    const size_t size = d ? malloc_usable_size(d) : 0;
+    const size_t step = sizeof(FB_API_HANDLE);
+    std::vector<size_t> candidates;
+    for (size_t o = sizeof(void*); o + 2 * step <= size; o += step) {
+        if (duHandle(d + o) == attachment && duHandle(d + o + step) == 0)
+            candidates.push_back(o + step);
+    }
+    if (candidates.empty())
+        return weiZhaoDao;
+    if (!driver->beginTransaction())
+        return weiZhiWeiZhi;
+    std::vector<size_t> filled;
+    for (const size_t o : candidates) {
+        if (duHandle(d + o) != 0)
+            filled.push_back(o);
+    }
+    driver->rollbackTransaction();
+    std::vector<size_t> found;
+    for (const size_t o : filled) {
+        if (duHandle(d + o) == 0)
+            found.push_back(o);
+    }
+    return found.size() == 1 ? int(found.front()) : weiZhaoDao;
+#else
+    Q_UNUSED(driver);
+    Q_UNUSED(attachment);
+    return weiZhaoDao;
+#endif
+}
+
+// The place for this driver, found on first use.
+int weiZhiFor(QSqlDriver* driver, const isc_db_handle attachment)
+{
+    const std::lock_guard<std::mutex> lock(weiZhiSuo);
+    if (weiZhi == weiZhiWeiZhi) {
+        weiZhi = zhaoWeiZhi(driver, attachment);
+        if (weiZhi == weiZhaoDao)
+            qWarning("Firebird transactions cannot be given their parameters: writes wait without a limit "
+                     "for rows that other workstations hold");
+    }
+    return weiZhi;
+}
+
+QString cuoWu(const ISC_STATUS* status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS* s = status;
+    while (fb_interpret(buffer, sizeof buffer, &s)) {
+        if (!text.isEmpty())
+            text += QStringLiteral(" - ");
+        text += QString::fromUtf8(buffer);
+    }
+    return text;
 }
 
 } // namespace
-
-DengDaiXianShi::DengDaiXianShi(const QSqlDatabase& db)
-{
-    if (!db.isOpen() || !db.driver())
-        return;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_db_handle) || !handle.constData())
-        return;
-    const isc_db_handle h = *static_cast<const isc_db_handle*>(handle.constData());
-    if (!h)
-        return;
-    m_id = kanMen().arm(h, Clock::now() + std::chrono::milliseconds(xianShiMs.load()));
-}
-
-DengDaiXianShi::~DengDaiXianShi()
-{
-    if (m_id)
-        kanMen().disarm(m_id);
-}
 
 void DengDaiXianShi::sheZhi(const int ms)
 {
@@ -125,4 +124,50 @@ void DengDaiXianShi::sheZhi(const int ms)
 int DengDaiXianShi::xianShi()
 {
     return xianShiMs.load();
+}
+
+bool DengDaiXianShi::kaiShi(const QSqlDatabase& db, QString* error)
+{
+    QSqlDriver* driver = db.driver();
+    const isc_db_handle attachment = db.isOpen() && driver ? lianJieHandle(driver) : 0;
+    const int at = attachment ? weiZhiFor(driver, attachment) : weiZhaoDao;
+    if (at < 0) {
+        QSqlDatabase d = db;
+        if (d.transaction())
+            return true;
+        if (error)
+            *error = d.lastError().text();
+        return false;
+    }
+    char* d = SiYouShuJu::of(driver);
+    if (duHandle(d + at - sizeof(FB_API_HANDLE)) != attachment || duHandle(d + at) != 0) {
+        if (error)
+            *error = QStringLiteral("Could not start transaction: a transaction is open already");
+        return false;
+    }
+    // Whole seconds, at least one.
+    const qint64 seconds = (qint64(xianShiMs.load()) + 999) / 1000;
+    const ISC_LONG timeout = ISC_LONG(qBound(qint64(1), seconds, qint64(0x7fffffff)));
+    char tpb[] = {isc_tpb_version3, isc_tpb_write,     isc_tpb_read_committed, isc_tpb_rec_version,
+                  isc_tpb_wait,     isc_tpb_lock_timeout, char(sizeof timeout),   0, 0, 0, 0};
+    // Firebird reads the number least significant byte first.
+    for (size_t i = 0; i < sizeof timeout; ++i)
+        tpb[7 + i] = char((timeout >> (8 * i)) & 0xff);
+    ISC_STATUS_ARRAY status;
+    isc_db_handle h = attachment;
+    isc_tr_handle transaction = 0;
+    if (isc_start_transaction(status, &transaction, 1, &h, short(sizeof tpb), tpb)) {
+        if (error)
+            *error = cuoWu(status);
+        return false;
+    }
+    std::memcpy(d + at, &transaction, sizeof transaction);
+    return true;
+}
+
+bool DengDaiXianShi::youXianShi(const QSqlDatabase& db)
+{
+    QSqlDriver* driver = db.driver();
+    const isc_db_handle attachment = db.isOpen() && driver ? lianJieHandle(driver) : 0;
+    return attachment && weiZhiFor(driver, attachment) >= 0;
 }

@@ -1,24 +1,33 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
 
-// Bounds how long the statements of one write may wait for rows that another
-// workstation holds (the driver's transactions wait without a time limit).
-// While armed, a watcher thread cancels the connection's running statement
-// once the limit has passed; the statement then fails with "operation was
-// cancelled" and the write rolls back like any failed write.
+// The write transactions of the data module. They read committed data, so a
+// guarded statement sees what other workstations committed after the write
+// began, and they wait for rows that another workstation's open transaction
+// holds at most the wait limit (Firebird's lock timeout, in whole seconds),
+// then fail like a conflict. Only such waiting is limited: a slow write that
+// waits for nobody runs to its end.
+//
+// Qt's Firebird driver starts its transactions with Firebird's defaults and
+// takes no parameters for them (a SET TRANSACTION sent through it is refused),
+// so the transaction is started here through the Firebird client on the
+// driver's attachment and handed to the driver in the place where it keeps its
+// own. That place is found once per process and checked: it follows the
+// attachment handle, is empty while no transaction is open, is filled by the
+// driver's own begin and emptied by its rollback. Where the check fails, the
+// driver's own transaction is used without a limit, and a warning says so.
 class DengDaiXianShi
 {
 public:
-    explicit DengDaiXianShi(const QSqlDatabase& db);
-    ~DengDaiXianShi();
-    DengDaiXianShi(const DengDaiXianShi&) = delete;
-    DengDaiXianShi& operator=(const DengDaiXianShi&) = delete;
-
     // The limit in milliseconds for every write of the process.
     static void sheZhi(int ms);
     static int xianShi();
 
-private:
-    quint64 m_id = 0;
+    // Begins a write transaction on db. False, with the reason in *error, when
+    // a transaction is open already or the begin failed.
+    static bool kaiShi(const QSqlDatabase& db, QString* error);
+    // Whether write transactions on db's driver carry the limit.
+    static bool youXianShi(const QSqlDatabase& db);
 };

@@ -3,14 +3,20 @@
 #include <QString>
 
 // Money inside the data module. Amounts are NUMERIC(18,2): a double from the
-// caller is rounded half away from zero to whole cents once, here, and then
-// compared and written as cents or as an exact decimal literal, never as a
-// double or a "%0.2f" text.
+// caller is rounded once, here, half away from zero on its decimal value (the
+// shortest text that gives the double back, so 1.005 is 1.01 although the
+// double lies just below it), and then kept, compared and written as whole
+// cents or as an exact decimal literal, never as a double or a "%0.2f" text.
 namespace jine {
 
+// value x 10^decimals as a whole number, rounded as above.
+qint64 suoFang(const double& value, int decimals);
 qint64 fen(const double& amount);
 double yuan(qint64 cents);
 // An exact decimal literal of whole cents for a statement text: 40.00, -0.05.
 QString wenBen(qint64 cents);
+// The share of `total` that `part` is of `whole`, rounded half away from zero
+// without any intermediate rounding; `whole` must not be 0.
+qint64 fenTan(qint64 total, qint64 part, qint64 whole);
 
 } // namespace jine

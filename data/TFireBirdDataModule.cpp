@@ -10,8 +10,28 @@
 
 namespace {
 TFireBirdDataModule* shiLi = nullptr;
-// Why the last write failed, for the window's message.
-QString shangCiShiBai;
+// Why the last write of this thread failed, for the window's message.
+thread_local QString shangCiShiBai;
+// Writes running on this thread: inside one, a failed read throws.
+thread_local int xieRuShenDu = 0;
+std::function<void(TFireBirdDataModule::CeShiDian)> ceShiGouZi;
+
+// The text a failed statement is passed on with.
+QString cuoWuWenBen(const QString& sql, const QSqlError& error)
+{
+    return TFireBirdDataModule::ShiBingFaChongTu(error) ? TFireBirdDataModule::BingFaChongTuWenBen()
+                                                        : RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, error.text());
+}
+
+// A read failed: inside a write that fails the write.
+void duQuShiBai(QSqlQuery& q, const QString& sql)
+{
+    if (xieRuShenDu == 0)
+        return;
+    const QSqlError error = q.lastError();
+    q.clear();
+    throw cuoWuWenBen(sql, error);
+}
 }
 
 const QString TFireBirdDataModule::QuDongMing = QStringLiteral("QIBASE");
@@ -20,15 +40,21 @@ const QString TFireBirdDataModule::MoRenLianJieXuanXiang =
     QStringLiteral("ISC_DPB_SQL_DIALECT=3;ISC_DPB_REMOTE_PROTOCOL=Default;ISC_DPB_SET_DB_CHARSET=UTF8;");
 
 TFireBirdDataModule::TFireBirdDataModule(QObject* parent)
-    : GLO_Object(parent)
+    : GLO_Object(parent), m_lianJieMing(LianJieMing)
 {
     // Search codes look characters outside GBK's ordered range up here.
     Glo_SheZhiPinYinZiDian([this](const QString& zi) { return HanZiZhuanPinYin(zi); });
 }
 
+TFireBirdDataModule::TFireBirdDataModule(const QString& lianJieMing, QObject* parent)
+    : GLO_Object(parent), m_lianJieMing(lianJieMing)
+{
+}
+
 TFireBirdDataModule::~TFireBirdDataModule()
 {
-    Glo_SheZhiPinYinZiDian({});
+    if (m_lianJieMing == LianJieMing)
+        Glo_SheZhiPinYinZiDian({});
     GuanBiShuJuKu();
     if (shiLi == this)
         shiLi = nullptr;
@@ -43,17 +69,17 @@ TFireBirdDataModule* TFireBirdDataModule::ShiLi()
 
 QSqlDatabase TFireBirdDataModule::LianJie() const
 {
-    return QSqlDatabase::database(LianJieMing, false);
+    return QSqlDatabase::database(m_lianJieMing, false);
 }
 
 bool TFireBirdDataModule::ShiFouYiLianJie() const
 {
-    return QSqlDatabase::contains(LianJieMing) && LianJie().isOpen();
+    return QSqlDatabase::contains(m_lianJieMing) && LianJie().isOpen();
 }
 
 void TFireBirdDataModule::GuanBiShuJuKu()
 {
-    if (!QSqlDatabase::contains(LianJieMing))
+    if (!QSqlDatabase::contains(m_lianJieMing))
         return;
     {
         QSqlDatabase db = LianJie();
@@ -61,7 +87,7 @@ void TFireBirdDataModule::GuanBiShuJuKu()
             return;
         db.close();
     }
-    QSqlDatabase::removeDatabase(LianJieMing);
+    QSqlDatabase::removeDatabase(m_lianJieMing);
 }
 
 bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& databaseFile, const QString& host,
@@ -69,7 +95,7 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
                                          const QString& connectOptions, QString* error)
 {
     GuanBiShuJuKu();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QuDongMing, LianJieMing);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QuDongMing, m_lianJieMing);
     if (remote) {
         db.setHostName(host);
         db.setPort(port);
@@ -125,7 +151,11 @@ QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)
 {
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
-    if (q.exec(sql) && q.next())
+    if (!q.exec(sql)) {
+        duQuShiBai(q, sql);
+        return QSqlRecord();
+    }
+    if (q.next())
         return q.record();
     return QSqlRecord();
 }
@@ -137,9 +167,7 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
     if (!q.exec(sql)) {
         const QSqlError error = q.lastError();
         q.clear();
-        if (ShiBingFaChongTu(error))
-            throw BingFaChongTuWenBen();
-        throw RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, error.text());
+        throw cuoWuWenBen(sql, error);
     }
     const int rows = q.numRowsAffected();
     q.clear();
@@ -165,8 +193,10 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
     q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE02(:SQLSTR,:OUTFIELDTYPE) "));
     q.bindValue(QStringLiteral(":SQLSTR"), sql);
     q.bindValue(QStringLiteral(":OUTFIELDTYPE"), typeName);
-    if (!q.exec() || !q.next())
+    if (!q.exec() || !q.next()) {
+        duQuShiBai(q, sql);
         return QVariant();
+    }
     // The procedure leaves every output NULL when the query found no row.
     const QVariant value = q.value(*output);
     return value.isNull() ? QVariant() : value;
@@ -197,6 +227,7 @@ QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
     if (!q.exec(sql)) {
+        duQuShiBai(q, sql);
         q.clear();
         return rows;
     }
@@ -204,6 +235,41 @@ QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
     while (q.next())
         rows.append(TJiLu8Lie::CongChaXun(q, columns));
     return rows;
+}
+
+QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariantMap& values)
+{
+    QList<QVariantList> rows;
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    ok = ok && q.exec();
+    if (ok) {
+        const int columns = q.record().count();
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row << q.value(i);
+            rows << row;
+        }
+        // A fetch that failed ends the rows early.
+        ok = !q.lastError().isValid();
+    }
+    if (!ok) {
+        const QSqlError error = q.lastError();
+        q.clear();
+        throw cuoWuWenBen(sql, error);
+    }
+    return rows;
+}
+
+QVariant TFireBirdDataModule::DuQuZhi(const QString& sql, const QVariantMap& values)
+{
+    const QList<QVariantList> rows = DuQu(sql, values);
+    return rows.isEmpty() ? QVariant() : rows.first().value(0);
 }
 
 QString TFireBirdDataModule::HanZiZhuanPinYin(const QString& text)
@@ -238,8 +304,11 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
 {
     // Runs body; a failure's text (or a general one) is kept for the window.
     auto run = [&] {
+        struct ShenDu {
+            ShenDu() { ++xieRuShenDu; }
+            ~ShenDu() { --xieRuShenDu; }
+        } shenDu;
         try {
-            DengDaiXianShi limit(LianJie());
             body();
         } catch (const QString& text) {
             shangCiShiBai = text;
@@ -261,11 +330,13 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
             return false;
         }
     }
+    CeShiGouZi(CeShiDian::ShiWuKaiShiQian);
     QSqlDatabase db = LianJie();
-    // The driver refuses a second begin while a transaction is open: the
-    // operation then fails instead of silently joining the caller's work.
-    if (!db.isOpen() || !db.transaction()) {
-        shangCiShiBai = db.lastError().text();
+    // A transaction open already makes the operation fail instead of
+    // silently joining the caller's work.
+    QString error;
+    if (!db.isOpen() || !DengDaiXianShi::kaiShi(db, &error)) {
+        shangCiShiBai = db.isOpen() ? error : db.lastError().text();
         return false;
     }
     try {
@@ -275,12 +346,33 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
         return false;
     }
     if (!db.commit()) {
-        const QSqlError error = db.lastError();
-        shangCiShiBai = ShiBingFaChongTu(error) ? BingFaChongTuWenBen() : error.text();
+        const QSqlError commitError = db.lastError();
+        shangCiShiBai = ShiBingFaChongTu(commitError) ? BingFaChongTuWenBen() : commitError.text();
         db.rollback();
         return false;
     }
     return true;
+}
+
+bool TFireBirdDataModule::KaiShiShiWu()
+{
+    QSqlDatabase db = LianJie();
+    QString error;
+    if (db.isOpen() && DengDaiXianShi::kaiShi(db, &error))
+        return true;
+    shangCiShiBai = db.isOpen() ? error : db.lastError().text();
+    return false;
+}
+
+void TFireBirdDataModule::SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi)
+{
+    ceShiGouZi = gouZi;
+}
+
+void TFireBirdDataModule::CeShiGouZi(const CeShiDian dian)
+{
+    if (ceShiGouZi)
+        ceShiGouZi(dian);
 }
 
 QString TFireBirdDataModule::ShangCiShiBaiYuanYin()
@@ -290,14 +382,14 @@ QString TFireBirdDataModule::ShangCiShiBaiYuanYin()
 
 bool TFireBirdDataModule::ShiBingFaChongTu(const QSqlError& error)
 {
-    // -913: update conflict or deadlock; -901 with these texts: a lock that
-    // could not be had, or a wait ended by the time limit.
+    // -913: update conflict, deadlock, or a wait ended by the lock timeout;
+    // -901 with these texts: a lock that could not be had.
     if (error.nativeErrorCode() == QStringLiteral("-913"))
         return true;
     const QString text = error.text();
     return text.contains(QStringLiteral("update conflicts with concurrent update"))
-           || text.contains(QStringLiteral("lock conflict")) || text.contains(QStringLiteral("deadlock"))
-           || text.contains(QStringLiteral("operation was cancelled"));
+           || text.contains(QStringLiteral("lock conflict")) || text.contains(QStringLiteral("lock time-out"))
+           || text.contains(QStringLiteral("deadlock"));
 }
 
 QString TFireBirdDataModule::BingFaChongTuWenBen()

@@ -33,6 +33,10 @@ class TFireBirdDataModule : public GLO_Object
 
 public:
     explicit TFireBirdDataModule(QObject* parent = nullptr);
+    // A module on a connection of its own name: another workstation inside
+    // the same process (tests run two desks so). Used on the thread that
+    // connects it.
+    TFireBirdDataModule(const QString& lianJieMing, QObject* parent);
     ~TFireBirdDataModule() override;
 
     // The process-wide module, created with the application object as parent.
@@ -59,6 +63,8 @@ public:
     // Runs one statement; returns the affected rows, throws the filled
     // statement-error message (QString) on a database error.
     int ZhiXingSQL(const QString& sql);
+    // The three reads below give their neutral result (invalid, empty) when
+    // the statement fails, except inside a write, where a failure throws.
     QVariant ChaXunDanZhi(QString sql, QString typeName);
     bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
     bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
@@ -84,6 +90,16 @@ public:
     // Runs a prepared statement with bound values; throws `text` on an error or
     // when the affected row count differs from expected (-1: any count).
     int ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected, const QString& text);
+    // The read of a write: the rows of a prepared query with bound values;
+    // throws on a database error, so a failed read is never taken for
+    // "nothing there".
+    QList<QVariantList> DuQu(const QString& sql, const QVariantMap& values = {});
+    // Its first value, invalid when there is no row.
+    QVariant DuQuZhi(const QString& sql, const QVariantMap& values = {});
+    // Begins a write transaction for a caller that composes several
+    // operations (charging): read committed and with the wait limit, like the
+    // operations' own. False when a transaction is open or the begin failed.
+    bool KaiShiShiWu();
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
@@ -474,16 +490,29 @@ public:
 
     // ---- waiting for other workstations ----
     // @section concurrency
-    // A write waits at most this long (default 10 s) for rows that another
-    // workstation's open transaction holds, then fails like a conflict.
+    // A write waits at most this long (default 10 s, counted in whole seconds)
+    // for rows that another workstation's open transaction holds, then fails
+    // like a conflict. The time a write spends on its own work is not limited.
+    //
+    // Every write locks the rows it changes in one order, so that two desks
+    // never wait for each other in a circle: prepaid account, order, catalogue
+    // items (ascending), their batches (ascending), goods-in and goods-out
+    // documents, charge slip, membership.
     static void SheZhiDengDaiXianShi(const int& ms);
     static int DengDaiXianShiHaoMiao();
     // An update conflict, a deadlock or a wait ended by the limit: the data
     // changed meanwhile. Such failures carry BingFaChongTuWenBen().
     static bool ShiBingFaChongTu(const QSqlError& error);
     static QString BingFaChongTuWenBen();
-    // The text of the last failed write, for the window's message.
+    // The text of the last failed write on this thread, for the window's message.
     static QString ShangCiShiBaiYuanYin();
+    // For tests: a function run at these points of a write, so that another
+    // workstation can act exactly there. None is installed in the program.
+    enum class CeShiDian {
+        ShiWuKaiShiQian, // an own transaction is about to begin
+        PiCiYiDu,        // a stock-out has read its batches
+    };
+    static void SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi);
 
     // ---- charging: prepaid deductions, arrears repayment, charge slips, order claim, special price ----
     // @section charging
@@ -595,5 +624,12 @@ public:
     bool BaoCunErWeiMa(ErWeiMa which, const QByteArray& bytes);
 
 private:
+    static void CeShiGouZi(CeShiDian dian);
+    // Revokes a goods-out document; one that belongs to a live charge slip
+    // only as part of revoking that slip (yunXuShouFeiDan).
+    bool CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
+                         const QString& remark, const int& yunXuShouFeiDan);
+
+    QString m_lianJieMing;
     QHash<QString, QString> m_pinYin;
 };

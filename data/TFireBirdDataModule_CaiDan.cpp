@@ -121,8 +121,9 @@ bool TFireBirdDataModule::QingKongKuCun(TDengLuHuiHua* /*login*/)
     };
     // All or nothing: any failed statement rolls the whole clearing back.
     return XieRu(true, [this] {
+        // The items before their batches and documents (the lock order).
+        ZhiXingSQL(QStringLiteral("UPDATE G_3MMX SET KCSL = 0"));
         for (const QString& table : tables)
             ZhiXingSQL(QStringLiteral("DELETE FROM ") + table);
-        ZhiXingSQL(QStringLiteral("UPDATE G_3MMX SET KCSL = 0"));
     });
 }

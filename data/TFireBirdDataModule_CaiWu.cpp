@@ -1,7 +1,7 @@
 // Finance ledger: income (G_AE30) and expense (G_AE31) entries, booked and voided.
 #include "TFireBirdDataModule.h"
 
-#include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "TDengLuHuiHua.h"
 
 namespace {
@@ -27,7 +27,7 @@ int dengZhang(TFireBirdDataModule* dm, const QString& table, const TDengLuHuiHua
              {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
              {QStringLiteral(":CAIWUSHIJIAN"), financeTime},
              // Whole cents, rounded half away from zero; the driver scales them exactly.
-             {QStringLiteral(":JINE"), Glo_SiSheWuRu(amount, 2)},
+             {QStringLiteral(":JINE"), jine::yuan(jine::fen(amount))},
              {QStringLiteral(":MINGCHENG"), name},
              {QStringLiteral(":BZXX"), note}},
             1, QStringLiteral("Error Message"));

@@ -12,9 +12,12 @@
 #include "TTiaoJiaMingXi.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -71,18 +74,21 @@ struct PiCi {
     int mlsn = -1;
     int remaining = 0;
     double jj = 0.0;
+    QString chanPinPiHao;
+    QDate youXiaoRiQi;
+    bool guoQi = false; // expired before today (the server's date)
 };
 
-std::vector<PiCi> duPiCi(TFireBirdDataModule* dm, const QString& sql)
+// The batches of a stock-out, read inside its transaction.
+std::vector<PiCi> duPiCi(TFireBirdDataModule* dm, const QString& where)
 {
     std::vector<PiCi> out;
-    QSqlQuery q(dm->LianJie());
-    q.setForwardOnly(true);
-    if (q.exec(sql)) {
-        while (q.next())
-            out.push_back({q.value(0).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toDouble()});
-    }
-    q.clear();
+    for (const QVariantList& row : dm->DuQu(QStringLiteral("SELECT MINGXIJILUSN, MLSN, SHENGYUSHULIANG, JJ, CHANPINPIHAO, "
+                                                        "YOUXIAORIQI, CASE WHEN YOUXIAORIQI < CURRENT_DATE THEN 1 ELSE "
+                                                        "0 END FROM G_KC_R2 ")
+                                         + where))
+        out.push_back({row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toDouble(), row[4].toString(),
+                       row[5].toDate(), row[6].toInt() == 1});
     return out;
 }
 
@@ -93,10 +99,12 @@ public:
     explicit ChuKuYuJu(TFireBirdDataModule* dm)
         : m_dec(dm->LianJie()), m_line(dm->LianJie()), m_total(dm->LianJie())
     {
-        // Only while the batch belongs to the item and still holds what was read.
+        // Only while the batch belongs to the item, still holds what was read
+        // and, unless allowed, has not expired.
         m_ok = m_dec.prepare(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - :SL "
                                             "WHERE MINGXIJILUSN = :PICI AND MLSN = :MLSN AND SHENGYUSHULIANG = :SYSL "
-                                            "AND SHENGYUSHULIANG >= :SL2"))
+                                            "AND SHENGYUSHULIANG >= :SL2 AND (CAST(:GUOQI AS BOOLEAN) OR "
+                                            "YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE)"))
                && m_line.prepare(QStringLiteral(
                    "INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
                    "RUKU_MINGXIJILUSN, YPSFJY, YBLB) VALUES (:CHUKUDANJUHAO, :MINGXIJILUSN, :MLSN, :MC, :GG, :DW, "
@@ -107,13 +115,14 @@ public:
     bool ok() const { return m_ok; }
 
     // Affected rows, or -1 with the error in `error`.
-    int jianShao(const PiCi& batch, const int& mlsn, const int& sl, QSqlError& error)
+    int jianShao(const PiCi& batch, const int& mlsn, const int& sl, const bool& expiredAllowed, QSqlError& error)
     {
         m_dec.bindValue(QStringLiteral(":SL"), sl);
         m_dec.bindValue(QStringLiteral(":PICI"), batch.sn);
         m_dec.bindValue(QStringLiteral(":MLSN"), mlsn);
         m_dec.bindValue(QStringLiteral(":SYSL"), batch.remaining);
         m_dec.bindValue(QStringLiteral(":SL2"), sl);
+        m_dec.bindValue(QStringLiteral(":GUOQI"), expiredAllowed);
         return run(m_dec, error);
     }
 
@@ -185,11 +194,16 @@ void xieDanTou(TFireBirdDataModule* dm, const DanHao& hao, const bool (&used)[4]
     }
 }
 
-// A wait ended by the time limit ends the whole stock-out: every further
-// statement could wait as long.
-bool shiChaoShi(const QSqlError& error)
+// One line per item a stock-out could not cover.
+QString queHuo(const TChuKuMingXiBiao& lines)
 {
-    return error.text().contains(QStringLiteral("operation was cancelled"));
+    QString text;
+    for (const TChuKuMingXi& line : lines) {
+        if (!line.ChuKuChengGong)
+            text += QStringLiteral("\n[%1]  %2(%3)  %4  <%5>  %6")
+                        .arg(line.LB_3MDLB, line.MC, line.GG, shu(line.SL), line.DW, line.RE_CHUKUSHIBAIYUANYIN);
+    }
+    return text;
 }
 
 QString yuanYin(const QSqlError& error, const QString& failure)
@@ -217,9 +231,18 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
     if (!quHao(this, oneDocument, hao))
         return false;
 
+    // Lines in the lock order: by item, then by batch.
+    QList<int> keys = lines.keys();
+    std::sort(keys.begin(), keys.end(), [&](const int a, const int b) {
+        const int ma = lines.value(a).MLSN, mb = lines.value(b).MLSN;
+        return ma != mb ? ma < mb : a < b;
+    });
     QString batchList = QStringLiteral("-1 ");
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
-        batchList += QStringLiteral(" , ") + shu(it.key());
+    for (const int key : std::as_const(keys))
+        batchList += QStringLiteral(" , ") + shu(key);
+    // An expired batch goes out only as a write-off or back to the supplier.
+    const bool expiredAllowed = issueType == RivaZedIre::ChuKuLeiXing_ShiWuBaoSun
+                                || issueType == RivaZedIre::ChuKuLeiXing_GongHuoShangTuiHuo;
 
     QList<QPair<int, TChuKuMingXi>> issued; // by goods-out line number
     QList<QPair<int, TChuKuMingXi>> failed; // by batch number
@@ -227,92 +250,138 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
         ownTransaction,
         [&] {
             QHash<int, PiCi> batches;
-            for (const PiCi& b : duPiCi(this, QStringLiteral("SELECT MINGXIJILUSN,RUKUDANJUHAO,MLSN,SHENGYUSHULIANG,JJ "
-                                                             "FROM G_KC_R2  WHERE ( SHENGYUSHULIANG >0 ) AND "
-                                                             "MINGXIJILUSN IN ( %1  ) ")
+            for (const PiCi& b : duPiCi(this, QStringLiteral(" WHERE ( SHENGYUSHULIANG >0 ) AND MINGXIJILUSN IN ( %1 "
+                                                             " ) ")
                                                   .arg(batchList)))
                 batches.insert(b.sn, b);
+            CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
             if (!yuJu.ok())
                 throw QStringLiteral("prepare G_KC_C2 error");
-            bool used[4] = {false, false, false, false};
-            bool allIssued = true;
-            for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-                TChuKuMingXi line = it.value();
-                auto fail = [&](const QString& reason) {
-                    line.ChuKuChengGong = false;
-                    line.RE_CHUKUSHIBAIYUANYIN = reason;
-                    failed.append({it.key(), line});
-                    allIssued = false;
-                };
-                auto shortage = [&](const int remaining) {
-                    fail(RivaZedIre::T331_KuCunShao.arg(line.SL - remaining).arg(line.DW));
-                };
-                const int category = leiBie.indexOf(line.LB_3MDLB);
-                if (category < 0) {
-                    fail(wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "不是库存类别的品目,不能出库")));
+            auto fail = [&](const int key, const QString& reason) {
+                TChuKuMingXi line = lines.value(key);
+                line.ChuKuChengGong = false;
+                line.RE_CHUKUSHIBAIYUANYIN = reason;
+                failed.append({key, line});
+            };
+            auto shortage = [&](const int key, const int remaining) {
+                const TChuKuMingXi& line = lines[key];
+                fail(key, RivaZedIre::T331_KuCunShao.arg(line.SL - remaining).arg(line.DW));
+            };
+
+            // The lines each batch can take, by item.
+            QList<QList<int>> items;
+            for (const int key : std::as_const(keys)) {
+                const TChuKuMingXi& line = lines[key];
+                if (!leiBie.contains(line.LB_3MDLB)) {
+                    fail(key, wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "不是库存类别的品目,不能出库")));
                     continue;
                 }
                 if (line.SL <= 0) {
-                    fail(wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
+                    fail(key, wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
                     continue;
                 }
-                const auto batch = batches.constFind(it.key());
+                const auto batch = batches.constFind(key);
                 if (batch == batches.cend()) {
-                    shortage(0);
+                    shortage(key, 0);
                     continue;
                 }
                 if (batch->mlsn != line.MLSN) {
-                    fail(wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个批次不是该品目的批次")));
+                    fail(key, wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个批次不是该品目的批次")));
                     continue;
                 }
+                if (batch->guoQi && !expiredAllowed) {
+                    fail(key, wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                       "批次 %1 (批号 %2) 已于 %3 过期,只能报损或退回供货商"))
+                                  .arg(shu(batch->sn), batch->chanPinPiHao,
+                                       batch->youXiaoRiQi.toString(QStringLiteral("yyyy-MM-dd"))));
+                    continue;
+                }
+                if (items.isEmpty() || lines[items.last().first()].MLSN != line.MLSN)
+                    items.append(QList<int>());
+                items.last().append(key);
+            }
+
+            // Each item's total first, then its batches. A conflict or a wait
+            // ended by the limit stops the run: the lines not reached yet
+            // come back untried.
+            bool used[4] = {false, false, false, false};
+            for (const QList<int>& item : std::as_const(items)) {
+                const int mlsn = lines[item.first()].MLSN;
+                int total = 0;
+                for (const int key : item)
+                    total += lines[key].SL;
                 QSqlError error;
-                const int decremented = yuJu.jianShao(*batch, line.MLSN, line.SL, error);
-                if (decremented < 0) {
-                    fail(yuanYin(error, QStringLiteral("update G_KC_R2 error")));
-                    if (shiChaoShi(error))
+                const int rows = yuJu.zongShu(mlsn, total, error);
+                if (rows != 1) {
+                    const bool conflict = rows < 0 && ShiBingFaChongTu(error);
+                    for (const int key : item)
+                        fail(key, conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
+                    if (conflict)
                         throw BingFaChongTuWenBen();
                     continue;
                 }
-                if (decremented != 1) {
-                    shortage(batch->remaining);
-                    continue;
+                for (const int key : item) {
+                    const TChuKuMingXi& line = lines[key];
+                    const PiCi& batch = batches[key];
+                    const int decremented = yuJu.jianShao(batch, mlsn, line.SL, expiredAllowed, error);
+                    if (decremented < 0) {
+                        fail(key, yuanYin(error, QStringLiteral("update G_KC_R2 error")));
+                        if (ShiBingFaChongTu(error))
+                            throw BingFaChongTuWenBen();
+                        continue;
+                    }
+                    if (decremented != 1) {
+                        shortage(key, batch.remaining);
+                        continue;
+                    }
+                    const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+                    if (lineSN < 1) {
+                        fail(key, QStringLiteral("SEQ_KB02 error"));
+                        continue;
+                    }
+                    const int category = leiBie.indexOf(line.LB_3MDLB);
+                    const int document = hao.dan[category];
+                    if (yuJu.mingXi(document, lineSN, line, line.SL, batch, error) != 1) {
+                        fail(key, yuanYin(error, QStringLiteral("insert G_KC_C2 error")));
+                        if (ShiBingFaChongTu(error))
+                            throw BingFaChongTuWenBen();
+                        continue;
+                    }
+                    used[category] = true;
+                    issued.append({static_cast<int>(lineSN), chuKuHang(line, line.SL, batch, document, hao.piCi)});
                 }
-                const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
-                if (lineSN < 1) {
-                    fail(QStringLiteral("SEQ_KB02 error"));
-                    continue;
-                }
-                const int document = hao.dan[category];
-                if (yuJu.mingXi(document, lineSN, line, line.SL, *batch, error) != 1) {
-                    fail(yuanYin(error, QStringLiteral("insert G_KC_C2 error")));
-                    continue;
-                }
-                if (yuJu.zongShu(line.MLSN, line.SL, error) != 1) {
-                    fail(yuanYin(error, QStringLiteral("update G_3MMX error")));
-                    continue;
-                }
-                used[category] = true;
-                issued.append({static_cast<int>(lineSN), chuKuHang(line, line.SL, *batch, document, hao.piCi)});
             }
-            if (!allIssued)
+            if (!failed.isEmpty())
                 throw RivaZedIre::T332_ChuKuCunPanShiBai;
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
         JiaRuShiBai::FanHui);
 
-    lines.clear();
     if (result) {
+        lines.clear();
         for (const auto& p : std::as_const(issued))
             lines.insert(p.first, p.second);
-    } else {
-        for (const auto& p : std::as_const(failed))
-            lines.insert(p.first, p.second);
-        for (const auto& p : std::as_const(issued))
-            lines.insert(p.second.RUKU_MINGXIJILUSN, p.second);
+        return true;
     }
-    return result;
+    // Every line of the request comes back with its verdict: failed, issued,
+    // or not tried because the run stopped before it.
+    TChuKuMingXiBiao verdicts;
+    for (const auto& p : std::as_const(failed))
+        verdicts.insert(p.first, p.second);
+    for (const auto& p : std::as_const(issued))
+        verdicts.insert(p.second.RUKU_MINGXIJILUSN, p.second);
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        if (verdicts.contains(it.key()))
+            continue;
+        TChuKuMingXi line = it.value();
+        line.ChuKuChengGong = false;
+        line.RE_CHUKUSHIBAIYUANYIN = wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
+        verdicts.insert(it.key(), line);
+    }
+    lines = verdicts;
+    return false;
 }
 
 // ---- goods-out with automatic batch choice, and the stock check ----
@@ -349,13 +418,14 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
     DanHao hao;
     if (!quHao(this, oneDocument, hao))
         return false;
+    // Items in the lock order.
+    std::sort(itemOrder.begin(), itemOrder.end());
 
     QString itemList = QStringLiteral("-1 ");
     for (const int mlsn : std::as_const(itemOrder))
         itemList += QStringLiteral(" , ") + shu(mlsn);
     // Expired batches are never issued.
-    const QString sql = QStringLiteral("SELECT MINGXIJILUSN,RUKUDANJUHAO,MLSN,SHENGYUSHULIANG,JJ FROM G_KC_R2 "
-                                       " WHERE ( SHENGYUSHULIANG >0 ) AND (YOUXIAORIQI IS NULL OR YOUXIAORIQI >= "
+    const QString sql = QStringLiteral(" WHERE ( SHENGYUSHULIANG >0 ) AND (YOUXIAORIQI IS NULL OR YOUXIAORIQI >= "
                                        "CURRENT_DATE) AND MLSN IN ( %1 ")
                             .arg(itemList)
                         + (expiryOrder ? QStringLiteral("  ) ORDER BY MLSN ASC ,YOUXIAORIQI ASC NULLS LAST "
@@ -370,6 +440,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
         ownTransaction,
         [&] {
             const std::vector<PiCi> batches = duPiCi(this, sql);
+            CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
             if (!yuJu.ok())
                 throw QStringLiteral("prepare G_KC_C2 error");
@@ -386,6 +457,19 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     continue;
                 }
                 const int category = leiBie.indexOf(item.LB_3MDLB);
+                QSqlError error;
+                // The item's total before its batches (the lock order); a
+                // short item fails the whole run, which undoes it.
+                if (!checkOnly) {
+                    const int rows = yuJu.zongShu(mlsn, item.SL, error);
+                    if (rows != 1) {
+                        const bool conflict = rows < 0 && ShiBingFaChongTu(error);
+                        fail(conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
+                        if (conflict)
+                            throw BingFaChongTuWenBen();
+                        continue;
+                    }
+                }
                 int need = item.SL;
                 bool broken = false;
                 for (const PiCi& batch : batches) {
@@ -394,10 +478,9 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     if (batch.mlsn != mlsn)
                         continue;
                     const int taken = qMin(need, batch.remaining);
-                    QSqlError error;
                     if (!checkOnly) {
-                        const int rows = yuJu.jianShao(batch, mlsn, taken, error);
-                        if (rows < 0 && shiChaoShi(error)) {
+                        const int rows = yuJu.jianShao(batch, mlsn, taken, false, error);
+                        if (rows < 0 && ShiBingFaChongTu(error)) {
                             fail(BingFaChongTuWenBen());
                             throw BingFaChongTuWenBen();
                         }
@@ -425,11 +508,6 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     continue;
                 if (need > 0) {
                     fail(RivaZedIre::T331_KuCunShao.arg(need).arg(item.DW));
-                    continue;
-                }
-                QSqlError error;
-                if (!checkOnly && yuJu.zongShu(mlsn, item.SL, error) != 1) {
-                    fail(yuanYin(error, QStringLiteral("update G_3MMX error")));
                     continue;
                 }
                 used[category] = true;
@@ -466,19 +544,19 @@ QString TFireBirdDataModule::ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuM
     if (ZiDongPiCiChuKu(true, login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, true, false, QVariant(),
                         QVariant(), QVariant(), QVariant(), QVariant(), false))
         return ok;
-    QString text;
-    for (const TChuKuMingXi& line : std::as_const(lines)) {
-        if (!line.ChuKuChengGong)
-            text += QStringLiteral("\n[%1]  %2(%3)  %4  <%5>  %6")
-                        .arg(line.LB_3MDLB, line.MC, line.GG, shu(line.SL), line.DW, line.RE_CHUKUSHIBAIYUANYIN);
-    }
-    return text;
+    return queHuo(lines);
 }
 
 // ---- goods-out revocation ----
 
 bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login,
                                           const int& documentSN, const QString& remark)
+{
+    return CheXiaoChuKuDan(ownTransaction, login, documentSN, remark, -1);
+}
+
+bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                          const int& documentSN, const QString& remark, const int& yunXuShouFeiDan)
 {
     const QString document = shu(documentSN);
     const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1 WHERE CHUKUDANJUHAO = ")
@@ -487,33 +565,40 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
     if (!exists.isValid() || exists.toInt() < 1)
         return false;
     const QString failure = QStringLiteral("Error Message");
+    const QVariantMap values{{QStringLiteral(":CHUKUDANJUHAO"), documentSN},
+                             {QStringLiteral(":SHOUFEIDANJUHAO"), yunXuShouFeiDan}};
+    // The document belongs to a live charge slip other than the one being
+    // revoked with it.
+    const QString ofLiveSlip = QStringLiteral("EXISTS (SELECT 1 FROM G_AE23_A1 S WHERE S.SHOUFEIDANJUHAO = "
+                                              "C.SHOUFEIDANJUHAO AND S.SHOUFEIDANJUHAO <> :SHOUFEIDANJUHAO)");
     return XieRu(ownTransaction, [&] {
-        struct Line {
-            int mlsn;
-            int sl;
-            int batch;
-        };
-        QList<Line> issued;
-        {
-            QSqlQuery q(LianJie());
-            q.setForwardOnly(true);
-            if (!q.exec(QStringLiteral("SElECT MLSN,SL,RUKU_MINGXIJILUSN FROM G_KC_C2 WHERE CHUKUDANJUHAO = ")
-                        + document))
-                throw failure;
-            while (q.next())
-                issued.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()});
-        }
+        const QVariant slip = DuQuZhi(QStringLiteral("SELECT C.SHOUFEIDANJUHAO FROM G_KC_C1 C WHERE C.CHUKUDANJUHAO = "
+                                                     ":CHUKUDANJUHAO AND ")
+                                          + ofLiveSlip,
+                                      values);
+        if (slip.isValid())
+            throw wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
+                .arg(slip.toString());
+        // Items first, then their batches, each in ascending order.
+        const QList<QVariantList> issued = DuQu(QStringLiteral("SELECT MLSN, SL, RUKU_MINGXIJILUSN FROM G_KC_C2 WHERE "
+                                                            "CHUKUDANJUHAO = :CHUKUDANJUHAO ORDER BY MLSN, "
+                                                            "RUKU_MINGXIJILUSN"),
+                                             {{QStringLiteral(":CHUKUDANJUHAO"), documentSN}});
         // A head without lines is not revoked.
         if (issued.isEmpty())
             throw failure;
-        for (const Line& line : std::as_const(issued)) {
+        QMap<int, qint64> perItem;
+        for (const QVariantList& line : issued)
+            perItem[line[0].toInt()] += line[1].toInt();
+        for (auto it = perItem.cbegin(); it != perItem.cend(); ++it)
+            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + %1 WHERE MLSN = %2")
+                               .arg(shu(it.value()), shu(it.key())),
+                           1, failure);
+        for (const QVariantList& line : issued) {
             // Never more back into the batch than it received.
             ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG + %1 WHERE "
                                           "MINGXIJILUSN = %2 AND SHENGYUSHULIANG + %1 <= RUKUSHULIANG")
-                               .arg(shu(line.sl), shu(line.batch)),
-                           1, failure);
-            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + %1 WHERE MLSN = %2")
-                               .arg(shu(line.sl), shu(line.mlsn)),
+                               .arg(shu(line[1].toInt()), shu(line[2].toInt())),
                            1, failure);
         }
         ZhiXingBangDing(QStringLiteral(
@@ -536,7 +621,10 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                            + document,
                        issued.size(), failure);
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_KC_C2 WHERE CHUKUDANJUHAO = ") + document, issued.size(), failure);
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_KC_C1 WHERE CHUKUDANJUHAO = ") + document, 1, failure);
+        // Also when a slip took the document meanwhile.
+        ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_C1 C WHERE C.CHUKUDANJUHAO = :CHUKUDANJUHAO AND NOT ")
+                            + ofLiveSlip,
+                        values, 1, failure);
         // Its outcome does not decide the revocation.
         ShiFangChuKuZhuiSuMa(false, login, documentSN);
     });
@@ -559,62 +647,54 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
         return false;
 
     const QString failure = QStringLiteral("UPDATE G_KC_C1  ERROR");
+    const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
     QString text;
     const bool ok = XieRu(true, [&] {
-        // Marked first and only while still charged without stock-out: of two
-        // desks issuing the same slip, the second fails here.
+        const QVariant order = DuQuZhi(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = "
+                                                      ":SHOUFEIDANJUHAO"),
+                                       slipValue);
+        TChuKuMingXiBiao map;
+        bool anyStock = false;
+        for (const QVariantList& row : DuQu(QStringLiteral(" SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, "
+                                                        "A.DJ_K2, A.YPSFJY, A.YBLB ,B.LB_3MDLB FROM G_AE23_A2 A LEFT "
+                                                        "JOIN G_3MMX B ON A.MLSN=B.MLSN  WHERE SHOUFEIDANJUHAO = "
+                                                        ":SHOUFEIDANJUHAO"),
+                                         slipValue)) {
+            TChuKuMingXi line;
+            line.MLSN = row[1].toInt();
+            line.MC = row[2].toString();
+            line.GG = row[3].toString();
+            line.DW = row[4].toString();
+            line.SL = row[5].toInt();
+            line.JJ = 0.0;
+            line.SJ = row[6].toDouble();
+            line.YPSFJY = row[7].toBool();
+            line.YBLB = row[8].toString();
+            line.LB_3MDLB = row[9].toString();
+            anyStock = anyStock || kuCunLeiBie().contains(line.LB_3MDLB);
+            map.insert(row[0].toInt(), line);
+        }
+        if (anyStock) {
+            const QString type = order.toInt() >= 1 ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
+                                                    : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou;
+            const TJiLu8Lie& p = patient.first();
+            if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
+                                 HuoQuFuWuQiShiJian(), true)) {
+                text = queHuo(map);
+                throw RivaZedIre::T357_YouXiangMuKuCunBu;
+            }
+            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1 , R_LASTMODIFYTIME = FUN_NOW() "
+                                          "WHERE CHUKUDANJUHAO = %2")
+                               .arg(slip, shu(map.cbegin()->CHUKUDANJUHAO)),
+                           1, failure);
+        }
+        // Marked last (the slip comes after the stock in the lock order) and
+        // only while still charged without stock-out: of two desks issuing the
+        // same slip, the second fails here.
         ZhiXingJianCha(QStringLiteral("UPDATE  G_AE23_A1 SET YAOPINCAILIAOCHUKU = %1 , R_LASTMODIFYTIME = FUN_NOW() "
                                       "WHERE SHOUFEIDANJUHAO = %2 AND YAOPINCAILIAOCHUKU = %3")
                            .arg(sql::quoted(RivaZedIre::ChuKuFangShi_TongBuChuKu), slip,
                                 sql::quoted(RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu)),
-                       1, failure);
-        const QVariant order = ChaXunDanZhi(
-            QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = ") + slip,
-            QStringLiteral("INTEGER"));
-        TChuKuMingXiBiao map;
-        bool anyStock = false;
-        {
-            QSqlQuery q(LianJie());
-            q.setForwardOnly(true);
-            if (!q.exec(QStringLiteral(" SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, A.DJ_K2, A.YPSFJY, "
-                                       "A.YBLB ,B.LB_3MDLB FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN=B.MLSN "
-                                       " WHERE SHOUFEIDANJUHAO = ")
-                        + slip))
-                throw failure;
-            while (q.next()) {
-                TChuKuMingXi line;
-                line.MLSN = q.value(1).toInt();
-                line.MC = q.value(2).toString();
-                line.GG = q.value(3).toString();
-                line.DW = q.value(4).toString();
-                line.SL = q.value(5).toInt();
-                line.JJ = 0.0;
-                line.SJ = q.value(6).toDouble();
-                line.YPSFJY = q.value(7).toBool();
-                line.YBLB = q.value(8).toString();
-                line.LB_3MDLB = q.value(9).toString();
-                anyStock = anyStock || kuCunLeiBie().contains(line.LB_3MDLB);
-                map.insert(q.value(0).toInt(), line);
-            }
-        }
-        if (!anyStock)
-            return;
-        const QString type = order.toInt() >= 1 ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
-                                                : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou;
-        const TJiLu8Lie& p = patient.first();
-        if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
-                             HuoQuFuWuQiShiJian(), true)) {
-            for (const TChuKuMingXi& line : std::as_const(map)) {
-                if (!line.ChuKuChengGong)
-                    text += QStringLiteral("\n[%1]  %2(%3)  %4  <%5>  %6")
-                                .arg(line.LB_3MDLB, line.MC, line.GG, shu(line.SL), line.DW,
-                                     line.RE_CHUKUSHIBAIYUANYIN);
-            }
-            throw RivaZedIre::T357_YouXiangMuKuCunBu;
-        }
-        ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1 , R_LASTMODIFYTIME = FUN_NOW() WHERE "
-                                      "CHUKUDANJUHAO = %2")
-                           .arg(slip, shu(map.cbegin()->CHUKUDANJUHAO)),
                        1, failure);
     });
     if (!ok)
@@ -650,7 +730,12 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
                 ":RUKUSHULIANG,:SHENGYUSHULIANG,:JJ,:SJ,  :CHANPINPIHAO,:SHENGCHANRIQI,:YOUXIAORIQI ) ")))
             throw batchFailure;
         auto riQi = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>()); };
-        for (const TRuKuMingXi* line : lines) {
+        // Items in the lock order.
+        QList<TRuKuMingXi*> sorted = lines;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const TRuKuMingXi* a, const TRuKuMingXi* b) {
+            return a && b && a->MLSN < b->MLSN;
+        });
+        for (const TRuKuMingXi* line : std::as_const(sorted)) {
             // A new batch is untouched: it starts with all it received, and
             // the stock total rises by that same quantity.
             if (!line || line->RUKUSHULIANG <= 0 || line->SHENGYUSHULIANG != line->RUKUSHULIANG)
@@ -733,19 +818,21 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 throw failure;
             JiLuRuKuJiuCuo(lineSN, login, remark, true, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                            QVariant());
-            const QSqlRecord batch = ChaXunDanTiaoJiLu(
+            const QList<QVariantList> batch = DuQu(
                 QStringLiteral("SELECT COALESCE(RUKUDANJUHAO,0) AS RUKUDANJUHAO , COALESCE(RUKUSHULIANG,0) AS RKSL, "
                                "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = ")
                 + line);
             // Only a line of this document.
-            if (batch.isEmpty() || batch.value(0).toInt() != documentSN)
+            if (batch.isEmpty() || batch.first()[0].toInt() != documentSN)
                 throw failure;
+            // The item before its batch (the lock order); a batch drawn on
+            // meanwhile is not deleted, and the whole correction goes back.
+            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - %1 WHERE MLSN = %2")
+                               .arg(shu(batch.first()[1].toInt()), shu(batch.first()[2].toInt())),
+                           1, failure);
             ZhiXingJianCha(QStringLiteral(" DELETE FROM  G_KC_R2 WHERE RUKUSHULIANG = SHENGYUSHULIANG AND "
                                           "MINGXIJILUSN = ")
                                + line,
-                           1, failure);
-            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - %1 WHERE MLSN = %2")
-                               .arg(shu(batch.value(1).toInt()), shu(batch.value(2).toInt())),
                            1, failure);
             ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = %1 AND  NOT EXISTS( SELECT * "
                                       "FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = %1 ) ")
@@ -778,25 +865,26 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 const int quantity = RUKUSHULIANG.toInt(&number);
                 if (!number || quantity <= 0)
                     throw failure;
-                const QSqlRecord batch = ChaXunDanTiaoJiLu(
+                const QList<QVariantList> batch = DuQu(
                     QStringLiteral("SELECT COALESCE(RUKUSHULIANG,0) AS RKSL, COALESCE(SHENGYUSHULIANG,0) AS SYSL, "
                                    "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = %1 AND "
                                    "RUKUDANJUHAO = %2")
                         .arg(line, document));
                 if (batch.isEmpty())
                     throw failure;
-                const int received = batch.value(0).toInt();
-                const int remaining = batch.value(1).toInt();
+                const int received = batch.first()[0].toInt();
+                const int remaining = batch.first()[1].toInt();
                 const int issued = received - remaining;
                 if (quantity == received || quantity < issued)
                     throw failure;
-                // The issued quantity stays; a goods-out meanwhile makes it fail.
+                // The item before its batch (the lock order). The issued
+                // quantity stays; a goods-out meanwhile makes it fail.
+                ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (%1) WHERE MLSN = %2")
+                                   .arg(shu(qint64(quantity) - received), shu(batch.first()[2].toInt())),
+                               1, failure);
                 ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET RUKUSHULIANG = %1 , SHENGYUSHULIANG = %2 WHERE "
                                               "SHENGYUSHULIANG = %3 AND RUKUSHULIANG = %4 AND MINGXIJILUSN = %5")
                                    .arg(shu(quantity), shu(quantity - issued), shu(remaining), shu(received), line),
-                               1, failure);
-                ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (%1) WHERE MLSN = %2")
-                                   .arg(shu(qint64(quantity) - received), shu(batch.value(2).toInt())),
                                1, failure);
             } catch (const QString& text) {
                 throw text == BingFaChongTuWenBen() ? text : failure;

@@ -203,22 +203,15 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
             // values, so no character of a code reaches the statement text.
             QStringList present;
             QList<int> dropped;
-            {
-                QSqlQuery q(LianJie());
-                q.setForwardOnly(true);
-                q.prepare(QStringLiteral("SELECT MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 "
-                                         "WHERE RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN"));
-                q.bindValue(QStringLiteral(":RUKU_MINGXIJILUSN"), line.MINGXIJILUSN);
-                if (!q.exec())
-                    throw failure;
-                while (q.next()) {
-                    const QString code = q.value(1).toString();
-                    // A code already issued stays unless includeUsed.
-                    if (!wanted.contains(code) && (includeUsed || !q.value(2).toBool()))
-                        dropped << q.value(0).toInt();
-                    else
-                        present << code;
-                }
+            for (const QVariantList& row : DuQu(QStringLiteral("SELECT MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 "
+                                                            "WHERE RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN"),
+                                             {{QStringLiteral(":RUKU_MINGXIJILUSN"), line.MINGXIJILUSN}})) {
+                const QString code = row[1].toString();
+                // A code already issued stays unless includeUsed.
+                if (!wanted.contains(code) && (includeUsed || !row[2].toBool()))
+                    dropped << row[0].toInt();
+                else
+                    present << code;
             }
             for (const int row : std::as_const(dropped))
                 ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
@@ -246,17 +239,10 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
     const QString failure = QStringLiteral("update G_KC_R3 error!");
     return zhuiSuMaXieRu(this, ownTransaction, [&] {
         QList<QPair<int, QString>> issued;
-        {
-            QSqlQuery q(LianJie());
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
-                                     "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "));
-            q.bindValue(QStringLiteral(":CHUKU_DANJUHAO"), documentSN);
-            if (!q.exec())
-                throw failure;
-            while (q.next())
-                issued.append({q.value(1).toInt(), q.value(2).toString()});
-        }
+        for (const QVariantList& row : DuQu(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
+                                                        "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "),
+                                         {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}}))
+            issued.append({row[1].toInt(), row[2].toString()});
         ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = ") + QString::number(documentSN));
         // Free again only where no other goods-out still holds the code.
         for (const auto& code : std::as_const(issued))

@@ -2,6 +2,7 @@
 #include "TFireBirdDataModule.h"
 
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "SqlWenBen.h"
 #include "T3MLPinMuXinXi.h"
 #include "TDengLuHuiHua.h"
@@ -14,10 +15,10 @@ QString shu(const int value)
     return QString::number(value);
 }
 
-// Unit prices are kept to three decimals.
+// Unit prices are kept to three decimals, rounded like money.
 double danJia(const double value)
 {
-    return Glo_SiSheWuRu(value, 3);
+    return double(jine::suoFang(value, 3)) / 1000.0;
 }
 
 // Every place that refers to a catalogue item: an item is deleted only while

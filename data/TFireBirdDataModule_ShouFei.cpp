@@ -9,6 +9,7 @@
 #include "TDengLuHuiHua.h"
 #include "TShouFeiDanJiLu.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -50,9 +51,10 @@ qint64 zhengShu(const double& quantity)
     return static_cast<qint64>(std::llround(quantity));
 }
 
+// A unit price in thousandths, the scale it is stored with.
 qint64 haoJia(const double& price)
 {
-    return static_cast<qint64>(std::llround(price * 1000.0));
+    return jine::suoFang(price, 3);
 }
 
 } // namespace
@@ -111,26 +113,40 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
 bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const TDengLuHuiHua& login,
                                                const int& deductionSN, const bool& shanChu)
 {
-    const QString d = shu(deductionSN);
     const QString failure = QStringLiteral("SQL Error!");
+    // A deduction that paid a live charge slip or a live arrears repayment:
+    // its money comes back only with the revocation of that slip.
+    const QString paidSomething = QStringLiteral(
+        "((A.KOUFEIFANGSHI = :SHOUFEI AND EXISTS (SELECT 1 FROM G_AE23_A1 S WHERE S.SHOUFEIDANJUHAO = "
+        "A.GUANLIANDANJUHAO)) OR (A.KOUFEIFANGSHI = :HUIKUAN AND EXISTS (SELECT 1 FROM G_AE23_GR_HK H WHERE "
+        "H.MINGXIJILUSN = A.GUANLIANDANJUHAO)))");
+    const QVariantMap values{{QStringLiteral(":MINGXIJILUHAO"), deductionSN},
+                             {QStringLiteral(":SHOUFEI"), RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou},
+                             {QStringLiteral(":HUIKUAN"), RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou}};
     return XieRu(ownTransaction, [&] {
-        const QVariant patient = ChaXunDanZhi(
-            QStringLiteral("SELECT COALESCE(BINGRENSN,-1) AS BINGRENSN FROM G_AE22_A3 WHERE MINGXIJILUHAO =  ") + d,
-            QStringLiteral("INTEGER"));
-        if (!patient.isValid())
+        const QList<QVariantList> row = DuQu(QStringLiteral("SELECT COALESCE(A.BINGRENSN, -1), CASE WHEN ") + paidSomething
+                                              + QStringLiteral(" THEN 1 ELSE 0 END FROM G_AE22_A3 A WHERE "
+                                                               "A.MINGXIJILUHAO = :MINGXIJILUHAO"),
+                                          values);
+        if (row.isEmpty())
             throw failure;
         if (shanChu) {
-            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + d, 1, failure);
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + shu(deductionSN), 1,
+                           failure);
         } else {
+            if (row.first()[1].toInt() == 1)
+                throw QCoreApplication::translate("TFireBirdDataModule",
+                                                  "这笔预付费扣款已用于收费单或欠费回款,只能随收费单撤销退回");
             // A void deduction stays void with its first voider and time.
-            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET ZUOFEIBIAOZHI = TRUE, ZUOFEISHIJIAN = FUN_NOW(), "
-                                          "ZUOFEIZHESN = %1, R_LASTMODIFYTIME = FUN_NOW() WHERE MINGXIJILUHAO = %2 "
-                                          "AND (NOT ZUOFEIBIAOZHI)")
-                               .arg(login.USERSN)
-                               .arg(d),
-                           1, failure);
+            QVariantMap voidValues = values;
+            voidValues.insert(QStringLiteral(":ZUOFEIZHESN"), login.USERSN);
+            ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 A SET A.ZUOFEIBIAOZHI = TRUE, A.ZUOFEISHIJIAN = FUN_NOW(), "
+                                           "A.ZUOFEIZHESN = :ZUOFEIZHESN, A.R_LASTMODIFYTIME = FUN_NOW() WHERE "
+                                           "A.MINGXIJILUHAO = :MINGXIJILUHAO AND (NOT A.ZUOFEIBIAOZHI) AND NOT ")
+                                + paidSomething,
+                            voidValues, 1, failure);
         }
-        ZhiXingJianCha(kouKuanHeJiSQL(patient.toInt(), false), 1, failure);
+        ZhiXingJianCha(kouKuanHeJiSQL(row.first()[0].toInt(), false), 1, failure);
     });
 }
 
@@ -157,15 +173,23 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
             deductionSN = YuFuFeiKouKuan(false, patientSN, login.USERSN, jine::yuan(cents),
                                          RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou, QString(), false);
             if (deductionSN < 1)
-                throw failure;
+                throw RivaZedIre::T359_NiXuanZeBingRenYu;
         }
         // Only while the arrears are still what the caller read, compared as
         // exact NUMERIC amounts, and only a slip of this patient.
-        ZhiXingJianCha(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + %1, R_LASTMODIFYTIME = FUN_NOW() "
+        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + %1, R_LASTMODIFYTIME = FUN_NOW() "
                                       "WHERE SHOUFEIDANJUHAO = %2 AND BINGRENSN = %3 "
                                       "AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = %4")
-                           .arg(jine::wenBen(cents), shu(slipSN), shu(patientSN), jine::wenBen(owed)),
-                       1, failure);
+                           .arg(jine::wenBen(cents), shu(slipSN), shu(patientSN), jine::wenBen(owed)))
+            != 1)
+        {
+            // The slip is there: its arrears changed since they were read.
+            const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                                          ":SHOUFEIDANJUHAO AND BINGRENSN = :BINGRENSN"),
+                                           {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                                            {QStringLiteral(":BINGRENSN"), patientSN}});
+            throw there.toInt() > 0 ? BingFaChongTuWenBen() : failure;
+        }
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, R_GUID, "
                                        "R_LASTMODIFYTIME, CAOZUOYUANSN, HUIKUANSHIJIAN, FUKUAN_A2) VALUES "
                                        "(:MINGXIJILUSN, :SHOUFEIDANJUHAO, :A2K3, FUN_GENUUID_D(), FUN_NOW(), "
@@ -195,41 +219,42 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
                            + shu(yiZhuSN),
                        1, refused);
 
-        // What was priced: per item its whole quantity and list price.
+        // What was priced: per item (the charging windows price one line per
+        // item) its whole quantity, list price and executed price; the
+        // executed price carries every discount and special price.
         struct Line {
             qint64 quantity = 0;
             qint64 listPrice = 0;
+            qint64 price = 0;
+            bool operator!=(const Line& o) const
+            {
+                return quantity != o.quantity || listPrice != o.listPrice || price != o.price;
+            }
         };
         QHash<int, Line> priced;
         for (const TShouFeiDanMingXiJiLu* line : jiJiaMingXi) {
-            if (!line)
+            if (!line || priced.contains(line->MLSN))
                 throw refused;
-            Line& l = priced[line->MLSN];
-            l.quantity += line->SL;
-            l.listPrice = haoJia(line->DJ_K1);
+            priced.insert(line->MLSN, {line->SL, haoJia(line->DJ_K1), haoJia(line->DJ_K2)});
         }
-        // The order's chargeable lines as they are now: a doctor's save after
-        // the pricing changed them (a save still running conflicts with the
-        // claim above instead). Grouped by an expression, so the order's own
-        // index is used rather than a walk along the item index of all orders.
-        QHash<int, Line> now;
-        QSqlQuery q(LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
-            "SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * "
-            "A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) FROM G_YIZHU_A2 A "
-            "WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN + 0"));
-        q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
-        if (!q.exec())
+        // The order's chargeable lines as they are now, priced the same way: a
+        // doctor's save after the pricing changed them (a save still running
+        // conflicts with the claim above instead). Grouped by an expression, so
+        // the order's own index is used rather than a walk along the item
+        // index of all orders.
+        const QList<QVariantList> rows = DuQu(
+            QStringLiteral("SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * "
+                           "A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), "
+                           "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU "
+                           "* A.TIANSHU), 0) FROM G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = "
+                           ":YIZHUJILUSN GROUP BY A.MLSN + 0"),
+            {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}});
+        if (rows.size() != priced.size())
             throw refused;
-        while (q.next())
-            now.insert(q.value(0).toInt(), {zhengShu(q.value(1).toDouble()), haoJia(q.value(2).toDouble())});
-        q.clear();
-        if (now.size() != priced.size())
-            throw refused;
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            const auto p = priced.constFind(it.key());
-            if (p == priced.cend() || p->quantity != it->quantity || p->listPrice != it->listPrice)
+        for (const QVariantList& row : rows) {
+            const auto p = priced.constFind(row[0].toInt());
+            if (p == priced.cend()
+                || *p != Line{zhengShu(row[1].toDouble()), haoJia(row[2].toDouble()), haoJia(row[3].toDouble())})
                 throw refused;
         }
     });
@@ -326,12 +351,22 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
                                           "AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = %3")
                                .arg(slip, shu(yiZhuSN), shu(head.BINGRENSN)),
                            1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
+        // The personal part paid from the prepaid account is exactly the
+        // charge deduction that paid it, and only such a slip has one.
+        const QString deductionFailure = QStringLiteral("UPDATE G_AE22_A3 ERROR");
+        if ((head.FUKUAN_A2 == RivaZedIre::FuKuanA2_YuFuFeiDiKou) != (kouKuanSN > 0))
+            throw deductionFailure;
         if (kouKuanSN > 0)
-            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() "
-                                          "WHERE MINGXIJILUHAO = %2 AND BINGRENSN = %3 AND GUANLIANDANJUHAO = -1 "
-                                          "AND (NOT ZUOFEIBIAOZHI)")
-                               .arg(slip, shu(kouKuanSN), shu(head.BINGRENSN)),
-                           1, QStringLiteral("UPDATE G_AE22_A3 ERROR"));
+            ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = :SHOUFEIDANJUHAO, R_LASTMODIFYTIME "
+                                           "= FUN_NOW() WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND BINGRENSN = "
+                                           ":BINGRENSN AND GUANLIANDANJUHAO = -1 AND (NOT ZUOFEIBIAOZHI) AND "
+                                           "KOUFEIFANGSHI = :KOUFEIFANGSHI AND JINE_K2 = ")
+                                + jine::wenBen(a2k3),
+                            {{QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
+                             {QStringLiteral(":MINGXIJILUHAO"), kouKuanSN},
+                             {QStringLiteral(":BINGRENSN"), head.BINGRENSN},
+                             {QStringLiteral(":KOUFEIFANGSHI"), RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou}},
+                            1, deductionFailure);
 
         // No active membership is no failure.
         JiSuanHuiYuanJiFen(false, head.BINGRENSN);
@@ -353,13 +388,14 @@ void TFireBirdDataModule::FenTanLieBiaoJinE(const double& listTotal, const doubl
                                             const double& personalPayable, const double& otherPayable,
                                             double& personalList, double& otherList)
 {
-    if (Glo_ShuZhiXiangDeng(payableTotal, 0.0)) {
-        personalList = Glo_SiSheWuRu(listTotal, 2);
-        otherList = 0.0;
-        return;
-    }
-    personalList = Glo_SiSheWuRu(personalPayable / payableTotal * listTotal, 2);
-    otherList = Glo_SiSheWuRu(listTotal * (otherPayable / payableTotal), 2);
+    // In whole cents: the other payer's share, and the personal part as the
+    // rest, so the two always add up to the list total.
+    const qint64 total = jine::fen(listTotal);
+    const qint64 payable = jine::fen(payableTotal);
+    Q_UNUSED(personalPayable);
+    const qint64 other = payable == 0 ? 0 : jine::fenTan(total, jine::fen(otherPayable), payable);
+    personalList = jine::yuan(total - other);
+    otherList = jine::yuan(other);
 }
 
 // ---- revocation of a charge slip ----
@@ -374,54 +410,59 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
     if (!exists.isValid() || exists.toInt() < 1)
         return false;
     const QString failure = QStringLiteral("Error Message");
-    auto numbers = [this](const QString& sql) {
+    const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
+    auto numbers = [&](const QString& sql, const QVariantMap& values) {
         QList<int> out;
-        for (const TJiLu8Lie& row : ChaXunDuoHangJiLu(sql))
+        for (const QVariantList& row : DuQu(sql, values))
             out << row[0].toInt();
         return out;
     };
 
+    // The rows go in the module's lock order: prepaid account, order, stock,
+    // slip, membership.
     return XieRu(ownTransaction, [&] {
-        const QVariant patient = ChaXunDanZhi(
-            QStringLiteral("SELECT BINGRENSN FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip, QStringLiteral("INTEGER"));
+        const QVariant patient = DuQuZhi(QStringLiteral("SELECT BINGRENSN FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                                        ":SHOUFEIDANJUHAO"),
+                                         slipValue);
 
-        // Every goods-out document issued for the slip (a slip has at most one).
-        for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1 "
-                                                         "ORDER BY CHUKUDANJUHAO")
-                                              .arg(slip))) {
-            if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu))
+        // The deduction that paid the slip, and the live ones that paid its
+        // repayments.
+        QVariantMap kinds = slipValue;
+        kinds.insert(QStringLiteral(":SHOUFEI"), RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou);
+        kinds.insert(QStringLiteral(":HUIKUAN"), RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou);
+        const QList<int> deductions
+            = numbers(QStringLiteral("SELECT MINGXIJILUHAO FROM G_AE22_A3 WHERE KOUFEIFANGSHI = :SHOUFEI AND "
+                                     "GUANLIANDANJUHAO = :SHOUFEIDANJUHAO UNION ALL SELECT A.MINGXIJILUHAO FROM "
+                                     "G_AE22_A3 A INNER JOIN G_AE23_GR_HK B ON A.GUANLIANDANJUHAO = B.MINGXIJILUSN "
+                                     "WHERE (NOT A.ZUOFEIBIAOZHI) AND A.KOUFEIFANGSHI = :HUIKUAN AND "
+                                     "B.SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO ORDER BY 1"),
+                      kinds);
+        for (const int deduction : deductions) {
+            if (!ZuoFeiYuFuFeiKouKuan(false, login, deduction, true))
                 throw failure;
         }
-        for (const int order : numbers(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = ")
-                                       + slip)) {
+        for (const int order : numbers(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = "
+                                                      ":SHOUFEIDANJUHAO"),
+                                       slipValue)) {
             ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIBIAOZHI = FALSE, "
                                           "SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = %1 AND SHOUFEIDANJUHAO = %2")
                                .arg(shu(order), slip),
                            1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
         }
-        for (const int deduction :
-             numbers(QStringLiteral("SELECT MINGXIJILUHAO FROM G_AE22_A3 WHERE KOUFEIFANGSHI = %1 AND "
-                                    "GUANLIANDANJUHAO = %2 ORDER BY MINGXIJILUHAO")
-                         .arg(sql::quoted(RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou), slip))) {
-            if (!ZuoFeiYuFuFeiKouKuan(false, login, deduction, true))
-                throw failure;
-        }
-        for (const int deduction : numbers(
-                 QStringLiteral("SELECT A.MINGXIJILUHAO FROM G_AE22_A3 A INNER JOIN G_AE23_GR_HK B ON "
-                                "A.GUANLIANDANJUHAO = B.MINGXIJILUSN WHERE (NOT A.ZUOFEIBIAOZHI) AND "
-                                "A.KOUFEIFANGSHI = %1 AND B.SHOUFEIDANJUHAO = %2 ORDER BY A.MINGXIJILUHAO")
-                     .arg(sql::quoted(RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou), slip))) {
-            if (!ZuoFeiYuFuFeiKouKuan(false, login, deduction, true))
+        // Every goods-out document issued for the slip (a slip has at most one).
+        for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = "
+                                                         ":SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),
+                                          slipValue)) {
+            if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
                 throw failure;
         }
         ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HK WHERE SHOUFEIDANJUHAO = ") + slip);
         ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = ") + slip);
 
-        const QVariant lineCount = ChaXunDanZhi(
-            QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + slip,
-            QStringLiteral("INTEGER"));
-        if (!lineCount.isValid())
-            throw failure;
+        const int lineCount = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = "
+                                                     ":SHOUFEIDANJUHAO"),
+                                      slipValue)
+                                  .toInt();
         if (archive) {
             ZhiXingBangDing(
                 QStringLiteral(
@@ -445,9 +486,9 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                           "GG, DW, SL, DJ_K1, DJ_K2, YPSFJY, YBLB FROM G_AE23_A2 WHERE "
                                           "SHOUFEIDANJUHAO = ")
                                + slip,
-                           lineCount.toInt(), QStringLiteral("INSERT G_AE23_A2T2 ERROR"));
+                           lineCount, QStringLiteral("INSERT G_AE23_A2T2 ERROR"));
         }
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + slip, lineCount.toInt(),
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + slip, lineCount,
                        QStringLiteral("DELETE G_AE23_A2 ERROR"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip, 1,
                        QStringLiteral("DELETE G_AE23_A1 ERROR"));

@@ -2,11 +2,13 @@
 // granule numbering of herbal lines and the herb copy into a recipe.
 #include "TFireBirdDataModule.h"
 
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "SqlWenBen.h"
 #include "TDengLuHuiHua.h"
 #include "TYiZhuMingXiJiLu.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -48,27 +50,20 @@ void keLiPeiYao(TFireBirdDataModule* dm, const int yiZhuSN)
         double danJia;
     };
     QList<Hang> hang;
-    {
-        QSqlQuery q(dm->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT MINGXIJILUSN, YONGLIANG, PINDU, TIANSHU, YONGFA, DANJIA_K2 FROM G_YIZHU_A2"
+    for (const QVariantList& row :
+         dm->DuQu(QStringLiteral("SELECT MINGXIJILUSN, YONGLIANG, PINDU, TIANSHU, YONGFA, DANJIA_K2 FROM G_YIZHU_A2"
                                  " WHERE (NOT SHIFOUZIBEI) AND FENLEI = :FENLEI AND YIZHUJILUSN = :YIZHUJILUSN"
-                                 " ORDER BY ZUNEIPAIXUHAO ASC"));
-        q.bindValue(QStringLiteral(":FENLEI"), caoYao);
-        q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
-        if (!q.exec())
-            throw failure;
-        while (q.next()) {
-            hang.append({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toInt(),
-                         q.value(4).toString().trimmed(), q.value(5).toDouble()});
-        }
-    }
+                                 " ORDER BY ZUNEIPAIXUHAO ASC"),
+                  {{QStringLiteral(":FENLEI"), caoYao}, {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}))
+        hang.append({row[0].toInt(), row[1].toDouble(), row[2].toDouble(), row[3].toInt(),
+                     row[4].toString().trimmed(), row[5].toDouble()});
 
     int k = 0;
-    double danJiJiaGe = 0.0;
+    // In thousandths, the scale of the prices and of the dose price.
+    qint64 danJiJiaGe = 0;
     for (const Hang& h : hang) {
         // The dose price counts whole doses and whole administrations.
-        danJiJiaGe += std::round(h.yongLiang) * std::round(h.pinDu) * h.danJia;
+        danJiJiaGe += std::llround(h.yongLiang) * std::llround(h.pinDu) * jine::suoFang(h.danJia, 3);
         ++k;
         dm->ZhiXingBangDing(QStringLiteral("UPDATE G_YIZHU_A2 SET PEIYAO_KELI_XUHAO = :PEIYAO_KELI_XUHAO WHERE"
                                            " (NOT SHIFOUZIBEI) AND MINGXIJILUSN = :MINGXIJILUSN"),
@@ -82,7 +77,7 @@ void keLiPeiYao(TFireBirdDataModule* dm, const int yiZhuSN)
          you ? sql::text(hang.last().yongFa) : kong(QMetaType::fromType<QString>())},
         {QStringLiteral(":PEIYAO_KELI_FUSHU"), you ? QVariant(hang.last().tianShu) : kong(QMetaType::fromType<int>())},
         {QStringLiteral(":PEIYAO_KELI_DAISHU"), you ? QVariant(1) : kong(QMetaType::fromType<int>())},
-        {QStringLiteral(":PEIYAO_KELI_DANJIJIAGE"), you ? QVariant(danJiJiaGe) : kong(QMetaType::fromType<double>())},
+        {QStringLiteral(":PEIYAO_KELI_DANJIJIAGE"), you ? QVariant(double(danJiJiaGe) / 1000.0) : kong(QMetaType::fromType<double>())},
         {QStringLiteral(":PEIYAO_KELI_XIANGMUSHULIANG"), you ? QVariant(k) : kong(QMetaType::fromType<int>())},
         {QStringLiteral(":YIZHUJILUSN"), yiZhuSN},
     };
@@ -307,7 +302,7 @@ bool TFireBirdDataModule::BaoCunShenQingDanBingShiZhaiYao(const TDengLuHuiHua&, 
     });
 }
 
-int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua&, const int& recipeSN, const int& yiZhuSN)
+int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const int& recipeSN, const int& yiZhuSN)
 {
     const QString recipe = shu(recipeSN);
     const QString herbal = QStringLiteral("FENLEI = %1 AND YIZHUJILUSN = %2")
@@ -322,10 +317,14 @@ int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua&, const int& re
             written = count.toInt();
             return;
         }
-        // The recipe must still be there, or its new lines would belong to nothing.
-        ZhiXingJianCha(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN = ")
-                           + recipe,
-                       1, QStringLiteral("update G_GERENDINGZHI_A2_B1 error"));
+        // Only into the operator's own recipe that is still there (a common
+        // order item keeps its single line).
+        ZhiXingJianCha(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN = %1"
+                                      " AND USERSN = %2 AND SHIFOUZHONGYAO")
+                           .arg(recipe, shu(login.USERSN)),
+                       1,
+                       QCoreApplication::translate("TFireBirdDataModule",
+                                                   "只能复制到自己的中药验方,不能复制到别人的验方或常用医嘱条目"));
         ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = %1 AND MLSN IN"
                                   " (SELECT MLSN FROM G_YIZHU_A2 WHERE %2)")
                        .arg(recipe, herbal));

@@ -3,7 +3,10 @@
 
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
+#include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -67,9 +70,11 @@ bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN,
 bool TFireBirdDataModule::ZuoFeiYuFuFeiJiaoNa(const int& patientSN, const int& userSN, const int& paymentSN)
 {
     return XieRu(true, [&] {
-        // Only a payment of this patient's own account.
+        // Only a live payment of this patient's own account: a second void
+        // keeps who voided it first and when.
         ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A2 SET ZUOFEIBIAOZHI = TRUE, ZUOFEIZHESN = %1, "
-                                      "ZUOFEISHIJIAN = FUN_NOW() WHERE MINGXIJILUHAO = %2 AND BINGRENSN = %3")
+                                      "ZUOFEISHIJIAN = FUN_NOW() WHERE MINGXIJILUHAO = %2 AND BINGRENSN = %3 "
+                                      "AND (NOT ZUOFEIBIAOZHI)")
                            .arg(userSN)
                            .arg(paymentSN)
                            .arg(patientSN),
@@ -128,6 +133,16 @@ bool TFireBirdDataModule::JiuCuoShouFeiDan(const TDengLuHuiHua& login, const int
         "CAST(:KESHISN_2 AS INTEGER) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip;
 
     return XieRu(true, [&] {
+        // Money paid from the prepaid account stays tied to its deduction:
+        // the personal method cannot be corrected to or from it.
+        if (personalMethod.isValid()) {
+            const QVariant now = DuQuZhi(QStringLiteral("SELECT FUKUAN_A2 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
+                                         + slip);
+            const QString prepaid = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
+            if (now.isValid() && (now.toString() == prepaid) != (personalMethod.toString() == prepaid))
+                throw QCoreApplication::translate("TFireBirdDataModule",
+                                                  "预付费抵扣的收费单不能改为其他付款方式,其他付款方式也不能改为预付费抵扣");
+        }
         ZhiXingBangDing(log, logValues, 1, QStringLiteral("INSERT G_AE23_A1_A1 ERROR"));
         ZhiXingBangDing(update, updateValues, 1, QStringLiteral("UPDATE G_AE23_A1 ERROR"));
     });
@@ -144,12 +159,17 @@ bool TFireBirdDataModule::HeXiaoQianFei(const TDengLuHuiHua& login, const int& s
     return XieRu(true, [&] {
         // Adds to what was written off before, and only while the arrears are
         // still exactly the amount the caller read (NUMERIC comparison).
-        ZhiXingJianCha(QStringLiteral("UPDATE G_AE23_A1 SET R_LASTMODIFYTIME = FUN_NOW(), XJ_A2K4 = XJ_A2K4 + %1 "
+        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET R_LASTMODIFYTIME = FUN_NOW(), XJ_A2K4 = XJ_A2K4 + %1 "
                                       "WHERE SHOUFEIDANJUHAO = %2 AND 0 < XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) "
                                       "AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = %1")
                            .arg(a)
-                           .arg(slipSN),
-                       1, QStringLiteral("Error Message"));
+                           .arg(slipSN))
+            != 1) {
+            // The slip is there: its arrears changed since they were read.
+            const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
+                                           + QString::number(slipSN));
+            throw there.toInt() > 0 ? BingFaChongTuWenBen() : QStringLiteral("Error Message");
+        }
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, R_GUID, R_LASTMODIFYTIME, "
                                        "CAOZUOYUANSN, HEXIAOSHIJIAN) VALUES (:SHOUFEIDANJUHAO, :A2K4, "
                                        "FUN_GENUUID_D(), FUN_NOW(), :CAOZUOYUANSN, FUN_NOW())"),

@@ -439,19 +439,21 @@ void TestBingFa::supplementaryIssueVsDispensing()
     dispensing << QStringLiteral("UPDATE G_AE23_A1 SET YAOPINCAILIAOCHUKU = '同步出库' WHERE SHOUFEIDANJUHAO = %1 AND "
                                  "YAOPINCAILIAOCHUKU = '仅收费不出库'")
                       .arg(slip);
-    OtherDesk desk2(m_db->path(), dispensing, QStringLiteral("UPDATE  G_AE23_A1"));
+    OtherDesk desk2(m_db->path(), dispensing, QStringLiteral("UPDATE G_3MMX"));
     QString shortage;
     const bool issued = dm()->ShouFeiDanBuChongChuKu(m_login, slip, shortage);
     QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
     QVERIFY(!issued);
-    QCOMPARE(shortage, QString());
+    // The item it waited for changed: its line says so.
+    QVERIFY2(shortage.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(shortage));
     QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")), QStringList{QStringLiteral("8001")});
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 9);
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()
 {
-    TFireBirdDataModule::SheZhiDengDaiXianShi(400);
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
     QString error;
     // Another desk holds the order (never letting go while this one waits).
     {
@@ -467,7 +469,7 @@ void TestBingFa::heldRowsEndInTheWaitLimit()
         QCOMPARE(desk2.finish(), QString());
         QCOMPARE(slip, -1);
         QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
-        QVERIFY2(ms >= 350 && ms < 5000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 500 && ms < 5000, qPrintable(QString::number(ms)));
     }
     QCOMPARE(balance(501), 10000);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
@@ -482,7 +484,7 @@ void TestBingFa::heldRowsEndInTheWaitLimit()
         QCOMPARE(desk2.finish(), QString());
         QVERIFY(!revoked);
         QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
-        QVERIFY2(ms >= 350 && ms < 5000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 500 && ms < 5000, qPrintable(QString::number(ms)));
     }
     // The connection works on as before.
     QVERIFY2(charge(m_login, orderCharge(), &error) > 0, qPrintable(error));

@@ -29,6 +29,8 @@ private slots:
     void namedBatchLineVerdicts_data();
     void namedBatchLineVerdicts();
     void namedBatchesWithoutStockLine();
+    void expiredBatchGoesOnlyAsWriteOffOrReturn_data();
+    void expiredBatchGoesOnlyAsWriteOffOrReturn();
     void namedBatchStatementFailures_data();
     void namedBatchStatementFailures();
 
@@ -253,6 +255,46 @@ void TestChuKu::namedBatchesWithoutStockLine()
     QCOMPARE(lines.size(), request.size());
     QCOMPARE(lines.value(1).RE_CHUKUSHIBAIYUANYIN, QString());
     QCOMPARE(sequence(), drawn);
+}
+
+void TestChuKu::expiredBatchGoesOnlyAsWriteOffOrReturn_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("expiredGoes");
+    QTest::newRow("transfer to a department") << RivaZedIre::ChuKuLeiXing_DiaoBoChuKu << false;
+    QTest::newRow("sale at the desk") << RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou << false;
+    QTest::newRow("dispensing an order by scanned codes") << RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu << false;
+    QTest::newRow("write-off") << RivaZedIre::ChuKuLeiXing_ShiWuBaoSun << true;
+    QTest::newRow("return to the supplier") << RivaZedIre::ChuKuLeiXing_GongHuoShangTuiHuo << true;
+}
+
+void TestChuKu::expiredBatchGoesOnlyAsWriteOffOrReturn()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, expiredGoes);
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    QVERIFY(addBatch(9001, 9105, 20001, 4, yesterday) && addBatch(9001, 9106, 20001, 4, QDate::currentDate()));
+    const QStringList before = snapshot();
+    auto issue = [&](TChuKuMingXiBiao& lines) {
+        return dm()->ZhiDingPiCiChuKu(true, m_login, lines, type, 501, QStringLiteral("张三"), QVariant(), 7,
+                                      QDateTime(QDate(2024, 5, 6), QTime(9, 0)), true);
+    };
+    // A batch that expires today still goes out.
+    TChuKuMingXiBiao today{{9106, line(20001, xiYao, 1)}};
+    QVERIFY(issue(today));
+    TChuKuMingXiBiao lines{{9105, line(20001, xiYao, 2)}};
+    QCOMPARE(issue(lines), expiredGoes);
+    if (expiredGoes) {
+        QCOMPARE(count(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9105")), 2);
+        return;
+    }
+    // The refusal names the batch and its expiry date.
+    QVERIFY(!lines.value(9105).ChuKuChengGong);
+    QCOMPARE(lines.value(9105).RE_CHUKUSHIBAIYUANYIN,
+             QStringLiteral("批次 9105 (批号 P9105) 已于 %1 过期,只能报损或退回供货商")
+                 .arg(yesterday.toString(QStringLiteral("yyyy-MM-dd"))));
+    QCOMPARE(count(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9105")), 4);
+    QVERIFY(snapshot() != before);
 }
 
 void TestChuKu::namedBatchStatementFailures_data()

@@ -1,5 +1,6 @@
 #include "support/ModuleDatabase.h"
 
+#include "DengDaiXianShi.h"
 #include "Glo_FanYi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -32,6 +33,8 @@ private slots:
     void joinedFailurePassesToTheCaller();
     void joinedFailureCanBeReturned();
     void ownTransactionNeverJoinsAnOpenOne();
+    void readsInsideAWriteThrow();
+    void writesReadCommittedWithTheWaitLimit();
     void secondWorkstationSeesCommittedWrites();
 
     void rightCatalogueRebuild();
@@ -303,6 +306,72 @@ void TestDataModule::ownTransactionNeverJoinsAnOpenOne()
     // The caller's transaction is untouched and still its own to roll back.
     QVERIFY(conn.rollback());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '己'")), 0);
+}
+
+void TestDataModule::readsInsideAWriteThrow()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    const QString bad = QStringLiteral("SELECT NOPE FROM G_AE02_A1");
+    // Outside a write a failed read gives the neutral result ...
+    QVERIFY(dm()->ChaXunDuoHangJiLu(bad).isEmpty());
+    QVERIFY(!dm()->ChaXunDanZhi(bad, QStringLiteral("INTEGER")).isValid());
+    QVERIFY(dm()->ChaXunDanTiaoJiLu(bad).isEmpty());
+    // ... inside one it fails the write, which changes nothing.
+    const std::function<void()> reads[] = {
+        [&] { dm()->ChaXunDuoHangJiLu(bad); },
+        [&] { dm()->ChaXunDanZhi(bad, QStringLiteral("INTEGER")); },
+        [&] { dm()->ChaXunDanTiaoJiLu(bad); },
+        [&] { dm()->DuQu(bad); },
+    };
+    for (const auto& read : reads) {
+        QVERIFY(!dm()->XieRu(true, [&] {
+            dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1"));
+            read();
+        }));
+        QVERIFY(TFireBirdDataModule::ShangCiShiBaiYuanYin().contains(QStringLiteral("NOPE")));
+    }
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '壬'")), 0);
+    // The write's own read: rows with bound values, an empty list for none.
+    QVariant name;
+    QVERIFY(dm()->XieRu(true, [&] {
+        name = dm()->DuQuZhi(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = :DEPTSN"),
+                             {{QStringLiteral(":DEPTSN"), 1}});
+        if (!dm()->DuQu(QStringLiteral("SELECT 1 FROM G_AE02_A1 WHERE DEPTSN = -7")).isEmpty())
+            throw QStringLiteral("a row where there is none");
+    }));
+    QVERIFY(!name.toString().isEmpty());
+}
+
+void TestDataModule::writesReadCommittedWithTheWaitLimit()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QVERIFY(DengDaiXianShi::youXianShi(dm()->LianJie()));
+    TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
+    QSqlDatabase other = db.connect(QStringLiteral("workstation-2"));
+    QVERIFY(dm()->XieRu(true, [&] {
+        // What the module's transaction is: read committed, waiting 3 s.
+        const QVariantList t = dm()->DuQu(QStringLiteral("SELECT MON$ISOLATION_MODE, MON$LOCK_TIMEOUT, MON$READ_ONLY FROM "
+                                                      "MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION"))
+                                .value(0);
+        QCOMPARE(t[0].toInt(), 2); // read committed, record versions
+        QCOMPARE(t[1].toInt(), 3);
+        QCOMPARE(t[2].toInt(), 0);
+        // It sees what another workstation commits meanwhile.
+        QSqlQuery w(other);
+        if (!w.exec(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '癸' WHERE DEPTSN = 1")))
+            throw w.lastError().text();
+        if (dm()->DuQuZhi(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = 1")).toString()
+            != QStringLiteral("癸"))
+            throw QStringLiteral("not read committed");
+    }));
+    // Composing callers begin the same kind; a second begin is refused.
+    QVERIFY(dm()->KaiShiShiWu());
+    QVERIFY(!dm()->KaiShiShiWu());
+    QVERIFY(!dm()->XieRu(true, [] {}));
+    QVERIFY(dm()->LianJie().rollback());
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
 }
 
 void TestDataModule::secondWorkstationSeesCommittedWrites()

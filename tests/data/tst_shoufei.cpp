@@ -1,7 +1,9 @@
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
+#include "JinE.h"
 #include "RivaZedIre.h"
+#include "support/Invariants.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TShouFeiDanJiLu.h"
@@ -29,16 +31,21 @@ private slots:
     void deduction();
     void deductionRowAndReversal();
     void reversalRefusals();
+    void paidDeductionsAreNotVoidedAlone();
+    void moneyRoundsOnTheDecimalValue_data();
+    void moneyRoundsOnTheDecimalValue();
     void joinedDeductionFailurePassesOn();
 
     void repayment_data();
     void repayment();
     void repaymentFromPrepaidIsOneTransaction();
+    void repaymentAndWriteOffSayWhy();
     void threeDecimalArrearsCanBeSettled();
 
     void slipWritesHeadAndLines();
     void slipRefusesBadLinksAndAmounts_data();
     void slipRefusesBadLinksAndAmounts();
+    void invariantsHoldThePrepaidPart();
     void memberPoints();
     void specialPrice();
     void listTotalSplit_data();
@@ -53,6 +60,7 @@ private slots:
     void revokeSlipWithRepaymentsAndWriteOff();
     void revokeSlipWithoutLines();
     void revokeFailureLeavesEverything();
+    void revokeStopsOnAFailedRead();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -298,6 +306,73 @@ void TestShouFei::joinedDeductionFailurePassesOn()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A3")), 0);
 }
 
+void TestShouFei::paidDeductionsAreNotVoidedAlone()
+{
+    QVERIFY(openAccount(501, QStringLiteral("100.00")));
+    Charge c;
+    c.patient = 501;
+    c.method = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
+    c.lines = {{20003, QStringLiteral("诊疗"), 2, 30.0, 30.0}};
+    c.paid = 40.0;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, slip, 20.0, 15.0, RivaZedIre::FuKuanA2_YuFuFeiDiKou));
+    const int manual = dm()->YuFuFeiKouKuan(true, 501, 7, 5.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(),
+                                            false);
+    QCOMPARE(balance(501), 10000 - 4000 - 1500 - 500);
+    const QStringList before = snapshot();
+
+    // The money that paid the slip and its repayment comes back only with
+    // the slip's revocation; a deduction made by hand is voided as ever.
+    const QString refusal = QStringLiteral("这笔预付费扣款已用于收费单或欠费回款,只能随收费单撤销退回");
+    for (const QString& kind : {RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou,
+                                RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou}) {
+        const int deduction = scalar(QStringLiteral("SELECT MINGXIJILUHAO FROM G_AE22_A3 WHERE KOUFEIFANGSHI = '%1'")
+                                         .arg(kind))
+                                  .toInt();
+        QVERIFY(!dm()->ZuoFeiYuFuFeiKouKuan(true, m_login, deduction, false));
+        QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), refusal);
+    }
+    QCOMPARE(snapshot(), before);
+    QVERIFY(dm()->ZuoFeiYuFuFeiKouKuan(true, m_login, manual, false));
+    QCOMPARE(balance(501), 10000 - 4000 - 1500);
+    QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
+    QCOMPARE(balance(501), 10000);
+}
+
+void TestShouFei::moneyRoundsOnTheDecimalValue_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<qint64>("cents");
+    // The doubles of 1.005 and 2.675 lie just below them; 0.1 + 0.2 just above 0.3.
+    QTest::newRow("1.005") << 1.005 << qint64(101);
+    QTest::newRow("2.675") << 2.675 << qint64(268);
+    QTest::newRow("-1.005") << -1.005 << qint64(-101);
+    QTest::newRow("1.0049") << 1.0049 << qint64(100);
+    QTest::newRow("99.995") << 99.995 << qint64(10000);
+    QTest::newRow("0.1 + 0.2") << (0.1 + 0.2) << qint64(30);
+    QTest::newRow("0.004") << 0.004 << qint64(0);
+    QTest::newRow("-0.005") << -0.005 << qint64(-1);
+    QTest::newRow("a price times a quantity") << (3 * 0.335) << qint64(101);
+    QTest::newRow("large") << 123456789012.345 << qint64(12345678901235);
+}
+
+void TestShouFei::moneyRoundsOnTheDecimalValue()
+{
+    QFETCH(double, amount);
+    QFETCH(qint64, cents);
+    QCOMPARE(jine::fen(amount), cents);
+    // Stored as rounded: a deduction of the amount takes exactly those cents.
+    if (cents > 0 && cents < 10000) {
+        QVERIFY(openAccount(501, QStringLiteral("100.00")));
+        QVERIFY(dm()->YuFuFeiKouKuan(true, 501, 7, amount, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(),
+                                     false)
+                > 0);
+        QCOMPARE(balance(501), 10000 - cents);
+    }
+}
+
 // ---- arrears repayment ----
 
 void TestShouFei::repayment_data()
@@ -381,19 +456,37 @@ void TestShouFei::repaymentFromPrepaidIsOneTransaction()
     QCOMPARE(balance(501), 5000);
 }
 
+void TestShouFei::repaymentAndWriteOffSayWhy()
+{
+    QVERIFY(openAccount(501, QStringLiteral("5.00")));
+    insertSlip(3001, 501, QStringLiteral("100.00"), QStringLiteral("60.00"));
+    QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, 3001, 40.0, 10.0, QStringLiteral("现金")));
+    const QStringList before = snapshot();
+    // Another desk's repayment changed the arrears since 40.00 was read.
+    QVERIFY(!dm()->QianFeiHuiKuan(m_login, 501, 3001, 40.0, 20.0, QStringLiteral("现金")));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QVERIFY(!dm()->HeXiaoQianFei(m_login, 3001, 40.0));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    // The prepaid account holds too little.
+    QVERIFY(!dm()->QianFeiHuiKuan(m_login, 501, 3001, 30.0, 20.0, RivaZedIre::FuKuanA2_YuFuFeiDiKou));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), RivaZedIre::T359_NiXuanZeBingRenYu);
+    QCOMPARE(snapshot(), before);
+}
+
 void TestShouFei::threeDecimalArrearsCanBeSettled()
 {
     // Amounts with three decimals: the slip stores them rounded to the cent
-    // (2.675 is 2.68, as its product with 100 shows), and the repayment and
-    // the write-off compare the same rounded amounts with what is stored, so
-    // the arrears can always be settled to zero.
+    // on their decimal value (2.675 is 2.68, 1.005 is 1.01 although the double
+    // lies below it), and the repayment and the write-off compare the same
+    // rounded amounts with what is stored, so the arrears can always be
+    // settled to zero.
     QVERIFY(dm()->ShengChengShouFeiDan(true, head(3001, 501, 2.675, 0.5), {}, -1, -1, -1));
     QCOMPARE(cents(QStringLiteral("SELECT XJ_A2K2 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 3001")), 268);
     const QString arrears = QStringLiteral("SELECT XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 3001");
     QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, 3001, scalar(arrears).toDouble(), 1.005, QStringLiteral("现金")));
-    QCOMPARE(outstanding(3001), 118);
+    QCOMPARE(outstanding(3001), 117);
     QVERIFY(dm()->QianFeiHuiKuan(m_login, 501, 3001, scalar(arrears).toDouble(), 0.175, QStringLiteral("现金")));
-    QCOMPARE(outstanding(3001), 100);
+    QCOMPARE(outstanding(3001), 99);
     QVERIFY(dm()->HeXiaoQianFei(m_login, 3001, scalar(arrears).toDouble()));
     QCOMPARE(outstanding(3001), 0);
 }
@@ -444,6 +537,11 @@ void TestShouFei::slipRefusesBadLinksAndAmounts_data()
     QTest::newRow("order of another patient") << "foreign order" << "UPDATE G_YIZHU_A1 ERROR";
     QTest::newRow("deduction of another patient") << "foreign deduction" << "UPDATE G_AE22_A3 ERROR";
     QTest::newRow("deduction linked already") << "linked deduction" << "UPDATE G_AE22_A3 ERROR";
+    // The prepaid part is exactly the charge deduction that paid it.
+    QTest::newRow("prepaid without its deduction") << "no deduction" << "UPDATE G_AE22_A3 ERROR";
+    QTest::newRow("deduction of another amount") << "short deduction" << "UPDATE G_AE22_A3 ERROR";
+    QTest::newRow("deduction of a cash slip") << "cash slip" << "UPDATE G_AE22_A3 ERROR";
+    QTest::newRow("manual deduction") << "manual deduction" << "UPDATE G_AE22_A3 ERROR";
     QTest::newRow("line of another slip") << "line" << "INSERT G_AE23_A2 ERROR";
     QTest::newRow("paid more than payable") << "overpaid" << "INSERT G_AE23_A1 ERROR";
     QTest::newRow("negative payable") << "negative" << "INSERT G_AE23_A1 ERROR";
@@ -470,12 +568,24 @@ void TestShouFei::slipRefusesBadLinksAndAmounts()
     QVERIFY(addOrder(6001, 501, {{1, 20001, QStringLiteral("1"), 1, 1, QStringLiteral("10"), QStringLiteral("10")}}));
     QVERIFY(addOrder(6002, 502, {{2, 20001, QStringLiteral("1"), 1, 1, QStringLiteral("10"), QStringLiteral("10")}}));
     QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE WHERE YIZHUJILUSN = 6002")));
-    const int own = dm()->YuFuFeiKouKuan(true, 501, 7, 1.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false);
-    const int foreign
-        = dm()->YuFuFeiKouKuan(true, 502, 7, 1.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false);
+    const QString charging = RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou;
+    auto deduct = [&](int patient, double amount, const QString& kind) {
+        return dm()->YuFuFeiKouKuan(true, patient, 7, amount, kind, QString(), false);
+    };
+    // Slip 2999 was paid 1.00 from the prepaid account.
+    const int own = deduct(501, 1.0, charging);
     QVERIFY(exec(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = 2999 WHERE MINGXIJILUHAO = %1").arg(own)));
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET FUKUAN_A2 = '预付费抵扣' WHERE SHOUFEIDANJUHAO = 2999")));
+    // Deductions the slip below might wrongly take: of another patient, of
+    // the right amount, of too little, made by hand.
+    const int foreign = deduct(502, 10.0, charging);
+    const int fresh = deduct(501, 10.0, charging);
+    const int shortOne = deduct(501, 9.0, charging);
+    const int manual = deduct(501, 10.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan);
+    QVERIFY(own > 0 && foreign > 0 && fresh > 0 && shortOne > 0 && manual > 0);
 
     TShouFeiDanJiLu h = head(3001, 501, 10.0, 10.0);
+    const QString prepaid = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
     TShouFeiDanMingXiJiLu l = line(3001, 1, 20001, 1, 10.0);
     int document = -1, order = -1, deduction = -1;
     if (fault == QLatin1String("document"))
@@ -486,10 +596,18 @@ void TestShouFei::slipRefusesBadLinksAndAmounts()
         order = 6001;
     else if (fault == QLatin1String("foreign order"))
         order = 6002;
-    else if (fault == QLatin1String("foreign deduction"))
+    else if (fault == QLatin1String("cash slip"))
+        deduction = fresh;
+    if (fault.endsWith(QLatin1String("deduction")))
+        h.FUKUAN_A2 = prepaid;
+    if (fault == QLatin1String("foreign deduction"))
         deduction = foreign;
     else if (fault == QLatin1String("linked deduction"))
         deduction = own;
+    else if (fault == QLatin1String("short deduction"))
+        deduction = shortOne;
+    else if (fault == QLatin1String("manual deduction"))
+        deduction = manual;
     else if (fault == QLatin1String("line"))
         l.SHOUFEIDANJUHAO = 2999;
     else if (fault == QLatin1String("overpaid"))
@@ -514,8 +632,32 @@ void TestShouFei::slipRefusesBadLinksAndAmounts()
     QVERIFY(dm()->LianJie().rollback());
     QCOMPARE(passed, text);
     QCOMPARE(snapshot(), before);
-    // Leave no claim without its slip behind.
+    // Leave no claim and no charge deduction without its slip behind.
     QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = FALSE WHERE YIZHUJILUSN = 6002")));
+    for (const int unused : {foreign, fresh, shortOne})
+        QVERIFY(dm()->ZuoFeiYuFuFeiKouKuan(true, m_login, unused, true));
+}
+
+void TestShouFei::invariantsHoldThePrepaidPart()
+{
+    // A slip paid from the prepaid account without its deduction, and a
+    // repayment paid so with a deduction of another amount.
+    QVERIFY(openAccount(501, QStringLiteral("100.00")));
+    insertSlip(3001, 501, QStringLiteral("10.00"), QStringLiteral("10.00"));
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET FUKUAN_A2 = '预付费抵扣' WHERE SHOUFEIDANJUHAO = 3001")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, FUKUAN_A2) VALUES "
+                                "(77, 3001, 0, '预付费抵扣')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, JINE_K2, ZUOFEIBIAOZHI, "
+                                "KOUFEIFANGSHI, GUANLIANDANJUHAO) VALUES (1, 501, 5, FALSE, '欠费回款抵扣', 77)")));
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE22_A1 SET XJ_K2 = 5 WHERE BINGRENSN = 501")));
+    const QString broken = invariantViolations().join(QLatin1Char('\n'));
+    QVERIFY2(broken.contains(QStringLiteral("slip's prepaid part differs from its live charge deduction: 3001")),
+             qPrintable(broken));
+    QVERIFY2(broken.contains(QStringLiteral("repayment's prepaid part differs from its live deduction: 77")),
+             qPrintable(broken));
+    // Put right for the check after the case.
+    QVERIFY(exec(QStringLiteral("DELETE FROM G_AE22_A3")) && exec(QStringLiteral("DELETE FROM G_AE23_GR_HK"))
+            && exec(QStringLiteral("DELETE FROM G_AE23_A1")) && exec(QStringLiteral("UPDATE G_AE22_A1 SET XJ_K2 = 0")));
 }
 
 void TestShouFei::memberPoints()
@@ -567,6 +709,9 @@ void TestShouFei::listTotalSplit_data()
     QTest::newRow("split 30/70") << 100.0 << 100.0 << 70.0 << 30.0 << 70.0 << 30.0;
     QTest::newRow("member discount") << 100.0 << 85.0 << 85.0 << 0.0 << 100.0 << 0.0;
     QTest::newRow("thirds round to cents") << 100.0 << 3.0 << 1.0 << 2.0 << 33.33 << 66.67;
+    // Both halves would round up: the parts still add up to the total.
+    QTest::newRow("halves of an odd cent") << 0.05 << 2.0 << 1.0 << 1.0 << 0.02 << 0.03;
+    QTest::newRow("thirds of an odd total") << 100.01 << 3.0 << 2.0 << 1.0 << 66.67 << 33.34;
     QTest::newRow("every item free") << 45.5 << 0.0 << 0.0 << 0.0 << 45.5 << 0.0;
     QTest::newRow("nothing at all") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
 }
@@ -597,6 +742,9 @@ void TestShouFei::claimRefusesChangedOrder_data()
     QTest::newRow("line added") << "added" << false;
     QTest::newRow("line removed") << "removed" << false;
     QTest::newRow("list price changed") << "price" << false;
+    // A discount or a special price changes only the executed price.
+    QTest::newRow("executed price changed") << "executed" << false;
+    QTest::newRow("discount moved to another item") << "moved" << false;
     QTest::newRow("made self-supplied") << "self" << false;
     QTest::newRow("parked as a to-do") << "parked" << false;
     QTest::newRow("charged meanwhile") << "charged" << false;
@@ -627,6 +775,12 @@ void TestShouFei::claimRefusesChangedOrder()
         QVERIFY(exec(QStringLiteral("DELETE FROM G_YIZHU_A2 WHERE MINGXIJILUSN = 2")));
     else if (change == QLatin1String("price"))
         QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A2 SET DANJIA_K1 = 13 WHERE MINGXIJILUSN = 1")));
+    else if (change == QLatin1String("executed"))
+        QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A2 SET DANJIA_K2 = 10.625 WHERE MINGXIJILUSN = 1")));
+    else if (change == QLatin1String("moved"))
+        // The same total: 6 x 12.5 + 30 = 6 x 12 + 33.
+        QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A2 SET DANJIA_K2 = IIF(MINGXIJILUSN = 1, 12, 33) WHERE "
+                                    "MINGXIJILUSN IN (1, 2)")));
     else if (change == QLatin1String("self"))
         QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A2 SET SHIFOUZIBEI = TRUE WHERE MINGXIJILUSN = 2")));
     else if (change == QLatin1String("parked"))
@@ -829,6 +983,28 @@ void TestShouFei::revokeFailureLeavesEverything()
     QVERIFY(!dm()->CheXiaoShouFeiDan(true, refused, slip, QString(), true));
     QCOMPARE(snapshot(), before);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2")), 0);
+}
+
+void TestShouFei::revokeStopsOnAFailedRead()
+{
+    QVERIFY(openAccount(501, QStringLiteral("100.00")));
+    QVERIFY(addBatch(9001, 9101, 20001, 10));
+    Charge c;
+    c.patient = 501;
+    c.method = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
+    c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, 3, 12.5, 12.5}};
+    const int slip = charge(m_login, c);
+    QVERIFY(slip > 0);
+    // The revocation cannot read which goods-out document the slip has: it
+    // must not take that for "none" and keep the stock issued.
+    QVERIFY(exec(QStringLiteral("ALTER TABLE G_KC_C1 ALTER COLUMN SHOUFEIDANJUHAO TO SHOUFEIDANJUHAO_X")));
+    const QStringList before = state();
+    QVERIFY(!dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
+    QVERIFY(exec(QStringLiteral("ALTER TABLE G_KC_C1 ALTER COLUMN SHOUFEIDANJUHAO_X TO SHOUFEIDANJUHAO")));
+    QCOMPARE(state(), before);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2")), 0);
+    QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 10);
 }
 
 QTEST_MAIN(TestShouFei)

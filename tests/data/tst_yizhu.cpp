@@ -481,7 +481,8 @@ void TestYiZhu::refusedRevocationWritesNothing()
 
 void TestYiZhu::herbCopyReplacesTheRecipesHerbs()
 {
-    exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, USERSN, MINGCHENG) VALUES (700, 1, '补气方')"));
+    exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, USERSN, MINGCHENG, SHIFOUZHONGYAO) VALUES (700, 1, "
+                        "'补气方', TRUE)"));
     exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, YONGLIANG, ZUNEIPAIXUHAO)"
                         " VALUES (700, 1, 12, 99, 1)"));
     exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, YONGLIANG, ZUNEIPAIXUHAO)"
@@ -511,6 +512,8 @@ void TestYiZhu::herbCopyWithoutHerbsOrRecipe_data()
     QTest::newRow("order without herbs") << 700 << 1001 << 0;
     QTest::newRow("missing order") << 700 << 1999 << 0;
     QTest::newRow("recipe gone") << 701 << 1000 << -1;
+    QTest::newRow("another operator's recipe") << 702 << 1000 << -1;
+    QTest::newRow("common order item") << 703 << 1000 << -1;
 }
 
 void TestYiZhu::herbCopyWithoutHerbsOrRecipe()
@@ -518,14 +521,22 @@ void TestYiZhu::herbCopyWithoutHerbsOrRecipe()
     QFETCH(int, recipeSN);
     QFETCH(int, orderSN);
     QFETCH(int, result);
-    exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, USERSN, MINGCHENG) VALUES (700, 1, '补气方')"));
+    exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, USERSN, MINGCHENG, SHIFOUZHONGYAO) VALUES (700, 1, "
+                        "'补气方', TRUE)"));
     exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, YONGLIANG, ZUNEIPAIXUHAO)"
                         " VALUES (700, 1, 12, 99, 1)"));
+    exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, USERSN, MINGCHENG, SHIFOUZHONGYAO) VALUES (702, 2, "
+                        "'别人的方', TRUE)"));
+    exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, USERSN, MINGCHENG, SHIFOUZHONGYAO) VALUES (703, 1, "
+                        "'常用', FALSE)"));
     QVERIFY(save(1000, 501, {line(9001, 12, m_caoYao, 1, 1, 10)}));
     QVERIFY(save(1001, 501, {line(9002, 11, m_xiYao, 1, 1)}));
     const QStringList before = state();
     QCOMPARE(dm()->YanFangFuZhiChuFang(m_login, recipeSN, orderSN), result);
     QCOMPARE(state(), before);
+    if (recipeSN >= 702)
+        QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                 QStringLiteral("只能复制到自己的中药验方,不能复制到别人的验方或常用医嘱条目"));
 }
 
 QTEST_MAIN(TestYiZhu)

@@ -170,6 +170,10 @@ void TestZhangHu::prepaidMainPath()
     QCOMPARE(count(QStringLiteral("SELECT ZUOFEIZHESN FROM G_AE22_A2 WHERE ZUOFEIBIAOZHI AND ZUOFEISHIJIAN IS NOT NULL "
                                   "AND MINGXIJILUHAO = %1").arg(refund)),
              9);
+    // Voided once: a second void fails and keeps who voided it and when.
+    const QString voided = snapshot();
+    QVERIFY(!dm()->ZuoFeiYuFuFeiJiaoNa(501, 11, refund));
+    QCOMPARE(snapshot(), voided);
 
     // The empty sum counts as 0.
     QVERIFY(dm()->ZuoFeiYuFuFeiJiaoNa(501, 7, deposit));
@@ -359,6 +363,10 @@ void TestZhangHu::failedCorrectionLeavesNoLog()
     QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 4040, {}, {}, 14, {}, {}, {})); // no such slip
     QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 3001, {}, 13, 666, {}, {}, {}));
     QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 3001, {}, {}, {}, {}, QString(21, QLatin1Char('x')), {}));
+    // Money paid from the prepaid account stays tied to its deduction.
+    QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 3001, {}, {}, {}, {}, RivaZedIre::FuKuanA2_YuFuFeiDiKou, {}));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+             QStringLiteral("预付费抵扣的收费单不能改为其他付款方式,其他付款方式也不能改为预付费抵扣"));
 
     QCOMPARE(snapshot(), before);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1_A1")), 0);

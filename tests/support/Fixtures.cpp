@@ -9,8 +9,12 @@
 #include "TFireBirdDataModule.h"
 #include "TShouFeiDanJiLu.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <future>
 
 namespace clinictest {
 
@@ -168,12 +172,13 @@ bool addOrder(int order, int patient, const QList<OrderLine>& lines, int doctor)
     return true;
 }
 
-int charge(const TDengLuHuiHua& login, const Charge& c, QString* error)
+int charge(const TDengLuHuiHua& login, const Charge& c, QString* error, TFireBirdDataModule* module)
 {
-    QSqlDatabase db = dm()->LianJie();
-    if (!db.transaction()) {
+    TFireBirdDataModule* const desk = module ? module : dm();
+    QSqlDatabase db = desk->LianJie();
+    if (!desk->KaiShiShiWu()) {
         if (error)
-            *error = db.lastError().text();
+            *error = TFireBirdDataModule::ShangCiShiBaiYuanYin();
         return -1;
     }
     try {
@@ -190,19 +195,19 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error)
 
         int deduction = -1;
         if (c.method == RivaZedIre::FuKuanA2_YuFuFeiDiKou) {
-            deduction = dm()->YuFuFeiKouKuan(false, c.patient, login.USERSN, paid,
+            deduction = desk->YuFuFeiKouKuan(false, c.patient, login.USERSN, paid,
                                              RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(), false);
             if (deduction < 1)
                 throw RivaZedIre::T359_NiXuanZeBingRenYu;
         }
 
-        const int slipBatch = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO")));
-        const int slip = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO")));
+        const int slipBatch = static_cast<int>(desk->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO")));
+        const int slip = static_cast<int>(desk->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO")));
         QList<TShouFeiDanMingXiJiLu> lines;
         for (const ChargeLine& l : c.lines) {
             TShouFeiDanMingXiJiLu line;
             line.SHOUFEIDANJUHAO = slip;
-            line.MINGXIJILUSN = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+            line.MINGXIJILUSN = static_cast<int>(desk->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
             line.MLSN = l.mlsn;
             line.MC = l.name;
             line.GG = QStringLiteral("0.25g*24");
@@ -218,7 +223,7 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error)
             pointers << &line;
 
         if (c.order > 0)
-            dm()->ZhanYongYiZhu(false, c.order, pointers);
+            desk->ZhanYongYiZhu(false, c.order, pointers);
 
         int document = -1;
         if (c.issue) {
@@ -242,8 +247,8 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error)
             if (anyStock) {
                 const QString kind = c.order > 0 ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
                                                  : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou;
-                if (!dm()->ZiDongPiCiChuKu(false, login, issue, kind, false, true, c.patient, c.name, c.sex,
-                                           login.USERSN, dm()->HuoQuFuWuQiShiJian(), true)) {
+                if (!desk->ZiDongPiCiChuKu(false, login, issue, kind, false, true, c.patient, c.name, c.sex,
+                                           login.USERSN, desk->HuoQuFuWuQiShiJian(), true)) {
                     QString text = RivaZedIre::T357_YouXiangMuKuCunBu;
                     for (const TChuKuMingXi& m : std::as_const(issue)) {
                         if (!m.ChuKuChengGong)
@@ -274,7 +279,7 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error)
                                           : RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu;
         head.SHOUFEIFANGSHI = c.order > 0 ? RivaZedIre::ShouFeiFangShi_YiZhuShouFei
                                           : RivaZedIre::ShouFeiFangShi_JiDongShouFei;
-        dm()->ShengChengShouFeiDan(false, head, pointers, document, c.order, deduction);
+        desk->ShengChengShouFeiDan(false, head, pointers, document, c.order, deduction);
         if (!db.commit())
             throw db.lastError().text();
         return slip;
@@ -284,6 +289,112 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error)
             *error = text;
         return -1;
     }
+}
+
+Desk::Desk(const QString& databasePath)
+    : m_path(databasePath)
+{
+    std::promise<void> ready;
+    std::future<void> started = ready.get_future();
+    m_thread = std::thread([this, &ready] {
+        const QString name = QStringLiteral("desk-%1").arg(quintptr(this));
+        {
+            TFireBirdDataModule module(name, nullptr);
+            m_connected = module.LianJieShuJuKu(false, m_path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                                TFireBirdDataModule::MoRenLianJieXuanXiang);
+            if (m_connected) {
+                QSqlQuery q(module.LianJie());
+                if (q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) && q.next())
+                    m_attachment = q.value(0).toLongLong();
+            }
+            ready.set_value();
+            for (;;) {
+                std::function<void(TFireBirdDataModule*)> job;
+                {
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    m_cv.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+                    if (m_jobs.empty())
+                        break;
+                    job = std::move(m_jobs.front());
+                    m_jobs.pop_front();
+                }
+                job(&module);
+                {
+                    const std::lock_guard<std::mutex> lock(m_mutex);
+                    if (m_jobs.empty())
+                        m_busy = false;
+                }
+                m_cv.notify_all();
+            }
+            // Whatever a job left open goes.
+            module.LianJie().rollback();
+            module.GuanBiShuJuKu();
+        }
+    });
+    started.wait();
+}
+
+Desk::~Desk()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_cv.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void Desk::start(const std::function<void(TFireBirdDataModule*)>& job)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back(job);
+        m_busy = true;
+    }
+    m_cv.notify_all();
+}
+
+void Desk::finish()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cv.wait(lock, [this] { return !m_busy; });
+}
+
+void Desk::run(const std::function<void(TFireBirdDataModule*)>& job)
+{
+    start(job);
+    finish();
+}
+
+bool Desk::seenWaiting(const int timeoutMs)
+{
+    // Each look is a transaction of its own, so it sees the monitoring
+    // tables as they are now.
+    const QString name = QStringLiteral("desk-watch-%1").arg(quintptr(this));
+    bool seen = false;
+    {
+        QSqlDatabase watch = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, name);
+        watch.setDatabaseName(m_path);
+        watch.setUserName(QStringLiteral("sysdba"));
+        watch.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
+        QElapsedTimer waited;
+        waited.start();
+        while (watch.open() && m_busy && waited.elapsed() < timeoutMs) {
+            QSqlQuery q(watch);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                      "MON$ATTACHMENT_ID = %1")
+                           .arg(m_attachment))
+                && q.next() && q.value(0).toInt() > 0 && m_busy) {
+                seen = true;
+                break;
+            }
+            QThread::msleep(10);
+        }
+        watch.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return seen;
 }
 
 } // namespace clinictest

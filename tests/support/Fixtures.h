@@ -7,7 +7,15 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 class TDengLuHuiHua;
+class TFireBirdDataModule;
 
 namespace clinictest {
 
@@ -84,7 +92,46 @@ struct Charge {
 
 // The charge transaction as the charging windows run it: deduction, claim,
 // stock-out with automatic batches, slip; all or nothing. Returns the slip
-// number, or -1 with the failure text in `error`.
-int charge(const TDengLuHuiHua& login, const Charge& c, QString* error = nullptr);
+// number, or -1 with the failure text in `error`. On `module` (another
+// workstation's), or on the data module.
+int charge(const TDengLuHuiHua& login, const Charge& c, QString* error = nullptr,
+           TFireBirdDataModule* module = nullptr);
+
+// Another workstation in the same process: a data module on a connection of
+// its own to the test database, working on a thread of its own (a desk that
+// waits for rows must not stop this one). Jobs run in the order given; a
+// transaction a job leaves open stays open for the next.
+class Desk
+{
+public:
+    explicit Desk(const QString& databasePath);
+    ~Desk();
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+
+    bool isConnected() const { return m_connected; }
+    // Runs the job and waits for it.
+    void run(const std::function<void(TFireBirdDataModule*)>& job);
+    // Hands the job over and returns at once; finish() waits for it.
+    void start(const std::function<void(TFireBirdDataModule*)>& job);
+    void finish();
+    bool busy() const { return m_busy; }
+    // True once the desk is seen waiting inside its job: busy, with a
+    // statement running on its connection (polled until timeoutMs).
+    bool seenWaiting(int timeoutMs = 5000);
+
+private:
+    void loop();
+
+    QString m_path;
+    qint64 m_attachment = -1;
+    bool m_connected = false;
+    std::atomic<bool> m_busy{false};
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<std::function<void(TFireBirdDataModule*)>> m_jobs;
+    bool m_stop = false;
+    std::thread m_thread;
+};
 
 } // namespace clinictest

@@ -14,7 +14,9 @@ namespace clinictest {
 //    its head and every stock head its lines, live and archived alike; no
 //    document is both live and archived;
 //  - prepaid: XJ_K1 and XJ_K2 are the sums of the live payments and deductions;
-//    charge and repayment deductions belong to a live slip or repayment;
+//    charge and repayment deductions belong to a live slip or repayment, and
+//    each slip or repayment paid from the account has exactly its amount in
+//    live deductions (others none);
 //  - slips: payable parts add up to the lines within rounding, paid and
 //    written off never exceed payable, repayments and write-offs are on the
 //    slip; charged orders and goods-out documents point at live slips;

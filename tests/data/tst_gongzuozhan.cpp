@@ -1,0 +1,512 @@
+#include "support/Fixtures.h"
+#include "support/ModuleDatabase.h"
+
+#include "RivaZedIre.h"
+#include "TChuKuMingXi.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+
+using namespace clinictest;
+
+namespace {
+
+using Dian = TFireBirdDataModule::CeShiDian;
+
+// Runs `act` once, on this thread, when a write of this thread reaches the
+// point: another workstation acts exactly there.
+class AtPoint
+{
+public:
+    AtPoint(Dian point, std::function<void()> act)
+    {
+        const std::thread::id self = std::this_thread::get_id();
+        auto done = std::make_shared<bool>(false);
+        TFireBirdDataModule::SheZhiCeShiGouZi([=](Dian reached) {
+            if (reached == point && std::this_thread::get_id() == self && !*done) {
+                *done = true;
+                act();
+            }
+        });
+    }
+    ~AtPoint() { TFireBirdDataModule::SheZhiCeShiGouZi({}); }
+};
+
+qint64 elapsed(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.elapsed();
+}
+
+} // namespace
+
+// Workstations racing through the data module's own operations, each on its
+// own connection: the guards of the operations decide, not hand-written SQL.
+// Where the other workstation must act between two steps of an operation, it
+// runs at the operation's test point; where a test says a workstation waited,
+// it was seen waiting. The invariants are checked after every case.
+class TestGongZuoZhan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void deductionInTheWindowBeforeTheTransaction();
+    void batchChangedAfterItWasRead();
+    void automaticIssueSkipsABatchChangedAfterItWasRead();
+    void supplementaryStockOutDoneMeanwhile();
+    void goodsOutOfALiveSlipGoesOnlyWithTheSlip();
+    void chargeAndRevocationNeverWaitInACircle();
+    void itemsAreLockedInOneOrder();
+    void waitLimitEndsOnlyWaitingForRows();
+    void stoppedIssueReturnsEveryLine();
+    void eightDesks();
+
+private:
+    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
+    static int count(const QString& sql) { return scalar(sql).toInt(); }
+    static qint64 balance(int patient)
+    {
+        return scalar(QStringLiteral("SELECT CAST((XJ_K1 - XJ_K2) * 100 AS BIGINT) FROM G_AE22_A1 WHERE BINGRENSN = %1")
+                         .arg(patient))
+            .toLongLong();
+    }
+    static QStringList stock()
+    {
+        const ReadTogether together;
+        return rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1"))
+               + rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"));
+    }
+    static TChuKuMingXi line(int mlsn, int quantity)
+    {
+        TChuKuMingXi m;
+        m.MLSN = mlsn;
+        m.MC = QStringLiteral("品%1").arg(mlsn);
+        m.DW = QStringLiteral("盒");
+        m.SL = quantity;
+        m.SJ = 12.5;
+        m.LB_3MDLB = RivaZedIre::KuCunLeiBie_XiYao;
+        return m;
+    }
+    static bool issueNamed(TFireBirdDataModule* module, const TDengLuHuiHua& login, TChuKuMingXiBiao& lines,
+                           bool own = true)
+    {
+        return module->ZhiDingPiCiChuKu(own, login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(),
+                                        QStringLiteral("城东药房"), QVariant(), login.USERSN, QDateTime(), true);
+    }
+    static bool issueAuto(TFireBirdDataModule* module, const TDengLuHuiHua& login, TChuKuMingXiBiao& lines)
+    {
+        return module->ZiDongPiCiChuKu(true, login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true,
+                                       QVariant(), QVariant(), QVariant(), login.USERSN, QDateTime(), true);
+    }
+    static Charge stockCharge(int patient, const QList<int>& items)
+    {
+        Charge c;
+        c.patient = patient;
+        c.method = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
+        for (const int item : items)
+            c.lines.append({item, RivaZedIre::KuCunLeiBie_XiYao, 1, 12.5, 12.5});
+        return c;
+    }
+
+    std::unique_ptr<ModuleDatabase> m_db;
+    TDengLuHuiHua m_login;
+    TDengLuHuiHua m_other;
+};
+
+void TestGongZuoZhan::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_login.USERSN = 7;
+    m_other.USERSN = 8;
+}
+
+void TestGongZuoZhan::init()
+{
+    m_db = std::make_unique<ModuleDatabase>();
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    QVERIFY(addPatient(501) && openAccount(501, QStringLiteral("100.00")));
+    QVERIFY(addItem(20001, RivaZedIre::KuCunLeiBie_XiYao) && addItem(20002, RivaZedIre::KuCunLeiBie_XiYao)
+            && addItem(20003, RivaZedIre::KuCunLeiBie_XiYao));
+    QVERIFY(addBatch(9001, 9101, 20001, 5, QDate(2090, 1, 1)) && addBatch(9001, 9102, 20001, 10, QDate(2091, 1, 1))
+            && addBatch(9001, 9201, 20002, 10) && addBatch(9001, 9301, 20003, 10));
+}
+
+void TestGongZuoZhan::cleanup()
+{
+    TFireBirdDataModule::SheZhiCeShiGouZi({});
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
+    const QStringList broken = afterCase();
+    m_db.reset();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+void TestGongZuoZhan::deductionInTheWindowBeforeTheTransaction()
+{
+    // This desk read a balance of 100.00; before its transaction begins the
+    // other desk deducts 70.00. The 50.00 must not go through on the old read.
+    Desk other(m_db->path());
+    QVERIFY(other.isConnected());
+    int otherSN = -1;
+    int sn = -1;
+    {
+        const AtPoint window(Dian::ShiWuKaiShiQian, [&] {
+            other.run([&](TFireBirdDataModule* m) {
+                otherSN = m->YuFuFeiKouKuan(true, 501, 8, 70.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(),
+                                            false);
+            });
+        });
+        sn = dm()->YuFuFeiKouKuan(true, 501, 7, 50.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false);
+    }
+    QVERIFY(otherSN > 0);
+    QCOMPARE(sn, 0);
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), RivaZedIre::T359_NiXuanZeBingRenYu);
+    QCOMPARE(balance(501), 3000);
+}
+
+void TestGongZuoZhan::batchChangedAfterItWasRead()
+{
+    // This desk reads batch 9101 holding 5 and wants 3; the other desk takes
+    // 2 before this one writes. The batch no longer holds what was read: the
+    // line fails, the other desk's issue stands alone.
+    Desk other(m_db->path());
+    QVERIFY(other.isConnected());
+    bool otherIssued = false;
+    TChuKuMingXiBiao lines{{9101, line(20001, 3)}};
+    bool issued = true;
+    {
+        const AtPoint read(Dian::PiCiYiDu, [&] {
+            other.run([&](TFireBirdDataModule* m) {
+                TChuKuMingXiBiao two{{9101, line(20001, 2)}};
+                otherIssued = issueNamed(m, m_other, two);
+            });
+        });
+        issued = issueNamed(dm(), m_login, lines);
+    }
+    QVERIFY(otherIssued);
+    QVERIFY(!issued);
+    QCOMPARE(lines.value(9101).RE_CHUKUSHIBAIYUANYIN, RivaZedIre::T331_KuCunShao.arg(-2).arg(QStringLiteral("盒")));
+    QCOMPARE(stock(), (QStringList{QStringLiteral("9101|3"), QStringLiteral("9102|10"), QStringLiteral("9201|10"),
+                                   QStringLiteral("9301|10"), QStringLiteral("20001|13"), QStringLiteral("20002|10"),
+                                   QStringLiteral("20003|10")}));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 1);
+}
+
+void TestGongZuoZhan::automaticIssueSkipsABatchChangedAfterItWasRead()
+{
+    // Batches of 20001 hold 5 and 10 (expiring in that order); 8 are asked.
+    // The other desk lowers the first after this desk read it: its share
+    // comes from the next batch instead.
+    Desk other(m_db->path());
+    QVERIFY(other.isConnected());
+    TChuKuMingXiBiao lines{{1, line(20001, 8)}};
+    bool issued = false;
+    {
+        const AtPoint read(Dian::PiCiYiDu, [&] {
+            other.run([&](TFireBirdDataModule* m) {
+                TChuKuMingXiBiao one{{9101, line(20001, 1)}};
+                QVERIFY(issueNamed(m, m_other, one));
+            });
+        });
+        issued = issueAuto(dm(), m_login, lines);
+    }
+    QVERIFY(issued);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.cbegin()->RUKU_MINGXIJILUSN, 9102);
+    QCOMPARE(lines.cbegin()->SL, 8);
+    QCOMPARE(stock().mid(0, 2), (QStringList{QStringLiteral("9101|4"), QStringLiteral("9102|2")}));
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 6);
+}
+
+void TestGongZuoZhan::supplementaryStockOutDoneMeanwhile()
+{
+    Charge c = stockCharge(501, {20001});
+    c.method = QStringLiteral("现金");
+    c.lines[0].quantity = 6;
+    c.issue = false;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    // This desk read the slip as charged without stock-out; before its
+    // transaction begins the other desk issues the slip's stock. It must not
+    // be issued a second time.
+    Desk other(m_db->path());
+    QVERIFY(other.isConnected());
+    bool otherIssued = false;
+    bool issued = true;
+    QString shortage;
+    {
+        const AtPoint window(Dian::ShiWuKaiShiQian, [&] {
+            other.run([&](TFireBirdDataModule* m) {
+                QString text;
+                otherIssued = m->ShouFeiDanBuChongChuKu(m_other, slip, text);
+            });
+        });
+        issued = dm()->ShouFeiDanBuChongChuKu(m_login, slip, shortage);
+    }
+    QVERIFY(otherIssued);
+    QVERIFY(!issued);
+    QCOMPARE(shortage, QString());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 1);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 9);
+}
+
+void TestGongZuoZhan::goodsOutOfALiveSlipGoesOnlyWithTheSlip()
+{
+    QString error;
+    const int slip = charge(m_login, stockCharge(501, {20001, 20002}), &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    const int document = scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1").arg(slip))
+                             .toInt();
+    const QStringList charged = stock();
+    // Alone it is refused, on either desk, and says why.
+    QVERIFY(!dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+             QStringLiteral("这张出库单属于收费单 %1,只能随该收费单一起撤销").arg(slip));
+    Desk other(m_db->path());
+    bool otherRevoked = true;
+    other.run([&](TFireBirdDataModule* m) { otherRevoked = m->CheXiaoChuKuDan(true, m_other, document, QString()); });
+    QVERIFY(!otherRevoked);
+    QCOMPARE(stock(), charged);
+    // With the slip it goes.
+    QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2 WHERE CHUKUDANJUHAO = %1").arg(document)), 1);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+}
+
+void TestGongZuoZhan::chargeAndRevocationNeverWaitInACircle()
+{
+    TFireBirdDataModule::SheZhiDengDaiXianShi(8000);
+    QString error;
+    const int slip = charge(m_login, stockCharge(501, {20001}), &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    Desk charging(m_db->path());
+    Desk revoking(m_db->path());
+    QVERIFY(charging.isConnected() && revoking.isConnected());
+    // The charging desk has taken the patient's prepaid money and goes on to
+    // the stock; meanwhile the other desk revokes the patient's earlier slip,
+    // which gives back money and stock. Both lock the account before the
+    // stock, so the revocation waits for the charge, never the other way round.
+    int deduction = -1;
+    charging.run([&](TFireBirdDataModule* m) {
+        if (m->KaiShiShiWu())
+            deduction = m->YuFuFeiKouKuan(false, 501, 8, 12.5, RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(),
+                                          false);
+    });
+    QVERIFY(deduction > 0);
+    bool revoked = true;
+    revoking.start([&](TFireBirdDataModule* m) { revoked = m->CheXiaoShouFeiDan(true, m_other, slip, QString(), true); });
+    QVERIFY(revoking.seenWaiting());
+    bool charged = false;
+    const qint64 ms = elapsed([&] {
+        charging.run([&](TFireBirdDataModule* m) {
+            TChuKuMingXiBiao issue{{1, line(20001, 1)}};
+            charged = m->ZiDongPiCiChuKu(false, m_other, issue, RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou, false,
+                                         true, 501, QVariant(), QVariant(), 8, QDateTime(), true)
+                      && m->LianJie().rollback();
+        });
+    });
+    revoking.finish();
+    QVERIFY(charged);
+    QVERIFY2(ms < 4000, qPrintable(QString::number(ms)));
+    // The charge was given up: the revocation went on and gave everything back.
+    QVERIFY(revoked);
+    QCOMPARE(balance(501), 10000);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+}
+
+void TestGongZuoZhan::itemsAreLockedInOneOrder()
+{
+    TFireBirdDataModule::SheZhiDengDaiXianShi(4000);
+    Desk holding(m_db->path());
+    Desk first(m_db->path());
+    Desk second(m_db->path());
+    QVERIFY(holding.isConnected() && first.isConnected() && second.isConnected());
+    // A correction holds batch 9101 of item 20001 (not the item itself).
+    holding.run([&](TFireBirdDataModule* m) {
+        if (m->KaiShiShiWu())
+            m->JiuCuoRuKuMingXi(false, m_other, 9001, 9101, false, {}, {}, {}, {}, QDate(2095, 1, 1), {}, QString());
+    });
+    // The first desk takes item 20001 and waits for the batch; the second
+    // asks for the same two items the other way round. Both take 20001
+    // before 20002, so the second waits for the first and never holds 20002
+    // while the first needs it.
+    TChuKuMingXiBiao a{{1, line(20001, 1)}, {2, line(20002, 1)}};
+    TChuKuMingXiBiao b{{1, line(20002, 1)}, {2, line(20001, 1)}};
+    bool firstIssued = false, secondIssued = true;
+    first.start([&](TFireBirdDataModule* m) { firstIssued = issueAuto(m, m_login, a); });
+    QVERIFY(first.seenWaiting());
+    second.start([&](TFireBirdDataModule* m) { secondIssued = issueAuto(m, m_other, b); });
+    QVERIFY(second.seenWaiting());
+    const qint64 ms = elapsed([&] {
+        holding.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+        first.finish();
+    });
+    second.finish();
+    QVERIFY(firstIssued);
+    QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+    // The second met items the first changed meanwhile.
+    QVERIFY(!secondIssued);
+    QCOMPARE(b.value(20001).RE_CHUKUSHIBAIYUANYIN, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20002")), 9);
+}
+
+void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
+{
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    Desk other(m_db->path());
+    QVERIFY(other.isConnected());
+    // The other desk holds the account in an open transaction.
+    other.run([&](TFireBirdDataModule* m) {
+        if (m->KaiShiShiWu())
+            m->YuFuFeiKouKuan(false, 501, 8, 5.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false);
+    });
+    int sn = 0;
+    const qint64 waited = elapsed([&] {
+        sn = dm()->YuFuFeiKouKuan(true, 501, 7, 10.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false);
+    });
+    QCOMPARE(sn, -1);
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QVERIFY2(waited >= 500 && waited < 5000, qPrintable(QString::number(waited)));
+    other.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+
+    // A write that takes longer than the limit but waits for nobody ends.
+    TChuKuMingXiBiao lines{{9101, line(20001, 2)}};
+    bool issued = false;
+    const qint64 slow = elapsed([&] {
+        const AtPoint busy(Dian::PiCiYiDu, [] { QThread::msleep(2500); });
+        issued = issueNamed(dm(), m_login, lines);
+    });
+    QVERIFY(issued);
+    QVERIFY(slow >= 2500);
+    QCOMPARE(balance(501), 10000);
+}
+
+void TestGongZuoZhan::stoppedIssueReturnsEveryLine()
+{
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    Desk other(m_db->path());
+    QVERIFY(other.isConnected());
+    // The other desk is issuing item 20002 and holds it.
+    other.run([&](TFireBirdDataModule* m) {
+        TChuKuMingXiBiao held{{9201, line(20002, 1)}};
+        if (m->KaiShiShiWu())
+            issueNamed(m, m_other, held, false);
+    });
+    const QStringList before = stock();
+    TChuKuMingXiBiao lines{{9301, line(20003, 1)}, {9101, line(20001, 1)}, {9201, line(20002, 1)}};
+    QVERIFY(!issueNamed(dm(), m_login, lines));
+    other.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+    QCOMPARE(stock(), before);
+    // Items go in order: 20001 went through, 20002 waited in vain, 20003
+    // was never tried; the window keeps all three lines.
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.value(9101).ChuKuChengGong);
+    QCOMPARE(lines.value(9201).RE_CHUKUSHIBAIYUANYIN, TFireBirdDataModule::BingFaChongTuWenBen());
+    QVERIFY(!lines.value(9301).ChuKuChengGong);
+    QCOMPARE(lines.value(9301).RE_CHUKUSHIBAIYUANYIN, QStringLiteral("未处理:本次出库已中止"));
+    QCOMPARE(lines.value(9301).SL, 1);
+}
+
+void TestGongZuoZhan::eightDesks()
+{
+    // Eight desks charge, issue and revoke at once over the same four items,
+    // three patients and their accounts, each touching items in its own order.
+    // A write may fail because another changed its rows meanwhile, but none
+    // may sit out the wait limit: no two desks ever wait for each other.
+    const int limitMs = 6000;
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
+    QVERIFY(addItem(20004, RivaZedIre::KuCunLeiBie_XiYao));
+    for (int item = 20001; item <= 20004; ++item) {
+        for (int b = 0; b < 3; ++b)
+            QVERIFY(addBatch(9100 + item - 20000, 100000 + item * 10 + b, item, 500, QDate(2090 + b, 1, 1)));
+    }
+    for (int patient = 502; patient <= 504; ++patient)
+        QVERIFY(addPatient(patient) && openAccount(patient, QStringLiteral("5000.00")));
+
+    struct Outcome {
+        QString what;
+        bool ok;
+        qint64 ms;
+        QString why;
+    };
+    std::vector<std::unique_ptr<Desk>> desks;
+    std::vector<std::vector<Outcome>> outcomes(8);
+    for (int d = 0; d < 8; ++d) {
+        desks.push_back(std::make_unique<Desk>(m_db->path()));
+        QVERIFY(desks.back()->isConnected());
+    }
+    for (int d = 0; d < 8; ++d) {
+        desks[d]->start([d, &outcomes](TFireBirdDataModule* m) {
+            TDengLuHuiHua login;
+            login.USERSN = 100 + d;
+            QRandomGenerator random(quint32(d + 1));
+            QList<int> slips, documents;
+            auto note = [&](const QString& what, const std::function<bool()>& op) {
+                QElapsedTimer t;
+                t.start();
+                const bool ok = op();
+                outcomes[d].push_back({what, ok, t.elapsed(), ok ? QString() : TFireBirdDataModule::ShangCiShiBaiYuanYin()});
+            };
+            for (int round = 0; round < 6; ++round) {
+                QList<int> items{20001, 20002, 20003, 20004};
+                std::shuffle(items.begin(), items.end(), random);
+                items = items.mid(0, 2 + random.bounded(2));
+                const int patient = 502 + random.bounded(3);
+                note(QStringLiteral("charge"), [&] {
+                    QString error;
+                    const int slip = charge(login, stockCharge(patient, items), &error, m);
+                    if (slip > 0)
+                        slips << slip;
+                    return slip > 0;
+                });
+                note(QStringLiteral("issue"), [&] {
+                    TChuKuMingXiBiao lines;
+                    for (const int item : items)
+                        lines.insert(100000 + item * 10 + random.bounded(3), line(item, 1 + random.bounded(3)));
+                    const bool ok = issueNamed(m, login, lines);
+                    if (ok)
+                        documents << lines.cbegin()->CHUKUDANJUHAO;
+                    return ok;
+                });
+                if (round % 2 == 1 && !slips.isEmpty())
+                    note(QStringLiteral("revoke slip"),
+                         [&] { return m->CheXiaoShouFeiDan(true, login, slips.takeFirst(), QString(), true); });
+                if (round % 2 == 1 && !documents.isEmpty())
+                    note(QStringLiteral("revoke goods-out"),
+                         [&] { return m->CheXiaoChuKuDan(true, login, documents.takeFirst(), QString()); });
+            }
+        });
+    }
+    for (auto& desk : desks)
+        desk->finish();
+    desks.clear();
+
+    int succeeded = 0;
+    QStringList waitedOut;
+    for (int d = 0; d < 8; ++d) {
+        for (const Outcome& o : outcomes[d]) {
+            succeeded += o.ok ? 1 : 0;
+            if (o.ms >= limitMs - 500)
+                waitedOut << QStringLiteral("desk %1 %2: %3 ms %4").arg(d).arg(o.what).arg(o.ms).arg(o.why);
+        }
+    }
+    QVERIFY2(waitedOut.isEmpty(), qPrintable(waitedOut.join(QLatin1Char('\n'))));
+    QVERIFY2(succeeded >= 24, qPrintable(QString::number(succeeded)));
+}
+
+QTEST_MAIN(TestGongZuoZhan)
+#include "tst_gongzuozhan.moc"
