@@ -65,8 +65,7 @@ int zhaoWeiZhi(QSqlDriver* driver, const isc_db_handle attachment)
         if (duHandle(d + o) == attachment && duHandle(d + o + step) == 0)
             candidates.push_back(o + step);
     }
-    if (candidates.empty())
-        return weiZhaoDao;
+    // A transaction open now hides the place: look again another time.
     if (!driver->beginTransaction())
         return weiZhiWeiZhi;
     std::vector<size_t> filled;

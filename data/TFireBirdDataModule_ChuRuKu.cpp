@@ -269,7 +269,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 fail(key, RivaZedIre::T331_KuCunShao.arg(line.SL - remaining).arg(line.DW));
             };
 
-            // The lines each batch can take, by item.
+            // The lines that pass these checks, grouped by item.
             QList<QList<int>> items;
             for (const int key : std::as_const(keys)) {
                 const TChuKuMingXi& line = lines[key];

@@ -149,12 +149,6 @@ private slots:
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
-    static qint64 balance(int patient)
-    {
-        return scalar(QStringLiteral("SELECT CAST((XJ_K1 - XJ_K2) * 100 AS BIGINT) FROM G_AE22_A1 WHERE BINGRENSN = %1")
-                         .arg(patient))
-            .toLongLong();
-    }
     static QStringList state()
     {
         const ReadTogether together;
@@ -242,12 +236,12 @@ void TestBingFa::deductionVsDeduction()
     QVERIFY(desk2.sawWaiting());
     QVERIFY2(sn < 1, qPrintable(QString::number(sn)));
     QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
-    QCOMPARE(balance(501), 3000);
+    QCOMPARE(balanceCents(501), 3000);
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUHAO FROM G_AE22_A3")), QStringList{QStringLiteral("1")});
     // Read again, the balance refuses it outright; 30.00 still goes.
     QCOMPARE(dm()->YuFuFeiKouKuan(true, 501, 7, 50.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false), 0);
     QVERIFY(dm()->YuFuFeiKouKuan(true, 501, 7, 30.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false) > 0);
-    QCOMPARE(balance(501), 0);
+    QCOMPARE(balanceCents(501), 0);
 }
 
 void TestBingFa::deductionGuardsTheBalanceItself()
@@ -261,7 +255,7 @@ void TestBingFa::deductionGuardsTheBalanceItself()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A3")), 1);
     // With overdraft allowed the deduction goes and the total catches up.
     QVERIFY(dm()->YuFuFeiKouKuan(true, 501, 7, 50.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), true) > 0);
-    QCOMPARE(balance(501), -2000);
+    QCOMPARE(balanceCents(501), -2000);
 }
 
 void TestBingFa::chargeVsCharge()
@@ -285,7 +279,7 @@ void TestBingFa::chargeVsCharge()
     QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
     // Only the other desk's charge exists: no deduction, no stock-out here.
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIDANJUHAO FROM G_AE23_A1")), QStringList{QStringLiteral("2999")});
-    QCOMPARE(balance(501), 10000);
+    QCOMPARE(balanceCents(501), 10000);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2")), 0);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     QVERIFY(state() != before);
@@ -302,9 +296,10 @@ void TestBingFa::chargeLosesPrepaidToAnotherDesk()
     QString error;
     const int slip = charge(m_login, orderCharge(), &error);
     QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
     QCOMPARE(slip, -1);
     QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
-    QCOMPARE(balance(501), 4000);
+    QCOMPARE(balanceCents(501), 4000);
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI FROM G_YIZHU_A1")), QStringList{QStringLiteral("false")});
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     // Paid in cash it goes.
@@ -385,11 +380,11 @@ void TestBingFa::chargeVsRevoke()
     // desk's deduction stands.
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2")), 0);
-    QCOMPARE(balance(501), 10000 - 7500 - 500);
+    QCOMPARE(balanceCents(501), 10000 - 7500 - 500);
     QVERIFY(state() != charged);
     // Tried again it goes through: the money of the slip comes back once.
     QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
-    QCOMPARE(balance(501), 9500);
+    QCOMPARE(balanceCents(501), 9500);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
              QStringList{QStringLiteral("false|-1")});
@@ -413,6 +408,7 @@ void TestBingFa::slipVsSlipOfOneMember()
     QString error;
     const int slip = charge(m_login, c, &error);
     QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
     QCOMPARE(slip, -1);
     QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
     QCOMPARE(count(QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3")), 40);
@@ -471,7 +467,7 @@ void TestBingFa::heldRowsEndInTheWaitLimit()
         QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
         QVERIFY2(ms >= 500 && ms < 5000, qPrintable(QString::number(ms)));
     }
-    QCOMPARE(balance(501), 10000);
+    QCOMPARE(balanceCents(501), 10000);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     // An operation with its own transaction returns false and says why.
     {

@@ -53,16 +53,10 @@ private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
     static qint64 sequence() { return scalar(QStringLiteral("SELECT GEN_ID(SEQ_KB01, 0) FROM RDB$DATABASE")).toLongLong(); }
-    static QStringList stock()
-    {
-        const ReadTogether together;
-        return rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1"))
-               + rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"));
-    }
     static QStringList snapshot()
     {
         const ReadTogether together;
-        return stock() + rowsOf(QStringLiteral("SELECT * FROM G_KC_C1 ORDER BY CHUKUDANJUHAO"))
+        return stockRows() + rowsOf(QStringLiteral("SELECT * FROM G_KC_C1 ORDER BY CHUKUDANJUHAO"))
                + rowsOf(QStringLiteral("SELECT * FROM G_KC_C2 ORDER BY MINGXIJILUSN"))
                + rowsOf(QStringLiteral("SELECT * FROM G_KC_C1T2 ORDER BY CHUKUDANJUHAO"))
                + rowsOf(QStringLiteral("SELECT * FROM G_KC_C2T2 ORDER BY MINGXIJILUSN"))
@@ -171,7 +165,7 @@ void TestChuKu::namedBatchesOneDocument()
                                  .arg(m.RUKU_MINGXIJILUSN)});
     }
     QCOMPARE(batches, (QSet<int>{9101, 9102, 9103}));
-    QCOMPARE(stock(), (QStringList{QStringLiteral("9101|7"), QStringLiteral("9102|0"), QStringLiteral("9103|0"),
+    QCOMPARE(stockRows(), (QStringList{QStringLiteral("9101|7"), QStringLiteral("9102|0"), QStringLiteral("9103|0"),
                                    QStringLiteral("20001|7"), QStringLiteral("20002|0"), QStringLiteral("20003|0"),
                                    QStringLiteral("20009|0")}));
     QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO, CHUKUPICIHAO, CAOZUOYUANSN, CHUKUDANLEIXING, SHIFOUPEISONG, "
@@ -465,7 +459,7 @@ void TestChuKu::stockCheck()
 void TestChuKu::revokeDocument()
 {
     QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9001, 9102, 20001, 3) && addBatch(9002, 9103, 20002, 4));
-    const QStringList before = stock();
+    const QStringList before = stockRows();
     TChuKuMingXiBiao lines{{1, line(20001, xiYao, 12)}, {2, line(20002, weiCai, 1)}};
     QVERIFY(issueAuto(lines));
     const int document = lines.cbegin()->CHUKUDANJUHAO;
@@ -484,7 +478,7 @@ void TestChuKu::revokeDocument()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2T2 WHERE CHUKUDANJUHAO = %1").arg(document)), 3);
     // Only the other issue's one box is out.
     QVERIFY(dm()->CheXiaoChuKuDan(true, revoker, other.cbegin()->CHUKUDANJUHAO, QString()));
-    QCOMPARE(stock(), before);
+    QCOMPARE(stockRows(), before);
 }
 
 void TestChuKu::revokeReleasesTraceCodes()

@@ -78,18 +78,6 @@ private slots:
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
-    static qint64 balance(int patient)
-    {
-        return scalar(QStringLiteral("SELECT CAST((XJ_K1 - XJ_K2) * 100 AS BIGINT) FROM G_AE22_A1 WHERE BINGRENSN = %1")
-                         .arg(patient))
-            .toLongLong();
-    }
-    static QStringList stock()
-    {
-        const ReadTogether together;
-        return rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1"))
-               + rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"));
-    }
     static TChuKuMingXi line(int mlsn, int quantity)
     {
         TChuKuMingXi m;
@@ -174,7 +162,7 @@ void TestGongZuoZhan::deductionInTheWindowBeforeTheTransaction()
     QVERIFY(otherSN > 0);
     QCOMPARE(sn, 0);
     QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), RivaZedIre::T359_NiXuanZeBingRenYu);
-    QCOMPARE(balance(501), 3000);
+    QCOMPARE(balanceCents(501), 3000);
 }
 
 void TestGongZuoZhan::batchChangedAfterItWasRead()
@@ -199,7 +187,7 @@ void TestGongZuoZhan::batchChangedAfterItWasRead()
     QVERIFY(otherIssued);
     QVERIFY(!issued);
     QCOMPARE(lines.value(9101).RE_CHUKUSHIBAIYUANYIN, RivaZedIre::T331_KuCunShao.arg(-2).arg(QStringLiteral("盒")));
-    QCOMPARE(stock(), (QStringList{QStringLiteral("9101|3"), QStringLiteral("9102|10"), QStringLiteral("9201|10"),
+    QCOMPARE(stockRows(), (QStringList{QStringLiteral("9101|3"), QStringLiteral("9102|10"), QStringLiteral("9201|10"),
                                    QStringLiteral("9301|10"), QStringLiteral("20001|13"), QStringLiteral("20002|10"),
                                    QStringLiteral("20003|10")}));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 1);
@@ -227,7 +215,7 @@ void TestGongZuoZhan::automaticIssueSkipsABatchChangedAfterItWasRead()
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.cbegin()->RUKU_MINGXIJILUSN, 9102);
     QCOMPARE(lines.cbegin()->SL, 8);
-    QCOMPARE(stock().mid(0, 2), (QStringList{QStringLiteral("9101|4"), QStringLiteral("9102|2")}));
+    QCOMPARE(stockRows().mid(0, 2), (QStringList{QStringLiteral("9101|4"), QStringLiteral("9102|2")}));
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 6);
 }
 
@@ -271,7 +259,7 @@ void TestGongZuoZhan::goodsOutOfALiveSlipGoesOnlyWithTheSlip()
     QVERIFY2(slip > 0, qPrintable(error));
     const int document = scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1").arg(slip))
                              .toInt();
-    const QStringList charged = stock();
+    const QStringList charged = stockRows();
     // Alone it is refused, on either desk, and says why.
     QVERIFY(!dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
     QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(),
@@ -280,7 +268,7 @@ void TestGongZuoZhan::goodsOutOfALiveSlipGoesOnlyWithTheSlip()
     bool otherRevoked = true;
     other.run([&](TFireBirdDataModule* m) { otherRevoked = m->CheXiaoChuKuDan(true, m_other, document, QString()); });
     QVERIFY(!otherRevoked);
-    QCOMPARE(stock(), charged);
+    QCOMPARE(stockRows(), charged);
     // With the slip it goes.
     QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2 WHERE CHUKUDANJUHAO = %1").arg(document)), 1);
@@ -324,7 +312,7 @@ void TestGongZuoZhan::chargeAndRevocationNeverWaitInACircle()
     QVERIFY2(ms < 4000, qPrintable(QString::number(ms)));
     // The charge was given up: the revocation went on and gave everything back.
     QVERIFY(revoked);
-    QCOMPARE(balance(501), 10000);
+    QCOMPARE(balanceCents(501), 10000);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
 }
 
@@ -392,7 +380,7 @@ void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
     });
     QVERIFY(issued);
     QVERIFY(slow >= 2500);
-    QCOMPARE(balance(501), 10000);
+    QCOMPARE(balanceCents(501), 10000);
 }
 
 void TestGongZuoZhan::stoppedIssueReturnsEveryLine()
@@ -406,11 +394,11 @@ void TestGongZuoZhan::stoppedIssueReturnsEveryLine()
         if (m->KaiShiShiWu())
             issueNamed(m, m_other, held, false);
     });
-    const QStringList before = stock();
+    const QStringList before = stockRows();
     TChuKuMingXiBiao lines{{9301, line(20003, 1)}, {9101, line(20001, 1)}, {9201, line(20002, 1)}};
     QVERIFY(!issueNamed(dm(), m_login, lines));
     other.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
-    QCOMPARE(stock(), before);
+    QCOMPARE(stockRows(), before);
     // Items go in order: 20001 went through, 20002 waited in vain, 20003
     // was never tried; the window keeps all three lines.
     QCOMPARE(lines.size(), 3);

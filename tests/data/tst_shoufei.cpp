@@ -84,6 +84,8 @@ private:
     static void insertSlip(int slip, int patient, const QString& payable, const QString& paid);
     static TShouFeiDanJiLu head(int slip, int patient, double payable, double paid);
     static TShouFeiDanMingXiJiLu line(int slip, int lineSN, int mlsn, int quantity, double price);
+    // A slip of 3 x 12.50 of item 20001, paid from an account of 100.00.
+    int chargeStockFromAccount();
 
     std::unique_ptr<ModuleDatabase> m_db;
     TDengLuHuiHua m_login;
@@ -191,6 +193,17 @@ TShouFeiDanMingXiJiLu TestShouFei::line(int slip, int lineSN, int mlsn, int quan
     l.YPSFJY = true;
     l.YBLB = QStringLiteral("甲");
     return l;
+}
+
+int TestShouFei::chargeStockFromAccount()
+{
+    if (!openAccount(501, QStringLiteral("100.00")) || !addBatch(9001, 9101, 20001, 10))
+        return -1;
+    Charge c;
+    c.patient = 501;
+    c.method = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
+    c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, 3, 12.5, 12.5}};
+    return charge(m_login, c);
 }
 
 // ---- prepaid deductions ----
@@ -966,13 +979,7 @@ void TestShouFei::revokeSlipWithoutLines()
 
 void TestShouFei::revokeFailureLeavesEverything()
 {
-    QVERIFY(openAccount(501, QStringLiteral("100.00")));
-    QVERIFY(addBatch(9001, 9101, 20001, 10));
-    Charge c;
-    c.patient = 501;
-    c.method = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
-    c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, 3, 12.5, 12.5}};
-    const int slip = charge(m_login, c);
+    const int slip = chargeStockFromAccount();
     QVERIFY(slip > 0);
     // The head's archive copy fails after the stock, the deduction and the
     // lines were dealt with.
@@ -987,13 +994,7 @@ void TestShouFei::revokeFailureLeavesEverything()
 
 void TestShouFei::revokeStopsOnAFailedRead()
 {
-    QVERIFY(openAccount(501, QStringLiteral("100.00")));
-    QVERIFY(addBatch(9001, 9101, 20001, 10));
-    Charge c;
-    c.patient = 501;
-    c.method = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
-    c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, 3, 12.5, 12.5}};
-    const int slip = charge(m_login, c);
+    const int slip = chargeStockFromAccount();
     QVERIFY(slip > 0);
     // The revocation cannot read which goods-out document the slip has: it
     // must not take that for "none" and keep the stock issued.

@@ -1,8 +1,9 @@
 #include "support/Fixtures.h"
 
 #include "support/Invariants.h"
+#include "support/ModuleDatabase.h"
 
-#include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
@@ -142,6 +143,20 @@ bool addMember(int patient, const QDateTime& periodStart)
     return q.exec();
 }
 
+qint64 balanceCents(int patient)
+{
+    return scalar(QStringLiteral("SELECT CAST((XJ_K1 - XJ_K2) * 100 AS BIGINT) FROM G_AE22_A1 WHERE BINGRENSN = %1")
+                      .arg(patient))
+        .toLongLong();
+}
+
+QStringList stockRows()
+{
+    const ReadTogether together;
+    return rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1"))
+           + rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"));
+}
+
 bool addOrder(int order, int patient, const QList<OrderLine>& lines, int doctor)
 {
     if (!exec(QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, BINGRENSN, YIZHUZHESN, YIZHUSHIJIAN, "
@@ -182,15 +197,17 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error, TFireBir
         return -1;
     }
     try {
-        // Totals as the desk counts them.
-        double listTotal = 0.0, total = 0.0;
+        // Totals as the desk counts them: unit prices in thousandths, summed
+        // exactly, the sum rounded half away from zero to cents.
+        qint64 listMilli = 0, milli = 0;
         for (const ChargeLine& l : c.lines) {
-            listTotal += l.quantity * l.listPrice;
-            total += l.quantity * l.price;
+            listMilli += l.quantity * jine::suoFang(l.listPrice, 3);
+            milli += l.quantity * jine::suoFang(l.price, 3);
         }
-        listTotal = Glo_SiSheWuRu(listTotal, 2);
-        total = Glo_SiSheWuRu(total, 2);
-        const double personal = Glo_SiSheWuRu(total - c.other, 2);
+        auto toCents = [](const qint64 m) { return (m + (m >= 0 ? 5 : -5)) / 10; };
+        const double listTotal = jine::yuan(toCents(listMilli));
+        const double total = jine::yuan(toCents(milli));
+        const double personal = jine::yuan(toCents(milli) - jine::fen(c.other));
         const double paid = c.paid < 0 ? personal : c.paid;
 
         int deduction = -1;

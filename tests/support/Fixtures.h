@@ -53,6 +53,11 @@ bool addPatient(int patient, const QString& name = QStringLiteral("张三"));
 // An unlocked prepaid account holding one live payment of `deposit`.
 bool openAccount(int patient, const QString& deposit);
 bool addMember(int patient, const QDateTime& periodStart);
+// A patient's prepaid balance (XJ_K1 - XJ_K2) in cents.
+qint64 balanceCents(int patient);
+// Every batch's remaining quantity, then every item's stock total, read
+// together: "batch|remaining" and "item|total".
+QStringList stockRows();
 
 struct OrderLine {
     int line;
