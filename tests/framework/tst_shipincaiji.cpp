@@ -1,4 +1,5 @@
 #include "RivaZedIre.h"
+#include "support/FitCheck.h"
 #include "TDengLuHuiHua.h"
 #include "TShiPinCaiJi.h"
 
@@ -21,6 +22,7 @@ private slots:
     void initTestCase();
     void withoutCameraNothingIsTaken();
     void capturedFrameBecomesPng();
+    void windowsFitTheScreen();
 
 private:
     static QImage testImage();
@@ -110,6 +112,12 @@ void tst_ShiPinCaiJi::capturedFrameBecomesPng()
     // Smallest file last, largest first; the same picture in each.
     QVERIFY2(bytes[2].size() < bytes[0].size(), qPrintable(QStringLiteral("%1 vs %2").arg(bytes[2].size()).arg(bytes[0].size())));
     QVERIFY(bytes[2].size() <= bytes[1].size());
+}
+
+void tst_ShiPinCaiJi::windowsFitTheScreen()
+{
+    QByteArray picture;
+    CLINIC_FIT_CHECK(QStringLiteral("TShiPinCaiJi"), [&] { return new TShiPinCaiJi(&m_login, &picture); });
 }
 
 QTEST_MAIN(tst_ShiPinCaiJi)
