@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -31,9 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -400,7 +399,7 @@ public:
         }
         m_translators.clear();
         if (!script.isEmpty())
-            m_translators = Glo_ZhuangZaiFanYi(script == QLatin1String("简体"));
+            m_translators = Glo_ZhuangZaiFanYi(script == QStringLiteral("简体"));
         RivaZedIre::ChuShiHua();
     }
 
@@ -625,6 +624,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
 {
     static QHash<QString, QStringList> contrastChecked;
     const bool allShots = qgetenv("CLINIC_FIT_SCREENSHOTS") == "all";
+    // The platform's own look ("(无)") is Qt's, so only the skins' contrast is judged.
     QList<QPair<QString, QString>> skins{{QStringLiteral("无"), QString()}};
     for (const QString& path : skinPaths())
         skins.append({QFileInfo(path).baseName(), path});
@@ -639,7 +639,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
             QApplication::setFont(QFont(FontFamily, size));
             for (const auto& [skinName, skinPath] : std::as_const(skins)) {
                 const QString sheet = skinPath.isEmpty() ? QString() : readSkin(skinPath);
-                if (!contrastChecked.contains(skinName))
+                if (!skinPath.isEmpty() && !contrastChecked.contains(skinName))
                     contrastChecked.insert(skinName, contrastFaults(sheet, skinName));
                 faults << contrastChecked.value(skinName);
                 qApp->setStyleSheet(sheet);
@@ -660,9 +660,9 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                 else if (w->width() > Room.width() || w->height() > Room.height())
                     w->resize(w->size().boundedTo(Room));
                 settle();
-                const bool shot = allShots || skinPath.isEmpty() || (size == LargestFont && script == QLatin1String("简体"));
-                const QString shotName = QStringLiteral("%1_%2_%3_%4")
-                                             .arg(script == QLatin1String("简体") ? QStringLiteral("jianti") : QStringLiteral("fanti"))
+                const bool shot = allShots || skinPath.isEmpty() || (size == LargestFont && script == QStringLiteral("简体"));
+                const QString shotName = QStringLiteral("%1_%2_%3")
+                                             .arg(script == QStringLiteral("简体") ? QStringLiteral("jianti") : QStringLiteral("fanti"))
                                              .arg(size)
                                              .arg(skinPath.isEmpty() ? QStringLiteral("wu") : skinName);
                 // Every page of the window's tab widgets is looked at, as a person would.

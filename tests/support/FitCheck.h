@@ -16,10 +16,11 @@
 // The factory is called once per script, font and skin, after the translation
 // of that script is installed and the string table refilled, so the window is
 // built as start-up would build it; the window is shown, fitted into the
-// screen as a window manager would, checked and deleted. An optional second
+// screen as a window manager would, checked (every page of its tab widgets)
+// and deleted. An optional second
 // step puts the window into the state to check (for example a slide-out panel
 // opened) and may return false when it cannot (a fault). Each case is saved
-// as build/screenshots/<window>_<script>_<font>_<skin>.png: every font and
+// as build/screenshots/<window>[-<tab page>]_<script>_<font>_<skin>.png: every font and
 // script without a skin, and every skin at the largest font in Simplified
 // Chinese (CLINIC_FIT_SCREENSHOTS=all saves every case).
 //
