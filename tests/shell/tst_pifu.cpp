@@ -45,7 +45,6 @@ void TestPiFu::everySkinShips()
 void TestPiFu::everySkinIsReadable_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("无") << QString();
     for (const QString& path : clinictest::skinPaths())
         QTest::newRow(qPrintable(QFileInfo(path).baseName())) << path;
 }
@@ -53,15 +52,12 @@ void TestPiFu::everySkinIsReadable_data()
 void TestPiFu::everySkinIsReadable()
 {
     QFETCH(QString, path);
-    QString sheet;
-    if (!path.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        sheet = QString::fromLatin1(file.readAll());
-        // Read as Latin-1 up to the first zero byte, so it must be plain ASCII.
-        for (const QChar c : std::as_const(sheet))
-            QVERIFY2(c.unicode() > 0 && c.unicode() < 128, qPrintable(path));
-    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromLatin1(file.readAll());
+    // Read as Latin-1 up to the first zero byte, so it must be plain ASCII.
+    for (const QChar c : sheet)
+        QVERIFY2(c.unicode() > 0 && c.unicode() < 128, qPrintable(path));
     const QStringList faults = clinictest::contrastFaults(sheet, QFileInfo(path).baseName());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

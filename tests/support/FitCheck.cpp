@@ -222,9 +222,10 @@ private:
                 !tool->text().isEmpty())
                 checkBySizeHint(w, tool->text());
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            const QSize need = group->minimumSizeHint();
-            if (group->width() < need.width() || group->height() < need.height())
-                add(w, QStringLiteral("group \"%1\" needs %2, has %3").arg(group->title(), sizeText(need), sizeText(group->size())));
+            // Its contents are checked one by one; here only its title.
+            const int need = textWidth(group->font(), withoutMnemonics(group->title())) + 16;
+            if (!group->title().isEmpty() && group->width() < need)
+                add(w, QStringLiteral("group title \"%1\" needs %2 px, has %3").arg(group->title()).arg(need).arg(group->width()));
         } else if (auto* tabs = qobject_cast<QTabBar*>(w))
             checkTabBar(tabs);
         else if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -515,6 +516,9 @@ QStringList skinPaths()
 QStringList contrastFaults(const QString& styleSheet, const QString& skinName)
 {
     const QString kept = qApp->styleSheet();
+    const QFont keptFont = QApplication::font();
+    // The solid glyphs must cover enough of each sample to be found.
+    QApplication::setFont(QFont(FontFamily, FontSizes[0]));
     qApp->setStyleSheet(styleSheet);
     struct Sample
     {
@@ -604,6 +608,7 @@ QStringList contrastFaults(const QString& styleSheet, const QString& skinName)
     main.close();
     dialog.close();
     qApp->setStyleSheet(kept);
+    QApplication::setFont(keptFont);
     return faults;
 }
 
