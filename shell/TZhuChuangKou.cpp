@@ -329,7 +329,9 @@ void TZhuChuangKou::GouZaoGongJuLan()
     QToolBar* bar = ui->toolBar;
     bar->setUpdatesEnabled(false);
     bar->clear();
-    bar->setFixedHeight(72);
+    // At least 72 high; a larger font's captions under the icons make it taller.
+    bar->setMinimumHeight(72);
+    bar->setMaximumHeight(QWIDGETSIZE_MAX);
     bar->setIconSize(QSize(32, 32));
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
