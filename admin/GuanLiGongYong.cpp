@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
+#include <QLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QSqlQueryModel>
@@ -53,9 +54,12 @@ void GuanLi_AnNiuYinYing(QWidget* button)
     button->setGraphicsEffect(shadow);
 }
 
-void GuanLi_MianBanDongHua(QWidget* panel, int width, bool open)
+void GuanLi_MianBanDongHua(QWidget* panel, bool open)
 {
-    Glo_ShuXingDongHua(panel, "minimumSize", QVariant(), QSize(open ? width : 0, panel->minimumHeight()), 300, panel);
+    // A panel with a layout cannot be held shut by its minimum width, so its
+    // maximum width moves: to what its fields need at the current font, or to 0.
+    const int width = panel->layout() ? panel->layout()->sizeHint().width() : panel->sizeHint().width();
+    Glo_ShuXingDongHua(panel, "maximumSize", QVariant(), QSize(open ? width : 0, QWIDGETSIZE_MAX), 300, panel);
     panel->setEnabled(open);
 }
 

@@ -34,9 +34,9 @@ void GuanLi_TianChongXiaLa(QComboBox* box, const std::function<void()>& fill);
 // The drop shadow of the save and cancel buttons.
 void GuanLi_AnNiuYinYing(QWidget* button);
 
-// Opens (to the width) or closes (to 0) a side edit panel by animating its
-// minimum width over 300 ms; the panel is enabled while open.
-void GuanLi_MianBanDongHua(QWidget* panel, int width, bool open);
+// Opens (to the width its layout needs) or closes (to 0) a side edit panel by
+// animating its maximum width over 300 ms; the panel is enabled while open.
+void GuanLi_MianBanDongHua(QWidget* panel, bool open);
 
 // Runs the statement into the view's model on the data module's connection
 // (creating the model, parent the view's window, on first use), applies the

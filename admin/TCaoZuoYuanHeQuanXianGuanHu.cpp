@@ -21,8 +21,6 @@ TCaoZuoYuanHeQuanXianGuanHu* Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi = nullptr;
 
 namespace {
 
-constexpr int MianBanKuanDu = 410;
-
 TFireBirdDataModule* dm()
 {
     return TFireBirdDataModule::ShiLi();
@@ -143,7 +141,7 @@ QList<int> TCaoZuoYuanHeQuanXianGuanHu::HuoYueGuanLiYuan()
 
 void TCaoZuoYuanHeQuanXianGuanHu::DaKaiMianBan(bool open)
 {
-    GuanLi_MianBanDongHua(ui->widget_RenYuanXinXi, MianBanKuanDu, open);
+    GuanLi_MianBanDongHua(ui->widget_RenYuanXinXi, open);
 }
 
 void TCaoZuoYuanHeQuanXianGuanHu::on_pushButton_TuiChu_clicked()

@@ -14,8 +14,6 @@ TKeShiGuanHu* Glo_KeShiGuanHu_ShiLi = nullptr;
 
 namespace {
 
-constexpr int MianBanKuanDu = 250;
-
 TFireBirdDataModule* dm()
 {
     return TFireBirdDataModule::ShiLi();
@@ -63,7 +61,7 @@ bool TKeShiGuanHu::ShuaXinLieBiao()
 
 void TKeShiGuanHu::DaKaiMianBan(bool open)
 {
-    GuanLi_MianBanDongHua(ui->widget_KeShiXinXi, MianBanKuanDu, open);
+    GuanLi_MianBanDongHua(ui->widget_KeShiXinXi, open);
 }
 
 int TKeShiGuanHu::BianJiHao() const

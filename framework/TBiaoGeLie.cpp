@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStyle>
+#include <QHeaderView>
 #include <QTableView>
 
 namespace {
@@ -183,8 +184,9 @@ void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& colum
     for (int i = 0; i < columns.size(); ++i) {
         const TBiaoGeLieShuXing& column = columns.at(i);
         model->setHeaderData(i, Qt::Horizontal, column.BiaoTi, Qt::EditRole);
+        // A set width never cuts the column's title.
         if (column.KuanDu > 0)
-            view->setColumnWidth(i, column.KuanDu);
+            view->setColumnWidth(i, qMax(column.KuanDu, view->horizontalHeader()->sectionSizeHint(i)));
         if (column.YinCang)
             view->setColumnHidden(i, true);
 

@@ -48,7 +48,7 @@ TShiPinCaiJi::TShiPinCaiJi(const TDengLuHuiHua* dengLuHuiHua, QByteArray* tuPian
     m_HuiHua->setCamera(m_SheXiangTou);
 
     m_QuJingQi = new QVideoWidget(ui->frame);
-    m_QuJingQi->setGeometry(4, 4, ui->frame->width() - 8, ui->frame->height() - 8);
+    ui->verticalLayout_QuJing->addWidget(m_QuJingQi);
     m_HuiHua->setVideoOutput(m_QuJingQi);
     if (m_SheXiangTou->isAvailable())
         m_SheXiangTou->start();

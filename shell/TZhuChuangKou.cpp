@@ -76,6 +76,32 @@ QString tuPian(const QString& name)
     return Glo_ZiYuanGen + Glo_ZiYuanMuLu_TuPian + QLatin1Char('/') + name;
 }
 
+// The skin menu's caption of a compiled-in skin; another file keeps its name.
+QString piFuMingCheng(const QString& baseName)
+{
+    static const struct
+    {
+        const char* file;
+        const char* caption;
+    } names[] = {
+        {"AMOLED", QT_TRANSLATE_NOOP("ZhuChuangKou", "纯黑")},
+        {"Integrid", QT_TRANSLATE_NOOP("ZhuChuangKou", "网格浅灰")},
+        {"LanSe", QT_TRANSLATE_NOOP("ZhuChuangKou", "淡蓝")},
+        {"Ubuntu", QT_TRANSLATE_NOOP("ZhuChuangKou", "茄紫暖橙")},
+        {"MacOS", QT_TRANSLATE_NOOP("ZhuChuangKou", "银白")},
+        {"HuiSe-1", QT_TRANSLATE_NOOP("ZhuChuangKou", "中灰")},
+        {"Aqua", QT_TRANSLATE_NOOP("ZhuChuangKou", "水青")},
+        {"Toolery", QT_TRANSLATE_NOOP("ZhuChuangKou", "原木")},
+        {"Remover", QT_TRANSLATE_NOOP("ZhuChuangKou", "石板深灰")},
+        {"Diplaytap", QT_TRANSLATE_NOOP("ZhuChuangKou", "藏青琥珀")},
+    };
+    for (const auto& name : names) {
+        if (baseName == QLatin1String(name.file))
+            return QCoreApplication::translate("ZhuChuangKou", name.caption);
+    }
+    return baseName;
+}
+
 } // namespace
 
 TZhuChuangKou::TZhuChuangKou(QWidget* parent)
@@ -172,7 +198,7 @@ void TZhuChuangKou::GouZaoPiFuCaiDan()
         folder.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::NoSort);
     for (const QString& file : files) {
         const QString path = folder.absoluteFilePath(file);
-        item.WenBen = QFileInfo(path).baseName();
+        item.WenBen = piFuMingCheng(QFileInfo(path).baseName());
         item.ShuJu = path;
         items << item;
     }
@@ -303,7 +329,9 @@ void TZhuChuangKou::GouZaoGongJuLan()
     QToolBar* bar = ui->toolBar;
     bar->setUpdatesEnabled(false);
     bar->clear();
-    bar->setFixedHeight(72);
+    // At least 72 high; a larger font's captions under the icons make it taller.
+    bar->setMinimumHeight(72);
+    bar->setMaximumHeight(QWIDGETSIZE_MAX);
     bar->setIconSize(QSize(32, 32));
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 

@@ -1,4 +1,5 @@
 #include "shell/ShellTest.h"
+#include "support/FitCheck.h"
 
 #include "TBeiFenWenJian.h"
 #include "TFireBirdDataModule.h"
@@ -37,6 +38,7 @@ private slots:
     void brokenBackupIsRefusedBeforeAnyoneIsCutOff();
     // Last: the restore ends the application's event loop.
     void backupThenRestore();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -479,6 +481,11 @@ void TestBeiFen::backupThenRestore()
     const QStringList after = departments();
     QVERIFY(after.contains(QStringLiteral("备份前")));
     QVERIFY(!after.contains(QStringLiteral("备份后")));
+}
+
+void TestBeiFen::windowsFitTheScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("TShuJuBeiFenYuHuiFu"), [] { return new TShuJuBeiFenYuHuiFu(Glo_DangQianHuiHua); });
 }
 
 QTEST_MAIN(TestBeiFen)

@@ -1,4 +1,5 @@
 #include "shell/ShellTest.h"
+#include "support/FitCheck.h"
 
 #include "Glo_QuanXian.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
@@ -38,6 +39,7 @@ private slots:
     void ownRightToMaintainOperatorsStays();
     void failedGrantSaveIsReported();
     void pickerHandsBackTheChosenOperator();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -432,6 +434,24 @@ void TestCaoZuoYuan::pickerHandsBackTheChosenOperator()
     QCOMPARE(TFireBirdDataModule::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, plain), 0);
     QCOMPARE(rows, 1);
     QCOMPARE(title, QStringLiteral("操作员选择"));
+}
+
+void TestCaoZuoYuan::windowsFitTheScreen()
+{
+    auto make = [] { return new TCaoZuoYuanHeQuanXianGuanHu(Glo_DangQianHuiHua); };
+    CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanHeQuanXianGuanHu"), make);
+    // The edit panel slid open must leave the list's buttons in view.
+    clinictest::FitOptions editing;
+    editing.prepare = [](QWidget* w) {
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_ZengJia"))->click();
+        return true;
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanHeQuanXianGuanHu_BianJi"), make, editing);
+    CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanQuanXianFenPei"),
+                     [] { return new TCaoZuoYuanQuanXianFenPei(Glo_DangQianHuiHua, 1, QStringLiteral("管理员")); });
+    QVariant holder[5];
+    CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanXuanZeDlg"),
+                     [&holder] { return new TCaoZuoYuanXuanZeDlg(Glo_DangQianHuiHua, holder); });
 }
 
 QTEST_MAIN(TestCaoZuoYuan)

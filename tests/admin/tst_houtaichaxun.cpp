@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/FitCheck.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -44,6 +45,7 @@ private slots:
     void pasteReplacesTheText();
     void exportOpensThePopUp();
     void closingReleasesTheAttachment();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -326,6 +328,11 @@ void TestHouTaiChaXun::closingReleasesTheAttachment()
     QCOMPARE(otherAttachments(), 1);
     delete w;
     QCOMPARE(otherAttachments(), 0);
+}
+
+void TestHouTaiChaXun::windowsFitTheScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("THouTaiShuJuChaXunDaoChu"), [this] { return new THouTaiShuJuChaXunDaoChu(&m_login); });
 }
 
 QTEST_MAIN(TestHouTaiChaXun)

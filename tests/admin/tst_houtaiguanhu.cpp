@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/FitCheck.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -44,6 +45,7 @@ private slots:
     void treeShowsColumnsIndexesAndTriggers();
     void refreshingTwiceGivesTheSameTree();
     void doubleClickInsertsNames();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -481,6 +483,11 @@ void TestHouTaiGuanHu::doubleClickInsertsNames()
     editor(w)->selectAll();
     doubleClick(function);
     QCOMPARE(editor(w)->toPlainText(), QStringLiteral("FUN_NOW"));
+}
+
+void TestHouTaiGuanHu::windowsFitTheScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("THouTaiShuJuGuanHu"), [] { return new THouTaiShuJuGuanHu(nullptr); });
 }
 
 QTEST_MAIN(TestHouTaiGuanHu)

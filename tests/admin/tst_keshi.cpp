@@ -1,4 +1,5 @@
 #include "shell/ShellTest.h"
+#include "support/FitCheck.h"
 
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TCaoZuoYuanXuanZeDlg.h"
@@ -32,6 +33,7 @@ private slots:
     void namesStayUnique();
     void closedDepartmentLeavesThePickers();
     void pickerHandsBackTheChosenDepartment();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -231,6 +233,20 @@ void TestKeShi::pickerHandsBackTheChosenDepartment()
     QCOMPARE(QStringList({holder[0].toString(), holder[1].toString(), holder[2].toString(), holder[3].toString()})
                  .join(QLatin1Char('|')),
              first.value(0));
+}
+
+void TestKeShi::windowsFitTheScreen()
+{
+    auto make = [] { return new TKeShiGuanHu(Glo_DangQianHuiHua); };
+    CLINIC_FIT_CHECK(QStringLiteral("TKeShiGuanHu"), make);
+    clinictest::FitOptions editing;
+    editing.prepare = [](QWidget* w) {
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_ZengJia"))->click();
+        return true;
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TKeShiGuanHu_BianJi"), make, editing);
+    QVariant holder[4];
+    CLINIC_FIT_CHECK(QStringLiteral("TKeShiXuanZeDlg"), [&holder] { return new TKeShiXuanZeDlg(Glo_DangQianHuiHua, holder); });
 }
 
 QTEST_MAIN(TestKeShi)

@@ -1,4 +1,5 @@
 #include "shell/ShellTest.h"
+#include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
 #include "Glo_QuanXian.h"
@@ -37,6 +38,7 @@ private slots:
     void memberTypes();
     void qrPictures();
     void stockClearing();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -399,6 +401,11 @@ void TestXiTongGuiZe::stockClearing()
     QCOMPARE(codes.size(), 2);
     for (int code : codes)
         QVERIFY(code >= 100 && code <= 998);
+}
+
+void TestXiTongGuiZe::windowsFitTheScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("TXiTongGuiZeCanShu"), [] { return new TXiTongGuiZeCanShu(Glo_DangQianHuiHua); });
 }
 
 QTEST_MAIN(TestXiTongGuiZe)

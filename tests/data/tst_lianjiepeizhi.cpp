@@ -1,4 +1,5 @@
 #include "support/ModuleDatabase.h"
+#include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
 #include "RivaZedIre.h"
@@ -91,6 +92,7 @@ private slots:
     void connectionTest();
     void chooseDatabaseFile();
     void findHostsListsAnsweringHosts();
+    void windowsFitTheScreen();
 
 private:
     struct Form
@@ -417,6 +419,11 @@ void TestLianJiePeiZhi::findHostsListsAnsweringHosts()
     click(dialog, "pushButton_ChaZhaoZhuJi");
     QCOMPARE(f.host->count(), 2);
     QCOMPARE(menu->actions().size(), 2);
+}
+
+void TestLianJiePeiZhi::windowsFitTheScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("TDBServerConnectConfig"), [] { return new TDBServerConnectConfig; });
 }
 
 QTEST_MAIN(TestLianJiePeiZhi)

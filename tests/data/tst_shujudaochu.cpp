@@ -1,4 +1,5 @@
 #include "support/ModuleDatabase.h"
+#include "support/FitCheck.h"
 
 #include "Glo_QuanXian.h"
 #include "RivaZedIre.h"
@@ -188,6 +189,7 @@ private slots:
     void exportNeedsTheRight();
     void exportFailureIsReported();
     void exportWithNothingTickedDoesNothing();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -707,6 +709,12 @@ void tst_ShuJuDaoChu::exportWithNothingTickedDoesNothing()
     QTest::qWait(50);
     QCOMPARE(answers.fileDialogs, 0);
     QCOMPARE(answers.boxes, QStringList());
+}
+
+void tst_ShuJuDaoChu::windowsFitTheScreen()
+{
+    Window w(new ChuangKouJia);
+    CLINIC_FIT_CHECK(QStringLiteral("TShuJuDaoChu"), [&] { return new TShuJuDaoChu(&m_login, w.view, w.window.get()); });
 }
 
 QTEST_MAIN(tst_ShuJuDaoChu)

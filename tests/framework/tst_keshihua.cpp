@@ -1,6 +1,7 @@
 // The charts window: which chart it builds for each kind, the pie labels, the
 // legend switch, and what the rendered window shows.
 #include "RivaZedIre.h"
+#include "support/FitCheck.h"
 #include "TShuJuKeShiHua.h"
 
 #include <QBarSeries>
@@ -83,6 +84,7 @@ private slots:
     void renderedChart();
     void windowAndOwnCopies();
     void noLimitInTheWindow();
+    void windowsFitTheScreen();
 };
 
 void tst_KeShiHua::initTestCase()
@@ -326,6 +328,14 @@ void tst_KeShiHua::noLimitInTheWindow()
 
     TShuJuKeShiHua empty(nullptr, RivaZedIre::T594_ZheXianTu, QString(), {}, nullptr);
     QCOMPARE(static_cast<QLineSeries*>(chartOf(&empty)->series().at(0))->count(), 0);
+}
+
+void tst_KeShiHua::windowsFitTheScreen()
+{
+    const auto first = series({3, 9, 5, 7});
+    const auto second = series({2, 4, 6, 8});
+    CLINIC_FIT_CHECK(QStringLiteral("TShuJuKeShiHua"),
+                     [&] { return new TShuJuKeShiHua(nullptr, RivaZedIre::T594_ZheXianTu, QStringLiteral("门诊量"), first, &second); });
 }
 
 QTEST_MAIN(tst_KeShiHua)

@@ -1,4 +1,5 @@
 #include "RivaZedIre.h"
+#include "support/FitCheck.h"
 #include "TDengLuHuiHua.h"
 #include "TShiPinCaiJi.h"
 
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QtMultimedia/QCameraDevice>
 #include <QtMultimedia/QMediaDevices>
+#include <QLayout>
 #include <QtTest>
 
 // The camera dialog. There is no camera here: the dialog must come up empty,
@@ -21,6 +23,7 @@ private slots:
     void initTestCase();
     void withoutCameraNothingIsTaken();
     void capturedFrameBecomesPng();
+    void windowsFitTheScreen();
 
 private:
     static QImage testImage();
@@ -57,7 +60,7 @@ void tst_ShiPinCaiJi::withoutCameraNothingIsTaken()
     QCOMPARE(setting->itemText(0), QStringLiteral("图片按效果最好拍摄"));
     QCOMPARE(setting->itemText(2), QStringLiteral("图片按容量最小拍摄"));
 
-    // The viewfinder sits 4 pixels inside the frame, blank.
+    // The viewfinder sits 4 pixels inside the frame's border, blank.
     auto* frame = dialog.findChild<QFrame*>("frame");
     QWidget* viewfinder = nullptr;
     for (QWidget* child : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -65,7 +68,8 @@ void tst_ShiPinCaiJi::withoutCameraNothingIsTaken()
             viewfinder = child;
     }
     QVERIFY(viewfinder);
-    QCOMPARE(viewfinder->geometry(), QRect(4, 4, frame->width() - 8, frame->height() - 8));
+    frame->layout()->activate();
+    QCOMPARE(viewfinder->geometry(), frame->contentsRect().marginsRemoved(QMargins(4, 4, 4, 4)));
 
     // "拍一张" does nothing and "退出" rejects, with no message and the bytes untouched.
     int boxes = 0;
@@ -110,6 +114,23 @@ void tst_ShiPinCaiJi::capturedFrameBecomesPng()
     // Smallest file last, largest first; the same picture in each.
     QVERIFY2(bytes[2].size() < bytes[0].size(), qPrintable(QStringLiteral("%1 vs %2").arg(bytes[2].size()).arg(bytes[0].size())));
     QVERIFY(bytes[2].size() <= bytes[1].size());
+}
+
+void tst_ShiPinCaiJi::windowsFitTheScreen()
+{
+    // Checked as it stands at the start-up and the largest font size only: building
+    // and tearing down the camera pipeline dozens of times in a row can stall it.
+    const QFont kept = QApplication::font();
+    for (const int size : {14, 16}) {
+        QApplication::setFont(QFont(QStringLiteral("Tahoma"), size));
+        QByteArray picture;
+        TShiPinCaiJi dialog(&m_login, &picture);
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QStringList faults = clinictest::fitFaultsNow(&dialog, QStringLiteral("TShiPinCaiJi %1pt").arg(size));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+    QApplication::setFont(kept);
 }
 
 QTEST_MAIN(tst_ShiPinCaiJi)

@@ -1,4 +1,5 @@
 #include "RivaZedIre.h"
+#include "support/FitCheck.h"
 #include "TShuRu.h"
 
 #include <QtTest>
@@ -53,6 +54,7 @@ private slots:
     void dateDialog();
     void dateDialogCancelLeavesResult();
     void dateLimits();
+    void windowsFitTheScreen();
 };
 
 void TestShuRu::initTestCase()
@@ -251,6 +253,16 @@ void TestShuRu::dateLimits()
     auto* both = dialog.findChild<QDateEdit*>(QStringLiteral("dateEdit_RiQiShiJian_RiQi"));
     QCOMPARE(both->minimumDate(), QDate(1900, 1, 1));
     QCOMPARE(both->maximumDate(), QDate(2100, 12, 31));
+}
+
+void TestShuRu::windowsFitTheScreen()
+{
+    // One dialog for each kind of input: date, time, date and time.
+    QVariant result;
+    const QVariant initial[] = {QDate(2024, 12, 28), QTime(23, 58), QDateTime(QDate(2024, 12, 28), QTime(23, 58))};
+    for (int type = 1; type <= 3; ++type)
+        CLINIC_FIT_CHECK(QStringLiteral("TGloInputDlg_%1").arg(type),
+                         [&] { return new TGloInputDlg(type, initial[type - 1], QStringLiteral("请输入就诊日期"), &result); });
 }
 
 QTEST_MAIN(TestShuRu)

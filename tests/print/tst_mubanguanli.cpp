@@ -1,4 +1,5 @@
 #include "PrintTest.h"
+#include "support/FitCheck.h"
 
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
@@ -46,6 +47,7 @@ private slots:
 
     void choiceListsEnabledTemplates();
     void choiceHandsBackOrLeavesAlone();
+    void windowsFitTheScreen();
 
 private:
     void openWindow();
@@ -511,6 +513,15 @@ void TestMuBanGuanLi::choiceHandsBackOrLeavesAlone()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(printer.toString(), QString());
     }
+}
+
+void TestMuBanGuanLi::windowsFitTheScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("TDaYinMuBanGuanLi"), [this] { return new TDaYinMuBanGuanLi(&m_login); });
+    QByteArray bytes;
+    QVariant printer;
+    CLINIC_FIT_CHECK(QStringLiteral("TDaYinMuBanXuanZe"),
+                     [&] { return new TDaYinMuBanXuanZe(&m_login, m_receipt, &bytes, &printer); });
 }
 
 QTEST_MAIN(TestMuBanGuanLi)

@@ -1,4 +1,5 @@
 #include "PrintTest.h"
+#include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
 #include "RivaZedIre.h"
@@ -157,6 +158,7 @@ private slots:
     void layoutDialogStartsFromTheStoredValues();
     void layoutDialogSavesEveryKey();
     void layoutDialogFormSetsThePaper();
+    void windowsFitTheScreen();
 
 private:
     TTaoDaFaPiaoCanShu params(int shiftX = 0, int shiftY = 0, double scaleX = 100, double scaleY = 100) const
@@ -524,6 +526,11 @@ void TestTaoDa::layoutDialogFormSetsThePaper()
     QCOMPARE(dialogs.count(), 1);
     QCOMPARE(settings()->DuZhengShu(402).toInt(), 230);
     QCOMPARE(settings()->DuZhengShu(403).toInt(), 125);
+}
+
+void TestTaoDa::windowsFitTheScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("TJiDaFaPiaoTaoDaGeShiXuanZe"), [] { return new TJiDaFaPiaoTaoDaGeShiXuanZe; });
 }
 
 QTEST_MAIN(TestTaoDa)

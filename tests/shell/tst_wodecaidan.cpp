@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "support/FitCheck.h"
 
 #include "TFireBirdDataModule.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
@@ -32,6 +33,7 @@ private slots:
     void hiddenOrDisabledActionsDropOut();
     void removingAndCancelling();
     void staleEntriesArePurgedOnOpening();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -310,6 +312,13 @@ void TestWoDeCaiDan::staleEntriesArePurgedOnOpening()
     openEditor();
     QCOMPARE(stored(1), QStringList());
     QCOMPARE(stored(2), QStringList({"- S", "/no/such/file.txt F", "action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa "}));
+}
+
+void TestWoDeCaiDan::windowsFitTheScreen()
+{
+    const QList<QAction*> actions = m_window->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    CLINIC_FIT_CHECK(QStringLiteral("TWoDeCaiDanGuanHuFrm"),
+                     [&] { return new TWoDeCaiDanGuanHuFrm(Glo_DangQianHuiHua, actions, m_window); });
 }
 
 QTEST_MAIN(TestWoDeCaiDan)

@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "support/FitCheck.h"
 
 #include "Glo_QuanXian.h"
 #include "TFireBirdDataModule.h"
@@ -38,6 +39,7 @@ private slots:
     void noOperatorChosen();
     void maintenanceEntry_data();
     void maintenanceEntry();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -313,6 +315,11 @@ void TestYongHuDengLu::maintenanceEntry()
     QCOMPARE(console != nullptr, opens);
     if (console)
         QVERIFY(console->isVisible());
+}
+
+void TestYongHuDengLu::windowsFitTheScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("TYongHuDengLu"), [] { return new TYongHuDengLu; });
 }
 
 QTEST_MAIN(TestYongHuDengLu)

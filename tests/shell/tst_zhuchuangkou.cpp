@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
 #include "Glo_QuanXian.h"
@@ -60,6 +61,7 @@ private slots:
     void toolbarAndMissingShortcut();
     void contactDialogOpensTheCredits();
     void administrationActions();
+    void windowsFitTheScreen();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -522,20 +524,25 @@ void TestZhuChuangKou::skinAndFontMenus()
     const char* skins = "menu_WoDeShiXiang_JieMianPiFuXuanZe";
     const char* sizes = "menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe";
     QVERIFY(item(skins, QStringLiteral("从硬盘选择QSS皮肤文件(需支持Qt %1)").arg(QString::fromLatin1(qVersion()))));
-    QStringList names;
+    // Every skin under its Chinese name, its file kept as the item's data.
+    QMap<QString, QString> names;
     for (QAction* a : m_window->findChild<QMenu*>(QLatin1String(skins))->actions())
         if (a->data().toString().startsWith(QStringLiteral(":/qss/")))
-            names << a->text();
-    names.sort();
-    QCOMPARE(names, QStringList({QStringLiteral("AMOLED"), QStringLiteral("Aqua"), QStringLiteral("HuiSe-1"),
-                                 QStringLiteral("LanSe")}));
+            names.insert(QFileInfo(a->data().toString()).baseName(), a->text());
+    const QMap<QString, QString> expected{
+        {QStringLiteral("AMOLED"), QStringLiteral("纯黑")},      {QStringLiteral("Integrid"), QStringLiteral("网格浅灰")},
+        {QStringLiteral("LanSe"), QStringLiteral("淡蓝")},       {QStringLiteral("Ubuntu"), QStringLiteral("茄紫暖橙")},
+        {QStringLiteral("MacOS"), QStringLiteral("银白")},       {QStringLiteral("HuiSe-1"), QStringLiteral("中灰")},
+        {QStringLiteral("Aqua"), QStringLiteral("水青")},        {QStringLiteral("Toolery"), QStringLiteral("原木")},
+        {QStringLiteral("Remover"), QStringLiteral("石板深灰")}, {QStringLiteral("Diplaytap"), QStringLiteral("藏青琥珀")}};
+    QCOMPARE(names, expected);
 
     item(sizes, QStringLiteral("11"))->trigger();
     QTRY_COMPARE(QApplication::font().pointSize(), 11);
     QCOMPARE(store->DuZhengShu(38).toInt(), 11);
 
     // A skin keeps the chosen size.
-    item(skins, QStringLiteral("LanSe"))->trigger();
+    item(skins, QStringLiteral("淡蓝"))->trigger();
     QTRY_VERIFY(qApp->styleSheet().startsWith(QStringLiteral("/* LanSe")));
     QCOMPARE(store->DuWenBen(37).toString(), QStringLiteral(":/qss/LanSe.qss"));
     QCOMPARE(QApplication::font().pointSize(), 11);
@@ -595,7 +602,8 @@ void TestZhuChuangKou::toolbarAndMissingShortcut()
         buttons << (a->isSeparator() ? QStringLiteral("-") : a->text());
     // Only the buttons whose functions this build has.
     QCOMPARE(buttons, QStringList({QStringLiteral("我的菜单"), QStringLiteral("-"), QStringLiteral("退出软件")}));
-    QCOMPARE(bar->height(), 72);
+    // 72 high, or as high as its captions need under a larger font.
+    QCOMPARE(bar->height(), qMax(72, bar->sizeHint().height()));
 
     XiaoXi messages;
     JianShi<QMenu> popUp([](QMenu* menu) {
@@ -678,6 +686,33 @@ void TestZhuChuangKou::administrationActions()
     QVariant holder[4];
     QCOMPARE(TFireBirdDataModule::XuanZeKeShi(m_window, Glo_DangQianHuiHua, holder), 0);
     QCOMPARE(picker.count(), 1);
+}
+
+void TestZhuChuangKou::windowsFitTheScreen()
+{
+    // The main window applies the stored font when it is built; the check's own stays.
+    JianShi<TYongHuDengLu> login([](TYongHuDengLu* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+    });
+    clinictest::FitOptions maximised;
+    maximised.maximised = true;
+    // Deleting the main window closes the database and the settings store: each case opens them again.
+    const QString database = TFireBirdDataModule::ShiLi()->LianJie().databaseName();
+    CLINIC_FIT_CHECK(QStringLiteral("TZhuChuangKou"),
+                     [&] {
+                         if (!TFireBirdDataModule::ShiLi()->ShiFouYiLianJie())
+                             TFireBirdDataModule::ShiLi()->LianJieShuJuKu(false, database, QString(), 0, QStringLiteral("sysdba"),
+                                                                          QString(), TFireBirdDataModule::MoRenLianJieXuanXiang);
+                         TIniCfgDataModule::ShiLi()->DaKai(m_env->settingsPath());
+                         const QFont font = QApplication::font();
+                         auto* w = new TZhuChuangKou;
+                         QApplication::setFont(font);
+                         return w;
+                     },
+                     maximised);
+    QVERIFY(login.count() > 0);
+    CLINIC_FIT_CHECK(QStringLiteral("TKaiYuanRuanJianBanQuan"), [] { return new TKaiYuanRuanJianBanQuan; });
+    CLINIC_FIT_CHECK(QStringLiteral("TLianXiZuoZhe"), [] { return new TLianXiZuoZhe; });
 }
 
 QTEST_MAIN(TestZhuChuangKou)

@@ -1,0 +1,713 @@
+#include "FitCheck.h"
+
+#include "Glo_ChangLiang.h"
+#include "Glo_FanYi.h"
+#include "RivaZedIre.h"
+
+#include <QAbstractAnimation>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextLayout>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace clinictest {
+
+namespace {
+
+// A 1366x768 screen less a 40-pixel panel and a 30-pixel title bar.
+const QSize Room(1366, 768 - 40 - 30);
+const QString FontFamily = QStringLiteral("Tahoma");
+const int FontSizes[] = {14, 16};
+const int LargestFont = 16;
+// A solid glyph: its inside is exactly the text colour.
+const QString Solid = QStringLiteral("\u25A0\u25A0\u25A0\u25A0");
+
+// Protected members read through a derived class's member pointer.
+struct TabBarAccess : QTabBar
+{
+    static QSize hint(const QTabBar* bar, int i) { return (bar->*(&TabBarAccess::tabSizeHint))(i); }
+};
+struct PushButtonAccess : QPushButton
+{
+    static void option(const QPushButton* b, QStyleOptionButton* o) { (b->*(&PushButtonAccess::initStyleOption))(o); }
+};
+struct ComboBoxAccess : QComboBox
+{
+    static void option(const QComboBox* c, QStyleOptionComboBox* o) { (c->*(&ComboBoxAccess::initStyleOption))(o); }
+};
+struct LineEditAccess : QLineEdit
+{
+    static void option(const QLineEdit* e, QStyleOptionFrame* o) { (e->*(&LineEditAccess::initStyleOption))(o); }
+};
+
+QString withoutMnemonics(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// The height of a line of Chinese and Latin text, as a label lays it out.
+int lineHeight(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("国Ag"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return int(std::ceil(line.height()));
+}
+
+// The height a line needs so that its glyphs show whole when centred.
+int inkHeight(const QFont& font)
+{
+    const int ink = QFontMetrics(font).tightBoundingRect(QStringLiteral("国Ag")).height();
+    return qMin(lineHeight(font), ink + 2);
+}
+
+// The empty leading of a line, which a widget may cut without cutting glyphs.
+int leading(const QFont& font)
+{
+    return lineHeight(font) - inkHeight(font);
+}
+
+int textWidth(const QFont& font, const QString& text)
+{
+    int widest = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        widest = qMax(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest;
+}
+
+QString nameOf(const QWidget* w)
+{
+    QStringList parts;
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+            parts.prepend(p->objectName());
+        if (parts.size() == 2)
+            break;
+    }
+    if (parts.isEmpty() || w->objectName().isEmpty())
+        parts.append(QString::fromLatin1(w->metaObject()->className()));
+    return parts.join(QLatin1Char('/'));
+}
+
+QString sizeText(const QSize& s)
+{
+    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
+
+bool isLeaf(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// What one window check collects: fault key -> message.
+class Collector
+{
+public:
+    void add(const QWidget* w, const QString& what) { m_faults.insert(nameOf(w) + QLatin1String(": ") + what, true); }
+    void addWindow(const QString& what) { m_faults.insert(QStringLiteral("window: ") + what, true); }
+    QStringList faults() const { return m_faults.keys(); }
+
+    void checkWindow(QWidget* window) { walk(window); }
+
+private:
+    void walk(QWidget* parent)
+    {
+        // A panel slid shut (no width or height) shows nothing of its contents.
+        if (!parent->isWindow() && (parent->width() <= 0 || parent->height() <= 0))
+            return;
+        checkSelf(parent);
+        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent)) {
+            if (auto* edit = parent->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); edit && edit->isVisible())
+                checkLineEdit(edit, qobject_cast<QAbstractSpinBox*>(parent) != nullptr);
+            return;
+        }
+        if (auto* scroll = qobject_cast<QScrollArea*>(parent)) {
+            if (QWidget* content = scroll->widget(); content && content->isVisible()) {
+                const QRect room = scroll->viewport()->rect();
+                const QRect r = content->geometry();
+                const bool cutH = scroll->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                                  (r.left() < 0 || r.right() > room.right());
+                const bool cutV = scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                                  (r.top() < 0 || r.bottom() > room.bottom());
+                if (cutH || cutV)
+                    add(content, QStringLiteral("lies outside the scroll area, which cannot scroll there"));
+                walk(content);
+            }
+            return;
+        }
+        if (qobject_cast<QAbstractScrollArea*>(parent) || qobject_cast<QTabBar*>(parent) ||
+            qobject_cast<QMenuBar*>(parent) || qobject_cast<QToolBar*>(parent) || qobject_cast<QLabel*>(parent) ||
+            qobject_cast<QAbstractButton*>(parent) || qobject_cast<QLineEdit*>(parent))
+            return;
+
+        const QList<QWidget*> children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QWidget*> leaves;
+        for (QWidget* child : children) {
+            if (child->isWindow() || !child->isVisible())
+                continue;
+            if (!parent->rect().contains(child->geometry()))
+                add(child, QStringLiteral("lies outside its parent (%1 at %2,%3 in %4)")
+                               .arg(sizeText(child->size()))
+                               .arg(child->x())
+                               .arg(child->y())
+                               .arg(sizeText(parent->size())));
+            if (isLeaf(child) && child->width() > 0 && child->height() > 0)
+                leaves.append(child);
+            walk(child);
+        }
+        for (int i = 0; i < leaves.size(); ++i) {
+            for (int j = i + 1; j < leaves.size(); ++j) {
+                if (leaves[i]->geometry().intersects(leaves[j]->geometry()))
+                    add(leaves[i], QStringLiteral("lies on %1").arg(nameOf(leaves[j])));
+            }
+        }
+    }
+
+    void checkSelf(QWidget* w)
+    {
+        if (!w->isWindow() && w->layout() && !qobject_cast<QGroupBox*>(w)) {
+            const QSize need = w->layout()->totalMinimumSize();
+            if (w->width() < need.width() || w->height() < need.height())
+                add(w, QStringLiteral("is squeezed: its layout needs %1, has %2").arg(sizeText(need), sizeText(w->size())));
+        }
+        if (auto* label = qobject_cast<QLabel*>(w))
+            checkLabel(label);
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            checkPushButton(button);
+        else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            checkBySizeHint(w, static_cast<QAbstractButton*>(w)->text());
+        else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            if (!qobject_cast<QToolBar*>(tool->parentWidget()) && tool->toolButtonStyle() != Qt::ToolButtonIconOnly &&
+                !tool->text().isEmpty())
+                checkBySizeHint(w, tool->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            // Its contents are checked one by one; here only its title.
+            const int need = textWidth(group->font(), withoutMnemonics(group->title())) + 16;
+            if (!group->title().isEmpty() && group->width() < need)
+                add(w, QStringLiteral("group title \"%1\" needs %2 px, has %3").arg(group->title()).arg(need).arg(group->width()));
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w))
+            checkTabBar(tabs);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            checkComboBox(combo);
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (spin->width() < spin->minimumSizeHint().width())
+                add(w, QStringLiteral("shows its value cut: needs %1 px wide, has %2")
+                           .arg(spin->minimumSizeHint().width())
+                           .arg(spin->width()));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            checkLineEdit(edit, false);
+        else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            for (QHeaderView* header : view->findChildren<QHeaderView*>()) {
+                if (header->isVisible() && header->orientation() == Qt::Horizontal)
+                    checkHeader(header);
+            }
+        }
+    }
+
+    void checkLabel(QLabel* label)
+    {
+        if (!label->pixmap().isNull() || label->movie() || label->text().trimmed().isEmpty())
+            return;
+        const int room = label->height() + leading(label->font());
+        if (label->wordWrap()) {
+            const int need = label->heightForWidth(label->width());
+            if (need > room)
+                add(label, QStringLiteral("text \"%1\" needs %2 px high, has %3")
+                               .arg(shortText(label->text()))
+                               .arg(need)
+                               .arg(label->height()));
+            return;
+        }
+        const QSize need = label->sizeHint();
+        if (need.width() > label->width())
+            add(label, QStringLiteral("text \"%1\" needs %2 px wide, has %3")
+                           .arg(shortText(label->text()))
+                           .arg(need.width())
+                           .arg(label->width()));
+        if (need.height() > room)
+            add(label, QStringLiteral("text \"%1\" needs %2 px high, has %3")
+                           .arg(shortText(label->text()))
+                           .arg(need.height())
+                           .arg(label->height()));
+    }
+
+    void checkPushButton(QPushButton* button)
+    {
+        const QString text = withoutMnemonics(button->text());
+        if (text.isEmpty())
+            return;
+        QStyleOptionButton option;
+        PushButtonAccess::option(button, &option);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        int need = textWidth(button->font(), text);
+        if (!button->icon().isNull())
+            need += button->iconSize().width() + 4;
+        if (need > contents.width())
+            add(button, QStringLiteral("text \"%1\" needs %2 px wide, has %3").arg(text).arg(need).arg(contents.width()));
+        if (inkHeight(button->font()) > contents.height())
+            add(button, QStringLiteral("text \"%1\" needs %2 px high, has %3")
+                            .arg(text)
+                            .arg(inkHeight(button->font()))
+                            .arg(contents.height()));
+    }
+
+    void checkBySizeHint(QWidget* w, const QString& text)
+    {
+        const QSize need = w->sizeHint();
+        if (need.width() > w->width() || need.height() - leading(w->font()) > w->height())
+            add(w, QStringLiteral("text \"%1\" needs %2, has %3")
+                       .arg(withoutMnemonics(text), sizeText(need), sizeText(w->size())));
+    }
+
+    void checkTabBar(QTabBar* bar)
+    {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const QRect r = bar->tabRect(i);
+            if (!bar->rect().contains(r))
+                add(bar, QStringLiteral("tab \"%1\" is out of view").arg(bar->tabText(i)));
+            else if (r.width() < TabBarAccess::hint(bar, i).width())
+                add(bar, QStringLiteral("tab title \"%1\" is cut: needs %2 px, has %3")
+                             .arg(bar->tabText(i))
+                             .arg(TabBarAccess::hint(bar, i).width())
+                             .arg(r.width()));
+        }
+    }
+
+    void checkComboBox(QComboBox* combo)
+    {
+        if (combo->isEditable())
+            return; // its line edit is checked
+        QStyleOptionComboBox option;
+        ComboBoxAccess::option(combo, &option);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int need = textWidth(combo->font(), combo->currentText());
+        if (need > field.width())
+            add(combo, QStringLiteral("shows \"%1\" cut: needs %2 px, has %3").arg(combo->currentText()).arg(need).arg(field.width()));
+        if (inkHeight(combo->font()) > field.height())
+            add(combo, QStringLiteral("text needs %1 px high, has %2").arg(inkHeight(combo->font())).arg(field.height()));
+    }
+
+    void checkLineEdit(QLineEdit* edit, bool wholeValue)
+    {
+        QStyleOptionFrame option;
+        LineEditAccess::option(edit, &option);
+        QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        contents = contents.marginsRemoved(edit->textMargins());
+        if (inkHeight(edit->font()) > contents.height())
+            add(edit, QStringLiteral("text needs %1 px high, has %2").arg(inkHeight(edit->font())).arg(contents.height()));
+        if (wholeValue && textWidth(edit->font(), edit->text()) > contents.width())
+            add(edit->parentWidget(), QStringLiteral("shows \"%1\" cut: needs %2 px, has %3")
+                                          .arg(edit->text())
+                                          .arg(textWidth(edit->font(), edit->text()))
+                                          .arg(contents.width()));
+    }
+
+    void checkHeader(QHeaderView* header)
+    {
+        const int room = header->viewport()->width();
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            const int x = header->sectionViewportPosition(i);
+            const int size = header->sectionSize(i);
+            if (x + size <= 0 || x >= room)
+                continue;
+            const QString text = header->model() ? header->model()->headerData(i, Qt::Horizontal).toString() : QString();
+            if (text.isEmpty())
+                continue;
+            const int need = header->sectionSizeHint(i);
+            if (size < need)
+                add(header->parentWidget(), QStringLiteral("column title \"%1\" is cut: needs %2 px, has %3").arg(text).arg(need).arg(size));
+        }
+    }
+
+    static QString shortText(QString text)
+    {
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        text = text.simplified();
+        return text.size() > 24 ? text.left(24) + QStringLiteral("…") : text;
+    }
+
+    QMap<QString, bool> m_faults;
+};
+
+// ---- the switches of one case ----
+
+class Scene
+{
+public:
+    Scene()
+        : m_font(QApplication::font())
+        , m_styleSheet(qApp->styleSheet())
+    {
+    }
+    ~Scene()
+    {
+        setScript(QString());
+        QApplication::setFont(m_font);
+        qApp->setStyleSheet(m_styleSheet);
+    }
+
+    // "简体", "繁体", or empty: no translation (as the tests run otherwise).
+    void setScript(const QString& script)
+    {
+        for (QTranslator* t : std::as_const(m_translators)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        m_translators.clear();
+        if (!script.isEmpty())
+            m_translators = Glo_ZhuangZaiFanYi(script == QStringLiteral("简体"));
+        RivaZedIre::ChuShiHua();
+    }
+
+private:
+    QFont m_font;
+    QString m_styleSheet;
+    QList<QTranslator*> m_translators;
+};
+
+QString readSkin(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.readAll();
+    const qsizetype end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes.truncate(end);
+    return QString::fromLatin1(bytes);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString screenshotDir()
+{
+    const QString dir = QStringLiteral(CLINIC_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// ---- contrast ----
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The contrast of the text in a region of a rendering: the most common colour
+// is the background, the text the frequent colour furthest from it.
+double regionContrast(const QImage& image, const QRect& region, QRgb* text, QRgb* background)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = region.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    }
+    QRgb bg = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            bg = it.key();
+        }
+    }
+    const int frequent = qMax(4, r.width() * r.height() / 50);
+    double best = 1.0;
+    QRgb fg = bg;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() >= frequent && contrast(it.key(), bg) > best) {
+            best = contrast(it.key(), bg);
+            fg = it.key();
+        }
+    }
+    *text = fg;
+    *background = bg;
+    return best;
+}
+
+QRect centre(const QRect& r)
+{
+    return r.adjusted(r.width() / 6, r.height() / 5, -r.width() / 6, -r.height() / 5);
+}
+
+} // namespace
+
+void finishAnimations(QObject* root)
+{
+    const QList<QAbstractAnimation*> animations = root->findChildren<QAbstractAnimation*>();
+    for (QAbstractAnimation* animation : animations) {
+        if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() >= 0)
+            animation->setCurrentTime(animation->totalDuration());
+    }
+    settle();
+}
+
+QStringList skinPaths()
+{
+    const QDir folder(Glo_ZiYuanGen + Glo_ZiYuanMuLu_PiFu);
+    QStringList paths;
+    const QStringList files = folder.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        paths << folder.absoluteFilePath(file);
+    return paths;
+}
+
+QStringList contrastFaults(const QString& styleSheet, const QString& skinName)
+{
+    const QString kept = qApp->styleSheet();
+    const QFont keptFont = QApplication::font();
+    // The solid glyphs must cover enough of each sample to be found.
+    QApplication::setFont(QFont(FontFamily, FontSizes[0]));
+    qApp->setStyleSheet(styleSheet);
+    struct Sample
+    {
+        QString kind;
+        QImage image;
+        QRect region;
+    };
+    QList<Sample> samples;
+
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(Solid);
+    auto* button = new QPushButton(Solid);
+    auto* edit = new QLineEdit(Solid);
+    edit->setAlignment(Qt::AlignCenter);
+    auto* combo = new QComboBox;
+    combo->addItem(Solid);
+    auto* table = new QTableWidget(2, 1);
+    table->setAlternatingRowColors(true);
+    table->setHorizontalHeaderLabels({Solid});
+    table->setItem(0, 0, new QTableWidgetItem(Solid));
+    table->setItem(1, 0, new QTableWidgetItem(Solid));
+    table->horizontalHeader()->setStretchLastSection(true);
+    auto* tabs = new QTabWidget;
+    tabs->addTab(new QWidget, Solid);
+    tabs->addTab(new QWidget, Solid);
+    for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(button), static_cast<QWidget*>(edit),
+                       static_cast<QWidget*>(combo), static_cast<QWidget*>(table), static_cast<QWidget*>(tabs)})
+        layout->addWidget(w);
+    dialog.resize(320, 480);
+    dialog.show();
+    settle();
+
+    const QImage whole = dialog.grab().toImage();
+    samples.append({QStringLiteral("window"), whole, label->geometry()});
+    samples.append({QStringLiteral("button"), button->grab().toImage(), centre(button->rect())});
+    samples.append({QStringLiteral("edit"), edit->grab().toImage(), centre(edit->rect())});
+    {
+        QStyleOptionComboBox option;
+        ComboBoxAccess::option(combo, &option);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        samples.append({QStringLiteral("combo box"), combo->grab().toImage(), centre(field)});
+    }
+    const QImage tableImage = table->viewport()->grab().toImage();
+    samples.append({QStringLiteral("table row"), tableImage, centre(table->visualItemRect(table->item(0, 0)))});
+    samples.append({QStringLiteral("table alternate row"), tableImage, centre(table->visualItemRect(table->item(1, 0)))});
+    table->selectRow(0);
+    settle();
+    samples.append({QStringLiteral("table selected row"), table->viewport()->grab().toImage(),
+                    centre(table->visualItemRect(table->item(0, 0)))});
+    QHeaderView* header = table->horizontalHeader();
+    samples.append({QStringLiteral("table header"), header->grab().toImage(),
+                    centre(QRect(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->height()))});
+    const QImage tabImage = tabs->tabBar()->grab().toImage();
+    samples.append({QStringLiteral("active tab"), tabImage, centre(tabs->tabBar()->tabRect(0))});
+    samples.append({QStringLiteral("inactive tab"), tabImage, centre(tabs->tabBar()->tabRect(1))});
+
+    QMenu menu;
+    QAction* first = menu.addAction(Solid);
+    QAction* second = menu.addAction(Solid);
+    menu.popup(QPoint(0, 0));
+    settle();
+    menu.setActiveAction(second);
+    settle();
+    const QImage menuImage = menu.grab().toImage();
+    samples.append({QStringLiteral("menu"), menuImage, centre(menu.actionGeometry(first))});
+    samples.append({QStringLiteral("menu selected item"), menuImage, centre(menu.actionGeometry(second))});
+    menu.hide();
+
+    QMainWindow main;
+    QMenu* barMenu = main.menuBar()->addMenu(Solid);
+    main.resize(320, 200);
+    main.show();
+    settle();
+    samples.append({QStringLiteral("menu bar"), main.menuBar()->grab().toImage(),
+                    centre(main.menuBar()->actionGeometry(barMenu->menuAction()))});
+
+    QStringList faults;
+    for (const Sample& s : samples) {
+        QRgb text = 0, background = 0;
+        const double ratio = regionContrast(s.image, s.region, &text, &background);
+        if (ratio < 4.5)
+            faults << QStringLiteral("skin %1: %2 text %3 on %4 has contrast %5:1, below 4.5:1")
+                          .arg(skinName, s.kind, QColor(text).name(), QColor(background).name())
+                          .arg(ratio, 0, 'f', 2);
+    }
+    main.close();
+    dialog.close();
+    qApp->setStyleSheet(kept);
+    QApplication::setFont(keptFont);
+    return faults;
+}
+
+QStringList fitFaultsNow(QWidget* window, const QString& label)
+{
+    Collector collector;
+    if (window->width() > Room.width() || window->height() > Room.height())
+        collector.addWindow(QStringLiteral("is %1, more than the screen's %2").arg(sizeText(window->size()), sizeText(Room)));
+    collector.checkWindow(window);
+    QStringList faults;
+    const QStringList found = collector.faults();
+    for (const QString& f : found)
+        faults << QStringLiteral("%1: %2").arg(label, f);
+    return faults;
+}
+
+QStringList fitFaults(const QString& window, const std::function<QWidget*()>& make, const FitOptions& options)
+{
+    static QHash<QString, QStringList> contrastChecked;
+    const bool allShots = qgetenv("CLINIC_FIT_SCREENSHOTS") == "all";
+    // The platform's own look ("(无)") is Qt's, so only the skins' contrast is judged.
+    QList<QPair<QString, QString>> skins{{QStringLiteral("无"), QString()}};
+    for (const QString& path : skinPaths())
+        skins.append({QFileInfo(path).baseName(), path});
+
+    QStringList faults;
+    // One fault seen in several cases is reported once, with its cases.
+    QMap<QString, QStringList> cases;
+    Scene scene;
+    for (const QString& script : {QStringLiteral("简体"), QStringLiteral("繁体")}) {
+        scene.setScript(script);
+        for (const int size : FontSizes) {
+            QApplication::setFont(QFont(FontFamily, size));
+            for (const auto& [skinName, skinPath] : std::as_const(skins)) {
+                const QString sheet = skinPath.isEmpty() ? QString() : readSkin(skinPath);
+                if (!skinPath.isEmpty() && !contrastChecked.contains(skinName))
+                    contrastChecked.insert(skinName, contrastFaults(sheet, skinName));
+                faults << contrastChecked.value(skinName);
+                qApp->setStyleSheet(sheet);
+
+                const QString label = QStringLiteral("%1 %2pt %3").arg(script).arg(size).arg(skinName);
+                QWidget* w = make();
+                if (!w) {
+                    faults << QStringLiteral("%1 [%2]: the window was not made").arg(window, label);
+                    continue;
+                }
+                w->show();
+                settle();
+                if (options.prepare && !options.prepare(w))
+                    faults << QStringLiteral("%1 [%2]: could not be put into the state to check").arg(window, label);
+                finishAnimations(w);
+                if (options.maximised)
+                    w->resize(Room);
+                else if (w->width() > Room.width() || w->height() > Room.height())
+                    w->resize(w->size().boundedTo(Room));
+                settle();
+                const bool shot = allShots || skinPath.isEmpty() || (size == LargestFont && script == QStringLiteral("简体"));
+                const QString shotName = QStringLiteral("%1_%2_%3")
+                                             .arg(script == QStringLiteral("简体") ? QStringLiteral("jianti") : QStringLiteral("fanti"))
+                                             .arg(size)
+                                             .arg(skinPath.isEmpty() ? QStringLiteral("wu") : skinName);
+                // Every page of the window's tab widgets is looked at, as a person would.
+                const QList<QTabWidget*> tabWidgets = w->findChildren<QTabWidget*>();
+                QList<QPair<QTabWidget*, int>> pages{{nullptr, 0}};
+                for (QTabWidget* tabs : tabWidgets) {
+                    for (int i = 1; i < tabs->count(); ++i)
+                        pages.append({tabs, i});
+                }
+                for (const auto& [tabs, index] : std::as_const(pages)) {
+                    QString page = window;
+                    if (tabs) {
+                        if (!tabs->isVisible() || !tabs->isTabEnabled(index))
+                            continue;
+                        tabs->setCurrentIndex(index);
+                        settle();
+                        page = QStringLiteral("%1-%2").arg(window, tabs->widget(index)->objectName());
+                    }
+                    const QStringList found = fitFaultsNow(w, page);
+                    for (const QString& f : found)
+                        cases[f] << label;
+                    if (shot)
+                        w->grab().save(QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
+                }
+                delete w;
+                settle();
+            }
+        }
+    }
+    faults.removeDuplicates();
+    for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
+        QStringList where = it.value();
+        const int total = int(where.size());
+        if (where.size() > 4) {
+            where = where.mid(0, 4);
+            where << QStringLiteral("… %1 cases").arg(total);
+        }
+        faults << QStringLiteral("%1 [%2]").arg(it.key(), where.join(QStringLiteral("; ")));
+    }
+    return faults;
+}
+
+} // namespace clinictest

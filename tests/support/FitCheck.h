@@ -1,0 +1,77 @@
+#pragma once
+
+// The fit check every window test runs: each window must be readable and
+// reachable on a 1366x768 screen in both scripts, at the start-up font size
+// (14) and the largest of the font-size menu (16), with no skin and with every
+// compiled-in skin.
+//
+// Use, in the window's test (the fixture the window needs, a database and a
+// login record, set up as for any other case):
+//
+//     void TestX::fitsEveryScreen()
+//     {
+//         CLINIC_FIT_CHECK("TKeShiGuanHu", [] { return new TKeShiGuanHu(Glo_DangQianHuiHua, nullptr); });
+//     }
+//
+// The factory is called once per script, font and skin, after the translation
+// of that script is installed and the string table refilled, so the window is
+// built as start-up would build it; the window is shown, fitted into the
+// screen as a window manager would, checked (every page of its tab widgets)
+// and deleted. An optional second
+// step puts the window into the state to check (for example a slide-out panel
+// opened) and may return false when it cannot (a fault). Each case is saved
+// as build/screenshots/<window>[-<tab page>]_<script>_<font>_<skin>.png: every font and
+// script without a skin, and every skin at the largest font in Simplified
+// Chinese (CLINIC_FIT_SCREENSHOTS=all saves every case).
+//
+// Faults: a visible widget outside its parent's visible area (a scroll area's
+// content only where it cannot scroll), a widget squeezed below what its
+// layout needs, leaf widgets lying on each other, texts wider or taller than
+// the room they get (labels, buttons, check boxes, radio buttons, tab titles,
+// group titles, table headers, inputs), a window that needs more than the
+// screen, and a skin whose text has less than 4.5:1 contrast against its
+// background on a standard widget kind.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace clinictest {
+
+struct FitOptions
+{
+    // Puts the shown window into the state to check; false: it could not.
+    std::function<bool(QWidget*)> prepare;
+    // The window is shown maximised (the main window).
+    bool maximised = false;
+};
+
+// Runs the whole matrix for one window and returns the faults found, one line
+// each naming widget, window, script, font and skin; empty when it fits.
+QStringList fitFaults(const QString& window, const std::function<QWidget*()>& make,
+                      const FitOptions& options = {});
+
+// The faults of one window as it is now (no matrix): for a state a test has
+// built by hand under the current translation, font and skin.
+QStringList fitFaultsNow(QWidget* window, const QString& label);
+
+// Runs every animation under root to its end (slide-out panels).
+void finishAnimations(QObject* root);
+
+// Contrast faults of one style sheet (empty text: the platform's own look).
+QStringList contrastFaults(const QString& styleSheet, const QString& skinName);
+
+// The compiled-in skins, as the skin menu lists them (paths).
+QStringList skinPaths();
+
+} // namespace clinictest
+
+#define CLINIC_FIT_CHECK(window, ...)                                                    \
+    do {                                                                                 \
+        const QStringList clinicFitFaults = clinictest::fitFaults(window, __VA_ARGS__);  \
+        QVERIFY2(clinicFitFaults.isEmpty(), qPrintable(clinicFitFaults.join(QLatin1Char('\n')))); \
+    } while (false)
