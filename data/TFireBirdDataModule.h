@@ -490,9 +490,9 @@ public:
 
     // ---- waiting for other workstations ----
     // @section concurrency
-    // A write waits at most this long (default 10 s, counted in whole seconds)
-    // for rows that another workstation's open transaction holds, then fails
-    // like a conflict. The time a write spends on its own work is not limited.
+    // A write waits at most this long (default 10 s, counted in whole seconds
+    // of Firebird's clock, so a wait ends during the last one) for rows that
+    // another workstation's open transaction holds, then fails like a conflict. The time a write spends on its own work is not limited.
     //
     // Every write locks the rows it changes in one order, so that two desks
     // never wait for each other in a circle: prepaid account, order, catalogue

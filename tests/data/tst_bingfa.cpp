@@ -449,7 +449,9 @@ void TestBingFa::supplementaryIssueVsDispensing()
 
 void TestBingFa::heldRowsEndInTheWaitLimit()
 {
-    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    // Firebird counts the limit in whole seconds of its clock: a wait ends
+    // within the limit's last second.
+    TFireBirdDataModule::SheZhiDengDaiXianShi(2000);
     QString error;
     // Another desk holds the order (never letting go while this one waits).
     {
@@ -465,7 +467,7 @@ void TestBingFa::heldRowsEndInTheWaitLimit()
         QCOMPARE(desk2.finish(), QString());
         QCOMPARE(slip, -1);
         QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
-        QVERIFY2(ms >= 500 && ms < 5000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 900 && ms < 5000, qPrintable(QString::number(ms)));
     }
     QCOMPARE(balanceCents(501), 10000);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
@@ -480,7 +482,7 @@ void TestBingFa::heldRowsEndInTheWaitLimit()
         QCOMPARE(desk2.finish(), QString());
         QVERIFY(!revoked);
         QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
-        QVERIFY2(ms >= 500 && ms < 5000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 900 && ms < 5000, qPrintable(QString::number(ms)));
     }
     // The connection works on as before.
     QVERIFY2(charge(m_login, orderCharge(), &error) > 0, qPrintable(error));

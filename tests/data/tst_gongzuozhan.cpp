@@ -354,7 +354,8 @@ void TestGongZuoZhan::itemsAreLockedInOneOrder()
 
 void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
 {
-    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    // Whole seconds of Firebird's clock: the wait ends within the last one.
+    TFireBirdDataModule::SheZhiDengDaiXianShi(2000);
     Desk other(m_db->path());
     QVERIFY(other.isConnected());
     // The other desk holds the account in an open transaction.
@@ -368,18 +369,18 @@ void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
     });
     QCOMPARE(sn, -1);
     QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
-    QVERIFY2(waited >= 500 && waited < 5000, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= 900 && waited < 5000, qPrintable(QString::number(waited)));
     other.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
 
     // A write that takes longer than the limit but waits for nobody ends.
     TChuKuMingXiBiao lines{{9101, line(20001, 2)}};
     bool issued = false;
     const qint64 slow = elapsed([&] {
-        const AtPoint busy(Dian::PiCiYiDu, [] { QThread::msleep(2500); });
+        const AtPoint busy(Dian::PiCiYiDu, [] { QThread::msleep(3500); });
         issued = issueNamed(dm(), m_login, lines);
     });
     QVERIFY(issued);
-    QVERIFY(slow >= 2500);
+    QVERIFY(slow >= 3500);
     QCOMPARE(balanceCents(501), 10000);
 }
 
