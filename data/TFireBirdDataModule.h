@@ -532,7 +532,7 @@ public:
                         const double& outstanding, const double& amount, const QString& method);
     // The charge's claim of an uncharged order that is not parked as a to-do,
     // only while its chargeable lines are still the ones priced (item, whole
-    // quantity and list price of each slip line). Joined, a refusal throws
+    // quantity, list and executed price of each slip line). Joined, a refusal throws
     // RivaZedIre::T356_ZheGeYiZhuYiBei.
     bool ZhanYongYiZhu(const bool& ownTransaction, const int& yiZhuSN,
                        const QList<struct TShouFeiDanMingXiJiLu*>& jiJiaMingXi);
