@@ -23,10 +23,20 @@ void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading)
     Glo_SheZhiBiaoTi(heading, window->windowTitle());
 }
 
+QString GuanLi_ShiBaiWenBen()
+{
+    // A refusal that protects the last administrator says why.
+    const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    if (reason == TFireBirdDataModule::ZuiHouGuanLiYuanWenBen() ||
+        reason == TFireBirdDataModule::QuanXianKongZhiWuGuanLiYuanWenBen())
+        return reason;
+    return RivaZedIre::T047_CaoZuoShiBai;
+}
+
 bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql)
 {
     if (!saved) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, parent);
+        Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), parent);
         return false;
     }
     if (model)

@@ -23,6 +23,10 @@ class QWidget;
 // its parent, its title shown in the heading.
 void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading);
 
+// The message of a failed save: the reason of a refusal that protects the
+// last administrator, otherwise the general failure text.
+QString GuanLi_ShiBaiWenBen();
+
 // The end of a save: a failure says so and returns false; a success reloads
 // the list model (when there is one) with its statement and says so.
 bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql);

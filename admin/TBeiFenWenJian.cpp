@@ -1,5 +1,7 @@
 #include "TBeiFenWenJian.h"
 
+#include "TShuJuKuTingJi.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -268,6 +270,12 @@ bool ShengChengBeiFenWenJian(const QString& caoZuoYuan, const QString& shuJuKuWe
         shuiBian(cuoWu, out.errorString());
         return false;
     }
+    // A backup holds the whole database: for its owner's eyes only, like the database.
+    if (!out.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        shuiBian(cuoWu, out.errorString());
+        out.cancelWriting();
+        return false;
+    }
 
     const QString password = miMa.trimmed();
     QByteArray record;
@@ -362,6 +370,12 @@ bool HuanYuanShuJuKuWenJian(const QString& shuJuKuWenJian, const QString& beiFen
     }
     if (!JianChaShuJuKuWenJian(temp.fileName(), 0, tou.OdsZhu, cuoWu))
         return false;
+    // Every page, by the engine: a cut-off or damaged copy never replaces the database.
+    QString reason;
+    if (!YanZhengShuJuKu(temp.fileName(), &reason)) {
+        shuiBian(cuoWu, fanYi("备份中的数据库没有通过完整性检查") + QLatin1Char('\n') + reason);
+        return false;
+    }
     QFile::setPermissions(temp.fileName(), QFile::permissions(shuJuKuWenJian));
 
     if (tiHuanQian && !tiHuanQian())

@@ -29,8 +29,8 @@ public:
     // The right that lets an operator maintain operators and grants.
     static constexpr int QuanXian_CaoZuoYuanGuanHu = 10020;
     // Operators who can log in and maintain operators: open accounts allowed
-    // to log in that hold right 10020 (any such account while permission
-    // control is off). The clinic must always keep one.
+    // to log in that hold right 10020, whatever the permission-control
+    // switch says. The clinic must always keep one.
     static QList<int> HuoYueGuanLiYuan();
 
 protected:

@@ -78,7 +78,7 @@ void TCaoZuoYuanQuanXianFenPei::accept()
         granted << (item->checkState(0) == Qt::Checked);
     }
     if (!codes.isEmpty() && !TFireBirdDataModule::ShiLi()->ShouQuan(m_UserSN, codes, granted)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), this);
         return;
     }
     GLO_ChuangKou_DuiHuaKuang::accept();

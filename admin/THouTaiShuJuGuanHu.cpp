@@ -1,13 +1,18 @@
 #include "THouTaiShuJuGuanHu.h"
 #include "ui_THouTaiShuJuGuanHu.h"
 
+#include "Glo_QuanXian.h"
 #include "TFireBirdDataModule.h"
+#include "TIniCfgDataModule.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -213,4 +218,64 @@ void THouTaiShuJuGuanHu::on_pushButton_PinYinCode_clicked()
     TFireBirdDataModule::ShiLi()->ShengChengPinYinJianSuoMa(nullptr, ui->checkBox_Include_G_JCXXB->isChecked(),
                                                            ui->checkBox_Include_G_3MMX->isChecked(),
                                                            ui->checkBox_IgnoreExists->isChecked());
+}
+
+// ---- access code ----
+
+namespace {
+
+// Monotonic times of the recent wrong codes.
+QList<qint64>& cuoWuShiJian()
+{
+    static QList<qint64> times;
+    return times;
+}
+
+qint64 xianZai()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+} // namespace
+
+void THouTaiShuJuGuanHu::SheZhiFangWenMa(const QString& code)
+{
+    TIniCfgDataModule::ShiLi()->XieWenBen(Glo_SheZhi_HouTaiFangWenMa,
+                                          code.isEmpty() ? QString() : Glo_HunXiaoBianMa(code));
+}
+
+void THouTaiShuJuGuanHu::WangJiCuoWuFangWenMa()
+{
+    cuoWuShiJian().clear();
+}
+
+bool THouTaiShuJuGuanHu::YouFangWenMa()
+{
+    return !TIniCfgDataModule::ShiLi()->DuWenBen(Glo_SheZhi_HouTaiFangWenMa).toString().isEmpty();
+}
+
+bool THouTaiShuJuGuanHu::HeDuiFangWenMa(const QString& code, QString* why)
+{
+    auto refuse = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    const QString stored = TIniCfgDataModule::ShiLi()->DuWenBen(Glo_SheZhi_HouTaiFangWenMa).toString();
+    if (stored.isEmpty())
+        return refuse(tr("本机尚未设置后台维护访问码,请由拥有“操作员及授权管护”权限的管理员在“业务规则及参数配置”中设置"));
+    QList<qint64>& failures = cuoWuShiJian();
+    const qint64 now = xianZai();
+    failures.erase(std::remove_if(failures.begin(), failures.end(), [now](qint64 t) { return now - t >= 60000; }),
+                   failures.end());
+    if (failures.size() >= 3)
+        return refuse(tr("访问码错误次数过多,请一分钟后再试"));
+    if (code.isEmpty() || !Glo_HunXiaoYanZheng(code, stored)) {
+        failures << now;
+        return refuse(tr("访问码错误"));
+    }
+    return true;
 }

@@ -10,6 +10,10 @@ namespace Ui {
 class THouTaiShuJuGuanHu;
 }
 
+// Settings key of this workstation's console access code, a salted hash
+// (Glo_HunXiaoBianMa). Absent or empty: no code is set and the console stays shut.
+constexpr quint32 Glo_SheZhi_HouTaiFangWenMa = 208;
+
 // Support staff's console on the program's own database connection: runs
 // any statement, keeps a history, holds a transaction open on request, shows
 // the database structure and switches indexes. A transaction begun here
@@ -26,6 +30,17 @@ public:
     void ShuaXinShuJuKuShu();
     // A transaction begun with BEGIN TRANS is open.
     bool ShiWuKaiQi() const { return m_ShiWuKaiQi; }
+
+    // The access code of this workstation: stored only as a salted hash; an
+    // empty code removes it.
+    static void SheZhiFangWenMa(const QString& code);
+    static bool YouFangWenMa();
+    // Checks a typed code. Refused without a set code and after three wrong
+    // codes within a minute; why gives the reason in the interface language.
+    static bool HeDuiFangWenMa(const QString& code, QString* why = nullptr);
+    static constexpr int FangWenMaZuiShaoChangDu = 6;
+    // Forgets the wrong codes counted so far (for tests).
+    static void WangJiCuoWuFangWenMa();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -273,14 +273,17 @@ void TShuJuBeiFenYuHuiFu::on_pushButton_KaiShiBeiFen_clicked()
     const TShuJuKuDiZhi address{m_ZhuJi, m_DuanKou, m_ShuJuKu, m_YongHu, m_MiMa};
     dm()->GuanBiShuJuKu();
 
-    // Shut while copying: nobody writes to the file meanwhile.
+    // Shut while copying: nobody writes to the file meanwhile. The record lets
+    // the next start bring it online should this program not live to do it.
+    JiLuTingJi(address);
     bool done = TingJiShuJuKu(address, &reason);
-    if (done) {
+    if (done)
         done = FuZhiWenJian(database, snapshot.fileName(), &reason);
-        QString onlineReason;
-        if (!KaiJiShuJuKu(address, &onlineReason))
-            Glo_TiShi_CuoWu(tr("数据库不能重新上线:\n%1").arg(onlineReason), this);
-    }
+    QString onlineReason;
+    if (KaiJiShuJuKu(address, &onlineReason))
+        QingChuTingJiJiLu();
+    else
+        Glo_TiShi_CuoWu(tr("数据库不能重新上线:\n%1").arg(onlineReason), this);
     // The snapshot was taken shut: it becomes an ordinary database file.
     if (done)
         done = KaiJiShuJuKu(TShuJuKuDiZhi{QString(), 0, snapshot.fileName(), m_YongHu, m_MiMa}, &reason);
@@ -366,6 +369,7 @@ void TShuJuBeiFenYuHuiFu::on_pushButton_HuanYuanBeiFen_clicked()
         }
         cutOff = true;
         dm()->GuanBiShuJuKu();
+        JiLuTingJi(address);
         shut = TingJiShuJuKu(address, &reason);
         return shut;
     };
@@ -375,6 +379,8 @@ void TShuJuBeiFenYuHuiFu::on_pushButton_HuanYuanBeiFen_clicked()
     // after a failure, is still shut.
     QString onlineReason;
     const bool online = !shut || restored || KaiJiShuJuKu(address, &onlineReason);
+    if (online)
+        QingChuTingJiJiLu();
     if (!cutOff) {
         // Nothing was disturbed: the program carries on with its connection.
         Glo_TiShi_CuoWu(yuanYin(RivaZedIre::T467_RuanJianShuJuHaiYuan, reason), this);

@@ -9,8 +9,10 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "THouTaiShuJuGuanHu.h"
 #include "TShuRu.h"
 
+#include <QInputDialog>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QSqlQueryModel>
@@ -55,7 +57,60 @@ TXiTongGuiZeCanShu::TXiTongGuiZeCanShu(TDengLuHuiHua* dengLuHuiHua, QWidget* par
         "COUNT(*) AS JIARURENSHU FROM G_JCXXB_A3 M INNER JOIN G_JCXXB N ON M.AAC001=N.AAC001 WHERE (NOT N.ISLOCKED) "
         "GROUP BY M.HUIYUANLEIXINGHAO) B ON A.HUIYUANLEIXINGHAO = B.HUIYUANLEIXINGHAO "
         "ORDER BY A.HUIYUANLEIXINGHAO ASC");
+    XianShiFangWenMa();
     TianChong();
+}
+
+namespace {
+
+// Holds right 10020 itself, whatever the permission-control switch says.
+bool guanLiCaoZuoYuan(const TDengLuHuiHua* login)
+{
+    if (!login)
+        return false;
+    const auto it = login->YongHuQuanXian->constFind(10020);
+    return it != login->YongHuQuanXian->constEnd() && it->SHIFOUSHOUQUAN;
+}
+
+} // namespace
+
+void TXiTongGuiZeCanShu::XianShiFangWenMa()
+{
+    ui->label_HouTaiFangWenMaZhuangTai->setText(THouTaiShuJuGuanHu::YouFangWenMa() ? tr("已设置") : tr("未设置"));
+    const bool allowed = guanLiCaoZuoYuan(m_DengLuHuiHua);
+    ui->pushButton_SheZhiHouTaiFangWenMa->setEnabled(allowed);
+    ui->pushButton_SheZhiHouTaiFangWenMa->setToolTip(
+        allowed ? QString() : tr("只有拥有“操作员及授权管护”权限的操作员才能设置后台维护访问码"));
+}
+
+void TXiTongGuiZeCanShu::on_pushButton_SheZhiHouTaiFangWenMa_clicked()
+{
+    if (!guanLiCaoZuoYuan(m_DengLuHuiHua)) {
+        Glo_TiShi_CuoWu(tr("只有拥有“操作员及授权管护”权限的操作员才能设置后台维护访问码"), this);
+        return;
+    }
+    bool ok = false;
+    const QString code = QInputDialog::getText(this, RivaZedIre::T009_ShuRu,
+                                               tr("新的后台维护访问码(至少%1位):")
+                                                   .arg(THouTaiShuJuGuanHu::FangWenMaZuiShaoChangDu),
+                                               QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return;
+    if (code.size() < THouTaiShuJuGuanHu::FangWenMaZuiShaoChangDu) {
+        Glo_TiShi_CuoWu(tr("访问码至少%1位").arg(THouTaiShuJuGuanHu::FangWenMaZuiShaoChangDu), this);
+        return;
+    }
+    const QString again = QInputDialog::getText(this, RivaZedIre::T009_ShuRu, tr("再次输入新的后台维护访问码:"),
+                                                QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return;
+    if (again != code) {
+        Glo_TiShi_CuoWu(tr("两次输入的访问码不一致,访问码没有改变"), this);
+        return;
+    }
+    THouTaiShuJuGuanHu::SheZhiFangWenMa(code);
+    XianShiFangWenMa();
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }
 
 TXiTongGuiZeCanShu::~TXiTongGuiZeCanShu()
@@ -139,7 +194,7 @@ void TXiTongGuiZeCanShu::accept()
     rules.TS_CHEXIAOMENZHENRIZHISHENQIAN = static_cast<uint>(ui->spinBox_TS_CHEXIAOMENZHENRIZHISHENQIAN->value());
 
     if (!dm()->DuXieXiTongCanShu(false, &rules)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), this);
         return;
     }
     m_DengLuHuiHua->XiTongCanShu = rules;

@@ -44,8 +44,11 @@ private slots:
     void on_pushButton_HuiYuan_XiuGaiBiLi_clicked();
     void on_pushButton_BaoCunBingTuiChu_clicked();
     void on_pushButton_QingKongKuCun_clicked();
+    void on_pushButton_SheZhiHouTaiFangWenMa_clicked();
 
 private:
+    // Shows whether this workstation has a console code; only a holder of 10020 sets it.
+    void XianShiFangWenMa();
     void TianChong();
     void ZhuangZaiHuiYuanLeiXing();
     void XianShiErWeiMa();

@@ -3,9 +3,11 @@
 #include "Glo_ChangLiang.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
+#include "TShuJuKuTingJi.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -41,9 +43,31 @@ bool Glo_MoRenLianJieShuJuKu(QString& error)
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     if (dm->ShiFouYiLianJie())
         return true;
-    const bool ok = dm->LianJieShuJuKu(false, QDir::toNativeSeparators(besideProgram(Glo_ShuJuKuWenJian)), QString(),
-                                       0, settingOr(Glo_SheZhi_QiDongYongHu, QStringLiteral("sysdba")),
-                                       settingOr(Glo_SheZhi_QiDongMiMa, QStringLiteral("970358")),
-                                       TFireBirdDataModule::MoRenLianJieXuanXiang, &error);
-    return ok && dm->ShiFouYiLianJie();
+    const QString file = QDir::toNativeSeparators(besideProgram(Glo_ShuJuKuWenJian));
+    const QString user = settingOr(Glo_SheZhi_QiDongYongHu, QStringLiteral("sysdba"));
+    const QString password = settingOr(Glo_SheZhi_QiDongMiMa, QStringLiteral("970358"));
+    if (!QFileInfo(file).isFile()) {
+        error = QCoreApplication::translate(
+                    "QiDong", "找不到诊所数据库文件:\n%1\n\n请把数据库文件放到程序所在的文件夹。没有数据库时,可以用程序文件夹里的 "
+                              "clinic-createdb 创建演示数据库:\n    clinic-createdb \"%1\"\n"
+                              "(在源代码目录运行 bash scripts/run.sh 也会自动创建。)")
+                    .arg(file);
+        return false;
+    }
+    // A backup or restore of this workstation that never finished left the database shut.
+    QString engineError;
+    if (!HuiFuTingJiShuJuKu(user, password, &engineError))
+        qWarning("the database left shut by an unfinished backup or restore stays shut: %s", qPrintable(engineError));
+    const bool ok = dm->LianJieShuJuKu(false, file, QString(), 0, user, password,
+                                       TFireBirdDataModule::MoRenLianJieXuanXiang, &engineError);
+    if (ok && dm->ShiFouYiLianJie())
+        return true;
+    // The engine's own text goes to the log; the operator reads what to do.
+    qWarning("connecting to the clinic database failed: %s", qPrintable(engineError));
+    error = QCoreApplication::translate(
+                "QiDong", "无法打开诊所数据库:\n%1\n\n请确认该文件是完好的诊所数据库、本程序对它及其所在文件夹有读写权限,"
+                          "并且没有被其他程序(例如数据库服务器或另一个已运行的本程序)占用;然后重新启动本程序。"
+                          "如果文件已损坏,请从备份恢复,或用 clinic-createdb 创建新的演示数据库。")
+                .arg(file);
+    return false;
 }

@@ -8,7 +8,10 @@
 void Glo_SheZhiChaJianLuJing();
 // Opens the settings store beside the program (its result is not needed).
 void Glo_DaKaiBenDiSheZhi();
-// Connects the data module to the clinic database beside the program.
+// Connects the data module to the clinic database beside the program, first
+// bringing online a database that this workstation left shut. On failure
+// error says, in the interface language, where the file is expected and what
+// to do; the engine's own text goes to the log.
 bool Glo_MoRenLianJieShuJuKu(QString& error);
 
 // Settings keys of the start-up connection's user and password; missing keys

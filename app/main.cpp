@@ -16,7 +16,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QSharedMemory>
+#include <QSocketNotifier>
 #include <QTranslator>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +60,48 @@ void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
         instanceGuard->detach();
 }
 
+// SIGTERM (logout, system shutdown) and SIGINT end the program as closing the
+// main window does: the handler only writes to a socket, the event loop reads it.
+int signalSockets[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalSockets[1], &byte, 1);
+}
+
+void catchEndSignals(QObject* parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [notifier] {
+        notifier->setEnabled(false);
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(signalSockets[0], &byte, 1);
+        // Leaves every event loop, open dialogs' included; shutDown follows.
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// "--instance-key=NAME" keeps instances of one key apart from others (tests
+// running side by side); without it every instance on the machine meets.
+QString instanceKey(const QStringList& arguments)
+{
+    const QString option = QStringLiteral("--instance-key=");
+    for (const QString& a : arguments) {
+        if (a.startsWith(option) && a.size() > option.size())
+            return RivaZedIre::T044_QuelmorantQtDovrak + QLatin1Char('-') + a.mid(option.size());
+    }
+    return RivaZedIre::T044_QuelmorantQtDovrak;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -68,7 +115,7 @@ int main(int argc, char* argv[])
     QList<QTranslator*> translators = Glo_ZhuangZaiFanYi(script.toInt() == 1);
     RivaZedIre::ChuShiHua();
 
-    QSharedMemory instanceGuard(RivaZedIre::T044_QuelmorantQtDovrak);
+    QSharedMemory instanceGuard(instanceKey(QCoreApplication::arguments()));
     // A segment left behind by a crashed instance goes when its last user
     // detaches; a running instance keeps its own attached.
     if (instanceGuard.attach())
@@ -92,8 +139,9 @@ int main(int argc, char* argv[])
 
     QString error;
     int exitCode = -1;
+    catchEndSignals(&app);
     if (!Glo_MoRenLianJieShuJuKu(error)) {
-        startupError(QStringLiteral("Connect to Firebird error.\n%1").arg(error));
+        startupError(error);
     } else {
         if (!Glo_ZhuChuangKou)
             Glo_ZhuChuangKou = new TZhuChuangKou;

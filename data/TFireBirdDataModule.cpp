@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 namespace {
@@ -85,6 +86,9 @@ void TFireBirdDataModule::GuanBiShuJuKu()
         QSqlDatabase db = LianJie();
         if (!db.isOpen())
             return;
+        // A transaction still open (a console's, or a write cut short) is undone, not kept.
+        if (db.driver()->hasFeature(QSqlDriver::Transactions))
+            db.rollback();
         db.close();
     }
     QSqlDatabase::removeDatabase(m_lianJieMing);

@@ -506,11 +506,17 @@ public:
     static QString BingFaChongTuWenBen();
     // The text of the last failed write on this thread, for the window's message.
     static QString ShangCiShiBaiYuanYin();
+    // Refusals of operator, grant and rules writes that would leave nobody able
+    // to administer operators (an open account allowed to log in that holds
+    // right 10020), whatever the permission-control switch says.
+    static QString ZuiHouGuanLiYuanWenBen();
+    static QString QuanXianKongZhiWuGuanLiYuanWenBen();
     // For tests: a function run at these points of a write, so that another
     // workstation can act exactly there. None is installed in the program.
     enum class CeShiDian {
         ShiWuKaiShiQian, // an own transaction is about to begin
         PiCiYiDu,        // a stock-out has read its batches
+        GuanLiYuanYiJianCha, // an operator or rules write has checked who administers operators
     };
     static void SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi);
 
@@ -625,6 +631,11 @@ public:
 
 private:
     static void CeShiGouZi(CeShiDian dian);
+    // Inside an operator, grant or rules write: locks the rules row and
+    // counts the operators who can administer operators.
+    int SuoDingGuanLiYuan();
+    // Throws ZuiHouGuanLiYuanWenBen() when the write left none of them.
+    void JianChaGuanLiYuan(int qianShu);
     // Revokes a goods-out document; one that belongs to a live charge slip
     // only as part of revoking that slip (yunXuShouFeiDan).
     bool CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,

@@ -102,6 +102,10 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
 
     // The rules row is one per clinic; a save that changes no row failed.
     const bool saved = XieRu(true, [&] {
+        // Permission control needs somebody who can still grant rights.
+        const int holders = SuoDingGuanLiYuan();
+        if (rules->QIYONGQUANXIANKONGZHI && holders < 1)
+            throw QuanXianKongZhiWuGuanLiYuanWenBen();
         ZhiXingBangDing(
             QStringLiteral(
                 "UPDATE G_AC01 SET QIYONGQUANXIANKONGZHI = :QIYONGQUANXIANKONGZHI, "
@@ -140,7 +144,8 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
             },
             1, QStringLiteral("update G_AC01 error!"));
     });
-    // Workstation settings are kept whatever the database said.
-    rules->BaoCunBenDiSheZhi(*store);
+    // A refused or failed save leaves this workstation's settings as they were.
+    if (saved)
+        rules->BaoCunBenDiSheZhi(*store);
     return saved;
 }

@@ -45,7 +45,44 @@ QString cunChuMiMa(const QString& typed)
     return typed.isEmpty() ? QString(QLatin1String("")) : Glo_HunXiaoBianMa(typed);
 }
 
+// Operators who can administer operators: open, allowed to log in, holding 10020.
+const QString& guanLiYuanShuSQL()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT COUNT(*) FROM G_AE01_A1 A WHERE NOT COALESCE(A.ISLOCKED, FALSE) AND COALESCE(A.ISOPERATORROLE, "
+        "FALSE) AND EXISTS (SELECT 1 FROM G_AC03_A2 G WHERE G.USERSN = A.USERSN AND G.QUANXIANSN = 10020 AND "
+        "G.SHIFOUSHOUQUAN)");
+    return sql;
+}
+
 } // namespace
+
+// Locks the rules row, so that writes which may take away the right to
+// administer operators pass this point one at a time, then counts who holds it.
+int TFireBirdDataModule::SuoDingGuanLiYuan()
+{
+    DuQu(QStringLiteral("SELECT LIUSHUISN FROM G_AC01 WITH LOCK"));
+    return DuQuZhi(guanLiYuanShuSQL()).toInt();
+}
+
+// After the write: refuses when it took the right away from the last holder.
+void TFireBirdDataModule::JianChaGuanLiYuan(const int qianShu)
+{
+    const int houShu = DuQuZhi(guanLiYuanShuSQL()).toInt();
+    CeShiGouZi(CeShiDian::GuanLiYuanYiJianCha);
+    if (qianShu > 0 && houShu < 1)
+        throw ZuiHouGuanLiYuanWenBen();
+}
+
+QString TFireBirdDataModule::ZuiHouGuanLiYuanWenBen()
+{
+    return tr("必须至少保留一个未关闭、许可登录并拥有“操作员及授权管护”权限的操作员,本次操作未保存");
+}
+
+QString TFireBirdDataModule::QuanXianKongZhiWuGuanLiYuanWenBen()
+{
+    return tr("没有未关闭、许可登录并拥有“操作员及授权管护”权限的操作员,打开权限控制后将无人能管理操作员,本次操作未保存");
+}
 
 // ---- operators ----
 
@@ -89,7 +126,11 @@ bool TFireBirdDataModule::XiuGaiCaoZuoYuan(
     }
     sql += QStringLiteral(" WHERE USERSN = :USERSN");
     binds.insert(QStringLiteral(":USERSN"), userSN);
-    return XieRu(true, [&] { ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE01_A1 error！")); });
+    return XieRu(true, [&] {
+        const int holders = SuoDingGuanLiYuan();
+        ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE01_A1 error！"));
+        JianChaGuanLiYuan(holders);
+    });
 }
 
 int TFireBirdDataModule::ZengJiaCaoZuoYuan(
@@ -137,6 +178,7 @@ bool TFireBirdDataModule::ShouQuan(const int& userSN, const QVariantList& quanXi
         return false;
     const QString failure = QStringLiteral("UPDATE G_AC03_A2 error！");
     return XieRu(true, [&] {
+        const int holders = SuoDingGuanLiYuan();
         QSqlQuery q(LianJie());
         if (!q.prepare(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = :SHIFOUSHOUQUAN WHERE USERSN = %1 "
                                       "AND QUANXIANSN = :QUANXIANSN")
@@ -153,6 +195,8 @@ bool TFireBirdDataModule::ShouQuan(const int& userSN, const QVariantList& quanXi
             if (!q.exec() || q.numRowsAffected() != 1)
                 throw failure;
         }
+        q.clear();
+        JianChaGuanLiYuan(holders);
     });
 }
 

@@ -52,6 +52,11 @@ TShiPinCaiJi::TShiPinCaiJi(const TDengLuHuiHua* dengLuHuiHua, QByteArray* tuPian
     m_HuiHua->setVideoOutput(m_QuJingQi);
     if (m_SheXiangTou->isAvailable())
         m_SheXiangTou->start();
+    // Without a camera the frame says so instead of staying blank.
+    const bool youSheXiangTou = !devices.isEmpty();
+    ui->label_MeiYouSheXiangTou->setVisible(!youSheXiangTou);
+    m_QuJingQi->setVisible(youSheXiangTou);
+    ui->pushButton_PaiYiZhang->setEnabled(youSheXiangTou);
 
     QComboBox* canShu = ui->comboBox_SheXiangTouCanShu;
     canShu->setUpdatesEnabled(false);

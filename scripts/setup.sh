@@ -22,6 +22,8 @@ packages=(
   libicu-dev
   # independent readers and screenshots for the tests
   python3-xlrd poppler-utils xvfb xauth imagemagick
+  # LibreOffice reads the exported spreadsheets as a second, independent reader
+  libreoffice-calc-nogui
 )
 
 missing=()

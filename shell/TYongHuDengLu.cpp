@@ -216,12 +216,6 @@ void TYongHuDengLu::accept()
     GLO_ChuangKou_DuiHuaKuang::accept();
 }
 
-QString TYongHuDengLu::HouTaiFangWenMa()
-{
-    const QString code = TIniCfgDataModule::ShiLi()->DuWenBen(Glo_SheZhi_HouTaiFangWenMa).toString();
-    return code.isEmpty() ? QStringLiteral("pulXE") : code;
-}
-
 bool TYongHuDengLu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -229,10 +223,23 @@ bool TYongHuDengLu::eventFilter(QObject* watched, QEvent* event)
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const Qt::KeyboardModifiers held = mouse->modifiers();
             if (mouse->button() == Qt::RightButton && (held & Qt::ControlModifier) && (held & Qt::AltModifier)) {
+                // The console works as the database owner: only this
+                // workstation's own code opens it.
+                QString why;
+                if (!THouTaiShuJuGuanHu::YouFangWenMa()) {
+                    THouTaiShuJuGuanHu::HeDuiFangWenMa(QString(), &why);
+                    Glo_TiShi_CuoWu(why, this);
+                    return true;
+                }
+                bool ok = false;
                 const QString code = QInputDialog::getText(this, QStringLiteral("DBA"), QStringLiteral("DBS PASSWORD"),
-                                                           QLineEdit::Password, QString());
-                if (code == HouTaiFangWenMa())
+                                                           QLineEdit::Password, QString(), &ok);
+                if (!ok)
+                    return true;
+                if (THouTaiShuJuGuanHu::HeDuiFangWenMa(code, &why))
                     (new THouTaiShuJuGuanHu(this))->show();
+                else
+                    Glo_TiShi_CuoWu(why, this);
             }
             return true;
         }

@@ -28,9 +28,6 @@ struct _TDengLuShuJu
 };
 Q_DECLARE_METATYPE(_TDengLuShuJu)
 
-// Settings key of the maintenance console's access code; absent or empty
-// means the built-in code.
-constexpr quint32 Glo_SheZhi_HouTaiFangWenMa = 208;
 
 // The modal login: checks the database version and the operator's password,
 // then fills the process-wide login record (operator, rights, system rules).
@@ -41,9 +38,6 @@ class TYongHuDengLu : public GLO_ChuangKou_DuiHuaKuang
 public:
     explicit TYongHuDengLu(QWidget* parent = nullptr);
     ~TYongHuDengLu() override;
-
-    // The access code that opens the maintenance console.
-    static QString HouTaiFangWenMa();
 
 public slots:
     void accept() override;

@@ -485,24 +485,56 @@ void TZhuChuangKou::on_action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa_triggered()
 {
     if (!dm()->ShiFouYiLianJie() || !m_DengLuHuiHua)
         return;
-    // Only the hash is stored, so the prompt starts empty.
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(this, RivaZedIre::T009_ShuRu,
-                              RivaZedIre::T342_ZhongZhiDeMiMaWei.arg(m_DengLuHuiHua->USERNAME), QLineEdit::Password,
-                              QString(), &ok);
-    if (!ok)
+    const int userSN = m_DengLuHuiHua->USERSN;
+    auto ask = [this](const QString& label, QString* text) {
+        bool ok = false;
+        *text = QInputDialog::getText(this, RivaZedIre::T009_ShuRu, label, QLineEdit::Password, QString(), &ok)
+                    .trimmed();
+        return ok;
+    };
+    auto storedPassword = [this, userSN](QString* stored) {
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = :USERSN"));
+        q.bindValue(QStringLiteral(":USERSN"), userSN);
+        if (!q.exec() || !q.next())
+            return false;
+        *stored = q.value(0).toString().trimmed();
+        return true;
+    };
+
+    // The current password first: only its owner changes it.
+    QString current;
+    if (!ask(tr("请输入< %1 >当前的登录密码").arg(m_DengLuHuiHua->USERNAME), &current))
         return;
-    const QString password = text.trimmed();
+    QString stored;
+    if (!storedPassword(&stored)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai);
+        return;
+    }
+    if (!Glo_HunXiaoYanZheng(current, stored)) {
+        Glo_TiShi_CuoWu(tr("当前登录密码不正确,密码没有修改"));
+        return;
+    }
+    // Only the hash is stored, so the prompts start empty.
+    QString password;
+    if (!ask(RivaZedIre::T342_ZhongZhiDeMiMaWei.arg(m_DengLuHuiHua->USERNAME), &password))
+        return;
     if (password.size() > MiMaZuiDaChangDu) {
         Glo_TiShi_CuoWu(RivaZedIre::T343_MiMaBuNengChaoGuo);
+        return;
+    }
+    QString again;
+    if (!ask(tr("请再次输入新密码"), &again))
+        return;
+    if (again != password) {
+        Glo_TiShi_CuoWu(tr("两次输入的新密码不一致,密码没有修改"));
         return;
     }
     if (password.isEmpty() && !Glo_TiShi_XunWen(tr("没有输入新密码,确认取消你的登录密码吗?")))
         return;
 
     const QVariant none;
-    const int userSN = m_DengLuHuiHua->USERSN;
     const bool saved = dm()->XiuGaiCaoZuoYuan(userSN, none, none, password.isEmpty() ? none : QVariant(password),
                                               none, none, none, none, none, none, none, none, none, none, none,
                                               none, none, none, none, none, none, none, none, password.isEmpty());
@@ -511,12 +543,8 @@ void TZhuChuangKou::on_action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa_triggered()
         return;
     }
     // The record keeps the stored text, as the login loaded it.
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = :USERSN"));
-    q.bindValue(QStringLiteral(":USERSN"), userSN);
-    if (q.exec() && q.next())
-        m_DengLuHuiHua->USERPASSWORD = q.value(0).toString().trimmed();
+    if (storedPassword(&stored))
+        m_DengLuHuiHua->USERPASSWORD = stored;
     Glo_TiShi_XinXi(RivaZedIre::T344_MiMaXiuGaiChengGong);
 }
 

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace shelltest;
@@ -157,6 +158,13 @@ void TestBeiFen::fileFormat()
     const QString first = makeBackup(QStringLiteral("first"), QStringLiteral(" 秘密pw "));
     const QString second = makeBackup(QStringLiteral("second"), QStringLiteral("   "));
     QVERIFY(!first.isEmpty() && !second.isEmpty());
+    // Readable and writable by the owner only, like the database.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    for (const QString& backup : {first, second}) {
+        QCOMPARE(QFile::permissions(backup) & others, QFile::Permissions());
+        QVERIFY(QFile::permissions(backup) & QFile::ReadOwner);
+    }
 
     TBeiFenWenJianTou tou;
     QVERIFY(DuQuBeiFenWenJianTou(first, tou));
@@ -203,21 +211,49 @@ void TestBeiFen::brokenFilesAreRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("headerReadable");
-    QTest::newRow("not a backup") << "garbage" << false;
-    QTest::newRow("header only") << "header" << true;
-    QTest::newRow("cut at a page boundary") << "pages" << true;
-    QTest::newRow("cut inside a page") << "bytes" << true;
-    QTest::newRow("foreign data behind a header") << "foreign" << true;
+    QTest::addColumn<bool>("fileCheckSees"); // false: only the engine's check of every page finds it
+    QTest::newRow("not a backup") << "garbage" << false << true;
+    QTest::newRow("header only") << "header" << true << true;
+    QTest::newRow("cut at a page boundary") << "pages" << true << true;
+    QTest::newRow("cut inside a page") << "bytes" << true << true;
+    QTest::newRow("foreign data behind a header") << "foreign" << true << true;
+    QTest::newRow("cut, inventory count matching the cut") << "inventory" << true << false;
+    QTest::newRow("a damaged data page") << "datapage" << true << false;
 }
 
 void TestBeiFen::brokenFilesAreRefused()
 {
     QFETCH(QString, kind);
     QFETCH(bool, headerReadable);
+    QFETCH(bool, fileCheckSees);
     const QString good = makeBackup(QStringLiteral("good"), QString());
     const QByteArray whole = bytesOf(good);
+    const int page = 16384;
+    // Pages of the database part, after the 8192-byte header.
+    auto pageType = [&whole, page](qint64 n) { return quint8(whole.at(8192 + n * page)); };
+    const qint64 pages = (whole.size() - 8192) / page;
     QByteArray broken;
-    if (kind == QLatin1String("garbage"))
+    if (kind == QLatin1String("inventory")) {
+        // Cut before the last used pages, and the first inventory page says
+        // no more were handed out: the file looks whole from outside.
+        qint64 last = pages - 1;
+        while (last > 0 && pageType(last) == 0)
+            --last;
+        const qint64 kept = last - 20;
+        broken = whole.left(8192 + kept * page);
+        qToLittleEndian<quint32>(quint32(kept), broken.data() + 8192 + page + 24);
+    } else if (kind == QLatin1String("datapage")) {
+        // The body of a data page in the middle overwritten; the size stays.
+        QList<qint64> dataPages;
+        for (qint64 n = 0; n < pages; ++n) {
+            if (pageType(n) == 5)
+                dataPages << n;
+        }
+        QVERIFY(!dataPages.isEmpty());
+        broken = whole;
+        const qint64 at = 8192 + dataPages.at(dataPages.size() / 2) * page;
+        std::fill(broken.begin() + at + 24, broken.begin() + at + page, '\xff');
+    } else if (kind == QLatin1String("garbage"))
         broken = QByteArray(20000, 'z');
     else if (kind == QLatin1String("header"))
         broken = whole.left(8192);
@@ -233,16 +269,18 @@ void TestBeiFen::brokenFilesAreRefused()
     TBeiFenWenJianTou tou;
     QCOMPARE(DuQuBeiFenWenJianTou(path, tou), headerReadable);
     QString reason;
-    QVERIFY(!JianChaBeiFenWenJian(path, tou, &reason));
-    QVERIFY(!reason.isEmpty());
+    QCOMPARE(JianChaBeiFenWenJian(path, tou, &reason), !fileCheckSees);
+    QCOMPARE(reason.isEmpty(), !fileCheckSees);
 
     // Written back, it changes nothing: the old database stays as it was.
     const QString target = m_dir->filePath(QStringLiteral("target.fdb"));
     QVERIFY(QFile::copy(clinictest::TestDatabase::pristinePath(), target));
     const QByteArray before = hashOf(target);
     bool cutOff = false;
-    QVERIFY(!HuanYuanShuJuKuWenJian(target, path, QString(), 0, 983, [&cutOff] { return cutOff = true; }));
+    QVERIFY(!HuanYuanShuJuKuWenJian(target, path, QString(), 0, 983, [&cutOff] { return cutOff = true; }, &reason));
     QVERIFY(!cutOff);
+    if (!fileCheckSees)
+        QVERIFY2(reason.startsWith(QStringLiteral("备份中的数据库没有通过完整性检查")), qPrintable(reason));
     QCOMPARE(hashOf(target), before);
     QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*huanyuan*")}, QDir::Files), QStringList());
 }

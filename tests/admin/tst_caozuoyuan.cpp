@@ -217,7 +217,7 @@ void TestCaoZuoYuan::lastActiveAdministratorStaysAbleToLogIn_data()
     QTest::newRow("only administrator barred from login") << QString() << "bar" << true;
     QTest::newRow("another administrator") << "admin" << "close" << false;
     QTest::newRow("another operator without the right") << "nurse" << "close" << true;
-    QTest::newRow("permission control off") << "nurse-no-control" << "bar" << false;
+    QTest::newRow("permission control off") << "nurse-no-control" << "bar" << true;
 }
 
 void TestCaoZuoYuan::lastActiveAdministratorStaysAbleToLogIn()

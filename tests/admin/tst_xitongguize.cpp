@@ -5,11 +5,14 @@
 #include "Glo_QuanXian.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "THouTaiShuJuGuanHu.h"
+#include "TIniCfgDataModule.h"
 #include "TXiTongGuiZeCanShu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,6 +37,10 @@ private slots:
     void rulesRoundTrip();
     void storedValuesShowWithinTheWidgetsRange();
     void failedSaveKeepsTheDialogOpen();
+    void permissionControlWithoutAdministratorIsRefused();
+    void consoleCode_data();
+    void consoleCode();
+    void consoleCodeNeedsTheRightItself();
     void escapeDiscardsTheEdits();
     void memberTypes();
     void qrPictures();
@@ -181,11 +188,86 @@ void TestXiTongGuiZe::failedSaveKeepsTheDialogOpen()
     find<QComboBox>("comboBox_QIYONGQUANXIANKONGZHI")->setCurrentIndex(0);
     // The rules row is gone: the save changes nothing and says so.
     run(QStringLiteral("DELETE FROM G_AC01"));
+    // Workstation settings edited too: they stay as they were.
+    find<QCheckBox>("checkBox_DaYin_ShiFouXianShiYuLan")->setChecked(false);
+    find<QComboBox>("comboBox_ShouFeiDanMoRenChuKuFangShi")->setCurrentIndex(1);
     XiaoXi messages;
     click("pushButton_BaoCunBingTuiChu");
     QCOMPARE(messages.texts, QStringList{QStringLiteral("操作失败!")});
     QVERIFY(m_dialog->isVisible());
     QVERIFY(Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI);
+    QVERIFY(!TIniCfgDataModule::ShiLi()->DuZhengShu(30).isValid());
+    QVERIFY(!TIniCfgDataModule::ShiLi()->DuWenBen(32).isValid());
+}
+
+void TestXiTongGuiZe::permissionControlWithoutAdministratorIsRefused()
+{
+    run(QStringLiteral("UPDATE G_AC01 SET QIYONGQUANXIANKONGZHI = FALSE"));
+    run(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = FALSE WHERE QUANXIANSN = 10020"));
+    QVERIFY(dm()->DuXieXiTongCanShu(true, &Glo_DangQianHuiHua->XiTongCanShu));
+    const QStringList before = clinictest::rowsOf(QStringLiteral("SELECT * FROM G_AC01"));
+    openDialog();
+    find<QComboBox>("comboBox_QIYONGQUANXIANKONGZHI")->setCurrentIndex(1);
+    find<QLineEdit>("lineEdit_JiGouDiZhi")->setText(QStringLiteral("别处"));
+    XiaoXi messages;
+    click("pushButton_BaoCunBingTuiChu");
+    QCOMPARE(messages.texts, QStringList{TFireBirdDataModule::QuanXianKongZhiWuGuanLiYuanWenBen()});
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT * FROM G_AC01")), before);
+    QVERIFY(!Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI);
+}
+
+void TestXiTongGuiZe::consoleCode_data()
+{
+    QTest::addColumn<QStringList>("typed"); // the code, then its repetition
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("set");
+    QTest::newRow("set") << QStringList{"Zk9-wq'%", "Zk9-wq'%"} << QStringLiteral("操作成功!") << true;
+    QTest::newRow("too short") << QStringList{"Zk9-w"} << QStringLiteral("访问码至少6位") << false;
+    QTest::newRow("second entry differs") << QStringList{"Zk9-wq'%", "Zk9-wq'"}
+                                          << QStringLiteral("两次输入的访问码不一致,访问码没有改变") << false;
+}
+
+void TestXiTongGuiZe::consoleCode()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(bool, set);
+    THouTaiShuJuGuanHu::WangJiCuoWuFangWenMa();
+    openDialog();
+    QCOMPARE(find<QLabel>("label_HouTaiFangWenMaZhuangTai")->text(), QStringLiteral("未设置"));
+    QVERIFY(find<QPushButton>("pushButton_SheZhiHouTaiFangWenMa")->isEnabled());
+    int asked = 0;
+    JianShi<QInputDialog> prompt([&](QInputDialog* d) {
+        QCOMPARE(d->textEchoMode(), QLineEdit::Password);
+        d->setTextValue(typed.value(asked++));
+        d->accept();
+    });
+    XiaoXi messages;
+    click("pushButton_SheZhiHouTaiFangWenMa");
+    QCOMPARE(asked, typed.size());
+    QCOMPARE(messages.texts, QStringList{message});
+    QCOMPARE(THouTaiShuJuGuanHu::YouFangWenMa(), set);
+    QCOMPARE(find<QLabel>("label_HouTaiFangWenMaZhuangTai")->text(), set ? QStringLiteral("已设置") : QStringLiteral("未设置"));
+    if (set) {
+        const QString stored = TIniCfgDataModule::ShiLi()->DuWenBen(Glo_SheZhi_HouTaiFangWenMa).toString();
+        QVERIFY2(!stored.contains(typed.first()), qPrintable(stored));
+        QVERIFY(THouTaiShuJuGuanHu::HeDuiFangWenMa(typed.first()));
+    }
+}
+
+void TestXiTongGuiZe::consoleCodeNeedsTheRightItself()
+{
+    // Permission control off lets everybody in elsewhere, not here.
+    Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI = false;
+    TQuanXianXiang withdrawn;
+    withdrawn.QUANXIANSN = 10020;
+    withdrawn.SHIFOUSHOUQUAN = false;
+    Glo_DangQianHuiHua->TianJiaQuanXian(withdrawn);
+    openDialog();
+    auto* button = find<QPushButton>("pushButton_SheZhiHouTaiFangWenMa");
+    QVERIFY(!button->isEnabled());
+    QVERIFY(button->toolTip().contains(QStringLiteral("操作员及授权管护")));
 }
 
 void TestXiTongGuiZe::escapeDiscardsTheEdits()

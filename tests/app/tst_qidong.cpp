@@ -1,8 +1,15 @@
 #include "support/TestDatabase.h"
 
 #include "TIniCfgDataModule.h"
+#include "TShuJuKuTingJi.h"
 
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <csignal>
 
 // Starts the real program in a folder of its own, as an operator would.
 class TestQiDong : public QObject
@@ -14,31 +21,46 @@ private slots:
     void cleanup();
 
     void missingDatabaseEndsWithMinusOne();
+    void unreadableDatabaseSaysWhatToDo();
     void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
     void startsAgainAfterACrash();
+    void endsCleanlyOnSignal_data();
+    void endsCleanlyOnSignal();
+    void databaseLeftShutComesBackOnline_data();
+    void databaseLeftShutComesBackOnline();
 
 private:
     void placeDatabase();
     void setScript(int value);
     QProcess* start();
     static int exitCodeOf(QProcess& p) { return qint8(p.exitCode()); }
+    QString databasePath() const { return m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")); }
+    // The program's settings store beside it, opened for one look.
+    QVariant setting(quint32 key, bool binary = false);
+    // The guard segment of this run's instance key.
+    QString guardKey() const { return QStringLiteral("quelmorant_qt_dovrak-") + m_key; }
+    bool waitUntilRunning(QProcess* p);
+    void clearStaleGuard();
 
     QTemporaryDir* m_dir = nullptr;
     QString m_program;
+    QString m_key;
     QList<QProcess*> m_running;
 };
 
 // Removes a guard segment that a killed instance left behind.
-static void clearStaleGuard()
+void TestQiDong::clearStaleGuard()
 {
-    QSharedMemory stale(QStringLiteral("quelmorant_qt_dovrak"));
+    QSharedMemory stale(guardKey());
     if (stale.attach())
         stale.detach();
 }
 
 void TestQiDong::init()
 {
+    // Runs of this test side by side never meet: each has its own instance key.
+    m_key = QStringLiteral("test-%1-%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate());
     clearStaleGuard();
     m_dir = new QTemporaryDir(clinictest::TestDatabase::scratchDir() + QStringLiteral("/qidong-XXXXXX"));
     m_program = m_dir->filePath(QStringLiteral("clinic"));
@@ -80,16 +102,26 @@ QProcess* TestQiDong::start()
     env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_dir->path());
-    p->start(m_program, {});
+    p->start(m_program, {QStringLiteral("--instance-key=") + m_key});
     m_running << p;
     return p;
 }
 
+QVariant TestQiDong::setting(quint32 key, bool binary)
+{
+    TIniCfgDataModule store;
+    if (!store.DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))))
+        return QVariant();
+    const QVariant value = binary ? store.DuErJinZhi(key) : store.DuWenBen(key);
+    store.GuanBi();
+    return value;
+}
+
 // Waits until the program holds the single-instance guard (it then runs its loop).
-static bool waitUntilRunning(QProcess* p)
+bool TestQiDong::waitUntilRunning(QProcess* p)
 {
     for (int i = 0; i < 200; ++i) {
-        QSharedMemory probe(QStringLiteral("quelmorant_qt_dovrak"));
+        QSharedMemory probe(guardKey());
         if (probe.attach()) {
             probe.detach();
             QTest::qWait(500); // the connection step follows the guard
@@ -107,10 +139,33 @@ void TestQiDong::missingDatabaseEndsWithMinusOne()
     QProcess* p = start();
     QVERIFY(p->waitForFinished(60000));
     QCOMPARE(exitCodeOf(*p), -1);
+    // Says where the file is expected and how to make the demo database, in Chinese.
     const QString err = QString::fromUtf8(p->readAllStandardError());
-    QVERIFY2(err.contains(QStringLiteral("Connect to Firebird error.\n")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("找不到诊所数据库文件")), qPrintable(err));
+    QVERIFY2(err.contains(QDir::toNativeSeparators(databasePath())), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("clinic-createdb")), qPrintable(err));
     // The settings store was opened (and closed) beside the program.
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));
+}
+
+void TestQiDong::unreadableDatabaseSaysWhatToDo()
+{
+    QFile garbage(databasePath());
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(64 * 1024, 'x'));
+    garbage.close();
+    QProcess* p = start();
+    QVERIFY(p->waitForFinished(60000));
+    QCOMPARE(exitCodeOf(*p), -1);
+    const QStringList lines = QString::fromUtf8(p->readAllStandardError()).split(QLatin1Char('\n'));
+    const QString message = lines.filter(QStringLiteral("无法打开诊所数据库")).value(0);
+    QVERIFY2(!message.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+    // The box holds no English text of the engine (that goes to the log lines).
+    const int start = lines.indexOf(message);
+    const QString box = lines.mid(start, 4).join(QLatin1Char('\n'));
+    QVERIFY2(box.contains(QDir::toNativeSeparators(databasePath())), qPrintable(box));
+    QVERIFY2(!box.contains(QStringLiteral("Connect to Firebird")) && !box.contains(QStringLiteral("not a valid")),
+             qPrintable(box));
 }
 
 void TestQiDong::secondInstanceIsRefused_data()
@@ -148,6 +203,76 @@ void TestQiDong::startsAgainAfterACrash()
     QVERIFY(first->waitForFinished());
     QProcess* again = start();
     QVERIFY(waitUntilRunning(again));
+}
+
+void TestQiDong::endsCleanlyOnSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestQiDong::endsCleanlyOnSignal()
+{
+    QFETCH(int, signal);
+    placeDatabase();
+    QProcess* p = start();
+    QVERIFY(waitUntilRunning(p));
+    QVERIFY(!setting(35, true).isValid());
+    QCOMPARE(::kill(pid_t(p->processId()), signal), 0);
+    QVERIFY2(p->waitForFinished(5000), "the program ends within a few seconds");
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    // It shut down as the closed main window does: its state was saved, the
+    // guard released and the database detached, so it starts again at once.
+    QVERIFY(setting(35, true).isValid());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("after-signal"));
+        db.setDatabaseName(databasePath());
+        db.setUserName(QStringLiteral("sysdba"));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("after-signal"));
+    QProcess* again = start();
+    QVERIFY(waitUntilRunning(again));
+}
+
+void TestQiDong::databaseLeftShutComesBackOnline_data()
+{
+    QTest::addColumn<bool>("recorded"); // this workstation shut it
+    QTest::newRow("shut by this workstation's backup") << true;
+    QTest::newRow("shut by somebody else") << false;
+}
+
+void TestQiDong::databaseLeftShutComesBackOnline()
+{
+    QFETCH(bool, recorded);
+    placeDatabase();
+    const TShuJuKuDiZhi address{QString(), 0, databasePath(), QStringLiteral("sysdba"), QString()};
+    // As a crash in the middle of a backup copy leaves it.
+    if (recorded) {
+        TIniCfgDataModule store;
+        QVERIFY(store.DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));
+        store.XieWenBen(Glo_SheZhi_TingJiShuJuKu, QStringLiteral("\n0\n") + databasePath());
+        store.GuanBi();
+    }
+    QString reason;
+    QVERIFY2(TingJiShuJuKu(address, &reason), qPrintable(reason));
+
+    QProcess* p = start();
+    if (recorded) {
+        QVERIFY(waitUntilRunning(p));
+        QCOMPARE(setting(Glo_SheZhi_TingJiShuJuKu).toString(), QString());
+        p->terminate();
+        QVERIFY(p->waitForFinished(5000));
+    } else {
+        // Not ours to undo: the operator is told, the database stays as it is.
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(exitCodeOf(*p), -1);
+        QVERIFY(QString::fromUtf8(p->readAllStandardError()).contains(QStringLiteral("无法打开诊所数据库")));
+        QVERIFY(KaiJiShuJuKu(address, &reason));
+    }
 }
 
 QTEST_MAIN(TestQiDong)

@@ -355,7 +355,7 @@ void tst_Excel97::libreOfficeReadsValueKinds()
     QVERIFY2(!writeKindsFile().isEmpty(), "export failed");
     QJsonArray rows;
     if (!libreOfficeRows(m_kindsFile, &rows))
-        QSKIP("LibreOffice is not installed");
+        QFAIL("LibreOffice is missing: scripts/setup.sh installs libreoffice-calc-nogui");
     const QList<ValueCase> cases = valueCases();
     QCOMPARE(rows.size(), cases.size() + 1);
     QCOMPARE(rows.at(0).toArray().at(0).toArray().at(1).toString(), QStringLiteral("数值"));
@@ -454,7 +454,7 @@ void tst_Excel97::manySharedStrings()
 
     QJsonArray lo;
     if (!libreOfficeRows(target, &lo))
-        QSKIP("LibreOffice is not installed");
+        QFAIL("LibreOffice is missing: scripts/setup.sh installs libreoffice-calc-nogui");
     QCOMPARE(lo.size(), n + 1);
     for (int r = 0; r < n; ++r)
         QCOMPARE(lo.at(r + 1).toArray().at(0).toArray().at(1).toString(), texts.at(r));
@@ -542,7 +542,7 @@ void tst_Excel97::rowLimit()
         return;
     QJsonArray lo;
     if (!libreOfficeRows(target, &lo))
-        QSKIP("LibreOffice is not installed");
+        QFAIL("LibreOffice is missing: scripts/setup.sh installs libreoffice-calc-nogui");
     QCOMPARE(lo.size(), dataRows + 1);
     for (int r = 0; r < dataRows; ++r) {
         const QJsonArray cells = lo.at(r + 1).toArray();

@@ -60,7 +60,8 @@ void tst_ShiPinCaiJi::withoutCameraNothingIsTaken()
     QCOMPARE(setting->itemText(0), QStringLiteral("图片按效果最好拍摄"));
     QCOMPARE(setting->itemText(2), QStringLiteral("图片按容量最小拍摄"));
 
-    // The viewfinder sits 4 pixels inside the frame's border, blank.
+    // The frame says there is no camera; the viewfinder stays hidden and
+    // "拍一张" cannot be pressed.
     auto* frame = dialog.findChild<QFrame*>("frame");
     QWidget* viewfinder = nullptr;
     for (QWidget* child : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -68,10 +69,15 @@ void tst_ShiPinCaiJi::withoutCameraNothingIsTaken()
             viewfinder = child;
     }
     QVERIFY(viewfinder);
-    frame->layout()->activate();
-    QCOMPARE(viewfinder->geometry(), frame->contentsRect().marginsRemoved(QMargins(4, 4, 4, 4)));
+    dialog.show();
+    auto* notice = frame->findChild<QLabel*>("label_MeiYouSheXiangTou");
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("没有找到摄像头。请连接摄像头后重新打开本窗口。"));
+    QVERIFY(!viewfinder->isVisible());
+    QVERIFY(!dialog.findChild<QPushButton*>("pushButton_PaiYiZhang")->isEnabled());
+    dialog.hide();
 
-    // "拍一张" does nothing and "退出" rejects, with no message and the bytes untouched.
+    // A click on "拍一张" does nothing and "退出" rejects, with no message and the bytes untouched.
     int boxes = 0;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {

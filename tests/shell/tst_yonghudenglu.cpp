@@ -4,6 +4,7 @@
 #include "Glo_QuanXian.h"
 #include "TFireBirdDataModule.h"
 #include "THouTaiShuJuGuanHu.h"
+#include "TIniCfgDataModule.h"
 #include "TYongHuDengLu.h"
 
 #include <QBuffer>
@@ -39,6 +40,7 @@ private slots:
     void noOperatorChosen();
     void maintenanceEntry_data();
     void maintenanceEntry();
+    void wrongConsoleCodesAreLimited();
     void windowsFitTheScreen();
 
 private:
@@ -266,25 +268,31 @@ void TestYongHuDengLu::noOperatorChosen()
 
 void TestYongHuDengLu::maintenanceEntry_data()
 {
-    QTest::addColumn<QString>("storedCode");
+    QTest::addColumn<QString>("storedCode"); // set through the console's own setter; "plain:" stores the text as is
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("prompted");
     QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message");
     const int ctrlAlt = int(Qt::ControlModifier | Qt::AltModifier);
     const int right = int(Qt::RightButton);
-    const QString builtIn = QStringLiteral("pulXE");
-    QTest::newRow("built-in code") << QString() << right << ctrlAlt << builtIn << true << true;
-    QTest::newRow("shift held too") << QString() << right << int(ctrlAlt | Qt::ShiftModifier) << builtIn << true << true;
-    QTest::newRow("wrong code") << QString() << right << ctrlAlt << QStringLiteral("pulxe") << true << false;
-    QTest::newRow("cancelled prompt") << QString() << right << ctrlAlt << QString() << true << false;
-    QTest::newRow("only control") << QString() << right << int(Qt::ControlModifier) << builtIn << false << false;
-    QTest::newRow("left button") << QString() << int(Qt::LeftButton) << ctrlAlt << builtIn << false << false;
-    QTest::newRow("own code set") << QStringLiteral("Zk9-wq") << right << ctrlAlt << QStringLiteral("Zk9-wq") << true
-                                  << true;
-    QTest::newRow("built-in code no longer opens") << QStringLiteral("Zk9-wq") << right << ctrlAlt << builtIn << true
-                                                   << false;
+    const QString own = QStringLiteral("Zk9-wq'%");
+    const QString notSet = QStringLiteral("本机尚未设置后台维护访问码,请由拥有“操作员及授权管护”权限的管理员在“业务规则及参数配置”中设置");
+    const QString wrong = QStringLiteral("访问码错误");
+    QTest::newRow("own code") << own << right << ctrlAlt << own << true << true << QString();
+    QTest::newRow("shift held too") << own << right << int(ctrlAlt | Qt::ShiftModifier) << own << true << true
+                                    << QString();
+    QTest::newRow("no code set: shut, says why") << QString() << right << ctrlAlt << QStringLiteral("pulXE") << false
+                                                 << false << notSet;
+    QTest::newRow("former built-in code") << own << right << ctrlAlt << QStringLiteral("pulXE") << true << false
+                                          << wrong;
+    QTest::newRow("case matters") << own << right << ctrlAlt << QStringLiteral("zk9-wq'%") << true << false << wrong;
+    QTest::newRow("code kept in clear text is no code") << QStringLiteral("plain:Zk9-wq") << right << ctrlAlt
+                                                         << QStringLiteral("Zk9-wq") << true << false << wrong;
+    QTest::newRow("cancelled prompt") << own << right << ctrlAlt << QString() << true << false << QString();
+    QTest::newRow("only control") << own << right << int(Qt::ControlModifier) << own << false << false << QString();
+    QTest::newRow("left button") << own << int(Qt::LeftButton) << ctrlAlt << own << false << false << QString();
 }
 
 void TestYongHuDengLu::maintenanceEntry()
@@ -295,8 +303,16 @@ void TestYongHuDengLu::maintenanceEntry()
     QFETCH(QString, typed);
     QFETCH(bool, prompted);
     QFETCH(bool, opens);
-    if (!storedCode.isEmpty())
-        TIniCfgDataModule::ShiLi()->XieWenBen(Glo_SheZhi_HouTaiFangWenMa, storedCode);
+    QFETCH(QString, message);
+    THouTaiShuJuGuanHu::WangJiCuoWuFangWenMa();
+    if (storedCode.startsWith(QLatin1String("plain:")))
+        TIniCfgDataModule::ShiLi()->XieWenBen(Glo_SheZhi_HouTaiFangWenMa, storedCode.mid(6));
+    else
+        THouTaiShuJuGuanHu::SheZhiFangWenMa(storedCode);
+    if (!storedCode.isEmpty() && !storedCode.startsWith(QLatin1String("plain:"))) {
+        const QString stored = TIniCfgDataModule::ShiLi()->DuWenBen(Glo_SheZhi_HouTaiFangWenMa).toString();
+        QVERIFY2(!stored.contains(storedCode) && stored.startsWith(QLatin1String("pbkdf2_sha256$")), qPrintable(stored));
+    }
 
     JianShi<QInputDialog> prompt([&typed](QInputDialog* d) {
         if (typed.isEmpty()) {
@@ -306,15 +322,33 @@ void TestYongHuDengLu::maintenanceEntry()
         d->setTextValue(typed);
         d->accept();
     });
+    XiaoXi messages;
     TYongHuDengLu* dialog = open();
     auto* version = dialog->findChild<QLabel*>(QStringLiteral("label_RuanJianBanBenHao"));
     QTest::mouseRelease(version, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
     QTest::qWait(30);
     QCOMPARE(prompt.count(), prompted ? 1 : 0);
+    QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
     auto* console = dialog->findChild<THouTaiShuJuGuanHu*>();
     QCOMPARE(console != nullptr, opens);
     if (console)
         QVERIFY(console->isVisible());
+}
+
+void TestYongHuDengLu::wrongConsoleCodesAreLimited()
+{
+    THouTaiShuJuGuanHu::WangJiCuoWuFangWenMa();
+    THouTaiShuJuGuanHu::SheZhiFangWenMa(QStringLiteral("Zk9-wq"));
+    QString why;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!THouTaiShuJuGuanHu::HeDuiFangWenMa(QStringLiteral("guess%1").arg(i), &why));
+        QCOMPARE(why, QStringLiteral("访问码错误"));
+    }
+    // The fourth try within the minute is refused even with the right code.
+    QVERIFY(!THouTaiShuJuGuanHu::HeDuiFangWenMa(QStringLiteral("Zk9-wq"), &why));
+    QCOMPARE(why, QStringLiteral("访问码错误次数过多,请一分钟后再试"));
+    THouTaiShuJuGuanHu::WangJiCuoWuFangWenMa();
+    QVERIFY(THouTaiShuJuGuanHu::HeDuiFangWenMa(QStringLiteral("Zk9-wq"), &why));
 }
 
 void TestYongHuDengLu::windowsFitTheScreen()

@@ -418,18 +418,29 @@ void TestZhuChuangKou::closingAsksFirst()
 
 void TestZhuChuangKou::ownPassword_data()
 {
+    QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("again");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("saved"); // null: unchanged
     QTest::newRow("eight characters and blanks")
-        << QStringLiteral(" abcdefgh  ") << RivaZedIre::T344_MiMaXiuGaiChengGong << QStringLiteral("abcdefgh");
-    QTest::newRow("nine characters") << QStringLiteral("abcdefghi") << RivaZedIre::T343_MiMaBuNengChaoGuo << QString();
-    QTest::newRow("empty clears it") << QString() << RivaZedIre::T344_MiMaXiuGaiChengGong << QStringLiteral("");
+        << QStringLiteral("old") << QStringLiteral(" abcdefgh  ") << QStringLiteral("abcdefgh") << RivaZedIre::T344_MiMaXiuGaiChengGong
+        << QStringLiteral("abcdefgh");
+    QTest::newRow("nine characters") << QStringLiteral("old") << QStringLiteral("abcdefghi") << QStringLiteral("abcdefghi")
+                                     << RivaZedIre::T343_MiMaBuNengChaoGuo << QString();
+    QTest::newRow("empty clears it") << QStringLiteral("old") << QString() << QString() << RivaZedIre::T344_MiMaXiuGaiChengGong
+                                     << QStringLiteral("");
+    QTest::newRow("wrong current password") << QStringLiteral("0ld") << QStringLiteral("abc") << QStringLiteral("abc")
+                                            << QStringLiteral("当前登录密码不正确,密码没有修改") << QString();
+    QTest::newRow("second entry differs") << QStringLiteral("old") << QStringLiteral("abcdefgh") << QStringLiteral("abcdefhg")
+                                          << QStringLiteral("两次输入的新密码不一致,密码没有修改") << QString();
 }
 
 void TestZhuChuangKou::ownPassword()
 {
+    QFETCH(QString, current);
     QFETCH(QString, typed);
+    QFETCH(QString, again);
     QFETCH(QString, message);
     QFETCH(QString, saved);
     dm()->ZhiXingBangDing(QStringLiteral("UPDATE G_AE01_A1 SET USERPASSWORD = :P WHERE USERSN = 1"),
@@ -438,18 +449,22 @@ void TestZhuChuangKou::ownPassword()
     logIn(QStringLiteral("(1)管理员"), QStringLiteral("old"));
     const QString before = Glo_DangQianHuiHua->USERPASSWORD;
 
-    QString label;
-    QString initial = QStringLiteral("unset");
+    // Current password, new password, new password again.
+    QStringList labels;
+    bool allEmpty = true;
     JianShi<QInputDialog> prompt([&](QInputDialog* d) {
-        label = d->labelText();
-        initial = d->textValue();
-        d->setTextValue(typed);
+        labels << d->labelText();
+        allEmpty = allEmpty && d->textValue().isEmpty();
+        const QStringList answers{current, typed, again};
+        d->setTextValue(answers.value(labels.size() - 1));
         d->accept();
     });
     XiaoXi messages;
     action("action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa")->trigger();
-    QCOMPARE(label, QStringLiteral("重置< 管理员 >的密码(8位以内)"));
-    QCOMPARE(initial, QString());
+    QCOMPARE(labels.value(0), QStringLiteral("请输入< 管理员 >当前的登录密码"));
+    if (labels.size() > 1)
+        QCOMPARE(labels.value(1), QStringLiteral("重置< 管理员 >的密码(8位以内)"));
+    QVERIFY(allEmpty);
     QCOMPARE(messages.texts.last(), message);
 
     const QString stored = dm()->ChaXunDanZhi(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = 1"),
@@ -459,6 +474,7 @@ void TestZhuChuangKou::ownPassword()
         QCOMPARE(Glo_DangQianHuiHua->USERPASSWORD, before);
         return;
     }
+    QCOMPARE(labels.size(), 3);
     QVERIFY(!stored.contains(saved) || saved.isEmpty());
     QVERIFY(Glo_HunXiaoYanZheng(saved, stored));
     QVERIFY(!Glo_HunXiaoYanZheng(QStringLiteral("old"), stored));
