@@ -370,9 +370,17 @@ bool HuanYuanShuJuKuWenJian(const QString& shuJuKuWenJian, const QString& beiFen
     }
     if (!JianChaShuJuKuWenJian(temp.fileName(), 0, tou.OdsZhu, cuoWu))
         return false;
-    // Every page, by the engine: a cut-off or damaged copy never replaces the database.
+    // Every page, by the engine: a cut-off or damaged copy never replaces the
+    // database. The engine's check writes to the file it checks, so it checks
+    // a copy and the restored file stays the backup's bytes.
     QString reason;
-    if (!YanZhengShuJuKu(temp.fileName(), &reason)) {
+    QTemporaryFile checked(folder + QLatin1Char('/') + target.fileName() + QStringLiteral(".jiancha-XXXXXX"));
+    if (!checked.open()) {
+        shuiBian(cuoWu, checked.errorString());
+        return false;
+    }
+    checked.close();
+    if (!FuZhiWenJian(temp.fileName(), checked.fileName(), &reason) || !YanZhengShuJuKu(checked.fileName(), &reason)) {
         shuiBian(cuoWu, fanYi("备份中的数据库没有通过完整性检查") + QLatin1Char('\n') + reason);
         return false;
     }

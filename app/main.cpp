@@ -63,11 +63,24 @@ void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
 // SIGTERM (logout, system shutdown) and SIGINT end the program as closing the
 // main window does: the handler only writes to a socket, the event loop reads it.
 int signalSockets[2] = {-1, -1};
+bool endedBySignal = false;
 
 void onSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalSockets[1], &byte, 1);
+}
+
+// The database engine sets handlers of its own when it starts: ours are set
+// again once the database is attached.
+void takeEndSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
 void catchEndSignals(QObject* parent)
@@ -80,14 +93,10 @@ void catchEndSignals(QObject* parent)
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(signalSockets[0], &byte, 1);
         // Leaves every event loop, open dialogs' included; shutDown follows.
+        endedBySignal = true;
         QCoreApplication::exit(0);
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    takeEndSignals();
 }
 
 // "--instance-key=NAME" keeps instances of one key apart from others (tests
@@ -143,10 +152,14 @@ int main(int argc, char* argv[])
     if (!Glo_MoRenLianJieShuJuKu(error)) {
         startupError(error);
     } else {
+        takeEndSignals();
         if (!Glo_ZhuChuangKou)
             Glo_ZhuChuangKou = new TZhuChuangKou;
         Glo_ZhuChuangKou->showMaximized();
         exitCode = app.exec();
+        // A signal is an ordinary end, whatever a dialog cut short said.
+        if (endedBySignal)
+            exitCode = 0;
     }
     shutDown(translators, &instanceGuard);
     return exitCode;

@@ -218,11 +218,22 @@ void TestQiDong::endsCleanlyOnSignal()
     placeDatabase();
     QProcess* p = start();
     QVERIFY(waitUntilRunning(p));
+    // Up and working: the database file is open in the program.
+    auto attached = [&] {
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(p->processId()));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            if (fd.symLinkTarget() == QFileInfo(databasePath()).canonicalFilePath())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(attached(), 60000);
+    QTest::qWait(300);
     QVERIFY(!setting(35, true).isValid());
     QCOMPARE(::kill(pid_t(p->processId()), signal), 0);
     QVERIFY2(p->waitForFinished(5000), "the program ends within a few seconds");
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
     // It shut down as the closed main window does: its state was saved, the
     // guard released and the database detached, so it starts again at once.
     QVERIFY(setting(35, true).isValid());
@@ -263,7 +274,9 @@ void TestQiDong::databaseLeftShutComesBackOnline()
     QProcess* p = start();
     if (recorded) {
         QVERIFY(waitUntilRunning(p));
-        QCOMPARE(setting(Glo_SheZhi_TingJiShuJuKu).toString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(setting(Glo_SheZhi_TingJiShuJuKu).toString(), QString(), 30000);
+        QTest::qWait(1000);
+        QVERIFY2(p->state() == QProcess::Running, p->readAllStandardError().constData());
         p->terminate();
         QVERIFY(p->waitForFinished(5000));
     } else {
