@@ -20,6 +20,7 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -149,10 +150,19 @@ int main(int argc, char* argv[])
     QString error;
     int exitCode = -1;
     catchEndSignals(&app);
-    if (!Glo_MoRenLianJieShuJuKu(error)) {
+    // Held back while the engine starts and attaches (its threads keep them
+    // blocked), then delivered to our handler.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGTERM);
+    sigaddset(&endSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    const bool connected = Glo_MoRenLianJieShuJuKu(error);
+    takeEndSignals();
+    pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
+    if (!connected) {
         startupError(error);
     } else {
-        takeEndSignals();
         if (!Glo_ZhuChuangKou)
             Glo_ZhuChuangKou = new TZhuChuangKou;
         Glo_ZhuChuangKou->showMaximized();
