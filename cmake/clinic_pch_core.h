@@ -1,12 +1,20 @@
-#include <QtCore>
-// QtSql without its relational delegate, whose header depends on whether the
-// user links Qt Widgets.
+// The Qt headers most sources of non-visual libraries, non-GUI tests and
+// benchmarks include. Kept small: a large precompiled header costs every
+// source more to load than it saves.
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
-#include <QSqlIndex>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QSqlTableModel>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
