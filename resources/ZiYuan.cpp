@@ -1,3 +1,3 @@
-// Qt compiles the resource files into the library itself when it is shared, and
-// into object libraries linked into every program when it is static, so their
-// initialisers are never dropped; this file only gives the library a source of its own.
+// The resource files are compiled into object libraries that Qt links into
+// every program or shared library using clinicresources, so their initialisers
+// are never dropped by the linker; this file only gives the library a source of its own.
