@@ -3,17 +3,19 @@
 
 set(CLINIC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# Precompiled Qt headers, built once and reused by every target of the same kind.
+# Precompiled Qt headers, one per kind of target: clinic_pch_core (Core, Sql)
+# for non-visual libraries, non-GUI tests and benchmarks; clinic_pch_gui (with
+# Gui and Widgets) for window libraries, the program and GUI tests. QtTest is
+# left out, as its headers read defines that differ per test (its build folder,
+# the modules it links), which would make the compiler refuse the header.
 function(_clinic_pch_target name)
   if(TARGET ${name})
     return()
   endif()
-  string(REGEX REPLACE "_tests_.*$" "" header ${name})
-  string(REGEX REPLACE "_[0-9a-f]+$" "" header ${header})
   add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_stub.cpp)
   target_link_libraries(${name} PUBLIC ${ARGN})
   target_compile_options(${name} PRIVATE ${CLINIC_WARNINGS})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header}.h)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()
 
@@ -26,7 +28,7 @@ endfunction()
 function(clinic_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${CLINIC_LIBRARY_TYPE} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql ${ARG_DEPENDS})
   _clinic_common(${name} clinic_pch_core)
@@ -37,7 +39,7 @@ function(clinic_window_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   find_package(Qt6 REQUIRED COMPONENTS Widgets)
   _clinic_pch_target(clinic_pch_gui Qt6::Core Qt6::Sql Qt6::Widgets)
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${CLINIC_LIBRARY_TYPE} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql Qt6::Widgets ${ARG_DEPENDS})
   _clinic_common(${name} clinic_pch_gui)
@@ -48,20 +50,13 @@ endfunction()
 # the offscreen platform.
 function(clinic_test name)
   cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS;LAUNCHER" ${ARGN})
-  # QtTest defines the test's build folder, so a precompiled header serves one
-  # folder; and QtTest reads the Qt modules' defines that the test's libraries
-  # bring, so it serves tests of the same libraries.
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(MAKE_C_IDENTIFIER "${folder}" folder)
-  string(MD5 libraries "${ARG_DEPENDS}")
-  string(SUBSTRING ${libraries} 0 8 libraries)
   if(ARG_GUI)
     find_package(Qt6 REQUIRED COMPONENTS Widgets)
-    set(pch clinic_pch_gui_test_${folder}_${libraries})
-    _clinic_pch_target(${pch} Qt6::Core Qt6::Sql Qt6::Widgets Qt6::Test ${ARG_DEPENDS})
+    set(pch clinic_pch_gui)
+    _clinic_pch_target(${pch} Qt6::Core Qt6::Sql Qt6::Widgets)
   else()
-    set(pch clinic_pch_test_${folder}_${libraries})
-    _clinic_pch_target(${pch} Qt6::Core Qt6::Sql Qt6::Test ${ARG_DEPENDS})
+    set(pch clinic_pch_core)
+    _clinic_pch_target(${pch} Qt6::Core Qt6::Sql)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_DEPENDS})

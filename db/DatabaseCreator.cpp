@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <ibase.h>
@@ -31,61 +32,85 @@ QString sqlQuoted(const QString& text)
     return QLatin1Char('\'') + out + QLatin1Char('\'');
 }
 
-// One embedded attachment; each statement runs in its own committed transaction.
+// One embedded attachment. Statements run in one open transaction that the
+// caller commits; the file's forced writes are switched with the attachment.
 class Attachment
 {
 public:
-    ~Attachment()
-    {
-        if (m_db) {
-            ISC_STATUS_ARRAY status;
-            isc_detach_database(status, &m_db);
-        }
-    }
+    ~Attachment() { detach(); }
 
-    bool createFile(const QString& path, QString& error)
+    // Creates the file, attached with a UTF8 connection (so Chinese literals
+    // reach the columns intact) and forced writes as given.
+    bool createFile(const QString& path, bool forcedWrites, QString& error)
     {
-        const QByteArray sql = QStringLiteral(
-            "CREATE DATABASE %1 USER 'SYSDBA' PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8")
-                                   .arg(sqlQuoted(path))
-                                   .toUtf8();
+        QByteArray dpb = parameters(forcedWrites);
+        const char pageSize[] = {char(isc_dpb_page_size), 4, 0, 0x40, 0, 0}; // 16384, little-endian
+        dpb.append(pageSize, sizeof pageSize);
+        const char dialect[] = {char(isc_dpb_sql_dialect), 4, SQL_DIALECT_V6, 0, 0, 0};
+        dpb.append(dialect, sizeof dialect);
+        dpb.append(char(isc_dpb_set_db_charset));
+        dpb.append(char(4));
+        dpb.append("UTF8");
+        const QByteArray file = QFile::encodeName(path);
         ISC_STATUS_ARRAY status;
-        isc_tr_handle tr = 0;
-        if (isc_dsql_execute_immediate(status, &m_db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
+        if (isc_create_database(status, short(file.size()), file.constData(), &m_db, short(dpb.size()),
+                                dpb.constData(), 0)) {
             error = statusText(status);
-            return false;
-        }
-        // Attach again with a UTF8 connection, so Chinese literals reach the columns intact.
-        isc_detach_database(status, &m_db);
-        m_db = 0;
-        return attach(path, error);
-    }
-
-    bool execute(const QByteArray& sql, QString& error)
-    {
-        ISC_STATUS_ARRAY status;
-        isc_tr_handle tr = 0;
-        if (isc_start_transaction(status, &tr, 1, &m_db, 0, nullptr)) {
-            error = statusText(status);
-            return false;
-        }
-        if (isc_dsql_execute_immediate(status, &m_db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
-            error = statusText(status);
-            ISC_STATUS_ARRAY ignored;
-            isc_rollback_transaction(ignored, &tr);
-            return false;
-        }
-        if (isc_commit_transaction(status, &tr)) {
-            error = statusText(status);
-            ISC_STATUS_ARRAY ignored;
-            isc_rollback_transaction(ignored, &tr);
+            m_db = 0;
             return false;
         }
         return true;
     }
 
+    // Attaching with the flag writes it into the database header.
+    bool attach(const QString& path, bool forcedWrites, QString& error)
+    {
+        const QByteArray dpb = parameters(forcedWrites);
+        const QByteArray file = QFile::encodeName(path);
+        ISC_STATUS_ARRAY status;
+        if (isc_attach_database(status, short(file.size()), file.constData(), &m_db, short(dpb.size()),
+                                dpb.constData())) {
+            error = statusText(status);
+            m_db = 0;
+            return false;
+        }
+        return true;
+    }
+
+    // Runs one statement in the open transaction, starting one when needed.
+    bool execute(const QByteArray& sql, QString& error)
+    {
+        ISC_STATUS_ARRAY status;
+        if (!m_tr && isc_start_transaction(status, &m_tr, 1, &m_db, 0, nullptr)) {
+            error = statusText(status);
+            m_tr = 0;
+            return false;
+        }
+        if (isc_dsql_execute_immediate(status, &m_db, &m_tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
+            error = statusText(status);
+            rollback();
+            return false;
+        }
+        return true;
+    }
+
+    bool commit(QString& error)
+    {
+        if (!m_tr)
+            return true;
+        ISC_STATUS_ARRAY status;
+        if (isc_commit_transaction(status, &m_tr)) {
+            error = statusText(status);
+            rollback();
+            return false;
+        }
+        m_tr = 0;
+        return true;
+    }
+
     void detach()
     {
+        rollback();
         if (m_db) {
             ISC_STATUS_ARRAY status;
             isc_detach_database(status, &m_db);
@@ -94,7 +119,7 @@ public:
     }
 
 private:
-    bool attach(const QString& path, QString& error)
+    static QByteArray parameters(bool forcedWrites)
     {
         QByteArray dpb;
         dpb.append(char(isc_dpb_version1));
@@ -105,18 +130,32 @@ private:
         };
         add(isc_dpb_user_name, "SYSDBA");
         add(isc_dpb_lc_ctype, "UTF8");
-        const QByteArray file = QFile::encodeName(path);
-        ISC_STATUS_ARRAY status;
-        if (isc_attach_database(status, short(file.size()), file.constData(), &m_db, short(dpb.size()),
-                                dpb.constData())) {
-            error = statusText(status);
-            return false;
+        add(isc_dpb_force_write, QByteArray(1, forcedWrites ? 1 : 0));
+        return dpb;
+    }
+
+    void rollback()
+    {
+        if (m_tr) {
+            ISC_STATUS_ARRAY ignored;
+            isc_rollback_transaction(ignored, &m_tr);
+            m_tr = 0;
         }
-        return true;
     }
 
     isc_db_handle m_db = 0;
+    isc_tr_handle m_tr = 0;
 };
+
+// Metadata changes take effect at commit, so each is committed before the
+// next statement; rows are written in one transaction per script.
+bool changesMetadata(const QString& statement)
+{
+    static const QRegularExpression rowStatement(
+        QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE|EXECUTE\\s+(BLOCK|PROCEDURE)|SELECT)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !rowStatement.match(statement).hasMatch();
+}
 
 bool readFile(const QString& path, QByteArray& out)
 {
@@ -191,9 +230,11 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
         return false;
     }
 
+    // Forced writes stay off while the scripts run (no disk flush per commit)
+    // and are switched on before the file is handed over.
     Attachment db;
     QString error;
-    if (!db.createFile(path, error)) {
+    if (!db.createFile(path, false, error)) {
         m_error = QStringLiteral("cannot create %1:\n%2").arg(path, error);
         return false;
     }
@@ -211,7 +252,8 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
             return false;
         }
         for (const ScriptStatement& s : statements) {
-            if (!db.execute(s.text.toUtf8(), error)) {
+            if (!db.execute(s.text.toUtf8(), error)
+                || (changesMetadata(s.text) && !db.commit(error))) {
                 m_error = QStringLiteral("%1, line %2: statement failed\n%3\n%4")
                               .arg(name)
                               .arg(s.line)
@@ -219,6 +261,10 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
                 return false;
             }
             ++m_statements;
+        }
+        if (!db.commit(error)) {
+            m_error = QStringLiteral("%1: commit failed\n%2").arg(name, error);
+            return false;
         }
     }
 
@@ -238,6 +284,10 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
             m_error = QStringLiteral("filling the pinyin dictionary failed:\n%1").arg(error);
             return false;
         }
+    }
+    if (!db.commit(error)) {
+        m_error = QStringLiteral("filling the pinyin dictionary failed:\n%1").arg(error);
+        return false;
     }
     m_pinyinRows = entries.size();
 
@@ -268,6 +318,15 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
             }
             ++m_templates;
         }
+        if (!db.commit(error)) {
+            m_error = QStringLiteral("seeding the templates failed:\n%1").arg(error);
+            return false;
+        }
+    }
+    db.detach();
+    if (!db.attach(path, true, error)) {
+        m_error = QStringLiteral("cannot switch forced writes on in %1:\n%2").arg(path, error);
+        return false;
     }
     db.detach();
     return true;

@@ -2,10 +2,10 @@
 
 #include "GLO_Object.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QPointer>
+#include <QSequentialAnimationGroup>
 
-class QGraphicsDropShadowEffect;
-class QSequentialAnimationGroup;
 class QWidget;
 
 // A drop shadow under a widget that pulses a number of times and then goes

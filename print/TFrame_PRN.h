@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,7 +13,6 @@
 
 class QAbstractItemModel;
 class QPrinter;
-class QStandardItemModel;
 class TDengLuHuiHua;
 
 namespace report {

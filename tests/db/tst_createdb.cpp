@@ -1,5 +1,9 @@
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 // Drives the creation tool as a separate process, as the build and the
@@ -9,6 +13,7 @@ class TestCreateDb : public QObject
     Q_OBJECT
 
 private slots:
+    void createsCompleteDatabaseWithForcedWrites();
     void refusesToOverwrite();
     void reportsFailingStatement();
 
@@ -32,6 +37,54 @@ TestCreateDb::Result TestCreateDb::runTool(const QStringList& args)
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// The scripts run with forced writes off and few commits; the file handed
+// over must have forced writes on and hold every row of every script.
+void TestCreateDb::createsCompleteDatabaseWithForcedWrites()
+{
+    QTemporaryDir dir(clinictest::TestDatabase::scratchDir() + QStringLiteral("/createdb-XXXXXX"));
+    const QString path = dir.filePath(QStringLiteral("ZEL_QOVN_DATA.FDB"));
+    const Result r = runTool({path});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    static const QRegularExpression summary(
+        QStringLiteral("(\\d+) pinyin rows, (\\d+) print templates"));
+    const auto m = summary.match(r.out);
+    QVERIFY2(m.hasMatch(), qPrintable(r.out));
+
+    // Seed rows per table, one per INSERT statement of the seed script.
+    QFile seed(QStringLiteral(CLINIC_SCHEMA_DIR "/90_seed.sql"));
+    QVERIFY(seed.open(QIODevice::ReadOnly));
+    QMap<QString, int> seeded;
+    static const QRegularExpression insert(QStringLiteral("^\\s*INSERT INTO (\\w+)"),
+                                           QRegularExpression::MultilineOption);
+    for (auto it = insert.globalMatch(QString::fromUtf8(seed.readAll())); it.hasNext();)
+        ++seeded[it.next().captured(1)];
+    QVERIFY(seeded.value(QStringLiteral("G_AC03_A1")) > 0);
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("created"));
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        auto scalar = [&db](const QString& sql) {
+            QSqlQuery q(db);
+            if (!q.exec(sql) || !q.next())
+                return QStringLiteral("ERROR %1: %2").arg(sql, q.lastError().text());
+            return q.value(0).toString();
+        };
+        QCOMPARE(scalar(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringLiteral("1"));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AC04_A4")), m.captured(1));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AC02")), m.captured(2));
+        QVERIFY(m.captured(2).toInt() > 0);
+        // At least the script's rows (procedures of the seed add more).
+        for (auto it = seeded.cbegin(); it != seeded.cend(); ++it) {
+            const QString rows = scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(it.key()));
+            QVERIFY2(rows.toInt() >= it.value(), qPrintable(it.key() + QLatin1Char(' ') + rows));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("created"));
 }
 
 void TestCreateDb::refusesToOverwrite()

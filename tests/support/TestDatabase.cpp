@@ -5,7 +5,29 @@
 #include <QSqlError>
 #include <QUuid>
 
+#include <ibase.h>
+
 namespace clinictest {
+
+namespace {
+
+// A scratch copy needs no disk flush per commit: attaching with the flag off
+// writes it into the copy's header.
+bool switchForcedWritesOff(const QString& path)
+{
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    dpb.append(char(isc_dpb_user_name)).append(char(6)).append("SYSDBA");
+    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(0));
+    const QByteArray file = QFile::encodeName(path);
+    ISC_STATUS_ARRAY status;
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, short(file.size()), file.constData(), &db, short(dpb.size()), dpb.constData()))
+        return false;
+    return !isc_detach_database(status, &db);
+}
+
+} // namespace
 
 QString TestDatabase::pristinePath()
 {
@@ -31,6 +53,11 @@ TestDatabase::TestDatabase()
     }
     // The copy must be writable even when the pristine file is not.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    if (!switchForcedWritesOff(path)) {
+        qWarning("cannot attach to the copy %s", qPrintable(path));
+        QFile::remove(path);
+        return;
+    }
     m_path = path;
 }
 

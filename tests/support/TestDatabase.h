@@ -6,7 +6,8 @@
 
 namespace clinictest {
 
-// A fresh copy of the pristine clinic database for one test case or suite,
+// A fresh copy of the pristine clinic database for one test case or suite
+// (with forced writes off, as nothing needs it on disk after a crash),
 // deleted (with its connections) when the object goes.
 class TestDatabase
 {

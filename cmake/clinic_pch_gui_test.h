@@ -1,5 +1,0 @@
-#include <QtCore>
-#include <QtSql>
-#include <QtGui>
-#include <QtWidgets>
-#include <QtTest>

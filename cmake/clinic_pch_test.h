@@ -1,3 +1,0 @@
-#include <QtCore>
-#include <QtSql>
-#include <QtTest>
