@@ -10,6 +10,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -26,13 +27,22 @@ void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading)
 bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql)
 {
     if (!saved) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, parent);
+        // The data module's reason when it has one for the operator.
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai : reason, parent);
         return false;
     }
     if (model)
         model->setQuery(sql, TFireBirdDataModule::ShiLi()->LianJie());
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, parent);
     return true;
+}
+
+void GuanLi_ShuRuChangDu(QLineEdit* input, const QString& table, const QString& column)
+{
+    const int length = TFireBirdDataModule::ShiLi()->LieChangDu(table, column);
+    if (length > 0)
+        input->setMaxLength(length);
 }
 
 void GuanLi_TianChongXiaLa(QComboBox* box, const std::function<void()>& fill)
