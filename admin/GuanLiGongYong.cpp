@@ -10,6 +10,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -25,12 +26,9 @@ void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading)
 
 QString GuanLi_ShiBaiWenBen()
 {
-    // A refusal that protects the last administrator says why.
-    const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
-    if (reason == TFireBirdDataModule::ZuiHouGuanLiYuanWenBen() ||
-        reason == TFireBirdDataModule::QuanXianKongZhiWuGuanLiYuanWenBen())
-        return reason;
-    return RivaZedIre::T047_CaoZuoShiBai;
+    // The data module's reason when it has one for the operator.
+    const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    return reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai : reason;
 }
 
 bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql)
@@ -43,6 +41,13 @@ bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, con
         model->setQuery(sql, TFireBirdDataModule::ShiLi()->LianJie());
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, parent);
     return true;
+}
+
+void GuanLi_ShuRuChangDu(QLineEdit* input, const QString& table, const QString& column)
+{
+    const int length = TFireBirdDataModule::ShiLi()->LieChangDu(table, column);
+    if (length > 0)
+        input->setMaxLength(length);
 }
 
 void GuanLi_TianChongXiaLa(QComboBox* box, const std::function<void()>& fill)

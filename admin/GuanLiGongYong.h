@@ -12,6 +12,7 @@
 class QByteArray;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPixmap;
 class QSqlQueryModel;
 class QTableView;
@@ -30,6 +31,10 @@ QString GuanLi_ShiBaiWenBen();
 // The end of a save: a failure says so and returns false; a success reloads
 // the list model (when there is one) with its statement and says so.
 bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql);
+
+// Limits the input to the character length of its column (read from the
+// database's schema); an input whose column is unknown keeps its limit.
+void GuanLi_ShuRuChangDu(QLineEdit* input, const QString& table, const QString& column);
 
 // Empties the combo box and lets fill add its items, with updates and
 // signals off meanwhile; the first item is selected.

@@ -78,6 +78,11 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
         "FROM G_AE01_A1 A             LEFT JOIN G_AE02_A1 B ON A.DEPTSN = B.DEPTSN             "
         "LEFT JOIN G_3MMX C ON A.GUAHAOFEISN = C.MLSN ");
     ui->lineEdit_XingMing->setProperty(shuXing(), -1);
+    const QString table = QStringLiteral("G_AE01_A1");
+    GuanLi_ShuRuChangDu(ui->lineEdit_XingMing, table, QStringLiteral("USERNAME"));
+    GuanLi_ShuRuChangDu(ui->lineEdit_ShenFenZhengHao, table, QStringLiteral("IDNO"));
+    GuanLi_ShuRuChangDu(ui->lineEdit_LianXiDianHua, table, QStringLiteral("TELNO"));
+    GuanLi_ShuRuChangDu(ui->lineEdit_GuaHaoDanQianZhui, table, QStringLiteral("GUAHAODANQIANZHUI"));
     ui->label_ZhaoPian->setProperty(shuXing(), QVariant());
     ui->label_QianMingTuPian->setProperty(shuXing(), QVariant());
 

@@ -38,6 +38,9 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     });
 
     ui->lineEdit_MingCheng->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
+    GuanLi_ShuRuChangDu(ui->lineEdit_MingCheng, QStringLiteral("G_AE02_A1"), QStringLiteral("DEPTNAME"));
+    GuanLi_ShuRuChangDu(ui->lineEdit_GuaHaoDanQianZhui, QStringLiteral("G_AE02_A1"),
+                        QStringLiteral("GUAHAODANQIANZHUI"));
     ShuaXinLieBiao();
     GuanLi_AnNiuYinYing(ui->pushButton_BaoCunXinXi);
     GuanLi_AnNiuYinYing(ui->pushButton_FangQiBianJi);

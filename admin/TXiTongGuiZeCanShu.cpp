@@ -50,6 +50,12 @@ TXiTongGuiZeCanShu::TXiTongGuiZeCanShu(TDengLuHuiHua* dengLuHuiHua, QWidget* par
             {RivaZedIre::ChuKuFangShi_TongBuChuKu, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu});
     });
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_QIYONGQUANXIANKONGZHI, 10);
+    const QString rules = QStringLiteral("G_AC01");
+    GuanLi_ShuRuChangDu(ui->lineEdit_JiGouMingCheng, rules, QStringLiteral("JIGOUMINGCHENG"));
+    GuanLi_ShuRuChangDu(ui->lineEdit_JiGouDiZhi, rules, QStringLiteral("JIGOUDIZHI"));
+    GuanLi_ShuRuChangDu(ui->lineEdit_JiGouDianHua, rules, QStringLiteral("JIGOUDIANHUA"));
+    GuanLi_ShuRuChangDu(ui->lineEdit_JiGouXinYongDaiMa, rules, QStringLiteral("JIGOUXINYONGDAIMA"));
+    GuanLi_ShuRuChangDu(ui->lineEdit_ZhiYeXuKeZhengHaoMa, rules, QStringLiteral("JIGOUZHIYEXUKEZHENGHAOMA"));
 
     m_HuiYuanLeiXingSQL = QStringLiteral(
         "SELECT A.HUIYUANLEIXINGHAO, A.HUIYUANLEIXINGMINGCHENG, A.SHIYONGBIAOZHI, A.SHOUFEIBILI, "

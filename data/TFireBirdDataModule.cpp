@@ -17,11 +17,92 @@ thread_local QString shangCiShiBai;
 thread_local int xieRuShenDu = 0;
 std::function<void(TFireBirdDataModule::CeShiDian)> ceShiGouZi;
 
+// The last failure text of this thread meant for the operator.
+thread_local QString caoZuoYuanYuanYin;
+
+QString geiCaoZuoYuan(const QString& text)
+{
+    caoZuoYuanYuanYin = text;
+    return text;
+}
+
+// Unique keys and what a duplicate of each means to the operator.
+QString chongFuYuanYin(const QString& errorText)
+{
+    struct WeiYi
+    {
+        const char* mingCheng;
+        const char* yuanYin;
+    };
+    static const WeiYi weiYi[] = {
+        {"UQ_G_JT_A1_JIATINGBIANHAO", QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个家庭编号已被其他家庭使用,请换一个编号")},
+        {"UQ_G_JCXXB_A3C1_MINGCHENG",
+         QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个会员类型名称已被其他会员类型使用,请换一个名称")},
+    };
+    for (const WeiYi& w : weiYi) {
+        if (errorText.contains(QLatin1String(w.mingCheng)))
+            return QCoreApplication::translate("TFireBirdDataModule", w.yuanYin);
+    }
+    return QString();
+}
+
+// The operator's reason for a failed statement, empty when it has none.
+QString yuanYinFor(const QSqlError& error)
+{
+    if (TFireBirdDataModule::ShiBingFaChongTu(error))
+        return geiCaoZuoYuan(TFireBirdDataModule::BingFaChongTuWenBen());
+    const QString text = error.text();
+    const QString duplicate = chongFuYuanYin(text);
+    if (!duplicate.isEmpty())
+        return geiCaoZuoYuan(duplicate);
+    if (text.contains(QLatin1String("string right truncation")))
+        return geiCaoZuoYuan(
+            QCoreApplication::translate("TFireBirdDataModule", "输入的文字超出了允许的长度,本次操作未保存"));
+    return QString();
+}
+
 // The text a failed statement is passed on with.
 QString cuoWuWenBen(const QString& sql, const QSqlError& error)
 {
-    return TFireBirdDataModule::ShiBingFaChongTu(error) ? TFireBirdDataModule::BingFaChongTuWenBen()
-                                                        : RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, error.text());
+    const QString reason = yuanYinFor(error);
+    return !reason.isEmpty() ? reason : RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, error.text());
+}
+
+// The Chinese names of the text columns the operator types into.
+QString ziDuanMing(const QString& column)
+{
+    static const QHash<QString, const char*> names{
+        {QStringLiteral("AAC002"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "身份证号")},
+        {QStringLiteral("AAC003"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "姓名")},
+        {QStringLiteral("XB"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "性别")},
+        {QStringLiteral("LXDZ_TXDZ"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "通讯地址")},
+        {QStringLiteral("LXDZ_HJDZ"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "户籍地址")},
+        {QStringLiteral("LXDH"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "联系电话")},
+        {QStringLiteral("BM1"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "自定义编码1")},
+        {QStringLiteral("BM2"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "自定义编码2")},
+        {QStringLiteral("JSM"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "检索码")},
+        {QStringLiteral("CARD_SBK"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "社保卡号")},
+        {QStringLiteral("CARD_HYK"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "会员卡号")},
+        {QStringLiteral("CARD_QT"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "其他卡号")},
+        {QStringLiteral("PROFESSIONAL"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "职业")},
+        {QStringLiteral("WORKPLACE"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "工作单位")},
+        {QStringLiteral("CONTACTPERSON"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "联系人")},
+        {QStringLiteral("CONTACTPERSONRELATION"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "联系人关系")},
+        {QStringLiteral("CONTACTPERSONTEL"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "联系人电话")},
+        {QStringLiteral("ALLERGYDRUG"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "过敏药物")},
+        {QStringLiteral("PASTILLNESS"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "既往病史")},
+        {QStringLiteral("MINZU"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "民族")},
+        {QStringLiteral("ABOXUEXING"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "ABO血型")},
+        {QStringLiteral("RHXUEXING"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "Rh血型")},
+        {QStringLiteral("JIANKANGWENTI"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "健康问题")},
+        {QStringLiteral("JIATINGBIANHAO"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "家庭编号")},
+        {QStringLiteral("HUIYUANLEIXINGMINGCHENG"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "会员类型名称")},
+        {QStringLiteral("DEPTNAME"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "科室名称")},
+        {QStringLiteral("DEPTKIND"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "科室类别")},
+        {QStringLiteral("GUAHAODANQIANZHUI"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "挂号单前缀")},
+    };
+    const auto name = names.constFind(column);
+    return name == names.cend() ? column : QCoreApplication::translate("TFireBirdDataModule", *name);
 }
 
 // A read failed: inside a write that fails the write.
@@ -92,6 +173,7 @@ void TFireBirdDataModule::GuanBiShuJuKu()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_lianJieMing);
+    m_lieChangDu.clear();
 }
 
 bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& databaseFile, const QString& host,
@@ -99,6 +181,7 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
                                          const QString& connectOptions, QString* error)
 {
     GuanBiShuJuKu();
+    m_lieChangDu.clear();
     QSqlDatabase db = QSqlDatabase::addDatabase(QuDongMing, m_lianJieMing);
     if (remote) {
         db.setHostName(host);
@@ -182,12 +265,12 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
 {
     sql = sql.trimmed();
     typeName = typeName.trimmed().toUpper();
-    static const QHash<QString, QString> outputs{
-        {QStringLiteral("INTEGER"), QStringLiteral("OUTINTEGER")},
-        {QStringLiteral("DECIMAL"), QStringLiteral("OUTDECIMAL")},
-        {QStringLiteral("VARCHAR"), QStringLiteral("OUTVARCHAR")},
-        {QStringLiteral("TIMESTAMP"), QStringLiteral("OUTTIMESTAMP")},
-        {QStringLiteral("BOOLEAN"), QStringLiteral("OUTBOOLEAN")},
+    // The procedure's outputs by position: reading one by name makes the
+    // driver describe the row, which for the scaled decimal output costs a
+    // query of the catalogue each time.
+    static const QHash<QString, int> outputs{
+        {QStringLiteral("INTEGER"), 0},   {QStringLiteral("DECIMAL"), 1}, {QStringLiteral("VARCHAR"), 2},
+        {QStringLiteral("TIMESTAMP"), 3}, {QStringLiteral("BOOLEAN"), 4},
     };
     const auto output = outputs.constFind(typeName);
     if (output == outputs.cend())
@@ -276,6 +359,44 @@ QVariant TFireBirdDataModule::DuQuZhi(const QString& sql, const QVariantMap& val
     return rows.isEmpty() ? QVariant() : rows.first().value(0);
 }
 
+int TFireBirdDataModule::LieChangDu(const QString& table, const QString& column)
+{
+    if (m_lieChangDu.isEmpty() && ShiFouYiLianJie()) {
+        QSqlQuery q(LianJie());
+        q.setForwardOnly(true);
+        // Text columns of the clinic's tables, length in characters.
+        if (q.exec(QStringLiteral("SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH "
+                                  "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                                  "RF.RDB$FIELD_SOURCE WHERE F.RDB$FIELD_TYPE IN (14, 37) AND "
+                                  "COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0"))) {
+            while (q.next())
+                m_lieChangDu.insert(q.value(0).toString() + QLatin1Char('.') + q.value(1).toString(),
+                                    q.value(2).toInt());
+        }
+    }
+    return m_lieChangDu.value(table.toUpper() + QLatin1Char('.') + column.toUpper(), 0);
+}
+
+void TFireBirdDataModule::JianChaWenBenChangDu(const QString& table, const QVariantMap& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.value().typeId() != QMetaType::QString)
+            continue;
+        const QString column = it.key().mid(it.key().startsWith(QLatin1Char(':')) ? 1 : 0).trimmed().toUpper();
+        const int limit = LieChangDu(table, column);
+        // Firebird counts characters, not UTF-16 units.
+        if (limit > 0 && it.value().toString().toUcs4().size() > limit)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "「%1」最多只能填写%2个字,请缩短后再保存")
+                      .arg(ziDuanMing(column))
+                      .arg(limit));
+    }
+}
+
+void TFireBirdDataModule::JuJue(const QString& reason)
+{
+    throw geiCaoZuoYuan(reason);
+}
+
 QString TFireBirdDataModule::HanZiZhuanPinYin(const QString& text)
 {
     if (text.isEmpty())
@@ -335,6 +456,7 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
         }
     }
     CeShiGouZi(CeShiDian::ShiWuKaiShiQian);
+    caoZuoYuanYuanYin.clear();
     QSqlDatabase db = LianJie();
     // A transaction open already makes the operation fail instead of
     // silently joining the caller's work.
@@ -345,13 +467,15 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
     }
     try {
         run();
+        CeShiGouZi(CeShiDian::TiJiaoQian);
     } catch (...) {
         db.rollback();
         return false;
     }
     if (!db.commit()) {
         const QSqlError commitError = db.lastError();
-        shangCiShiBai = ShiBingFaChongTu(commitError) ? BingFaChongTuWenBen() : commitError.text();
+        const QString reason = yuanYinFor(commitError);
+        shangCiShiBai = reason.isEmpty() ? commitError.text() : reason;
         db.rollback();
         return false;
     }
@@ -382,6 +506,13 @@ void TFireBirdDataModule::CeShiGouZi(const CeShiDian dian)
 QString TFireBirdDataModule::ShangCiShiBaiYuanYin()
 {
     return shangCiShiBai;
+}
+
+QString TFireBirdDataModule::CaoZuoYuanYuanYin()
+{
+    const bool forOperator = !shangCiShiBai.isEmpty()
+                             && (shangCiShiBai == caoZuoYuanYuanYin || shangCiShiBai == BingFaChongTuWenBen());
+    return forOperator ? shangCiShiBai : QString();
 }
 
 bool TFireBirdDataModule::ShiBingFaChongTu(const QSqlError& error)
@@ -435,7 +566,8 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
     if (!q.exec()) {
         const QSqlError error = q.lastError();
         q.clear();
-        throw ShiBingFaChongTu(error) ? BingFaChongTuWenBen() : text;
+        const QString reason = yuanYinFor(error);
+        throw reason.isEmpty() ? text : reason;
     }
     const int rows = q.numRowsAffected();
     q.clear();

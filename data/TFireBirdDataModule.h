@@ -90,6 +90,14 @@ public:
     // Runs a prepared statement with bound values; throws `text` on an error or
     // when the affected row count differs from expected (-1: any count).
     int ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected, const QString& text);
+    // The character length of a text column, from the schema (read once per
+    // connection); 0 for a column that is not text or does not exist.
+    int LieChangDu(const QString& table, const QString& column);
+    // Refuses, with a reason naming the field and its limit, a bound text
+    // (":COLUMN" -> value) longer than its column of `table`.
+    void JianChaWenBenChangDu(const QString& table, const QVariantMap& values);
+    // Fails the write with a reason for the operator (see CaoZuoYuanYuanYin()).
+    [[noreturn]] static void JuJue(const QString& reason);
     // The read of a write: the rows of a prepared query with bound values;
     // throws on a database error, so a failed read is never taken for
     // "nothing there".
@@ -511,12 +519,16 @@ public:
     // right 10020), whatever the permission-control switch says.
     static QString ZuiHouGuanLiYuanWenBen();
     static QString QuanXianKongZhiWuGuanLiYuanWenBen();
+    // The same when it is meant for the operator (a refusal, a duplicate, a
+    // text too long, a change by another desk); empty for internal texts.
+    static QString CaoZuoYuanYuanYin();
     // For tests: a function run at these points of a write, so that another
     // workstation can act exactly there. None is installed in the program.
     enum class CeShiDian {
         ShiWuKaiShiQian, // an own transaction is about to begin
         PiCiYiDu,        // a stock-out has read its batches
         GuanLiYuanYiJianCha, // an operator or rules write has checked who administers operators
+        TiJiaoQian,      // an own transaction's work is done, its commit is next
     };
     static void SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi);
 
@@ -643,4 +655,6 @@ private:
 
     QString m_lianJieMing;
     QHash<QString, QString> m_pinYin;
+    // "TABLE.COLUMN" -> character length, for this connection.
+    QHash<QString, int> m_lieChangDu;
 };

@@ -4,6 +4,7 @@
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -71,9 +72,21 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
     return record;
 }
 
+namespace {
+// A patient is found by name: an empty one is refused.
+void jianChaXingMing(const QVariant& name)
+{
+    if (name.toString().trimmed().isEmpty())
+        TFireBirdDataModule::JuJue(QCoreApplication::translate("TFireBirdDataModule", "病人姓名不能为空"));
+}
+} // namespace
+
 int TFireBirdDataModule::ZengJiaBingRen(const TBingRenDangAn& record, const TDengLuHuiHua& login)
 {
-    if (!record.AAC003.isValid() || !record.XB.isValid())
+    if (!record.XB.isValid())
+        return -1;
+    // Refused before a number is drawn; the reason is kept for the window.
+    if (!XieRu(false, [&] { jianChaXingMing(record.AAC003); }, JiaRuShiBai::FanHui))
         return -1;
     const int patientSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_JCXXBAAC001")));
     if (patientSN < 1)
@@ -101,6 +114,7 @@ int TFireBirdDataModule::ZengJiaBingRen(const TBingRenDangAn& record, const TDen
     const QString sql = columns + values + QStringLiteral(" ) ");
 
     const bool ok = XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_JCXXB"), bound);
         ZhiXingBangDing(sql, bound, 1, QStringLiteral("inert g_jcxxb error!"));
         ZhiXingJianCha(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001,TOUXIANG) VALUES ( %1, NULL ) ").arg(patientSN),
                        1, QStringLiteral("inert G_JCXXB_A1 error!"));
@@ -125,7 +139,12 @@ bool TFireBirdDataModule::XiuGaiBingRenJiChuXinXi(const TBingRenDangAn& record, 
         bound.insert(QLatin1Char(':') + column, value);
     }
     sql += QStringLiteral(" WHERE AAC001 = ") + QString::number(patientSN);
-    return XieRu(true, [&] { ZhiXingBangDing(sql, bound, 1, QStringLiteral("update G_JCXXB error！")); });
+    return XieRu(true, [&] {
+        if (record.AAC003.isValid())
+            jianChaXingMing(record.AAC003);
+        JianChaWenBenChangDu(QStringLiteral("G_JCXXB"), bound);
+        ZhiXingBangDing(sql, bound, 1, QStringLiteral("update G_JCXXB error！"));
+    });
 }
 
 QByteArray TFireBirdDataModule::DuQuBingRenTouXiang(const TDengLuHuiHua&, const int& patientSN)

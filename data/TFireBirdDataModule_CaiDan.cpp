@@ -21,17 +21,13 @@ bool TFireBirdDataModule::QingLiWoDeCaiDan(TDengLuHuiHua* /*login*/, const QStri
     // action names never enter the statement text.
     return XieRu(true, [&] {
         QList<int> vanished;
-        {
-            QSqlQuery q(LianJie());
-            q.setForwardOnly(true);
-            if (!q.exec(QStringLiteral("SELECT MINGXIJILUSN, EXE_ACTIONNAME FROM G_GERENDINGZHI_A6 "
-                                       "WHERE (NOT SHIFOUKUAIJIEFANGSHI) AND (NOT SHIFOUFENGEFUHAO) AND KAIFABAO = 2 "
-                                       "AND EXE_ACTIONNAME IS NOT NULL")))
-                throw QStringLiteral("SELECT G_GERENDINGZHI_A6 ERROR");
-            while (q.next()) {
-                if (!cunZai.contains(q.value(1).toString().trimmed()))
-                    vanished.append(q.value(0).toInt());
-            }
+        const QList<QVariantList> rows =
+            DuQu(QStringLiteral("SELECT MINGXIJILUSN, EXE_ACTIONNAME FROM G_GERENDINGZHI_A6 "
+                                "WHERE (NOT SHIFOUKUAIJIEFANGSHI) AND (NOT SHIFOUFENGEFUHAO) AND KAIFABAO = 2 "
+                                "AND EXE_ACTIONNAME IS NOT NULL"));
+        for (const QVariantList& row : rows) {
+            if (!cunZai.contains(row.at(1).toString().trimmed()))
+                vanished.append(row.at(0).toInt());
         }
         for (const int key : vanished)
             ZhiXingSQL(
@@ -47,21 +43,19 @@ bool TFireBirdDataModule::BaoCunWoDeCaiDan(TDengLuHuiHua* login, const QList<TWo
     return XieRu(true, [&] {
         ZhiXingSQL(
             QStringLiteral("DELETE FROM G_GERENDINGZHI_A6 WHERE KAIFABAO = 2 AND USERSN = %1").arg(login->USERSN));
-        QSqlQuery q(LianJie());
-        if (!q.prepare(QStringLiteral("INSERT INTO G_GERENDINGZHI_A6 (R_GUID, R_LASTMODIFYTIME, MINGXIJILUSN, USERSN, "
-                                      "EXE_ACTIONNAME, SHUNXUHAO, SHIFOUFENGEFUHAO, SHIFOUKUAIJIEFANGSHI, KAIFABAO) "
-                                      "VALUES (FUN_GENUUID_D(), FUN_NOW(), :MINGXIJILUSN, :USERSN, :EXE_ACTIONNAME, "
-                                      ":SHUNXUHAO, :SHIFOUFENGEFUHAO, :SHIFOUKUAIJIEFANGSHI, 2)")))
-            throw failure;
+        const QString insert = QStringLiteral(
+            "INSERT INTO G_GERENDINGZHI_A6 (R_GUID, R_LASTMODIFYTIME, MINGXIJILUSN, USERSN, EXE_ACTIONNAME, SHUNXUHAO, "
+            "SHIFOUFENGEFUHAO, SHIFOUKUAIJIEFANGSHI, KAIFABAO) VALUES (FUN_GENUUID_D(), FUN_NOW(), :MINGXIJILUSN, "
+            ":USERSN, :EXE_ACTIONNAME, :SHUNXUHAO, :SHIFOUFENGEFUHAO, :SHIFOUKUAIJIEFANGSHI, 2)");
         for (const TWoDeCaiDanJiLu& entry : tiaoMu) {
-            q.bindValue(QStringLiteral(":MINGXIJILUSN"), entry.MINGXIJILUSN);
-            q.bindValue(QStringLiteral(":USERSN"), entry.USERSN);
-            q.bindValue(QStringLiteral(":EXE_ACTIONNAME"), entry.EXE_ACTIONNAME);
-            q.bindValue(QStringLiteral(":SHUNXUHAO"), entry.SHUNXUHAO);
-            q.bindValue(QStringLiteral(":SHIFOUFENGEFUHAO"), entry.SHIFOUFENGEFUHAO);
-            q.bindValue(QStringLiteral(":SHIFOUKUAIJIEFANGSHI"), entry.SHIFOUKUAIJIEFANGSHI);
-            if (!q.exec() || q.numRowsAffected() != 1)
-                throw failure;
+            ZhiXingBangDing(insert,
+                            {{QStringLiteral(":MINGXIJILUSN"), entry.MINGXIJILUSN},
+                             {QStringLiteral(":USERSN"), entry.USERSN},
+                             {QStringLiteral(":EXE_ACTIONNAME"), entry.EXE_ACTIONNAME},
+                             {QStringLiteral(":SHUNXUHAO"), entry.SHUNXUHAO},
+                             {QStringLiteral(":SHIFOUFENGEFUHAO"), entry.SHIFOUFENGEFUHAO},
+                             {QStringLiteral(":SHIFOUKUAIJIEFANGSHI"), entry.SHIFOUKUAIJIEFANGSHI}},
+                            1, failure);
         }
     });
 }

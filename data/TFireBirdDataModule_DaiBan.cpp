@@ -23,16 +23,13 @@ bool daiBanXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::
 {
     if (ownTransaction)
         return dm->XieRu(true, body);
-    QSqlQuery q(dm->LianJie());
-    if (!q.exec(QStringLiteral("SAVEPOINT DAIBAN_XIERU")))
-        return false;
-    try {
-        body();
-    } catch (...) {
-        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT DAIBAN_XIERU"));
+    // A savepoint that cannot be set or rolled back to fails the caller's work.
+    dm->ZhiXingSQL(QStringLiteral("SAVEPOINT DAIBAN_XIERU"));
+    if (!dm->XieRu(false, body, TFireBirdDataModule::JiaRuShiBai::FanHui)) {
+        dm->ZhiXingSQL(QStringLiteral("ROLLBACK TO SAVEPOINT DAIBAN_XIERU"));
         return false;
     }
-    q.exec(QStringLiteral("RELEASE SAVEPOINT DAIBAN_XIERU ONLY"));
+    dm->ZhiXingSQL(QStringLiteral("RELEASE SAVEPOINT DAIBAN_XIERU ONLY"));
     return true;
 }
 
@@ -42,15 +39,16 @@ void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiH
 {
     const QString failure = QStringLiteral("Error Message");
     const QString sn = shu(daiBanSN);
-    const QVariant kind = dm->ChaXunDanZhi(QStringLiteral("SELECT LEIXING FROM  G_DAIBAN_A1 WHERE  DANJUHAO = ") + sn,
-                                           QStringLiteral("VARCHAR"));
-    if (!kind.isValid())
+    const QList<QVariantList> rows =
+        dm->DuQu(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"),
+                 {{QStringLiteral(":DANJUHAO"), daiBanSN}});
+    if (rows.isEmpty())
         throw failure;
-    const QVariant linked = dm->ChaXunDanZhi(
-        QStringLiteral("SELECT GUANLIANDANJUHAO FROM  G_DAIBAN_A1 WHERE  DANJUHAO = ") + sn, QStringLiteral("INTEGER"));
-    if (!linked.isValid() && !deleted)
+    const QVariant kind = rows.first().at(0);
+    const QVariant linked = rows.first().at(1);
+    if (linked.isNull() && !deleted)
         throw failure;
-    const int linkedSN = linked.isValid() ? linked.toInt() : 0;
+    const int linkedSN = linked.isNull() ? 0 : linked.toInt();
 
     const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), %1, NULL, NULL").arg(shu(login.USERSN))
                                     : QStringLiteral("FALSE, NULL, NULL, FUN_NOW(), %1").arg(shu(login.USERSN));
@@ -118,22 +116,17 @@ void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const
     QStringList placeholders;
     for (int i = 0; i < kinds.size(); ++i)
         placeholders << QStringLiteral(":LEIXING%1").arg(i);
+    QVariantMap bound{{QStringLiteral(":GUANLIANDANJUHAO"), linkedSN}};
+    for (int i = 0; i < kinds.size(); ++i)
+        bound.insert(placeholders.at(i), kinds.at(i));
     QList<int> open;
-    {
-        QSqlQuery q(LianJie());
-        q.setForwardOnly(true);
-        if (!q.prepare(QStringLiteral("SELECT DANJUHAO FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = :GUANLIANDANJUHAO"
-                                      " AND LEIXING IN (%1)")
-                           .arg(placeholders.join(QStringLiteral(", ")))))
-            throw failure;
-        q.bindValue(QStringLiteral(":GUANLIANDANJUHAO"), linkedSN);
-        for (int i = 0; i < kinds.size(); ++i)
-            q.bindValue(placeholders.at(i), kinds.at(i));
-        if (!q.exec())
-            throw failure;
-        while (q.next())
-            open.append(q.value(0).toInt());
-    }
+    const QList<QVariantList> rows =
+        DuQu(QStringLiteral("SELECT DANJUHAO FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = :GUANLIANDANJUHAO"
+                            " AND LEIXING IN (%1)")
+                 .arg(placeholders.join(QStringLiteral(", "))),
+             bound);
+    for (const QVariantList& row : rows)
+        open.append(row.at(0).toInt());
     // Every one of them, so that no open to-do points at a revoked document.
     for (const int daiBanSN : open) {
         if (!ShanChuDaiBan(false, daiBanSN, login))

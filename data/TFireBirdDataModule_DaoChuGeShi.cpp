@@ -28,25 +28,22 @@ int TFireBirdDataModule::BaoCunDaoChuGeShi(const TDengLuHuiHua& login, const QSt
                         -1, QStringLiteral("DELETE G_GERENDINGZHI_A5 error!"));
 
         const QString failure = QStringLiteral("INSERT G_GERENDINGZHI_A5 error!");
-        QSqlQuery q(LianJie());
-        if (!q.prepare(QStringLiteral(
-                " INSERT INTO G_GERENDINGZHI_A5  (DANJUHAO ,MINGXIJILUSN,USERSN , GESHIMINGCHENG, "
-                "RONGQILEIXINGMING,BIAOGEMINGCHENG,YUANXUHAO,XINXUHAO,SHIFOUXUANZE,KAIFABAO ) VALUES (:DANJUHAO, "
-                "NEXT VALUE FOR SEQ_KB02, :USERSN, :GESHIMINGCHENG, :RONGQILEIXINGMING, :BIAOGEMINGCHENG, "
-                ":YUANXUHAO, :XINXUHAO, :SHIFOUXUANZE, 2)")))
-            throw failure;
+        const QString insert = QStringLiteral(
+            " INSERT INTO G_GERENDINGZHI_A5  (DANJUHAO ,MINGXIJILUSN,USERSN , GESHIMINGCHENG, "
+            "RONGQILEIXINGMING,BIAOGEMINGCHENG,YUANXUHAO,XINXUHAO,SHIFOUXUANZE,KAIFABAO ) VALUES (:DANJUHAO, "
+            "NEXT VALUE FOR SEQ_KB02, :USERSN, :GESHIMINGCHENG, :RONGQILEIXINGMING, :BIAOGEMINGCHENG, "
+            ":YUANXUHAO, :XINXUHAO, :SHIFOUXUANZE, 2)");
         for (const TDaoChuGeShiLie& lie : lieBiao) {
-            q.bindValue(QStringLiteral(":DANJUHAO"), geShiHao);
-            q.bindValue(QStringLiteral(":USERSN"), login.USERSN);
-            q.bindValue(QStringLiteral(":GESHIMINGCHENG"), geShiMingCheng);
-            q.bindValue(QStringLiteral(":RONGQILEIXINGMING"), rongQiLeiXingMing);
-            q.bindValue(QStringLiteral(":BIAOGEMINGCHENG"), biaoGeMingCheng);
-            q.bindValue(QStringLiteral(":YUANXUHAO"), lie.YuanXuHao);
-            q.bindValue(QStringLiteral(":XINXUHAO"), lie.XinXuHao);
-            q.bindValue(QStringLiteral(":SHIFOUXUANZE"), lie.ShiFouXuanZe);
-            if (!q.exec())
-                throw failure;
-            JianChaHangShu(q.numRowsAffected(), 1, failure);
+            ZhiXingBangDing(insert,
+                            {{QStringLiteral(":DANJUHAO"), geShiHao},
+                             {QStringLiteral(":USERSN"), login.USERSN},
+                             {QStringLiteral(":GESHIMINGCHENG"), geShiMingCheng},
+                             {QStringLiteral(":RONGQILEIXINGMING"), rongQiLeiXingMing},
+                             {QStringLiteral(":BIAOGEMINGCHENG"), biaoGeMingCheng},
+                             {QStringLiteral(":YUANXUHAO"), lie.YuanXuHao},
+                             {QStringLiteral(":XINXUHAO"), lie.XinXuHao},
+                             {QStringLiteral(":SHIFOUXUANZE"), lie.ShiFouXuanZe}},
+                            1, failure);
         }
     });
     return ok ? geShiHao : -1;

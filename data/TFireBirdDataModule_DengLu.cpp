@@ -105,7 +105,7 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
         // Permission control needs somebody who can still grant rights.
         const int holders = SuoDingGuanLiYuan();
         if (rules->QIYONGQUANXIANKONGZHI && holders < 1)
-            throw QuanXianKongZhiWuGuanLiYuanWenBen();
+            JuJue(QuanXianKongZhiWuGuanLiYuanWenBen());
         ZhiXingBangDing(
             QStringLiteral(
                 "UPDATE G_AC01 SET QIYONGQUANXIANKONGZHI = :QIYONGQUANXIANKONGZHI, "

@@ -71,38 +71,27 @@ bool TFireBirdDataModule::BaoCunGuaHaoDan(const int& slipSN, const TDengLuHuiHua
             // locks the rules row. A desk that waited for another's commit gets
             // an update conflict (its snapshot cannot see that slip) and starts
             // over with a fresh transaction.
-            {
-                QSqlQuery lock(LianJie());
-                lock.setForwardOnly(true);
-                int locked = 0;
-                if (lock.exec(QStringLiteral("SELECT LIUSHUISN FROM G_AC01 WITH LOCK"))) {
-                    while (lock.next())
-                        ++locked;
-                }
-                if (lock.lastError().isValid()) {
-                    lockConflict = true;
-                    throw QStringLiteral("LOCK G_AC01 ERROR");
-                }
-                if (locked == 0)
-                    throw QStringLiteral("LOCK G_AC01 ERROR");
+            int locked = 0;
+            try {
+                locked = DuQu(QStringLiteral("SELECT LIUSHUISN FROM G_AC01 WITH LOCK")).size();
+            } catch (const QString& text) {
+                lockConflict = text == BingFaChongTuWenBen();
+                throw;
             }
+            if (locked == 0)
+                throw QStringLiteral("LOCK G_AC01 ERROR");
             ZhiXingBangDing(insert, row, 1, QStringLiteral("INSERT G_GUAHAO_A1 ERROR"));
 
-            QSqlQuery q(LianJie());
-            q.setForwardOnly(true);
-            q.prepare(highest);
+            QVariantMap groupValues;
             for (const QString& suffix : {QStringLiteral("_A1"), QStringLiteral("_A2")}) {
-                q.bindValue(QStringLiteral(":JIUZHENYOUXIANJIBIE") + suffix, slip.JIUZHENYOUXIANJIBIE);
-                q.bindValue(QStringLiteral(":YUYUEKESHISN") + suffix, slip.YUYUEKESHISN);
-                q.bindValue(QStringLiteral(":YUYUESHIJIAN") + suffix, slip.YUYUESHIJIAN);
-                q.bindValue(QStringLiteral(":YUYUEYISHENGSN") + suffix, slip.YUYUEYISHENGSN);
+                groupValues.insert(QStringLiteral(":JIUZHENYOUXIANJIBIE") + suffix, slip.JIUZHENYOUXIANJIBIE);
+                groupValues.insert(QStringLiteral(":YUYUEKESHISN") + suffix, slip.YUYUEKESHISN);
+                groupValues.insert(QStringLiteral(":YUYUESHIJIAN") + suffix, slip.YUYUESHIJIAN);
+                groupValues.insert(QStringLiteral(":YUYUEYISHENGSN") + suffix, slip.YUYUEYISHENGSN);
             }
-            if (!q.exec() || !q.next())
-                throw QStringLiteral("SELECT SHUNXUHAO ERROR");
             // The next number of the group, also when an earlier-drawn slip
             // number is saved after a later one.
-            const int queueNumber = qMax(q.value(0).toInt(), 0) + 1;
-            q.clear();
+            const int queueNumber = qMax(DuQuZhi(highest, groupValues).toInt(), 0) + 1;
 
             ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")
                                .arg(queueNumber)

@@ -3,6 +3,7 @@
 
 #include "TDengLuHuiHua.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 int TFireBirdDataModule::ChuangJianJiaTingDangAn(const QString& familyCode)
@@ -11,14 +12,14 @@ int TFireBirdDataModule::ChuangJianJiaTingDangAn(const QString& familyCode)
     const QString code = familyCode.trimmed();
     int familySN = -1;
     const bool ok = XieRu(true, [&] {
-        if (!code.isEmpty()) {
-            QSqlQuery q(LianJie());
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT COUNT(*) AS SL FROM G_JT_A1 A  WHERE A.JIATINGBIANHAO = :JIATINGBIANHAO"));
-            q.bindValue(QStringLiteral(":JIATINGBIANHAO"), code);
-            if (!q.exec() || !q.next() || q.value(0).toInt() > 0)
-                throw QStringLiteral("Error Message");
-        }
+        const QVariantMap bound{{QStringLiteral(":JIATINGBIANHAO"), code}};
+        JianChaWenBenChangDu(QStringLiteral("G_JT_A1"), bound);
+        // The unique key decides when two desks take the same code at once.
+        if (!code.isEmpty()
+            && DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_JT_A1 A WHERE A.JIATINGBIANHAO = :JIATINGBIANHAO"), bound)
+                       .toInt()
+                   > 0)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这个家庭编号已被其他家庭使用,请换一个编号"));
         familySN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
         if (familySN < 1)
             throw QStringLiteral("Error Message");

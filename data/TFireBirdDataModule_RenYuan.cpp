@@ -5,6 +5,7 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -71,7 +72,7 @@ void TFireBirdDataModule::JianChaGuanLiYuan(const int qianShu)
     const int houShu = DuQuZhi(guanLiYuanShuSQL()).toInt();
     CeShiGouZi(CeShiDian::GuanLiYuanYiJianCha);
     if (qianShu > 0 && houShu < 1)
-        throw ZuiHouGuanLiYuanWenBen();
+        JuJue(ZuiHouGuanLiYuanWenBen());
 }
 
 QString TFireBirdDataModule::ZuiHouGuanLiYuanWenBen()
@@ -177,25 +178,22 @@ bool TFireBirdDataModule::ShouQuan(const int& userSN, const QVariantList& quanXi
     if (!ShiFouYiLianJie() || quanXianSN.size() != shiFouShouQuan.size())
         return false;
     const QString failure = QStringLiteral("UPDATE G_AC03_A2 error！");
+    const QString sql = QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = :SHIFOUSHOUQUAN WHERE USERSN = "
+                                       ":USERSN AND QUANXIANSN = :QUANXIANSN");
     return XieRu(true, [&] {
         const int holders = SuoDingGuanLiYuan();
-        QSqlQuery q(LianJie());
-        if (!q.prepare(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = :SHIFOUSHOUQUAN WHERE USERSN = %1 "
-                                      "AND QUANXIANSN = :QUANXIANSN")
-                           .arg(userSN)))
-            throw failure;
         // Every right needs its grant row: one that is missing fails the batch.
         for (int i = 0; i < quanXianSN.size(); ++i) {
             bool isNumber = false;
             const int code = quanXianSN.at(i).toInt(&isNumber);
             if (!isNumber)
                 throw failure;
-            q.bindValue(QStringLiteral(":SHIFOUSHOUQUAN"), shiFouShouQuan.at(i).toBool());
-            q.bindValue(QStringLiteral(":QUANXIANSN"), code);
-            if (!q.exec() || q.numRowsAffected() != 1)
-                throw failure;
+            ZhiXingBangDing(sql,
+                            {{QStringLiteral(":SHIFOUSHOUQUAN"), shiFouShouQuan.at(i).toBool()},
+                             {QStringLiteral(":USERSN"), userSN},
+                             {QStringLiteral(":QUANXIANSN"), code}},
+                            1, failure);
         }
-        q.clear();
         JianChaGuanLiYuan(holders);
     });
 }
@@ -212,17 +210,18 @@ int TFireBirdDataModule::ZengJiaKeShi(const QString& DEPTNAME, const QString& DE
         return -1;
     const QVariant prefix = GUAHAODANQIANZHUI.trimmed().isEmpty() ? QVariant(QMetaType::fromType<QString>())
                                                                   : QVariant(GUAHAODANQIANZHUI);
+    const QVariantMap binds{{QStringLiteral(":DEPTSN"), deptSN},
+                            {QStringLiteral(":DEPTNAME"), DEPTNAME},
+                            {QStringLiteral(":DEPTKIND"), DEPTKIND},
+                            {QStringLiteral(":ISLOCKED"), ISLOCKED},
+                            {QStringLiteral(":GUAHAODANQIANZHUI"), prefix}};
     const bool ok = XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_AE02_A1"), binds);
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE02_A1 (DEPTSN, DEPTNAME, DEPTKIND, R_GUID, R_LASTMODIFYTIME, "
                                        "ISLOCKED, GUAHAODANQIANZHUI, YBJK_SHIFOUSHANGCHUAN) VALUES (:DEPTSN, "
                                        ":DEPTNAME, :DEPTKIND, FUN_GENUUID_D(), FUN_NOW(), :ISLOCKED, "
                                        ":GUAHAODANQIANZHUI, FALSE)"),
-                        {{QStringLiteral(":DEPTSN"), deptSN},
-                         {QStringLiteral(":DEPTNAME"), DEPTNAME},
-                         {QStringLiteral(":DEPTKIND"), DEPTKIND},
-                         {QStringLiteral(":ISLOCKED"), ISLOCKED},
-                         {QStringLiteral(":GUAHAODANQIANZHUI"), prefix}},
-                        1, QStringLiteral("insert G_AE02_A1 error！"));
+                        binds, 1, QStringLiteral("insert G_AE02_A1 error！"));
     });
     return ok ? deptSN : -1;
 }
@@ -245,7 +244,10 @@ bool TFireBirdDataModule::XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAM
         binds.insert(QLatin1Char(':') + column, bangDingZhi(column, value));
     }
     sql += QStringLiteral(" WHERE DEPTSN = %1").arg(deptSN);
-    return XieRu(true, [&] { ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE02_A1 error！")); });
+    return XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_AE02_A1"), binds);
+        ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE02_A1 error！"));
+    });
 }
 
 // ---- member types ----
@@ -272,17 +274,17 @@ bool TFireBirdDataModule::XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao,
     }
     sql += QStringLiteral(" WHERE HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO");
     return XieRu(true, [&] {
-        // Types are looked up by name, so a name stays unique.
-        if (HUIYUANLEIXINGMINGCHENG.isValid()) {
-            QSqlQuery q(LianJie());
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGMINGCHENG = "
-                                     ":HUIYUANLEIXINGMINGCHENG AND HUIYUANLEIXINGHAO <> :HUIYUANLEIXINGHAO"));
-            q.bindValue(QStringLiteral(":HUIYUANLEIXINGMINGCHENG"), HUIYUANLEIXINGMINGCHENG.toString());
-            q.bindValue(QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao);
-            if (!q.exec() || !q.next() || q.value(0).toInt() != 0)
-                throw failure;
-        }
+        JianChaWenBenChangDu(QStringLiteral("G_JCXXB_A3C1"), binds);
+        // Types are looked up by name, so a name stays unique (the unique key
+        // decides when two desks rename at once).
+        if (HUIYUANLEIXINGMINGCHENG.isValid()
+            && DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGMINGCHENG = "
+                                      ":HUIYUANLEIXINGMINGCHENG AND HUIYUANLEIXINGHAO <> :HUIYUANLEIXINGHAO"),
+                       {{QStringLiteral(":HUIYUANLEIXINGMINGCHENG"), HUIYUANLEIXINGMINGCHENG.toString()},
+                        {QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao}})
+                       .toInt()
+                   != 0)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这个会员类型名称已被其他会员类型使用,请换一个名称"));
         ZhiXingBangDing(sql, binds, 1, failure);
     });
 }

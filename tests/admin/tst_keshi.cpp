@@ -33,6 +33,7 @@ private slots:
     void namesStayUnique();
     void closedDepartmentLeavesThePickers();
     void pickerHandsBackTheChosenDepartment();
+    void inputsTakeTheirColumnsLength();
     void windowsFitTheScreen();
 
 private:
@@ -247,6 +248,22 @@ void TestKeShi::windowsFitTheScreen()
     CLINIC_FIT_CHECK(QStringLiteral("TKeShiGuanHu_BianJi"), make, editing);
     QVariant holder[4];
     CLINIC_FIT_CHECK(QStringLiteral("TKeShiXuanZeDlg"), [&holder] { return new TKeShiXuanZeDlg(Glo_DangQianHuiHua, holder); });
+}
+
+void TestKeShi::inputsTakeTheirColumnsLength()
+{
+    // Lengths come from this database's schema, not from the forms.
+    dm()->ZhiXingSQL(QStringLiteral("ALTER TABLE G_AE02_A1 ALTER COLUMN DEPTNAME TYPE VARCHAR(24)"));
+    dm()->ZhiXingSQL(QStringLiteral("ALTER TABLE G_AE01_A1 ALTER COLUMN USERNAME TYPE VARCHAR(26)"));
+    openWindow();
+    QCOMPARE(find<QLineEdit>("lineEdit_MingCheng")->maxLength(), 24);
+    QCOMPARE(find<QLineEdit>("lineEdit_GuaHaoDanQianZhui")->maxLength(), 20);
+    TCaoZuoYuanHeQuanXianGuanHu operators(Glo_DangQianHuiHua);
+    const QList<QPair<const char*, int>> inputs{
+        {"lineEdit_XingMing", 26}, {"lineEdit_ShenFenZhengHao", 18}, {"lineEdit_LianXiDianHua", 50},
+        {"lineEdit_GuaHaoDanQianZhui", 50}, {"lineEdit_Password", 8}};
+    for (const auto& [name, length] : inputs)
+        QCOMPARE(operators.findChild<QLineEdit*>(QLatin1String(name))->maxLength(), length);
 }
 
 QTEST_MAIN(TestKeShi)

@@ -175,6 +175,12 @@ void TestXiTongGuiZe::storedValuesShowWithinTheWidgetsRange()
     QCOMPARE(find<QSpinBox>("spinBox_CAOYAOCHUFANG_HANGSHULIANG")->value(), 30);
     QCOMPARE(find<QComboBox>("comboBox_DAYIN_DANWEI_KUOHAO")->currentIndex(), 0);
     QCOMPARE(find<QComboBox>("comboBox_ShouFeiDanMoRenChuKuFangShi")->currentText(), QStringLiteral("同步出库"));
+    // Texts as long as their columns.
+    const QList<QPair<const char*, int>> inputs{{"lineEdit_JiGouMingCheng", 100}, {"lineEdit_JiGouDiZhi", 200},
+                                                {"lineEdit_JiGouDianHua", 50}, {"lineEdit_JiGouXinYongDaiMa", 50},
+                                                {"lineEdit_ZhiYeXuKeZhengHaoMa", 50}};
+    for (const auto& [name, length] : inputs)
+        QCOMPARE(find<QLineEdit>(name)->maxLength(), length);
     m_dialog->accept();
     QCOMPARE(clinictest::rowsOf(QStringLiteral(
                  "SELECT TS_CHEXIAOSHOUFEIDAN, CAOYAOCHUFANG_HANGSHULIANG, DAYIN_DANWEI_KUOHAO FROM G_AC01")),
@@ -306,13 +312,13 @@ void TestXiTongGuiZe::memberTypes()
         d->accept();
     });
 
-    // A name another type has is refused; the table stays.
+    // A name another type has is refused, saying why; the table stays.
     selectType(QStringLiteral("2"));
     answer = QStringLiteral(" 金卡会员 ");
     {
         XiaoXi messages;
         click("pushButton_HuiYuan_XiuGaiXianShiMingCheng");
-        QCOMPARE(messages.texts, QStringList{QStringLiteral("操作失败!")});
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("这个会员类型名称已被其他会员类型使用,请换一个名称")});
     }
     answer = QStringLiteral(" 银卡VIP ");
     {
