@@ -224,14 +224,17 @@ void TestXiTongGuiZe::memberTypes()
         d->accept();
     });
 
-    // A name another type has is refused; the table stays.
+    // A name another type has is refused, saying why; the table stays.
     selectType(QStringLiteral("2"));
     answer = QStringLiteral(" 金卡会员 ");
+    const QString before = clinictest::rowsOf(types).join(QLatin1Char('\n'));
     {
         XiaoXi messages;
         click("pushButton_HuiYuan_XiuGaiXianShiMingCheng");
-        QCOMPARE(messages.texts, QStringList{QStringLiteral("操作失败!")});
+        QCOMPARE(messages.texts,
+                 QStringList{QStringLiteral("操作失败!已有会员类型叫“金卡会员”,会员类型名称不能重复,请换一个名称。")});
     }
+    QCOMPARE(clinictest::rowsOf(types).join(QLatin1Char('\n')), before);
     answer = QStringLiteral(" 银卡VIP ");
     {
         XiaoXi messages;
