@@ -466,7 +466,7 @@ void TestCaoZuoYuan::closingWithATypedChangeAsks()
     edit(w, 1);
     auto* name = find<QLineEdit>(w, "lineEdit_XingMing");
     name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("新名字"));
+    QTest::keyClicks(name, QStringLiteral("Wang Er"));
     {
         XiaoXi answers(QMessageBox::Cancel);
         w->close();
@@ -474,7 +474,7 @@ void TestCaoZuoYuan::closingWithATypedChangeAsks()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alive && w->isVisible());
-    QCOMPARE(name->text(), QStringLiteral("新名字"));
+    QCOMPARE(name->text(), QStringLiteral("Wang Er"));
     {
         XiaoXi answers(QMessageBox::Discard);
         w->close();

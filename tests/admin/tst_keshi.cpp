@@ -261,9 +261,9 @@ void TestKeShi::closingWithUnsavedEditsAsks_data()
     QTest::addColumn<bool>("stillOpen");
     QTest::addColumn<int>("rows");
     QTest::newRow("nothing typed") << QString() << int(QMessageBox::Cancel) << false << false << 1;
-    QTest::newRow("cancel") << QStringLiteral("儿科") << int(QMessageBox::Cancel) << true << true << 1;
-    QTest::newRow("discard") << QStringLiteral("儿科") << int(QMessageBox::Discard) << true << false << 1;
-    QTest::newRow("save") << QStringLiteral("儿科") << int(QMessageBox::Save) << true << false << 2;
+    QTest::newRow("cancel") << QStringLiteral("Pediatrics") << int(QMessageBox::Cancel) << true << true << 1;
+    QTest::newRow("discard") << QStringLiteral("Pediatrics") << int(QMessageBox::Discard) << true << false << 1;
+    QTest::newRow("save") << QStringLiteral("Pediatrics") << int(QMessageBox::Save) << true << false << 2;
     // The save refuses an empty name: the window and the typing stay.
     QTest::newRow("save refused") << QStringLiteral("  ") << int(QMessageBox::Save) << true << true << 1;
 }
