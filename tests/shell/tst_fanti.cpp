@@ -21,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -297,7 +298,10 @@ void TestFanTi::vocabularyIsShownTranslatedAndStoredAsIs()
     QVERIFY(!skins->actions().first()->text().contains(QStringLiteral("需支持")));
     bool none = false;
     for (QAction* a : skins->actions()) {
-        QVERIFY2(!a->text().endsWith(QLatin1String(".qss")) && !a->text().contains(QLatin1Char('/')),
+        // A skin reads by its name in the interface language, never by its file.
+        const QString file = QFileInfo(a->data().toString()).baseName();
+        QVERIFY2(!a->text().endsWith(QLatin1String(".qss")) && !a->text().contains(QLatin1Char('/')) &&
+                     (file.isEmpty() || a->text() != file),
                  qPrintable(a->text()));
         if (a->data().toString() == RivaZedIre::XuanZe_Wu) {
             none = true;
