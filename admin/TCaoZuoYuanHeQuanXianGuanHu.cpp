@@ -57,7 +57,7 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
             tianChong(ui->comboBox_KeShi, q);
     });
     GuanLi_TianChongXiaLa(ui->comboBox_GuHaoFei, [this] {
-        ui->comboBox_GuHaoFei->addItem(RivaZedIre::XuanZe_Wu, -1);
+        ui->comboBox_GuHaoFei->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1);
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT  A.MLSN,            '(' || CAST( CAST(A.DJ_SJ AS DECIMAL(9,2)) AS VARCHAR(9)) "
@@ -90,6 +90,7 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
     GuanLi_AnNiuYinYing(ui->pushButton_FangQiBianJi);
     ui->label_ZhaoPian->installEventFilter(this);
     ui->label_QianMingTuPian->installEventFilter(this);
+    JianShiXiuGai(ui->widget_RenYuanXinXi);
 
     ShuaXinLieBiao();
 }
@@ -145,7 +146,15 @@ QList<int> TCaoZuoYuanHeQuanXianGuanHu::HuoYueGuanLiYuan()
 
 void TCaoZuoYuanHeQuanXianGuanHu::DaKaiMianBan(bool open)
 {
+    // Opened with the fields just filled, or closed: nothing typed yet.
+    SheZhiYouXiuGai(false);
     GuanLi_MianBanDongHua(ui->widget_RenYuanXinXi, open);
+}
+
+bool TCaoZuoYuanHeQuanXianGuanHu::BaoCunXiuGai()
+{
+    on_pushButton_BaoCunXinXi_clicked();
+    return !YouWeiBaoCunXiuGai();
 }
 
 void TCaoZuoYuanHeQuanXianGuanHu::on_pushButton_TuiChu_clicked()
@@ -303,6 +312,7 @@ void TCaoZuoYuanHeQuanXianGuanHu::XuanZeTuPian(QLabel* label)
         return;
     label->setPixmap(picture);
     label->setProperty(shuXing(), bytes);
+    SheZhiYouXiuGai(true);
 }
 
 void TCaoZuoYuanHeQuanXianGuanHu::QingChuTuPian(QLabel* label)
@@ -313,6 +323,7 @@ void TCaoZuoYuanHeQuanXianGuanHu::QingChuTuPian(QLabel* label)
         return;
     label->setPixmap(QPixmap());
     label->setProperty(shuXing(), QVariant());
+    SheZhiYouXiuGai(true);
 }
 
 void TCaoZuoYuanHeQuanXianGuanHu::on_action_ZhaoPian_XuanZe_triggered()

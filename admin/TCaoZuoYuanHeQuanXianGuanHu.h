@@ -34,6 +34,7 @@ public:
     static QList<int> HuoYueGuanLiYuan();
 
 protected:
+    bool BaoCunXiuGai() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:

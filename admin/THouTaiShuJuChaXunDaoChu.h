@@ -24,6 +24,10 @@ public:
     // they stand, in any case, and trimmed.
     static QString QuChuXieRuGuanJianZi(const QString& text);
 
+    // What went wrong, in the interface language, from the database's own
+    // error text (a general sentence when the text is not recognised).
+    static QString CuoWuShuoMing(const QString& engineText);
+
 private slots:
     void on_pushButton_TuiChu_clicked();
     void on_pushButton_ClearSQL_clicked();
@@ -32,6 +36,10 @@ private slots:
     void on_pushButton_ChaXun_DaoChuDianZiBiao_clicked();
 
 private:
+    // A failed run: the reason in the result label and a message box with the
+    // database's full text as its details.
+    void XianShiCuoWu(const QString& engineText);
+
     Ui::THouTaiShuJuChaXunDaoChu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     TZhiDuChaXunMoXing* m_MoXing;

@@ -32,9 +32,11 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     GuanLi_TianChongXiaLa(ui->comboBox_LeiXing, [this] {
-        ui->comboBox_LeiXing->addItems({RivaZedIre::KeShiLeiXing_LinChuang, RivaZedIre::KeShiLeiXing_CaiWu,
-                                        RivaZedIre::KeShiLeiXing_YaoFang, RivaZedIre::KeShiLeiXing_JianCha,
-                                        RivaZedIre::KeShiLeiXing_HuaYan, RivaZedIre::KeShiLeiXing_HouQin});
+        // Shown in the chosen script; the stored word is the item's data.
+        for (const QString& kind : {RivaZedIre::KeShiLeiXing_LinChuang, RivaZedIre::KeShiLeiXing_CaiWu,
+                                    RivaZedIre::KeShiLeiXing_YaoFang, RivaZedIre::KeShiLeiXing_JianCha,
+                                    RivaZedIre::KeShiLeiXing_HuaYan, RivaZedIre::KeShiLeiXing_HouQin})
+            ui->comboBox_LeiXing->addItem(RivaZedIre::XianShi(kind), kind);
     });
 
     ui->lineEdit_MingCheng->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
@@ -44,6 +46,7 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     ShuaXinLieBiao();
     GuanLi_AnNiuYinYing(ui->pushButton_BaoCunXinXi);
     GuanLi_AnNiuYinYing(ui->pushButton_FangQiBianJi);
+    JianShiXiuGai(ui->widget_KeShiXinXi);
 }
 
 TKeShiGuanHu::~TKeShiGuanHu()
@@ -64,7 +67,15 @@ bool TKeShiGuanHu::ShuaXinLieBiao()
 
 void TKeShiGuanHu::DaKaiMianBan(bool open)
 {
+    // Opened with the fields just filled, or closed: nothing typed yet.
+    SheZhiYouXiuGai(false);
     GuanLi_MianBanDongHua(ui->widget_KeShiXinXi, open);
+}
+
+bool TKeShiGuanHu::BaoCunXiuGai()
+{
+    on_pushButton_BaoCunXinXi_clicked();
+    return !YouWeiBaoCunXiuGai();
 }
 
 int TKeShiGuanHu::BianJiHao() const
@@ -89,8 +100,8 @@ void TKeShiGuanHu::on_pushButton_XiuGai_clicked()
     ui->lineEdit_MingCheng->setProperty(RivaZedIre::DongTaiShuXing1.constData(),
                                         record.value(QStringLiteral("DEPTSN")).toInt());
     ui->lineEdit_MingCheng->setText(record.value(QStringLiteral("DEPTNAME")).toString());
-    const int kind = ui->comboBox_LeiXing->findText(record.value(QStringLiteral("DEPTKIND")).toString().trimmed(),
-                                                    Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const int kind = ui->comboBox_LeiXing->findData(record.value(QStringLiteral("DEPTKIND")).toString().trimmed(),
+                                                    Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     ui->comboBox_LeiXing->setCurrentIndex(kind < 0 ? 0 : kind);
     ui->lineEdit_GuaHaoDanQianZhui->setText(record.value(QStringLiteral("GUAHAODANQIANZHUI")).toString());
     ui->checkBox_IsLocked->setChecked(record.value(QStringLiteral("ISLOCKED")).toBool());
@@ -126,7 +137,7 @@ void TKeShiGuanHu::on_pushButton_BaoCunXinXi_clicked()
         return;
     }
 
-    const QString kind = ui->comboBox_LeiXing->currentText();
+    const QString kind = ui->comboBox_LeiXing->currentData().toString();
     const bool closed = ui->checkBox_IsLocked->isChecked();
     const QString prefix = ui->lineEdit_GuaHaoDanQianZhui->text().trimmed();
     const bool saved = id > 0 ? dm()->XiuGaiKeShi(id, name, kind, closed, prefix)

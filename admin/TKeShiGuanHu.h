@@ -22,6 +22,9 @@ public:
     // Loads the list; false while the connection is closed.
     bool ShuaXinLieBiao();
 
+protected:
+    bool BaoCunXiuGai() override;
+
 private slots:
     void on_pushButton_ZengJia_clicked();
     void on_pushButton_XiuGai_clicked();

@@ -15,6 +15,8 @@
 #include <QInputDialog>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
@@ -46,8 +48,9 @@ TXiTongGuiZeCanShu::TXiTongGuiZeCanShu(TDengLuHuiHua* dengLuHuiHua, QWidget* par
     ui->tabWidget->setTabText(4, tr("库存数据清零"));
 
     GuanLi_TianChongXiaLa(ui->comboBox_ShouFeiDanMoRenChuKuFangShi, [this] {
-        ui->comboBox_ShouFeiDanMoRenChuKuFangShi->addItems(
-            {RivaZedIre::ChuKuFangShi_TongBuChuKu, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu});
+        // Shown in the chosen script; the stored word is the item's data.
+        for (const QString& word : {RivaZedIre::ChuKuFangShi_TongBuChuKu, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu})
+            ui->comboBox_ShouFeiDanMoRenChuKuFangShi->addItem(RivaZedIre::XianShi(word), word);
     });
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_QIYONGQUANXIANKONGZHI, 10);
     const QString rules = QStringLiteral("G_AC01");
@@ -129,8 +132,8 @@ void TXiTongGuiZeCanShu::TianChong()
     if (!dm()->ShiFouYiLianJie() || !m_DengLuHuiHua)
         return;
     const TXiTongCanShu& rules = m_DengLuHuiHua->XiTongCanShu;
-    const int handling = ui->comboBox_ShouFeiDanMoRenChuKuFangShi->findText(
-        rules.ShouFeiMoRenChuKuFangShi, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const int handling = ui->comboBox_ShouFeiDanMoRenChuKuFangShi->findData(
+        rules.ShouFeiMoRenChuKuFangShi, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     ui->comboBox_ShouFeiDanMoRenChuKuFangShi->setCurrentIndex(qMax(handling, 0));
 
     ui->lineEdit_JiGouMingCheng->setText(Glo_JiGouMingCheng);
@@ -192,7 +195,7 @@ void TXiTongGuiZeCanShu::accept()
     rules.SheZhiDanWeiKuoHao(ui->comboBox_DAYIN_DANWEI_KUOHAO->currentText());
     rules.DaYinYuLan = ui->checkBox_DaYin_ShiFouXianShiYuLan->isChecked();
     rules.DaYinJiXuanZe = ui->checkBox_DaYin_ShiFouXianShiDaYinJiXuanZe->isChecked();
-    rules.ShouFeiMoRenChuKuFangShi = ui->comboBox_ShouFeiDanMoRenChuKuFangShi->currentText();
+    rules.ShouFeiMoRenChuKuFangShi = ui->comboBox_ShouFeiDanMoRenChuKuFangShi->currentData().toString();
     rules.TS_CHEXIAOSHOUFEIDAN = static_cast<uint>(ui->spinBox_TS_CHEXIAOSHOUFEIDAN->value());
     rules.TS_CHEXIAORUKUDAN = static_cast<uint>(ui->spinBox_TS_CHEXIAORUKUDAN->value());
     rules.TS_CHEXIAOCHUKUDAN = static_cast<uint>(ui->spinBox_TS_CHEXIAOCHUKUDAN->value());
@@ -263,7 +266,6 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiXianShiMingCheng_clicked()
     const QString name = answer.toString().trimmed();
     if (name.isEmpty())
         return;
-    // The data module refuses a name another type already has.
     GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), name, QVariant()), m_HuiYuanLeiXing,
                         m_HuiYuanLeiXingSQL);
 }

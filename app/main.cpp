@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
     if (instanceGuard.attach())
         instanceGuard.detach();
     if (!instanceGuard.create(1, QSharedMemory::ReadWrite)) {
-        startupError(RivaZedIre::T045_YiJingYunXingBuNeng.arg(Glo_RuanJianMingCheng) +
+        startupError(RivaZedIre::T045_YiJingYunXingBuNeng.arg(Glo_RuanJianBiaoTi()) +
                         QStringLiteral("  \n\n") + instanceGuard.errorString());
         if (Glo_BenDiSheZhi_ShiLi) {
             Glo_BenDiSheZhi_ShiLi->GuanBi();

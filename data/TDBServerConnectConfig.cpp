@@ -149,7 +149,7 @@ void TDBServerConnectConfig::on_pushButton_CeShiLianJie_clicked()
                     dataVersion = QStringLiteral(" -the database file is a firebrid format,but not for this software- ");
             }
             db.close();
-            message = RivaZedIre::T043_ChengGongLianJieDaoFu.arg(engineVersion, dataVersion, Glo_RuanJianMingCheng);
+            message = RivaZedIre::T043_ChengGongLianJieDaoFu.arg(engineVersion, dataVersion, Glo_RuanJianBiaoTi());
         } else {
             message = RivaZedIre::T042_LianJieDaoZhuJiShu.arg(db.lastError().text());
         }

@@ -1,5 +1,23 @@
 #include "GLO_ChuangKou.h"
 
+#include "Glo_XiaoXi.h"
+#include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuChuangKou.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QWindow>
+
 GLO_ChuangKou_JiLei::GLO_ChuangKou_JiLei(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
@@ -8,6 +26,24 @@ GLO_ChuangKou_JiLei::GLO_ChuangKou_JiLei(QWidget* parent, Qt::WindowFlags flags)
 GLO_ChuangKou_DuoKaiChuangKou::GLO_ChuangKou_DuoKaiChuangKou(QWidget* parent, Qt::WindowFlags flags)
     : GLO_ChuangKou_JiLei(parent, flags)
 {
+    m_ZhuChuangKou = zhuChuangKou();
+    // Posted: the main window takes the window once it is fully built.
+    Glo_TongZhiZhuChuangKou(m_ZhuChuangKou, this, TUserEvent_ZhuChuangKou_SuoLueTu::DaKai);
+}
+
+GLO_ChuangKou_DuoKaiChuangKou::~GLO_ChuangKou_DuoKaiChuangKou()
+{
+    Glo_TongZhiZhuChuangKou(m_ZhuChuangKou, this, TUserEvent_ZhuChuangKou_SuoLueTu::GuanBi);
+}
+
+QObject* GLO_ChuangKou_DuoKaiChuangKou::zhuChuangKou() const
+{
+    // The main window this window belongs to; else the program's main window.
+    if (QWidget* p = parentWidget()) {
+        if (auto* main = qobject_cast<QMainWindow*>(p->window()))
+            return main;
+    }
+    return Glo_ZhuChuangKou;
 }
 
 void GLO_ChuangKou_DuoKaiChuangKou::JiHuoXianShi()
@@ -19,6 +55,87 @@ void GLO_ChuangKou_DuoKaiChuangKou::JiHuoXianShi()
         show();
         raise();
     }
+}
+
+void GLO_ChuangKou_DuoKaiChuangKou::SheZhiYouXiuGai(bool youXiuGai)
+{
+    m_YouXiuGai = youXiuGai;
+}
+
+void GLO_ChuangKou_DuoKaiChuangKou::JianShiXiuGai(QWidget* area)
+{
+    if (!area)
+        return;
+    auto mark = [this] { m_YouXiuGai = true; };
+    // Signals that only the operator's own input sends, where there are such.
+    for (auto* e : area->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, mark);
+    for (auto* c : area->findChildren<QComboBox*>())
+        connect(c, qOverload<int>(&QComboBox::activated), this, mark);
+    for (auto* b : area->findChildren<QAbstractButton*>()) {
+        if (b->isCheckable())
+            connect(b, &QAbstractButton::clicked, this, mark);
+    }
+    for (auto* s : area->findChildren<QSpinBox*>())
+        connect(s, qOverload<int>(&QSpinBox::valueChanged), this, mark);
+    for (auto* s : area->findChildren<QDoubleSpinBox*>())
+        connect(s, qOverload<double>(&QDoubleSpinBox::valueChanged), this, mark);
+    for (auto* d : area->findChildren<QDateTimeEdit*>())
+        connect(d, &QDateTimeEdit::dateTimeChanged, this, mark);
+    for (auto* t : area->findChildren<QTextEdit*>()) {
+        if (!t->isReadOnly())
+            connect(t, &QTextEdit::textChanged, this, mark);
+    }
+    for (auto* t : area->findChildren<QPlainTextEdit*>()) {
+        if (!t->isReadOnly())
+            connect(t, &QPlainTextEdit::textChanged, this, mark);
+    }
+}
+
+bool GLO_ChuangKou_DuoKaiChuangKou::BaoCunXiuGai()
+{
+    return false;
+}
+
+void GLO_ChuangKou_DuoKaiChuangKou::closeEvent(QCloseEvent* event)
+{
+    if (m_YouXiuGai) {
+        switch (Glo_TiShi_BaoCunXunWen(tr("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(windowTitle()), this)) {
+        case QMessageBox::Save:
+            if (!BaoCunXiuGai() || m_YouXiuGai) {
+                event->ignore();
+                return;
+            }
+            break;
+        case QMessageBox::Discard:
+            m_YouXiuGai = false;
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    GLO_ChuangKou_JiLei::closeEvent(event);
+}
+
+void GLO_ChuangKou_DuoKaiChuangKou::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        Glo_TongZhiZhuChuangKou(m_ZhuChuangKou, this, TUserEvent_ZhuChuangKou_SuoLueTu::BiaoTiBianGeng);
+    GLO_ChuangKou_JiLei::changeEvent(event);
+}
+
+void GLO_ChuangKou_DuoKaiChuangKou::showEvent(QShowEvent* event)
+{
+    // Kept above the main window by the window manager: a click on the main
+    // window never hides it.
+    if (isWindow() && parentWidget()) {
+        QWindow* own = windowHandle();
+        QWindow* main = parentWidget()->window()->windowHandle();
+        if (own && main && own->transientParent() != main)
+            own->setTransientParent(main);
+    }
+    GLO_ChuangKou_JiLei::showEvent(event);
 }
 
 GLO_ChuangKou_TanChuang::GLO_ChuangKou_TanChuang(QWidget* parent, Qt::WindowFlags flags)

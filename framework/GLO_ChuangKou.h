@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
+
+class QCloseEvent;
 
 // Bases that make a window's kind visible in its type.
 
@@ -14,15 +17,43 @@ public:
 };
 
 // A working window: a separate top-level window owned by the main window.
+// It stays above the main window, reports itself to the main window's
+// thumbnail bar (opened, title changed, closed), and asks before closing
+// with unsaved edits.
 class GLO_ChuangKou_DuoKaiChuangKou : public GLO_ChuangKou_JiLei
 {
     Q_OBJECT
 
 public:
     explicit GLO_ChuangKou_DuoKaiChuangKou(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~GLO_ChuangKou_DuoKaiChuangKou() override;
 
     // Brings the window to the front, restoring it when minimised.
     virtual void JiHuoXianShi();
+
+    // The operator typed or chose something not saved yet.
+    bool YouWeiBaoCunXiuGai() const { return m_YouXiuGai; }
+    // Marks the edits saved or dropped (false) or pending (true).
+    void SheZhiYouXiuGai(bool youXiuGai);
+
+protected:
+    // What the operator types, picks or ticks in the inputs below area marks
+    // the window as changed; filling the inputs from code does not, as long
+    // as the window marks itself unchanged once filled.
+    void JianShiXiuGai(QWidget* area);
+    // Saves the pending edits; true when they are saved. The default has
+    // nothing to save.
+    virtual bool BaoCunXiuGai();
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QObject* zhuChuangKou() const;
+
+    QPointer<QObject> m_ZhuChuangKou;
+    bool m_YouXiuGai = false;
 };
 
 // A frameless pop-up.

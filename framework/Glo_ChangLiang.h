@@ -19,7 +19,9 @@ extern const QString Glo_BeiJingTuPian;      // default background picture, in t
 // Style sheet that several windows give chosen widgets.
 extern const QString Glo_YangShi_ZiSeBeiJing;
 
-extern const QString Glo_RuanJianMingCheng;  // the program's display title
+extern const QString Glo_RuanJianMingCheng;  // the program's name, as stored
+// The program's name as the title bar and status bar show it, in the chosen script.
+QString Glo_RuanJianBiaoTi();
 extern const QString Glo_JiGouMingCheng;     // the institution this build is made for
 
 // The program's data version (major.minor); the database carries the same in

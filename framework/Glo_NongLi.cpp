@@ -1,5 +1,7 @@
 #include "Glo_NongLi.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -312,6 +314,12 @@ qint64 beiJingRi(const double julianDayUt)
 
 // ---- Names ----------------------------------------------------------------
 
+// A name as a person reads it, in the chosen script.
+QString ci(const char* word)
+{
+    return QCoreApplication::translate("Glo_NongLi", word);
+}
+
 const QString& tianGan(const int i)
 {
     static const QString k[10] = {
@@ -331,14 +339,23 @@ const QString& diZhi(const int i)
     return k[i];
 }
 
-const QString& shuXiang(const int i)
+QString shuXiang(const int i)
 {
-    static const QString k[12] = {
-        QStringLiteral("鼠"), QStringLiteral("牛"), QStringLiteral("虎"), QStringLiteral("兔"),
-        QStringLiteral("龙"), QStringLiteral("蛇"), QStringLiteral("马"), QStringLiteral("羊"),
-        QStringLiteral("猴"), QStringLiteral("鸡"), QStringLiteral("狗"), QStringLiteral("猪"),
+    static const char* const k[12] = {
+        QT_TRANSLATE_NOOP("Glo_NongLi", "鼠"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "牛"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "虎"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "兔"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "龙"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "蛇"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "马"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "羊"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "猴"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "鸡"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "狗"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "猪"),
     };
-    return k[i];
+    return ci(k[i]);
 }
 
 // 日 一 ... 十; index 0 is never used for zero.
@@ -352,17 +369,35 @@ const QString& shuZi(const int i)
     return k[i];
 }
 
-const QString& jieQiMingCheng(const int i)
+QString jieQiMingCheng(const int i)
 {
-    static const QString k[24] = {
-        QStringLiteral("小寒"), QStringLiteral("大寒"), QStringLiteral("立春"), QStringLiteral("雨水"),
-        QStringLiteral("惊蛰"), QStringLiteral("春分"), QStringLiteral("清明"), QStringLiteral("谷雨"),
-        QStringLiteral("立夏"), QStringLiteral("小满"), QStringLiteral("芒种"), QStringLiteral("夏至"),
-        QStringLiteral("小暑"), QStringLiteral("大暑"), QStringLiteral("立秋"), QStringLiteral("处暑"),
-        QStringLiteral("白露"), QStringLiteral("秋分"), QStringLiteral("寒露"), QStringLiteral("霜降"),
-        QStringLiteral("立冬"), QStringLiteral("小雪"), QStringLiteral("大雪"), QStringLiteral("冬至"),
+    static const char* const k[24] = {
+        QT_TRANSLATE_NOOP("Glo_NongLi", "小寒"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "大寒"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "立春"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "雨水"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "惊蛰"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "春分"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "清明"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "谷雨"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "立夏"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "小满"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "芒种"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "夏至"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "小暑"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "大暑"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "立秋"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "处暑"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "白露"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "秋分"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "寒露"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "霜降"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "立冬"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "小雪"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "大雪"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "冬至"),
     };
-    return k[i];
+    return ci(k[i]);
 }
 
 int moZhengShu(const int n, const int m)
@@ -525,8 +560,8 @@ QString Glo_NongLiYueMing(const int& month, const bool& leap)
     else if (month == 11)
         name = shuZi(10) + shuZi(1);
     else if (month == 12)
-        name = QStringLiteral("腊");
-    return (leap ? QStringLiteral("闰") : QString()) + name + QStringLiteral("月");
+        name = ci(QT_TRANSLATE_NOOP("Glo_NongLi", "腊"));
+    return (leap ? ci(QT_TRANSLATE_NOOP("Glo_NongLi", "闰")) : QString()) + name + QStringLiteral("月");
 }
 
 QString Glo_NongLiRiMing(const int& day)
@@ -546,15 +581,24 @@ QString Glo_NongLiRiMing(const int& day)
 
 QString Glo_XingZuo(const QDate& date)
 {
-    static const QString kXingZuo[12] = {
-        QStringLiteral("摩羯座"), QStringLiteral("水瓶座"), QStringLiteral("双鱼座"), QStringLiteral("白羊座"),
-        QStringLiteral("金牛座"), QStringLiteral("双子座"), QStringLiteral("巨蟹座"), QStringLiteral("狮子座"),
-        QStringLiteral("处女座"), QStringLiteral("天秤座"), QStringLiteral("天蝎座"), QStringLiteral("射手座"),
+    static const char* const kXingZuo[12] = {
+        QT_TRANSLATE_NOOP("Glo_NongLi", "摩羯座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "水瓶座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "双鱼座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "白羊座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "金牛座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "双子座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "巨蟹座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "狮子座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "处女座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "天秤座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "天蝎座"),
+        QT_TRANSLATE_NOOP("Glo_NongLi", "射手座"),
     };
     // Last day of each month that still belongs to the earlier sign.
     static const int kFenJie[12] = {19, 18, 20, 19, 20, 21, 22, 22, 22, 23, 21, 21};
     if (!date.isValid())
         return QString();
     const int m = date.month();
-    return date.day() <= kFenJie[m - 1] ? kXingZuo[m - 1] : kXingZuo[m % 12];
+    return ci(date.day() <= kFenJie[m - 1] ? kXingZuo[m - 1] : kXingZuo[m % 12]);
 }

@@ -4,6 +4,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -54,10 +55,35 @@ void Glo_TiShi_CuoWu(const QString& text, QWidget* parent)
     xianShiXiaoXi(QMessageBox::Critical, text, QMessageBox::Ok, parent);
 }
 
-void Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, const bool& plainText)
+void Glo_TiShi_CuoWu(const QString& text, const QString& detail, QWidget* parent)
+{
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, RivaZedIre::T010_TiShi, text, QMessageBox::Ok, parent);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
+    box.exec();
+}
+
+int Glo_TiShi_BaoCunXunWen(const QString& text, QWidget* parent)
+{
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Question, RivaZedIre::T010_TiShi, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Glo_XiaoXi", "保存"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Glo_XiaoXi", "不保存"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Glo_XiaoXi", "取消"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    return answer == QMessageBox::Save || answer == QMessageBox::Discard ? answer : int(QMessageBox::Cancel);
+}
+
+QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, const bool& plainText)
 {
     if (!widget || !widget->parentWidget())
-        return;
+        return nullptr;
 
     auto* bubble = new GLO_ChuangKou_TanChuang(nullptr);
     bubble->setAttribute(Qt::WA_DeleteOnClose);
@@ -103,6 +129,7 @@ void Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, const
     }
     bubble->setGeometry(QRect(topLeft, QSize(w, h)));
     bubble->show();
+    return bubble;
 }
 
 QString Glo_GuoLvJianSuoCi(const QString& text)

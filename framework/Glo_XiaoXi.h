@@ -19,12 +19,19 @@ class QWidget;
 bool Glo_TiShi_XunWen(const QString& text, QWidget* parent = nullptr); // true only on Yes
 void Glo_TiShi_XinXi(const QString& text, QWidget* parent = nullptr);
 void Glo_TiShi_CuoWu(const QString& text, QWidget* parent = nullptr);
+// An error whose full technical text (for example the database's own message)
+// is kept in the box's details, never cut.
+void Glo_TiShi_CuoWu(const QString& text, const QString& detail, QWidget* parent);
+// Unsaved edits: returns QMessageBox::Save, Discard or Cancel (also when the
+// box is closed without an answer).
+int Glo_TiShi_BaoCunXunWen(const QString& text, QWidget* parent = nullptr);
 
 // Sides of the hint bubble.
 enum TQiPaoFangXiang { QiPao_ShangFang = 1, QiPao_ZuoCe = 2, QiPao_YouCe = 4, QiPao_XiaFang = 8 };
 
 // A yellow hint beside an input field; closes on the next click elsewhere.
-void Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, const bool& plainText = true);
+// Returns the shown hint (deleted when it closes), null when nothing shows.
+QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, const bool& plainText = true);
 
 // Trims a search text and drops SQL command words. Only tidies the text: the
 // value still has to be bound, never spliced into a statement.

@@ -619,6 +619,10 @@ public:
     static QString T600_ZheLiShiXiYiMen;
     static QString T601_ZheLiShiZhongYiMen;
 
+    // A vocabulary word as a person reads it in the chosen script; the word
+    // itself stays what is stored and compared.
+    static QString XianShi(const QString& word);
+
     // Fixed vocabulary.
     // Filter and choice words, never stored
     static const QString XuanZe_QuanBu;

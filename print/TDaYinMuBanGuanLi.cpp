@@ -22,6 +22,22 @@ namespace {
 
 const QString WenJianLeiXing = QStringLiteral("*.lrxml  *.LRXML");
 
+// The list shows the stored category in the chosen script; the record keeps
+// the stored word.
+class MuBanMoXing : public QSqlQueryModel
+{
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant value = QSqlQueryModel::data(index, role);
+        if (role == Qt::DisplayRole && index.column() == 2)
+            return RivaZedIre::XianShi(value.toString());
+        return value;
+    }
+};
+
 } // namespace
 
 QStringList TDaYinMuBanGuanLi::MuBanFenLei()
@@ -54,7 +70,9 @@ TDaYinMuBanGuanLi::TDaYinMuBanGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* paren
     {
         const QSignalBlocker blocker(ui->comboBox_FenLei);
         ui->comboBox_FenLei->setUpdatesEnabled(false);
-        ui->comboBox_FenLei->addItems(MuBanFenLei());
+        // Shown in the chosen script; the stored word is the item's data.
+        for (const QString& fenLei : MuBanFenLei())
+            ui->comboBox_FenLei->addItem(RivaZedIre::XianShi(fenLei), fenLei);
         ui->comboBox_FenLei->setCurrentIndex(0);
         ui->comboBox_FenLei->setUpdatesEnabled(true);
     }
@@ -75,22 +93,22 @@ void TDaYinMuBanGuanLi::ShuaXinLieBiao()
 {
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
     q.prepare(m_ChaXun);
-    q.bindValue(QStringLiteral(":MUBANFENLEI"), ui->comboBox_FenLei->currentText());
+    q.bindValue(QStringLiteral(":MUBANFENLEI"), ui->comboBox_FenLei->currentData().toString());
     q.exec();
     if (m_MoXing) {
         m_MoXing->setQuery(std::move(q));
         return;
     }
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new MuBanMoXing(this);
     m_MoXing->setQuery(std::move(q));
     ui->tableView_DaYinMuBanLieBiao->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_DaYinMuBanLieBiao,
-                        {{QStringLiteral("是否使用"), 100, false, 1, QString()},
-                         {QStringLiteral("首选"), 50, false, 1, QString()},
-                         {QStringLiteral("模板分类"), 180, false, 0, QString()},
-                         {QStringLiteral("模板名称"), 330, false, 0, QString()},
-                         {QStringLiteral("指定打印机"), 250, false, 0, QString()},
-                         {QStringLiteral("系统内置"), 100, false, 1, QString()},
+                        {{tr("是否使用"), 100, false, 1, QString()},
+                         {tr("首选"), 50, false, 1, QString()},
+                         {tr("模板分类"), 180, false, 0, QString()},
+                         {tr("模板名称"), 330, false, 0, QString()},
+                         {tr("指定打印机"), 250, false, 0, QString()},
+                         {tr("系统内置"), 100, false, 1, QString()},
                          {QStringLiteral("LIUSHUISN"), 0, true, 0, QString()},
                          {QStringLiteral("MUBANNEIRONG"), 0, true, 0, QString()}});
 }
@@ -166,7 +184,7 @@ void TDaYinMuBanGuanLi::Cao_ShiYongZhiDingDaYinJi()
 
 bool TDaYinMuBanGuanLi::WenDa(const QString& question, const QSqlRecord& r)
 {
-    return Glo_TiShi_XunWen(question.arg(r.value(QStringLiteral("MUBANFENLEI")).toString(),
+    return Glo_TiShi_XunWen(question.arg(RivaZedIre::XianShi(r.value(QStringLiteral("MUBANFENLEI")).toString()),
                                          r.value(QStringLiteral("MUBANMINGCHENG")).toString()),
                             this);
 }
@@ -231,7 +249,7 @@ void TDaYinMuBanGuanLi::on_pushButton_DaoRuMuBan_clicked()
                    this))
         return;
     const int liuShuiSN = TFireBirdDataModule::ShiLi()->DaoRuDaYinMuBan(
-        m_DengLuHuiHua, name.toString(), ui->comboBox_FenLei->currentText(), QString(), bytes, false, false);
+        m_DengLuHuiHua, name.toString(), ui->comboBox_FenLei->currentData().toString(), QString(), bytes, false, false);
     if (liuShuiSN < 1) {
         Glo_TiShi_XinXi(RivaZedIre::T047_CaoZuoShiBai, this);
         return;

@@ -13,7 +13,7 @@ TLianXiZuoZhe::TLianXiZuoZhe(QWidget* parent)
     , ui(new Ui::TLianXiZuoZhe)
 {
     ui->setupUi(this);
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, Glo_RuanJianMingCheng);
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, Glo_RuanJianBiaoTi());
     ui->label_KaiYuanXiangMu->installEventFilter(this);
 }
 

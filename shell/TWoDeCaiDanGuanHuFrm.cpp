@@ -162,6 +162,7 @@ void TWoDeCaiDanGuanHuFrm::PaiXu()
 
 void TWoDeCaiDanGuanHuFrm::tianJiaDaoWoDeCaiDan(QTreeWidgetItem* item)
 {
+    SheZhiYouXiuGai(true);
     ui->treeWidget_User->addTopLevelItem(item);
     ui->treeWidget_User->setCurrentItem(item);
     PaiXu();
@@ -187,6 +188,7 @@ void TWoDeCaiDanGuanHuFrm::on_pushButton_TiChu_clicked()
     if (!item)
         return;
     user->takeTopLevelItem(user->indexOfTopLevelItem(item));
+    SheZhiYouXiuGai(true);
     if (kuaiJieFangShi(item) || item->text(0) == FenGeFu) {
         delete item;
         return;
@@ -227,6 +229,7 @@ void TWoDeCaiDanGuanHuFrm::yiDong(int step)
     const int mine = shunXuHao(item);
     item->setData(0, JueSe_ShunXuHao, shunXuHao(neighbour));
     neighbour->setData(0, JueSe_ShunXuHao, mine);
+    SheZhiYouXiuGai(true);
     PaiXu();
     user->scrollToItem(item);
     user->setCurrentItem(item);
@@ -243,26 +246,39 @@ void TWoDeCaiDanGuanHuFrm::on_pushButton_KuaiJieFangShi_clicked()
 
 void TWoDeCaiDanGuanHuFrm::on_pushButton_BaoCun_clicked()
 {
-    if (m_DengLuHuiHua) {
-        QList<TWoDeCaiDanJiLu> entries;
-        QTreeWidget* user = ui->treeWidget_User;
-        for (int i = 0; i < user->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = user->topLevelItem(i);
-            TWoDeCaiDanJiLu entry;
-            entry.MINGXIJILUSN = xinShunXuHao();
-            entry.EXE_ACTIONNAME = item->data(0, JueSe_DongZuoMing).toString();
-            entry.USERSN = m_DengLuHuiHua->USERSN;
-            entry.SHUNXUHAO = shunXuHao(item);
-            entry.SHIFOUKUAIJIEFANGSHI = kuaiJieFangShi(item);
-            entry.SHIFOUFENGEFUHAO = !entry.SHIFOUKUAIJIEFANGSHI && entry.EXE_ACTIONNAME == FenGeFu;
-            entries << entry;
-        }
-        dm()->BaoCunWoDeCaiDan(m_DengLuHuiHua, entries);
+    if (BaoCunXiuGai())
+        close();
+}
+
+bool TWoDeCaiDanGuanHuFrm::BaoCunXiuGai()
+{
+    if (!m_DengLuHuiHua)
+        return false;
+    QList<TWoDeCaiDanJiLu> entries;
+    QTreeWidget* user = ui->treeWidget_User;
+    for (int i = 0; i < user->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = user->topLevelItem(i);
+        TWoDeCaiDanJiLu entry;
+        entry.MINGXIJILUSN = xinShunXuHao();
+        entry.EXE_ACTIONNAME = item->data(0, JueSe_DongZuoMing).toString();
+        entry.USERSN = m_DengLuHuiHua->USERSN;
+        entry.SHUNXUHAO = shunXuHao(item);
+        entry.SHIFOUKUAIJIEFANGSHI = kuaiJieFangShi(item);
+        entry.SHIFOUFENGEFUHAO = !entry.SHIFOUKUAIJIEFANGSHI && entry.EXE_ACTIONNAME == FenGeFu;
+        entries << entry;
     }
-    close();
+    // A failed save keeps the window and its edits.
+    if (!dm()->BaoCunWoDeCaiDan(m_DengLuHuiHua, entries)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        return false;
+    }
+    SheZhiYouXiuGai(false);
+    return true;
 }
 
 void TWoDeCaiDanGuanHuFrm::on_pushButton_QuXiao_clicked()
 {
+    // Cancelling drops the edits without asking.
+    SheZhiYouXiuGai(false);
     close();
 }

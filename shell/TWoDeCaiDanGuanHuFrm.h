@@ -34,6 +34,10 @@ public:
     // "<快捷方式>file  [ path ]" for a shortcut entry.
     static QString KuaiJieFangShiWenBen(const QString& path);
 
+protected:
+    // Writes the own menu; false (after saying so) when it fails.
+    bool BaoCunXiuGai() override;
+
 private slots:
     void on_pushButton_JiaRu_clicked();
     void on_pushButton_TiChu_clicked();

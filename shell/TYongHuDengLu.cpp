@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QSysInfo>
 
@@ -49,7 +50,7 @@ TYongHuDengLu::TYongHuDengLu(QWidget* parent)
     qRegisterMetaType<_TDengLuShuJu>("_TDengLuShuJu");
     ui->setupUi(this);
     ChuShiHua();
-    ui->label_ChanPinMingChengBiaoTi->setText(ui->label_ChanPinMingChengBiaoTi->text().arg(Glo_RuanJianMingCheng));
+    ui->label_ChanPinMingChengBiaoTi->setText(ui->label_ChanPinMingChengBiaoTi->text().arg(Glo_RuanJianBiaoTi()));
 
     auto* shadow = new QGraphicsDropShadowEffect(ui->frame_2);
     shadow->setOffset(3, 3);
@@ -154,10 +155,39 @@ void TYongHuDengLu::on_pushButton_DengLu_clicked()
 
 void TYongHuDengLu::on_pushButton_QuXiao_clicked()
 {
-    if (!Glo_TiShi_XunWen(RivaZedIre::T050_QueRenTuiChuRuanJian))
+    reject();
+}
+
+void TYongHuDengLu::reject()
+{
+    if (!Glo_TiShi_XunWen(RivaZedIre::T050_QueRenTuiChuRuanJian, this))
         return;
     QCoreApplication::exit(0);
-    reject();
+    GLO_ChuangKou_DuiHuaKuang::reject();
+}
+
+void TYongHuDengLu::CuoWuTiShi(const QString& text)
+{
+    QWidget* bubble = Glo_QiPaoTiShi(ui->lineEdit_MiMa, text, QiPao_YouCe, true);
+    if (!bubble)
+        return;
+    const QRect dialog = frameGeometry();
+    const QSize size = bubble->size();
+    const int top = qMax(dialog.top(), ui->lineEdit_MiMa->mapToGlobal(QPoint(0, 0)).y());
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect();
+    // Right of the dialog, else left, below or above it; the first that the screen holds.
+    const QList<QPoint> places{{dialog.right() + 1, top},
+                               {dialog.left() - size.width(), top},
+                               {dialog.left(), dialog.bottom() + 1},
+                               {dialog.left(), dialog.top() - size.height()}};
+    for (const QPoint& place : places) {
+        const QRect r(place, size);
+        if (screenArea.isNull() || screenArea.contains(r)) {
+            bubble->move(place);
+            return;
+        }
+    }
+    bubble->move(places.first());
 }
 
 bool TYongHuDengLu::MiMaZhengQue(const int& userSN, const QString& password)
@@ -195,7 +225,7 @@ void TYongHuDengLu::accept()
     }
     const int userSN = ui->comboBox_YongHuLieBiao->itemData(index).value<_TDengLuShuJu>().USERSN;
     if (!MiMaZhengQue(userSN, ui->lineEdit_MiMa->text().trimmed())) {
-        Glo_QiPaoTiShi(ui->lineEdit_MiMa, RivaZedIre::T068_DengLuShiBaiKeNeng, QiPao_ShangFang, true);
+        CuoWuTiShi(RivaZedIre::T068_DengLuShiBaiKeNeng);
         ui->lineEdit_MiMa->setFocus();
         return;
     }

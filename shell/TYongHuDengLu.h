@@ -41,6 +41,9 @@ public:
 
 public slots:
     void accept() override;
+    // Esc, the title bar's close button and "退出" alike: asks first, then
+    // ends the program.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +56,8 @@ private slots:
 
 private:
     void ChuShiHua();
+    // A refusal shown beside the dialog, where it covers none of its fields.
+    void CuoWuTiShi(const QString& text);
     // The typed password matches the stored one of an operator who may still log in.
     static bool MiMaZhengQue(const int& userSN, const QString& password);
 

@@ -116,7 +116,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
 
     Glo_JuZhongXianShi(this);
-    setWindowTitle(QStringLiteral("%1 %2.%3").arg(Glo_RuanJianMingCheng).arg(BanBen_Zhu).arg(BanBen_Ci));
+    setWindowTitle(QStringLiteral("%1 %2.%3").arg(Glo_RuanJianBiaoTi()).arg(BanBen_Zhu).arg(BanBen_Ci));
 
     GouZaoZiTiZiHaoCaiDan();
     GouZaoPiFuCaiDan();
@@ -168,7 +168,7 @@ void TZhuChuangKou::GouZaoZiTiZiHaoCaiDan()
 {
     QList<TCaiDanXiang> items;
     TCaiDanXiang wu;
-    wu.WenBen = RivaZedIre::XuanZe_Wu;
+    wu.WenBen = RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu);
     wu.ShuJu = -1;
     items << wu;
     for (int n = 9; n <= 16; ++n) {
@@ -191,7 +191,7 @@ void TZhuChuangKou::GouZaoPiFuCaiDan()
     TCaiDanXiang separator;
     separator.FenGeFu = true;
     items << separator;
-    item.WenBen = RivaZedIre::XuanZe_Wu;
+    item.WenBen = RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu);
     item.ShuJu = RivaZedIre::XuanZe_Wu;
     items << item << separator;
     const QStringList files =
@@ -373,7 +373,7 @@ void TZhuChuangKou::GouZaoZhuangTaiLan()
         l->setMinimumWidth(5);
         return l;
     };
-    m_RuanJian = label(Glo_RuanJianMingCheng, QFrame::Sunken);
+    m_RuanJian = label(Glo_RuanJianBiaoTi(), QFrame::Sunken);
     m_CaoZuoYuanXingMing = label(RivaZedIre::T057_CaoZuoYuanXingMing, QFrame::Sunken);
     m_CaoZuoYuanBianHao = label(RivaZedIre::T058_CaoZuoYuanBianHao, QFrame::Sunken);
     m_KeShi = label(RivaZedIre::T059_CaoZuoYuanKeShi, QFrame::Sunken);
@@ -447,14 +447,16 @@ void TZhuChuangKou::ChuLiYongHuDengLu(int)
     }
     m_DengLuHuiHua = Glo_DangQianHuiHua;
 
-    setWindowTitle(Glo_RuanJianMingCheng);
-    m_RuanJian->setText(Glo_RuanJianMingCheng);
+    setWindowTitle(Glo_RuanJianBiaoTi());
+    m_RuanJian->setText(Glo_RuanJianBiaoTi());
     const QString colon = QStringLiteral(":");
     m_CaoZuoYuanXingMing->setText(RivaZedIre::T057_CaoZuoYuanXingMing + colon + m_DengLuHuiHua->USERNAME);
     m_CaoZuoYuanBianHao->setText(RivaZedIre::T058_CaoZuoYuanBianHao + colon +
                                  QString::number(m_DengLuHuiHua->USERSN));
-    m_KeShi->setText(RivaZedIre::T059_CaoZuoYuanKeShi + colon + m_DengLuHuiHua->DEPTNAME + QLatin1Char('[') +
-                     m_DengLuHuiHua->ZHENDUANSHI + QLatin1Char(']'));
+    // The consulting room in brackets only when there is one.
+    const QString room = m_DengLuHuiHua->ZHENDUANSHI.trimmed();
+    m_KeShi->setText(RivaZedIre::T059_CaoZuoYuanKeShi + colon + m_DengLuHuiHua->DEPTNAME.trimmed() +
+                     (room.isEmpty() ? QString() : QLatin1Char('[') + room + QLatin1Char(']')));
 
     const QDate today = dm()->HuoQuFuWuQiShiJian().date();
     m_ShuJuKuShiJian->setText(RivaZedIre::T012_ShuJuKuShiJian + today.toString(QStringLiteral("yyyy-MM-dd")) +
@@ -768,6 +770,9 @@ void TZhuChuangKou::customEvent(QEvent* event)
     case TUserEvent_ZhuChuangKou_SuoLueTu::DaKai:
         if (!window)
             return;
+        // A window reports its opening once; a second report adds no tile.
+        if (m_YiKaiChuangKou.contains(window))
+            return;
         m_YiKaiChuangKou.append(window);
         break;
     case TUserEvent_ZhuChuangKou_SuoLueTu::GuanBi:
@@ -778,6 +783,19 @@ void TZhuChuangKou::customEvent(QEvent* event)
         break;
     }
     ChongJianSuoLueTu();
+}
+
+void TZhuChuangKou::changeEvent(QEvent* event)
+{
+    // Working windows stay above the main window, also under a window manager
+    // that does not keep a window above the one it belongs to.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        for (GLO_ChuangKou_DuoKaiChuangKou* window : YiKaiChuangKou()) {
+            if (window->isWindow() && window->isVisible() && !window->isMinimized())
+                window->raise();
+        }
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void TZhuChuangKou::ChongJianSuoLueTu()

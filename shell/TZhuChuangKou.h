@@ -59,6 +59,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void customEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void ChuLiYongHuDengLu(int);

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QtTest>
 
 using namespace shelltest;
@@ -40,6 +41,7 @@ private slots:
     void failedGrantSaveIsReported();
     void pickerHandsBackTheChosenOperator();
     void windowsFitTheScreen();
+    void closingWithATypedChangeAsks();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -452,6 +454,37 @@ void TestCaoZuoYuan::windowsFitTheScreen()
     QVariant holder[5];
     CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanXuanZeDlg"),
                      [&holder] { return new TCaoZuoYuanXuanZeDlg(Glo_DangQianHuiHua, holder); });
+}
+
+
+void TestCaoZuoYuan::closingWithATypedChangeAsks()
+{
+    // A changed name: "cancel" keeps the window and the typing; "discard"
+    // closes it and the stored name stays.
+    TCaoZuoYuanHeQuanXianGuanHu* w = openWindow();
+    QPointer<TCaoZuoYuanHeQuanXianGuanHu> alive = w;
+    edit(w, 1);
+    auto* name = find<QLineEdit>(w, "lineEdit_XingMing");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Wang Er"));
+    {
+        XiaoXi answers(QMessageBox::Cancel);
+        w->close();
+        QCOMPARE(answers.texts.size(), 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive && w->isVisible());
+    QCOMPARE(name->text(), QStringLiteral("Wang Er"));
+    {
+        XiaoXi answers(QMessageBox::Discard);
+        w->close();
+        QCOMPARE(answers.texts.size(), 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    m_window = nullptr;
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT USERNAME FROM G_AE01_A1 WHERE USERSN = 1")),
+             QStringList{QStringLiteral("管理员")});
 }
 
 QTEST_MAIN(TestCaoZuoYuan)

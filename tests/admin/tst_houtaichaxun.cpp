@@ -17,6 +17,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 // The back-office query window: it shows a query's rows, and nothing typed
@@ -46,6 +48,8 @@ private slots:
     void exportOpensThePopUp();
     void closingReleasesTheAttachment();
     void windowsFitTheScreen();
+    void errorsAreExplainedWithTheFullText_data();
+    void errorsAreExplainedWithTheFullText();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -95,6 +99,15 @@ private:
         return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
     }
 
+    // Answers every message box, keeping its text and its details.
+    struct Box
+    {
+        QString text;
+        QString detail;
+    };
+    QList<Box> m_boxes;
+    QTimer* m_boxCloser = nullptr;
+
     clinictest::ModuleDatabase* m_db = nullptr;
     QPointer<THouTaiShuJuChaXunDaoChu> m_window;
     TDengLuHuiHua m_login;
@@ -110,10 +123,24 @@ void TestHouTaiChaXun::init()
 {
     m_db = new clinictest::ModuleDatabase;
     QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    m_boxes.clear();
+    m_boxCloser = new QTimer;
+    connect(m_boxCloser, &QTimer::timeout, this, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            m_boxes.append({box->text(), box->detailedText()});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    m_boxCloser->start(10);
 }
 
 void TestHouTaiChaXun::cleanup()
 {
+    delete m_boxCloser;
+    m_boxCloser = nullptr;
     delete m_window;
     delete m_db;
     m_db = nullptr;
@@ -257,6 +284,9 @@ void TestHouTaiChaXun::writesChangeNothing()
     QVERIFY2(!result(w).isEmpty() && result(w) != QLatin1String("0"), qPrintable(result(w)));
     QVERIFY(!view(w)->model());
     QCOMPARE(fingerprint(), before);
+    // Said in a box too, the database's text kept whole as its details.
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(!m_boxes.first().detail.isEmpty());
 }
 
 void TestHouTaiChaXun::writeInsideASelectableProcedureFails()
@@ -268,7 +298,9 @@ void TestHouTaiChaXun::writeInsideASelectableProcedureFails()
     const QString before = fingerprint();
     auto* w = window();
     runSql(w, QStringLiteral("SELECT N FROM ZZ_XIE"));
-    QVERIFY2(result(w).contains(QLatin1String("read-only")), qPrintable(result(w)));
+    QCOMPARE(result(w), THouTaiShuJuChaXunDaoChu::CuoWuShuoMing(QStringLiteral("read-only transaction")));
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes.first().detail.contains(QLatin1String("read-only")), qPrintable(m_boxes.first().detail));
     QVERIFY(!view(w)->model());
     QCOMPARE(fingerprint(), before);
 }
@@ -333,6 +365,37 @@ void TestHouTaiChaXun::closingReleasesTheAttachment()
 void TestHouTaiChaXun::windowsFitTheScreen()
 {
     CLINIC_FIT_CHECK(QStringLiteral("THouTaiShuJuChaXunDaoChu"), [this] { return new THouTaiShuJuChaXunDaoChu(&m_login); });
+}
+
+void TestHouTaiChaXun::errorsAreExplainedWithTheFullText_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("unknown table") << "SELECT * FROM NO_SUCH_TABLE" << "SQL命令里的数据表或视图不存在"
+                                   << "NO_SUCH_TABLE";
+    QTest::newRow("unknown column") << "SELECT NO_SUCH_COLUMN FROM RDB$DATABASE" << "SQL命令里的字段不存在"
+                                    << "NO_SUCH_COLUMN";
+    QTest::newRow("syntax") << "SELEC 1 FROM RDB$DATABASE" << "SQL命令有语法错误,含有无法识别的词" << "SELEC";
+    QTest::newRow("unfinished") << "SELECT 1 FROM" << "SQL命令不完整" << "end of command";
+    QTest::newRow("conversion") << "SELECT CAST('x' AS INTEGER) FROM RDB$DATABASE" << "数据类型转换出错"
+                                << "conversion error";
+}
+
+void TestHouTaiChaXun::errorsAreExplainedWithTheFullText()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, reason);
+    QFETCH(QString, engine);
+    auto* w = window();
+    runSql(w, sql);
+    QCOMPARE(result(w), reason);
+    QVERIFY(!view(w)->model());
+    QTRY_COMPARE(m_boxes.size(), 1);
+    // Chinese words first, the engine's text whole (never cut) as the details.
+    QVERIFY2(m_boxes.first().text.contains(reason), qPrintable(m_boxes.first().text));
+    QVERIFY2(m_boxes.first().detail.contains(engine, Qt::CaseInsensitive), qPrintable(m_boxes.first().detail));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("label_SQL_Result"))->toolTip(), m_boxes.first().detail);
 }
 
 QTEST_MAIN(TestHouTaiChaXun)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QPointer>
 #include <QtTest>
 
 using namespace shelltest;
@@ -35,6 +36,8 @@ private slots:
     void pickerHandsBackTheChosenDepartment();
     void inputsTakeTheirColumnsLength();
     void windowsFitTheScreen();
+    void closingWithUnsavedEditsAsks_data();
+    void closingWithUnsavedEditsAsks();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -264,6 +267,60 @@ void TestKeShi::inputsTakeTheirColumnsLength()
         {"lineEdit_GuaHaoDanQianZhui", 50}, {"lineEdit_Password", 8}};
     for (const auto& [name, length] : inputs)
         QCOMPARE(operators.findChild<QLineEdit*>(QLatin1String(name))->maxLength(), length);
+}
+
+void TestKeShi::closingWithUnsavedEditsAsks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("nothing typed") << QString() << int(QMessageBox::Cancel) << false << false << 1;
+    QTest::newRow("cancel") << QStringLiteral("Pediatrics") << int(QMessageBox::Cancel) << true << true << 1;
+    QTest::newRow("discard") << QStringLiteral("Pediatrics") << int(QMessageBox::Discard) << true << false << 1;
+    QTest::newRow("save") << QStringLiteral("Pediatrics") << int(QMessageBox::Save) << true << false << 2;
+    // The save refuses an empty name: the window and the typing stay.
+    QTest::newRow("save refused") << QStringLiteral("  ") << int(QMessageBox::Save) << true << true << 1;
+}
+
+void TestKeShi::closingWithUnsavedEditsAsks()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, stillOpen);
+    QFETCH(int, rows);
+    QPointer<TKeShiGuanHu> window = openWindow();
+    find<QPushButton>("pushButton_ZengJia")->click();
+    auto* name = find<QLineEdit>("lineEdit_MingCheng");
+    if (!typed.isEmpty())
+        QTest::keyClicks(name, typed);
+
+    int prompts = 0;
+    JianShi<QMessageBox> boxes([&](QMessageBox* box) {
+        if (box->button(QMessageBox::Save)) {
+            ++prompts;
+            QVERIFY(box->button(QMessageBox::Discard) && box->button(QMessageBox::Cancel));
+            box->button(QMessageBox::StandardButton(answer))->click();
+            return;
+        }
+        // The save's own question, then its outcome.
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes ? yes : box->buttons().first())->click();
+    });
+    m_window->close();
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(prompts, asked ? 1 : 0);
+    QCOMPARE(!window.isNull(), stillOpen);
+    QCOMPARE(departments().size(), rows);
+    if (!window) {
+        m_window = nullptr;
+        return;
+    }
+    QCOMPARE(name->text(), typed);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestKeShi)

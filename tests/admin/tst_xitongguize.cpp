@@ -315,11 +315,13 @@ void TestXiTongGuiZe::memberTypes()
     // A name another type has is refused, saying why; the table stays.
     selectType(QStringLiteral("2"));
     answer = QStringLiteral(" 金卡会员 ");
+    const QString before = clinictest::rowsOf(types).join(QLatin1Char('\n'));
     {
         XiaoXi messages;
         click("pushButton_HuiYuan_XiuGaiXianShiMingCheng");
         QCOMPARE(messages.texts, QStringList{QStringLiteral("这个会员类型名称已被其他会员类型使用,请换一个名称")});
     }
+    QCOMPARE(clinictest::rowsOf(types).join(QLatin1Char('\n')), before);
     answer = QStringLiteral(" 银卡VIP ");
     {
         XiaoXi messages;

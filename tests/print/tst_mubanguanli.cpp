@@ -232,7 +232,7 @@ void TestMuBanGuanLi::contextMenuShowsTheTemplateOrItsLostPrinter()
     emit view()->customContextMenuRequested(QPoint(5, 5));
     QCOMPARE(first.value(0), QStringLiteral("本机(灰)"));
     QCOMPARE(first.mid(1), (QStringList{QStringLiteral("导出当前样式模板到磁盘文件"),
-                                        QStringLiteral("设置该样式模板为当前分类单据打印是是否首选使用"),
+                                        QStringLiteral("设置该样式模板为当前分类单据打印时是否首选使用"),
                                         QStringLiteral("设置该样式模板可用或者不可用"),
                                         QStringLiteral("删除当前打印样式模板"),
                                         QStringLiteral("该模板使用指定打印机(适用于多台打印机分开打印)")}));

@@ -126,7 +126,7 @@ T* dingCengChuangKou()
 }
 
 // A working window as the business windows make them: separate, deleted
-// when closed, announced to the main window's thumbnail bar.
+// when closed; the base announces it to the main window's thumbnail bar.
 class ShiYanChuangKou : public GLO_ChuangKou_DuoKaiChuangKou
 {
 public:
@@ -137,11 +137,6 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(title);
         resize(size);
-        Glo_TongZhiZhuChuangKou(Glo_ZhuChuangKou, this, TUserEvent_ZhuChuangKou_SuoLueTu::DaKai);
-    }
-    ~ShiYanChuangKou() override
-    {
-        Glo_TongZhiZhuChuangKou(Glo_ZhuChuangKou, this, TUserEvent_ZhuChuangKou_SuoLueTu::GuanBi);
     }
 };
 

@@ -34,6 +34,7 @@ private slots:
     void removingAndCancelling();
     void staleEntriesArePurgedOnOpening();
     void windowsFitTheScreen();
+    void closingWithUnsavedEditsAsks();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -319,6 +320,50 @@ void TestWoDeCaiDan::windowsFitTheScreen()
     const QList<QAction*> actions = m_window->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     CLINIC_FIT_CHECK(QStringLiteral("TWoDeCaiDanGuanHuFrm"),
                      [&] { return new TWoDeCaiDanGuanHuFrm(Glo_DangQianHuiHua, actions, m_window); });
+}
+
+
+void TestWoDeCaiDan::closingWithUnsavedEditsAsks()
+{
+    const QString a = QStringLiteral("action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa");
+    // Added, then closed from the title bar: saved on "save".
+    openEditor();
+    choose("treeWidget_System", text("action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa"));
+    click("pushButton_JiaRu");
+    {
+        XiaoXi answers(QMessageBox::Save);
+        m_editor->close();
+        QCOMPARE(answers.texts.size(), 1);
+    }
+    closeEditor();
+    QCOMPARE(stored(1), QStringList{a + QLatin1Char(' ')});
+
+    // Removed, then closed: "cancel" keeps the window and the edit, "discard" drops it.
+    openEditor();
+    choose("treeWidget_User", text("action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa"));
+    click("pushButton_TiChu");
+    {
+        XiaoXi answers(QMessageBox::Cancel);
+        m_editor->close();
+        QCOMPARE(answers.texts.size(), 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_editor && m_editor->isVisible());
+    QVERIFY(texts("treeWidget_User").isEmpty());
+    {
+        XiaoXi answers(QMessageBox::Discard);
+        m_editor->close();
+        QCOMPARE(answers.texts.size(), 1);
+    }
+    closeEditor();
+    QCOMPARE(stored(1), QStringList{a + QLatin1Char(' ')});
+
+    // Opened and closed untouched: no question.
+    openEditor();
+    XiaoXi none;
+    m_editor->close();
+    closeEditor();
+    QVERIFY(none.texts.isEmpty());
 }
 
 QTEST_MAIN(TestWoDeCaiDan)

@@ -13,6 +13,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtTest>
 
 using namespace shelltest;
@@ -42,6 +44,11 @@ private slots:
     void maintenanceEntry();
     void wrongConsoleCodesAreLimited();
     void windowsFitTheScreen();
+    void refusalCoversNoField();
+    void leavingAsksFirst_data();
+    void leavingAsksFirst();
+    // Last: a yes ends the program's event loops for the rest of the run.
+    void leavingOnYesEndsTheProgram();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -354,6 +361,67 @@ void TestYongHuDengLu::wrongConsoleCodesAreLimited()
 void TestYongHuDengLu::windowsFitTheScreen()
 {
     CLINIC_FIT_CHECK(QStringLiteral("TYongHuDengLu"), [] { return new TYongHuDengLu; });
+}
+
+
+void TestYongHuDengLu::refusalCoversNoField()
+{
+    TYongHuDengLu* dialog = open();
+    dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_MiMa"))->setText(QStringLiteral("wrong"));
+    dialog->accept();
+    QWidget* bubble = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<GLO_ChuangKou_TanChuang*>(w) && w->isVisible())
+            bubble = w;
+    }
+    QVERIFY(bubble);
+    // Beside the dialog: neither the operator list nor any other field is covered.
+    QVERIFY2(!bubble->frameGeometry().intersects(dialog->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(bubble->x()).arg(bubble->y()).arg(bubble->width())
+                            .arg(bubble->height())));
+    QCOMPARE(qiPaoWenBen(), RivaZedIre::T068_DengLuShiBaiKeNeng);
+}
+
+void TestYongHuDengLu::leavingAsksFirst_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("exit button") << "button";
+    QTest::newRow("title bar") << "close";
+}
+
+void TestYongHuDengLu::leavingAsksFirst()
+{
+    QFETCH(QString, how);
+    // Answered no: the dialog stays, as it is.
+    XiaoXi messages(QMessageBox::No);
+    TYongHuDengLu* dialog = open();
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_MiMa"));
+    field->setText(QStringLiteral("abc"));
+    if (how == QLatin1String("esc"))
+        QTest::keyClick(field, Qt::Key_Escape);
+    else if (how == QLatin1String("button"))
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_QuXiao"))->click();
+    else
+        dialog->close();
+    QTRY_COMPARE(messages.texts, QStringList{RivaZedIre::T050_QueRenTuiChuRuanJian});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), 0);
+    QCOMPARE(field->text(), QStringLiteral("abc"));
+}
+
+void TestYongHuDengLu::leavingOnYesEndsTheProgram()
+{
+    XiaoXi messages(QMessageBox::Yes);
+    TYongHuDengLu* dialog = open();
+    QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_MiMa")), Qt::Key_Escape);
+    QTRY_COMPARE(messages.texts, QStringList{RivaZedIre::T050_QueRenTuiChuRuanJian});
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    // The program was told to end: an event loop started now returns at once.
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, [&loop] { loop.exit(7); });
+    QCOMPARE(loop.exec(), -1);
 }
 
 QTEST_MAIN(TestYongHuDengLu)

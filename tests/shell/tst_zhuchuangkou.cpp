@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidgetAction>
+#include <QWindow>
 #include <QtTest>
 
 using namespace shelltest;
@@ -45,6 +46,7 @@ private slots:
     void rightRefusalNamesTheRight();
     void reLoginIsRefusedWhileAWorkingWindowIsOpen();
     void thumbnailsFollowTheWindows();
+    void workingWindowsStayAboveTheMainWindow();
     void openedWindowMenuFollowsTheWindows();
     void restoreAndMinimiseAll();
     void languageActionsWriteKey39_data();
@@ -157,7 +159,7 @@ void TestZhuChuangKou::startUpOpensTheLoginAndFillsTheWindow()
     QCOMPARE(m_window->windowTitle(), Glo_RuanJianMingCheng);
     const QStringList texts = statusTexts();
     QCOMPARE(texts.mid(0, 4), QStringList({Glo_RuanJianMingCheng, QStringLiteral("操作员姓名:管理员"),
-                                           QStringLiteral("操作员编号:1"), QStringLiteral("操作员科室:门诊部[]")}));
+                                           QStringLiteral("操作员编号:1"), QStringLiteral("操作员科室:门诊部")}));
     const QString today = dm()->HuoQuFuWuQiShiJian().date().toString(QStringLiteral("yyyy-MM-dd"));
     QVERIFY2(texts.at(4).startsWith(QStringLiteral("数据库时间:") + today + QLatin1Char(' ')), qPrintable(texts.at(4)));
     QVERIFY2(texts.at(4).contains(QStringLiteral(")年")), qPrintable(texts.at(4)));
@@ -246,6 +248,10 @@ void TestZhuChuangKou::thumbnailsFollowTheWindows()
     for (QWidget* w : {static_cast<QWidget*>(wide), static_cast<QWidget*>(tall), static_cast<QWidget*>(third)})
         w->show();
     QTRY_COMPARE(tiles().size(), 3);
+    // A window that reports its opening a second time keeps one tile.
+    Glo_TongZhiZhuChuangKou(m_window, tall, TUserEvent_ZhuChuangKou_SuoLueTu::DaKai);
+    QTest::qWait(20);
+    QCOMPARE(tiles().size(), 3);
     QStringList captions;
     for (TZhuChuangKou_SuoLueTuBiao* tile : tiles()) {
         captions << tile->findChild<QLabel*>(QStringLiteral("label_Caption"))->text();
@@ -256,7 +262,6 @@ void TestZhuChuangKou::thumbnailsFollowTheWindows()
 
     // A title change rebuilds the tiles with the new title.
     tall->setWindowTitle(QStringLiteral("乙二"));
-    Glo_TongZhiZhuChuangKou(m_window, tall, TUserEvent_ZhuChuangKou_SuoLueTu::BiaoTiBianGeng);
     QTRY_COMPARE(tiles().at(1)->findChild<QLabel*>(QStringLiteral("label_Caption"))->text(), QStringLiteral("乙二"));
 
     // The tile's close mark closes the window, and its tile goes.
@@ -282,6 +287,53 @@ void TestZhuChuangKou::thumbnailsFollowTheWindows()
     wide->close();
     QTRY_COMPARE(tiles().size(), 1);
     QCOMPARE(tiles().first()->ChuangKou(), third);
+}
+
+void TestZhuChuangKou::workingWindowsStayAboveTheMainWindow()
+{
+    openMainWindow();
+    logIn();
+    // A window the menu opens gets its tile without doing anything itself.
+    action("action_KeShiGuanHu")->trigger();
+    TKeShiGuanHu* departments = Glo_KeShiGuanHu_ShiLi;
+    QVERIFY(departments && departments->isVisible());
+    QTRY_COMPARE(tiles().size(), 1);
+    QCOMPARE(tiles().first()->ChuangKou(), departments);
+    QCOMPARE(tiles().first()->findChild<QLabel*>(QStringLiteral("label_Caption"))->text(),
+             departments->windowTitle());
+
+    // The window manager keeps it above the main window ...
+    QVERIFY(departments->windowHandle());
+    QCOMPARE(departments->windowHandle()->transientParent(), m_window->windowHandle());
+
+    // ... and activating the main window raises it again; a minimised one stays down.
+    auto* minimised = new ShiYanChuangKou(QStringLiteral("甲"), m_window);
+    minimised->show();
+    minimised->showMinimized();
+    QTRY_COMPARE(tiles().size(), 2);
+    int raised = 0;
+    int raisedMinimised = 0;
+    struct ZOrder : QObject
+    {
+        int* count;
+        ZOrder(int* c, QObject* parent) : QObject(parent), count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::ZOrderChange)
+                ++*count;
+            return false;
+        }
+    };
+    departments->installEventFilter(new ZOrder(&raised, departments));
+    minimised->installEventFilter(new ZOrder(&raisedMinimised, minimised));
+    QApplication::setActiveWindow(departments);
+    QApplication::setActiveWindow(m_window);
+    QTRY_VERIFY(raised > 0);
+    QCOMPARE(raisedMinimised, 0);
+
+    departments->close();
+    QTRY_COMPARE(tiles().size(), 1);
+    QCOMPARE(tiles().first()->ChuangKou(), minimised);
 }
 
 void TestZhuChuangKou::openedWindowMenuFollowsTheWindows()
