@@ -75,7 +75,7 @@ QByteArray Designer::newTemplate(const DataManager* data)
         return fields.isEmpty() ? QString() : fields.first();
     };
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                 "<report name=\"%1\">\n"
+                                 "<report version=\"2\" name=\"%1\">\n"
                                  "  <page width=\"210\" height=\"148\" margin-left=\"10\" margin-top=\"10\" "
                                  "margin-right=\"10\" margin-bottom=\"10\" font-size=\"10\">\n")
                       .arg(tr("新模板"));

@@ -128,6 +128,19 @@ private:
             return false;
         out->name = attr("name");
         out->category = attr("category");
+        if (has("version")) {
+            bool ok = false;
+            m_version = attr("version").trimmed().toInt(&ok);
+            if (!ok || m_version < 1)
+                return fail(tr("模板格式版本 \"%1\" 无效").arg(attr("version")));
+            if (m_version > Template::CurrentVersion)
+                return fail(tr("模板的格式版本是 %1, 本程序只认识到版本 %2; 请升级程序后再用这个模板")
+                                .arg(m_version)
+                                .arg(Template::CurrentVersion));
+        } else {
+            m_version = 1;
+        }
+        out->version = m_version;
         for (;;) {
             if (!nextChild(&found))
                 return false;
@@ -221,7 +234,7 @@ private:
         static const QList<QPair<QString, Band::Kind>> kinds{
             {QStringLiteral("title"), Band::Title},          {QStringLiteral("page-header"), Band::PageHeader},
             {QStringLiteral("data-header"), Band::DataHeader}, {QStringLiteral("data"), Band::Data},
-            {QStringLiteral("page-footer"), Band::PageFooter},
+            {QStringLiteral("page-footer"), Band::PageFooter}, {QStringLiteral("summary"), Band::Summary},
         };
         const QString kind = attr("kind");
         bool known = false;
@@ -298,7 +311,10 @@ private:
             || !number("border-width", 0.2, 0.05, 5, &item->borderWidth)
             || !number("padding", 0, 0, 20, &item->padding))
             return false;
-        if (item->autoHeight)
+        // A growing text wraps unless told not to: then only its own line
+        // breaks make it grow, and columns aligned with spaces stay aligned.
+        // Version 1 wrapped every growing text.
+        if (item->autoHeight && (!has("wrap") || m_version < 2))
             item->wrap = true;
 
         Qt::Alignment h = Qt::AlignLeft;
@@ -394,6 +410,20 @@ private:
                 s.kind = Segment::PageNumber;
             } else if (ref == QLatin1String("#pages")) {
                 s.kind = Segment::PageCount;
+            } else if (ref == QLatin1String("#row")) {
+                s.kind = Segment::RowNumber;
+            } else if (ref.startsWith(QLatin1Char('='))) {
+                const int bar = ref.indexOf(QLatin1Char('|'));
+                s.kind = Segment::Computed;
+                s.text = (bar < 0 ? ref.mid(1) : ref.mid(1, bar - 1)).trimmed();
+                if (bar >= 0)
+                    s.format = ref.mid(bar + 1);
+                QString error;
+                s.expression = parseExpression(s.text, &error);
+                if (!s.expression)
+                    return fail(error);
+                if (s.format.contains(QLatin1Char('%')) && !isNumberFormat(s.format))
+                    return fail(tr("数字格式 \"%1\" 无效").arg(s.format));
             } else {
                 const int bar = ref.indexOf(QLatin1Char('|'));
                 const QString name = (bar < 0 ? ref : ref.left(bar)).trimmed();
@@ -416,6 +446,7 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_error;
+    int m_version = Template::CurrentVersion;
 };
 
 } // namespace
@@ -436,6 +467,12 @@ QStringList Template::fieldReferences() const
                 for (const Segment& s : item.segments) {
                     if (s.kind == Segment::Field)
                         add(s.model, s.field);
+                    if (s.kind == Segment::Computed) {
+                        for (const QString& ref : s.expression->fieldReferences()) {
+                            const int dot = ref.indexOf(QLatin1Char('.'));
+                            add(ref.left(dot), ref.mid(dot + 1));
+                        }
+                    }
                 }
             }
         }
