@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -647,6 +649,73 @@ void Renderer::paintPage(QPainter* painter, int page) const
     }
 }
 
+bool Renderer::applyLayout(QPagedPaintDevice* device, int page, QTransform* fit, QString* error) const
+{
+    const QSizeF mm = pageSizeMm(page);
+    const QPageLayout wanted = pageLayout(mm);
+    *fit = QTransform();
+    auto* printer = dynamic_cast<QPrinter*>(device);
+    if (!printer || printer->outputFormat() != QPrinter::NativeFormat) {
+        if (printer)
+            printer->setFullPage(true);
+        device->setPageLayout(wanted);
+        return true;
+    }
+    // A real printer: ask for the paper and orientation, then take what it
+    // says, its unprintable edges included.
+    printer->setFullPage(true);
+    bool takes = true;
+    const QPrinterInfo info(*printer);
+    if (!info.isNull()) {
+        // Its named sizes, or within its limits when it takes any size.
+        const QSizeF portrait = wanted.pageSize().size(QPageSize::Millimeter);
+        auto same = [](const QSizeF& a, const QSizeF& b) {
+            return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+        };
+        takes = false;
+        for (const QPageSize& size : info.supportedPageSizes())
+            takes = takes || same(size.size(QPageSize::Millimeter), portrait);
+        if (!takes && info.supportsCustomPageSizes()) {
+            const QSizeF least = info.minimumPhysicalPageSize().size(QPageSize::Millimeter);
+            const QSizeF most = info.maximumPhysicalPageSize().size(QPageSize::Millimeter);
+            takes = (most.isEmpty() || (portrait.width() <= most.width() + 1 && portrait.height() <= most.height() + 1))
+                    && portrait.width() + 1 >= least.width() && portrait.height() + 1 >= least.height();
+        }
+    }
+    const bool sized = takes && printer->setPageSize(wanted.pageSize());
+    printer->setPageOrientation(wanted.orientation());
+    const QPageLayout got = printer->pageLayout();
+    const QSizeF full = got.fullRect(QPageLayout::Millimeter).size();
+    if (!sized || qAbs(full.width() - mm.width()) > 1 || qAbs(full.height() - mm.height()) > 1) {
+        if (error)
+            *error = tr("打印机 %1 不能用模板的纸张(%2 × %3 毫米%4),请换一台打印机或修改模板的纸张")
+                         .arg(printer->printerName())
+                         .arg(mm.width())
+                         .arg(mm.height())
+                         .arg(mm.width() > mm.height() ? tr(",横向") : QString());
+        return false;
+    }
+    QPageLayout margins = got;
+    margins.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimum = margins.minimumMargins();
+    printer->setPageMargins(minimum, QPageLayout::Millimeter);
+    // Where the template's margins are narrower than the printer's, its
+    // content is shrunk into the printable area rather than cut off.
+    const QMarginsF own = m_template.pages.at(m_pages.at(page).section).margins;
+    const QRectF content = QRectF(QPointF(0, 0), mm).marginsRemoved(own);
+    const QRectF printable = QRectF(QPointF(0, 0), mm).marginsRemoved(minimum);
+    if (!printable.contains(content) && printable.isValid()) {
+        const qreal scale =
+            qMin<qreal>(1, qMin(printable.width() / content.width(), printable.height() / content.height()));
+        QRectF target(0, 0, content.width() * scale, content.height() * scale);
+        target.moveLeft(qBound(printable.left(), content.left(), printable.right() - target.width()));
+        target.moveTop(qBound(printable.top(), content.top(), printable.bottom() - target.height()));
+        *fit = QTransform(scale, 0, 0, scale, (target.left() - content.left() * scale) * U,
+                          (target.top() - content.top() * scale) * U);
+    }
+    return true;
+}
+
 bool Renderer::print(QPagedPaintDevice* device, QString* error) const
 {
     if (m_pages.isEmpty()) {
@@ -654,9 +723,9 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
             *error = tr("报表没有页面");
         return false;
     }
-    if (auto* printer = dynamic_cast<QPrinter*>(device))
-        printer->setFullPage(true);
-    device->setPageLayout(pageLayout(pageSizeMm(0)));
+    QTransform fit;
+    if (!applyLayout(device, 0, &fit, error))
+        return false;
     QPainter painter;
     if (!painter.begin(device)) {
         if (error)
@@ -665,8 +734,10 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
     }
     for (int i = 0; i < m_pages.size(); ++i) {
         if (i > 0) {
-            if (pageSizeMm(i) != pageSizeMm(i - 1))
-                device->setPageLayout(pageLayout(pageSizeMm(i)));
+            if (pageSizeMm(i) != pageSizeMm(i - 1) && !applyLayout(device, i, &fit, error)) {
+                painter.end();
+                return false;
+            }
             if (!device->newPage()) {
                 if (error)
                     *error = tr("无法开始新的一页");
@@ -676,6 +747,7 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
         }
         painter.save();
         painter.scale(device->logicalDpiX() / (25.4 * U), device->logicalDpiY() / (25.4 * U));
+        painter.setTransform(fit, true);
         paintPage(&painter, i);
         painter.restore();
     }

@@ -14,6 +14,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QTextLayout;
+class QTransform;
 
 namespace report {
 
@@ -82,6 +83,10 @@ private:
     };
 
     bool validate(QString* error) const;
+    // Sets the device's paper for a page. A printer is asked for it and
+    // refuses with a message when it cannot take it; fit then maps the page
+    // into its printable area.
+    bool applyLayout(QPagedPaintDevice* device, int page, QTransform* fit, QString* error) const;
     // Computes every expression once for each row it is printed with.
     bool checkExpressions(QString* error) const;
     QString computed(const Segment& s, const QString& bandModel, int row, int page, QString* error) const;

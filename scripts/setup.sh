@@ -22,6 +22,8 @@ packages=(
   libicu-dev
   # independent readers and screenshots for the tests
   python3-xlrd poppler-utils xvfb xauth imagemagick
+  # a real print queue that writes PDF files, for the printing tests
+  cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -290,6 +290,10 @@ void TestKuangJia::visitLogRegister()
                        "INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, ZHUSHU, "
                        "XUEYA1, SHIFOUZHONGYI) VALUES (10000 + :i, 2, '2024-03-07 08:00:00', 1001, 'ZS#' || :i || "
                        "'#', 110, FALSE); i = i + 1; END END"));
+    // A complaint of several lines: its row grows, nothing is cut off.
+    run(QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, ZHUSHU, SHIFOUZHONGYI) "
+                       "VALUES (20000, 2, '2024-03-08 08:00:00', 1001, :z, FALSE)"),
+        {{QStringLiteral(":z"), QStringLiteral("长主诉起") + QStringLiteral("反复头晕乏力，").repeated(8) + QStringLiteral("长主诉止")}});
     importTemplate(sample(QStringLiteral("menzhenrizhidengjibiao.lrxml")), RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao);
     QSqlQueryModel caller;
     QSqlQuery q(dm()->LianJie());
@@ -307,11 +311,12 @@ void TestKuangJia::visitLogRegister()
     const QString text = printed(RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao, -1,
                                  QVariant::fromValue(static_cast<QObject*>(&caller)), &ok, &pages, &lines);
     QVERIFY(ok);
-    QCOMPARE(caller.rowCount(), 302);
+    QCOMPARE(caller.rowCount(), 303);
     const QString flat = reporttest::squeezed(text);
     QCOMPARE(flat.count(QRegularExpression(QStringLiteral("ZS#\\d+#"))), 300);
     QVERIFY(flat.contains(QStringLiteral("ZS#300#")));
     QVERIFY(flat.contains(QStringLiteral("咳嗽三天")) && flat.contains(QStringLiteral("偏头痛")));
+    QVERIFY(flat.contains(QStringLiteral("长主诉起") + QStringLiteral("反复头晕乏力，").repeated(8) + QStringLiteral("长主诉止")));
     QVERIFY(pages > 10);
     QCOMPARE(flat.count(QStringLiteral("门诊日志登记表")), pages);
     QVERIFY(flat.contains(QStringLiteral("第%1页/共%1页").arg(pages)));
