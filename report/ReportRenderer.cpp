@@ -23,6 +23,7 @@ namespace {
 constexpr qreal U = Renderer::UnitsPerMm;
 constexpr qreal Eps = 0.5;       // half a hundredth of a millimetre
 constexpr int MaxPages = 5000;   // a template that would need more is broken
+constexpr int LongText = 2000;   // characters
 
 QString tr(const char* text)
 {
@@ -325,9 +326,13 @@ Renderer::Geometry Renderer::measure(const Band& band, int row, bool keepLayouts
             }
             bool pageDependent = false;
             for (const Segment& s : item.segments)
-                pageDependent = pageDependent || s.kind == Segment::PageNumber || s.kind == Segment::PageCount;
-            if (keepLayouts && !pageDependent)
+                pageDependent = pageDependent || s.kind == Segment::PageNumber || s.kind == Segment::PageCount
+                                || (s.kind == Segment::Computed && s.expression->usesPage());
+            // Long texts are kept at once: they are the ones split over pages.
+            if (!pageDependent && (keepLayouts || layout->text().size() > LongText))
                 g.layouts[i] = layout;
+            else
+                g.allKept = false;
         }
         for (int m = k; m < end; ++m) {
             const int i = order.at(m);
@@ -480,7 +485,7 @@ bool Renderer::layout(QString* error)
                 return true;
             }
             // Painted in slices: its long texts are laid out once for all of them.
-            const Geometry kept = measure(page.bands.at(band), row, true);
+            const Geometry kept = g.allKept ? g : measure(page.bands.at(band), row, true);
             qreal sliceTop = 0;
             while (sliceTop < g.height - Eps) {
                 const qreal room = bodyBottom - y;

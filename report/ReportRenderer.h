@@ -65,6 +65,7 @@ private:
         QVector<bool> stretched;          // grown with its row: may be cut anywhere
         // Growing texts laid out once, for bands painted in several slices.
         QVector<std::shared_ptr<QTextLayout>> layouts;
+        bool allKept = true; // every growing text's layout is kept
     };
     struct Placement
     {

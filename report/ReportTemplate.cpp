@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace report {
 
@@ -16,6 +17,9 @@ QString tr(const char* text)
 
 // Bounds that keep a template from asking for absurd pages or fonts.
 constexpr qreal MaxPageMm = 2000;
+// More items than any form needs; keeps a broken template from stalling the
+// designer and the layout.
+constexpr int MaxItems = 3000;
 constexpr qreal MinBandMm = 0.5;
 constexpr qreal MaxFontPt = 200;
 
@@ -275,6 +279,8 @@ private:
             }
             if (item.rect.right() > widthMm + 0.01)
                 return fail(tr("项目超出了页面的可打印宽度"));
+            if (++m_items > MaxItems)
+                return fail(tr("模板的项目太多(最多 %1 个)").arg(MaxItems));
             band->items << item;
         }
         return true;
@@ -447,6 +453,7 @@ private:
     QXmlStreamReader m_xml;
     QString m_error;
     int m_version = Template::CurrentVersion;
+    int m_items = 0;
 };
 
 } // namespace
@@ -493,6 +500,133 @@ bool parseTemplate(const QByteArray& bytes, Template* out, QString* error)
     if (out)
         *out = parsed;
     return true;
+}
+
+namespace {
+
+QString mm(qreal v)
+{
+    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+} // namespace
+
+QString itemTextSource(const QList<Segment>& segments)
+{
+    QString text;
+    for (const Segment& s : segments) {
+        const QString format = s.format.isEmpty() ? QString() : QLatin1Char('|') + s.format;
+        switch (s.kind) {
+        case Segment::Literal:
+            text += QString(s.text).replace(QLatin1Char('['), QLatin1String("[["));
+            break;
+        case Segment::Field:
+            text += QLatin1Char('[') + s.model + QLatin1Char('.') + s.field + format + QLatin1Char(']');
+            break;
+        case Segment::PageNumber:
+            text += QLatin1String("[#page]");
+            break;
+        case Segment::PageCount:
+            text += QLatin1String("[#pages]");
+            break;
+        case Segment::RowNumber:
+            text += QLatin1String("[#row]");
+            break;
+        case Segment::Computed:
+            text += QLatin1String("[=") + s.text + format + QLatin1Char(']');
+            break;
+        }
+    }
+    return text;
+}
+
+bool parseItemText(const QString& text, QList<Segment>* out, QString* error)
+{
+    const QByteArray bytes = QStringLiteral("<report version=\"%1\"><page><band kind=\"title\" height=\"5\"><text x=\"0\" "
+                                            "y=\"0\" width=\"1\" height=\"1\">%2</text></band></page></report>")
+                                 .arg(Template::CurrentVersion)
+                                 .arg(text.toHtmlEscaped())
+                                 .toUtf8();
+    Template t;
+    if (!parseTemplate(bytes, &t, error))
+        return false;
+    *out = t.pages.first().bands.first().items.first().segments;
+    return true;
+}
+
+QByteArray writeTemplate(const Template& tpl)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("report"));
+    xml.writeAttribute(QStringLiteral("version"), QString::number(Template::CurrentVersion));
+    xml.writeAttribute(QStringLiteral("name"), tpl.name);
+    if (!tpl.category.isEmpty())
+        xml.writeAttribute(QStringLiteral("category"), tpl.category);
+    static const char* const kinds[] = {"title", "page-header", "data-header", "data", "page-footer", "summary"};
+    for (const Page& page : tpl.pages) {
+        xml.writeStartElement(QStringLiteral("page"));
+        xml.writeAttribute(QStringLiteral("width"), mm(page.size.width()));
+        xml.writeAttribute(QStringLiteral("height"), mm(page.size.height()));
+        xml.writeAttribute(QStringLiteral("margin-left"), mm(page.margins.left()));
+        xml.writeAttribute(QStringLiteral("margin-top"), mm(page.margins.top()));
+        xml.writeAttribute(QStringLiteral("margin-right"), mm(page.margins.right()));
+        xml.writeAttribute(QStringLiteral("margin-bottom"), mm(page.margins.bottom()));
+        for (const Band& band : page.bands) {
+            xml.writeStartElement(QStringLiteral("band"));
+            xml.writeAttribute(QStringLiteral("kind"), QLatin1String(kinds[band.kind]));
+            if (!band.model.isEmpty())
+                xml.writeAttribute(QStringLiteral("model"), band.model);
+            xml.writeAttribute(QStringLiteral("height"), mm(band.height));
+            for (const Item& item : band.items) {
+                xml.writeStartElement(item.kind == Item::Image ? QStringLiteral("image") : QStringLiteral("text"));
+                xml.writeAttribute(QStringLiteral("x"), mm(item.rect.x()));
+                xml.writeAttribute(QStringLiteral("y"), mm(item.rect.y()));
+                xml.writeAttribute(QStringLiteral("width"), mm(item.rect.width()));
+                xml.writeAttribute(QStringLiteral("height"), mm(item.rect.height()));
+                if (item.border) {
+                    xml.writeAttribute(QStringLiteral("border"), QStringLiteral("true"));
+                    xml.writeAttribute(QStringLiteral("border-width"), mm(item.borderWidth));
+                }
+                if (item.kind == Item::Image) {
+                    xml.writeAttribute(QStringLiteral("field"), item.model + QLatin1Char('.') + item.field);
+                    xml.writeEndElement();
+                    continue;
+                }
+                if (!item.fontFamilies.isEmpty())
+                    xml.writeAttribute(QStringLiteral("font-family"), item.fontFamilies.join(QStringLiteral(", ")));
+                xml.writeAttribute(QStringLiteral("font-size"), mm(item.fontSize));
+                if (item.bold)
+                    xml.writeAttribute(QStringLiteral("bold"), QStringLiteral("true"));
+                if (item.italic)
+                    xml.writeAttribute(QStringLiteral("italic"), QStringLiteral("true"));
+                const Qt::Alignment h = item.align & Qt::AlignHorizontal_Mask;
+                if (h != Qt::AlignLeft)
+                    xml.writeAttribute(QStringLiteral("align"), h == Qt::AlignHCenter ? QStringLiteral("center")
+                                                                : h == Qt::AlignRight  ? QStringLiteral("right")
+                                                                                       : QStringLiteral("justify"));
+                const Qt::Alignment v = item.align & Qt::AlignVertical_Mask;
+                if (v != Qt::AlignTop)
+                    xml.writeAttribute(QStringLiteral("valign"),
+                                       v == Qt::AlignVCenter ? QStringLiteral("middle") : QStringLiteral("bottom"));
+                xml.writeAttribute(QStringLiteral("wrap"), item.wrap ? QStringLiteral("true") : QStringLiteral("false"));
+                if (item.autoHeight)
+                    xml.writeAttribute(QStringLiteral("auto-height"), QStringLiteral("true"));
+                if (item.padding > 0)
+                    xml.writeAttribute(QStringLiteral("padding"), mm(item.padding));
+                xml.writeCharacters(itemTextSource(item.segments));
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
 }
 
 bool isNumberFormat(const QString& format)

@@ -103,6 +103,15 @@ struct Template
 // well-formed template of this format.
 bool parseTemplate(const QByteArray& bytes, Template* out, QString* error);
 
+// The template as XML of the current version; parsing it gives the same
+// template back.
+QByteArray writeTemplate(const Template& tpl);
+
+// A text item's content as the template writes it, and back; false with a
+// message when the text does not parse.
+QString itemTextSource(const QList<Segment>& segments);
+bool parseItemText(const QString& text, QList<Segment>* out, QString* error);
+
 // True when a printf number format holds exactly one conversion of a number
 // (%d, %f, %e, %g with flags, width and precision) and no other "%" but "%%".
 bool isNumberFormat(const QString& format);

@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QGraphicsView>
+#include <QDoubleSpinBox>
+#include <QMimeData>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
@@ -124,6 +128,7 @@ private slots:
     void printsOnTheGivenPrinter();
 
     void designerListsFieldsAndSaves();
+    void designerPlacesItemsWithMouseAndKeys();
 
 private:
     QString file(const QString& name) const { return m_dir->filePath(name); }
@@ -754,9 +759,100 @@ void TestReport::designerListsFieldsAndSaves()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), report::Designer::newTemplate(&data));
 
+    // A huge page previews small; too many items are refused with a reason.
+    edit->setPlainText(QString::fromUtf8(page(QStringLiteral("<band kind=\"title\" height=\"8\"/>"),
+                                              QStringLiteral("width=\"2000\" height=\"2000\""))));
+    designer.refreshPreview();
+    QVERIFY2(designer.previewError().isEmpty(), qPrintable(designer.previewError()));
+    QVERIFY(designer.previewSize().width() <= 1600 && designer.previewSize().height() <= 3 * 1600 + 24);
+    edit->setPlainText(QString::fromUtf8(page(
+        QStringLiteral("<band kind=\"title\" height=\"8\">%1</band>")
+            .arg(QStringLiteral("<text x=\"0\" y=\"0\" width=\"5\" height=\"5\">x</text>").repeated(3001)))));
+    designer.refreshPreview();
+    QVERIFY2(designer.previewError().contains(QStringLiteral("3000")), qPrintable(designer.previewError()));
+
     // Opened on existing bytes, it starts unmodified.
     report::Designer loaded(&data, report::Designer::newTemplate(&data));
     QVERIFY(!loaded.isModified());
+}
+
+void TestReport::designerPlacesItemsWithMouseAndKeys()
+{
+    report::DataManager data;
+    data.addModel(QStringLiteral("f_a"), model({QStringLiteral("机构名称"), QStringLiteral("电话")}, {{}}), true);
+    const QByteArray start = page(QStringLiteral("<band kind=\"title\" height=\"20\"/>"));
+    report::Designer designer(&data, start);
+    designer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&designer));
+    auto* view = designer.findChild<QGraphicsView*>(QStringLiteral("graphicsView_SheJi"));
+    auto* tree = designer.findChild<QTreeWidget*>(QStringLiteral("treeWidget_ZiDuan"));
+    const QString original = QString::fromUtf8(designer.templateBytes());
+
+    // A field dragged from the list lands on the band at the grid point
+    // under the mouse (the band starts at the page's 10 mm margins).
+    const QModelIndex phone = tree->model()->index(1, 0, tree->model()->index(0, 0));
+    std::unique_ptr<QMimeData> mime(tree->model()->mimeData({phone}));
+    const QPoint at = view->mapFromScene(QPointF(10 + 20.3, 10 + 5.2));
+    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+    const report::Designer::ItemRef item{0, 0, 0};
+    QCOMPARE(designer.itemRect(item), QRectF(20, 5, 30, 6));
+    QVERIFY(designer.templateBytes().contains(QStringLiteral(">[f_a.电话]</text>").toUtf8()));
+    QCOMPARE(designer.selectedItem().item, 0);
+
+    // Arrow keys move it by a millimetre, with Shift they resize it.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(designer.itemRect(item), QRectF(21, 6, 31, 6));
+
+    // The mouse drags it on the grid, and resizes it by its corner.
+    auto drag = [&](const QPointF& fromMm, const QPointF& toMm) {
+        const QPoint from = view->mapFromScene(fromMm), to = view->mapFromScene(toMm);
+        QMouseEvent press(QEvent::MouseButtonPress, from, view->viewport()->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent move(QEvent::MouseMove, to, view->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, view->viewport()->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &release);
+        QCoreApplication::processEvents();
+    };
+    drag(QPointF(10 + 25, 10 + 8), QPointF(10 + 35.2, 10 + 10.9));
+    QCOMPARE(designer.itemRect(item), QRectF(31, 9, 31, 6));
+    drag(QPointF(10 + 31 + 30.6, 10 + 9 + 5.6), QPointF(10 + 31 + 40.2, 10 + 9 + 8.1));
+    QCOMPARE(designer.itemRect(item), QRectF(31, 9, 40, 8));
+
+    // The property panel sets what the mouse does not.
+    auto* width = designer.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_KuanDu"));
+    width->setValue(50);
+    emit width->editingFinished();
+    QCOMPARE(designer.itemRect(item).width(), 50.0);
+
+    // Every step undoes back to the start and redoes forward again.
+    const QString last = QString::fromUtf8(designer.templateBytes());
+    QVERIFY(designer.undoStack()->count() >= 6);
+    while (designer.undoStack()->canUndo())
+        designer.undoStack()->undo();
+    QCOMPARE(QString::fromUtf8(designer.templateBytes()), original);
+    while (designer.undoStack()->canRedo())
+        designer.undoStack()->redo();
+    QCOMPARE(QString::fromUtf8(designer.templateBytes()), last);
+
+    // Saved and opened again it is the same template.
+    const QString saved = file(QStringLiteral("designed.lrxml"));
+    QVERIFY(designer.saveToFile(saved));
+    QFile f(saved);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    report::Designer reopened(&data, f.readAll());
+    QCOMPARE(reopened.templateBytes(), designer.templateBytes());
+    QCOMPARE(reopened.itemRect(item), QRectF(31, 9, 50, 8));
+    QVERIFY2(reopened.previewError().isEmpty(), qPrintable(reopened.previewError()));
 }
 
 QTEST_MAIN(TestReport)
