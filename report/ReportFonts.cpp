@@ -302,7 +302,9 @@ QStringList textFamilies(const QStringList& families)
                         for (const char* tag : tags)
                             tables.append({QByteArray(tag), face.fontTable(tag)});
                         const QByteArray data = oneToOneFont(tables, copy, face.styleName());
-                        if (!data.isEmpty() && QFontDatabase::addApplicationFontFromData(data) >= 0)
+                        // The copy stands in only with its regular face.
+                        if (!data.isEmpty() && QFontDatabase::addApplicationFontFromData(data) >= 0
+                            && weight == QFont::Normal)
                             use = copy;
                     }
                 }

@@ -2,7 +2,9 @@
 
 #include "Glo_ChangLiang.h"
 #include "Glo_ZhuanHuan.h"
+#include "ReportData.h"
 #include "ReportDesigner.h"
+#include "support/FitCheck.h"
 #include "RivaZedIre.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TFrame_PRN_GuaHaoDan.h"
@@ -51,6 +53,7 @@ private slots:
     void vitalSignText();
 
     void designOpensDesignerWithModels();
+    void designerFitsTheScreen();
 
 private:
     // Prints through the preview and returns the PDF's text ("" when nothing
@@ -416,6 +419,28 @@ void TestKuangJia::designOpensDesignerWithModels()
     QCOMPARE(models, QStringList{QStringLiteral("f_a:38")});
     QVERIFY(opened.contains("[f_a.机构名称]"));
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestKuangJia::designerFitsTheScreen()
+{
+    // On the receipt's sample with its frame's models, an item selected so
+    // the property panel is filled.
+    report::DataManager data;
+    for (const auto& m : {qMakePair(QStringLiteral("f_a"), TFrame_PRN_ShouFeiDan::TouLieMing),
+                          qMakePair(QStringLiteral("f_b"), TFrame_PRN_ShouFeiDan::XiaoJiLieMing),
+                          qMakePair(QStringLiteral("f_c"), TFrame_PRN_ShouFeiDan::MingXiLieMing)}) {
+        auto* model = new QStandardItemModel(0, m.second.size());
+        model->setHorizontalHeaderLabels(m.second);
+        data.addModel(m.first, model, true);
+    }
+    const QByteArray bytes = sample(QStringLiteral("shoufeidan.lrxml"));
+    clinictest::FitOptions options;
+    options.prepare = [](QWidget* w) {
+        auto* designer = static_cast<report::Designer*>(w);
+        designer->selectItem({0, 0, 0});
+        return designer->selectedItem().isValid();
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("report::Designer"), [&] { return new report::Designer(&data, bytes); }, options);
 }
 
 QTEST_MAIN(TestKuangJia)
