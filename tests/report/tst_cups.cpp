@@ -231,7 +231,7 @@ void TestCups::refusesPaperThePrinterCannotTake()
 {
     bool ok = true;
     QString error;
-    const QString pdf = print(QStringLiteral("clinicnarrow"), QStringLiteral("width=\"1500\" height=\"100\""), &ok, &error);
+    print(QStringLiteral("clinicnarrow"), QStringLiteral("width=\"1500\" height=\"100\""), &ok, &error);
     QVERIFY(!ok);
     QVERIFY2(error.contains(QStringLiteral("clinicnarrow")) && error.contains(QStringLiteral("1500")), qPrintable(error));
 }
