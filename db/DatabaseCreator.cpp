@@ -177,7 +177,8 @@ bool templateHeader(const QByteArray& bytes, QString& category, QString& name)
     return !category.isEmpty() && !name.isEmpty();
 }
 
-// One statement's text may hold a literal of this many bytes.
+// One statement's text may hold a literal of this many bytes (a character
+// takes up to 4 of them, a quote 2).
 constexpr int MaxLiteralBytes = 32000;
 
 } // namespace
@@ -302,19 +303,32 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
                               .arg(templates.filePath(name));
                 return false;
             }
-            if (bytes.size() > MaxLiteralBytes) {
-                m_error = QStringLiteral("%1 is larger than %2 bytes").arg(name).arg(MaxLiteralBytes);
-                return false;
+            // A literal holds at most MaxLiteralBytes: longer templates are
+            // written in pieces appended to the row just inserted.
+            const QString text = QString::fromUtf8(bytes);
+            QStringList pieces;
+            for (int at = 0; at < text.size();) {
+                int end = qMin<int>(text.size(), at + MaxLiteralBytes / 8);
+                if (end < text.size() && text.at(end).isLowSurrogate())
+                    --end;
+                pieces << text.mid(at, end - at);
+                at = end;
             }
-            const QString sql =
+            QStringList statements{
                 QStringLiteral("INSERT INTO G_AC02 (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, MUBANFENLEI, MUBANMINGCHENG, "
                                "MUBANNEIRONG, SHIFOUNEIZHI, SHIFOUSHOUXUAN, ZHIDINGDAYINJI, ISLOCKED, KAIFABAO) "
                                "VALUES (NEXT VALUE FOR SEQ_KB02, FUN_GENUUID_D(), FUN_NOW(), %1, %2, %3, TRUE, TRUE, "
                                "'', FALSE, 2)")
-                    .arg(sqlQuoted(category), sqlQuoted(title), sqlQuoted(QString::fromUtf8(bytes)));
-            if (!db.execute(sql.toUtf8(), error)) {
-                m_error = QStringLiteral("seeding the template %1 failed:\n%2").arg(name, error);
-                return false;
+                    .arg(sqlQuoted(category), sqlQuoted(title), sqlQuoted(pieces.value(0)))};
+            for (int i = 1; i < pieces.size(); ++i)
+                statements << QStringLiteral("UPDATE G_AC02 SET MUBANNEIRONG = MUBANNEIRONG || %1 WHERE KAIFABAO = 2 "
+                                             "AND LIUSHUISN = (SELECT MAX(LIUSHUISN) FROM G_AC02 WHERE KAIFABAO = 2)")
+                                  .arg(sqlQuoted(pieces.at(i)));
+            for (const QString& sql : std::as_const(statements)) {
+                if (!db.execute(sql.toUtf8(), error)) {
+                    m_error = QStringLiteral("seeding the template %1 failed:\n%2").arg(name, error);
+                    return false;
+                }
             }
             ++m_templates;
         }

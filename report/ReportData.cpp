@@ -89,6 +89,15 @@ int DataManager::rowCount(const QString& model) const
     return e->model->rowCount();
 }
 
+QString DataManager::bytesAsText(const QByteArray& bytes) const
+{
+    QStringDecoder decoder(m_encoding, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.contains(QChar(0)))
+        return QString();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QVariant DataManager::value(const QString& model, int row, const QString& field) const
 {
     const Entry* e = find(model);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 #include <QVariant>
 
@@ -34,6 +35,14 @@ public:
     // Invalid for a missing model, field or row.
     QVariant value(const QString& model, int row, const QString& field) const;
 
+    // The character set of text that comes as bytes (text blobs): the
+    // database's, UTF-8 unless told otherwise.
+    void setTextEncoding(QStringConverter::Encoding encoding) { m_encoding = encoding; }
+    QStringConverter::Encoding textEncoding() const { return m_encoding; }
+    // Bytes as text in that character set; null when they are no text (a
+    // picture, say).
+    QString bytesAsText(const QByteArray& bytes) const;
+
 private:
     struct Entry
     {
@@ -45,6 +54,7 @@ private:
     int column(const Entry& entry, const QString& field) const;
 
     QList<Entry> m_entries;
+    QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
 };
 
 } // namespace report

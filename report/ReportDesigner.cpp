@@ -5,7 +5,18 @@
 #include "ReportRenderer.h"
 #include "ReportTemplate.h"
 
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSimpleTextItem>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QUndoStack>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -22,10 +33,94 @@ namespace {
 const QString FileFilter = QStringLiteral("*.lrxml  *.LRXML");
 constexpr int PreviewPages = 3;
 constexpr qreal PreviewDpi = 80;
+// A preview page is never larger than this many pixels a side, whatever the
+// paper: a 2 m page previews at a lower resolution instead of taking memory.
+constexpr qreal MaxPreviewPixels = 1600;
 
 QString xmlText(const QString& text)
 {
     return text.toHtmlEscaped();
+}
+
+constexpr qreal ViewScale = 3;  // pixels per millimetre at 100 %
+constexpr qreal Handle = 1.5;   // mm: grabbing this near the corner resizes
+const char* const BandNames[] = {"标题", "页眉", "数据表头", "数据", "页脚", "合计"};
+
+// One template item in the design view, in millimetres inside its band.
+class ItemBox : public QGraphicsRectItem
+{
+public:
+    ItemBox(Designer* designer, const Designer::ItemRef& ref, const QRectF& mm, const QString& label,
+            QGraphicsItem* band)
+        : QGraphicsRectItem(0, 0, mm.width(), mm.height(), band)
+        , m_designer(designer)
+        , m_ref(ref)
+    {
+        setPos(mm.topLeft());
+        setFlags(ItemIsSelectable | ItemIsMovable);
+        setPen(QPen(Qt::darkBlue, 0));
+        setBrush(QColor(200, 220, 255, 90));
+        auto* text = new QGraphicsSimpleTextItem(label, this);
+        text->setFont(QFont(QFont().family(), 3));
+        text->setScale(0.8);
+        setFlag(ItemClipsChildrenToShape);
+    }
+    Designer::ItemRef ref() const { return m_ref; }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        const QPointF p = event->pos();
+        m_resizing = p.x() > rect().width() - Handle && p.y() > rect().height() - Handle;
+        QGraphicsRectItem::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        if (m_resizing)
+            setRect(0, 0, qMax<qreal>(1, event->pos().x()), qMax<qreal>(1, event->pos().y()));
+        else
+            QGraphicsRectItem::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        m_resizing = false;
+        const QRectF mm(pos(), rect().size());
+        Designer* designer = m_designer;
+        const Designer::ItemRef ref = m_ref;
+        // Later: the edit rebuilds the scene, this item with it.
+        QMetaObject::invokeMethod(designer, [designer, ref, mm] { designer->setItemRect(ref, mm); }, Qt::QueuedConnection);
+    }
+
+private:
+    Designer* m_designer;
+    Designer::ItemRef m_ref;
+    bool m_resizing = false;
+};
+
+// A whole-template change, undone by putting the text back.
+class TextCommand : public QUndoCommand
+{
+public:
+    TextCommand(std::function<void(const QString&)> set, QString before, QString after, const QString& what)
+        : QUndoCommand(what)
+        , m_set(std::move(set))
+        , m_before(std::move(before))
+        , m_after(std::move(after))
+    {
+    }
+    void undo() override { m_set(m_before); }
+    void redo() override { m_set(m_after); }
+
+private:
+    std::function<void(const QString&)> m_set;
+    QString m_before, m_after;
+};
+
+QRectF snapped(const QRectF& r)
+{
+    return QRectF(qMax(0, qRound(r.x())), qMax(0, qRound(r.y())), qMax(1, qRound(r.width())),
+                  qMax(1, qRound(r.height())));
 }
 
 } // namespace
@@ -35,8 +130,35 @@ Designer::Designer(const DataManager* data, const QByteArray& bytes, QWidget* pa
     , ui(new Ui::Designer)
     , m_data(data)
     , m_timer(new QTimer(this))
+    , m_scene(new QGraphicsScene(this))
+    , m_undo(new QUndoStack(this))
 {
     ui->setupUi(this);
+    ui->graphicsView_SheJi->setScene(m_scene);
+    ui->graphicsView_SheJi->scale(ViewScale, ViewScale);
+    ui->graphicsView_SheJi->setDragMode(QGraphicsView::RubberBandDrag);
+    ui->graphicsView_SheJi->installEventFilter(this);
+    ui->graphicsView_SheJi->viewport()->installEventFilter(this);
+    ui->treeWidget_ZiDuan->setDragEnabled(true);
+    connect(m_scene, &QGraphicsScene::selectionChanged, this, [this] {
+        const QList<QGraphicsItem*> items = m_scene->selectedItems();
+        auto* box = items.size() == 1 ? dynamic_cast<ItemBox*>(items.first()) : nullptr;
+        m_selected = box ? box->ref() : ItemRef();
+        showProperties();
+    });
+    connect(ui->pushButton_CheXiao, &QPushButton::clicked, m_undo, &QUndoStack::undo);
+    connect(ui->pushButton_ChongZuo, &QPushButton::clicked, m_undo, &QUndoStack::redo);
+    connect(m_undo, &QUndoStack::canUndoChanged, ui->pushButton_CheXiao, &QWidget::setEnabled);
+    connect(m_undo, &QUndoStack::canRedoChanged, ui->pushButton_ChongZuo, &QWidget::setEnabled);
+    ui->pushButton_CheXiao->setEnabled(false);
+    ui->pushButton_ChongZuo->setEnabled(false);
+    for (QDoubleSpinBox* box : {ui->doubleSpinBox_X, ui->doubleSpinBox_Y, ui->doubleSpinBox_KuanDu,
+                                ui->doubleSpinBox_GaoDu, ui->doubleSpinBox_ZiHao})
+        connect(box, &QDoubleSpinBox::editingFinished, this, &Designer::propertiesEdited);
+    for (QCheckBox* box : {ui->checkBox_CuTi, ui->checkBox_BianKuang, ui->checkBox_ZiDongGaoDu})
+        connect(box, &QCheckBox::toggled, this, &Designer::propertiesEdited);
+    connect(ui->comboBox_DuiQi, &QComboBox::currentIndexChanged, this, &Designer::propertiesEdited);
+    connect(ui->lineEdit_NeiRong, &QLineEdit::editingFinished, this, &Designer::propertiesEdited);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     ui->plainTextEdit_MuBan->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ui->splitter->setSizes({220, 560, 500});
@@ -75,7 +197,7 @@ QByteArray Designer::newTemplate(const DataManager* data)
         return fields.isEmpty() ? QString() : fields.first();
     };
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                 "<report name=\"%1\">\n"
+                                 "<report version=\"2\" name=\"%1\">\n"
                                  "  <page width=\"210\" height=\"148\" margin-left=\"10\" margin-top=\"10\" "
                                  "margin-right=\"10\" margin-bottom=\"10\" font-size=\"10\">\n")
                       .arg(tr("新模板"));
@@ -156,14 +278,22 @@ void Designer::refreshPreview()
     m_error.clear();
     m_pages = 0;
     QImage sheet;
-    if (parseTemplate(templateBytes(), &tpl, &m_error) && m_data) {
+    const bool parsed = parseTemplate(templateBytes(), &tpl, &m_error);
+    if (parsed) {
+        m_tpl = tpl;
+        m_tplValid = true;
+        rebuildScene();
+    }
+    if (parsed && m_data) {
         Renderer renderer(tpl, *m_data, ui->checkBox_XianShiZiDuanMing->isChecked());
         if (renderer.layout(&m_error)) {
             m_pages = renderer.pageCount();
             QList<QImage> images;
             int width = 0, height = 0;
             for (int i = 0; i < qMin(m_pages, PreviewPages); ++i) {
-                images << renderer.pageImage(i, PreviewDpi);
+                const QSizeF mm = renderer.pageSizeMm(i);
+                const qreal dpi = qMin(PreviewDpi, MaxPreviewPixels * 25.4 / qMax(mm.width(), mm.height()));
+                images << renderer.pageImage(i, dpi);
                 width = qMax(width, images.last().width());
                 height += images.last().height() + 8;
             }
@@ -180,6 +310,280 @@ void Designer::refreshPreview()
     ui->label_CuoWu->setText(m_error);
     ui->label_CuoWu->setVisible(!m_error.isEmpty());
     ui->label_YuLan->setPixmap(QPixmap::fromImage(sheet));
+}
+
+QSize Designer::previewSize() const
+{
+    return ui->label_YuLan->pixmap().size();
+}
+
+void Designer::rebuildScene()
+{
+    const ItemRef keep = m_selected;
+    const QSignalBlocker blocker(m_scene);
+    m_scene->clear();
+    qreal top = 0;
+    for (int p = 0; p < m_tpl.pages.size(); ++p) {
+        const Page& page = m_tpl.pages.at(p);
+        auto* sheet = m_scene->addRect(0, top, page.size.width(), page.size.height(), QPen(Qt::gray, 0), Qt::white);
+        sheet->setZValue(-2);
+        const qreal width = page.size.width() - page.margins.left() - page.margins.right();
+        qreal y = top + page.margins.top();
+        for (int b = 0; b < page.bands.size(); ++b) {
+            const Band& band = page.bands.at(b);
+            auto* box = m_scene->addRect(0, 0, width, band.height, QPen(Qt::lightGray, 0, Qt::DashLine));
+            box->setPos(page.margins.left(), y);
+            box->setData(0, p);
+            box->setData(1, b);
+            box->setZValue(-1);
+            auto* name = new QGraphicsSimpleTextItem(QString::fromUtf8(BandNames[band.kind])
+                                                         + (band.model.isEmpty() ? QString() : QLatin1Char(' ') + band.model),
+                                                     box);
+            name->setFont(QFont(QFont().family(), 3));
+            name->setBrush(Qt::gray);
+            name->setPos(-page.margins.left() + 0.5, 0);
+            name->setScale(0.7);
+            for (int i = 0; i < band.items.size(); ++i) {
+                const Item& item = band.items.at(i);
+                const QString label = item.kind == Item::Image ? QLatin1Char('[') + item.field + QLatin1Char(']')
+                                                               : itemTextSource(item.segments);
+                auto* itemBox = new ItemBox(this, {p, b, i}, item.rect, label, box);
+                if (keep.page == p && keep.band == b && keep.item == i)
+                    itemBox->setSelected(true);
+            }
+            y += band.height;
+        }
+        top += page.size.height() + 10;
+    }
+    m_selected = (keep.page < m_tpl.pages.size() && keep.page >= 0 && keep.band < m_tpl.pages.at(keep.page).bands.size()
+                  && keep.item < m_tpl.pages.at(keep.page).bands.at(keep.band).items.size())
+                     ? keep
+                     : ItemRef();
+    showProperties();
+}
+
+void Designer::selectItem(const ItemRef& ref)
+{
+    for (QGraphicsItem* item : m_scene->items()) {
+        if (auto* box = dynamic_cast<ItemBox*>(item))
+            box->setSelected(box->ref().page == ref.page && box->ref().band == ref.band && box->ref().item == ref.item);
+    }
+}
+
+QRectF Designer::itemRect(const ItemRef& ref) const
+{
+    if (!ref.isValid() || ref.page >= m_tpl.pages.size() || ref.band >= m_tpl.pages.at(ref.page).bands.size()
+        || ref.item >= m_tpl.pages.at(ref.page).bands.at(ref.band).items.size())
+        return QRectF();
+    return m_tpl.pages.at(ref.page).bands.at(ref.band).items.at(ref.item).rect;
+}
+
+void Designer::edit(const std::function<bool(Template&)>& change)
+{
+    if (!m_tplValid)
+        return;
+    Template next = m_tpl;
+    if (!change(next))
+        return;
+    const QByteArray bytes = writeTemplate(next);
+    QString error;
+    if (!parseTemplate(bytes, nullptr, &error)) {
+        QMessageBox::warning(this, tr("提示"), tr("不能这样修改: %1").arg(error));
+        rebuildScene();
+        return;
+    }
+    m_undo->push(new TextCommand(
+        [this](const QString& text) {
+            ui->plainTextEdit_MuBan->setPlainText(text);
+            m_timer->stop();
+            refreshPreview();
+        },
+        ui->plainTextEdit_MuBan->toPlainText(), QString::fromUtf8(bytes), tr("修改模板")));
+}
+
+void Designer::setItemRect(const ItemRef& ref, const QRectF& mm)
+{
+    if (itemRect(ref).isNull())
+        return;
+    edit([&](Template& t) {
+        const Page& page = t.pages.at(ref.page);
+        QRectF r = snapped(mm);
+        const qreal width = page.size.width() - page.margins.left() - page.margins.right();
+        r.moveLeft(qMin(r.left(), qMax<qreal>(0, width - r.width())));
+        r.setWidth(qMin(r.width(), width - r.left()));
+        Item& item = t.pages[ref.page].bands[ref.band].items[ref.item];
+        if (item.rect == r)
+            return false;
+        item.rect = r;
+        return true;
+    });
+}
+
+bool Designer::dropField(const QString& reference, const QPointF& sceneMm)
+{
+    static const QRegularExpression field(QStringLiteral("^\\[([^.\\]\\[]+)\\.([^\\]\\[|]+)\\]$"));
+    const auto m = field.match(reference);
+    if (!m.hasMatch())
+        return false;
+    for (QGraphicsItem* item : m_scene->items(sceneMm)) {
+        auto* band = dynamic_cast<QGraphicsRectItem*>(item);
+        if (!band || !band->data(1).isValid() || dynamic_cast<ItemBox*>(item))
+            continue;
+        const int p = band->data(0).toInt(), b = band->data(1).toInt();
+        const QPointF at = band->mapFromScene(sceneMm);
+        bool added = false;
+        edit([&](Template& t) {
+            const Page& page = t.pages.at(p);
+            const qreal width = page.size.width() - page.margins.left() - page.margins.right();
+            Item item;
+            if (!page.bands.at(b).items.isEmpty())
+                item = page.bands.at(b).items.first(); // the band's font and look
+            item.kind = Item::Text;
+            item.autoHeight = false;
+            item.border = false;
+            Segment s;
+            s.kind = Segment::Field;
+            s.model = m.captured(1);
+            s.field = m.captured(2);
+            item.segments = {s};
+            item.rect = snapped(QRectF(at.x(), at.y(), qMin<qreal>(30, width), qMin<qreal>(6, page.bands.at(b).height)));
+            item.rect.moveLeft(qMin(item.rect.left(), width - item.rect.width()));
+            item.rect.moveTop(qMax<qreal>(0, qMin(item.rect.top(), page.bands.at(b).height - item.rect.height())));
+            t.pages[p].bands[b].items.append(item);
+            m_selected = {p, b, int(t.pages.at(p).bands.at(b).items.size()) - 1};
+            added = true;
+            return true;
+        });
+        return added;
+    }
+    return false;
+}
+
+void Designer::showProperties()
+{
+    const bool text = m_selected.isValid() && itemRect(m_selected).isValid()
+                      && m_tpl.pages.at(m_selected.page).bands.at(m_selected.band).items.at(m_selected.item).kind
+                             == Item::Text;
+    ui->groupBox_ShuXing->setEnabled(m_selected.isValid() && itemRect(m_selected).isValid());
+    ui->pushButton_ShanChu->setEnabled(ui->groupBox_ShuXing->isEnabled());
+    if (!ui->groupBox_ShuXing->isEnabled())
+        return;
+    m_filling = true;
+    const Item& item = m_tpl.pages.at(m_selected.page).bands.at(m_selected.band).items.at(m_selected.item);
+    ui->doubleSpinBox_X->setValue(item.rect.x());
+    ui->doubleSpinBox_Y->setValue(item.rect.y());
+    ui->doubleSpinBox_KuanDu->setValue(item.rect.width());
+    ui->doubleSpinBox_GaoDu->setValue(item.rect.height());
+    ui->doubleSpinBox_ZiHao->setValue(item.fontSize);
+    const Qt::Alignment h = item.align & Qt::AlignHorizontal_Mask;
+    ui->comboBox_DuiQi->setCurrentIndex(h == Qt::AlignHCenter ? 1 : h == Qt::AlignRight ? 2 : 0);
+    ui->checkBox_CuTi->setChecked(item.bold);
+    ui->checkBox_BianKuang->setChecked(item.border);
+    ui->checkBox_ZiDongGaoDu->setChecked(item.autoHeight);
+    ui->lineEdit_NeiRong->setText(text ? itemTextSource(item.segments) : item.model + QLatin1Char('.') + item.field);
+    for (QWidget* w : {static_cast<QWidget*>(ui->doubleSpinBox_ZiHao), static_cast<QWidget*>(ui->comboBox_DuiQi),
+                       static_cast<QWidget*>(ui->checkBox_CuTi), static_cast<QWidget*>(ui->checkBox_ZiDongGaoDu),
+                       static_cast<QWidget*>(ui->lineEdit_NeiRong)})
+        w->setEnabled(text);
+    m_filling = false;
+}
+
+void Designer::propertiesEdited()
+{
+    if (m_filling || !m_selected.isValid())
+        return;
+    const ItemRef ref = m_selected;
+    QList<Segment> segments;
+    QString error;
+    const Item& current = m_tpl.pages.at(ref.page).bands.at(ref.band).items.at(ref.item);
+    if (current.kind == Item::Text && !parseItemText(ui->lineEdit_NeiRong->text(), &segments, &error)) {
+        QMessageBox::warning(this, tr("提示"), error);
+        return;
+    }
+    edit([&](Template& t) {
+        Item& item = t.pages[ref.page].bands[ref.band].items[ref.item];
+        const Item before = item;
+        item.rect = snapped(QRectF(ui->doubleSpinBox_X->value(), ui->doubleSpinBox_Y->value(),
+                                   ui->doubleSpinBox_KuanDu->value(), ui->doubleSpinBox_GaoDu->value()));
+        item.border = ui->checkBox_BianKuang->isChecked();
+        if (item.kind == Item::Text) {
+            item.fontSize = ui->doubleSpinBox_ZiHao->value();
+            item.bold = ui->checkBox_CuTi->isChecked();
+            item.autoHeight = ui->checkBox_ZiDongGaoDu->isChecked();
+            if (item.autoHeight)
+                item.wrap = true;
+            static const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+            item.align = aligns[qBound(0, ui->comboBox_DuiQi->currentIndex(), 2)] | (item.align & Qt::AlignVertical_Mask);
+            item.segments = segments;
+        }
+        return itemTextSource(before.segments) != itemTextSource(item.segments) || before.rect != item.rect
+               || before.border != item.border || before.fontSize != item.fontSize || before.bold != item.bold
+               || before.autoHeight != item.autoHeight || before.align != item.align;
+    });
+}
+
+void Designer::on_pushButton_ShanChu_clicked()
+{
+    const ItemRef ref = m_selected;
+    if (!itemRect(ref).isValid())
+        return;
+    m_selected = ItemRef();
+    edit([&](Template& t) {
+        t.pages[ref.page].bands[ref.band].items.removeAt(ref.item);
+        return true;
+    });
+}
+
+bool Designer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->graphicsView_SheJi && event->type() == QEvent::KeyPress && m_selected.isValid()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QPointF step;
+        switch (key->key()) {
+        case Qt::Key_Left:
+            step = {-1, 0};
+            break;
+        case Qt::Key_Right:
+            step = {1, 0};
+            break;
+        case Qt::Key_Up:
+            step = {0, -1};
+            break;
+        case Qt::Key_Down:
+            step = {0, 1};
+            break;
+        default:
+            return QDialog::eventFilter(watched, event);
+        }
+        QRectF r = itemRect(m_selected);
+        if (key->modifiers() & Qt::ShiftModifier)
+            r.setSize(r.size() + QSizeF(step.x(), step.y()));
+        else
+            r.translate(step);
+        setItemRect(m_selected, r);
+        return true;
+    }
+    if (watched == ui->graphicsView_SheJi->viewport()
+        && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QString reference = drop->mimeData()->text();
+        const QByteArray list = drop->mimeData()->data(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+        QDataStream stream(list);
+        while (!stream.atEnd()) {
+            int row = 0, column = 0;
+            QMap<int, QVariant> roles;
+            stream >> row >> column >> roles;
+            if (roles.contains(Qt::UserRole))
+                reference = roles.value(Qt::UserRole).toString();
+        }
+        if (reference.isEmpty())
+            return QDialog::eventFilter(watched, event);
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            dropField(reference, ui->graphicsView_SheJi->mapToScene(drop->position().toPoint()));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool Designer::saveToFile(const QString& fileName)

@@ -2,10 +2,17 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QRectF>
 #include <QString>
 
+#include "ReportTemplate.h"
+
+#include <functional>
+
+class QGraphicsScene;
 class QTimer;
 class QTreeWidgetItem;
+class QUndoStack;
 
 namespace report {
 
@@ -15,9 +22,11 @@ namespace Ui {
 class Designer;
 }
 
-// The modal template designer: the template's text beside the fields of the
-// registered models and a live preview. It saves to a file; templates reach
-// the database by importing that file.
+// The modal template designer: the page with its bands and items, placed
+// with the mouse and the arrow keys on a millimetre grid, fields dragged from
+// the registered models onto bands, a property panel, undo and redo, the XML
+// as an advanced view, and a live preview. It saves to a file; templates
+// reach the database by importing that file.
 class Designer : public QDialog
 {
     Q_OBJECT
@@ -35,9 +44,28 @@ public:
     // Why the preview could not be made; empty when it was.
     QString previewError() const { return m_error; }
     int previewPages() const { return m_pages; }
+    QSize previewSize() const;
 
     // A template with a title, one band per further model and page numbers.
     static QByteArray newTemplate(const DataManager* data);
+
+    // An item of the template: page section, band and item index.
+    struct ItemRef
+    {
+        int page = -1, band = -1, item = -1;
+        bool isValid() const { return item >= 0; }
+    };
+    ItemRef selectedItem() const { return m_selected; }
+    void selectItem(const ItemRef& ref);
+    // Where an item is, in millimetres from its band's top-left corner.
+    QRectF itemRect(const ItemRef& ref) const;
+    // Moves or resizes an item, snapped to the millimetre grid (undoable).
+    void setItemRect(const ItemRef& ref, const QRectF& mm);
+    // Adds a field ("[model.field]") to the band under a point of the design
+    // view (scene millimetres); false when no band is there.
+    bool dropField(const QString& reference, const QPointF& sceneMm);
+    QUndoStack* undoStack() const { return m_undo; }
+    QGraphicsScene* scene() const { return m_scene; }
 
 public slots:
     void reject() override;
@@ -50,8 +78,16 @@ private slots:
     void on_treeWidget_ZiDuan_itemDoubleClicked(QTreeWidgetItem* item, int column);
     void on_plainTextEdit_MuBan_textChanged();
     void on_checkBox_XianShiZiDuanMing_toggled(bool checked);
+    void on_pushButton_ShanChu_clicked();
+    void propertiesEdited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void edit(const std::function<bool(Template&)>& change);
+    void rebuildScene();
+    void showProperties();
     void fillFields();
     void buildInsertMenu();
     void insert(const QString& text);
@@ -62,6 +98,12 @@ private:
     bool m_modified = false;
     QString m_error;
     int m_pages = 0;
+    QGraphicsScene* m_scene;
+    QUndoStack* m_undo;
+    Template m_tpl;         // the last template the text parsed to
+    bool m_tplValid = false;
+    ItemRef m_selected;
+    bool m_filling = false; // the property panel is being filled
 };
 
 } // namespace report

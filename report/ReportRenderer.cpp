@@ -1,6 +1,7 @@
 #include "ReportRenderer.h"
 
 #include "ReportData.h"
+#include "ReportFonts.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -9,7 +10,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -20,6 +23,7 @@ namespace {
 constexpr qreal U = Renderer::UnitsPerMm;
 constexpr qreal Eps = 0.5;       // half a hundredth of a millimetre
 constexpr int MaxPages = 5000;   // a template that would need more is broken
+constexpr int LongText = 2000;   // characters
 
 QString tr(const char* text)
 {
@@ -41,7 +45,7 @@ const QStringList& fallbackFamilies()
 QFont itemFont(const Item& item)
 {
     QFont font;
-    font.setFamilies(item.fontFamilies + fallbackFamilies());
+    font.setFamilies(textFamilies(item.fontFamilies + fallbackFamilies()));
     font.setPixelSize(qMax(1, qRound(item.fontSize * 25.4 / 72.0 * U)));
     font.setBold(item.bold);
     font.setItalic(item.italic);
@@ -201,8 +205,18 @@ QString Renderer::itemText(const Item& item, const QString& bandModel, int row, 
         case Segment::PageCount:
             text += QString::number(pages);
             break;
+        case Segment::RowNumber:
+            text += QString::number(row + 1);
+            break;
+        case Segment::Computed:
+            text += computed(s, bandModel, row, page, nullptr);
+            break;
         case Segment::Field: {
-            const QString v = formatValue(m_data.value(s.model, s.model == bandModel ? row : 0, s.field), s.format);
+            QVariant value = m_data.value(s.model, s.model == bandModel ? row : 0, s.field);
+            // A text blob comes as bytes in the database's character set.
+            if (value.typeId() == QMetaType::QByteArray)
+                value = m_data.bytesAsText(value.toByteArray());
+            const QString v = formatValue(value, s.format);
             text += (v.isEmpty() && m_designMode) ? QLatin1Char('[') + s.field + QLatin1Char(']') : v;
             break;
         }
@@ -211,14 +225,69 @@ QString Renderer::itemText(const Item& item, const QString& bandModel, int row, 
     return text;
 }
 
-Renderer::Geometry Renderer::measure(const Band& band, int row) const
+QString Renderer::computed(const Segment& s, const QString& bandModel, int row, int page, QString* error) const
+{
+    ExpressionScope scope;
+    scope.value = [this](const QString& model, int r, const QString& field) {
+        const QVariant value = m_data.value(model, r, field);
+        return value.typeId() == QMetaType::QByteArray ? QVariant(m_data.bytesAsText(value.toByteArray())) : value;
+    };
+    scope.rowCount = [this](const QString& model) { return m_data.rowCount(model); };
+    if (page >= 1 && page <= m_pageRows.size()) {
+        scope.pageRows = [this, page](const QString& model) { return m_pageRows.at(page - 1).value(model); };
+        scope.carriedRows = [this, page](const QString& model) {
+            QList<int> rows;
+            for (int p = 0; p < page - 1; ++p)
+                rows += m_pageRows.at(p).value(model);
+            return rows;
+        };
+    }
+    scope.bandModel = bandModel;
+    scope.row = row;
+    QString ignored;
+    const QVariant value = evaluate(*s.expression, scope, error ? error : &ignored);
+    return formatValue(value, s.format);
+}
+
+bool Renderer::checkExpressions(QString* error) const
+{
+    for (const Page& page : m_template.pages) {
+        for (const Band& band : page.bands) {
+            const int rows = band.kind == Band::Data ? m_data.rowCount(band.model) : 1;
+            for (const Item& item : band.items) {
+                for (const Segment& s : item.segments) {
+                    if (s.kind != Segment::Computed)
+                        continue;
+                    for (int r = 0; r < rows; ++r) {
+                        QString message;
+                        computed(s, band.model, r, 0, &message);
+                        if (!message.isEmpty()) {
+                            if (error) {
+                                *error = band.kind == Band::Data
+                                             ? tr("[=%1] 在 %2 第 %3 行: %4").arg(s.text, band.model).arg(r + 1).arg(message)
+                                             : tr("[=%1]: %2").arg(s.text, message);
+                            }
+                            return false;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+Renderer::Geometry Renderer::measure(const Band& band, int row, bool keepLayouts) const
 {
     Geometry g;
     const int n = band.items.size();
     g.rects.resize(n);
     g.lines.resize(n);
+    g.stretched.fill(false, n);
+    g.layouts.resize(n);
     QVector<qreal> growth(n, 0);
     QVector<qreal> shift(n, 0);
+    QVector<qreal> textHeight(n, 0);
     QVector<int> order(n);
     for (int i = 0; i < n; ++i) {
         const QRectF& r = band.items.at(i).rect;
@@ -229,28 +298,75 @@ Renderer::Geometry Renderer::measure(const Band& band, int row) const
                      [&](int a, int b) { return g.rects.at(a).top() < g.rects.at(b).top(); });
 
     qreal extra = 0;
-    for (int i : std::as_const(order)) {
-        const Item& item = band.items.at(i);
-        // Pushed down below every growing item that ends above this one.
-        for (int j : std::as_const(order)) {
-            if (j == i || !band.items.at(j).autoHeight)
-                continue;
-            if (g.rects.at(j).bottom() <= g.rects.at(i).top() + Eps)
-                shift[i] = qMax(shift[i], shift[j] + growth[j]);
+    for (int k = 0; k < n;) {
+        // The items starting at one height; those of one height too form a row.
+        int end = k;
+        while (end < n && g.rects.at(order.at(end)).top() < g.rects.at(order.at(k)).top() + Eps)
+            ++end;
+        qreal pushed = 0;
+        for (int j = 0; j < k; ++j) {
+            const int above = order.at(j);
+            if (g.rects.at(above).bottom() <= g.rects.at(order.at(k)).top() + Eps)
+                pushed = qMax(pushed, shift.at(above) + growth.at(above));
         }
-        if (item.kind == Item::Text && item.autoHeight) {
+        for (int m = k; m < end; ++m) {
+            const int i = order.at(m);
+            const Item& item = band.items.at(i);
+            shift[i] = pushed;
+            if (item.kind != Item::Text || !item.autoHeight)
+                continue;
             const qreal pad = item.padding * U;
-            QTextLayout layout;
-            const qreal h = layoutText(item, itemText(item, band.model, row, 99, 99),
-                                       g.rects.at(i).width() - 2 * pad, &layout);
-            growth[i] = qMax<qreal>(0, h + 2 * pad - g.rects.at(i).height());
-            const qreal top = g.rects.at(i).top() + shift[i] + pad;
-            for (int l = 0; l < layout.lineCount(); ++l) {
-                const QTextLine line = layout.lineAt(l);
-                g.lines[i].append({top + line.y(), top + line.y() + line.height()});
+            auto layout = std::make_shared<QTextLayout>();
+            textHeight[i] = layoutText(item, itemText(item, band.model, row, 99, 99), g.rects.at(i).width() - 2 * pad,
+                                       layout.get());
+            growth[i] = qMax<qreal>(0, textHeight.at(i) + 2 * pad - g.rects.at(i).height());
+            for (int l = 0; l < layout->lineCount(); ++l) {
+                const QTextLine line = layout->lineAt(l);
+                g.lines[i].append({line.y(), line.y() + line.height()});
+            }
+            bool pageDependent = false;
+            for (const Segment& s : item.segments)
+                pageDependent = pageDependent || s.kind == Segment::PageNumber || s.kind == Segment::PageCount
+                                || (s.kind == Segment::Computed && s.expression->usesPage());
+            // Long texts are kept at once: they are the ones split over pages.
+            if (!pageDependent && (keepLayouts || layout->text().size() > LongText))
+                g.layouts[i] = layout;
+            else
+                g.allKept = false;
+        }
+        for (int m = k; m < end; ++m) {
+            const int i = order.at(m);
+            qreal rowGrowth = growth.at(i);
+            for (int o = k; o < end; ++o) {
+                if (qAbs(g.rects.at(order.at(o)).height() - g.rects.at(i).height()) < Eps)
+                    rowGrowth = qMax(rowGrowth, growth.at(order.at(o)));
+            }
+            if (rowGrowth > growth.at(i) + Eps) {
+                growth[i] = rowGrowth;
+                g.stretched[i] = true;
             }
         }
-        extra = qMax(extra, shift[i] + growth[i]);
+        for (int m = k; m < end; ++m) {
+            const int i = order.at(m);
+            const Item& item = band.items.at(i);
+            extra = qMax(extra, shift.at(i) + growth.at(i));
+            if (g.lines.at(i).isEmpty())
+                continue;
+            // Lines in band coordinates, where paintItem draws them.
+            const qreal pad = item.padding * U;
+            const qreal inner = g.rects.at(i).height() + growth.at(i) - 2 * pad;
+            qreal dy = 0;
+            if (item.align & Qt::AlignVCenter)
+                dy = (inner - textHeight.at(i)) / 2;
+            else if (item.align & Qt::AlignBottom)
+                dy = inner - textHeight.at(i);
+            const qreal top = g.rects.at(i).top() + shift.at(i) + pad + dy;
+            for (TextLine& line : g.lines[i]) {
+                line.top += top;
+                line.bottom += top;
+            }
+        }
+        k = end;
     }
     for (int i = 0; i < n; ++i)
         g.rects[i] = g.rects.at(i).translated(0, shift[i]).adjusted(0, 0, 0, growth[i]);
@@ -260,7 +376,8 @@ Renderer::Geometry Renderer::measure(const Band& band, int row) const
 
 qreal Renderer::cutAt(const Geometry& g, qreal sliceTop, qreal cut) const
 {
-    // Moves the cut up until no text line and no other item straddles it.
+    // Moves the cut up until no text line and no other item straddles it; a
+    // cell grown with its row is cut with the text beside it.
     for (int round = 0; round < 20; ++round) {
         qreal moved = cut;
         for (int i = 0; i < g.rects.size(); ++i) {
@@ -268,11 +385,13 @@ qreal Renderer::cutAt(const Geometry& g, qreal sliceTop, qreal cut) const
             if (!(r.top() < moved - Eps && r.bottom() > moved + Eps))
                 continue;
             if (!g.lines.at(i).isEmpty()) {
-                for (const TextLine& line : g.lines.at(i)) {
-                    if (line.top < moved - Eps && line.bottom > moved + Eps)
-                        moved = line.top;
-                }
-            } else if (r.top() > sliceTop + Eps) {
+                const QVector<TextLine>& lines = g.lines.at(i);
+                // The first line ending below the cut.
+                auto it = std::upper_bound(lines.cbegin(), lines.cend(), moved + Eps,
+                                           [](qreal y, const TextLine& line) { return y < line.bottom; });
+                if (it != lines.cend() && it->top < moved - Eps)
+                    moved = it->top;
+            } else if (!g.stretched.at(i) && r.top() > sliceTop + Eps) {
                 moved = r.top();
             }
         }
@@ -286,7 +405,8 @@ qreal Renderer::cutAt(const Geometry& g, qreal sliceTop, qreal cut) const
 bool Renderer::layout(QString* error)
 {
     m_pages.clear();
-    if (!validate(error))
+    m_pageRows.clear();
+    if (!validate(error) || !checkExpressions(error))
         return false;
 
     for (int s = 0; s < m_template.pages.size(); ++s) {
@@ -317,7 +437,7 @@ bool Renderer::layout(QString* error)
             p.sliceTop = sliceTop;
             p.sliceBottom = sliceBottom;
             p.whole = sliceTop <= Eps && sliceBottom >= g.height - Eps;
-            p.rects = g.rects;
+            p.geometry = std::make_shared<const Geometry>(g);
             m_pages.last().placements.append(p);
             y += sliceBottom - sliceTop;
         };
@@ -364,14 +484,16 @@ bool Renderer::layout(QString* error)
                 place(band, row, g, 0, g.height);
                 return true;
             }
+            // Painted in slices: its long texts are laid out once for all of them.
+            const Geometry kept = g.allKept ? g : measure(page.bands.at(band), row, true);
             qreal sliceTop = 0;
             while (sliceTop < g.height - Eps) {
                 const qreal room = bodyBottom - y;
                 if (sliceTop + room >= g.height - Eps) {
-                    place(band, row, g, sliceTop, g.height);
+                    place(band, row, kept, sliceTop, g.height);
                     break;
                 }
-                qreal cut = cutAt(g, sliceTop, sliceTop + room);
+                qreal cut = cutAt(kept, sliceTop, sliceTop + room);
                 if (cut <= sliceTop + Eps) {
                     if (y > contentTop + Eps) {
                         if (!newPage())
@@ -380,7 +502,7 @@ bool Renderer::layout(QString* error)
                     }
                     cut = sliceTop + room;
                 }
-                place(band, row, g, sliceTop, cut);
+                place(band, row, kept, sliceTop, cut);
                 sliceTop = cut;
                 if (!newPage())
                     return false;
@@ -397,6 +519,7 @@ bool Renderer::layout(QString* error)
             case Band::PageFooter:
                 break;
             case Band::Title:
+            case Band::Summary:
                 if (!put(b, 0, measure(band, 0)))
                     return false;
                 break;
@@ -428,6 +551,15 @@ bool Renderer::layout(QString* error)
         }
         finishPage();
     }
+    for (const PageOut& out : std::as_const(m_pages)) {
+        QHash<QString, QList<int>> rows;
+        for (const Placement& p : out.placements) {
+            const Band& band = m_template.pages.at(out.section).bands.at(p.band);
+            if (band.kind == Band::Data && p.sliceTop <= Eps)
+                rows[band.model].append(p.row);
+        }
+        m_pageRows.append(rows);
+    }
     return true;
 }
 
@@ -439,7 +571,7 @@ QSizeF Renderer::pageSizeMm(int page) const
 }
 
 void Renderer::paintItem(QPainter* painter, const Item& item, const QRectF& rect, const QString& bandModel, int row,
-                         int page, qreal from, qreal to) const
+                         int page, qreal from, qreal to, const QTextLayout* laidOut) const
 {
     if (item.kind == Item::Image) {
         const QImage image = pictureOf(m_data.value(item.model, item.model == bandModel ? row : 0, item.field));
@@ -464,9 +596,13 @@ void Renderer::paintItem(QPainter* painter, const Item& item, const QRectF& rect
     } else {
         const qreal pad = item.padding * U;
         const QRectF inner = rect.adjusted(pad, pad, -pad, -pad);
-        QTextLayout layout;
-        const qreal h = layoutText(item, itemText(item, bandModel, row, page + 1, m_pages.size()), inner.width(),
-                                   &layout);
+        QTextLayout own;
+        const QTextLayout& layout = laidOut ? *laidOut : own;
+        qreal h = 0;
+        if (laidOut)
+            h = layout.lineCount() > 0 ? layout.lineAt(layout.lineCount() - 1).rect().bottom() : 0;
+        else
+            h = layoutText(item, itemText(item, bandModel, row, page + 1, m_pages.size()), inner.width(), &own);
         qreal dy = 0;
         if (item.align & Qt::AlignVCenter)
             dy = (inner.height() - h) / 2;
@@ -508,14 +644,81 @@ void Renderer::paintPage(QPainter* painter, int page) const
             setClip(painter, QRectF(0, p.top, tp.size.width() * U, p.sliceBottom - p.sliceTop));
         painter->translate(left, p.top - p.sliceTop);
         for (int i = 0; i < band.items.size(); ++i) {
-            const QRectF& r = p.rects.at(i);
+            const QRectF& r = p.geometry->rects.at(i);
             if (!p.whole && (r.bottom() <= p.sliceTop + Eps || r.top() >= p.sliceBottom - Eps))
                 continue;
             paintItem(painter, band.items.at(i), r, band.model, p.row, page, p.whole ? -1e9 : p.sliceTop,
-                      p.whole ? 1e9 : p.sliceBottom);
+                      p.whole ? 1e9 : p.sliceBottom, p.geometry->layouts.value(i).get());
         }
         painter->restore();
     }
+}
+
+bool Renderer::applyLayout(QPagedPaintDevice* device, int page, QTransform* fit, QString* error) const
+{
+    const QSizeF mm = pageSizeMm(page);
+    const QPageLayout wanted = pageLayout(mm);
+    *fit = QTransform();
+    auto* printer = dynamic_cast<QPrinter*>(device);
+    if (!printer || printer->outputFormat() != QPrinter::NativeFormat) {
+        if (printer)
+            printer->setFullPage(true);
+        device->setPageLayout(wanted);
+        return true;
+    }
+    // A real printer: ask for the paper and orientation, then take what it
+    // says, its unprintable edges included.
+    printer->setFullPage(true);
+    bool takes = true;
+    const QPrinterInfo info(*printer);
+    if (!info.isNull()) {
+        // Its named sizes, or within its limits when it takes any size.
+        const QSizeF portrait = wanted.pageSize().size(QPageSize::Millimeter);
+        auto same = [](const QSizeF& a, const QSizeF& b) {
+            return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+        };
+        takes = false;
+        for (const QPageSize& size : info.supportedPageSizes())
+            takes = takes || same(size.size(QPageSize::Millimeter), portrait);
+        if (!takes && info.supportsCustomPageSizes()) {
+            const QSizeF least = info.minimumPhysicalPageSize().size(QPageSize::Millimeter);
+            const QSizeF most = info.maximumPhysicalPageSize().size(QPageSize::Millimeter);
+            takes = (most.isEmpty() || (portrait.width() <= most.width() + 1 && portrait.height() <= most.height() + 1))
+                    && portrait.width() + 1 >= least.width() && portrait.height() + 1 >= least.height();
+        }
+    }
+    const bool sized = takes && printer->setPageSize(wanted.pageSize());
+    printer->setPageOrientation(wanted.orientation());
+    const QPageLayout got = printer->pageLayout();
+    const QSizeF full = got.fullRect(QPageLayout::Millimeter).size();
+    if (!sized || qAbs(full.width() - mm.width()) > 1 || qAbs(full.height() - mm.height()) > 1) {
+        if (error)
+            *error = tr("打印机 %1 不能用模板的纸张(%2 × %3 毫米%4),请换一台打印机或修改模板的纸张")
+                         .arg(printer->printerName())
+                         .arg(mm.width())
+                         .arg(mm.height())
+                         .arg(mm.width() > mm.height() ? tr(",横向") : QString());
+        return false;
+    }
+    QPageLayout margins = got;
+    margins.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimum = margins.minimumMargins();
+    printer->setPageMargins(minimum, QPageLayout::Millimeter);
+    // Where the template's margins are narrower than the printer's, its
+    // content is shrunk into the printable area rather than cut off.
+    const QMarginsF own = m_template.pages.at(m_pages.at(page).section).margins;
+    const QRectF content = QRectF(QPointF(0, 0), mm).marginsRemoved(own);
+    const QRectF printable = QRectF(QPointF(0, 0), mm).marginsRemoved(minimum);
+    if (!printable.contains(content) && printable.isValid()) {
+        const qreal scale =
+            qMin<qreal>(1, qMin(printable.width() / content.width(), printable.height() / content.height()));
+        QRectF target(0, 0, content.width() * scale, content.height() * scale);
+        target.moveLeft(qBound(printable.left(), content.left(), printable.right() - target.width()));
+        target.moveTop(qBound(printable.top(), content.top(), printable.bottom() - target.height()));
+        *fit = QTransform(scale, 0, 0, scale, (target.left() - content.left() * scale) * U,
+                          (target.top() - content.top() * scale) * U);
+    }
+    return true;
 }
 
 bool Renderer::print(QPagedPaintDevice* device, QString* error) const
@@ -525,9 +728,9 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
             *error = tr("报表没有页面");
         return false;
     }
-    if (auto* printer = dynamic_cast<QPrinter*>(device))
-        printer->setFullPage(true);
-    device->setPageLayout(pageLayout(pageSizeMm(0)));
+    QTransform fit;
+    if (!applyLayout(device, 0, &fit, error))
+        return false;
     QPainter painter;
     if (!painter.begin(device)) {
         if (error)
@@ -536,8 +739,10 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
     }
     for (int i = 0; i < m_pages.size(); ++i) {
         if (i > 0) {
-            if (pageSizeMm(i) != pageSizeMm(i - 1))
-                device->setPageLayout(pageLayout(pageSizeMm(i)));
+            if (pageSizeMm(i) != pageSizeMm(i - 1) && !applyLayout(device, i, &fit, error)) {
+                painter.end();
+                return false;
+            }
             if (!device->newPage()) {
                 if (error)
                     *error = tr("无法开始新的一页");
@@ -547,6 +752,7 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
         }
         painter.save();
         painter.scale(device->logicalDpiX() / (25.4 * U), device->logicalDpiY() / (25.4 * U));
+        painter.setTransform(fit, true);
         paintPage(&painter, i);
         painter.restore();
     }

@@ -2,14 +2,19 @@
 
 #include "ReportTemplate.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 class QPagedPaintDevice;
 class QPainter;
+class QTextLayout;
+class QTransform;
 
 namespace report {
 
@@ -50,12 +55,17 @@ private:
         qreal top;
         qreal bottom;
     };
-    // A band laid out for one row: item boxes after auto-height growth.
+    // A band laid out for one row: item boxes after auto-height growth, the
+    // cells of a row grown to its tallest cell.
     struct Geometry
     {
         qreal height = 0;
         QVector<QRectF> rects;
         QVector<QVector<TextLine>> lines; // per item, band coordinates
+        QVector<bool> stretched;          // grown with its row: may be cut anywhere
+        // Growing texts laid out once, for bands painted in several slices.
+        QVector<std::shared_ptr<QTextLayout>> layouts;
+        bool allKept = true; // every growing text's layout is kept
     };
     struct Placement
     {
@@ -65,7 +75,7 @@ private:
         qreal sliceTop = 0;   // the part of the band shown, band coordinates
         qreal sliceBottom = 0;
         bool whole = true;
-        QVector<QRectF> rects;
+        std::shared_ptr<const Geometry> geometry;
     };
     struct PageOut
     {
@@ -74,18 +84,27 @@ private:
     };
 
     bool validate(QString* error) const;
-    Geometry measure(const Band& band, int row) const;
+    // Sets the device's paper for a page. A printer is asked for it and
+    // refuses with a message when it cannot take it; fit then maps the page
+    // into its printable area.
+    bool applyLayout(QPagedPaintDevice* device, int page, QTransform* fit, QString* error) const;
+    // Computes every expression once for each row it is printed with.
+    bool checkExpressions(QString* error) const;
+    QString computed(const Segment& s, const QString& bandModel, int row, int page, QString* error) const;
+    Geometry measure(const Band& band, int row, bool keepLayouts = false) const;
     qreal cutAt(const Geometry& g, qreal sliceTop, qreal cut) const;
     QString itemText(const Item& item, const QString& bandModel, int row, int page, int pages) const;
     // Of a text cut across pages only the lines whose top lies in [from, to)
     // (band coordinates) are drawn, so each line prints once.
     void paintItem(QPainter* painter, const Item& item, const QRectF& rect, const QString& bandModel, int row,
-                   int page, qreal from, qreal to) const;
+                   int page, qreal from, qreal to, const QTextLayout* laidOut) const;
 
     const Template& m_template;
     const DataManager& m_data;
     bool m_designMode;
     QList<PageOut> m_pages;
+    // Per page: the rows of each data model that start on it.
+    QVector<QHash<QString, QList<int>>> m_pageRows;
 };
 
 } // namespace report

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace report {
 
@@ -16,6 +17,9 @@ QString tr(const char* text)
 
 // Bounds that keep a template from asking for absurd pages or fonts.
 constexpr qreal MaxPageMm = 2000;
+// More items than any form needs; keeps a broken template from stalling the
+// designer and the layout.
+constexpr int MaxItems = 3000;
 constexpr qreal MinBandMm = 0.5;
 constexpr qreal MaxFontPt = 200;
 
@@ -128,6 +132,19 @@ private:
             return false;
         out->name = attr("name");
         out->category = attr("category");
+        if (has("version")) {
+            bool ok = false;
+            m_version = attr("version").trimmed().toInt(&ok);
+            if (!ok || m_version < 1)
+                return fail(tr("模板格式版本 \"%1\" 无效").arg(attr("version")));
+            if (m_version > Template::CurrentVersion)
+                return fail(tr("模板的格式版本是 %1, 本程序只认识到版本 %2; 请升级程序后再用这个模板")
+                                .arg(m_version)
+                                .arg(Template::CurrentVersion));
+        } else {
+            m_version = 1;
+        }
+        out->version = m_version;
         for (;;) {
             if (!nextChild(&found))
                 return false;
@@ -221,7 +238,7 @@ private:
         static const QList<QPair<QString, Band::Kind>> kinds{
             {QStringLiteral("title"), Band::Title},          {QStringLiteral("page-header"), Band::PageHeader},
             {QStringLiteral("data-header"), Band::DataHeader}, {QStringLiteral("data"), Band::Data},
-            {QStringLiteral("page-footer"), Band::PageFooter},
+            {QStringLiteral("page-footer"), Band::PageFooter}, {QStringLiteral("summary"), Band::Summary},
         };
         const QString kind = attr("kind");
         bool known = false;
@@ -262,6 +279,8 @@ private:
             }
             if (item.rect.right() > widthMm + 0.01)
                 return fail(tr("项目超出了页面的可打印宽度"));
+            if (++m_items > MaxItems)
+                return fail(tr("模板的项目太多(最多 %1 个)").arg(MaxItems));
             band->items << item;
         }
         return true;
@@ -298,7 +317,10 @@ private:
             || !number("border-width", 0.2, 0.05, 5, &item->borderWidth)
             || !number("padding", 0, 0, 20, &item->padding))
             return false;
-        if (item->autoHeight)
+        // A growing text wraps unless told not to: then only its own line
+        // breaks make it grow, and columns aligned with spaces stay aligned.
+        // Version 1 wrapped every growing text.
+        if (item->autoHeight && (!has("wrap") || m_version < 2))
             item->wrap = true;
 
         Qt::Alignment h = Qt::AlignLeft;
@@ -394,6 +416,20 @@ private:
                 s.kind = Segment::PageNumber;
             } else if (ref == QLatin1String("#pages")) {
                 s.kind = Segment::PageCount;
+            } else if (ref == QLatin1String("#row")) {
+                s.kind = Segment::RowNumber;
+            } else if (ref.startsWith(QLatin1Char('='))) {
+                const int bar = ref.indexOf(QLatin1Char('|'));
+                s.kind = Segment::Computed;
+                s.text = (bar < 0 ? ref.mid(1) : ref.mid(1, bar - 1)).trimmed();
+                if (bar >= 0)
+                    s.format = ref.mid(bar + 1);
+                QString error;
+                s.expression = parseExpression(s.text, &error);
+                if (!s.expression)
+                    return fail(error);
+                if (s.format.contains(QLatin1Char('%')) && !isNumberFormat(s.format))
+                    return fail(tr("数字格式 \"%1\" 无效").arg(s.format));
             } else {
                 const int bar = ref.indexOf(QLatin1Char('|'));
                 const QString name = (bar < 0 ? ref : ref.left(bar)).trimmed();
@@ -416,6 +452,8 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_error;
+    int m_version = Template::CurrentVersion;
+    int m_items = 0;
 };
 
 } // namespace
@@ -436,6 +474,12 @@ QStringList Template::fieldReferences() const
                 for (const Segment& s : item.segments) {
                     if (s.kind == Segment::Field)
                         add(s.model, s.field);
+                    if (s.kind == Segment::Computed) {
+                        for (const QString& ref : s.expression->fieldReferences()) {
+                            const int dot = ref.indexOf(QLatin1Char('.'));
+                            add(ref.left(dot), ref.mid(dot + 1));
+                        }
+                    }
                 }
             }
         }
@@ -456,6 +500,133 @@ bool parseTemplate(const QByteArray& bytes, Template* out, QString* error)
     if (out)
         *out = parsed;
     return true;
+}
+
+namespace {
+
+QString mm(qreal v)
+{
+    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+} // namespace
+
+QString itemTextSource(const QList<Segment>& segments)
+{
+    QString text;
+    for (const Segment& s : segments) {
+        const QString format = s.format.isEmpty() ? QString() : QLatin1Char('|') + s.format;
+        switch (s.kind) {
+        case Segment::Literal:
+            text += QString(s.text).replace(QLatin1Char('['), QLatin1String("[["));
+            break;
+        case Segment::Field:
+            text += QLatin1Char('[') + s.model + QLatin1Char('.') + s.field + format + QLatin1Char(']');
+            break;
+        case Segment::PageNumber:
+            text += QLatin1String("[#page]");
+            break;
+        case Segment::PageCount:
+            text += QLatin1String("[#pages]");
+            break;
+        case Segment::RowNumber:
+            text += QLatin1String("[#row]");
+            break;
+        case Segment::Computed:
+            text += QLatin1String("[=") + s.text + format + QLatin1Char(']');
+            break;
+        }
+    }
+    return text;
+}
+
+bool parseItemText(const QString& text, QList<Segment>* out, QString* error)
+{
+    const QByteArray bytes = QStringLiteral("<report version=\"%1\"><page><band kind=\"title\" height=\"5\"><text x=\"0\" "
+                                            "y=\"0\" width=\"1\" height=\"1\">%2</text></band></page></report>")
+                                 .arg(Template::CurrentVersion)
+                                 .arg(text.toHtmlEscaped())
+                                 .toUtf8();
+    Template t;
+    if (!parseTemplate(bytes, &t, error))
+        return false;
+    *out = t.pages.first().bands.first().items.first().segments;
+    return true;
+}
+
+QByteArray writeTemplate(const Template& tpl)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("report"));
+    xml.writeAttribute(QStringLiteral("version"), QString::number(Template::CurrentVersion));
+    xml.writeAttribute(QStringLiteral("name"), tpl.name);
+    if (!tpl.category.isEmpty())
+        xml.writeAttribute(QStringLiteral("category"), tpl.category);
+    static const char* const kinds[] = {"title", "page-header", "data-header", "data", "page-footer", "summary"};
+    for (const Page& page : tpl.pages) {
+        xml.writeStartElement(QStringLiteral("page"));
+        xml.writeAttribute(QStringLiteral("width"), mm(page.size.width()));
+        xml.writeAttribute(QStringLiteral("height"), mm(page.size.height()));
+        xml.writeAttribute(QStringLiteral("margin-left"), mm(page.margins.left()));
+        xml.writeAttribute(QStringLiteral("margin-top"), mm(page.margins.top()));
+        xml.writeAttribute(QStringLiteral("margin-right"), mm(page.margins.right()));
+        xml.writeAttribute(QStringLiteral("margin-bottom"), mm(page.margins.bottom()));
+        for (const Band& band : page.bands) {
+            xml.writeStartElement(QStringLiteral("band"));
+            xml.writeAttribute(QStringLiteral("kind"), QLatin1String(kinds[band.kind]));
+            if (!band.model.isEmpty())
+                xml.writeAttribute(QStringLiteral("model"), band.model);
+            xml.writeAttribute(QStringLiteral("height"), mm(band.height));
+            for (const Item& item : band.items) {
+                xml.writeStartElement(item.kind == Item::Image ? QStringLiteral("image") : QStringLiteral("text"));
+                xml.writeAttribute(QStringLiteral("x"), mm(item.rect.x()));
+                xml.writeAttribute(QStringLiteral("y"), mm(item.rect.y()));
+                xml.writeAttribute(QStringLiteral("width"), mm(item.rect.width()));
+                xml.writeAttribute(QStringLiteral("height"), mm(item.rect.height()));
+                if (item.border) {
+                    xml.writeAttribute(QStringLiteral("border"), QStringLiteral("true"));
+                    xml.writeAttribute(QStringLiteral("border-width"), mm(item.borderWidth));
+                }
+                if (item.kind == Item::Image) {
+                    xml.writeAttribute(QStringLiteral("field"), item.model + QLatin1Char('.') + item.field);
+                    xml.writeEndElement();
+                    continue;
+                }
+                if (!item.fontFamilies.isEmpty())
+                    xml.writeAttribute(QStringLiteral("font-family"), item.fontFamilies.join(QStringLiteral(", ")));
+                xml.writeAttribute(QStringLiteral("font-size"), mm(item.fontSize));
+                if (item.bold)
+                    xml.writeAttribute(QStringLiteral("bold"), QStringLiteral("true"));
+                if (item.italic)
+                    xml.writeAttribute(QStringLiteral("italic"), QStringLiteral("true"));
+                const Qt::Alignment h = item.align & Qt::AlignHorizontal_Mask;
+                if (h != Qt::AlignLeft)
+                    xml.writeAttribute(QStringLiteral("align"), h == Qt::AlignHCenter ? QStringLiteral("center")
+                                                                : h == Qt::AlignRight  ? QStringLiteral("right")
+                                                                                       : QStringLiteral("justify"));
+                const Qt::Alignment v = item.align & Qt::AlignVertical_Mask;
+                if (v != Qt::AlignTop)
+                    xml.writeAttribute(QStringLiteral("valign"),
+                                       v == Qt::AlignVCenter ? QStringLiteral("middle") : QStringLiteral("bottom"));
+                xml.writeAttribute(QStringLiteral("wrap"), item.wrap ? QStringLiteral("true") : QStringLiteral("false"));
+                if (item.autoHeight)
+                    xml.writeAttribute(QStringLiteral("auto-height"), QStringLiteral("true"));
+                if (item.padding > 0)
+                    xml.writeAttribute(QStringLiteral("padding"), mm(item.padding));
+                xml.writeCharacters(itemTextSource(item.segments));
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
 }
 
 bool isNumberFormat(const QString& format)

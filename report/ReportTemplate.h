@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportExpression.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMarginsF>
@@ -10,7 +12,7 @@
 
 // The report template: our own XML (".lrxml"), parsed into plain values.
 //
-//   <report name="..." category="...">
+//   <report version="2" name="..." category="...">
 //     <page width="210" height="297" margin-left="10" ... font-size="10">
 //       <band kind="title|page-header|data-header|data|page-footer" model="f_b" height="8">
 //         <text x="0" y="0" width="50" height="5" align="left|center|right"
@@ -24,19 +26,22 @@
 // Lengths are millimetres, font sizes points. In a text, [model.field|format]
 // is a field of a registered model (a data band's own model at its current
 // row, any other model at its first row), [#page] and [#pages] the page
-// numbers, and "[[" a literal "[". A template holds nothing but layout and
+// numbers, [#row] the data band's row number, [=expression|format] a value
+// computed from fields (see ReportExpression.h), and "[[" a literal "[". A template holds nothing but layout and
 // field names: no scripts, file names, URLs or entities are accepted.
+// docs/report-format.md describes the format.
 namespace report {
 
 // One piece of a text item.
 struct Segment
 {
-    enum Kind { Literal, Field, PageNumber, PageCount };
+    enum Kind { Literal, Field, PageNumber, PageCount, RowNumber, Computed };
     Kind kind = Literal;
-    QString text;   // literal text
+    QString text;   // literal text; the source of an expression
     QString model;  // field reference
     QString field;
     QString format; // printf number format, date/time format or "yes|no" words
+    ExpressionPtr expression;
 };
 
 struct Item
@@ -53,7 +58,9 @@ struct Item
     bool italic = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
-    bool autoHeight = false; // grows with its text and pushes what lies below
+    // Grows with its text and pushes what lies below; the cells beside it
+    // (same top, same height) grow with it.
+    bool autoHeight = false;
     bool border = false;
     qreal borderWidth = 0.2;
     qreal padding = 0;
@@ -61,7 +68,9 @@ struct Item
 
 struct Band
 {
-    enum Kind { Title, PageHeader, DataHeader, Data, PageFooter };
+    // A summary prints once where it stands, like a title; after a data
+    // band it holds the list's totals.
+    enum Kind { Title, PageHeader, DataHeader, Data, PageFooter, Summary };
     Kind kind = Title;
     QString model; // data and data-header bands
     qreal height = 0;
@@ -77,6 +86,11 @@ struct Page
 
 struct Template
 {
+    // The format's version this program writes; a template without one is
+    // of version 1 and read as such.
+    static constexpr int CurrentVersion = 2;
+
+    int version = CurrentVersion;
     QString name;
     QString category;
     QList<Page> pages;
@@ -88,6 +102,15 @@ struct Template
 // Parses template bytes; false with a message on anything that is not a
 // well-formed template of this format.
 bool parseTemplate(const QByteArray& bytes, Template* out, QString* error);
+
+// The template as XML of the current version; parsing it gives the same
+// template back.
+QByteArray writeTemplate(const Template& tpl);
+
+// A text item's content as the template writes it, and back; false with a
+// message when the text does not parse.
+QString itemTextSource(const QList<Segment>& segments);
+bool parseItemText(const QString& text, QList<Segment>* out, QString* error);
 
 // True when a printf number format holds exactly one conversion of a number
 // (%d, %f, %e, %g with flags, width and precision) and no other "%" but "%%".

@@ -24,6 +24,8 @@ packages=(
   python3-xlrd poppler-utils xvfb xauth imagemagick
   # LibreOffice reads the exported spreadsheets as a second, independent reader
   libreoffice-calc-nogui
+  # a real print queue that writes PDF files, for the printing tests
+  cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -2,7 +2,9 @@
 
 #include "Glo_ChangLiang.h"
 #include "Glo_ZhuanHuan.h"
+#include "ReportData.h"
 #include "ReportDesigner.h"
+#include "support/FitCheck.h"
 #include "RivaZedIre.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TFrame_PRN_GuaHaoDan.h"
@@ -51,6 +53,7 @@ private slots:
     void vitalSignText();
 
     void designOpensDesignerWithModels();
+    void designerFitsTheScreen();
 
 private:
     // Prints through the preview and returns the PDF's text ("" when nothing
@@ -290,6 +293,10 @@ void TestKuangJia::visitLogRegister()
                        "INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, ZHUSHU, "
                        "XUEYA1, SHIFOUZHONGYI) VALUES (10000 + :i, 2, '2024-03-07 08:00:00', 1001, 'ZS#' || :i || "
                        "'#', 110, FALSE); i = i + 1; END END"));
+    // A complaint of several lines: its row grows, nothing is cut off.
+    run(QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, ZHUSHU, SHIFOUZHONGYI) "
+                       "VALUES (20000, 2, '2024-03-08 08:00:00', 1001, :z, FALSE)"),
+        {{QStringLiteral(":z"), QStringLiteral("长主诉起") + QStringLiteral("反复头晕乏力，").repeated(8) + QStringLiteral("长主诉止")}});
     importTemplate(sample(QStringLiteral("menzhenrizhidengjibiao.lrxml")), RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao);
     QSqlQueryModel caller;
     QSqlQuery q(dm()->LianJie());
@@ -307,11 +314,12 @@ void TestKuangJia::visitLogRegister()
     const QString text = printed(RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao, -1,
                                  QVariant::fromValue(static_cast<QObject*>(&caller)), &ok, &pages, &lines);
     QVERIFY(ok);
-    QCOMPARE(caller.rowCount(), 302);
+    QCOMPARE(caller.rowCount(), 303);
     const QString flat = reporttest::squeezed(text);
     QCOMPARE(flat.count(QRegularExpression(QStringLiteral("ZS#\\d+#"))), 300);
     QVERIFY(flat.contains(QStringLiteral("ZS#300#")));
     QVERIFY(flat.contains(QStringLiteral("咳嗽三天")) && flat.contains(QStringLiteral("偏头痛")));
+    QVERIFY(flat.contains(QStringLiteral("长主诉起") + QStringLiteral("反复头晕乏力，").repeated(8) + QStringLiteral("长主诉止")));
     QVERIFY(pages > 10);
     QCOMPARE(flat.count(QStringLiteral("门诊日志登记表")), pages);
     QVERIFY(flat.contains(QStringLiteral("第%1页/共%1页").arg(pages)));
@@ -411,6 +419,28 @@ void TestKuangJia::designOpensDesignerWithModels()
     QCOMPARE(models, QStringList{QStringLiteral("f_a:38")});
     QVERIFY(opened.contains("[f_a.机构名称]"));
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestKuangJia::designerFitsTheScreen()
+{
+    // On the receipt's sample with its frame's models, an item selected so
+    // the property panel is filled.
+    report::DataManager data;
+    for (const auto& m : {qMakePair(QStringLiteral("f_a"), TFrame_PRN_ShouFeiDan::TouLieMing),
+                          qMakePair(QStringLiteral("f_b"), TFrame_PRN_ShouFeiDan::XiaoJiLieMing),
+                          qMakePair(QStringLiteral("f_c"), TFrame_PRN_ShouFeiDan::MingXiLieMing)}) {
+        auto* model = new QStandardItemModel(0, m.second.size());
+        model->setHorizontalHeaderLabels(m.second);
+        data.addModel(m.first, model, true);
+    }
+    const QByteArray bytes = sample(QStringLiteral("shoufeidan.lrxml"));
+    clinictest::FitOptions options;
+    options.prepare = [](QWidget* w) {
+        auto* designer = static_cast<report::Designer*>(w);
+        designer->selectItem({0, 0, 0});
+        return designer->selectedItem().isValid();
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("report::Designer"), [&] { return new report::Designer(&data, bytes); }, options);
 }
 
 QTEST_MAIN(TestKuangJia)

@@ -27,6 +27,7 @@ private slots:
     void samplesReadOnlyTheirFramesFields_data();
     void samplesReadOnlyTheirFramesFields();
     void testDatabaseCanLeaveThemOut();
+    void templatesOfAnySizeAreSeeded();
 
 private:
     // Creates a database from the scripts the template store needs.
@@ -158,6 +159,43 @@ void TestYangBenMuBan::testDatabaseCanLeaveThemOut()
 {
     QString error;
     QVERIFY2(create(m_dir.filePath(QStringLiteral("bare.fdb")), false, &error), qPrintable(error));
+}
+
+void TestYangBenMuBan::templatesOfAnySizeAreSeeded()
+{
+    // 100 000 bytes of Chinese, quotes and a character outside the BMP.
+    QString rows;
+    while (rows.toUtf8().size() < 100000)
+        rows += QStringLiteral("<band kind=\"title\" height=\"5\"><text x=\"0\" y=\"0\" width=\"50\" height=\"5\">"
+                               "病人's 主诉 \U00020000 说明</text></band>\n");
+    const QByteArray bytes = QStringLiteral("<report version=\"2\" name=\"大模板\" category=\"大\"><page>%1</page></report>")
+                                 .arg(rows)
+                                 .toUtf8();
+    QVERIFY(report::parseTemplate(bytes, nullptr, nullptr));
+    QDir dir(m_dir.filePath(QStringLiteral("big")));
+    QVERIFY(dir.mkpath(dir.path()));
+    QFile f(dir.filePath(QStringLiteral("big.lrxml")));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+
+    const QString path = m_dir.filePath(QStringLiteral("big.fdb"));
+    clinicdb::DatabaseCreator creator;
+    creator.setSampleTemplates(true);
+    creator.setTemplatesDir(dir.path());
+    QVERIFY2(creator.create(path, m_dir.filePath(QStringLiteral("sql")), m_dir.filePath(QStringLiteral("readings.txt"))),
+             qPrintable(creator.errorText()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("big"));
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT MUBANNEIRONG FROM G_AC02")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toByteArray(), bytes);
+        QVERIFY(!q.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("big"));
 }
 
 QTEST_MAIN(TestYangBenMuBan)

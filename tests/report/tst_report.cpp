@@ -12,10 +12,16 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QStandardItemModel>
+#include <QTextCodec>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QGraphicsView>
+#include <QDoubleSpinBox>
+#include <QMimeData>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
@@ -55,10 +61,33 @@ QStandardItemModel* model(const QStringList& fields, const QList<QVariantList>& 
 
 QByteArray page(const QString& bands, const QString& size = QStringLiteral("width=\"148\" height=\"105\""))
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report name=\"t\"><page %1 margin-left=\"10\" "
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report version=\"2\" name=\"t\"><page %1 margin-left=\"10\" "
                           "margin-top=\"10\" margin-right=\"10\" margin-bottom=\"10\">%2</page></report>")
         .arg(size, bands)
         .toUtf8();
+}
+
+// The first page of a PDF as a grey image of 10 pixels per millimetre, read
+// by poppler.
+QImage pageRaster(const QString& pdf, const QString& dir)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("254"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                         dir + QStringLiteral("/page")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QImage();
+    return QImage(dir + QStringLiteral("/page.pgm"));
+}
+
+// How far down from y a dark line runs in column x.
+int darkRun(const QImage& image, int x, int y)
+{
+    int end = y;
+    while (end < image.height() && qGray(image.pixel(x, end)) < 128)
+        ++end;
+    return end - y;
 }
 
 } // namespace
@@ -84,12 +113,22 @@ private slots:
     void longTextSplitsBetweenLinesAndPushesWhatFollows();
     void picturesComeFromByteFields();
     void designModeShowsFieldNames();
+    void textLayerGivesThePrintedCharacters();
+    void cellsOfARowGrowTogether();
+    void fixedColumnTextGrowsWithoutWrapping();
+    void expressions_data();
+    void expressions();
+    void badExpressionsAreRefused_data();
+    void badExpressionsAreRefused();
+    void pageSubtotalsCarryOver();
+    void blobTextPrintsAsText();
 
     void previewReportsWhatHappened();
     void printDialogCancelledPrintsNothing();
     void printsOnTheGivenPrinter();
 
     void designerListsFieldsAndSaves();
+    void designerPlacesItemsWithMouseAndKeys();
 
 private:
     QString file(const QString& name) const { return m_dir->filePath(name); }
@@ -131,6 +170,8 @@ void TestReport::rejectsWhatIsNoTemplate_data()
     QTest::newRow("margins eat the page") << page(QString(), QStringLiteral("width=\"20\" height=\"20\""));
     QTest::newRow("header not before its band") << page("<band kind=\"data-header\" model=\"f_b\" height=\"5\"/>"
                                                         "<band kind=\"data\" model=\"f_c\" height=\"5\"/>");
+    QTest::newRow("newer format") << QByteArray("<report version=\"3\"><page/></report>");
+    QTest::newRow("no version number") << QByteArray("<report version=\"2a\"><page/></report>");
     QTest::newRow("two page headers") << page("<band kind=\"page-header\" height=\"5\"/>"
                                               "<band kind=\"page-header\" height=\"5\"/>");
 }
@@ -165,6 +206,7 @@ void TestReport::readsTheTemplate()
     QString error;
     QVERIFY2(report::parseTemplate(bytes, &t, &error), qPrintable(error));
     QCOMPARE(t.name, QStringLiteral("收费单"));
+    QCOMPARE(t.version, 1); // no version: the first
     QCOMPARE(t.category, QStringLiteral("门诊收费单"));
     QCOMPARE(t.pages.size(), 1);
     const report::Page& p = t.pages.first();
@@ -355,6 +397,252 @@ void TestReport::designModeShowsFieldNames()
     QVERIFY(reporttest::pdfText(pdf).contains(QStringLiteral("姓名:[姓名]")));
 }
 
+void TestReport::textLayerGivesThePrintedCharacters()
+{
+    // Every ideograph of GB 2312, the characters whose glyphs are shared with
+    // radicals among them, and the punctuation and Latin text of receipts.
+    QByteArray gb;
+    for (int row = 0xB0; row <= 0xF7; ++row) {
+        for (int col = 0xA1; col <= 0xFE; ++col)
+            gb.append(char(row)).append(char(col));
+    }
+    QString all = QTextCodec::codecForName("GB2312")->toUnicode(gb);
+    // Codes without a character decode to the private use area.
+    all.remove(QRegularExpression(QStringLiteral("[\\x{E000}-\\x{F8FF}\\x{FFFD}]")));
+    QVERIFY(all.size() > 6700);
+    all += QStringLiteral("示门金胶，。：；！？（）【】《》、“”￥ ABC xyz 0123.45 %-/()");
+    QList<QVariantList> rows;
+    for (int i = 0; i < all.size(); i += 100)
+        rows << QVariantList{all.mid(i, 100)};
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("文字")}, rows), true);
+    for (const char* bold : {"false", "true"}) {
+        const QByteArray bytes = page(QStringLiteral("<band kind=\"data\" model=\"f_a\" height=\"5\"><text x=\"0\" "
+                                                     "y=\"0\" width=\"128\" height=\"5\" auto-height=\"true\" "
+                                                     "bold=\"%1\">[f_a.文字]</text></band>")
+                                          .arg(QLatin1String(bold)));
+        QVERIFY(engine.loadFromByteArray(&bytes));
+        const QString pdf = file(QStringLiteral("chars.pdf"));
+        QVERIFY2(engine.printToPdf(pdf), qPrintable(engine.lastError()));
+        const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
+        const QString expected = reporttest::squeezed(all);
+        for (int i = 0; i < qMin(text.size(), expected.size()); ++i) {
+            if (text.at(i) != expected.at(i))
+                QFAIL(qPrintable(QStringLiteral("%1 came back as %2").arg(expected.mid(i, 5), text.mid(i, 5))));
+        }
+        QCOMPARE(text.size(), expected.size());
+    }
+}
+
+void TestReport::cellsOfARowGrowTogether()
+{
+    report::Engine engine;
+    engine.dataManager()->addModel(
+        QStringLiteral("f_a"),
+        model({QStringLiteral("甲"), QStringLiteral("长"), QStringLiteral("乙")},
+              {{QStringLiteral("左"), QStringLiteral("很长的主诉内容，").repeated(6), QStringLiteral("右")},
+               {QStringLiteral("左"), QStringLiteral("短"), QStringLiteral("右")}}),
+        true);
+    const QByteArray bytes = page(QStringLiteral(
+        "<band kind=\"data\" model=\"f_a\" height=\"6\">"
+        "<text x=\"0\" y=\"0\" width=\"30\" height=\"6\" border=\"true\">[f_a.甲]</text>"
+        "<text x=\"30\" y=\"0\" width=\"60\" height=\"6\" border=\"true\" auto-height=\"true\">[f_a.长]</text>"
+        "<text x=\"90\" y=\"0\" width=\"30\" height=\"6\" border=\"true\" valign=\"middle\">[f_a.乙]</text></band>"));
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    const QString pdf = file(QStringLiteral("rows.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    const QImage image = pageRaster(pdf, m_dir->path());
+    QVERIFY(!image.isNull());
+    // The left borders of the three cells and the right one of the last run
+    // down both rows alike: the short cells took the long one's height.
+    const int top = 100;
+    const int left = darkRun(image, 100, top);
+    QVERIFY2(left > 150, qPrintable(QString::number(left)));
+    for (int x : {400, 1000, 1300})
+        QVERIFY2(qAbs(darkRun(image, x, top) - left) <= 2, qPrintable(QStringLiteral("%1: %2 against %3")
+                                                                       .arg(x)
+                                                                       .arg(darkRun(image, x, top))
+                                                                       .arg(left)));
+    // The second row starts where the first ends, on every cell.
+    const int second = top + left - 60;
+    for (int x : {150, 600, 1150})
+        QVERIFY(qGray(image.pixel(x, second)) < 128 || qGray(image.pixel(x, second + 1)) < 128
+                || qGray(image.pixel(x, second - 1)) < 128);
+}
+
+void TestReport::fixedColumnTextGrowsWithoutWrapping()
+{
+    const QString body = QStringLiteral("药名      用量  用法\n当归      10g   煎服\n") + QStringLiteral("X").repeated(60);
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("处方")}, {{body}}), true);
+    const QByteArray bytes = page(QStringLiteral(
+        "<band kind=\"title\" height=\"5\"><text x=\"0\" y=\"0\" width=\"40\" height=\"5\" auto-height=\"true\" "
+        "wrap=\"false\" font-family=\"Noto Sans Mono CJK SC\">[f_a.处方]</text></band>"
+        "<band kind=\"title\" height=\"5\"><text x=\"0\" y=\"0\" width=\"40\" height=\"5\">下一带</text></band>"));
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    const QString pdf = file(QStringLiteral("fixed.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    const QStringList lines = reporttest::pdfText(pdf, nullptr, true).split(QLatin1Char('\n'));
+    // Three lines, the long one not broken, and what follows below them.
+    QCOMPARE(reporttest::squeezed(lines.at(0)), QStringLiteral("药名用量用法"));
+    QCOMPARE(reporttest::squeezed(lines.at(1)), QStringLiteral("当归10g煎服"));
+    QCOMPARE(lines.at(2).trimmed(), QStringLiteral("X").repeated(60));
+    QVERIFY(lines.indexOf(QRegularExpression(QStringLiteral("\\s*下一带\\s*"))) > 2);
+}
+
+void TestReport::expressions_data()
+{
+    QTest::addColumn<QString>("bands");
+    QTest::addColumn<QString>("text");
+    auto row = [](const QString& text) {
+        return QStringLiteral("<band kind=\"data\" model=\"f_b\" height=\"6\"><text x=\"0\" y=\"0\" width=\"120\" "
+                              "height=\"6\">%1</text></band>")
+            .arg(text);
+    };
+    QTest::newRow("line amount and row number") << row("[#row]. [f_b.名称] [=f_b.单价 * f_b.数量|%0.2f]")
+                                                << "1. 甲 10.00\n2. 乙 2.50";
+    QTest::newRow("document field") << row("[=f_b.单价 * f_a.折扣|%0.3f]") << "2.250\n1.125";
+    QTest::newRow("precedence, brackets, minus") << row("[=-(f_b.数量 + 1) * 2 / 4 + 1|%0.1f]") << "-1.5\n-0.5";
+    QTest::newRow("without format") << row("[=f_b.单价 + 0.1]") << "2.6\n1.35";
+    QTest::newRow("date alone keeps its format") << row("[=f_b.日期|yyyy年M月d日]") << "2024年3月5日\n2024年3月6日";
+    QTest::newRow("empty counts as zero") << row("[=f_b.备注 + f_b.数量|%d]") << "4\n2";
+    QTest::newRow("sum in a summary") << row("[f_b.名称]") + QStringLiteral(
+                                             "<band kind=\"summary\" height=\"6\"><text x=\"0\" y=\"0\" width=\"120\" "
+                                             "height=\"6\">合计 [=sum(f_b.单价 * f_b.数量)|%0.2f] 共 "
+                                             "[=sum(1 + f_b.数量 * 0)|%d] 项</text></band>")
+                                      << "甲\n乙\n合计 12.50 共 2 项";
+}
+
+void TestReport::expressions()
+{
+    QFETCH(QString, bands);
+    QFETCH(QString, text);
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("折扣")}, {{0.9}}), true);
+    engine.dataManager()->addModel(
+        QStringLiteral("f_b"),
+        model({QStringLiteral("名称"), QStringLiteral("单价"), QStringLiteral("数量"), QStringLiteral("日期"),
+               QStringLiteral("备注")},
+              {{QStringLiteral("甲"), 2.5, 4, QDate(2024, 3, 5), QString()},
+               {QStringLiteral("乙"), 1.25, 2, QDate(2024, 3, 6), QVariant()}}),
+        true);
+    const QByteArray bytes = page(bands);
+    QVERIFY2(engine.loadFromByteArray(&bytes), qPrintable(engine.lastError()));
+    const QString pdf = file(QStringLiteral("expr.pdf"));
+    QVERIFY2(engine.printToPdf(pdf), qPrintable(engine.lastError()));
+    QCOMPARE(reporttest::pdfText(pdf).remove(QLatin1Char('\f')).trimmed(), text);
+}
+
+void TestReport::badExpressionsAreRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("operand missing") << "[=f_b.单价 *]" << false << "f_b.单价 *";
+    QTest::newRow("two values") << "[=f_b.单价 f_b.数量]" << false << "f_b.数量";
+    QTest::newRow("unknown function") << "[=system(f_b.单价)]" << false << "system";
+    QTest::newRow("text") << "[='a' + 1]" << false << "'";
+    QTest::newRow("unclosed bracket") << "[=(1 + 2]" << false << ")";
+    QTest::newRow("sum over two models") << "[=sum(f_b.单价 * f_a.折扣)]" << false << "sum";
+    QTest::newRow("sum in a sum") << "[=sum(sum(f_b.单价))]" << false << "sum";
+    QTest::newRow("too deep") << "[=" + QString(200, QLatin1Char('(')) + "1" + QString(200, QLatin1Char(')')) + "]"
+                              << false << "嵌套";
+    QTest::newRow("bad format") << "[=f_b.单价|%s]" << false << "%s";
+    QTest::newRow("unknown field") << "[=f_b.无此字段 + 1]" << true << "f_b.无此字段";
+    QTest::newRow("unknown model") << "[=sum(f_c.单价)]" << true << "f_c";
+    QTest::newRow("text is no number") << "[=f_b.名称 * 2]" << true << "乙";
+    QTest::newRow("division by zero") << "[=f_b.单价 / (f_b.数量 - 2)]" << true << "第 2 行";
+}
+
+void TestReport::badExpressionsAreRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, parses);
+    QFETCH(QString, named);
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_a"), model({QStringLiteral("折扣")}, {{0.9}}), true);
+    engine.dataManager()->addModel(QStringLiteral("f_b"),
+                                   model({QStringLiteral("名称"), QStringLiteral("单价"), QStringLiteral("数量")},
+                                         {{QStringLiteral("9"), 2.5, 4}, {QStringLiteral("乙"), 1.25, 2}}),
+                                   true);
+    const QByteArray bytes = page(QStringLiteral("<band kind=\"data\" model=\"f_b\" height=\"6\"><text x=\"0\" y=\"0\" "
+                                                 "width=\"120\" height=\"6\">%1</text></band>")
+                                      .arg(text.toHtmlEscaped()));
+    // Refused when the template is read (the designer shows it at once) or,
+    // for what depends on the data, before anything is printed.
+    QCOMPARE(engine.loadFromByteArray(&bytes), parses);
+    if (parses) {
+        const QString pdf = file(QStringLiteral("bad.pdf"));
+        QVERIFY(!engine.printToPdf(pdf));
+        QVERIFY(!QFile::exists(pdf));
+    }
+    QVERIFY2(engine.lastError().contains(named), qPrintable(engine.lastError()));
+    report::Designer designer(engine.dataManager(), bytes);
+    QVERIFY2(designer.previewError().contains(named), qPrintable(designer.previewError()));
+}
+
+void TestReport::pageSubtotalsCarryOver()
+{
+    QList<QVariantList> rows;
+    for (int i = 1; i <= 200; ++i)
+        rows << QVariantList{QStringLiteral("项目%1").arg(i), i};
+    report::Engine engine;
+    engine.dataManager()->addModel(QStringLiteral("f_b"), model({QStringLiteral("名称"), QStringLiteral("金额")}, rows),
+                                   true);
+    const QByteArray bytes = page(
+        QStringLiteral(
+            "<band kind=\"page-header\" height=\"6\"><text x=\"0\" y=\"0\" width=\"120\" height=\"6\">承前页 "
+            "[=carried(f_b.金额)|%0.2f]</text></band>"
+            "<band kind=\"data\" model=\"f_b\" height=\"6\"><text x=\"0\" y=\"0\" width=\"60\" height=\"6\">[f_b.名称]"
+            "</text><text x=\"60\" y=\"0\" width=\"30\" height=\"6\">[f_b.金额|%0.2f]</text></band>"
+            "<band kind=\"summary\" height=\"6\"><text x=\"0\" y=\"0\" width=\"120\" height=\"6\">合计 "
+            "[=sum(f_b.金额)|%0.2f]</text></band>"
+            "<band kind=\"page-footer\" height=\"6\"><text x=\"0\" y=\"0\" width=\"120\" height=\"6\">本页小计 "
+            "[=pagesum(f_b.金额)|%0.2f] 过次页 [=carried(f_b.金额) + pagesum(f_b.金额)|%0.2f]</text></band>"),
+        QStringLiteral("width=\"148\" height=\"210\""));
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    const QString pdf = file(QStringLiteral("subtotals.pdf"));
+    QVERIFY2(engine.printToPdf(pdf), qPrintable(engine.lastError()));
+    const QStringList pages = reporttest::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(pages.size() >= 7);
+    static const QRegularExpression item(QStringLiteral("项目(\\d+)"));
+    double carried = 0;
+    int seen = 0;
+    for (const QString& text : pages) {
+        double sum = 0;
+        for (auto it = item.globalMatch(text); it.hasNext();) {
+            sum += it.next().captured(1).toInt();
+            ++seen;
+        }
+        QVERIFY2(text.contains(QStringLiteral("承前页 %1").arg(carried, 0, 'f', 2)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("本页小计 %1 过次页 %2").arg(sum, 0, 'f', 2).arg(carried + sum, 0, 'f', 2)),
+                 qPrintable(text));
+        carried += sum;
+    }
+    QCOMPARE(seen, 200);
+    QVERIFY(pages.last().contains(QStringLiteral("合计 20100.00")));
+}
+
+void TestReport::blobTextPrintsAsText()
+{
+    report::Engine engine;
+    engine.dataManager()->addModel(
+        QStringLiteral("f_a"),
+        model({QStringLiteral("诊断"), QStringLiteral("图")}, {{QStringLiteral("使用诊断: 感冒").toUtf8(), QByteArray("\x89PNG\r\n\x1a\n")}}),
+        true);
+    const QByteArray bytes = page(QStringLiteral(
+        "<band kind=\"title\" height=\"6\"><text x=\"0\" y=\"0\" width=\"120\" height=\"6\">[f_a.诊断]|[f_a.图]|"
+        "[=f_a.诊断]</text></band>"));
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    const QString pdf = file(QStringLiteral("blob.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(reporttest::pdfText(pdf).trimmed(), QStringLiteral("使用诊断: 感冒||使用诊断: 感冒"));
+
+    // In a database of another character set, its bytes are read in that set.
+    engine.dataManager()->setTextEncoding(QStringConverter::Latin1);
+    QCOMPARE(engine.dataManager()->bytesAsText(QByteArray("caf\xe9")), QStringLiteral("café"));
+}
+
 void TestReport::previewReportsWhatHappened()
 {
     const QByteArray bytes = page(QStringLiteral(
@@ -471,9 +759,100 @@ void TestReport::designerListsFieldsAndSaves()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), report::Designer::newTemplate(&data));
 
+    // A huge page previews small; too many items are refused with a reason.
+    edit->setPlainText(QString::fromUtf8(page(QStringLiteral("<band kind=\"title\" height=\"8\"/>"),
+                                              QStringLiteral("width=\"2000\" height=\"2000\""))));
+    designer.refreshPreview();
+    QVERIFY2(designer.previewError().isEmpty(), qPrintable(designer.previewError()));
+    QVERIFY(designer.previewSize().width() <= 1600 && designer.previewSize().height() <= 3 * 1600 + 24);
+    edit->setPlainText(QString::fromUtf8(page(
+        QStringLiteral("<band kind=\"title\" height=\"8\">%1</band>")
+            .arg(QStringLiteral("<text x=\"0\" y=\"0\" width=\"5\" height=\"5\">x</text>").repeated(3001)))));
+    designer.refreshPreview();
+    QVERIFY2(designer.previewError().contains(QStringLiteral("3000")), qPrintable(designer.previewError()));
+
     // Opened on existing bytes, it starts unmodified.
     report::Designer loaded(&data, report::Designer::newTemplate(&data));
     QVERIFY(!loaded.isModified());
+}
+
+void TestReport::designerPlacesItemsWithMouseAndKeys()
+{
+    report::DataManager data;
+    data.addModel(QStringLiteral("f_a"), model({QStringLiteral("机构名称"), QStringLiteral("电话")}, {{}}), true);
+    const QByteArray start = page(QStringLiteral("<band kind=\"title\" height=\"20\"/>"));
+    report::Designer designer(&data, start);
+    designer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&designer));
+    auto* view = designer.findChild<QGraphicsView*>(QStringLiteral("graphicsView_SheJi"));
+    auto* tree = designer.findChild<QTreeWidget*>(QStringLiteral("treeWidget_ZiDuan"));
+    const QString original = QString::fromUtf8(designer.templateBytes());
+
+    // A field dragged from the list lands on the band at the grid point
+    // under the mouse (the band starts at the page's 10 mm margins).
+    const QModelIndex phone = tree->model()->index(1, 0, tree->model()->index(0, 0));
+    std::unique_ptr<QMimeData> mime(tree->model()->mimeData({phone}));
+    const QPoint at = view->mapFromScene(QPointF(10 + 20.3, 10 + 5.2));
+    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+    const report::Designer::ItemRef item{0, 0, 0};
+    QCOMPARE(designer.itemRect(item), QRectF(20, 5, 30, 6));
+    QVERIFY(designer.templateBytes().contains(QStringLiteral(">[f_a.电话]</text>").toUtf8()));
+    QCOMPARE(designer.selectedItem().item, 0);
+
+    // Arrow keys move it by a millimetre, with Shift they resize it.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(designer.itemRect(item), QRectF(21, 6, 31, 6));
+
+    // The mouse drags it on the grid, and resizes it by its corner.
+    auto drag = [&](const QPointF& fromMm, const QPointF& toMm) {
+        const QPoint from = view->mapFromScene(fromMm), to = view->mapFromScene(toMm);
+        QMouseEvent press(QEvent::MouseButtonPress, from, view->viewport()->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent move(QEvent::MouseMove, to, view->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, view->viewport()->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &release);
+        QCoreApplication::processEvents();
+    };
+    drag(QPointF(10 + 25, 10 + 8), QPointF(10 + 35.2, 10 + 10.9));
+    QCOMPARE(designer.itemRect(item), QRectF(31, 9, 31, 6));
+    drag(QPointF(10 + 31 + 30.6, 10 + 9 + 5.6), QPointF(10 + 31 + 40.2, 10 + 9 + 8.1));
+    QCOMPARE(designer.itemRect(item), QRectF(31, 9, 40, 8));
+
+    // The property panel sets what the mouse does not.
+    auto* width = designer.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_KuanDu"));
+    width->setValue(50);
+    emit width->editingFinished();
+    QCOMPARE(designer.itemRect(item).width(), 50.0);
+
+    // Every step undoes back to the start and redoes forward again.
+    const QString last = QString::fromUtf8(designer.templateBytes());
+    QVERIFY(designer.undoStack()->count() >= 6);
+    while (designer.undoStack()->canUndo())
+        designer.undoStack()->undo();
+    QCOMPARE(QString::fromUtf8(designer.templateBytes()), original);
+    while (designer.undoStack()->canRedo())
+        designer.undoStack()->redo();
+    QCOMPARE(QString::fromUtf8(designer.templateBytes()), last);
+
+    // Saved and opened again it is the same template.
+    const QString saved = file(QStringLiteral("designed.lrxml"));
+    QVERIFY(designer.saveToFile(saved));
+    QFile f(saved);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    report::Designer reopened(&data, f.readAll());
+    QCOMPARE(reopened.templateBytes(), designer.templateBytes());
+    QCOMPARE(reopened.itemRect(item), QRectF(31, 9, 50, 8));
+    QVERIFY2(reopened.previewError().isEmpty(), qPrintable(reopened.previewError()));
 }
 
 QTEST_MAIN(TestReport)
