@@ -153,11 +153,12 @@ void TestDengLu::failedRulesSaveReportsFailure()
 {
     TXiTongCanShu rules;
     QVERIFY(dm()->DuXieXiTongCanShu(true, &rules));
-    rules.DaYinYuLan = false;
+    const QVariant preview = TIniCfgDataModule::ShiLi()->DuZhengShu(30);
+    rules.DaYinYuLan = !rules.DaYinYuLan;
     dm()->ZhiXingSQL(QStringLiteral("DELETE FROM G_AC01"));
     QVERIFY(!dm()->DuXieXiTongCanShu(false, &rules));
-    // The workstation's own settings are still written.
-    QCOMPARE(TIniCfgDataModule::ShiLi()->DuZhengShu(30).toInt(), 1);
+    // Nor are the workstation's own settings written.
+    QCOMPARE(TIniCfgDataModule::ShiLi()->DuZhengShu(30), preview);
     TXiTongCanShu empty;
     QVERIFY(!dm()->DuXieXiTongCanShu(true, &empty));
     QCOMPARE(empty.TS_CHEXIAOSHOUFEIDAN, 0u);
