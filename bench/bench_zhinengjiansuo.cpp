@@ -94,6 +94,8 @@ int main(int argc, char* argv[])
     T3MLZhiNengJianSuoMianBan panel(nullptr, true);
     panel.SheZhiShaiXuanLan(true, false);
     panel.JianSuo(QString());
+    // Shown while the operator types, as its hosts show it.
+    panel.show();
     const QStringList typed{QStringLiteral("A"), QStringLiteral("AM"), QStringLiteral("AMX"), QStringLiteral("AMXL1"),
                             QStringLiteral("阿"), QStringLiteral("阿莫"), QStringLiteral("头孢克肟19"),
                             QStringLiteral("69012345")};

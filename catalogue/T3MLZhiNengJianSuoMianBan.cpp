@@ -41,23 +41,22 @@ const char* const kChuangJian =
     " YPCFYF2 varchar(50),"
     " MRYL integer,"
     " LBSN integer,"
-    " TIAOXINGMA varchar(1000))";
+    " TIAOXINGMA varchar(100))";
 
-// The item's barcodes are kept as |code|code| so one item with several
-// barcodes is still one row.
 const char* const kJiChuChaXun =
     "SELECT LB_3MDLB, MLSN, MC, JX, GG, DW, DJ_JJ, DJ_SJ, KCSL, SCDWDZ, YBLB, YPSFJY, YPSFCFY,"
     " JSM, LBMC, BZXX, YPCFYF1, YPCFYF2, MRYL, LBSN, TIAOXINGMA FROM MEM_TB ";
 
 // Empty stock counts and flags read as 0 and false, so such an item stays
-// searchable; an item whose lock flag is empty counts as on the shelf.
+// searchable; an item whose lock flag is empty counts as on the shelf. An
+// item has at most one barcode row (its key), so the join keeps one row per item.
 const char* const kFuWuQiChaXun =
     "SELECT COALESCE(A.LB_3MDLB, ''), A.MLSN, COALESCE(A.MC, ''), A.JX, A.GG, A.DW, A.DJ_JJ, A.DJ_SJ,"
     " COALESCE(A.KCSL, 0), A.SCDWDZ, A.YBLB,"
     " CASE WHEN A.YPSFCFY THEN 1 ELSE 0 END, CASE WHEN A.YPSFJY THEN 1 ELSE 0 END,"
-    " A.JSM, B.LBMC, A.BZXX, A.YPCFYF1, A.YPCFYF2, A.MRYL, A.LBSN,"
-    " (SELECT CAST(LIST(TRIM(T.TIAOXINGMA), '|') AS VARCHAR(998)) FROM G_3MMX_A2 T WHERE T.MLSN = A.MLSN)"
-    " FROM G_3MMX A LEFT JOIN G_3MLB B ON A.LBSN = B.LBSN WHERE A.ISLOCKED IS NOT TRUE";
+    " A.JSM, B.LBMC, A.BZXX, A.YPCFYF1, A.YPCFYF2, A.MRYL, A.LBSN, T.TIAOXINGMA"
+    " FROM G_3MMX A LEFT JOIN G_3MLB B ON A.LBSN = B.LBSN LEFT JOIN G_3MMX_A2 T ON T.MLSN = A.MLSN"
+    " WHERE A.ISLOCKED IS NOT TRUE";
 
 // What changes on the server when an item, its price, stock, lock or barcode changes.
 const char* const kBiaoJiChaXun =
@@ -215,14 +214,12 @@ void T3MLZhiNengJianSuoMianBan::jiaZaiHuanCun()
                                    " YBLB, YPSFCFY, YPSFJY, JSM, LBMC, BZXX, YPCFYF1, YPCFYF2, MRYL, LBSN, TIAOXINGMA)"
                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     while (server.next()) {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 21; ++i) {
             QVariant v = server.value(i);
             if (v.typeId() == QMetaType::QString)
                 v = v.toString().trimmed();
             insert->bindValue(i, v);
         }
-        const QString codes = server.value(20).toString().trimmed();
-        insert->bindValue(20, codes.isEmpty() ? QString() : QLatin1Char('|') + codes + QLatin1Char('|'));
         insert->exec();
     }
     cache.commit();
@@ -287,8 +284,8 @@ T3MLJianSuoTiaoJian T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(const QString& 
     if (text.isEmpty())
         return {};
     const QString pattern = QLatin1Char('%') + zhuanYi(text) + QLatin1Char('%');
-    return {QStringLiteral("MC LIKE ? ESCAPE '\\' OR JSM LIKE ? ESCAPE '\\' OR INSTR(UPPER(TIAOXINGMA), ?) > 0"),
-            {pattern, pattern, QLatin1Char('|') + text + QLatin1Char('|')}};
+    return {QStringLiteral("MC LIKE ? ESCAPE '\\' OR JSM LIKE ? ESCAPE '\\' OR UPPER(TIAOXINGMA) = ?"),
+            {pattern, pattern, text}};
 }
 
 void T3MLZhiNengJianSuoMianBan::huanGeiSouSuoKuang(const int& key)
