@@ -641,6 +641,11 @@ public:
     static QString ErWeiMaLie(ErWeiMa which);
     bool BaoCunErWeiMa(ErWeiMa which, const QByteArray& bytes);
 
+signals:
+    // A catalogue write of this program succeeded (items, categories,
+    // barcodes, sale prices); in-memory copies of the catalogue read again.
+    void PinMuBianGeng();
+
 private:
     static void CeShiGouZi(CeShiDian dian);
     // Inside an operator, grant or rules write: locks the rules row and

@@ -65,6 +65,14 @@ QString teJiaLiShiSQL(const QString& where)
            + where;
 }
 
+// Tells the in-memory copies of the catalogue after a successful write.
+bool tongZhi(TFireBirdDataModule* dm, const bool ok)
+{
+    if (ok)
+        emit dm->PinMuBianGeng();
+    return ok;
+}
+
 } // namespace
 
 // ---- catalogue items ----
@@ -105,7 +113,7 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (it.key() != QLatin1String(":MLSN"))
             columns << it.key().mid(1);
-    return XieRu(true, [&] {
+    return tongZhi(this, XieRu(true, [&] {
         const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX WHERE MLSN = ") + shu(item.MLSN),
                                        QStringLiteral("INTEGER"))
                               .toInt();
@@ -122,7 +130,7 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
                                 .arg(set.join(QStringLiteral(", "))),
                             values, 1, QStringLiteral("update G_3MMX error！"));
         }
-    });
+    }));
 }
 
 bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int& MLSN)
@@ -135,7 +143,7 @@ bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int&
     int deleted = 0;
     // Nothing deleted is no failure of the transaction: it commits either way.
     const bool ok = XieRu(true, [&] { deleted = ZhiXingSQL(sql); });
-    return ok && deleted > 0;
+    return tongZhi(this, ok && deleted > 0);
 }
 
 // ---- small categories ----
@@ -156,7 +164,7 @@ int TFireBirdDataModule::ZengJia3MLLeiBie(const TDengLuHuiHua& login, const QStr
                          {QStringLiteral(":SHIFOUXITONGGUANLI"), SHIFOUXITONGGUANLI}},
                         1, QStringLiteral("insert G_3MLB error！"));
     });
-    return ok ? lbsn : -1;
+    return tongZhi(this, ok) ? lbsn : -1;
 }
 
 bool TFireBirdDataModule::XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int& LBSN, const QString& LBMC,
@@ -164,14 +172,14 @@ bool TFireBirdDataModule::XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int&
 {
     if (!ShiFouYiLianJie())
         return false;
-    return XieRu(true, [&] {
+    return tongZhi(this, XieRu(true, [&] {
         ZhiXingBangDing(QStringLiteral("UPDATE G_3MLB SET R_LASTMODIFYTIME =FUN_NOW(), LBMC = :LBMC,"
                                        " SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI WHERE LBSN = ")
                             + shu(LBSN),
                         {{QStringLiteral(":LBMC"), sql::text(LBMC)},
                          {QStringLiteral(":SHIFOUXITONGGUANLI"), SHIFOUXITONGGUANLI}},
                         1, QStringLiteral("update G_3MLB error！"));
-    });
+    }));
 }
 
 // ---- barcodes ----
@@ -184,7 +192,7 @@ bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const 
     const QVariantMap values{{QStringLiteral(":MLSN"), MLSN},
                              {QStringLiteral(":TIAOXINGMA"), TIAOXINGMA},
                              {QStringLiteral(":SHULIANG"), SHULIANG}};
-    return XieRu(true, [&] {
+    return tongZhi(this, XieRu(true, [&] {
         const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX_A2 WHERE MLSN = ") + shu(MLSN),
                                        QStringLiteral("INTEGER"))
                               .toInt();
@@ -196,15 +204,15 @@ bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const 
             ZhiXingBangDing(QStringLiteral("UPDATE G_3MMX_A2 SET R_LASTMODIFYTIME =FUN_NOW(),TIAOXINGMA = :TIAOXINGMA,"
                                            "SHULIANG = :SHULIANG WHERE MLSN = :MLSN"),
                             values, 1, QStringLiteral("UPDATE G_3MMX_A2 error"));
-    });
+    }));
 }
 
 bool TFireBirdDataModule::ShanChu3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN)
 {
-    return XieRu(true, [&] {
+    return tongZhi(this, XieRu(true, [&] {
         ZhiXingJianCha(QStringLiteral("DELETE FROM  G_3MMX_A2  WHERE MLSN = ") + shu(MLSN), 1,
                        QStringLiteral("Delete from G_3MMX_A2 error"));
-    });
+    }));
 }
 
 // ---- special prices ----
@@ -273,7 +281,7 @@ bool TFireBirdDataModule::BaoCunTiaoJiaDan(const bool& ownTransaction, const TDe
 {
     if (lines.isEmpty())
         return false;
-    return XieRu(ownTransaction, [&] {
+    return tongZhi(this, XieRu(ownTransaction, [&] {
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_KC_T1 (TIAOJIADANJUHAO, CAOZUOYUANSN, TIAOJIASHIJIAN, R_GUID,"
                                        " R_LASTMODIFYTIME, BEIZHUXINXI) VALUES (:TIAOJIADANJUHAO, :CAOZUOYUANSN,"
                                        " FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), :BEIZHUXINXI)"),
@@ -301,5 +309,5 @@ bool TFireBirdDataModule::BaoCunTiaoJiaDan(const bool& ownTransaction, const TDe
                             {{QStringLiteral(":DJ_SJ"), danJia(line.DJ2)}}, 1,
                             QStringLiteral("UPDATE G_3MMX error!"));
         }
-    });
+    }));
 }
