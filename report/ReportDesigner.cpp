@@ -165,6 +165,7 @@ Designer::Designer(const DataManager* data, const QByteArray& bytes, QWidget* pa
     m_timer->setSingleShot(true);
     m_timer->setInterval(400);
     connect(m_timer, &QTimer::timeout, this, &Designer::refreshPreview);
+    ui->pushButton_BaoCunMuBan->hide();
     fillFields();
     buildInsertMenu();
     setTemplateBytes(bytes.isEmpty() ? newTemplate(data) : bytes);
@@ -598,6 +599,45 @@ bool Designer::saveToFile(const QString& fileName)
     return true;
 }
 
+void Designer::setStore(const QString& name, const TemplateStore& store)
+{
+    m_storeName = name;
+    m_store = store;
+    ui->pushButton_BaoCunMuBan->setVisible(bool(store));
+    ui->label_ShuoMing->setText(store ? tr("保存 写回打印样式模板「%1」").arg(name)
+                                      : tr("设计好的模板保存到文件后,在 打印样式模板管护 里导入使用。"));
+}
+
+bool Designer::saveToStore()
+{
+    if (!m_store)
+        return false;
+    m_timer->stop();
+    refreshPreview();
+    const QByteArray bytes = templateBytes();
+    QString error;
+    // A template that does not parse would stop every print of its category.
+    if (!parseTemplate(bytes, nullptr, &error)) {
+        QMessageBox::warning(this, tr("提示"), tr("模板有错误,不能保存到「%1」:\n%2").arg(m_storeName, error));
+        return false;
+    }
+    if (!m_error.isEmpty()
+        && QMessageBox::question(this, tr("提示"), tr("模板有错误:\n%1\n\n仍然保存吗?").arg(m_error))
+               != QMessageBox::Yes)
+        return false;
+    if (!m_store(bytes, &error)) {
+        QMessageBox::critical(this, tr("提示"), tr("保存打印样式模板「%1」失败: %2").arg(m_storeName, error));
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+void Designer::on_pushButton_BaoCunMuBan_clicked()
+{
+    saveToStore();
+}
+
 void Designer::on_pushButton_DaKai_clicked()
 {
     const QString fileName = QFileDialog::getOpenFileName(this, tr("打开模板文件"), QString(), FileFilter);
@@ -635,7 +675,7 @@ void Designer::on_pushButton_GuanBi_clicked()
 void Designer::reject()
 {
     if (m_modified
-        && QMessageBox::question(this, tr("提示"), tr("模板已经修改,还没有保存到文件。确认关闭吗?"))
+        && QMessageBox::question(this, tr("提示"), tr("模板已经修改,还没有保存。确认关闭吗?"))
                != QMessageBox::Yes)
         return;
     QDialog::reject();

@@ -25,8 +25,8 @@ class Designer;
 // The modal template designer: the page with its bands and items, placed
 // with the mouse and the arrow keys on a millimetre grid, fields dragged from
 // the registered models onto bands, a property panel, undo and redo, the XML
-// as an advanced view, and a live preview. It saves to a file; templates
-// reach the database by importing that file.
+// as an advanced view, and a live preview. It saves back to the stored
+// template it was opened on (when it has a store) and to files.
 class Designer : public QDialog
 {
     Q_OBJECT
@@ -41,6 +41,13 @@ public:
     bool isModified() const { return m_modified; }
     // Writes the template to the file; false with a message box when not.
     bool saveToFile(const QString& fileName);
+    // "保存" writes to the store, shown by the template's name.
+    void setStore(const QString& name, const TemplateStore& store);
+    bool hasStore() const { return bool(m_store); }
+    // Writes the template to the store: refused, with a message box that says
+    // why, when it does not parse or the store fails; the store then keeps
+    // what it had.
+    bool saveToStore();
     // Why the preview could not be made; empty when it was.
     QString previewError() const { return m_error; }
     int previewPages() const { return m_pages; }
@@ -74,6 +81,7 @@ public slots:
 private slots:
     void on_pushButton_DaKai_clicked();
     void on_pushButton_BaoCun_clicked();
+    void on_pushButton_BaoCunMuBan_clicked();
     void on_pushButton_GuanBi_clicked();
     void on_treeWidget_ZiDuan_itemDoubleClicked(QTreeWidgetItem* item, int column);
     void on_plainTextEdit_MuBan_textChanged();
@@ -104,6 +112,8 @@ private:
     bool m_tplValid = false;
     ItemRef m_selected;
     bool m_filling = false; // the property panel is being filled
+    QString m_storeName;
+    TemplateStore m_store;
 };
 
 } // namespace report

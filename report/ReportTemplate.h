@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The report template: our own XML (".lrxml"), parsed into plain values.
 //
 //   <report version="2" name="..." category="...">
@@ -98,6 +100,10 @@ struct Template
     // Every field the template reads, as "model.field".
     QStringList fieldReferences() const;
 };
+
+// Where a designer saves a template back to (the template store): false with
+// the reason when the bytes were not stored.
+using TemplateStore = std::function<bool(const QByteArray& bytes, QString* error)>;
 
 // Parses template bytes; false with a message on anything that is not a
 // well-formed template of this format.
