@@ -61,13 +61,41 @@ public:
     {
         int page = -1, band = -1, item = -1;
         bool isValid() const { return item >= 0; }
+        bool operator==(const ItemRef& o) const { return page == o.page && band == o.band && item == o.item; }
+        bool operator<(const ItemRef& o) const
+        {
+            return page != o.page ? page < o.page : band != o.band ? band < o.band : item < o.item;
+        }
     };
+    // The one selected item; invalid when none or several are selected.
     ItemRef selectedItem() const { return m_selected; }
     void selectItem(const ItemRef& ref);
+    // Every selected item (rubber band, Ctrl+click), in template order.
+    QList<ItemRef> selectedItems() const { return m_selection; }
+    void selectItems(const QList<ItemRef>& refs);
     // Where an item is, in millimetres from its band's top-left corner.
     QRectF itemRect(const ItemRef& ref) const;
     // Moves or resizes an item, snapped to the millimetre grid (undoable).
     void setItemRect(const ItemRef& ref, const QRectF& mm);
+    // Moves items together by a distance, as one undoable step.
+    void moveItems(const QList<ItemRef>& refs, const QPointF& deltaMm);
+
+    // A band of the template: page section and band index.
+    struct BandRef
+    {
+        int page = -1, band = -1;
+        bool isValid() const { return band >= 0; }
+    };
+    // The band the band panel edits: the selected items' or the last clicked.
+    BandRef currentBand() const { return m_band; }
+    void selectBand(const BandRef& ref);
+    // Adds a band of the kind after the current one (a data header before
+    // its data band); it becomes current. False with a message when not.
+    bool addBand(Band::Kind kind);
+    bool removeBand(const BandRef& ref);
+    // Sets a band's kind, data model and height (undoable); false with a
+    // message when the template would not be valid so.
+    bool setBand(const BandRef& ref, Band::Kind kind, const QString& model, qreal heightMm);
     // Adds a field ("[model.field]") to the band under a point of the design
     // view (scene millimetres); false when no band is there.
     bool dropField(const QString& reference, const QPointF& sceneMm);
@@ -87,15 +115,24 @@ private slots:
     void on_plainTextEdit_MuBan_textChanged();
     void on_checkBox_XianShiZiDuanMing_toggled(bool checked);
     void on_pushButton_ShanChu_clicked();
+    void on_pushButton_ShanChuDai_clicked();
     void propertiesEdited();
+    void bandEdited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void edit(const std::function<bool(Template&)>& change);
+    // Applies a change as one undoable step; false when nothing changed or
+    // the change was refused (with a message).
+    bool edit(const std::function<bool(Template&)>& change);
+    void setItemRects(const QList<QPair<ItemRef, QRectF>>& rects);
+    bool validItem(const ItemRef& ref) const;
+    bool validBand(const BandRef& ref) const;
+    void selectionChanged();
     void rebuildScene();
     void showProperties();
+    void showBand();
     void fillFields();
     void buildInsertMenu();
     void insert(const QString& text);
@@ -111,6 +148,8 @@ private:
     Template m_tpl;         // the last template the text parsed to
     bool m_tplValid = false;
     ItemRef m_selected;
+    QList<ItemRef> m_selection;
+    BandRef m_band;
     bool m_filling = false; // the property panel is being filled
     QString m_storeName;
     TemplateStore m_store;
