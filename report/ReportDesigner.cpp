@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QSaveFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -188,7 +189,15 @@ Designer::Designer(const DataManager* data, const QByteArray& bytes, QWidget* pa
     ui->pushButton_BaoCunMuBan->hide();
     fillFields();
     buildInsertMenu();
-    setTemplateBytes(bytes.isEmpty() ? newTemplate(data) : bytes);
+    QString undecodable;
+    if (!setTemplateBytes(bytes.isEmpty() ? newTemplate(data) : bytes, &undecodable)) {
+        ui->plainTextEdit_MuBan->setPlainText(QString::fromUtf8(bytes));
+        m_timer->stop();
+        refreshPreview();
+        m_error = undecodable;
+        ui->label_CuoWu->setText(m_error);
+        ui->label_CuoWu->setVisible(true);
+    }
     // A new template starts unsaved; a loaded one starts as it is stored.
     m_modified = bytes.isEmpty();
 }
@@ -203,14 +212,25 @@ Designer::~Designer()
 
 QByteArray Designer::templateBytes() const
 {
-    return ui->plainTextEdit_MuBan->toPlainText().toUtf8();
+    QByteArray bytes;
+    encodedBytes(&bytes, nullptr);
+    return bytes;
 }
 
-void Designer::setTemplateBytes(const QByteArray& bytes)
+bool Designer::encodedBytes(QByteArray* bytes, QString* error) const
 {
-    ui->plainTextEdit_MuBan->setPlainText(QString::fromUtf8(bytes));
+    return encodeTemplateText(ui->plainTextEdit_MuBan->toPlainText(), bytes, error);
+}
+
+bool Designer::setTemplateBytes(const QByteArray& bytes, QString* error)
+{
+    QString text;
+    if (!decodeTemplateText(bytes, &text, error))
+        return false;
+    ui->plainTextEdit_MuBan->setPlainText(text);
     m_timer->stop();
     refreshPreview();
+    return true;
 }
 
 QByteArray Designer::newTemplate(const DataManager* data)
@@ -302,7 +322,8 @@ void Designer::refreshPreview()
     m_error.clear();
     m_pages = 0;
     QImage sheet;
-    const bool parsed = parseTemplate(templateBytes(), &tpl, &m_error);
+    QByteArray bytes;
+    const bool parsed = encodedBytes(&bytes, &m_error) && parseTemplate(bytes, &tpl, &m_error);
     if (parsed) {
         m_tpl = tpl;
         m_tplValid = true;
@@ -823,12 +844,18 @@ bool Designer::eventFilter(QObject* watched, QEvent* event)
 
 bool Designer::saveToFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(templateBytes()) < 0 || !file.flush()) {
+    QByteArray bytes;
+    QString error;
+    if (!encodedBytes(&bytes, &error)) {
+        QMessageBox::critical(this, tr("提示"), tr("保存模板文件 %1 失败: %2").arg(fileName, error));
+        return false;
+    }
+    // Written aside and renamed: a failed write leaves the old file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         QMessageBox::critical(this, tr("提示"), tr("保存模板文件 %1 失败: %2").arg(fileName, file.errorString()));
         return false;
     }
-    file.close();
     m_modified = false;
     return true;
 }
@@ -848,10 +875,10 @@ bool Designer::saveToStore()
         return false;
     m_timer->stop();
     refreshPreview();
-    const QByteArray bytes = templateBytes();
+    QByteArray bytes;
     QString error;
     // A template that does not parse would stop every print of its category.
-    if (!parseTemplate(bytes, nullptr, &error)) {
+    if (!encodedBytes(&bytes, &error) || !parseTemplate(bytes, nullptr, &error)) {
         QMessageBox::warning(this, tr("提示"), tr("模板有错误,不能保存到「%1」:\n%2").arg(m_storeName, error));
         return false;
     }
@@ -882,7 +909,11 @@ void Designer::on_pushButton_DaKai_clicked()
         QMessageBox::critical(this, tr("提示"), tr("打开模板文件 %1 失败: %2").arg(fileName, file.errorString()));
         return;
     }
-    setTemplateBytes(file.readAll());
+    QString error;
+    if (!setTemplateBytes(file.readAll(), &error)) {
+        QMessageBox::warning(this, tr("提示"), tr("打开模板文件 %1 失败: %2").arg(fileName, error));
+        return;
+    }
     m_modified = true;
 }
 

@@ -36,8 +36,12 @@ public:
     Designer(const DataManager* data, const QByteArray& bytes, QWidget* parent = nullptr);
     ~Designer() override;
 
+    // The XML text in the encoding its declaration names; empty when a
+    // character has no code there (previewError() then says which).
     QByteArray templateBytes() const;
-    void setTemplateBytes(const QByteArray& bytes);
+    // Shows template bytes of any encoding their XML declaration names; false
+    // (and nothing changed) when they cannot be decoded.
+    bool setTemplateBytes(const QByteArray& bytes, QString* error = nullptr);
     bool isModified() const { return m_modified; }
     // Writes the template to the file; false with a message box when not.
     bool saveToFile(const QString& fileName);
@@ -126,6 +130,7 @@ private:
     // Applies a change as one undoable step; false when nothing changed or
     // the change was refused (with a message).
     bool edit(const std::function<bool(Template&)>& change);
+    bool encodedBytes(QByteArray* bytes, QString* error) const;
     void setItemRects(const QList<QPair<ItemRef, QRectF>>& rects);
     bool validItem(const ItemRef& ref) const;
     bool validBand(const BandRef& ref) const;

@@ -109,6 +109,15 @@ using TemplateStore = std::function<bool(const QByteArray& bytes, QString* error
 // well-formed template of this format.
 bool parseTemplate(const QByteArray& bytes, Template* out, QString* error);
 
+// A template file's XML as text: decoded by its byte-order mark or by the
+// encoding its XML declaration names (GB18030, GBK, ...), else as UTF-8.
+// False with a message when that encoding is unknown or the bytes are not
+// valid in it.
+bool decodeTemplateText(const QByteArray& bytes, QString* text, QString* error);
+// The text back to bytes in the encoding its declaration names (UTF-8 without
+// one); false with a message naming a character that encoding cannot hold.
+bool encodeTemplateText(const QString& text, QByteArray* bytes, QString* error);
+
 // The template as XML of the current version; parsing it gives the same
 // template back.
 QByteArray writeTemplate(const Template& tpl);

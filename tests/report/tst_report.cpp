@@ -28,6 +28,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <functional>
@@ -169,6 +173,9 @@ private slots:
     void designerPlacesItemsWithMouseAndKeys();
     void designerEditsBands();
     void designerMovesSeveralItemsTogether();
+    void designerReadsDeclaredEncodings_data();
+    void designerReadsDeclaredEncodings();
+    void designerSavesInTheDeclaredEncoding();
 
 private:
     QString file(const QString& name) const { return m_dir->filePath(name); }
@@ -1027,6 +1034,152 @@ void TestReport::designerMovesSeveralItemsTogether()
     designer.findChild<QPushButton*>(QStringLiteral("pushButton_ShanChu"))->click();
     QCOMPARE(bandsOf(designer.templateBytes()), QStringList{"title  30 1"});
     QVERIFY(designer.templateBytes().contains(">C</text>"));
+}
+
+namespace {
+
+// A template whose declaration names the encoding (none when empty).
+QString encodedTemplate(const QString& declared, const QString& text)
+{
+    const QString declaration = declared.isEmpty() ? QString()
+                                                   : QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(declared);
+    return declaration
+           + QStringLiteral("<report version=\"2\" name=\"门诊收费单\"><page width=\"148\" height=\"105\">"
+                            "<band kind=\"title\" height=\"10\"><text x=\"0\" y=\"0\" width=\"80\" height=\"8\">%1</text>"
+                            "</band></page></report>\n")
+                 .arg(text);
+}
+
+// Opens a file through the designer's 打开文件 button; the texts of the
+// message boxes it showed.
+QStringList openInDesigner(report::Designer* designer, const QString& path)
+{
+    QStringList boxes;
+    whenModal<QFileDialog>([path](QFileDialog* dialog) {
+        // The dialog's file model fills in a thread: try until it takes the path.
+        auto* timer = new QTimer(dialog);
+        QObject::connect(timer, &QTimer::timeout, dialog, [dialog, path] {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer->start(20);
+    });
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    boxWatch.start(10);
+    designer->findChild<QPushButton*>(QStringLiteral("pushButton_DaKai"))->click();
+    return boxes;
+}
+
+} // namespace
+
+void TestReport::designerReadsDeclaredEncodings_data()
+{
+    QTest::addColumn<QString>("encoding"); // the file's bytes
+    QTest::addColumn<QString>("declared"); // its XML declaration
+    QTest::addColumn<bool>("mark");        // a byte-order mark first
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal");  // empty: it opens
+    const QString han = QStringLiteral("示 门 金 胶 处方");
+    QTest::newRow("GB18030, with a 4-byte character")
+        << "GB18030" << "GB18030" << false << han + QStringLiteral(" 𠀀") << "";
+    QTest::newRow("GBK") << "GBK" << "gbk" << false << han << "";
+    QTest::newRow("UTF-8 without a declaration") << "UTF-8" << "" << false << han << "";
+    QTest::newRow("UTF-8 with a byte-order mark") << "UTF-8" << "UTF-8" << true << han << "";
+    QTest::newRow("UTF-16 with a byte-order mark") << "UTF-16LE" << "UTF-16" << true << han << "";
+    QTest::newRow("GB18030 that does not say so")
+        << "GB18030" << "" << false << han << "不是有效的 UTF-8 编码";
+    QTest::newRow("an encoding nobody knows") << "UTF-8" << "x-no-such-code" << false << han << "不认识模板文件声明的编码";
+}
+
+void TestReport::designerReadsDeclaredEncodings()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, declared);
+    QFETCH(bool, mark);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QStringEncoder encoder(encoding.toLatin1().constData(),
+                           mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    const QByteArray bytes = encoder.encode(encodedTemplate(declared, text));
+    QVERIFY(!encoder.hasError());
+    const QString path = file(QStringLiteral("encoded.lrxml"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    report::DataManager data;
+    const QByteArray start = page(QStringLiteral("<band kind=\"title\" height=\"10\"/>"));
+    report::Designer designer(&data, start);
+    designer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&designer));
+    const QStringList boxes = openInDesigner(&designer, path);
+    auto* edit = designer.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_MuBan"));
+    if (!refusal.isEmpty()) {
+        // Refused with the reason; the template on screen stays.
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(refusal), qPrintable(boxes.first()));
+        QCOMPARE(designer.templateBytes(), start);
+        return;
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    QVERIFY(edit->toPlainText().contains(text));
+    QVERIFY2(designer.previewError().isEmpty(), qPrintable(designer.previewError()));
+    // Unchanged, it saves as the same bytes (the byte-order mark aside), and
+    // those bytes are what printing reads.
+    if (!mark)
+        QCOMPARE(designer.templateBytes(), bytes);
+    for (const QByteArray& b : {bytes, designer.templateBytes()}) {
+        report::Template t;
+        QString error;
+        QVERIFY2(report::parseTemplate(b, &t, &error), qPrintable(error));
+        QCOMPARE(t.name, QStringLiteral("门诊收费单"));
+        QCOMPARE(report::itemTextSource(t.pages.first().bands.first().items.first().segments), text);
+    }
+    // An edit in the design view writes UTF-8, which says so.
+    designer.setItemRect({0, 0, 0}, QRectF(2, 0, 80, 8));
+    QVERIFY(designer.templateBytes().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QVERIFY(QString::fromUtf8(designer.templateBytes()).contains(text));
+}
+
+void TestReport::designerSavesInTheDeclaredEncoding()
+{
+    // A GBK template cannot hold 𠀀: the preview names it and nothing is saved.
+    report::DataManager data;
+    QStringEncoder gbk("GBK");
+    const QByteArray bytes = gbk.encode(encodedTemplate(QStringLiteral("GBK"), QStringLiteral("门诊")));
+    report::Designer designer(&data, bytes);
+    auto* edit = designer.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_MuBan"));
+    edit->setPlainText(edit->toPlainText().replace(QStringLiteral("门诊"), QStringLiteral("门诊𠀀")));
+    designer.refreshPreview();
+    QVERIFY2(designer.previewError().contains(QStringLiteral("𠀀")) && designer.previewError().contains(QStringLiteral("GBK")),
+             qPrintable(designer.previewError()));
+    QString box;
+    whenModal<QMessageBox>([&box](QMessageBox* b) {
+        box = b->text();
+        b->accept();
+    });
+    const QString path = file(QStringLiteral("gbk.lrxml"));
+    QVERIFY(!designer.saveToFile(path));
+    QVERIFY2(box.contains(QStringLiteral("𠀀")), qPrintable(box));
+    QVERIFY(!QFile::exists(path));
+
+    // Declared GB18030, it holds every character.
+    edit->setPlainText(edit->toPlainText().replace(QStringLiteral("\"GBK\""), QStringLiteral("\"GB18030\"")));
+    QVERIFY(designer.saveToFile(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QStringDecoder gb18030("GB18030");
+    const QString saved = gb18030.decode(f.readAll());
+    QVERIFY(!gb18030.hasError());
+    QVERIFY(saved.contains(QStringLiteral("门诊𠀀")));
 }
 
 QTEST_MAIN(TestReport)
