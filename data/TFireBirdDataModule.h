@@ -196,17 +196,23 @@ public:
                           const QString& fenLei, const QString& daYinJi, const bool& shouXuan, const bool& neiZhi,
                           const bool& jinYong);
     bool ShanChuDaYinMuBan(TDengLuHuiHua* login, const int& liuShuiSN, const bool& yunXuShanChuNeiZhi);
+    // Replaces a template's content (the designer's save); false when the
+    // template is gone or the write failed (CaoZuoYuanYuanYin() or
+    // ShangCiShiBaiYuanYin() says why), with the stored content unchanged.
+    bool BaoCunDaYinMuBanNeiRong(TDengLuHuiHua* login, const int& liuShuiSN, const QByteArray& neiRong);
     // The template picker of the print windows: (login, category, template out,
-    // printer out) -> confirmed. The print library installs it; with none
-    // installed the choice behaves as cancelled.
-    using TMuBanXuanZeQi = std::function<bool(TDengLuHuiHua*, const QString&, QByteArray*, QVariant*)>;
+    // printer out, template number out or null) -> confirmed. The print
+    // library installs it; with none installed the choice behaves as cancelled.
+    using TMuBanXuanZeQi = std::function<bool(TDengLuHuiHua*, const QString&, QByteArray*, QVariant*, int*)>;
     static void SheZhiMuBanXuanZeQi(const TMuBanXuanZeQi& picker);
-    // The category's enabled preferred template and its printer (a text).
-    bool DuQuShouXuanMuBan(const QString& fenLei, QByteArray* neiRong, QVariant* daYinJi);
+    // The category's enabled preferred template, its printer (a text) and,
+    // when asked, its number.
+    bool DuQuShouXuanMuBan(const QString& fenLei, QByteArray* neiRong, QVariant* daYinJi, int* liuShuiSN = nullptr);
     // Printing (shiYongShouXuan) takes the preferred template without asking;
-    // otherwise, or without one, the picker asks. True when a template was taken.
+    // otherwise, or without one, the picker asks. True when a template was
+    // taken; liuShuiSN, when given, receives its number.
     bool XuanZeDaYinMuBan(TDengLuHuiHua* login, const QString& fenLei, QByteArray* neiRong,
-                          const bool& shiYongShouXuan, QVariant* daYinJi);
+                          const bool& shiYongShouXuan, QVariant* daYinJi, int* liuShuiSN = nullptr);
 
     // ---- catalogue items, categories, barcodes, special prices, sale-price changes ----
     // @section catalogue

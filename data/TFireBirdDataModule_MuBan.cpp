@@ -1,6 +1,7 @@
 // Print templates: import, settings, delete, and the choice of a template.
 #include "TFireBirdDataModule.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -82,6 +83,21 @@ bool TFireBirdDataModule::ShanChuDaYinMuBan(TDengLuHuiHua* /*login*/, const int&
     return XieRu(true, [&] { ZhiXingJianCha(sql.arg(liuShuiSN), 1, QStringLiteral("update G_AC02 error！")); });
 }
 
+bool TFireBirdDataModule::BaoCunDaYinMuBanNeiRong(TDengLuHuiHua* /*login*/, const int& liuShuiSN,
+                                                  const QByteArray& neiRong)
+{
+    return XieRu(true, [&] {
+        const QVariantMap key{{QStringLiteral(":LIUSHUISN"), liuShuiSN}};
+        if (!DuQuZhi(QStringLiteral("SELECT LIUSHUISN FROM G_AC02 WHERE KAIFABAO = 2 AND LIUSHUISN = :LIUSHUISN"), key)
+                 .isValid())
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这个打印样式模板已被删除,不能保存"));
+        ZhiXingBangDing(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = FUN_NOW(), MUBANNEIRONG = :MUBANNEIRONG "
+                                       "WHERE KAIFABAO = 2 AND LIUSHUISN = :LIUSHUISN"),
+                        {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":MUBANNEIRONG"), neiRong}}, 1,
+                        QStringLiteral("update G_AC02 error！"));
+    });
+}
+
 // ---- template choice ----
 
 void TFireBirdDataModule::SheZhiMuBanXuanZeQi(const TMuBanXuanZeQi& picker)
@@ -89,11 +105,12 @@ void TFireBirdDataModule::SheZhiMuBanXuanZeQi(const TMuBanXuanZeQi& picker)
     muBanXuanZeQi() = picker;
 }
 
-bool TFireBirdDataModule::DuQuShouXuanMuBan(const QString& fenLei, QByteArray* neiRong, QVariant* daYinJi)
+bool TFireBirdDataModule::DuQuShouXuanMuBan(const QString& fenLei, QByteArray* neiRong, QVariant* daYinJi,
+                                            int* liuShuiSN)
 {
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(" SELECT MUBANNEIRONG,ZHIDINGDAYINJI FROM  G_AC02 WHERE (NOT ISLOCKED) AND KAIFABAO =2 "
+    q.prepare(QStringLiteral(" SELECT MUBANNEIRONG,ZHIDINGDAYINJI,LIUSHUISN FROM  G_AC02 WHERE (NOT ISLOCKED) AND KAIFABAO =2 "
                              "AND MUBANFENLEI = :SQLMUBANFENLEI AND SHIFOUSHOUXUAN "));
     q.bindValue(QStringLiteral(":SQLMUBANFENLEI"), fenLei);
     if (!q.exec() || !q.next())
@@ -102,15 +119,17 @@ bool TFireBirdDataModule::DuQuShouXuanMuBan(const QString& fenLei, QByteArray* n
         *daYinJi = q.value(1).toString();
     if (neiRong)
         *neiRong = q.value(0).toByteArray();
+    if (liuShuiSN)
+        *liuShuiSN = q.value(2).toInt();
     return true;
 }
 
 bool TFireBirdDataModule::XuanZeDaYinMuBan(TDengLuHuiHua* login, const QString& fenLei, QByteArray* neiRong,
-                                           const bool& shiYongShouXuan, QVariant* daYinJi)
+                                           const bool& shiYongShouXuan, QVariant* daYinJi, int* liuShuiSN)
 {
-    if (shiYongShouXuan && DuQuShouXuanMuBan(fenLei, neiRong, daYinJi))
+    if (shiYongShouXuan && DuQuShouXuanMuBan(fenLei, neiRong, daYinJi, liuShuiSN))
         return true;
     // Designing, or no enabled preferred template: the operator picks one.
     const TMuBanXuanZeQi& picker = muBanXuanZeQi();
-    return picker ? picker(login, fenLei, neiRong, daYinJi) : false;
+    return picker ? picker(login, fenLei, neiRong, daYinJi, liuShuiSN) : false;
 }

@@ -11,13 +11,14 @@
 #include <QStandardItemModel>
 
 TDaYinMuBanXuanZe::TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString& fenLei, QByteArray* muBan,
-                                     QVariant* daYinJi, QWidget* parent)
+                                     QVariant* daYinJi, QWidget* parent, int* liuShuiSN)
     : GLO_ChuangKou_DuiHuaKuang(parent)
     , ui(new Ui::TDaYinMuBanXuanZe)
     , m_DengLuHuiHua(dengLuHuiHua)
     , m_FenLei(fenLei)
     , m_MuBan(muBan)
     , m_DaYinJi(daYinJi)
+    , m_LiuShuiSN(liuShuiSN)
 {
     ui->setupUi(this);
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
@@ -71,8 +72,8 @@ TDaYinMuBanXuanZe::~TDaYinMuBanXuanZe()
 void TDaYinMuBanXuanZe::AnZhuangXuanZeQi()
 {
     TFireBirdDataModule::SheZhiMuBanXuanZeQi(
-        [](TDengLuHuiHua* login, const QString& fenLei, QByteArray* muBan, QVariant* daYinJi) {
-            auto* dialog = new TDaYinMuBanXuanZe(login, fenLei, muBan, daYinJi);
+        [](TDengLuHuiHua* login, const QString& fenLei, QByteArray* muBan, QVariant* daYinJi, int* liuShuiSN) {
+            auto* dialog = new TDaYinMuBanXuanZe(login, fenLei, muBan, daYinJi, nullptr, liuShuiSN);
             const bool ok = dialog->exec() == QDialog::Accepted;
             delete dialog;
             return ok;
@@ -90,6 +91,8 @@ void TDaYinMuBanXuanZe::accept()
         *m_MuBan = m_MoXing->index(current.row(), 5).data().toByteArray();
     if (m_DaYinJi)
         *m_DaYinJi = m_MoXing->index(current.row(), 3).data().toString();
+    if (m_LiuShuiSN)
+        *m_LiuShuiSN = m_MoXing->index(current.row(), 4).data().toInt();
     GLO_ChuangKou_DuiHuaKuang::accept();
 }
 

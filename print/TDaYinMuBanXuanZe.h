@@ -14,14 +14,15 @@ class TDaYinMuBanXuanZe;
 }
 
 // Picks one enabled template of a print category; on confirmation hands the
-// template's bytes and its printer text back to the caller.
+// template's bytes, its printer text and (when asked) its number back to the
+// caller.
 class TDaYinMuBanXuanZe : public GLO_ChuangKou_DuiHuaKuang
 {
     Q_OBJECT
 
 public:
     TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString& fenLei, QByteArray* muBan, QVariant* daYinJi,
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, int* liuShuiSN = nullptr);
     ~TDaYinMuBanXuanZe() override;
 
     // Makes this dialog the data module's template picker.
@@ -41,5 +42,6 @@ private:
     QString m_FenLei;
     QByteArray* m_MuBan;
     QVariant* m_DaYinJi;
+    int* m_LiuShuiSN;
     QStandardItemModel* m_MoXing;
 };

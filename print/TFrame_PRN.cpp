@@ -155,13 +155,34 @@ void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
 {
     QByteArray muBan;
     QVariant daYinJi;
-    TFireBirdDataModule::ShiLi()->XuanZeDaYinMuBan(m_DengLuHuiHua, m_FenLei, &muBan, false, &daYinJi);
+    int liuShuiSN = 0;
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    dm->XuanZeDaYinMuBan(m_DengLuHuiHua, m_FenLei, &muBan, false, &daYinJi, &liuShuiSN);
     std::unique_ptr<report::Engine> engine(new report::Engine(this));
     const TMoXing models = moXing();
     for (const auto& m : models)
         engine->dataManager()->addModel(m.first, m.second, true);
     if (!muBan.isEmpty())
         engine->loadFromByteArray(&muBan);
+    // A chosen template is saved back to its row; a new one only to files.
+    if (liuShuiSN > 0) {
+        QSqlQuery q(dm->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT MUBANMINGCHENG FROM G_AC02 WHERE LIUSHUISN = :LIUSHUISN"));
+        q.bindValue(QStringLiteral(":LIUSHUISN"), liuShuiSN);
+        const QString name = q.exec() && q.next() ? q.value(0).toString() : QString::number(liuShuiSN);
+        TDengLuHuiHua* login = m_DengLuHuiHua;
+        engine->setTemplateStore(name, [dm, login, liuShuiSN](const QByteArray& bytes, QString* error) {
+            if (dm->BaoCunDaYinMuBanNeiRong(login, liuShuiSN, bytes))
+                return true;
+            if (error) {
+                *error = TFireBirdDataModule::CaoZuoYuanYuanYin();
+                if (error->isEmpty())
+                    *error = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+            }
+            return false;
+        });
+    }
     ZhiXingSheJi(engine.get());
 }
 

@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QSaveFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -72,6 +73,7 @@ protected:
     {
         const QPointF p = event->pos();
         m_resizing = p.x() > rect().width() - Handle && p.y() > rect().height() - Handle;
+        m_pressPos = pos();
         QGraphicsRectItem::mousePressEvent(event);
     }
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override
@@ -84,18 +86,30 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
     {
         QGraphicsRectItem::mouseReleaseEvent(event);
-        m_resizing = false;
-        const QRectF mm(pos(), rect().size());
         Designer* designer = m_designer;
         const Designer::ItemRef ref = m_ref;
         // Later: the edit rebuilds the scene, this item with it.
-        QMetaObject::invokeMethod(designer, [designer, ref, mm] { designer->setItemRect(ref, mm); }, Qt::QueuedConnection);
+        if (m_resizing) {
+            const QRectF mm(pos(), rect().size());
+            QMetaObject::invokeMethod(designer, [designer, ref, mm] { designer->setItemRect(ref, mm); },
+                                      Qt::QueuedConnection);
+        } else if (pos() != m_pressPos) {
+            // The view moved every selected item by the same distance.
+            QList<Designer::ItemRef> refs = designer->selectedItems();
+            if (!isSelected())
+                refs = {ref};
+            const QPointF delta = pos() - m_pressPos;
+            QMetaObject::invokeMethod(designer, [designer, refs, delta] { designer->moveItems(refs, delta); },
+                                      Qt::QueuedConnection);
+        }
+        m_resizing = false;
     }
 
 private:
     Designer* m_designer;
     Designer::ItemRef m_ref;
     bool m_resizing = false;
+    QPointF m_pressPos;
 };
 
 // A whole-template change, undone by putting the text back.
@@ -140,12 +154,7 @@ Designer::Designer(const DataManager* data, const QByteArray& bytes, QWidget* pa
     ui->graphicsView_SheJi->installEventFilter(this);
     ui->graphicsView_SheJi->viewport()->installEventFilter(this);
     ui->treeWidget_ZiDuan->setDragEnabled(true);
-    connect(m_scene, &QGraphicsScene::selectionChanged, this, [this] {
-        const QList<QGraphicsItem*> items = m_scene->selectedItems();
-        auto* box = items.size() == 1 ? dynamic_cast<ItemBox*>(items.first()) : nullptr;
-        m_selected = box ? box->ref() : ItemRef();
-        showProperties();
-    });
+    connect(m_scene, &QGraphicsScene::selectionChanged, this, &Designer::selectionChanged);
     connect(ui->pushButton_CheXiao, &QPushButton::clicked, m_undo, &QUndoStack::undo);
     connect(ui->pushButton_ChongZuo, &QPushButton::clicked, m_undo, &QUndoStack::redo);
     connect(m_undo, &QUndoStack::canUndoChanged, ui->pushButton_CheXiao, &QWidget::setEnabled);
@@ -159,34 +168,69 @@ Designer::Designer(const DataManager* data, const QByteArray& bytes, QWidget* pa
         connect(box, &QCheckBox::toggled, this, &Designer::propertiesEdited);
     connect(ui->comboBox_DuiQi, &QComboBox::currentIndexChanged, this, &Designer::propertiesEdited);
     connect(ui->lineEdit_NeiRong, &QLineEdit::editingFinished, this, &Designer::propertiesEdited);
+    for (const char* name : BandNames)
+        ui->comboBox_DaiLeiXing->addItem(QString::fromUtf8(name));
+    ui->comboBox_DaiShuJu->addItem(QString());
+    if (data)
+        ui->comboBox_DaiShuJu->addItems(data->modelNames());
+    connect(ui->comboBox_DaiLeiXing, &QComboBox::currentIndexChanged, this, &Designer::bandEdited);
+    connect(ui->comboBox_DaiShuJu, &QComboBox::currentIndexChanged, this, &Designer::bandEdited);
+    connect(ui->doubleSpinBox_DaiGaoDu, &QDoubleSpinBox::editingFinished, this, &Designer::bandEdited);
+    auto* bandMenu = new QMenu(this);
+    for (int kind = Band::Title; kind <= Band::Summary; ++kind)
+        bandMenu->addAction(QString::fromUtf8(BandNames[kind]), this, [this, kind] { addBand(Band::Kind(kind)); });
+    ui->toolButton_TianJiaDai->setMenu(bandMenu);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     ui->plainTextEdit_MuBan->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ui->splitter->setSizes({220, 560, 500});
     m_timer->setSingleShot(true);
     m_timer->setInterval(400);
     connect(m_timer, &QTimer::timeout, this, &Designer::refreshPreview);
+    ui->pushButton_BaoCunMuBan->hide();
     fillFields();
     buildInsertMenu();
-    setTemplateBytes(bytes.isEmpty() ? newTemplate(data) : bytes);
+    QString undecodable;
+    if (!setTemplateBytes(bytes.isEmpty() ? newTemplate(data) : bytes, &undecodable)) {
+        ui->plainTextEdit_MuBan->setPlainText(QString::fromUtf8(bytes));
+        m_timer->stop();
+        refreshPreview();
+        m_error = undecodable;
+        ui->label_CuoWu->setText(m_error);
+        ui->label_CuoWu->setVisible(true);
+    }
     // A new template starts unsaved; a loaded one starts as it is stored.
     m_modified = bytes.isEmpty();
 }
 
 Designer::~Designer()
 {
+    // The scene goes with the children, after the form: it must not report
+    // its items' selection to a form that is gone.
+    m_scene->disconnect(this);
     delete ui;
 }
 
 QByteArray Designer::templateBytes() const
 {
-    return ui->plainTextEdit_MuBan->toPlainText().toUtf8();
+    QByteArray bytes;
+    encodedBytes(&bytes, nullptr);
+    return bytes;
 }
 
-void Designer::setTemplateBytes(const QByteArray& bytes)
+bool Designer::encodedBytes(QByteArray* bytes, QString* error) const
 {
-    ui->plainTextEdit_MuBan->setPlainText(QString::fromUtf8(bytes));
+    return encodeTemplateText(ui->plainTextEdit_MuBan->toPlainText(), bytes, error);
+}
+
+bool Designer::setTemplateBytes(const QByteArray& bytes, QString* error)
+{
+    QString text;
+    if (!decodeTemplateText(bytes, &text, error))
+        return false;
+    ui->plainTextEdit_MuBan->setPlainText(text);
     m_timer->stop();
     refreshPreview();
+    return true;
 }
 
 QByteArray Designer::newTemplate(const DataManager* data)
@@ -278,7 +322,8 @@ void Designer::refreshPreview()
     m_error.clear();
     m_pages = 0;
     QImage sheet;
-    const bool parsed = parseTemplate(templateBytes(), &tpl, &m_error);
+    QByteArray bytes;
+    const bool parsed = encodedBytes(&bytes, &m_error) && parseTemplate(bytes, &tpl, &m_error);
     if (parsed) {
         m_tpl = tpl;
         m_tplValid = true;
@@ -319,7 +364,10 @@ QSize Designer::previewSize() const
 
 void Designer::rebuildScene()
 {
-    const ItemRef keep = m_selected;
+    QList<ItemRef> keep;
+    for (const ItemRef& ref : std::as_const(m_selection))
+        if (validItem(ref))
+            keep << ref;
     const QSignalBlocker blocker(m_scene);
     m_scene->clear();
     qreal top = 0;
@@ -348,49 +396,83 @@ void Designer::rebuildScene()
                 const QString label = item.kind == Item::Image ? QLatin1Char('[') + item.field + QLatin1Char(']')
                                                                : itemTextSource(item.segments);
                 auto* itemBox = new ItemBox(this, {p, b, i}, item.rect, label, box);
-                if (keep.page == p && keep.band == b && keep.item == i)
+                if (keep.contains(ItemRef{p, b, i}))
                     itemBox->setSelected(true);
             }
             y += band.height;
         }
         top += page.size.height() + 10;
     }
-    m_selected = (keep.page < m_tpl.pages.size() && keep.page >= 0 && keep.band < m_tpl.pages.at(keep.page).bands.size()
-                  && keep.item < m_tpl.pages.at(keep.page).bands.at(keep.band).items.size())
-                     ? keep
-                     : ItemRef();
+    m_selection = keep;
+    m_selected = keep.size() == 1 ? keep.first() : ItemRef();
+    if (!validBand(m_band))
+        m_band = BandRef();
     showProperties();
+    showBand();
+}
+
+bool Designer::validItem(const ItemRef& ref) const
+{
+    return ref.isValid() && validBand({ref.page, ref.band})
+           && ref.item < m_tpl.pages.at(ref.page).bands.at(ref.band).items.size();
+}
+
+bool Designer::validBand(const BandRef& ref) const
+{
+    return ref.isValid() && ref.page >= 0 && ref.page < m_tpl.pages.size()
+           && ref.band < m_tpl.pages.at(ref.page).bands.size();
+}
+
+void Designer::selectionChanged()
+{
+    m_selection.clear();
+    for (QGraphicsItem* item : m_scene->selectedItems()) {
+        if (auto* box = dynamic_cast<ItemBox*>(item))
+            m_selection << box->ref();
+    }
+    std::sort(m_selection.begin(), m_selection.end());
+    m_selected = m_selection.size() == 1 ? m_selection.first() : ItemRef();
+    if (!m_selection.isEmpty())
+        m_band = {m_selection.first().page, m_selection.first().band};
+    showProperties();
+    showBand();
 }
 
 void Designer::selectItem(const ItemRef& ref)
 {
+    selectItems({ref});
+}
+
+void Designer::selectItems(const QList<ItemRef>& refs)
+{
+    const QSignalBlocker blocker(m_scene);
     for (QGraphicsItem* item : m_scene->items()) {
         if (auto* box = dynamic_cast<ItemBox*>(item))
-            box->setSelected(box->ref().page == ref.page && box->ref().band == ref.band && box->ref().item == ref.item);
+            box->setSelected(refs.contains(box->ref()));
     }
+    selectionChanged();
 }
 
 QRectF Designer::itemRect(const ItemRef& ref) const
 {
-    if (!ref.isValid() || ref.page >= m_tpl.pages.size() || ref.band >= m_tpl.pages.at(ref.page).bands.size()
-        || ref.item >= m_tpl.pages.at(ref.page).bands.at(ref.band).items.size())
+    if (!validItem(ref))
         return QRectF();
     return m_tpl.pages.at(ref.page).bands.at(ref.band).items.at(ref.item).rect;
 }
 
-void Designer::edit(const std::function<bool(Template&)>& change)
+bool Designer::edit(const std::function<bool(Template&)>& change)
 {
     if (!m_tplValid)
-        return;
+        return false;
     Template next = m_tpl;
     if (!change(next))
-        return;
+        return false;
     const QByteArray bytes = writeTemplate(next);
     QString error;
     if (!parseTemplate(bytes, nullptr, &error)) {
         QMessageBox::warning(this, tr("提示"), tr("不能这样修改: %1").arg(error));
         rebuildScene();
-        return;
+        return false;
     }
     m_undo->push(new TextCommand(
         [this](const QString& text) {
@@ -399,24 +481,176 @@ void Designer::edit(const std::function<bool(Template&)>& change)
             refreshPreview();
         },
         ui->plainTextEdit_MuBan->toPlainText(), QString::fromUtf8(bytes), tr("修改模板")));
+    return true;
 }
 
 void Designer::setItemRect(const ItemRef& ref, const QRectF& mm)
 {
-    if (itemRect(ref).isNull())
-        return;
+    setItemRects({{ref, mm}});
+}
+
+void Designer::moveItems(const QList<ItemRef>& refs, const QPointF& deltaMm)
+{
+    QList<QPair<ItemRef, QRectF>> rects;
+    for (const ItemRef& ref : refs)
+        if (validItem(ref))
+            rects.append({ref, itemRect(ref).translated(deltaMm)});
+    setItemRects(rects);
+}
+
+void Designer::setItemRects(const QList<QPair<ItemRef, QRectF>>& rects)
+{
     edit([&](Template& t) {
-        const Page& page = t.pages.at(ref.page);
-        QRectF r = snapped(mm);
-        const qreal width = page.size.width() - page.margins.left() - page.margins.right();
-        r.moveLeft(qMin(r.left(), qMax<qreal>(0, width - r.width())));
-        r.setWidth(qMin(r.width(), width - r.left()));
-        Item& item = t.pages[ref.page].bands[ref.band].items[ref.item];
-        if (item.rect == r)
+        bool changed = false;
+        for (const auto& [ref, mm] : rects) {
+            if (!validItem(ref))
+                continue;
+            const Page& page = t.pages.at(ref.page);
+            QRectF r = snapped(mm);
+            const qreal width = page.size.width() - page.margins.left() - page.margins.right();
+            r.moveLeft(qMin(r.left(), qMax<qreal>(0, width - r.width())));
+            r.setWidth(qMin(r.width(), width - r.left()));
+            Item& item = t.pages[ref.page].bands[ref.band].items[ref.item];
+            changed = changed || item.rect != r;
+            item.rect = r;
+        }
+        return changed;
+    });
+}
+
+void Designer::selectBand(const BandRef& ref)
+{
+    if (validBand(ref))
+        m_band = ref;
+    showBand();
+}
+
+bool Designer::addBand(Band::Kind kind)
+{
+    if (!m_tplValid)
+        return false;
+    BandRef at = validBand(m_band) ? BandRef{m_band.page, m_band.band + 1}
+                                   : BandRef{0, int(m_tpl.pages.first().bands.size())};
+    Band band;
+    band.kind = kind;
+    band.height = 8;
+    const Band* current = validBand(m_band) ? &m_tpl.pages.at(m_band.page).bands.at(m_band.band) : nullptr;
+    if (kind == Band::DataHeader) {
+        // A data header goes right before its data band.
+        if (!current || current->kind != Band::Data) {
+            QMessageBox::warning(this, tr("提示"), tr("先选中一个数据带,再为它添加数据表头"));
             return false;
-        item.rect = r;
+        }
+        at.band = m_band.band;
+        band.model = current->model;
+        band.height = 6;
+    } else if (kind == Band::Data) {
+        if (current && !current->model.isEmpty()) {
+            band.model = current->model;
+        } else {
+            const QStringList models = m_data ? m_data->modelNames() : QStringList();
+            for (const QString& model : models)
+                if (band.model.isEmpty() || (band.model == QLatin1String("f_a") && model != band.model))
+                    band.model = model;
+        }
+        if (band.model.isEmpty()) {
+            QMessageBox::warning(this, tr("提示"), tr("没有可用的数据,不能添加数据带"));
+            return false;
+        }
+        band.height = 6;
+    }
+    const bool added = edit([&](Template& t) {
+        t.pages[at.page].bands.insert(at.band, band);
         return true;
     });
+    if (added) {
+        // The items after the new band moved down one index.
+        selectItems({});
+        m_band = at;
+        showBand();
+    }
+    return added;
+}
+
+bool Designer::removeBand(const BandRef& which)
+{
+    const BandRef ref = which; // may be m_band, which changes below
+    if (!validBand(ref))
+        return false;
+    const QList<ItemRef> selection = m_selection;
+    const BandRef band = m_band;
+    selectItems({});
+    m_band = BandRef();
+    const bool removed = edit([&](Template& t) {
+        t.pages[ref.page].bands.removeAt(ref.band);
+        return true;
+    });
+    if (!removed) {
+        selectItems(selection);
+        m_band = band;
+    }
+    showBand();
+    return removed;
+}
+
+bool Designer::setBand(const BandRef& which, Band::Kind kind, const QString& model, qreal heightMm)
+{
+    const BandRef ref = which;
+    if (!validBand(ref))
+        return false;
+    const bool needsModel = kind == Band::Data || kind == Band::DataHeader;
+    return edit([&](Template& t) {
+        Band& band = t.pages[ref.page].bands[ref.band];
+        const Band before = band;
+        band.kind = kind;
+        band.model = needsModel ? model : QString();
+        band.height = qMax<qreal>(0.5, qRound(heightMm * 10) / 10.0);
+        return band.kind != before.kind || band.model != before.model || band.height != before.height;
+    });
+}
+
+void Designer::showBand()
+{
+    const bool valid = validBand(m_band);
+    for (QWidget* w : {static_cast<QWidget*>(ui->comboBox_DaiLeiXing), static_cast<QWidget*>(ui->comboBox_DaiShuJu),
+                       static_cast<QWidget*>(ui->doubleSpinBox_DaiGaoDu), static_cast<QWidget*>(ui->pushButton_ShanChuDai)})
+        w->setEnabled(valid);
+    ui->toolButton_TianJiaDai->setEnabled(m_tplValid);
+    if (!valid)
+        return;
+    const Band& band = m_tpl.pages.at(m_band.page).bands.at(m_band.band);
+    m_filling = true;
+    ui->comboBox_DaiLeiXing->setCurrentIndex(band.kind);
+    if (ui->comboBox_DaiShuJu->findText(band.model) < 0)
+        ui->comboBox_DaiShuJu->addItem(band.model);
+    ui->comboBox_DaiShuJu->setCurrentIndex(ui->comboBox_DaiShuJu->findText(band.model));
+    ui->comboBox_DaiShuJu->setEnabled(band.kind == Band::Data || band.kind == Band::DataHeader);
+    ui->doubleSpinBox_DaiGaoDu->setValue(band.height);
+    m_filling = false;
+}
+
+void Designer::bandEdited()
+{
+    if (m_filling || !validBand(m_band))
+        return;
+    const Band& band = m_tpl.pages.at(m_band.page).bands.at(m_band.band);
+    const auto kind = Band::Kind(qBound(0, ui->comboBox_DaiLeiXing->currentIndex(), int(Band::Summary)));
+    QString model = ui->comboBox_DaiShuJu->currentText();
+    if ((kind == Band::Data || kind == Band::DataHeader) && model.isEmpty()) {
+        // Turned into a data band: the first data other than the header row.
+        model = band.model;
+        const QStringList models = m_data ? m_data->modelNames() : QStringList();
+        for (const QString& name : models)
+            if (model.isEmpty() || (model == QLatin1String("f_a") && name != model))
+                model = name;
+    }
+    if (!setBand(m_band, kind, model, ui->doubleSpinBox_DaiGaoDu->value()))
+        showBand();
+}
+
+void Designer::on_pushButton_ShanChuDai_clicked()
+{
+    removeBand(m_band);
 }
 
 bool Designer::dropField(const QString& reference, const QPointF& sceneMm)
@@ -451,6 +685,8 @@ bool Designer::dropField(const QString& reference, const QPointF& sceneMm)
             item.rect.moveTop(qMax<qreal>(0, qMin(item.rect.top(), page.bands.at(b).height - item.rect.height())));
             t.pages[p].bands[b].items.append(item);
             m_selected = {p, b, int(t.pages.at(p).bands.at(b).items.size()) - 1};
+            m_selection = {m_selected};
+            m_band = {p, b};
             added = true;
             return true;
         });
@@ -461,11 +697,11 @@ bool Designer::dropField(const QString& reference, const QPointF& sceneMm)
 
 void Designer::showProperties()
 {
-    const bool text = m_selected.isValid() && itemRect(m_selected).isValid()
+    const bool text = validItem(m_selected)
                       && m_tpl.pages.at(m_selected.page).bands.at(m_selected.band).items.at(m_selected.item).kind
                              == Item::Text;
-    ui->groupBox_ShuXing->setEnabled(m_selected.isValid() && itemRect(m_selected).isValid());
-    ui->pushButton_ShanChu->setEnabled(ui->groupBox_ShuXing->isEnabled());
+    ui->groupBox_ShuXing->setEnabled(validItem(m_selected));
+    ui->pushButton_ShanChu->setEnabled(!m_selection.isEmpty());
     if (!ui->groupBox_ShuXing->isEnabled())
         return;
     m_filling = true;
@@ -524,19 +760,23 @@ void Designer::propertiesEdited()
 
 void Designer::on_pushButton_ShanChu_clicked()
 {
-    const ItemRef ref = m_selected;
-    if (!itemRect(ref).isValid())
+    QList<ItemRef> refs = m_selection;
+    if (refs.isEmpty())
         return;
-    m_selected = ItemRef();
+    selectItems({});
     edit([&](Template& t) {
-        t.pages[ref.page].bands[ref.band].items.removeAt(ref.item);
+        // From the last, so the indexes still to remove stay right.
+        std::sort(refs.begin(), refs.end());
+        for (auto it = refs.crbegin(); it != refs.crend(); ++it)
+            if (validItem(*it))
+                t.pages[it->page].bands[it->band].items.removeAt(it->item);
         return true;
     });
 }
 
 bool Designer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->graphicsView_SheJi && event->type() == QEvent::KeyPress && m_selected.isValid()) {
+    if (watched == ui->graphicsView_SheJi && event->type() == QEvent::KeyPress && !m_selection.isEmpty()) {
         auto* key = static_cast<QKeyEvent*>(event);
         QPointF step;
         switch (key->key()) {
@@ -555,13 +795,29 @@ bool Designer::eventFilter(QObject* watched, QEvent* event)
         default:
             return QDialog::eventFilter(watched, event);
         }
-        QRectF r = itemRect(m_selected);
-        if (key->modifiers() & Qt::ShiftModifier)
-            r.setSize(r.size() + QSizeF(step.x(), step.y()));
-        else
-            r.translate(step);
-        setItemRect(m_selected, r);
+        if (key->modifiers() & Qt::ShiftModifier) {
+            QList<QPair<ItemRef, QRectF>> rects;
+            for (const ItemRef& ref : std::as_const(m_selection)) {
+                QRectF r = itemRect(ref);
+                r.setSize(r.size() + QSizeF(step.x(), step.y()));
+                rects.append({ref, r});
+            }
+            setItemRects(rects);
+        } else {
+            moveItems(m_selection, step);
+        }
         return true;
+    }
+    // A click on a band makes it the one the band panel edits.
+    if (watched == ui->graphicsView_SheJi->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QPointF at = ui->graphicsView_SheJi->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint());
+        for (QGraphicsItem* item : m_scene->items(at)) {
+            if (!dynamic_cast<ItemBox*>(item) && item->data(1).isValid()) {
+                m_band = {item->data(0).toInt(), item->data(1).toInt()};
+                showBand();
+                break;
+            }
+        }
     }
     if (watched == ui->graphicsView_SheJi->viewport()
         && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
@@ -588,14 +844,59 @@ bool Designer::eventFilter(QObject* watched, QEvent* event)
 
 bool Designer::saveToFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(templateBytes()) < 0 || !file.flush()) {
+    QByteArray bytes;
+    QString error;
+    if (!encodedBytes(&bytes, &error)) {
+        QMessageBox::critical(this, tr("提示"), tr("保存模板文件 %1 失败: %2").arg(fileName, error));
+        return false;
+    }
+    // Written aside and renamed: a failed write leaves the old file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         QMessageBox::critical(this, tr("提示"), tr("保存模板文件 %1 失败: %2").arg(fileName, file.errorString()));
         return false;
     }
-    file.close();
     m_modified = false;
     return true;
+}
+
+void Designer::setStore(const QString& name, const TemplateStore& store)
+{
+    m_storeName = name;
+    m_store = store;
+    ui->pushButton_BaoCunMuBan->setVisible(bool(store));
+    ui->label_ShuoMing->setText(store ? tr("保存 写回打印样式模板「%1」").arg(name)
+                                      : tr("设计好的模板保存到文件后,在 打印样式模板管护 里导入使用。"));
+}
+
+bool Designer::saveToStore()
+{
+    if (!m_store)
+        return false;
+    m_timer->stop();
+    refreshPreview();
+    QByteArray bytes;
+    QString error;
+    // A template that does not parse would stop every print of its category.
+    if (!encodedBytes(&bytes, &error) || !parseTemplate(bytes, nullptr, &error)) {
+        QMessageBox::warning(this, tr("提示"), tr("模板有错误,不能保存到「%1」:\n%2").arg(m_storeName, error));
+        return false;
+    }
+    if (!m_error.isEmpty()
+        && QMessageBox::question(this, tr("提示"), tr("模板有错误:\n%1\n\n仍然保存吗?").arg(m_error))
+               != QMessageBox::Yes)
+        return false;
+    if (!m_store(bytes, &error)) {
+        QMessageBox::critical(this, tr("提示"), tr("保存打印样式模板「%1」失败: %2").arg(m_storeName, error));
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+void Designer::on_pushButton_BaoCunMuBan_clicked()
+{
+    saveToStore();
 }
 
 void Designer::on_pushButton_DaKai_clicked()
@@ -608,7 +909,11 @@ void Designer::on_pushButton_DaKai_clicked()
         QMessageBox::critical(this, tr("提示"), tr("打开模板文件 %1 失败: %2").arg(fileName, file.errorString()));
         return;
     }
-    setTemplateBytes(file.readAll());
+    QString error;
+    if (!setTemplateBytes(file.readAll(), &error)) {
+        QMessageBox::warning(this, tr("提示"), tr("打开模板文件 %1 失败: %2").arg(fileName, error));
+        return;
+    }
     m_modified = true;
 }
 
@@ -635,7 +940,7 @@ void Designer::on_pushButton_GuanBi_clicked()
 void Designer::reject()
 {
     if (m_modified
-        && QMessageBox::question(this, tr("提示"), tr("模板已经修改,还没有保存到文件。确认关闭吗?"))
+        && QMessageBox::question(this, tr("提示"), tr("模板已经修改,还没有保存。确认关闭吗?"))
                != QMessageBox::Yes)
         return;
     QDialog::reject();

@@ -79,9 +79,23 @@ bool Engine::printToPdf(const QString& fileName)
     return laidOut(renderer) && writePdf(renderer, fileName, m_title, &m_error);
 }
 
+void Engine::setTemplateStore(const QString& name, const TemplateStore& store)
+{
+    m_storeName = name;
+    m_store = store;
+}
+
 void Engine::designReport(QWidget* parent)
 {
     Designer designer(&m_data, m_loaded ? m_bytes : QByteArray(), parent);
+    if (m_store) {
+        designer.setStore(m_storeName, [this](const QByteArray& bytes, QString* error) {
+            if (!m_store(bytes, error))
+                return false;
+            loadFromByteArray(&bytes);
+            return true;
+        });
+    }
     designer.setWindowTitle(m_title.isEmpty() ? designer.windowTitle()
                                               : m_title + QStringLiteral(" - ") + designer.windowTitle());
     designer.exec();

@@ -47,7 +47,11 @@ public:
     // dialog. False when cancelled or failed (lastError() is then set).
     bool printReport(QPrinter* printer = nullptr, QWidget* parent = nullptr);
     bool printToPdf(const QString& fileName);
-    // The modal template designer on the loaded template (or a new one).
+    // Where the designer saves the template back besides files (the stored
+    // template it was loaded from, shown by its name); none: files only.
+    void setTemplateStore(const QString& name, const TemplateStore& store);
+    // The modal template designer on the loaded template (or a new one). A
+    // template saved to the store becomes the loaded one.
     void designReport(QWidget* parent = nullptr);
 
     QString lastError() const { return m_error; }
@@ -63,6 +67,8 @@ private:
     QString m_title;
     bool m_pdfVisible = true;
     QString m_error;
+    QString m_storeName;
+    TemplateStore m_store;
 };
 
 } // namespace report

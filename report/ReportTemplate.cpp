@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <optional>
 
 namespace report {
 
@@ -551,6 +555,83 @@ bool parseItemText(const QString& text, QList<Segment>* out, QString* error)
     if (!parseTemplate(bytes, &t, error))
         return false;
     *out = t.pages.first().bands.first().items.first().segments;
+    return true;
+}
+
+namespace {
+
+// The encoding an XML declaration at the start names; empty when none.
+QString declaredEncoding(const QString& start)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\x{FEFF}?\\s*<\\?xml\\s[^>]*?encoding\\s*=\\s*[\"']([A-Za-z][A-Za-z0-9._:-]*)[\"']"));
+    const QRegularExpressionMatch m = re.match(start);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
+bool decodeTemplateText(const QByteArray& bytes, QString* text, QString* error)
+{
+    // UTF-16 and UTF-32 show by their byte-order mark or their first "<";
+    // other encodings keep the declaration readable as ASCII.
+    const std::optional<QStringConverter::Encoding> detected = QStringConverter::encodingForData(bytes, u'<');
+    QString name;
+    if (detected && *detected != QStringConverter::Utf8)
+        name = QString::fromLatin1(QStringConverter::nameForEncoding(*detected));
+    else
+        name = declaredEncoding(QString::fromLatin1(bytes.left(256)));
+    if (name.isEmpty())
+        name = QStringLiteral("UTF-8");
+    QStringDecoder decoder(name.toLatin1().constData());
+    if (!decoder.isValid()) {
+        if (error)
+            *error = tr("不认识模板文件声明的编码 \"%1\"").arg(name);
+        return false;
+    }
+    const QString decoded = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        if (error)
+            *error = tr("模板文件不是有效的 %1 编码; 其他编码的文件要在 XML 声明里写明, "
+                                "例如 <?xml version=\"1.0\" encoding=\"GB18030\"?>")
+                         .arg(name);
+        return false;
+    }
+    if (text)
+        *text = decoded;
+    return true;
+}
+
+bool encodeTemplateText(const QString& text, QByteArray* bytes, QString* error)
+{
+    QString name = declaredEncoding(text.left(256));
+    if (name.isEmpty())
+        name = QStringLiteral("UTF-8");
+    QStringEncoder encoder(name.toLatin1().constData());
+    if (!encoder.isValid()) {
+        if (error)
+            *error = tr("不认识模板声明的编码 \"%1\"").arg(name);
+        return false;
+    }
+    const QByteArray encoded = encoder.encode(text);
+    if (encoder.hasError()) {
+        // Name the first character the encoding has no code for.
+        QString bad;
+        for (int i = 0; i < text.size() && bad.isEmpty(); ++i) {
+            const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            QStringEncoder one(name.toLatin1().constData());
+            (void)QByteArray(one.encode(QStringView(text).mid(i, len)));
+            if (one.hasError())
+                bad = text.mid(i, len);
+            i += len - 1;
+        }
+        if (error)
+            *error = tr("字符 \"%1\" 不能用模板声明的编码 %2 保存; 请把 XML 声明里的编码改为 UTF-8 或 GB18030")
+                         .arg(bad, name);
+        return false;
+    }
+    if (bytes)
+        *bytes = encoded;
     return true;
 }
 

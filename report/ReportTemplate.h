@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The report template: our own XML (".lrxml"), parsed into plain values.
 //
 //   <report version="2" name="..." category="...">
@@ -99,9 +101,22 @@ struct Template
     QStringList fieldReferences() const;
 };
 
+// Where a designer saves a template back to (the template store): false with
+// the reason when the bytes were not stored.
+using TemplateStore = std::function<bool(const QByteArray& bytes, QString* error)>;
+
 // Parses template bytes; false with a message on anything that is not a
 // well-formed template of this format.
 bool parseTemplate(const QByteArray& bytes, Template* out, QString* error);
+
+// A template file's XML as text: decoded by its byte-order mark or by the
+// encoding its XML declaration names (GB18030, GBK, ...), else as UTF-8.
+// False with a message when that encoding is unknown or the bytes are not
+// valid in it.
+bool decodeTemplateText(const QByteArray& bytes, QString* text, QString* error);
+// The text back to bytes in the encoding its declaration names (UTF-8 without
+// one); false with a message naming a character that encoding cannot hold.
+bool encodeTemplateText(const QString& text, QByteArray* bytes, QString* error);
 
 // The template as XML of the current version; parsing it gives the same
 // template back.

@@ -259,7 +259,7 @@ void TestMuBan::choice()
     bool wasAsked = false;
     if (pickerAnswer >= 0) {
         TFireBirdDataModule::SheZhiMuBanXuanZeQi(
-            [&](TDengLuHuiHua* login, const QString& category, QByteArray* bytes, QVariant* outPrinter) {
+            [&](TDengLuHuiHua* login, const QString& category, QByteArray* bytes, QVariant* outPrinter, int*) {
                 wasAsked = true;
                 if (login != &m_login || category != m_rx || pickerAnswer == 0)
                     return false;

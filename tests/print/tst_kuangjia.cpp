@@ -13,7 +13,9 @@
 #include "TFrame_PRN_ShouFeiDan.h"
 
 #include <QPrintDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTreeWidget>
@@ -53,6 +55,8 @@ private slots:
     void vitalSignText();
 
     void designOpensDesignerWithModels();
+    void designSavesBackToTheStore_data();
+    void designSavesBackToTheStore();
     void designerFitsTheScreen();
 
 private:
@@ -419,6 +423,119 @@ void TestKuangJia::designOpensDesignerWithModels()
     QCOMPARE(models, QStringList{QStringLiteral("f_a:38")});
     QVERIFY(opened.contains("[f_a.机构名称]"));
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+namespace {
+
+QByteArray storedTemplate(int liuShuiSN)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT MUBANNEIRONG FROM G_AC02 WHERE LIUSHUISN = :N"));
+    q.bindValue(QStringLiteral(":N"), liuShuiSN);
+    return q.exec() && q.next() ? q.value(0).toByteArray() : QByteArray();
+}
+
+// Takes the template of that number in the choice dialog.
+std::function<void(TDaYinMuBanXuanZe*)> pick(int liuShuiSN)
+{
+    return [liuShuiSN](TDaYinMuBanXuanZe* d) {
+        auto* table = d->findChild<QTableView*>(QStringLiteral("tableView_DaYinMuBanLieBiao"));
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            if (table->model()->index(r, 4).data().toInt() == liuShuiSN)
+                table->setCurrentIndex(table->model()->index(r, 0));
+        }
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    };
+}
+
+} // namespace
+
+void TestKuangJia::designSavesBackToTheStore_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("saved") << "" << "";
+    QTest::newRow("deleted meanwhile") << "deleted" << "这个打印样式模板已被删除,不能保存";
+    QTest::newRow("text does not parse") << "broken" << "模板有错误,不能保存到「样板」";
+    QTest::newRow("row held by another desk") << "locked" << "数据已被其他工作站修改或正在修改";
+}
+
+void TestKuangJia::designSavesBackToTheStore()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    const QByteArray original = sample(QStringLiteral("guahaodan.lrxml"));
+    const int chosen = importTemplate(original, RivaZedIre::DaYinFenLei_GuaHaoDan);
+    const int other = importTemplate(original, RivaZedIre::DaYinFenLei_GuaHaoDan, QStringLiteral("另一个"));
+    QVERIFY(chosen > 0 && other > 0);
+
+    QSqlDatabase desk = QSqlDatabase::cloneDatabase(dm()->LianJie(), QStringLiteral("other-desk"));
+    const int waitLimit = TFireBirdDataModule::DengDaiXianShiHaoMiao();
+    auto restore = qScopeGuard([&] {
+        if (desk.isOpen())
+            desk.rollback();
+        desk.close();
+        desk = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other-desk"));
+        TFireBirdDataModule::SheZhiDengDaiXianShi(waitLimit);
+    });
+    if (failure == QLatin1String("locked")) {
+        // Another workstation changes the row and has not committed yet.
+        QVERIFY(desk.open() && desk.transaction());
+        QSqlQuery q(desk);
+        QVERIFY(q.exec(QStringLiteral("UPDATE G_AC02 SET MUBANMINGCHENG = '改名' WHERE LIUSHUISN = %1").arg(chosen)));
+        TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    }
+
+    shelltest::XiaoXi boxes;
+    QByteArray edited;
+    bool hadStore = false, stillModified = true;
+    {
+        shelltest::JianShi<TDaYinMuBanXuanZe> choice(pick(chosen));
+        shelltest::JianShi<report::Designer> designer([&](report::Designer* d) {
+            hadStore = d->hasStore() && d->findChild<QPushButton*>(QStringLiteral("pushButton_BaoCunMuBan"))->isVisible();
+            const report::Designer::ItemRef first{0, 0, 0};
+            d->setItemRect(first, d->itemRect(first).translated(7, 1));
+            if (failure == QLatin1String("broken"))
+                d->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_MuBan"))->setPlainText(QStringLiteral("<report><page>"));
+            if (failure == QLatin1String("deleted"))
+                QVERIFY(dm()->ShanChuDaYinMuBan(&m_login, chosen, true));
+            edited = d->templateBytes();
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_BaoCunMuBan"))->click();
+            stillModified = d->isModified();
+            d->done(QDialog::Rejected);
+        });
+        std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, &m_login));
+        frame->SheJiMuBan();
+        QCOMPARE(designer.count(), 1);
+    }
+    QVERIFY(hadStore);
+    QVERIFY(edited != original);
+    QCOMPARE(storedTemplate(other), original);
+    if (failure.isEmpty()) {
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(!stillModified);
+        QCOMPARE(storedTemplate(chosen), edited);
+        // Opened again on that template, the designer shows what was saved.
+        QByteArray reopened;
+        shelltest::JianShi<TDaYinMuBanXuanZe> choice(pick(chosen));
+        shelltest::JianShi<report::Designer> designer([&](report::Designer* d) {
+            reopened = d->templateBytes();
+            d->done(QDialog::Rejected);
+        });
+        std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, &m_login));
+        frame->SheJiMuBan();
+        QCOMPARE(reopened, edited);
+        return;
+    }
+    // The refusal says why; the store keeps what it had.
+    QVERIFY(stillModified);
+    QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.first().contains(message), qPrintable(boxes.texts.join('|')));
+    if (failure == QLatin1String("deleted"))
+        QVERIFY(storedTemplate(chosen).isEmpty());
+    else
+        QCOMPARE(storedTemplate(chosen), original);
 }
 
 void TestKuangJia::designerFitsTheScreen()

@@ -22,6 +22,16 @@
 #include <QDoubleSpinBox>
 #include <QMimeData>
 #include <QUndoStack>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <functional>
@@ -81,6 +91,38 @@ QImage pageRaster(const QString& pdf, const QString& dir)
     return QImage(dir + QStringLiteral("/page.pgm"));
 }
 
+// Presses the left button at one scene point, moves to another and releases
+// there, as a mouse drag in the design view.
+void dragInView(QGraphicsView* view, const QPointF& fromMm, const QPointF& toMm,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint from = view->mapFromScene(fromMm), to = view->mapFromScene(toMm);
+    QMouseEvent press(QEvent::MouseButtonPress, from, view->viewport()->mapToGlobal(from), Qt::LeftButton,
+                      Qt::LeftButton, modifiers);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent move(QEvent::MouseMove, to, view->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     modifiers);
+    QApplication::sendEvent(view->viewport(), &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, view->viewport()->mapToGlobal(to), Qt::LeftButton,
+                        Qt::NoButton, modifiers);
+    QApplication::sendEvent(view->viewport(), &release);
+    QCoreApplication::processEvents();
+}
+
+// The bands of a template as "kind model height" lines, with their items' count.
+QStringList bandsOf(const QByteArray& bytes)
+{
+    static const char* const kinds[] = {"title", "page-header", "data-header", "data", "page-footer", "summary"};
+    report::Template t;
+    QString error;
+    if (!report::parseTemplate(bytes, &t, &error))
+        return {error};
+    QStringList bands;
+    for (const report::Band& b : t.pages.first().bands)
+        bands << QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(kinds[b.kind]), b.model).arg(b.height).arg(b.items.size());
+    return bands;
+}
+
 // How far down from y a dark line runs in column x.
 int darkRun(const QImage& image, int x, int y)
 {
@@ -129,6 +171,11 @@ private slots:
 
     void designerListsFieldsAndSaves();
     void designerPlacesItemsWithMouseAndKeys();
+    void designerEditsBands();
+    void designerMovesSeveralItemsTogether();
+    void designerReadsDeclaredEncodings_data();
+    void designerReadsDeclaredEncodings();
+    void designerSavesInTheDeclaredEncoding();
 
 private:
     QString file(const QString& name) const { return m_dir->filePath(name); }
@@ -853,6 +900,286 @@ void TestReport::designerPlacesItemsWithMouseAndKeys()
     QCOMPARE(reopened.templateBytes(), designer.templateBytes());
     QCOMPARE(reopened.itemRect(item), QRectF(31, 9, 50, 8));
     QVERIFY2(reopened.previewError().isEmpty(), qPrintable(reopened.previewError()));
+}
+
+void TestReport::designerEditsBands()
+{
+    report::DataManager data;
+    data.addModel(QStringLiteral("f_a"), model({QStringLiteral("机构名称")}, {{}}), true);
+    data.addModel(QStringLiteral("f_b"), model({QStringLiteral("姓名")}, {{}}), true);
+    const QByteArray start = page(QStringLiteral(
+        "<band kind=\"title\" height=\"10\"><text x=\"0\" y=\"0\" width=\"40\" height=\"6\">[f_a.机构名称]</text></band>"
+        "<band kind=\"data\" model=\"f_b\" height=\"6\"><text x=\"0\" y=\"0\" width=\"40\" height=\"6\">[f_b.姓名]</text></band>"));
+    report::Designer designer(&data, start);
+    designer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&designer));
+    auto* view = designer.findChild<QGraphicsView*>(QStringLiteral("graphicsView_SheJi"));
+    auto* kind = designer.findChild<QComboBox*>(QStringLiteral("comboBox_DaiLeiXing"));
+    auto* modelBox = designer.findChild<QComboBox*>(QStringLiteral("comboBox_DaiShuJu"));
+    auto* height = designer.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DaiGaoDu"));
+    auto* add = designer.findChild<QToolButton*>(QStringLiteral("toolButton_TianJiaDai"));
+    auto* remove = designer.findChild<QPushButton*>(QStringLiteral("pushButton_ShanChuDai"));
+    auto addBand = [&](const QString& name) {
+        for (QAction* action : add->menu()->actions())
+            if (action->text() == name)
+                action->trigger();
+    };
+    const QString original = QString::fromUtf8(designer.templateBytes());
+
+    // A click on the title band's empty part shows it in the band panel.
+    QVERIFY(!remove->isEnabled());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(10 + 100, 10 + 5)));
+    QCOMPARE(designer.currentBand().band, 0);
+    QCOMPARE(kind->currentText(), QStringLiteral("标题"));
+    QVERIFY(!modelBox->isEnabled());
+    QCOMPARE(height->value(), 10.0);
+
+    // Height, a band added after it, its kind and its data.
+    height->setValue(14);
+    emit height->editingFinished();
+    addBand(QStringLiteral("合计"));
+    QCOMPARE(designer.currentBand().band, 1);
+    QCOMPARE(bandsOf(designer.templateBytes()),
+             (QStringList{"title  14 1", "summary  8 0", "data f_b 6 1"}));
+    kind->setCurrentText(QStringLiteral("数据"));
+    QCOMPARE(bandsOf(designer.templateBytes()).at(1), QStringLiteral("data f_b 8 0"));
+    QVERIFY(modelBox->isEnabled());
+    modelBox->setCurrentText(QStringLiteral("f_a"));
+    addBand(QStringLiteral("数据表头"));
+    QCOMPARE(bandsOf(designer.templateBytes()),
+             (QStringList{"title  14 1", "data-header f_a 6 0", "data f_a 8 0", "data f_b 6 1"}));
+
+    // What the format does not allow is refused with its reason and changes nothing.
+    const int steps = designer.undoStack()->count();
+    const QByteArray before = designer.templateBytes();
+    QStringList refusals;
+    auto refuse = [&] {
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            refusals << box->text();
+            box->accept();
+        });
+    };
+    refuse();
+    designer.selectBand({0, 2});
+    remove->click();
+    refuse();
+    addBand(QStringLiteral("页眉"));
+    addBand(QStringLiteral("页眉"));
+    QCOMPARE(refusals.size(), 2);
+    QVERIFY2(refusals.at(0).contains(QStringLiteral("数据表头 f_a 后面必须紧跟同一数据的数据带")), qPrintable(refusals.at(0)));
+    QVERIFY2(refusals.at(1).contains(QStringLiteral("一个页面只能有一个页眉")), qPrintable(refusals.at(1)));
+    designer.undoStack()->undo();
+    QCOMPARE(designer.undoStack()->count(), steps + 1);
+    QCOMPARE(designer.templateBytes(), before);
+
+    // Removing a band takes its items with it.
+    designer.selectBand({0, 3});
+    remove->click();
+    QCOMPARE(bandsOf(designer.templateBytes()),
+             (QStringList{"title  14 1", "data-header f_a 6 0", "data f_a 8 0"}));
+
+    // Undo goes back to the start, redo forward to the end.
+    const QString last = QString::fromUtf8(designer.templateBytes());
+    while (designer.undoStack()->canUndo())
+        designer.undoStack()->undo();
+    QCOMPARE(QString::fromUtf8(designer.templateBytes()), original);
+    while (designer.undoStack()->canRedo())
+        designer.undoStack()->redo();
+    QCOMPARE(QString::fromUtf8(designer.templateBytes()), last);
+}
+
+void TestReport::designerMovesSeveralItemsTogether()
+{
+    report::DataManager data;
+    const QByteArray start = page(QStringLiteral(
+        "<band kind=\"title\" height=\"30\">"
+        "<text x=\"0\" y=\"0\" width=\"20\" height=\"6\">A</text>"
+        "<text x=\"30\" y=\"0\" width=\"20\" height=\"6\">B</text>"
+        "<text x=\"0\" y=\"10\" width=\"20\" height=\"6\">C</text></band>"));
+    report::Designer designer(&data, start);
+    designer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&designer));
+    auto* view = designer.findChild<QGraphicsView*>(QStringLiteral("graphicsView_SheJi"));
+    using Ref = report::Designer::ItemRef;
+    const Ref a{0, 0, 0}, b{0, 0, 1}, c{0, 0, 2};
+    auto at = [&](const QPointF& mm) { return view->mapFromScene(mm + QPointF(10, 10)); };
+
+    // A click and a Ctrl+click select two items; the panel then edits none.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at({5, 3}));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at({5, 13}));
+    QCOMPARE(designer.selectedItems(), (QList<Ref>{a, c}));
+    QVERIFY(!designer.selectedItem().isValid());
+    QVERIFY(!designer.findChild<QGroupBox*>(QStringLiteral("groupBox_ShuXing"))->isEnabled());
+
+    // Dragged by one of them, both move on the grid in one step; the arrow keys move both.
+    const int steps = designer.undoStack()->count();
+    dragInView(view, QPointF(10 + 5, 10 + 3), QPointF(10 + 10.2, 10 + 6.1));
+    QCOMPARE(designer.itemRect(a), QRectF(5, 3, 20, 6));
+    QCOMPARE(designer.itemRect(c), QRectF(5, 13, 20, 6));
+    QCOMPARE(designer.itemRect(b), QRectF(30, 0, 20, 6));
+    QCOMPARE(designer.undoStack()->count(), steps + 1);
+    QCOMPARE(designer.selectedItems(), (QList<Ref>{a, c}));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(designer.itemRect(a), QRectF(6, 3, 20, 6));
+    QCOMPARE(designer.itemRect(c), QRectF(6, 13, 20, 6));
+    designer.undoStack()->undo();
+    designer.undoStack()->undo();
+    QCOMPARE(designer.templateBytes(), start);
+
+    // A rubber band over the first row selects the two items it touches;
+    // deleting removes both.
+    dragInView(view, QPointF(8, 8), QPointF(10 + 55, 10 + 4));
+    QCOMPARE(designer.selectedItems(), (QList<Ref>{a, b}));
+    designer.findChild<QPushButton*>(QStringLiteral("pushButton_ShanChu"))->click();
+    QCOMPARE(bandsOf(designer.templateBytes()), QStringList{"title  30 1"});
+    QVERIFY(designer.templateBytes().contains(">C</text>"));
+}
+
+namespace {
+
+// A template whose declaration names the encoding (none when empty).
+QString encodedTemplate(const QString& declared, const QString& text)
+{
+    const QString declaration = declared.isEmpty() ? QString()
+                                                   : QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(declared);
+    return declaration
+           + QStringLiteral("<report version=\"2\" name=\"门诊收费单\"><page width=\"148\" height=\"105\">"
+                            "<band kind=\"title\" height=\"10\"><text x=\"0\" y=\"0\" width=\"80\" height=\"8\">%1</text>"
+                            "</band></page></report>\n")
+                 .arg(text);
+}
+
+// Opens a file through the designer's 打开文件 button; the texts of the
+// message boxes it showed.
+QStringList openInDesigner(report::Designer* designer, const QString& path)
+{
+    QStringList boxes;
+    whenModal<QFileDialog>([path](QFileDialog* dialog) {
+        // The dialog's file model fills in a thread: try until it takes the path.
+        auto* timer = new QTimer(dialog);
+        QObject::connect(timer, &QTimer::timeout, dialog, [dialog, path] {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer->start(20);
+    });
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    boxWatch.start(10);
+    designer->findChild<QPushButton*>(QStringLiteral("pushButton_DaKai"))->click();
+    return boxes;
+}
+
+} // namespace
+
+void TestReport::designerReadsDeclaredEncodings_data()
+{
+    QTest::addColumn<QString>("encoding"); // the file's bytes
+    QTest::addColumn<QString>("declared"); // its XML declaration
+    QTest::addColumn<bool>("mark");        // a byte-order mark first
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal");  // empty: it opens
+    const QString han = QStringLiteral("示 门 金 胶 处方");
+    QTest::newRow("GB18030, with a 4-byte character")
+        << "GB18030" << "GB18030" << false << han + QStringLiteral(" 𠀀") << "";
+    QTest::newRow("GBK") << "GBK" << "gbk" << false << han << "";
+    QTest::newRow("UTF-8 without a declaration") << "UTF-8" << "" << false << han << "";
+    QTest::newRow("UTF-8 with a byte-order mark") << "UTF-8" << "UTF-8" << true << han << "";
+    QTest::newRow("UTF-16 with a byte-order mark") << "UTF-16LE" << "UTF-16" << true << han << "";
+    QTest::newRow("GB18030 that does not say so")
+        << "GB18030" << "" << false << han << "不是有效的 UTF-8 编码";
+    QTest::newRow("an encoding nobody knows") << "UTF-8" << "x-no-such-code" << false << han << "不认识模板文件声明的编码";
+}
+
+void TestReport::designerReadsDeclaredEncodings()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, declared);
+    QFETCH(bool, mark);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QStringEncoder encoder(encoding.toLatin1().constData(),
+                           mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    const QByteArray bytes = encoder.encode(encodedTemplate(declared, text));
+    QVERIFY(!encoder.hasError());
+    const QString path = file(QStringLiteral("encoded.lrxml"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    report::DataManager data;
+    const QByteArray start = page(QStringLiteral("<band kind=\"title\" height=\"10\"/>"));
+    report::Designer designer(&data, start);
+    designer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&designer));
+    const QStringList boxes = openInDesigner(&designer, path);
+    auto* edit = designer.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_MuBan"));
+    if (!refusal.isEmpty()) {
+        // Refused with the reason; the template on screen stays.
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(refusal), qPrintable(boxes.first()));
+        QCOMPARE(designer.templateBytes(), start);
+        return;
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    QVERIFY(edit->toPlainText().contains(text));
+    QVERIFY2(designer.previewError().isEmpty(), qPrintable(designer.previewError()));
+    // Unchanged, it saves as the same bytes (the byte-order mark aside), and
+    // those bytes are what printing reads.
+    if (!mark)
+        QCOMPARE(designer.templateBytes(), bytes);
+    for (const QByteArray& b : {bytes, designer.templateBytes()}) {
+        report::Template t;
+        QString error;
+        QVERIFY2(report::parseTemplate(b, &t, &error), qPrintable(error));
+        QCOMPARE(t.name, QStringLiteral("门诊收费单"));
+        QCOMPARE(report::itemTextSource(t.pages.first().bands.first().items.first().segments), text);
+    }
+    // An edit in the design view writes UTF-8, which says so.
+    designer.setItemRect({0, 0, 0}, QRectF(2, 0, 80, 8));
+    QVERIFY(designer.templateBytes().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QVERIFY(QString::fromUtf8(designer.templateBytes()).contains(text));
+}
+
+void TestReport::designerSavesInTheDeclaredEncoding()
+{
+    // A GBK template cannot hold 𠀀: the preview names it and nothing is saved.
+    report::DataManager data;
+    QStringEncoder gbk("GBK");
+    const QByteArray bytes = gbk.encode(encodedTemplate(QStringLiteral("GBK"), QStringLiteral("门诊")));
+    report::Designer designer(&data, bytes);
+    auto* edit = designer.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_MuBan"));
+    edit->setPlainText(edit->toPlainText().replace(QStringLiteral("门诊"), QStringLiteral("门诊𠀀")));
+    designer.refreshPreview();
+    QVERIFY2(designer.previewError().contains(QStringLiteral("𠀀")) && designer.previewError().contains(QStringLiteral("GBK")),
+             qPrintable(designer.previewError()));
+    QString box;
+    whenModal<QMessageBox>([&box](QMessageBox* b) {
+        box = b->text();
+        b->accept();
+    });
+    const QString path = file(QStringLiteral("gbk.lrxml"));
+    QVERIFY(!designer.saveToFile(path));
+    QVERIFY2(box.contains(QStringLiteral("𠀀")), qPrintable(box));
+    QVERIFY(!QFile::exists(path));
+
+    // Declared GB18030, it holds every character.
+    edit->setPlainText(edit->toPlainText().replace(QStringLiteral("\"GBK\""), QStringLiteral("\"GB18030\"")));
+    QVERIFY(designer.saveToFile(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QStringDecoder gb18030("GB18030");
+    const QString saved = gb18030.decode(f.readAll());
+    QVERIFY(!gb18030.hasError());
+    QVERIFY(saved.contains(QStringLiteral("门诊𠀀")));
 }
 
 QTEST_MAIN(TestReport)
