@@ -162,10 +162,10 @@ void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
     const TMoXing models = moXing();
     for (const auto& m : models)
         engine->dataManager()->addModel(m.first, m.second, true);
-    if (!muBan.isEmpty())
-        engine->loadFromByteArray(&muBan);
-    // A chosen template is saved back to its row; a new one only to files.
-    if (liuShuiSN > 0) {
+    const bool loaded = !muBan.isEmpty() && engine->loadFromByteArray(&muBan);
+    // A chosen template is saved back to its row; a new one, or one that did
+    // not load (the designer starts empty then), only to files.
+    if (liuShuiSN > 0 && loaded) {
         QSqlQuery q(dm->LianJie());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT MUBANMINGCHENG FROM G_AC02 WHERE LIUSHUISN = :LIUSHUISN"));

@@ -57,6 +57,7 @@ private slots:
     void designOpensDesignerWithModels();
     void designSavesBackToTheStore_data();
     void designSavesBackToTheStore();
+    void unreadableTemplateIsNotOverwritten();
     void designerFitsTheScreen();
 
 private:
@@ -536,6 +537,33 @@ void TestKuangJia::designSavesBackToTheStore()
         QVERIFY(storedTemplate(chosen).isEmpty());
     else
         QCOMPARE(storedTemplate(chosen), original);
+}
+
+void TestKuangJia::unreadableTemplateIsNotOverwritten()
+{
+    // The designer starts empty on a stored template it cannot read: saving
+    // that back would replace the stored text, so only files are offered.
+    const QByteArray broken("<report><page>");
+    const int chosen = importTemplate(sample(QStringLiteral("guahaodan.lrxml")), RivaZedIre::DaYinFenLei_GuaHaoDan);
+    QVERIFY(chosen > 0);
+    QSqlQuery q(dm()->LianJie());
+    QVERIFY(q.prepare(QStringLiteral("UPDATE G_AC02 SET MUBANNEIRONG = :T WHERE LIUSHUISN = :SN")));
+    q.bindValue(QStringLiteral(":T"), broken);
+    q.bindValue(QStringLiteral(":SN"), chosen);
+    QVERIFY(q.exec());
+    bool hadStore = true;
+    {
+        shelltest::JianShi<TDaYinMuBanXuanZe> choice(pick(chosen));
+        shelltest::JianShi<report::Designer> designer([&](report::Designer* d) {
+            hadStore = d->hasStore();
+            d->done(QDialog::Rejected);
+        });
+        std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, &m_login));
+        frame->SheJiMuBan();
+        QCOMPARE(designer.count(), 1);
+    }
+    QVERIFY(!hadStore);
+    QCOMPARE(storedTemplate(chosen), broken);
 }
 
 void TestKuangJia::designerFitsTheScreen()
