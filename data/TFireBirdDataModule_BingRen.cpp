@@ -80,13 +80,18 @@ void jianChaXingMing(const QVariant& name)
         TFireBirdDataModule::JuJue(QCoreApplication::translate("TFireBirdDataModule", "病人姓名不能为空"));
 }
 
-// A birth date that is given must be a real date; it is never made up.
+// A birth date that is given must be a real date, or none (an archive
+// without one written back); text that is no date is never stored.
 void jianChaChuShengRiQi(const QVariant& birth)
 {
-    if (!birth.isValid())
+    if (!birth.isValid() || birth.isNull())
+        return;
+    // An empty date-time is how a read archive without one comes back.
+    if ((birth.typeId() == QMetaType::QDateTime || birth.typeId() == QMetaType::QDate)
+        && !birth.toDateTime().isValid())
         return;
     const QDateTime value = birth.toDateTime();
-    if (birth.isNull() || !value.isValid() || value.date().year() < 1800)
+    if (!value.isValid() || value.date().year() < 1800)
         TFireBirdDataModule::JuJue(
             QCoreApplication::translate("TFireBirdDataModule", "出生日期无效,请输入8位日期,如20060317"));
 }

@@ -198,6 +198,17 @@ void TestDengJiBaoCun::birthDateIsRequired()
     QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(QStringLiteral("出生日期")),
              qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(archive(), before);
+
+    // The plain writers refuse a text that is no date as well.
+    if (birth.typeId() == QMetaType::QString && !birth.toString().isEmpty()) {
+        TBingRenDangAn change;
+        change.AAC001 = patientSN;
+        change.CSRQ = birth;
+        QVERIFY(!dm()->XiuGaiBingRenJiChuXinXi(change, m_login));
+        save.BingRen.AAC001 = QVariant();
+        QCOMPARE(dm()->ZengJiaBingRen(save.BingRen, m_login), -1);
+        QCOMPARE(archive(), before);
+    }
 }
 
 void TestDengJiBaoCun::failingStepUndoesTheWholeSave_data()
