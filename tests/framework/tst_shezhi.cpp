@@ -209,11 +209,12 @@ void TestSheZhi::unusableFile()
     QFETCH(QString, kind);
     QString file;
     if (kind == QLatin1String("readonly")) {
-        const QString folder = m_dir->filePath(QStringLiteral("ro"));
+        QString folder = m_dir->filePath(QStringLiteral("ro"));
         QVERIFY(QDir().mkdir(folder));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        // Root ignores folder permissions; nobody can create a file here.
         if (QFileInfo(folder).isWritable())
-            QSKIP("running with rights that ignore folder permissions (root)");
+            folder = QStringLiteral("/proc/self/fdinfo");
         file = folder + QStringLiteral("/zel_dovrak.db3");
     } else if (kind == QLatin1String("notafolder")) {
         QFile plain(m_dir->filePath(QStringLiteral("plain")));

@@ -135,6 +135,8 @@ void tst_ShiPinCaiJi::windowsFitTheScreen()
         QCoreApplication::processEvents();
         const QStringList faults = clinictest::fitFaultsNow(&dialog, QStringLiteral("TShiPinCaiJi %1pt").arg(size));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(dialog.grab().save(QStringLiteral("%1/TShiPinCaiJi_jianti_%2_wu.png")
+                                       .arg(clinictest::screenshotDir()).arg(size)));
     }
     QApplication::setFont(kept);
 }

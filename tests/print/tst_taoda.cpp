@@ -140,6 +140,10 @@ class TestTaoDa : public QObject
 {
     Q_OBJECT
 
+public:
+    // No print server: the tests see no printer on any machine.
+    static void initMain() { qputenv("CUPS_SERVER", "/nonexistent/cups.sock"); }
+
 private slots:
     void initTestCase();
     void init();
@@ -396,8 +400,7 @@ void TestTaoDa::overprintRefusesWithoutAForm()
 
 void TestTaoDa::overprintWithoutPrinterDrawsNothing()
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        QSKIP("this machine has a printer");
+    QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
     settings()->XieWenBen(400, QStringLiteral("{BF383053-F76B-4659-8B88-02F81EC75252}"));
     settings()->XieZhengShu(406, 600);
     shelltest::XiaoXi boxes;

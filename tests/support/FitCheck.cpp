@@ -430,12 +430,6 @@ void settle()
     }
 }
 
-QString screenshotDir()
-{
-    const QString dir = QStringLiteral(CLINIC_SCREENSHOT_DIR);
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // ---- contrast ----
 
@@ -610,6 +604,13 @@ QStringList contrastFaults(const QString& styleSheet, const QString& skinName)
     qApp->setStyleSheet(kept);
     QApplication::setFont(keptFont);
     return faults;
+}
+
+QString screenshotDir()
+{
+    const QString dir = QStringLiteral(CLINIC_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return dir;
 }
 
 QStringList fitFaultsNow(QWidget* window, const QString& label)

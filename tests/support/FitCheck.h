@@ -59,6 +59,9 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
 // built by hand under the current translation, font and skin.
 QStringList fitFaultsNow(QWidget* window, const QString& label);
 
+// The folder the screenshots go to (made when missing).
+QString screenshotDir();
+
 // Runs every animation under root to its end (slide-out panels).
 void finishAnimations(QObject* root);
 
