@@ -278,6 +278,13 @@ public:
     bool TuiGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const QString& note);
     bool HuiTuiJieZhen(const int& slipSN);
     bool GengXinGuaHaoDanDaYin(const int& slipSN, const TDengLuHuiHua& login);
+    // The registration desk's save as one transaction: creates or updates the
+    // person, changes the membership, writes the photo and issues the slip
+    // (number drawn here, handed back in slipSN). Any failing step undoes
+    // every step; the reason is in ShangCiShiBaiYuanYin(). A birth date is
+    // required; a loaded person that no longer exists is refused, never
+    // created anew. Returns the patient number, -1 on failure.
+    int BaoCunDengJi(const TDengLuHuiHua& login, const struct TDengJiBaoCunJiLu& save, int* slipSN = nullptr);
     // Takes a waiting slip into the operator's visit; false without writing
     // when the slip is booked for another doctor and another department.
     bool QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& login);
@@ -654,6 +661,17 @@ signals:
 
 private:
     static void CeShiGouZi(CeShiDian dian);
+    // Bodies of the patient, membership and slip writes, run inside a write
+    // (XieRu); each throws on a failure.
+    int zengJiaBingRenTi(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);
+    void xiuGaiBingRenTi(const struct TBingRenDangAn& record);
+    void baoCunTouXiangTi(const int& patientSN, const QByteArray& photo);
+    void jianChaHuiYuanLeiXing(const QString& huiYuanLeiXingHao);
+    void kaiQiHuiYuanTi(const int& userSN, const int& aac001, const QString& huiYuanLeiXingHao,
+                        const QString& beiZhu);
+    void xiuGaiHuiYuanXinXiTi(const int& aac001, const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI);
+    void tingZhiHuiYuanTi(const int& aac001);
+    void baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiHua& login, const struct TGuaHaoDanJiLu& slip);
     // Inside an operator, grant or rules write: locks the rules row and
     // counts the operators who can administer operators.
     int SuoDingGuanLiYuan();

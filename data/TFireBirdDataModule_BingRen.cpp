@@ -79,18 +79,33 @@ void jianChaXingMing(const QVariant& name)
     if (name.toString().trimmed().isEmpty())
         TFireBirdDataModule::JuJue(QCoreApplication::translate("TFireBirdDataModule", "病人姓名不能为空"));
 }
+
+// A birth date that is given must be a real date, or none (an archive
+// without one written back); text that is no date is never stored.
+void jianChaChuShengRiQi(const QVariant& birth)
+{
+    if (!birth.isValid() || birth.isNull())
+        return;
+    // An empty date-time is how a read archive without one comes back.
+    if ((birth.typeId() == QMetaType::QDateTime || birth.typeId() == QMetaType::QDate)
+        && !birth.toDateTime().isValid())
+        return;
+    const QDateTime value = birth.toDateTime();
+    if (!value.isValid() || value.date().year() < 1800)
+        TFireBirdDataModule::JuJue(
+            QCoreApplication::translate("TFireBirdDataModule", "出生日期无效,请输入8位日期,如20060317"));
+}
 } // namespace
 
-int TFireBirdDataModule::ZengJiaBingRen(const TBingRenDangAn& record, const TDengLuHuiHua& login)
+int TFireBirdDataModule::zengJiaBingRenTi(const TBingRenDangAn& record, const TDengLuHuiHua& login)
 {
-    if (!record.XB.isValid())
-        return -1;
-    // Refused before a number is drawn; the reason is kept for the window.
-    if (!XieRu(false, [&] { jianChaXingMing(record.AAC003); }, JiaRuShiBai::FanHui))
-        return -1;
+    if (!record.XB.isValid() || record.XB.toString().trimmed().isEmpty())
+        JuJue(QCoreApplication::translate("TFireBirdDataModule", "病人性别不能为空"));
+    jianChaXingMing(record.AAC003);
+    jianChaChuShengRiQi(record.CSRQ);
     const int patientSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_JCXXBAAC001")));
     if (patientSN < 1)
-        return -1;
+        throw QStringLiteral("SEQ_G_JCXXBAAC001 ERROR");
 
     QString columns = QStringLiteral(" Insert INTO G_JCXXB(R_GUID, R_LASTMODIFYTIME,"
                                      "                     ZUIJINJIUZHENSHIJIAN,AAC001, AAC003, XB,"
@@ -112,22 +127,28 @@ int TFireBirdDataModule::ZengJiaBingRen(const TBingRenDangAn& record, const TDen
         bound.insert(QString::fromLatin1(lie.canShu).remove(QLatin1Char(',')).trimmed(), value);
     }
     const QString sql = columns + values + QStringLiteral(" ) ");
+    JianChaWenBenChangDu(QStringLiteral("G_JCXXB"), bound);
+    ZhiXingBangDing(sql, bound, 1, QStringLiteral("inert g_jcxxb error!"));
+    ZhiXingJianCha(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001,TOUXIANG) VALUES ( %1, NULL ) ").arg(patientSN), 1,
+                   QStringLiteral("inert G_JCXXB_A1 error!"));
+    return patientSN;
+}
 
-    const bool ok = XieRu(true, [&] {
-        JianChaWenBenChangDu(QStringLiteral("G_JCXXB"), bound);
-        ZhiXingBangDing(sql, bound, 1, QStringLiteral("inert g_jcxxb error!"));
-        ZhiXingJianCha(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001,TOUXIANG) VALUES ( %1, NULL ) ").arg(patientSN),
-                       1, QStringLiteral("inert G_JCXXB_A1 error!"));
-    });
+int TFireBirdDataModule::ZengJiaBingRen(const TBingRenDangAn& record, const TDengLuHuiHua& login)
+{
+    if (!record.XB.isValid())
+        return -1;
+    int patientSN = -1;
+    const bool ok = XieRu(true, [&] { patientSN = zengJiaBingRenTi(record, login); });
     return ok ? patientSN : -1;
 }
 
-bool TFireBirdDataModule::XiuGaiBingRenJiChuXinXi(const TBingRenDangAn& record, const TDengLuHuiHua&)
+void TFireBirdDataModule::xiuGaiBingRenTi(const TBingRenDangAn& record)
 {
     bool isNumber = false;
     const int patientSN = record.AAC001.toInt(&isNumber);
-    if (!record.AAC001.isValid() || !isNumber)
-        return false;
+    if (!record.AAC001.isValid() || !isNumber || patientSN < 1)
+        throw QStringLiteral("update G_JCXXB error！");
     QString sql = QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ZUIJINJIUZHENSHIJIAN = FUN_NOW()");
     QVariantMap bound;
     for (int i = 2; i <= TBingRenDangAn::GeShu; ++i) {
@@ -139,12 +160,22 @@ bool TFireBirdDataModule::XiuGaiBingRenJiChuXinXi(const TBingRenDangAn& record, 
         bound.insert(QLatin1Char(':') + column, value);
     }
     sql += QStringLiteral(" WHERE AAC001 = ") + QString::number(patientSN);
-    return XieRu(true, [&] {
-        if (record.AAC003.isValid())
-            jianChaXingMing(record.AAC003);
-        JianChaWenBenChangDu(QStringLiteral("G_JCXXB"), bound);
-        ZhiXingBangDing(sql, bound, 1, QStringLiteral("update G_JCXXB error！"));
-    });
+    if (record.AAC003.isValid())
+        jianChaXingMing(record.AAC003);
+    jianChaChuShengRiQi(record.CSRQ);
+    JianChaWenBenChangDu(QStringLiteral("G_JCXXB"), bound);
+    // A patient removed meanwhile is said so, never written anew.
+    if (ZhiXingBangDing(sql, bound, -1, QStringLiteral("update G_JCXXB error！")) != 1)
+        JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人档案已不存在,可能已被删除,请重新调档"));
+}
+
+bool TFireBirdDataModule::XiuGaiBingRenJiChuXinXi(const TBingRenDangAn& record, const TDengLuHuiHua&)
+{
+    bool isNumber = false;
+    record.AAC001.toInt(&isNumber);
+    if (!record.AAC001.isValid() || !isNumber)
+        return false;
+    return XieRu(true, [&] { xiuGaiBingRenTi(record); });
 }
 
 QByteArray TFireBirdDataModule::DuQuBingRenTouXiang(const TDengLuHuiHua&, const int& patientSN)
@@ -155,24 +186,27 @@ QByteArray TFireBirdDataModule::DuQuBingRenTouXiang(const TDengLuHuiHua&, const 
     return photo;
 }
 
-bool TFireBirdDataModule::BaoCunBingRenTouXiang(const TDengLuHuiHua&, const int& patientSN, const QByteArray& photo)
+void TFireBirdDataModule::baoCunTouXiangTi(const int& patientSN, const QByteArray& photo)
 {
     const QString text = QStringLiteral("update G_JCXXB_A1 error!");
     const QVariantMap bound{{QStringLiteral(":TOUXIANG"), photo}};
-    return XieRu(true, [&] {
-        const int rows = ZhiXingBangDing(
-            QStringLiteral("UPDATE G_JCXXB_A1 SET TOUXIANG = :TOUXIANG WHERE AAC001 = ") + QString::number(patientSN),
-            bound, -1, text);
-        if (rows > 0)
-            return;
-        // A patient without a photo row (made before photos were kept, or
-        // by another program) gets one, so the photo is not lost.
-        ZhiXingBangDing(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001, TOUXIANG) "
-                                       "SELECT AAC001, CAST(:TOUXIANG AS BLOB SUB_TYPE BINARY) "
-                                       "FROM G_JCXXB WHERE AAC001 = ")
-                            + QString::number(patientSN),
-                        bound, 1, text);
-    });
+    const int rows = ZhiXingBangDing(
+        QStringLiteral("UPDATE G_JCXXB_A1 SET TOUXIANG = :TOUXIANG WHERE AAC001 = ") + QString::number(patientSN),
+        bound, -1, text);
+    if (rows > 0)
+        return;
+    // A patient without a photo row (made before photos were kept, or
+    // by another program) gets one, so the photo is not lost.
+    ZhiXingBangDing(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001, TOUXIANG) "
+                                   "SELECT AAC001, CAST(:TOUXIANG AS BLOB SUB_TYPE BINARY) "
+                                   "FROM G_JCXXB WHERE AAC001 = ")
+                        + QString::number(patientSN),
+                    bound, 1, text);
+}
+
+bool TFireBirdDataModule::BaoCunBingRenTouXiang(const TDengLuHuiHua&, const int& patientSN, const QByteArray& photo)
+{
+    return XieRu(true, [&] { baoCunTouXiangTi(patientSN, photo); });
 }
 
 bool TFireBirdDataModule::FengCunBingRenDangAn(const int& patientSN, const bool& seal, const TDengLuHuiHua& login)
@@ -185,7 +219,17 @@ bool TFireBirdDataModule::FengCunBingRenDangAn(const int& patientSN, const bool&
              : QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = FALSE, LOCKUSERSN = -1 "
                               "WHERE ISLOCKED AND AAC001 = %1")
                    .arg(patientSN);
-    return XieRu(true, [&] { ZhiXingJianCha(sql, 1, QStringLiteral("update G_JCXXB error！")); });
+    return XieRu(true, [&] {
+        if (ZhiXingSQL(sql) == 1)
+            return;
+        // Nothing changed: say why.
+        const QVariant locked = DuQuZhi(QStringLiteral("SELECT ISLOCKED FROM G_JCXXB WHERE AAC001 = :AAC001"),
+                                        {{QStringLiteral(":AAC001"), patientSN}});
+        if (!locked.isValid())
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人档案已不存在,可能已被删除,请重新调档"));
+        JuJue(seal ? QCoreApplication::translate("TFireBirdDataModule", "该病人档案已经封存")
+                   : QCoreApplication::translate("TFireBirdDataModule", "该病人档案没有封存"));
+    });
 }
 
 int TFireBirdDataModule::ZengJiaFuJian(const TDengLuHuiHua& login, const int& patientSN, const QByteArray& content,

@@ -5,6 +5,7 @@
 #include "TDengLuHuiHua.h"
 #include "TGuaHaoDanJiLu.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -19,16 +20,14 @@ const QString guaHaoLie = QStringLiteral(
 const QString guaHaoLieXinChuo = QString(guaHaoLie).replace(QStringLiteral(" R_LASTMODIFYTIME,"),
                                                             QStringLiteral(" FUN_NOW(),"));
 
-// A desk whose lock waited for another desk's registration starts over.
-constexpr int guaHaoChangShiCiShu = 5;
-
 } // namespace
 
-bool TFireBirdDataModule::BaoCunGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const TGuaHaoDanJiLu& slip)
+void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiHua& login,
+                                           const TGuaHaoDanJiLu& slip)
 {
     // A slip without a day would be in no day's queue.
     if (!slip.YUYUESHIJIAN.isValid())
-        return false;
+        JuJue(QCoreApplication::translate("TFireBirdDataModule", "挂号单没有预约日期"));
 
     const QVariantMap row{
         {QStringLiteral(":DANJUHAO"), slipSN},
@@ -37,73 +36,53 @@ bool TFireBirdDataModule::BaoCunGuaHaoDan(const int& slipSN, const TDengLuHuiHua
         {QStringLiteral(":YUYUESHIJIAN"), slip.YUYUESHIJIAN},
         {QStringLiteral(":YUYUEYISHENGSN"), slip.YUYUEYISHENGSN},
         {QStringLiteral(":YUYUEKESHISN"), slip.YUYUEKESHISN},
-        {QStringLiteral(":YUYUEBEIZHU"), slip.YUYUEBEIZHU},
+        {QStringLiteral(":YUYUEBEIZHU"), slip.YUYUEBEIZHU.trimmed()},
         {QStringLiteral(":BINGRENSN"), slip.BINGRENSN},
         {QStringLiteral(":SHOUFEIXIANGMU_3MLSN"), slip.SHOUFEIXIANGMU_3MLSN},
         {QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE},
         {QStringLiteral(":JIUZHENSHIJIANDUAN"), slip.JIUZHENSHIJIANDUAN},
         {QStringLiteral(":YINGSHOUJINE"), slip.YINGSHOUJINE},
     };
-    const QString insert = QStringLiteral(
-        "INSERT INTO G_GUAHAO_A1 (%1) VALUES (:DANJUHAO, :CAOZUOYUANSN, FUN_NOW(), :SHOUFEIBIAOZHI, -1,"
-        " :YUYUESHIJIAN, :YUYUEYISHENGSN, :YUYUEKESHISN, :YUYUEBEIZHU, :BINGRENSN, 0, NULL, :SHOUFEIXIANGMU_3MLSN,"
-        " FUN_GENUUID_D(), FUN_NOW(), :JIUZHENYOUXIANJIBIE, :JIUZHENSHIJIANDUAN, -1, :YINGSHOUJINE)")
-                               .arg(guaHaoLie);
+    JianChaWenBenChangDu(QStringLiteral("G_GUAHAO_A1"), row);
+    // The row first: a slip that cannot be written takes no queue number.
+    ZhiXingBangDing(QStringLiteral(
+                        "INSERT INTO G_GUAHAO_A1 (%1) VALUES (:DANJUHAO, :CAOZUOYUANSN, FUN_NOW(), :SHOUFEIBIAOZHI, -1,"
+                        " :YUYUESHIJIAN, :YUYUEYISHENGSN, :YUYUEKESHISN, :YUYUEBEIZHU, :BINGRENSN, 0, NULL,"
+                        " :SHOUFEIXIANGMU_3MLSN, FUN_GENUUID_D(), FUN_NOW(), :JIUZHENYOUXIANJIBIE, :JIUZHENSHIJIANDUAN,"
+                        " -1, :YINGSHOUJINE)")
+                        .arg(guaHaoLie),
+                    row, 1, QStringLiteral("INSERT G_GUAHAO_A1 ERROR"));
 
-    // The group is priority, booked department, day and doctor; taken and
-    // withdrawn slips keep their numbers, so both tables count.
-    auto group = [](const QString& table, const QString& suffix) {
-        return QStringLiteral("SELECT JIUZHENSHUNXUHAO FROM %1 WHERE JIUZHENYOUXIANJIBIE IS NOT DISTINCT FROM "
-                              ":JIUZHENYOUXIANJIBIE%2 AND YUYUEKESHISN = :YUYUEKESHISN%2 AND YUYUESHIJIAN = "
-                              ":YUYUESHIJIAN%2 AND YUYUEYISHENGSN = :YUYUEYISHENGSN%2")
-            .arg(table, suffix);
-    };
-    const QString highest = QStringLiteral("SELECT MAX(TEMPLIB.JIUZHENSHUNXUHAO) FROM (")
-                            + group(QStringLiteral("G_GUAHAO_A1"), QStringLiteral("_A1"))
-                            + QStringLiteral(" AND DANJUHAO <> ") + QString::number(slipSN)
-                            + QStringLiteral(" UNION ALL ") + group(QStringLiteral("G_GUAHAO_A2"), QStringLiteral("_A2"))
-                            + QStringLiteral(") TEMPLIB");
-
-    for (int attempt = 0; attempt < guaHaoChangShiCiShu; ++attempt) {
-        bool lockConflict = false;
-        const bool saved = XieRu(true, [&] {
-            // One registration at a time across all desks: the first statement
-            // locks the rules row. A desk that waited for another's commit gets
-            // an update conflict (its snapshot cannot see that slip) and starts
-            // over with a fresh transaction.
-            int locked = 0;
-            try {
-                locked = DuQu(QStringLiteral("SELECT LIUSHUISN FROM G_AC01 WITH LOCK")).size();
-            } catch (const QString& text) {
-                lockConflict = text == BingFaChongTuWenBen();
-                throw;
-            }
-            if (locked == 0)
-                throw QStringLiteral("LOCK G_AC01 ERROR");
-            ZhiXingBangDing(insert, row, 1, QStringLiteral("INSERT G_GUAHAO_A1 ERROR"));
-
-            QVariantMap groupValues;
-            for (const QString& suffix : {QStringLiteral("_A1"), QStringLiteral("_A2")}) {
-                groupValues.insert(QStringLiteral(":JIUZHENYOUXIANJIBIE") + suffix, slip.JIUZHENYOUXIANJIBIE);
-                groupValues.insert(QStringLiteral(":YUYUEKESHISN") + suffix, slip.YUYUEKESHISN);
-                groupValues.insert(QStringLiteral(":YUYUESHIJIAN") + suffix, slip.YUYUESHIJIAN);
-                groupValues.insert(QStringLiteral(":YUYUEYISHENGSN") + suffix, slip.YUYUEYISHENGSN);
-            }
-            // The next number of the group, also when an earlier-drawn slip
-            // number is saved after a later one.
-            const int queueNumber = qMax(DuQuZhi(highest, groupValues).toInt(), 0) + 1;
-
-            ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")
-                               .arg(queueNumber)
-                               .arg(slipSN),
-                           1, QStringLiteral("UPDATE G_GUAHAO_A1 ERROR"));
-        });
-        if (saved)
-            return true;
-        if (!lockConflict)
-            return false;
+    // The group's counter (priority, department, day, doctor) gives the next
+    // number in a short transaction of its own; a number once given is not
+    // given again, also when this registration fails later.
+    // An executable procedure gives its one row: read it once (the driver
+    // would hand the same row again on every next()).
+    QSqlQuery q(LianJie());
+    q.prepare(QStringLiteral("EXECUTE PROCEDURE PROC_GUAHAO_SHUNXUHAO(:YUYUESHIJIAN, :YUYUEKESHISN, "
+                             ":YUYUEYISHENGSN, :JIUZHENYOUXIANJIBIE)"));
+    q.bindValue(QStringLiteral(":YUYUESHIJIAN"), slip.YUYUESHIJIAN);
+    q.bindValue(QStringLiteral(":YUYUEKESHISN"), slip.YUYUEKESHISN);
+    q.bindValue(QStringLiteral(":YUYUEYISHENGSN"), slip.YUYUEYISHENGSN);
+    q.bindValue(QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE);
+    if (!q.exec() || !q.next()) {
+        if (ShiBingFaChongTu(q.lastError()))
+            throw BingFaChongTuWenBen();
+        throw QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR: ") + q.lastError().text();
     }
-    return false;
+    const QVariant queueNumber = q.value(0);
+    q.clear();
+    if (queueNumber.toInt() < 1)
+        throw QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR");
+    ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")
+                       .arg(queueNumber.toInt())
+                       .arg(slipSN),
+                   1, QStringLiteral("UPDATE G_GUAHAO_A1 ERROR"));
+}
+
+bool TFireBirdDataModule::BaoCunGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const TGuaHaoDanJiLu& slip)
+{
+    return XieRu(true, [&] { baoCunGuaHaoDanTi(slipSN, login, slip); });
 }
 
 bool TFireBirdDataModule::TuiGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const QString& note)

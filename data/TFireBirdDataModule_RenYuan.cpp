@@ -291,48 +291,65 @@ bool TFireBirdDataModule::XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao,
 
 // ---- membership ----
 
-bool TFireBirdDataModule::KaiQiHuiYuan(TDengLuHuiHua* login, const int& aac001, const QString& huiYuanLeiXingHao,
-                                       const QString& beiZhu)
+void TFireBirdDataModule::kaiQiHuiYuanTi(const int& userSN, const int& aac001, const QString& huiYuanLeiXingHao,
+                                        const QString& beiZhu)
 {
-    if (!login)
-        return false;
     const QString failure = QStringLiteral("Error Message");
-    return XieRu(true, [&] {
-        const int rows =
-            ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_JCXXB_A3 WHERE AAC001 = %1").arg(aac001),
-                         QStringLiteral("INTEGER"))
-                .toInt();
-        if (rows == 1) {
-            // Only an ended membership comes back; the carried points stay.
-            ZhiXingBangDing(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = 0, "
+    jianChaHuiYuanLeiXing(huiYuanLeiXingHao);
+    const int rows = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3 WHERE AAC001 = :AAC001"),
+                             {{QStringLiteral(":AAC001"), aac001}})
+                         .toInt();
+    if (rows == 1) {
+        // Only an ended membership comes back; the carried points stay.
+        if (ZhiXingBangDing(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = 0, "
                                            "DANGQIANJIFENKAISHISHIJIAN = FUN_NOW(), HUIYUANLEIXINGHAO = "
                                            ":HUIYUANLEIXINGHAO, HUIYUANZHUANGTAI = TRUE, BEIZHUXINXI = :BEIZHUXINXI "
                                            "WHERE (NOT HUIYUANZHUANGTAI) AND AAC001 = :AAC001"),
                             {{QStringLiteral(":AAC001"), aac001},
                              {QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao},
                              {QStringLiteral(":BEIZHUXINXI"), beiZhu}},
-                            1, failure);
-        } else {
-            ZhiXingBangDing(
-                QStringLiteral("INSERT INTO G_JCXXB_A3 (R_GUID, R_LASTMODIFYTIME, AAC001, DENGJISHIJIAN, DENGJIRENSN, "
-                               "HUIYUANZHUANGTAI, HUIYUANLEIXINGHAO, DANGQIANJIFEN, DANGQIANJIFENKAISHISHIJIAN, "
-                               "BEIZHUXINXI, SHANGCILEIJIJIFEN) VALUES (FUN_GENUUID_D(), FUN_NOW(), :AAC001, "
-                               "FUN_NOW(), :DENGJIRENSN, TRUE, :HUIYUANLEIXINGHAO, 0, FUN_NOW(), :BEIZHUXINXI, 0)"),
-                {{QStringLiteral(":AAC001"), aac001},
-                 {QStringLiteral(":DENGJIRENSN"), login->USERSN},
-                 {QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao},
-                 {QStringLiteral(":BEIZHUXINXI"), beiZhu}},
-                1, failure);
-        }
-    });
+                            -1, failure)
+            != 1)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人已经是会员"));
+    } else {
+        ZhiXingBangDing(
+            QStringLiteral("INSERT INTO G_JCXXB_A3 (R_GUID, R_LASTMODIFYTIME, AAC001, DENGJISHIJIAN, DENGJIRENSN, "
+                           "HUIYUANZHUANGTAI, HUIYUANLEIXINGHAO, DANGQIANJIFEN, DANGQIANJIFENKAISHISHIJIAN, "
+                           "BEIZHUXINXI, SHANGCILEIJIJIFEN) VALUES (FUN_GENUUID_D(), FUN_NOW(), :AAC001, "
+                           "FUN_NOW(), :DENGJIRENSN, TRUE, :HUIYUANLEIXINGHAO, 0, FUN_NOW(), :BEIZHUXINXI, 0)"),
+            {{QStringLiteral(":AAC001"), aac001},
+             {QStringLiteral(":DENGJIRENSN"), userSN},
+             {QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao},
+             {QStringLiteral(":BEIZHUXINXI"), beiZhu}},
+            1, failure);
+    }
 }
 
-bool TFireBirdDataModule::XiuGaiHuiYuanXinXi(TDengLuHuiHua* /*login*/, const int& aac001,
-                                             const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI)
+bool TFireBirdDataModule::KaiQiHuiYuan(TDengLuHuiHua* login, const int& aac001, const QString& huiYuanLeiXingHao,
+                                       const QString& beiZhu)
+{
+    if (!login)
+        return false;
+    return XieRu(true, [&] { kaiQiHuiYuanTi(login->USERSN, aac001, huiYuanLeiXingHao, beiZhu); });
+}
+
+void TFireBirdDataModule::jianChaHuiYuanLeiXing(const QString& huiYuanLeiXingHao)
+{
+    // By number: names may repeat over time, the number is the key.
+    if (DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO"),
+                {{QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao}})
+            .toInt()
+        != 1)
+        JuJue(QCoreApplication::translate("TFireBirdDataModule", "会员类型不存在: %1").arg(huiYuanLeiXingHao));
+}
+
+void TFireBirdDataModule::xiuGaiHuiYuanXinXiTi(const int& aac001, const QVariant& HUIYUANLEIXINGHAO,
+                                              const QVariant& BEIZHUXINXI)
 {
     QString sql = QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW()");
     QVariantMap binds{{QStringLiteral(":AAC001"), aac001}};
     if (HUIYUANLEIXINGHAO.isValid()) {
+        jianChaHuiYuanLeiXing(HUIYUANLEIXINGHAO.toString());
         sql += QStringLiteral(", HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO");
         binds.insert(QStringLiteral(":HUIYUANLEIXINGHAO"), HUIYUANLEIXINGHAO.toString());
     }
@@ -341,18 +358,30 @@ bool TFireBirdDataModule::XiuGaiHuiYuanXinXi(TDengLuHuiHua* /*login*/, const int
         binds.insert(QStringLiteral(":BEIZHUXINXI"), BEIZHUXINXI.toString());
     }
     sql += QStringLiteral(" WHERE AAC001 = :AAC001");
-    return XieRu(true, [&] { ZhiXingBangDing(sql, binds, 1, QStringLiteral("Error Message")); });
+    JianChaWenBenChangDu(QStringLiteral("G_JCXXB_A3"), binds);
+    if (ZhiXingBangDing(sql, binds, -1, QStringLiteral("Error Message")) != 1)
+        JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人没有会员档案"));
+}
+
+bool TFireBirdDataModule::XiuGaiHuiYuanXinXi(TDengLuHuiHua* /*login*/, const int& aac001,
+                                             const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI)
+{
+    return XieRu(true, [&] { xiuGaiHuiYuanXinXiTi(aac001, HUIYUANLEIXINGHAO, BEIZHUXINXI); });
+}
+
+void TFireBirdDataModule::tingZhiHuiYuanTi(const int& aac001)
+{
+    if (ZhiXingSQL(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), SHANGCILEIJIJIFEN = "
+                                  "COALESCE(SHANGCILEIJIJIFEN, 0) + COALESCE(DANGQIANJIFEN, 0), DANGQIANJIFEN = 0, "
+                                  "HUIYUANZHUANGTAI = FALSE WHERE HUIYUANZHUANGTAI AND AAC001 = %1")
+                       .arg(aac001))
+        != 1)
+        JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人不是会员,无需停止"));
 }
 
 bool TFireBirdDataModule::TingZhiHuiYuan(TDengLuHuiHua* /*login*/, const int& aac001)
 {
-    return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), SHANGCILEIJIJIFEN = "
-                                      "COALESCE(SHANGCILEIJIJIFEN, 0) + COALESCE(DANGQIANJIFEN, 0), DANGQIANJIFEN = 0, "
-                                      "HUIYUANZHUANGTAI = FALSE WHERE HUIYUANZHUANGTAI AND AAC001 = %1")
-                           .arg(aac001),
-                       1, QStringLiteral("Error Message"));
-    });
+    return XieRu(true, [&] { tingZhiHuiYuanTi(aac001); });
 }
 
 bool TFireBirdDataModule::JiSuanHuiYuanJiFen(const bool& ownTransaction, const int& aac001)

@@ -61,6 +61,18 @@ CREATE INDEX IX_G_GUAHAO_A2_YUYUESHIJIAN ON G_GUAHAO_A2 (YUYUESHIJIAN);
 CREATE INDEX IX_G_GUAHAO_A2_JIEZHENSHIJIAN ON G_GUAHAO_A2 (JIEZHENSHIJIAN);
 CREATE INDEX IX_G_GUAHAO_A2_TUIHAOSHIJIAN ON G_GUAHAO_A2 (TUIHAOSHIJIAN);
 
+-- The last queue number given per booking day, department, doctor and
+-- priority (empty text for none). Numbers are taken by PROC_GUAHAO_SHUNXUHAO
+-- in a transaction of their own, so desks wait on one another for one update.
+CREATE TABLE G_GUAHAO_SHUNXUHAO (
+    YUYUESHIJIAN          DATE NOT NULL,
+    YUYUEKESHISN          INTEGER NOT NULL,
+    YUYUEYISHENGSN        INTEGER NOT NULL,
+    JIUZHENYOUXIANJIBIE   VARCHAR(10) NOT NULL,
+    ZUIDAHAO              INTEGER NOT NULL,
+    CONSTRAINT PK_G_GUAHAO_SHUNXUHAO PRIMARY KEY (YUYUESHIJIAN, YUYUEKESHISN, YUYUEYISHENGSN, JIUZHENYOUXIANJIBIE)
+);
+
 -- Person archive. The mixed-case names of the program fold to upper case.
 CREATE TABLE G_JCXXB (
     AAC001                 INTEGER NOT NULL,

@@ -201,8 +201,8 @@ void TestGuaHao::earlierDrawnSlipSavedLaterGetsTheNextNumber()
 void TestGuaHao::twoDesksAtOnceGetDifferentNumbers()
 {
     // A second desk is in the middle of registering a slip of the same group
-    // (it holds the registration lock, its slip is numbered, not committed)
-    // when this desk saves.
+    // (its slip is numbered, not committed) when this desk saves: this desk
+    // does not wait for it and does not repeat its number.
     const QString path = m_db->path();
     const QString day = m_today.toString(Qt::ISODate);
     QSemaphore ready;
@@ -214,21 +214,24 @@ void TestGuaHao::twoDesksAtOnceGetDifferentNumbers()
             d.setUserName(QStringLiteral("SYSDBA"));
             if (d.open() && d.transaction()) {
                 QSqlQuery q(d);
-                if (q.exec(QStringLiteral("SELECT LIUSHUISN FROM G_AC01 WITH LOCK"))) {
-                    while (q.next()) {
-                    }
-                }
                 if (!q.exec(QStringLiteral("INSERT INTO G_GUAHAO_A1 (DANJUHAO, YUYUESHIJIAN, YUYUEYISHENGSN, "
                                            "YUYUEKESHISN, JIUZHENYOUXIANJIBIE, JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO) "
-                                           "VALUES (4001, '%1', -1, -1, 'B', '全天', 1)")
-                                .arg(day)))
+                                           "VALUES (4001, '%1', -1, -1, 'B', '全天', -1)")
+                                .arg(day))
+                    || !q.exec(QStringLiteral("EXECUTE PROCEDURE PROC_GUAHAO_SHUNXUHAO('%1', -1, -1, 'B')").arg(day))
+                    || !q.next())
+                    deskError = q.lastError().text();
+                const int number = q.value(0).toInt();
+                q.clear();
+                if (!q.exec(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO = %1 WHERE DANJUHAO = 4001")
+                                .arg(number)))
                     deskError = q.lastError().text();
                 q.clear();
             } else {
                 deskError = d.lastError().text();
             }
             ready.release();
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             if (!d.commit())
                 deskError = d.lastError().text();
             d.close();
@@ -247,8 +250,7 @@ void TestGuaHao::twoDesksAtOnceGetDifferentNumbers()
     QVERIFY(saved);
     QCOMPARE(value(QStringLiteral("SELECT JIUZHENSHUNXUHAO FROM G_GUAHAO_A1 WHERE DANJUHAO = 4001")).toInt(), 1);
     QCOMPARE(value(QStringLiteral("SELECT JIUZHENSHUNXUHAO FROM G_GUAHAO_A1 WHERE DANJUHAO = 4002")).toInt(), 2);
-    // It got there by waiting for the other desk's commit.
-    QVERIFY2(ms >= 200, qPrintable(QString::number(ms)));
+    QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
 }
 
 void TestGuaHao::slipWithoutADayIsRefused()
