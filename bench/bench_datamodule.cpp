@@ -1,5 +1,6 @@
 // Prints the median cost of common data-module calls next to the same
 // statement run directly through QSqlQuery (the floor).
+#include "BenchTiming.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -12,22 +13,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-double medianMicros(int runs, const std::function<void()>& call)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        call();
-        times << t.nsecsElapsed() / 1000.0;
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
-} // namespace
+using bench::medianMicros;
 
 int main(int argc, char* argv[])
 {

@@ -3,6 +3,7 @@
 // keystroke, next to the same statement run directly on the panel's SQLite
 // copy (the floor). Goals: first keystroke within 100 ms, later ones within
 // 1.5 times the floor.
+#include "BenchTiming.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -23,18 +24,7 @@ namespace {
 
 constexpr int kItems = 20000;
 
-double medianMicros(int runs, const std::function<void()>& call)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        call();
-        times << t.nsecsElapsed() / 1000.0;
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
+using bench::medianMicros;
 
 bool fill(QSqlDatabase conn)
 {
