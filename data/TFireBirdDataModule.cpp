@@ -335,12 +335,16 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
     ok = ok && q.exec();
     if (ok) {
         const int columns = q.record().count();
+        // The driver hands a procedure's one output row back on every next().
+        const bool oneRow = sql.trimmed().startsWith(QLatin1String("EXECUTE PROCEDURE"), Qt::CaseInsensitive);
         while (q.next()) {
             QVariantList row;
             row.reserve(columns);
             for (int i = 0; i < columns; ++i)
                 row << q.value(i);
             rows << row;
+            if (oneRow)
+                break;
         }
         // A fetch that failed ends the rows early.
         ok = !q.lastError().isValid();

@@ -339,6 +339,9 @@ void TestDataModule::readsInsideAWriteThrow()
                              {{QStringLiteral(":DEPTSN"), 1}});
         if (!dm()->DuQu(QStringLiteral("SELECT 1 FROM G_AE02_A1 WHERE DEPTSN = -7")).isEmpty())
             throw QStringLiteral("a row where there is none");
+        // A procedure's output is one row, not the same row without end.
+        if (dm()->DuQu(QStringLiteral("EXECUTE PROCEDURE PROCE01('SEQ_KB02')")).size() != 1)
+            throw QStringLiteral("a procedure gave other than one row");
     }));
     QVERIFY(!name.toString().isEmpty());
 }
