@@ -1,0 +1,45 @@
+#include "ChaXunGongYong.h"
+
+#include "Glo_XiaoXi.h"
+#include "TFireBirdDataModule.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QWidget>
+
+void ChaXun_GongZuoChuangKou(QWidget* window, QLabel* heading)
+{
+    window->setWindowFlag(Qt::Window, true);
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    Glo_JuZhongXianShi(window, window->parentWidget());
+    Glo_SheZhiBiaoTi(heading, window->windowTitle());
+}
+
+QString ChaXun_BaoHanMoShi(const QString& text)
+{
+    QString pattern;
+    pattern.reserve(text.size() + 8);
+    pattern += QLatin1Char('%');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    pattern += QLatin1Char('%');
+    return pattern;
+}
+
+bool ChaXun_KeRongNa(const QString& text, const QString& table, const QString& column)
+{
+    const int length = TFireBirdDataModule::ShiLi()->LieChangDu(table, column);
+    // Counted in code points, as the column counts its characters.
+    return length <= 0 || text.toUcs4().size() <= length;
+}
+
+void ChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query)
+{
+    Glo_TiShi_CuoWu(QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。"),
+                    query.lastError().text(), parent);
+}
