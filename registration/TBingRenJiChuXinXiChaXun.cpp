@@ -1,0 +1,113 @@
+#include "TBingRenJiChuXinXiChaXun.h"
+#include "ui_TBingRenJiChuXinXiChaXun.h"
+
+#include "ChaXunGongYong.h"
+#include "Glo_XiaoXi.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TShuJuDaoChu.h"
+
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+TBingRenJiChuXinXiChaXun* Glo_BingRenJiChuXinXiChaXun_ShiLi = nullptr;
+
+namespace {
+
+const QString JiChuYuJu = QStringLiteral(
+    " select A.aac001,A.aac002,A.aac003,A.xb,A.csrq,A.MINZU,A.LXDH, A.lxdz_txdz,"
+    "             A.JIANKANGWENTI, A.jsm, A.CARD_SBK, A.CARD_HYK,A.CARD_QT,A.bm1,A.bm2,"
+    "             A.PROFESSIONAL,  A.WORKPLACE, A.PASTILLNESS, A.ALLERGYDRUG,A.SHENGAO,A.TIZHONG,A.ABOXUEXING, A.RHXUEXING,"
+    "             A.CONTACTPERSON, A.CONTACTPERSONRELATION,  A.CONTACTPERSONTEL,"
+    "             A.ZUIJINJIUZHENSHIJIAN,A.CREATEDATE"
+    "             from g_jcxxb A WHERE (NOT A.ISLOCKED)  ");
+
+} // namespace
+
+TBingRenJiChuXinXiChaXun::TBingRenJiChuXinXiChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TBingRenJiChuXinXiChaXun)
+    , m_DengLuHuiHua(dengLuHuiHua)
+{
+    ui->setupUi(this);
+    ChaXun_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    m_MoXing = new QSqlQueryModel(this);
+}
+
+TBingRenJiChuXinXiChaXun::~TBingRenJiChuXinXiChaXun()
+{
+    if (Glo_BingRenJiChuXinXiChaXun_ShiLi == this)
+        Glo_BingRenJiChuXinXiChaXun_ShiLi = nullptr;
+    delete ui;
+}
+
+QString TBingRenJiChuXinXiChaXun::ChaXunYuJu(const QString& souSuo, QVariantMap* bangDing)
+{
+    QString sql = JiChuYuJu;
+    const QString text = Glo_GuoLvJianSuoCi(souSuo.trimmed());
+    if (text.isEmpty())
+        return sql;
+    // Bound, never spliced: quotes, % and _ are searched for as typed.
+    if (!ChaXun_KeRongNa(text, QStringLiteral("G_JCXXB"), QStringLiteral("AAC003")))
+        return sql + QStringLiteral(" AND 1 = 0 ");
+    sql += QStringLiteral(" AND A.AAC003 LIKE CAST(:AAC003 AS VARCHAR(1000)) ESCAPE '\\' ");
+    bangDing->insert(QStringLiteral(":AAC003"), ChaXun_BaoHanMoShi(text));
+    return sql;
+}
+
+void TBingRenJiChuXinXiChaXun::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+void TBingRenJiChuXinXiChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()
+{
+    Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_ChaXun_DaoChuDianZiBiao, ui->tableView_ChaXunJieGuo, this);
+}
+
+void TBingRenJiChuXinXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
+{
+    QVariantMap values;
+    const QString sql = ChaXunYuJu(ui->lineEdit_ChaXun->text(), &values);
+    QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
+    bool ok = query.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    ok = ok && query.exec();
+    if (!ok) {
+        m_MoXing->clear();
+        ChaXun_XianShiShiBai(this, query);
+    } else {
+        m_MoXing->setQuery(std::move(query));
+    }
+    ui->tableView_ChaXunJieGuo->reset();
+    ui->tableView_ChaXunJieGuo->setModel(m_MoXing);
+    SheZhiLie();
+    if (m_MoXing->rowCount() > 0) {
+        ui->tableView_ChaXunJieGuo->selectRow(0);
+        ui->tableView_ChaXunJieGuo->setFocus();
+    }
+}
+
+void TBingRenJiChuXinXiChaXun::SheZhiLie()
+{
+    auto lie = [](const QString& caption, int kind = 0, const QString& format = QString()) {
+        TBiaoGeLieShuXing column;
+        column.BiaoTi = caption;
+        column.XianShiLeiXing = kind;
+        column.GeShi = format;
+        return column;
+    };
+    const QString riQi = QStringLiteral("yyyy-MM-dd");
+    const QList<TBiaoGeLieShuXing> columns{
+        lie(tr("个人编号")),   lie(tr("身份证号")),   lie(tr("姓名")),       lie(tr("性别")),
+        lie(tr("年龄"), 4),    lie(tr("民族")),       lie(tr("联系电话")),   lie(tr("通讯地址")),
+        lie(tr("健康问题")),   lie(tr("检索码")),     lie(tr("社保卡")),     lie(tr("会员卡")),
+        lie(tr("其他卡")),     lie(tr("自定码1")),    lie(tr("自定码2")),    lie(tr("职业")),
+        lie(tr("工作单位")),   lie(tr("既往病史")),   lie(tr("过敏药物")),   lie(tr("身高")),
+        lie(tr("体重")),       lie(tr("ABO血型")),    lie(tr("RH血型")),     lie(tr("联系人")),
+        lie(tr("联系人关系")), lie(tr("联系人电话")), lie(tr("最近就诊"), 2, riQi), lie(tr("建档时间"), 2, riQi),
+    };
+    Glo_SheZhiBiaoGeLie(ui->tableView_ChaXunJieGuo, columns);
+    ui->tableView_ChaXunJieGuo->resizeColumnsToContents();
+}
