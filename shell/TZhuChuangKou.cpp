@@ -18,6 +18,9 @@
 #include "TKeShiGuanHu.h"
 #include "TShuJuBeiFenYuHuiFu.h"
 #include "TXiTongGuiZeCanShu.h"
+#include "TBingRenJiChuXinXiChaXun.h"
+#include "TGuaHaoJieZhenTongJiChaXun.h"
+#include "TJiaTingDangAnChaXun.h"
 #include "TIniCfgDataModule.h"
 #include "TLianXiZuoZhe.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
@@ -859,4 +862,31 @@ void TZhuChuangKou::on_action_YiKaiChuangKou_ZuiXiaoHuaSuoYou_triggered()
         window->JiHuoXianShi();
         window->showMinimized();
     }
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_BingRenJiChuXinXiChaXun_triggered()
+{
+    if (!KeYiDaKai(11010))
+        return;
+    if (!Glo_BingRenJiChuXinXiChaXun_ShiLi)
+        Glo_BingRenJiChuXinXiChaXun_ShiLi = new TBingRenJiChuXinXiChaXun(m_DengLuHuiHua, this);
+    Glo_BingRenJiChuXinXiChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_JiaTingDangAnChaXun_triggered()
+{
+    if (!KeYiDaKai(11020))
+        return;
+    if (!Glo_JiaTingDangAnChaXun_ShiLi)
+        Glo_JiaTingDangAnChaXun_ShiLi = new TJiaTingDangAnChaXun(m_DengLuHuiHua, this);
+    Glo_JiaTingDangAnChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_GuaHaoJieZhenTongJiChaXun_triggered()
+{
+    if (!KeYiDaKai(10831))
+        return;
+    if (!Glo_GuaHaoJieZhenTongJiChaXun_ShiLi)
+        Glo_GuaHaoJieZhenTongJiChaXun_ShiLi = new TGuaHaoJieZhenTongJiChaXun(m_DengLuHuiHua, this);
+    Glo_GuaHaoJieZhenTongJiChaXun_ShiLi->JiHuoXianShi();
 }
