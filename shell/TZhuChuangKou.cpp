@@ -14,6 +14,7 @@
 #include "TFireBirdDataModule.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TCaoZuoYuanXuanZeDlg.h"
+#include "T3MLGuanLi.h"
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TKeShiGuanHu.h"
 #include "TShuJuBeiFenYuHuiFu.h"
@@ -859,4 +860,13 @@ void TZhuChuangKou::on_action_YiKaiChuangKou_ZuiXiaoHuaSuoYou_triggered()
         window->JiHuoXianShi();
         window->showMinimized();
     }
+}
+
+void TZhuChuangKou::on_action_3ML_GuanHu_triggered()
+{
+    if (!KeYiDaKai(10010))
+        return;
+    if (!Glo_3MLGuanLi_ShiLi)
+        Glo_3MLGuanLi_ShiLi = new T3MLGuanLi(m_DengLuHuiHua, this);
+    Glo_3MLGuanLi_ShiLi->JiHuoXianShi();
 }
