@@ -3,6 +3,8 @@
 #include "support/Fixtures.h"
 
 #include "T3MLGuanLi.h"
+#include "T3MLZhiNengJianSuoMianBan.h"
+#include "TShuJuDaoChu.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TYongHuDengLu.h"
@@ -222,6 +224,14 @@ void Test3MLGuanLi::listColumnsAndReloadKeepTheSearch()
     QVERIFY(list->isColumnHidden(3) && list->isColumnHidden(24));
     QVERIFY(!list->isColumnHidden(10)); // the purchase price, for everyone who may open the window
 
+    // The export button opens the shared export pop-up over this list.
+    click("pushButton_DaoChuDianZiBiao");
+    TShuJuDaoChu* exporter = dingCengChuangKou<TShuJuDaoChu>();
+    if (!exporter)
+        exporter = m_window->findChild<TShuJuDaoChu*>();
+    QVERIFY(exporter && exporter->isVisible());
+    exporter->close();
+
     // A save reloads with the search in force; the saved item, not matching it, is not selected.
     find<QLineEdit>("lineEdit_JianSuo")->setText(QStringLiteral("换药"));
     QCOMPARE(shown(), QList<int>{1005});
@@ -293,6 +303,14 @@ void Test3MLGuanLi::treatmentSaveKeepsTheDrugFields()
     const QString drugFields = QStringLiteral("MC_K1, DJ_JJ, JX, SCDWDZ, PZWH, YPCFYF1, YPCFYF2, YPSLBJ, YPSFCFY, YPSFJY,"
                                               " YPSFJK, BAIFANGWEIZHI");
     const QStringList before = row(1003, drugFields);
+    // A desk's search panel, already holding its copy of the catalogue.
+    T3MLZhiNengJianSuoMianBan panel(nullptr, true);
+    const auto deskPrice = [&panel] {
+        panel.JianSuo(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(QStringLiteral("护理")));
+        panel.XuanZhongShouHang();
+        return Glo_DangQianJiLu(panel.PinMuLieBiao()).value(QStringLiteral("DJ_SJ")).toDouble();
+    };
+    QCOMPARE(deskPrice(), 8.0);
     open();
     choose(1003);
     click("pushButton_XiuGai");
@@ -308,6 +326,9 @@ void Test3MLGuanLi::treatmentSaveKeepsTheDrugFields()
     clickAnswering("pushButton_ZL_BaoCun");
     QCOMPARE(row(1003, QStringLiteral("DJ_SJ, MC")), QStringList{QStringLiteral("9.5|O'Neil_护理")});
     QCOMPARE(row(1003, drugFields), before);
+    // The desk sees the new price at once, while its panel stays shown.
+    panel.show();
+    QCOMPARE(deskPrice(), 9.5);
 }
 
 void Test3MLGuanLi::itemOpensOnThePanelOfItsCategory_data()
