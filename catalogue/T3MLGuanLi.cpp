@@ -156,8 +156,8 @@ T3MLGuanLi::T3MLGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
 
     ShuaXinLieBiao();
 
-    for (QWidget* button : {static_cast<QWidget*>(ui->pushButton_ZL_BaoCun), static_cast<QWidget*>(ui->pushButton_ZL_FangQiBianJi),
-                            static_cast<QWidget*>(ui->pushButton_YP_BaoCun), static_cast<QWidget*>(ui->pushButton_YP_FangQiBianJi)})
+    for (QPushButton* button : {ui->pushButton_ZL_BaoCun, ui->pushButton_ZL_FangQiBianJi, ui->pushButton_YP_BaoCun,
+                                ui->pushButton_YP_FangQiBianJi})
         yinYing(button);
     JianShiXiuGai(ui->widget_ZhenLiaoXinXi);
     JianShiXiuGai(ui->widget_YaoCaiXinXi);
@@ -201,6 +201,11 @@ bool T3MLGuanLi::ShuaXinLieBiao()
         c.GeShi = QStringLiteral("%0.3f");
         return c;
     };
+    auto plain = [](const QString& caption) {
+        TBiaoGeLieShuXing c;
+        c.BiaoTi = caption;
+        return c;
+    };
     auto hidden = [](const QString& caption) {
         TBiaoGeLieShuXing c;
         c.BiaoTi = caption;
@@ -208,12 +213,14 @@ bool T3MLGuanLi::ShuaXinLieBiao()
         return c;
     };
     Glo_SheZhiBiaoGeLie(ui->tableView_3MLLieBiao,
-                        {check(tr("下架")), {tr("目录ID")}, {tr("大类别")}, hidden(tr("小类别ID")), {tr("名称")},
-                         {tr("別名")}, {tr("规格")}, {tr("单位")}, {tr("剂型")}, {tr("库存量")}, price(tr("进价")),
-                         price(tr("售价")), {tr("小类别")}, {tr("生产单位地址")}, {tr("医保")}, check(tr("处方药")),
-                         check(tr("基药")), check(tr("进口")), {tr("检索码")}, {tr("批准文号")}, {tr("报警低量")},
-                         {tr("默认用量")}, {tr("处方用法1")}, {tr("处方用法2")}, hidden(tr("是否系统管理")),
-                         {tr("摆放位置")}, {tr("条形码")}, {tr("单次扫码数量")}, {tr("备注信息")}});
+                        {check(tr("下架")), plain(tr("目录ID")), plain(tr("大类别")), hidden(tr("小类别ID")),
+                         plain(tr("名称")), plain(tr("別名")), plain(tr("规格")), plain(tr("单位")), plain(tr("剂型")),
+                         plain(tr("库存量")), price(tr("进价")), price(tr("售价")), plain(tr("小类别")),
+                         plain(tr("生产单位地址")), plain(tr("医保")), check(tr("处方药")), check(tr("基药")),
+                         check(tr("进口")), plain(tr("检索码")), plain(tr("批准文号")), plain(tr("报警低量")),
+                         plain(tr("默认用量")), plain(tr("处方用法1")), plain(tr("处方用法2")),
+                         hidden(tr("是否系统管理")), plain(tr("摆放位置")), plain(tr("条形码")),
+                         plain(tr("单次扫码数量")), plain(tr("备注信息"))});
     ui->tableView_3MLLieBiao->resizeColumnsToContents();
 
     // Producers known to the catalogue, offered while typing.
