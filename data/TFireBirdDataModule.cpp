@@ -100,6 +100,21 @@ QString ziDuanMing(const QString& column)
         {QStringLiteral("DEPTNAME"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "科室名称")},
         {QStringLiteral("DEPTKIND"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "科室类别")},
         {QStringLiteral("GUAHAODANQIANZHUI"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "挂号单前缀")},
+        {QStringLiteral("MC"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "名称")},
+        {QStringLiteral("MC_K1"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "别名")},
+        {QStringLiteral("GG"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "规格")},
+        {QStringLiteral("DW"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "单位")},
+        {QStringLiteral("JX"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "剂型")},
+        {QStringLiteral("SCDWDZ"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "产地厂家")},
+        {QStringLiteral("PZWH"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "批准文号")},
+        {QStringLiteral("YPCFYF1"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "处方用法1")},
+        {QStringLiteral("YPCFYF2"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "处方用法2")},
+        {QStringLiteral("BZXX"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "备注信息")},
+        {QStringLiteral("BAIFANGWEIZHI"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "摆放位置")},
+        {QStringLiteral("LB_3MDLB"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "大类别")},
+        {QStringLiteral("YBLB"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "医保类别")},
+        {QStringLiteral("LBMC"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "小类别名称")},
+        {QStringLiteral("TIAOXINGMA"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "条形码")},
     };
     const auto name = names.constFind(column);
     return name == names.cend() ? column : QCoreApplication::translate("TFireBirdDataModule", *name);

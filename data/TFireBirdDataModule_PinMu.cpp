@@ -2,11 +2,14 @@
 #include "TFireBirdDataModule.h"
 
 #include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
 #include "JinE.h"
 #include "SqlWenBen.h"
 #include "T3MLPinMuXinXi.h"
 #include "TDengLuHuiHua.h"
 #include "TTiaoJiaMingXi.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,35 +24,42 @@ double danJia(const double value)
     return double(jine::suoFang(value, 3)) / 1000.0;
 }
 
-// Every place that refers to a catalogue item: an item is deleted only while
-// none of them does.
-const QList<QPair<const char*, const char*>>& pinMuYinYong()
+// Every place that refers to a catalogue item, with what a row there is for
+// the operator: an item is deleted only while none of them does.
+struct YinYong
 {
-    static const QList<QPair<const char*, const char*>> references{
-        {"G_GERENDINGZHI_A2_B2", "MLSN"}, // recipe and common-item lines
-        {"G_GERENDINGZHI_A4_B2", "MLSN"}, // favourite prescription lines
-        {"G_KCYH_A2", "MLSN"},            // drug-maintenance lines
-        {"G_KC_C2", "MLSN"},              // goods-out lines, live and revoked
-        {"G_KC_C2T2", "MLSN"},
-        {"G_KC_C3", "MLSN"},              // trace codes issued, received, counted
-        {"G_KC_R3", "MLSN"},
-        {"G_KC_P3", "MLSN"},
-        {"G_KC_P2", "MLSN"},              // stock-taking lines
-        {"G_KC_R2_A2", "MLSN"},           // goods-in correction log
-        {"G_KC_R2", "MLSN"},              // batches
-        {"G_KC_T2", "MLSN"},              // price-change lines
-        {"G_YIZHU_A2T2", "MLSN"},         // order lines, live and revoked
-        {"G_YIZHU_A2", "MLSN"},
-        {"G_AE23_A2", "MLSN"},            // charge-slip lines, live and revoked
-        {"G_AE23_A2T2", "MLSN"},
-        {"G_3MMX_A2", "MLSN"},            // barcode
-        {"G_3MMX_A3", "MLSN"},            // insurance codes
-        {"G_3MMX_A4B1", "MLSN"},          // special prices and their history
-        {"G_3MMX_A4B2", "MLSN"},
-        {"G_YLYP_HSDJ", "MLSN"},          // damaged-supplies register
-        {"G_AE01_A1", "GUAHAOFEISN"},     // an operator's registration fee
-        {"G_GUAHAO_A1", "SHOUFEIXIANGMU_3MLSN"}, // registration slips' fee item
-        {"G_GUAHAO_A2", "SHOUFEIXIANGMU_3MLSN"},
+    const char* table;
+    const char* column;
+    const char* what;
+};
+
+const QList<YinYong>& pinMuYinYong()
+{
+    static const QList<YinYong> references{
+        {"G_3MMX_A2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "条形码")},
+        {"G_GERENDINGZHI_A2_B2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "验方或常用医嘱")},
+        {"G_GERENDINGZHI_A4_B2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "收藏处方")},
+        {"G_KCYH_A2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "药品养护记录")},
+        {"G_KC_C2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库单")},
+        {"G_KC_C2T2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库单")},
+        {"G_KC_C3", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "追溯码")},
+        {"G_KC_R3", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "追溯码")},
+        {"G_KC_P3", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "追溯码")},
+        {"G_KC_P2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "盘点单")},
+        {"G_KC_R2_A2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "入库纠错记录")},
+        {"G_KC_R2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "入库单")},
+        {"G_KC_T2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "调价单")},
+        {"G_YIZHU_A2T2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "医嘱")},
+        {"G_YIZHU_A2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "医嘱")},
+        {"G_AE23_A2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单")},
+        {"G_AE23_A2T2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单")},
+        {"G_3MMX_A3", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "医保编码")},
+        {"G_3MMX_A4B1", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "特价记录")},
+        {"G_3MMX_A4B2", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "特价记录")},
+        {"G_YLYP_HSDJ", "MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "医疗用品毁损登记")},
+        {"G_AE01_A1", "GUAHAOFEISN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "操作员的挂号费")},
+        {"G_GUAHAO_A1", "SHOUFEIXIANGMU_3MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "挂号单")},
+        {"G_GUAHAO_A2", "SHOUFEIXIANGMU_3MLSN", QT_TRANSLATE_NOOP("TFireBirdDataModule", "挂号单")},
     };
     return references;
 }
@@ -114,6 +124,7 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
         if (it.key() != QLatin1String(":MLSN"))
             columns << it.key().mid(1);
     return tongZhi(this, XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_3MMX"), values);
         const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX WHERE MLSN = ") + shu(item.MLSN),
                                        QStringLiteral("INTEGER"))
                               .toInt();
@@ -136,14 +147,38 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
 bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int& MLSN)
 {
     const QString sn = shu(MLSN);
-    QString sql = QStringLiteral("DELETE FROM G_3MMX A WHERE (NOT A.SHIFOUXITONGGUANLI) AND A.MLSN = ") + sn;
-    for (const auto& [table, column] : pinMuYinYong())
+    const QVariantMap key{{QStringLiteral(":MLSN"), MLSN}};
+    QString sql = QStringLiteral("DELETE FROM G_3MMX A WHERE A.SHIFOUXITONGGUANLI IS NOT TRUE AND A.MLSN = ") + sn;
+    for (const YinYong& ref : pinMuYinYong())
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = %3)")
-                   .arg(QLatin1String(table), QLatin1String(column), sn);
-    int deleted = 0;
-    // Nothing deleted is no failure of the transaction: it commits either way.
-    const bool ok = XieRu(true, [&] { deleted = ZhiXingSQL(sql); });
-    return tongZhi(this, ok && deleted > 0);
+                   .arg(QLatin1String(ref.table), QLatin1String(ref.column), sn);
+    return tongZhi(this, XieRu(true, [&] {
+        // The reason of a refusal first, for the operator; the one conditional
+        // statement still decides, so a use that begins meanwhile keeps the item.
+        const QList<QVariantList> item =
+            DuQu(QStringLiteral("SELECT MC, SHIFOUXITONGGUANLI FROM G_3MMX WHERE MLSN = :MLSN"), key);
+        if (item.isEmpty())
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "该项目已不存在,请刷新列表"));
+        const QString name = item.first().value(0).toString().trimmed();
+        if (item.first().value(1).toBool())
+            JuJue(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(name));
+        for (const YinYong& ref : pinMuYinYong()) {
+            const QVariant used = DuQuZhi(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :MLSN")
+                                              .arg(QLatin1String(ref.table), QLatin1String(ref.column)),
+                                          key);
+            if (!used.isValid())
+                continue;
+            if (QLatin1String(ref.table) == QLatin1String("G_3MMX_A2"))
+                JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                                  "<%1> 配置了条形码,请先清空它的条形码并保存,再删除")
+                          .arg(name));
+            JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                              "<%1> 已有%2使用记录,不能删除。不再使用的项目请设为下架")
+                      .arg(name, QCoreApplication::translate("TFireBirdDataModule", ref.what)));
+        }
+        if (ZhiXingSQL(sql) != 1)
+            JuJue(BingFaChongTuWenBen());
+    }));
 }
 
 // ---- small categories ----
@@ -157,6 +192,7 @@ int TFireBirdDataModule::ZengJia3MLLeiBie(const TDengLuHuiHua& login, const QStr
     if (lbsn < 1)
         return -1;
     const bool ok = XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_3MLB"), {{QStringLiteral(":LBMC"), LBMC}});
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_3MLB (LBSN, LBMC, R_GUID, R_LASTMODIFYTIME, SHIFOUXITONGGUANLI)"
                                        " VALUES (:LBSN, :LBMC, FUN_GENUUID_D(), FUN_NOW(), :SHIFOUXITONGGUANLI)"),
                         {{QStringLiteral(":LBSN"), lbsn},
@@ -173,6 +209,7 @@ bool TFireBirdDataModule::XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int&
     if (!ShiFouYiLianJie())
         return false;
     return tongZhi(this, XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_3MLB"), {{QStringLiteral(":LBMC"), LBMC}});
         ZhiXingBangDing(QStringLiteral("UPDATE G_3MLB SET R_LASTMODIFYTIME =FUN_NOW(), LBMC = :LBMC,"
                                        " SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI WHERE LBSN = ")
                             + shu(LBSN),
@@ -187,12 +224,16 @@ bool TFireBirdDataModule::XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int&
 bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN, const int& SHULIANG,
                                               const QString& TIAOXINGMA)
 {
-    if (TIAOXINGMA.size() < 2 || SHULIANG < 1)
-        return false;
     const QVariantMap values{{QStringLiteral(":MLSN"), MLSN},
                              {QStringLiteral(":TIAOXINGMA"), TIAOXINGMA},
                              {QStringLiteral(":SHULIANG"), SHULIANG}};
     return tongZhi(this, XieRu(true, [&] {
+        // Nothing is written for these; the refusal says why.
+        if (TIAOXINGMA.size() < 2)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "条形码至少要有2个字符"));
+        if (SHULIANG < 1)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "每次扫码表示的数量至少是1"));
+        JianChaWenBenChangDu(QStringLiteral("G_3MMX_A2"), values);
         const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX_A2 WHERE MLSN = ") + shu(MLSN),
                                        QStringLiteral("INTEGER"))
                               .toInt();

@@ -14,6 +14,7 @@
 #include "TFireBirdDataModule.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TCaoZuoYuanXuanZeDlg.h"
+#include "T3MLGuanLi.h"
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TKeShiGuanHu.h"
 #include "TShuJuBeiFenYuHuiFu.h"
@@ -889,4 +890,13 @@ void TZhuChuangKou::on_action_ChaXunTongJi_GuaHaoJieZhenTongJiChaXun_triggered()
     if (!Glo_GuaHaoJieZhenTongJiChaXun_ShiLi)
         Glo_GuaHaoJieZhenTongJiChaXun_ShiLi = new TGuaHaoJieZhenTongJiChaXun(m_DengLuHuiHua, this);
     Glo_GuaHaoJieZhenTongJiChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_3ML_GuanHu_triggered()
+{
+    if (!KeYiDaKai(10010))
+        return;
+    if (!Glo_3MLGuanLi_ShiLi)
+        Glo_3MLGuanLi_ShiLi = new T3MLGuanLi(m_DengLuHuiHua, this);
+    Glo_3MLGuanLi_ShiLi->JiHuoXianShi();
 }

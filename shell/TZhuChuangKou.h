@@ -83,6 +83,7 @@ private slots:
     void on_action_ChaXunTongJi_BingRenJiChuXinXiChaXun_triggered();
     void on_action_ChaXunTongJi_JiaTingDangAnChaXun_triggered();
     void on_action_ChaXunTongJi_GuaHaoJieZhenTongJiChaXun_triggered();
+    void on_action_3ML_GuanHu_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();

@@ -193,6 +193,9 @@ void TestPinMu::itemDeleteRefusedWhileReferenced()
     }
     QVERIFY(!dm()->ShanChu3MLPinMu(m_login, 5010));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE MLSN = 5010")), 1);
+    // The refusal names the item and why, for the operator.
+    const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    QVERIFY2(reason.startsWith(QStringLiteral("<阿莫西林胶囊> ")), qPrintable(reason));
 }
 
 void TestPinMu::itemDeleteOfAnUnusedItem()
@@ -222,7 +225,11 @@ void TestPinMu::barcodes()
     QVERIFY(dm()->BaoCun3MLPinMu(m_login, item(5020)));
     // Refused input touches nothing.
     QVERIFY(!dm()->BaoCun3MLTiaoXingMa(m_login, 5020, 1, QStringLiteral("6")));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("条形码至少要有2个字符"));
     QVERIFY(!dm()->BaoCun3MLTiaoXingMa(m_login, 5020, 0, QStringLiteral("6901")));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("每次扫码表示的数量至少是1"));
+    QVERIFY(!dm()->BaoCun3MLTiaoXingMa(m_login, 5020, 1, QString(101, QLatin1Char('6'))));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("「条形码」最多只能填写100个字,请缩短后再保存"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX_A2")), 0);
 
     QVERIFY(dm()->BaoCun3MLTiaoXingMa(m_login, 5020, 1, QStringLiteral("6901")));

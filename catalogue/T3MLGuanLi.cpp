@@ -1,0 +1,797 @@
+#include "T3MLGuanLi.h"
+#include "ui_T3MLGuanLi.h"
+
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "T3MLPinMuXinXi.h"
+#include "TBiaoGeLie.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TShuJuDaoChu.h"
+#include "TShuRu.h"
+
+#include <QApplication>
+#include <QCompleter>
+#include <QGraphicsDropShadowEffect>
+#include <QLayout>
+#include <QScreen>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStringList>
+
+T3MLGuanLi* Glo_3MLGuanLi_ShiLi = nullptr;
+
+namespace {
+
+TFireBirdDataModule* dm()
+{
+    return TFireBirdDataModule::ShiLi();
+}
+
+// The 29 columns of the list, in the order of the column setup below.
+const char* const kLieBiaoSQL =
+    "SELECT A.ISLOCKED, A.MLSN, A.LB_3MDLB, A.LBSN, A.MC, A.MC_K1, A.GG, A.DW, A.JX, A.KCSL, A.DJ_JJ, A.DJ_SJ,"
+    " B.LBMC, A.SCDWDZ, A.YBLB, A.YPSFCFY, A.YPSFJY, A.YPSFJK, A.JSM, A.PZWH, A.YPSLBJ, A.MRYL, A.YPCFYF1,"
+    " A.YPCFYF2, A.SHIFOUXITONGGUANLI, A.BAIFANGWEIZHI, T.TIAOXINGMA, T.SHULIANG AS SAOMASHULIANG, A.BZXX"
+    " FROM G_3MMX A LEFT JOIN G_3MLB B ON B.LBSN = A.LBSN LEFT JOIN G_3MMX_A2 T ON T.MLSN = A.MLSN ";
+
+// Longest text a name, search code or barcode can hold: a longer search
+// text cannot be contained in any of them.
+const int kZuiChangJianSuo = 100;
+
+const QStringList& kuCunLeiBie()
+{
+    static const QStringList words{RivaZedIre::KuCunLeiBie_XiYao, RivaZedIre::KuCunLeiBie_CaoYao,
+                                   RivaZedIre::KuCunLeiBie_ChengYao, RivaZedIre::KuCunLeiBie_WeiCai};
+    return words;
+}
+
+QStringList daLeiBie()
+{
+    return kuCunLeiBie()
+           + QStringList{RivaZedIre::XiangMuLeiBie_GuaHao, RivaZedIre::XiangMuLeiBie_ZhenLiao,
+                         RivaZedIre::XiangMuLeiBie_JianYan, RivaZedIre::XiangMuLeiBie_JianCha,
+                         RivaZedIre::XiangMuLeiBie_FuWu, RivaZedIre::XiangMuLeiBie_QiTa};
+}
+
+QStringList yiBaoLeiBie()
+{
+    return {RivaZedIre::YiBaoLeiBie_JiaLei, RivaZedIre::YiBaoLeiBie_YiLei, RivaZedIre::YiBaoLeiBie_BingLei,
+            RivaZedIre::YiBaoLeiBie_DingLei, RivaZedIre::YiBaoLeiBie_QiTa};
+}
+
+// Stored words, shown in the chosen script; the word is the item's data.
+void tianChongCiHui(QComboBox* box, const QStringList& words)
+{
+    box->setUpdatesEnabled(false);
+    box->blockSignals(true);
+    box->clear();
+    for (const QString& word : words)
+        box->addItem(RivaZedIre::XianShi(word), word);
+    box->setCurrentIndex(0);
+    box->blockSignals(false);
+    box->setUpdatesEnabled(true);
+}
+
+void yinYing(QWidget* button)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(button);
+    shadow->setOffset(3, 3);
+    shadow->setBlurRadius(8);
+    button->setGraphicsEffect(shadow);
+}
+
+QString zhuanYi(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    text.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return text;
+}
+
+int shuXing(const QWidget* w)
+{
+    return w->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
+}
+
+void sheShuXing(QWidget* w, const QVariant& value)
+{
+    w->setProperty(RivaZedIre::DongTaiShuXing1.constData(), value);
+}
+
+// The failure of a write as the operator reads it: the data module's reason
+// when it has one, otherwise the general failure text.
+QString shiBaiWenBen()
+{
+    const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    return reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai : reason;
+}
+
+} // namespace
+
+T3MLGuanLi::T3MLGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::T3MLGuanLi)
+    , m_DengLuHuiHua(dengLuHuiHua)
+{
+    ui->setupUi(this);
+    ui->scrollArea_AnNiu->GenZongNeiRong();
+    setWindowFlag(Qt::Window, true);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    Glo_JuZhongXianShi(this, parentWidget());
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+
+    ui->tabWidget_YaoPinKuoZhan->setTabText(0, tr("处方扩展1"));
+    ui->tabWidget_YaoPinKuoZhan->setTabText(1, tr("条码扩展2"));
+    ui->tabWidget_YaoPinKuoZhan->setTabText(2, tr("其他扩展3"));
+
+    tianChongCiHui(ui->comboBox_ZL_DaLeiBie, daLeiBie());
+    tianChongCiHui(ui->comboBox_YP_DaLeiBie, daLeiBie());
+    tianChongCiHui(ui->comboBox_ZL_YiBaoLeiBie, yiBaoLeiBie());
+    tianChongCiHui(ui->comboBox_YP_YiBaoLeiBie, yiBaoLeiBie());
+    {
+        const QSignalBlocker blocker(ui->comboBox_YP_JiXing);
+        ui->comboBox_YP_JiXing->addItems({QString(), tr("饮片"), tr("软胶囊剂"), tr("硬胶囊剂"), tr("注射剂"),
+                                          tr("片剂"), tr("糖浆剂"), tr("气雾剂"), tr("喷雾剂"), tr("颗粒剂"),
+                                          tr("冲剂"), tr("合剂"), tr("膏药"), tr("胶剂"), tr("膜剂"), tr("锭剂"),
+                                          tr("酒剂"), tr("丸剂"), tr("散剂"), tr("栓剂"), tr("酊剂"), tr("滴丸"),
+                                          tr("丹剂"), tr("其他")});
+        ui->comboBox_YP_JiXing->setCurrentIndex(0);
+    }
+
+    m_JiChuSQL = QLatin1String(kLieBiaoSQL);
+    m_DangQianSQL = m_JiChuSQL;
+
+    connect(this, &T3MLGuanLi::XinHao_ShuaXinXlaiLeiBie_DingWei, this, &T3MLGuanLi::Cao_ShuaXinXlaiLeiBie_DingWei,
+            Qt::QueuedConnection);
+    connect(ui->pushButton_YP_XiaoLeiBie_XiuGai, &QPushButton::clicked, this,
+            &T3MLGuanLi::on_pushButton_ZL_XiaoLeiBie_XiuGai_clicked);
+    connect(ui->pushButton_YP_XiaoLeiBie_ZengJia, &QPushButton::clicked, this,
+            &T3MLGuanLi::on_pushButton_ZL_XiaoLeiBie_ZengJia_clicked);
+
+    sheShuXing(ui->lineEdit_ZL_FeiYongMingCheng, -1);
+    sheShuXing(ui->lineEdit_YP_FeiYongMingCheng, -1);
+
+    ShuaXinLieBiao();
+
+    for (QPushButton* button : {ui->pushButton_ZL_BaoCun, ui->pushButton_ZL_FangQiBianJi, ui->pushButton_YP_BaoCun,
+                                ui->pushButton_YP_FangQiBianJi})
+        yinYing(button);
+    JianShiXiuGai(ui->widget_ZhenLiaoXinXi);
+    JianShiXiuGai(ui->widget_YaoCaiXinXi);
+}
+
+T3MLGuanLi::~T3MLGuanLi()
+{
+    if (Glo_3MLGuanLi_ShiLi == this)
+        Glo_3MLGuanLi_ShiLi = nullptr;
+    delete ui;
+}
+
+// ---- the list ----
+
+bool T3MLGuanLi::ShuaXinLieBiao()
+{
+    if (!dm()->ShiFouYiLianJie())
+        return false;
+    if (m_MoXing)
+        m_MoXing->clear();
+    else
+        m_MoXing = new QSqlQueryModel(this);
+    m_MoXing->setQuery(m_JiChuSQL, dm()->LianJie());
+    m_DangQianSQL = m_JiChuSQL;
+    m_DangQianCanShu.clear();
+    ui->tableView_3MLLieBiao->reset();
+    ui->tableView_3MLLieBiao->setModel(m_MoXing);
+
+    TBiaoGeLieShuXing box;
+    box.XianShiLeiXing = 1;
+    auto check = [&box](const QString& caption) {
+        TBiaoGeLieShuXing c = box;
+        c.BiaoTi = caption;
+        return c;
+    };
+    auto price = [](const QString& caption) {
+        TBiaoGeLieShuXing c;
+        c.BiaoTi = caption;
+        c.KuanDu = 100;
+        c.XianShiLeiXing = 3;
+        c.GeShi = QStringLiteral("%0.3f");
+        return c;
+    };
+    auto plain = [](const QString& caption) {
+        TBiaoGeLieShuXing c;
+        c.BiaoTi = caption;
+        return c;
+    };
+    auto hidden = [](const QString& caption) {
+        TBiaoGeLieShuXing c;
+        c.BiaoTi = caption;
+        c.YinCang = true;
+        return c;
+    };
+    Glo_SheZhiBiaoGeLie(ui->tableView_3MLLieBiao,
+                        {check(tr("下架")), plain(tr("目录ID")), plain(tr("大类别")), hidden(tr("小类别ID")),
+                         plain(tr("名称")), plain(tr("別名")), plain(tr("规格")), plain(tr("单位")), plain(tr("剂型")),
+                         plain(tr("库存量")), price(tr("进价")), price(tr("售价")), plain(tr("小类别")),
+                         plain(tr("生产单位地址")), plain(tr("医保")), check(tr("处方药")), check(tr("基药")),
+                         check(tr("进口")), plain(tr("检索码")), plain(tr("批准文号")), plain(tr("报警低量")),
+                         plain(tr("默认用量")), plain(tr("处方用法1")), plain(tr("处方用法2")),
+                         hidden(tr("是否系统管理")), plain(tr("摆放位置")), plain(tr("条形码")),
+                         plain(tr("单次扫码数量")), plain(tr("备注信息"))});
+    ui->tableView_3MLLieBiao->resizeColumnsToContents();
+
+    // Producers known to the catalogue, offered while typing.
+    const QList<TJiLu8Lie> rows = dm()->ChaXunDuoHangJiLu(QStringLiteral(
+        "SELECT ROW_NUMBER() OVER (ORDER BY SCDWDZ) AS SHUNXUHAO, SCDWDZ FROM (SELECT DISTINCT SCDWDZ FROM G_3MMX"
+        " WHERE CHAR_LENGTH(SCDWDZ) > 0) ORDER BY SCDWDZ"));
+    QStringList producers;
+    {
+        const QSignalBlocker blocker(ui->comboBox_YP_ChanDiChangJia);
+        for (const TJiLu8Lie& row : rows) {
+            producers << row.Zhi[1].toString();
+            ui->comboBox_YP_ChanDiChangJia->addItem(producers.last());
+        }
+        ui->comboBox_YP_ChanDiChangJia->setCurrentIndex(-1);
+    }
+    auto* completer = new QCompleter(producers, ui->comboBox_YP_ChanDiChangJia);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setMaxVisibleItems(12);
+    ui->comboBox_YP_ChanDiChangJia->setCompleter(completer);
+
+    emit XinHao_ShuaXinXlaiLeiBie_DingWei(3, -1);
+    return true;
+}
+
+QString T3MLGuanLi::JianSuoYuJu(const QString& text, QVariantList* values)
+{
+    values->clear();
+    const QString typed = text.trimmed().toUpper();
+    if (typed.isEmpty())
+        return QLatin1String(kLieBiaoSQL);
+    if (typed.size() > kZuiChangJianSuo)
+        return QLatin1String(kLieBiaoSQL) + QStringLiteral(" WHERE 1 = 0");
+    const QString pattern = QLatin1Char('%') + zhuanYi(typed) + QLatin1Char('%');
+    *values << pattern << pattern << pattern;
+    return QLatin1String(kLieBiaoSQL)
+           + QStringLiteral(" WHERE UPPER(A.MC) LIKE CAST(? AS VARCHAR(300)) ESCAPE '\\'"
+                            " OR UPPER(A.JSM) LIKE CAST(? AS VARCHAR(300)) ESCAPE '\\'"
+                            " OR T.TIAOXINGMA LIKE CAST(? AS VARCHAR(300)) ESCAPE '\\'");
+}
+
+void T3MLGuanLi::on_lineEdit_JianSuo_textChanged(const QString& text)
+{
+    if (!dm()->ShiFouYiLianJie() || !m_MoXing)
+        return;
+    m_DangQianSQL = JianSuoYuJu(text, &m_DangQianCanShu);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    chongXinChaXun();
+    QApplication::restoreOverrideCursor();
+}
+
+void T3MLGuanLi::chongXinChaXun()
+{
+    if (!m_MoXing)
+        return;
+    QSqlQuery query(dm()->LianJie());
+    query.prepare(m_DangQianSQL);
+    for (int i = 0; i < m_DangQianCanShu.size(); ++i)
+        query.bindValue(i, m_DangQianCanShu.at(i));
+    // A statement the database rejects leaves the list empty.
+    if (!query.exec())
+        query.clear();
+    m_MoXing->setQuery(std::move(query));
+}
+
+void T3MLGuanLi::chongXinChaXunDingWei(int mlsn)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    chongXinChaXun();
+    if (Glo_DingWeiHang(ui->tableView_3MLLieBiao, QStringLiteral("MLSN"), mlsn, true) >= 0)
+        ui->tableView_3MLLieBiao->setFocus();
+    else
+        ui->tableView_3MLLieBiao->clearSelection();
+    QApplication::restoreOverrideCursor();
+}
+
+void T3MLGuanLi::Cao_ShuaXinXlaiLeiBie_DingWei(int shuaxinfanwei, int dingwei_lbsn)
+{
+    QList<QComboBox*> boxes;
+    if (shuaxinfanwei == 1 || shuaxinfanwei == 3)
+        boxes << ui->comboBox_ZL_XiaoLeiBie;
+    if (shuaxinfanwei == 2 || shuaxinfanwei == 3)
+        boxes << ui->comboBox_YP_XiaoLeiBie;
+    if (boxes.isEmpty())
+        return;
+    const QList<TJiLu8Lie> rows =
+        dm()->ChaXunDuoHangJiLu(QStringLiteral("select LBSN,LBMC,SHIFOUXITONGGUANLI from G_3MLB"));
+    for (QComboBox* box : std::as_const(boxes)) {
+        box->setUpdatesEnabled(false);
+        box->blockSignals(true);
+        box->clear();
+        box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1);
+        for (const TJiLu8Lie& row : rows)
+            box->addItem(row.Zhi[1].toString(), row.Zhi[0].toInt());
+        box->setCurrentIndex(0);
+        if (dingwei_lbsn > 0) {
+            const int at = box->findData(dingwei_lbsn);
+            if (at >= 0)
+                box->setCurrentIndex(at);
+        }
+        box->blockSignals(false);
+        box->setUpdatesEnabled(true);
+    }
+}
+
+void T3MLGuanLi::on_pushButton_DaoChuDianZiBiao_clicked()
+{
+    Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_DaoChuDianZiBiao, ui->tableView_3MLLieBiao, this);
+}
+
+void T3MLGuanLi::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+// ---- the two panels ----
+
+void T3MLGuanLi::mianBan(QWidget* panel, bool open, bool hadEdits)
+{
+    // The panel's layout sets the width it needs at the current font; the
+    // maximum width moves between 0 and that.
+    const int width = open ? panel->layout()->sizeHint().width() : 0;
+    // Opening a panel widens the window by it where the screen has room, so
+    // the list keeps its width.
+    if (open && !panel->isEnabled() && !isMaximized() && !isFullScreen() && screen()) {
+        const int room = screen()->availableGeometry().width() - (frameGeometry().width() - this->width());
+        const int wider = qMin(this->width() + width, room);
+        if (wider > this->width())
+            resize(wider, height());
+    }
+    Glo_ShuXingDongHua(panel, "maximumSize", QVariant(), QSize(width, QWIDGETSIZE_MAX), 300, this);
+    panel->setEnabled(open);
+    // Filled by the program or closed: nothing typed here; what was typed in
+    // the other panel, still open, stays pending.
+    const bool otherOpen = (panel == ui->widget_ZhenLiaoXinXi ? ui->widget_YaoCaiXinXi : ui->widget_ZhenLiaoXinXi)
+                               ->isEnabled();
+    SheZhiYouXiuGai(otherOpen && hadEdits);
+}
+
+bool T3MLGuanLi::xuanZeLeiBie(QComboBox* box, const QVariant& data)
+{
+    const int at = box->findData(data);
+    if (at < 0)
+        return false;
+    box->setCurrentIndex(at);
+    return true;
+}
+
+void T3MLGuanLi::on_pushButton_ZengJiaZhenLiao_clicked()
+{
+    const bool had = YouWeiBaoCunXiuGai();
+    sheShuXing(ui->lineEdit_ZL_FeiYongMingCheng, -1);
+    m_ZL_YuanJiLu = QSqlRecord();
+    for (QLineEdit* field : {ui->lineEdit_ZL_FeiYongMingCheng, ui->lineEdit_ZL_GuiGe, ui->lineEdit_ZL_DanWei,
+                             ui->lineEdit_ZL_JianSuoMa, ui->lineEdit_ZL_BeiZhuXinXi})
+        field->clear();
+    ui->doubleSpinBox_ZL_JiaGe->setValue(0);
+    ui->spinBox_ZL_MoRenYongLiang->setValue(1);
+    ui->checkBox_ZL_ShiFouXiaJia->setChecked(false);
+    xuanZeLeiBie(ui->comboBox_ZL_DaLeiBie, RivaZedIre::XiangMuLeiBie_ZhenLiao);
+    mianBan(ui->widget_ZhenLiaoXinXi, true, had);
+}
+
+void T3MLGuanLi::on_pushButton_YaoCai_clicked()
+{
+    const bool had = YouWeiBaoCunXiuGai();
+    sheShuXing(ui->lineEdit_YP_FeiYongMingCheng, -1);
+    for (QLineEdit* field : {ui->lineEdit_YP_FeiYongMingCheng, ui->lineEdit_YP_BieMing, ui->lineEdit_YP_GuiGe,
+                             ui->lineEdit_YP_DanWei, ui->lineEdit_YP_JianSuoMa, ui->lineEdit_YP_BeiZhuXinXi,
+                             ui->lineEdit_YP_PiZhunWenHao, ui->lineEdit_YP_ChuFangYongFa1, ui->lineEdit_YP_ChuFangYongFa2,
+                             ui->lineEdit_YP_BaiFangWeiZhi})
+        field->clear();
+    ui->comboBox_YP_JiXing->setCurrentText(QString());
+    ui->comboBox_YP_ChanDiChangJia->setCurrentText(QString());
+    ui->checkBox_YP_ShiFouXiaJia->setChecked(false);
+    ui->doubleSpinBox_YP_JinHuoJia->setValue(1);
+    ui->doubleSpinBox_YP_XiaoShouJia->setValue(1);
+    ui->spinBox_YP_MoRenYongLiang->setValue(1);
+    ui->spinBox_YP_DiLiangTiXing->setValue(0);
+    ui->checkBox_YP_ShiFouChuFangYao->setChecked(true);
+    ui->checkBox_YP_ShiFouJiYao->setChecked(false);
+    ui->checkBox_YP_ShiFouJinKou->setChecked(false);
+    ui->lineEdit_YP_TiaoXingMa->clear();
+    sheShuXing(ui->lineEdit_YP_TiaoXingMa, QString());
+    ui->spinBox_YP_TiaoMaShuLiang->setValue(1);
+    sheShuXing(ui->spinBox_YP_TiaoMaShuLiang, 1);
+    mianBan(ui->widget_YaoCaiXinXi, true, had);
+}
+
+void T3MLGuanLi::on_pushButton_XiuGai_clicked()
+{
+    const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_3MLLieBiao);
+    if (record.isEmpty())
+        return;
+    const bool had = YouWeiBaoCunXiuGai();
+    auto text = [&record](const char* column) { return record.value(QLatin1String(column)).toString(); };
+    auto flag = [&record](const char* column) { return record.value(QLatin1String(column)).toBool(); };
+    if (flag("SHIFOUXITONGGUANLI")) {
+        Glo_TiShi_CuoWu(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(text("MC")), this);
+        return;
+    }
+    const QString category = text("LB_3MDLB").trimmed();
+    const QVariant lbsn = record.value(QStringLiteral("LBSN")).isNull() ? QVariant(-1)
+                                                                        : QVariant(record.value(QStringLiteral("LBSN")).toInt());
+    // Empty numbers and flags read as 0 and false; a spin box shows its minimum.
+    if (kuCunLeiBie().contains(category)) {
+        sheShuXing(ui->lineEdit_YP_FeiYongMingCheng, record.value(QStringLiteral("MLSN")).toInt());
+        ui->lineEdit_YP_FeiYongMingCheng->setText(text("MC"));
+        ui->lineEdit_YP_BieMing->setText(text("MC_K1"));
+        ui->lineEdit_YP_GuiGe->setText(text("GG"));
+        ui->lineEdit_YP_DanWei->setText(text("DW"));
+        ui->lineEdit_YP_JianSuoMa->setText(text("JSM"));
+        xuanZeLeiBie(ui->comboBox_YP_DaLeiBie, category);
+        xuanZeLeiBie(ui->comboBox_YP_XiaoLeiBie, lbsn);
+        xuanZeLeiBie(ui->comboBox_YP_YiBaoLeiBie, text("YBLB").trimmed());
+        ui->checkBox_YP_ShiFouXiaJia->setChecked(flag("ISLOCKED"));
+        ui->doubleSpinBox_YP_JinHuoJia->setValue(record.value(QStringLiteral("DJ_JJ")).toDouble());
+        ui->doubleSpinBox_YP_XiaoShouJia->setValue(record.value(QStringLiteral("DJ_SJ")).toDouble());
+        ui->spinBox_YP_MoRenYongLiang->setValue(record.value(QStringLiteral("MRYL")).toInt());
+        ui->lineEdit_YP_BeiZhuXinXi->setText(text("BZXX"));
+        ui->comboBox_YP_JiXing->setCurrentText(text("JX"));
+        ui->spinBox_YP_DiLiangTiXing->setValue(record.value(QStringLiteral("YPSLBJ")).toInt());
+        ui->lineEdit_YP_ChuFangYongFa1->setText(text("YPCFYF1"));
+        ui->lineEdit_YP_ChuFangYongFa2->setText(text("YPCFYF2"));
+        ui->comboBox_YP_ChanDiChangJia->setCurrentText(text("SCDWDZ"));
+        ui->lineEdit_YP_PiZhunWenHao->setText(text("PZWH"));
+        ui->checkBox_YP_ShiFouChuFangYao->setChecked(flag("YPSFCFY"));
+        ui->checkBox_YP_ShiFouJiYao->setChecked(flag("YPSFJY"));
+        ui->checkBox_YP_ShiFouJinKou->setChecked(flag("YPSFJK"));
+        ui->lineEdit_YP_BaiFangWeiZhi->setText(text("BAIFANGWEIZHI"));
+        const QString barcode = text("TIAOXINGMA").trimmed();
+        ui->lineEdit_YP_TiaoXingMa->setText(barcode);
+        sheShuXing(ui->lineEdit_YP_TiaoXingMa, barcode);
+        const int perScan = record.value(QStringLiteral("SAOMASHULIANG")).toInt();
+        ui->spinBox_YP_TiaoMaShuLiang->setValue(perScan);
+        sheShuXing(ui->spinBox_YP_TiaoMaShuLiang, perScan);
+        mianBan(ui->widget_YaoCaiXinXi, true, had);
+        return;
+    }
+    sheShuXing(ui->lineEdit_ZL_FeiYongMingCheng, record.value(QStringLiteral("MLSN")).toInt());
+    m_ZL_YuanJiLu = record;
+    ui->lineEdit_ZL_FeiYongMingCheng->setText(text("MC"));
+    ui->lineEdit_ZL_GuiGe->setText(text("GG"));
+    ui->lineEdit_ZL_DanWei->setText(text("DW"));
+    ui->lineEdit_ZL_JianSuoMa->setText(text("JSM"));
+    xuanZeLeiBie(ui->comboBox_ZL_DaLeiBie, category);
+    xuanZeLeiBie(ui->comboBox_ZL_XiaoLeiBie, lbsn);
+    xuanZeLeiBie(ui->comboBox_ZL_YiBaoLeiBie, text("YBLB").trimmed());
+    ui->checkBox_ZL_ShiFouXiaJia->setChecked(flag("ISLOCKED"));
+    ui->doubleSpinBox_ZL_JiaGe->setValue(record.value(QStringLiteral("DJ_SJ")).toDouble());
+    ui->spinBox_ZL_MoRenYongLiang->setValue(record.value(QStringLiteral("MRYL")).toInt());
+    ui->lineEdit_ZL_BeiZhuXinXi->setText(text("BZXX"));
+    mianBan(ui->widget_ZhenLiaoXinXi, true, had);
+}
+
+void T3MLGuanLi::on_pushButton_ZL_FangQiBianJi_clicked()
+{
+    mianBan(ui->widget_ZhenLiaoXinXi, false, true);
+}
+
+void T3MLGuanLi::on_pushButton_YP_FangQiBianJi_clicked()
+{
+    mianBan(ui->widget_YaoCaiXinXi, false, true);
+}
+
+void T3MLGuanLi::on_lineEdit_ZL_FeiYongMingCheng_textEdited(const QString& text)
+{
+    ui->lineEdit_ZL_JianSuoMa->setText(Glo_PinYinJianSuoMa(text));
+}
+
+void T3MLGuanLi::on_lineEdit_YP_FeiYongMingCheng_textEdited(const QString& text)
+{
+    ui->lineEdit_YP_JianSuoMa->setText(Glo_PinYinJianSuoMa(text));
+}
+
+bool T3MLGuanLi::baoCunPinMu(T3MLPinMuXinXi& item, QLineEdit* nameField)
+{
+    if (item.MLSN <= 0) {
+        item.MLSN = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_3MMXSN")));
+        if (item.MLSN <= 0) {
+            Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+            return false;
+        }
+    }
+    if (!dm()->BaoCun3MLPinMu(*m_DengLuHuiHua, item)) {
+        Glo_TiShi_CuoWu(shiBaiWenBen(), this);
+        return false;
+    }
+    // From here on the panel edits the stored item, also if a later step fails.
+    sheShuXing(nameField, item.MLSN);
+    return true;
+}
+
+void T3MLGuanLi::on_pushButton_ZL_BaoCun_clicked()
+{
+    if (ui->lineEdit_ZL_FeiYongMingCheng->text().trimmed().isEmpty()) {
+        Glo_QiPaoTiShi(ui->lineEdit_ZL_FeiYongMingCheng, RivaZedIre::T086_BiXuShuXiangMuMing, QiPao_YouCe);
+        return;
+    }
+    if (ui->lineEdit_ZL_DanWei->text().trimmed().isEmpty()) {
+        Glo_QiPaoTiShi(ui->lineEdit_ZL_DanWei, RivaZedIre::T087_BiXuShuXiangMuDan, QiPao_YouCe);
+        return;
+    }
+    if (!Glo_TiShi_XunWen(RivaZedIre::T088_BaoCunXiangMuMa, this))
+        return;
+
+    T3MLPinMuXinXi item;
+    item.MLSN = shuXing(ui->lineEdit_ZL_FeiYongMingCheng);
+    item.LB_3MDLB = ui->comboBox_ZL_DaLeiBie->currentData().toString();
+    item.LBSN = ui->comboBox_ZL_XiaoLeiBie->currentIndex() >= 0 ? ui->comboBox_ZL_XiaoLeiBie->currentData().toInt() : -1;
+    item.MC = ui->lineEdit_ZL_FeiYongMingCheng->text().trimmed();
+    item.GG = ui->lineEdit_ZL_GuiGe->text().trimmed();
+    item.DW = ui->lineEdit_ZL_DanWei->text().trimmed();
+    item.DJ_SJ = ui->doubleSpinBox_ZL_JiaGe->value();
+    item.YBLB = ui->comboBox_ZL_YiBaoLeiBie->currentData().toString();
+    item.JSM = ui->lineEdit_ZL_JianSuoMa->text().toUpper();
+    item.BZXX = ui->lineEdit_ZL_BeiZhuXinXi->text().trimmed();
+    item.ISLOCKED = ui->checkBox_ZL_ShiFouXiaJia->isChecked();
+    item.MRYL = ui->spinBox_ZL_MoRenYongLiang->value();
+    // The panel has no drug fields: an item opened here keeps what it had
+    // (a drug kept under a charge-only category loses nothing); a new one
+    // starts neutral.
+    const QSqlRecord& old = m_ZL_YuanJiLu;
+    if (item.MLSN > 0 && !old.isEmpty() && old.value(QStringLiteral("MLSN")).toInt() == item.MLSN) {
+        auto text = [&old](const char* column) { return old.value(QLatin1String(column)).toString(); };
+        item.MC_K1 = text("MC_K1");
+        item.DJ_JJ = old.value(QStringLiteral("DJ_JJ")).toDouble();
+        item.SCDWDZ = text("SCDWDZ");
+        item.PZWH = text("PZWH");
+        item.YPCFYF1 = text("YPCFYF1");
+        item.YPCFYF2 = text("YPCFYF2");
+        item.YPSLBJ = old.value(QStringLiteral("YPSLBJ")).toInt();
+        item.YPSFCFY = old.value(QStringLiteral("YPSFCFY")).toBool();
+        item.YPSFJY = old.value(QStringLiteral("YPSFJY")).toBool();
+        item.YPSFJK = old.value(QStringLiteral("YPSFJK")).toBool();
+        item.JX = text("JX");
+        item.BAIFANGWEIZHI = text("BAIFANGWEIZHI");
+    }
+    if (!baoCunPinMu(item, ui->lineEdit_ZL_FeiYongMingCheng))
+        return;
+    sheShuXing(ui->lineEdit_ZL_FeiYongMingCheng, -1);
+    m_ZL_YuanJiLu = QSqlRecord();
+    mianBan(ui->widget_ZhenLiaoXinXi, false, true);
+    chongXinChaXunDingWei(item.MLSN);
+}
+
+void T3MLGuanLi::on_pushButton_YP_BaoCun_clicked()
+{
+    if (ui->lineEdit_YP_FeiYongMingCheng->text().trimmed().isEmpty()) {
+        Glo_QiPaoTiShi(ui->lineEdit_YP_FeiYongMingCheng, RivaZedIre::T089_BiXuShuRuPinMu, QiPao_ZuoCe);
+        return;
+    }
+    if (ui->lineEdit_YP_DanWei->text().trimmed().isEmpty()) {
+        Glo_QiPaoTiShi(ui->lineEdit_YP_DanWei, RivaZedIre::T090_BiXuShuRuPinMu, QiPao_ZuoCe);
+        return;
+    }
+    const QString barcode = ui->lineEdit_YP_TiaoXingMa->text().trimmed();
+    const int perScan = ui->spinBox_YP_TiaoMaShuLiang->value();
+    if (!barcode.isEmpty() && perScan < 1) {
+        Glo_TiShi_CuoWu(RivaZedIre::T489_XiangMuXuYaoLuRu, this);
+        return;
+    }
+    // The data module keeps no barcode shorter than 2 characters: say so
+    // before anything is written.
+    if (barcode.size() == 1) {
+        Glo_TiShi_CuoWu(tr("条形码至少要有2个字符,请重新输入或清空条形码"), this);
+        return;
+    }
+    const int mlsn = shuXing(ui->lineEdit_YP_FeiYongMingCheng);
+    if (!barcode.isEmpty()) {
+        QSqlRecord other;
+        if (!duQu(QStringLiteral("SELECT FIRST 1 A.MC, A.GG, A.DW, A.JX, A.SCDWDZ, T.TIAOXINGMA FROM G_3MMX A"
+                                 " JOIN G_3MMX_A2 T ON T.MLSN = A.MLSN WHERE A.ISLOCKED IS NOT TRUE"
+                                 " AND T.TIAOXINGMA = CAST(? AS VARCHAR(100)) AND T.MLSN <> ?"),
+                  {barcode, mlsn > 0 ? mlsn : -1}, &other))
+            return;
+        // A shared barcode is allowed: the operator is told and goes on.
+        if (!other.isEmpty()) {
+            auto v = [&other](int i) { return other.value(i).toString(); };
+            Glo_TiShi_XinXi(RivaZedIre::T490_ShuRuDeTiaoMaYou.arg(v(0), v(2), v(3), v(1), v(4), v(5)), this);
+        }
+    }
+    if (!Glo_TiShi_XunWen(RivaZedIre::T091_BaoCunXiangMuMa, this))
+        return;
+
+    T3MLPinMuXinXi item;
+    item.MLSN = mlsn;
+    item.LB_3MDLB = ui->comboBox_YP_DaLeiBie->currentData().toString();
+    item.LBSN = ui->comboBox_YP_XiaoLeiBie->currentIndex() >= 0 ? ui->comboBox_YP_XiaoLeiBie->currentData().toInt() : -1;
+    item.MC = ui->lineEdit_YP_FeiYongMingCheng->text().trimmed();
+    item.MC_K1 = ui->lineEdit_YP_BieMing->text().trimmed();
+    item.GG = ui->lineEdit_YP_GuiGe->text().trimmed();
+    item.DW = ui->lineEdit_YP_DanWei->text().trimmed();
+    item.DJ_JJ = ui->doubleSpinBox_YP_JinHuoJia->value();
+    item.DJ_SJ = ui->doubleSpinBox_YP_XiaoShouJia->value();
+    item.YBLB = ui->comboBox_YP_YiBaoLeiBie->currentData().toString();
+    item.JSM = ui->lineEdit_YP_JianSuoMa->text().trimmed().toUpper();
+    item.SCDWDZ = ui->comboBox_YP_ChanDiChangJia->currentText();
+    item.PZWH = ui->lineEdit_YP_PiZhunWenHao->text().trimmed();
+    item.YPCFYF1 = ui->lineEdit_YP_ChuFangYongFa1->text().trimmed();
+    item.YPCFYF2 = ui->lineEdit_YP_ChuFangYongFa2->text().trimmed();
+    item.YPSLBJ = ui->spinBox_YP_DiLiangTiXing->value();
+    item.BZXX = ui->lineEdit_YP_BeiZhuXinXi->text().trimmed();
+    item.ISLOCKED = ui->checkBox_YP_ShiFouXiaJia->isChecked();
+    item.YPSFCFY = ui->checkBox_YP_ShiFouChuFangYao->isChecked();
+    item.YPSFJY = ui->checkBox_YP_ShiFouJiYao->isChecked();
+    item.JX = ui->comboBox_YP_JiXing->currentText();
+    item.BAIFANGWEIZHI = ui->lineEdit_YP_BaiFangWeiZhi->text().trimmed();
+    item.MRYL = ui->spinBox_YP_MoRenYongLiang->value();
+    item.YPSFJK = ui->checkBox_YP_ShiFouJinKou->isChecked();
+    if (!baoCunPinMu(item, ui->lineEdit_YP_FeiYongMingCheng))
+        return;
+
+    const QString before = ui->lineEdit_YP_TiaoXingMa->property(RivaZedIre::DongTaiShuXing1.constData()).toString();
+    bool barcodeSaved = true;
+    if (barcode == before) {
+        if (!barcode.isEmpty() && perScan != shuXing(ui->spinBox_YP_TiaoMaShuLiang))
+            barcodeSaved = dm()->BaoCun3MLTiaoXingMa(*m_DengLuHuiHua, item.MLSN, perScan, barcode);
+    } else if (!barcode.isEmpty()) {
+        barcodeSaved = dm()->BaoCun3MLTiaoXingMa(*m_DengLuHuiHua, item.MLSN, perScan, barcode);
+    } else {
+        barcodeSaved = dm()->ShanChu3MLTiaoXingMa(*m_DengLuHuiHua, item.MLSN);
+    }
+    if (!barcodeSaved) {
+        // The item is saved; the panel stays open on it with the barcode to try again.
+        Glo_TiShi_CuoWu(shiBaiWenBen(), this);
+        chongXinChaXunDingWei(item.MLSN);
+        return;
+    }
+    sheShuXing(ui->lineEdit_YP_TiaoXingMa, barcode);
+    sheShuXing(ui->spinBox_YP_TiaoMaShuLiang, barcode.isEmpty() ? 0 : perScan);
+    sheShuXing(ui->lineEdit_YP_FeiYongMingCheng, -1);
+    mianBan(ui->widget_YaoCaiXinXi, false, true);
+    chongXinChaXunDingWei(item.MLSN);
+}
+
+bool T3MLGuanLi::BaoCunXiuGai()
+{
+    if (ui->widget_ZhenLiaoXinXi->isEnabled())
+        on_pushButton_ZL_BaoCun_clicked();
+    if (ui->widget_YaoCaiXinXi->isEnabled())
+        on_pushButton_YP_BaoCun_clicked();
+    return !ui->widget_ZhenLiaoXinXi->isEnabled() && !ui->widget_YaoCaiXinXi->isEnabled();
+}
+
+// ---- sub-categories ----
+
+bool T3MLGuanLi::duQu(const QString& sql, const QVariantList& values, QSqlRecord* first)
+{
+    QSqlQuery query(dm()->LianJie());
+    query.setForwardOnly(true);
+    bool ok = query.prepare(sql);
+    for (int i = 0; ok && i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    ok = ok && query.exec();
+    if (!ok) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, query.lastError().text(), this);
+        return false;
+    }
+    *first = query.next() ? query.record() : QSqlRecord();
+    query.finish();
+    return true;
+}
+
+QString T3MLGuanLi::changDuYuanYin(const QString& table, const QString& column, const QString& text) const
+{
+    const int limit = dm()->LieChangDu(table, column);
+    if (limit > 0 && text.toUcs4().size() > limit)
+        return tr("名称最多只能填写%1个字,请缩短后再输入").arg(limit);
+    return QString();
+}
+
+void T3MLGuanLi::on_pushButton_ZL_XiaoLeiBie_ZengJia_clicked()
+{
+    if (!dm()->ShiFouYiLianJie())
+        return;
+    QVariant answer;
+    if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), RivaZedIre::T082_ShuRuXinDeXiaoLei, &answer, this))
+        return;
+    const QString name = answer.toString().trimmed();
+    if (name.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T085_ShuRuDeXiaoLeiBie, this);
+        return;
+    }
+    const QString tooLong = changDuYuanYin(QStringLiteral("G_3MLB"), QStringLiteral("LBMC"), name);
+    if (!tooLong.isEmpty()) {
+        Glo_TiShi_CuoWu(tooLong, this);
+        return;
+    }
+    QSqlRecord count;
+    if (!duQu(QStringLiteral("SELECT COUNT(*) FROM G_3MLB WHERE TRIM(LBMC) = CAST(? AS VARCHAR(50))"), {name}, &count))
+        return;
+    if (count.value(0).toInt() > 0) {
+        Glo_TiShi_CuoWu(RivaZedIre::T084_ShuRuDeXiaoLeiBie, this);
+        return;
+    }
+    const int lbsn = dm()->ZengJia3MLLeiBie(*m_DengLuHuiHua, name, false);
+    if (lbsn > 0)
+        emit XinHao_ShuaXinXlaiLeiBie_DingWei(3, lbsn);
+    else
+        Glo_TiShi_CuoWu(shiBaiWenBen(), this);
+}
+
+void T3MLGuanLi::on_pushButton_ZL_XiaoLeiBie_XiuGai_clicked()
+{
+    QComboBox* box = sender() && sender()->objectName() != QLatin1String("pushButton_ZL_XiaoLeiBie_XiuGai")
+                         ? ui->comboBox_YP_XiaoLeiBie
+                         : ui->comboBox_ZL_XiaoLeiBie;
+    if (box->count() < 1 || box->currentIndex() < 0 || box->currentData().toInt() == -1)
+        return;
+    const int lbsn = box->currentData().toInt();
+    const QString oldName = box->currentText();
+    if (!dm()->ShiFouYiLianJie())
+        return;
+    QSqlRecord builtIn;
+    if (!duQu(QStringLiteral("SELECT SHIFOUXITONGGUANLI FROM G_3MLB WHERE LBSN = ?"), {lbsn}, &builtIn))
+        return;
+    if (builtIn.value(0).toBool()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(oldName), this);
+        return;
+    }
+    QVariant answer;
+    if (!Glo_ShuRu(ShuRu_WenBen, oldName, QVariant(), RivaZedIre::T083_ShuRuXiuGaiHouDe, &answer, this))
+        return;
+    const QString name = answer.toString().trimmed();
+    if (name.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T085_ShuRuDeXiaoLeiBie, this);
+        return;
+    }
+    const QString tooLong = changDuYuanYin(QStringLiteral("G_3MLB"), QStringLiteral("LBMC"), name);
+    if (!tooLong.isEmpty()) {
+        Glo_TiShi_CuoWu(tooLong, this);
+        return;
+    }
+    QSqlRecord count;
+    if (!duQu(QStringLiteral("SELECT COUNT(*) FROM G_3MLB WHERE TRIM(LBMC) = CAST(? AS VARCHAR(50)) AND LBSN <> ?"),
+              {name, lbsn}, &count))
+        return;
+    if (count.value(0).toInt() >= 1) {
+        Glo_TiShi_CuoWu(RivaZedIre::T084_ShuRuDeXiaoLeiBie, this);
+        return;
+    }
+    if (dm()->XiuGai3MLLeiBie(*m_DengLuHuiHua, lbsn, name, false))
+        emit XinHao_ShuaXinXlaiLeiBie_DingWei(3, lbsn);
+    else
+        Glo_TiShi_CuoWu(shiBaiWenBen(), this);
+}
+
+// ---- deletion ----
+
+void T3MLGuanLi::on_pushButton_ShanChu_clicked()
+{
+    const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_3MLLieBiao);
+    if (record.isEmpty())
+        return;
+    auto text = [&record](const char* column) { return record.value(QLatin1String(column)).toString(); };
+    if (record.value(QStringLiteral("SHIFOUXITONGGUANLI")).toBool()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(text("MC")), this);
+        return;
+    }
+    if (!Glo_TiShi_XunWen(RivaZedIre::T092_QueRenShanChuXiangMu.arg(text("MLSN"), text("MC"), text("DW"), text("GG"),
+                                                                   text("SCDWDZ")),
+                          this))
+        return;
+    if (!dm()->ShanChu3MLPinMu(*m_DengLuHuiHua, record.value(QStringLiteral("MLSN")).toInt())) {
+        Glo_TiShi_CuoWu(shiBaiWenBen(), this);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    chongXinChaXun();
+    ui->tableView_3MLLieBiao->setFocus();
+    QApplication::restoreOverrideCursor();
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+}
