@@ -6,6 +6,7 @@
 #include "TDaYinMuBanXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TGuaHaoDanGuanHu.h"
+#include "TShuJuDaoChu.h"
 
 #include <QDateEdit>
 #include <QInputDialog>
@@ -41,6 +42,7 @@ private slots:
     void withoutCurrentRowNothingHappens();
     void reprintCountsAndPrints();
     void designAsksForTheTemplate();
+    void everyTabExportsItsList();
     void fitsEveryScreen();
 
 private:
@@ -366,6 +368,20 @@ void TestGuaHaoDanGuanHu::designAsksForTheTemplate()
     click("pushButton_SheJiGuaHaoDan");
     QCOMPARE(choice.count(), 1);
     QCOMPARE(designer.count(), 1);
+}
+
+void TestGuaHaoDanGuanHu::everyTabExportsItsList()
+{
+    openWindow();
+    for (const char* tab : {"WeiJieZhen", "YiJieZhen", "YiTuiHao"}) {
+        const QByteArray name(tab);
+        click(("pushButton_" + name + "_ChaXun").constData());
+        click(("pushButton_" + name + "_DaoChuDianZiBiao").constData());
+        auto* popup = shelltest::dingCengChuangKou<TShuJuDaoChu>();
+        QVERIFY2(popup, tab);
+        popup->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void TestGuaHaoDanGuanHu::fitsEveryScreen()
