@@ -3,6 +3,7 @@
 #include "TFireBirdDataModule.h"
 
 #include "TDengLuHuiHua.h"
+#include "SqlWenBen.h"
 #include "TGuaHaoDanJiLu.h"
 
 #include <QCoreApplication>
@@ -93,8 +94,11 @@ bool TFireBirdDataModule::TuiGuaHaoDan(const int& slipSN, const TDengLuHuiHua& l
                        " TUIHAOSHIJIAN, TUIHAOBEIZHUXINXI, JIEZHENKESHISN) SELECT %2, NULL, NULL, TRUE, %3, FUN_NOW(),"
                        " :TUIHAOBEIZHUXINXI, -1 FROM G_GUAHAO_A1 WHERE DANJUHAO = %4")
             .arg(guaHaoLie, guaHaoLieXinChuo, QString::number(login.USERSN), slip);
+    const QVariantMap bound{{QStringLiteral(":TUIHAOBEIZHUXINXI"), sql::text(note)}};
     return XieRu(true, [&] {
-        ZhiXingBangDing(transfer, {{QStringLiteral(":TUIHAOBEIZHUXINXI"), note}}, 1,
+        // A note longer than its column is refused with the reason.
+        JianChaWenBenChangDu(QStringLiteral("G_GUAHAO_A2"), bound);
+        ZhiXingBangDing(transfer, bound, 1,
                         QStringLiteral("transfer to G_GUAHAO_A2 Error"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip, 1,
                        QStringLiteral("Error Message"));

@@ -17,6 +17,9 @@
 #include "T3MLGuanLi.h"
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TKeShiGuanHu.h"
+#include "TGuaHaoDanGuanHu.h"
+#include "TBingRenDangAnFengCunGuanLi.h"
+#include "THuiYuanXinXiGuanHu.h"
 #include "TShuJuBeiFenYuHuiFu.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TBingRenJiChuXinXiChaXun.h"
@@ -651,6 +654,33 @@ void TZhuChuangKou::on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered()
     if (!Glo_DaYinMuBanGuanLi_ShiLi)
         Glo_DaYinMuBanGuanLi_ShiLi = new TDaYinMuBanGuanLi(m_DengLuHuiHua, this);
     Glo_DaYinMuBanGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_GuaHaoDanGuanHu_triggered()
+{
+    if (!KeYiDaKai(10820))
+        return;
+    if (!Glo_GuaHaoDanGuanHu_ShiLi)
+        Glo_GuaHaoDanGuanHu_ShiLi = new TGuaHaoDanGuanHu(m_DengLuHuiHua, this);
+    Glo_GuaHaoDanGuanHu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_triggered()
+{
+    if (!KeYiDaKai(11000))
+        return;
+    if (!Glo_BingRenDangAnFengCunGuanLi_ShiLi)
+        Glo_BingRenDangAnFengCunGuanLi_ShiLi = new TBingRenDangAnFengCunGuanLi(m_DengLuHuiHua, this);
+    Glo_BingRenDangAnFengCunGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered()
+{
+    if (!KeYiDaKai(10670))
+        return;
+    if (!Glo_HuiYuanXinXiGuanHu_ShiLi)
+        Glo_HuiYuanXinXiGuanHu_ShiLi = new THuiYuanXinXiGuanHu(m_DengLuHuiHua, this);
+    Glo_HuiYuanXinXiGuanHu_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

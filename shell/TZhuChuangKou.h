@@ -84,6 +84,9 @@ private slots:
     void on_action_ChaXunTongJi_JiaTingDangAnChaXun_triggered();
     void on_action_ChaXunTongJi_GuaHaoJieZhenTongJiChaXun_triggered();
     void on_action_3ML_GuanHu_triggered();
+    void on_action_MenZhenGuanLi_GuaHaoDanGuanHu_triggered();
+    void on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_triggered();
+    void on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();

@@ -1,0 +1,71 @@
+#include "QianTaiLieBiao.h"
+
+#include "Glo_XiaoXi.h"
+#include "TFireBirdDataModule.h"
+
+#include <QLabel>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QWidget>
+
+void QianTai_GongZuoChuangKou(QWidget* window, QLabel* heading)
+{
+    window->setWindowFlag(Qt::Window, true);
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    Glo_JuZhongXianShi(window, window->parentWidget());
+    Glo_SheZhiBiaoTi(heading, window->windowTitle());
+}
+
+bool QianTai_ZhiXing(QSqlQueryModel* model, const TQianTaiChaXun& chaXun)
+{
+    model->clear();
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    if (!dm->ShiFouYiLianJie())
+        return false;
+    QSqlQuery query(dm->LianJie());
+    if (!query.prepare(chaXun.SQL))
+        return false;
+    for (auto it = chaXun.BangDing.cbegin(); it != chaXun.BangDing.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (!query.exec())
+        return false;
+    model->setQuery(std::move(query));
+    return true;
+}
+
+void QianTai_SheZhiLie(QTableView* view, QSqlQueryModel* model, const QList<TBiaoGeLieShuXing>& columns)
+{
+    view->reset();
+    view->setModel(model);
+    Glo_SheZhiBiaoGeLie(view, columns);
+    view->resizeColumnsToContents();
+}
+
+QString QianTai_JianSuoCi(const QString& typed)
+{
+    return Glo_GuoLvJianSuoCi(typed);
+}
+
+QString QianTai_BaoHan(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString QianTai_MoShiCanShu(const QString& name)
+{
+    return QStringLiteral("CAST(%1 AS VARCHAR(400)) ESCAPE '\\'").arg(name);
+}
+
+QString QianTai_ShiBaiWenBen(const QString& text)
+{
+    const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
