@@ -4,6 +4,7 @@
 #include "support/Fixtures.h"
 
 #include "Glo_QuanXian.h"
+#include "Glo_ShenFenZheng.h"
 #include "Glo_ZhuanHuan.h"
 #include "ReportPreview.h"
 #include "TBingRenXuanZe.h"
@@ -41,6 +42,7 @@ private slots:
 
     void newPersonWithSlipIsPrinted();
     void returningPatientGetsTheNextNumber();
+    void inputAidsFollowTheTyping();
     void refusalsSayWhyAndWriteNothing_data();
     void refusalsSayWhyAndWriteNothing();
     void identityDuplicateCountBindsItsText_data();
@@ -337,6 +339,36 @@ void TestGuaHaoDengJi::returningPatientGetsTheNextNumber()
     }
     QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QString());
     QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->property("_kwz_dynamicproperty1").toInt(), -1);
+}
+
+void TestGuaHaoDengJi::inputAidsFollowTheTyping()
+{
+    openDesk();
+    auto* birth = find<QLineEdit>("lineEdit_PD_ChuShengRiQi");
+    auto* age = find<QLabel>("label_NianLing");
+    choose("comboBox_PD_XingBie", QStringLiteral("女"));
+    // A valid identity number gives the birth date (18 and 15 characters); the sex stays.
+    typeInto("lineEdit_PD_ShenFenZhengHao", QStringLiteral("110105200603170025"));
+    QCOMPARE(birth->text(), QStringLiteral("20060317"));
+    QCOMPARE(age->text(), Glo_NianLingWenBen(QDate(2006, 3, 17)));
+    typeInto("lineEdit_PD_ShenFenZhengHao", QStringLiteral("110101800501001"));
+    QCOMPARE(birth->text(), QStringLiteral("19800501"));
+    QCOMPARE(find<QComboBox>("comboBox_PD_XingBie")->currentText(), QStringLiteral("女"));
+    // An invalid one changes nothing while typing; 校验 says what is wrong.
+    for (const QString& wrong : {QStringLiteral("110105200603170026"), QString()}) {
+        typeInto("lineEdit_PD_ShenFenZhengHao", wrong);
+        QCOMPARE(birth->text(), QStringLiteral("19800501"));
+        find<QPushButton>("pushButton_ShenFenZengHaoJiaoYan")->click();
+        QCOMPARE(qiPaoWenBen(), Glo_JiaoYanShenFenZhengHao(wrong));
+    }
+    // A date that does not exist.
+    typeInto("lineEdit_PD_ChuShengRiQi", QStringLiteral("20061301"));
+    QCOMPARE(age->text(), RivaZedIre::T004_ChuShengRiQiCuoWu);
+    // The search code follows the name, cut to the field's ten characters.
+    const QString name = QStringLiteral("欧阳娜娜爱学习天天向上");
+    typeInto("lineEdit_PD_XingMing", name);
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_JianSuoMa")->text(), Glo_PinYinJianSuoMa(name).left(10));
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_JianSuoMa")->text().size(), 10);
 }
 
 void TestGuaHaoDengJi::refusalsSayWhyAndWriteNothing_data()
