@@ -645,6 +645,11 @@ public:
     static int XuanZeCaoZuoYuan(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
     // Hands back DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED (four values).
     static int XuanZeKeShi(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
+    // The patient picker, installed by the registration library. The holder
+    // (five values) carries a title (value 1) and whether sealed archives are
+    // listed (value 2) in, and AAC001, AAC003, CSRQ, XB, LXDZ_TXDZ out.
+    static void SheZhiBingRenXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeBingRen(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
 
     // The clinic's four QR pictures in the one row of G_AC01_A1, stored as
     // the imported file's bytes; empty bytes clear a picture. A picture larger

@@ -11,6 +11,8 @@
 #include "TDengLuHuiHua.h"
 #include "TDaYinMuBanGuanLi.h"
 #include "TDaYinMuBanXuanZe.h"
+#include "TBingRenXuanZe.h"
+#include "TGuaHaoDengJiGuanLi.h"
 #include "TFireBirdDataModule.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TCaoZuoYuanXuanZeDlg.h"
@@ -119,6 +121,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     AnZhuangGuanLiXuanZeQi();
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
+    TBingRenXuanZe::AnZhuangXuanZeQi();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
 
@@ -681,6 +684,15 @@ void TZhuChuangKou::on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered()
     if (!Glo_HuiYuanXinXiGuanHu_ShiLi)
         Glo_HuiYuanXinXiGuanHu_ShiLi = new THuiYuanXinXiGuanHu(m_DengLuHuiHua, this);
     Glo_HuiYuanXinXiGuanHu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_GuaHaoDengJi_triggered()
+{
+    if (!KeYiDaKai(10810))
+        return;
+    if (!Glo_GuaHaoDengJiGuanLi_ShiLi)
+        Glo_GuaHaoDengJiGuanLi_ShiLi = new TGuaHaoDengJiGuanLi(m_DengLuHuiHua, this);
+    Glo_GuaHaoDengJiGuanLi_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

@@ -87,6 +87,7 @@ private slots:
     void on_action_MenZhenGuanLi_GuaHaoDanGuanHu_triggered();
     void on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_triggered();
     void on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered();
+    void on_action_MenZhenGuanLi_GuaHaoDengJi_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();

@@ -1,0 +1,184 @@
+#include "TBingRenXuanZe.h"
+#include "ui_TBingRenXuanZe.h"
+
+#include "Glo_XiaoXi.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+namespace {
+
+// The longest column a search looks into (JSM); a longer text is in no row.
+constexpr int ZuiChangLie = 100;
+
+// A LIKE pattern that finds the text anywhere, % and _ taken as they are
+// (ESCAPE '\').
+QString baoHan(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+} // namespace
+
+TBingRenXuanZe::TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent)
+    : GLO_ChuangKou_DuiHuaKuang(parent)
+    , ui(new Ui::TBingRenXuanZe)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_JieGuo(jieGuo)
+{
+    ui->setupUi(this);
+    const QString title = jieGuo ? jieGuo[0].toString() : QString();
+    if (!title.isEmpty())
+        setWindowTitle(title);
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    if (jieGuo && jieGuo[1].isValid())
+        m_BaoHanFengCun = jieGuo[1].toBool();
+
+    m_JiChuSQL = QStringLiteral(
+        "select COALESCE(B.HUIYUANZHUANGTAI,FALSE) AS HUIYUANZHUANGTAI,A.aac001,A.aac003,A.xb,A.csrq,A.lxdz_txdz,"
+        "A.aac002,             A.LXDH,A.Card_HYK,A.islocked,A.ZUIJINJIUZHENSHIJIAN,A.bm1,A.bm2,A.jsm             "
+        "from g_jcxxb A             LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001 ");
+
+    m_MoXing = new QSqlQueryModel(this);
+    ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {});
+    ui->tableView_RenYuanLieBiao->setModel(m_MoXing);
+
+    auto lie = [](const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false) {
+        TBiaoGeLieShuXing c;
+        c.BiaoTi = caption;
+        c.XianShiLeiXing = kind;
+        c.GeShi = format;
+        c.YinCang = hidden;
+        return c;
+    };
+    Glo_SheZhiBiaoGeLie(ui->tableView_RenYuanLieBiao,
+                        {lie(tr("会员"), 1), lie(tr("人员ID")), lie(tr("姓名")), lie(tr("性别")), lie(tr("年龄"), 4),
+                         lie(tr("通讯地址")), lie(tr("身份证号")), lie(tr("联系电话")), lie(tr("会员卡号")),
+                         lie(tr("封存"), 1), lie(tr("最近就诊时间"), 2, QStringLiteral("yyyy-MM-dd")),
+                         lie(tr("自定编码1")), lie(tr("自定编码2")), lie(QStringLiteral("JSM"), 0, QString(), true)});
+    ui->tableView_RenYuanLieBiao->resizeColumnsToContents();
+    if (m_MoXing->rowCount() > 0)
+        ui->tableView_RenYuanLieBiao->selectRow(0);
+    ui->lineEdit_JianSuo->installEventFilter(this);
+}
+
+TBingRenXuanZe::~TBingRenXuanZe()
+{
+    ui->lineEdit_JianSuo->removeEventFilter(this);
+    delete ui;
+}
+
+void TBingRenXuanZe::AnZhuangXuanZeQi()
+{
+    TFireBirdDataModule::SheZhiBingRenXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
+        QPointer<TBingRenXuanZe> dialog = new TBingRenXuanZe(login, holder, parent);
+        const int result = dialog->exec();
+        delete dialog;
+        return result;
+    });
+}
+
+QString TBingRenXuanZe::TiaoJian() const
+{
+    return m_BaoHanFengCun ? QStringLiteral(" WHERE TRUE ") : QStringLiteral(" WHERE ( NOT A.ISLOCKED ) ");
+}
+
+void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    bool ok = q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    ok = ok && q.exec();
+    if (ok) {
+        m_MoXing->setQuery(std::move(q));
+    } else {
+        // A failed statement leaves the list empty; the captions stay.
+        m_MoXing->setQuery(QSqlQuery());
+    }
+    if (m_MoXing->rowCount() > 0)
+        ui->tableView_RenYuanLieBiao->selectRow(0);
+}
+
+void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
+{
+    const QString cleaned = Glo_GuoLvJianSuoCi(text);
+    QString sql = m_JiChuSQL + TiaoJian();
+    QVariantList values;
+    if (!cleaned.isEmpty()) {
+        if (cleaned.size() > ZuiChangLie) {
+            sql += QStringLiteral(" AND FALSE ");
+        } else {
+            // Bound, never spliced: quotes, % and _ are searched for as typed.
+            const QString cast = QStringLiteral("CAST(? AS VARCHAR(%1)) ESCAPE '\\'").arg(2 * ZuiChangLie + 2);
+            sql += QStringLiteral(" AND ( A.AAC002 LIKE %1 OR A.AAC003 LIKE %1 OR A.LXDZ_TXDZ LIKE %1"
+                                  " OR UPPER(A.JSM) LIKE %1 ) ")
+                       .arg(cast);
+            const QString pattern = baoHan(cleaned);
+            values = {pattern, pattern, pattern, baoHan(cleaned.toUpper())};
+        }
+    }
+    sql += QStringLiteral(" ORDER BY A.AAC003 ASC FETCH FIRST %1 ROWS ONLY ").arg(JianSuoZuiDuoHangShu);
+    ZhuangZai(sql, values);
+}
+
+bool TBingRenXuanZe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lineEdit_JianSuo && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::postEvent(ui->tableView_RenYuanLieBiao,
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            return true;
+        default:
+            break;
+        }
+    }
+    return GLO_ChuangKou_DuiHuaKuang::eventFilter(watched, event);
+}
+
+void TBingRenXuanZe::accept()
+{
+    const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_RenYuanLieBiao);
+    if (record.isEmpty() || !m_JieGuo)
+        return;
+    m_JieGuo[0] = record.value(QStringLiteral("AAC001")).toInt();
+    m_JieGuo[1] = record.value(QStringLiteral("AAC003")).toString();
+    m_JieGuo[2] = record.value(QStringLiteral("CSRQ")).toDateTime();
+    m_JieGuo[3] = record.value(QStringLiteral("XB")).toString();
+    m_JieGuo[4] = record.value(QStringLiteral("LXDZ_TXDZ")).toString();
+    GLO_ChuangKou_DuiHuaKuang::accept();
+}
+
+void TBingRenXuanZe::on_tableView_RenYuanLieBiao_doubleClicked(const QModelIndex&)
+{
+    accept();
+}
+
+void TBingRenXuanZe::on_pushButton_TuiChu_clicked()
+{
+    reject();
+}
+
+void TBingRenXuanZe::on_pushButton_QueDing_clicked()
+{
+    accept();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+
+#include <QModelIndex>
+#include <QString>
+#include <QVariant>
+
+class QSqlQueryModel;
+class TDengLuHuiHua;
+
+namespace Ui {
+class TBingRenXuanZe;
+}
+
+// Picks one person archive by a part of the identity number, the name, the
+// mailing address or the pinyin code. Run through the data module's launcher
+// (TFireBirdDataModule::XuanZeBingRen): the caller's values carry the title
+// (0) and whether sealed archives are listed (1) in, and on confirmation
+// AAC001, AAC003, CSRQ, XB and LXDZ_TXDZ (0 to 4) out.
+class TBingRenXuanZe : public GLO_ChuangKou_DuiHuaKuang
+{
+    Q_OBJECT
+
+public:
+    TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent = nullptr);
+    ~TBingRenXuanZe() override;
+
+    // A search lists at most this many archives, by name.
+    static constexpr int JianSuoZuiDuoHangShu = 256;
+
+    // Installs this picker behind TFireBirdDataModule::XuanZeBingRen.
+    static void AnZhuangXuanZeQi();
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void on_tableView_RenYuanLieBiao_doubleClicked(const QModelIndex& index);
+    void on_pushButton_TuiChu_clicked();
+    void on_lineEdit_JianSuo_textEdited(const QString& text);
+    void on_pushButton_QueDing_clicked();
+
+private:
+    QString TiaoJian() const;
+    // Runs the statement with its bound values into the list; the first row selected.
+    void ZhuangZai(const QString& sql, const QVariantList& values);
+
+    Ui::TBingRenXuanZe* ui;
+    TDengLuHuiHua* m_DengLuHuiHua;
+    QVariant* m_JieGuo;
+    QSqlQueryModel* m_MoXing = nullptr;
+    QString m_JiChuSQL;
+    bool m_BaoHanFengCun = false;
+};

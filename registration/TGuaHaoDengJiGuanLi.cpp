@@ -1,0 +1,603 @@
+#include "TGuaHaoDengJiGuanLi.h"
+#include "ui_TGuaHaoDengJiGuanLi.h"
+
+#include "Glo_ShenFenZheng.h"
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TDengJiBaoCunJiLu.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TFrame_PRN.h"
+#include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
+#include "TShiPinCaiJi.h"
+
+#include <QCursor>
+#include <QDate>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+
+#include <memory>
+
+TGuaHaoDengJiGuanLi* Glo_GuaHaoDengJiGuanLi_ShiLi = nullptr;
+
+namespace {
+
+const char* const ShuXing1 = "_kwz_dynamicproperty1";
+const char* const ShuXing2 = "_kwz_dynamicproperty2";
+constexpr int UR = Qt::UserRole;
+
+TFireBirdDataModule* dm()
+{
+    return TFireBirdDataModule::ShiLi();
+}
+
+// Fills a fixed list of vocabulary words: shown in the chosen script, the
+// word itself kept as the item's value.
+void tianChongCiHui(QComboBox* box, const QStringList& words, int current)
+{
+    const QSignalBlocker blocker(box);
+    box->setUpdatesEnabled(false);
+    box->clear();
+    for (const QString& word : words)
+        box->addItem(RivaZedIre::XianShi(word), word);
+    box->setCurrentIndex(current);
+    box->setUpdatesEnabled(true);
+}
+
+QString ciHui(const QComboBox* box)
+{
+    return box->currentData().toString();
+}
+
+} // namespace
+
+TGuaHaoDengJiGuanLi::TGuaHaoDengJiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TGuaHaoDengJiGuanLi)
+    , m_DengLuHuiHua(dengLuHuiHua)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Glo_JuZhongXianShi(this, parent);
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+
+    const QDate today = QDate::currentDate();
+    Glo_FuJiaNongLiChuShengRiQi(ui->lineEdit_PD_ChuShengRiQi, QStringLiteral("yyyyMMdd"), true, 1920, today.month(),
+                                1, this);
+
+    ui->pushButton_DaYinGuaHaoDan->setProperty(ShuXing1, -1);
+    ui->label_ZhaoPian->setProperty(ShuXing2, false);
+    ui->dateEdit_GuaHao_YuYueShiJian->setDate(dm()->HuoQuFuWuQiShiJian().date());
+
+    TianChongHuiYuanLeiXing(-1);
+    ui->lineEdit_PD_XingMing->setProperty(ShuXing1, -1);
+
+    ui->label_GuaHaoTiShi->setProperty(ShuXing1, ui->label_GuaHaoTiShi->text());
+    ui->frame_GuaHaoShuJu->setEnabled(false);
+    SheZhiGuaHaoTiShi(false);
+
+    TianChongGuDingLieBiao();
+    TianChongGuaHaoLeiXing();
+    TianChongYiShengKeShi();
+
+    ui->label_ZhaoPian->installEventFilter(this);
+
+    // The wrapped hint line keeps the layout from setting the window's
+    // minimum height: grow to what the fields need at this font.
+    const QSize need = layout()->totalMinimumSize();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(qMax(width(), need.width()))
+                                                     : need.height();
+    resize(qMax(width(), need.width()), qMax(this->height(), height));
+}
+
+TGuaHaoDengJiGuanLi::~TGuaHaoDengJiGuanLi()
+{
+    ui->label_ZhaoPian->removeEventFilter(this);
+    delete ui;
+    if (Glo_GuaHaoDengJiGuanLi_ShiLi == this)
+        Glo_GuaHaoDengJiGuanLi_ShiLi = nullptr;
+}
+
+// ---- lists ----
+
+void TGuaHaoDengJiGuanLi::TianChongGuDingLieBiao()
+{
+    tianChongCiHui(ui->comboBox_PD_XingBie, {RivaZedIre::XingBie_Nan, RivaZedIre::XingBie_Nu}, 0);
+    tianChongCiHui(ui->comboBox_GuaHao_YuYueShiDuan,
+                   {RivaZedIre::JiuZhenShiDuan_QuanTian, RivaZedIre::JiuZhenShiDuan_ShangWu,
+                    RivaZedIre::JiuZhenShiDuan_XiaWu, RivaZedIre::JiuZhenShiDuan_WanJian,
+                    RivaZedIre::JiuZhenShiDuan_TeYue},
+                   0);
+    tianChongCiHui(ui->comboBox_GuaHao_YouXianJi,
+                   {RivaZedIre::YouXianJi_A, RivaZedIre::YouXianJi_B, RivaZedIre::YouXianJi_C}, 1);
+}
+
+void TGuaHaoDengJiGuanLi::TianChongGuaHaoLeiXing()
+{
+    QComboBox* box = ui->comboBox_GuaHao_GuaHaoLeiXing;
+    const QSignalBlocker blocker(box);
+    box->setUpdatesEnabled(false);
+    box->clear();
+    box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1);
+    box->setItemData(0, 0.0, UR + 1);
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT  A.MLSN, '(' || CAST(CAST(A.DJ_SJ AS DECIMAL(9,2)) AS VARCHAR(9)) || ') ' || A.MC "
+                             " AS MC_1,DJ_SJ             FROM G_3MMX A  WHERE (NOT A.ISLOCKED) AND LB_3MDLB = "
+                             ":SQLLB_3MDLB "));
+    q.bindValue(QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao);
+    if (q.exec()) {
+        while (q.next()) {
+            box->addItem(q.value(1).toString(), q.value(0).toInt());
+            box->setItemData(box->count() - 1, q.value(2).toDouble(), UR + 1);
+        }
+    }
+    q.clear();
+    box->setCurrentIndex(0);
+    Glo_KuoKuanXiaLaLieBiao(box, 100);
+    box->setUpdatesEnabled(true);
+}
+
+void TGuaHaoDengJiGuanLi::TianChongYiShengKeShi()
+{
+    QComboBox* box = ui->comboBox_GuaHao_YiShengKeShi;
+    const QSignalBlocker blocker(box);
+    box->setUpdatesEnabled(false);
+    box->clear();
+    auto add = [box](const QString& text, const QVariant& doctor, const QVariant& department, const QVariant& fee) {
+        box->addItem(text, doctor);
+        box->setItemData(box->count() - 1, department, UR + 1);
+        box->setItemData(box->count() - 1, fee, UR + 2);
+    };
+    add(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1, -1, -1);
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("SELECT A.USERSN, A.USERNAME,             '(' || CAST(A.USERSN AS VARCHAR(9))||')  ' || "
+                              "A.USERNAME AS MC_1,             A.GUAHAOFEISN             FROM G_AE01_A1 A             "
+                              "WHERE A.ISDOCTORROLE AND (NOT A.ISLOCKED)  ORDER BY A.USERSN ASC "))) {
+        while (q.next())
+            add(q.value(2).toString(), q.value(0).toInt(), -1, q.value(3).isNull() ? -1 : q.value(3).toInt());
+    }
+    q.clear();
+    q.prepare(QStringLiteral("SELECT  DEPTSN, DEPTNAME   FROM  G_AE02_A1           WHERE (NOT ISLOCKED) AND DEPTKIND = "
+                             ":SQLDEPTKIND "));
+    q.bindValue(QStringLiteral(":SQLDEPTKIND"), RivaZedIre::KeShiLeiXing_LinChuang);
+    if (q.exec()) {
+        while (q.next())
+            add(q.value(1).toString(), -1, q.value(0).toInt(), -1);
+    }
+    q.clear();
+    box->setCurrentIndex(0);
+    Glo_KuoKuanXiaLaLieBiao(box, 50);
+    box->setUpdatesEnabled(true);
+}
+
+void TGuaHaoDengJiGuanLi::TianChongHuiYuanLeiXing(const QVariant& aac001)
+{
+    QString value = RivaZedIre::XuanZe_FeiHuiYuan;
+    if (aac001.toInt() >= 1) {
+        QString name;
+        double ratio = 100.0;
+        dm()->HuoQuHuiYuanLeiXing(aac001.toInt(), name, value, ratio);
+    }
+    QComboBox* box = ui->comboBox_PD_HuiYuanLeiXing;
+    const QSignalBlocker blocker(box);
+    box->setUpdatesEnabled(false);
+    box->clear();
+    box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_FeiHuiYuan), RivaZedIre::XuanZe_FeiHuiYuan);
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1  WHERE  "
+                             "SHIYONGBIAOZHI OR (HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO) ORDER BY HUIYUANLEIXINGHAO ASC "));
+    q.bindValue(QStringLiteral(":HUIYUANLEIXINGHAO"), value);
+    if (q.exec()) {
+        while (q.next())
+            box->addItem(q.value(1).toString(), q.value(0).toString());
+    }
+    q.clear();
+    const int index = box->findData(value);
+    box->setCurrentIndex(index >= 0 ? index : 0);
+    box->setUpdatesEnabled(true);
+    box->setProperty(ShuXing1, box->currentData().toString());
+}
+
+// ---- person half ----
+
+void TGuaHaoDengJiGuanLi::on_pushButton_TuiChu_3_clicked()
+{
+    close();
+}
+
+void TGuaHaoDengJiGuanLi::on_lineEdit_PD_XingMing_textEdited(const QString& text)
+{
+    ui->lineEdit_PD_JianSuoMa->setText(Glo_PinYinJianSuoMa(text).left(ui->lineEdit_PD_JianSuoMa->maxLength()));
+}
+
+void TGuaHaoDengJiGuanLi::on_lineEdit_PD_ChuShengRiQi_textEdited(const QString& text)
+{
+    QDateTime birth;
+    if (Glo_JieXiRiQi(text, QTime::currentTime(), birth))
+        ui->label_NianLing->setText(Glo_NianLingWenBen(birth));
+    else
+        ui->label_NianLing->setText(RivaZedIre::T004_ChuShengRiQiCuoWu);
+}
+
+bool TGuaHaoDengJiGuanLi::ChuShengRiQiCongShenFenZheng(const QString& number)
+{
+    if (Glo_JiaoYanShenFenZhengHao(number) != QLatin1String("OK"))
+        return false;
+    const QString birth =
+        number.size() == 18 ? number.mid(6, 8) : QStringLiteral("19") + number.mid(6, 6);
+    ui->lineEdit_PD_ChuShengRiQi->setText(birth);
+    emit ui->lineEdit_PD_ChuShengRiQi->textEdited(birth);
+    return true;
+}
+
+void TGuaHaoDengJiGuanLi::on_pushButton_ShenFenZengHaoJiaoYan_clicked()
+{
+    const QString number = ui->lineEdit_PD_ShenFenZhengHao->text().trimmed().toUpper();
+    const QString answer = Glo_JiaoYanShenFenZhengHao(number);
+    if (answer != QLatin1String("OK")) {
+        Glo_QiPaoTiShi(ui->lineEdit_PD_ShenFenZhengHao, answer, QiPao_XiaFang, true);
+        return;
+    }
+    ChuShengRiQiCongShenFenZheng(number);
+}
+
+void TGuaHaoDengJiGuanLi::on_lineEdit_PD_ShenFenZhengHao_textEdited(const QString& text)
+{
+    ChuShengRiQiCongShenFenZheng(text.trimmed().toUpper());
+}
+
+void TGuaHaoDengJiGuanLi::on_pushButton_LaoBingRenDiaoDang_clicked()
+{
+    QVariant values[7];
+    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, values) != 1) {
+        QingKongRenYuanXinXi();
+        return;
+    }
+    const int patientSN = values[0].toInt();
+    const TBingRenDangAn p = dm()->DuQuBingRenDangAn(patientSN);
+    if (!p.AAC001.isValid()) {
+        // Gone since the list was read: never let the save create it anew.
+        QingKongRenYuanXinXi();
+        Glo_TiShi_CuoWu(tr("该病人档案已不存在,可能已被删除,请重新调档"), this);
+        return;
+    }
+
+    ui->lineEdit_PD_XingMing->setText(p.AAC003.toString());
+    ui->lineEdit_PD_XingMing->setProperty(ShuXing1, patientSN);
+    const int sex = ui->comboBox_PD_XingBie->findData(p.XB.toString());
+    if (sex >= 0)
+        ui->comboBox_PD_XingBie->setCurrentIndex(sex);
+    const QDateTime birth = p.CSRQ.toDateTime();
+    ui->lineEdit_PD_ChuShengRiQi->setText(birth.isValid() ? birth.toString(QStringLiteral("yyyyMMdd")) : QString());
+    ui->label_NianLing->setText(birth.isValid() ? Glo_NianLingWenBen(birth) : RivaZedIre::T004_ChuShengRiQiCuoWu);
+    ui->lineEdit_PD_TongXunDiZhi->setText(p.LXDZ_TXDZ.toString());
+    ui->lineEdit_PD_HuJiDiZhi->setText(p.LXDZ_HJDZ.toString());
+    ui->lineEdit_PD_LianXiDianHua->setText(p.LXDH.toString());
+    ui->lineEdit_PD_ShenFenZhengHao->setText(p.AAC002.toString());
+    ui->lineEdit_PD_JianSuoMa->setText(p.JSM.toString());
+    ui->lineEdit_PD_SheBaoKa->setText(p.Card_SBK.toString());
+    ui->lineEdit_PD_HuiYuanKaHao->setText(p.Card_HYK.toString());
+    ui->lineEdit_PD_ZiDingMa1->setText(p.BM1.toString());
+    ui->lineEdit_PD_ZiDingMa2->setText(p.BM2.toString());
+    ui->comboBox_PD_MinZu->setCurrentText(p.MINZU.toString());
+    ui->comboBox_PD_ABOXueXing->setCurrentText(p.ABOXUEXING.toString());
+    ui->comboBox_PD_RHXueXing->setCurrentText(p.RHXUEXING.toString());
+    ui->lineEdit_PD_JianKangWenTi->setText(p.JIANKANGWENTI.toString());
+    ui->doubleSpinBox_TiZhong->setValue(p.TIZHONG.toDouble());
+    ui->spinBox_ShenGao->setValue(p.SHENGAO.toInt());
+
+    XianShiZhaoPian(QByteArray());
+    const QByteArray photo = dm()->DuQuBingRenTouXiang(*m_DengLuHuiHua, patientSN);
+    if (!photo.isEmpty())
+        XianShiZhaoPian(photo);
+    ui->label_ZhaoPian->setProperty(ShuXing2, false);
+
+    TianChongHuiYuanLeiXing(patientSN);
+    ChongZhiGuaHaoXinXi();
+}
+
+void TGuaHaoDengJiGuanLi::QingKongRenYuanXinXi()
+{
+    ui->lineEdit_PD_XingMing->setProperty(ShuXing1, -1);
+    for (QLineEdit* edit : ui->widget_RenYuanXinXi->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        edit->clear();
+    ui->comboBox_PD_MinZu->setCurrentText(QString());
+    ui->comboBox_PD_RHXueXing->setCurrentText(QString());
+    ui->comboBox_PD_ABOXueXing->setCurrentText(QString());
+    ui->doubleSpinBox_TiZhong->setValue(0);
+    ui->spinBox_ShenGao->setValue(0);
+    XianShiZhaoPian(QByteArray());
+    ui->label_ZhaoPian->setProperty(ShuXing2, false);
+    TianChongHuiYuanLeiXing(-1);
+}
+
+void TGuaHaoDengJiGuanLi::on_pushButton_KuaiXuan_TongXunDiZhi_clicked()
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    dm()->GouJianBingLiYuSheCaiDan(*m_DengLuHuiHua, this, menu, RivaZedIre::YuSheKeMu_RenYuanDeZhi,
+                                   QByteArrayLiteral("Cao_KuaiXuan_RenYuanDiZhi(bool)"), true);
+    menu->popup(Glo_TanChuWeiZhi(ui->pushButton_KuaiXuan_TongXunDiZhi));
+}
+
+void TGuaHaoDengJiGuanLi::Cao_KuaiXuan_RenYuanDiZhi(bool)
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    ui->lineEdit_PD_TongXunDiZhi->setText(action->text());
+}
+
+// ---- photo ----
+
+void TGuaHaoDengJiGuanLi::XianShiZhaoPian(const QByteArray& bytes)
+{
+    QPixmap picture;
+    if (!bytes.isEmpty() && picture.loadFromData(bytes)) {
+        ui->label_ZhaoPian->setPixmap(picture);
+        ui->label_ZhaoPian->setProperty(ShuXing1, bytes);
+    } else {
+        ui->label_ZhaoPian->clear();
+        ui->label_ZhaoPian->setProperty(ShuXing1, QVariant());
+    }
+}
+
+bool TGuaHaoDengJiGuanLi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->label_ZhaoPian
+        && (event->type() == QEvent::ContextMenu || event->type() == QEvent::MouseButtonPress)) {
+        QMenu menu(this);
+        // The large view needs the picture viewer, which this build does not have.
+        menu.addAction(ui->action_TouXiang_DaoRu);
+        menu.addSeparator();
+        menu.addAction(ui->action_TouXiang_PaiZhao);
+        menu.addSeparator();
+        menu.addAction(ui->action_TouXiang_QingChu);
+        menu.exec(QCursor::pos());
+        return true;
+    }
+    return GLO_ChuangKou_DuoKaiChuangKou::eventFilter(watched, event);
+}
+
+void TGuaHaoDengJiGuanLi::on_action_TouXiang_DaoRu_triggered()
+{
+    const QString path = Glo_XuanZeWenJian(this, true, QStringLiteral("*.JPG *.JPEG *.jpg *.jpeg"), QString());
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QPixmap picture;
+    if (bytes.isEmpty() || !picture.loadFromData(bytes)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T049_BuZhiChiDeTuPian, this);
+        return;
+    }
+    XianShiZhaoPian(bytes);
+    ui->label_ZhaoPian->setProperty(ShuXing2, true);
+}
+
+void TGuaHaoDengJiGuanLi::on_action_TouXiang_PaiZhao_triggered()
+{
+    QByteArray bytes;
+    QPointer<TShiPinCaiJi> camera = new TShiPinCaiJi(m_DengLuHuiHua, &bytes, this);
+    const int result = camera->exec();
+    delete camera;
+    if (result != QDialog::Accepted || bytes.isEmpty())
+        return;
+    XianShiZhaoPian(bytes);
+    ui->label_ZhaoPian->setProperty(ShuXing2, true);
+}
+
+void TGuaHaoDengJiGuanLi::on_action_TouXiang_QingChu_triggered()
+{
+    if (!ui->label_ZhaoPian->property(ShuXing1).isValid())
+        return;
+    if (!Glo_TiShi_XunWen(RivaZedIre::T061_QueRenQingChuZhaoPian, this))
+        return;
+    XianShiZhaoPian(QByteArray());
+    ui->label_ZhaoPian->setProperty(ShuXing2, true);
+}
+
+// ---- slip half ----
+
+void TGuaHaoDengJiGuanLi::SheZhiGuaHaoTiShi(bool tongBu)
+{
+    const QString text = tongBu ? RivaZedIre::T415_TongBuJinXingGuaHao : RivaZedIre::T416_ZhiDengJiBuGuaHao;
+    ui->label_GuaHaoTiShi->setText(ui->label_GuaHaoTiShi->property(ShuXing1).toString().arg(text));
+}
+
+void TGuaHaoDengJiGuanLi::on_checkBox_GuaHao_TongBuGuaHao_stateChanged(int state)
+{
+    const bool on = state == Qt::Checked;
+    ui->frame_GuaHaoShuJu->setEnabled(on);
+    SheZhiGuaHaoTiShi(on);
+}
+
+void TGuaHaoDengJiGuanLi::on_comboBox_GuaHao_YiShengKeShi_currentIndexChanged(int index)
+{
+    const int fee = ui->comboBox_GuaHao_YiShengKeShi->itemData(index, UR + 2).toInt();
+    if (fee <= 0)
+        return;
+    const int item = ui->comboBox_GuaHao_GuaHaoLeiXing->findData(fee);
+    ui->comboBox_GuaHao_GuaHaoLeiXing->setCurrentIndex(item >= 0 ? item : 0);
+}
+
+void TGuaHaoDengJiGuanLi::ChongZhiGuaHaoXinXi()
+{
+    {
+        const QSignalBlocker blocker(ui->comboBox_GuaHao_YiShengKeShi);
+        ui->comboBox_GuaHao_YiShengKeShi->setCurrentIndex(0);
+    }
+    ui->checkBox_GuaHao_TongBuGuaHao->setChecked(false);
+    ui->dateEdit_GuaHao_YuYueShiJian->setDate(dm()->HuoQuFuWuQiShiJian().date());
+    ui->comboBox_GuaHao_GuaHaoLeiXing->setCurrentIndex(0);
+    ui->lineEdit_GuaHao_YuYueBeiZhu->clear();
+}
+
+void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
+{
+    const int patientSN = ui->lineEdit_PD_XingMing->property(ShuXing1).toInt();
+    const bool isNew = patientSN < 1;
+    const QString name = ui->lineEdit_PD_XingMing->text().trimmed();
+    const QString sex = ciHui(ui->comboBox_PD_XingBie);
+
+    // 1. name and sex
+    const QString required = isNew ? RivaZedIre::T407_ZhiShaoXuYaoShuRu : RivaZedIre::T410_ZhiShaoXuYaoShuRu;
+    if (name.isEmpty()) {
+        Glo_QiPaoTiShi(ui->lineEdit_PD_XingMing, required, QiPao_XiaFang, true);
+        return;
+    }
+    if (ui->comboBox_PD_XingBie->currentIndex() < 0 || sex.isEmpty()) {
+        Glo_QiPaoTiShi(ui->comboBox_PD_XingBie, required, QiPao_XiaFang, true);
+        return;
+    }
+    // The birth date is asked for, never taken as the moment of the save.
+    QDateTime birth;
+    if (!Glo_JieXiRiQi(ui->lineEdit_PD_ChuShengRiQi->text(), QTime::currentTime(), birth)) {
+        Glo_QiPaoTiShi(ui->lineEdit_PD_ChuShengRiQi, tr("出生日期无效,请输入8位日期,如20060317"), QiPao_XiaFang, true);
+        return;
+    }
+
+    // 2. the slip's fee item, then its doctor or department
+    const bool withSlip = ui->checkBox_GuaHao_TongBuGuaHao->isChecked();
+    if (withSlip) {
+        if (ui->comboBox_GuaHao_GuaHaoLeiXing->currentData(UR).toInt() < 1) {
+            Glo_QiPaoTiShi(ui->comboBox_GuaHao_GuaHaoLeiXing, RivaZedIre::T413_NiXuanZeTongBuGua, QiPao_XiaFang,
+                           true);
+            return;
+        }
+        if (ui->comboBox_GuaHao_YiShengKeShi->currentData(UR).toInt() < 1
+            && ui->comboBox_GuaHao_YiShengKeShi->currentData(UR + 1).toInt() < 1) {
+            Glo_QiPaoTiShi(ui->comboBox_GuaHao_YiShengKeShi, RivaZedIre::T414_NiXuanZeTongBuGua, QiPao_XiaFang,
+                           true);
+            return;
+        }
+    }
+
+    // 3. another person with the same identity number: a notice only
+    const QString idNumber = ui->lineEdit_PD_ShenFenZhengHao->text().trimmed();
+    if (!idNumber.isEmpty()) {
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT   COUNT(*) SL FROM G_JCXXB WHERE  AAC002 = :AAC002 And AAC001 <> :AAC001"));
+        q.bindValue(QStringLiteral(":AAC002"), idNumber);
+        q.bindValue(QStringLiteral(":AAC001"), patientSN);
+        const int others = q.exec() && q.next() ? q.value(0).toInt() : 0;
+        q.clear();
+        if (others > 0)
+            Glo_TiShi_XinXi((isNew ? RivaZedIre::T408_ShenFenZhengHaoCunZai : RivaZedIre::T411_ShenFenZhengHaoCunZai)
+                                .arg(idNumber),
+                            this);
+    }
+
+    // 4. confirm
+    const QString shownSex = ui->comboBox_PD_XingBie->currentText();
+    const QString question = isNew ? RivaZedIre::T409_QueRenYaoChuangJianXin.arg(name, shownSex)
+                                   : RivaZedIre::T412_QueRenYaoXiuGaiCun.arg(name, shownSex);
+    if (!Glo_TiShi_XunWen(question, this))
+        return;
+
+    // 5. the person
+    TDengJiBaoCunJiLu save;
+    TBingRenDangAn& p = save.BingRen;
+    p.AAC001 = isNew ? -1 : patientSN;
+    p.AAC002 = idNumber;
+    p.AAC003 = name;
+    p.XB = sex;
+    p.CSRQ = birth;
+    p.LXDZ_TXDZ = ui->lineEdit_PD_TongXunDiZhi->text().trimmed();
+    p.LXDZ_HJDZ = ui->lineEdit_PD_HuJiDiZhi->text().trimmed();
+    p.LXDH = ui->lineEdit_PD_LianXiDianHua->text().trimmed();
+    p.BM1 = ui->lineEdit_PD_ZiDingMa1->text().trimmed();
+    p.BM2 = ui->lineEdit_PD_ZiDingMa2->text().trimmed();
+    p.JSM = ui->lineEdit_PD_JianSuoMa->text().trimmed();
+    p.Card_SBK = ui->lineEdit_PD_SheBaoKa->text().trimmed();
+    p.Card_HYK = ui->lineEdit_PD_HuiYuanKaHao->text().trimmed();
+    p.MINZU = ui->comboBox_PD_MinZu->currentText();
+    p.ABOXUEXING = ui->comboBox_PD_ABOXueXing->currentText().trimmed();
+    p.RHXUEXING = ui->comboBox_PD_RHXueXing->currentText().trimmed();
+    p.JIANKANGWENTI = ui->lineEdit_PD_JianKangWenTi->text().trimmed();
+    const double weight = ui->doubleSpinBox_TiZhong->value();
+    p.TIZHONG = weight >= 1.0 && weight <= 200.0 ? weight : -1.0;
+    const double height = ui->spinBox_ShenGao->value();
+    p.SHENGAO = height >= 20.0 && height <= 250.0 ? height : -1.0;
+
+    // 6. membership, by the type number the list was filled with
+    const QString loadedType = ui->comboBox_PD_HuiYuanLeiXing->property(ShuXing1).toString();
+    const QString chosenType = ui->comboBox_PD_HuiYuanLeiXing->currentData().toString();
+    if (chosenType != loadedType) {
+        save.HuiYuanLeiXingHao = chosenType;
+        if (chosenType == RivaZedIre::XuanZe_FeiHuiYuan)
+            save.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::TingZhi;
+        else if (loadedType == RivaZedIre::XuanZe_FeiHuiYuan)
+            save.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::KaiQi;
+        else
+            save.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::GengHuan;
+    }
+
+    // 7. photo
+    if (ui->label_ZhaoPian->property(ShuXing2).toBool()) {
+        save.TouXiangYiGai = true;
+        save.TouXiang = ui->label_ZhaoPian->property(ShuXing1).toByteArray();
+    }
+
+    // 8. slip
+    save.GuaHao = withSlip;
+    if (withSlip) {
+        TGuaHaoDanJiLu& slip = save.GuaHaoDan;
+        slip.SHOUFEIBIAOZHI = ui->checkBox_GuaHao_ShiFouFuKuan->isChecked();
+        slip.YUYUESHIJIAN = ui->dateEdit_GuaHao_YuYueShiJian->date();
+        slip.YUYUEYISHENGSN = ui->comboBox_GuaHao_YiShengKeShi->currentData(UR).toInt();
+        slip.YUYUEKESHISN = ui->comboBox_GuaHao_YiShengKeShi->currentData(UR + 1).toInt();
+        slip.YUYUEBEIZHU = ui->lineEdit_GuaHao_YuYueBeiZhu->text().trimmed();
+        slip.SHOUFEIXIANGMU_3MLSN = ui->comboBox_GuaHao_GuaHaoLeiXing->currentData(UR).toInt();
+        slip.JIUZHENYOUXIANJIBIE = ciHui(ui->comboBox_GuaHao_YouXianJi);
+        slip.JIUZHENSHIJIANDUAN = ciHui(ui->comboBox_GuaHao_YuYueShiDuan);
+        slip.YINGSHOUJINE = ui->comboBox_GuaHao_GuaHaoLeiXing->currentData(UR + 1).toDouble();
+    }
+
+    // One transaction: a failing step writes nothing and the form stays.
+    int slipSN = -1;
+    if (dm()->BaoCunDengJi(*m_DengLuHuiHua, save, &slipSN) < 1) {
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
+                        TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        return;
+    }
+    ui->pushButton_DaYinGuaHaoDan->setProperty(ShuXing1, withSlip ? slipSN : -1);
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+    QingKongRenYuanXinXi();
+    ChongZhiGuaHaoXinXi();
+}
+
+void TGuaHaoDengJiGuanLi::on_pushButton_DaYinGuaHaoDan_clicked()
+{
+    const int slipSN = ui->pushButton_DaYinGuaHaoDan->property(ShuXing1).toInt();
+    if (slipSN <= 0) {
+        Glo_QiPaoTiShi(ui->pushButton_DaYinGuaHaoDan, RivaZedIre::T417_ZuiJinBingRenDengJi, QiPao_XiaFang, true);
+        return;
+    }
+    // Counted before printing, so the slip shows this print; a slip that left
+    // the queue (taken or withdrawn) is not printed.
+    if (!dm()->GengXinGuaHaoDanDaYin(slipSN, *m_DengLuHuiHua)) {
+        Glo_QiPaoTiShi(ui->pushButton_DaYinGuaHaoDan, tr("该挂号单已接诊或已退号,不在候诊队列中,不能再打印"),
+                       QiPao_XiaFang, true);
+        return;
+    }
+    std::unique_ptr<TFrame_PRN> frame(
+        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, m_DengLuHuiHua, this));
+    if (frame)
+        frame->DaYin(slipSN, QVariant());
+}
