@@ -19,6 +19,8 @@
 #include "TShuJuBeiFenYuHuiFu.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TIniCfgDataModule.h"
+#include "T3MLXuanZe.h"
+#include "TJiBingICDShouShuCaoZuoBianMaFrm.h"
 #include "TLianXiZuoZhe.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
 #include "TYongHuDengLu.h"
@@ -110,6 +112,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
 {
     ui->setupUi(this);
     AnZhuangGuanLiXuanZeQi();
+    AnZhuangMuLuXuanZeQi();
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
@@ -647,6 +650,15 @@ void TZhuChuangKou::on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered()
     if (!Glo_DaYinMuBanGuanLi_ShiLi)
         Glo_DaYinMuBanGuanLi_ShiLi = new TDaYinMuBanGuanLi(m_DengLuHuiHua, this);
     Glo_DaYinMuBanGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered()
+{
+    if (!KeYiDaKai(TJiBingICDShouShuCaoZuoBianMaFrm::QuanXian))
+        return;
+    if (!Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi)
+        Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi = new TJiBingICDShouShuCaoZuoBianMaFrm(m_DengLuHuiHua, this);
+    Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

@@ -80,6 +80,7 @@ private slots:
     void on_action_ShuJuBeiFenYuHuanYuan_triggered();
     void on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered();
     void on_action_WoDeShiXiang_SheDingWoDeCaiDan_triggered();
+    void on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();
