@@ -90,10 +90,11 @@ void TestBianMaBiao::init()
     m_env = new HuanJing;
     QVERIFY(m_env->ok());
     // 310 procedure codes beyond the sample, to see the limit of 300.
-    QVERIFY(clinictest::exec(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 310) DO BEGIN"
-        " INSERT INTO G_AC04_A2 (MINGXIJILUSN, BIANMA, MINGCHENG, PINYIN) VALUES (5000 + i,"
-        " 'T' || LPAD(CAST(i AS VARCHAR(3)), 3, '0'), '试验操作' || i, 'SYCZ'); i = i + 1; END END")));
+    for (int i = 0; i < 310; ++i)
+        QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_AC04_A2 (MINGXIJILUSN, BIANMA, MINGCHENG, PINYIN)"
+                                                " VALUES (%1, 'T%2', '试验操作%1', 'SYCZ')")
+                                     .arg(5000 + i)
+                                     .arg(i, 3, 10, QLatin1Char('0'))));
     QVERIFY(clinictest::exec(QStringLiteral(
         "INSERT INTO G_AC04_A1 (MINGXIJILUSN, ICD10BIANMA, MINGCHENG, PINYIN) VALUES (9001, 'X99.9', '100%_测试''病', 'CSB')")));
 }
