@@ -630,6 +630,20 @@ public:
     // Inserts the supplier or rewrites every column of it.
     bool BaoCunGongHuoShang(const TDengLuHuiHua& login, const struct TGongHuoShang& supplier);
 
+    // ---- catalogue item and ICD-10 code pickers ----
+    // A picker of the catalogue library: (parent, login record, holder) -> 1
+    // confirmed, 0 cancelled or closed; the holder is written on confirmation
+    // only. The catalogue library installs them (AnZhuangMuLuXuanZeQi); with
+    // none installed a launcher returns 0 and leaves the holder alone.
+    using T8LieXuanZeQi = std::function<int(class QWidget*, TDengLuHuiHua*, TJiLu8Lie*)>;
+    static void SheZhi3MLPinMuXuanZeQi(const T8LieXuanZeQi& picker);
+    static void SheZhiICDBianMaXuanZeQi(const T8LieXuanZeQi& picker);
+    // In: value 0 a title, value 1 whether locked items are listed too, value 2
+    // a main category. Out: MLSN, MC, GG, DW, LB_3MDLB in values 0 to 4.
+    static int XuanZe3MLPinMu(class QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder);
+    // Out: ICD10BIANMA, MINGCHENG in values 0 and 1.
+    static int XuanZeICDBianMa(class QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder);
+
     // ---- system administration: operator and department pickers, payment QR pictures ----
     // @section system
     // A picker of the administration library: (parent, login record, result

@@ -28,6 +28,8 @@
 #include "TGuaHaoJieZhenTongJiChaXun.h"
 #include "TJiaTingDangAnChaXun.h"
 #include "TIniCfgDataModule.h"
+#include "T3MLXuanZe.h"
+#include "TJiBingICDShouShuCaoZuoBianMaFrm.h"
 #include "TLianXiZuoZhe.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
 #include "TYongHuDengLu.h"
@@ -119,6 +121,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
 {
     ui->setupUi(this);
     AnZhuangGuanLiXuanZeQi();
+    AnZhuangMuLuXuanZeQi();
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     TBingRenXuanZe::AnZhuangXuanZeQi();
@@ -693,6 +696,15 @@ void TZhuChuangKou::on_action_MenZhenGuanLi_GuaHaoDengJi_triggered()
     if (!Glo_GuaHaoDengJiGuanLi_ShiLi)
         Glo_GuaHaoDengJiGuanLi_ShiLi = new TGuaHaoDengJiGuanLi(m_DengLuHuiHua, this);
     Glo_GuaHaoDengJiGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered()
+{
+    if (!KeYiDaKai(TJiBingICDShouShuCaoZuoBianMaFrm::QuanXian))
+        return;
+    if (!Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi)
+        Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi = new TJiBingICDShouShuCaoZuoBianMaFrm(m_DengLuHuiHua, this);
+    Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

@@ -88,6 +88,7 @@ private slots:
     void on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_triggered();
     void on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered();
     void on_action_MenZhenGuanLi_GuaHaoDengJi_triggered();
+    void on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();

@@ -1,0 +1,59 @@
+#include "MuLuXuanZeGongYong.h"
+
+#include "TFireBirdDataModule.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+QString MuLu_BaoHanMoShi(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+bool MuLu_ZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantList& values)
+{
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    if (!dm || !dm->ShiFouYiLianJie()) {
+        model->clear();
+        return false;
+    }
+    QSqlQuery query(dm->LianJie());
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        ok = query.exec();
+    }
+    if (!ok) {
+        model->clear();
+        return false;
+    }
+    model->setQuery(std::move(query));
+    return true;
+}
+
+bool MuLu_ZhuanJiaoBiaoGe(QEvent* event, QTableView* table)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        QCoreApplication::postEvent(table, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        return true;
+    default:
+        return false;
+    }
+}

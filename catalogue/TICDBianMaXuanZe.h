@@ -1,0 +1,45 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+#include "TJiLu8Lie.h"
+
+#include <QModelIndex>
+#include <QString>
+
+class QSqlQueryModel;
+class TDengLuHuiHua;
+
+namespace Ui {
+class TICDBianMaXuanZe;
+}
+
+// Picks one ICD-10 disease code by part of its code, name or pinyin; run
+// through TFireBirdDataModule::XuanZeICDBianMa. On OK the holder's value 0
+// takes ICD10BIANMA and value 1 MINGCHENG.
+class TICDBianMaXuanZe : public GLO_ChuangKou_DuiHuaKuang
+{
+    Q_OBJECT
+
+public:
+    TICDBianMaXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* parent = nullptr);
+    ~TICDBianMaXuanZe() override;
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void on_lineEdit_JianSuo_textEdited(const QString& text);
+    void on_tableView_ICDLieBiao_doubleClicked(const QModelIndex& index);
+    void on_pushButton_QueDing_clicked();
+    void on_pushButton_TuiChu_clicked();
+
+private:
+    Ui::TICDBianMaXuanZe* ui;
+    TJiLu8Lie* m_JieGuo;
+    TDengLuHuiHua* m_DengLuHuiHua;
+    QSqlQueryModel* m_MoXing = nullptr;
+    QString m_JiChuChaXun;
+};

@@ -1,0 +1,372 @@
+#include "TTiaoMaSaoMiao.h"
+#include "ui_TTiaoMaSaoMiao.h"
+#include "ui_TTiaoMaSaoMiao_ChongMaXuanZe.h"
+
+#include "Glo_XiaoXi.h"
+#include "MuLuXuanZeGongYong.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TMemTable.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+namespace {
+
+const char* const kChuangJian =
+    "CREATE TABLE MEM_TB ("
+    " LB_3MDLB varchar (50) not null,"
+    " MLSN INTEGER not null,"
+    " MC varchar (100) not null,"
+    " GG varchar (50),"
+    " DW varchar (50),"
+    " SL INTEGER,"
+    " LBMC varchar(50),"
+    " XJ decimal (9, 2),"
+    " DJ_SJ_K1 decimal (9, 3),"
+    " DJ_SJ_K2 decimal (9, 3),"
+    " YPSFJY boolean,"
+    " YBLB boolean,"
+    " DJ_JJ decimal (9, 3),"
+    " SHIFOUTEJIA boolean)";
+
+// The unlocked items that carry a barcode (an item carries at most one).
+const char* const kTiaoMaChaXun =
+    "SELECT B.LBMC, A.MLSN, A.MC, A.JX, A.GG, A.DW, A.DJ_JJ, A.DJ_SJ, A.YBLB, A.JSM, A.LB_3MDLB, A.SCDWDZ,"
+    " A.YPSFCFY, A.YPSFJY, A.KCSL, P.SHULIANG AS SAOMIAOSHULIANG, P.TIAOXINGMA"
+    " FROM G_3MMX_A2 P LEFT JOIN G_3MMX A ON P.MLSN=A.MLSN LEFT JOIN G_3MLB B ON A.LBSN= B.LBSN"
+    " WHERE ( A.MLSN IS NOT NULL AND A.ISLOCKED IS NOT TRUE ) AND P.TIAOXINGMA = :SQLTIAOXINGMA ";
+
+const char* const kXuanZeChaXun =
+    "SELECT P.TIAOXINGMA, A.LB_3MDLB, A.MLSN, A.MC, A.GG, A.DW, A.JX, P.SHULIANG AS SAOMIAOSHULIANG, B.LBMC"
+    " FROM G_3MMX_A2 P LEFT JOIN G_3MMX A ON P.MLSN=A.MLSN LEFT JOIN G_3MLB B ON A.LBSN= B.LBSN"
+    " WHERE ( A.MLSN IS NOT NULL AND A.ISLOCKED IS NOT TRUE ) AND P.TIAOXINGMA = :SQLTIAOXINGMA";
+
+// NOT NULL text columns of the lines take an empty text for a missing one.
+QString wenBen(const QString& text)
+{
+    return text.isNull() ? QLatin1String("") : text;
+}
+
+} // namespace
+
+TTiaoMaSaoMiao::TTiaoMaSaoMiao(TDengLuHuiHua* dengLuHuiHua, QList<TSaoMiaoPinMu>* lieBiao, QWidget* parent)
+    : GLO_ChuangKou_DuiHuaKuang(parent)
+    , ui(new Ui::TTiaoMaSaoMiao)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_LieBiao(lieBiao)
+{
+    ui->setupUi(this);
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+
+    m_MEM_TB = new TMemTable(QLatin1String(kChuangJian), QStringLiteral("MEM_TB"), this);
+    m_MEM_TB->DaKai();
+    m_ShiTuChaXun = QStringLiteral("SELECT YPSFJY, YBLB, LB_3MDLB, MLSN, MC, GG, DW, SL, DJ_SJ_K2, XJ, LBMC,"
+                                   " DJ_SJ_K1, DJ_JJ, SHIFOUTEJIA FROM MEM_TB");
+    m_MoXing = new QSqlQueryModel(this);
+
+    if (m_LieBiao) {
+        for (const TSaoMiaoPinMu& pinMu : std::as_const(*m_LieBiao))
+            TianJiaPinMu(pinMu);
+    }
+    ShuaXin();
+    ui->lineEdit_JianSuo->setFocus();
+    ui->lineEdit_JianSuo->installEventFilter(this);
+}
+
+TTiaoMaSaoMiao::~TTiaoMaSaoMiao()
+{
+    ui->lineEdit_JianSuo->removeEventFilter(this);
+    ui->tableView_SaoMaJieGuo->setModel(nullptr);
+    delete m_MoXing;
+    m_MoXing = nullptr;
+    delete ui;
+}
+
+void TTiaoMaSaoMiao::TianJiaPinMu(const TSaoMiaoPinMu& pinMu)
+{
+    QSqlQuery query(m_MEM_TB->ShuJuKu());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM MEM_TB WHERE MLSN = ?"));
+    query.addBindValue(pinMu.MLSN);
+    const int count = query.exec() && query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    if (count == 1) {
+        // The line keeps its own prices and names; only the quantity grows.
+        query.prepare(QStringLiteral("UPDATE MEM_TB SET SL = SL + ?, XJ = DJ_SJ_K2 * (SL + ?) WHERE MLSN = ?"));
+        query.addBindValue(pinMu.SL);
+        query.addBindValue(pinMu.SL);
+        query.addBindValue(pinMu.MLSN);
+        query.exec();
+        return;
+    }
+    query.prepare(QStringLiteral(
+        "INSERT INTO MEM_TB (LB_3MDLB, MLSN, MC, GG, DW, SL, LBMC, XJ, DJ_SJ_K1, DJ_SJ_K2, YPSFJY, YBLB, DJ_JJ,"
+        " SHIFOUTEJIA) VALUES (:LB_3MDLB, :MLSN, :MC, :GG, :DW, :SL, :LBMC, :XJ, :DJ_SJ_K1, :DJ_SJ_K2, :YPSFJY,"
+        " :YBLB, :DJ_JJ, :SHIFOUTEJIA)"));
+    query.bindValue(QStringLiteral(":LB_3MDLB"), wenBen(pinMu.LB_3MDLB));
+    query.bindValue(QStringLiteral(":MLSN"), pinMu.MLSN);
+    query.bindValue(QStringLiteral(":MC"), wenBen(pinMu.MC));
+    query.bindValue(QStringLiteral(":GG"), pinMu.GG);
+    query.bindValue(QStringLiteral(":DW"), pinMu.DW);
+    query.bindValue(QStringLiteral(":SL"), pinMu.SL);
+    query.bindValue(QStringLiteral(":LBMC"), pinMu.LBMC);
+    query.bindValue(QStringLiteral(":XJ"), pinMu.DJ_SJ_K2 * pinMu.SL);
+    query.bindValue(QStringLiteral(":DJ_SJ_K1"), pinMu.DJ_SJ_K1);
+    query.bindValue(QStringLiteral(":DJ_SJ_K2"), pinMu.DJ_SJ_K2);
+    query.bindValue(QStringLiteral(":YPSFJY"), pinMu.YPSFJY);
+    query.bindValue(QStringLiteral(":YBLB"), pinMu.YBLB);
+    query.bindValue(QStringLiteral(":DJ_JJ"), pinMu.DJ_JJ);
+    query.bindValue(QStringLiteral(":SHIFOUTEJIA"), pinMu.SHIFOUTEJIA);
+    query.exec();
+}
+
+void TTiaoMaSaoMiao::ShuaXin()
+{
+    const QList<TJiLu8Lie> totals =
+        m_MEM_TB->QuanBuHang(QStringLiteral("SELECT COUNT(*) AS PinMuShuLiang, SUM(SL) AS ZongYongLiang,"
+                                            " SUM(XJ) AS ZongJinE FROM MEM_TB"));
+    if (!totals.isEmpty()) {
+        const TJiLu8Lie& row = totals.first();
+        ui->lineEdit_YiSaoMiaoPinMuShuLiang->setText(QString::number(row.Zhi[0].toInt()));
+        ui->lineEdit_ZongYongLiang->setText(QString::number(row.Zhi[1].toLongLong()));
+        ui->lineEdit_ZongJinE->setText(QString::asprintf("%0.2f", row.Zhi[2].toDouble()));
+    } else {
+        ui->lineEdit_YiSaoMiaoPinMuShuLiang->setText(QStringLiteral("0"));
+        ui->lineEdit_ZongYongLiang->setText(QStringLiteral("0"));
+        ui->lineEdit_ZongJinE->setText(QStringLiteral("0.00"));
+    }
+
+    m_MoXing->setQuery(m_ShiTuChaXun, m_MEM_TB->ShuJuKu());
+    ui->tableView_SaoMaJieGuo->setModel(m_MoXing);
+    const QString liangWei = QStringLiteral("%0.2f");
+    Glo_SheZhiBiaoGeLie(ui->tableView_SaoMaJieGuo,
+                        {MuLu_Lie(tr("基药"), 1, {}),
+                         MuLu_Lie(tr("医保")),
+                         MuLu_Lie(tr("大类别")),
+                         MuLu_Lie(tr("目录ID")),
+                         MuLu_Lie(tr("项目名称")),
+                         MuLu_Lie(tr("规格")),
+                         MuLu_Lie(tr("单位")),
+                         MuLu_Lie(tr("数量")),
+                         MuLu_Lie(tr("执行价"), 3, liangWei),
+                         MuLu_Lie(tr("小计"), 3, liangWei),
+                         MuLu_Lie(QStringLiteral("LBMC"), 0, {}, true),
+                         MuLu_Lie(QStringLiteral("DJ_SJ_K1"), 0, {}, true),
+                         MuLu_Lie(QStringLiteral("DJ_JJ"), 0, {}, true),
+                         MuLu_Lie(QStringLiteral("SHIFOUTEJIA"), 0, {}, true)});
+    ui->tableView_SaoMaJieGuo->resizeColumnsToContents();
+}
+
+void TTiaoMaSaoMiao::buCunZai(const QString& tiaoMa)
+{
+    ui->plainTextEdit_DangQianXiangMuMingCheng->setPlainText(
+        tr("条码 %1 不存在,需要先配置品目对应的条码才能扫描!").arg(tiaoMa));
+    qingKongSaoMiao();
+}
+
+void TTiaoMaSaoMiao::qingKongSaoMiao()
+{
+    ui->lineEdit_JianSuo->clear();
+    ui->lineEdit_JianSuo->setFocus();
+}
+
+bool TTiaoMaSaoMiao::ChuLiTiaoMa(const QString& tiaoMa)
+{
+    if (tiaoMa.size() < 2) {
+        buCunZai(tiaoMa);
+        return false;
+    }
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    QSqlQuery query(dm->LianJie());
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QLatin1String(kTiaoMaChaXun));
+    if (ok) {
+        query.bindValue(QStringLiteral(":SQLTIAOXINGMA"), tiaoMa);
+        ok = query.exec();
+    }
+    if (!ok) {
+        // A failed read is not "no such barcode".
+        Glo_TiShi_CuoWu(tr("读取条码 %1 的品目失败,请稍后再试。").arg(tiaoMa), query.lastError().text(), this);
+        qingKongSaoMiao();
+        return false;
+    }
+    QList<QSqlRecord> rows;
+    QList<int> items;
+    while (query.next()) {
+        rows << query.record();
+        const int mlsn = query.value(QStringLiteral("MLSN")).toInt();
+        if (!items.contains(mlsn))
+            items << mlsn;
+    }
+    query.finish();
+    if (rows.isEmpty()) {
+        buCunZai(tiaoMa);
+        return false;
+    }
+
+    QSqlRecord row = rows.first();
+    if (items.size() > 1) {
+        int chosen = -1;
+        QPointer<TTiaoMaSaoMiao_ChongMaXuanZe> chooser = new TTiaoMaSaoMiao_ChongMaXuanZe(tiaoMa, &chosen, this);
+        const int result = chooser->exec();
+        delete chooser;
+        const int at = items.indexOf(chosen);
+        if (result != QDialog::Accepted || at < 0) {
+            qingKongSaoMiao();
+            return false;
+        }
+        row = rows.at(at);
+    }
+
+    const int mlsn = row.value(QStringLiteral("MLSN")).toInt();
+    const double teJia = dm->HuoQuTeJia(mlsn);
+    TSaoMiaoPinMu pinMu;
+    pinMu.SL = row.value(QStringLiteral("SAOMIAOSHULIANG")).toInt();
+    pinMu.MLSN = mlsn;
+    pinMu.MC = row.value(QStringLiteral("MC")).toString();
+    pinMu.GG = row.value(QStringLiteral("GG")).toString();
+    pinMu.DW = row.value(QStringLiteral("DW")).toString();
+    pinMu.LB_3MDLB = row.value(QStringLiteral("LB_3MDLB")).toString();
+    pinMu.LBMC = row.value(QStringLiteral("LBMC")).toString();
+    pinMu.YPSFJY = row.value(QStringLiteral("YPSFJY")).toBool();
+    pinMu.YBLB = row.value(QStringLiteral("YBLB")).toString();
+    pinMu.DJ_JJ = row.value(QStringLiteral("DJ_JJ")).toDouble();
+    pinMu.DJ_SJ_K1 = row.value(QStringLiteral("DJ_SJ")).toDouble();
+    pinMu.SHIFOUTEJIA = teJia > 0.0;
+    pinMu.DJ_SJ_K2 = pinMu.SHIFOUTEJIA ? teJia : pinMu.DJ_SJ_K1;
+    TianJiaPinMu(pinMu);
+
+    ui->plainTextEdit_DangQianXiangMuMingCheng->setPlainText(pinMu.MC);
+    ShuaXin();
+    qingKongSaoMiao();
+    return true;
+}
+
+bool TTiaoMaSaoMiao::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lineEdit_JianSuo && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChuLiTiaoMa(ui->lineEdit_JianSuo->text().trimmed());
+            return true;
+        }
+    }
+    return GLO_ChuangKou_DuiHuaKuang::eventFilter(watched, event);
+}
+
+void TTiaoMaSaoMiao::on_pushButton_TiChu_clicked()
+{
+    const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_SaoMaJieGuo);
+    if (row.isEmpty())
+        return;
+    const int sl = row.value(QStringLiteral("SL")).toInt();
+    const QString question =
+        tr("确认剔除该扫描项目吗\n名称: %1\n规格: %2\n单位: %3\n数量: %4\n小计: %5 元")
+            .arg(row.value(QStringLiteral("MC")).toString(), row.value(QStringLiteral("GG")).toString(),
+                 row.value(QStringLiteral("DW")).toString(), QString::number(sl),
+                 QString::asprintf("%0.2f", row.value(QStringLiteral("DJ_SJ_K2")).toDouble() * sl));
+    if (!Glo_TiShi_XunWen(question, this))
+        return;
+    QSqlQuery query(m_MEM_TB->ShuJuKu());
+    query.prepare(QStringLiteral("DELETE FROM MEM_TB WHERE MLSN = ?"));
+    query.addBindValue(row.value(QStringLiteral("MLSN")).toInt());
+    query.exec();
+    query.finish();
+    ShuaXin();
+    qingKongSaoMiao();
+}
+
+void TTiaoMaSaoMiao::accept()
+{
+    if (m_LieBiao) {
+        m_LieBiao->clear();
+        if (m_MEM_TB->JiLuShu() > 0) {
+            QSqlQuery query(m_MEM_TB->ShuJuKu());
+            if (query.exec(m_ShiTuChaXun)) {
+                while (query.next()) {
+                    TSaoMiaoPinMu pinMu;
+                    pinMu.SL = query.value(QStringLiteral("SL")).toInt();
+                    pinMu.LB_3MDLB = query.value(QStringLiteral("LB_3MDLB")).toString();
+                    pinMu.MLSN = query.value(QStringLiteral("MLSN")).toInt();
+                    pinMu.MC = query.value(QStringLiteral("MC")).toString();
+                    pinMu.GG = query.value(QStringLiteral("GG")).toString();
+                    pinMu.DW = query.value(QStringLiteral("DW")).toString();
+                    pinMu.DJ_JJ = query.value(QStringLiteral("DJ_JJ")).toDouble();
+                    pinMu.DJ_SJ_K1 = query.value(QStringLiteral("DJ_SJ_K1")).toDouble();
+                    pinMu.DJ_SJ_K2 = query.value(QStringLiteral("DJ_SJ_K2")).toDouble();
+                    pinMu.SHIFOUTEJIA = query.value(QStringLiteral("SHIFOUTEJIA")).toBool();
+                    pinMu.LBMC = query.value(QStringLiteral("LBMC")).toString();
+                    pinMu.YPSFJY = query.value(QStringLiteral("YPSFJY")).toBool();
+                    pinMu.YBLB = query.value(QStringLiteral("YBLB")).toString();
+                    m_LieBiao->append(pinMu);
+                }
+            }
+        }
+    }
+    GLO_ChuangKou_DuiHuaKuang::accept();
+}
+
+void TTiaoMaSaoMiao::on_pushButton_QueRen_clicked()
+{
+    accept();
+}
+
+void TTiaoMaSaoMiao::on_pushButton_QuXiao_clicked()
+{
+    reject();
+}
+
+// ---- duplicate-barcode chooser ----
+
+TTiaoMaSaoMiao_ChongMaXuanZe::TTiaoMaSaoMiao_ChongMaXuanZe(const QString& tiaoMa, int* xuanZe, QWidget* parent)
+    : GLO_ChuangKou_DuiHuaKuang(parent)
+    , ui(new Ui::TTiaoMaSaoMiao_ChongMaXuanZe)
+    , m_XuanZe(xuanZe)
+{
+    ui->setupUi(this);
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    m_MoXing = new QSqlQueryModel(this);
+    QString sql = QLatin1String(kXuanZeChaXun);
+    sql.replace(QStringLiteral(":SQLTIAOXINGMA"), QStringLiteral("?"));
+    MuLu_ZhuangZai(m_MoXing, sql, {tiaoMa});
+    ui->tableView_LieBiao->setModel(m_MoXing);
+    Glo_SheZhiBiaoGeLie(ui->tableView_LieBiao,
+                        {MuLu_Lie(tr("条形码")), MuLu_Lie(tr("大类别")), MuLu_Lie(tr("目录ID")), MuLu_Lie(tr("项目名称")), MuLu_Lie(tr("规格")),
+                         MuLu_Lie(tr("单位")), MuLu_Lie(tr("剂型")), MuLu_Lie(tr("扫码数量")), MuLu_Lie(QStringLiteral("LBMC"), 0, {}, true)});
+    ui->tableView_LieBiao->resizeColumnsToContents();
+    ui->tableView_LieBiao->setFocus();
+}
+
+TTiaoMaSaoMiao_ChongMaXuanZe::~TTiaoMaSaoMiao_ChongMaXuanZe()
+{
+    delete ui;
+}
+
+void TTiaoMaSaoMiao_ChongMaXuanZe::accept()
+{
+    const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_LieBiao);
+    if (row.isEmpty())
+        return;
+    if (m_XuanZe)
+        *m_XuanZe = row.value(QStringLiteral("MLSN")).toInt();
+    GLO_ChuangKou_DuiHuaKuang::accept();
+}
+
+void TTiaoMaSaoMiao_ChongMaXuanZe::on_pushButton_QueDing_clicked()
+{
+    accept();
+}
+
+void TTiaoMaSaoMiao_ChongMaXuanZe::on_tableView_LieBiao_doubleClicked(const QModelIndex&)
+{
+    accept();
+}
+
+void TTiaoMaSaoMiao_ChongMaXuanZe::on_pushButton_TuiChu_clicked()
+{
+    reject();
+}
