@@ -211,6 +211,11 @@ bool TTeJiaPinMuGuanHu::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+T3MLZhiNengJianSuoMianBan* TTeJiaPinMuGuanHu::JianSuoMianBan() const
+{
+    return m_MianBan;
+}
+
 void TTeJiaPinMuGuanHu::on_pushButton_TuiChu_clicked()
 {
     close();

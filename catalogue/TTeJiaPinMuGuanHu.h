@@ -27,7 +27,7 @@ public:
     ~TTeJiaPinMuGuanHu() override;
 
     // The search panel under the search box; null before the first edit.
-    T3MLZhiNengJianSuoMianBan* JianSuoMianBan() const { return m_MianBan; }
+    T3MLZhiNengJianSuoMianBan* JianSuoMianBan() const;
     // Limits the history query to one item (mlsn above 0) or to all (-1,
     // shown as "(全部)"): what the item picker hands back.
     void SheZhiChaXunPinMu(const int& mlsn, const QString& mc);

@@ -17,6 +17,9 @@
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TKeShiGuanHu.h"
 #include "TShuJuBeiFenYuHuiFu.h"
+#include "TTeJiaPinMuGuanHu.h"
+#include "TWuPinJiaGeTiaoZhengChaXun.h"
+#include "TWuPinShouJiaTiaoZheng.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TIniCfgDataModule.h"
 #include "TLianXiZuoZhe.h"
@@ -647,6 +650,33 @@ void TZhuChuangKou::on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered()
     if (!Glo_DaYinMuBanGuanLi_ShiLi)
         Glo_DaYinMuBanGuanLi_ShiLi = new TDaYinMuBanGuanLi(m_DengLuHuiHua, this);
     Glo_DaYinMuBanGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered()
+{
+    if (!KeYiDaKai(10630))
+        return;
+    if (!Glo_WuPinShouJiaTiaoZheng_ShiLi)
+        Glo_WuPinShouJiaTiaoZheng_ShiLi = new TWuPinShouJiaTiaoZheng(m_DengLuHuiHua, this);
+    Glo_WuPinShouJiaTiaoZheng_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered()
+{
+    if (!KeYiDaKai(10632))
+        return;
+    if (!Glo_TeJiaPinMuGuanHu_ShiLi)
+        Glo_TeJiaPinMuGuanHu_ShiLi = new TTeJiaPinMuGuanHu(m_DengLuHuiHua, this);
+    Glo_TeJiaPinMuGuanHu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered()
+{
+    if (!KeYiDaKai(10631))
+        return;
+    if (!Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi)
+        Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi = new TWuPinJiaGeTiaoZhengChaXun(m_DengLuHuiHua, this);
+    Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

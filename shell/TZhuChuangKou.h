@@ -80,6 +80,9 @@ private slots:
     void on_action_ShuJuBeiFenYuHuanYuan_triggered();
     void on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered();
     void on_action_WoDeShiXiang_SheDingWoDeCaiDan_triggered();
+    void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
+    void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
+    void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();
