@@ -451,6 +451,10 @@ void TestTeJia::fitsTheScreen()
     addSpecialPrice(71, 701, 0, 3);
     CLINIC_FIT_CHECK(QStringLiteral("TTeJiaPinMuGuanHu"), [] { return new TTeJiaPinMuGuanHu(Glo_DangQianHuiHua, nullptr); },
                      clinictest::FitOptions{[](QWidget* window) {
+                                                // The check walks the pages after the current one:
+                                                // start on the first, not on the history page.
+                                                window->findChild<QTabWidget*>(QStringLiteral("tabWidget_ZhuMianBan"))
+                                                    ->setCurrentIndex(0);
                                                 QCoreApplication::processEvents();
                                                 return window->findChild<QTableView*>(
                                                            QStringLiteral("tableView_DangQianTeJiaLieBiao"))
