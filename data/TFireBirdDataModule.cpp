@@ -476,6 +476,7 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
     }
     CeShiGouZi(CeShiDian::ShiWuKaiShiQian);
     caoZuoYuanYuanYin.clear();
+    faChuDaiFaTongZhi();
     QSqlDatabase db = LianJie();
     // A transaction open already makes the operation fail instead of
     // silently joining the caller's work.
@@ -489,6 +490,7 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
         CeShiGouZi(CeShiDian::TiJiaoQian);
     } catch (...) {
         db.rollback();
+        m_pinMuBianGengDaiFa = false;
         return false;
     }
     if (!db.commit()) {
@@ -496,19 +498,54 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
         const QString reason = yuanYinFor(commitError);
         shangCiShiBai = reason.isEmpty() ? commitError.text() : reason;
         db.rollback();
+        m_pinMuBianGengDaiFa = false;
         return false;
     }
+    faChuDaiFaTongZhi();
     return true;
 }
 
 bool TFireBirdDataModule::KaiShiShiWu()
 {
+    faChuDaiFaTongZhi();
     QSqlDatabase db = LianJie();
     QString error;
     if (db.isOpen() && DengDaiXianShi::kaiShi(db, &error))
         return true;
     shangCiShiBai = db.isOpen() ? error : db.lastError().text();
     return false;
+}
+
+bool TFireBirdDataModule::TiJiaoShiWu()
+{
+    QSqlDatabase db = LianJie();
+    if (!db.commit()) {
+        const QSqlError commitError = db.lastError();
+        const QString reason = yuanYinFor(commitError);
+        shangCiShiBai = reason.isEmpty() ? commitError.text() : reason;
+        db.rollback();
+        m_pinMuBianGengDaiFa = false;
+        return false;
+    }
+    faChuDaiFaTongZhi();
+    return true;
+}
+
+void TFireBirdDataModule::HuiGunShiWu()
+{
+    LianJie().rollback();
+    m_pinMuBianGengDaiFa = false;
+}
+
+void TFireBirdDataModule::faChuDaiFaTongZhi()
+{
+    // A notice left by a transaction that ended without us (the caller
+    // committed or rolled back itself) goes out at the latest here: the data
+    // is no longer uncommitted, and a needless re-read costs nothing.
+    if (!m_pinMuBianGengDaiFa)
+        return;
+    m_pinMuBianGengDaiFa = false;
+    emit PinMuBianGeng();
 }
 
 void TFireBirdDataModule::SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi)

@@ -108,6 +108,11 @@ public:
     // operations (charging): read committed and with the wait limit, like the
     // operations' own. False when a transaction is open or the begin failed.
     bool KaiShiShiWu();
+    // Ends the transaction KaiShiShiWu began: commits (false when the commit
+    // failed, rolled back then) or rolls back. Notices of joined writes
+    // (PinMuBianGeng) go out after a commit and are dropped by a rollback.
+    bool TiJiaoShiWu();
+    void HuiGunShiWu();
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
@@ -701,7 +706,12 @@ private:
     bool CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                          const QString& remark, const int& yunXuShouFeiDan);
 
+    // Sends a notice a joined write left for after its transaction's end.
+    void faChuDaiFaTongZhi();
+
     QString m_lianJieMing;
+    // A joined catalogue write succeeded: PinMuBianGeng waits for the commit.
+    bool m_pinMuBianGengDaiFa = false;
     QHash<QString, QString> m_pinYin;
     // "TABLE.COLUMN" -> character length, for this connection.
     QHash<QString, int> m_lieChangDu;

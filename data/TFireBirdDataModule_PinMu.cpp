@@ -322,7 +322,7 @@ bool TFireBirdDataModule::BaoCunTiaoJiaDan(const bool& ownTransaction, const TDe
 {
     if (lines.isEmpty())
         return false;
-    return tongZhi(this, XieRu(ownTransaction, [&] {
+    const bool ok = XieRu(ownTransaction, [&] {
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_KC_T1 (TIAOJIADANJUHAO, CAOZUOYUANSN, TIAOJIASHIJIAN, R_GUID,"
                                        " R_LASTMODIFYTIME, BEIZHUXINXI) VALUES (:TIAOJIADANJUHAO, :CAOZUOYUANSN,"
                                        " FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), :BEIZHUXINXI)"),
@@ -344,11 +344,29 @@ bool TFireBirdDataModule::BaoCunTiaoJiaDan(const bool& ownTransaction, const TDe
                              {QStringLiteral(":DJ2"), danJia(line.DJ2)},
                              {QStringLiteral(":BZXX"), sql::text(line.BZXX)}},
                             1, QStringLiteral("INSERT G_KC_T2 error!"));
-            ZhiXingBangDing(QStringLiteral(" UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , DJ_SJ = :DJ_SJ "
-                                           " WHERE MLSN = ")
-                                + shu(line.MLSN),
-                            {{QStringLiteral(":DJ_SJ"), danJia(line.DJ2)}}, 1,
-                            QStringLiteral("UPDATE G_3MMX error!"));
+            // Only while the price is still the one the line starts from:
+            // another workstation's change in between is not overwritten.
+            const int rows = ZhiXingBangDing(
+                QStringLiteral(" UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , DJ_SJ = :DJ_SJ "
+                               " WHERE MLSN = :MLSN AND COALESCE(DJ_SJ, 0) = :DJ1"),
+                {{QStringLiteral(":DJ_SJ"), danJia(line.DJ2)},
+                 {QStringLiteral(":MLSN"), line.MLSN},
+                 {QStringLiteral(":DJ1"), danJia(line.DJ1)}},
+                -1, QStringLiteral("UPDATE G_3MMX error!"));
+            if (rows != 1) {
+                const bool exists =
+                    DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE MLSN = :MLSN"),
+                            {{QStringLiteral(":MLSN"), line.MLSN}})
+                        .toInt()
+                    == 1;
+                throw exists ? BingFaChongTuWenBen() : QStringLiteral("UPDATE G_3MMX error!");
+            }
         }
-    }));
+    });
+    // Joined, the copies hear of it once the caller's transaction commits.
+    if (ok && !ownTransaction) {
+        m_pinMuBianGengDaiFa = true;
+        return true;
+    }
+    return tongZhi(this, ok);
 }

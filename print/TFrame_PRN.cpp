@@ -9,6 +9,7 @@
 #include "TFrame_PRN_GuaHaoDan.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 #include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
+#include "TFrame_PRN_PinMuTiaoJiaBiao.h"
 #include "TFrame_PRN_ShouFeiDan.h"
 
 #include <QImage>
@@ -58,6 +59,8 @@ TFrame_PRN* TFrame_PRN::ChuangJian(const QString& fenLei, TDengLuHuiHua* dengLuH
     // clinical slips and stock documents join it as they are built.
     if (fenLei == RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi)
         return new TFrame_PRN_MenZhenRiZhi(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan)
+        return new TFrame_PRN_PinMuTiaoJiaBiao(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_GuaHaoDan)
         return new TFrame_PRN_GuaHaoDan(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_MenZhenShouFeiDan)

@@ -23,6 +23,9 @@
 #include "TBingRenDangAnFengCunGuanLi.h"
 #include "THuiYuanXinXiGuanHu.h"
 #include "TShuJuBeiFenYuHuiFu.h"
+#include "TTeJiaPinMuGuanHu.h"
+#include "TWuPinJiaGeTiaoZhengChaXun.h"
+#include "TWuPinShouJiaTiaoZheng.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TBingRenJiChuXinXiChaXun.h"
 #include "TGuaHaoJieZhenTongJiChaXun.h"
@@ -705,6 +708,33 @@ void TZhuChuangKou::on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered()
     if (!Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi)
         Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi = new TJiBingICDShouShuCaoZuoBianMaFrm(m_DengLuHuiHua, this);
     Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered()
+{
+    if (!KeYiDaKai(10630))
+        return;
+    if (!Glo_WuPinShouJiaTiaoZheng_ShiLi)
+        Glo_WuPinShouJiaTiaoZheng_ShiLi = new TWuPinShouJiaTiaoZheng(m_DengLuHuiHua, this);
+    Glo_WuPinShouJiaTiaoZheng_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered()
+{
+    if (!KeYiDaKai(10632))
+        return;
+    if (!Glo_TeJiaPinMuGuanHu_ShiLi)
+        Glo_TeJiaPinMuGuanHu_ShiLi = new TTeJiaPinMuGuanHu(m_DengLuHuiHua, this);
+    Glo_TeJiaPinMuGuanHu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered()
+{
+    if (!KeYiDaKai(10631))
+        return;
+    if (!Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi)
+        Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi = new TWuPinJiaGeTiaoZhengChaXun(m_DengLuHuiHua, this);
+    Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

@@ -89,6 +89,9 @@ private slots:
     void on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered();
     void on_action_MenZhenGuanLi_GuaHaoDengJi_triggered();
     void on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered();
+    void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
+    void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
+    void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();

@@ -7,6 +7,7 @@
 #include "TFireBirdDataModule.h"
 #include "TTiaoJiaMingXi.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 
 // Catalogue items, small categories, barcodes, special prices and price changes.
@@ -39,6 +40,8 @@ private slots:
     void priceChangeWithAMissingItemWritesNothing();
     void joinedPriceChangeFailureGoesToTheCaller();
     void emptyPriceChangeIsRefused();
+    void priceChangedMeanwhileIsNotOverwritten();
+    void joinedPriceChangeIsAnnouncedAfterCommit();
 
 private:
     static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
@@ -357,6 +360,7 @@ void TestPinMu::joinedPriceChangeFailureGoesToTheCaller()
     TTiaoJiaMingXi line;
     line.MINGXIJILUSN = 1;
     line.MLSN = 5080;
+    line.DJ1 = 12.5;
     line.DJ2 = 20.0;
     TTiaoJiaMingXi missing = line;
     missing.MINGXIJILUSN = 2;
@@ -389,6 +393,86 @@ void TestPinMu::emptyPriceChangeIsRefused()
         QVERIFY(dm()->ZengJia3MLLeiBie(m_login, QStringLiteral("x"), false) > 0);
     }
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_T1")), 0);
+}
+
+void TestPinMu::priceChangedMeanwhileIsNotOverwritten()
+{
+    QVERIFY(dm()->BaoCun3MLPinMu(m_login, item(5090)));
+    QVERIFY(dm()->BaoCun3MLPinMu(m_login, item(5091)));
+    // Another workstation set 5091 to 13 after this desk read 12.5.
+    run(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = 13 WHERE MLSN = 5091"));
+    QList<TTiaoJiaMingXi> lines;
+    for (int sn : {5090, 5091}) {
+        TTiaoJiaMingXi line;
+        line.MINGXIJILUSN = sn;
+        line.MLSN = sn;
+        line.DJ1 = 12.5;
+        line.DJ2 = 15.0;
+        lines << line;
+    }
+    QVERIFY(!dm()->BaoCunTiaoJiaDan(true, m_login, 890, QString(), lines));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT MLSN, DJ_SJ FROM G_3MMX ORDER BY MLSN")),
+             (QStringList{"5090|12.5", "5091|13"}));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_T1")), 0);
+
+    // Read again, the same change goes through; an item without a price starts from 0.
+    lines[1].DJ1 = 13.0;
+    run(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = NULL WHERE MLSN = 5090"));
+    lines[0].DJ1 = 0.0;
+    QVERIFY(dm()->BaoCunTiaoJiaDan(true, m_login, 891, QString(), lines));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT MLSN, DJ_SJ FROM G_3MMX ORDER BY MLSN")),
+             (QStringList{"5090|15", "5091|15"}));
+}
+
+void TestPinMu::joinedPriceChangeIsAnnouncedAfterCommit()
+{
+    QVERIFY(dm()->BaoCun3MLPinMu(m_login, item(5100)));
+    // A listener that reads the price on another connection, as another
+    // desk would: it must see the committed new price whenever it is told.
+    QSqlDatabase other = m_db->connect(QStringLiteral("other"));
+    QVERIFY(other.isOpen());
+    QList<double> heard;
+    QObject guard;
+    QObject::connect(dm(), &TFireBirdDataModule::PinMuBianGeng, &guard, [&] {
+        QSqlQuery q(other);
+        heard << (q.exec(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = 5100")) && q.next()
+                      ? q.value(0).toDouble()
+                      : -1.0);
+    });
+    TTiaoJiaMingXi line;
+    line.MINGXIJILUSN = 1;
+    line.MLSN = 5100;
+    line.DJ1 = 12.5;
+    line.DJ2 = 20.0;
+
+    // Rolled back: never announced.
+    QVERIFY(dm()->KaiShiShiWu());
+    QVERIFY(dm()->BaoCunTiaoJiaDan(false, m_login, 900, QString(), {line}));
+    QVERIFY(heard.isEmpty());
+    dm()->HuiGunShiWu();
+    QVERIFY(dm()->ZengJia3MLLeiBie(m_login, QStringLiteral("x"), false) > 0); // an own write commits
+    QCOMPARE(heard, QList<double>{12.5});
+    heard.clear();
+
+    // Committed by the caller: announced after the commit, once.
+    QVERIFY(dm()->KaiShiShiWu());
+    QVERIFY(dm()->BaoCunTiaoJiaDan(false, m_login, 901, QString(), {line}));
+    QVERIFY(heard.isEmpty());
+    QVERIFY(dm()->TiJiaoShiWu());
+    QCOMPARE(heard, QList<double>{20.0});
+
+    // Inside an own write of the module (goods-in does so): after its commit.
+    heard.clear();
+    line.MINGXIJILUSN = 2;
+    line.DJ1 = 20.0;
+    line.DJ2 = 21.0;
+    QVERIFY(dm()->XieRu(true, [&] {
+        dm()->BaoCunTiaoJiaDan(false, m_login, 902, QString(), {line});
+        QVERIFY(heard.isEmpty());
+    }));
+    QCOMPARE(heard, QList<double>{21.0});
+    m_db->disconnect(QStringLiteral("other"));
 }
 
 QTEST_GUILESS_MAIN(TestPinMu)

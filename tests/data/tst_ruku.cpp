@@ -163,6 +163,8 @@ void TestRuKu::receive()
     // Two lines with new sale prices make two documents of one line each.
     TRuKuMingXi a = received(9204, 20001, 1, 8.0, 14.0);
     TRuKuMingXi b = received(9205, 20002, 1, 8.0, 15.0);
+    // Each line starts from the price as it is now; a stale one would fail the receipt.
+    a.DJ_SJ_before = 13.0;
     QVERIFY(receive({&a, &b}, 9101));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_T1")), 3);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_T2")), 3);

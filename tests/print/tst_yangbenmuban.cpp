@@ -3,6 +3,7 @@
 #include "TFrame_PRN_GuaHaoDan.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 #include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
+#include "TFrame_PRN_PinMuTiaoJiaBiao.h"
 #include "TFrame_PRN_ShouFeiDan.h"
 #include "support/TestDatabase.h"
 
@@ -77,7 +78,7 @@ bool TestYangBenMuBan::create(const QString& path, bool samples, QString* error)
     creator.setSampleTemplates(samples);
     const bool ok = creator.create(path, m_dir.filePath(QStringLiteral("sql")), m_dir.filePath(QStringLiteral("readings.txt")));
     *error = creator.errorText();
-    return ok && creator.templatesSeeded() == (samples ? 4 : 0);
+    return ok && creator.templatesSeeded() == (samples ? 5 : 0);
 }
 
 void TestYangBenMuBan::newDatabaseHoldsTheSamples()
@@ -115,7 +116,7 @@ void TestYangBenMuBan::newDatabaseHoldsTheSamples()
             }
             QVERIFY2(found, qPrintable(category));
         }
-        QCOMPARE(categories, (QStringList{QStringLiteral("挂号单"), QStringLiteral("门诊收费单"),
+        QCOMPARE(categories, (QStringList{QStringLiteral("挂号单"), QStringLiteral("药材调价单"), QStringLiteral("门诊收费单"),
                                           QStringLiteral("门诊日志登记表"), QStringLiteral("门诊登记日志")}));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("samples"));
@@ -133,6 +134,9 @@ void TestYangBenMuBan::samplesReadOnlyTheirFramesFields_data()
     QTest::newRow("register") << "menzhenrizhidengjibiao.lrxml"
                               << Fields{{"f_a", TFrame_PRN_MenZhenRiZhiDengJiBiao::TouLieMing},
                                         {"f_b", TFrame_PRN_MenZhenRiZhiDengJiBiao::HangLieMing}};
+    QTest::newRow("price-change list") << "pinmutiaojiabiao.lrxml"
+                                       << Fields{{"f_a", TFrame_PRN_PinMuTiaoJiaBiao::TouLieMing},
+                                                 {"f_b", TFrame_PRN_PinMuTiaoJiaBiao::MingXiLieMing}};
     QTest::newRow("charge receipt") << "shoufeidan.lrxml"
                                     << Fields{{"f_a", TFrame_PRN_ShouFeiDan::TouLieMing},
                                               {"f_b", TFrame_PRN_ShouFeiDan::XiaoJiLieMing},

@@ -63,6 +63,8 @@ private slots:
     void toolbarAndMissingShortcut();
     void contactDialogOpensTheCredits();
     void administrationActions();
+    void priceActions_data();
+    void priceActions();
     void windowsFitTheScreen();
 
 private:
@@ -708,6 +710,66 @@ void TestZhuChuangKou::contactDialogOpensTheCredits()
     QVERIFY(!m_window->findChild<TLianXiZuoZhe*>());
 }
 
+
+void TestZhuChuangKou::priceActions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("rightName");
+    QTest::addColumn<QString>("windowClass");
+    QTest::newRow("price change") << "action_CaiWuShouFei_WuPinJiaGeTiaoZheng" << 10630 << "品目售价调整管护"
+                                  << "TWuPinShouJiaTiaoZheng";
+    QTest::newRow("special prices") << "action_CaiWuShouFei_TeJiaPinMuGuanHu" << 10632 << "特价品目管护"
+                                    << "TTeJiaPinMuGuanHu";
+    QTest::newRow("price-change query") << "action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun" << 10631
+                                        << "售价调整查询" << "TWuPinJiaGeTiaoZhengChaXun";
+}
+
+void TestZhuChuangKou::priceActions()
+{
+    QFETCH(QString, name);
+    QFETCH(int, right);
+    QFETCH(QString, rightName);
+    QFETCH(QString, windowClass);
+    auto opened = [&] {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (QLatin1String(w->metaObject()->className()) == windowClass && w->isVisible())
+                found << w;
+        return found;
+    };
+    QVERIFY(dm()->ShouQuan(1, {right}, {false}));
+    openMainWindow();
+    logIn();
+    QAction* a = m_window->findChild<QAction*>(name);
+    QVERIFY(a && a->isVisible());
+    {
+        XiaoXi messages;
+        a->trigger();
+        QCOMPARE(messages.texts,
+                 QStringList{QStringLiteral("你没有执行 < %1 > 的授权,请联系管理员获取该操作权限").arg(rightName)});
+    }
+    QVERIFY(opened().isEmpty());
+
+    QVERIFY(dm()->ShouQuan(1, {right}, {true}));
+    action("action_ChongXinDengLuRuanJian")->trigger();
+    logIn();
+    a->trigger();
+    QCOMPARE(opened().size(), 1);
+    QWidget* first = opened().constFirst();
+    QCOMPARE(first->parentWidget(), m_window);
+    first->showMinimized();
+    a->trigger();
+    QCOMPARE(opened(), QList<QWidget*>{first});
+    QVERIFY(!first->isMinimized());
+    QPointer<QWidget> guard(first);
+    first->close();
+    QTRY_VERIFY(!guard);
+    // The pointer went with the window: the next use opens a new one.
+    a->trigger();
+    QCOMPARE(opened().size(), 1);
+    opened().constFirst()->close();
+}
 
 void TestZhuChuangKou::administrationActions()
 {
