@@ -43,33 +43,36 @@ TShiPinCaiJi::TShiPinCaiJi(const TDengLuHuiHua* dengLuHuiHua, QByteArray* tuPian
             break;
         }
     }
-    m_SheXiangTou = new QCamera(chosen, this);
-    m_HuiHua = new QMediaCaptureSession(this);
-    m_HuiHua->setCamera(m_SheXiangTou);
-
+    // Without a camera the frame says so instead of staying blank, and no
+    // capture pipeline is built: tearing down an empty one can stall the
+    // media backend.
+    const bool youSheXiangTou = !devices.isEmpty();
     m_QuJingQi = new QVideoWidget(ui->frame);
     ui->verticalLayout_QuJing->addWidget(m_QuJingQi);
-    m_HuiHua->setVideoOutput(m_QuJingQi);
-    if (m_SheXiangTou->isAvailable())
-        m_SheXiangTou->start();
-    // Without a camera the frame says so instead of staying blank.
-    const bool youSheXiangTou = !devices.isEmpty();
     ui->label_MeiYouSheXiangTou->setVisible(!youSheXiangTou);
     m_QuJingQi->setVisible(youSheXiangTou);
     ui->pushButton_PaiYiZhang->setEnabled(youSheXiangTou);
+    if (youSheXiangTou) {
+        m_SheXiangTou = new QCamera(chosen, this);
+        m_HuiHua = new QMediaCaptureSession(this);
+        m_HuiHua->setCamera(m_SheXiangTou);
+        m_HuiHua->setVideoOutput(m_QuJingQi);
+        if (m_SheXiangTou->isAvailable())
+            m_SheXiangTou->start();
+    }
 
     QComboBox* canShu = ui->comboBox_SheXiangTouCanShu;
     canShu->setUpdatesEnabled(false);
     wasBlocked = canShu->blockSignals(true);
     canShu->clear();
-    for (const QCameraFormat& format : m_SheXiangTou->cameraDevice().videoFormats()) {
+    for (const QCameraFormat& format : chosen.videoFormats()) {
         canShu->addItem(QStringLiteral("%1 x %2 @ %3 FPS")
                             .arg(format.resolution().width())
                             .arg(format.resolution().height())
                             .arg(QString::number(format.minFrameRate(), 'g', 6)),
                         QVariant::fromValue(format));
     }
-    const QCameraFormat current = m_SheXiangTou->cameraFormat();
+    const QCameraFormat current = m_SheXiangTou ? m_SheXiangTou->cameraFormat() : QCameraFormat();
     if (!current.isNull()) {
         for (int i = 0; i < canShu->count(); ++i) {
             if (canShu->itemData(i).value<QCameraFormat>() == current) {
@@ -83,14 +86,17 @@ TShiPinCaiJi::TShiPinCaiJi(const TDengLuHuiHua* dengLuHuiHua, QByteArray* tuPian
     Glo_KuoKuanXiaLaLieBiao(canShu, 30);
 
     // Without a file name the capture only hands the picture over.
-    m_ZhuaPai = new QImageCapture(this);
-    m_HuiHua->setImageCapture(m_ZhuaPai);
-    connect(m_ZhuaPai, &QImageCapture::imageCaptured, this, &TShiPinCaiJi::Cao_ZhuaQuTuPian);
+    if (m_HuiHua) {
+        m_ZhuaPai = new QImageCapture(this);
+        m_HuiHua->setImageCapture(m_ZhuaPai);
+        connect(m_ZhuaPai, &QImageCapture::imageCaptured, this, &TShiPinCaiJi::Cao_ZhuaQuTuPian);
+    }
 }
 
 TShiPinCaiJi::~TShiPinCaiJi()
 {
-    m_SheXiangTou->stop();
+    if (m_SheXiangTou)
+        m_SheXiangTou->stop();
     delete m_HuiHua;
     delete ui;
 }
@@ -102,14 +108,15 @@ void TShiPinCaiJi::on_pushButton_TuiChu_clicked()
 
 void TShiPinCaiJi::on_pushButton_PaiYiZhang_clicked()
 {
-    if (m_ZhuaPai->isReadyForCapture())
+    if (m_ZhuaPai && m_ZhuaPai->isReadyForCapture())
         m_ZhuaPai->capture();
 }
 
 void TShiPinCaiJi::Cao_ZhuaQuTuPian(int id, const QImage& preview)
 {
     Q_UNUSED(id)
-    m_SheXiangTou->stop();
+    if (m_SheXiangTou)
+        m_SheXiangTou->stop();
 
     // PNG is lossless: the quality only trades size against compression effort.
     int quality = -1;
@@ -130,6 +137,8 @@ void TShiPinCaiJi::Cao_ZhuaQuTuPian(int id, const QImage& preview)
 
 void TShiPinCaiJi::on_comboBox_SheXiangTouCanShu_currentIndexChanged(int index)
 {
+    if (!m_SheXiangTou)
+        return;
     const QVariant data = ui->comboBox_SheXiangTouCanShu->itemData(index);
     m_SheXiangTou->setCameraFormat(data.canConvert<QCameraFormat>() ? data.value<QCameraFormat>() : QCameraFormat());
 }
