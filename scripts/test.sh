@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 cd build
-ctest --output-on-failure -j "$(nproc)" "$@"
+# Twice as many tests as cores: tests wait on files, Firebird and LibreOffice.
+ctest --output-on-failure -j "$(( 2 * $(nproc) ))" "$@"
