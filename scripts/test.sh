@@ -5,5 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 cd build
-# Twice as many tests as cores: tests wait on files, Firebird and LibreOffice.
-ctest --output-on-failure -j "$(( 2 * $(nproc) ))" "$@"
+ctest --output-on-failure -j "$(nproc)" "$@"
