@@ -22,6 +22,10 @@ endfunction()
 function(_clinic_common target pch)
   target_compile_options(${target} PRIVATE ${CLINIC_WARNINGS})
   target_precompile_headers(${target} REUSE_FROM ${pch})
+  if(CLINIC_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${CLINIC_UNITY_BATCH_SIZE})
+  endif()
 endfunction()
 
 # clinic_library(NAME SOURCES ... [DEPENDS ...]): a non-visual library.
@@ -64,6 +68,10 @@ function(clinic_test name)
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
   endif()
   _clinic_common(${name} ${pch})
+  # A test's moc output is mostly included by its source, leaving this file
+  # empty: loading the precompiled header would cost more than it compiles.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)

@@ -35,7 +35,9 @@ git -C "$work/clinic" checkout -q "$head"
 echo "measuring $head on cores $cpus in $work/clinic"
 
 export CCACHE_DISABLE=1
-# Prints "wall_seconds cpu_seconds" of a command whose output goes to a log.
+failed=0
+# Prints "wall_seconds cpu_seconds" of a command whose output goes to a log;
+# a failure is reported, and the figures are still printed.
 timed() {
   local log="$1"; shift
   local times="$work/times"
@@ -44,20 +46,22 @@ timed() {
   if [ "$status" -ne 0 ]; then
     tail -n 40 "$log" >&2
     echo "measure-build: '$*' failed ($status); the log is $log" >&2
-    keep=1
-    exit "$status"
+    touch "$work/failed"
   fi
-  awk '{ printf "%.1f %.1f\n", $1, $2 + $3 }' "$times"
+  tail -n 1 "$times" | awk '{ printf "%.1f %.1f\n", $1, $2 + $3 }'
 }
 
 cd "$work/clinic"
 read -r build_wall build_cpu < <(timed "$work/build.log" bash scripts/build.sh)
+[ -f "$work/failed" ] && { keep=1; exit 1; }
 # The README's test command; its own build step finds nothing left to do.
 read -r test_wall test_cpu < <(timed "$work/test.log" bash scripts/test.sh)
 grep -E 'tests passed|tests failed' "$work/test.log" || true
+[ -f "$work/failed" ] && { keep=1; failed=1; }
 
 awk -v bw="$build_wall" -v bc="$build_cpu" -v tw="$test_wall" -v tc="$test_cpu" 'BEGIN {
   printf "build: %5.1f min wall, %5.1f min cpu\n", bw / 60, bc / 60
   printf "test:  %5.1f min wall, %5.1f min cpu\n", tw / 60, tc / 60
   printf "total: %5.1f min wall, %5.1f min cpu\n", (bw + tw) / 60, (bc + tc) / 60
 }'
+exit "$failed"
