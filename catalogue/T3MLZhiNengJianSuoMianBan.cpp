@@ -2,6 +2,7 @@
 #include "ui_T3MLZhiNengJianSuoMianBan.h"
 
 #include "Glo_ChangLiang.h"
+#include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -345,5 +346,30 @@ void T3MLZhiNengJianSuoMianBan::on_pushButton_QuXiaoXiaoLeiBie_clicked()
             const QSignalBlocker blocker(box);
             box->setChecked(false);
         }
+    }
+}
+
+T3MLZhiNengJianSuoMianBan* T3MLZhiNengJianSuoMianBan::FuDongYu(QLineEdit* searchBox, QWidget* host,
+                                                                const bool& showPurchasePrice,
+                                                                const bool& showFilterBar,
+                                                                const bool& showCategoryFilter)
+{
+    auto* panel = new T3MLZhiNengJianSuoMianBan(searchBox, showPurchasePrice, host);
+    const QPoint corner = host->mapFromGlobal(Glo_TanChuWeiZhi(searchBox)) + QPoint(0, 2);
+    panel->setGeometry(QRect(corner, QSize(panel->TanChuKuanDu, panel->TanChuGaoDu)));
+    panel->hide();
+    panel->SheZhiShaiXuanLan(showFilterBar, showCategoryFilter);
+    return panel;
+}
+
+void T3MLZhiNengJianSuoMianBan::JianSuoBingXianShi(const T3MLJianSuoTiaoJian& condition, const QString& typed)
+{
+    JianSuo(condition);
+    if (typed.isEmpty()) {
+        hide();
+    } else {
+        show();
+        raise();
+        XuanZhongShouHang();
     }
 }

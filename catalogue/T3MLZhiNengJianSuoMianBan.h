@@ -32,11 +32,13 @@ struct T3MLJianSuoTiaoJian
 // How a host uses it:
 // 1. On the first edit of its search box it creates the panel (searching
 //    nothing), sets its geometry to TanChuKuanDu x TanChuGaoDu two pixels
-//    below the box (Glo_TanChuWeiZhi), hides it and calls SheZhiShaiXuanLan.
+//    below the box (Glo_TanChuWeiZhi), hides it and calls SheZhiShaiXuanLan
+//    (FuDongYu does all this).
 // 2. On every later edit it builds the condition, usually with
 //    MingChengTiaoJian(text), optionally ANDs its own restriction (with its
 //    own bound values), calls JianSuo, then shows the panel and calls
-//    XuanZhongShouHang when the text is not empty, or hides it when it is.
+//    XuanZhongShouHang when the text is not empty, or hides it when it is
+//    (JianSuoBingXianShi does this for a condition).
 // 3. It filters the keys of its box: Escape hides the panel; Up, Down,
 //    PageUp and PageDown are posted unchanged to PinMuLieBiao() and consumed;
 //    Return or Enter take the current row of that table by column name
@@ -75,6 +77,14 @@ public:
     // pinyin code contains it, or one of the item's barcodes is it. Trimmed
     // and upper-cased; %, _ and \ match themselves. Empty text: no condition.
     static T3MLJianSuoTiaoJian MingChengTiaoJian(const QString& typed);
+
+    // Step 1 of the host protocol: a hidden panel under the host's box, its
+    // filter bar as given.
+    static T3MLZhiNengJianSuoMianBan* FuDongYu(QLineEdit* searchBox, QWidget* host, const bool& showPurchasePrice,
+                                               const bool& showFilterBar, const bool& showCategoryFilter);
+    // Step 2 for a condition: searches, then shows the panel on its first row,
+    // or hides it when the box is empty.
+    void JianSuoBingXianShi(const T3MLJianSuoTiaoJian& condition, const QString& typed);
 
     // How often the copy was read from the server (for tests and benchmarks).
     int JiaZaiCiShu() const { return m_jiaZaiCiShu; }

@@ -146,24 +146,13 @@ void TWuPinShouJiaTiaoZheng::on_pushButton_TuiChu_clicked()
 void TWuPinShouJiaTiaoZheng::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
     if (!m_MianBan) {
-        m_MianBan = new T3MLZhiNengJianSuoMianBan(ui->lineEdit_JianSuo, false, this);
-        const QPoint corner = mapFromGlobal(Glo_TanChuWeiZhi(ui->lineEdit_JianSuo)) + QPoint(0, 2);
-        m_MianBan->setGeometry(QRect(corner, QSize(m_MianBan->TanChuKuanDu, m_MianBan->TanChuGaoDu)));
-        m_MianBan->hide();
-        m_MianBan->SheZhiShaiXuanLan(false, false);
+        m_MianBan = T3MLZhiNengJianSuoMianBan::FuDongYu(ui->lineEdit_JianSuo, this, false, false, false);
         connect(m_MianBan->PinMuLieBiao()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &TWuPinShouJiaTiaoZheng::Cao_XianShiXuanZhongPinMu);
         return;
     }
     // What was typed is a bound value, whatever it holds.
-    m_MianBan->JianSuo(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(text));
-    if (text.isEmpty()) {
-        m_MianBan->hide();
-    } else {
-        m_MianBan->show();
-        m_MianBan->raise();
-        m_MianBan->XuanZhongShouHang();
-    }
+    m_MianBan->JianSuoBingXianShi(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(text), text);
 }
 
 void TWuPinShouJiaTiaoZheng::Cao_XianShiXuanZhongPinMu()
