@@ -25,7 +25,7 @@ constexpr qreal Eps = 0.5;       // half a hundredth of a millimetre
 constexpr int MaxPages = 5000;   // a template that would need more is broken
 constexpr int LongText = 2000;   // characters
 
-QString rendererTr(const char* text)
+QString tr(const char* text)
 {
     return QCoreApplication::translate("report::Renderer", text);
 }
@@ -131,7 +131,7 @@ QString Renderer::formatValue(const QVariant& value, const QString& format)
         const int bar = format.indexOf(QLatin1Char('|'));
         if (bar >= 0)
             return value.toBool() ? format.left(bar) : format.mid(bar + 1);
-        return value.toBool() ? rendererTr("是") : rendererTr("否");
+        return value.toBool() ? tr("是") : tr("否");
     }
     case QMetaType::QDateTime:
         return value.toDateTime().toString(format.isEmpty() ? QStringLiteral("yyyy-MM-dd HH:mm") : format);
@@ -169,7 +169,7 @@ bool Renderer::validate(QString* error) const
         for (const Band& band : page.bands) {
             if (!band.model.isEmpty() && !m_data.hasModel(band.model)) {
                 if (error)
-                    *error = rendererTr("模板使用的数据 %1 没有提供").arg(band.model);
+                    *error = tr("模板使用的数据 %1 没有提供").arg(band.model);
                 return false;
             }
         }
@@ -179,12 +179,12 @@ bool Renderer::validate(QString* error) const
         const QString model = ref.left(dot);
         if (!m_data.hasModel(model)) {
             if (error)
-                *error = rendererTr("模板使用的数据 %1 没有提供").arg(model);
+                *error = tr("模板使用的数据 %1 没有提供").arg(model);
             return false;
         }
         if (!m_data.hasField(model, ref.mid(dot + 1))) {
             if (error)
-                *error = rendererTr("模板使用的字段 [%1] 不存在").arg(ref);
+                *error = tr("模板使用的字段 [%1] 不存在").arg(ref);
             return false;
         }
     }
@@ -264,8 +264,8 @@ bool Renderer::checkExpressions(QString* error) const
                         if (!message.isEmpty()) {
                             if (error) {
                                 *error = band.kind == Band::Data
-                                             ? rendererTr("[=%1] 在 %2 第 %3 行: %4").arg(s.text, band.model).arg(r + 1).arg(message)
-                                             : rendererTr("[=%1]: %2").arg(s.text, message);
+                                             ? tr("[=%1] 在 %2 第 %3 行: %4").arg(s.text, band.model).arg(r + 1).arg(message)
+                                             : tr("[=%1]: %2").arg(s.text, message);
                             }
                             return false;
                         }
@@ -445,12 +445,12 @@ bool Renderer::layout(QString* error)
         auto startPage = [&]() -> bool {
             if (m_pages.size() >= MaxPages) {
                 if (error)
-                    *error = rendererTr("报表超过 %1 页,请检查模板").arg(MaxPages);
+                    *error = tr("报表超过 %1 页,请检查模板").arg(MaxPages);
                 return false;
             }
             if (bodyBottom - freshTop() < 1 * U) {
                 if (error)
-                    *error = rendererTr("页眉、页脚和表头太高,页面没有放内容的地方");
+                    *error = tr("页眉、页脚和表头太高,页面没有放内容的地方");
                 return false;
             }
             m_pages.append(PageOut{s, {}});
@@ -693,11 +693,11 @@ bool Renderer::applyLayout(QPagedPaintDevice* device, int page, QTransform* fit,
     const QSizeF full = got.fullRect(QPageLayout::Millimeter).size();
     if (!sized || qAbs(full.width() - mm.width()) > 1 || qAbs(full.height() - mm.height()) > 1) {
         if (error)
-            *error = rendererTr("打印机 %1 不能用模板的纸张(%2 × %3 毫米%4),请换一台打印机或修改模板的纸张")
+            *error = tr("打印机 %1 不能用模板的纸张(%2 × %3 毫米%4),请换一台打印机或修改模板的纸张")
                          .arg(printer->printerName())
                          .arg(mm.width())
                          .arg(mm.height())
-                         .arg(mm.width() > mm.height() ? rendererTr(",横向") : QString());
+                         .arg(mm.width() > mm.height() ? tr(",横向") : QString());
         return false;
     }
     QPageLayout margins = got;
@@ -725,7 +725,7 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
 {
     if (m_pages.isEmpty()) {
         if (error)
-            *error = rendererTr("报表没有页面");
+            *error = tr("报表没有页面");
         return false;
     }
     QTransform fit;
@@ -734,7 +734,7 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
     QPainter painter;
     if (!painter.begin(device)) {
         if (error)
-            *error = rendererTr("无法开始打印");
+            *error = tr("无法开始打印");
         return false;
     }
     for (int i = 0; i < m_pages.size(); ++i) {
@@ -745,7 +745,7 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
             }
             if (!device->newPage()) {
                 if (error)
-                    *error = rendererTr("无法开始新的一页");
+                    *error = tr("无法开始新的一页");
                 painter.end();
                 return false;
             }
@@ -758,7 +758,7 @@ bool Renderer::print(QPagedPaintDevice* device, QString* error) const
     }
     if (!painter.end()) {
         if (error)
-            *error = rendererTr("打印没有完成");
+            *error = tr("打印没有完成");
         return false;
     }
     return true;

@@ -14,7 +14,7 @@ namespace report {
 
 namespace {
 
-QString templateTr(const char* text)
+QString tr(const char* text)
 {
     return QCoreApplication::translate("report::Template", text);
 }
@@ -27,10 +27,10 @@ constexpr int MaxItems = 3000;
 constexpr qreal MinBandMm = 0.5;
 constexpr qreal MaxFontPt = 200;
 
-class TemplateParser
+class Parser
 {
 public:
-    explicit TemplateParser(const QByteArray& bytes)
+    explicit Parser(const QByteArray& bytes)
         : m_xml(bytes)
     {
     }
@@ -49,7 +49,7 @@ private:
     bool fail(const QString& text)
     {
         if (m_error.isEmpty())
-            m_error = templateTr("第 %1 行: %2").arg(m_xml.lineNumber()).arg(text);
+            m_error = tr("第 %1 行: %2").arg(m_xml.lineNumber()).arg(text);
         return false;
     }
 
@@ -61,9 +61,9 @@ private:
         while (!m_xml.atEnd()) {
             switch (m_xml.readNext()) {
             case QXmlStreamReader::DTD:
-                return fail(templateTr("模板不能含有文档类型声明"));
+                return fail(tr("模板不能含有文档类型声明"));
             case QXmlStreamReader::EntityReference:
-                return fail(templateTr("模板不能引用实体"));
+                return fail(tr("模板不能引用实体"));
             case QXmlStreamReader::StartElement:
                 *found = true;
                 return true;
@@ -72,7 +72,7 @@ private:
                 return true;
             case QXmlStreamReader::Characters:
                 if (!m_xml.isWhitespace())
-                    return fail(templateTr("此处不能有文字"));
+                    return fail(tr("此处不能有文字"));
                 break;
             case QXmlStreamReader::Invalid:
                 return fail(m_xml.errorString());
@@ -87,7 +87,7 @@ private:
     {
         for (const QXmlStreamAttribute& a : m_xml.attributes()) {
             if (!allowed.contains(a.name().toString()))
-                return fail(templateTr("<%1> 不认识属性 %2").arg(m_xml.name().toString(), a.name().toString()));
+                return fail(tr("<%1> 不认识属性 %2").arg(m_xml.name().toString(), a.name().toString()));
         }
         return true;
     }
@@ -104,7 +104,7 @@ private:
         bool ok = false;
         const qreal v = attr(name).trimmed().toDouble(&ok);
         if (!ok || !(v >= min && v <= max))
-            return fail(templateTr("属性 %1 的值 \"%2\" 不在 %3 到 %4 之间").arg(QLatin1String(name), attr(name)).arg(min).arg(max));
+            return fail(tr("属性 %1 的值 \"%2\" 不在 %3 到 %4 之间").arg(QLatin1String(name), attr(name)).arg(min).arg(max));
         *out = v;
         return true;
     }
@@ -121,7 +121,7 @@ private:
         else if (v == QLatin1String("false") || v == QLatin1String("0"))
             *out = false;
         else
-            return fail(templateTr("属性 %1 只能是 true 或 false").arg(QLatin1String(name)));
+            return fail(tr("属性 %1 只能是 true 或 false").arg(QLatin1String(name)));
         return true;
     }
 
@@ -131,7 +131,7 @@ private:
         if (!nextChild(&found))
             return false;
         if (!found || m_xml.name() != QLatin1String("report"))
-            return fail(templateTr("不是打印样式模板(根元素应为 <report>)"));
+            return fail(tr("不是打印样式模板(根元素应为 <report>)"));
         if (!checkAttributes({QStringLiteral("name"), QStringLiteral("category"), QStringLiteral("version")}))
             return false;
         out->name = attr("name");
@@ -140,9 +140,9 @@ private:
             bool ok = false;
             m_version = attr("version").trimmed().toInt(&ok);
             if (!ok || m_version < 1)
-                return fail(templateTr("模板格式版本 \"%1\" 无效").arg(attr("version")));
+                return fail(tr("模板格式版本 \"%1\" 无效").arg(attr("version")));
             if (m_version > Template::CurrentVersion)
-                return fail(templateTr("模板的格式版本是 %1, 本程序只认识到版本 %2; 请升级程序后再用这个模板")
+                return fail(tr("模板的格式版本是 %1, 本程序只认识到版本 %2; 请升级程序后再用这个模板")
                                 .arg(m_version)
                                 .arg(Template::CurrentVersion));
         } else {
@@ -155,18 +155,18 @@ private:
             if (!found)
                 break;
             if (m_xml.name() != QLatin1String("page"))
-                return fail(templateTr("<report> 里只能有 <page>"));
+                return fail(tr("<report> 里只能有 <page>"));
             Page page;
             if (!readPage(&page))
                 return false;
             out->pages << page;
         }
         if (out->pages.isEmpty())
-            return fail(templateTr("模板没有页面"));
+            return fail(tr("模板没有页面"));
         // Nothing may follow the root element but comments.
         if (!nextChild(&found))
             return false;
-        return !found || fail(templateTr("根元素之后不能有其他元素"));
+        return !found || fail(tr("根元素之后不能有其他元素"));
     }
 
     bool readPage(Page* page)
@@ -182,7 +182,7 @@ private:
             || !number("margin-right", 10, 0, MaxPageMm, &r) || !number("margin-bottom", 10, 0, MaxPageMm, &b))
             return false;
         if (w - l - r < 5 || h - t - b < 5)
-            return fail(templateTr("页边距太大,页面没有可打印的地方"));
+            return fail(tr("页边距太大,页面没有可打印的地方"));
         page->size = QSizeF(w, h);
         page->margins = QMarginsF(l, t, r, b);
         Item defaults;
@@ -199,18 +199,18 @@ private:
             if (!found)
                 break;
             if (m_xml.name() != QLatin1String("band"))
-                return fail(templateTr("<page> 里只能有 <band>"));
+                return fail(tr("<page> 里只能有 <band>"));
             Band band;
             if (!readBand(&band, defaults, page->size.width() - l - r))
                 return false;
             if (band.kind == Band::PageHeader) {
                 if (sawHeader)
-                    return fail(templateTr("一个页面只能有一个页眉"));
+                    return fail(tr("一个页面只能有一个页眉"));
                 sawHeader = true;
             }
             if (band.kind == Band::PageFooter) {
                 if (sawFooter)
-                    return fail(templateTr("一个页面只能有一个页脚"));
+                    return fail(tr("一个页面只能有一个页脚"));
                 sawFooter = true;
             }
             page->bands << band;
@@ -222,7 +222,7 @@ private:
                 continue;
             if (i + 1 >= page->bands.size() || page->bands.at(i + 1).kind != Band::Data
                 || page->bands.at(i + 1).model != band.model)
-                return fail(templateTr("数据表头 %1 后面必须紧跟同一数据的数据带").arg(band.model));
+                return fail(tr("数据表头 %1 后面必须紧跟同一数据的数据带").arg(band.model));
         }
         return true;
     }
@@ -253,15 +253,15 @@ private:
             }
         }
         if (!known)
-            return fail(templateTr("数据带类型 \"%1\" 无效").arg(kind));
+            return fail(tr("数据带类型 \"%1\" 无效").arg(kind));
         band->model = attr("model").trimmed();
         const bool needsModel = band->kind == Band::Data || band->kind == Band::DataHeader;
         if (needsModel && band->model.isEmpty())
-            return fail(templateTr("数据带必须指定 model"));
+            return fail(tr("数据带必须指定 model"));
         if (!needsModel && !band->model.isEmpty())
-            return fail(templateTr("只有数据带和数据表头可以指定 model"));
+            return fail(tr("只有数据带和数据表头可以指定 model"));
         if (!has("height"))
-            return fail(templateTr("数据带必须指定 height"));
+            return fail(tr("数据带必须指定 height"));
         if (!number("height", 0, MinBandMm, MaxPageMm, &band->height))
             return false;
 
@@ -279,12 +279,12 @@ private:
                 if (!readImage(&item))
                     return false;
             } else {
-                return fail(templateTr("<band> 里只能有 <text> 和 <image>"));
+                return fail(tr("<band> 里只能有 <text> 和 <image>"));
             }
             if (item.rect.right() > widthMm + 0.01)
-                return fail(templateTr("项目超出了页面的可打印宽度"));
+                return fail(tr("项目超出了页面的可打印宽度"));
             if (++m_items > MaxItems)
-                return fail(templateTr("模板的项目太多(最多 %1 个)").arg(MaxItems));
+                return fail(tr("模板的项目太多(最多 %1 个)").arg(MaxItems));
             band->items << item;
         }
         return true;
@@ -297,7 +297,7 @@ private:
             || !number("width", 0, 0.1, MaxPageMm, &w) || !number("height", 0, 0.1, MaxPageMm, &h))
             return false;
         if (!has("width") || !has("height"))
-            return fail(templateTr("项目必须指定 width 和 height"));
+            return fail(tr("项目必须指定 width 和 height"));
         item->rect = QRectF(x, y, w, h);
         return true;
     }
@@ -336,7 +336,7 @@ private:
         else if (align == QLatin1String("justify"))
             h = Qt::AlignJustify;
         else if (!align.isEmpty() && align != QLatin1String("left"))
-            return fail(templateTr("align 只能是 left、center、right 或 justify"));
+            return fail(tr("align 只能是 left、center、right 或 justify"));
         Qt::Alignment v = Qt::AlignTop;
         const QString valign = attr("valign");
         if (valign == QLatin1String("middle"))
@@ -344,7 +344,7 @@ private:
         else if (valign == QLatin1String("bottom"))
             v = Qt::AlignBottom;
         else if (!valign.isEmpty() && valign != QLatin1String("top"))
-            return fail(templateTr("valign 只能是 top、middle 或 bottom"));
+            return fail(tr("valign 只能是 top、middle 或 bottom"));
         item->align = h | v;
 
         QString text;
@@ -355,9 +355,9 @@ private:
             else if (t == QXmlStreamReader::EndElement)
                 break;
             else if (t == QXmlStreamReader::StartElement)
-                return fail(templateTr("<text> 里不能有元素"));
+                return fail(tr("<text> 里不能有元素"));
             else if (t == QXmlStreamReader::EntityReference)
-                return fail(templateTr("模板不能引用实体"));
+                return fail(tr("模板不能引用实体"));
             else if (t == QXmlStreamReader::Invalid)
                 return fail(m_xml.errorString());
         }
@@ -378,13 +378,13 @@ private:
         const QString ref = attr("field").trimmed();
         const int dot = ref.indexOf(QLatin1Char('.'));
         if (dot <= 0 || dot == ref.size() - 1)
-            return fail(templateTr("图片的 field 应写成 数据名.字段名"));
+            return fail(tr("图片的 field 应写成 数据名.字段名"));
         item->model = ref.left(dot);
         item->field = ref.mid(dot + 1);
         bool found = false;
         if (!nextChild(&found))
             return false;
-        return !found || fail(templateTr("<image> 里不能有元素"));
+        return !found || fail(tr("<image> 里不能有元素"));
     }
 
     bool parseSegments(const QString& text, QList<Segment>* out)
@@ -411,7 +411,7 @@ private:
             }
             const int end = text.indexOf(QLatin1Char(']'), i + 1);
             if (end < 0)
-                return fail(templateTr("\"[\" 没有对应的 \"]\"; 文字里的 \"[\" 要写成 \"[[\""));
+                return fail(tr("\"[\" 没有对应的 \"]\"; 文字里的 \"[\" 要写成 \"[[\""));
             const QString ref = text.mid(i + 1, end - i - 1);
             i = end;
             flush();
@@ -433,20 +433,20 @@ private:
                 if (!s.expression)
                     return fail(error);
                 if (s.format.contains(QLatin1Char('%')) && !isNumberFormat(s.format))
-                    return fail(templateTr("数字格式 \"%1\" 无效").arg(s.format));
+                    return fail(tr("数字格式 \"%1\" 无效").arg(s.format));
             } else {
                 const int bar = ref.indexOf(QLatin1Char('|'));
                 const QString name = (bar < 0 ? ref : ref.left(bar)).trimmed();
                 const int dot = name.indexOf(QLatin1Char('.'));
                 if (dot <= 0 || dot == name.size() - 1)
-                    return fail(templateTr("字段 [%1] 应写成 [数据名.字段名] 或 [数据名.字段名|格式]").arg(ref));
+                    return fail(tr("字段 [%1] 应写成 [数据名.字段名] 或 [数据名.字段名|格式]").arg(ref));
                 s.kind = Segment::Field;
                 s.model = name.left(dot);
                 s.field = name.mid(dot + 1);
                 if (bar >= 0)
                     s.format = ref.mid(bar + 1);
                 if (s.format.contains(QLatin1Char('%')) && !isNumberFormat(s.format))
-                    return fail(templateTr("数字格式 \"%1\" 无效").arg(s.format));
+                    return fail(tr("数字格式 \"%1\" 无效").arg(s.format));
             }
             out->append(s);
         }
@@ -496,10 +496,10 @@ bool parseTemplate(const QByteArray& bytes, Template* out, QString* error)
     Template parsed;
     if (bytes.trimmed().isEmpty()) {
         if (error)
-            *error = templateTr("模板内容是空的");
+            *error = tr("模板内容是空的");
         return false;
     }
-    if (!TemplateParser(bytes).parse(&parsed, error))
+    if (!Parser(bytes).parse(&parsed, error))
         return false;
     if (out)
         *out = parsed;
@@ -586,13 +586,13 @@ bool decodeTemplateText(const QByteArray& bytes, QString* text, QString* error)
     QStringDecoder decoder(name.toLatin1().constData());
     if (!decoder.isValid()) {
         if (error)
-            *error = templateTr("不认识模板文件声明的编码 \"%1\"").arg(name);
+            *error = tr("不认识模板文件声明的编码 \"%1\"").arg(name);
         return false;
     }
     const QString decoded = decoder.decode(bytes);
     if (decoder.hasError()) {
         if (error)
-            *error = templateTr("模板文件不是有效的 %1 编码; 其他编码的文件要在 XML 声明里写明, "
+            *error = tr("模板文件不是有效的 %1 编码; 其他编码的文件要在 XML 声明里写明, "
                                 "例如 <?xml version=\"1.0\" encoding=\"GB18030\"?>")
                          .arg(name);
         return false;
@@ -610,7 +610,7 @@ bool encodeTemplateText(const QString& text, QByteArray* bytes, QString* error)
     QStringEncoder encoder(name.toLatin1().constData());
     if (!encoder.isValid()) {
         if (error)
-            *error = templateTr("不认识模板声明的编码 \"%1\"").arg(name);
+            *error = tr("不认识模板声明的编码 \"%1\"").arg(name);
         return false;
     }
     const QByteArray encoded = encoder.encode(text);
@@ -626,7 +626,7 @@ bool encodeTemplateText(const QString& text, QByteArray* bytes, QString* error)
             i += len - 1;
         }
         if (error)
-            *error = templateTr("字符 \"%1\" 不能用模板声明的编码 %2 保存; 请把 XML 声明里的编码改为 UTF-8 或 GB18030")
+            *error = tr("字符 \"%1\" 不能用模板声明的编码 %2 保存; 请把 XML 声明里的编码改为 UTF-8 或 GB18030")
                          .arg(bad, name);
         return false;
     }
