@@ -21,11 +21,6 @@ TCaoZuoYuanHeQuanXianGuanHu* Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi = nullptr;
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 const char* shuXing()
 {
     return RivaZedIre::DongTaiShuXing1.constData();

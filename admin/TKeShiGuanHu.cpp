@@ -12,15 +12,6 @@
 
 TKeShiGuanHu* Glo_KeShiGuanHu_ShiLi = nullptr;
 
-namespace {
-
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
-} // namespace
-
 TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     : GLO_ChuangKou_DuoKaiChuangKou(parent)
     , ui(new Ui::TKeShiGuanHu)

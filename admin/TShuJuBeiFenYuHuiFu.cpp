@@ -42,11 +42,6 @@ enum Lie {
 
 const QString ShiJianGeShi = QStringLiteral("yyyy-MM-dd HH:mm");
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 QString danZhi(const QString& sql)
 {
     return dm()->ChaXunDanZhi(sql, QStringLiteral("VARCHAR")).toString().trimmed();

@@ -29,7 +29,7 @@ void tianJia(std::vector<char>& dpb, char item, const QByteArray& value)
     dpb.insert(dpb.end(), value.constData(), value.constData() + qMin(value.size(), 255));
 }
 
-QString cuoWuWenBen(const ISC_STATUS* status)
+QString tingJiCuoWu(const ISC_STATUS* status)
 {
     QString text;
     char buffer[512];
@@ -44,7 +44,7 @@ QString cuoWuWenBen(const ISC_STATUS* status)
 
 // Attaches with the extra request items and detaches at once; the engine's
 // first error code, 0 when the attachment was made.
-ISC_STATUS lianJie(const TShuJuKuDiZhi& diZhi, const std::vector<char>& extra, QString* cuoWu)
+ISC_STATUS fuWuLianJie(const TShuJuKuDiZhi& diZhi, const std::vector<char>& extra, QString* cuoWu)
 {
     std::vector<char> dpb{isc_dpb_version1};
     tianJia(dpb, isc_dpb_user_name, diZhi.YongHu.toUtf8());
@@ -57,7 +57,7 @@ ISC_STATUS lianJie(const TShuJuKuDiZhi& diZhi, const std::vector<char>& extra, Q
     isc_db_handle db = 0;
     if (isc_attach_database(status, 0, name.constData(), &db, static_cast<short>(dpb.size()), dpb.data())) {
         if (cuoWu)
-            *cuoWu = cuoWuWenBen(status);
+            *cuoWu = tingJiCuoWu(status);
         return status[1];
     }
     isc_detach_database(status, &db);
@@ -70,7 +70,7 @@ bool YanZhengShuJuKu(const QString& wenJian, QString* cuoWu)
 {
     auto fail = [cuoWu](const ISC_STATUS* status) {
         if (cuoWu)
-            *cuoWu = cuoWuWenBen(status);
+            *cuoWu = tingJiCuoWu(status);
         return false;
     };
     const QByteArray user("SYSDBA");
@@ -120,7 +120,7 @@ bool TingJiShuJuKu(const TShuJuKuDiZhi& diZhi, QString* cuoWu)
     QString reason;
     // A full shutdown refuses even the attachment that asked for it: the
     // "shut down" answer is the success.
-    const ISC_STATUS code = lianJie(diZhi, request, &reason);
+    const ISC_STATUS code = fuWuLianJie(diZhi, request, &reason);
     if (code == isc_shutdown)
         return true;
     if (cuoWu)
@@ -132,7 +132,7 @@ bool KaiJiShuJuKu(const TShuJuKuDiZhi& diZhi, QString* cuoWu)
 {
     const std::vector<char> request{isc_dpb_online, 1, static_cast<char>(isc_dpb_shut_normal)};
     QString reason;
-    const ISC_STATUS code = lianJie(diZhi, request, &reason);
+    const ISC_STATUS code = fuWuLianJie(diZhi, request, &reason);
     // An online database refuses to be brought online as a bad target mode.
     if (code == 0 || code == isc_bad_shutdown_mode)
         return true;

@@ -22,11 +22,6 @@
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 TFireBirdDataModule::ErWeiMa erWeiMa(int which)
 {
     return static_cast<TFireBirdDataModule::ErWeiMa>(which);

@@ -25,11 +25,6 @@ constexpr int kPatients = 100000;
 
 using bench::medianMicros;
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 bool fill(QTextStream& out)
 {
     // Generated on the server: surname and given name from small tables, an

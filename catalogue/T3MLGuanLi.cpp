@@ -25,11 +25,6 @@ T3MLGuanLi* Glo_3MLGuanLi_ShiLi = nullptr;
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 // The 29 columns of the list, in the order of the column setup below.
 const char* const kLieBiaoSQL =
     "SELECT A.ISLOCKED, A.MLSN, A.LB_3MDLB, A.LBSN, A.MC, A.MC_K1, A.GG, A.DW, A.JX, A.KCSL, A.DJ_JJ, A.DJ_SJ,"

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kChuangJian =
+const char* const kJianSuoChuangJian =
     "CREATE TABLE MEM_TB ("
     " LB_3MDLB varchar(50) NOT NULL,"
     " MLSN integer PRIMARY KEY NOT NULL,"
@@ -44,7 +44,7 @@ const char* const kChuangJian =
     " LBSN integer,"
     " TIAOXINGMA varchar(100))";
 
-const char* const kJiChuChaXun =
+const char* const kJianSuoChaXun =
     "SELECT LB_3MDLB, MLSN, MC, JX, GG, DW, DJ_JJ, DJ_SJ, KCSL, SCDWDZ, YBLB, YPSFJY, YPSFCFY,"
     " JSM, LBMC, BZXX, YPCFYF1, YPCFYF2, MRYL, LBSN, TIAOXINGMA FROM MEM_TB ";
 
@@ -65,7 +65,7 @@ const char* const kBiaoJiChaXun =
     " (SELECT COUNT(*) FROM G_3MMX_A2), (SELECT MAX(R_LASTMODIFYTIME) FROM G_3MMX_A2),"
     " (SELECT COUNT(*) FROM G_3MLB), (SELECT MAX(R_LASTMODIFYTIME) FROM G_3MLB) FROM G_3MMX";
 
-QString zhuanYi(QString text)
+QString jianSuoZhuanYi(QString text)
 {
     text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     text.replace(QLatin1Char('%'), QLatin1String("\\%"));
@@ -84,10 +84,10 @@ T3MLZhiNengJianSuoMianBan::T3MLZhiNengJianSuoMianBan(QLineEdit* searchBox, const
     ui->setupUi(this);
     SheZhiShaiXuanLan(false, false);
 
-    m_huanCun = new TMemTable(QLatin1String(kChuangJian), QStringLiteral("MEM_TB"), this);
+    m_huanCun = new TMemTable(QLatin1String(kJianSuoChuangJian), QStringLiteral("MEM_TB"), this);
     m_huanCun->DaKai();
 
-    m_jiChuChaXun = QLatin1String(kJiChuChaXun);
+    m_jiChuChaXun = QLatin1String(kJianSuoChaXun);
     m_moXing = new QSqlQueryModel(this);
     m_moXing->setQuery(m_jiChuChaXun, m_huanCun->ShuJuKu());
     ui->tableView_3ML->setModel(m_moXing);
@@ -284,7 +284,7 @@ T3MLJianSuoTiaoJian T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(const QString& 
     const QString text = typed.trimmed().toUpper();
     if (text.isEmpty())
         return {};
-    const QString pattern = QLatin1Char('%') + zhuanYi(text) + QLatin1Char('%');
+    const QString pattern = QLatin1Char('%') + jianSuoZhuanYi(text) + QLatin1Char('%');
     return {QStringLiteral("MC LIKE ? ESCAPE '\\' OR JSM LIKE ? ESCAPE '\\' OR UPPER(TIAOXINGMA) = ?"),
             {pattern, pattern, text}};
 }

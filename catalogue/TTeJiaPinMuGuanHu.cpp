@@ -24,11 +24,6 @@ TTeJiaPinMuGuanHu* Glo_TeJiaPinMuGuanHu_ShiLi = nullptr;
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 const char* const kDangQianChaXun =
     "SELECT A.MLSN, B.LB_3MDLB, B.MC, B.GG, A.YUANJIA, A.TEJIA, B.DW, A.KAISHISHIJIAN, A.JIEZHISHIJIAN,"
     " C.USERNAME AS DENGJIRENXINGMING, A.DENGJISHIJIAN, B.SCDWDZ, B.JX, A.BEIZHUXINXI, A.DENGJIRENSN,"

@@ -21,11 +21,6 @@ TWuPinJiaGeTiaoZhengChaXun* Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi = nullptr;
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 const char* const kJiChuChaXun =
     "SELECT A.TIAOJIADANJUHAO, A.TIAOJIASHIJIAN, D.LB_3MDLB, D.SCDWDZ, B.MLSN, B.MC, B.GG, D.JX, B.DW, B.DJ1,"
     " B.DJ2, C.USERNAME, B.BZXX AS XIANGMUBEIZHU, A.BEIZHUXINXI AS DANJUBEIZHU, B.MINGXIJILUSN, A.CAOZUOYUANSN"

@@ -27,11 +27,6 @@ TWuPinShouJiaTiaoZheng* Glo_WuPinShouJiaTiaoZheng_ShiLi = nullptr;
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 const char* const kPiCiBiao =
     "CREATE TABLE MEM_TB (MINGXIJILUSN INTEGER PRIMARY KEY, LB_3MDLB varchar (50) not null,"
     " MLSN INTEGER not null, MC varchar (100) not null, GG varchar (50), DW varchar (50),"

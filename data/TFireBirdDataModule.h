@@ -716,3 +716,9 @@ private:
     // "TABLE.COLUMN" -> character length, for this connection.
     QHash<QString, int> m_lieChangDu;
 };
+
+// The data module of this process.
+inline TFireBirdDataModule* dm()
+{
+    return TFireBirdDataModule::ShiLi();
+}

@@ -27,7 +27,7 @@ QString shu(const qint64 value)
     return QString::number(value);
 }
 
-QString wenBen(const char* source)
+QString yuanWenBen(const char* source)
 {
     return QCoreApplication::translate("TFireBirdDataModule", source);
 }
@@ -274,11 +274,11 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
             for (const int key : std::as_const(keys)) {
                 const TChuKuMingXi& line = lines[key];
                 if (!leiBie.contains(line.LB_3MDLB)) {
-                    fail(key, wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "不是库存类别的品目,不能出库")));
+                    fail(key, yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "不是库存类别的品目,不能出库")));
                     continue;
                 }
                 if (line.SL <= 0) {
-                    fail(key, wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
+                    fail(key, yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
                     continue;
                 }
                 const auto batch = batches.constFind(key);
@@ -287,11 +287,11 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     continue;
                 }
                 if (batch->mlsn != line.MLSN) {
-                    fail(key, wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个批次不是该品目的批次")));
+                    fail(key, yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个批次不是该品目的批次")));
                     continue;
                 }
                 if (batch->guoQi && !expiredAllowed) {
-                    fail(key, wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                    fail(key, yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
                                                        "批次 %1 (批号 %2) 已于 %3 过期,只能报损或退回供货商"))
                                   .arg(shu(batch->sn), batch->chanPinPiHao,
                                        batch->youXiaoRiQi.toString(QStringLiteral("yyyy-MM-dd"))));
@@ -377,7 +377,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
             continue;
         TChuKuMingXi line = it.value();
         line.ChuKuChengGong = false;
-        line.RE_CHUKUSHIBAIYUANYIN = wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
+        line.RE_CHUKUSHIBAIYUANYIN = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
         verdicts.insert(it.key(), line);
     }
     lines = verdicts;
@@ -453,7 +453,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     allCovered = false;
                 };
                 if (badQuantity.contains(mlsn)) {
-                    fail(wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
+                    fail(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
                     continue;
                 }
                 const int category = leiBie.indexOf(item.LB_3MDLB);
@@ -577,7 +577,7 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                           + ofLiveSlip,
                                       values);
         if (slip.isValid())
-            throw wenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
+            throw yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
                 .arg(slip.toString());
         // Items first, then their batches, each in ascending order.
         const QList<QVariantList> issued = DuQu(QStringLiteral("SELECT MLSN, SL, RUKU_MINGXIJILUSN FROM G_KC_C2 WHERE "

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString shu(const int value)
+QString shuDaiBan(const int value)
 {
     return QString::number(value);
 }
@@ -38,7 +38,7 @@ bool daiBanXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::
 void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiHua& login, const bool deleted)
 {
     const QString failure = QStringLiteral("Error Message");
-    const QString sn = shu(daiBanSN);
+    const QString sn = shuDaiBan(daiBanSN);
     const QList<QVariantList> rows =
         dm->DuQu(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"),
                  {{QStringLiteral(":DANJUHAO"), daiBanSN}});
@@ -50,8 +50,8 @@ void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiH
         throw failure;
     const int linkedSN = linked.isNull() ? 0 : linked.toInt();
 
-    const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), %1, NULL, NULL").arg(shu(login.USERSN))
-                                    : QStringLiteral("FALSE, NULL, NULL, FUN_NOW(), %1").arg(shu(login.USERSN));
+    const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), %1, NULL, NULL").arg(shuDaiBan(login.USERSN))
+                                    : QStringLiteral("FALSE, NULL, NULL, FUN_NOW(), %1").arg(shuDaiBan(login.USERSN));
     dm->ZhiXingJianCha(QStringLiteral("INSERT INTO G_DAIBAN_A2 (DANJUHAO, DANJUSHIJIAN, LEIXING, GUANLIANDANJUHAO,"
                                       " FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI, SHIFOUSHANCHU, SHANCHUSHIJIAN,"
                                       " SHANCHUZHESN, BANLISHIJIAN, BANLIZHESN) SELECT DANJUHAO, DANJUSHIJIAN, LEIXING,"
@@ -66,10 +66,10 @@ void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiH
     if (leiXing == RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi
         || leiXing == RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi)
         dm->ZhiXingSQL(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = FALSE WHERE  MENZHENJILUSN = ")
-                       + shu(linkedSN));
+                       + shuDaiBan(linkedSN));
     else if (leiXing == RivaZedIre::DaiBanLeiXing_MenZhenYiZhu)
         dm->ZhiXingSQL(QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = FALSE WHERE  YIZHUJILUSN = ")
-                       + shu(linkedSN));
+                       + shuDaiBan(linkedSN));
 }
 
 } // namespace
@@ -174,7 +174,7 @@ bool TFireBirdDataModule::ShanChuGongZuoBiJi(const TDengLuHuiHua& login, const i
 {
     return XieRu(true, [&] {
         ZhiXingJianCha(QStringLiteral("DELETE FROM  G_GERENDINGZHI_BIJI  WHERE  LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shu(noteSN), shu(login.USERSN)),
+                           .arg(shuDaiBan(noteSN), shuDaiBan(login.USERSN)),
                        1, QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI ERROR "));
     });
 }
@@ -209,7 +209,7 @@ bool TFireBirdDataModule::CheXiaoYiXueZhengMingWenShu(const TDengLuHuiHua& login
     // Only the writer revokes a certificate.
     return XieRu(true, [&] {
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_YXZMWS WHERE WENSHUJILUHAO = %1 AND SHUXIEZHESN = %2")
-                           .arg(shu(wenShuSN), shu(login.USERSN)),
+                           .arg(shuDaiBan(wenShuSN), shuDaiBan(login.USERSN)),
                        1, QStringLiteral("DELETE G_YXZMWS ERROR"));
     });
 }
@@ -254,7 +254,7 @@ int TFireBirdDataModule::DengJiSuiFangYuYue(const TDengLuHuiHua&, const int& pat
 bool TFireBirdDataModule::TiChuSuiFangYuYue(const TDengLuHuiHua&, const int& suiFangSN)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = ") + shu(suiFangSN), 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = ") + shuDaiBan(suiFangSN), 1,
                        QStringLiteral("Delete G_SF_A1 error"));
     });
 }
@@ -263,7 +263,7 @@ bool TFireBirdDataModule::DengJiSuiFangZhiXing(const TDengLuHuiHua&, const int& 
                                                const int& recorderSN, const QDate& SUIFANGRIQI, const QString& result,
                                                const QString& wayUsed)
 {
-    const QString sn = shu(suiFangSN);
+    const QString sn = shuDaiBan(suiFangSN);
     return XieRu(true, [&] {
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_SF_A2 (%1, SUIFANGRIQI, SUIFANGCHULIJIEGUO, SUIFANGZHESN,"
                                        " SUIFANGFANGSHI_K2, USERSN_K2) SELECT %2, CAST(:SUIFANGRIQI AS DATE),"
@@ -284,7 +284,7 @@ bool TFireBirdDataModule::DengJiSuiFangZhiXing(const TDengLuHuiHua&, const int& 
 
 bool TFireBirdDataModule::CheXiaoSuiFangZhiXing(const TDengLuHuiHua&, const int& suiFangSN)
 {
-    const QString sn = shu(suiFangSN);
+    const QString sn = shuDaiBan(suiFangSN);
     return XieRu(true, [&] {
         ZhiXingJianCha(QStringLiteral("INSERT INTO G_SF_A1 (%1) SELECT %2 FROM G_SF_A2 WHERE SUIFANGJILUHAO = %3")
                            .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo, sn),

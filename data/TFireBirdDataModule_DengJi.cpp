@@ -12,7 +12,7 @@
 
 namespace {
 
-QString shu(const int value)
+QString shuDengJi(const int value)
 {
     return QString::number(value);
 }
@@ -79,7 +79,7 @@ bool TFireBirdDataModule::BaoCunYaoPinYangHuDan(const TDengLuHuiHua& login, cons
 bool TFireBirdDataModule::CheXiaoYaoPinYangHuMingXi(const TDengLuHuiHua& /*login*/, const int& danJuHao,
                                                     const int& mingXiHao)
 {
-    const QString document = shu(danJuHao);
+    const QString document = shuDengJi(danJuHao);
     return XieRu(true, [&] {
         // Touch the head first: two workstations revoking the last two lines
         // of a document at once would otherwise each still count the other's
@@ -95,7 +95,7 @@ bool TFireBirdDataModule::CheXiaoYaoPinYangHuMingXi(const TDengLuHuiHua& /*login
             throw QStringLiteral("SELECT G_KCYH_A2 ERROR");
         // Only a line of this document.
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A2 WHERE MINGXIJILUHAO = %1 AND YANGHUDANJUHAO = %2")
-                           .arg(shu(mingXiHao), document),
+                           .arg(shuDengJi(mingXiHao), document),
                        1, QStringLiteral("DELETE G_KCYH_A2 ERROR"));
         if (count.toInt() == 1)
             ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A1 WHERE YANGHUDANJUHAO = ") + document, 1,
@@ -145,7 +145,7 @@ bool TFireBirdDataModule::BaoCunYiLiaoYongPinHuiSun(const TDengLuHuiHua& /*login
 bool TFireBirdDataModule::CheXiaoYiLiaoYongPinHuiSun(const TDengLuHuiHua& /*login*/, const int& jiLuHao)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YLYP_HSDJ WHERE MINGXIJILUHAO = ") + shu(jiLuHao), 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YLYP_HSDJ WHERE MINGXIJILUHAO = ") + shuDengJi(jiLuHao), 1,
                        QStringLiteral("Delete G_YLYP_HSDJ error"));
     });
 }
@@ -182,7 +182,7 @@ bool TFireBirdDataModule::BaoCunXiaoDuMieJunDengJi(const TDengLuHuiHua& /*login*
 bool TFireBirdDataModule::CheXiaoXiaoDuMieJunDengJi(const TDengLuHuiHua& /*login*/, const int& jiLuHao)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_XDMJDJ WHERE MINGXIJILUHAO = ") + shu(jiLuHao), 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_XDMJDJ WHERE MINGXIJILUHAO = ") + shuDengJi(jiLuHao), 1,
                        QStringLiteral("Delete error"));
     });
 }
@@ -231,7 +231,7 @@ bool TFireBirdDataModule::CheXiaoChangDiWenShiDu(const TDengLuHuiHua& login, con
         ZhiXingBangDing(QStringLiteral("UPDATE G_KC_KFJC SET R_LASMODIFYTIME=FUN_NOW(),SHIFOUCHEXIAO =TRUE,"
                                        "CHEXIAOSHIJIAN = FUN_NOW(), CHEXIAOZHESN = :CHEXIAOZHESN, CHEXIAO_BZXX"
                                        " =:CHEXIAO_BZXX  WHERE (NOT SHIFOUCHEXIAO) AND MINGXIJILUHAO = ")
-                            + shu(jiLuHao),
+                            + shuDengJi(jiLuHao),
                         {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
                          {QStringLiteral(":CHEXIAO_BZXX"), reason.trimmed()}},
                         1, QStringLiteral("UPDATE G_KC_KFJC ERROR"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-QString shu(const int value)
+QString shuPinMu(const int value)
 {
     return QString::number(value);
 }
@@ -125,7 +125,7 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
             columns << it.key().mid(1);
     return tongZhi(this, XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_3MMX"), values);
-        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX WHERE MLSN = ") + shu(item.MLSN),
+        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX WHERE MLSN = ") + shuPinMu(item.MLSN),
                                        QStringLiteral("INTEGER"))
                               .toInt();
         if (count < 1) {
@@ -146,7 +146,7 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
 
 bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int& MLSN)
 {
-    const QString sn = shu(MLSN);
+    const QString sn = shuPinMu(MLSN);
     const QVariantMap key{{QStringLiteral(":MLSN"), MLSN}};
     QString sql = QStringLiteral("DELETE FROM G_3MMX A WHERE A.SHIFOUXITONGGUANLI IS NOT TRUE AND A.MLSN = ") + sn;
     for (const YinYong& ref : pinMuYinYong())
@@ -212,7 +212,7 @@ bool TFireBirdDataModule::XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int&
         JianChaWenBenChangDu(QStringLiteral("G_3MLB"), {{QStringLiteral(":LBMC"), LBMC}});
         ZhiXingBangDing(QStringLiteral("UPDATE G_3MLB SET R_LASTMODIFYTIME =FUN_NOW(), LBMC = :LBMC,"
                                        " SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI WHERE LBSN = ")
-                            + shu(LBSN),
+                            + shuPinMu(LBSN),
                         {{QStringLiteral(":LBMC"), sql::text(LBMC)},
                          {QStringLiteral(":SHIFOUXITONGGUANLI"), SHIFOUXITONGGUANLI}},
                         1, QStringLiteral("update G_3MLB error！"));
@@ -234,7 +234,7 @@ bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const 
         if (SHULIANG < 1)
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "每次扫码表示的数量至少是1"));
         JianChaWenBenChangDu(QStringLiteral("G_3MMX_A2"), values);
-        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX_A2 WHERE MLSN = ") + shu(MLSN),
+        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX_A2 WHERE MLSN = ") + shuPinMu(MLSN),
                                        QStringLiteral("INTEGER"))
                               .toInt();
         if (count < 1)
@@ -251,7 +251,7 @@ bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const 
 bool TFireBirdDataModule::ShanChu3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN)
 {
     return tongZhi(this, XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_3MMX_A2  WHERE MLSN = ") + shu(MLSN), 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_3MMX_A2  WHERE MLSN = ") + shuPinMu(MLSN), 1,
                        QStringLiteral("Delete from G_3MMX_A2 error"));
     }));
 }
@@ -264,7 +264,7 @@ bool TFireBirdDataModule::DengJiTeJia(const TDengLuHuiHua& login, const int& MIN
 {
     if (JIEZHISHIJIAN < KAISHISHIJIAN || Glo_BiJiaoShuZhi(TEJIA, 0.0) == 2) // 2: less than
         return false;
-    const QString item = shu(MLSN);
+    const QString item = shuPinMu(MLSN);
     return XieRu(true, [&] {
         ZhiXingBangDing(teJiaLiShiSQL(QStringLiteral(" WHERE MLSN = ") + item),
                         {{QStringLiteral(":BIANGENGRENSN"), login.USERSN}}, -1,
@@ -294,7 +294,7 @@ bool TFireBirdDataModule::TingZhiTeJia(const TDengLuHuiHua& login, const int& MI
     QVariantMap values{{QStringLiteral(":BIANGENGRENSN"), login.USERSN}};
     QString where;
     if (MINGXIJILUSN >= 1) {
-        where = QStringLiteral(" WHERE MINGXIJILUSN = ") + shu(MINGXIJILUSN);
+        where = QStringLiteral(" WHERE MINGXIJILUSN = ") + shuPinMu(MINGXIJILUSN);
     } else {
         const QDateTime now = HuoQuFuWuQiShiJian();
         if (!now.isValid())

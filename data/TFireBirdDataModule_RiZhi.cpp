@@ -10,7 +10,7 @@
 
 namespace {
 
-QString shu(const int value)
+QString shuRiZhi(const int value)
 {
     return QString::number(value);
 }
@@ -27,7 +27,7 @@ const QString weiShenQian = QStringLiteral("(SHENQIANZHESN IS NULL OR SHENQIANZH
 
 bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const TMenZhenRiZhiJiLu& log)
 {
-    const QString sn = shu(log.MENZHENJILUSN);
+    const QString sn = shuRiZhi(log.MENZHENJILUSN);
     // A revoked log number stays revoked.
     const QVariant revoked = ChaXunDanZhi(
         QStringLiteral("SELECT COUNT(*) AS SL FROM G_MR_A1T2 WHERE MENZHENJILUSN = ") + sn, QStringLiteral("INTEGER"));
@@ -102,14 +102,14 @@ bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const T
                 row, 1, QStringLiteral("INSERT G_MR_A1 error!"));
         }
         ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
-                           + shu(log.BINGRENSN),
+                           + shuRiZhi(log.BINGRENSN),
                        1, QStringLiteral("UPDATE G_JCXXB error!"));
     });
 }
 
 bool TFireBirdDataModule::ShanChuMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const QString& remark)
 {
-    const QString sn = shu(logSN);
+    const QString sn = shuRiZhi(logSN);
     const QString copy
         = QStringLiteral(
               "INSERT INTO G_MR_A1T2 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING,"
@@ -125,7 +125,7 @@ bool TFireBirdDataModule::ShanChuMenZhenRiZhi(const TDengLuHuiHua& login, const 
               " ICDBIANMA, SHUXIEZHEKESHISN, FUN_NOW(), %1, CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)),"
               " ZHENGHOUBIANMA, ZHENGHOUMINGCHENG, ZHIFAMINGCHENG, ZHIFABIANMA FROM G_MR_A1"
               " WHERE MENZHENJILUSN = %2")
-              .arg(shu(login.USERSN), sn);
+              .arg(shuRiZhi(login.USERSN), sn);
 
     return XieRu(true, [&] {
         ZhiXingBangDing(copy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)}}, 1,
@@ -153,8 +153,8 @@ int TFireBirdDataModule::FuZhiMenZhenRiZhi(const TDengLuHuiHua& login, const int
               " MENZHENZHENDUAN, MENZHENCHULI, -1.0, -1.0, -1.0, -1.0, -1.0, FUN_NOW(), NULL, NULL, FALSE,"
               " FUN_GENUUID_D(), FUN_NOW(), MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI, %4 FROM G_MR_A1"
               " WHERE MENZHENJILUSN = %5")
-              .arg(shu(logSN), shu(login.USERSN), sql::quoted(RivaZedIre::ChuFuZhen_FuZhen), shu(login.DEPTSN),
-                   shu(sourceSN));
+              .arg(shuRiZhi(logSN), shuRiZhi(login.USERSN), sql::quoted(RivaZedIre::ChuFuZhen_FuZhen), shuRiZhi(login.DEPTSN),
+                   shuRiZhi(sourceSN));
     const bool ok = XieRu(true, [&] { ZhiXingJianCha(copy, 1, QStringLiteral("INSERT INTO G_MR_A1 ERROR")); });
     return ok ? logSN : -1;
 }
@@ -164,9 +164,9 @@ bool TFireBirdDataModule::ShenQianMenZhenRiZhi(const TDengLuHuiHua& login, const
     const QString sql = sign
         ? QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = %1 , SHENQIANSHIJIAN = FUN_NOW() WHERE %2"
                          " AND MENZHENJILUSN = %3")
-              .arg(shu(login.USERSN), weiShenQian, shu(logSN))
+              .arg(shuRiZhi(login.USERSN), weiShenQian, shuRiZhi(logSN))
         : QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = NULL, SHENQIANSHIJIAN = NULL WHERE  MENZHENJILUSN = ")
-            + shu(logSN);
+            + shuRiZhi(logSN);
     return XieRu(true, [&] { ZhiXingJianCha(sql, 1, QStringLiteral("UPDATE G_MR_A1 Error ")); });
 }
 
@@ -176,7 +176,7 @@ bool TFireBirdDataModule::BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, c
     const bool ok = XieRu(true, [&] {
         rows = ZhiXingSQL(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
                                          " (NOT SHIFOUDAIBAN) AND %1 AND MENZHENJILUSN = %2 AND SHUXIEZHESN = %3")
-                              .arg(weiShenQian, shu(logSN), shu(login.USERSN)));
+                              .arg(weiShenQian, shuRiZhi(logSN), shuRiZhi(login.USERSN)));
     });
     return ok && rows == 1;
 }
@@ -248,7 +248,7 @@ bool TFireBirdDataModule::ShanChuMenZhenRiZhiMuBan(const TDengLuHuiHua& login, c
 {
     return XieRu(true, [&] {
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shu(muBanSN), shu(login.USERSN)),
+                           .arg(shuRiZhi(muBanSN), shuRiZhi(login.USERSN)),
                        1, QStringLiteral("DELETE G_GERENDINGZHI_A3 error"));
     });
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString shu(const qint64 value)
+QString shuShouFei(const qint64 value)
 {
     return QString::number(value);
 }
@@ -68,7 +68,7 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
     const qint64 cents = jine::fen(amount);
     if (Glo_BiJiaoShuZhi(amount, 0.0) != 1 || cents <= 0)
         return -1;
-    const QString p = shu(patientSN);
+    const QString p = shuShouFei(patientSN);
     const QVariant accounts = ChaXunDanZhi(
         QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = ") + p,
         QStringLiteral("INTEGER"));
@@ -131,7 +131,7 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
         if (row.isEmpty())
             throw failure;
         if (shanChu) {
-            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + shu(deductionSN), 1,
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + shuShouFei(deductionSN), 1,
                            failure);
         } else {
             if (row.first()[1].toInt() == 1)
@@ -180,7 +180,7 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
         if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + %1, R_LASTMODIFYTIME = FUN_NOW() "
                                       "WHERE SHOUFEIDANJUHAO = %2 AND BINGRENSN = %3 "
                                       "AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = %4")
-                           .arg(jine::wenBen(cents), shu(slipSN), shu(patientSN), jine::wenBen(owed)))
+                           .arg(jine::wenBen(cents), shuShouFei(slipSN), shuShouFei(patientSN), jine::wenBen(owed)))
             != 1)
         {
             // The slip is there: its arrears changed since they were read.
@@ -202,7 +202,7 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
                         1, QStringLiteral("INSERT G_AE23_GR_HK ERROR"));
         if (deductionSN > 0)
             ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1 WHERE MINGXIJILUHAO = %2")
-                               .arg(shu(repaymentSN), shu(deductionSN)),
+                               .arg(shuShouFei(repaymentSN), shuShouFei(deductionSN)),
                            1, failure);
     });
 }
@@ -216,7 +216,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
     return XieRu(ownTransaction, [&] {
         ZhiXingJianCha(QStringLiteral(" UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI =TRUE,SHOUFEIDANJUHAO =-1 WHERE "
                                       "(NOT SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ")
-                           + shu(yiZhuSN),
+                           + shuShouFei(yiZhuSN),
                        1, refused);
 
         // What was priced: per item (the charging windows price one line per
@@ -268,7 +268,7 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
 {
     const QString headFailure = QStringLiteral("INSERT G_AE23_A1 ERROR");
     const QString lineFailure = QStringLiteral("INSERT G_AE23_A2 ERROR");
-    const QString slip = shu(head.SHOUFEIDANJUHAO);
+    const QString slip = shuShouFei(head.SHOUFEIDANJUHAO);
     return XieRu(ownTransaction, [&] {
         // Payable parts and paid amounts are whole cents; nothing is paid
         // beyond what is payable, so the arrears are never below 0.
@@ -343,13 +343,13 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
         if (chuKuDanSN > 0)
             ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() "
                                           "WHERE CHUKUDANJUHAO = %2 AND COALESCE(SHOUFEIDANJUHAO, -1) < 1")
-                               .arg(slip, shu(chuKuDanSN)),
+                               .arg(slip, shuShouFei(chuKuDanSN)),
                            1, QStringLiteral("UPDATE G_KC_C1 ERROR"));
         if (yiZhuSN > 0)
             ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, R_LASTMODIFYTIME = FUN_NOW(), "
                                           "SHOUFEIDANJUHAO = %1 WHERE YIZHUJILUSN = %2 AND SHOUFEIBIAOZHI "
                                           "AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = %3")
-                               .arg(slip, shu(yiZhuSN), shu(head.BINGRENSN)),
+                               .arg(slip, shuShouFei(yiZhuSN), shuShouFei(head.BINGRENSN)),
                            1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
         // The personal part paid from the prepaid account is exactly the
         // charge deduction that paid it, and only such a slip has one.
@@ -403,7 +403,7 @@ void TFireBirdDataModule::FenTanLieBiaoJinE(const double& listTotal, const doubl
 bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TDengLuHuiHua& login,
                                             const int& slipSN, const QString& remark, const bool& archive)
 {
-    const QString slip = shu(slipSN);
+    const QString slip = shuShouFei(slipSN);
     const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
                                              + slip,
                                          QStringLiteral("INTEGER"));
@@ -446,7 +446,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                        slipValue)) {
             ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIBIAOZHI = FALSE, "
                                           "SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = %1 AND SHOUFEIDANJUHAO = %2")
-                               .arg(shu(order), slip),
+                               .arg(shuShouFei(order), slip),
                            1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
         }
         // Every goods-out document issued for the slip (a slip has at most one).

@@ -18,7 +18,7 @@ TFireBirdDataModule::TXuanZeQi& keShiXuanZeQi()
     return picker;
 }
 
-int qiDong(const TFireBirdDataModule::TXuanZeQi& picker, QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+int qiDongXuanZeQi(const TFireBirdDataModule::TXuanZeQi& picker, QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
 {
     if (!picker || !holder)
         return 0;
@@ -41,12 +41,12 @@ void TFireBirdDataModule::SheZhiKeShiXuanZeQi(const TXuanZeQi& picker)
 
 int TFireBirdDataModule::XuanZeCaoZuoYuan(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
 {
-    return qiDong(caoZuoYuanXuanZeQi(), parent, login, holder);
+    return qiDongXuanZeQi(caoZuoYuanXuanZeQi(), parent, login, holder);
 }
 
 int TFireBirdDataModule::XuanZeKeShi(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
 {
-    return qiDong(keShiXuanZeQi(), parent, login, holder);
+    return qiDongXuanZeQi(keShiXuanZeQi(), parent, login, holder);
 }
 
 // ---- QR pictures ----

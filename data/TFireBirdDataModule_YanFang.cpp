@@ -9,13 +9,13 @@
 
 namespace {
 
-QString shu(const int value)
+QString shuYanFang(const int value)
 {
     return QString::number(value);
 }
 
 // A given text value as bound: NULL stays NULL, anything else is its text.
-QVariant wenBen(const QVariant& value)
+QVariant zhiWenBen(const QVariant& value)
 {
     return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value.toString());
 }
@@ -32,7 +32,7 @@ struct GengXinLie
             return;
         const QString name = QString::fromLatin1(column);
         set += QStringLiteral(" ,%1 = :%1").arg(name);
-        values.insert(QLatin1Char(':') + name, wenBen(value));
+        values.insert(QLatin1Char(':') + name, zhiWenBen(value));
     }
     void flag(const char* column, const QVariant& value)
     {
@@ -103,10 +103,10 @@ bool TFireBirdDataModule::XiuGaiYanFang(const TDengLuHuiHua& login, const int& l
 bool TFireBirdDataModule::ShanChuYanFang(const TDengLuHuiHua& login, const int& liuShuiSN)
 {
     return XieRu(true, [&] {
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = ") + shu(liuShuiSN));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = ") + shuYanFang(liuShuiSN));
         // Another operator's head matches no row, which also undoes the lines.
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shu(liuShuiSN), shu(login.USERSN)),
+                           .arg(shuYanFang(liuShuiSN), shuYanFang(login.USERSN)),
                        1, QStringLiteral("delete from G_GERENDINGZHI_A2_B1 error"));
     });
 }
@@ -119,7 +119,7 @@ QString touchRecipe(const int liuShuiSN, const int userSN)
 {
     return QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN= %1"
                           " AND USERSN = %2 AND SHIFOUZHONGYAO")
-        .arg(shu(liuShuiSN), shu(userSN));
+        .arg(shuYanFang(liuShuiSN), shuYanFang(userSN));
 }
 
 } // namespace
@@ -130,7 +130,7 @@ bool TFireBirdDataModule::YanFangJiaYaoPin(const TDengLuHuiHua& login, const int
     return XieRu(true, [&] {
         // The recipe's earlier line of the item is replaced.
         ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MLSN = %1 AND LIUSHUISN = %2")
-                       .arg(shu(MLSN), shu(liuShuiSN)));
+                       .arg(shuYanFang(MLSN), shuYanFang(liuShuiSN)));
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, MC, GG, DW,"
                                        " YONGLIANG, ZUNEIPAIXUHAO, CAOYAOPAOZHI) SELECT CAST(:LIUSHUISN AS INTEGER),"
                                        " NEXT VALUE FOR SEQ_KB02, MLSN, MC, GG, DW, CAST(:YONGLIANG AS INTEGER),"
@@ -150,7 +150,7 @@ bool TFireBirdDataModule::YanFangShanYaoPin(const TDengLuHuiHua& login, const in
     return XieRu(true, [&] {
         // Only a line of this recipe.
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MINGXIJILUSN = %1 AND LIUSHUISN = %2")
-                           .arg(shu(mingXiSN), shu(liuShuiSN)),
+                           .arg(shuYanFang(mingXiSN), shuYanFang(liuShuiSN)),
                        1, QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR "));
         ZhiXingJianCha(touchRecipe(liuShuiSN, login.USERSN), 1, QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
     });
@@ -201,10 +201,10 @@ bool TFireBirdDataModule::ShanChuChangYongYao(const TDengLuHuiHua& login, const 
 {
     const QString failure = QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR ");
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = ") + shu(liuShuiSN), 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = ") + shuYanFang(liuShuiSN), 1,
                        failure);
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shu(liuShuiSN), shu(login.USERSN)),
+                           .arg(shuYanFang(liuShuiSN), shuYanFang(login.USERSN)),
                        1, failure);
     });
 }
@@ -241,7 +241,7 @@ int TFireBirdDataModule::ShouCangZhengDanYiZhu(const TDengLuHuiHua& login, const
                                        " FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, SHIFOUZHENGDAN,"
                                        " ZHENGDANLEIXINGSN, YPSFJY, YBLB, DANJIA_K1, DANJIA_K2 FROM G_YIZHU_A2"
                                        " WHERE YIZHUJILUSN = %2")
-                            .arg(shu(favourite), shu(yiZhuSN)),
+                            .arg(shuYanFang(favourite), shuYanFang(yiZhuSN)),
                         {}, -1, QStringLiteral("inert into G_GERENDINGZHI_A4_B2 error "));
     });
     return ok ? favourite : -1;
@@ -270,11 +270,11 @@ bool TFireBirdDataModule::XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const 
 
 bool TFireBirdDataModule::ShanChuZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN)
 {
-    const QString favourite = shu(shouCangSN);
+    const QString favourite = shuYanFang(shouCangSN);
     return XieRu(true, [&] {
         const int heads = ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = %1"
                                                     " AND USERSN = %2")
-                                         .arg(favourite, shu(login.USERSN)));
+                                         .arg(favourite, shuYanFang(login.USERSN)));
         // A favourite that is gone is fine; one that another operator owns is not.
         if (heads == 0) {
             const QVariant others = ChaXunDanZhi(

@@ -15,12 +15,12 @@
 
 namespace {
 
-QString shu(const int value)
+QString shuYiZhu(const int value)
 {
     return QString::number(value);
 }
 
-QVariant kong(const QMetaType type)
+QVariant yiZhuKong(const QMetaType type)
 {
     return QVariant(type);
 }
@@ -74,11 +74,11 @@ void keLiPeiYao(TFireBirdDataModule* dm, const int yiZhuSN)
     const bool you = k > 0;
     const QVariantMap zhaiYao{
         {QStringLiteral(":PEIYAO_KELI_YONGFA"),
-         you ? sql::text(hang.last().yongFa) : kong(QMetaType::fromType<QString>())},
-        {QStringLiteral(":PEIYAO_KELI_FUSHU"), you ? QVariant(hang.last().tianShu) : kong(QMetaType::fromType<int>())},
-        {QStringLiteral(":PEIYAO_KELI_DAISHU"), you ? QVariant(1) : kong(QMetaType::fromType<int>())},
-        {QStringLiteral(":PEIYAO_KELI_DANJIJIAGE"), you ? QVariant(double(danJiJiaGe) / 1000.0) : kong(QMetaType::fromType<double>())},
-        {QStringLiteral(":PEIYAO_KELI_XIANGMUSHULIANG"), you ? QVariant(k) : kong(QMetaType::fromType<int>())},
+         you ? sql::text(hang.last().yongFa) : yiZhuKong(QMetaType::fromType<QString>())},
+        {QStringLiteral(":PEIYAO_KELI_FUSHU"), you ? QVariant(hang.last().tianShu) : yiZhuKong(QMetaType::fromType<int>())},
+        {QStringLiteral(":PEIYAO_KELI_DAISHU"), you ? QVariant(1) : yiZhuKong(QMetaType::fromType<int>())},
+        {QStringLiteral(":PEIYAO_KELI_DANJIJIAGE"), you ? QVariant(double(danJiJiaGe) / 1000.0) : yiZhuKong(QMetaType::fromType<double>())},
+        {QStringLiteral(":PEIYAO_KELI_XIANGMUSHULIANG"), you ? QVariant(k) : yiZhuKong(QMetaType::fromType<int>())},
         {QStringLiteral(":YIZHUJILUSN"), yiZhuSN},
     };
     dm->ZhiXingBangDing(
@@ -107,7 +107,7 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
                                       const QString& YONGYAOLEIXING, const bool& SHIFOUDAIBAN,
                                       const QList<TYiZhuMingXiJiLu*>& lines)
 {
-    const QString sn = shu(yiZhuSN);
+    const QString sn = shuYiZhu(yiZhuSN);
     // A revoked order number stays revoked.
     const QVariant revoked = ChaXunDanZhi(
         QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1T2 WHERE YIZHUJILUSN = ") + sn, QStringLiteral("INTEGER"));
@@ -200,14 +200,14 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
 
         keLiPeiYao(this, yiZhuSN);
         ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
-                           + shu(patientSN),
+                           + shuYiZhu(patientSN),
                        1, QStringLiteral("update G_JCXXB error!"));
     });
 }
 
 bool TFireBirdDataModule::ShanChuYiZhu(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& remark)
 {
-    const QString sn = shu(yiZhuSN);
+    const QString sn = shuYiZhu(yiZhuSN);
     const QString headCopy
         = QStringLiteral(
               "INSERT INTO G_YIZHU_A1T2 (BINGRENSN, R_GUID, R_LASTMODIFYTIME, YIZHUZHESN, YIZHUSHIJIAN,"
@@ -221,7 +221,7 @@ bool TFireBirdDataModule::ShanChuYiZhu(const TDengLuHuiHua& login, const int& yi
               " JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN, PEIYAO_KELI_YONGFA, PEIYAO_KELI_FUSHU,"
               " PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE, PEIYAO_KELI_XIANGMUSHULIANG"
               " FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = %2")
-              .arg(shu(login.USERSN), sn);
+              .arg(shuYiZhu(login.USERSN), sn);
 
     return XieRu(true, [&] {
         const QString failure = RivaZedIre::T153_DangQianMenZhenYiZhu;
@@ -251,7 +251,7 @@ bool TFireBirdDataModule::KeLongYiZhu(const TDengLuHuiHua& login, const int& sou
                          " A.ZHENGDANLEIXINGSN, B.YPSFJY, B.YBLB, %3, A.PEIYAO_KELI_XUHAO FROM G_YIZHU_A2 A"
                          " INNER JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT B.ISLOCKED) AND A.YIZHUJILUSN = %4"
                          " ORDER BY A.FENLEI, A.FENZUDADANHAO, A.ZUNEIPAIXUHAO")
-              .arg(yiZhuMingXiLie, shu(newSN), prices, shu(sourceSN));
+              .arg(yiZhuMingXiLie, shuYiZhu(newSN), prices, shuYiZhu(sourceSN));
     const QString head
         = QStringLiteral(
               "INSERT INTO G_YIZHU_A1 (BINGRENSN, R_GUID, R_LASTMODIFYTIME, YIZHUZHESN, YIZHUSHIJIAN,"
@@ -262,7 +262,7 @@ bool TFireBirdDataModule::KeLongYiZhu(const TDengLuHuiHua& login, const int& sou
               " %2, YONGYAOLEIXING, FALSE, FALSE, -1, ICDBIANMA, JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN,"
               " PEIYAO_KELI_YONGFA, PEIYAO_KELI_FUSHU, PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE,"
               " PEIYAO_KELI_XIANGMUSHULIANG FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %3")
-              .arg(shu(login.USERSN), shu(newSN), shu(sourceSN));
+              .arg(shuYiZhu(login.USERSN), shuYiZhu(newSN), shuYiZhu(sourceSN));
 
     return XieRu(true, [&] {
         try {
@@ -272,7 +272,7 @@ bool TFireBirdDataModule::KeLongYiZhu(const TDengLuHuiHua& login, const int& sou
         }
         ZhiXingJianCha(head, 1, QStringLiteral("insert into G_YIZHU_A1 error"));
         ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
-                           + shu(patientSN),
+                           + shuYiZhu(patientSN),
                        1, QStringLiteral("update G_JCXXB error!"));
     });
 }
@@ -284,7 +284,7 @@ bool TFireBirdDataModule::BiaoJiYiZhuDaiBan(const TDengLuHuiHua& login, const in
         rows = ZhiXingSQL(QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
                                          " (NOT SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) AND  YIZHUJILUSN = %1"
                                          " AND YIZHUZHESN = %2")
-                              .arg(shu(yiZhuSN), shu(login.USERSN)));
+                              .arg(shuYiZhu(yiZhuSN), shuYiZhu(login.USERSN)));
     });
     return ok && rows == 1;
 }
@@ -304,9 +304,9 @@ bool TFireBirdDataModule::BaoCunShenQingDanBingShiZhaiYao(const TDengLuHuiHua&, 
 
 int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const int& recipeSN, const int& yiZhuSN)
 {
-    const QString recipe = shu(recipeSN);
+    const QString recipe = shuYiZhu(recipeSN);
     const QString herbal = QStringLiteral("FENLEI = %1 AND YIZHUJILUSN = %2")
-                               .arg(sql::quoted(RivaZedIre::YiZhuFenLei_CaoYao), shu(yiZhuSN));
+                               .arg(sql::quoted(RivaZedIre::YiZhuFenLei_CaoYao), shuYiZhu(yiZhuSN));
     int written = -1;
     const bool ok = XieRu(true, [&] {
         const QVariant count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 WHERE ") + herbal,
@@ -321,7 +321,7 @@ int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const i
         // order item keeps its single line).
         ZhiXingJianCha(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN = %1"
                                       " AND USERSN = %2 AND SHIFOUZHONGYAO")
-                           .arg(recipe, shu(login.USERSN)),
+                           .arg(recipe, shuYiZhu(login.USERSN)),
                        1,
                        QCoreApplication::translate("TFireBirdDataModule",
                                                    "只能复制到自己的中药验方,不能复制到别人的验方或常用医嘱条目"));

@@ -20,7 +20,7 @@ QChar jiaoYanMa(const QString& seventeen)
 }
 
 // Only the ASCII digits: QChar::isDigit() would also pass full-width and other scripts' digits.
-bool shuZi(const QChar c)
+bool shiShuZi(const QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -80,11 +80,11 @@ QString Glo_JiaoYanShenFenZhengHao(const QString& number)
     if (n != 15 && n != 18)
         return RivaZedIre::T033_ShenFenZhengHaoBuShi;
     for (int i = 0; i < n - 1; ++i) {
-        if (!shuZi(h.at(i)))
+        if (!shiShuZi(h.at(i)))
             return RivaZedIre::T034_ShenFenZhengHaoBaoHan;
     }
     const QChar last = h.at(n - 1);
-    if (!shuZi(last) && !(n == 18 && last == QLatin1Char('X')))
+    if (!shiShuZi(last) && !(n == 18 && last == QLatin1Char('X')))
         return RivaZedIre::T034_ShenFenZhengHaoBaoHan;
     if (n == 18 && jiaoYanMa(h.left(17)) != last)
         return RivaZedIre::T035_ShenFenZhengHaoBuFu;
@@ -102,7 +102,7 @@ QString Glo_ShenFenZhengShengWei(const QString& number)
         return QString();
     const QString seventeen = h.left(6) + QStringLiteral("19") + h.mid(6);
     for (const QChar c : seventeen) {
-        if (!shuZi(c))
+        if (!shiShuZi(c))
             return QString();
     }
     return seventeen + jiaoYanMa(seventeen);

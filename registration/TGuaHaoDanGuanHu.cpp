@@ -20,12 +20,7 @@ TGuaHaoDanGuanHu* Glo_GuaHaoDanGuanHu_ShiLi = nullptr;
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
-TBiaoGeLieShuXing lie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
+TBiaoGeLieShuXing guaHaoDanLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
 {
     TBiaoGeLieShuXing c;
     c.BiaoTi = caption;
@@ -37,7 +32,7 @@ TBiaoGeLieShuXing lie(const QString& caption, int kind = 0, const QString& forma
 
 TBiaoGeLieShuXing yinCang(const QString& column)
 {
-    return lie(column, 0, QString(), true);
+    return guaHaoDanLie(column, 0, QString(), true);
 }
 
 const QString RiQiShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
@@ -45,15 +40,15 @@ const QString RiQiShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
 // The first nine columns, the same in the three lists.
 QList<TBiaoGeLieShuXing> qianJiuLie()
 {
-    return {lie(TGuaHaoDanGuanHu::tr("单据ID")),
-            lie(TGuaHaoDanGuanHu::tr("办理时间"), 2, RiQiShiJian),
-            lie(TGuaHaoDanGuanHu::tr("人员ID")),
-            lie(TGuaHaoDanGuanHu::tr("姓名")),
-            lie(TGuaHaoDanGuanHu::tr("性别")),
-            lie(TGuaHaoDanGuanHu::tr("预约时间"), 2, QStringLiteral("yyyy-MM-dd")),
-            lie(TGuaHaoDanGuanHu::tr("挂号单排序号")),
-            lie(TGuaHaoDanGuanHu::tr("挂号诊查费项目")),
-            lie(TGuaHaoDanGuanHu::tr("挂号费"), 3, QStringLiteral("%.2f"))};
+    return {guaHaoDanLie(TGuaHaoDanGuanHu::tr("单据ID")),
+            guaHaoDanLie(TGuaHaoDanGuanHu::tr("办理时间"), 2, RiQiShiJian),
+            guaHaoDanLie(TGuaHaoDanGuanHu::tr("人员ID")),
+            guaHaoDanLie(TGuaHaoDanGuanHu::tr("姓名")),
+            guaHaoDanLie(TGuaHaoDanGuanHu::tr("性别")),
+            guaHaoDanLie(TGuaHaoDanGuanHu::tr("预约时间"), 2, QStringLiteral("yyyy-MM-dd")),
+            guaHaoDanLie(TGuaHaoDanGuanHu::tr("挂号单排序号")),
+            guaHaoDanLie(TGuaHaoDanGuanHu::tr("挂号诊查费项目")),
+            guaHaoDanLie(TGuaHaoDanGuanHu::tr("挂号费"), 3, QStringLiteral("%.2f"))};
 }
 
 QList<TBiaoGeLieShuXing> yinCangHouWu()
@@ -142,26 +137,26 @@ void TGuaHaoDanGuanHu::XuanZhongShouHang(QTableView* view, QSqlQueryModel* model
 void TGuaHaoDanGuanHu::SheZhiLie_WeiJieZhen()
 {
     QList<TBiaoGeLieShuXing> columns = qianJiuLie();
-    columns << lie(tr("预约医生")) << lie(tr("预约科室")) << lie(tr("打单次数"))
-            << lie(tr("最后打单时间"), 2, RiQiShiJian) << lie(tr("预约备注")) << yinCangHouWu();
+    columns << guaHaoDanLie(tr("预约医生")) << guaHaoDanLie(tr("预约科室")) << guaHaoDanLie(tr("打单次数"))
+            << guaHaoDanLie(tr("最后打单时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("预约备注")) << yinCangHouWu();
     QianTai_SheZhiLie(ui->tableView_WeiJieZhen, m_MoXing_WeiJieZhen, columns);
 }
 
 void TGuaHaoDanGuanHu::SheZhiLie_YiJieZhen()
 {
     QList<TBiaoGeLieShuXing> columns = qianJiuLie();
-    columns << lie(tr("打单次数")) << lie(tr("最后打单时间"), 2, RiQiShiJian) << lie(tr("预约医生"))
-            << lie(tr("预约科室")) << lie(tr("接诊时间"), 2, RiQiShiJian) << lie(tr("接诊医生"))
-            << lie(tr("预约备注")) << yinCangHouWu() << yinCang(QStringLiteral("JIEZHENYISHENGSN"));
+    columns << guaHaoDanLie(tr("打单次数")) << guaHaoDanLie(tr("最后打单时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("预约医生"))
+            << guaHaoDanLie(tr("预约科室")) << guaHaoDanLie(tr("接诊时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("接诊医生"))
+            << guaHaoDanLie(tr("预约备注")) << yinCangHouWu() << yinCang(QStringLiteral("JIEZHENYISHENGSN"));
     QianTai_SheZhiLie(ui->tableView_YiJieZhen, m_MoXing_YiJieZhen, columns);
 }
 
 void TGuaHaoDanGuanHu::SheZhiLie_YiTuiHao()
 {
     QList<TBiaoGeLieShuXing> columns = qianJiuLie();
-    columns << lie(tr("预约医生")) << lie(tr("预约科室")) << lie(tr("打单次数"))
-            << lie(tr("最后打单时间"), 2, RiQiShiJian) << lie(tr("退号时间"), 2, RiQiShiJian) << lie(tr("退号者"))
-            << lie(tr("退号备注")) << lie(tr("预约备注"), 0, QString(), true) << yinCangHouWu();
+    columns << guaHaoDanLie(tr("预约医生")) << guaHaoDanLie(tr("预约科室")) << guaHaoDanLie(tr("打单次数"))
+            << guaHaoDanLie(tr("最后打单时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("退号时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("退号者"))
+            << guaHaoDanLie(tr("退号备注")) << guaHaoDanLie(tr("预约备注"), 0, QString(), true) << yinCangHouWu();
     QianTai_SheZhiLie(ui->tableView_YiTuiHao, m_MoXing_YiTuiHao, columns);
 }
 

@@ -32,11 +32,6 @@ const char* const ShuXing1 = "_kwz_dynamicproperty1";
 const char* const ShuXing2 = "_kwz_dynamicproperty2";
 constexpr int UR = Qt::UserRole;
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 // Fills a fixed list of vocabulary words: shown in the chosen script, the
 // word itself kept as the item's value.
 void tianChongCiHui(QComboBox* box, const QStringList& words, int current)

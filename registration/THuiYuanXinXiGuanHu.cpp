@@ -15,15 +15,6 @@
 
 THuiYuanXinXiGuanHu* Glo_HuiYuanXinXiGuanHu_ShiLi = nullptr;
 
-namespace {
-
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
-} // namespace
-
 THuiYuanXinXiGuanHu::THuiYuanXinXiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     : GLO_ChuangKou_DuoKaiChuangKou(parent)
     , ui(new Ui::THuiYuanXinXiGuanHu)

@@ -15,7 +15,7 @@ TJiaTingDangAnChaXun* Glo_JiaTingDangAnChaXun_ShiLi = nullptr;
 namespace {
 
 // The sealed members and member rows without an archive drop out on ISLOCKED.
-const QString JiChuYuJu = QStringLiteral(
+const QString JiaTingJiChuYuJu = QStringLiteral(
     "select B.JIATINGSN,B.JIATINGBIANHAO,A.BINGRENSN,"
     "             C.aac003,C.xb,C.csrq,C.aac002,C.LXDH, C.lxdz_txdz,"
     "             C.bm1,C.bm2,C.jsm "
@@ -45,7 +45,7 @@ TJiaTingDangAnChaXun::~TJiaTingDangAnChaXun()
 
 QString TJiaTingDangAnChaXun::ChaXunYuJu(const QString& souSuo, QVariantMap* bangDing)
 {
-    QString sql = JiChuYuJu;
+    QString sql = JiaTingJiChuYuJu;
     const QString text = Glo_GuoLvJianSuoCi(souSuo.trimmed());
     if (!text.isEmpty()) {
         // Bound, never spliced; a text longer than a column matches nothing there.

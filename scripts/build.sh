@@ -5,10 +5,10 @@ cd "$(dirname "$0")/.."
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # Paths relative to the checkout, so other checkouts of the tree share the cache.
 export CCACHE_BASEDIR="$PWD"
-# CLINIC_UNITY_BUILD=ON compiles each library's sources in batches: far fewer
-# compiler runs from scratch. Off by default, which builds file by file.
+# CLINIC_UNITY_BUILD=ON (the default) compiles each library's sources in
+# batches: far fewer compiler runs from scratch. OFF builds file by file.
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCLINIC_UNITY_BUILD="${CLINIC_UNITY_BUILD:-OFF}" >/dev/null
+    -DCLINIC_UNITY_BUILD="${CLINIC_UNITY_BUILD:-ON}" >/dev/null
 fi
 cmake --build build

@@ -21,11 +21,6 @@ namespace {
 
 const QString FenGeFu = QStringLiteral("-");
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 int xinShunXuHao()
 {
     return int(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));

@@ -24,11 +24,6 @@
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 QString banBen()
 {
     return QStringLiteral("%1.%2").arg(TZhuChuangKou::BanBen_Zhu).arg(TZhuChuangKou::BanBen_Ci);

@@ -75,11 +75,6 @@ const QString MoRenZiTi = QStringLiteral("Tahoma");
 constexpr int MoRenZiHao = 14;
 constexpr int MiMaZuiDaChangDu = 8;
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 TIniCfgDataModule* sheZhi()
 {
     return TIniCfgDataModule::ShiLi();

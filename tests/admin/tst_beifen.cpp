@@ -42,7 +42,6 @@ private slots:
     void windowsFitTheScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QByteArray bytesOf(const QString& path, qint64 offset = 0, qint64 size = -1)
     {
         QFile f(path);

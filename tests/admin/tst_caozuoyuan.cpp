@@ -44,7 +44,6 @@ private slots:
     void closingWithATypedChangeAsks();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     // The first column of the first row, as text.
     static QString scalar(const QString& sql) { return clinictest::rowsOf(sql).value(0); }
     // A second operator with grant rows, right 10020 granted or not.

@@ -34,7 +34,6 @@ private slots:
     void twoAdministratorsBarringEachOtherAtOnce();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QString scalar(const QString& sql) { return rowsOf(sql).value(0); }
     // An operator allowed to log in, with grant rows and right 10020 as given.
     static int addOperator(const QString& name, bool administers);

@@ -52,7 +52,6 @@ private slots:
     void errorsAreExplainedWithTheFullText();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant scalar(const QString& sql) { return clinictest::scalar(sql); }
     static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }
     // What a write could touch: data, a procedure's target, metadata, a sequence.

@@ -48,7 +48,6 @@ private slots:
     void windowsFitTheScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant scalar(const QString& sql) { return clinictest::scalar(sql); }
     static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }
     // What another workstation sees: committed rows only.

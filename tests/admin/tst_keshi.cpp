@@ -40,7 +40,6 @@ private slots:
     void closingWithUnsavedEditsAsks();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QStringList departments()
     {
         return clinictest::rowsOf(QStringLiteral(

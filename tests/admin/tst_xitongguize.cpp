@@ -48,7 +48,6 @@ private slots:
     void windowsFitTheScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void run(const QString& sql)
     {
         QSqlQuery q(dm()->LianJie());

@@ -55,7 +55,6 @@ private slots:
     void windowFitsTheScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     T3MLGuanLi* open();
     QList<int> shown() const;
     void choose(int mlsn);

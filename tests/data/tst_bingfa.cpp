@@ -147,7 +147,6 @@ private slots:
     void faultInTheChargeTransaction();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
     static QStringList state()
     {

@@ -43,7 +43,6 @@ private slots:
     void missingAttachmentIsRefused();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant value(const QString& sql) { return dm()->ChaXunDanTiaoJiLu(sql).value(0); }
     static QSqlRecord patientRow(int patientSN)
     {

@@ -31,7 +31,6 @@ private slots:
     void failedStockClearingLeavesEverything();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant scalar(const QString& sql) { return clinictest::scalar(sql); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
     static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }

@@ -24,7 +24,6 @@ private slots:
     void validSumsBalance();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant value(const QString& sql)
     {
         QSqlQuery q(dm()->LianJie());

@@ -50,7 +50,6 @@ private slots:
     void supplementaryShortage();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
     static qint64 sequence() { return scalar(QStringLiteral("SELECT GEN_ID(SEQ_KB01, 0) FROM RDB$DATABASE")).toLongLong(); }
     static QStringList snapshot()

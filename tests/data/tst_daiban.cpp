@@ -38,7 +38,6 @@ private slots:
     void followUpRoundTrip();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void exec(const QString& sql) { dm()->ZhiXingSQL(sql); }
     static QVariant value(const QString& sql) { return dm()->ChaXunDanTiaoJiLu(sql).value(0); }
     static QStringList dump(const QString& sql) { return clinictest::rowsOf(sql); }

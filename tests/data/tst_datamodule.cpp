@@ -41,7 +41,6 @@ private slots:
     void rightCatalogueFollowsTheInterfaceScript();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return dm()->ChaXunDanZhi(sql, QStringLiteral("INTEGER")).toInt(); }
 };
 

@@ -40,7 +40,6 @@ private slots:
     void climateRecordIsRevokedOnceAndKept();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void exec(const QString& sql) { dm()->ZhiXingSQL(sql); }
     static QString rows(const QString& sql) { return clinictest::rowsText(sql); }
     static int count(const QString& sql) { return rows(sql).toInt(); }

@@ -27,7 +27,6 @@ private slots:
     void failedRulesSaveReportsFailure();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     QTemporaryDir m_dir{clinictest::TestDatabase::scratchDir() + QStringLiteral("/denglu-XXXXXX")};
     clinictest::ModuleDatabase* m_db = nullptr;
 };

@@ -76,7 +76,6 @@ private slots:
     void eightDesks();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
     static TChuKuMingXi line(int mlsn, int quantity)
     {

@@ -60,7 +60,6 @@ private slots:
     void takeCopiesTheSlip();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     bool save(int slipSN, const Slip& slip, const QString& note = QStringLiteral("复诊"));
     static int count(const QString& table, int slipSN);
     static QVariant value(const QString& sql) { return dm()->ChaXunDanTiaoJiLu(sql).value(0); }

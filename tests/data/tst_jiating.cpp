@@ -33,7 +33,6 @@ private slots:
     void measurementFailures();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant value(const QString& sql) { return dm()->ChaXunDanTiaoJiLu(sql).value(0); }
     int newPatient();
     static int familyOf(int patientSN)

@@ -32,7 +32,6 @@ private slots:
     void joinedTraceCodeWrites();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QString rows(const QString& sql);
     static int count(const QString& sql) { return rows(sql).section(QLatin1Char('|'), 0, 0).toInt(); }
     static void exec(const QString& sql) { QVERIFY2(QSqlQuery(dm()->LianJie()).exec(sql), qPrintable(sql)); }

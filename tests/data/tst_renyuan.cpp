@@ -46,7 +46,6 @@ private:
     enum { Name, Sex, Password, Dept, Tel, IdNo, Locked, Nurse, Doctor, General, Pharmacy, Charging, Exam, Lab,
            Logistics, Picture, Post, Title, Room, Fee, Prefix, Signature, ValueCount };
 
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant scalar(const QString& sql) { return clinictest::scalar(sql); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
     static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }

@@ -46,7 +46,6 @@ private slots:
     void saveSupplier();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }
     static QStringList snapshot()
     {

@@ -63,7 +63,6 @@ private slots:
     void revokeStopsOnAFailedRead();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static qint64 cents(const QString& sql) { return scalar(QStringLiteral("SELECT CAST((%1) * 100 AS BIGINT) FROM "
                                                                         "RDB$DATABASE").arg(sql)).toLongLong(); }
     static int count(const QString& sql) { return scalar(sql).toInt(); }

@@ -192,7 +192,6 @@ private slots:
     void windowsFitTheScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql);
     static QStringList listed(QWidget* popup); // "caption+" ticked, "caption-" not
     static QTreeWidget* tree(QWidget* popup) { return popup->findChild<QTreeWidget*>("treeWidget_BiaoTiLan"); }

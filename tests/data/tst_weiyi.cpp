@@ -91,7 +91,6 @@ private slots:
     void heldGrantKeepsTheConflictMessage();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static int count(const QString& sql) { return rowsOf(sql).value(0).toInt(); }
 
     ModuleDatabase* m_db = nullptr;

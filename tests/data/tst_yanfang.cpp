@@ -36,7 +36,6 @@ private slots:
     void anotherOperatorsRowsAreRefused();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void exec(const QString& sql) { dm()->ZhiXingSQL(sql); }
     // The rows of a query as one text, NULL spelled out.
     static QString rows(const QString& sql) { return clinictest::rowsText(sql); }

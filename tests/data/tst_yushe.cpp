@@ -55,7 +55,6 @@ private slots:
     void chartsLauncherOpensANewWindowEachCall();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant value(const QString& sql)
     {
         QSqlQuery q(dm()->LianJie());

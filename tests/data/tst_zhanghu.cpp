@@ -35,7 +35,6 @@ private slots:
     void writeOffFailureRollsBack();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant value(const QString& sql)
     {
         QSqlQuery q(dm()->LianJie());

@@ -22,11 +22,6 @@
 
 namespace printtest {
 
-inline TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 inline void run(const QString& sql, const QVariantMap& values = {})
 {
     QSqlQuery q(dm()->LianJie());

@@ -42,7 +42,6 @@ private slots:
     void fitsEveryScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }
     static void addPatient(int sn, const QString& name, bool sealed = false)
     {

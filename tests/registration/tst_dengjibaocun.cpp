@@ -38,7 +38,6 @@ private slots:
     void twoDesksAtOnceGetDistinctNumbers();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant value(const QString& sql) { return dm()->ChaXunDanTiaoJiLu(sql).value(0); }
     static int count(const QString& sql) { return value(sql).toInt(); }
     TDengJiBaoCunJiLu person(const QString& name) const;

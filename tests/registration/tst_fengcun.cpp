@@ -38,7 +38,6 @@ private slots:
     void fitsEveryScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void run(const QString& sql)
     {
         QSqlQuery q(dm()->LianJie());

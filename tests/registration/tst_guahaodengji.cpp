@@ -53,7 +53,6 @@ private slots:
     void fitsEveryScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static QVariant value(const QString& sql) { return clinictest::scalar(sql); }
     static QStringList archive()
     {

@@ -65,7 +65,6 @@ private slots:
     void fitsEveryScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void run(const QString& sql) { QVERIFY2(clinictest::exec(sql), qPrintable(sql)); }
     void addSlip(const Slip& s, const QDate& booked = QDate(), const QString& period = QStringLiteral("上午"),
                  const QString& priority = QStringLiteral("A"), int queue = 1);

@@ -40,7 +40,6 @@ private slots:
     void fitsEveryScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void run(const QString& sql, const QVariantMap& values = {})
     {
         QSqlQuery q(dm()->LianJie());

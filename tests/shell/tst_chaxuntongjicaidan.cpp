@@ -30,7 +30,6 @@ private slots:
     void actionOpensItsOneWindow();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     void logIn();
 
     HuanJing* m_env = nullptr;

@@ -37,7 +37,6 @@ private slots:
     void closingWithUnsavedEditsAsks();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void run(const QString& sql)
     {
         QSqlQuery q(dm()->LianJie());

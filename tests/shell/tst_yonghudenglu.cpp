@@ -51,7 +51,6 @@ private slots:
     void leavingOnYesEndsTheProgram();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     static void sql(const QString& text) { dm()->ZhiXingSQL(text); }
     static void setPassword(int userSN, const QString& password);
     static void addOperator(int userSN, const QString& name, bool locked, bool mayLogIn, int deptSN = 1);

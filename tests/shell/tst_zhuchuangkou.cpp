@@ -68,7 +68,6 @@ private slots:
     void windowsFitTheScreen();
 
 private:
-    static TFireBirdDataModule* dm() { return TFireBirdDataModule::ShiLi(); }
     TZhuChuangKou* openMainWindow();
     // Answers the login dialog that the main window brings up.
     void logIn(const QString& entry = QStringLiteral("(1)管理员"), const QString& password = QString());

@@ -21,11 +21,6 @@ namespace clinictest {
 
 namespace {
 
-TFireBirdDataModule* dm()
-{
-    return TFireBirdDataModule::ShiLi();
-}
-
 bool isStock(const QString& category)
 {
     return category == RivaZedIre::KuCunLeiBie_XiYao || category == RivaZedIre::KuCunLeiBie_CaoYao
