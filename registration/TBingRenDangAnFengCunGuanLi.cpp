@@ -19,9 +19,6 @@ TBingRenDangAnFengCunGuanLi::TBingRenDangAnFengCunGuanLi(TDengLuHuiHua* dengLuHu
 {
     ui->setupUi(this);
     QianTai_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
-    // Sealing starts from the patient picker, which this program does not
-    // have yet: the button stays hidden until it does.
-    ui->pushButton_FengCun->setVisible(false);
 
     m_JiChuSQL = QStringLiteral(
         "select A.aac001 ,A.aac003,A.xb,A.csrq,A.lxdz_txdz,             B.USERNAME AS FENGCUNZHE, C.USERNAME AS "
@@ -93,7 +90,13 @@ void TBingRenDangAnFengCunGuanLi::on_lineEdit_ZhiNengJianSuo_textEdited(const QS
 
 void TBingRenDangAnFengCunGuanLi::on_pushButton_FengCun_clicked()
 {
-    // Hidden until the patient picker exists (see the constructor).
+    // Title in, unsealed archives only; the picked patient's five values out.
+    QVariant bingRen[8];
+    bingRen[0] = tr("请先选择一个待封存的病人档案");
+    bingRen[1] = false;
+    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) != 1)
+        return;
+    FengCunXuanDingBingRen(QVariantList(bingRen, bingRen + 5));
 }
 
 void TBingRenDangAnFengCunGuanLi::FengCunXuanDingBingRen(const QVariantList& bingRen)

@@ -12,7 +12,6 @@
 #include "TKeShiHuaShuJuXiang.h"
 #include "TShuJuDaoChu.h"
 
-#include <QAction>
 #include <QDate>
 #include <QMainWindow>
 #include <QSqlQuery>
@@ -107,10 +106,6 @@ TGuaHaoJieZhenTongJiChaXun::TGuaHaoJieZhenTongJiChaXun(TDengLuHuiHua* dengLuHuiH
     ui->lineEdit_MingXi_BingRen->setText(tr("(全部)"));
     ui->lineEdit_MingXi_BingRen->setProperty(RivaZedIre::DongTaiShuXing1, -1);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_MingXi_BingRen, ui->pushButton_MingXi_XuanZeBingRen);
-    // The patient picker is not part of the program yet: its button stays hidden.
-    for (QAction* action : ui->lineEdit_MingXi_BingRen->actions())
-        action->setVisible(false);
-    ui->pushButton_MingXi_XuanZeBingRen->hide();
 
     QComboBox* box = ui->comboBox_MingXi_JieZhenYiSheng;
     box->setUpdatesEnabled(false);
@@ -158,6 +153,13 @@ void TGuaHaoJieZhenTongJiChaXun::XuanDingBingRen(bool xuanDing, int bingRenSN, c
 {
     ui->lineEdit_MingXi_BingRen->setText(xuanDing ? xingMing : tr("(全部)"));
     ui->lineEdit_MingXi_BingRen->setProperty(RivaZedIre::DongTaiShuXing1, xuanDing ? bingRenSN : -1);
+}
+
+void TGuaHaoJieZhenTongJiChaXun::on_pushButton_MingXi_XuanZeBingRen_clicked()
+{
+    QVariant bingRen[8];
+    const bool xuanDing = TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1;
+    XuanDingBingRen(xuanDing, bingRen[0].toInt(), bingRen[1].toString());
 }
 
 void TGuaHaoJieZhenTongJiChaXun::SheZhiMingXiLie()

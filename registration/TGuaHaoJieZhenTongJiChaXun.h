@@ -38,6 +38,7 @@ public:
     static constexpr int ZuiDuoTuBiaoXiang = 200;
 
 private slots:
+    void on_pushButton_MingXi_XuanZeBingRen_clicked();
     void on_pushButton_MingXi_ChaXun_clicked();
     void on_pushButton_HuiZong_ChaXun_clicked();
     void on_pushButton_ShuJuKeShiHua_clicked();

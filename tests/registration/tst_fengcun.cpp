@@ -4,6 +4,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenDangAnFengCunGuanLi.h"
+#include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
@@ -17,6 +18,7 @@
 
 #include <memory>
 
+using shelltest::JianShi;
 using shelltest::XiaoXi;
 
 // Patient archive sealing: the list of sealed archives with its search,
@@ -34,6 +36,8 @@ private slots:
     void searchBindsItsText_data();
     void searchBindsItsText();
     void sealPickedPatient();
+    void sealThroughThePicker_data();
+    void sealThroughThePicker();
     void unsealListedPatient();
     void fitsEveryScreen();
 
@@ -83,6 +87,7 @@ private:
 void TestFengCun::initTestCase()
 {
     RivaZedIre::ChuShiHua();
+    TBingRenXuanZe::AnZhuangXuanZeQi();
     m_login.USERSN = 1;
 }
 
@@ -129,8 +134,7 @@ QList<int> TestFengCun::listed()
 void TestFengCun::listFillsAfterOpening()
 {
     openWindow();
-    // Sealing waits for the patient picker: its button is not offered yet.
-    QVERIFY(find<QPushButton>("pushButton_FengCun")->isHidden());
+    QVERIFY(find<QPushButton>("pushButton_FengCun")->isVisible());
     QTRY_COMPARE(listed(), QList<int>({2001, 2002, 2003, 2004, 2005}));
     auto* list = find<QTableView>("tableView_FengCunLieBiao");
     QVERIFY(!list->currentIndex().isValid());
@@ -207,6 +211,73 @@ void TestFengCun::sealPickedPatient()
     QCOMPARE(messages.texts.value(1), QStringLiteral("封存病人档案失败!\n该病人档案已经封存"));
     QCOMPARE(listed(), QList<int>{2001});
     QVERIFY(!list->currentIndex().isValid());
+}
+
+void TestFengCun::sealThroughThePicker_data()
+{
+    QTest::addColumn<bool>("confirmPick");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("sealed");
+    QTest::newRow("picker cancelled") << false << int(QMessageBox::Yes) << false;
+    QTest::newRow("question answered No") << true << int(QMessageBox::No) << false;
+    QTest::newRow("sealed") << true << int(QMessageBox::Yes) << true;
+}
+
+void TestFengCun::sealThroughThePicker()
+{
+    QFETCH(bool, confirmPick);
+    QFETCH(int, answer);
+    QFETCH(bool, sealed);
+    addPatient(2007, QStringLiteral("赵六"), QStringLiteral("ZL"), QString(), false);
+    openWindow();
+    QTRY_VERIFY(!listed().isEmpty());
+    const QStringList before = archives();
+
+    QString title;
+    QList<int> offered;
+    JianShi<TBingRenXuanZe> picker([&](TBingRenXuanZe* d) {
+        title = d->windowTitle();
+        QAbstractItemModel* model = d->findChild<QTableView*>(QStringLiteral("tableView_RenYuanLieBiao"))->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            offered << model->index(row, 1).data().toInt();
+        if (!confirmPick) {
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_TuiChu"))->click();
+            return;
+        }
+        auto* box = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+        box->setText(QStringLiteral("王五"));
+        emit box->textEdited(box->text());
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    XiaoXi messages{QMessageBox::StandardButton(answer)};
+    find<QPushButton>("pushButton_FengCun")->click();
+
+    QCOMPARE(picker.count(), 1);
+    // Only unsealed archives are offered, under the sealing title.
+    QCOMPARE(title, QStringLiteral("请先选择一个待封存的病人档案"));
+    std::sort(offered.begin(), offered.end());
+    QCOMPARE(offered, QList<int>({2006, 2007}));
+
+    QStringList asked;
+    if (confirmPick)
+        asked << QStringLiteral("确认要封存该人员档案吗?\n\n姓名:王五\n年龄:%1\n地址:和平路1号")
+                     .arg(Glo_NianLingWenBen(QDate(1980, 5, 1)));
+    if (sealed)
+        asked << QStringLiteral("操作成功!");
+    QCOMPARE(messages.texts, asked);
+
+    auto* list = find<QTableView>("tableView_FengCunLieBiao");
+    if (!sealed) {
+        QCOMPARE(archives(), before);
+        QCOMPARE(listed(), QList<int>({2001, 2002, 2003, 2004, 2005}));
+        QVERIFY(!list->currentIndex().isValid());
+        return;
+    }
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT ISLOCKED, LOCKUSERSN FROM G_JCXXB WHERE AAC001 = 2006")),
+             QStringList{"true|1"});
+    QCOMPARE(listed(), QList<int>({2001, 2002, 2003, 2004, 2005, 2006}));
+    QCOMPARE(Glo_DangQianJiLu(list).value(QStringLiteral("AAC001")).toInt(), 2006);
+    QCOMPARE(m_window->focusWidget(), list);
 }
 
 void TestFengCun::unsealListedPatient()

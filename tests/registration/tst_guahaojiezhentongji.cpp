@@ -1,15 +1,18 @@
 #include "RegistrationTest.h"
+#include "shell/ShellTest.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TGuaHaoJieZhenTongJiChaXun.h"
 #include "TShuJuKeShiHua.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -109,6 +112,7 @@ private:
 void TestGuaHaoJieZhenTongJi::initTestCase()
 {
     RivaZedIre::ChuShiHua();
+    TBingRenXuanZe::AnZhuangXuanZeQi();
     m_login.USERSN = 1;
     QVERIFY(m_dir.isValid());
     // The save dialog starts on the desktop and keeps its history in the settings: both in the scratch folder.
@@ -371,22 +375,53 @@ void TestGuaHaoJieZhenTongJi::doctorListAndPatientFilter()
                                  "管理员 (1)  [门诊部]|1|1"}));
     QCOMPARE(box->currentIndex(), 0);
 
-    // Without the patient picker the filter starts and stays on every patient.
+    // The patient filter starts on every patient; "选" sits inside its box.
     auto* patient = child<QLineEdit>("lineEdit_MingXi_BingRen");
-    QVERIFY(child<QPushButton>("pushButton_MingXi_XuanZeBingRen")->isHidden());
+    auto* choose = child<QPushButton>("pushButton_MingXi_XuanZeBingRen");
     QCOMPARE(patient->text(), QStringLiteral("(全部)"));
     QCOMPARE(patient->property(RivaZedIre::DongTaiShuXing1).toInt(), -1);
+    QCOMPARE(patient->actions().size(), 1);
+    QVERIFY(patient->actions().first()->isVisible());
+    w->show();
+    QVERIFY(choose->isVisible());
+    QCOMPARE(choose->parentWidget(), patient);
+
+    // Picks through the real picker: a name typed and confirmed, or cancelled.
+    auto pick = [&](const QString& name) {
+        shelltest::JianShi<TBingRenXuanZe> picker([&](TBingRenXuanZe* d) {
+            if (name.isEmpty()) {
+                d->findChild<QPushButton*>(QStringLiteral("pushButton_TuiChu"))->click();
+                return;
+            }
+            auto* search = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+            search->setText(name);
+            emit search->textEdited(search->text());
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+        });
+        choose->click();
+        QCOMPARE(picker.count(), 1);
+    };
+    const QList<Slip> all = expected(QDate(2024, 3, 1), QDate(2024, 3, 31), -1, -1);
+    const QList<Slip> wangWu = expected(QDate(2024, 3, 1), QDate(2024, 3, 31), 103, -1);
+    QVERIFY(!wangWu.isEmpty() && wangWu.size() < all.size());
+    auto shown = [](const QList<Slip>& slips) {
+        QList<int> sns;
+        for (const Slip& s : slips)
+            sns << s.sn;
+        return sns;
+    };
     setRange("dateEdit_Dt1_MingXi", "dateEdit_Dt2_MingXi", QDate(2024, 3, 1), QDate(2024, 3, 31));
-    w->XuanDingBingRen(true, 103, QStringLiteral("王五"));
+    pick(QStringLiteral("王五"));
     QCOMPARE(patient->text(), QStringLiteral("王五"));
+    QCOMPARE(patient->property(RivaZedIre::DongTaiShuXing1).toInt(), 103);
     child<QPushButton>("pushButton_MingXi_ChaXun")->click();
-    QCOMPARE(shownSlips().size(), expected(QDate(2024, 3, 1), QDate(2024, 3, 31), 103, -1).size());
+    QCOMPARE(shownSlips(), shown(wangWu));
     // A cancelled pick widens the report to all patients again.
-    w->XuanDingBingRen(false, 103, QStringLiteral("王五"));
+    pick(QString());
     QCOMPARE(patient->text(), QStringLiteral("(全部)"));
     QCOMPARE(patient->property(RivaZedIre::DongTaiShuXing1).toInt(), -1);
     child<QPushButton>("pushButton_MingXi_ChaXun")->click();
-    QCOMPARE(shownSlips().size(), expected(QDate(2024, 3, 1), QDate(2024, 3, 31), -1, -1).size());
+    QCOMPARE(shownSlips(), shown(all));
 }
 
 void TestGuaHaoJieZhenTongJi::chartNeedsASummaryOfAtMost200()
