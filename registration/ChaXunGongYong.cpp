@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QWidget>
 
 void ChaXun_GongZuoChuangKou(QWidget* window, QLabel* heading)
@@ -42,4 +43,20 @@ void ChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query)
 {
     Glo_TiShi_CuoWu(QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。"),
                     query.lastError().text(), parent);
+}
+
+bool ChaXun_ZhiXing(QSqlQueryModel* model, const QString& sql, const QVariantMap& values, QWidget* parent)
+{
+    QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
+    bool ok = query.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    ok = ok && query.exec();
+    if (!ok) {
+        model->clear();
+        ChaXun_XianShiShiBai(parent, query);
+        return false;
+    }
+    model->setQuery(std::move(query));
+    return true;
 }

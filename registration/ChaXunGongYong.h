@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 class QLabel;
 class QSqlQuery;
+class QSqlQueryModel;
 class QWidget;
 
 // Small things the front desk's query windows share.
@@ -23,3 +25,7 @@ bool ChaXun_KeRongNa(const QString& text, const QString& table, const QString& c
 
 // The message of a query that failed, the database's text in the details.
 void ChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query);
+
+// Runs the statement with its bound values into the model. A failure clears
+// the model and says so; returns whether the statement ran.
+bool ChaXun_ZhiXing(QSqlQueryModel* model, const QString& sql, const QVariantMap& values, QWidget* parent);

@@ -69,17 +69,7 @@ void TBingRenJiChuXinXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 {
     QVariantMap values;
     const QString sql = ChaXunYuJu(ui->lineEdit_ChaXun->text(), &values);
-    QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
-    bool ok = query.prepare(sql);
-    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-        query.bindValue(it.key(), it.value());
-    ok = ok && query.exec();
-    if (!ok) {
-        m_MoXing->clear();
-        ChaXun_XianShiShiBai(this, query);
-    } else {
-        m_MoXing->setQuery(std::move(query));
-    }
+    ChaXun_ZhiXing(m_MoXing, sql, values, this);
     ui->tableView_ChaXunJieGuo->reset();
     ui->tableView_ChaXunJieGuo->setModel(m_MoXing);
     SheZhiLie();
