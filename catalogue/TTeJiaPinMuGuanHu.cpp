@@ -87,8 +87,7 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
     ui->dateEdit_Dt2->setDate(QDate::currentDate());
     Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
     SheZhiChaXunPinMu(-1, QString());
-    // No item picker in this build: the query runs over all items.
-    ui->pushButton_ChaXun_XuanZePinMu->setVisible(false);
+    Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
 
     m_LiShiMoXing = new QSqlQueryModel(this);
     if (dm()->ShiFouYiLianJie()) {
@@ -326,6 +325,17 @@ void TTeJiaPinMuGuanHu::on_pushButton_TingZhi_clicked()
 void TTeJiaPinMuGuanHu::on_pushButton_DaoChuDianZiBiao_clicked()
 {
     Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_DaoChuDianZiBiao, ui->tableView_DangQianTeJiaLieBiao, this);
+}
+
+void TTeJiaPinMuGuanHu::on_pushButton_ChaXun_XuanZePinMu_clicked()
+{
+    // An empty holder: the picker's own title, unlocked items of every
+    // category. Cancelling returns the query to all items.
+    TJiLu8Lie holder;
+    if (TFireBirdDataModule::XuanZe3MLPinMu(this, m_DengLuHuiHua, &holder) != 0)
+        SheZhiChaXunPinMu(holder[0].toInt(), holder[1].toString());
+    else
+        SheZhiChaXunPinMu(-1, QString());
 }
 
 void TTeJiaPinMuGuanHu::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

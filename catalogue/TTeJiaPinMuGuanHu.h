@@ -48,6 +48,7 @@ private slots:
     void on_pushButton_TeJiaDengJi_clicked();
     void on_pushButton_TingZhi_clicked();
     void on_pushButton_DaoChuDianZiBiao_clicked();
+    void on_pushButton_ChaXun_XuanZePinMu_clicked();
     void on_pushButton_ChaXun_DaoChuDianZiBiao_clicked();
     void on_pushButton_ChaXun_ZhiXing_clicked();
 

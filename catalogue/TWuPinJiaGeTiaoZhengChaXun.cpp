@@ -63,8 +63,7 @@ TWuPinJiaGeTiaoZhengChaXun::TWuPinJiaGeTiaoZhengChaXun(TDengLuHuiHua* dengLuHuiH
     }
 
     SheZhiChaXunPinMu(-1, QString());
-    // No item picker in this build: the query runs over all items or a type.
-    ui->pushButton_ChaXun_XuanZePinMu->setVisible(false);
+    Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
 
     m_MoXing = new QSqlQueryModel(this);
 }
@@ -95,6 +94,16 @@ void TWuPinJiaGeTiaoZhengChaXun::on_pushButton_TuiChu_clicked()
 void TWuPinJiaGeTiaoZhengChaXun::on_comboBox_ZhiDingPinMuLeiXing_currentIndexChanged(int index)
 {
     if (index > 0)
+        SheZhiChaXunPinMu(-1, QString());
+}
+
+void TWuPinJiaGeTiaoZhengChaXun::on_pushButton_ChaXun_XuanZePinMu_clicked()
+{
+    // An empty holder: the picker's own title, unlocked items of every category.
+    TJiLu8Lie holder;
+    if (TFireBirdDataModule::XuanZe3MLPinMu(this, m_DengLuHuiHua, &holder) != 0)
+        SheZhiChaXunPinMu(holder[0].toInt(), holder[1].toString());
+    else
         SheZhiChaXunPinMu(-1, QString());
 }
 

@@ -30,6 +30,7 @@ public:
 private slots:
     void on_pushButton_TuiChu_clicked();
     void on_comboBox_ZhiDingPinMuLeiXing_currentIndexChanged(int index);
+    void on_pushButton_ChaXun_XuanZePinMu_clicked();
     void on_pushButton_ChaXun_DaoChuDianZiBiao_clicked();
     void on_pushButton_ChaXun_ZhiXing_clicked();
     void on_pushButton_ChuKuDanGuanHu_clicked();

@@ -2,12 +2,14 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 
+#include "T3MLXuanZe.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TTeJiaPinMuGuanHu.h"
 
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +79,41 @@ void addSpecialPrice(int record, int item, int startDays, int endDays, int regis
             .arg(registeredDays)));
 }
 
+// What the item picker showed when the 选 button opened it.
+struct XuanZe {
+    int shown = 0;
+    QString title;
+    QWidget* parent = nullptr;
+    QList<int> listed;
+};
+
+// Clicks the window's 选 button and answers the real picker: types the text
+// and confirms, or cancels when the text is empty.
+void pickThroughButton(QWidget* window, const QString& typed, XuanZe* seen)
+{
+    JianShi<T3MLXuanZe> picker([&](T3MLXuanZe* d) {
+        // A picker left open fails the case rather than hanging it.
+        QTimer::singleShot(5000, d, [d] { d->done(-1); });
+        seen->title = d->windowTitle();
+        seen->parent = d->parentWidget();
+        QAbstractItemModel* model = d->findChild<QTableView*>()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            seen->listed << model->index(r, 0).data().toInt();
+        std::sort(seen->listed.begin(), seen->listed.end());
+        if (typed.isEmpty()) {
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_TuiChu"))->click();
+            return;
+        }
+        // Chinese arrives as an input method's commit, as typed.
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QCoreApplication::sendEvent(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo")), &commit);
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_XuanZePinMu"))->click();
+    seen->shown = picker.count();
+}
+
 QString day(int offset)
 {
     return TFireBirdDataModule::ShiLi()->HuoQuFuWuQiShiJian().date().addDays(offset).toString(QStringLiteral("yyyyMMdd"));
@@ -87,6 +124,7 @@ QString day(int offset)
 void TestTeJia::initTestCase()
 {
     RivaZedIre::ChuShiHua();
+    AnZhuangMuLuXuanZeQi();
 }
 
 void TestTeJia::init()
@@ -428,12 +466,30 @@ void TestTeJia::historyByRegistrationDateAndItem()
     QCOMPARE(result->model()->index(0, 12).data().toString(), QStringLiteral("管理员"));
     QCOMPARE(result->model()->index(0, 10).data().toString(), QStringLiteral("钱收费"));
 
+    // The 选 button sits inside the item field and opens the picker with its
+    // own title over the unlocked items of every category.
+    auto* item = w<QLineEdit>("lineEdit_ChaXun_ZhiDingPinMu");
+    auto* choose = w<QPushButton>("pushButton_ChaXun_XuanZePinMu");
+    QVERIFY(choose->isVisible());
+    QVERIFY(item->isAncestorOf(choose));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET ISLOCKED = TRUE WHERE MLSN = 705")));
     from->setDate(today.addDays(-2));
-    m_window->SheZhiChaXunPinMu(702, QStringLiteral("布洛芬缓释胶囊"));
+    XuanZe picked;
+    pickThroughButton(m_window, QStringLiteral("布洛芬"), &picked);
+    QCOMPARE(picked.shown, 1);
+    QCOMPARE(picked.title, QStringLiteral("三大目录选择"));
+    QCOMPARE(picked.parent, static_cast<QWidget*>(m_window.data()));
+    QCOMPARE(picked.listed, (QList<int>{701, 702, 703, 704}));
+    QCOMPARE(item->text(), QStringLiteral("布洛芬缓释胶囊"));
+    QCOMPARE(item->property("_kwz_dynamicproperty1").toInt(), 702);
     w<QPushButton>("pushButton_ChaXun_ZhiXing")->click();
     QCOMPARE(items(), QList<int>{702});
-    m_window->SheZhiChaXunPinMu(-1, QString());
-    QCOMPARE(w<QLineEdit>("lineEdit_ChaXun_ZhiDingPinMu")->text(), QStringLiteral("(全部)"));
+    // Cancelling a second pick returns the query to all items.
+    XuanZe cancelled;
+    pickThroughButton(m_window, QString(), &cancelled);
+    QCOMPARE(cancelled.shown, 1);
+    QCOMPARE(item->text(), QStringLiteral("(全部)"));
+    QCOMPARE(item->property("_kwz_dynamicproperty1").toInt(), -1);
     w<QPushButton>("pushButton_ChaXun_ZhiXing")->click();
     QCOMPARE(items(), (QList<int>{701, 702, 703}));
 

@@ -2,6 +2,7 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 
+#include "T3MLXuanZe.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,9 +60,49 @@ private:
     QPointer<TWuPinShouJiaTiaoZheng> m_entry;
 };
 
+namespace {
+
+// What the item picker showed when the 选 button opened it.
+struct XuanZe {
+    int shown = 0;
+    QString title;
+    QWidget* parent = nullptr;
+    QList<int> listed;
+};
+
+// Clicks the window's 选 button and answers the real picker: types the text
+// and confirms, or cancels when the text is empty.
+void pickThroughButton(QWidget* window, const QString& typed, XuanZe* seen)
+{
+    JianShi<T3MLXuanZe> picker([&](T3MLXuanZe* d) {
+        // A picker left open fails the case rather than hanging it.
+        QTimer::singleShot(5000, d, [d] { d->done(-1); });
+        seen->title = d->windowTitle();
+        seen->parent = d->parentWidget();
+        QAbstractItemModel* model = d->findChild<QTableView*>()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            seen->listed << model->index(r, 0).data().toInt();
+        std::sort(seen->listed.begin(), seen->listed.end());
+        if (typed.isEmpty()) {
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_TuiChu"))->click();
+            return;
+        }
+        // Chinese arrives as an input method's commit, as typed.
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QCoreApplication::sendEvent(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo")), &commit);
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_XuanZePinMu"))->click();
+    seen->shown = picker.count();
+}
+
+} // namespace
+
 void TestTiaoJia::initTestCase()
 {
     RivaZedIre::ChuShiHua();
+    AnZhuangMuLuXuanZeQi();
 }
 
 void TestTiaoJia::init()
@@ -408,8 +450,21 @@ void TestTiaoJia::queryFilters()
 
     type->setCurrentIndex(type->findData(QStringLiteral("西药")));
     QCOMPARE(run(), (QStringList{"501/801/西药", "503/801/西药"}));
-    // An item chosen sets the type back; a type chosen clears the item.
-    window->SheZhiChaXunPinMu(802, QStringLiteral("75%酒精"));
+    // An item chosen through 选 sets the type back; a type chosen clears the
+    // item. The picker keeps its own title and lists the unlocked items of
+    // every category.
+    auto* choose = w<QPushButton>(window, "pushButton_ChaXun_XuanZePinMu");
+    QVERIFY(choose->isVisible());
+    QVERIFY(item->isAncestorOf(choose));
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET ISLOCKED = TRUE WHERE MLSN = 804")));
+    XuanZe picked;
+    pickThroughButton(window, QStringLiteral("酒精"), &picked);
+    QCOMPARE(picked.shown, 1);
+    QCOMPARE(picked.title, QStringLiteral("三大目录选择"));
+    QCOMPARE(picked.parent, static_cast<QWidget*>(window));
+    QCOMPARE(picked.listed, (QList<int>{801, 802, 803}));
+    QCOMPARE(item->text(), QStringLiteral("75%酒精"));
+    QCOMPARE(item->property("_kwz_dynamicproperty1").toInt(), 802);
     QCOMPARE(type->currentIndex(), 0);
     QCOMPARE(run(), QStringList{"502/802/卫材"});
     type->setCurrentIndex(type->findData(QStringLiteral("卫材")));
@@ -418,6 +473,21 @@ void TestTiaoJia::queryFilters()
     QCOMPARE(run(), QStringList{"502/802/卫材"});
     type->setCurrentIndex(type->findData(QStringLiteral("服务")));
     QCOMPARE(run(), QStringList{});
+    // Cancelling the picker clears the item and keeps the type.
+    XuanZe cancelled;
+    pickThroughButton(window, QString(), &cancelled);
+    QCOMPARE(cancelled.shown, 1);
+    QCOMPARE(type->currentText(), QStringLiteral("服务"));
+    QCOMPARE(run(), QStringList{});
+    XuanZe again;
+    pickThroughButton(window, QStringLiteral("阿莫"), &again);
+    QCOMPARE(type->currentIndex(), 0);
+    QCOMPARE(run(), (QStringList{"501/801/西药", "503/801/西药"}));
+    XuanZe cancelledAgain;
+    pickThroughButton(window, QString(), &cancelledAgain);
+    QCOMPARE(item->text(), QStringLiteral("(全部)"));
+    QCOMPARE(item->property("_kwz_dynamicproperty1").toInt(), -1);
+    QCOMPARE(run(), (QStringList{"501/801/西药", "501/899/", "502/802/卫材", "503/801/西药"}));
 }
 
 void TestTiaoJia::windowsFitTheScreen()
