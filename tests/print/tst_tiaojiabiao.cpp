@@ -113,7 +113,7 @@ void TestTiaoJiaBiao::printsTheDocumentInLineOrder()
           QStringLiteral("调价时间:2024-03-0510:20"), QStringLiteral("备注:春季调价"), QStringLiteral("调价操作员:钱收费"),
           QStringLiteral("示范市健康路18号电话:0571-88880000"), QStringLiteral("第1页/共1页")})
         QVERIFY2(flat.contains(expected), qPrintable(expected + QLatin1Char('\n') + layout));
-    // One row per line, by line number: the recorded name, specification and
+    // One row per line, by line number: the recorded name, strength (规格) and
     // unit; the catalogue's present category, form and producer (empty for
     // an item that has left it).
     const QRegularExpression rows(QStringLiteral("1 +502 +卫材 +一次性输液器 +7号 +套 +3\\.500 +4\\.000 +厂家调价[^\\n]*\\n"
