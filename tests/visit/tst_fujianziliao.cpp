@@ -18,7 +18,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace paneltest;
 using shelltest::JianShi;

@@ -21,7 +21,7 @@
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace paneltest;
 using shelltest::JianShi;

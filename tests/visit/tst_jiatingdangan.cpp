@@ -13,7 +13,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace paneltest;
 using shelltest::XiaoXi;

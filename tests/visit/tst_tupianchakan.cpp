@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWheelEvent>
-#include <QtTest>
+#include <QTest>
 
 using namespace paneltest;
 using shelltest::JianShi;
