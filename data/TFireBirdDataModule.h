@@ -456,10 +456,12 @@ public:
     static void SheZhiBingLiYuSheChuangKou(const TBingLiYuSheChuangKouGongChang& factory);
     static bool XianShiBingLiYuShe(class QWidget* parent, TDengLuHuiHua* login, const QString& subject);
     static void QingChuBingLiYuSheChuangKou();
-    // Opens another charts window with these arguments.
+    // Opens another charts window with these arguments; with a time format
+    // its line chart runs on a time axis (positions in ms since the epoch).
     static void XianShiShuJuKeShiHua(const TDengLuHuiHua* login, const QString& leiXing, const QString& biaoTi,
                                      const QList<struct TKeShiHuaShuJuXiang>& xuLie1,
-                                     const QList<struct TKeShiHuaShuJuXiang>* xuLie2, class QWidget* parent);
+                                     const QList<struct TKeShiHuaShuJuXiang>* xuLie2, class QWidget* parent,
+                                     const QString& shiJianGeShi = QString());
 
 public slots:
     // Behind a preset menu's window entry: opens the preset window on the

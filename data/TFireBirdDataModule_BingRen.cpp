@@ -268,6 +268,7 @@ int TFireBirdDataModule::ZengJiaFuJian(const TDengLuHuiHua& login, const int& pa
         {QStringLiteral(":BYTESIZE"), static_cast<int>(content.size())},
     };
     const bool ok = XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_FJ_A1"), bound);
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_FJ_A1 (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, USERSN, DAORUSHIJIAN,"
                                        " BINGRENSN, GUANLIANLEIXING, ZHAIYAO, GUANLIANDANJUHAO, FUJIANNEIRONG,"
                                        " YUANSHIWENJIANMING, BYTESIZE) VALUES (:LIUSHUISN, FUN_GENUUID_D(), FUN_NOW(),"
@@ -289,6 +290,7 @@ bool TFireBirdDataModule::ShanChuFuJian(const TDengLuHuiHua&, const int& attachm
 bool TFireBirdDataModule::XiuGaiFuJianZhaiYao(const TDengLuHuiHua&, const int& attachmentSN, const QString& summary)
 {
     return XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_FJ_A1"), {{QStringLiteral(":ZHAIYAO"), summary}});
         ZhiXingBangDing(QStringLiteral("UPDATE G_FJ_A1 SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :SQLZHAIYAO "
                                        "WHERE LIUSHUISN = ")
                             + QString::number(attachmentSN),

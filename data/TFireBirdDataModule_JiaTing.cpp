@@ -75,6 +75,7 @@ bool TFireBirdDataModule::ZengJiaJianKangJianCe(const TDengLuHuiHua& login, cons
         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
     };
     return XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_JCXXB_A2"), bound);
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_JCXXB_A2 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, BINGRENSN,"
                                        " JIANCESHIJIAN, JIANCEXIANGMU, JIEGUO1, JIEGUO2, JIANCEBEIZHU, CAOZUOYUANSN)"
                                        " VALUES (:MINGXIJILUSN, FUN_GENUUID_D(), FUN_NOW(), :BINGRENSN, :JIANCESHIJIAN,"

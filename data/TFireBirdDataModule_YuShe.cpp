@@ -215,9 +215,12 @@ void TFireBirdDataModule::QingChuBingLiYuSheChuangKou()
 
 void TFireBirdDataModule::XianShiShuJuKeShiHua(const TDengLuHuiHua* login, const QString& leiXing,
                                                const QString& biaoTi, const TKeShiHuaShuJuLieBiao& xuLie1,
-                                               const TKeShiHuaShuJuLieBiao* xuLie2, QWidget* parent)
+                                               const TKeShiHuaShuJuLieBiao* xuLie2, QWidget* parent,
+                                               const QString& shiJianGeShi)
 {
     auto* chuangKou = new TShuJuKeShiHua(login, leiXing, biaoTi, xuLie1, xuLie2, parent);
+    if (!shiJianGeShi.isEmpty())
+        chuangKou->SheZhiShiJianZhou(shiJianGeShi);
     chuangKou->show();
     chuangKou->raise();
 }

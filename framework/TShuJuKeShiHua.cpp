@@ -9,10 +9,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QValueAxis>
 
 TShuJuKeShiHua::TShuJuKeShiHua(const TDengLuHuiHua* dengLuHuiHua, const QString& leiXing, const QString& biaoTi,
                                const TKeShiHuaShuJuLieBiao& xuLie1, const TKeShiHuaShuJuLieBiao* xuLie2,
@@ -137,7 +139,23 @@ void TShuJuKeShiHua::ShengChengTuBiao(const QString& leiXing)
 
     for (QAbstractSeries* s : series)
         m_TuBiao->addSeries(s);
-    m_TuBiao->createDefaultAxes();
+    for (QAbstractAxis* axis : m_TuBiao->axes()) {
+        m_TuBiao->removeAxis(axis);
+        delete axis;
+    }
+    if (leiXing == RivaZedIre::T594_ZheXianTu && !m_ShiJianGeShi.isEmpty()) {
+        auto* shiJian = new QDateTimeAxis;
+        shiJian->setFormat(m_ShiJianGeShi);
+        auto* shuZhi = new QValueAxis;
+        m_TuBiao->addAxis(shiJian, Qt::AlignBottom);
+        m_TuBiao->addAxis(shuZhi, Qt::AlignLeft);
+        for (QAbstractSeries* s : series) {
+            s->attachAxis(shiJian);
+            s->attachAxis(shuZhi);
+        }
+    } else {
+        m_TuBiao->createDefaultAxes();
+    }
     m_TuBiao->setTitle(m_BiaoTi.isEmpty() ? QString() : m_BiaoTi);
     m_TuBiao->legend()->setAlignment(Qt::AlignRight);
     m_TuBiao->legend()->setBackgroundVisible(true);
@@ -151,6 +169,12 @@ void TShuJuKeShiHua::ShengChengTuBiao(const QString& leiXing)
         delete old; // the view's own empty chart
     }
     ui->chartView->setRenderHint(QPainter::Antialiasing);
+}
+
+void TShuJuKeShiHua::SheZhiShiJianZhou(const QString& geShi)
+{
+    m_ShiJianGeShi = geShi;
+    ShengChengTuBiao(ui->comboBox_LeiXing->currentText());
 }
 
 void TShuJuKeShiHua::on_pushButton_TuiChu_clicked()

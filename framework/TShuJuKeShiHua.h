@@ -25,6 +25,9 @@ public:
 
     // Rebuilds the chart as "折线图", "柱状图" or "饼图"; any other kind shows nothing.
     void ShengChengTuBiao(const QString& leiXing);
+    // The line chart's horizontal axis becomes a time axis in this format, the
+    // entries' positions read as milliseconds since the epoch; empty: numbers.
+    void SheZhiShiJianZhou(const QString& geShi);
 
 private slots:
     void on_pushButton_TuiChu_clicked();
@@ -36,6 +39,7 @@ private:
     const TDengLuHuiHua* m_DengLuHuiHua;
     QString m_LeiXing;
     QString m_BiaoTi;
+    QString m_ShiJianGeShi;
     TKeShiHuaShuJuLieBiao m_XuLie1;
     std::unique_ptr<TKeShiHuaShuJuLieBiao> m_XuLie2;
     QChart* m_TuBiao = nullptr;

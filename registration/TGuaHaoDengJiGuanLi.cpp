@@ -3,6 +3,7 @@
 
 #include "Glo_ShenFenZheng.h"
 #include "Glo_XiaoXi.h"
+#include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDengJiBaoCunJiLu.h"
@@ -11,12 +12,15 @@
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
 #include "TShiPinCaiJi.h"
+#include "TTuPianChaKan.h"
 
 #include <QCursor>
 #include <QDate>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QImage>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -352,7 +356,8 @@ bool TGuaHaoDengJiGuanLi::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->label_ZhaoPian
         && (event->type() == QEvent::ContextMenu || event->type() == QEvent::MouseButtonPress)) {
         QMenu menu(this);
-        // The large view needs the picture viewer, which this build does not have.
+        menu.addAction(ui->action_TouXiang_ChaKan);
+        menu.addSeparator();
         menu.addAction(ui->action_TouXiang_DaoRu);
         menu.addSeparator();
         menu.addAction(ui->action_TouXiang_PaiZhao);
@@ -402,6 +407,23 @@ void TGuaHaoDengJiGuanLi::on_action_TouXiang_QingChu_triggered()
         return;
     XianShiZhaoPian(QByteArray());
     ui->label_ZhaoPian->setProperty(ShuXing2, true);
+}
+
+void TGuaHaoDengJiGuanLi::on_action_TouXiang_ChaKan_triggered()
+{
+    const QByteArray bytes = ui->label_ZhaoPian->property(ShuXing1).toByteArray();
+    if (bytes.isEmpty())
+        return;
+    QImage picture;
+    picture.loadFromData(bytes);
+    const double mb = Glo_SiSheWuRu(bytes.size() / 1024.0 / 1024.0, 2);
+    const QString caption = QStringLiteral("%1 x %2 (%3 MB)")
+                                .arg(picture.width())
+                                .arg(picture.height())
+                                .arg(QString::number(mb, 'g', 6));
+    // Free-standing: it outlives the desk.
+    auto* viewer = new TTuPianChaKan(m_DengLuHuiHua, bytes, caption, -1, Glo_ZhuChuangKou);
+    viewer->show();
 }
 
 // ---- slip half ----

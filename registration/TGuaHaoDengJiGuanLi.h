@@ -45,6 +45,7 @@ private slots:
     void on_action_TouXiang_DaoRu_triggered();
     void on_action_TouXiang_PaiZhao_triggered();
     void on_action_TouXiang_QingChu_triggered();
+    void on_action_TouXiang_ChaKan_triggered();
     void on_pushButton_ShenFenZengHaoJiaoYan_clicked();
     void on_lineEdit_PD_ShenFenZhengHao_textEdited(const QString& text);
     void Cao_KuaiXuan_RenYuanDiZhi(bool);

@@ -1,8 +1,80 @@
 #include "TMenZhenJiuZhen_JianKangJianCe.h"
+#include "ui_TMenZhenJiuZhen_JianKangJianCe.h"
+
+#include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuChuangKou.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TKeShiHuaShuJuXiang.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+namespace {
+
+enum JianCeQuanXian { QuanXian_JianCeLuRu = 10970, QuanXian_JianCeShanChuBenRen = 10980, QuanXian_JianCeShanChuTaRen = 10990 };
+
+const QString JianCeJiChuSQL = QStringLiteral(
+    " FROM G_JCXXB_A2 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
+    " WHERE A.JIANCEXIANGMU = :SQLJIANCEXIANGMU AND A.BINGRENSN = :SQLBINGRENSN ");
+
+void jianCeTianChong(QComboBox* box, const QStringList& items)
+{
+    box->setUpdatesEnabled(false);
+    const bool wasBlocked = box->blockSignals(true);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(0);
+    box->blockSignals(wasBlocked);
+    box->setUpdatesEnabled(true);
+}
+
+void jianCeShiBai()
+{
+    const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+                                     : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason);
+}
+
+} // namespace
+
+QStringList TMenZhenJiuZhen_JianKangJianCe::JianCeXiangMu()
+{
+    return {RivaZedIre::JianCeXiangMu_TiWen,    RivaZedIre::JianCeXiangMu_XinLu,
+            RivaZedIre::JianCeXiangMu_XueYa,    RivaZedIre::JianCeXiangMu_HuXi,
+            RivaZedIre::JianCeXiangMu_TiZhong,  RivaZedIre::JianCeXiangMu_ShenGao,
+            RivaZedIre::JianCeXiangMu_XueTang,  RivaZedIre::JianCeXiangMu_NiaoSuan,
+            RivaZedIre::JianCeXiangMu_GanYouSanZhi, RivaZedIre::JianCeXiangMu_DanGuChun};
+}
 
 TMenZhenJiuZhen_JianKangJianCe::TMenZhenJiuZhen_JianKangJianCe(QWidget* parent)
     : GLO_ChuangKou_KongJian(parent)
+    , ui(new Ui::TMenZhenJiuZhen_JianKangJianCe)
 {
+    ui->setupUi(this);
+    ui->dateEdit_Dt1->setDate(QDate::currentDate());
+    ui->dateEdit_Dt2->setDate(QDate::currentDate());
+    Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
+    jianCeTianChong(ui->comboBox_JianCeXiangMu, JianCeXiangMu());
+    jianCeTianChong(ui->comboBox_JianCeXiangMu_HuiTu, JianCeXiangMu());
+    m_LieBiaoSQL = QStringLiteral("SELECT A.JIANCEXIANGMU, A.JIANCESHIJIAN, A.JIEGUO1, A.JIEGUO2, A.JIANCEBEIZHU,"
+                                  " B.UserName AS CAOZUOYUANMINGCHENG, A.MINGXIJILUSN, A.BINGRENSN, A.CAOZUOYUANSN")
+                   + JianCeJiChuSQL + QStringLiteral(" ORDER BY A.JIANCESHIJIAN DESC, A.MINGXIJILUSN DESC");
+    m_MoXing = new QSqlQueryModel(this);
+    ui->stackedWidget->setCurrentWidget(ui->page_TuBiao);
+}
+
+TMenZhenJiuZhen_JianKangJianCe::~TMenZhenJiuZhen_JianKangJianCe()
+{
+    delete ui;
 }
 
 void TMenZhenJiuZhen_JianKangJianCe::SheZhiDengLuHuiHua(TDengLuHuiHua* dengLuHuiHua)
@@ -14,4 +86,153 @@ void TMenZhenJiuZhen_JianKangJianCe::JiaZaiBingRenShuJu(const TBingRenDangAn& bi
 {
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
+    ui->stackedWidget->setCurrentWidget(ui->page_JianCeLuRu);
+    ui->dateTimeEdit_JianCeShiJian->setDateTime(QDateTime::currentDateTime());
+    on_pushButton_ShuaXin_clicked();
+}
+
+bool TMenZhenJiuZhen_JianKangJianCe::YouBingRen() const
+{
+    return m_DengLuHuiHua && m_BingRen.AAC001.isValid();
+}
+
+void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuaXin_clicked()
+{
+    if (!YouBingRen())
+        return;
+    // Not forward-only: the model moves back and forth in it.
+    QSqlQuery q(dm()->LianJie());
+    bool ok = q.prepare(m_LieBiaoSQL);
+    q.bindValue(QStringLiteral(":SQLJIANCEXIANGMU"), ui->comboBox_JianCeXiangMu->currentText());
+    q.bindValue(QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt());
+    ok = ok && q.exec();
+    if (ok)
+        m_MoXing->setQuery(std::move(q));
+    else
+        m_MoXing->setQuery(QSqlQuery());
+
+    QTableView* view = ui->tableView_MingXi;
+    view->reset();
+    view->setModel(m_MoXing);
+    auto lie = [](const QString& caption, bool hidden = false, int kind = 0, const QString& format = QString()) {
+        TBiaoGeLieShuXing c;
+        c.BiaoTi = caption;
+        c.YinCang = hidden;
+        c.XianShiLeiXing = kind;
+        c.GeShi = format;
+        return c;
+    };
+    Glo_SheZhiBiaoGeLie(view, {lie(tr("监测项目")), lie(tr("监测时间"), false, 2, QStringLiteral("yyyy-MM-dd HH:mm")),
+                               lie(tr("监测值1")), lie(tr("监测值2")), lie(tr("监测备注")), lie(tr("操作员")),
+                               lie(QStringLiteral("MINGXIJILUSN"), true), lie(QStringLiteral("BINGRENSN"), true),
+                               lie(QStringLiteral("CAOZUOYUANSN"), true)});
+    view->resizeColumnsToContents();
+}
+
+void TMenZhenJiuZhen_JianKangJianCe::on_comboBox_JianCeXiangMu_currentIndexChanged(int)
+{
+    on_pushButton_ShuaXin_clicked();
+}
+
+void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_LuRu_clicked()
+{
+    if (!YouBingRen() || !Glo_JianChaQuanXian(m_DengLuHuiHua, QuanXian_JianCeLuRu))
+        return;
+    const double v1 = ui->doubleSpinBox_V1->value();
+    const double v2 = ui->doubleSpinBox_V2->value();
+    const QString item = ui->comboBox_JianCeXiangMu->currentText();
+    if (!Glo_TiShi_XunWen(RivaZedIre::T540_QueRenLuRuGaiJian.arg(item, QString::number(v1, 'g', 6),
+                                                                  QString::number(v2, 'g', 6))))
+        return;
+    // A sequence that gave nothing must not become record 0.
+    const int number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+    if (number < 1
+        || !dm()->ZengJiaJianKangJianCe(*m_DengLuHuiHua, number, m_BingRen.AAC001.toInt(), item,
+                                        ui->comboBox_BeiZhuXinXi->currentText().trimmed(), v1, v2,
+                                        ui->dateTimeEdit_JianCeShiJian->dateTime())) {
+        jianCeShiBai();
+        return;
+    }
+    on_pushButton_ShuaXin_clicked();
+    if (Glo_DingWeiHang(ui->tableView_MingXi, QStringLiteral("MINGXIJILUSN"), number, true) >= 0)
+        ui->tableView_MingXi->setFocus();
+    ui->doubleSpinBox_V1->setValue(0);
+    ui->doubleSpinBox_V2->setValue(0);
+}
+
+void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShanChu_clicked()
+{
+    if (!YouBingRen())
+        return;
+    const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_MingXi);
+    if (row.isEmpty())
+        return;
+    const bool benRen = row.value(QStringLiteral("CAOZUOYUANSN")).toUInt() == uint(m_DengLuHuiHua->USERSN);
+    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, benRen ? QuanXian_JianCeShanChuBenRen : QuanXian_JianCeShanChuTaRen))
+        return;
+    if (!Glo_TiShi_XunWen(RivaZedIre::T541_QueRenShanChuGaiJian.arg(
+            row.value(QStringLiteral("JIANCEXIANGMU")).toString(),
+            QString::number(row.value(QStringLiteral("JIEGUO1")).toDouble(), 'g', 6),
+            QString::number(row.value(QStringLiteral("JIEGUO2")).toDouble(), 'g', 6),
+            row.value(QStringLiteral("JIANCESHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))))
+        return;
+    const bool ok = dm()->ShanChuJianKangJianCe(*m_DengLuHuiHua, row.value(QStringLiteral("MINGXIJILUSN")).toInt());
+    on_pushButton_ShuaXin_clicked();
+    if (!ok)
+        jianCeShiBai();
+}
+
+void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_HuiTu_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_TuBiao);
+}
+
+void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuaXin_2_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_JianCeLuRu);
+}
+
+void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuJuKeShiHua_clicked()
+{
+    if (!YouBingRen())
+        return;
+    const QString item = ui->comboBox_JianCeXiangMu_HuiTu->currentText();
+    const bool xueYa = item == RivaZedIre::JianCeXiangMu_XueYa;
+    const QDate dt1 = ui->dateEdit_Dt1->date();
+    const QDate dt2 = ui->dateEdit_Dt2->date();
+
+    // Oldest first, placed by its time: the chart runs forward in time.
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT A.MINGXIJILUSN, A.JIEGUO1, A.JIEGUO2, A.JIANCESHIJIAN") + JianCeJiChuSQL
+              + QStringLiteral(" AND A.JIANCESHIJIAN >= :SQLDt1 AND A.JIANCESHIJIAN <= :SQLDt2"
+                               " ORDER BY A.JIANCESHIJIAN ASC, A.MINGXIJILUSN ASC"));
+    q.bindValue(QStringLiteral(":SQLJIANCEXIANGMU"), item);
+    q.bindValue(QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt());
+    q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(dt1));
+    q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(dt2));
+    TKeShiHuaShuJuLieBiao xuLie1;
+    TKeShiHuaShuJuLieBiao xuLie2;
+    if (q.exec()) {
+        while (q.next()) {
+            const double x = double(q.value(3).toDateTime().toMSecsSinceEpoch());
+            const double y1 = q.value(1).toDouble();
+            xuLie1.append({x, y1, QString::number(y1, 'g', 6)});
+            if (xueYa) {
+                const double y2 = q.value(2).toDouble();
+                xuLie2.append({x, y2, QString::number(y2, 'g', 6)});
+            }
+        }
+    }
+    q.clear();
+    if (xuLie1.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T597_XuYaoXianShengChengCha);
+        return;
+    }
+    const QString title = QStringLiteral("%1    %2  --  %3")
+                              .arg(item, dt1.toString(QStringLiteral("yyyy-MM-dd")),
+                                   dt2.toString(QStringLiteral("yyyy-MM-dd")));
+    TFireBirdDataModule::XianShiShuJuKeShiHua(m_DengLuHuiHua, RivaZedIre::T594_ZheXianTu, title, xuLie1,
+                                              xueYa ? &xuLie2 : nullptr, Glo_ZhuChuangKou,
+                                              QStringLiteral("yyyy-MM-dd HH:mm"));
 }
