@@ -29,7 +29,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
