@@ -293,6 +293,13 @@ public:
     // Takes a waiting slip into the operator's visit; false without writing
     // when the slip is booked for another doctor and another department.
     bool QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& login);
+    // Gives a slip back to the waiting list, only when the operator took it
+    // and it was not withdrawn since; otherwise refused with the reason.
+    bool HuiTuiBenRenJieZhen(const int& slipSN, const TDengLuHuiHua& login);
+    // The visit window's archive save as one transaction: the person (an
+    // existing patient: AAC001 must be given), a membership change and the
+    // photo. An edit is no visit: the last-visit time is left as it was.
+    bool BaoCunBingRenDangAn(const TDengLuHuiHua& login, const struct TDengJiBaoCunJiLu& save);
 
     // ---- prepaid accounts, charge-slip corrections, arrears write-off, goods-out heads, receipt-correction log, trace codes, finance ledger ----
     // @section accounts
@@ -690,7 +697,8 @@ private:
     // Bodies of the patient, membership and slip writes, run inside a write
     // (XieRu); each throws on a failure.
     int zengJiaBingRenTi(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);
-    void xiuGaiBingRenTi(const struct TBingRenDangAn& record);
+    // jiuZhen: the change counts as a visit (the last-visit time is stamped).
+    void xiuGaiBingRenTi(const struct TBingRenDangAn& record, bool jiuZhen = true);
     void baoCunTouXiangTi(const int& patientSN, const QByteArray& photo);
     void jianChaHuiYuanLeiXing(const QString& huiYuanLeiXingHao);
     void kaiQiHuiYuanTi(const int& userSN, const int& aac001, const QString& huiYuanLeiXingHao,

@@ -162,13 +162,14 @@ int TFireBirdDataModule::ZengJiaBingRen(const TBingRenDangAn& record, const TDen
     return ok ? patientSN : -1;
 }
 
-void TFireBirdDataModule::xiuGaiBingRenTi(const TBingRenDangAn& record)
+void TFireBirdDataModule::xiuGaiBingRenTi(const TBingRenDangAn& record, bool jiuZhen)
 {
     bool isNumber = false;
     const int patientSN = record.AAC001.toInt(&isNumber);
     if (!record.AAC001.isValid() || !isNumber || patientSN < 1)
         throw QStringLiteral("update G_JCXXB error！");
-    QString sql = QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ZUIJINJIUZHENSHIJIAN = FUN_NOW()");
+    QString sql = jiuZhen ? QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ZUIJINJIUZHENSHIJIAN = FUN_NOW()")
+                          : QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW()");
     QVariantMap bound;
     for (int i = 2; i <= TBingRenDangAn::GeShu; ++i) {
         const QVariant& value = record.Zhi(i);

@@ -34,9 +34,10 @@ public:
     // case; other characters are skipped), then the chosen endings in order
     // (1 to the consultation, 2 get ready, 3 collect the medicine, 4 pay the
     // fees, 5 to the treatment). Stops the announcement in progress.
-    void HuJiao_BenDi(const QString& text, const bool& qing, const bool& jiuZhen, const bool& zhunBei,
-                      const bool& quYao, const bool& jiaoFei, const bool& zhiLiao);
-    void HuJiao_BenDi_TTS(const QString& text);
+    // Virtual: a test puts a recording module in Glo_YuYin_ShiLi.
+    virtual void HuJiao_BenDi(const QString& text, const bool& qing, const bool& jiuZhen, const bool& zhunBei,
+                              const bool& quYao, const bool& jiaoFei, const bool& zhiLiao);
+    virtual void HuJiao_BenDi_TTS(const QString& text);
     void ChuangJianYuYinYinQing();
     bool YuYinYinQingJiuXu();
 

@@ -30,6 +30,7 @@
 #include "TBingRenJiChuXinXiChaXun.h"
 #include "TGuaHaoJieZhenTongJiChaXun.h"
 #include "TJiaTingDangAnChaXun.h"
+#include "TMenZhenJiuZhen.h"
 #include "TIniCfgDataModule.h"
 #include "T3MLXuanZe.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
@@ -127,6 +128,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     TBingRenXuanZe::AnZhuangXuanZeQi();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
+    ui->action_MenZhenGuanLi_JinZhenBingRen->setVisible(false);
 
     Glo_JuZhongXianShi(this);
     setWindowTitle(QStringLiteral("%1 %2.%3").arg(Glo_RuanJianBiaoTi()).arg(BanBen_Zhu).arg(BanBen_Ci));
@@ -837,6 +839,27 @@ void TZhuChuangKou::XianShiJinQiBingRen()
         m_JinQiBingRen = new QMenu(this);
     Glo_GouZaoCaiDan(m_JinQiBingRen, JinQiBingRenXiang(), this, "Cao_DaKaiZuiJinBingRen(bool)");
     m_JinQiBingRen->exec(AnNiuXiaFang(sender()));
+}
+
+void TZhuChuangKou::Cao_DaKaiZuiJinBingRen(bool)
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const int bingRenSN = action->data().toInt();
+    if (bingRenSN <= 0)
+        return;
+    auto* window = new TMenZhenJiuZhen(m_DengLuHuiHua, bingRenSN, this);
+    window->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_MenZhenJiuZhenChuLi_triggered()
+{
+    // Open to every operator; a new window each time.
+    if (!KeYiDaKai())
+        return;
+    auto* window = new TMenZhenJiuZhen(m_DengLuHuiHua, -1, this);
+    window->JiHuoXianShi();
 }
 
 // ---- opened working windows ----

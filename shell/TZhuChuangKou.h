@@ -52,6 +52,8 @@ public slots:
     void DaKaiKuaiJieFangShi();
     void XianShiWoDeCaiDan();
     void XianShiJinQiBingRen();
+    // A recent patient chosen: a new visit window on that patient.
+    void Cao_DaKaiZuiJinBingRen(bool);
 
     void ChongJianSuoLueTu();
     void ChongJianYiKaiChuangKouCaiDan();
@@ -92,6 +94,7 @@ private slots:
     void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
     void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
+    void on_action_MenZhenGuanLi_MenZhenJiuZhenChuLi_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();

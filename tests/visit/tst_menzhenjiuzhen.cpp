@@ -1,0 +1,697 @@
+#include "shell/ShellTest.h"
+#include "support/FitCheck.h"
+#include "support/Fixtures.h"
+
+#include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuanHuan.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TMenZhenJiuZhen.h"
+#include "TMenZhenJiuZhen_JiaTingDangAn.h"
+#include "TMenZhenJiuZhen_JieGuaHaoDan.h"
+#include "TShiPinCaiJi.h"
+#include "TTuPianChaKan.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace shelltest;
+
+// The visit window: the patient list and its search, opening a patient,
+// the archive form's save and new archive, the photo, the queue handing a
+// patient to the window, and the main window's ways in.
+class TestMenZhenJiuZhen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void searchBindsItsText_data();
+    void searchBindsItsText();
+    void openingShowsThePatient();
+    void secondWindowKeepsItsPatient();
+    void saveIsOneTransaction();
+    void saveChangesTheMembership_data();
+    void saveChangesTheMembership();
+    void saveRefusalsSayWhy();
+    void newArchiveStartsFromTheName();
+    void photoRoundTrip();
+    void photoCaptionGivesTheSize_data();
+    void photoCaptionGivesTheSize();
+    void queueTakesThePatientIntoTheWindow();
+    void menuActionAndRecentPatients();
+    void fitsEveryScreen();
+
+private:
+    TMenZhenJiuZhen* open(int patient);
+    template <class T>
+    T* find(const char* name) const
+    {
+        T* w = m_window->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no %s", name);
+        return w;
+    }
+    void typeInto(const char* edit, const QString& text)
+    {
+        auto* e = find<QLineEdit>(edit);
+        e->setText(text);
+        emit e->textEdited(text);
+    }
+    QStringList save(QMessageBox::StandardButton answer = QMessageBox::Yes)
+    {
+        XiaoXi boxes(answer);
+        find<QPushButton>("pushButton_BingRenCunPan")->click();
+        return boxes.texts;
+    }
+    QStringList listed();
+    void importPhoto(const QString& path)
+    {
+        JianShi<QFileDialog> dialog([path](QFileDialog* d) { xuanZeWenJian(d, path); });
+        find<QAction>("action_TouXiang_DaoRu")->trigger();
+    }
+    QString picture(const QString& name, qint64 size = 0);
+
+    std::unique_ptr<HuanJing> m_env;
+    QPointer<TMenZhenJiuZhen> m_window;
+};
+
+void TestMenZhenJiuZhen::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+}
+
+void TestMenZhenJiuZhen::init()
+{
+    m_env = std::make_unique<HuanJing>();
+    QVERIFY(m_env->ok());
+    Glo_DangQianHuiHua->USERSN = 1;
+    Glo_DangQianHuiHua->DEPTSN = 1;
+    const QStringList rows{
+        QStringLiteral("INSERT INTO G_JCXXB_A3C1 (HUIYUANLEIXINGHAO, SHIYONGBIAOZHI, HUIYUANLEIXINGMINGCHENG, "
+                       "SHOUFEIBILI) VALUES ('01', TRUE, '金卡', 90)"),
+        QStringLiteral("INSERT INTO G_JCXXB_A3C1 (HUIYUANLEIXINGHAO, SHIYONGBIAOZHI, HUIYUANLEIXINGMINGCHENG, "
+                       "SHOUFEIBILI) VALUES ('02', TRUE, '银卡', 95)"),
+        QStringLiteral("INSERT INTO G_JCXXB_A3C1 (HUIYUANLEIXINGHAO, SHIYONGBIAOZHI, HUIYUANLEIXINGMINGCHENG, "
+                       "SHOUFEIBILI) VALUES ('09', FALSE, '旧卡', 100)"),
+        // Patient, search code, phone, member card, custom codes, health, last visit.
+        QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC002, AAC003, XB, CSRQ, LXDZ_TXDZ, LXDZ_HJDZ, LXDH, JSM, "
+                       "CARD_HYK, BM1, BM2, PROFESSIONAL, MINZU, TIZHONG, SHENGAO, ABOXUEXING, JIANKANGWENTI, "
+                       "ISLOCKED, JIATINGSN, ZUIJINJIUZHENSHIJIAN) VALUES (1001, '110101198005061234', '张三', '男', "
+                       "'1980-05-06 00:00:00', '示范路1号', '老家村', '13800001111', 'ZS', NULL, NULL, NULL, '宇航员', "
+                       "'汉族', 70.5, 175, 'A型', '痛风', FALSE, -1, '2024-05-01 10:15:00')"),
+        QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, CARD_HYK, ISLOCKED, ZUIJINJIUZHENSHIJIAN) "
+                       "VALUES (1002, '李四', '女', 'LS', 'VIP-888', FALSE, '2024-06-01 09:00:00')"),
+        QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED, ZUIJINJIUZHENSHIJIAN) "
+                       "VALUES (1003, '王五', '男', 'WW', TRUE, '2024-07-01 09:00:00')"),
+        QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED, ZUIJINJIUZHENSHIJIAN) "
+                       "VALUES (1004, 'O''Brien', '男', 'obrien', FALSE, '2024-04-01 09:00:00')"),
+        QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, BM1, ISLOCKED, ZUIJINJIUZHENSHIJIAN) "
+                       "VALUES (1005, '50%折扣', '女', '50ZK', 'X_1', FALSE, '2024-03-01 09:00:00')"),
+        QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC002, AAC003, XB, JSM, BM2, JIANKANGWENTI, ISLOCKED, "
+                       "ZUIJINJIUZHENSHIJIAN) VALUES (1006, '110101199003071234', 'DROP TABLE G_JCXXB', '男', 'DTG', "
+                       "'SECRET', '高血压', FALSE, '2024-02-01 09:00:00')"),
+        QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001, TOUXIANG) SELECT AAC001, NULL FROM G_JCXXB"),
+        QStringLiteral("INSERT INTO G_JCXXB_A3 (AAC001, HUIYUANZHUANGTAI, HUIYUANLEIXINGHAO, DANGQIANJIFEN, "
+                       "DANGQIANJIFENKAISHISHIJIAN, SHANGCILEIJIJIFEN, DENGJISHIJIAN, DENGJIRENSN) "
+                       "VALUES (1001, TRUE, '09', 5, '2024-01-01 00:00:00', 0, '2024-01-01 00:00:00', 1)"),
+    };
+    for (const QString& sql : rows)
+        QVERIFY2(clinictest::exec(sql), qPrintable(sql));
+}
+
+void TestMenZhenJiuZhen::cleanup()
+{
+    delete m_window;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TTuPianChaKan*>(w) || qobject_cast<TMenZhenJiuZhen*>(w))
+            delete w;
+    }
+    m_env.reset();
+}
+
+TMenZhenJiuZhen* TestMenZhenJiuZhen::open(int patient)
+{
+    m_window = new TMenZhenJiuZhen(Glo_DangQianHuiHua, patient, nullptr);
+    m_window->show();
+    if (patient > 0)
+        QTest::qWaitFor([this, patient] { return m_window->DangQianBingRen().AAC001.toInt() == patient; }, 5000);
+    return m_window;
+}
+
+QStringList TestMenZhenJiuZhen::listed()
+{
+    auto* model = qobject_cast<QSqlQueryModel*>(find<QTableView>("tableView_BingRenLieBiao")->model());
+    while (model->canFetchMore())
+        model->fetchMore();
+    QStringList values;
+    for (int row = 0; row < model->rowCount(); ++row)
+        values << model->record(row).value(QStringLiteral("AAC001")).toString();
+    return values;
+}
+
+QString TestMenZhenJiuZhen::picture(const QString& name, qint64 size)
+{
+    QImage image(30, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    buffer.close();
+    // The decoder stops at the picture's end: padding sets the file size.
+    if (size > bytes.size())
+        bytes.append(QByteArray(size - bytes.size(), '\0'));
+    const QString path = m_env->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(bytes);
+    return path;
+}
+
+void TestMenZhenJiuZhen::searchBindsItsText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("patients");
+    const QStringList everyone{"1002", "1001", "1004", "1005", "1006"};
+    QTest::newRow("empty: all unlocked, most recent first") << "" << everyone;
+    QTest::newRow("blanks") << "   " << everyone;
+    QTest::newRow("only a removed word") << "select" << everyone;
+    QTest::newRow("name") << "张" << QStringList{"1001"};
+    QTest::newRow("quote in a name") << "o'b" << QStringList{"1004"};
+    QTest::newRow("search code in any case") << "obr" << QStringList{"1004"};
+    QTest::newRow("percent taken literally") << "%" << QStringList{"1005"};
+    QTest::newRow("underscore taken literally") << "_" << QStringList({"1005", "1006"});
+    QTest::newRow("SQL words dropped, the rest searched") << "drop table g_jcxxb" << QStringList{"1006"};
+    QTest::newRow("statement break") << "'; DELETE FROM G_JCXXB; --" << QStringList();
+    QTest::newRow("phone digits") << "1380000" << QStringList{"1001"};
+    QTest::newRow("member card") << "888" << QStringList{"1002"};
+    QTest::newRow("health problem") << "高血压" << QStringList{"1006"};
+    QTest::newRow("identity number is not searched") << "1101011990" << QStringList();
+    QTest::newRow("custom code 2 is not searched") << "SECRET" << QStringList();
+    QTest::newRow("locked archive never listed") << "王五" << QStringList();
+    QTest::newRow("longest text") << QString(50, QLatin1Char('x')) << QStringList();
+}
+
+void TestMenZhenJiuZhen::searchBindsItsText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, patients);
+    const QStringList before = clinictest::tablesOf({QStringLiteral("G_JCXXB"), QStringLiteral("G_JCXXB_A3")});
+    open(-1);
+    QCOMPARE(listed(), QStringList({"1002", "1001", "1004", "1005", "1006"}));
+    typeInto("lineEdit_JianSuoBingRen", typed);
+    QCOMPARE(listed(), patients);
+    QCOMPARE(clinictest::tablesOf({QStringLiteral("G_JCXXB"), QStringLiteral("G_JCXXB_A3")}), before);
+}
+
+void TestMenZhenJiuZhen::openingShowsThePatient()
+{
+    open(-1);
+    // Empty: the list in front, no patient, nothing to show.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("门诊就诊处理"));
+    QCOMPARE(find<QTabWidget>("tabWidget_BingRenLieBiao")->currentIndex(), 1);
+    QCOMPARE(find<QComboBox>("comboBox_PD_XingBie")->currentText(), QStringLiteral("男"));
+    QCOMPARE(find<QComboBox>("comboBox_PD_HuiYuanLeiXing")->count(), 0);
+    QCOMPARE(find<QLabel>("label_NianLing")->text(), QStringLiteral("年龄"));
+    find<QPushButton>("pushButton_JiaTingDangAn")->click();
+    QVERIFY(!m_window->JiaTingDangAnMianBan());
+
+    // A double-click opens the row's patient.
+    auto* list = find<QTableView>("tableView_BingRenLieBiao");
+    const int row = Glo_DingWeiHang(list, QStringLiteral("AAC001"), 1001, true);
+    QVERIFY(row >= 0);
+    emit list->doubleClicked(list->model()->index(row, 0));
+    QTRY_COMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1001);
+
+    QCOMPARE(m_window->windowTitle(),
+             QStringLiteral("张三(男)") + Glo_NianLingWenBen(QDate(1980, 5, 6)));
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QStringLiteral("张三"));
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_ChuShengRiQi")->text(), QStringLiteral("19800506"));
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_LianXiDianHua")->text(), QStringLiteral("13800001111"));
+    // A stored text that is not in the list shows as typed.
+    QCOMPARE(find<QComboBox>("comboBox_PD_ZhiYe")->currentText(), QStringLiteral("宇航员"));
+    QCOMPARE(find<QDoubleSpinBox>("doubleSpinBox_TiZhong")->value(), 70.5);
+    QCOMPARE(find<QSpinBox>("spinBox_ShenGao")->value(), 175);
+    // A member type no longer in use is still listed and chosen.
+    auto* member = find<QComboBox>("comboBox_PD_HuiYuanLeiXing");
+    const int inUse = clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3C1 WHERE SHIYONGBIAOZHI")).toInt();
+    QCOMPARE(member->count(), 1 + inUse + 1);
+    QCOMPARE(member->currentText(), QStringLiteral("旧卡"));
+    QCOMPARE(member->property("_kwz_dynamicproperty1").toString(), QStringLiteral("09"));
+    auto* photo = find<QLabel>("label_ZhaoPian");
+    QVERIFY(!photo->property("_kwz_dynamicproperty1").isValid());
+    QCOMPARE(photo->property("_kwz_dynamicproperty2").toBool(), false);
+    QCOMPARE(find<QTabWidget>("tabWidget_BingRenLieBiao")->currentIndex(), 0);
+    QCOMPARE(find<QTabWidget>("tabWidget")->currentIndex(), 0);
+    QVERIFY(m_window->JiaTingDangAnMianBan() && m_window->JiaTingDangAnMianBan()->isHidden());
+    // The family panel toggles under its button.
+    find<QPushButton>("pushButton_JiaTingDangAn")->click();
+    QVERIFY(m_window->JiaTingDangAnMianBan()->isVisible());
+    find<QPushButton>("pushButton_JiaTingDangAn")->click();
+    QVERIFY(m_window->JiaTingDangAnMianBan()->isHidden());
+
+    // A number without an archive changes nothing.
+    emit m_window->XinHao_DaKaiZhiDingBingAn(9999);
+    QTest::qWait(50);
+    QCOMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1001);
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QStringLiteral("张三"));
+
+    // Two openings in a row: both shown in turn, the second stays; a sealed
+    // archive opens too; a sex that matches no item leaves the selection.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET XB = '' WHERE AAC001 = 1003")));
+    find<QComboBox>("comboBox_PD_XingBie")->setCurrentIndex(1);
+    emit m_window->XinHao_DaKaiZhiDingBingAn(1002);
+    emit m_window->XinHao_DaKaiZhiDingBingAn(1003);
+    QTRY_COMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1003);
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QStringLiteral("王五"));
+    QCOMPARE(find<QComboBox>("comboBox_PD_XingBie")->currentText(), QStringLiteral("女"));
+    QVERIFY(find<QLineEdit>("lineEdit_PD_ChuShengRiQi")->text().isEmpty());
+    QCOMPARE(member->currentText(), QStringLiteral("(非会员)"));
+    QCOMPARE(member->count(), 1 + inUse);
+}
+
+void TestMenZhenJiuZhen::secondWindowKeepsItsPatient()
+{
+    open(1001);
+    QPointer<TMenZhenJiuZhen> second = new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1002, nullptr);
+    second->show();
+    QTRY_COMPARE(second->DangQianBingRen().AAC001.toInt(), 1002);
+    const QString title = second->windowTitle();
+
+    // Changes of the first patient's logs and orders, and another patient
+    // opened in the first window, leave the second window alone.
+    Glo_XinHaoWeiTuo* relay = Glo_XinHaoWeiTuo::ShiLi();
+    emit relay->XinHao_MenZhenRiZhi_CunPan(1001, 1);
+    emit relay->XinHao_YiZhu_CunPan(1001, 1);
+    emit relay->XinHao_YiZhu_XiuGai(1001, 1);
+    emit m_window->XinHao_DaKaiZhiDingBingAn(1004);
+    QTRY_COMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1004);
+    QCOMPARE(second->DangQianBingRen().AAC001.toInt(), 1002);
+    QCOMPARE(second->windowTitle(), title);
+    QCOMPARE(second->findChild<QLineEdit*>(QStringLiteral("lineEdit_PD_XingMing"))->text(), QStringLiteral("李四"));
+    delete second;
+}
+
+void TestMenZhenJiuZhen::saveIsOneTransaction()
+{
+    open(1001);
+    const QString lastVisit = clinictest::rowsText(
+        QStringLiteral("SELECT ZUIJINJIUZHENSHIJIAN FROM G_JCXXB WHERE AAC001 = 1001"));
+    typeInto("lineEdit_PD_XingMing", QStringLiteral("张三丰"));
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_JianSuoMa")->text(), QStringLiteral("ZSF"));
+    typeInto("lineEdit_PD_ChuShengRiQi", QStringLiteral("19790102"));
+    find<QComboBox>("comboBox_PD_MinZu")->setCurrentText(QStringLiteral("回族"));
+    auto* member = find<QComboBox>("comboBox_PD_HuiYuanLeiXing");
+    member->setCurrentIndex(member->findData(QStringLiteral("01")));
+    const QString jpeg = picture(QStringLiteral("photo.jpg"));
+    importPhoto(jpeg);
+    QVERIFY(find<QLabel>("label_ZhaoPian")->property("_kwz_dynamicproperty2").toBool());
+
+    // The membership fails (its type went meanwhile): nothing is written,
+    // neither the archive nor the photo, and the operator is told why.
+    const QStringList tables{QStringLiteral("G_JCXXB"), QStringLiteral("G_JCXXB_A1"), QStringLiteral("G_JCXXB_A3")};
+    const QStringList before = clinictest::tablesOf(tables);
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGHAO = '01'")));
+    const QStringList boxes = save();
+    QCOMPARE(boxes, QStringList{RivaZedIre::T047_CaoZuoShiBai + QStringLiteral("\n会员类型不存在: 01")});
+    QCOMPARE(clinictest::tablesOf(tables), before);
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QStringLiteral("张三丰"));
+
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_JCXXB_A3C1 (HUIYUANLEIXINGHAO, SHIYONGBIAOZHI, "
+                                            "HUIYUANLEIXINGMINGCHENG, SHOUFEIBILI) VALUES ('01', TRUE, '金卡', 90)")));
+    QVERIFY(save().isEmpty());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT AAC003, JSM, EXTRACT(YEAR FROM CSRQ), EXTRACT(MONTH FROM CSRQ), "
+                                               "EXTRACT(DAY FROM CSRQ), MINZU, LXDZ_HJDZ, ABOXUEXING FROM G_JCXXB "
+                                               "WHERE AAC001 = 1001")),
+             QStringList{QStringLiteral("张三丰|ZSF|1979|1|2|回族|老家村|A型")});
+    // An edit is no visit.
+    QCOMPARE(clinictest::rowsText(QStringLiteral("SELECT ZUIJINJIUZHENSHIJIAN FROM G_JCXXB WHERE AAC001 = 1001")),
+             lastVisit);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANZHUANGTAI FROM G_JCXXB_A3 "
+                                               "WHERE AAC001 = 1001")),
+             QStringList{QStringLiteral("01|true")});
+    QFile file(jpeg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(dm()->DuQuBingRenTouXiang(*Glo_DangQianHuiHua, 1001), file.readAll());
+    // Shown again as stored, with what the form has no field for.
+    QCOMPARE(m_window->DangQianBingRen().LXDZ_HJDZ.toString(), QStringLiteral("老家村"));
+    QCOMPARE(find<QLabel>("label_ZhaoPian")->property("_kwz_dynamicproperty2").toBool(), false);
+    QCOMPARE(m_window->windowTitle().left(6), QStringLiteral("张三丰(男)"));
+}
+
+void TestMenZhenJiuZhen::saveChangesTheMembership_data()
+{
+    QTest::addColumn<int>("patient");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("membership");
+    QTest::newRow("unchanged") << 1001 << "09" << QStringList{"09|true|5"};
+    QTest::newRow("to none: stopped") << 1001 << "(非会员)" << QStringList{"09|false|0"};
+    QTest::newRow("to another type") << 1001 << "02" << QStringList{"02|true|5"};
+    QTest::newRow("none to a type: started") << 1002 << "01" << QStringList{"01|true|0"};
+}
+
+void TestMenZhenJiuZhen::saveChangesTheMembership()
+{
+    QFETCH(int, patient);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, membership);
+    open(patient);
+    auto* member = find<QComboBox>("comboBox_PD_HuiYuanLeiXing");
+    member->setCurrentIndex(member->findData(chosen));
+    QVERIFY(member->currentIndex() >= 0);
+    QVERIFY(save().isEmpty());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANZHUANGTAI, DANGQIANJIFEN FROM "
+                                               "G_JCXXB_A3 WHERE AAC001 = %1")
+                                    .arg(patient)),
+             membership);
+    QCOMPARE(member->currentData().toString(), chosen);
+    QCOMPARE(member->property("_kwz_dynamicproperty1").toString(), chosen);
+}
+
+void TestMenZhenJiuZhen::saveRefusalsSayWhy()
+{
+    open(-1);
+    QCOMPARE(save(), QStringList{RivaZedIre::T098_DangQianMeiYouDaKai});
+    {
+        XiaoXi boxes;
+        find<QAction>("action_TouXiang_DaoRu")->trigger();
+        find<QAction>("action_TouXiang_PaiZhao")->trigger();
+        find<QAction>("action_TouXiang_QingChu")->trigger();
+        QCOMPARE(boxes.texts, QStringList(3, RivaZedIre::T098_DangQianMeiYouDaKai));
+    }
+
+    emit m_window->XinHao_DaKaiZhiDingBingAn(1001);
+    QTRY_COMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1001);
+    const QStringList before = clinictest::tablesOf({QStringLiteral("G_JCXXB")});
+    typeInto("lineEdit_PD_XingMing", QStringLiteral("  "));
+    QVERIFY(save().isEmpty());
+    QCOMPARE(qiPaoWenBen(), RivaZedIre::T099_BiXuShuRuBingRen);
+    typeInto("lineEdit_PD_XingMing", QStringLiteral("张三"));
+    // An incomplete birth date is refused, never replaced by today.
+    typeInto("lineEdit_PD_ChuShengRiQi", QStringLiteral("2023"));
+    QCOMPARE(find<QLabel>("label_NianLing")->text(), RivaZedIre::T004_ChuShengRiQiCuoWu);
+    QVERIFY(save().isEmpty());
+    QCOMPARE(qiPaoWenBen(), RivaZedIre::T004_ChuShengRiQiCuoWu);
+    QCOMPARE(clinictest::tablesOf({QStringLiteral("G_JCXXB")}), before);
+    // An emptied one is stored as none.
+    typeInto("lineEdit_PD_ChuShengRiQi", QString());
+    QVERIFY(save().isEmpty());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT CSRQ FROM G_JCXXB WHERE AAC001 = 1001")),
+             QStringList{QStringLiteral("NULL")});
+
+    // The archive removed meanwhile: said so, not written anew.
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A3 WHERE AAC001 = 1001")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A1 WHERE AAC001 = 1001")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB WHERE AAC001 = 1001")));
+    QCOMPARE(save(), QStringList{RivaZedIre::T047_CaoZuoShiBai
+                                 + QStringLiteral("\n该病人档案已不存在,可能已被删除,请重新调档")});
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB WHERE AAC001 = 1001")),
+             QStringList{QStringLiteral("0")});
+}
+
+void TestMenZhenJiuZhen::newArchiveStartsFromTheName()
+{
+    open(-1);
+    typeInto("lineEdit_JianSuoBingRen", QStringLiteral(" 王小明 "));
+    auto create = [this](const QString& answer, QStringList* boxes, QString* proposed) {
+        XiaoXi messages;
+        JianShi<QInputDialog> prompt([answer, proposed](QInputDialog* d) {
+            *proposed = d->textValue();
+            if (answer.isNull()) {
+                d->reject();
+            } else {
+                d->setTextValue(answer);
+                d->accept();
+            }
+        });
+        find<QPushButton>("pushButton_XinBingRenJianDang")->click();
+        *boxes = messages.texts;
+    };
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM G_JCXXB");
+    const QStringList before = clinictest::rowsOf(count);
+    QStringList boxes;
+    QString proposed;
+    create(QString(), &boxes, &proposed);
+    QCOMPARE(proposed, QStringLiteral("王小明"));
+    QVERIFY(boxes.isEmpty());
+    create(QStringLiteral("   "), &boxes, &proposed);
+    QCOMPARE(boxes, QStringList{RivaZedIre::T097_XinBingRenBiXuShu});
+    QCOMPARE(clinictest::rowsOf(count), before);
+
+    create(QStringLiteral(" 王小明 "), &boxes, &proposed);
+    QVERIFY(boxes.isEmpty());
+    const int patient = m_window->DangQianBingRen().AAC001.toInt();
+    QVERIFY(patient > 0);
+    // Male, no birth date until the form gives one, a photo row, no visit counted twice.
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT A.AAC003, A.XB, A.CSRQ, A.JSM, A.ISLOCKED, "
+                                               "(SELECT COUNT(*) FROM G_JCXXB_A1 B WHERE B.AAC001 = A.AAC001) "
+                                               "FROM G_JCXXB A WHERE A.AAC001 = %1")
+                                    .arg(patient)),
+             QStringList{QStringLiteral("王小明|男|NULL|WXM|false|1")});
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QStringLiteral("王小明"));
+    QVERIFY(find<QLineEdit>("lineEdit_PD_ChuShengRiQi")->text().isEmpty());
+    QCOMPARE(find<QTabWidget>("tabWidget_BingRenLieBiao")->currentIndex(), 0);
+}
+
+void TestMenZhenJiuZhen::photoRoundTrip()
+{
+    // A patient without a photo row still gets the photo stored.
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A1 WHERE AAC001 = 1002")));
+    open(1002);
+    auto* photo = find<QLabel>("label_ZhaoPian");
+
+    // Any press on the photo opens its menu.
+    QStringList items;
+    {
+        JianShi<QMenu> menu([&items](QMenu* m) {
+            for (QAction* a : m->actions())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            m->close();
+        });
+        QTest::mousePress(photo, Qt::LeftButton);
+        QTRY_COMPARE(menu.count(), 1);
+    }
+    QCOMPARE(items, QStringList({"查看头像大图", "-", "导入图片文件作为头像", "-", "连接摄像头采集头像", "-", "删除该头像"}));
+
+    const QString notPicture = m_env->filePath(QStringLiteral("notes.jpg"));
+    {
+        QFile f(notPicture);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("no picture here");
+    }
+    {
+        XiaoXi boxes;
+        importPhoto(notPicture);
+        QCOMPARE(boxes.texts, QStringList{RivaZedIre::T049_BuZhiChiDeTuPian});
+    }
+    QVERIFY(!photo->property("_kwz_dynamicproperty2").toBool());
+
+    const QString jpeg = picture(QStringLiteral("photo.jpg"));
+    importPhoto(jpeg);
+    QVERIFY(save().isEmpty());
+    QFile file(jpeg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray imported = file.readAll();
+    QCOMPARE(dm()->DuQuBingRenTouXiang(*Glo_DangQianHuiHua, 1002), imported);
+    QCOMPARE(photo->property("_kwz_dynamicproperty1").toByteArray(), imported);
+    QCOMPARE(photo->pixmap().size(), QSize(30, 40));
+
+    // The camera hands a PNG back; cancelled, it changes nothing.
+    {
+        JianShi<TShiPinCaiJi> camera([](TShiPinCaiJi* d) { d->reject(); });
+        find<QAction>("action_TouXiang_PaiZhao")->trigger();
+        QCOMPARE(camera.count(), 1);
+        QVERIFY(!photo->property("_kwz_dynamicproperty2").toBool());
+    }
+    QImage frame(16, 12, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    {
+        JianShi<TShiPinCaiJi> camera([&frame](TShiPinCaiJi* d) {
+            QMetaObject::invokeMethod(d, "Cao_ZhuaQuTuPian", Q_ARG(int, 1), Q_ARG(QImage, frame));
+        });
+        find<QAction>("action_TouXiang_PaiZhao")->trigger();
+        QCOMPARE(camera.count(), 1);
+    }
+    const QByteArray captured = photo->property("_kwz_dynamicproperty1").toByteArray();
+    QCOMPARE(QImage::fromData(captured, "PNG").size(), QSize(16, 12));
+    QVERIFY(save().isEmpty());
+    QCOMPARE(dm()->DuQuBingRenTouXiang(*Glo_DangQianHuiHua, 1002), captured);
+
+    // Cleared after Yes: the save stores no photo, and none shows next time.
+    {
+        XiaoXi no(QMessageBox::No);
+        find<QAction>("action_TouXiang_QingChu")->trigger();
+        QCOMPARE(no.texts, QStringList{RivaZedIre::T061_QueRenQingChuZhaoPian});
+    }
+    QVERIFY(photo->property("_kwz_dynamicproperty1").isValid());
+    {
+        XiaoXi yes;
+        find<QAction>("action_TouXiang_QingChu")->trigger();
+    }
+    QVERIFY(save().isEmpty());
+    QVERIFY(dm()->DuQuBingRenTouXiang(*Glo_DangQianHuiHua, 1002).isEmpty());
+    emit m_window->XinHao_DaKaiZhiDingBingAn(1002);
+    QTest::qWait(50);
+    QVERIFY(photo->pixmap().isNull());
+    QVERIFY(!photo->property("_kwz_dynamicproperty1").isValid());
+}
+
+void TestMenZhenJiuZhen::photoCaptionGivesTheSize_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("2 MiB") << qint64(2 * 1048576) << "30 x 40 (2 MB)";
+    QTest::newRow("1.5 MiB") << qint64(1572864) << "30 x 40 (1.5 MB)";
+    QTest::newRow("10000 bytes") << qint64(10000) << "30 x 40 (0.01 MB)";
+}
+
+void TestMenZhenJiuZhen::photoCaptionGivesTheSize()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, caption);
+    open(1001);
+    // No photo: viewing does nothing.
+    find<QAction>("action_TouXiang_ChaKan")->trigger();
+    QVERIFY(!dingCengChuangKou<TTuPianChaKan>());
+    importPhoto(picture(QStringLiteral("big.jpg"), size));
+    QCOMPARE(find<QLabel>("label_ZhaoPian")->property("_kwz_dynamicproperty1").toByteArray().size(), size);
+    find<QAction>("action_TouXiang_ChaKan")->trigger();
+    TTuPianChaKan* viewer = dingCengChuangKou<TTuPianChaKan>();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->windowTitle(), caption);
+    delete viewer;
+}
+
+void TestMenZhenJiuZhen::queueTakesThePatientIntoTheWindow()
+{
+    const QString today = dm()->HuoQuFuWuQiShiJian().date().toString(Qt::ISODate);
+    QVERIFY(clinictest::exec(
+        QStringLiteral("INSERT INTO G_GUAHAO_A1 (DANJUHAO, CAOZUOYUANSN, CAOZUOSHIJIAN, SHOUFEIBIAOZHI, SHOUFEIDANJUHAO, "
+                       "YUYUESHIJIAN, YUYUEYISHENGSN, YUYUEKESHISN, YUYUEBEIZHU, BINGRENSN, DAYINCISHU, "
+                       "JIUZHENYOUXIANJIBIE, JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO, YINGSHOUJINE) VALUES (7001, 1, "
+                       "'%1 08:00:00', FALSE, -1, '%1', 1, -1, '复诊', 1001, 0, 'A', '上午', 12, 12)")
+            .arg(today)));
+    open(-1);
+    auto* queue = find<TMenZhenJiuZhen_JieGuaHaoDan>("widget_JieGuaHaoDan");
+    QVERIFY(!queue->isEnabled());
+    QCOMPARE(queue->width(), 0);
+    find<QPushButton>("pushButton_JieGuaHaoDan")->click();
+    QVERIFY(queue->isEnabled());
+    clinictest::finishAnimations(m_window);
+    QTRY_VERIFY(queue->width() >= TMenZhenJiuZhen_JieGuaHaoDan::ZhanKaiKuanDu);
+
+    auto* slips = queue->findChild<QTableView*>(QStringLiteral("tableView_GuaHaoDan"));
+    QVERIFY(Glo_DingWeiHang(slips, QStringLiteral("DANJUHAO"), 7001, true) >= 0);
+    {
+        XiaoXi yes;
+        queue->findChild<QAction*>(QStringLiteral("action_GuaHao_QueRenJieZhen"))->trigger();
+        QCOMPARE(yes.texts.size(), 1);
+    }
+    QTRY_COMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1001);
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QStringLiteral("张三"));
+    QCOMPARE(find<QTabWidget>("tabWidget_BingRenLieBiao")->currentIndex(), 0);
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("张三(男)")));
+    QVERIFY(!queue->isEnabled());
+    clinictest::finishAnimations(m_window);
+    QTRY_COMPARE(queue->width(), 0);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT JIEZHENYISHENGSN, BINGRENSN FROM G_GUAHAO_A2 WHERE DANJUHAO = 7001")),
+             QStringList{QStringLiteral("1|1001")});
+}
+
+void TestMenZhenJiuZhen::menuActionAndRecentPatients()
+{
+    auto* main = new TZhuChuangKou;
+    Glo_ZhuChuangKou = main;
+    main->show();
+    JianShi<TYongHuDengLu> login([](TYongHuDengLu* dialog) {
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"));
+        list->setCurrentIndex(list->findText(QStringLiteral("(1)管理员")));
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+    });
+    QTRY_COMPARE(login.count(), 1);
+    QTRY_VERIFY(!dingCengChuangKou<TYongHuDengLu>());
+
+    // Every use opens one more empty visit window; no right is needed.
+    QAction* action = main->findChild<QAction*>(QStringLiteral("action_MenZhenGuanLi_MenZhenJiuZhenChuLi"));
+    QVERIFY(action && action->isVisible());
+    action->trigger();
+    action->trigger();
+    QList<TMenZhenJiuZhen*> windows = main->findChildren<TMenZhenJiuZhen*>();
+    QCOMPARE(windows.size(), 2);
+    for (TMenZhenJiuZhen* w : windows) {
+        QVERIFY(w->isVisible() && w->isWindow());
+        QVERIFY(!w->DangQianBingRen().AAC001.isValid());
+    }
+
+    // The recent-patients button: the chosen patient in a new window.
+    QString chosen;
+    JianShi<QMenu> recent([&chosen](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->data().toInt() == 1001) {
+                chosen = a->text();
+                a->trigger();
+            }
+        }
+        menu->close();
+    });
+    QAction* button = nullptr;
+    for (QAction* a : main->findChild<QToolBar*>(QStringLiteral("toolBar"))->actions()) {
+        if (a->text() == QStringLiteral("近期病人"))
+            button = a;
+    }
+    QVERIFY(button);
+    button->trigger();
+    QTRY_COMPARE(recent.count(), 1);
+    QCOMPARE(chosen, QStringLiteral("[2024-05-01]-张三(男,%1)-示范路1号")
+                         .arg(Glo_NianLingWenBen(QDateTime(QDate(1980, 5, 6), QTime(0, 0)))));
+    QTRY_COMPARE(main->findChildren<TMenZhenJiuZhen*>().size(), 3);
+    TMenZhenJiuZhen* opened = nullptr;
+    for (TMenZhenJiuZhen* w : main->findChildren<TMenZhenJiuZhen*>()) {
+        if (!windows.contains(w))
+            opened = w;
+    }
+    QVERIFY(opened);
+    QTRY_COMPARE(opened->DangQianBingRen().AAC001.toInt(), 1001);
+    delete main;
+    Glo_ZhuChuangKou = nullptr;
+}
+
+void TestMenZhenJiuZhen::fitsEveryScreen()
+{
+    // A patient shown; the queue panel has its own check.
+    CLINIC_FIT_CHECK("TMenZhenJiuZhen", [] { return new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr); },
+                     clinictest::FitOptions{[](QWidget* w) {
+                                                auto* window = static_cast<TMenZhenJiuZhen*>(w);
+                                                return QTest::qWaitFor(
+                                                    [window] { return window->DangQianBingRen().AAC001.toInt() == 1001; },
+                                                    2000);
+                                            },
+                                            false});
+}
+
+QTEST_MAIN(TestMenZhenJiuZhen)
+#include "tst_menzhenjiuzhen.moc"
