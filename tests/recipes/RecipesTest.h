@@ -105,13 +105,14 @@ inline bool favourite(int key, int owner, const QString& name, const QString& js
                                      yinHao(jsm), yinHao(dalei), yinHao(note)));
 }
 
-// The favourite's lines copied from an order's lines as the data module does.
+// The favourite's lines copied from an order's lines as the data module does
+// (numbered below the sequence's range).
 inline bool favouriteLinesFrom(int key, int order)
 {
     return clinictest::exec(
         QStringLiteral("INSERT INTO G_GERENDINGZHI_A4_B2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI,"
                        " YONGLIANG, PINDU, TIANSHU, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, DANJIA_K1,"
-                       " DANJIA_K2) SELECT %1, MINGXIJILUSN + 100000, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
+                       " DANJIA_K2) SELECT %1, MINGXIJILUSN + 50000, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
                        " FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, DANJIA_K1, DANJIA_K2 FROM G_YIZHU_A2"
                        " WHERE YIZHUJILUSN = %2")
             .arg(key)

@@ -516,7 +516,11 @@ void TestYanFangHeQiTaYiZhu::favouriteCollectRenameDelete()
     // The category prompt cancelled: collected all the same, without category.
     m_prompts.clear();
     m_answers = {QStringLiteral("O'Brien's 100%"), QVariant()};
-    button("pushButton_ZhengDanYiZhu_ShouCang")->click();
+    {
+        XiaoXi none;
+        button("pushButton_ZhengDanYiZhu_ShouCang")->click();
+        QCOMPARE(none.texts, QStringList());
+    }
     QCOMPARE(m_prompts, QStringList({QStringLiteral("整单医嘱名称(必录)"), QStringLiteral("医嘱自定分类(可选)")}));
     const int made = rowsText(QStringLiteral("SELECT MAX(YIZHUJILUSN) FROM G_GERENDINGZHI_A4_B1")).toInt();
     QCOMPARE(rowsText(QStringLiteral("SELECT USERSN, MINGCHENG, DALEI, JSM, GONGXIANG FROM G_GERENDINGZHI_A4_B1"
