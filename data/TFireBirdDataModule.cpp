@@ -663,3 +663,67 @@ bool TFireBirdDataModule::ChongJianQuanXianMuLu()
             throw QStringLiteral("batch insert into G_AC03_A1 error!");
     });
 }
+
+// ---- order, recipe and favourite-order pickers ----
+
+namespace {
+
+TFireBirdDataModule::TYiZhuXuanZeQi& yiZhuXuanZeQi()
+{
+    static TFireBirdDataModule::TYiZhuXuanZeQi picker;
+    return picker;
+}
+
+TFireBirdDataModule::TXuanZeQi& yanFangXuanZeQi()
+{
+    static TFireBirdDataModule::TXuanZeQi picker;
+    return picker;
+}
+
+TFireBirdDataModule::TXuanZeQi& shouCangXuanZeQi()
+{
+    static TFireBirdDataModule::TXuanZeQi picker;
+    return picker;
+}
+
+} // namespace
+
+void TFireBirdDataModule::SheZhiYiZhuXuanZeQi(const TYiZhuXuanZeQi& picker)
+{
+    yiZhuXuanZeQi() = picker;
+}
+
+int TFireBirdDataModule::XuanZeYiZhu(TDengLuHuiHua* login, const int& bingRenSN, QVariant* holder,
+                                     const bool& jinWeiShouFei, QWidget* parent)
+{
+    const TYiZhuXuanZeQi& picker = yiZhuXuanZeQi();
+    if (!picker || !holder)
+        return 0;
+    return picker(login, bingRenSN, holder, jinWeiShouFei, parent) == 1 ? 1 : 0;
+}
+
+void TFireBirdDataModule::SheZhiYanFangXuanZeQi(const TXuanZeQi& picker)
+{
+    yanFangXuanZeQi() = picker;
+}
+
+int TFireBirdDataModule::XuanZeYanFang(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    const TXuanZeQi& picker = yanFangXuanZeQi();
+    if (!picker || !holder)
+        return 0;
+    return picker(parent, login, holder) == 1 ? 1 : 0;
+}
+
+void TFireBirdDataModule::SheZhiShouCangZhengDanYiZhuXuanZeQi(const TXuanZeQi& picker)
+{
+    shouCangXuanZeQi() = picker;
+}
+
+int TFireBirdDataModule::XuanZeShouCangZhengDanYiZhu(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    const TXuanZeQi& picker = shouCangXuanZeQi();
+    if (!picker || !holder)
+        return 0;
+    return picker(parent, login, holder) == 1 ? 1 : 0;
+}

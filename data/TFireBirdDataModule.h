@@ -678,6 +678,23 @@ public:
     // listed (value 2) in, and AAC001, AAC003, CSRQ, XB, LXDZ_TXDZ out.
     static void SheZhiBingRenXuanZeQi(const TXuanZeQi& picker);
     static int XuanZeBingRen(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
+    // The order, recipe and favourite-order pickers, installed by the recipes
+    // library; with none installed a launcher returns 0 and leaves the holder
+    // alone. Each writes values 0 to 3 of the holder (eight values) on
+    // confirmation only. Orders: YIZHUJILUSN, YIZHUZHESN, BINGRENSN (integers)
+    // and YIZHUSHIJIAN; only the patient's when the number is above 0, only
+    // uncharged ones when asked.
+    using TYiZhuXuanZeQi =
+        std::function<int(TDengLuHuiHua*, const int&, QVariant*, const bool&, class QWidget*)>;
+    static void SheZhiYiZhuXuanZeQi(const TYiZhuXuanZeQi& picker);
+    static int XuanZeYiZhu(TDengLuHuiHua* login, const int& bingRenSN, QVariant* holder, const bool& jinWeiShouFei,
+                           class QWidget* parent);
+    // Recipes: LIUSHUISN, MINGCHENG, YONGFA, USERSN of the operator's own recipe.
+    static void SheZhiYanFangXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeYanFang(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
+    // Favourite orders: YIZHUJILUSN, MINGCHENG, DALEI, USERSN of the operator's own.
+    static void SheZhiShouCangZhengDanYiZhuXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeShouCangZhengDanYiZhu(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
 
     // The clinic's four QR pictures in the one row of G_AC01_A1, stored as
     // the imported file's bytes; empty bytes clear a picture. A picture larger

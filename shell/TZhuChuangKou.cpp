@@ -38,6 +38,8 @@
 #include "TLianXiZuoZhe.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
 #include "TYongHuDengLu.h"
+#include "TYanFangHeQiTaYiZhu.h"
+#include "YanFangGongYong.h"
 #include "TZhuChuangKou_SuoLueTuBiao.h"
 #include "TZhuChuangKou_YiKaiChuangKouCaiDanXiang.h"
 
@@ -126,6 +128,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     TBingRenXuanZe::AnZhuangXuanZeQi();
+    AnZhuangYanFangXuanZeQi();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
     ui->action_MenZhenGuanLi_JinZhenBingRen->setVisible(false);
@@ -701,6 +704,15 @@ void TZhuChuangKou::on_action_MenZhenGuanLi_GuaHaoDengJi_triggered()
     if (!Glo_GuaHaoDengJiGuanLi_ShiLi)
         Glo_GuaHaoDengJiGuanLi_ShiLi = new TGuaHaoDengJiGuanLi(m_DengLuHuiHua, this);
     Glo_GuaHaoDengJiGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_YanFangHeChangYongYao_triggered()
+{
+    if (!KeYiDaKai(0))
+        return;
+    if (!Glo_YanFangHeQiTaYiZhu_ShiLi)
+        Glo_YanFangHeQiTaYiZhu_ShiLi = new TYanFangHeQiTaYiZhu(m_DengLuHuiHua, this);
+    Glo_YanFangHeQiTaYiZhu_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered()

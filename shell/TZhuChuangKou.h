@@ -90,6 +90,7 @@ private slots:
     void on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_triggered();
     void on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered();
     void on_action_MenZhenGuanLi_GuaHaoDengJi_triggered();
+    void on_action_MenZhenGuanLi_YanFangHeChangYongYao_triggered();
     void on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered();
     void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();

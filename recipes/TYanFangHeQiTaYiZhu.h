@@ -1,0 +1,100 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+
+#include <QModelIndex>
+#include <QString>
+#include <QVariantList>
+
+class QMenu;
+class QPoint;
+class QSqlQueryModel;
+class QTableView;
+class TDengLuHuiHua;
+
+namespace Ui {
+class TYanFangHeQiTaYiZhu;
+}
+
+// The operator's own presets for order writing, one tab each: herbal recipes
+// with their herbs, common order items (one catalogue item with dose and
+// usage) and favourite whole orders (named copies of a saved order's lines).
+// Every list shows the operator's own rows only and is read again after each
+// change; the data module changes and deletes a row for its owner only.
+class TYanFangHeQiTaYiZhu : public GLO_ChuangKou_DuoKaiChuangKou
+{
+    Q_OBJECT
+
+public:
+    TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent = nullptr);
+    ~TYanFangHeQiTaYiZhu() override;
+
+    void SheZhiYanFangLieBiao();
+    void SheZhiYanFangMingXi();
+    void TianChongYanFangGuanHuCaiDan(QMenu* menu);
+    void SheZhiChangYongYaoLieBiao();
+    void SheZhiZhengDanYiZhuLieBiao();
+    void SheZhiZhengDanYiZhuMingXi();
+    void TianChongZhengDanYiZhuGuanHuCaiDan(QMenu* menu);
+
+private slots:
+    void on_pushButton_TuiChu_clicked();
+
+    // Recipes.
+    void on_lineEdit_YanFang_JianSuo_textEdited(const QString& text);
+    void YanFangLieBiao_currentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void on_pushButton__YanFang_ChuangJianYanFang_clicked();
+    void on_pushButton_CunPan_YanFang_clicked();
+    void on_pushButton_YanFang_JiaYaoPin_clicked();
+    void on_pushButton_YanFang_ShanYaoPin_clicked();
+    void on_pushButton_YanFang_FuZhiChuFang_clicked();
+    void on_action_YanFang_ShanChu_triggered();
+    void on_pushButton__YanFang_YanFangGuanHu_clicked();
+    void on_tableView_YanFangLieBiao_customContextMenuRequested(const QPoint& pos);
+    void on_pushButton_YanFang_JianShiXiaoGuo_clicked();
+
+    // Common order items.
+    void on_lineEdit_ChangYongYao_JianSuo_textEdited(const QString& text);
+    void on_pushButton_ChangYongYao_XuanXiangMu_clicked();
+    void on_pushButton_ChangYongYao_ZengJia_clicked();
+    void on_pushButton_ChangYongYao_ShanChu_clicked();
+
+    // Favourite whole orders.
+    void ZhengDanYiZhu_currentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void on_lineEdit_ZhengDanYiZhu_JianSuo_textEdited(const QString& text);
+    void on_pushButton_ZhengDanYiZhu_ShouCang_clicked();
+    void on_pushButton_ZhengDanYiZhu_CunPan_clicked();
+    void on_action_ZhengDanYiZhu_ShanChu_triggered();
+    void on_pushButton_ZhengDanYiZhu_GuanHu_clicked();
+    void on_tableView_ZhengDanYiZhu_customContextMenuRequested(const QPoint& pos);
+
+private:
+    int CaoZuoYuan() const;
+    // Runs a list statement with the operator number (and further values)
+    // bound into the model.
+    void ZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantList& values = {});
+    // Reloads the list unsorted and unsearched and selects the row whose key
+    // column holds the key, focusing the list when it is found.
+    void ChongXinDingWei(QTableView* view, QSqlQueryModel* model, const QString& sql, const QString& keyColumn,
+                         const int& key);
+    // A failed write: the reason when the data module gives one.
+    void XieRuShiBai();
+
+    Ui::TYanFangHeQiTaYiZhu* ui;
+    TDengLuHuiHua* m_DengLuHuiHua;
+
+    QString YanFangSQL;
+    QSqlQueryModel* YanFangMoXing = nullptr;
+    QString MingXiSQL;
+    QSqlQueryModel* MingXiMoXing = nullptr;
+    QString ChangYongYaoSQL;
+    QSqlQueryModel* ChangYongYaoMoXing = nullptr;
+    QString ZhengDanYiZhuSQL;
+    QSqlQueryModel* ZhengDanYiZhuMoXing = nullptr;
+    QString ZhengDanMingXiSQL;
+    QSqlQueryModel* ZhengDanMingXiMoXing = nullptr;
+};
+
+// The one open window, kept by the main window's action; cleared when the
+// window goes.
+extern TYanFangHeQiTaYiZhu* Glo_YanFangHeQiTaYiZhu_ShiLi;

@@ -1,0 +1,107 @@
+#include "YanFangGongYong.h"
+
+#include "MuLuXuanZeGongYong.h"
+#include "RivaZedIre.h"
+#include "TFireBirdDataModule.h"
+#include "TShouCangZhengDanYiZhuXuanZe.h"
+#include "TYanFangXuanZe.h"
+#include "TYiZhuXuanZe.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+QString YanFang_JianSuoTiaoJian(const QStringList& ruTyped, const QString& daXieLie, const QString& term,
+                                QVariantList& values)
+{
+    QStringList terms;
+    for (const QString& column : ruTyped) {
+        terms << QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(column, MuLu_LikeCanShu());
+        values << MuLu_BaoHanMoShi(term);
+    }
+    if (!daXieLie.isEmpty()) {
+        terms << QStringLiteral("UPPER(%1) LIKE %2 ESCAPE '\\'").arg(daXieLie, MuLu_LikeCanShu());
+        values << MuLu_BaoHanMoShi(term.toUpper());
+    }
+    return QStringLiteral(" AND ( ") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(" ) ");
+}
+
+QString YanFang_FenLeiXuHao(const QString& column)
+{
+    // Fixed vocabulary words, never typed input.
+    const auto ci = [](const QString& word) {
+        return QLatin1Char('\'') + QString(word).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    return QStringLiteral("CASE %1 WHEN %2 THEN 1 WHEN %3 THEN 3 WHEN %4 THEN 5 WHEN %5 THEN 7 WHEN %6 THEN 9"
+                          " WHEN %7 THEN 11 ELSE 99 END")
+        .arg(column, ci(RivaZedIre::YiZhuFenLei_DanYao), ci(RivaZedIre::YiZhuFenLei_ZuYao),
+             ci(RivaZedIre::YiZhuFenLei_CaoYao), ci(RivaZedIre::YiZhuFenLei_ZhenLiao),
+             ci(RivaZedIre::YiZhuFenLei_JianCha), ci(RivaZedIre::YiZhuFenLei_JianYan));
+}
+
+QString YanFang_ZhengDanMingXiSQL()
+{
+    return QStringLiteral("SELECT B.ISLOCKED, A.FENLEI, A.SHIFOUZIBEI, A.MC, A.YONGLIANG, A.DW, A.GG, A.DANJIA_K2,"
+                          " A.PINDU, A.TIANSHU, A.YONGFA, A.CAOYAOPAOZHI, A.LINCHUANGYONGLIANG, A.YIZHUJILUSN,"
+                          " A.MINGXIJILUSN, A.MLSN, A.FENZUDADANHAO, A.ZUNEIPAIXUHAO"
+                          " FROM G_GERENDINGZHI_A4_B2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
+                          " WHERE A.YIZHUJILUSN = ? ORDER BY ")
+           + YanFang_FenLeiXuHao(QStringLiteral("A.FENLEI")) + QStringLiteral(", A.FENZUDADANHAO, A.ZUNEIPAIXUHAO");
+}
+
+QList<TBiaoGeLieShuXing> YanFang_ZhengDanMingXiLie()
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TYanFangHeQiTaYiZhu", text); };
+    return {YanFang_Lie(tr("下架"), 1),
+            YanFang_Lie(tr("分类")),
+            YanFang_Lie(tr("自备"), 1),
+            YanFang_Lie(tr("名称")),
+            YanFang_Lie(tr("用量")),
+            YanFang_Lie(tr("单位")),
+            YanFang_Lie(tr("规格")),
+            YanFang_Lie(tr("单价")),
+            YanFang_Lie(tr("频度")),
+            YanFang_Lie(tr("天(副)数")),
+            YanFang_Lie(tr("用法")),
+            YanFang_Lie(tr("炮制")),
+            YanFang_Lie(tr("临床用量")),
+            YanFang_YinCang(QStringLiteral("YIZHUJILUSN")),
+            YanFang_YinCang(QStringLiteral("MINGXIJILUSN")),
+            YanFang_YinCang(QStringLiteral("MLSN")),
+            YanFang_YinCang(QStringLiteral("FENZUDADANHAO")),
+            YanFang_YinCang(QStringLiteral("ZUNEIPAIXUHAO"))};
+}
+
+void AnZhuangYanFangXuanZeQi()
+{
+    TFireBirdDataModule::SheZhiYiZhuXuanZeQi(
+        [](TDengLuHuiHua* login, const int& bingRenSN, QVariant* holder, const bool& jinWeiShouFei, QWidget* parent) {
+            QPointer<TYiZhuXuanZe> dialog = new TYiZhuXuanZe(login, holder, bingRenSN, jinWeiShouFei, parent);
+            const int result = dialog->exec();
+            delete dialog;
+            return result;
+        });
+    TFireBirdDataModule::SheZhiYanFangXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
+        QPointer<TYanFangXuanZe> dialog = new TYanFangXuanZe(login, holder, parent);
+        const int result = dialog->exec();
+        delete dialog;
+        return result;
+    });
+    TFireBirdDataModule::SheZhiShouCangZhengDanYiZhuXuanZeQi([](QWidget* parent, TDengLuHuiHua* login,
+                                                               QVariant* holder) {
+        QPointer<TShouCangZhengDanYiZhuXuanZe> dialog = new TShouCangZhengDanYiZhuXuanZe(login, holder, parent);
+        const int result = dialog->exec();
+        delete dialog;
+        return result;
+    });
+}
+
+QString YanFang_ChangYongYaoFenLei(const QString& kuCunLeiBie)
+{
+    if (kuCunLeiBie == RivaZedIre::KuCunLeiBie_XiYao || kuCunLeiBie == RivaZedIre::KuCunLeiBie_ChengYao)
+        return RivaZedIre::YiZhuFenLei_DanYao;
+    if (kuCunLeiBie == RivaZedIre::XiangMuLeiBie_JianYan)
+        return RivaZedIre::YiZhuFenLei_JianYan;
+    if (kuCunLeiBie == RivaZedIre::XiangMuLeiBie_JianCha)
+        return RivaZedIre::YiZhuFenLei_JianCha;
+    return RivaZedIre::YiZhuFenLei_ZhenLiao;
+}
