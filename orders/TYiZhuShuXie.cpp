@@ -90,6 +90,12 @@ TYiZhuShuXieTiao_Data yiZhuChuangKouJiLu(const QSqlQuery& q)
     return d;
 }
 
+// A text for a NOT NULL column of the working table: never NULL.
+QVariant yiZhuChuangKouWenBen(const QString& text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 // A stored value, or the given one where the column is NULL.
 QVariant yiZhuChuangKouHuoMoRen(const QVariant& v, const QVariant& moRen)
 {
@@ -277,6 +283,8 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                     " :LINCHUANGYONGLIANG, :YONGFA, :FENZUDADANHAO, :ZUNEIPAIXUHAO, :SHIFOUZIBEI, :CAOYAOPAOZHI,"
                     " :SHIFOUZHENGDAN, :ZHENGDANLEIXINGSN, :YPSFJY, :YBLB, :SHIFOUTEJIA, :DANJIA_K1, :DANJIA_K2,"
                     " :QT_FENLEIXIANSHISHUNXU, :QT_YONGFA1, :QT_YONGFA2, :QT_PINMUYISHANCHU)"));
+                // An empty text, not NULL, where the table needs a value.
+                const QVariant kong(QStringLiteral(""));
                 while (q.next()) {
                     // A line whose catalogue item was deleted since is kept as
                     // stored and marked, so the next save does not lose it.
@@ -286,9 +294,9 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                     m->bindValue(QStringLiteral(":YIZHUJILUSN"), v("YIZHUJILUSN"));
                     m->bindValue(QStringLiteral(":MINGXIJILUSN"), v("MINGXIJILUSN"));
                     m->bindValue(QStringLiteral(":LB_3MDLB"),
-                                 yiShanChu ? QVariant(QString()) : yiZhuChuangKouHuoMoRen(v("LB_3MDLB"), QString()));
+                                 yiShanChu ? kong : yiZhuChuangKouHuoMoRen(v("LB_3MDLB"), kong));
                     m->bindValue(QStringLiteral(":MLSN"), v("MLSN"));
-                    m->bindValue(QStringLiteral(":MC"), yiZhuChuangKouHuoMoRen(v("MC"), QString()));
+                    m->bindValue(QStringLiteral(":MC"), yiZhuChuangKouHuoMoRen(v("MC"), kong));
                     m->bindValue(QStringLiteral(":GG"), v("GG"));
                     m->bindValue(QStringLiteral(":DW"), v("DW"));
                     m->bindValue(QStringLiteral(":FENLEI"), v("FENLEI"));
@@ -304,7 +312,7 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                     m->bindValue(QStringLiteral(":SHIFOUZHENGDAN"), yiZhuChuangKouHuoMoRen(v("SHIFOUZHENGDAN"), false));
                     m->bindValue(QStringLiteral(":ZHENGDANLEIXINGSN"), yiZhuChuangKouHuoMoRen(v("ZHENGDANLEIXINGSN"), -1));
                     m->bindValue(QStringLiteral(":YPSFJY"), yiZhuChuangKouHuoMoRen(v("YPSFJY"), false));
-                    m->bindValue(QStringLiteral(":YBLB"), yiZhuChuangKouHuoMoRen(v("YBLB"), QString()));
+                    m->bindValue(QStringLiteral(":YBLB"), yiZhuChuangKouHuoMoRen(v("YBLB"), kong));
                     m->bindValue(QStringLiteral(":SHIFOUTEJIA"), yiZhuChuangKouHuoMoRen(v("SHIFOUTEJIA"), false));
                     m->bindValue(QStringLiteral(":DANJIA_K1"), v("DANJIA_K1"));
                     m->bindValue(QStringLiteral(":DANJIA_K2"), v("DANJIA_K2"));
@@ -820,8 +828,9 @@ void TYiZhuShuXie::LuRuXuanZhongPinMu()
     }
     HuiXieYiZhuTiao();
 
-    const double djsj = r.value(QStringLiteral("DJ_SJ")).toDouble();
-    const double teJia = dm()->HuoQuTeJia(mlsn);
+    // Prices at the scale the order stores them.
+    const double djsj = yiZhuChuangKouJiaGe(r.value(QStringLiteral("DJ_SJ")).toDouble());
+    const double teJia = yiZhuChuangKouJiaGe(dm()->HuoQuTeJia(mlsn));
     const bool youTeJia = Glo_BiJiaoShuZhi(teJia, 0.0) == 1;
 
     QString fenLei;
@@ -881,9 +890,9 @@ void TYiZhuShuXie::LuRuXuanZhongPinMu()
         " :QT_FENLEIXIANSHISHUNXU, :QT_YONGFA1, :QT_YONGFA2)"));
     m->bindValue(QStringLiteral(":YIZHUJILUSN"), YiZhuJiLuSN);
     m->bindValue(QStringLiteral(":MINGXIJILUSN"), mingXi);
-    m->bindValue(QStringLiteral(":LB_3MDLB"), leiBie);
+    m->bindValue(QStringLiteral(":LB_3MDLB"), yiZhuChuangKouWenBen(leiBie));
     m->bindValue(QStringLiteral(":MLSN"), mlsn);
-    m->bindValue(QStringLiteral(":MC"), mc);
+    m->bindValue(QStringLiteral(":MC"), yiZhuChuangKouWenBen(mc));
     m->bindValue(QStringLiteral(":GG"), r.value(QStringLiteral("GG")).toString());
     m->bindValue(QStringLiteral(":DW"), dw);
     m->bindValue(QStringLiteral(":FENLEI"), fenLei);
@@ -903,7 +912,7 @@ void TYiZhuShuXie::LuRuXuanZhongPinMu()
     m->bindValue(QStringLiteral(":SHIFOUZHENGDAN"), false);
     m->bindValue(QStringLiteral(":ZHENGDANLEIXINGSN"), -1);
     m->bindValue(QStringLiteral(":YPSFJY"), r.value(QStringLiteral("YPSFJY")).toBool());
-    m->bindValue(QStringLiteral(":YBLB"), r.value(QStringLiteral("YBLB")).toString());
+    m->bindValue(QStringLiteral(":YBLB"), yiZhuChuangKouWenBen(r.value(QStringLiteral("YBLB")).toString()));
     m->bindValue(QStringLiteral(":QT_FENLEIXIANSHISHUNXU"), xianShi);
     m->bindValue(QStringLiteral(":QT_YONGFA1"), r.value(QStringLiteral("YPCFYF1")).toString());
     m->bindValue(QStringLiteral(":QT_YONGFA2"), r.value(QStringLiteral("YPCFYF2")).toString());

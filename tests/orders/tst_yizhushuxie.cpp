@@ -24,6 +24,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace shelltest;
@@ -869,7 +870,7 @@ void TestYiZhuShuXie::stockCheckSumsTheItem()
         find<QPushButton>("pushButton_KaiChuFang_ChaKuCunYuLiang")->click();
         QCoreApplication::processEvents();
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts.at(0).contains(QStringLiteral("阿莫西林胶囊")), qPrintable(messages.texts.at(0)));
+        QVERIFY2(messages.texts.at(0).contains(QStringLiteral("[西药]  品1(g)  12  <盒>")), qPrintable(messages.texts.at(0)));
         QVERIFY2(messages.texts.at(0).contains(QStringLiteral("  12  ")), qPrintable(messages.texts.at(0)));
         QVERIFY2(messages.texts.at(0).contains(QStringLiteral("库存少 2 < 盒 >")), qPrintable(messages.texts.at(0)));
         QVERIFY(!messages.texts.at(0).contains(QStringLiteral("针灸")));
