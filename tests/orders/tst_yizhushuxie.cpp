@@ -25,7 +25,8 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTextEdit>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace shelltest;
 
