@@ -314,8 +314,9 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                     m->bindValue(QStringLiteral(":YPSFJY"), yiZhuChuangKouHuoMoRen(v("YPSFJY"), false));
                     m->bindValue(QStringLiteral(":YBLB"), yiZhuChuangKouHuoMoRen(v("YBLB"), kong));
                     m->bindValue(QStringLiteral(":SHIFOUTEJIA"), yiZhuChuangKouHuoMoRen(v("SHIFOUTEJIA"), false));
-                    m->bindValue(QStringLiteral(":DANJIA_K1"), v("DANJIA_K1"));
-                    m->bindValue(QStringLiteral(":DANJIA_K2"), v("DANJIA_K2"));
+                    // At the stored scale (the driver's double is not).
+                    m->bindValue(QStringLiteral(":DANJIA_K1"), yiZhuChuangKouJiaGe(v("DANJIA_K1").toDouble()));
+                    m->bindValue(QStringLiteral(":DANJIA_K2"), yiZhuChuangKouJiaGe(v("DANJIA_K2").toDouble()));
                     m->bindValue(QStringLiteral(":QT_FENLEIXIANSHISHUNXU"), fenLei > 0 ? QVariant(fenLei) : QVariant());
                     m->bindValue(QStringLiteral(":QT_YONGFA1"), v("QT_YONGFA1"));
                     m->bindValue(QStringLiteral(":QT_YONGFA2"), v("QT_YONGFA2"));

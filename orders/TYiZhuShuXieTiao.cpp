@@ -21,8 +21,9 @@
 
 #include <algorithm>
 
-const QSize TYiZhuShuXieTiao::BiaoTiChiCun(900, 40);
-const QSize TYiZhuShuXieTiao::XiangMuChiCun(900, 40);
+// Tall enough for the controls at the largest font size.
+const QSize TYiZhuShuXieTiao::BiaoTiChiCun(900, 48);
+const QSize TYiZhuShuXieTiao::XiangMuChiCun(900, 48);
 const QSize TYiZhuShuXieTiao::FenGeTiaoChiCun(900, 5);
 const QString TYiZhuShuXieTiao::GaoLiangYangShi = QStringLiteral("background-color: rgb(170, 0, 0);");
 
@@ -208,7 +209,7 @@ QWidget* TYiZhuShuXieTiao::YanSeTiao(const QString& styleSheet)
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("widget_YanSeTiao"));
-    bar->setGeometry(0, 0, 4, 40);
+    bar->setGeometry(0, 0, 4, 48);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(styleSheet);
     return bar;
@@ -342,8 +343,8 @@ TYiZhuShuXieTiao_XiangMu::TYiZhuShuXieTiao_XiangMu(const YiZhuFenLei& fenLei, co
 
     YanSeTiao(yiZhuTiaoYanSe(fenLei));
     m_xian[0] = yiZhuTiaoXian(this, "line_ShuXieXian_2", QRect(4, 0, 896, 2), QFrame::HLine);
-    m_xian[1] = yiZhuTiaoXian(this, "line_ShuXieXian", QRect(4, 38, 896, 2), QFrame::HLine);
-    m_xian[2] = yiZhuTiaoXian(this, "line_ShuXieXian_3", QRect(898, 0, 2, 40), QFrame::VLine);
+    m_xian[1] = yiZhuTiaoXian(this, "line_ShuXieXian", QRect(4, 46, 896, 2), QFrame::HLine);
+    m_xian[2] = yiZhuTiaoXian(this, "line_ShuXieXian_3", QRect(898, 0, 2, 48), QFrame::VLine);
 
     m_gaoLiang = false;
     YingYongChiCun(m_beiJing);
@@ -742,7 +743,7 @@ TYiZhuShuXieTiao_BiaoTi::TYiZhuShuXieTiao_BiaoTi(const int& hangLeiXing, TDengLu
     layout->addStretch(0);
 
     YanSeTiao(colour);
-    yiZhuTiaoXian(this, "line_ShuXieXian", QRect(4, 38, 896, 2), QFrame::HLine);
+    yiZhuTiaoXian(this, "line_ShuXieXian", QRect(4, 46, 896, 2), QFrame::HLine);
 
     m_gaoLiang = false;
     YingYongChiCun(frame);
