@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -98,7 +99,7 @@ int main(int argc, char* argv[])
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
     window->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_ZuYao"))->setChecked(true);
     int n = 0;
-    const double add = medianMicros(runs, [&] {
+    const double add = medianMicros(std::max(runs, kLines), [&] {
         box->setText(QStringLiteral("AMXL%1").arg(n++));
         QTest::keyClick(box, Qt::Key_Return);
         QCoreApplication::processEvents();
