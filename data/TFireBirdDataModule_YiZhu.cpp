@@ -163,10 +163,10 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
         if (!q.prepare(QStringLiteral(
                 "INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
                 " LINCHUANGYONGLIANG, YONGFA, DANJIA_K1, DANJIA_K2, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI,"
-                " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB) VALUES (:YIZHUJILUSN, :MINGXIJILUSN,"
-                " :MLSN, :MC, :GG, :DW, :FENLEI, :YONGLIANG, :PINDU, :TIANSHU, :LINCHUANGYONGLIANG, :YONGFA, :DANJIA_K1,"
-                " :DANJIA_K2, :FENZUDADANHAO, :ZUNEIPAIXUHAO, :SHIFOUZIBEI, :CAOYAOPAOZHI, :SHIFOUZHENGDAN,"
-                " :ZHENGDANLEIXINGSN, :YPSFJY, :YBLB)")))
+                " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB, SHIFOUTEJIA) VALUES (:YIZHUJILUSN,"
+                " :MINGXIJILUSN, :MLSN, :MC, :GG, :DW, :FENLEI, :YONGLIANG, :PINDU, :TIANSHU, :LINCHUANGYONGLIANG,"
+                " :YONGFA, :DANJIA_K1, :DANJIA_K2, :FENZUDADANHAO, :ZUNEIPAIXUHAO, :SHIFOUZIBEI, :CAOYAOPAOZHI,"
+                " :SHIFOUZHENGDAN, :ZHENGDANLEIXINGSN, :YPSFJY, :YBLB, :SHIFOUTEJIA)")))
             throw lineFailure;
         for (const TYiZhuMingXiJiLu* line : lines) {
             if (!line)
@@ -193,6 +193,7 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
             q.bindValue(QStringLiteral(":ZHENGDANLEIXINGSN"), line->ZHENGDANLEIXINGSN);
             q.bindValue(QStringLiteral(":YPSFJY"), line->YPSFJY);
             q.bindValue(QStringLiteral(":YBLB"), sql::text(line->YBLB));
+            q.bindValue(QStringLiteral(":SHIFOUTEJIA"), line->SHIFOUTEJIA);
             if (!q.exec() || q.numRowsAffected() != 1)
                 throw lineFailure;
         }

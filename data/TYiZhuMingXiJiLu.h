@@ -26,4 +26,5 @@ struct TYiZhuMingXiJiLu
     QString YBLB;
     double DANJIA_K1 = 0.0;
     double DANJIA_K2 = 0.0;
+    bool SHIFOUTEJIA = false; // DANJIA_K2 is a special price
 };

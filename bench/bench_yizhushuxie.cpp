@@ -1,0 +1,171 @@
+// The order window on a catalogue of 5 000 items: adding a line through the
+// search panel (search, choice, special-price look-up, two line numbers, the
+// working-table insert and the list rebuild) and saving a 30-line order,
+// each next to the same statements run directly (the floor). Goal: within
+// 1.5 times the floor. The quantity prompt is answered as soon as it shows.
+#include "BenchTiming.h"
+#include "support/ModuleDatabase.h"
+
+#include "RivaZedIre.h"
+#include "T3MLZhiNengJianSuoMianBan.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TMemTable.h"
+#include "TYiZhuMingXiJiLu.h"
+#include "TYiZhuShuXie.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kItems = 5000;
+constexpr int kLines = 30;
+
+using bench::medianMicros;
+
+// Answers every quantity prompt with 1 as soon as it shows.
+class DaAn : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* d = qobject_cast<QInputDialog*>(watched)) {
+                d->setIntValue(1);
+                QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+bool fill(QSqlDatabase conn)
+{
+    conn.transaction();
+    QSqlQuery q(conn);
+    q.prepare(QStringLiteral("INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, JSM, GG, DW, DJ_JJ, DJ_SJ, KCSL, ISLOCKED,"
+                             " YPSFCFY, YPSFJY, YBLB, R_LASTMODIFYTIME) VALUES (?, '西药', ?, ?, '10mg*24', '盒', 8,"
+                             " 12.5, 10, FALSE, FALSE, FALSE, '甲', CURRENT_TIMESTAMP)"));
+    for (int i = 0; i < kItems; ++i) {
+        q.bindValue(0, 100000 + i);
+        q.bindValue(1, QStringLiteral("阿莫西林%1").arg(i));
+        q.bindValue(2, QStringLiteral("AMXL%1").arg(i));
+        if (!q.exec())
+            return false;
+    }
+    return conn.commit()
+           && QSqlQuery(conn).exec(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, CREATEDATE, ISLOCKED)"
+                                                  " VALUES (700, '张三', '男', CURRENT_TIMESTAMP, FALSE)"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RivaZedIre::ChuShiHua();
+    QTextStream out(stdout);
+    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+
+    clinictest::ModuleDatabase db;
+    if (!db.isConnected() || !fill(dm()->LianJie())) {
+        out << "cannot prepare the database: " << db.connectError() << Qt::endl;
+        return 1;
+    }
+    TDengLuHuiHua login;
+    login.USERSN = 1;
+    login.DEPTSN = 1;
+    TBingRenDangAn patient;
+    patient.AAC001 = 700;
+    patient.AAC003 = QStringLiteral("张三");
+    DaAn daAn;
+    app.installEventFilter(&daAn);
+
+    // Adding a line: the window as the doctor drives it.
+    auto window = std::make_unique<TYiZhuShuXie>(&login, patient, -1, false, RivaZedIre::XuanZe_FeiHuiYuan);
+    window->show();
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+    window->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_ZuYao"))->setChecked(true);
+    int n = 0;
+    const double add = medianMicros(std::max(runs, kLines), [&] {
+        box->setText(QStringLiteral("AMXL%1").arg(n++));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    });
+    T3MLZhiNengJianSuoMianBan* panel = window->JianSuoMianBan();
+    const QString searchSql = panel->ZuiHouChaXun();
+    const QVariantList searchValues = panel->ZuiHouCanShu();
+
+    // Its floor: the panel's statement, the special price, two numbers and the insert.
+    TMemTable floorTable(TYiZhuShuXie::GongZuoBiaoJieGou, QStringLiteral("MEM_TB"));
+    floorTable.DaKai();
+    const double addFloor = medianMicros(runs, [&] {
+        QSqlQuery s(panel->HuanCunShuJuKu());
+        s.prepare(searchSql);
+        for (int i = 0; i < searchValues.size(); ++i)
+            s.bindValue(i, searchValues.at(i));
+        s.exec();
+        s.next();
+        dm()->HuoQuTeJia(100000);
+        const qint64 a = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+        const qint64 b = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+        QSqlQuery* m = floorTable.ChaXun;
+        m->prepare(QStringLiteral("INSERT INTO MEM_TB (YIZHUJILUSN, MINGXIJILUSN, LB_3MDLB, MLSN, MC, YONGLIANG, PINDU,"
+                                  " TIANSHU, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, SHIFOUZHENGDAN,"
+                                  " ZHENGDANLEIXINGSN, YPSFJY, YBLB, SHIFOUTEJIA, QT_FENLEIXIANSHISHUNXU) VALUES (1, ?,"
+                                  " '西药', 100000, 'x', 1, 1, 1, 1, ?, 0, 0, -1, 0, '', 0, 3)"));
+        m->bindValue(0, a);
+        m->bindValue(1, b);
+        m->exec();
+    });
+
+    // Saving: keep the first 30 lines of the window and save them again and again.
+    window->GongZuoBiao()->ZhiXing(QStringLiteral("DELETE FROM MEM_TB WHERE MINGXIJILUSN NOT IN (SELECT MINGXIJILUSN"
+                                                  " FROM MEM_TB ORDER BY MINGXIJILUSN LIMIT %1)")
+                                       .arg(kLines));
+    window->ChongJianYiZhuTiao();
+    const double save = medianMicros(runs, [&] { window->CunPan(false); });
+
+    std::vector<std::unique_ptr<TYiZhuMingXiJiLu>> lines;
+    QList<TYiZhuMingXiJiLu*> list;
+    QSqlQuery r(window->GongZuoBiao()->ShuJuKu());
+    r.exec(QStringLiteral("SELECT MINGXIJILUSN, MLSN, MC, FENLEI, YONGLIANG, FENZUDADANHAO, ZUNEIPAIXUHAO FROM MEM_TB"));
+    while (r.next()) {
+        auto l = std::make_unique<TYiZhuMingXiJiLu>();
+        l->MINGXIJILUSN = r.value(0).toInt();
+        l->MLSN = r.value(1).toInt();
+        l->MC = r.value(2).toString();
+        l->FENLEI = r.value(3).toString();
+        l->YONGLIANG = r.value(4).toInt();
+        l->PINDU = 1;
+        l->TIANSHU = 1;
+        l->FENZUDADANHAO = r.value(5).toInt();
+        l->ZUNEIPAIXUHAO = r.value(6).toInt();
+        l->DANJIA_K1 = l->DANJIA_K2 = 12.5;
+        list << l.get();
+        lines.push_back(std::move(l));
+    }
+    const int order = window->YiZhuJiLuSN;
+    const double saveFloor = medianMicros(runs, [&] {
+        dm()->BaoCunYiZhu(login, order, 1, 700, QDateTime::currentDateTime(), QString(), QString(), QString(),
+                          QStringLiteral("普通处方"), false, list);
+    });
+
+    out << "add a line through the search panel: " << add / 1000.0 << " ms, floor " << addFloor / 1000.0
+        << " ms, ratio " << add / addFloor << Qt::endl;
+    out << "save a " << list.size() << "-line order: " << save / 1000.0 << " ms, floor " << saveFloor / 1000.0
+        << " ms, ratio " << save / saveFloor << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+#include "TBingRenDangAn.h"
+#include "TYiZhuShuXieTiao_Data.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class T3MLZhiNengJianSuoMianBan;
+class TDengLuHuiHua;
+class TMemTable;
+class TYiZhuShuXieTiao;
+
+namespace Ui {
+class TYiZhuShuXie;
+}
+
+// The order (prescription) of one patient, written line by line in the
+// working table MEM_TB: the line list is rebuilt from the table after every
+// change of lines, and the rows' edits are written back into it before
+// anything reads it. Nothing reaches the database until the order is saved.
+class TYiZhuShuXie : public GLO_ChuangKou_DuoKaiChuangKou
+{
+    Q_OBJECT
+
+public:
+    // An order number below 1 opens a new order. huiYuanLeiXing: the member
+    // type number of the patient's active membership, or "(非会员)".
+    TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bingRen, const int& yiZhuJiLuSN,
+                 const bool& zhiDu, const QString& huiYuanLeiXing, QWidget* parent = nullptr);
+    ~TYiZhuShuXie() override;
+
+    // Replaces the working table with the lines of an order (or a favourite)
+    // and resets the current groups. False when a line could not be taken
+    // into the table (the caller then keeps the window from saving over it).
+    bool JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const bool& xinMingXiHao, const bool& dangQianBiaoJi,
+                     const bool& dangQianJiaGe, const bool& hanXiaJia, const bool& touXinXi);
+    void SheZhiZhiDu(const bool& zhiDu);
+
+    void ChongJianYiZhuTiao();
+    // Writes the rows' edits into the working table; the summary text.
+    QString HuiXieYiZhuTiao();
+    TYiZhuShuXieTiao* GaoLiangYiZhuTiao(const int& mingXiJiLuSN);
+
+    bool CunPan(const bool& tuiSongDaiBan);
+    void ChuangJianJianSuoMianBan();
+    void LuRuXuanZhongPinMu();
+
+    T3MLZhiNengJianSuoMianBan* JianSuoMianBan() const;
+    TMemTable* GongZuoBiao() const { return m_gongZuoBiao; }
+
+    int YiZhuJiLuSN = -1;
+    bool ZhiDu = false;
+    QString HuiYuanLeiXing;
+    QStringList YongFaYuShe_DanYao;
+    QStringList YongFaYuShe_ZuYao;
+    QStringList YongFaYuShe_CaoYao;
+    QStringList YongFaYuShe_ZhenLiao;
+    int FenZuHao_DanYao = -1;
+    int FenZuHao_ZuYao = -1;
+    int FenZuHao_CaoYao = -1;
+    int FenZuHao_ZhenLiao = -1;
+    int FenZuHao_JianCha = -1;
+    int FenZuHao_JianYan = -1;
+
+    // The CREATE TABLE statement of the working table.
+    static const QString GongZuoBiaoJieGou;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void on_pushButton_KaiChuFang_QuXiao_clicked();
+    void on_lineEdit_JianSuo_textChanged(const QString& text);
+    void on_pushButton_KaiChuFang_ChaKuCunYuLiang_clicked();
+    void on_pushButton_KaiChuFang_CunPan_clicked();
+    void on_pushButton_KaiChuFang_TuiSongDaiBan_clicked();
+    void on_pushButton_KaiChuFang_HeJia_clicked();
+    void on_action_HeJia_AnBiLiTiaoJia_triggered();
+    void on_action_HeJia_ShurRuZongJia_triggered();
+    void on_action_HeJia_ShiYongHuiYuanJia_triggered();
+    void on_action_HeJia_HuiFuYuanJia_triggered();
+
+    void Cao_FenLeiBianGeng(bool checked);
+    void Cao_ShenQingGaoLiang(int mingxijilusn);
+    void Cao_ShunXuBianGeng(QVariant yuanjilu, QVariant mubiaojilu);
+    void Cao_ShenQingShanChu(int mingxijilusn, int fenzudadanhao);
+    void Cao_ShenQingChaiSan(YiZhuFenLei yizhufenlei, int mingxijilusn);
+    void Cao_NeiRongYiXiuGai(int mingxijilusn);
+
+private:
+    void duQuYongFaYuShe();
+    QStringList yuShe(const QString& keMu) const;
+    // Rebuilds the list, refreshes the summary and keeps the scroll position.
+    void shuaXinLieBiao();
+    void gunDongDao(TYiZhuShuXieTiao* tiao);
+    // Runs a price update on the working table and refreshes the list.
+    void gengXinJiaGe(const QString& sql);
+    // A fresh number of SEQ_KB02; below 1 when none could be drawn.
+    int xinXuHao();
+    void baoCunBingGuanBi(const bool& tuiSongDaiBan);
+    void shiBai(const QString& reason = QString());
+
+    Ui::TYiZhuShuXie* ui;
+    TDengLuHuiHua* m_dengLuHuiHua;
+    TBingRenDangAn m_bingRen;
+    TMemTable* m_gongZuoBiao = nullptr;
+    QPointer<T3MLZhiNengJianSuoMianBan> m_mianBan;
+};

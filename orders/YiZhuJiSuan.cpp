@@ -1,0 +1,125 @@
+#include "YiZhuJiSuan.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "JinE.h"
+#include "RivaZedIre.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int yiZhuJiSuanXuHao(int fenLei)
+{
+    switch (fenLei) {
+    case 1:
+        return 0;
+    case 3:
+        return 1;
+    case 5:
+        return 2;
+    case 7:
+        return 3;
+    case 9:
+        return 4;
+    case 11:
+        return 5;
+    default:
+        return -1;
+    }
+}
+
+QString yiZhuJiSuanShu(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+} // namespace
+
+QString YiZhuHuiZongWenBen(const QList<YiZhuHeJiHang>& hang)
+{
+    int shu[6] = {0, 0, 0, 0, 0, 0};
+    double xiaoJi[6] = {0, 0, 0, 0, 0, 0};
+    int zongShu = 0;
+    for (const YiZhuHeJiHang& h : hang) {
+        const int i = yiZhuJiSuanXuHao(h.fenLei);
+        if (i < 0)
+            continue;
+        ++shu[i];
+        ++zongShu;
+        if (!h.ziBei)
+            xiaoJi[i] += double(h.yongLiang) * double(h.pinDu) * double(h.tianShu) * h.danJia;
+    }
+    double heJi = 0;
+    for (double x : xiaoJi)
+        heJi += x;
+    return RivaZedIre::T141_DanYaoXiangXiaoJiYuan.arg(shu[0])
+        .arg(yiZhuJiSuanShu(xiaoJi[0]))
+        .arg(shu[1])
+        .arg(yiZhuJiSuanShu(xiaoJi[1]))
+        .arg(shu[2])
+        .arg(yiZhuJiSuanShu(xiaoJi[2]))
+        .arg(shu[3])
+        .arg(yiZhuJiSuanShu(xiaoJi[3]))
+        .arg(shu[4])
+        .arg(yiZhuJiSuanShu(xiaoJi[4]))
+        .arg(shu[5])
+        .arg(yiZhuJiSuanShu(xiaoJi[5]))
+        .arg(zongShu)
+        .arg(yiZhuJiSuanShu(Glo_SiSheWuRu(heJi, 2)));
+}
+
+qint64 YiZhuLieBiaoHeJi(const QList<YiZhuJiaGeHang>& hang, bool teJia)
+{
+    qint64 he = 0;
+    for (const YiZhuJiaGeHang& h : hang) {
+        if (h.ziBei || h.teJia != teJia)
+            continue;
+        he += jine::suoFang(teJia ? h.k2 : h.k1, 3) * h.shuLiang;
+    }
+    return he;
+}
+
+qint64 YiZhuZhiXingHeJi(const QList<YiZhuJiaGeHang>& hang, const QHash<int, qint64>& jiaGe)
+{
+    qint64 he = 0;
+    for (const YiZhuJiaGeHang& h : hang) {
+        if (h.ziBei)
+            continue;
+        const qint64 p = jiaGe.contains(h.mingXi) ? jiaGe.value(h.mingXi) : jine::suoFang(h.k2, 3);
+        he += p * h.shuLiang;
+    }
+    return he;
+}
+
+QHash<int, qint64> YiZhuMuBiaoJiaGe(const QList<YiZhuJiaGeHang>& hang, qint64 muBiaoFen)
+{
+    QHash<int, qint64> jiaGe;
+    const qint64 muBiao = muBiaoFen * 10;
+    const qint64 teJia = YiZhuLieBiaoHeJi(hang, true);
+    const qint64 lieBiao = YiZhuLieBiaoHeJi(hang, false);
+    if (lieBiao == 0)
+        return jiaGe;
+    const double biLi = double(muBiao - teJia) / double(lieBiao);
+    QList<YiZhuJiaGeHang> tiaoZheng;
+    for (const YiZhuJiaGeHang& h : hang) {
+        if (h.teJia)
+            continue;
+        jiaGe.insert(h.mingXi, std::max<qint64>(0, std::llround(double(jine::suoFang(h.k1, 3)) * biLi)));
+        if (!h.ziBei && h.shuLiang > 0)
+            tiaoZheng.append(h);
+    }
+    // The remainder goes first to the lines whose price moves the total least.
+    std::stable_sort(tiaoZheng.begin(), tiaoZheng.end(),
+                     [](const YiZhuJiaGeHang& a, const YiZhuJiaGeHang& b) { return a.shuLiang < b.shuLiang; });
+    qint64 cha = muBiao - YiZhuZhiXingHeJi(hang, jiaGe);
+    for (const YiZhuJiaGeHang& h : tiaoZheng) {
+        if (cha == 0)
+            break;
+        const qint64 p = jiaGe.value(h.mingXi);
+        const qint64 xin = std::max<qint64>(0, p + std::llround(double(cha) / double(h.shuLiang)));
+        cha -= (xin - p) * h.shuLiang;
+        jiaGe[h.mingXi] = xin;
+    }
+    return jiaGe;
+}
