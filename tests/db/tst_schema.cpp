@@ -306,7 +306,7 @@ void TestSchema::rightCatalogue()
             continue;
         expected.insert(line.section(QLatin1Char('\t'), 0, 0).toInt(), line.section(QLatin1Char('\t'), 1));
     }
-    QCOMPARE(expected.size(), 96);
+    QCOMPARE(expected.size(), 98);
     QMap<int, QString> actual;
     QSqlQuery q = exec(QStringLiteral("SELECT QUANXIANSN, QUANXIANMINGCHENG, XIANSHISHUNXU FROM G_AC03_A1"));
     while (q.next()) {
