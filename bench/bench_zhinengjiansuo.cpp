@@ -68,6 +68,17 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // What the main window does after login: the program's copy is read from
+    // the server once; each panel then fills its own from it.
+    QElapsedTimer login;
+    login.start();
+    if (!T3MLZhiNengJianSuoMianBan::YuJiaZai()) {
+        out << "cannot read the catalogue" << Qt::endl;
+        return 1;
+    }
+    out << "program's copy of " << kItems << " items read from the server after login: "
+        << login.nsecsElapsed() / 1e6 << " ms\n";
+
     QList<double> first;
     for (int i = 0; i < std::max(3, runs / 10); ++i) {
         T3MLZhiNengJianSuoMianBan panel(nullptr, true);
@@ -78,8 +89,9 @@ int main(int argc, char* argv[])
         first << t.nsecsElapsed() / 1e6;
     }
     std::sort(first.begin(), first.end());
-    out << "first keystroke (copy of " << kItems << " items read, then filtered): median "
-        << first.at(first.size() / 2) << " ms (goal 100 ms)\n";
+    out << "first keystroke of a new panel (its copy of " << kItems << " items filled, then filtered): median "
+        << first.at(first.size() / 2) << " ms (goal 100 ms); server reads " << T3MLZhiNengJianSuoMianBan::FuWuQiDuQuCiShu()
+        << "\n";
 
     T3MLZhiNengJianSuoMianBan panel(nullptr, true);
     panel.SheZhiShaiXuanLan(true, false);

@@ -17,6 +17,9 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QUuid>
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +75,113 @@ QString jianSuoZhuanYi(QString text)
     text.replace(QLatin1Char('_'), QLatin1String("\\_"));
     return text;
 }
+
+// The program's one copy of the catalogue, which every panel fills its own
+// from inside SQLite: the server is read once and again only when the
+// catalogue changed, so a panel's first search does not wait for it.
+class ZhiNengJianSuoZhuFuBen : public QObject
+{
+public:
+    static ZhiNengJianSuoZhuFuBen* shiLi()
+    {
+        static QPointer<ZhiNengJianSuoZhuFuBen> one;
+        if (!one && QCoreApplication::instance())
+            one = new ZhiNengJianSuoZhuFuBen(QCoreApplication::instance());
+        return one;
+    }
+
+    ~ZhiNengJianSuoZhuFuBen() override
+    {
+        m_charu.reset();
+        QSqlDatabase::database(m_lianJie, false).close();
+        QSqlDatabase::removeDatabase(m_lianJie);
+    }
+
+    // The URI name of the shared in-memory database holding MEM_TB.
+    QString mingCheng() const { return m_mingCheng; }
+    QVariantList biaoJi() const { return m_biaoJi; }
+    int duQuCiShu() const { return m_duQuCiShu; }
+
+    // Brings the copy up to the server's catalogue; false when the server
+    // cannot be read (the copy is then empty).
+    bool zhunBei(const QVariantList& serverMarks)
+    {
+        TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+        if (!dm || serverMarks.isEmpty())
+            return false;
+        const QString shuJuKu = dm->LianJie().connectionName() + QLatin1Char('|') + dm->LianJie().databaseName();
+        if (dm != m_dm) {
+            if (m_dm)
+                disconnect(m_dm, nullptr, this, nullptr);
+            m_dm = dm;
+            connect(dm, &TFireBirdDataModule::PinMuBianGeng, this, [this] { m_biaoJi.clear(); });
+        }
+        if (shuJuKu == m_shuJuKu && serverMarks == m_biaoJi)
+            return true;
+        m_biaoJi.clear();
+        m_shuJuKu = shuJuKu;
+        return duQu(dm, serverMarks);
+    }
+
+private:
+    explicit ZhiNengJianSuoZhuFuBen(QObject* parent)
+        : QObject(parent)
+        , m_mingCheng(QStringLiteral("file:clinic-3ml-%1?mode=memory&cache=shared")
+                          .arg(QUuid::createUuid().toString(QUuid::Id128)))
+        , m_lianJie(QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_lianJie);
+        db.setDatabaseName(m_mingCheng);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        if (db.open()) {
+            QSqlQuery create(db);
+            if (create.exec(QLatin1String(kJianSuoChuangJian))) {
+                m_charu = std::make_unique<QSqlQuery>(db);
+                m_charu->prepare(QStringLiteral(
+                    "INSERT INTO MEM_TB (LB_3MDLB, MLSN, MC, JX, GG, DW, DJ_JJ, DJ_SJ, KCSL, SCDWDZ, YBLB, YPSFCFY,"
+                    " YPSFJY, JSM, LBMC, BZXX, YPCFYF1, YPCFYF2, MRYL, LBSN, TIAOXINGMA)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            }
+        }
+    }
+
+    bool duQu(TFireBirdDataModule* dm, const QVariantList& serverMarks)
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_lianJie, false);
+        if (!m_charu || !db.isOpen())
+            return false;
+        ++m_duQuCiShu;
+        db.transaction();
+        QSqlQuery(db).exec(QStringLiteral("DELETE FROM MEM_TB"));
+        QSqlQuery server(dm->LianJie());
+        server.setForwardOnly(true);
+        if (!server.exec(QLatin1String(kFuWuQiChaXun))) {
+            db.commit();
+            return false;
+        }
+        while (server.next()) {
+            for (int i = 0; i < 21; ++i) {
+                QVariant v = server.value(i);
+                if (v.typeId() == QMetaType::QString)
+                    v = v.toString().trimmed();
+                m_charu->bindValue(i, v);
+            }
+            m_charu->exec();
+        }
+        m_charu->finish();
+        db.commit();
+        m_biaoJi = serverMarks;
+        return true;
+    }
+
+    QString m_mingCheng;
+    QString m_lianJie;
+    std::unique_ptr<QSqlQuery> m_charu;
+    QPointer<TFireBirdDataModule> m_dm;
+    QString m_shuJuKu;
+    QVariantList m_biaoJi;
+    int m_duQuCiShu = 0;
+};
 
 } // namespace
 
@@ -196,36 +306,45 @@ void T3MLZhiNengJianSuoMianBan::jiaZaiHuanCun()
     m_yiJiaZai = true;
     m_guoQi = false;
     m_biaoJi = fuWuQiBiaoJi();
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    if (!dm || !dm->ShiFouYiLianJie() || m_biaoJi.isEmpty()) {
+    ZhiNengJianSuoZhuFuBen* zhu = ZhiNengJianSuoZhuFuBen::shiLi();
+    if (!zhu || !zhu->zhunBei(m_biaoJi)) {
         // Read again at the next search.
         m_biaoJi.clear();
         return;
     }
-    QSqlQuery server(dm->LianJie());
-    server.setForwardOnly(true);
-    if (!server.exec(QLatin1String(kFuWuQiChaXun))) {
-        m_biaoJi.clear();
-        return;
-    }
-    QSqlDatabase cache = m_huanCun->ShuJuKu();
-    cache.transaction();
-    QSqlQuery* insert = m_huanCun->ChaXun;
-    insert->prepare(QStringLiteral("INSERT INTO MEM_TB (LB_3MDLB, MLSN, MC, JX, GG, DW, DJ_JJ, DJ_SJ, KCSL, SCDWDZ,"
-                                   " YBLB, YPSFCFY, YPSFJY, JSM, LBMC, BZXX, YPCFYF1, YPCFYF2, MRYL, LBSN, TIAOXINGMA)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    while (server.next()) {
-        for (int i = 0; i < 21; ++i) {
-            QVariant v = server.value(i);
-            if (v.typeId() == QMetaType::QString)
-                v = v.toString().trimmed();
-            insert->bindValue(i, v);
+    QSqlQuery* copy = m_huanCun->ChaXun;
+    if (m_fuJia != zhu->mingCheng()) {
+        copy->prepare(QStringLiteral("ATTACH DATABASE ? AS ZHU"));
+        copy->addBindValue(zhu->mingCheng());
+        if (!copy->exec()) {
+            m_biaoJi.clear();
+            return;
         }
-        insert->exec();
+        m_fuJia = zhu->mingCheng();
     }
-    cache.commit();
-    insert->finish();
-    server.finish();
+    if (!copy->exec(QStringLiteral("INSERT INTO MEM_TB SELECT * FROM ZHU.MEM_TB")))
+        m_biaoJi.clear();
+    copy->finish();
+}
+
+bool T3MLZhiNengJianSuoMianBan::YuJiaZai()
+{
+    ZhiNengJianSuoZhuFuBen* zhu = ZhiNengJianSuoZhuFuBen::shiLi();
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    if (!zhu || !dm || !dm->ShiFouYiLianJie())
+        return false;
+    QSqlQuery query(dm->LianJie());
+    QVariantList stamp;
+    if (query.exec(QLatin1String(kBiaoJiChaXun)) && query.next())
+        for (int i = 0; i < 8; ++i)
+            stamp << query.value(i);
+    return zhu->zhunBei(stamp);
+}
+
+int T3MLZhiNengJianSuoMianBan::FuWuQiDuQuCiShu()
+{
+    ZhiNengJianSuoZhuFuBen* zhu = ZhiNengJianSuoZhuFuBen::shiLi();
+    return zhu ? zhu->duQuCiShu() : 0;
 }
 
 void T3MLZhiNengJianSuoMianBan::JianSuo(const QString& condition, const QVariantList& values)

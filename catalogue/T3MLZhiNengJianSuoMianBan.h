@@ -47,9 +47,11 @@ struct T3MLJianSuoTiaoJian
 // to the host's box as posted key presses, so the host's handler does the
 // rest. Settings key 40 keeps the in-stock filter (1 on, 0 off).
 //
-// The copy is read at the first search and read again when this program
+// The copy is filled at the first search and filled again when this program
 // changes the catalogue, and, at the start of a new search (panel hidden),
-// when the catalogue on the server has changed since.
+// when the catalogue on the server has changed since. It is filled from the
+// program's one copy (YuJiaZai), which reads the server only when the
+// catalogue changed.
 class T3MLZhiNengJianSuoMianBan : public GLO_ChuangKou_KongJian
 {
     Q_OBJECT
@@ -86,8 +88,14 @@ public:
     // or hides it when the box is empty.
     void JianSuoBingXianShi(const T3MLJianSuoTiaoJian& condition, const QString& typed);
 
-    // How often the copy was read from the server (for tests and benchmarks).
+    // How often this panel's copy was filled (for tests and benchmarks).
     int JiaZaiCiShu() const { return m_jiaZaiCiShu; }
+    // The program's copy of the catalogue, which panels fill theirs from:
+    // read from the server now unless it is current (the main window does
+    // this after login, so the first search does not wait for the server);
+    // false when the server cannot be read. And how often it was read.
+    static bool YuJiaZai();
+    static int FuWuQiDuQuCiShu();
     // The in-memory copy's connection and the last search's statement with
     // its values (benchmarks run it directly to compare).
     QSqlDatabase HuanCunShuJuKu() const;
@@ -112,6 +120,7 @@ private:
     bool m_guoQi = false;
     int m_jiaZaiCiShu = 0;
     QVariantList m_biaoJi;
+    QString m_fuJia;
     QString m_zuiHouChaXun;
     QVariantList m_zuiHouCanShu;
     Ui::T3MLZhiNengJianSuoMianBan* ui = nullptr;

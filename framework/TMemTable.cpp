@@ -47,6 +47,9 @@ bool TMemTable::DaKai()
     m_connectionName = QUuid::createUuid().toString();
     QSqlDatabase db = QSqlDatabase::addDatabase(m_driverName, m_connectionName);
     db.setDatabaseName(m_databaseName);
+    // Lets the table attach a shared in-memory database by its URI name.
+    if (m_driverName == QLatin1String("QSQLITE"))
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!db.open())
         return false;
 

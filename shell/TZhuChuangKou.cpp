@@ -34,6 +34,7 @@
 #include "TJiaTingDangAnChaXun.h"
 #include "TIniCfgDataModule.h"
 #include "T3MLXuanZe.h"
+#include "T3MLZhiNengJianSuoMianBan.h"
 #include "TJiBingICDShouShuCaoZuoBianMaFrm.h"
 #include "TLianXiZuoZhe.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
@@ -56,6 +57,7 @@
 #include <QMetaMethod>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QWidgetAction>
@@ -476,6 +478,9 @@ void TZhuChuangKou::ChuLiYongHuDengLu(int)
                               QLatin1Char(' ') + Glo_GanZhiRiQi(today, true, true, false, false, true) +
                               Glo_NongLiRiQi(today, false, true, true));
     SheZhiBeiJingTuPian();
+    // The search panels' catalogue copy is read now rather than at the
+    // operator's first search; queued, so the main window is drawn first.
+    QTimer::singleShot(0, this, [] { T3MLZhiNengJianSuoMianBan::YuJiaZai(); });
 }
 
 bool TZhuChuangKou::YouZiChuangKou() const

@@ -127,6 +127,7 @@ private slots:
     void inStockSettingIsKeptPerWorkstation();
     void keysGoBackToTheHostsBox();
     void copyFollowsCatalogueChanges();
+    void panelsShareTheProgramsCopy();
     void purchasePriceHiddenButInTheRow();
     void panelFitsTheScreen();
 
@@ -384,6 +385,45 @@ void TestZhiNengJianSuo::copyFollowsCatalogueChanges()
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 4 WHERE MLSN = 1002")));
     panel.JianSuo(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(QStringLiteral("布洛芬")));
     QCOMPARE(shown(&panel), QList<int>{1002});
+}
+
+void TestZhiNengJianSuo::panelsShareTheProgramsCopy()
+{
+    using Panel = T3MLZhiNengJianSuoMianBan;
+    // Read once for the program (after login); new panels fill theirs from it.
+    QVERIFY(Panel::YuJiaZai());
+    const int reads = Panel::FuWuQiDuQuCiShu();
+    Panel first(nullptr, true);
+    Panel second(nullptr, true);
+    first.JianSuo(Panel::MingChengTiaoJian(QStringLiteral("阿莫")));
+    second.JianSuo(Panel::MingChengTiaoJian(QStringLiteral("换药")));
+    QCOMPARE(shown(&first), QList<int>{1001});
+    QCOMPARE(shown(&second), QList<int>{1003});
+    QVERIFY(Panel::YuJiaZai());
+    QCOMPARE(Panel::FuWuQiDuQuCiShu(), reads);
+
+    // Changed by another workstation: a new panel's first search reads the
+    // server again and finds the new name; the old name is gone.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET MC = '换药包扎', R_LASTMODIFYTIME = CURRENT_TIMESTAMP"
+                                            " WHERE MLSN = 1003")));
+    Panel third(nullptr, true);
+    third.JianSuo(Panel::MingChengTiaoJian(QStringLiteral("包扎")));
+    QCOMPARE(shown(&third), QList<int>{1003});
+    QCOMPARE(Panel::FuWuQiDuQuCiShu(), reads + 1);
+
+    // Saved in this program: the program's copy is read again at once.
+    T3MLPinMuXinXi item;
+    item.MLSN = 1003;
+    item.LB_3MDLB = QStringLiteral("诊疗");
+    item.MC = QStringLiteral("清创");
+    item.JSM = QStringLiteral("QC");
+    item.DJ_SJ = 15;
+    QVERIFY(TFireBirdDataModule::ShiLi()->BaoCun3MLPinMu(*Glo_DangQianHuiHua, item));
+    Panel fourth(nullptr, true);
+    fourth.JianSuo(Panel::MingChengTiaoJian(QStringLiteral("清创")));
+    QCOMPARE(shown(&fourth), QList<int>{1003});
+    fourth.JianSuo(Panel::MingChengTiaoJian(QStringLiteral("包扎")));
+    QCOMPARE(shown(&fourth), QList<int>{});
 }
 
 void TestZhiNengJianSuo::purchasePriceHiddenButInTheRow()
