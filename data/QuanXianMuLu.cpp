@@ -63,6 +63,8 @@ const QuanXian quanXian[] = {
     {10631, QT_TRANSLATE_NOOP("TFireBirdDataModule", "售价调整查询")},
     {10632, QT_TRANSLATE_NOOP("TFireBirdDataModule", "特价品目管护")},
     {10640, QT_TRANSLATE_NOOP("TFireBirdDataModule", "个人预付费管护")},
+    {10641, QT_TRANSLATE_NOOP("TFireBirdDataModule", "个人预付费退费")},
+    {10642, QT_TRANSLATE_NOOP("TFireBirdDataModule", "个人预付费透支扣款")},
     {10650, QT_TRANSLATE_NOOP("TFireBirdDataModule", "个人欠费回款")},
     {10660, QT_TRANSLATE_NOOP("TFireBirdDataModule", "个人欠费核销")},
     {10670, QT_TRANSLATE_NOOP("TFireBirdDataModule", "会员信息管护")},

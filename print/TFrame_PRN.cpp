@@ -7,10 +7,12 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN_GuaHaoDan.h"
+#include "TFrame_PRN_JianYaoKa.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 #include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
 #include "TFrame_PRN_PinMuTiaoJiaBiao.h"
 #include "TFrame_PRN_ShouFeiDan.h"
+#include "TFrame_PRN_YiZhu.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -65,6 +67,10 @@ TFrame_PRN* TFrame_PRN::ChuangJian(const QString& fenLei, TDengLuHuiHua* dengLuH
         return new TFrame_PRN_GuaHaoDan(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_MenZhenShouFeiDan)
         return new TFrame_PRN_ShouFeiDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_ZhongYaoJianYaoKa)
+        return new TFrame_PRN_JianYaoKa(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_ChuFangDan)
+        return new TFrame_PRN_YiZhu(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao)
         return new TFrame_PRN_MenZhenRiZhiDengJiBiao(dengLuHuiHua, parent);
     return nullptr;

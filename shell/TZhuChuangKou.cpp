@@ -20,6 +20,8 @@
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TKeShiGuanHu.h"
 #include "TGuaHaoDanGuanHu.h"
+#include "TGeRenQianFeiGuanLi.h"
+#include "TGeRenYuFuFeiGuanLi.h"
 #include "TBingRenDangAnFengCunGuanLi.h"
 #include "THuiYuanXinXiGuanHu.h"
 #include "TShuJuBeiFenYuHuiFu.h"
@@ -740,6 +742,28 @@ void TZhuChuangKou::on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered()
     if (!Glo_TeJiaPinMuGuanHu_ShiLi)
         Glo_TeJiaPinMuGuanHu_ShiLi = new TTeJiaPinMuGuanHu(m_DengLuHuiHua, this);
     Glo_TeJiaPinMuGuanHu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_GeRenYuFuFeiGuanHu_triggered()
+{
+    if (!KeYiDaKai(TGeRenYuFuFeiGuanLi::QuanXian))
+        return;
+    if (!Glo_GeRenYuFuFeiGuanLi_ShiLi)
+        Glo_GeRenYuFuFeiGuanLi_ShiLi = new TGeRenYuFuFeiGuanLi(m_DengLuHuiHua, this);
+    Glo_GeRenYuFuFeiGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_GeRenQianFeiGuanHu_triggered()
+{
+    // Either right opens the window; a refusal names the repayment right.
+    if (!dm()->ShiFouYiLianJie())
+        return;
+    if (!Glo_YouQuanXian(m_DengLuHuiHua, TGeRenQianFeiGuanLi::QuanXian_HeXiao)
+        && !KeYiDaKai(TGeRenQianFeiGuanLi::QuanXian_HuiKuan))
+        return;
+    if (!Glo_GeRenQianFeiGuanLi_ShiLi)
+        Glo_GeRenQianFeiGuanLi_ShiLi = new TGeRenQianFeiGuanLi(m_DengLuHuiHua, this);
+    Glo_GeRenQianFeiGuanLi_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered()

@@ -94,6 +94,8 @@ private slots:
     void on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered();
     void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
+    void on_action_CaiWuShouFei_GeRenYuFuFeiGuanHu_triggered();
+    void on_action_CaiWuShouFei_GeRenQianFeiGuanHu_triggered();
     void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
     void on_action_MenZhenGuanLi_MenZhenJiuZhenChuLi_triggered();
 

@@ -305,7 +305,7 @@ void TestCaoZuoYuan::grantsRoundTrip()
         QStringLiteral("SELECT QUANXIANSN, SHIFOUSHOUQUAN FROM G_AC03_A2 WHERE USERSN = %1 ORDER BY QUANXIANSN")
             .arg(nurse);
     const QStringList before = clinictest::rowsOf(grants);
-    QCOMPARE(before.size(), 96);
+    QCOMPARE(before.size(), 98);
 
     auto toggle = [](TCaoZuoYuanQuanXianFenPei* d, const QList<int>& codes) {
         auto* tree = d->findChild<QTreeWidget*>(QStringLiteral("treeWidget_QuanXianBiao"));
@@ -318,7 +318,7 @@ void TestCaoZuoYuan::grantsRoundTrip()
     {
         TCaoZuoYuanQuanXianFenPei dialog(Glo_DangQianHuiHua, nurse, QStringLiteral("护士"));
         auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget_QuanXianBiao"));
-        QCOMPARE(tree->topLevelItemCount(), 96);
+        QCOMPARE(tree->topLevelItemCount(), 98);
         QCOMPARE(tree->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 10010);
         QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("三大目录管护"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label_BiaoTi"))->text(),

@@ -404,13 +404,13 @@ void TestDataModule::rightCatalogueRebuild()
 {
     clinictest::ModuleDatabase db;
     QVERIFY(db.isConnected());
-    QCOMPARE(TFireBirdDataModule::QuanXianMuLu().size(), 96);
+    QCOMPARE(TFireBirdDataModule::QuanXianMuLu().size(), 98);
     dm()->ZhiXingSQL(QStringLiteral("INSERT INTO G_AC03_A1 (QUANXIANSN, QUANXIANMINGCHENG, XIANSHISHUNXU) "
                                     "VALUES (19999, 'hand-made', 1)"));
     dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = FALSE WHERE USERSN = 1 AND QUANXIANSN = 10040"));
     for (int i = 0; i < 2; ++i)
         QVERIFY(dm()->ChongJianQuanXianMuLu());
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1")), 96);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1")), 98);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE XIANSHISHUNXU <> QUANXIANSN")), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN = 19999")), 0);
     // Grants are untouched.
@@ -418,7 +418,7 @@ void TestDataModule::rightCatalogueRebuild()
     // A failing insert keeps the old catalogue whole.
     dm()->ZhiXingSQL(QStringLiteral("ALTER TABLE G_AC03_A1 ADD MUST_FILL INTEGER NOT NULL"));
     QVERIFY(!dm()->ChongJianQuanXianMuLu());
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1")), 96);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1")), 98);
 }
 
 void TestDataModule::rightCatalogueFollowsTheInterfaceScript()

@@ -80,7 +80,7 @@ void TestDengLu::loadsRightsWithTheirNames()
 {
     TDengLuHuiHua admin;
     QVERIFY(dm()->DuQuCaoZuoYuanQuanXian(1, &admin));
-    QCOMPARE(admin.YongHuQuanXian->size(), 96);
+    QCOMPARE(admin.YongHuQuanXian->size(), 98);
     QCOMPARE(admin.YongHuQuanXian->value(10020).QUANXIANMINGCHENG, QStringLiteral("操作员及授权管护"));
     admin.XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
     QVERIFY(Glo_YouQuanXian(&admin, 10610));
@@ -94,7 +94,7 @@ void TestDengLu::loadsRightsWithTheirNames()
     dm()->ZhiXingPROCE04();
     dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = TRUE WHERE USERSN = 150 AND QUANXIANSN = 10610"));
     QVERIFY(dm()->DuQuCaoZuoYuanQuanXian(150, &nurse));
-    QCOMPARE(nurse.YongHuQuanXian->size(), 96);
+    QCOMPARE(nurse.YongHuQuanXian->size(), 98);
     nurse.XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
     QVERIFY(Glo_YouQuanXian(&nurse, 10610));
     QVERIFY(!Glo_YouQuanXian(&nurse, 10611));

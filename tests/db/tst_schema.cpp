@@ -265,11 +265,11 @@ void TestSchema::grantRowsAreCompletedTwice()
                 .isActive());
     for (int i = 0; i < 2; ++i)
         QVERIFY(exec(QStringLiteral("EXECUTE PROCEDURE PROCE04 ")).isActive());
-    QCOMPARE(single(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE USERSN = 77")).toInt(), 96);
+    QCOMPARE(single(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE USERSN = 77")).toInt(), 98);
     QCOMPARE(single(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE USERSN = 77 AND SHIFOUSHOUQUAN")).toInt(),
              0);
     QCOMPARE(single(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE USERSN = 1 AND SHIFOUSHOUQUAN")).toInt(),
-             96);
+             98);
     QVERIFY(exec(QStringLiteral("DELETE FROM G_AC03_A2 WHERE USERSN = 77")).isActive());
     QVERIFY(exec(QStringLiteral("DELETE FROM G_AE01_A1 WHERE USERSN = 77")).isActive());
 }
@@ -307,7 +307,7 @@ void TestSchema::rightCatalogue()
             continue;
         expected.insert(line.section(QLatin1Char('\t'), 0, 0).toInt(), line.section(QLatin1Char('\t'), 1));
     }
-    QCOMPARE(expected.size(), 96);
+    QCOMPARE(expected.size(), 98);
     QMap<int, QString> actual;
     QSqlQuery q = exec(QStringLiteral("SELECT QUANXIANSN, QUANXIANMINGCHENG, XIANSHISHUNXU FROM G_AC03_A1"));
     while (q.next()) {

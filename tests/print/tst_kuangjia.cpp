@@ -118,6 +118,8 @@ void TestKuangJia::factoryMapsCategories_data()
     QTest::newRow("visit log") << "门诊登记日志" << "TFrame_PRN_MenZhenRiZhi";
     QTest::newRow("visit-log register") << "门诊日志登记表" << "TFrame_PRN_MenZhenRiZhiDengJiBiao";
     QTest::newRow("charge receipt") << "门诊收费单" << "TFrame_PRN_ShouFeiDan";
+    QTest::newRow("prescription") << "处方单" << "TFrame_PRN_YiZhu";
+    QTest::newRow("decoction card") << "中药煎药卡" << "TFrame_PRN_JianYaoKa";
     QTest::newRow("pictures have no frame") << "通用图片打印" << "";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("trailing blank") << "挂号单 " << "";

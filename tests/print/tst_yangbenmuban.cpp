@@ -1,10 +1,12 @@
 #include "DatabaseCreator.h"
 #include "ReportTemplate.h"
 #include "TFrame_PRN_GuaHaoDan.h"
+#include "TFrame_PRN_JianYaoKa.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 #include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
 #include "TFrame_PRN_PinMuTiaoJiaBiao.h"
 #include "TFrame_PRN_ShouFeiDan.h"
+#include "TFrame_PRN_YiZhu.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -79,7 +81,7 @@ bool TestYangBenMuBan::create(const QString& path, bool samples, QString* error)
     creator.setSampleTemplates(samples);
     const bool ok = creator.create(path, m_dir.filePath(QStringLiteral("sql")), m_dir.filePath(QStringLiteral("readings.txt")));
     *error = creator.errorText();
-    return ok && creator.templatesSeeded() == (samples ? 5 : 0);
+    return ok && creator.templatesSeeded() == (samples ? 7 : 0);
 }
 
 void TestYangBenMuBan::newDatabaseHoldsTheSamples()
@@ -117,7 +119,7 @@ void TestYangBenMuBan::newDatabaseHoldsTheSamples()
             }
             QVERIFY2(found, qPrintable(category));
         }
-        QCOMPARE(categories, (QStringList{QStringLiteral("挂号单"), QStringLiteral("药材调价单"), QStringLiteral("门诊收费单"),
+        QCOMPARE(categories, (QStringList{QStringLiteral("中药煎药卡"), QStringLiteral("处方单"), QStringLiteral("挂号单"), QStringLiteral("药材调价单"), QStringLiteral("门诊收费单"),
                                           QStringLiteral("门诊日志登记表"), QStringLiteral("门诊登记日志")}));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("samples"));
@@ -142,6 +144,9 @@ void TestYangBenMuBan::samplesReadOnlyTheirFramesFields_data()
                                     << Fields{{"f_a", TFrame_PRN_ShouFeiDan::TouLieMing},
                                               {"f_b", TFrame_PRN_ShouFeiDan::XiaoJiLieMing},
                                               {"f_c", TFrame_PRN_ShouFeiDan::MingXiLieMing}};
+    QTest::newRow("prescription") << "chufangdan.lrxml"
+                                  << Fields{{"f_a", TFrame_PRN_YiZhu::TouLieMing}, {"f_b", TFrame_PRN_YiZhu::XiaoJiLieMing}};
+    QTest::newRow("decoction card") << "zhongyaojianyaoka.lrxml" << Fields{{"f_a", TFrame_PRN_JianYaoKa::LieMing}};
 }
 
 void TestYangBenMuBan::samplesReadOnlyTheirFramesFields()

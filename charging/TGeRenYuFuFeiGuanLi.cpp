@@ -1,0 +1,435 @@
+#include "TGeRenYuFuFeiGuanLi.h"
+#include "ui_TGeRenYuFuFeiGuanLi.h"
+
+#include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "MuLuXuanZeGongYong.h"
+#include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+TGeRenYuFuFeiGuanLi* Glo_GeRenYuFuFeiGuanLi_ShiLi = nullptr;
+
+namespace {
+
+TBiaoGeLieShuXing yfLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
+{
+    TBiaoGeLieShuXing c;
+    c.BiaoTi = caption;
+    c.XianShiLeiXing = kind;
+    c.GeShi = format;
+    c.YinCang = hidden;
+    return c;
+}
+
+// Runs the statement with its values bound into the model; a failing
+// statement leaves the model empty.
+void yfZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantMap& values = {})
+{
+    QSqlQuery q(dm()->LianJie());
+    if (!q.prepare(sql)) {
+        model->clear();
+        return;
+    }
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!q.exec())
+        model->clear();
+    else
+        model->setQuery(std::move(q));
+}
+
+void yfSheZhiBiaoGe(QTableView* view, QSqlQueryModel* model, const QList<TBiaoGeLieShuXing>& columns)
+{
+    view->reset();
+    view->setModel(model);
+    Glo_SheZhiBiaoGeLie(view, columns);
+    view->resizeColumnsToContents();
+}
+
+QList<TBiaoGeLieShuXing> yfMingXiLie(const QString& time, const QString& amount, const QString& method,
+                                     const QString& note)
+{
+    const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
+    return {yfLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废"), 1),
+            yfLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "操作员")),
+            yfLie(time, 2, shiJian),
+            yfLie(amount, 3, QStringLiteral("%0.2f")),
+            yfLie(method),
+            yfLie(note),
+            yfLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废者")),
+            yfLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废时间"), 2, shiJian),
+            yfLie(QStringLiteral("MINGXIJILUHAO"), 0, QString(), true),
+            yfLie(QStringLiteral("BINGRENSN"), 0, QString(), true),
+            yfLie(QStringLiteral("USERSN"), 0, QString(), true)};
+}
+
+} // namespace
+
+TGeRenYuFuFeiGuanLi::TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TGeRenYuFuFeiGuanLi)
+    , m_DengLuHuiHua(dengLuHuiHua)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window, true);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    Glo_JuZhongXianShi(this, parentWidget());
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    ui->tabWidget_MingXi->setTabText(0, tr("预付费缴纳"));
+    ui->tabWidget_MingXi->setTabText(1, tr("预付费扣款"));
+    // The account list's buttons need a little more than its least width at the larger fonts.
+    ui->splitter->setSizes({330, 650});
+
+    QComboBox* methods = ui->comboBox_JiaoNa_GeRenZhiFuFangShi;
+    methods->blockSignals(true);
+    methods->addItems({RivaZedIre::FuKuanA2_XianJin, RivaZedIre::FuKuanA2_YinXingKa, RivaZedIre::FuKuanA2_ZhiFuBao,
+                       RivaZedIre::FuKuanA2_WeiXin, RivaZedIre::FuKuanA2_QiTaYiDongZhiFu, RivaZedIre::FuKuanA2_QiTa});
+    methods->setCurrentIndex(0);
+    Glo_KuoKuanXiaLaLieBiao(methods, 100);
+    methods->blockSignals(false);
+    QComboBox* kinds = ui->comboBox_KouKuan_KouKuanFangShi;
+    kinds->blockSignals(true);
+    kinds->addItem(RivaZedIre::KouFeiFangShi_ShouGongKouKuan);
+    Glo_KuoKuanXiaLaLieBiao(kinds, 100);
+    kinds->blockSignals(false);
+
+    m_ZhangHuSQL = QStringLiteral(
+        "SELECT A.ISLOCKED, A.BINGRENSN, B.AAC003, (A.XJ_K1 - A.XJ_K2) AS YUE, A.XJ_K1, A.XJ_K2, B.CSRQ, "
+        "B.LXDZ_TXDZ, C.USERNAME, A.CHUANGJIANSHIJIAN, A.USERSN, B.AAC001, B.AAC002, B.XB, B.LXDH FROM G_AE22_A1 A "
+        "LEFT JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 LEFT JOIN G_AE01_A1 C ON A.USERSN = C.USERSN");
+    m_JiaoNaSQL = QStringLiteral(
+        "SELECT A.ZUOFEIBIAOZHI, B.USERNAME AS CAOZUOZHE, A.JIAOFEISHIJIAN, A.JINE_K1, A.JIAOFEIFANGSHI, "
+        "A.JIAOFEIBEIZHU, C.USERNAME AS ZUOFEIZHE, A.ZUOFEISHIJIAN, A.MINGXIJILUHAO, A.BINGRENSN, A.USERSN "
+        "FROM G_AE22_A2 A LEFT JOIN G_AE01_A1 B ON A.USERSN = B.USERSN LEFT JOIN G_AE01_A1 C ON "
+        "A.ZUOFEIZHESN = C.USERSN WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.JIAOFEISHIJIAN DESC");
+    m_KouKuanSQL = QStringLiteral(
+        "SELECT A.ZUOFEIBIAOZHI, B.USERNAME AS CAOZUOZHE, A.KOUFEISHIJIAN, A.JINE_K2, A.KOUFEIFANGSHI, "
+        "A.KOUFEIBEIZHU, C.USERNAME AS ZUOFEIZHE, A.ZUOFEISHIJIAN, A.MINGXIJILUHAO, A.BINGRENSN, A.USERSN "
+        "FROM G_AE22_A3 A LEFT JOIN G_AE01_A1 B ON A.USERSN = B.USERSN LEFT JOIN G_AE01_A1 C ON "
+        "A.ZUOFEIZHESN = C.USERSN WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.KOUFEISHIJIAN DESC");
+    m_ZhangHuMoXing = new QSqlQueryModel(this);
+    m_JiaoNaMoXing = new QSqlQueryModel(this);
+    m_KouKuanMoXing = new QSqlQueryModel(this);
+    yfZhuangZai(m_ZhangHuMoXing, m_ZhangHuSQL);
+
+    connect(this, &TGeRenYuFuFeiGuanLi::XinHao_ShuaXinKaiHuLieBiao, this,
+            &TGeRenYuFuFeiGuanLi::Cao_ShuaXinKaiHuLieBiao, Qt::QueuedConnection);
+    emit XinHao_ShuaXinKaiHuLieBiao();
+}
+
+TGeRenYuFuFeiGuanLi::~TGeRenYuFuFeiGuanLi()
+{
+    if (Glo_GeRenYuFuFeiGuanLi_ShiLi == this)
+        Glo_GeRenYuFuFeiGuanLi_ShiLi = nullptr;
+    delete ui;
+}
+
+void TGeRenYuFuFeiGuanLi::SheZhiKaiHuLie()
+{
+    const QString jinE = QStringLiteral("%0.2f");
+    QList<TBiaoGeLieShuXing> columns{yfLie(tr("锁定"), 1),
+                                     yfLie(tr("人员ID")),
+                                     yfLie(tr("姓名")),
+                                     yfLie(tr("账户余额"), 3, jinE),
+                                     yfLie(tr("预付合计"), 3, jinE),
+                                     yfLie(tr("扣款合计"), 3, jinE),
+                                     yfLie(tr("年龄"), 4),
+                                     yfLie(tr("通讯地址")),
+                                     yfLie(tr("建账人")),
+                                     yfLie(tr("建账时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm"))};
+    for (const char* hidden : {"USERSN", "AAC001", "AAC002", "XB", "LXDH"})
+        columns << yfLie(QLatin1String(hidden), 0, QString(), true);
+    Glo_SheZhiBiaoGeLie(ui->tableView_RenYuanKaiHuLieBiao, columns);
+    ui->tableView_RenYuanKaiHuLieBiao->resizeColumnsToContents();
+}
+
+void TGeRenYuFuFeiGuanLi::Cao_ShuaXinKaiHuLieBiao()
+{
+    QTableView* view = ui->tableView_RenYuanKaiHuLieBiao;
+    view->reset();
+    view->setModel(m_ZhangHuMoXing);
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TGeRenYuFuFeiGuanLi::RenYuanLieBiao_currentRowChanged, Qt::UniqueConnection);
+    SheZhiKaiHuLie();
+}
+
+void TGeRenYuFuFeiGuanLi::SheZhiKouKuanMingXiLie()
+{
+    yfSheZhiBiaoGe(ui->tableView_KouKuan, m_KouKuanMoXing,
+                   yfMingXiLie(tr("扣费时间"), tr("扣费金额"), tr("扣费方式"), tr("扣费备注")));
+}
+
+void TGeRenYuFuFeiGuanLi::SheZhiJiaoNaMingXiLie()
+{
+    yfSheZhiBiaoGe(ui->tableView_JiaoNa, m_JiaoNaMoXing,
+                   yfMingXiLie(tr("缴费时间"), tr("缴费金额"), tr("缴费方式"), tr("缴费备注")));
+}
+
+void TGeRenYuFuFeiGuanLi::RenYuanLieBiao_currentRowChanged(const QModelIndex& current, const QModelIndex&)
+{
+    if (!current.isValid() || !current.model())
+        return;
+    const QSqlRecord r = m_ZhangHuMoXing->record(current.row());
+    ui->lineEdit_MingCheng->setText(r.value(QStringLiteral("AAC003")).toString());
+    ui->lineEdit_XingBie->setText(r.value(QStringLiteral("XB")).toString());
+    ui->lineEdit_NianLing->setText(Glo_NianLingWenBen(r.value(QStringLiteral("CSRQ")).toDateTime(), QDate::currentDate()));
+    ui->lineEdit_DiZhi->setText(r.value(QStringLiteral("LXDZ_TXDZ")).toString());
+    ui->lineEdit_YuE->setText(QString::asprintf("%0.2f", r.value(QStringLiteral("YUE")).toDouble()));
+    const QVariantMap patient{{QStringLiteral(":BINGRENSN"), r.value(QStringLiteral("BINGRENSN")).toInt()}};
+    yfZhuangZai(m_KouKuanMoXing, m_KouKuanSQL, patient);
+    SheZhiKouKuanMingXiLie();
+    if (m_KouKuanMoXing->rowCount() > 0)
+        ui->tableView_KouKuan->selectRow(0);
+    yfZhuangZai(m_JiaoNaMoXing, m_JiaoNaSQL, patient);
+    SheZhiJiaoNaMingXiLie();
+    if (m_JiaoNaMoXing->rowCount() > 0)
+        ui->tableView_JiaoNa->selectRow(0);
+}
+
+void TGeRenYuFuFeiGuanLi::on_pushButton_TuiChu_3_clicked()
+{
+    close();
+}
+
+void TGeRenYuFuFeiGuanLi::on_lineEdit_JianSuo_textEdited(const QString& text)
+{
+    const QString t = Glo_GuoLvJianSuoCi(text);
+    QString sql = m_ZhangHuSQL;
+    QVariantMap values;
+    if (!t.isEmpty()) {
+        // Bound as values: quotes, % and _ are searched for as typed.
+        const QString p = QStringLiteral("CAST(:SQLWENBEN AS VARCHAR(400)) ESCAPE '\\'");
+        const QString upper = QStringLiteral("CAST(:SQLDAXIE AS VARCHAR(400)) ESCAPE '\\'");
+        sql += QStringLiteral(" WHERE ( B.AAC002 LIKE %1 OR B.AAC003 LIKE %1 OR UPPER(B.JSM) LIKE %2 )").arg(p, upper);
+        values.insert(QStringLiteral(":SQLWENBEN"), MuLu_BaoHanMoShi(t));
+        values.insert(QStringLiteral(":SQLDAXIE"), MuLu_BaoHanMoShi(t.toUpper()));
+    }
+    yfZhuangZai(m_ZhangHuMoXing, sql + QStringLiteral(" ORDER BY B.AAC003"), values);
+    ui->tableView_RenYuanKaiHuLieBiao->resizeColumnsToContents();
+    if (m_ZhangHuMoXing->rowCount() > 0)
+        ui->tableView_RenYuanKaiHuLieBiao->selectRow(0);
+}
+
+void TGeRenYuFuFeiGuanLi::ChongXinZhuangZai(int bingRenSN)
+{
+    yfZhuangZai(m_ZhangHuMoXing, m_ZhangHuSQL + QStringLiteral(" ORDER BY B.AAC003"));
+    ui->tableView_RenYuanKaiHuLieBiao->resizeColumnsToContents();
+    if (Glo_DingWeiHang(ui->tableView_RenYuanKaiHuLieBiao, QStringLiteral("BINGRENSN"), bingRenSN, true) >= 0)
+        ui->tableView_RenYuanKaiHuLieBiao->setFocus();
+}
+
+bool TGeRenYuFuFeiGuanLi::DangQianZhangHu(int* bingRenSN, QString* name, bool* locked)
+{
+    const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_RenYuanKaiHuLieBiao);
+    if (r.isEmpty())
+        return false;
+    *bingRenSN = r.value(QStringLiteral("BINGRENSN")).toInt();
+    *name = r.value(QStringLiteral("AAC003")).toString();
+    *locked = r.value(QStringLiteral("ISLOCKED")).toBool();
+    return true;
+}
+
+void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_clicked()
+{
+    QVariant bingRen[8];
+    bingRen[0] = QString();
+    bingRen[1] = false;
+    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) != 1)
+        return;
+    const int patient = bingRen[0].toInt();
+    const QString name = bingRen[1].toString();
+    const QVariant count = dm()->ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE22_A1 WHERE BINGRENSN = ") + QString::number(patient),
+        QStringLiteral("INTEGER"));
+    if (!count.isValid()) {
+        // Not knowing whether an account exists is no reason to open one.
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        return;
+    }
+    if (count.toInt() > 0) {
+        Glo_TiShi_CuoWu(RivaZedIre::T387_YiJingYouYuFuFei.arg(name), this);
+        return;
+    }
+    if (!Glo_TiShi_XunWen(RivaZedIre::T389_QueRenYaoWeiYiXia.arg(name), this))
+        return;
+    if (dm()->GeRenKaiHu(patient, m_DengLuHuiHua->USERSN))
+        ChongXinZhuangZai(patient);
+}
+
+void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_SuoDingJieSuo_clicked()
+{
+    int patient = 0;
+    QString name;
+    bool locked = false;
+    if (!DangQianZhangHu(&patient, &name, &locked))
+        return;
+    // Yes locks, No unlocks; closing the question changes nothing.
+    QMessageBox box(QMessageBox::Question, RivaZedIre::T010_TiShi, RivaZedIre::T390_QueRenSheZhiYiXia.arg(name),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return;
+    dm()->SuoDingJieSuoGeRenZhangHu(patient, answer == QMessageBox::Yes);
+    ChongXinZhuangZai(patient);
+}
+
+void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
+{
+    int patient = 0;
+    QString name;
+    bool locked = false;
+    if (!DangQianZhangHu(&patient, &name, &locked))
+        return;
+    if (locked) {
+        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
+        return;
+    }
+    const double amount = ui->doubleSpinBox_JiaoNa_JinE->value();
+    if (Glo_BiJiaoShuZhi(amount, 0.0) == 0) {
+        Glo_QiPaoTiShi(ui->doubleSpinBox_JiaoNa_JinE, RivaZedIre::T391_JiaoNaDeJinEBu, 8, true);
+        ui->doubleSpinBox_JiaoNa_JinE->setFocus();
+        return;
+    }
+    // Money paid back out of the account needs its own right.
+    if (Glo_BiJiaoShuZhi(amount, 0.0) == 2 && !Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_TuiFei)) {
+        Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, QuanXian_TuiFei), this);
+        return;
+    }
+    const QString method = ui->comboBox_JiaoNa_GeRenZhiFuFangShi->currentText();
+    if (!Glo_TiShi_XunWen(RivaZedIre::T392_QueRenYaoWeiDangQian.arg(name, method, QString::number(amount, 'g', 6)),
+                          this))
+        return;
+    if (dm()->YuFuFeiJiaoNa(patient, m_DengLuHuiHua->USERSN, amount, method,
+                            ui->lineEdit_JiaoNa_BZXX->text().trimmed())) {
+        ui->doubleSpinBox_JiaoNa_JinE->setValue(0);
+        ui->lineEdit_JiaoNa_BZXX->clear();
+        ChongXinZhuangZai(patient);
+        Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+    } else {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+    }
+}
+
+void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_ZuoFei_clicked()
+{
+    int patient = 0;
+    QString name;
+    bool locked = false;
+    if (!DangQianZhangHu(&patient, &name, &locked))
+        return;
+    if (locked) {
+        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
+        return;
+    }
+    const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_JiaoNa);
+    if (r.isEmpty() || r.value(QStringLiteral("ZUOFEIBIAOZHI")).toBool())
+        return;
+    if (r.value(QStringLiteral("USERSN")).toInt() != m_DengLuHuiHua->USERSN) {
+        Glo_TiShi_CuoWu(RivaZedIre::T394_GaiBiJiaoFeiShiLu.arg(r.value(QStringLiteral("CAOZUOZHE")).toString()), this);
+        return;
+    }
+    if (!Glo_TiShi_XunWen(RivaZedIre::T393_QueRenYaoZuoFeiGai.arg(
+                              name,
+                              r.value(QStringLiteral("JIAOFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                              QString::asprintf("%0.2f", r.value(QStringLiteral("JINE_K1")).toDouble())),
+                          this))
+        return;
+    if (dm()->ZuoFeiYuFuFeiJiaoNa(patient, m_DengLuHuiHua->USERSN, r.value(QStringLiteral("MINGXIJILUHAO")).toInt())) {
+        ChongXinZhuangZai(patient);
+        Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+    } else {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+    }
+}
+
+void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
+{
+    int patient = 0;
+    QString name;
+    bool locked = false;
+    if (!DangQianZhangHu(&patient, &name, &locked))
+        return;
+    if (locked) {
+        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
+        return;
+    }
+    const double amount = ui->doubleSpinBox_KouKuan_JinE->value();
+    if (Glo_BiJiaoShuZhi(amount, 0.0) != 1) {
+        Glo_QiPaoTiShi(ui->doubleSpinBox_KouKuan_JinE, RivaZedIre::T396_KouFeiDeJinEBi, 8, true);
+        ui->doubleSpinBox_KouKuan_JinE->setFocus();
+        return;
+    }
+    const QString kind = ui->comboBox_KouKuan_KouKuanFangShi->currentText();
+    if (!Glo_TiShi_XunWen(tr("确认要从当前人员账户扣款吗?\n\n人员姓名: %1 \n\n扣款方式: %2\n\n扣款金额: %3")
+                              .arg(name, kind, QString::asprintf("%0.2f", amount)),
+                          this))
+        return;
+    // Only an operator with the right may take the balance below zero; the
+    // data module compares the amount with the balance as it stands.
+    const bool overdraft = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_TouZhi);
+    const int deduction = dm()->YuFuFeiKouKuan(true, patient, m_DengLuHuiHua->USERSN, amount, kind,
+                                               ui->lineEdit_KouKuan_BZXX->text().trimmed(), overdraft);
+    if (deduction == 0 && !overdraft) {
+        Glo_TiShi_CuoWu(RivaZedIre::T397_YuFuFeiZhangHuKou + QStringLiteral("\n\n")
+                            + Glo_WuQuanXianTiShi(m_DengLuHuiHua, QuanXian_TouZhi),
+                        this);
+        return;
+    }
+    if (deduction < 1) {
+        Glo_TiShi_CuoWu(RivaZedIre::T397_YuFuFeiZhangHuKou, this);
+        return;
+    }
+    ui->doubleSpinBox_KouKuan_JinE->setValue(0);
+    ui->lineEdit_KouKuan_BZXX->clear();
+    ChongXinZhuangZai(patient);
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+}
+
+void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_ZuoFei_clicked()
+{
+    int patient = 0;
+    QString name;
+    bool locked = false;
+    if (!DangQianZhangHu(&patient, &name, &locked))
+        return;
+    if (locked) {
+        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
+        return;
+    }
+    const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_KouKuan);
+    if (r.isEmpty() || r.value(QStringLiteral("ZUOFEIBIAOZHI")).toBool())
+        return;
+    if (r.value(QStringLiteral("KOUFEIFANGSHI")).toString() != RivaZedIre::KouFeiFangShi_ShouGongKouKuan) {
+        Glo_TiShi_CuoWu(RivaZedIre::T399_ZhiNengZuoFeiShouGong, this);
+        return;
+    }
+    if (r.value(QStringLiteral("USERSN")).toInt() != m_DengLuHuiHua->USERSN) {
+        Glo_TiShi_CuoWu(RivaZedIre::T398_GaiBiKouFeiShiLu.arg(r.value(QStringLiteral("CAOZUOZHE")).toString()), this);
+        return;
+    }
+    if (!Glo_TiShi_XunWen(RivaZedIre::T395_QueRenYaoZuoFeiGai.arg(
+                              name,
+                              r.value(QStringLiteral("KOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                              QString::asprintf("%0.2f", r.value(QStringLiteral("JINE_K2")).toDouble())),
+                          this))
+        return;
+    if (dm()->ZuoFeiYuFuFeiKouKuan(true, *m_DengLuHuiHua, r.value(QStringLiteral("MINGXIJILUHAO")).toInt(), false)) {
+        ChongXinZhuangZai(patient);
+        Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+    } else {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+
+#include <QModelIndex>
+#include <QString>
+
+class QSqlQueryModel;
+class TDengLuHuiHua;
+
+namespace Ui {
+class TGeRenYuFuFeiGuanLi;
+}
+
+// Patients' prepaid accounts: opening, locking and unlocking an account,
+// deposits (a negative one is a refund), manual deductions, and voiding a
+// deposit or a manual deduction by the operator who entered it.
+class TGeRenYuFuFeiGuanLi : public GLO_ChuangKou_DuoKaiChuangKou
+{
+    Q_OBJECT
+
+public:
+    TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent = nullptr);
+    ~TGeRenYuFuFeiGuanLi() override;
+
+    // The right that opens the window, and those of a refund and of a
+    // deduction that takes the balance below zero.
+    static constexpr int QuanXian = 10640;
+    static constexpr int QuanXian_TuiFei = 10641;
+    static constexpr int QuanXian_TouZhi = 10642;
+
+signals:
+    void XinHao_ShuaXinKaiHuLieBiao();
+
+private slots:
+    void RenYuanLieBiao_currentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void on_pushButton_TuiChu_3_clicked();
+    void on_lineEdit_JianSuo_textEdited(const QString& text);
+    void on_pushButton_GeRenKaiHu_clicked();
+    void on_pushButton_GeRenKaiHu_SuoDingJieSuo_clicked();
+    void on_pushButton_JiaoNa_QueRen_clicked();
+    void on_pushButton_KouKuan_QueRen_clicked();
+    void on_pushButton_KouKuan_ZuoFei_clicked();
+    void on_pushButton_JiaoNa_ZuoFei_clicked();
+
+private:
+    void Cao_ShuaXinKaiHuLieBiao();
+    void SheZhiKouKuanMingXiLie();
+    void SheZhiJiaoNaMingXiLie();
+    void SheZhiKaiHuLie();
+    // Lists every account by name and makes the patient's row current.
+    void ChongXinZhuangZai(int bingRenSN);
+    // The current account's row; empty without one.
+    bool DangQianZhangHu(int* bingRenSN, QString* name, bool* locked);
+
+    Ui::TGeRenYuFuFeiGuanLi* ui;
+    TDengLuHuiHua* m_DengLuHuiHua;
+    QString m_ZhangHuSQL;
+    QString m_JiaoNaSQL;
+    QString m_KouKuanSQL;
+    QSqlQueryModel* m_ZhangHuMoXing;
+    QSqlQueryModel* m_JiaoNaMoXing;
+    QSqlQueryModel* m_KouKuanMoXing;
+};
+
+// The one open window, kept by the main window's action; cleared when the
+// window goes.
+extern TGeRenYuFuFeiGuanLi* Glo_GeRenYuFuFeiGuanLi_ShiLi;

@@ -1,0 +1,517 @@
+#include "TFrame_PRN_YiZhu.h"
+
+#include "Glo_ChangLiang.h"
+#include "Glo_ShenFenZheng.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPair>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+
+namespace {
+
+// Column index of the group number in the line query.
+constexpr int yzFenZuLie = 2;
+
+const TXiTongCanShu& yzGuiZe(TDengLuHuiHua* login)
+{
+    static const TXiTongCanShu none;
+    return login ? login->XiTongCanShu : none;
+}
+
+QString yzWenBen(QSqlQuery* q, const char* column)
+{
+    return q->value(QLatin1String(column)).toString();
+}
+
+int yzZhengShu(QSqlQuery* q, const char* column)
+{
+    return q->value(QLatin1String(column)).toInt();
+}
+
+// Name of a line: the catalogue alias when the rule asks for it and there is one.
+QString yzMingCheng(QSqlQuery* q, const TXiTongCanShu& rules)
+{
+    const QString alias = yzWenBen(q, "MC_K1").trimmed();
+    if (rules.CHUFANGSHIYONGBIEMING && !alias.isEmpty())
+        return alias;
+    return yzWenBen(q, "MC").trimmed();
+}
+
+bool yzZiBei(QSqlQuery* q)
+{
+    return q->value(QLatin1String("SHIFOUZIBEI")).toBool();
+}
+
+QString yzZiBeiBiaoJi()
+{
+    return QStringLiteral("[") + RivaZedIre::T005_ZiBei + QStringLiteral("]");
+}
+
+// Amount of one line; self-supplied lines have none.
+double yzJinE(QSqlQuery* q)
+{
+    if (yzZiBei(q))
+        return 0.0;
+    const int count = yzZhengShu(q, "YONGLIANG") * yzZhengShu(q, "PINDU") * yzZhengShu(q, "TIANSHU");
+    return q->value(QLatin1String("DANJIA_K2")).toDouble() * count;
+}
+
+bool yzShiFenLei(QSqlQuery* q, const QString& fenLei)
+{
+    return yzWenBen(q, "FENLEI").trimmed() == fenLei;
+}
+
+// Usage of a drug group, from the first line of the order with that group number.
+QString yzZuYongFa(QSqlQuery* q, int group)
+{
+    if (!Glo_DingWeiJiLu(q, yzFenZuLie, group))
+        return RivaZedIre::T008_YongFaMeiRiCiTian.arg(QString(), QStringLiteral("0"), QStringLiteral("0"));
+    return RivaZedIre::T008_YongFaMeiRiCiTian.arg(yzWenBen(q, "YONGFA").trimmed())
+        .arg(yzZhengShu(q, "PINDU"))
+        .arg(yzZhengShu(q, "TIANSHU"));
+}
+
+// Collects the lines of one category into groups by group number, in query
+// order; lines of group 0 or below are left out.
+template <class Entry>
+QList<QPair<int, QList<Entry>>> yzFenZu(QSqlQuery* q, const QString& fenLei,
+                                        const std::function<Entry(QSqlQuery*)>& entry, double& heJi)
+{
+    QList<QPair<int, QList<Entry>>> groups;
+    QList<Entry> current;
+    int currentGroup = -1;
+    q->seek(QSql::BeforeFirstRow);
+    while (q->next()) {
+        if (!yzShiFenLei(q, fenLei))
+            continue;
+        const int group = yzZhengShu(q, "FENZUDADANHAO");
+        if (group != currentGroup) {
+            if (currentGroup > 0)
+                groups.append({currentGroup, current});
+            current.clear();
+            currentGroup = group;
+        }
+        current.append(entry(q));
+        heJi += yzJinE(q);
+    }
+    if (currentGroup > 0)
+        groups.append({currentGroup, current});
+    return groups;
+}
+
+} // namespace
+
+const QStringList TFrame_PRN_YiZhu::TouLieMing{
+    QStringLiteral("机构名称"),       QStringLiteral("机构电话"),         QStringLiteral("机构地址"),
+    QStringLiteral("机构咨询服务二维码图片"), QStringLiteral("病人姓名"), QStringLiteral("病人性别"),
+    QStringLiteral("病人年龄"),       QStringLiteral("病人编号"),         QStringLiteral("病人地址"),
+    QStringLiteral("病人电话"),       QStringLiteral("病人职业"),         QStringLiteral("过敏史"),
+    QStringLiteral("既往病史"),       QStringLiteral("社保卡号"),         QStringLiteral("自定码1"),
+    QStringLiteral("自定码2"),        QStringLiteral("临床诊断"),         QStringLiteral("用药类型"),
+    QStringLiteral("用药医嘱"),       QStringLiteral("医生"),             QStringLiteral("科室"),
+    QStringLiteral("处方医嘱日期"),   QStringLiteral("处方医嘱号"),       QStringLiteral("打印日期"),
+    QStringLiteral("总金额_大写"),    QStringLiteral("总金额_小写"),      QStringLiteral("药品内容"),
+    QStringLiteral("药品费总额"),     QStringLiteral("基药药品小计"),     QStringLiteral("非基药药品小计"),
+    QStringLiteral("医保甲类小计"),   QStringLiteral("医保乙类小计"),     QStringLiteral("医保非甲乙类小计"),
+    QStringLiteral("微信支付二维码图片"), QStringLiteral("支付宝支付二维码图片"), QStringLiteral("其他支付二维码图片"),
+    QStringLiteral("医生签名图片"),
+};
+
+const QStringList TFrame_PRN_YiZhu::XiaoJiLieMing{QStringLiteral("大类别名称"), QStringLiteral("大类别小计")};
+
+TFrame_PRN_YiZhu::TFrame_PRN_YiZhu(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
+    : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_ChuFangDan, parent)
+{
+}
+
+int TFrame_PRN_YiZhu::KuanDu(const QString& text)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("Tahoma"), 12));
+    return metrics.horizontalAdvance(text);
+}
+
+QString TFrame_PRN_YiZhu::TianChong(const QString& text, int kuanDu)
+{
+    const int w = KuanDu(text);
+    if (w >= kuanDu)
+        return text;
+    int s = KuanDu(QStringLiteral(" "));
+    if (s <= 0)
+        s = 10;
+    const int d = kuanDu - w;
+    int spaces = d / s;
+    if (d % s > s * 0.618)
+        ++spaces;
+    return spaces > 0 ? text + QString(spaces, QLatin1Char(' ')) : text;
+}
+
+void TFrame_PRN_YiZhu::PaiBanCaoYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QString& wenBen, double& heJi)
+{
+    wenBen.clear();
+    heJi = 0.0;
+    const TXiTongCanShu& rules = yzGuiZe(dengLuHuiHua);
+    // A stored value below 1 would make every herb a row of its own at best;
+    // one herb a row is what it means.
+    const int perRow = rules.CAOYAOCHUFANG_HANGSHULIANG > 0 ? int(rules.CAOYAOCHUFANG_HANGSHULIANG) : 1;
+    const int cell = KuanDu(QString(int(rules.CAOYAOCHUFANG_DUIQIHANZISHU) + 1, QChar(0x6B63)) + QStringLiteral("  99克"));
+    const QString& l = rules.DanWeiKuoHaoQian;
+    const QString& r = rules.DanWeiKuoHaoHou;
+    int count = 0;
+    QString yongFa;
+    int tianShu = 0;
+    q->seek(QSql::BeforeFirstRow);
+    while (q->next()) {
+        if (!yzShiFenLei(q, RivaZedIre::YiZhuFenLei_CaoYao))
+            continue;
+        yongFa = yzWenBen(q, "YONGFA").trimmed();
+        tianShu = yzZhengShu(q, "TIANSHU");
+        if (count > 0 && count % perRow == 0)
+            wenBen = wenBen.trimmed() + QLatin1Char('\n');
+        const int yongLiang = yzZhengShu(q, "YONGLIANG");
+        QString text = yzMingCheng(q, rules) + (yongLiang <= 9 ? QStringLiteral("   ") : QStringLiteral("  "))
+                       + QString::number(yongLiang) + l + yzWenBen(q, "DW").trimmed() + r;
+        if (yzZiBei(q))
+            text += yzZiBeiBiaoJi();
+        const QString paoZhi = yzWenBen(q, "CAOYAOPAOZHI").trimmed();
+        if (!paoZhi.isEmpty())
+            text += QLatin1Char('{') + paoZhi + QLatin1Char('}');
+        const QString weiZhi = yzWenBen(q, "BAIFANGWEIZHI").trimmed();
+        if (rules.CAOYAOCHUFANG_BAIFANGWEIZHI && !weiZhi.isEmpty())
+            text += QLatin1Char('<') + weiZhi + QLatin1Char('>');
+        wenBen += TianChong(text, cell);
+        ++count;
+        heJi += yzJinE(q);
+    }
+    if (count > 0)
+        wenBen += QLatin1Char('\n') + RivaZedIre::T007_ZhongYaoGongQuFu.arg(tianShu).arg(yongFa);
+    wenBen = wenBen.trimmed();
+}
+
+void TFrame_PRN_YiZhu::PaiBanZuYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QString& wenBen, double& heJi)
+{
+    wenBen.clear();
+    heJi = 0.0;
+    const TXiTongCanShu& rules = yzGuiZe(dengLuHuiHua);
+    const std::function<QString(QSqlQuery*)> entry = [&rules](QSqlQuery* line) {
+        QString text = yzMingCheng(line, rules) + QStringLiteral(" (") + yzWenBen(line, "GG").trimmed();
+        const QString dosage = yzWenBen(line, "LINCHUANGYONGLIANG").trimmed();
+        if (!dosage.isEmpty())
+            text += QStringLiteral(") ") + dosage;
+        else
+            text += QStringLiteral(") x ") + QString::number(yzZhengShu(line, "YONGLIANG")) + rules.DanWeiKuoHaoQian
+                    + yzWenBen(line, "DW").trimmed() + rules.DanWeiKuoHaoHou;
+        if (yzZiBei(line))
+            text += yzZiBeiBiaoJi();
+        return text;
+    };
+    const auto groups = yzFenZu<QString>(q, RivaZedIre::YiZhuFenLei_ZuYao, entry, heJi);
+    for (const auto& group : groups) {
+        QStringList texts = group.second;
+        int widest = 0;
+        for (const QString& t : texts)
+            widest = qMax(widest, KuanDu(t));
+        for (QString& t : texts)
+            t = TianChong(t, widest) + QStringLiteral(" |");
+        texts[texts.size() / 2] += yzZuYongFa(q, group.first);
+        for (const QString& t : texts)
+            wenBen += t + QLatin1Char('\n');
+        wenBen += QLatin1Char('\n');
+    }
+}
+
+void TFrame_PRN_YiZhu::PaiBanZuYao_XinPaiBan(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QString& wenBen,
+                                             double& heJi)
+{
+    wenBen.clear();
+    heJi = 0.0;
+    const TXiTongCanShu& rules = yzGuiZe(dengLuHuiHua);
+    const std::function<TZuYaoDaYinHang(QSqlQuery*)> entry = [&rules](QSqlQuery* line) {
+        TZuYaoDaYinHang row;
+        row.WenBen = yzMingCheng(line, rules) + QStringLiteral(" (") + yzWenBen(line, "GG").trimmed()
+                     + QLatin1Char(')');
+        if (yzZiBei(line))
+            row.WenBen += yzZiBeiBiaoJi();
+        row.YONGLIANG = yzZhengShu(line, "YONGLIANG");
+        row.DW = yzWenBen(line, "DW").trimmed();
+        row.LINCHUANGYONGLIANG = yzWenBen(line, "LINCHUANGYONGLIANG").trimmed();
+        return row;
+    };
+    const auto groups = yzFenZu<TZuYaoDaYinHang>(q, RivaZedIre::YiZhuFenLei_ZuYao, entry, heJi);
+    QChar letter(QLatin1Char('A'));
+    for (const auto& group : groups) {
+        QList<TZuYaoDaYinHang> rows = group.second;
+        int widest = 0;
+        for (const TZuYaoDaYinHang& row : rows)
+            widest = qMax(widest, KuanDu(row.WenBen));
+        for (int i = 0; i < rows.size(); ++i) {
+            TZuYaoDaYinHang& row = rows[i];
+            QString text = QString(letter) + QString::number(i + 1) + QStringLiteral("-   ")
+                           + TianChong(row.WenBen, widest);
+            if (!row.LINCHUANGYONGLIANG.isEmpty())
+                text += row.LINCHUANGYONGLIANG;
+            else
+                text += QStringLiteral(" x ") + QString::number(row.YONGLIANG) + rules.DanWeiKuoHaoQian + row.DW
+                        + rules.DanWeiKuoHaoHou;
+            row.WenBen = text;
+        }
+        TZuYaoDaYinHang usage;
+        usage.WenBen = QString(10, QLatin1Char(' ')) + yzZuYongFa(q, group.first);
+        rows.append(usage);
+        for (const TZuYaoDaYinHang& row : rows)
+            wenBen += row.WenBen + QLatin1Char('\n');
+        wenBen += QLatin1Char('\n');
+        letter = QChar(letter.unicode() + 1);
+    }
+}
+
+QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const int& yiZhuSN, const bool& jieWei,
+                                              const int& buFen, double& heJi)
+{
+    heJi = 0.0;
+    const TXiTongCanShu& rules = yzGuiZe(dengLuHuiHua);
+    QSqlQuery q(dm()->LianJie());
+    q.prepare(QStringLiteral(
+        "SELECT A.YIZHUJILUSN, A.MINGXIJILUSN, A.FENZUDADANHAO, A.MLSN, A.MC, B.MC_K1, A.GG, A.DW, A.FENLEI, "
+        "A.YONGLIANG, A.PINDU, A.TIANSHU, A.LINCHUANGYONGLIANG, A.YONGFA, A.DANJIA_K2, A.ZUNEIPAIXUHAO, "
+        "A.SHIFOUZIBEI, A.CAOYAOPAOZHI, A.SHIFOUZHENGDAN, A.ZHENGDANLEIXINGSN, B.BAIFANGWEIZHI "
+        "FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN "
+        "ORDER BY A.FENLEI ASC, A.FENZUDADANHAO ASC, A.ZUNEIPAIXUHAO ASC"));
+    q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
+    if (!q.exec() || !q.next())
+        return QString();
+    const QString& l = rules.DanWeiKuoHaoQian;
+    const QString& r = rules.DanWeiKuoHaoHou;
+    QString text;
+
+    if (buFen & 1) {
+        QString danYao;
+        q.seek(QSql::BeforeFirstRow);
+        while (q.next()) {
+            if (!yzShiFenLei(&q, RivaZedIre::YiZhuFenLei_DanYao))
+                continue;
+            const int count = yzZhengShu(&q, "YONGLIANG") * yzZhengShu(&q, "PINDU") * yzZhengShu(&q, "TIANSHU");
+            danYao += QLatin1Char('\n') + yzMingCheng(&q, rules) + QStringLiteral("  ") + yzWenBen(&q, "GG").trimmed()
+                      + QStringLiteral(" x ") + QString::number(count) + QLatin1Char(' ') + l + yzWenBen(&q, "DW") + r;
+            if (yzZiBei(&q))
+                danYao += yzZiBeiBiaoJi();
+            const QString weiZhi = yzWenBen(&q, "BAIFANGWEIZHI").trimmed();
+            if (rules.DANYAOCHUFANG_BAIFANGWEIZHI && !weiZhi.isEmpty())
+                danYao += QLatin1Char('<') + weiZhi + QLatin1Char('>');
+            danYao += QStringLiteral("\n    ") + RivaZedIre::T006_YongFa + QLatin1Char(':')
+                      + yzWenBen(&q, "YONGFA").trimmed();
+            heJi += yzJinE(&q);
+        }
+        QString zuYao;
+        double zuYaoHeJi = 0.0;
+        if (rules.ZUYAOCHUFANG_XINPAIBAN)
+            PaiBanZuYao_XinPaiBan(&q, dengLuHuiHua, zuYao, zuYaoHeJi);
+        else
+            PaiBanZuYao(&q, dengLuHuiHua, zuYao, zuYaoHeJi);
+        heJi += zuYaoHeJi;
+        text = danYao.trimmed() + QStringLiteral("\n\n") + zuYao.trimmed();
+    }
+    if (buFen & 2) {
+        QString caoYao;
+        double caoYaoHeJi = 0.0;
+        PaiBanCaoYao(&q, dengLuHuiHua, caoYao, caoYaoHeJi);
+        heJi += caoYaoHeJi;
+        text = text.trimmed() + QStringLiteral("\n\n") + caoYao;
+    }
+    if (buFen & 4) {
+        double zhenLiaoHeJi = 0.0;
+        const std::function<QString(QSqlQuery*)> entry = [&](QSqlQuery* line) {
+            QString t = yzWenBen(line, "MC").trimmed();
+            const QString dosage = yzWenBen(line, "LINCHUANGYONGLIANG").trimmed();
+            if (dosage.isEmpty())
+                t += QStringLiteral("  x ") + QString::number(yzZhengShu(line, "YONGLIANG")) + l
+                     + yzWenBen(line, "DW").trimmed() + r;
+            else
+                t += dosage;
+            if (yzZiBei(line))
+                t += yzZiBeiBiaoJi();
+            return t;
+        };
+        const auto groups = yzFenZu<QString>(&q, RivaZedIre::YiZhuFenLei_ZhenLiao, entry, zhenLiaoHeJi);
+        heJi += zhenLiaoHeJi;
+        QString zhenLiao;
+        int counter = 1;
+        for (const auto& group : groups) {
+            QString header;
+            if (Glo_DingWeiJiLu(&q, yzFenZuLie, group.first))
+                header = RivaZedIre::T545_DiZuYongFaGongCi.arg(counter)
+                             .arg(yzWenBen(&q, "YONGFA").trimmed())
+                             .arg(yzZhengShu(&q, "TIANSHU"));
+            zhenLiao += header + QLatin1Char('\n');
+            for (const QString& t : group.second)
+                zhenLiao += t + QLatin1Char('\n');
+            zhenLiao += QLatin1Char('\n');
+            ++counter;
+        }
+        text = text.trimmed() + QStringLiteral("\n\n") + zhenLiao;
+    }
+    text = text.trimmed();
+    if (jieWei && rules.CHUFANGJIEWEITISHIKONGBAI)
+        text += QLatin1Char('\n') + RivaZedIre::T143_ChuFangZhengWenJieWei;
+    return text;
+}
+
+bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
+{
+    const int buFen = fuJia.toInt();
+    if (!YouDaYinJi())
+        return false;
+    TFireBirdDataModule* db = dm();
+    QSqlQuery q(db->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT B.AAC001, B.AAC003, B.XB, COALESCE(B.CSRQ, FUN_NOW()) AS CSRQ, B.LXDZ_TXDZ, B.LXDH, "
+        "B.PROFESSIONAL, B.CARD_SBK, B.ALLERGYDRUG, B.PASTILLNESS, B.BM1, B.BM2, A.YIZHUZHESN, A.YIZHUSHIJIAN, "
+        "A.YONGYAOYIZHU, A.LINCHUANGZHENDUAN, A.YIZHUJILUSN, A.YONGYAOLEIXING, C.USERNAME AS YISHENGMINGCHENG, "
+        "D.DEPTNAME FROM G_YIZHU_A1 A INNER JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 "
+        "LEFT JOIN G_AE01_A1 C ON A.YIZHUZHESN = C.USERSN LEFT JOIN G_AE02_A1 D ON C.DEPTSN = D.DEPTSN "
+        "WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
+    q.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
+    if (!q.exec() || !q.next())
+        return false;
+    const QSqlRecord tou = q.record();
+    q.finish();
+    const TJiGouTuPian tuPian = DuQuJiGouTuPian();
+    QByteArray qianMing;
+    db->DuQuErJinZhiShuJu(QStringLiteral("SELECT A.QIANMINGTUPIAN FROM G_AE01_A1 A LEFT JOIN G_YIZHU_A1 B ON "
+                                         "B.YIZHUZHESN = A.USERSN WHERE B.YIZHUJILUSN = ")
+                              + QString::number(danJuHao),
+                          qianMing);
+
+    // Subtotals; a failing statement gives 0 and the prescription still prints.
+    const QString sum = QStringLiteral("SELECT COALESCE(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2), 0.0) "
+                                       "AS XJ FROM G_YIZHU_A2 A ");
+    auto xiaoJi = [&](const QString& sql, const QVariantMap& values) {
+        QSqlQuery s(db->LianJie());
+        s.setForwardOnly(true);
+        s.prepare(sql);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            s.bindValue(it.key(), it.value());
+        s.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
+        return s.exec() && s.next() ? s.value(0).toDouble() : 0.0;
+    };
+    const QString jiYao = sum + QStringLiteral("INNER JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE B.LB_3MDLB IN "
+                                               "(:SQL1, :SQL2, :SQL3) AND NOT A.SHIFOUZIBEI AND A.YPSFJY = :SQLLogical "
+                                               "AND A.YIZHUJILUSN = :YIZHUJILUSN");
+    const QVariantMap leiBie{{QStringLiteral(":SQL1"), RivaZedIre::KuCunLeiBie_XiYao},
+                             {QStringLiteral(":SQL2"), RivaZedIre::KuCunLeiBie_CaoYao},
+                             {QStringLiteral(":SQL3"), RivaZedIre::KuCunLeiBie_ChengYao}};
+    QVariantMap jiYaoZhen = leiBie;
+    jiYaoZhen.insert(QStringLiteral(":SQLLogical"), true);
+    QVariantMap jiYaoJia = leiBie;
+    jiYaoJia.insert(QStringLiteral(":SQLLogical"), false);
+    const double e1 = xiaoJi(jiYao, jiYaoZhen);
+    const double e0 = xiaoJi(jiYao, jiYaoJia);
+    const QString yiBao = sum + QStringLiteral("WHERE NOT A.SHIFOUZIBEI AND A.YBLB = :SQL1 AND A.YIZHUJILUSN = :YIZHUJILUSN");
+    const double ya = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei}});
+    const double yb = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_YiLei}});
+    // Lines without an insurance class belong to the rest, so the total
+    // covers every line that is not self-supplied.
+    const double yo = xiaoJi(sum + QStringLiteral("WHERE (A.YBLB IS NULL OR A.YBLB NOT IN (:SQL1, :SQL2)) AND NOT "
+                                                  "A.SHIFOUZIBEI AND A.YIZHUJILUSN = :YIZHUJILUSN"),
+                             {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei},
+                              {QStringLiteral(":SQL2"), RivaZedIre::YiBaoLeiBie_YiLei}});
+    const double t = ya + yb + yo;
+
+    return DaYinWenDang([&] {
+        auto v = [&tou](const char* column) { return tou.value(QLatin1String(column)); };
+        double yaoPinFei = 0.0;
+        const QString neiRong = ZhunBeiChuFangShuJu(m_DengLuHuiHua, danJuHao, true, buFen, yaoPinFei);
+        const QVariantList values =
+            JiGouXinXi()
+            + QVariantList{tuPian.FuWu,
+                           WenBen(v("AAC003")).toString(),
+                           WenBen(v("XB")).toString(),
+                           Glo_NianLingWenBen(v("CSRQ").toDateTime()),
+                           v("AAC001").toInt(),
+                           WenBen(v("LXDZ_TXDZ")).toString(),
+                           WenBen(v("LXDH")).toString(),
+                           WenBen(v("PROFESSIONAL")).toString(),
+                           WenBen(v("ALLERGYDRUG")).toString(),
+                           WenBen(v("PASTILLNESS")).toString(),
+                           WenBen(v("CARD_SBK")).toString(),
+                           WenBen(v("BM1")).toString(),
+                           WenBen(v("BM2")).toString(),
+                           WenBen(v("LINCHUANGZHENDUAN")).toString(),
+                           WenBen(v("YONGYAOLEIXING")).toString(),
+                           WenBen(v("YONGYAOYIZHU")).toString(),
+                           WenBen(v("YISHENGMINGCHENG")).toString(),
+                           WenBen(v("DEPTNAME")).toString(),
+                           v("YIZHUSHIJIAN").toDateTime(),
+                           v("YIZHUJILUSN").toInt(),
+                           dm()->HuoQuFuWuQiShiJian(),
+                           Glo_JinEDaXie(t),
+                           t,
+                           neiRong,
+                           yaoPinFei,
+                           e1,
+                           e0,
+                           ya,
+                           yb,
+                           yo,
+                           tuPian.WeiXin,
+                           tuPian.ZhiFuBao,
+                           tuPian.QiTa,
+                           qianMing};
+
+        auto* f_b = new QStandardItemModel(this);
+        QSqlQuery lei(dm()->LianJie());
+        lei.setForwardOnly(true);
+        lei.prepare(QStringLiteral("SELECT K.LB_3MDLB, SUM(N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K2) AS XJJE "
+                                   "FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = N.YIZHUJILUSN "
+                                   "LEFT JOIN G_3MMX K ON N.MLSN = K.MLSN WHERE NOT N.SHIFOUZIBEI AND "
+                                   "M.YIZHUJILUSN = :SQLYIZHUJILUSN GROUP BY K.LB_3MDLB ORDER BY K.LB_3MDLB"));
+        lei.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), danJuHao);
+        double zongJi = 0.0;
+        auto addRow = [f_b](const QString& name, double amount) {
+            auto* a = new QStandardItem;
+            a->setData(name, Qt::DisplayRole);
+            auto* b = new QStandardItem;
+            b->setData(amount, Qt::DisplayRole);
+            f_b->appendRow({a, b});
+        };
+        if (lei.exec()) {
+            while (lei.next()) {
+                const double amount = lei.value(1).toDouble();
+                addRow(lei.value(0).toString(), amount);
+                zongJi += amount;
+            }
+        }
+        addRow(tr("总计"), zongJi);
+        f_b->setHorizontalHeaderLabels(XiaoJiLieMing);
+        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, values)}, {QStringLiteral("f_b"), f_b}};
+    });
+}
+
+void TFrame_PRN_YiZhu::SheJiMuBan()
+{
+    SheJi([this] {
+        QVariantList values = JiGouXinXi();
+        values << KongTuPian();
+        for (int c = 4; c <= 32; ++c) {
+            if (c == 7 || c == 22)
+                values << KongZhengShu();
+            else if (c == 21 || c == 23)
+                values << KongRiQiShiJian();
+            else if (c == 25 || c >= 27)
+                values << KongXiaoShu();
+            else
+                values << KongWenBen();
+        }
+        values << KongTuPian() << KongTuPian() << KongTuPian() << KongTuPian();
+        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, values)},
+                       {QStringLiteral("f_b"), KongHangMoXing(XiaoJiLieMing)}};
+    });
+}
