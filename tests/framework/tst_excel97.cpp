@@ -279,8 +279,8 @@ void tst_Excel97::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral(".config"))));
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Desktop")));
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), m_dir.filePath(QStringLiteral("Desktop")));
-    m_script = QFINDTESTDATA("xls_read.py");
-    QVERIFY2(!m_script.isEmpty(), "xls_read.py not found");
+    m_script = QStringLiteral(CLINIC_XLS_READER);
+    QVERIFY2(QFileInfo::exists(m_script), "xls_read.py not found");
     // Debian's python3-xlrd belongs to the system interpreter, which may not be first on PATH.
     for (const QString& candidate : {QStringLiteral("/usr/bin/python3"), QStandardPaths::findExecutable("python3")}) {
         if (candidate.isEmpty())

@@ -22,7 +22,8 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
-#include <QtTest>
+#include <QPointer>
+#include <QTest>
 
 #include <deque>
 
