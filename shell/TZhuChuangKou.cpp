@@ -12,6 +12,7 @@
 #include "TDaYinMuBanGuanLi.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TBingRenXuanZe.h"
+#include "TBingLiNeiRongYuShe.h"
 #include "TGuaHaoDengJiGuanLi.h"
 #include "TFireBirdDataModule.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
@@ -123,6 +124,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     TBingRenXuanZe::AnZhuangXuanZeQi();
+    TBingLiNeiRongYuShe::AnZhuang();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
 
@@ -694,6 +696,13 @@ void TZhuChuangKou::on_action_MenZhenGuanLi_GuaHaoDengJi_triggered()
     if (!Glo_GuaHaoDengJiGuanLi_ShiLi)
         Glo_GuaHaoDengJiGuanLi_ShiLi = new TGuaHaoDengJiGuanLi(m_DengLuHuiHua, this);
     Glo_GuaHaoDengJiGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_WoDeShiXiang_WoDeBingLiNeiRongYuShe_triggered()
+{
+    if (!KeYiDaKai(0))
+        return;
+    TFireBirdDataModule::XianShiBingLiYuShe(this, m_DengLuHuiHua, QString());
 }
 
 void TZhuChuangKou::on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered()
