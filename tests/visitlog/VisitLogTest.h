@@ -11,7 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 namespace visitlogtest {
 

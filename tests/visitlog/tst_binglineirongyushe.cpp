@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace visitlogtest;
 using clinictest::exec;

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace visitlogtest;
 using clinictest::exec;

@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace visitlogtest;
 using clinictest::exec;
