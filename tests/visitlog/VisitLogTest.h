@@ -7,6 +7,7 @@
 #include "shell/ShellTest.h"
 #include "support/Fixtures.h"
 
+#include "TBingRenDangAn.h"
 #include "TFireBirdDataModule.h"
 
 #include <QAction>
@@ -119,6 +120,27 @@ public:
     {
     }
     QStringList entries;
+};
+
+// Records the text of every hint bubble as it shows (a message box that
+// follows may close it before a poll would see it).
+class QiPaoJiLu : public QObject
+{
+public:
+    QiPaoJiLu() { qApp->installEventFilter(this); }
+    ~QiPaoJiLu() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("GLO_ChuangKou_TanChuang")
+            && !watched->inherits("TLiuLanJiWangJiuZhen")) {
+            if (auto* label = watched->findChild<QLabel*>())
+                texts << label->text();
+        }
+        return false;
+    }
 };
 
 } // namespace visitlogtest

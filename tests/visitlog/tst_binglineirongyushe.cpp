@@ -215,17 +215,19 @@ void TestBingLiNeiRongYuShe::addAndEditThroughTheDialog()
 {
     TBingLiNeiRongYuShe* window = open(RivaZedIre::YuSheKeMu_MenZhenYiZhu);
     QStringList categories;
-    shelltest::JianShi<TBingLiNeiRongYuShe_BianJi> addDialog([&](TBingLiNeiRongYuShe_BianJi* d) {
-        auto* c1 = d->findChild<QComboBox*>(QStringLiteral("comboBox_DaLei"));
-        for (int i = 0; i < c1->count(); ++i)
-            categories << c1->itemText(i);
-        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"))->text(),
-                 RivaZedIre::T171_ShuRuNeiRongGongYi);
-        c1->setCurrentText(QStringLiteral("运动"));
-        d->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"))->setText(QStringLiteral("每日步行"));
-        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
-    });
-    window->findChild<QPushButton*>(QStringLiteral("pushButton_ZengJia"))->click();
+    {
+        shelltest::JianShi<TBingLiNeiRongYuShe_BianJi> addDialog([&](TBingLiNeiRongYuShe_BianJi* d) {
+            auto* c1 = d->findChild<QComboBox*>(QStringLiteral("comboBox_DaLei"));
+            for (int i = 0; i < c1->count(); ++i)
+                categories << c1->itemText(i);
+            QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"))->text(),
+                     RivaZedIre::T171_ShuRuNeiRongGongYi);
+            c1->setCurrentText(QStringLiteral("运动"));
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"))->setText(QStringLiteral("每日步行"));
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+        });
+        window->findChild<QPushButton*>(QStringLiteral("pushButton_ZengJia"))->click();
+    }
     // Only this operator's category values of the subject, ascending.
     QCOMPARE(categories, (QStringList{QString(), QStringLiteral("x"), QStringLiteral("饮食")}));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT USERSN, DINGZHIKEMU, DALEI, COALESCE(ZHONGLEI, ''), NEIRONG,"
@@ -235,14 +237,16 @@ void TestBingLiNeiRongYuShe::addAndEditThroughTheDialog()
     QCOMPARE(Glo_DangQianJiLu(list(window)).value(QStringLiteral("NEIRONG")).toString(), QStringLiteral("每日步行"));
 
     // Edit: categories, content and shared flag; subject and owner stay.
-    shelltest::JianShi<TBingLiNeiRongYuShe_BianJi> editDialog([](TBingLiNeiRongYuShe_BianJi* d) {
-        QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("comboBox_DaLei"))->currentText(), QStringLiteral("运动"));
-        d->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"))->setText(QStringLiteral("每日快走"));
-        d->findChild<QCheckBox*>(QStringLiteral("checkBox_GongXiang"))->setChecked(true);
-        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
-    });
-    const QModelIndex current = list(window)->currentIndex();
-    emit list(window)->doubleClicked(current);
+    {
+        shelltest::JianShi<TBingLiNeiRongYuShe_BianJi> editDialog([](TBingLiNeiRongYuShe_BianJi* d) {
+            QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("comboBox_DaLei"))->currentText(), QStringLiteral("运动"));
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"))->setText(QStringLiteral("每日快走"));
+            d->findChild<QCheckBox*>(QStringLiteral("checkBox_GongXiang"))->setChecked(true);
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+        });
+        const QModelIndex current = list(window)->currentIndex();
+        emit list(window)->doubleClicked(current);
+    }
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT USERSN, DINGZHIKEMU, DALEI, NEIRONG, GONGXIANG"
                                                " FROM G_GERENDINGZHI_A1 WHERE DALEI = '运动'")),
              QStringList{QStringLiteral("1|门诊医嘱|运动|每日快走|true")});

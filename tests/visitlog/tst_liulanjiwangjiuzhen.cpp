@@ -89,7 +89,7 @@ void TestLiuLanJiWangJiuZhen::init()
                                     " MENZHENLEIXING, CHUZHENFUZHEN, FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI,"
                                     " TIGEJIANCHA, FUZHUJIANCHA, MENZHENZHENDUAN, MENZHENCHULI, TIWEN, XUEYA1, XUEYA2,"
                                     " XUETANG, TIZHONG, MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI) VALUES ")
-                     + QLatin1String(values)));
+                     + QString::fromUtf8(values)));
     // Orders 51 (older) and 52 (newer) of the patient, 59 of another.
     for (const auto& o : {std::pair<int, const char*>{51, "2024-01-02 09:00"}, {52, "2024-03-02 09:00"}})
         QVERIFY(exec(QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, BINGRENSN, YIZHUZHESN, YIZHUSHIJIAN,"
@@ -104,7 +104,7 @@ void TestLiuLanJiWangJiuZhen::init()
     for (const char* values : lines)
         QVERIFY(exec(QStringLiteral("INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, FENLEI, SHIFOUZIBEI, MC,"
                                     " YONGLIANG, DANJIA_K2, FENZUDADANHAO, ZUNEIPAIXUHAO) VALUES ")
-                     + QLatin1String(values)));
+                     + QString::fromUtf8(values)));
 }
 
 void TestLiuLanJiWangJiuZhen::cleanup()

@@ -306,13 +306,14 @@ void TestMenZhenRiZhiShuXie::vitalSignsAreCheckedOnSaveOnly()
     QFETCH(double, value);
 
     shelltest::XiaoXi boxes;
+    QiPaoJiLu bubbles;
     QPointer<TMenZhenRiZhiShuXie> window = open(-1, false);
     fill(window, false, QString());
     window->findChild<QLineEdit*>(box)->setText(text);
     click(window, push ? "pushButton_TuiSongDaiBan" : "pushButton_CunPan");
     settle();
     if (!stored) {
-        QCOMPARE(shelltest::qiPaoWenBen(), bubble);
+        QCOMPARE(bubbles.texts, QStringList{bubble});
         QTRY_COMPARE(boxes.texts, QStringList{RivaZedIre::T047_CaoZuoShiBai});
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1")).toInt(), 0);
         QVERIFY(window);
@@ -328,6 +329,7 @@ void TestMenZhenRiZhiShuXie::vitalSignsAreCheckedOnSaveOnly()
 void TestMenZhenRiZhiShuXie::chiefComplaintAndVisitTimeAreCheckedOnSaveOnly()
 {
     shelltest::XiaoXi boxes;
+    QiPaoJiLu bubbles;
     QPointer<TMenZhenRiZhiShuXie> window = open(-1, true);
     w<QLineEdit>(window, "lineEdit_ZhongYi_ZhuShu")->setText(QStringLiteral("   "));
     click(window, "pushButton_CunPan");
@@ -341,7 +343,7 @@ void TestMenZhenRiZhiShuXie::chiefComplaintAndVisitTimeAreCheckedOnSaveOnly()
         ->setDateTime(dm()->HuoQuFuWuQiShiJian().addSecs(600));
     click(window, "pushButton_CunPan");
     QTRY_COMPARE(boxes.texts, QStringList{RivaZedIre::T047_CaoZuoShiBai});
-    QCOMPARE(shelltest::qiPaoWenBen(), RivaZedIre::T231_JiuZhenRiQiBuNeng);
+    QCOMPARE(bubbles.texts, QStringList{RivaZedIre::T231_JiuZhenRiQiBuNeng});
 
     // Pushed with an empty complaint: stored, the summary ends with the label.
     w<QLineEdit>(window, "lineEdit_ZhongYi_ZhuShu")->clear();
@@ -563,11 +565,13 @@ void TestMenZhenRiZhiShuXie::quickPickMenuOffersOwnPresetsOfItsSubject()
                                     QString(), QString(), QStringLiteral("风热犯肺"), false));
 
     TMenZhenRiZhiShuXie* window = open(-1, false);
-    CaiDanXuanZe menu;
-    w<QPushButton>(window, "pushButton_XiYiKuaiXuan_MenZhenZhenDuan")->click();
-    QCOMPARE(menu.entries, (QStringList{RivaZedIre::T170_XiuGaiWoDeYuShe.arg(diagnosis), QStringLiteral("-"),
-                                        QStringLiteral("呼吸/肺炎/社区获得性肺炎"),
-                                        QStringLiteral("呼吸/上感/急性上呼吸道感染"), QStringLiteral("高血压")}));
+    {
+        CaiDanXuanZe menu;
+        w<QPushButton>(window, "pushButton_XiYiKuaiXuan_MenZhenZhenDuan")->click();
+        QCOMPARE(menu.entries, (QStringList{RivaZedIre::T170_XiuGaiWoDeYuShe.arg(diagnosis), QStringLiteral("-"),
+                                            QStringLiteral("呼吸/肺炎/社区获得性肺炎"),
+                                            QStringLiteral("呼吸/上感/急性上呼吸道感染"), QStringLiteral("高血压")}));
+    }
     QCOMPARE(w<QTextEdit>(window, "textEdit_XiYi_MenZhenZhenDuan")->toPlainText(), QString());
 
     // Without presets of the subject: only the entry that opens the presets window.
