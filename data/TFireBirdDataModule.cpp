@@ -304,7 +304,12 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
     }
     // The procedure leaves every output NULL when the query found no row.
     const QVariant value = q.value(*output);
-    return value.isNull() ? QVariant() : value;
+    if (value.isNull())
+        return QVariant();
+    // The text output is a text blob, which the driver hands over as bytes.
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return value;
 }
 
 bool TFireBirdDataModule::DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes)

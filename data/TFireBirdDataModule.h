@@ -377,9 +377,12 @@ public:
     int YanFangFuZhiChuFang(const TDengLuHuiHua& login, const int& recipeSN, const int& yiZhuSN);
 
     // Visit logs (G_MR_A1; revoked ones in G_MR_A1T2) and their templates.
-    // Inserts the log or rewrites it while unsigned; refused for a revoked log
-    // and for an existing log of another patient.
-    bool BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const struct TMenZhenRiZhiJiLu& log);
+    // Inserts the log or rewrites it while unsigned; refused for a revoked log,
+    // a log signed meanwhile and an existing log of another patient. In the
+    // same transaction a parked log (SHIFOUDAIBAN) gets its to-do, with this
+    // summary, unless one is open; a plain save handles its open to-dos.
+    bool BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const struct TMenZhenRiZhiJiLu& log,
+                            const QString& daiBanZhaiYao = QString());
     // Moves an unsigned log into the archive and deletes its pending to-dos.
     bool ShanChuMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const QString& remark);
     // A new unsigned repeat-visit log of the same patient; its number or -1.
@@ -388,6 +391,9 @@ public:
     bool ShenQianMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const bool& sign);
     // True when the operator's own unsigned, not yet pushed log was marked.
     bool BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN);
+    // The same, and the log's to-do (with this summary) in the same
+    // transaction unless one is open: a mark never stands without its to-do.
+    bool BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN, const QString& zhaiYao);
     // Templates: only the operator's own are created, changed or deleted.
     bool ChuangJianMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const struct TMenZhenRiZhiMuBan& muBan);
     bool XiuGaiMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const struct TMenZhenRiZhiMuBan& muBan);

@@ -25,7 +25,42 @@ const QString weiShenQian = QStringLiteral("(SHENQIANZHESN IS NULL OR SHENQIANZH
 
 } // namespace
 
-bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const TMenZhenRiZhiJiLu& log)
+namespace {
+
+// Inside a log's save: a parked log has exactly one open to-do of its kind
+// (created here when missing, so the mark and the to-do commit together); a
+// plain save finishes the log, and its open to-dos are handled.
+void riZhiDaiBan(TFireBirdDataModule* dm, const TDengLuHuiHua& login, const TMenZhenRiZhiJiLu& log,
+                 const QString& zhaiYao)
+{
+    const QString kind = log.SHIFOUZHONGYI ? RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi
+                                           : RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi;
+    const QString failure = QStringLiteral("G_DAIBAN_A1 error");
+    if (log.SHIFOUDAIBAN) {
+        const QVariant open = dm->DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = :SN"
+                                                         " AND LEIXING = :LEIXING"),
+                                          {{QStringLiteral(":SN"), log.MENZHENJILUSN},
+                                           {QStringLiteral(":LEIXING"), kind}});
+        if (open.toInt() == 0
+            && !dm->ChuangJianDaiBan(false, log.MENZHENJILUSN, login.USERSN, login.USERSN, kind, zhaiYao, QString()))
+            throw failure;
+        return;
+    }
+    const QList<QVariantList> open = dm->DuQu(
+        QStringLiteral("SELECT DANJUHAO FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = :SN AND LEIXING IN (:XIYI, :ZHONGYI)"),
+        {{QStringLiteral(":SN"), log.MENZHENJILUSN},
+         {QStringLiteral(":XIYI"), RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi},
+         {QStringLiteral(":ZHONGYI"), RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi}});
+    for (const QVariantList& row : open) {
+        if (!dm->ChuLiDaiBan(false, row.at(0).toInt(), login))
+            throw failure;
+    }
+}
+
+} // namespace
+
+bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const TMenZhenRiZhiJiLu& log,
+                                             const QString& daiBanZhaiYao)
 {
     const QString sn = shuRiZhi(log.MENZHENJILUSN);
     // A revoked log number stays revoked.
@@ -64,12 +99,14 @@ bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const T
     };
 
     return XieRu(true, [&] {
-        const QVariant exists
-            = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_MR_A1 WHERE MENZHENJILUSN = ") + sn,
-                           QStringLiteral("INTEGER"));
-        if (!exists.isValid())
-            throw QStringLiteral("UPDATE G_MR_A1 error!");
-        if (exists.toInt() > 0) {
+        // The stored row as it is now: another desk may have signed it since
+        // the writer opened it.
+        const QList<QVariantList> stored
+            = DuQu(QStringLiteral("SELECT COALESCE(SHENQIANZHESN, -1) FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"),
+                   {{QStringLiteral(":SN"), log.MENZHENJILUSN}});
+        if (!stored.isEmpty()) {
+            if (stored.first().at(0).toInt() > 0)
+                JuJue(RivaZedIre::T246_GaiMenZhenRiZhiYi);
             // A signed log is final, and a log stays with its patient.
             ZhiXingBangDing(
                 QStringLiteral("UPDATE G_MR_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHUXIEZHESN = :SHUXIEZHESN,"
@@ -104,6 +141,7 @@ bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const T
         ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
                            + shuRiZhi(log.BINGRENSN),
                        1, QStringLiteral("UPDATE G_JCXXB error!"));
+        riZhiDaiBan(this, login, log, daiBanZhaiYao);
     });
 }
 
@@ -179,6 +217,24 @@ bool TFireBirdDataModule::BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, c
                               .arg(weiShenQian, shuRiZhi(logSN), shuRiZhi(login.USERSN)));
     });
     return ok && rows == 1;
+}
+
+bool TFireBirdDataModule::BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN,
+                                                   const QString& zhaiYao)
+{
+    return XieRu(true, [&] {
+        ZhiXingJianCha(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
+                                      " (NOT SHIFOUDAIBAN) AND %1 AND MENZHENJILUSN = %2 AND SHUXIEZHESN = %3")
+                           .arg(weiShenQian, shuRiZhi(logSN), shuRiZhi(login.USERSN)),
+                       1, QStringLiteral("UPDATE G_MR_A1 error!"));
+        TMenZhenRiZhiJiLu log;
+        log.MENZHENJILUSN = logSN;
+        log.SHIFOUDAIBAN = true;
+        log.SHIFOUZHONGYI = DuQuZhi(QStringLiteral("SELECT SHIFOUZHONGYI FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"),
+                                    {{QStringLiteral(":SN"), logSN}})
+                                .toBool();
+        riZhiDaiBan(this, login, log, zhaiYao);
+    });
 }
 
 // ---- templates ----

@@ -12,6 +12,7 @@
 #include "TDaYinMuBanGuanLi.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TBingRenXuanZe.h"
+#include "TBingLiNeiRongYuShe.h"
 #include "TGuaHaoDengJiGuanLi.h"
 #include "TFireBirdDataModule.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
@@ -131,6 +132,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     TBingRenXuanZe::AnZhuangXuanZeQi();
     AnZhuangYanFangXuanZeQi();
+    TBingLiNeiRongYuShe::AnZhuang();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
     ui->action_MenZhenGuanLi_JinZhenBingRen->setVisible(false);
@@ -715,6 +717,13 @@ void TZhuChuangKou::on_action_MenZhenGuanLi_YanFangHeChangYongYao_triggered()
     if (!Glo_YanFangHeQiTaYiZhu_ShiLi)
         Glo_YanFangHeQiTaYiZhu_ShiLi = new TYanFangHeQiTaYiZhu(m_DengLuHuiHua, this);
     Glo_YanFangHeQiTaYiZhu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_WoDeShiXiang_WoDeBingLiNeiRongYuShe_triggered()
+{
+    if (!KeYiDaKai(0))
+        return;
+    TFireBirdDataModule::XianShiBingLiYuShe(this, m_DengLuHuiHua, QString());
 }
 
 void TZhuChuangKou::on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered()

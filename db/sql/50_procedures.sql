@@ -37,7 +37,8 @@ END^
 -- cannot cast BOOLEAN to a number or a number to BOOLEAN:
 --   INTEGER   TRUE/FALSE -> 1/0, numbers rounded to a whole number
 --   DECIMAL   TRUE/FALSE -> 1/0, numbers rounded to 4 decimals
---   VARCHAR   the value's text (booleans as TRUE/FALSE)
+--   VARCHAR   the value's text (booleans as TRUE/FALSE), whole at any length:
+--             long texts such as visit-log sections come back as a text blob
 --   TIMESTAMP dates and date-times (a date reads as its midnight)
 --   BOOLEAN   TRUE/FALSE as such, numbers: not zero -> TRUE
 -- A value that cannot be converted raises Firebird's conversion error.
@@ -45,7 +46,7 @@ CREATE PROCEDURE PROCE02 (SQLSTR VARCHAR(8191), OUTFIELDTYPE VARCHAR(20))
 RETURNS (
   OUTINTEGER BIGINT,
   OUTDECIMAL NUMERIC(18,4),
-  OUTVARCHAR VARCHAR(8191),
+  OUTVARCHAR BLOB SUB_TYPE TEXT,
   OUTTIMESTAMP TIMESTAMP,
   OUTBOOLEAN BOOLEAN)
 AS
@@ -56,6 +57,7 @@ DECLARE VARIABLE HEAD VARCHAR(7);
 DECLARE VARIABLE AFTER_WORD VARCHAR(1);
 DECLARE VARIABLE VAL VARCHAR(8191);
 DECLARE VARIABLE UVAL VARCHAR(8191);
+DECLARE VARIABLE TEXTVAL BLOB SUB_TYPE TEXT;
 BEGIN
   OUTINTEGER = NULL;
   OUTDECIMAL = NULL;
@@ -82,6 +84,16 @@ BEGIN
   IF (AFTER_WORD SIMILAR TO '[A-Z0-9_$]') THEN
     EXCEPTION E_PROCE02_NOTSELECT;
 
+  -- A text is fetched into a blob: a VARCHAR holds at most 8191 characters.
+  IF (KIND = 'VARCHAR') THEN
+  BEGIN
+    TEXTVAL = NULL;
+    FOR EXECUTE STATEMENT :SQLSTR INTO :TEXTVAL DO
+      LEAVE;
+    OUTVARCHAR = TEXTVAL;
+    EXIT;
+  END
+
   VAL = NULL;
   FOR EXECUTE STATEMENT :SQLSTR INTO :VAL DO
     LEAVE;
@@ -90,9 +102,7 @@ BEGIN
     EXIT;
   UVAL = UPPER(TRIM(VAL));
 
-  IF (KIND = 'VARCHAR') THEN
-    OUTVARCHAR = VAL;
-  ELSE IF (KIND = 'INTEGER') THEN
+  IF (KIND = 'INTEGER') THEN
   BEGIN
     IF (UVAL = 'TRUE') THEN
       OUTINTEGER = 1;

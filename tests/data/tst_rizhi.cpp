@@ -29,6 +29,7 @@ private slots:
     void copyOfMissingLogWritesNothing();
     void markPushed_data();
     void markPushed();
+    void markPushedWithItsToDo();
 
     void revokeArchivesTheLogAndItsToDo_data();
     void revokeArchivesTheLogAndItsToDo();
@@ -97,7 +98,7 @@ TMenZhenRiZhiJiLu TestRiZhi::log(int logSN, int patientSN)
     r.XUEYA2 = 80;
     r.TIZHONG = -1;
     r.SHUXIESHIJIAN = QDateTime(QDate(2024, 3, 5), QTime(9, 45));
-    r.SHIFOUDAIBAN = true;
+    r.SHIFOUDAIBAN = false;
     r.MENZHENYIZHU = QStringLiteral("多饮水");
     r.BIANZHENGFENXI = QStringLiteral("风寒束表");
     r.SHIFOUZHONGYI = true;
@@ -116,7 +117,7 @@ void TestRiZhi::savesNewLog()
             " SHUXIESHIJIAN, SHENQIANZHESN, SHENQIANSHIJIAN, SHIFOUDAIBAN, SHIFOUZHONGYI, ICDBIANMA FROM G_MR_A1")),
         QStringList{QStringLiteral(
             "1000|1|3|2024-03-05T09:30:00.000|501|门诊|初诊|NULL|好转|咳嗽三天|受凉后出现|咽红|血常规正常|"
-            "上呼吸道感染|对症|多饮水|风寒束表|37.8|120|80|-1|-1|2024-03-05T09:45:00.000|NULL|NULL|true|true|J06.9")});
+            "上呼吸道感染|对症|多饮水|风寒束表|37.8|120|80|-1|-1|2024-03-05T09:45:00.000|NULL|NULL|false|true|J06.9")});
     QCOMPARE(value(QStringLiteral("SELECT R_GUID FROM G_MR_A1")).toString().size(), 36);
     QVERIFY(
         value(QStringLiteral("SELECT ZUIJINJIUZHENSHIJIAN FROM G_JCXXB WHERE AAC001 = 501")).toDateTime().isValid());
@@ -272,6 +273,26 @@ void TestRiZhi::markPushed()
         QCOMPARE(value(QStringLiteral("SELECT SHIFOUDAIBAN FROM G_MR_A1")).toBool(), true);
     else
         QCOMPARE(state(), before);
+}
+
+void TestRiZhi::markPushedWithItsToDo()
+{
+    QVERIFY(dm()->BaoCunMenZhenRiZhi(m_login, log(1000, 501)));
+    // Marked and given its to-do of the log's kind together; a second mark finds it marked.
+    QVERIFY(dm()->BiaoJiMenZhenRiZhiDaiBan(m_login, 1000, QStringLiteral("姓名:病人501")));
+    QCOMPARE(dump(QStringLiteral("SELECT M.SHIFOUDAIBAN, D.LEIXING, D.GUANLIANDANJUHAO, D.JIESHOUZHESN, D.ZHAIYAO"
+                                 " FROM G_MR_A1 M JOIN G_DAIBAN_A1 D ON D.GUANLIANDANJUHAO = M.MENZHENJILUSN")),
+             QStringList{QStringLiteral("true|%1|1000|1|姓名:病人501").arg(RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi)});
+    const QStringList marked = state();
+    QVERIFY(!dm()->BiaoJiMenZhenRiZhiDaiBan(m_login, 1000, QString()));
+    QCOMPARE(state(), marked);
+
+    // A to-do that cannot be written leaves the log unmarked.
+    TMenZhenRiZhiJiLu r = log(1001, 501);
+    QVERIFY(dm()->BaoCunMenZhenRiZhi(m_login, r));
+    const QStringList before = state();
+    QVERIFY(!dm()->BiaoJiMenZhenRiZhiDaiBan(m_login, 1001, QString(2001, QLatin1Char('x'))));
+    QCOMPARE(state(), before);
 }
 
 void TestRiZhi::revokeArchivesTheLogAndItsToDo_data()

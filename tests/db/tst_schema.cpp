@@ -212,6 +212,8 @@ void TestSchema::typedSingleValue()
         QCOMPARE(got.toLongLong(), expected.toLongLong());
     else if (expected.typeId() == QMetaType::Bool)
         QCOMPARE(got.toBool(), expected.toBool());
+    else if (expected.typeId() == QMetaType::QString) // a text blob, handed over as bytes
+        QCOMPARE(got.toString(), expected.toString());
     else
         QCOMPARE(got, expected);
     // Only the asked output is filled.

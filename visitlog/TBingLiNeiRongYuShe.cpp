@@ -1,0 +1,257 @@
+#include "TBingLiNeiRongYuShe.h"
+#include "ui_TBingLiNeiRongYuShe.h"
+
+#include "Glo_XiaoXi.h"
+#include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
+#include "TBingLiNeiRongYuShe_BianJi.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+
+#include <QMenu>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+namespace {
+
+const QString yuSheShunXu = QStringLiteral(" ORDER BY DALEI DESC, ZHONGLEI DESC , XIAOLEI DESC");
+
+bool yuSheZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& bangDing)
+{
+    if (!q.prepare(sql))
+        return false;
+    for (auto it = bangDing.cbegin(); it != bangDing.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    return q.exec();
+}
+
+// A LIKE pattern that finds the text anywhere, with % _ and \ taken as typed.
+QString yuSheBaoHan(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + text + QLatin1Char('%');
+}
+
+TBiaoGeLieShuXing yuSheLie(const QString& caption, bool hidden = false, int kind = 0)
+{
+    TBiaoGeLieShuXing c;
+    c.BiaoTi = caption;
+    c.YinCang = hidden;
+    c.XianShiLeiXing = kind;
+    return c;
+}
+
+} // namespace
+
+TBingLiNeiRongYuShe::TBingLiNeiRongYuShe(TDengLuHuiHua* dengLuHuiHua, const QString& keMu, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TBingLiNeiRongYuShe)
+    , m_DengLuHuiHua(dengLuHuiHua)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Glo_JuZhongXianShi(this, parent);
+    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+
+    m_JiChuSQL = QStringLiteral(
+        "SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, NEIRONG, DINGZHIKEMU, LIUSHUISN FROM G_GERENDINGZHI_A1");
+
+    QComboBox* box = ui->comboBox_KeMu;
+    box->setUpdatesEnabled(false);
+    box->blockSignals(true);
+    box->clear();
+    box->addItems({RivaZedIre::YuSheKeMu_RenYuanDeZhi, RivaZedIre::YuSheKeMu_YongYaoYiZhu,
+                   RivaZedIre::YuSheKeMu_DanYaoYongFa, RivaZedIre::YuSheKeMu_ZuYaoYongFa,
+                   RivaZedIre::YuSheKeMu_CaoYaoYongFa, RivaZedIre::YuSheKeMu_ZhenLiaoYongFa,
+                   RivaZedIre::YuSheKeMu_BingShiZhuSu, RivaZedIre::YuSheKeMu_BingShiJiLu,
+                   RivaZedIre::YuSheKeMu_FuZhuJianCha, RivaZedIre::YuSheKeMu_TiGeJianCha,
+                   RivaZedIre::YuSheKeMu_WangWenZhenQie, RivaZedIre::YuSheKeMu_BianZhengFenXi,
+                   RivaZedIre::YuSheKeMu_ZhongYiZhiFa, RivaZedIre::YuSheKeMu_ZhongYiZhenDuan,
+                   RivaZedIre::YuSheKeMu_XiYiZhenDuan, RivaZedIre::YuSheKeMu_MenZhenChuLi,
+                   RivaZedIre::YuSheKeMu_MenZhenYiZhu});
+    const int index = keMu.isEmpty() ? 0 : box->findText(keMu);
+    box->setCurrentIndex(index < 0 ? 0 : index);
+    box->blockSignals(false);
+    box->setUpdatesEnabled(true);
+
+    connect(this, &TBingLiNeiRongYuShe::XinHao_ShuaXinLieBiao, this, &TBingLiNeiRongYuShe::ShuaXinLieBiao,
+            Qt::QueuedConnection);
+    emit XinHao_ShuaXinLieBiao();
+}
+
+TBingLiNeiRongYuShe::~TBingLiNeiRongYuShe()
+{
+    TFireBirdDataModule::QingChuBingLiYuSheChuangKou();
+    delete ui;
+}
+
+void TBingLiNeiRongYuShe::AnZhuang()
+{
+    TFireBirdDataModule::SheZhiBingLiYuSheChuangKou(
+        [](TDengLuHuiHua* login, const QString& keMu, QWidget* parent) -> QWidget* {
+            return new TBingLiNeiRongYuShe(login, keMu, parent);
+        });
+}
+
+void TBingLiNeiRongYuShe::zhiXing(const QString& tiaoJian, const QVariantMap& bangDing)
+{
+    m_ZuiHouSQL = m_JiChuSQL + QStringLiteral(" WHERE USERSN = :USERSN AND DINGZHIKEMU = :DINGZHIKEMU") + tiaoJian
+                  + yuSheShunXu;
+    m_ZuiHouBangDing = bangDing;
+    m_ZuiHouBangDing.insert(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
+    m_ZuiHouBangDing.insert(QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentText());
+
+    const bool first = !m_MoXing;
+    if (first)
+        m_MoXing = new QSqlQueryModel(this);
+    QSqlQuery q(dm()->LianJie());
+    yuSheZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
+    m_MoXing->setQuery(std::move(q));
+    if (first) {
+        ui->tableView_YuSheNeiRong->setModel(m_MoXing);
+        Glo_SheZhiBiaoGeLie(ui->tableView_YuSheNeiRong,
+                            {yuSheLie(tr("共享"), false, 1), yuSheLie(tr("大类")), yuSheLie(tr("中类")),
+                             yuSheLie(tr("小类")), yuSheLie(tr("内容")), yuSheLie(QStringLiteral("DINGZHIKEMU"), true),
+                             yuSheLie(QStringLiteral("LIUSHUISN"), true)});
+    }
+    ui->tableView_YuSheNeiRong->resizeColumnsToContents();
+}
+
+void TBingLiNeiRongYuShe::ShuaXinLieBiao()
+{
+    zhiXing(QString(), {});
+}
+
+void TBingLiNeiRongYuShe::on_lineEdit_JianSuo_textEdited(const QString& text)
+{
+    if (!m_MoXing)
+        return;
+    const QString t = Glo_GuoLvJianSuoCi(text);
+    if (t.isEmpty()) {
+        zhiXing(QString(), {});
+        return;
+    }
+    // The typed text is bound, so quotes, % and _ are looked for as they are.
+    const QString like = QStringLiteral(" LIKE CAST(%1 AS VARCHAR(8191)) ESCAPE '\\'");
+    zhiXing(QStringLiteral(" AND (DALEI") + like.arg(QStringLiteral(":T1")) + QStringLiteral(" OR ZHONGLEI")
+                + like.arg(QStringLiteral(":T2")) + QStringLiteral(" OR XIAOLEI") + like.arg(QStringLiteral(":T3"))
+                + QStringLiteral(" OR NEIRONG") + like.arg(QStringLiteral(":T4")) + QStringLiteral(")"),
+            {{QStringLiteral(":T1"), yuSheBaoHan(t)},
+             {QStringLiteral(":T2"), yuSheBaoHan(t.toUpper())},
+             {QStringLiteral(":T3"), yuSheBaoHan(t.toUpper())},
+             {QStringLiteral(":T4"), yuSheBaoHan(t.toUpper())}});
+}
+
+void TBingLiNeiRongYuShe::on_comboBox_KeMu_currentIndexChanged(int)
+{
+    emit XinHao_ShuaXinLieBiao();
+}
+
+void TBingLiNeiRongYuShe::on_pushButton_ShuaXin_clicked()
+{
+    emit XinHao_ShuaXinLieBiao();
+}
+
+void TBingLiNeiRongYuShe::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+void TBingLiNeiRongYuShe::bianJi(const bool& xinZeng, const int& liuShuiSN, QString daLei, QString zhongLei,
+                                 QString xiaoLei, QString neiRong, bool gongXiang)
+{
+    // The operator's own category values of the current subject, one list per level.
+    const auto leiBie = [this](const QString& column) {
+        QList<TJiLu8Lie> rows;
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT MAX(%1) AS %1_ FROM G_GERENDINGZHI_A1 WHERE USERSN = :USERSN"
+                                 " AND DINGZHIKEMU = :DINGZHIKEMU GROUP BY %1 ORDER BY MAX(%1)")
+                      .arg(column));
+        q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
+        q.bindValue(QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentText());
+        if (q.exec()) {
+            while (q.next())
+                rows << TJiLu8Lie::CongChaXun(q, 1);
+        }
+        return rows;
+    };
+    const QList<TJiLu8Lie> daLeiItems = leiBie(QStringLiteral("DALEI"));
+    const QList<TJiLu8Lie> zhongLeiItems = leiBie(QStringLiteral("ZHONGLEI"));
+    const QList<TJiLu8Lie> xiaoLeiItems = leiBie(QStringLiteral("XIAOLEI"));
+
+    auto* dialog = new TBingLiNeiRongYuShe_BianJi(daLei, daLeiItems, zhongLei, zhongLeiItems, xiaoLei, xiaoLeiItems,
+                                                  neiRong, gongXiang, this);
+    const int result = dialog->exec();
+    delete dialog;
+    if (result != QDialog::Accepted)
+        return;
+
+    int sn = liuShuiSN;
+    if (xinZeng)
+        sn = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+    const bool ok = sn > 0
+                    && dm()->BaoCunBingLiYuShe(*m_DengLuHuiHua, xinZeng, sn, ui->comboBox_KeMu->currentText(), daLei,
+                                               zhongLei, xiaoLei, neiRong, gongXiang);
+    ShuaXinLieBiao();
+    if (!ok) {
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
+                        this);
+        return;
+    }
+    if (Glo_DingWeiHang(ui->tableView_YuSheNeiRong, QStringLiteral("LIUSHUISN"), sn, true) >= 0)
+        ui->tableView_YuSheNeiRong->setFocus();
+}
+
+void TBingLiNeiRongYuShe::on_pushButton_ZengJia_clicked()
+{
+    if (!m_MoXing)
+        return;
+    bianJi(true, -1, QString(), QString(), QString(), RivaZedIre::T171_ShuRuNeiRongGongYi, false);
+}
+
+void TBingLiNeiRongYuShe::on_tableView_YuSheNeiRong_doubleClicked(const QModelIndex&)
+{
+    const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_YuSheNeiRong);
+    if (r.isEmpty())
+        return;
+    bianJi(false, r.value(QStringLiteral("LIUSHUISN")).toInt(), r.value(QStringLiteral("DALEI")).toString(),
+           r.value(QStringLiteral("ZHONGLEI")).toString(), r.value(QStringLiteral("XIAOLEI")).toString(),
+           r.value(QStringLiteral("NEIRONG")).toString(), r.value(QStringLiteral("GONGXIANG")).toBool());
+}
+
+void TBingLiNeiRongYuShe::on_pushButton_ShanChu_clicked()
+{
+    const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_YuSheNeiRong);
+    if (r.isEmpty())
+        return;
+    if (!Glo_TiShi_XunWen(RivaZedIre::T172_QueRenShanChuGaiBing.arg(r.value(QStringLiteral("DINGZHIKEMU")).toString(),
+                                                                     r.value(QStringLiteral("NEIRONG")).toString()),
+                          this))
+        return;
+    if (!dm()->ShanChuBingLiYuShe(*m_DengLuHuiHua, r.value(QStringLiteral("LIUSHUISN")).toInt()))
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+    emit XinHao_ShuaXinLieBiao();
+}
+
+void TBingLiNeiRongYuShe::on_pushButton_JianShiXiaoGuo_clicked()
+{
+    if (!m_MoXing)
+        return;
+    QSqlQuery q(dm()->LianJie());
+    yuSheZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
+    auto* menu = new QMenu(this);
+    TFireBirdDataModule::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
+                                              QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                                              QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
+                                              QStringLiteral("NEIRONG"));
+    q.clear();
+    menu->exec(Glo_TanChuWeiZhi(ui->pushButton_JianShiXiaoGuo));
+    delete menu;
+}
