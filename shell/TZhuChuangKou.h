@@ -92,6 +92,7 @@ private slots:
     void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
     void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
+    void on_action_CaiWuShouFei_HuaJiaShouFei_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();
