@@ -227,8 +227,12 @@ THuaJiaShouFei::~THuaJiaShouFei()
 
 void THuaJiaShouFei::shuaXinMingXi()
 {
+    // The line that was current stays current, so the next action finds it.
+    const QVariant current = dangQianHang().value(QStringLiteral("MINGXIJILUSN"));
     m_MingXiMoXing->setQuery(m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_MingXiBiao->ShuJuKu());
     ui->tableView_ShouFeiMingXiLieBiao->resizeColumnsToContents();
+    if (current.isValid())
+        Glo_DingWeiHang(ui->tableView_ShouFeiMingXiLieBiao, QStringLiteral("MINGXIJILUSN"), current.toInt(), true);
 }
 
 int THuaJiaShouFei::hangShu()

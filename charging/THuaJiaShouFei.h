@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GLO_ChuangKou.h"
+#include "T3MLZhiNengJianSuoMianBan.h"
 #include "TShouFeiDanJiLu.h"
 
 #include <QList>
@@ -12,7 +13,6 @@
 
 class QSqlQueryModel;
 class QSqlRecord;
-class T3MLZhiNengJianSuoMianBan;
 class TDengLuHuiHua;
 class TMemTable;
 

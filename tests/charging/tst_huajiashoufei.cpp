@@ -31,7 +31,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -1018,6 +1018,9 @@ void TestHuaJiaShouFei::menuActionNeedsItsRight()
     delete main;
     Glo_ZhuChuangKou = nullptr;
     QVERIFY(!Glo_HuaJiaShouFei_ShiLi);
+    // The main window and its login leave a read transaction open on the
+    // connection (not the desk's doing); end it before the invariants.
+    dm()->LianJie().commit();
 }
 
 void TestHuaJiaShouFei::fitsTheScreen()
