@@ -1020,7 +1020,8 @@ void TestHuaJiaShouFei::menuActionNeedsItsRight()
     QVERIFY(!Glo_HuaJiaShouFei_ShiLi);
     // The main window and its login leave a read transaction open on the
     // connection (not the desk's doing); end it before the invariants.
-    dm()->LianJie().commit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dm()->HuiGunShiWu();
 }
 
 void TestHuaJiaShouFei::fitsTheScreen()

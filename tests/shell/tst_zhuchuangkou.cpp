@@ -674,7 +674,8 @@ void TestZhuChuangKou::toolbarAndMissingShortcut()
         buttons << (a->isSeparator() ? QStringLiteral("-") : a->text());
     // Only the buttons whose functions this build has.
     QCOMPARE(buttons, QStringList({QStringLiteral("我的菜单"), QStringLiteral("-"), QStringLiteral("挂号登记"),
-                                   QStringLiteral("-"), QStringLiteral("退出软件")}));
+                                   QStringLiteral("-"), QStringLiteral("划价收费"), QStringLiteral("-"),
+                                   QStringLiteral("退出软件")}));
     // 72 high, or as high as its captions need under a larger font.
     QCOMPARE(bar->height(), qMax(72, bar->sizeHint().height()));
 
