@@ -29,6 +29,7 @@
 #include "TTeJiaPinMuGuanHu.h"
 #include "TWuPinJiaGeTiaoZhengChaXun.h"
 #include "TWuPinShouJiaTiaoZheng.h"
+#include "THuaJiaShouFei.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TBingRenJiChuXinXiChaXun.h"
 #include "TGuaHaoJieZhenTongJiChaXun.h"
@@ -1051,4 +1052,13 @@ void TZhuChuangKou::on_action_3ML_GuanHu_triggered()
     if (!Glo_3MLGuanLi_ShiLi)
         Glo_3MLGuanLi_ShiLi = new T3MLGuanLi(m_DengLuHuiHua, this);
     Glo_3MLGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_HuaJiaShouFei_triggered()
+{
+    if (!KeYiDaKai(10610))
+        return;
+    if (!Glo_HuaJiaShouFei_ShiLi)
+        Glo_HuaJiaShouFei_ShiLi = new THuaJiaShouFei(m_DengLuHuiHua, this);
+    Glo_HuaJiaShouFei_ShiLi->JiHuoXianShi();
 }

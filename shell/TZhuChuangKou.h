@@ -99,6 +99,7 @@ private slots:
     void on_action_CaiWuShouFei_GeRenQianFeiGuanHu_triggered();
     void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
     void on_action_MenZhenGuanLi_MenZhenJiuZhenChuLi_triggered();
+    void on_action_CaiWuShouFei_HuaJiaShouFei_triggered();
 
 private:
     void GouZaoZiTiZiHaoCaiDan();
