@@ -133,6 +133,10 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     TBingRenXuanZe::AnZhuangXuanZeQi();
     AnZhuangYanFangXuanZeQi();
+    // The charging desk takes uncharged orders through the order picker.
+    THuaJiaShouFei::SheZhiYiZhuXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
+        return TFireBirdDataModule::XuanZeYiZhu(login, -1, holder, true, parent);
+    });
     TBingLiNeiRongYuShe::AnZhuang();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
