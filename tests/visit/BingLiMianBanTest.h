@@ -6,6 +6,8 @@
 
 #include "print/PrintTest.h"
 
+#include "Glo_QuanXian.h"
+#include "TBiaoGeLie.h"
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"

@@ -298,7 +298,7 @@ void TestGeRenZhangWuMianBan::revokeDayLimit()
     queryAll();
     QVERIFY(select(9101));
     XiaoXi boxes;
-    Prompts prompts({QString()});
+    Prompts prompts({QVariant()});
     trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
     if (allowed) {
         QCOMPARE(prompts.count(), 1); // cancelled at the remark

@@ -225,7 +225,8 @@ void TestMenZhenRiZhiMianBan::actionsByRight()
 
     if (action.endsWith(QLatin1String("YiDangQianWeiMoBanShuXie")) && !refusedFor) {
         // The copy: the writer, today, a repeat visit, no signs, and it is the current row.
-        const int copySN = clinictest::scalar(QStringLiteral("SELECT MAX(MENZHENJILUSN) FROM G_MR_A1")).toInt();
+        const int copySN = clinictest::scalar(QStringLiteral("SELECT MENZHENJILUSN FROM G_MR_A1 WHERE MENZHENJILUSN NOT IN "
+                                                                 "(8001, 8002, 8003, 8004)")).toInt();
         QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SHUXIEZHESN, CHUZHENFUZHEN, TIWEN, SHENQIANZHESN IS NULL, "
                                                    "CAST(MENZHENSHIJIAN AS DATE) = CURRENT_DATE FROM G_MR_A1 "
                                                    "WHERE MENZHENJILUSN = %1")

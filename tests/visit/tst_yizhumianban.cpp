@@ -210,8 +210,9 @@ void TestYiZhuMianBan::cloneCopiesLinesAtChosenPrices()
     XiaoXi boxes;
     trigger(ownPrices ? QStringLiteral("action_YiZhu_KeLongYiZhu_YuanJia") : QStringLiteral("action_YiZhu_KeLongYiZhu_XianJia"));
     QVERIFY(boxes.texts.isEmpty());
-    const int copy = clinictest::scalar(QStringLiteral("SELECT MAX(YIZHUJILUSN) FROM G_YIZHU_A1")).toInt();
-    QVERIFY(copy > 5003);
+    const int copy = clinictest::scalar(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE YIZHUJILUSN NOT IN "
+                                                       "(5001, 5002, 5003)")).toInt();
+    QVERIFY(copy > 0);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT MC, DANJIA_K1, DANJIA_K2 FROM G_YIZHU_A2 WHERE YIZHUJILUSN = %1")
                                     .arg(copy)),
              linesCopied);
@@ -355,7 +356,7 @@ void TestYiZhuMianBan::recipeAndFavourite()
     }
     {
         XiaoXi boxes;
-        Prompts prompts({QString()});
+        Prompts prompts({QVariant()});
         trigger(QStringLiteral("action_YiZhu_SouCangZhengDanYiZhu"));
         QVERIFY(boxes.texts.isEmpty());
     }
