@@ -5,9 +5,8 @@ set(CLINIC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 # Precompiled Qt headers, one per kind of target: clinic_pch_core (Core, Sql)
 # for non-visual libraries, non-GUI tests and benchmarks; clinic_pch_gui (with
-# Gui and Widgets) for window libraries, the program and GUI tests. QtTest is
-# left out, as its headers read defines that differ per test (its build folder,
-# the modules it links), which would make the compiler refuse the header.
+# Gui and Widgets) for window libraries and the program; clinic_pch_test (the
+# GUI set and QtTest) for GUI tests.
 function(_clinic_pch_target name)
   if(TARGET ${name})
     return()
@@ -55,9 +54,11 @@ endfunction()
 function(clinic_test name)
   cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS;LAUNCHER" ${ARGN})
   if(ARG_GUI)
-    find_package(Qt6 REQUIRED COMPONENTS Widgets)
-    set(pch clinic_pch_gui)
-    _clinic_pch_target(${pch} Qt6::Core Qt6::Sql Qt6::Widgets)
+    # Network too, so every GUI test reads QtTest's headers with the same
+    # module defines as the precompiled header.
+    find_package(Qt6 REQUIRED COMPONENTS Widgets Network)
+    set(pch clinic_pch_test)
+    _clinic_pch_target(${pch} Qt6::Core Qt6::Sql Qt6::Widgets Qt6::Network Qt6::Test)
   else()
     set(pch clinic_pch_core)
     _clinic_pch_target(${pch} Qt6::Core Qt6::Sql)
@@ -65,7 +66,7 @@ function(clinic_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_DEPENDS})
   if(ARG_GUI)
-    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Network)
   endif()
   _clinic_common(${name} ${pch})
   # A test's moc output is mostly included by its source, leaving this file
@@ -76,6 +77,10 @@ function(clinic_test name)
   add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  # The slowest tests start first, so the run does not end on one of them alone.
+  if(name IN_LIST CLINIC_SLOW_TESTS)
+    set_tests_properties(${name} PROPERTIES COST 1000)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CLINIC_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")

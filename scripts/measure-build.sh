@@ -57,6 +57,8 @@ read -r build_wall build_cpu < <(timed "$work/build.log" bash scripts/build.sh)
 # The README's test command; its own build step finds nothing left to do.
 read -r test_wall test_cpu < <(timed "$work/test.log" bash scripts/test.sh)
 grep -E 'tests passed|tests failed' "$work/test.log" || true
+echo "slowest tests (seconds):"
+grep -E 'Test +#' "$work/test.log" | awk '{ print $(NF-1), $4 }' | sort -rn | head -n 8 || true
 [ -f "$work/failed" ] && { keep=1; failed=1; }
 
 awk -v bw="$build_wall" -v bc="$build_cpu" -v tw="$test_wall" -v tc="$test_cpu" 'BEGIN {

@@ -13,7 +13,11 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QtEndian>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 using namespace shelltest;
 

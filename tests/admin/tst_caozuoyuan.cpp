@@ -16,7 +16,8 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QPointer>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
 
 using namespace shelltest;
 

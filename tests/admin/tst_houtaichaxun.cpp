@@ -19,7 +19,9 @@
 #include <QTableView>
 #include <QMessageBox>
 #include <QTimer>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 
 // The back-office query window: it shows a query's rows, and nothing typed
 // into it changes the database.

@@ -17,7 +17,9 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QUuid>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 
 // The maintenance console: statements, its transaction (never left open on
 // the shared connection), index switching, tools, and the structure tree.

@@ -15,7 +15,8 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QPointer>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
 
 using namespace shelltest;
 

@@ -19,7 +19,8 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QtTest>
+#include <QRegularExpressionMatch>
+#include <QTest>
 
 using namespace shelltest;
 

@@ -7,7 +7,12 @@
 #include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 

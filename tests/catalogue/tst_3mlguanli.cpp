@@ -21,7 +21,9 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 
 using namespace shelltest;
 

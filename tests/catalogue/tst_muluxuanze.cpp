@@ -12,7 +12,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
 
 using namespace shelltest;
 

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 
 using clinictest::pickThroughButton;
 using clinictest::XuanZe;

@@ -19,7 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QtTest>
+#include <QPointer>
+#include <QTest>
 
 using clinictest::pickThroughButton;
 using clinictest::XuanZe;

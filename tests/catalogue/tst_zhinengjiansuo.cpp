@@ -18,7 +18,9 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 
 using namespace shelltest;
 

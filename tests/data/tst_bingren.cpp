@@ -5,7 +5,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The patient archive: loading, new patients, updates, photo, sealing and
 // attachments.

@@ -7,7 +7,7 @@
 #include "TFireBirdDataModule.h"
 #include "TWoDeCaiDanJiLu.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The operator's own menu, search-code regeneration and stock clearing.
 class TestCaiDan : public QObject

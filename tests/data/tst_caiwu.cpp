@@ -5,7 +5,7 @@
 #include "TFireBirdDataModule.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // The finance ledger: income and expense entries booked and voided.
 class TestCaiWu : public QObject

@@ -6,7 +6,7 @@
 #include "TFireBirdDataModule.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

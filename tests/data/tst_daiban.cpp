@@ -7,7 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // To-dos, work notes, medical certificates and follow-ups.
 class TestDaiBan : public QObject {

@@ -7,7 +7,8 @@
 #include "SqlWenBen.h"
 #include "TFireBirdDataModule.h"
 
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
 
 // The data module's core services against a real database file.
 class TestDataModule : public QObject

@@ -14,7 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 

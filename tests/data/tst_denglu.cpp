@@ -7,7 +7,8 @@
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 
-#include <QtTest>
+#include <QTemporaryDir>
+#include <QTest>
 
 // Loading the operator, rights and system rules at login, and saving the rules.
 class TestDengLu : public QObject

@@ -9,7 +9,7 @@
 #include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 

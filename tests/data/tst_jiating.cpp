@@ -5,7 +5,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Families (creation and membership) and health measurements.
 class TestJiaTing : public QObject

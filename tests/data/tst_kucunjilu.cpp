@@ -5,7 +5,7 @@
 #include "TFireBirdDataModule.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // Goods-out document heads, the receipt-correction log and trace codes: the
 // writes that run inside a stock operation's transaction or beside it.

@@ -19,7 +19,10 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QThreadPool>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 // The database-server connection dialog, driven through its form: what it
 // shows, what it writes to the settings and what its connection test says.

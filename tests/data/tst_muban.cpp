@@ -5,7 +5,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The print-template store and the choice of a template.
 class TestMuBan : public QObject

@@ -8,7 +8,7 @@
 #include "TTiaoJiaMingXi.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // Catalogue items, small categories, barcodes, special prices and price changes.
 class TestPinMu : public QObject

@@ -6,7 +6,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Operators, rights grants, departments, member types and membership.
 class TestRenYuan : public QObject

@@ -8,7 +8,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // Visit logs: save, revocation, copy, signing, the to-do mark; templates.
 class TestRiZhi : public QObject {

@@ -9,7 +9,7 @@
 #include "TRuKuMingXi.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "TShouFeiDanJiLu.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 // Recipes, common order items and favourite prescriptions against a real
 // database.

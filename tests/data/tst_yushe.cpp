@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // Receives preset entries the way the windows do: an invokable taking a bool.
 class JieShouZhe : public QObject

@@ -5,7 +5,7 @@
 #include "TFireBirdDataModule.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // Prepaid accounts, charge-slip corrections and the arrears write-off against
 // a real database. Money is read back as whole cents (BIGINT), never as double.

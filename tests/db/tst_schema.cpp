@@ -1,6 +1,7 @@
 #include "support/TestDatabase.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QUuid>
 
 // Checks the built clinic database: its columns, routines and seed rows.
 class TestSchema : public QObject

@@ -1,6 +1,6 @@
 #include "SqlScript.h"
 
-#include <QtTest>
+#include <QTest>
 
 using clinicdb::ScriptStatement;
 

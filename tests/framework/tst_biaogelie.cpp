@@ -2,7 +2,8 @@
 #include "TBiaoGeLie.h"
 
 #include <QtSql>
-#include <QtTest>
+#include <QPointer>
+#include <QTest>
 #include <QtWidgets>
 
 namespace {

@@ -18,7 +18,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <climits>
 #include <cmath>

@@ -2,7 +2,10 @@
 #include "Glo_FanYi.h"
 #include "RivaZedIre.h"
 
-#include <QtTest>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <QProcess>
 #include <QTranslator>

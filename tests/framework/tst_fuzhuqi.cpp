@@ -5,7 +5,11 @@
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
 
-#include <QtTest>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QSignalSpy>
 #include <QtWidgets>
 
 #include <functional>

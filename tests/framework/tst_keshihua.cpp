@@ -17,7 +17,7 @@
 #include <QPieSlice>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "TMemTable.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QUuid>
 
 namespace {
 const QString createSql = QStringLiteral(

@@ -1,6 +1,6 @@
 #include "Glo_NongLi.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <unicode/calendar.h>
 #include <unicode/timezone.h>

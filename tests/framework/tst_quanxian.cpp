@@ -2,7 +2,8 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <QMessageBox>
 
 using Grants = QList<TQuanXianXiang>;

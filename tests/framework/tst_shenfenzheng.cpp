@@ -1,7 +1,7 @@
 #include "Glo_ShenFenZheng.h"
 #include "RivaZedIre.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

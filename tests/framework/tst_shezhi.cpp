@@ -3,7 +3,10 @@
 
 #include "support/TestDatabase.h"
 
-#include <QtTest>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 
 // The workstation settings store on a real SQLite file.
 class TestSheZhi : public QObject

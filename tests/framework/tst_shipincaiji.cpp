@@ -10,7 +10,9 @@
 #include <QtMultimedia/QCameraDevice>
 #include <QtMultimedia/QMediaDevices>
 #include <QLayout>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
 
 // The camera dialog. There is no camera here: the dialog must come up empty,
 // take nothing and leave the caller's bytes alone; the picture path is driven

@@ -2,7 +2,8 @@
 #include "support/FitCheck.h"
 #include "TShuRu.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <QtWidgets>
 
 #include <functional>

@@ -3,7 +3,10 @@
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 
-#include <QtTest>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QtWidgets>
 
 #include <functional>

@@ -8,7 +8,10 @@
 #include <QtMultimedia/QMediaPlayer>
 #include <QTemporaryDir>
 #include <QtTextToSpeech/QTextToSpeech>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QSignalSpy>
 
 // Voice calling with the clips built into ":/yuyin" and the speech engine.
 // There is no audio device here: what matters is what the player is given and

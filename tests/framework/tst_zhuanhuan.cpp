@@ -2,7 +2,7 @@
 #include "RivaZedIre.h"
 
 #include <QHash>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

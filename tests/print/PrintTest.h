@@ -18,7 +18,8 @@
 #include <QFileDialog>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace printtest {
 

@@ -12,7 +12,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTemporaryDir>
+#include <QTest>
 
 // The sample templates that a new clinic database receives: one preferred,
 // built-in template per category of these frames, reading only the fields

@@ -16,7 +16,10 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QPointer>
+#include <QTest>
 
 using registrationtest::Answers;
 

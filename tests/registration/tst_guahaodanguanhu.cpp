@@ -14,7 +14,8 @@
 #include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
 
 #include <memory>
 

@@ -24,7 +24,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QtTest>
+#include <QPointer>
+#include <QTest>
 
 using namespace shelltest;
 

@@ -22,7 +22,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 

@@ -32,7 +32,9 @@
 #include <QLineEdit>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <functional>
 

@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace shelltest;
 

@@ -32,7 +32,8 @@
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTranslator>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
 
 using namespace shelltest;
 

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTranslator>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
 
 using namespace shelltest;
 

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 
 using namespace shelltest;
 

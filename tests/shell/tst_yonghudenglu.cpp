@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QEventLoop>
 #include <QTimer>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QTest>
 
 using namespace shelltest;
 

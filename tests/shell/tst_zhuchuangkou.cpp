@@ -28,7 +28,10 @@
 #include <QToolBar>
 #include <QWidgetAction>
 #include <QWindow>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTest>
 
 using namespace shelltest;
 
