@@ -11,7 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

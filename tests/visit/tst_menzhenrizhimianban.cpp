@@ -11,7 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
