@@ -394,6 +394,14 @@ public:
     // The same, and the log's to-do (with this summary) in the same
     // transaction unless one is open: a mark never stands without its to-do.
     bool BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN, const QString& zhaiYao);
+    // Parks the operator's own unsigned log in the to-do list: marks it and
+    // creates its to-do (of `kind`) in one transaction. 1 done; 0 nothing
+    // marked (parked already, signed, another's or gone); -1 failed, nothing
+    // written (ShangCiShiBaiYuanYin() says why).
+    int TuiSongMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN, const QString& kind,
+                                  const QString& summary);
+    // The same for the operator's own uncharged order (to-do kind 门诊医嘱).
+    int TuiSongYiZhuDaiBan(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& summary);
     // Templates: only the operator's own are created, changed or deleted.
     bool ChuangJianMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const struct TMenZhenRiZhiMuBan& muBan);
     bool XiuGaiMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const struct TMenZhenRiZhiMuBan& muBan);

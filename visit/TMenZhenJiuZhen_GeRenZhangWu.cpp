@@ -1,8 +1,76 @@
 #include "TMenZhenJiuZhen_GeRenZhangWu.h"
+#include "ui_TMenZhenJiuZhen_GeRenZhangWu.h"
+
+#include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TFrame_PRN.h"
+#include "TFrame_PRN_ShouFeiDan.h"
+#include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TShuJuDaoChu.h"
+#include "TShuRu.h"
+
+#include <QMenu>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Rights of the account actions.
+constexpr int zwQuanXian_CheXiao = 10611;
+constexpr int zwQuanXian_HuiKuan = 10650;
+constexpr int zwQuanXian_HeXiao = 10660;
+
+TBiaoGeLieShuXing zwLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
+{
+    TBiaoGeLieShuXing c;
+    c.BiaoTi = caption;
+    c.XianShiLeiXing = kind;
+    c.GeShi = format;
+    c.YinCang = hidden;
+    return c;
+}
+
+} // namespace
 
 TMenZhenJiuZhen_GeRenZhangWu::TMenZhenJiuZhen_GeRenZhangWu(QWidget* parent)
     : GLO_ChuangKou_KongJian(parent)
+    , ui(new Ui::TMenZhenJiuZhen_GeRenZhangWu)
 {
+    ui->setupUi(this);
+    const QDate today = QDate::currentDate();
+    ui->dateEdit_Dt1->setDate(today.addDays(-365));
+    ui->dateEdit_Dt2->setDate(today);
+    Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
+
+    m_SQL = QStringLiteral(
+        "SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.XM, A.XB,"
+        " (A.XJ_A1K1-A.XJ_A1K2+A.XJ_A2K1-A.XJ_A2K2) AS YHJE, (A.XJ_A1K2+A.XJ_A2K2) AS ZJE, A.FUKUAN_A1, A.XJ_A1K2,"
+        " A.FUKUAN_A2, A.XJ_A2K2, A.XJ_A2K2 - (A.XJ_A2K3 + A.XJ_A2K4) AS GeRenQianFeiJinE,"
+        " B.USERNAME AS YISHENGMINGCHENG, D.DEPTNAME, C.USERNAME AS SHOUFEIYUANMINGCHENG, A.SHOUFEIFANGSHI,"
+        " A.YAOPINCAILIAOCHUKU, A.BINGRENSN"
+        " FROM G_AE23_A1 A"
+        " INNER JOIN G_JCXXB E ON A.BINGRENSN = E.AAC001"
+        " LEFT JOIN G_AE01_A1 B ON A.YISHENGSN=B.USERSN"
+        " LEFT JOIN G_AE01_A1 C ON A.SHOUFEIYUANSN=C.USERSN"
+        " LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN"
+        " WHERE A.SHOUFEISHIJIAN  >= :SQLDt1 AND A.SHOUFEISHIJIAN  <= :SQLDt2 AND %1  AND %2");
+    m_MoXing = new QSqlQueryModel(this);
+}
+
+TMenZhenJiuZhen_GeRenZhangWu::~TMenZhenJiuZhen_GeRenZhangWu()
+{
+    delete ui;
 }
 
 void TMenZhenJiuZhen_GeRenZhangWu::SheZhiDengLuHuiHua(TDengLuHuiHua* dengLuHuiHua)
@@ -10,8 +78,260 @@ void TMenZhenJiuZhen_GeRenZhangWu::SheZhiDengLuHuiHua(TDengLuHuiHua* dengLuHuiHu
     m_DengLuHuiHua = dengLuHuiHua;
 }
 
+bool TMenZhenJiuZhen_GeRenZhangWu::youBingRen() const
+{
+    return m_BingRen.AAC001.isValid();
+}
+
 void TMenZhenJiuZhen_GeRenZhangWu::JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen)
 {
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
+    m_MoXing->clear();
+    // The previous patient's totals go with the list.
+    ui->label_ZongJi->setText(QStringLiteral(":"));
+}
+
+QString TMenZhenJiuZhen_GeRenZhangWu::JinEWenBen(const double& value)
+{
+    const qint64 cents = std::llround(value * 100.0);
+    const qint64 whole = std::llabs(cents);
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(whole / 100)
+        .arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
+{
+    if (!youBingRen())
+        return;
+    const int patient = m_BingRen.AAC001.toInt();
+    QString owner = QStringLiteral(" E.AAC001 = ") + QString::number(patient);
+    if (ui->checkBox_BaoHanJiaTingChengYuan->isChecked()) {
+        const int family = dm()->ChaXunDanZhi(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = ")
+                                                  + QString::number(patient),
+                                              QStringLiteral("INTEGER"))
+                               .toInt();
+        if (family > 0)
+            owner = QStringLiteral(" E.JIATINGSN = ") + QString::number(family);
+    }
+    const QString arrears = ui->checkBox_ZhiXianShiQianFei->isChecked()
+                                ? QStringLiteral(" (A.XJ_A2K2-A.XJ_A2K3 - A.XJ_A2K4>0) ")
+                                : QStringLiteral(" TRUE ");
+    const QString sql = m_SQL.arg(owner, arrears) + QStringLiteral(" ORDER BY A.SHOUFEISHIJIAN DESC ");
+
+    int count = 0;
+    int inArrears = 0;
+    double discount = 0;
+    double receivable = 0;
+    double arrearsSum = 0;
+    QSqlQuery q(dm()->LianJie());
+    bool ok = q.prepare(sql);
+    q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
+    q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
+    ok = ok && q.exec();
+    if (ok) {
+        while (q.next()) {
+            ++count;
+            discount += q.value(QStringLiteral("YHJE")).toDouble();
+            receivable += q.value(QStringLiteral("ZJE")).toDouble();
+            const double owed = q.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
+            arrearsSum += owed;
+            if (Glo_BiJiaoShuZhi(owed, 0.0) == 1)
+                ++inArrears;
+        }
+        ok = !q.lastError().isValid();
+    }
+    if (ok) {
+        // The list shows the very rows that were totalled.
+        m_MoXing->setQuery(std::move(q));
+    } else {
+        count = inArrears = 0;
+        discount = receivable = arrearsSum = 0;
+        m_MoXing->clear();
+    }
+    ui->label_ZongJi->setText(RivaZedIre::T534_GongZhangDanJuYiYou.arg(count)
+                                  .arg(JinEWenBen(discount), JinEWenBen(receivable))
+                                  .arg(inArrears)
+                                  .arg(JinEWenBen(arrearsSum)));
+    SheZhiLieBiaoLie();
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::SheZhiLieBiaoLie()
+{
+    QTableView* view = ui->tableView_ShouFeiDanChaXun;
+    view->reset();
+    view->setModel(m_MoXing);
+    const QString money = QStringLiteral("%0.2f");
+    Glo_SheZhiBiaoGeLie(view, {zwLie(tr("收费单据号")),
+                               zwLie(tr("收费时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
+                               zwLie(tr("姓名")),
+                               zwLie(tr("性别")),
+                               zwLie(tr("已优惠额"), 3, money),
+                               zwLie(tr("应收合计"), 3, money),
+                               zwLie(tr("三方支付")),
+                               zwLie(tr("三方应付额"), 3, money),
+                               zwLie(tr("个人支付")),
+                               zwLie(tr("个人应付额"), 3, money),
+                               zwLie(QStringLiteral("个人欠费"), 3, money),
+                               zwLie(tr("开单医生")),
+                               zwLie(tr("开单科室")),
+                               zwLie(tr("收费员")),
+                               zwLie(tr("收费方式")),
+                               zwLie(tr("库存处理")),
+                               zwLie(QStringLiteral("BINGRENSN"), 0, QString(), true)});
+    view->resizeColumnsToContents();
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::goZaoCaiDan(QMenu* menu)
+{
+    menu->addAction(ui->action_GeRenZhangWu_DaoChuDianZiBiao);
+    menu->addSeparator();
+    menu->addAction(ui->action_GeRenZhangWu_CheXiaoShouFeiDan);
+    menu->addSeparator();
+    menu->addAction(ui->action_GeRenZhangWu_HeXiaoQianFei);
+    menu->addSeparator();
+    menu->addAction(ui->action_GeRenZhangWu_QianFeiHuiKuan);
+    menu->addSeparator();
+    menu->addAction(ui->action_GeRenZhangWu_ChongDaShouFeiDan);
+    menu->addSeparator();
+    menu->addAction(ui->action_GeRenZhangWu_ChongXinTaoDaFaPiao);
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_DanJuGuanHu_clicked()
+{
+    if (!youBingRen())
+        return;
+    QMenu menu(this);
+    goZaoCaiDan(&menu);
+    menu.exec(Glo_TanChuWeiZhi(ui->pushButton_DanJuGuanHu));
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_tableView_ShouFeiDanChaXun_customContextMenuRequested(const QPoint& pos)
+{
+    if (!youBingRen())
+        return;
+    QMenu menu(this);
+    goZaoCaiDan(&menu);
+    menu.exec(ui->tableView_ShouFeiDanChaXun->viewport()->mapToGlobal(pos));
+}
+
+QSqlRecord TMenZhenJiuZhen_GeRenZhangWu::dangQianDanJu() const
+{
+    if (!youBingRen())
+        return QSqlRecord();
+    return Glo_DangQianJiLu(ui->tableView_ShouFeiDanChaXun);
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_DaoChuDianZiBiao_triggered()
+{
+    Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_DanJuGuanHu, ui->tableView_ShouFeiDanChaXun, this);
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_ChongDaShouFeiDan_triggered()
+{
+    const QSqlRecord row = dangQianDanJu();
+    if (row.isEmpty())
+        return;
+    std::unique_ptr<TFrame_PRN> frame(
+        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, m_DengLuHuiHua, this));
+    if (frame)
+        frame->DaYin(row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), QVariant());
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_ChongXinTaoDaFaPiao_triggered()
+{
+    const QSqlRecord row = dangQianDanJu();
+    if (row.isEmpty())
+        return;
+    TFrame_PRN_ShouFeiDan frame(m_DengLuHuiHua, this);
+    frame.TaoDaFaPiao(row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt());
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_CheXiaoShouFeiDan_triggered()
+{
+    const QSqlRecord row = dangQianDanJu();
+    if (row.isEmpty() || !Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_CheXiao, this))
+        return;
+    const QDateTime chargedAt = row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime();
+    const uint limit = m_DengLuHuiHua->XiTongCanShu.TS_CHEXIAOSHOUFEIDAN;
+    if (limit < static_cast<uint>(Glo_KuaDuTianShu(dm()->HuoQuFuWuQiShiJian(), chargedAt))) {
+        Glo_TiShi_CuoWu(RivaZedIre::T374_ShouFeiDanYiJingChao.arg(limit), this);
+        return;
+    }
+    QVariant remark;
+    if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), RivaZedIre::T375_QingShuRuDanJuChe, &remark, this))
+        return;
+    if (!Glo_TiShi_XunWen(RivaZedIre::T376_QueRenCheXiaoGaiShou.arg(
+                              chargedAt.toString(QStringLiteral("yyyy-MM-dd")),
+                              JinEWenBen(row.value(QStringLiteral("ZJE")).toDouble()),
+                              row.value(QStringLiteral("XM")).toString()),
+                          this))
+        return;
+    if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(),
+                                 remark.toString(), true)) {
+        Glo_TiShi_XinXi(RivaZedIre::T047_CaoZuoShiBai, this);
+        return;
+    }
+    on_pushButton_ChaXun_clicked();
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_HeXiaoQianFei_triggered()
+{
+    if (!youBingRen() || !Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_HeXiao, this))
+        return;
+    const QSqlRecord row = dangQianDanJu();
+    if (row.isEmpty())
+        return;
+    const double arrears = row.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
+    if (!Glo_TiShi_XunWen(RivaZedIre::T403_QueRenYaoHeXiaoZhe.arg(
+                              row.value(QStringLiteral("XM")).toString(),
+                              row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd")),
+                              JinEWenBen(arrears)),
+                          this))
+        return;
+    if (!dm()->HeXiaoQianFei(*m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), arrears)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        return;
+    }
+    on_pushButton_ChaXun_clicked();
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+}
+
+void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_QianFeiHuiKuan_triggered()
+{
+    if (!youBingRen() || !Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_HuiKuan, this))
+        return;
+    const QSqlRecord row = dangQianDanJu();
+    if (row.isEmpty())
+        return;
+    const double arrears = row.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
+    QVariant amountInput;
+    if (!Glo_ShuRu(ShuRu_XiaoShu, arrears, QVariant(), RivaZedIre::T400_ShuRuHuiKuanJinE.arg(JinEWenBen(arrears)),
+                   &amountInput, this))
+        return;
+    const double amount = amountInput.toDouble();
+    if (Glo_BiJiaoShuZhi(amount, arrears) == 1 || Glo_BiJiaoShuZhi(amount, 0.0) != 1) {
+        Glo_TiShi_CuoWu(RivaZedIre::T401_ShuRuHuiKuanJinE, this);
+        return;
+    }
+    const QStringList methods{RivaZedIre::FuKuanA2_XianJin,          RivaZedIre::FuKuanA2_YinXingKa,
+                              RivaZedIre::FuKuanA2_ZhiFuBao,         RivaZedIre::FuKuanA2_WeiXin,
+                              RivaZedIre::FuKuanA2_QiTaYiDongZhiFu,  RivaZedIre::FuKuanA2_YuFuFeiDiKou,
+                              RivaZedIre::FuKuanA2_QiTa};
+    QVariant chosen;
+    if (!Glo_ShuRu(ShuRu_LieBiao, methods, 0, RivaZedIre::T402_XuanZeBenBiHuiKuan, &chosen, this))
+        return;
+    const QString method = methods.value(chosen.toInt());
+    if (method.isEmpty())
+        return;
+    if (!dm()->QianFeiHuiKuan(*m_DengLuHuiHua, row.value(QStringLiteral("BINGRENSN")).toInt(),
+                              row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), arrears, amount, method)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        return;
+    }
+    on_pushButton_ChaXun_clicked();
+    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }

@@ -3,7 +3,16 @@
 #include "GLO_ChuangKou.h"
 #include "TBingRenDangAn.h"
 
+#include <QModelIndex>
+#include <QString>
+
+class QMenu;
+class QSqlQueryModel;
 class TDengLuHuiHua;
+
+namespace Ui {
+class TMenZhenJiuZhen_YiZhu;
+}
 
 // The order panel: the patient's orders, their actions and the
 // embedded print-and-charge panel.
@@ -13,11 +22,54 @@ class TMenZhenJiuZhen_YiZhu : public GLO_ChuangKou_KongJian
 
 public:
     explicit TMenZhenJiuZhen_YiZhu(QWidget* parent = nullptr);
+    ~TMenZhenJiuZhen_YiZhu() override;
 
     void SheZhiDengLuHuiHua(TDengLuHuiHua* dengLuHuiHua);
     void JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen);
+    void GouZaoGuanLiCaiDan(QMenu* menu);
+
+public slots:
+    void Cao_YiZhuBianGeng(const int& patientNumber, const int& orderNumber);
+
+private slots:
+    void YiZhuLieBiao_currentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void on_pushButton_YiZhu_KaiYiZhu_clicked();
+    void on_action_YiZhu_XinKaiYiZhu_triggered();
+    void on_action_YiZhu_XiuGaiYiZhu_triggered();
+    void on_pushButton_YiZhu_GuanLiYiZhu_clicked();
+    void on_tableView_YiZhuLieBiao_customContextMenuRequested(const QPoint& pos);
+    void on_action_YiZhu_KeLongYiZhu_YuanJia_triggered();
+    void on_action_YiZhu_KeLongYiZhu_XianJia_triggered();
+    void on_action_YiZhu_ChaKanYiZhu_triggered();
+    void on_action_YiZhu_ShuaXinLieBiao_triggered();
+    void on_action_YiZhu_TuiSongDaiBan_triggered();
+    void on_action_YiZhu_ShanChuYiZhu_triggered();
+    void on_action_YiZhu_SouCangYanFang_triggered();
+    void on_action_YiZhu_SouCangZhengDanYiZhu_triggered();
+    void on_action_YiZhu_DaYinJiShouFei_triggered();
+    void on_tableView_YiZhuLieBiao_doubleClicked(const QModelIndex& index);
+    void on_action_AI_ZhongYaoPeiWuJinJi_triggered();
+    void on_action_AI_YongYaoZhuYiShiXiang_triggered();
+    void on_action_AI_BuLiangFanYing_triggered();
 
 private:
+    bool youBingRen() const;
+    // Login record and open patient, else the no-patient error.
+    bool jianChaBingRen();
+    // The charged flag read from the database now.
+    bool yiShouFei(const int& yiZhuSN) const;
+    void keLong(const bool& yuanJia);
+    // Selects the order's row (fetching all rows); the list takes the focus when found.
+    void dingWeiYiZhu(const int& yiZhuSN);
+    // Opens the order writer on an order (-1: a new one).
+    void daKaiShuXie(const int& yiZhuSN, const bool& zhiDu);
+
+    Ui::TMenZhenJiuZhen_YiZhu* ui;
     TDengLuHuiHua* m_DengLuHuiHua = nullptr;
     TBingRenDangAn m_BingRen;
+    QString m_SQL_LieBiao;
+    QString m_SQL_MingXi;
+    QSqlQueryModel* m_MoXing_LieBiao;
+    QSqlQueryModel* m_MoXing_MingXi;
+    bool m_HangBianHuaYiLianJie = false;
 };
