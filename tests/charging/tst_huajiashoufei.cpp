@@ -196,7 +196,9 @@ void TestHuaJiaShouFei::cleanup()
     }
     qiPaoWenBen();
     TFrame_PRN::SheZhiDaYinJiLieBiaoYuan({});
-    const QStringList violations = afterCase();
+    // A case that closed the main window closed the database too, and
+    // checked before.
+    const QStringList violations = dm()->ShiFouYiLianJie() ? afterCase() : QStringList();
     m_env.reset();
     QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
 }
@@ -1015,13 +1017,13 @@ void TestHuaJiaShouFei::menuActionNeedsItsRight()
     QCOMPARE(first->parentWidget(), main);
     action->trigger();
     QCOMPARE(Glo_HuaJiaShouFei_ShiLi, first);
+    // Checked here: closing the main window closes the clinic database.
+    const QStringList violations = afterCase();
+    QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
     delete main;
     Glo_ZhuChuangKou = nullptr;
     QVERIFY(!Glo_HuaJiaShouFei_ShiLi);
-    // The main window and its login leave a read transaction open on the
-    // connection (not the desk's doing); end it before the invariants.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dm()->HuiGunShiWu();
+
 }
 
 void TestHuaJiaShouFei::fitsTheScreen()

@@ -582,7 +582,7 @@ void TestMenZhenJiuZhen::photoCaptionGivesTheSize()
     find<QAction>("action_TouXiang_ChaKan")->trigger();
     TTuPianChaKan* viewer = dingCengChuangKou<TTuPianChaKan>();
     QVERIFY(viewer);
-    QCOMPARE(viewer->windowTitle(), caption);
+    QCOMPARE(viewer->findChild<QLabel*>(QStringLiteral("label_MiaoShu"))->text(), caption);
     delete viewer;
 }
 
