@@ -41,7 +41,7 @@ QString YanFang_JianSuoTiaoJian(const QStringList& ruTyped, const QString& daXie
 QString YanFang_FenLeiXuHao(const QString& column);
 
 // The lines of one favourite order (18 columns, one bound value: its number),
-// and their column specifications; the favourites tab and the favourite
+// and their column settings; the favourites tab and the favourite
 // picker show them alike.
 QString YanFang_ZhengDanMingXiSQL();
 QList<TBiaoGeLieShuXing> YanFang_ZhengDanMingXiLie();
