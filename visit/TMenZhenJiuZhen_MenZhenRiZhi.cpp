@@ -4,12 +4,14 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
+#include "TMenZhenRiZhiShuXie.h"
 #include "TShuRu.h"
 
 #include <QHeaderView>
@@ -83,11 +85,8 @@ TMenZhenJiuZhen_MenZhenRiZhi::TMenZhenJiuZhen_MenZhenRiZhi(QWidget* parent)
     , ui(new Ui::TMenZhenJiuZhen_MenZhenRiZhi)
 {
     ui->setupUi(this);
-    // The visit-log writer and the assistant are not part of the program
-    // yet: what would open them stays hidden.
-    for (QAction* action : {ui->action_MenZhenRiZhi_ShuXieXiYiMenZhenRiZhi, ui->action_MenZhenRiZhi_ShuXieZhongYiMenZhenRiZhi,
-                            ui->action_MenZhenRiZhi_XiuGaiMenZhenRiZhi, ui->action_AI_BingQingRuHe,
-                            ui->action_AI_KaoLuZhenDuan, ui->action_AI_ZhiLiaoFangAn})
+    // The assistant is not part of the program yet: its questions stay hidden.
+    for (QAction* action : {ui->action_AI_BingQingRuHe, ui->action_AI_KaoLuZhenDuan, ui->action_AI_ZhiLiaoFangAn})
         action->setVisible(false);
 
     m_SQL = QStringLiteral(
@@ -262,10 +261,10 @@ void TMenZhenJiuZhen_MenZhenRiZhi::dingWeiRiZhi(const int& logSN)
 
 void TMenZhenJiuZhen_MenZhenRiZhi::daKaiShuXie(const int& logSN, const bool& zhongYi)
 {
-    // The visit-log writer opens here once it is part of the program; until
-    // then the entries that only open it are hidden.
-    Q_UNUSED(logSN)
-    Q_UNUSED(zhongYi)
+    // A working window of the main window: it outlives this panel, and its
+    // saves come back through the relay.
+    auto* writer = new TMenZhenRiZhiShuXie(m_DengLuHuiHua, m_BingRen, logSN, zhongYi, Glo_ZhuChuangKou);
+    writer->show();
 }
 
 void TMenZhenJiuZhen_MenZhenRiZhi::on_pushButton_MenZhenRiZhi_XieRiZhi_clicked()

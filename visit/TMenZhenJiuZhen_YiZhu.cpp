@@ -4,12 +4,14 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TShuRu.h"
+#include "TYiZhuShuXie.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -96,10 +98,9 @@ TMenZhenJiuZhen_YiZhu::TMenZhenJiuZhen_YiZhu(QWidget* parent)
     , ui(new Ui::TMenZhenJiuZhen_YiZhu)
 {
     ui->setupUi(this);
-    // The order writer, the print-and-charge panel and the assistant are not
-    // part of the program yet: what would open them stays hidden.
-    for (QAction* action : {ui->action_YiZhu_XinKaiYiZhu, ui->action_YiZhu_XiuGaiYiZhu, ui->action_YiZhu_ChaKanYiZhu,
-                            ui->action_YiZhu_DaYinJiShouFei, ui->action_AI_ZhongYaoPeiWuJinJi,
+    // The print-and-charge panel and the assistant are not part of the
+    // program yet: what would open them stays hidden.
+    for (QAction* action : {ui->action_YiZhu_DaYinJiShouFei, ui->action_AI_ZhongYaoPeiWuJinJi,
                             ui->action_AI_YongYaoZhuYiShiXiang, ui->action_AI_BuLiangFanYing})
         action->setVisible(false);
 
@@ -233,10 +234,15 @@ bool TMenZhenJiuZhen_YiZhu::yiShouFei(const int& yiZhuSN) const
 
 void TMenZhenJiuZhen_YiZhu::daKaiShuXie(const int& yiZhuSN, const bool& zhiDu)
 {
-    // The order writer opens here once it is part of the program; until then
-    // the entries that only open it are hidden.
-    Q_UNUSED(yiZhuSN)
-    Q_UNUSED(zhiDu)
+    // The writer prices for the patient's active membership, if any.
+    QString mingCheng;
+    QString leiXingHao;
+    double biLi = 1;
+    dm()->HuoQuHuiYuanLeiXing(m_BingRen.AAC001.toInt(), mingCheng, leiXingHao, biLi);
+    // A working window of the main window: it outlives this panel, and its
+    // saves come back through the relay.
+    auto* writer = new TYiZhuShuXie(m_DengLuHuiHua, m_BingRen, yiZhuSN, zhiDu, leiXingHao, Glo_ZhuChuangKou);
+    writer->show();
 }
 
 void TMenZhenJiuZhen_YiZhu::on_pushButton_YiZhu_KaiYiZhu_clicked()

@@ -7,8 +7,11 @@
 #include "TBiaoGeLie.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TMenZhenJiuZhen_MenZhenRiZhi.h"
+#include "TMenZhenRiZhiShuXie.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QMenu>
 #include <QTextEdit>
 #include <QTest>
@@ -47,7 +50,7 @@ private slots:
     void withoutPatient();
     void relayOnlyForOwnPatient();
     void printReadsBack();
-    void writerAndAssistantStayHidden();
+    void writerOpensAndAssistantStaysHidden();
     void fitsEveryScreen();
 
 private:
@@ -98,6 +101,15 @@ void TestMenZhenRiZhiMianBan::init()
 
 void TestMenZhenRiZhiMianBan::cleanup()
 {
+    // Writers the panel opened are working windows of their own.
+    // (Collected first: a writer takes its own pop-ups with it.)
+    QList<QPointer<QWidget>> writers;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TMenZhenRiZhiShuXie*>(w))
+            writers << w;
+    }
+    for (const QPointer<QWidget>& w : writers)
+        delete w.data();
     delete m_window;
     m_window = nullptr;
     m_panel = nullptr;
@@ -454,7 +466,7 @@ void TestMenZhenRiZhiMianBan::printReadsBack()
         QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
 }
 
-void TestMenZhenRiZhiMianBan::writerAndAssistantStayHidden()
+void TestMenZhenRiZhiMianBan::writerOpensAndAssistantStaysHidden()
 {
     openPanel();
     QMenu menu;
@@ -465,10 +477,28 @@ void TestMenZhenRiZhiMianBan::writerAndAssistantStayHidden()
             shown << a->text();
     }
     QCOMPARE(shown, QStringList({"刷新门诊日志列表", "审签当前门诊日志", "撤销当前门诊日志审签", "将该日志推送为待办(限未审签)",
-                                 "打印日志", "设计我的打印样式模板", "删除门诊日志(限未审签)"}));
-    for (const char* hidden : {"action_MenZhenRiZhi_ShuXieXiYiMenZhenRiZhi", "action_MenZhenRiZhi_ShuXieZhongYiMenZhenRiZhi"})
-        QVERIFY(!m_panel->findChild<QAction*>(QLatin1String(hidden))->isVisible());
-    QVERIFY(m_panel->findChild<QAction*>(QStringLiteral("action_MenZhenRiZhi_YiDangQianWeiMoBanShuXie"))->isVisible());
+                                 "打印日志", "设计我的打印样式模板", "修改门诊日志(限未审签)", "删除门诊日志(限未审签)"}));
+    for (const char* ai : {"action_AI_BingQingRuHe", "action_AI_KaoLuZhenDuan", "action_AI_ZhiLiaoFangAn"})
+        QVERIFY(!m_panel->findChild<QAction*>(QLatin1String(ai))->isVisible());
+
+    // Each writing entry opens a writer window of its own on the patient.
+    const auto writers = [] {
+        QList<TMenZhenRiZhiShuXie*> found;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* writer = qobject_cast<TMenZhenRiZhiShuXie*>(w); writer && writer->isVisible())
+                found << writer;
+        }
+        return found;
+    };
+    trigger(QStringLiteral("action_MenZhenRiZhi_ShuXieXiYiMenZhenRiZhi"));
+    trigger(QStringLiteral("action_MenZhenRiZhi_ShuXieZhongYiMenZhenRiZhi"));
+    QCOMPARE(writers().size(), 2);
+    QVERIFY(select(8001));
+    trigger(QStringLiteral("action_MenZhenRiZhi_XiuGaiMenZhenRiZhi"));
+    QList<int> numbers;
+    for (TMenZhenRiZhiShuXie* writer : writers())
+        numbers << writer->RiZhiSN();
+    QVERIFY2(numbers.contains(8001), qPrintable(QString::number(numbers.size())));
 }
 
 void TestMenZhenRiZhiMianBan::fitsEveryScreen()

@@ -6,8 +6,11 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TMenZhenJiuZhen_YiZhu.h"
+#include "TYiZhuShuXie.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QMenu>
 #include <QTest>
 
@@ -42,7 +45,7 @@ private slots:
     void recipeAndFavourite();
     void withoutPatient();
     void relayOnlyForOwnPatient();
-    void writerChargeAndAssistantStayHidden();
+    void writerOpensChargeAndAssistantStayHidden();
     void fitsEveryScreen();
 
 private:
@@ -90,6 +93,15 @@ void TestYiZhuMianBan::init()
 void TestYiZhuMianBan::cleanup()
 {
     TFireBirdDataModule::SheZhiCeShiGouZi({});
+    // Writers the panel opened are working windows of their own.
+    // (Collected first: a writer takes its own pop-ups with it.)
+    QList<QPointer<QWidget>> writers;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TYiZhuShuXie*>(w))
+            writers << w;
+    }
+    for (const QPointer<QWidget>& w : writers)
+        delete w.data();
     delete m_window;
     m_window = nullptr;
     m_panel = nullptr;
@@ -422,7 +434,7 @@ void TestYiZhuMianBan::relayOnlyForOwnPatient()
     QCOMPARE(m_window->focusWidget(), list());
 }
 
-void TestYiZhuMianBan::writerChargeAndAssistantStayHidden()
+void TestYiZhuMianBan::writerOpensChargeAndAssistantStayHidden()
 {
     openPanel();
     QMenu menu;
@@ -432,10 +444,23 @@ void TestYiZhuMianBan::writerChargeAndAssistantStayHidden()
         if (a->isVisible() && !a->isSeparator())
             shown << a->text();
     }
-    QCOMPARE(shown, QStringList({"刷新处方医嘱列表", "将当前医嘱推送待办(限未收费)", "删除当前医嘱(限未收费)",
-                                 "将当前处方医嘱包含的草药收藏为我的中药验方", "将当前处方医嘱整单收藏为我医嘱"}));
-    QVERIFY(!m_panel->findChild<QAction*>(QStringLiteral("action_YiZhu_XinKaiYiZhu"))->isVisible());
-    QVERIFY(m_panel->findChild<QAction*>(QStringLiteral("action_YiZhu_KeLongYiZhu_YuanJia"))->isVisible());
+    QCOMPARE(shown, QStringList({"刷新处方医嘱列表", "查看当前医嘱内容", "将当前医嘱推送待办(限未收费)", "修改当前医嘱(限未收费)",
+                                 "删除当前医嘱(限未收费)", "将当前处方医嘱包含的草药收藏为我的中药验方",
+                                 "将当前处方医嘱整单收藏为我医嘱"}));
+    QVERIFY(!m_panel->findChild<QAction*>(QStringLiteral("action_YiZhu_DaYinJiShouFei"))->isVisible());
+
+    // New, modify and view each open an order writer of their own.
+    const auto writers = [] {
+        int found = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            found += qobject_cast<TYiZhuShuXie*>(w) && w->isVisible() ? 1 : 0;
+        return found;
+    };
+    trigger(QStringLiteral("action_YiZhu_XinKaiYiZhu"));
+    QCOMPARE(writers(), 1);
+    QVERIFY(select(5001));
+    trigger(QStringLiteral("action_YiZhu_ChaKanYiZhu"));
+    QCOMPARE(writers(), 2);
 }
 
 void TestYiZhuMianBan::fitsEveryScreen()
