@@ -391,9 +391,6 @@ public:
     bool ShenQianMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const bool& sign);
     // True when the operator's own unsigned, not yet pushed log was marked.
     bool BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN);
-    // The same, and the log's to-do (with this summary) in the same
-    // transaction unless one is open: a mark never stands without its to-do.
-    bool BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN, const QString& zhaiYao);
     // Parks the operator's own unsigned log in the to-do list: marks it and
     // creates its to-do (of `kind`) in one transaction. 1 done; 0 nothing
     // marked (parked already, signed, another's or gone); -1 failed, nothing

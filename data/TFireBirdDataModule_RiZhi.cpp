@@ -219,24 +219,6 @@ bool TFireBirdDataModule::BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, c
     return ok && rows == 1;
 }
 
-bool TFireBirdDataModule::BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN,
-                                                   const QString& zhaiYao)
-{
-    return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
-                                      " (NOT SHIFOUDAIBAN) AND %1 AND MENZHENJILUSN = %2 AND SHUXIEZHESN = %3")
-                           .arg(weiShenQian, shuRiZhi(logSN), shuRiZhi(login.USERSN)),
-                       1, QStringLiteral("UPDATE G_MR_A1 error!"));
-        TMenZhenRiZhiJiLu log;
-        log.MENZHENJILUSN = logSN;
-        log.SHIFOUDAIBAN = true;
-        log.SHIFOUZHONGYI = DuQuZhi(QStringLiteral("SELECT SHIFOUZHONGYI FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"),
-                                    {{QStringLiteral(":SN"), logSN}})
-                                .toBool();
-        riZhiDaiBan(this, login, log, zhaiYao);
-    });
-}
-
 // ---- templates ----
 
 namespace {

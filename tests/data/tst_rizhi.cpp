@@ -279,19 +279,20 @@ void TestRiZhi::markPushedWithItsToDo()
 {
     QVERIFY(dm()->BaoCunMenZhenRiZhi(m_login, log(1000, 501)));
     // Marked and given its to-do of the log's kind together; a second mark finds it marked.
-    QVERIFY(dm()->BiaoJiMenZhenRiZhiDaiBan(m_login, 1000, QStringLiteral("姓名:病人501")));
+    const QString kind = RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi;
+    QCOMPARE(dm()->TuiSongMenZhenRiZhiDaiBan(m_login, 1000, kind, QStringLiteral("姓名:病人501")), 1);
     QCOMPARE(dump(QStringLiteral("SELECT M.SHIFOUDAIBAN, D.LEIXING, D.GUANLIANDANJUHAO, D.JIESHOUZHESN, D.ZHAIYAO"
                                  " FROM G_MR_A1 M JOIN G_DAIBAN_A1 D ON D.GUANLIANDANJUHAO = M.MENZHENJILUSN")),
              QStringList{QStringLiteral("true|%1|1000|1|姓名:病人501").arg(RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi)});
     const QStringList marked = state();
-    QVERIFY(!dm()->BiaoJiMenZhenRiZhiDaiBan(m_login, 1000, QString()));
+    QCOMPARE(dm()->TuiSongMenZhenRiZhiDaiBan(m_login, 1000, kind, QString()), 0);
     QCOMPARE(state(), marked);
 
     // A to-do that cannot be written leaves the log unmarked.
     TMenZhenRiZhiJiLu r = log(1001, 501);
     QVERIFY(dm()->BaoCunMenZhenRiZhi(m_login, r));
     const QStringList before = state();
-    QVERIFY(!dm()->BiaoJiMenZhenRiZhiDaiBan(m_login, 1001, QString(2001, QLatin1Char('x'))));
+    QCOMPARE(dm()->TuiSongMenZhenRiZhiDaiBan(m_login, 1001, kind, QString(2001, QLatin1Char('x'))), -1);
     QCOMPARE(state(), before);
 }
 
