@@ -142,3 +142,10 @@ QString Glo_JinEDaXie(double amount)
         out += shuZiCi(fen) + QStringLiteral("分");
     return out;
 }
+
+QString Glo_ShenFenZhengChuShengRiQi(const QString& number)
+{
+    if (Glo_JiaoYanShenFenZhengHao(number) != QLatin1String("OK"))
+        return QString();
+    return number.size() == 18 ? number.mid(6, 8) : QStringLiteral("19") + number.mid(6, 6);
+}

@@ -7,6 +7,10 @@
 // "OK", or the string-table message of the first rule the number breaks.
 QString Glo_JiaoYanShenFenZhengHao(const QString& number);
 
+// The birth date ("yyyyMMdd") of a number that passes the check (a
+// 15-digit number's century is 19), or an empty text.
+QString Glo_ShenFenZhengChuShengRiQi(const QString& number);
+
 // The 18-character form of a 15-digit number (century 19), or an empty text.
 QString Glo_ShenFenZhengShengWei(const QString& number);
 

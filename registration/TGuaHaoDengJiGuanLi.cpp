@@ -230,10 +230,9 @@ void TGuaHaoDengJiGuanLi::on_lineEdit_PD_ChuShengRiQi_textEdited(const QString& 
 
 bool TGuaHaoDengJiGuanLi::ChuShengRiQiCongShenFenZheng(const QString& number)
 {
-    if (Glo_JiaoYanShenFenZhengHao(number) != QLatin1String("OK"))
+    const QString birth = Glo_ShenFenZhengChuShengRiQi(number);
+    if (birth.isEmpty())
         return false;
-    const QString birth =
-        number.size() == 18 ? number.mid(6, 8) : QStringLiteral("19") + number.mid(6, 6);
     ui->lineEdit_PD_ChuShengRiQi->setText(birth);
     emit ui->lineEdit_PD_ChuShengRiQi->textEdited(birth);
     return true;

@@ -404,9 +404,9 @@ void TMenZhenJiuZhen::on_lineEdit_PD_ChuShengRiQi_textEdited(const QString& text
 
 bool TMenZhenJiuZhen::ChuShengRiQiCongShenFenZheng(const QString& number)
 {
-    if (Glo_JiaoYanShenFenZhengHao(number) != QLatin1String("OK"))
+    const QString birth = Glo_ShenFenZhengChuShengRiQi(number);
+    if (birth.isEmpty())
         return false;
-    const QString birth = number.size() == 18 ? number.mid(6, 8) : QStringLiteral("19") + number.mid(6, 6);
     ui->lineEdit_PD_ChuShengRiQi->setText(birth);
     emit ui->lineEdit_PD_ChuShengRiQi->textEdited(birth);
     return true;
