@@ -691,6 +691,18 @@ TFireBirdDataModule::TXuanZeQi& shouCangXuanZeQi()
     return picker;
 }
 
+TFireBirdDataModule::TMenZhenRiZhiMuBanXuanZeQi& riZhiMuBanXuanZeQi()
+{
+    static TFireBirdDataModule::TMenZhenRiZhiMuBanXuanZeQi picker;
+    return picker;
+}
+
+TFireBirdDataModule::TXuanZeQi& riZhiXuanZeQi()
+{
+    static TFireBirdDataModule::TXuanZeQi picker;
+    return picker;
+}
+
 } // namespace
 
 void TFireBirdDataModule::SheZhiYiZhuXuanZeQi(const TYiZhuXuanZeQi& picker)
@@ -728,6 +740,33 @@ void TFireBirdDataModule::SheZhiShouCangZhengDanYiZhuXuanZeQi(const TXuanZeQi& p
 int TFireBirdDataModule::XuanZeShouCangZhengDanYiZhu(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
 {
     const TXuanZeQi& picker = shouCangXuanZeQi();
+    if (!picker || !holder)
+        return 0;
+    return picker(parent, login, holder) == 1 ? 1 : 0;
+}
+
+void TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi(const TMenZhenRiZhiMuBanXuanZeQi& picker)
+{
+    riZhiMuBanXuanZeQi() = picker;
+}
+
+int TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan(QWidget* parent, TDengLuHuiHua* login, const bool& zhongYi,
+                                                 QVariant* holder)
+{
+    const TMenZhenRiZhiMuBanXuanZeQi& picker = riZhiMuBanXuanZeQi();
+    if (!picker || !holder)
+        return 0;
+    return picker(parent, login, zhongYi, holder) == 1 ? 1 : 0;
+}
+
+void TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi(const TXuanZeQi& picker)
+{
+    riZhiXuanZeQi() = picker;
+}
+
+int TFireBirdDataModule::XuanZeMenZhenRiZhi(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    const TXuanZeQi& picker = riZhiXuanZeQi();
     if (!picker || !holder)
         return 0;
     return picker(parent, login, holder) == 1 ? 1 : 0;

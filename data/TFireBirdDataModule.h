@@ -706,6 +706,17 @@ public:
     // Favourite orders: YIZHUJILUSN, MINGCHENG, DALEI, USERSN of the operator's own.
     static void SheZhiShouCangZhengDanYiZhuXuanZeQi(const TXuanZeQi& picker);
     static int XuanZeShouCangZhengDanYiZhu(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
+    // Visit-log templates: LIUSHUISN, USERSN, MINGCHENG of the chosen template of
+    // the given kind (Chinese medicine or Western), in values 1-3.
+    using TMenZhenRiZhiMuBanXuanZeQi = std::function<int(class QWidget*, TDengLuHuiHua*, const bool&, QVariant*)>;
+    static void SheZhiMenZhenRiZhiMuBanXuanZeQi(const TMenZhenRiZhiMuBanXuanZeQi& picker);
+    static int XuanZeMenZhenRiZhiMuBan(class QWidget* parent, TDengLuHuiHua* login, const bool& zhongYi,
+                                       QVariant* holder);
+    // Visit logs: value 1 above 0 limits the list to that patient, value 2 the
+    // filter by writer; on confirmation MENZHENJILUSN, AAC001, SHUXIEZHESN,
+    // MENZHENSHIJIAN, ZHUSHU, MENZHENZHENDUAN, SHIFOUZHONGYI, BINGSHI in values 1-8.
+    static void SheZhiMenZhenRiZhiXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeMenZhenRiZhi(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
 
     // The clinic's four QR pictures in the one row of G_AC01_A1, stored as
     // the imported file's bytes; empty bytes clear a picture. A picture larger
