@@ -21,6 +21,7 @@ endfunction()
 function(_clinic_common target pch)
   target_compile_options(${target} PRIVATE ${CLINIC_WARNINGS})
   target_precompile_headers(${target} REUSE_FROM ${pch})
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${CLINIC_MOC_WRAPPER})
   if(CLINIC_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${CLINIC_UNITY_BATCH_SIZE})
