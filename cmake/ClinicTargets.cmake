@@ -49,11 +49,10 @@ function(clinic_window_library name)
   _clinic_common(${name} clinic_pch_gui)
 endfunction()
 
-# clinic_test(NAME SOURCES ... [DEPENDS ...] [GUI] [LAUNCHER cmd ...]): a QtTest
-# case run by ctest, through the launcher command when given. GUI tests run on
-# the offscreen platform.
-function(clinic_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS;LAUNCHER" ${ARGN})
+# The test program of clinic_test and clinic_test_group. GUI tests run on the
+# offscreen platform, and their main() is the tests' own (tests/support/TestMain.h).
+function(_clinic_test_program name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
   if(ARG_GUI)
     # Network too, so every GUI test reads QtTest's headers with the same
     # module defines as the precompiled header.
@@ -67,7 +66,7 @@ function(clinic_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_DEPENDS})
   if(ARG_GUI)
-    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Network)
+    target_link_libraries(${name} PRIVATE clinictest_main Qt6::Widgets Qt6::Network)
   endif()
   _clinic_common(${name} ${pch})
   # A test's moc output is mostly included by its source, leaving this file
@@ -75,16 +74,47 @@ function(clinic_test name)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
     TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+endfunction()
+
+# One ctest test NAME running COMMAND ...
+function(_clinic_add_test name timeout)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  if(NOT timeout)
+    set(timeout 300)
   endif()
   # The slowest tests start first, so the run does not end on one of them alone.
   if(name IN_LIST CLINIC_SLOW_TESTS)
     set_tests_properties(${name} PROPERTIES COST 1000)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CLINIC_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()
+
+# clinic_test(NAME SOURCES ... [DEPENDS ...] [GUI] [TIMEOUT s] [LAUNCHER cmd ...]):
+# a QtTest program of its own, run by ctest through the launcher command when given.
+function(clinic_test name)
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS;LAUNCHER" ${ARGN})
+  set(gui)
+  if(ARG_GUI)
+    set(gui GUI)
+  endif()
+  _clinic_test_program(${name} ${gui} SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS})
+  _clinic_add_test(${name} "${ARG_TIMEOUT}" ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
+endfunction()
+
+# clinic_test_group(PROGRAM SOURCES ... [DEPENDS ...] [TIMEOUT s]): GUI tests
+# built as one program, so they share their compilation (unity batches) and
+# one link. Each tst_*.cpp stays a ctest test of its own name, run as
+# "PROGRAM tst_name".
+function(clinic_test_group program)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  _clinic_test_program(${program} GUI SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS})
+  foreach(source ${ARG_SOURCES})
+    get_filename_component(name ${source} NAME_WE)
+    if(name MATCHES "^tst_")
+      _clinic_add_test(${name} "${ARG_TIMEOUT}" $<TARGET_FILE:${program}> ${name})
+    endif()
+  endforeach()
 endfunction()
 
 # clinic_bench(NAME SOURCES ... [DEPENDS ...]): prints figures; built, never run by ctest.

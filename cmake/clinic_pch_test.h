@@ -5,3 +5,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+// QTEST_MAIN registers the test with the tests' own main().
+#include "../tests/support/TestMain.h"

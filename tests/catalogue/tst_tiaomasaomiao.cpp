@@ -70,7 +70,7 @@ QString notFound(const QString& code)
     return QStringLiteral("条码 %1 不存在,需要先配置品目对应的条码才能扫描!").arg(code);
 }
 
-void bailOut(QDialog* dialog)
+void tiaoMaBailOut(QDialog* dialog)
 {
     QTimer::singleShot(5000, dialog, [dialog] { dialog->done(-1); });
 }
@@ -225,7 +225,7 @@ void TestTiaoMaSaoMiao::sharedBarcodeAsksWhichItem()
     bool stayedOpen = false;
     {
         JianShi<TTiaoMaSaoMiao_ChongMaXuanZe> cancel([&](TTiaoMaSaoMiao_ChongMaXuanZe* c) {
-            bailOut(c);
+            tiaoMaBailOut(c);
             auto* view = c->findChild<QTableView*>();
             for (int r = 0; r < view->model()->rowCount(); ++r)
                 listed << view->model()->index(r, 2).data().toString();
@@ -246,7 +246,7 @@ void TestTiaoMaSaoMiao::sharedBarcodeAsksWhichItem()
     // Chosen: the chosen item with its own quantity per scan, listed once.
     for (int i = 0; i < 2; ++i) {
         JianShi<TTiaoMaSaoMiao_ChongMaXuanZe> pick([](TTiaoMaSaoMiao_ChongMaXuanZe* c) {
-            bailOut(c);
+            tiaoMaBailOut(c);
             auto* view = c->findChild<QTableView*>();
             QCOMPARE(Glo_DingWeiHang(view, QStringLiteral("MLSN"), 2004, true) >= 0, true);
             c->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();

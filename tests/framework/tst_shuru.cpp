@@ -11,7 +11,7 @@
 namespace {
 
 // Runs the handler on the next modal widget that appears.
-void whenModal(std::function<void(QWidget*)> handler)
+void shuRuWhenModal(std::function<void(QWidget*)> handler)
 {
     auto* timer = new QTimer;
     auto waited = std::make_shared<int>(0);
@@ -97,7 +97,7 @@ void TestShuRu::standardDialogs()
     QFETCH(QVariant, result);
 
     Seen seen;
-    whenModal([&seen, type, answer](QWidget* modal) {
+    shuRuWhenModal([&seen, type, answer](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         if (!dialog)
             return;
@@ -189,7 +189,7 @@ void TestShuRu::dateDialog()
     QString currentPage;
     QDate dateShown;
     QTime timeShown;
-    whenModal([&](QWidget* modal) {
+    shuRuWhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<TGloInputDlg*>(modal);
         if (!dialog)
             return;
@@ -226,7 +226,7 @@ void TestShuRu::dateDialog()
 void TestShuRu::dateDialogCancelLeavesResult()
 {
     for (const char* button : {"pushButton_QuXiao", "escape"}) {
-        whenModal([button](QWidget* modal) {
+        shuRuWhenModal([button](QWidget* modal) {
             auto* dateEdit = modal->findChild<QDateEdit*>(QStringLiteral("dateEdit_RiQi"));
             dateEdit->setDate(QDate(1999, 9, 9));
             if (qstrcmp(button, "escape") == 0)

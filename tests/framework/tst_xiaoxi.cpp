@@ -15,7 +15,7 @@ namespace {
 
 // Runs the handler on the next modal widget that appears, so a test can
 // answer a modal box or dialog without blocking.
-void whenModal(std::function<void(QWidget*)> handler)
+void xiaoXiWhenModal(std::function<void(QWidget*)> handler)
 {
     auto* timer = new QTimer;
     auto waited = std::make_shared<int>(0);
@@ -46,7 +46,7 @@ struct GotBox
 // closes it with Escape).
 void answerBox(GotBox& got, QMessageBox::StandardButton answer)
 {
-    whenModal([&got, answer](QWidget* modal) {
+    xiaoXiWhenModal([&got, answer](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return;
@@ -524,11 +524,11 @@ void TestXiaoXi::fileDialog()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
-    whenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    xiaoXiWhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QCOMPARE(Glo_XuanZeWenJian(nullptr, true, QStringLiteral("*.xls"), QStringLiteral("打开")), QString());
 
     bool readOnly = false;
-    whenModal([&](QWidget* modal) {
+    xiaoXiWhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         readOnly = dialog->testOption(QFileDialog::ReadOnly);
         chooseFile(dialog, path);
@@ -538,7 +538,7 @@ void TestXiaoXi::fileDialog()
 
     const QString newPath = dir.filePath(QStringLiteral("新.xls"));
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    whenModal([&](QWidget* modal) {
+    xiaoXiWhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         mode = dialog->acceptMode();
         chooseFile(dialog, newPath);

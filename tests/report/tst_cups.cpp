@@ -1,4 +1,5 @@
 #include "ReportEngine.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -236,13 +237,12 @@ void TestCups::refusesPaperThePrinterCannotTake()
     QVERIFY2(error.contains(QStringLiteral("clinicnarrow")) && error.contains(QStringLiteral("1500")), qPrintable(error));
 }
 
-int main(int argc, char** argv)
-{
+static const bool tstCupsRegistered = clinictest::registerTest(__FILE__, [](int argc, char** argv) {
     // libcups reads its server once, before the first printer is looked up.
     qputenv("CUPS_SERVER", (TestCups::dir() + QStringLiteral("/cups.sock")).toLocal8Bit());
     QApplication app(argc, argv);
     TestCups test;
     return QTest::qExec(&test, argc, argv);
-}
+});
 
 #include "tst_cups.moc"

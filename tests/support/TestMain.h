@@ -1,0 +1,30 @@
+#pragma once
+
+// Several test sources share one program: QTEST_MAIN and its kin register the
+// test class under the source's name instead of defining main(). The program's
+// main() (TestMain.cpp) runs the test named by its first argument, or its only
+// test when there is one.
+#include <QTest>
+
+#include <functional>
+
+namespace clinictest {
+
+using TestMainFunction = std::function<int(int, char**)>;
+
+// Registers a test's main under the base name of its source file.
+bool registerTest(const char* sourceFile, const TestMainFunction& run);
+
+} // namespace clinictest
+
+#undef QTEST_MAIN_WRAPPER
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                   \
+    static const bool clinicTestRegistered_##TestObject =                                                     \
+        ::clinictest::registerTest(__FILE__, [](int argc, char* argv[]) -> int {                              \
+            TESTLIB_SELFCOVERAGE_START(#TestObject)                                                           \
+            QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                \
+            __VA_ARGS__                                                                                       \
+            TestObject tc;                                                                                    \
+            QTEST_SET_MAIN_SOURCE_PATH                                                                        \
+            return QTest::qExec(&tc, argc, argv);                                                             \
+        });
