@@ -293,7 +293,8 @@ bool mzFill(QSqlDatabase db)
         const QByteArray picture = mzJpeg(300, 300, 7);
         for (int i = 1; i <= kAttachments + kOthers; ++i) {
             sn << i;
-            patient << (i <= kAttachments ? kPatient : i - kAttachments);
+            const int other = i - kAttachments;
+            patient << (i <= kAttachments ? kPatient : other < kPatient ? other : other + 1);
             bytes << picture;
             size << picture.size();
             name << QStringLiteral("检查单%1.jpg").arg(i);
@@ -506,14 +507,24 @@ int main(int argc, char* argv[])
     }
     std::sort(times.begin(), times.end());
     const double opening = times.at(times.size() / 2);
-    const double floorAll = medianMicros(runs, [&] {
+    // On a busy machine the fastest run shows the work itself.
+    out << "  fastest opening: " << times.first() / 1000.0 << " ms" << Qt::endl;
+    QList<double> floorTimes;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
         floor.archive();
         floor.attachments();
         floor.logs();
         floor.orders();
         floor.family();
         floor.measurements();
-    });
+        floorTimes << t.nsecsElapsed() / 1000.0;
+    }
+    std::sort(floorTimes.begin(), floorTimes.end());
+    const double floorAll = floorTimes.at(floorTimes.size() / 2);
+    out << "  fastest floor: " << floorTimes.first() / 1000.0 << " ms, fastest ratio "
+        << times.first() / floorTimes.first() << Qt::endl;
     mzLine(QStringLiteral("whole opening"), opening, floorAll);
     out << "  goal: ratio at most 1.5 and under 300 ms: "
         << (opening <= 1.5 * floorAll && opening < 300000 ? "met" : "NOT met") << Qt::endl;
