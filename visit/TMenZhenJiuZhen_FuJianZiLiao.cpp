@@ -4,6 +4,7 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
+#include "MenZhenLieKuan.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -86,7 +87,7 @@ void TMenZhenJiuZhen_FuJianZiLiao::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
                          lie(QStringLiteral("BINGRENSN"), true), lie(QStringLiteral("GUANLIANLEIXING"), true),
                          lie(tr("摘要")), lie(QStringLiteral("GUANLIANDANJUHAO"), true), lie(tr("导入者")),
                          lie(tr("文件大小")), lie(tr("原文件名"))});
-    ui->tableView_FuJianZiLiaoLieBiao->resizeColumnsToContents();
+    MenZhenLieKuanShiPei(ui->tableView_FuJianZiLiaoLieBiao);
     QingKongYuLan();
 }
 

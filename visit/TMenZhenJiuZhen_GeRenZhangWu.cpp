@@ -4,6 +4,7 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "MenZhenLieKuan.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -132,11 +133,17 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
     q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
     ok = ok && q.exec();
     if (ok) {
+        // Columns found once: a lookup by name describes the row again, which
+        // for the decimal columns queries the catalogue each time.
+        const QSqlRecord columns = q.record();
+        const int discountColumn = columns.indexOf(QStringLiteral("YHJE"));
+        const int receivableColumn = columns.indexOf(QStringLiteral("ZJE"));
+        const int owedColumn = columns.indexOf(QStringLiteral("GERENQIANFEIJINE"));
         while (q.next()) {
             ++count;
-            discount += q.value(QStringLiteral("YHJE")).toDouble();
-            receivable += q.value(QStringLiteral("ZJE")).toDouble();
-            const double owed = q.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
+            discount += q.value(discountColumn).toDouble();
+            receivable += q.value(receivableColumn).toDouble();
+            const double owed = q.value(owedColumn).toDouble();
             arrearsSum += owed;
             if (Glo_BiJiaoShuZhi(owed, 0.0) == 1)
                 ++inArrears;
@@ -181,7 +188,7 @@ void TMenZhenJiuZhen_GeRenZhangWu::SheZhiLieBiaoLie()
                                zwLie(tr("收费方式")),
                                zwLie(tr("库存处理")),
                                zwLie(QStringLiteral("BINGRENSN"), 0, QString(), true)});
-    view->resizeColumnsToContents();
+    MenZhenLieKuanShiPei(view);
 }
 
 void TMenZhenJiuZhen_GeRenZhangWu::goZaoCaiDan(QMenu* menu)

@@ -2,6 +2,7 @@
 #include "ui_TMenZhenJiuZhen_JiaTingDangAn.h"
 
 #include "Glo_XiaoXi.h"
+#include "MenZhenLieKuan.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -83,7 +84,7 @@ void TMenZhenJiuZhen_JiaTingDangAn::JiaZaiBingRenShuJu(const TBingRenDangAn& bin
     Glo_SheZhiBiaoGeLie(view, {lie(tr("人员ID")), lie(tr("姓名")), lie(tr("性别")), lie(tr("年龄"), false, 4),
                                lie(tr("通讯地址")), lie(tr("联系电话")), lie(QStringLiteral("AAC002"), true),
                                lie(QStringLiteral("JIATINGSN"), true)});
-    view->resizeColumnsToContents();
+    MenZhenLieKuanShiPei(view);
 }
 
 QString TMenZhenJiuZhen_JiaTingDangAn::ChongFuChengYuan(const QString& bianHao)

@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
+#include "MenZhenLieKuan.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -126,7 +127,7 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuaXin_clicked()
                                lie(tr("监测值1")), lie(tr("监测值2")), lie(tr("监测备注")), lie(tr("操作员")),
                                lie(QStringLiteral("MINGXIJILUSN"), true), lie(QStringLiteral("BINGRENSN"), true),
                                lie(QStringLiteral("CAOZUOYUANSN"), true)});
-    view->resizeColumnsToContents();
+    MenZhenLieKuanShiPei(view);
 }
 
 void TMenZhenJiuZhen_JianKangJianCe::on_comboBox_JianCeXiangMu_currentIndexChanged(int)

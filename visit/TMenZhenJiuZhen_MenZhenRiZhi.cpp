@@ -7,6 +7,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "MenZhenLieKuan.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -16,6 +17,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -135,7 +137,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
         m_HangBianHuaYiLianJie = true;
     }
     Glo_SheZhiBiaoGeLie(view, rzLieBiao());
-    view->resizeColumnsToContents();
+    MenZhenLieKuanShiPei(view);
     ui->textEdit_MenZhenRiZhi_NeiRong->clear();
 }
 

@@ -7,6 +7,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "MenZhenLieKuan.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -14,6 +15,7 @@
 #include "TYiZhuShuXie.h"
 
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -156,7 +158,7 @@ void TMenZhenJiuZhen_YiZhu::JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen)
         m_HangBianHuaYiLianJie = true;
     }
     Glo_SheZhiBiaoGeLie(view, yzLieBiaoLie());
-    view->resizeColumnsToContents();
+    MenZhenLieKuanShiPei(view);
     m_MoXing_MingXi->clear();
 }
 
@@ -170,7 +172,7 @@ void TMenZhenJiuZhen_YiZhu::YiZhuLieBiao_currentRowChanged(const QModelIndex& cu
     view->reset();
     view->setModel(m_MoXing_MingXi);
     Glo_SheZhiBiaoGeLie(view, yzMingXiLie());
-    view->resizeColumnsToContents();
+    MenZhenLieKuanShiPei(view);
 }
 
 void TMenZhenJiuZhen_YiZhu::Cao_YiZhuBianGeng(const int& patientNumber, const int& orderNumber)
