@@ -367,11 +367,13 @@ int TYiZhuDaYinJiShouFei::YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int
         }
         return 0;
     }
+    // A failed run hands its verdicts back per item.
     queHuo.clear();
-    for (const int n : hangHao) {
-        const TChuKuMingXi& m = lines[n];
-        if (m.ChuKuChengGong)
+    for (const TShouFeiDanMingXiJiLu& l : jiJia.MingXi) {
+        const auto it = lines.constFind(l.MLSN);
+        if (it == lines.cend() || it->ChuKuChengGong)
             continue;
+        const TChuKuMingXi& m = *it;
         queHuo += QStringLiteral("\n[") + m.LB_3MDLB + QStringLiteral("]  ") + m.MC + QLatin1Char('(') + m.GG
                   + QStringLiteral(")    ") + QString::number(m.SL) + QStringLiteral("  ") + m.DW
                   + QStringLiteral("    ") + m.RE_CHUKUSHIBAIYUANYIN;

@@ -10,6 +10,7 @@
 #include "ReportPreview.h"
 #include "RivaZedIre.h"
 #include "TDaYinMuBanXuanZe.h"
+#include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
@@ -33,8 +34,6 @@
 
 using namespace clinictest;
 using namespace shelltest;
-
-namespace {
 
 // One case's world: a database copy the data module is connected to, a
 // settings file and a login record holding every right.
@@ -63,6 +62,8 @@ private:
     ModuleDatabase m_db;
 };
 
+namespace {
+
 // Answers the next input dialogs with these values in turn (an invalid value
 // cancels) and records their prompts.
 class YjsfInputs : public JianShi<QInputDialog>
@@ -80,6 +81,8 @@ public:
                 d->setIntValue(v.toInt());
             else if (d->inputMode() == QInputDialog::DoubleInput)
                 d->setDoubleValue(v.toDouble());
+            else if (!d->comboBoxItems().isEmpty() && v.typeId() == QMetaType::Int)
+                d->setTextValue(d->comboBoxItems().value(v.toInt()));
             else
                 d->setTextValue(v.toString());
             d->accept();
@@ -219,6 +222,8 @@ void TestYiZhuDaYinJiShouFei::init()
     QVERIFY(addPatient(501, QStringLiteral("张三")));
     QVERIFY(openAccount(501, QStringLiteral("100")));
     QVERIFY(addMember(501, QDateTime(QDate(2024, 1, 1), QTime(0, 0))));
+    for (const char* table : {"G_JCXXB_A3", "G_AE22_A1"})
+        QVERIFY(exec(QStringLiteral("UPDATE %1 SET R_LASTMODIFYTIME = '2024-01-01 00:00:00'").arg(QLatin1String(table))));
     // 7001: the drug twice (1 + 1.6 = 2.6 boxes, charged as 3), the
     // material, a treatment and a self-supplied line that is not charged.
     QVERIFY(addOrder(7001, 501,
@@ -437,8 +442,7 @@ void TestYiZhuDaYinJiShouFei::refusals_data()
     QTest::addColumn<QVariantList>("inputs");
     QTest::addColumn<QString>("expected"); // the last box; empty: none
 
-    const QString charged = QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = 99 WHERE "
-                                           "YIZHUJILUSN = 7001");
+    const QString charged = QStringLiteral("charged");
     const QString parked = QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = TRUE WHERE YIZHUJILUSN = 7001");
     const QString allSelf = QStringLiteral("UPDATE G_YIZHU_A2 SET SHIFOUZIBEI = TRUE WHERE YIZHUJILUSN = 7001");
     const QString noRight = QStringLiteral("right:");
@@ -491,8 +495,19 @@ void TestYiZhuDaYinJiShouFei::refusals()
     QFETCH(QString, button);
     QFETCH(QVariantList, inputs);
     QFETCH(QString, expected);
-    if (!setup.isEmpty())
+    if (setup == QLatin1String("charged")) {
+        Charge c;
+        c.patient = 501;
+        c.order = 7001;
+        c.issue = false;
+        c.lines = {{801, QStringLiteral("西药"), 3, 12.5, 12.5},
+                   {802, QStringLiteral("卫材"), 2, 3.5, 3.5},
+                   {803, QStringLiteral("诊疗"), 1, 10, 8}};
+        QString error;
+        QVERIFY2(charge(*Glo_DangQianHuiHua, c, &error) > 0, qPrintable(error));
+    } else if (!setup.isEmpty()) {
         QVERIFY(exec(setup));
+    }
     if (!withheld.isEmpty()) {
         TDengLuHuiHua* login = Glo_DangQianHuiHua;
         login->XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
