@@ -35,7 +35,15 @@ double yjsfBenchMedian(QList<double> v)
 
 // The panel's one click without its questions: prepaid, paid in full, with
 // the stock issued. ms: the click's time, without showing the panel.
-bool yjsfBenchPanel(TYiZhuDaYinJiShouFei& panel, TDengLuHuiHua& login, const Order& o, double& ms)
+// The click's phases: the early check, the order's pricing read, the transaction.
+struct YjsfBenchPhases {
+    double check = 0;
+    double pricing = 0;
+    double transaction = 0;
+};
+
+bool yjsfBenchPanel(TYiZhuDaYinJiShouFei& panel, TDengLuHuiHua& login, const Order& o, double& ms,
+                    YjsfBenchPhases& phases)
 {
     TBingRenDangAn patient;
     patient.AAC001 = o.patient;
@@ -46,12 +54,16 @@ bool yjsfBenchPanel(TYiZhuDaYinJiShouFei& panel, TDengLuHuiHua& login, const Ord
     t.start();
     QString error;
     bool ok = false;
-    if (!panel.KeYiShouFei()) {
+    const bool open = panel.KeYiShouFei();
+    phases.check = t.nsecsElapsed() / 1e6;
+    if (!open) {
         error = QStringLiteral("order %1 cannot be charged").arg(o.order);
     } else {
         try {
             const TYiZhuDaYinJiShouFei::TJiJia jiJia = TYiZhuDaYinJiShouFei::DuQuJiJia(o.order);
+            phases.pricing = t.nsecsElapsed() / 1e6 - phases.check;
             ok = panel.ShouFei(jiJia, RivaZedIre::FuKuanA2_YuFuFeiDiKou, jiJia.ZhiXingFen, true, &error) > 0;
+            phases.transaction = t.nsecsElapsed() / 1e6 - phases.check - phases.pricing;
         } catch (const QString& text) {
             error = text;
         }
@@ -64,8 +76,10 @@ bool yjsfBenchPanel(TYiZhuDaYinJiShouFei& panel, TDengLuHuiHua& login, const Ord
 
 // The panel's reads before its transaction, run directly, then the charge's
 // statements.
-bool yjsfBenchDirect(const TDengLuHuiHua& login, const Order& o)
+bool yjsfBenchDirect(const TDengLuHuiHua& login, const Order& o, double& readsMs)
 {
+    QElapsedTimer t;
+    t.start();
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
     q.setForwardOnly(true);
     const QString order = QString::number(o.order);
@@ -76,13 +90,13 @@ bool yjsfBenchDirect(const TDengLuHuiHua& login, const Order& o)
           QStringLiteral("SELECT A.LINCHUANGZHENDUAN, A.ICDBIANMA, A.YIZHUZHESN, B.DEPTSN FROM G_YIZHU_A1 A LEFT JOIN "
                          "G_AE01_A1 B ON A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = ")
               + order,
-          QStringLiteral("SELECT A.MLSN, MAX(A.MC), MAX(A.GG), MAX(A.DW), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), "
+          QStringLiteral("SELECT A.MLSN + 0, MAX(A.MC), MAX(A.GG), MAX(A.DW), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), "
                          "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * "
                          "A.TIANSHU), 0), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG "
                          "* A.PINDU * A.TIANSHU), 0), MAX(B.LB_3MDLB), MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END), "
                          "MAX(A.YBLB) FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT "
                          "A.SHIFOUZIBEI) AND A.YIZHUJILUSN = ")
-              + order + QStringLiteral(" GROUP BY A.MLSN ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)")}) {
+              + order + QStringLiteral(" GROUP BY A.MLSN + 0 ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)")}) {
         if (!q.exec(sql))
             return false;
         while (q.next()) {
@@ -92,12 +106,15 @@ bool yjsfBenchDirect(const TDengLuHuiHua& login, const Order& o)
     // The reads' own transaction ends before the charge begins its own.
     q.clear();
     TFireBirdDataModule::ShiLi()->LianJie().commit();
+    readsMs = t.nsecsElapsed() / 1e6;
     return chargeDirectly(login, o);
 }
 
 struct YjsfBenchFigures {
     double panel = 0;
     double floor = 0;
+    YjsfBenchPhases phases; // medians of the panel's phases
+    double floorReads = 0;  // median of the floor's reads before its transaction
 };
 
 bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, YjsfBenchFigures& f)
@@ -118,26 +135,34 @@ bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, 
     const QList<Order> viaPanel = makeOrders(0, runs + warmUp);
     const QList<Order> direct = makeOrders(runs + warmUp, runs + warmUp);
     bool ok = viaPanel.size() == runs + warmUp && direct.size() == runs + warmUp;
-    QList<double> p, d;
+    QList<double> p, d, check, pricing, transaction, reads;
     {
         TYiZhuDaYinJiShouFei panel;
         // Alternating, so both see the same load and the same growth.
         for (int i = 0; ok && i < runs + warmUp; ++i) {
-            double panelMs = 0;
-            ok = yjsfBenchPanel(panel, login, viaPanel.at(i), panelMs);
+            double panelMs = 0, readsMs = 0;
+            YjsfBenchPhases phases;
+            ok = yjsfBenchPanel(panel, login, viaPanel.at(i), panelMs, phases);
             QElapsedTimer t;
             t.start();
-            ok = ok && yjsfBenchDirect(login, direct.at(i));
+            ok = ok && yjsfBenchDirect(login, direct.at(i), readsMs);
             const double floor = t.nsecsElapsed() / 1e6;
             if (i >= warmUp) {
                 p << panelMs;
                 d << floor;
+                check << phases.check;
+                pricing << phases.pricing;
+                transaction << phases.transaction;
+                reads << readsMs;
             }
         }
     }
     dm->GuanBiShuJuKu();
     QFile::remove(path);
-    f = {yjsfBenchMedian(p), yjsfBenchMedian(d)};
+    f.panel = yjsfBenchMedian(p);
+    f.floor = yjsfBenchMedian(d);
+    f.phases = {yjsfBenchMedian(check), yjsfBenchMedian(pricing), yjsfBenchMedian(transaction)};
+    f.floorReads = yjsfBenchMedian(reads);
     return ok;
 }
 
@@ -176,6 +201,9 @@ int main(int argc, char* argv[])
         out() << qSetFieldWidth(10) << chargeLines << qSetFieldWidth(0) << " charge lines: panel " << f.panel
               << " ms, floor " << f.floor << " ms, ratio " << (f.floor > 0 ? f.panel / f.floor : 0)
               << " (goal <= 1.2)" << Qt::endl;
+        out() << "    panel: check " << f.phases.check << " ms, pricing " << f.phases.pricing << " ms, transaction "
+              << f.phases.transaction << " ms; floor: reads " << f.floorReads << " ms, transaction "
+              << f.floor - f.floorReads << " ms" << Qt::endl;
         results.append({chargeLines, f});
     }
     const double small = results.first().second.panel, large = results.last().second.panel;

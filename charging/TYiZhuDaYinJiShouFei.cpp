@@ -33,16 +33,17 @@ constexpr int yjsfFanWei_ZhenLiao = 4;
 constexpr int yjsfFanWei_QuanBu = 7;
 
 // The order's chargeable lines, one per item, in the order of the first line
-// kind and the first position.
+// kind and the first position. Grouped by an expression, so that the order's
+// own index is used rather than a walk along the item index of all orders.
 const char* const yjsfJiJiaChaXun
-    = "SELECT A.MLSN, MAX(A.MC) AS MC, MAX(A.GG) AS GG, MAX(A.DW) AS DW,"
+    = "SELECT A.MLSN + 0 AS MLSN, MAX(A.MC) AS MC, MAX(A.GG) AS GG, MAX(A.DW) AS DW,"
       " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU) AS SL,"
       " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) AS DJ_K1,"
       " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) AS DJ_K2,"
       " MAX(B.LB_3MDLB) AS LB_3MDLB, MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END) AS YPSFJY, MAX(A.YBLB) AS YBLB"
       " FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
       " WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN"
-      " GROUP BY A.MLSN ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)";
+      " GROUP BY A.MLSN + 0 ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)";
 
 // A money text of whole cents, "%0.2f".
 QString yjsfJinE(const qint64 fen)

@@ -7,6 +7,7 @@
 
 #include "Glo_QuanXian.h"
 #include "Glo_XinHaoWeiTuo.h"
+#include "ReportDesigner.h"
 #include "ReportPreview.h"
 #include "RivaZedIre.h"
 #include "TDaYinMuBanXuanZe.h"
@@ -556,6 +557,20 @@ void TestYiZhuDaYinJiShouFei::withoutOrderNothingHappens()
     for (const char* name : {"pushButton_YiZhu_GuanLiYiZhu_DaYinZhiLiaoDan", "pushButton_YiZhu_GuanLiYiZhu_DaYinShuYeDan",
                              "pushButton_YiZhu_GuanLiYiZhu_DaYinJianChaJianYanDan"})
         QVERIFY(!m_panel->findChild<QPushButton*>(QLatin1String(name))->isVisible());
+    // The designers need no order: each opens on its own category.
+    {
+        JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
+        QStringList titles;
+        JianShi<report::Designer> designer([&](report::Designer* d) {
+            titles << d->windowTitle();
+            d->done(QDialog::Rejected);
+        });
+        click("pushButton_YiZhu_GuanLiYiZhu_SheJiChuFang");
+        click("pushButton_YiZhu_GuanLiYiZhu_SheJiJianYaoKa");
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(titles.first().contains(RivaZedIre::DaYinFenLei_ChuFangDan), qPrintable(titles.first()));
+        QVERIFY2(titles.last().contains(RivaZedIre::DaYinFenLei_ZhongYaoJianYaoKa), qPrintable(titles.last()));
+    }
     m_panel->findChild<QPushButton*>(QStringLiteral("pushButton_YiZhu_GuanLiYiZhu_GuanBiMianBan"))->click();
     QVERIFY(!m_panel->isVisible());
 }
