@@ -54,10 +54,15 @@ bool yjsfBenchPanel(TYiZhuDaYinJiShouFei& panel, TDengLuHuiHua& login, const Ord
     t.start();
     QString error;
     bool ok = false;
-    const bool open = panel.KeYiShouFei();
+    bool open = false;
+    try {
+        open = panel.KeYiShouFei();
+    } catch (const QString& text) {
+        error = text;
+    }
     phases.check = t.nsecsElapsed() / 1e6;
     if (!open) {
-        error = QStringLiteral("order %1 cannot be charged").arg(o.order);
+        error += QStringLiteral(" order %1 cannot be charged").arg(o.order);
     } else {
         try {
             const TYiZhuDaYinJiShouFei::TJiJia jiJia = TYiZhuDaYinJiShouFei::DuQuJiJia(o.order);

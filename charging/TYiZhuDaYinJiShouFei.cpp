@@ -170,12 +170,11 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu
 
 bool TYiZhuDaYinJiShouFei::KeYiShouFei() const
 {
-    const QVariant open = dm()->ChaXunDanZhi(
+    const QVariant open = dm()->DuQuZhi(
         QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 A WHERE (NOT A.SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) "
-                       "AND A.YIZHUJILUSN = ")
-            + QString::number(m_YiZhuJiLuSN),
-        QStringLiteral("INTEGER"));
-    return open.isValid() && open.toInt() == 1;
+                       "AND A.YIZHUJILUSN = :YIZHUJILUSN"),
+        {{QStringLiteral(":YIZHUJILUSN"), m_YiZhuJiLuSN}});
+    return open.toInt() == 1;
 }
 
 void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
@@ -184,8 +183,13 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
         return;
     if (!Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this))
         return;
-    if (!KeYiShouFei()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T155_ZheGeYiZhuYiShou, this);
+    try {
+        if (!KeYiShouFei()) {
+            Glo_TiShi_CuoWu(RivaZedIre::T155_ZheGeYiZhuYiShou, this);
+            return;
+        }
+    } catch (const QString& text) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + text, this);
         return;
     }
     const QStringList methods{RivaZedIre::FuKuanA2_XianJin,         RivaZedIre::FuKuanA2_YinXingKa,

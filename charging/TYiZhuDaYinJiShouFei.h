@@ -50,7 +50,7 @@ public:
     static TJiJia DuQuJiJia(const int& yiZhuJiLuSN);
 
     // The order exists, is not charged and is not parked as a to-do (the
-    // charge's early check; the claim decides).
+    // charge's early check; the claim decides). Throws a failed read's text.
     bool KeYiShouFei() const;
     // The one-click charge with its checks and questions.
     void YiJianShouFei(const bool& tongBuChuKu);
