@@ -14,6 +14,7 @@
 #include "TFireBirdDataModule.h"
 #include "TMemTable.h"
 #include "TShuRu.h"
+#include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuMingXiJiLu.h"
 #include "TYiZhuShuXieTiao.h"
 #include "YiZhuJiSuan.h"
@@ -187,11 +188,13 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
 
     // Built by other parts of the program and wired when they land.
     for (QWidget* w : {static_cast<QWidget*>(ui->pushButton_KaiChuFang_JiWangZhenLiao),
-                       static_cast<QWidget*>(ui->pushButton_KaiChuFang_ShouFeiJiDaYin),
                        static_cast<QWidget*>(ui->pushButton_KaiChuFang_LinChuangZhenDuan_KuaiXuan),
                        static_cast<QWidget*>(ui->pushButton_KaiChuFang_TaoYongChuFang),
                        static_cast<QWidget*>(ui->pushButton_KaiChuFang_YongYaoYiZhu)})
         w->hide();
+
+    ShouFeiDaYinMianBan = new TYiZhuDaYinJiShouFei(this);
+    ShouFeiDaYinMianBan->hide();
 
     if (!quanBu) {
         Glo_TiShi_CuoWu(tr("本医嘱有无法识别的医嘱行,为避免保存时丢失,本次只能查看,不能修改。"), this);
@@ -1195,4 +1198,30 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_TuiSongDaiBan_clicked()
     if (ZhiDu)
         return;
     baoCunBingGuanBi(true);
+}
+
+void TYiZhuShuXie::on_pushButton_KaiChuFang_ShouFeiJiDaYin_clicked()
+{
+    if (ShouFeiDaYinMianBan->isVisible()) {
+        ShouFeiDaYinMianBan->hide();
+        return;
+    }
+    // An order is charged and printed as saved; from then on it is read-only.
+    if (!ZhiDu) {
+        if (!CunPan(false)) {
+            shiBai();
+            return;
+        }
+        emit Glo_XinHaoWeiTuo::ShiLi()->XinHao_YiZhu_CunPan(m_bingRen.AAC001.toInt(), YiZhuJiLuSN);
+    }
+    ZhiDu = true;
+    SheZhiZhiDu(ZhiDu);
+    ShouFeiDaYinMianBan->SheZhiYiZhu(m_dengLuHuiHua, m_bingRen, YiZhuJiLuSN);
+    QWidget* button = ui->pushButton_KaiChuFang_ShouFeiJiDaYin;
+    QPoint at = button->mapTo(this, QPoint(0, button->height()));
+    // Kept inside the window.
+    at.setX(qMax(0, qMin(at.x(), width() - ShouFeiDaYinMianBan->width())));
+    ShouFeiDaYinMianBan->move(at);
+    ShouFeiDaYinMianBan->show();
+    ShouFeiDaYinMianBan->raise();
 }

@@ -13,6 +13,7 @@ class T3MLZhiNengJianSuoMianBan;
 class TDengLuHuiHua;
 class TMemTable;
 class TYiZhuShuXieTiao;
+class TYiZhuDaYinJiShouFei;
 
 namespace Ui {
 class TYiZhuShuXie;
@@ -51,6 +52,8 @@ public:
 
     T3MLZhiNengJianSuoMianBan* JianSuoMianBan() const;
     TMemTable* GongZuoBiao() const { return m_gongZuoBiao; }
+    // The print-and-charge panel, hidden until "收费及打印".
+    TYiZhuDaYinJiShouFei* ShouFeiDaYinMianBan = nullptr;
 
     int YiZhuJiLuSN = -1;
     bool ZhiDu = false;
@@ -78,6 +81,7 @@ private slots:
     void on_pushButton_KaiChuFang_ChaKuCunYuLiang_clicked();
     void on_pushButton_KaiChuFang_CunPan_clicked();
     void on_pushButton_KaiChuFang_TuiSongDaiBan_clicked();
+    void on_pushButton_KaiChuFang_ShouFeiJiDaYin_clicked();
     void on_pushButton_KaiChuFang_HeJia_clicked();
     void on_action_HeJia_AnBiLiTiaoJia_triggered();
     void on_action_HeJia_ShurRuZongJia_triggered();

@@ -12,6 +12,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TShuRu.h"
+#include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
 
 #include <QItemSelectionModel>
@@ -100,11 +101,12 @@ TMenZhenJiuZhen_YiZhu::TMenZhenJiuZhen_YiZhu(QWidget* parent)
     , ui(new Ui::TMenZhenJiuZhen_YiZhu)
 {
     ui->setupUi(this);
-    // The print-and-charge panel and the assistant are not part of the
-    // program yet: what would open them stays hidden.
-    for (QAction* action : {ui->action_YiZhu_DaYinJiShouFei, ui->action_AI_ZhongYaoPeiWuJinJi,
-                            ui->action_AI_YongYaoZhuYiShiXiang, ui->action_AI_BuLiangFanYing})
+    // The assistant is not part of the program yet: what would open it stays hidden.
+    for (QAction* action : {ui->action_AI_ZhongYaoPeiWuJinJi, ui->action_AI_YongYaoZhuYiShiXiang,
+                            ui->action_AI_BuLiangFanYing})
         action->setVisible(false);
+    m_DaYinJiShouFei = new TYiZhuDaYinJiShouFei(this);
+    m_DaYinJiShouFei->hide();
 
     m_SQL_LieBiao = QStringLiteral(
         "SELECT A.BINGRENSN, A.YIZHUZHESN, A.YONGYAOYIZHU, A.SHOUFEIBIAOZHI, A.YIZHUSHIJIAN, B.USERNAME,"
@@ -160,10 +162,12 @@ void TMenZhenJiuZhen_YiZhu::JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen)
     Glo_SheZhiBiaoGeLie(view, yzLieBiaoLie());
     MenZhenLieKuanShiPei(view);
     m_MoXing_MingXi->clear();
+    XianShiDaYinJiShouFei(false);
 }
 
 void TMenZhenJiuZhen_YiZhu::YiZhuLieBiao_currentRowChanged(const QModelIndex& current, const QModelIndex&)
 {
+    XianShiDaYinJiShouFei(false);
     if (!current.isValid() || !current.model())
         return;
     const int yiZhuSN = m_MoXing_LieBiao->record(current.row()).value(QStringLiteral("YIZHUJILUSN")).toInt();
@@ -463,8 +467,33 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_SouCangZhengDanYiZhu_triggered()
 
 // The print-and-charge panel and the assistant are not part of the program
 // yet; their entries stay hidden and a double click shows nothing.
-void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_DaYinJiShouFei_triggered() {}
-void TMenZhenJiuZhen_YiZhu::on_tableView_YiZhuLieBiao_doubleClicked(const QModelIndex&) {}
+void TMenZhenJiuZhen_YiZhu::XianShiDaYinJiShouFei(const bool& xianShi)
+{
+    if (!xianShi) {
+        m_DaYinJiShouFei->hide();
+        return;
+    }
+    const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_YiZhuLieBiao);
+    m_DaYinJiShouFei->SheZhiYiZhu(m_DengLuHuiHua, m_BingRen,
+                                  row.isEmpty() ? -1 : row.value(QStringLiteral("YIZHUJILUSN")).toInt());
+    QWidget* button = ui->pushButton_YiZhu_GuanLiYiZhu;
+    QPoint at = button->mapTo(this, QPoint(button->width(), 0));
+    // Kept inside the panel.
+    at.setX(qMax(0, qMin(at.x(), width() - m_DaYinJiShouFei->width())));
+    m_DaYinJiShouFei->move(at);
+    m_DaYinJiShouFei->show();
+    m_DaYinJiShouFei->raise();
+}
+
+void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_DaYinJiShouFei_triggered()
+{
+    XianShiDaYinJiShouFei(true);
+}
+
+void TMenZhenJiuZhen_YiZhu::on_tableView_YiZhuLieBiao_doubleClicked(const QModelIndex&)
+{
+    XianShiDaYinJiShouFei(!m_DaYinJiShouFei->isVisible());
+}
 void TMenZhenJiuZhen_YiZhu::on_action_AI_ZhongYaoPeiWuJinJi_triggered() {}
 void TMenZhenJiuZhen_YiZhu::on_action_AI_YongYaoZhuYiShiXiang_triggered() {}
 void TMenZhenJiuZhen_YiZhu::on_action_AI_BuLiangFanYing_triggered() {}

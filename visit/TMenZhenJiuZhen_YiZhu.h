@@ -9,6 +9,7 @@
 class QMenu;
 class QSqlQueryModel;
 class TDengLuHuiHua;
+class TYiZhuDaYinJiShouFei;
 
 namespace Ui {
 class TMenZhenJiuZhen_YiZhu;
@@ -27,6 +28,9 @@ public:
     void SheZhiDengLuHuiHua(TDengLuHuiHua* dengLuHuiHua);
     void JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen);
     void GouZaoGuanLiCaiDan(QMenu* menu);
+    // Shows the print-and-charge panel on the current order, or hides it.
+    void XianShiDaYinJiShouFei(const bool& xianShi);
+    TYiZhuDaYinJiShouFei* DaYinJiShouFeiMianBan() const { return m_DaYinJiShouFei; }
 
 public slots:
     void Cao_YiZhuBianGeng(const int& patientNumber, const int& orderNumber);
@@ -72,4 +76,5 @@ private:
     QSqlQueryModel* m_MoXing_LieBiao;
     QSqlQueryModel* m_MoXing_MingXi;
     bool m_HangBianHuaYiLianJie = false;
+    TYiZhuDaYinJiShouFei* m_DaYinJiShouFei = nullptr;
 };

@@ -899,7 +899,7 @@ void TestYiZhuShuXie::readOnlyWindow()
     QVERIFY(!line(1)->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_YL"))->isEnabled());
     QVERIFY(!m_window->CunPan(false));
     // What other parts of the program build stays hidden, not dead.
-    QVERIFY(!find<QWidget>("pushButton_KaiChuFang_ShouFeiJiDaYin")->isVisible());
+    QVERIFY(find<QWidget>("pushButton_KaiChuFang_ShouFeiJiDaYin")->isEnabled());
     QVERIFY(!find<QWidget>("pushButton_KaiChuFang_TaoYongChuFang")->isVisible());
 }
 

@@ -1,0 +1,329 @@
+#pragma once
+
+// The generated clinic of the charging benchmarks: 100 000 patients, 2 000
+// items with 25 batches each and as many ten-line charge slips (with their
+// orders) as asked, and uncharged ten-item prescriptions to charge.
+
+#include "support/Fixtures.h"
+#include "support/TestDatabase.h"
+
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTextStream>
+
+namespace benchshoufei {
+
+
+constexpr int Patients = 100000;
+constexpr int Items = 2000;
+constexpr int BatchesPerItem = 25;
+constexpr int LinesPerSlip = 10;
+constexpr int FirstPatient = 100000;
+constexpr int FirstItem = 10000;
+
+inline QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+inline bool run(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    out() << "generator: " << q.lastError().text() << "\n" << sql.left(300) << Qt::endl;
+    return false;
+}
+
+// Fills a copy of the pristine database; all rows are made by the server in
+// PSQL loops, inside one transaction.
+inline bool generate(const QString& path, int chargeLines)
+{
+    if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
+        return false;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-gen"));
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("sysdba"));
+        db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
+        ok = db.open() && db.transaction();
+        const int slips = chargeLines / LinesPerSlip;
+        const QStringList blocks{
+            // Patients; every 10th a member, every 5th with a prepaid account.
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                           "INSERT INTO G_JCXXB (AAC001, AAC003, XB, CREATEDATE, ISLOCKED) VALUES (%2 + :I, "
+                           "'病人' || :I, IIF(MOD(:I, 2) = 0, '男', '女'), '2024-01-01', FALSE); "
+                           "IF (MOD(:I, 10) = 0) THEN INSERT INTO G_JCXXB_A3 (AAC001, HUIYUANZHUANGTAI, "
+                           "HUIYUANLEIXINGHAO, DANGQIANJIFEN, DANGQIANJIFENKAISHISHIJIAN, SHANGCILEIJIJIFEN) VALUES "
+                           "(%2 + :I, TRUE, '1', 0, '2024-01-01', 0); "
+                           "IF (MOD(:I, 5) = 0) THEN BEGIN INSERT INTO G_AE22_A1 (BINGRENSN, XJ_K1, XJ_K2, "
+                           "CHUANGJIANSHIJIAN, ISLOCKED, USERSN) VALUES (%2 + :I, 1000000, 0, '2024-01-01', FALSE, 1); "
+                           "INSERT INTO G_AE22_A2 (BINGRENSN, USERSN, JIAOFEISHIJIAN, JINE_K1, JIAOFEIBEIZHU, "
+                           "ZUOFEIBIAOZHI, JIAOFEIFANGSHI, ZUOFEIZHESN) VALUES (%2 + :I, 1, '2024-01-01', 1000000, '', "
+                           "FALSE, '现金', -1); END I = I + 1; END END")
+                .arg(Patients)
+                .arg(FirstPatient),
+            // Items and their batches, untouched, expiring over the years.
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE B INTEGER; BEGIN WHILE (I < %1) DO BEGIN "
+                           "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, DJ_JJ, DJ_SJ, KCSL, YPSFJY, YBLB) VALUES "
+                           "(%2 + :I, DECODE(MOD(:I, 4), 0, '西药', 1, '成药', 2, '卫材', '草药'), '品目' || :I, "
+                           "'10ml', '盒', 8, 12.5, %3 * 1000, FALSE, '甲'); "
+                           "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, RUKUDANLEIXING, "
+                           "DENGJISHIJIAN) VALUES (2000000 + :I, 1, '2024-01-01', 510100001, '普通进货入库', "
+                           "'2024-01-01'); B = 0; WHILE (B < %3) DO BEGIN INSERT INTO G_KC_R2 (MINGXIJILUSN, "
+                           "RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, "
+                           "YOUXIAORIQI) VALUES (1000000 + :I * %3 + :B, 2000000 + :I, %2 + :I, '品目' || :I, '10ml', "
+                           "'盒', 1000, 1000, 8, 12.5, 'P' || :B, DATEADD(:B * 97 DAY TO DATE '2090-01-01')); "
+                           "B = B + 1; END I = I + 1; END END")
+                .arg(Items)
+                .arg(FirstItem)
+                .arg(BatchesPerItem),
+            // Charge slips of ten lines; account holders paid from their account.
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE L INTEGER; DECLARE P INTEGER; "
+                           "DECLARE T NUMERIC(18,2); BEGIN WHILE (I < %1) DO BEGIN P = %2 + MOD(:I * 7, %3); T = 0; "
+                           "L = 0; WHILE (L < %4) DO BEGIN INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, "
+                           "MC, GG, DW, SL, DJ_K1, DJ_K2, YPSFJY, YBLB) VALUES (5000000 + :I, :L, %5 + MOD(:I + :L * "
+                           "13, %6), '品目', '10ml', '盒', 1 + MOD(:L, 3), 12.5, 12.5, FALSE, '甲'); "
+                           "INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, "
+                           "PINDU, TIANSHU, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, YPSFJY, YBLB, DANJIA_K1, "
+                           "DANJIA_K2) VALUES (6000000 + :I, 7000000 + :I * %4 + :L, %5 + MOD(:I + :L * 13, %6), "
+                           "'品目', '10ml', '盒', '单药', 1 + MOD(:L, 3), 1, 1, 1, :L, FALSE, FALSE, '甲', 12.5, 12.5); "
+                           "T = T + (1 + MOD(:L, 3)) * 12.5; L = L + 1; END "
+                           "INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, BINGRENSN, YIZHUZHESN, YIZHUSHIJIAN, SHOUFEIBIAOZHI, "
+                           "SHOUFEIDANJUHAO, SHIFOUDAIBAN) VALUES (6000000 + :I, :P, 1, '2024-02-01', TRUE, 5000000 + :I, "
+                           "FALSE); "
+                           "INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIDANPICIHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, "
+                           "BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A1K3, XJ_A1K4, XJ_A2K1, "
+                           "XJ_A2K2, XJ_A2K3, XJ_A2K3_INIT, XJ_A2K4, YISHENGSN, KESHISN, YAOPINCAILIAOCHUKU, "
+                           "SHOUFEIFANGSHI) VALUES (5000000 + :I, 5000000 + :I, 1, DATEADD(:I SECOND TO TIMESTAMP "
+                           "'2024-02-01 08:00:00'), :P, '病人', '男', '无第三方支付', IIF(MOD(:P, 5) = 0, '预付费抵扣', "
+                           "'现金'), 0, 0, 0, 0, :T, :T, :T, :T, 0, 1, 1, '仅收费不出库', '医嘱收费'); "
+                           "IF (MOD(:P, 5) = 0) THEN INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, USERSN, "
+                           "KOUFEISHIJIAN, JINE_K2, KOUFEIBEIZHU, ZUOFEIBIAOZHI, KOUFEIFANGSHI, ZUOFEIZHESN, "
+                           "GUANLIANDANJUHAO) VALUES (3000000 + :I, :P, 1, '2024-02-01', :T, '', FALSE, '前台收费抵扣', "
+                           "-1, 5000000 + :I); I = I + 1; END END")
+                .arg(slips)
+                .arg(FirstPatient)
+                .arg(Patients)
+                .arg(LinesPerSlip)
+                .arg(FirstItem)
+                .arg(Items),
+            QStringLiteral("UPDATE G_AE22_A1 A SET A.XJ_K2 = (SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B "
+                           "WHERE B.BINGRENSN = A.BINGRENSN AND NOT B.ZUOFEIBIAOZHI)"),
+            QStringLiteral("UPDATE G_JCXXB_A3 M SET M.DANGQIANJIFEN = (SELECT COALESCE(CAST(SUM(A.XJ_A1K2 + "
+                           "A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A WHERE A.BINGRENSN = M.AAC001 AND "
+                           "A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN)"),
+        };
+        for (const QString& sql : blocks) {
+            if (!ok)
+                break;
+            ok = run(db, sql);
+        }
+        ok = ok && db.commit();
+        // Numbers drawn later stay clear of the generated keys.
+        ok = ok && run(db, QStringLiteral("ALTER SEQUENCE SEQ_KB02 RESTART WITH 20000000"))
+             && run(db, QStringLiteral("ALTER SEQUENCE SEQ_G_AE23_DANJUHAO RESTART WITH 20000000"))
+             && run(db, QStringLiteral("SET STATISTICS INDEX IX_G_AE23_A1_BINGRENSN"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-gen"));
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+struct Order {
+    int order;
+    int patient;
+    QList<int> items;
+};
+
+// Uncharged prescriptions of ten items for members with a prepaid account.
+inline QList<Order> makeOrders(int first, int count)
+{
+    QList<Order> orders;
+    for (int k = 0; k < count; ++k) {
+        Order o;
+        o.order = 8000000 + first + k;
+        o.patient = FirstPatient + ((first + k) * 10) % Patients;
+        QList<clinictest::OrderLine> lines;
+        for (int j = 0; j < LinesPerSlip; ++j) {
+            const int item = FirstItem + ((first + k) * 37 + j * 101) % Items;
+            o.items << item;
+            lines.append({9000000 + (first + k) * LinesPerSlip + j, item, QStringLiteral("1"), 1, 2,
+                          QStringLiteral("12.5"), QStringLiteral("12.5")});
+        }
+        if (!clinictest::addOrder(o.order, o.patient, lines))
+            return {};
+        orders << o;
+    }
+    return orders;
+}
+
+inline QString category(int item)
+{
+    static const QStringList c{QStringLiteral("西药"), QStringLiteral("成药"), QStringLiteral("卫材"),
+                               QStringLiteral("草药")};
+    return c.at((item - FirstItem) % 4);
+}
+
+// The same statements as the module's charge, run directly in one transaction.
+inline bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
+{
+    QSqlDatabase db = TFireBirdDataModule::ShiLi()->LianJie();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString p = QString::number(o.patient);
+    auto exec = [&](const QString& sql) {
+        if (!q.exec(sql))
+            throw q.lastError().text() + QStringLiteral("\n") + sql;
+        return q.numRowsAffected();
+    };
+    auto scalar = [&](const QString& sql) {
+        exec(sql);
+        const qint64 v = q.next() ? q.value(0).toLongLong() : -1;
+        q.finish();
+        return v;
+    };
+    auto next = [&](const char* seq) {
+        return scalar(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(seq)));
+    };
+    // The module's own kind of write transaction.
+    if (!TFireBirdDataModule::ShiLi()->KaiShiShiWu())
+        return false;
+    try {
+        const double total = LinesPerSlip * 2 * 12.5;
+        scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A1 WHERE (NOT ISLOCKED) AND BINGRENSN = ") + p);
+        scalar(QStringLiteral("SELECT COALESCE(XJ_K1 - XJ_K2, 0) FROM G_AE22_A1 WHERE BINGRENSN = ") + p);
+        const qint64 deduction = next("SEQ_KB02");
+        exec(QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, USERSN, KOUFEISHIJIAN, JINE_K2, "
+                            "KOUFEIBEIZHU, ZUOFEIBIAOZHI, KOUFEIFANGSHI, ZUOFEIZHESN, GUANLIANDANJUHAO, R_GUID, "
+                            "R_LASTMODIFYTIME) VALUES (%1, %2, %3, FUN_NOW(), %4, '', FALSE, '前台收费抵扣', -1, -1, "
+                            "FUN_GENUUID_D(), FUN_NOW())")
+                 .arg(deduction)
+                 .arg(p)
+                 .arg(login.USERSN)
+                 .arg(total));
+        exec(QStringLiteral("UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K2 = (SELECT "
+                            "COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = %1 AND (NOT "
+                            "B.ZUOFEIBIAOZHI)) WHERE A.BINGRENSN = %1 AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) >= "
+                            "(SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = %1 AND (NOT "
+                            "B.ZUOFEIBIAOZHI))")
+                 .arg(p));
+        const qint64 batchNo = next("SEQ_G_AE23_DANJUHAO");
+        const qint64 slip = next("SEQ_G_AE23_DANJUHAO");
+        QList<qint64> lineIds;
+        for (int j = 0; j < LinesPerSlip; ++j)
+            lineIds << next("SEQ_KB02");
+        exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = -1 WHERE (NOT SHIFOUDAIBAN) "
+                            "AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = %1")
+                 .arg(o.order));
+        exec(QStringLiteral("SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * "
+                            "A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), "
+                            "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU "
+                            "* A.TIANSHU), 0) FROM G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = %1 "
+                            "GROUP BY A.MLSN + 0")
+                 .arg(o.order));
+        while (q.next()) {
+        }
+        const qint64 outBatch = next("SEQ_KB01");
+        const qint64 document = next("SEQ_KB01");
+        QString items = QStringLiteral("-1");
+        for (const int item : o.items)
+            items += QStringLiteral(", %1").arg(item);
+        exec(QStringLiteral("SELECT MINGXIJILUSN, MLSN, SHENGYUSHULIANG FROM G_KC_R2 WHERE SHENGYUSHULIANG > 0 AND "
+                            "(YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE) AND MLSN IN (%1) ORDER BY MLSN, "
+                            "YOUXIAORIQI NULLS LAST, SHENGYUSHULIANG, MINGXIJILUSN")
+                 .arg(items));
+        QHash<int, QPair<int, int>> first; // item: batch, remaining
+        while (q.next()) {
+            if (!first.contains(q.value(1).toInt()))
+                first.insert(q.value(1).toInt(), {q.value(0).toInt(), q.value(2).toInt()});
+        }
+        for (const int item : o.items) {
+            const auto b = first.value(item);
+            exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 2 WHERE MLSN = %1").arg(item));
+            exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - 2 WHERE MINGXIJILUSN = %1 AND "
+                                "MLSN = %2 AND SHENGYUSHULIANG = %3 AND SHENGYUSHULIANG >= 2 AND (FALSE OR YOUXIAORIQI "
+                                "IS NULL OR YOUXIAORIQI >= CURRENT_DATE)")
+                     .arg(b.first)
+                     .arg(item)
+                     .arg(b.second));
+            const qint64 line = next("SEQ_KB02");
+            exec(QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
+                                "RUKU_MINGXIJILUSN, YPSFJY, YBLB) VALUES (%1, %2, %3, '品目', '10ml', '盒', 2, 12.5, 8, "
+                                "%4, FALSE, '甲')")
+                     .arg(document)
+                     .arg(line)
+                     .arg(item)
+                     .arg(b.first));
+        }
+        exec(QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, "
+                            "CHUKUDANLEIXING, SHIFOUPEISONG, PEISONGSHIJIAN, PEISONGYUANSN, SHOUFEIDANJUHAO, BINGRENSN, "
+                            "XM, XB, CHUKUPICIHAO) VALUES (%1, FUN_GENUUID_D(), FUN_NOW(), %2, FUN_NOW(), '医嘱划价出库', "
+                            "TRUE, CURRENT_TIMESTAMP, %2, -1, %3, '病人', '男', %4)")
+                 .arg(document)
+                 .arg(login.USERSN)
+                 .arg(p)
+                 .arg(outBatch));
+        scalar(QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE"));
+        exec(QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANPICIHAO, SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, "
+                            "R_GUID, R_LASTMODIFYTIME, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A1K3, "
+                            "XJ_A1K4, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K3_Init, XJ_A2K4, YISHENGSN, KESHISN, BZXX, "
+                            "YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, MENZHENZHENDUAN, ICDBIANMA) VALUES (%1, %2, %3, "
+                            "FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), %4, '病人', '男', '无第三方支付', '预付费抵扣', 0, 0, "
+                            "0, 0, %5, %5, %5, %5, 0, 1, 1, '', '同步出库', '医嘱收费', '', '')")
+                 .arg(batchNo)
+                 .arg(slip)
+                 .arg(login.USERSN)
+                 .arg(p)
+                 .arg(total));
+        for (int j = 0; j < LinesPerSlip; ++j)
+            exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
+                                "YPSFJY, YBLB) VALUES (%1, %2, %3, '品目', '10ml', '盒', 2, 12.5, 12.5, FALSE, '甲')")
+                     .arg(slip)
+                     .arg(lineIds.at(j))
+                     .arg(o.items.at(j)));
+        exec(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() WHERE CHUKUDANJUHAO = "
+                            "%2 AND COALESCE(SHOUFEIDANJUHAO, -1) < 1")
+                 .arg(slip)
+                 .arg(document));
+        exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIDANJUHAO = "
+                            "%1 WHERE YIZHUJILUSN = %2 AND SHOUFEIBIAOZHI AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = %3")
+                 .arg(slip)
+                 .arg(o.order)
+                 .arg(p));
+        exec(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() WHERE "
+                            "MINGXIJILUHAO = %2 AND BINGRENSN = %3 AND GUANLIANDANJUHAO = -1 AND (NOT ZUOFEIBIAOZHI) "
+                            "AND KOUFEIFANGSHI = '前台收费抵扣' AND JINE_K2 = %4")
+                 .arg(slip)
+                 .arg(deduction)
+                 .arg(p)
+                 .arg(total));
+        exec(QStringLiteral("UPDATE G_JCXXB_A3 M SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = (SELECT "
+                            "COALESCE(CAST(SUM(A.XJ_A1K2 + A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A WHERE "
+                            "A.BINGRENSN = M.AAC001 AND A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN) WHERE "
+                            "M.HUIYUANZHUANGTAI AND M.AAC001 = %1")
+                 .arg(p));
+        q.clear();
+        return db.commit();
+    } catch (const QString& error) {
+        q.clear();
+        db.rollback();
+        out() << "direct charge failed: " << error << Qt::endl;
+        return false;
+    }
+}
+
+} // namespace benchshoufei

@@ -1,0 +1,217 @@
+// Prints the median time of the order panel's one-click charge of a 10-line
+// prescription (early check, order head and lines, prepaid deduction, claim,
+// automatic batch choice, slip, points) through the panel's code, next to
+// the floor: the same statements run directly. On the generated clinic of
+// bench_shoufei, with 10 000 and with 1 000 000 charge lines. Goals: within
+// 1.2 times the floor, and at 1 000 000 lines no more than 1.2 times the
+// time at 10 000.
+//
+// bench_yijianshoufei [runs] [--regenerate]. Shares bench_shoufei's generated
+// databases; every run works on a fresh copy of them.
+#include "ShouFeiShengCheng.h"
+
+#include "RivaZedIre.h"
+#include "TBingRenDangAn.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TYiZhuDaYinJiShouFei.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using namespace benchshoufei;
+
+namespace {
+
+double yjsfBenchMedian(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0.0 : v.at(v.size() / 2);
+}
+
+// The panel's one click without its questions: prepaid, paid in full, with
+// the stock issued. ms: the click's time, without showing the panel.
+// The click's phases: the early check, the order's pricing read, the transaction.
+struct YjsfBenchPhases {
+    double check = 0;
+    double pricing = 0;
+    double transaction = 0;
+};
+
+bool yjsfBenchPanel(TYiZhuDaYinJiShouFei& panel, TDengLuHuiHua& login, const Order& o, double& ms,
+                    YjsfBenchPhases& phases)
+{
+    TBingRenDangAn patient;
+    patient.AAC001 = o.patient;
+    patient.AAC003 = QStringLiteral("病人");
+    patient.XB = QStringLiteral("男");
+    panel.SheZhiYiZhu(&login, patient, o.order);
+    QElapsedTimer t;
+    t.start();
+    QString error;
+    bool ok = false;
+    bool open = false;
+    try {
+        open = panel.KeYiShouFei();
+    } catch (const QString& text) {
+        error = text;
+    }
+    phases.check = t.nsecsElapsed() / 1e6;
+    if (!open) {
+        error += QStringLiteral(" order %1 cannot be charged").arg(o.order);
+    } else {
+        try {
+            const TYiZhuDaYinJiShouFei::TJiJia jiJia = TYiZhuDaYinJiShouFei::DuQuJiJia(o.order);
+            phases.pricing = t.nsecsElapsed() / 1e6 - phases.check;
+            ok = panel.ShouFei(jiJia, RivaZedIre::FuKuanA2_YuFuFeiDiKou, jiJia.ZhiXingFen, true, &error) > 0;
+            phases.transaction = t.nsecsElapsed() / 1e6 - phases.check - phases.pricing;
+        } catch (const QString& text) {
+            error = text;
+        }
+    }
+    ms = t.nsecsElapsed() / 1e6;
+    if (!ok)
+        out() << "panel charge failed: " << error << Qt::endl;
+    return ok;
+}
+
+// The panel's reads before its transaction, run directly, then the charge's
+// statements.
+bool yjsfBenchDirect(const TDengLuHuiHua& login, const Order& o, double& readsMs)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    q.setForwardOnly(true);
+    const QString order = QString::number(o.order);
+    for (const QString& sql :
+         {QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 A WHERE (NOT A.SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) "
+                         "AND A.YIZHUJILUSN = ")
+              + order,
+          QStringLiteral("SELECT A.LINCHUANGZHENDUAN, A.ICDBIANMA, A.YIZHUZHESN, B.DEPTSN FROM G_YIZHU_A1 A LEFT JOIN "
+                         "G_AE01_A1 B ON A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = ")
+              + order,
+          QStringLiteral("SELECT A.MLSN + 0, MAX(A.MC), MAX(A.GG), MAX(A.DW), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), "
+                         "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * "
+                         "A.TIANSHU), 0), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG "
+                         "* A.PINDU * A.TIANSHU), 0), MAX(B.LB_3MDLB), MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END), "
+                         "MAX(A.YBLB) FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT "
+                         "A.SHIFOUZIBEI) AND A.YIZHUJILUSN = ")
+              + order + QStringLiteral(" GROUP BY A.MLSN + 0 ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)")}) {
+        if (!q.exec(sql))
+            return false;
+        while (q.next()) {
+        }
+    }
+    q.finish();
+    // The reads' own transaction ends before the charge begins its own.
+    q.clear();
+    TFireBirdDataModule::ShiLi()->LianJie().commit();
+    readsMs = t.nsecsElapsed() / 1e6;
+    return chargeDirectly(login, o);
+}
+
+struct YjsfBenchFigures {
+    double panel = 0;
+    double floor = 0;
+    YjsfBenchPhases phases; // medians of the panel's phases
+    double floorReads = 0;  // median of the floor's reads before its transaction
+};
+
+bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, YjsfBenchFigures& f)
+{
+    const QString path = clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-yijianshoufei-work.fdb");
+    QFile::remove(path);
+    if (!QFile::copy(generated, path))
+        return false;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    QString error;
+    if (!dm->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                            TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
+        out() << "cannot connect: " << error << Qt::endl;
+        return false;
+    }
+    const int warmUp = 5;
+    const QList<Order> viaPanel = makeOrders(0, runs + warmUp);
+    const QList<Order> direct = makeOrders(runs + warmUp, runs + warmUp);
+    bool ok = viaPanel.size() == runs + warmUp && direct.size() == runs + warmUp;
+    QList<double> p, d, check, pricing, transaction, reads;
+    {
+        TYiZhuDaYinJiShouFei panel;
+        // Alternating, so both see the same load and the same growth.
+        for (int i = 0; ok && i < runs + warmUp; ++i) {
+            double panelMs = 0, readsMs = 0;
+            YjsfBenchPhases phases;
+            ok = yjsfBenchPanel(panel, login, viaPanel.at(i), panelMs, phases);
+            QElapsedTimer t;
+            t.start();
+            ok = ok && yjsfBenchDirect(login, direct.at(i), readsMs);
+            const double floor = t.nsecsElapsed() / 1e6;
+            if (i >= warmUp) {
+                p << panelMs;
+                d << floor;
+                check << phases.check;
+                pricing << phases.pricing;
+                transaction << phases.transaction;
+                reads << readsMs;
+            }
+        }
+    }
+    dm->GuanBiShuJuKu();
+    QFile::remove(path);
+    f.panel = yjsfBenchMedian(p);
+    f.floor = yjsfBenchMedian(d);
+    f.phases = {yjsfBenchMedian(check), yjsfBenchMedian(pricing), yjsfBenchMedian(transaction)};
+    f.floorReads = yjsfBenchMedian(reads);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RivaZedIre::ChuShiHua();
+    const QStringList args = app.arguments();
+    const int runs = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 101;
+    const bool regenerate = args.contains(QStringLiteral("--regenerate"));
+    TDengLuHuiHua login;
+    login.USERSN = 1;
+
+    QList<QPair<int, YjsfBenchFigures>> results;
+    for (const int chargeLines : {10000, 1000000}) {
+        const QString generated = clinictest::TestDatabase::scratchDir()
+                                  + QStringLiteral("/bench-charge-%1.fdb").arg(chargeLines);
+        if (regenerate)
+            QFile::remove(generated);
+        if (!QFile::exists(generated)) {
+            QElapsedTimer t;
+            t.start();
+            if (!generate(generated, chargeLines)) {
+                out() << "cannot generate " << generated << Qt::endl;
+                return 1;
+            }
+            out() << "generated " << chargeLines << " charge lines in " << t.elapsed() / 1000.0 << " s" << Qt::endl;
+        }
+        YjsfBenchFigures f;
+        if (!yjsfBenchMeasure(generated, runs, login, f))
+            return 1;
+        out() << qSetFieldWidth(10) << chargeLines << qSetFieldWidth(0) << " charge lines: panel " << f.panel
+              << " ms, floor " << f.floor << " ms, ratio " << (f.floor > 0 ? f.panel / f.floor : 0)
+              << " (goal <= 1.2)" << Qt::endl;
+        out() << "    panel: check " << f.phases.check << " ms, pricing " << f.phases.pricing << " ms, transaction "
+              << f.phases.transaction << " ms; floor: reads " << f.floorReads << " ms, transaction "
+              << f.floor - f.floorReads << " ms" << Qt::endl;
+        results.append({chargeLines, f});
+    }
+    const double small = results.first().second.panel, large = results.last().second.panel;
+    out() << "large / small: " << (small > 0 ? large / small : 0) << " (goal <= 1.2)" << Qt::endl;
+    return 0;
+}
