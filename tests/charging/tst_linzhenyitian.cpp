@@ -170,7 +170,8 @@ private:
     void step(const char* name)
     {
         const QStringList failures = afterCase();
-        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1:\n%2").arg(QLatin1String(name), failures.join('\n'))));
+        QVERIFY2(failures.isEmpty(),
+                 qPrintable(QStringLiteral("%1:\n%2").arg(QLatin1String(name), failures.join('\n'))));
     }
     // Each step leaves what it made in the members below.
     void registerAtTheDesk();
@@ -291,10 +292,8 @@ void TestLinZhenYiTian::registerAtTheDesk()
     linZhenChild<QCheckBox>(desk, "checkBox_GuaHao_ShiFouFuKuan")->setChecked(true);
     XiaoXi boxes;
     QTest::mouseClick(linZhenChild<QPushButton>(desk, "pushButton_CunPan"), Qt::LeftButton);
-    {
-        QCOMPARE(boxes.texts, (QStringList{QStringLiteral("确认要创建新人员档案吗?\n姓名: %1\n性别: 女").arg(m_patientName),
-                                           RivaZedIre::T046_CaoZuoChengGong}));
-    }
+    QCOMPARE(boxes.texts, (QStringList{QStringLiteral("确认要创建新人员档案吗?\n姓名: %1\n性别: 女").arg(m_patientName),
+                                       RivaZedIre::T046_CaoZuoChengGong}));
     m_patient = scalar(QStringLiteral("SELECT MAX(AAC001) FROM G_JCXXB")).toInt();
 }
 
@@ -332,7 +331,8 @@ void TestLinZhenYiTian::takeTheSlip(int patient)
     QTest::mouseClick(linZhenChild<QPushButton>(m_visit, "pushButton_JieGuaHaoDan"), Qt::LeftButton);
     finishAnimations(m_visit);
     QTRY_VERIFY(queue->width() >= TMenZhenJiuZhen_JieGuaHaoDan::ZhanKaiKuanDu);
-    const int slip = scalar(QStringLiteral("SELECT DANJUHAO FROM G_GUAHAO_A1 WHERE BINGRENSN = %1").arg(patient)).toInt();
+    const int slip
+        = scalar(QStringLiteral("SELECT DANJUHAO FROM G_GUAHAO_A1 WHERE BINGRENSN = %1").arg(patient)).toInt();
     QVERIFY(slip > 0);
     auto* slips = linZhenChild<QTableView>(queue, "tableView_GuaHaoDan");
     QVERIFY(Glo_DingWeiHang(slips, QStringLiteral("DANJUHAO"), slip, true) >= 0);
@@ -369,7 +369,8 @@ void TestLinZhenYiTian::writeAndSignTheLog(int patient)
         QCOMPARE(boxes.texts, QStringList());
     }
     QTRY_VERIFY(!writer);
-    const int log = scalar(QStringLiteral("SELECT MAX(MENZHENJILUSN) FROM G_MR_A1 WHERE BINGRENSN = %1").arg(patient)).toInt();
+    const int log
+        = scalar(QStringLiteral("SELECT MAX(MENZHENJILUSN) FROM G_MR_A1 WHERE BINGRENSN = %1").arg(patient)).toInt();
     QVERIFY(log > 0);
 
     auto* list = linZhenChild<QTableView>(panel, "tableView_MenZhenRiZhiLieBiao");
@@ -381,12 +382,10 @@ void TestLinZhenYiTian::writeAndSignTheLog(int patient)
         QTRY_VERIFY(!yes.texts.isEmpty());
         QVERIFY2(yes.texts.first().startsWith(QStringLiteral("确认审签该门诊日志吗")), qPrintable(yes.texts.join('\n')));
     }
-    {
-        QCOMPARE(rowsOf(QStringLiteral("SELECT SHUXIEZHESN, ZHUSHU, MENZHENZHENDUAN, SHENQIANZHESN, SHIFOUDAIBAN FROM "
-                                       "G_MR_A1 WHERE MENZHENJILUSN = %1")
-                            .arg(log)),
-                 QStringList{QStringLiteral("1|咳嗽三天|急性支气管炎|1|false")});
-    }
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHUXIEZHESN, ZHUSHU, MENZHENZHENDUAN, SHENQIANZHESN, SHIFOUDAIBAN FROM "
+                                   "G_MR_A1 WHERE MENZHENJILUSN = %1")
+                        .arg(log)),
+             QStringList{QStringLiteral("1|咳嗽三天|急性支气管炎|1|false")});
     m_log = log;
 }
 
@@ -432,19 +431,18 @@ void TestLinZhenYiTian::writeTheOrder(int patient)
         QCOMPARE(boxes.texts, QStringList());
     }
     QTRY_VERIFY(!writer || !writer->isVisible());
-    const int order = scalar(QStringLiteral("SELECT MAX(YIZHUJILUSN) FROM G_YIZHU_A1 WHERE BINGRENSN = %1").arg(patient)).toInt();
-    {
-        QVERIFY(order > 0);
-        QCOMPARE(rowsOf(QStringLiteral("SELECT FENLEI, MLSN, YONGLIANG, PINDU, TIANSHU, DANJIA_K2 FROM G_YIZHU_A2 WHERE "
-                                       "YIZHUJILUSN = %1 ORDER BY MLSN")
-                            .arg(order)),
-                 (QStringList{"单药|801|2|1|1|12.5", "草药|802|10|1|3|0.05", "草药|803|15|1|3|0.12",
-                              "诊疗|804|1|1|1|30"}));
-        QCOMPARE(rowsOf(QStringLiteral("SELECT LINCHUANGZHENDUAN, SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE "
-                                       "YIZHUJILUSN = %1")
-                            .arg(order)),
-                 QStringList{QStringLiteral("急性支气管炎|false|-1")});
-    }
+    const int order
+        = scalar(QStringLiteral("SELECT MAX(YIZHUJILUSN) FROM G_YIZHU_A1 WHERE BINGRENSN = %1").arg(patient)).toInt();
+    QVERIFY(order > 0);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT FENLEI, MLSN, YONGLIANG, PINDU, TIANSHU, DANJIA_K2 FROM G_YIZHU_A2 WHERE "
+                                   "YIZHUJILUSN = %1 ORDER BY MLSN")
+                        .arg(order)),
+             (QStringList{"单药|801|2|1|1|12.5", "草药|802|10|1|3|0.05", "草药|803|15|1|3|0.12",
+                          "诊疗|804|1|1|1|30"}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT LINCHUANGZHENDUAN, SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE "
+                                   "YIZHUJILUSN = %1")
+                        .arg(order)),
+             QStringList{QStringLiteral("急性支气管炎|false|-1")});
     m_order = order;
 }
 
@@ -461,27 +459,21 @@ void TestLinZhenYiTian::chargeAtTheDesk(int order)
             d->reject();
     });
     QTest::mouseClick(linZhenChild<QRadioButton>(m_desk, "radioButton_YiZhuShouFei"), Qt::LeftButton);
-    {
-        QCOMPARE(picker.count(), 1);
-        QCOMPARE(linZhenChild<QLineEdit>(m_desk, "lineEdit_XingMing")->text(), m_patientName);
-        // 2 x 12.50 + 30 g x 0.05 + 45 g x 0.12 + 30.00
-        QCOMPARE(linZhenChild<QLineEdit>(m_desk, "lineEdit_JinE_ZongJinE")->text(), QStringLiteral("61.90"));
-    }
+    QCOMPARE(picker.count(), 1);
+    QCOMPARE(linZhenChild<QLineEdit>(m_desk, "lineEdit_XingMing")->text(), m_patientName);
+    // 2 x 12.50 + 30 g x 0.05 + 45 g x 0.12 + 30.00
+    QCOMPARE(linZhenChild<QLineEdit>(m_desk, "lineEdit_JinE_ZongJinE")->text(), QStringLiteral("61.90"));
     auto* method = linZhenChild<QComboBox>(m_desk, "comboBox_JinE_GeRenFuKuanFangShi");
     method->setCurrentIndex(method->findText(RivaZedIre::FuKuanA2_YuFuFeiDiKou));
     auto* stock = linZhenChild<QComboBox>(m_desk, "comboBox_YaoPinWeiCaiChuKu");
     stock->setCurrentIndex(stock->findText(RivaZedIre::ChuKuFangShi_TongBuChuKu));
-    {
-        QCOMPARE(method->currentText(), RivaZedIre::FuKuanA2_YuFuFeiDiKou);
-        QCOMPARE(stock->currentText(), RivaZedIre::ChuKuFangShi_TongBuChuKu);
-    }
+    QCOMPARE(method->currentText(), RivaZedIre::FuKuanA2_YuFuFeiDiKou);
+    QCOMPARE(stock->currentText(), RivaZedIre::ChuKuFangShi_TongBuChuKu);
     XiaoXi yes;
     QTest::mouseClick(linZhenChild<QPushButton>(m_desk, "pushButton_CunPan"), Qt::LeftButton);
-    {
-        QCOMPARE(yes.texts, (QStringList{RivaZedIre::T358_CunPanHouBuYunXu.arg("4", "61.90", "61.90", "0.00",
-                                                                               RivaZedIre::ChuKuFangShi_TongBuChuKu),
-                                         RivaZedIre::T046_CaoZuoChengGong}));
-    }
+    QCOMPARE(yes.texts, (QStringList{RivaZedIre::T358_CunPanHouBuYunXu.arg("4", "61.90", "61.90", "0.00",
+                                                                           RivaZedIre::ChuKuFangShi_TongBuChuKu),
+                                     RivaZedIre::T046_CaoZuoChengGong}));
     m_slip = m_desk->ShouFeiDanJuHao;
 }
 
@@ -547,7 +539,8 @@ void TestLinZhenYiTian::clinicDayEndToEnd()
     // Paid from the account; the order claimed; the drug from the batch that
     // expires first, then the next, never the expired one; herbs alike.
     QCOMPARE(balanceCents(patient), 10000 - 6190);
-    QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %1").arg(order)),
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %1")
+                        .arg(order)),
              QStringList{QStringLiteral("true|%1").arg(slip)});
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
              (QStringList{"9100|5", "9101|0", "9102|49", "9103|470", "9104|0", "9105|495"}));
@@ -575,7 +568,8 @@ void TestLinZhenYiTian::clinicDayEndToEnd()
     // The prescription: no built window prints it yet, so the print frame
     // the order panel will call.
     const QString prescription = printedPdf(QStringLiteral("prescription.pdf"), [order] {
-        std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuFangDan, Glo_DangQianHuiHua));
+        std::unique_ptr<TFrame_PRN> frame(
+            TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuFangDan, Glo_DangQianHuiHua));
         QVERIFY(frame);
         QVERIFY(frame->DaYin(order, 7));
     });

@@ -55,7 +55,8 @@ inline DatabaseSnapshot takeSnapshot(const QStringList& ignored = {QStringLitera
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F "
+        if (!q.exec(QStringLiteral("SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME) "
+                                   "FROM RDB$RELATION_FIELDS F "
                                    "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = F.RDB$RELATION_NAME "
                                    "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL "
                                    "AND COALESCE(R.RDB$RELATION_TYPE, 0) = 0 ORDER BY 1, F.RDB$FIELD_POSITION"))) {
@@ -78,7 +79,9 @@ inline DatabaseSnapshot takeSnapshot(const QStringList& ignored = {QStringLitera
                 out << QLatin1Char('"') + c + QLatin1Char('"');
             return out;
         }();
-        if (quoted.isEmpty() || !q.exec(QStringLiteral("SELECT %1 FROM \"%2\"").arg(quoted.join(QStringLiteral(", ")), it.key()))) {
+        const QString select
+            = QStringLiteral("SELECT %1 FROM \"%2\"").arg(quoted.join(QStringLiteral(", ")), it.key());
+        if (quoted.isEmpty() || !q.exec(select)) {
             snap.tables.insert(it.key(), {QStringLiteral("ERROR ") + q.lastError().text()});
             continue;
         }
