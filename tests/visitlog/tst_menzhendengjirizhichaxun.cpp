@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -66,6 +67,20 @@ const char* const RiZhiChaXunTest_TiZhengMuBan = R"(<?xml version="1.0" encoding
   </page>
 </report>
 )";
+
+// The squeezed text of one column of the A4 landscape register, read by
+// pdftotext from that column's strip of every page (x and width in mm).
+QString riZhiChaXunTest_LanWenBen(const QString& pdf, double xMm, double widthMm)
+{
+    const auto pt = [](double mm) { return QString::number(qRound(mm * 72.0 / 25.4)); };
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-x"),
+                                          pt(xMm), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
+                                          pt(widthMm), QStringLiteral("-H"), pt(210), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return reporttest::squeezed(QString::fromUtf8(p.readAllStandardOutput()));
+}
 
 } // namespace
 
@@ -481,13 +496,15 @@ void TestMenZhenDengJiRiZhiChaXun::registerPrintsEveryListedLogWithGrownRows()
     QVERIFY(printtest::importTemplate(printtest::sample(QStringLiteral("menzhenrizhidengjibiao.lrxml")),
                                       RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao)
             > 0);
-    // Long texts grow their rows; the next row follows in full.
+    // Long texts grow their rows (two of them, one each); the rows after them follow in full.
     const QString complaint = QStringLiteral("长主诉起") + QStringLiteral("反复咳嗽伴低热，夜间加重，").repeated(20)
                               + QStringLiteral("长主诉止");
-    const QString diagnosis = QStringLiteral("长诊断起") + QStringLiteral("慢性支气管炎急性发作，").repeated(12)
-                              + QStringLiteral("长诊断止");
-    printtest::run(QStringLiteral("UPDATE G_MR_A1 SET ZHUSHU = :Z, MENZHENZHENDUAN = :D WHERE MENZHENJILUSN = 102"),
-                   {{QStringLiteral(":Z"), complaint}, {QStringLiteral(":D"), diagnosis}});
+    const QString treatment = QStringLiteral("长处理起") + QStringLiteral("口服止咳药物，多饮温水，").repeated(12)
+                              + QStringLiteral("长处理止");
+    printtest::run(QStringLiteral("UPDATE G_MR_A1 SET ZHUSHU = :Z WHERE MENZHENJILUSN = 102"),
+                   {{QStringLiteral(":Z"), complaint}});
+    printtest::run(QStringLiteral("UPDATE G_MR_A1 SET MENZHENCHULI = :C WHERE MENZHENJILUSN = 103"),
+                   {{QStringLiteral(":C"), treatment}});
     window();
     setRange(QDate(2024, 3, 1), QDate(2024, 3, 31));
     auto* doctors = child<QComboBox>("comboBox_MenZhenYiSheng");
@@ -503,8 +520,16 @@ void TestMenZhenDengJiRiZhiChaXun::registerPrintsEveryListedLogWithGrownRows()
     QTRY_COMPARE(preview.count(), 1);
     QVERIFY(preview.written);
     const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
-    QVERIFY2(text.contains(complaint) && text.contains(diagnosis), qPrintable(text));
-    for (const char* want : {"主诉103", "诊断108", "处理102", "O'Brien李四", "张三"})
+    // Each grown cell reads whole within its own column (complaint at 126 mm, treatment at 210 mm, past the margin).
+    const QString complaints = riZhiChaXunTest_LanWenBen(pdf, 10 + 126.5, 43);
+    QVERIFY2(complaints.contains(complaint) && complaints.contains(QStringLiteral("主诉103"))
+                 && complaints.contains(QStringLiteral("主诉108")),
+             qPrintable(complaints));
+    const QString treatments = riZhiChaXunTest_LanWenBen(pdf, 10 + 210.5, 39);
+    QVERIFY2(treatments.contains(treatment) && treatments.contains(QStringLiteral("处理102"))
+                 && treatments.contains(QStringLiteral("处理108")),
+             qPrintable(treatments));
+    for (const char* want : {"主诉103", "诊断108", "处理108", "诊断102", "O'Brien李四", "张三"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + '\n' + text));
     for (const char* other : {"主诉101", "主诉104", "主诉105", "主诉106", "主诉107"})
         QVERIFY2(!text.contains(QString::fromUtf8(other)), other);
