@@ -33,6 +33,7 @@
 #include "TXiTongGuiZeCanShu.h"
 #include "TBingRenJiChuXinXiChaXun.h"
 #include "TGuaHaoJieZhenTongJiChaXun.h"
+#include "TMenZhenDengJiRiZhiChaXun.h"
 #include "TJiaTingDangAnChaXun.h"
 #include "TMenZhenJiuZhen.h"
 #include "TIniCfgDataModule.h"
@@ -1047,6 +1048,15 @@ void TZhuChuangKou::on_action_ChaXunTongJi_GuaHaoJieZhenTongJiChaXun_triggered()
     if (!Glo_GuaHaoJieZhenTongJiChaXun_ShiLi)
         Glo_GuaHaoJieZhenTongJiChaXun_ShiLi = new TGuaHaoJieZhenTongJiChaXun(m_DengLuHuiHua, this);
     Glo_GuaHaoJieZhenTongJiChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_MenZhenDengJiRiZhiChaXun_triggered()
+{
+    if (!KeYiDaKai(10891))
+        return;
+    if (!Glo_MenZhenDengJiRiZhiChaXun_ShiLi)
+        Glo_MenZhenDengJiRiZhiChaXun_ShiLi = new TMenZhenDengJiRiZhiChaXun(m_DengLuHuiHua, this);
+    Glo_MenZhenDengJiRiZhiChaXun_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_3ML_GuanHu_triggered()

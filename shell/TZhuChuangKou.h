@@ -86,6 +86,7 @@ private slots:
     void on_action_ChaXunTongJi_BingRenJiChuXinXiChaXun_triggered();
     void on_action_ChaXunTongJi_JiaTingDangAnChaXun_triggered();
     void on_action_ChaXunTongJi_GuaHaoJieZhenTongJiChaXun_triggered();
+    void on_action_ChaXunTongJi_MenZhenDengJiRiZhiChaXun_triggered();
     void on_action_3ML_GuanHu_triggered();
     void on_action_MenZhenGuanLi_GuaHaoDanGuanHu_triggered();
     void on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_triggered();
