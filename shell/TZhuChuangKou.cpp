@@ -35,6 +35,7 @@
 #include "TGuaHaoJieZhenTongJiChaXun.h"
 #include "TJiaTingDangAnChaXun.h"
 #include "TMenZhenJiuZhen.h"
+#include "TMenZhenRiZhiMuBanGuanHu.h"
 #include "TIniCfgDataModule.h"
 #include "T3MLXuanZe.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
@@ -729,6 +730,13 @@ void TZhuChuangKou::on_action_WoDeShiXiang_WoDeBingLiNeiRongYuShe_triggered()
     if (!KeYiDaKai(0))
         return;
     TFireBirdDataModule::XianShiBingLiYuShe(this, m_DengLuHuiHua, QString());
+}
+
+void TZhuChuangKou::on_action_WoDeMenZhenRiZhiGuanHu_triggered()
+{
+    if (!KeYiDaKai(0))
+        return;
+    TMenZhenRiZhiMuBanGuanHu::XianShi(m_DengLuHuiHua, false, this);
 }
 
 void TZhuChuangKou::on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered()
