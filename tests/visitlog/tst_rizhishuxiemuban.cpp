@@ -377,7 +377,7 @@ void TestRiZhiShuXieMuBan::collectsTheCurrentLog()
              (QStringList{row, row}));
     // The log itself is neither saved nor changed.
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1")).toInt(), 0);
-    QCOMPARE(shuXieMuBanWenBen(window, fields.at(0)), QStringLiteral("  主诉"));
+    QCOMPARE(shuXieMuBanWenBen(window, fields.at(0)), QStringLiteral("  主诉\n"));
     window->close();
 }
 
