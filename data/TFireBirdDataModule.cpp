@@ -1,4 +1,5 @@
 #include "TFireBirdDataModule.h"
+#include "RiZhiXuanZeQi.h"
 
 #include "DengDaiXianShi.h"
 #include "Glo_ZhuanHuan.h"
@@ -750,6 +751,11 @@ void TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi(const TMenZhenRiZhiMuB
     riZhiMuBanXuanZeQi() = picker;
 }
 
+bool Glo_YouMenZhenRiZhiMuBanXuanZeQi()
+{
+    return static_cast<bool>(riZhiMuBanXuanZeQi());
+}
+
 int TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan(QWidget* parent, TDengLuHuiHua* login, const bool& zhongYi,
                                                  QVariant* holder)
 {
@@ -762,6 +768,11 @@ int TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan(QWidget* parent, TDengLuHuiHua*
 void TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi(const TXuanZeQi& picker)
 {
     riZhiXuanZeQi() = picker;
+}
+
+bool Glo_YouMenZhenRiZhiXuanZeQi()
+{
+    return static_cast<bool>(riZhiXuanZeQi());
 }
 
 int TFireBirdDataModule::XuanZeMenZhenRiZhi(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)

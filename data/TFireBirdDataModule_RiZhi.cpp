@@ -247,8 +247,8 @@ QVariantMap muBanZhi(const TMenZhenRiZhiMuBan& muBan)
 
 bool TFireBirdDataModule::ChuangJianMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const TMenZhenRiZhiMuBan& muBan)
 {
-    // Operators keep their own templates only.
-    if (muBan.USERSN != login.USERSN)
+    // Operators keep their own templates only; a template has a name.
+    if (muBan.USERSN != login.USERSN || muBan.MINGCHENG.trimmed().isEmpty())
         return false;
     QVariantMap values = muBanZhi(muBan);
     values.insert(QStringLiteral(":USERSN"), muBan.USERSN);
@@ -267,6 +267,8 @@ bool TFireBirdDataModule::ChuangJianMenZhenRiZhiMuBan(const TDengLuHuiHua& login
 
 bool TFireBirdDataModule::XiuGaiMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const TMenZhenRiZhiMuBan& muBan)
 {
+    if (muBan.MINGCHENG.trimmed().isEmpty())
+        return false;
     QVariantMap values = muBanZhi(muBan);
     values.insert(QStringLiteral(":USERSN"), login.USERSN);
     return XieRu(true, [&] {

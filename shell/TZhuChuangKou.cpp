@@ -36,6 +36,7 @@
 #include "TMenZhenDengJiRiZhiChaXun.h"
 #include "TJiaTingDangAnChaXun.h"
 #include "TMenZhenJiuZhen.h"
+#include "TMenZhenRiZhiMuBanGuanHu.h"
 #include "TIniCfgDataModule.h"
 #include "T3MLXuanZe.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
@@ -730,6 +731,13 @@ void TZhuChuangKou::on_action_WoDeShiXiang_WoDeBingLiNeiRongYuShe_triggered()
     if (!KeYiDaKai(0))
         return;
     TFireBirdDataModule::XianShiBingLiYuShe(this, m_DengLuHuiHua, QString());
+}
+
+void TZhuChuangKou::on_action_WoDeMenZhenRiZhiGuanHu_triggered()
+{
+    if (!KeYiDaKai(0))
+        return;
+    TMenZhenRiZhiMuBanGuanHu::XianShi(m_DengLuHuiHua, false, this);
 }
 
 void TZhuChuangKou::on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered()

@@ -83,6 +83,7 @@ private slots:
     void on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered();
     void on_action_WoDeShiXiang_SheDingWoDeCaiDan_triggered();
     void on_action_WoDeShiXiang_WoDeBingLiNeiRongYuShe_triggered();
+    void on_action_WoDeMenZhenRiZhiGuanHu_triggered();
     void on_action_ChaXunTongJi_BingRenJiChuXinXiChaXun_triggered();
     void on_action_ChaXunTongJi_JiaTingDangAnChaXun_triggered();
     void on_action_ChaXunTongJi_GuaHaoJieZhenTongJiChaXun_triggered();

@@ -8,9 +8,13 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "RiZhiXuanZeQi.h"
 #include "TFrame_PRN.h"
 #include "TLiuLanJiWangJiuZhen.h"
 #include "TMenZhenRiZhiJiLu.h"
+#include "TMenZhenRiZhiMuBan.h"
+#include "TMenZhenRiZhiMuBanGuanHu.h"
+#include "TShuRu.h"
 #include "TTuPianChaKan.h"
 
 #include <QAction>
@@ -117,9 +121,8 @@ TMenZhenRiZhiShuXie::TMenZhenRiZhiShuXie(TDengLuHuiHua* dengLuHuiHua, const TBin
     if (m_MenZhenJiLuSN > 0)
         DuQuRiZhi();
 
-    // Not built yet here: templates, the AI assistant and taking an order's
+    // Not built yet here: the AI assistant and taking an order's
     // prescription text.
-    ui->pushButton_MuBan->setVisible(false);
     ui->pushButton_AI->setVisible(false);
     ui->pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2->setVisible(false);
     ui->pushButton_ZhongYiKuaiXuan_ZhongYiZhiFa_TiChuFang->setVisible(false);
@@ -444,3 +447,139 @@ KUAIXUAN(ZhongYiKuaiXuan_MenZhenYiZhu, YuSheKeMu_MenZhenYiZhu, Cao_KuaiXuan_Zhon
          ui->textEdit_ZhongYi_MenZhenYiZhu, widget_ZhongYi_MenZhenYiZhu, scrollArea_ZhongYi)
 
 #undef KUAIXUAN
+
+// ---- templates ----
+
+void TMenZhenRiZhiShuXie::on_pushButton_MuBan_clicked()
+{
+    auto* menu = new QMenu(this);
+    menu->addAction(ui->action_MuBan_GuanLiWoDeMenZhenRiZhiMuBan);
+    menu->addSeparator();
+    menu->addAction(ui->action_MuBan_ShouCangDangQianRiZhi);
+    menu->addSeparator();
+    // Hidden until the template picker is installed.
+    ui->action_MuBan_JianSuoDiaoYongMuBan->setVisible(Glo_YouMenZhenRiZhiMuBanXuanZeQi());
+    menu->addAction(ui->action_MuBan_JianSuoDiaoYongMuBan);
+    menu->addSeparator();
+    menu->addSeparator();
+    menu->addSeparator();
+
+    // The operator's own templates and every shared one, of the writer's kind.
+    QSqlQuery q(dm()->LianJie());
+    q.prepare(QStringLiteral("SELECT LIUSHUISN, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG FROM G_GERENDINGZHI_A3"
+                             " WHERE ( ( USERSN = :USERSN ) OR GONGXIANG ) AND ")
+              + (m_ZhongYi ? QStringLiteral(" ( SHIFOUZHONGYI) ") : QStringLiteral(" (NOT SHIFOUZHONGYI) "))
+              + QStringLiteral(" ORDER BY DALEI, ZHONGLEI, XIAOLEI , MINGCHENG ASC "));
+    q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
+    if (q.exec())
+        TFireBirdDataModule::TianChongYuSheCaiDan(this, menu, &q, QByteArrayLiteral("Cao_YingYong_MuBan(bool)"),
+                                                  nullptr, QByteArray(), QVariant(), QString(),
+                                                  QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                                                  QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
+                                                  QStringLiteral("MINGCHENG"));
+    q.clear();
+    menu->exec(Glo_TanChuWeiZhi(ui->pushButton_MuBan));
+    delete menu;
+}
+
+void TMenZhenRiZhiShuXie::Cao_YingYong_MuBan(bool)
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    DiaoYongMuBan(action->property(RivaZedIre::DongTaiShuXing1.constData()).toInt());
+}
+
+void TMenZhenRiZhiShuXie::DiaoYongMuBan(const int& muBanSN)
+{
+    // Read by number alone: a shared template unshared meanwhile still applies.
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, BIANZHENGFENXI, MENZHENZHENDUAN,"
+                             " MENZHENCHULI, MENZHENYIZHU FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = :SN"));
+    q.bindValue(QStringLiteral(":SN"), muBanSN);
+    if (!q.exec() || !q.next())
+        return;
+    const auto wenBen = [&q](int column) { return q.value(column).toString(); };
+    const QByteArray icd = RivaZedIre::DongTaiShuXing1;
+    if (m_ZhongYi) {
+        ui->lineEdit_ZhongYi_ZhuShu->setText(wenBen(0));
+        ui->textEdit_ZhongYi_XianBingShi->setPlainText(wenBen(1));
+        ui->textEdit_ZhongYi_WangWenZhenQie->setPlainText(wenBen(2));
+        ui->textEdit_ZhongYi_FuZhuJianCha->setPlainText(wenBen(3));
+        ui->textEdit_ZhongYi_BianZhengFenXi->setPlainText(wenBen(4));
+        ui->textEdit_ZhongYi_ZhongYiZhenDuan->setPlainText(wenBen(5));
+        ui->textEdit_ZhongYi_ZhongYiZhenDuan->setProperty(icd.constData(), QVariant());
+        ui->textEdit_ZhongYi_ZhongYiZhiFa->setPlainText(wenBen(6));
+        ui->textEdit_ZhongYi_MenZhenYiZhu->setPlainText(wenBen(7));
+    } else {
+        ui->lineEdit_XiYi_ZhuShu->setText(wenBen(0));
+        ui->textEdit_XiYi_XianBingShi->setPlainText(wenBen(1));
+        ui->textEdit_XiYi_TiGeJianCha->setPlainText(wenBen(2));
+        ui->textEdit_XiYi_FuZhuJianCha->setPlainText(wenBen(3));
+        ui->textEdit_XiYi_MenZhenZhenDuan->setPlainText(wenBen(5));
+        ui->textEdit_XiYi_MenZhenZhenDuan->setProperty(icd.constData(), QVariant());
+        ui->textEdit_XiYi_MenZhenChuLi->setPlainText(wenBen(6));
+        ui->textEdit_XiYi_MenZhenYiZhu->setPlainText(wenBen(7));
+    }
+    q.clear();
+}
+
+void TMenZhenRiZhiShuXie::on_action_MuBan_JianSuoDiaoYongMuBan_triggered()
+{
+    QVariant values[TJiLu8Lie::LieShu];
+    if (TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan(this, m_DengLuHuiHua, m_ZhongYi, values) == 1)
+        DiaoYongMuBan(values[0].toInt());
+}
+
+void TMenZhenRiZhiShuXie::on_action_MuBan_ShouCangDangQianRiZhi_triggered()
+{
+    QVariant answer;
+    if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), RivaZedIre::T277_MoBanMingChengBiLu, &answer, nullptr))
+        return;
+    const QString name = answer.toString().trimmed();
+    if (name.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::T279_BiXuGeiMoBanMing);
+        return;
+    }
+    QVariant category;
+    if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), RivaZedIre::T278_DaLeiFenLeiXuanTian, &category, nullptr))
+        return;
+
+    TMenZhenRiZhiMuBan muBan;
+    muBan.USERSN = m_DengLuHuiHua->USERSN;
+    muBan.GONGXIANG = false;
+    muBan.SHIFOUZHONGYI = m_ZhongYi;
+    muBan.MINGCHENG = name;
+    muBan.DALEI = category.toString().trimmed();
+    if (m_ZhongYi) {
+        muBan.ZHUSHU = ui->lineEdit_ZhongYi_ZhuShu->text().trimmed();
+        muBan.BINGSHI = ui->textEdit_ZhongYi_XianBingShi->toPlainText().trimmed();
+        muBan.TIGEJIANCHA = ui->textEdit_ZhongYi_WangWenZhenQie->toPlainText().trimmed();
+        muBan.FUZHUJIANCHA = ui->textEdit_ZhongYi_FuZhuJianCha->toPlainText().trimmed();
+        muBan.BIANZHENGFENXI = ui->textEdit_ZhongYi_BianZhengFenXi->toPlainText().trimmed();
+        muBan.MENZHENZHENDUAN = ui->textEdit_ZhongYi_ZhongYiZhenDuan->toPlainText().trimmed();
+        muBan.MENZHENCHULI = ui->textEdit_ZhongYi_ZhongYiZhiFa->toPlainText().trimmed();
+        muBan.MENZHENYIZHU = ui->textEdit_ZhongYi_MenZhenYiZhu->toPlainText().trimmed();
+    } else {
+        muBan.ZHUSHU = ui->lineEdit_XiYi_ZhuShu->text().trimmed();
+        muBan.BINGSHI = ui->textEdit_XiYi_XianBingShi->toPlainText().trimmed();
+        muBan.TIGEJIANCHA = ui->textEdit_XiYi_TiGeJianCha->toPlainText().trimmed();
+        muBan.FUZHUJIANCHA = ui->textEdit_XiYi_FuZhuJianCha->toPlainText().trimmed();
+        muBan.MENZHENZHENDUAN = ui->textEdit_XiYi_MenZhenZhenDuan->toPlainText().trimmed();
+        muBan.MENZHENCHULI = ui->textEdit_XiYi_MenZhenChuLi->toPlainText().trimmed();
+        muBan.MENZHENYIZHU = ui->textEdit_XiYi_MenZhenYiZhu->toPlainText().trimmed();
+    }
+    // The number is drawn only once both questions are answered.
+    muBan.LIUSHUISN = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+    if (muBan.LIUSHUISN > 0 && dm()->ChuangJianMenZhenRiZhiMuBan(*m_DengLuHuiHua, muBan))
+        Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong);
+    else
+        riZhiShiBai(this);
+}
+
+void TMenZhenRiZhiShuXie::on_action_MuBan_GuanLiWoDeMenZhenRiZhiMuBan_triggered()
+{
+    QWidget* parent = Glo_ZhuChuangKou ? static_cast<QWidget*>(Glo_ZhuChuangKou) : nullptr;
+    TMenZhenRiZhiMuBanGuanHu::XianShi(m_DengLuHuiHua, m_ZhongYi, parent);
+}

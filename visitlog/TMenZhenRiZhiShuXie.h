@@ -48,6 +48,10 @@ private slots:
     void on_pushButton_JiWangZhenLiao_clicked();
     void on_pushButton_KanFuJianTu_clicked();
     void on_pushButton_DaYin_clicked();
+    void on_pushButton_MuBan_clicked();
+    void on_action_MuBan_GuanLiWoDeMenZhenRiZhiMuBan_triggered();
+    void on_action_MuBan_ShouCangDangQianRiZhi_triggered();
+    void on_action_MuBan_JianSuoDiaoYongMuBan_triggered();
 
 public:
     // Pick handlers of the quick-pick menus, found by their signature text.
@@ -66,6 +70,10 @@ public:
     Q_INVOKABLE void Cao_KuaiXuan_ZhongYi_ZhongYiZhenDuan(bool);
     Q_INVOKABLE void Cao_KuaiXuan_ZhongYi_ZhongYiZhiFa(bool);
     Q_INVOKABLE void Cao_KuaiXuan_ZhongYi_MenZhenYiZhu(bool);
+    // Pick handler of the templates menu: applies the entry's template.
+    Q_INVOKABLE void Cao_YingYong_MuBan(bool);
+    // Overwrites the sections of the writer's kind with the template's.
+    void DiaoYongMuBan(const int& muBanSN);
 
 private:
     void TiaoZhengGaoDu();

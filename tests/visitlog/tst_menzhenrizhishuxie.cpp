@@ -586,7 +586,8 @@ void TestMenZhenRiZhiShuXie::sideActionsOpenTheirWindows()
 {
     TMenZhenRiZhiShuXie* window = open(-1, false);
     // What is not built yet stays hidden rather than dead.
-    for (const char* hidden : {"pushButton_MuBan", "pushButton_AI", "pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2",
+    QVERIFY(w<QPushButton>(window, "pushButton_MuBan")->isVisible());
+    for (const char* hidden : {"pushButton_AI", "pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2",
                                "pushButton_ZhongYiKuaiXuan_ZhongYiZhiFa_TiChuFang"})
         QVERIFY2(!w<QPushButton>(window, hidden)->isVisible(), hidden);
 
