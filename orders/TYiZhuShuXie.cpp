@@ -401,101 +401,162 @@ void TYiZhuShuXie::Cao_FenLeiBianGeng(bool)
 
 void TYiZhuShuXie::ChongJianYiZhuTiao()
 {
-    auto* neiRong = new QWidget;
-    neiRong->setObjectName(QStringLiteral("scrollAreaWidgetContents_YiZhu"));
-    auto* layout = new QVBoxLayout(neiRong);
-    layout->setObjectName(QStringLiteral("verticalLayout_YiZhu"));
+    // The list is rebuilt from the working table, but rows that still show a
+    // line (or head a group) of the table are taken again, so a change of one
+    // line creates one row instead of the whole list.
+    QWidget* neiRong = ui->scrollAreaWidgetContents_YiZhu;
+    QVBoxLayout* layout = ui->verticalLayout_YiZhu;
+    if (!neiRong || !layout || ui->scrollArea_YiZhuQuYu->widget() != neiRong || neiRong->layout() != layout) {
+        neiRong = new QWidget;
+        neiRong->setObjectName(QStringLiteral("scrollAreaWidgetContents_YiZhu"));
+        layout = new QVBoxLayout(neiRong);
+        layout->setObjectName(QStringLiteral("verticalLayout_YiZhu"));
+        delete ui->scrollArea_YiZhuQuYu->takeWidget();
+        ui->scrollArea_YiZhuQuYu->setWidget(neiRong);
+        ui->scrollAreaWidgetContents_YiZhu = neiRong;
+        ui->verticalLayout_YiZhu = layout;
+    }
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // The old content goes with all its rows.
-    delete ui->scrollArea_YiZhuQuYu->takeWidget();
-    ui->scrollArea_YiZhuQuYu->setWidget(neiRong);
-    ui->scrollAreaWidgetContents_YiZhu = neiRong;
-    ui->verticalLayout_YiZhu = layout;
 
-    if (m_gongZuoBiao->JiLuShu() <= 0)
-        return;
+    // The rows of the last list: item lines by category and number, headers
+    // by kind and group, separators in turn (not those made for the other
+    // read-only state). Rows not taken again end up after the new list.
+    QHash<QPair<int, int>, TYiZhuShuXieTiao*> jiuHang;
+    QList<TYiZhuShuXieTiao*> jiuFenGe;
+    for (int i = 0; i < layout->count(); ++i) {
+        auto* tiao = qobject_cast<TYiZhuShuXieTiao*>(layout->itemAt(i)->widget());
+        if (!tiao || tiao->ZhiDu() != ZhiDu)
+            continue;
+        if (tiao->HuoQuHangLeiXing() == HangLeiXing_FenGeTiao)
+            jiuFenGe << tiao;
+        else if (tiao->HuoQuYiZhuFenLei() == YiZhuFenLei::FeiXiangMu)
+            jiuHang.insert({-tiao->HuoQuHangLeiXing(), tiao->HuoQuShuJu().FENZUDADANHAO}, tiao);
+        else
+            jiuHang.insert({int(tiao->HuoQuYiZhuFenLei()), tiao->HuoQuMingXiJiLuSN()}, tiao);
+    }
+
+    QList<TYiZhuShuXieTiao*> xinHang;
     QSqlQuery q(m_gongZuoBiao->ShuJuKu());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM MEM_TB") + QLatin1String(yiZhuShunXu)))
-        return;
+    const bool you = m_gongZuoBiao->JiLuShu() > 0
+                     && q.exec(QStringLiteral("SELECT * FROM MEM_TB") + QLatin1String(yiZhuShunXu));
     neiRong->setUpdatesEnabled(false);
+    // A row of the last list when there is one, else a new one; loaded with
+    // the record (a row that shows it already stays as it is).
     auto tianJia = [&](YiZhuFenLei fenLei, int hangLeiXing, int mingXi, const TYiZhuShuXieTiao_Data* d) {
-        TYiZhuShuXieTiao* tiao
-            = TYiZhuShuXieTiao::ChuangJian(fenLei, hangLeiXing, mingXi, m_dengLuHuiHua, ZhiDu, neiRong);
-        if (!tiao)
-            return;
-        layout->addWidget(tiao);
+        TYiZhuShuXieTiao* tiao = nullptr;
+        if (hangLeiXing == HangLeiXing_FenGeTiao) {
+            if (!jiuFenGe.isEmpty())
+                tiao = jiuFenGe.takeFirst();
+        } else {
+            const QPair<int, int> jian = fenLei == YiZhuFenLei::FeiXiangMu
+                                             ? qMakePair(-hangLeiXing, d ? d->FENZUDADANHAO : -1)
+                                             : qMakePair(int(fenLei), mingXi);
+            tiao = jiuHang.take(jian);
+        }
+        if (tiao) {
+            tiao->SheZhiGaoLiang(false);
+        } else {
+            tiao = TYiZhuShuXieTiao::ChuangJian(fenLei, hangLeiXing, mingXi, m_dengLuHuiHua, ZhiDu, neiRong);
+            if (!tiao)
+                return;
+            connect(tiao, &TYiZhuShuXieTiao::XinHao_ShenQingMianBanGaoLiang, this,
+                    &TYiZhuShuXie::Cao_ShenQingGaoLiang, Qt::QueuedConnection);
+            connect(tiao, &TYiZhuShuXieTiao::XinHao_FenZu_ShunXu_YiXiuGai, this, &TYiZhuShuXie::Cao_ShunXuBianGeng,
+                    Qt::QueuedConnection);
+            connect(tiao, &TYiZhuShuXieTiao::XinHao_YongHuShenQingShanChu, this,
+                    &TYiZhuShuXie::Cao_ShenQingShanChu, Qt::QueuedConnection);
+            connect(tiao, &TYiZhuShuXieTiao::XinHao_ShenQingChaiSan, this, &TYiZhuShuXie::Cao_ShenQingChaiSan,
+                    Qt::QueuedConnection);
+            connect(tiao, &TYiZhuShuXieTiao::XinHao_NeiRongYiXiuGai, this, &TYiZhuShuXie::Cao_NeiRongYiXiuGai,
+                    Qt::QueuedConnection);
+        }
         if (d)
             tiao->SheZhiShuJu(*d);
-        tiao->show();
+        xinHang << tiao;
     };
-    int qianZu = -1;
-    bool shouHang = true;
-    while (q.next()) {
-        TYiZhuShuXieTiao_Data d = yiZhuChuangKouJiLu(q);
-        const int fenLei = d.QT_FENLEIXIANSHISHUNXU;
-        if (shouHang || d.FENZUDADANHAO != qianZu) {
-            shouHang = false;
-            tianJia(YiZhuFenLei::FeiXiangMu, HangLeiXing_FenGeTiao, -1, nullptr);
-            qianZu = d.FENZUDADANHAO;
-            int biaoTi = 0;
-            QStringList yuSheLieBiao;
-            switch (fenLei) {
-            case 3:
-                biaoTi = HangLeiXing_ZuYaoBiaoTi;
-                yuSheLieBiao = YongFaYuShe_ZuYao;
-                break;
-            case 5:
-                biaoTi = HangLeiXing_CaoYaoBiaoTi;
-                yuSheLieBiao = YongFaYuShe_CaoYao;
-                break;
-            case 7:
-                biaoTi = HangLeiXing_ZhenLiaoBiaoTi;
-                yuSheLieBiao = YongFaYuShe_ZhenLiao;
-                break;
-            case 9:
-                biaoTi = HangLeiXing_JianChaBiaoTi;
-                break;
-            case 11:
-                biaoTi = HangLeiXing_JianYanBiaoTi;
-                break;
-            default:
-                break;
+    if (you) {
+        int qianZu = -1;
+        bool shouHang = true;
+        while (q.next()) {
+            TYiZhuShuXieTiao_Data d = yiZhuChuangKouJiLu(q);
+            const int fenLei = d.QT_FENLEIXIANSHISHUNXU;
+            if (shouHang || d.FENZUDADANHAO != qianZu) {
+                shouHang = false;
+                tianJia(YiZhuFenLei::FeiXiangMu, HangLeiXing_FenGeTiao, -1, nullptr);
+                qianZu = d.FENZUDADANHAO;
+                int biaoTi = 0;
+                const QStringList* yuSheLieBiao = nullptr;
+                switch (fenLei) {
+                case 3:
+                    biaoTi = HangLeiXing_ZuYaoBiaoTi;
+                    yuSheLieBiao = &YongFaYuShe_ZuYao;
+                    break;
+                case 5:
+                    biaoTi = HangLeiXing_CaoYaoBiaoTi;
+                    yuSheLieBiao = &YongFaYuShe_CaoYao;
+                    break;
+                case 7:
+                    biaoTi = HangLeiXing_ZhenLiaoBiaoTi;
+                    yuSheLieBiao = &YongFaYuShe_ZhenLiao;
+                    break;
+                case 9:
+                    biaoTi = HangLeiXing_JianChaBiaoTi;
+                    break;
+                case 11:
+                    biaoTi = HangLeiXing_JianYanBiaoTi;
+                    break;
+                default:
+                    break;
+                }
+                if (yuSheLieBiao) {
+                    for (const QString& s : *yuSheLieBiao)
+                        d.QT_YONGFAXUANXIANG << s;
+                }
+                if (biaoTi)
+                    tianJia(YiZhuFenLei::FeiXiangMu, biaoTi, -1, &d);
             }
-            for (const QString& s : yuSheLieBiao)
-                d.QT_YONGFAXUANXIANG << s;
-            if (biaoTi)
-                tianJia(YiZhuFenLei::FeiXiangMu, biaoTi, -1, &d);
+            if (fenLei == 1) {
+                const QString y1 = q.value(QStringLiteral("QT_YONGFA1")).toString();
+                const QString y2 = q.value(QStringLiteral("QT_YONGFA2")).toString();
+                if (!y1.isEmpty())
+                    d.QT_YONGFAXUANXIANG << y1;
+                if (!y2.isEmpty())
+                    d.QT_YONGFAXUANXIANG << y2;
+                for (const QString& s : YongFaYuShe_DanYao)
+                    d.QT_YONGFAXUANXIANG << s;
+            }
+            tianJia(static_cast<YiZhuFenLei>(fenLei), HangLeiXing_XiangMu, d.MINGXIJILUSN, &d);
         }
-        if (fenLei == 1) {
-            const QString y1 = q.value(QStringLiteral("QT_YONGFA1")).toString();
-            const QString y2 = q.value(QStringLiteral("QT_YONGFA2")).toString();
-            if (!y1.isEmpty())
-                d.QT_YONGFAXUANXIANG << y1;
-            if (!y2.isEmpty())
-                d.QT_YONGFAXUANXIANG << y2;
-            for (const QString& s : YongFaYuShe_DanYao)
-                d.QT_YONGFAXUANXIANG << s;
-        }
-        tianJia(static_cast<YiZhuFenLei>(fenLei), HangLeiXing_XiangMu, d.MINGXIJILUSN, &d);
+        tianJia(YiZhuFenLei::FeiXiangMu, HangLeiXing_FenGeTiao, -1, nullptr);
     }
-    tianJia(YiZhuFenLei::FeiXiangMu, HangLeiXing_FenGeTiao, -1, nullptr);
-    neiRong->setUpdatesEnabled(true);
+    q.finish();
 
-    for (TYiZhuShuXieTiao* tiao : neiRong->findChildren<TYiZhuShuXieTiao*>()) {
-        connect(tiao, &TYiZhuShuXieTiao::XinHao_ShenQingMianBanGaoLiang, this, &TYiZhuShuXie::Cao_ShenQingGaoLiang,
-                Qt::QueuedConnection);
-        connect(tiao, &TYiZhuShuXieTiao::XinHao_FenZu_ShunXu_YiXiuGai, this, &TYiZhuShuXie::Cao_ShunXuBianGeng,
-                Qt::QueuedConnection);
-        connect(tiao, &TYiZhuShuXieTiao::XinHao_YongHuShenQingShanChu, this, &TYiZhuShuXie::Cao_ShenQingShanChu,
-                Qt::QueuedConnection);
-        connect(tiao, &TYiZhuShuXieTiao::XinHao_ShenQingChaiSan, this, &TYiZhuShuXie::Cao_ShenQingChaiSan,
-                Qt::QueuedConnection);
-        connect(tiao, &TYiZhuShuXieTiao::XinHao_NeiRongYiXiuGai, this, &TYiZhuShuXie::Cao_NeiRongYiXiuGai,
-                Qt::QueuedConnection);
+    // Rows the table no longer has go; the others take their places.
+    for (TYiZhuShuXieTiao* tiao : std::as_const(jiuHang))
+        delete tiao;
+    for (TYiZhuShuXieTiao* tiao : std::as_const(jiuFenGe))
+        delete tiao;
+    for (int i = 0; i < xinHang.size(); ++i) {
+        TYiZhuShuXieTiao* tiao = xinHang.at(i);
+        QLayoutItem* item = layout->itemAt(i);
+        if (item && item->widget() == tiao)
+            continue;
+        const bool xin = layout->indexOf(tiao) < 0;
+        if (!xin)
+            layout->removeWidget(tiao);
+        layout->insertWidget(i, tiao);
+        if (xin)
+            tiao->show();
     }
+    while (layout->count() > xinHang.size()) {
+        QLayoutItem* item = layout->takeAt(xinHang.size());
+        delete item->widget();
+        delete item;
+    }
+    neiRong->setUpdatesEnabled(true);
 }
 
 QString TYiZhuShuXie::HuiXieYiZhuTiao()
@@ -519,21 +580,30 @@ QString TYiZhuShuXie::HuiXieYiZhuTiao()
             zu.insert(d.FENZUDADANHAO, {d.YONGFA, d.PINDU, d.TIANSHU});
         }
     }
-    QSqlQuery* m = m_gongZuoBiao->ChaXun;
+    // Two statements, each prepared once for all lines.
+    QSqlQuery danYao(m_gongZuoBiao->ShuJuKu());
+    QSqlQuery qiTa(m_gongZuoBiao->ShuJuKu());
+    bool danYaoZhunBei = false;
+    bool qiTaZhunBei = false;
     for (TYiZhuShuXieTiao* tiao : hang) {
         if (tiao->HuoQuYiZhuFenLei() == YiZhuFenLei::FeiXiangMu)
             continue;
         const TYiZhuShuXieTiao_Data d = tiao->HuoQuShuJu();
+        QSqlQuery* m = nullptr;
         if (tiao->HuoQuYiZhuFenLei() == YiZhuFenLei::DanYao) {
-            m->prepare(QStringLiteral("UPDATE MEM_TB SET YONGFA = :YONGFA, PINDU=1, TIANSHU = 1, YONGLIANG =:YONGLIANG,"
-                                      " DANJIA_K2 = :DANJIA_K2 ,SHIFOUZIBEI =:SHIFOUZIBEI WHERE MINGXIJILUSN ="
-                                      " :MINGXIJILUSN"));
+            m = &danYao;
+            if (!danYaoZhunBei)
+                danYaoZhunBei = m->prepare(QStringLiteral(
+                    "UPDATE MEM_TB SET YONGFA = :YONGFA, PINDU=1, TIANSHU = 1, YONGLIANG =:YONGLIANG,"
+                    " DANJIA_K2 = :DANJIA_K2 ,SHIFOUZIBEI =:SHIFOUZIBEI WHERE MINGXIJILUSN = :MINGXIJILUSN"));
             m->bindValue(QStringLiteral(":YONGFA"), d.YONGFA);
         } else {
-            m->prepare(QStringLiteral(
-                "UPDATE MEM_TB SET YONGFA = :YONGFA, PINDU=:PINDU, TIANSHU = :TIANSHU, YONGLIANG =:YONGLIANG,"
-                " CAOYAOPAOZHI= :CAOYAOPAOZHI, LINCHUANGYONGLIANG= :LINCHUANGYONGLIANG, DANJIA_K2 = :DANJIA_K2,"
-                " SHIFOUZIBEI =:SHIFOUZIBEI WHERE MINGXIJILUSN = :MINGXIJILUSN"));
+            m = &qiTa;
+            if (!qiTaZhunBei)
+                qiTaZhunBei = m->prepare(QStringLiteral(
+                    "UPDATE MEM_TB SET YONGFA = :YONGFA, PINDU=:PINDU, TIANSHU = :TIANSHU, YONGLIANG =:YONGLIANG,"
+                    " CAOYAOPAOZHI= :CAOYAOPAOZHI, LINCHUANGYONGLIANG= :LINCHUANGYONGLIANG, DANJIA_K2 = :DANJIA_K2,"
+                    " SHIFOUZIBEI =:SHIFOUZIBEI WHERE MINGXIJILUSN = :MINGXIJILUSN"));
             const ZuZhi z = zu.value(d.FENZUDADANHAO, {d.YONGFA, d.PINDU, d.TIANSHU});
             m->bindValue(QStringLiteral(":YONGFA"), z.yongFa);
             m->bindValue(QStringLiteral(":PINDU"), z.pinDu);
@@ -547,7 +617,8 @@ QString TYiZhuShuXie::HuiXieYiZhuTiao()
         m->bindValue(QStringLiteral(":MINGXIJILUSN"), tiao->HuoQuMingXiJiLuSN());
         m->exec();
     }
-    m->finish();
+    danYao.finish();
+    qiTa.finish();
 
     QList<YiZhuHeJiHang> heJi;
     QSqlQuery q(m_gongZuoBiao->ShuJuKu());
@@ -578,8 +649,12 @@ TYiZhuShuXieTiao* TYiZhuShuXie::GaoLiangYiZhuTiao(const int& mingXiJiLuSN)
 
 void TYiZhuShuXie::gunDongDao(TYiZhuShuXieTiao* tiao)
 {
-    if (tiao)
-        ui->scrollArea_YiZhuQuYu->ensureWidgetVisible(tiao, 50, 50);
+    if (!tiao)
+        return;
+    // A row just placed has its position only once the list is laid out.
+    if (QLayout* layout = tiao->parentWidget() ? tiao->parentWidget()->layout() : nullptr)
+        layout->activate();
+    ui->scrollArea_YiZhuQuYu->ensureWidgetVisible(tiao, 50, 50);
 }
 
 void TYiZhuShuXie::shuaXinLieBiao()

@@ -90,6 +90,8 @@ TYiZhuShuXieTiao_ShengLueBiaoQian::TYiZhuShuXieTiao_ShengLueBiaoQian(QWidget* pa
 
 void TYiZhuShuXieTiao_ShengLueBiaoQian::SheZhiWanZhengWenBen(const QString& text)
 {
+    if (text == m_wenBen)
+        return;
     m_wenBen = text;
     shengLue();
     updateGeometry();
@@ -385,8 +387,13 @@ void TYiZhuShuXieTiao_XiangMu::SheZhiGaoLiang(const bool& on)
 
 void TYiZhuShuXieTiao_XiangMu::SheZhiShuJu(const TYiZhuShuXieTiao_Data& data)
 {
-    if (&data != &m_data)
+    if (&data != &m_data) {
+        // A row taken again by the rebuild that already shows this record.
+        if (m_yiZaiRu && HuoQuShuJu() == data)
+            return;
         m_data = data;
+    }
+    m_yiZaiRu = true;
     const QSignalBlocker blockYl(m_yl);
     const QSignalBlocker blockZiBei(m_ziBei);
     m_mc->SheZhiWanZhengWenBen(m_data.MC);
@@ -773,8 +780,18 @@ void TYiZhuShuXieTiao_BiaoTi::SheZhiGaoLiang(const bool&)
 
 void TYiZhuShuXieTiao_BiaoTi::SheZhiShuJu(const TYiZhuShuXieTiao_Data& data)
 {
-    if (&data != &m_data)
+    if (&data != &m_data) {
+        // A header taken again by the rebuild that already shows this record
+        // (it reports category 99 whatever it was given).
+        if (m_yiZaiRu) {
+            TYiZhuShuXieTiao_Data xian = HuoQuShuJu();
+            xian.QT_FENLEIXIANSHISHUNXU = data.QT_FENLEIXIANSHISHUNXU;
+            if (xian == data)
+                return;
+        }
         m_data = data;
+    }
+    m_yiZaiRu = true;
     if (m_tianShu)
         SheZhiShuZhi(m_tianShu, 1, 200, m_data.TIANSHU);
     if (m_pinDu)

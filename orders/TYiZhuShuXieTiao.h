@@ -119,6 +119,7 @@ private:
     bool jieShou(const QMimeData* mime, TYiZhuShuXieTiao_Data* data) const;
 
     TYiZhuShuXieTiao_Data m_data;
+    bool m_yiZaiRu = false;
     QFrame* m_beiJing = nullptr;
     TYiZhuShuXieTiao_ShengLueBiaoQian* m_mc = nullptr;
     TYiZhuShuXieTiao_ShengLueBiaoQian* m_gg = nullptr;
@@ -209,6 +210,7 @@ protected:
 
 private:
     TYiZhuShuXieTiao_Data m_data;
+    bool m_yiZaiRu = false;
     QLabel* m_biaoTi = nullptr;
     QComboBox* m_yongFa = nullptr;
     QSpinBox* m_pinDu = nullptr;

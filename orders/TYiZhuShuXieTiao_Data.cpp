@@ -37,6 +37,18 @@ TYiZhuShuXieTiao_Data TYiZhuShuXieTiao_Data::CongVariant(const QVariant& value)
     return TYiZhuShuXieTiao_Data();
 }
 
+bool TYiZhuShuXieTiao_Data::operator==(const TYiZhuShuXieTiao_Data& o) const
+{
+    return MINGXIJILUSN == o.MINGXIJILUSN && MLSN == o.MLSN && MC == o.MC && GG == o.GG && DW == o.DW
+           && FENLEI == o.FENLEI && YONGLIANG == o.YONGLIANG && PINDU == o.PINDU && TIANSHU == o.TIANSHU
+           && LINCHUANGYONGLIANG == o.LINCHUANGYONGLIANG && YONGFA == o.YONGFA && FENZUDADANHAO == o.FENZUDADANHAO
+           && ZUNEIPAIXUHAO == o.ZUNEIPAIXUHAO && SHIFOUZIBEI == o.SHIFOUZIBEI && CAOYAOPAOZHI == o.CAOYAOPAOZHI
+           && SHIFOUZHENGDAN == o.SHIFOUZHENGDAN && ZHENGDANLEIXINGSN == o.ZHENGDANLEIXINGSN && YPSFJY == o.YPSFJY
+           && YBLB == o.YBLB && DANJIA_K1 == o.DANJIA_K1 && DANJIA_K2 == o.DANJIA_K2 && SHIFOUTEJIA == o.SHIFOUTEJIA
+           && QT_FENLEIXIANSHISHUNXU == o.QT_FENLEIXIANSHISHUNXU && QT_YONGFAXUANXIANG == o.QT_YONGFAXUANXIANG
+           && QT_PINMUYISHANCHU == o.QT_PINMUYISHANCHU;
+}
+
 QByteArray YiZhuTiao_XuLieHua(const TYiZhuShuXieTiao_Data& d)
 {
     QByteArray bytes;

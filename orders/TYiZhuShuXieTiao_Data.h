@@ -65,6 +65,10 @@ struct TYiZhuShuXieTiao_Data
     // The record a QVariant holds; a default record when it holds none.
     static TYiZhuShuXieTiao_Data CongVariant(const QVariant& value);
     QVariant DaoVariant() const { return QVariant::fromValue(*this); }
+
+    // Every field equal (prices exactly).
+    bool operator==(const TYiZhuShuXieTiao_Data& o) const;
+    bool operator!=(const TYiZhuShuXieTiao_Data& o) const { return !(*this == o); }
 };
 Q_DECLARE_METATYPE(TYiZhuShuXieTiao_Data)
 

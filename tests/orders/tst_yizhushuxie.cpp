@@ -17,10 +17,12 @@
 #include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -66,6 +68,8 @@ private slots:
     void chargedOrderIsNotOverwritten();
     void stockCheckSumsTheItem();
     void readOnlyWindow();
+    void rebuildTakesRowsAgainAndFollowsTheTable();
+    void addedLineIsScrolledIntoView();
     void windowFitsTheScreen();
 
 private:
@@ -85,6 +89,11 @@ private:
     QStringList workingRows(const QString& columns) const;
     QList<TYiZhuShuXieTiao*> rows() const;
     TYiZhuShuXieTiao* line(int mingXi) const;
+    // The list row by row ("S" separator, "H<kind>:<group>" header,
+    // "<category>:<line>" item line), and the same worked out from the
+    // working table alone.
+    QStringList listShape() const;
+    QStringList tableShape() const;
     // Puts a line straight into the working table (the list is rebuilt).
     void putLine(int mingXi, int mlsn, int fenLei, int group, int position, int dose, double k1, double k2,
                  bool teJia = false, bool ziBei = false, int pinDu = 1, int tianShu = 1);
@@ -204,6 +213,42 @@ TYiZhuShuXieTiao* TestYiZhuShuXie::line(int mingXi) const
             return r;
     }
     return nullptr;
+}
+
+QStringList TestYiZhuShuXie::listShape() const
+{
+    QStringList out;
+    for (TYiZhuShuXieTiao* r : rows()) {
+        if (!r)
+            out << QStringLiteral("?");
+        else if (r->HuoQuHangLeiXing() == 2)
+            out << QStringLiteral("S");
+        else if (r->HuoQuYiZhuFenLei() == YiZhuFenLei::FeiXiangMu)
+            out << QStringLiteral("H%1:%2").arg(r->HuoQuHangLeiXing()).arg(r->HuoQuShuJu().FENZUDADANHAO);
+        else
+            out << QStringLiteral("%1:%2").arg(int(r->HuoQuYiZhuFenLei())).arg(r->HuoQuMingXiJiLuSN());
+    }
+    return out;
+}
+
+QStringList TestYiZhuShuXie::tableShape() const
+{
+    const QHash<int, int> headerKinds{{3, 3}, {5, 4}, {7, 5}, {9, 6}, {11, 7}};
+    QStringList out;
+    QString group;
+    for (const QString& row : workingRows(QStringLiteral("QT_FENLEIXIANSHISHUNXU, FENZUDADANHAO, MINGXIJILUSN"))) {
+        const QStringList v = row.split(QLatin1Char('|'));
+        if (v.at(1) != group) {
+            group = v.at(1);
+            out << QStringLiteral("S");
+            if (headerKinds.contains(v.at(0).toInt()))
+                out << QStringLiteral("H%1:%2").arg(headerKinds.value(v.at(0).toInt())).arg(group);
+        }
+        out << QStringLiteral("%1:%2").arg(v.at(0), v.at(2));
+    }
+    if (!out.isEmpty())
+        out << QStringLiteral("S");
+    return out;
 }
 
 void TestYiZhuShuXie::putLine(int mingXi, int mlsn, int fenLei, int group, int position, int dose, double k1,
@@ -901,6 +946,101 @@ void TestYiZhuShuXie::readOnlyWindow()
     // What other parts of the program build stays hidden, not dead.
     QVERIFY(find<QWidget>("pushButton_KaiChuFang_ShouFeiJiDaYin")->isEnabled());
     QVERIFY(!find<QWidget>("pushButton_KaiChuFang_TaoYongChuFang")->isVisible());
+}
+
+void TestYiZhuShuXie::rebuildTakesRowsAgainAndFollowsTheTable()
+{
+    // Group numbers far from what the sequence hands out in a test.
+    const int groupA = 1900000020;
+    const int groupB = 1900000005;
+    open();
+    putLine(1, 9001, 1, 10, 1, 2, 12.5, 12.5);
+    putLine(2, 9002, 3, groupA, 2, 1, 8, 8, false, false, 2, 3);
+    putLine(3, 9001, 3, groupA, 3, 1, 12.5, 12.5, false, false, 2, 3);
+    QCOMPARE(listShape(), tableShape());
+    QCOMPARE(listShape(),
+             (QStringList{"S", "1:1", "S", QStringLiteral("H3:%1").arg(groupA), "3:2", "3:3", "S"}));
+    const QPointer<TYiZhuShuXieTiao> single = line(1);
+    const QPointer<TYiZhuShuXieTiao> grouped = line(3);
+    const QPointer<TYiZhuShuXieTiao> header = rows().at(3);
+    m_window->GaoLiangYiZhuTiao(1);
+    QVERIFY(single->GaoLiang());
+
+    // An edit not yet written back outlives adding a line: the rows of lines
+    // still there are the same widgets, with what was typed in them.
+    auto* dose = grouped->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_YL"));
+    dose->setValue(4);
+    QVERIFY(add("radioButton_FenLei_ZuYao", QStringLiteral("YQP"), 5).isEmpty());
+    QCOMPARE(listShape(), tableShape());
+    QVERIFY(single && grouped && header);
+    QCOMPARE(line(3), grouped.data());
+    QCOMPARE(dose->value(), 4);
+    const QStringList doses = workingRows(QStringLiteral("MINGXIJILUSN, YONGLIANG"));
+    QVERIFY(doses.contains(QStringLiteral("3|4")));
+    QVERIFY(doses.contains(QStringLiteral("1|2")));
+    // Only the new line is lit.
+    QSqlQuery newest(m_window->GongZuoBiao()->ShuJuKu());
+    QVERIFY(newest.exec(QStringLiteral("SELECT MAX(MINGXIJILUSN) FROM MEM_TB")) && newest.next());
+    QVERIFY(!single->GaoLiang());
+    QVERIFY(line(newest.value(0).toInt())->GaoLiang());
+
+    // The list shows the table, also in rows taken again: what the table now
+    // holds replaces an edit that was not written back, and a group's header
+    // takes the group's new values.
+    single->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_YL"))->setValue(9);
+    m_window->GongZuoBiao()->ZhiXing(QStringLiteral("UPDATE MEM_TB SET YONGLIANG = 7, DANJIA_K2 = 10 WHERE"
+                                                    " MINGXIJILUSN = 1"));
+    m_window->GongZuoBiao()->ZhiXing(QStringLiteral("UPDATE MEM_TB SET TIANSHU = 5 WHERE FENZUDADANHAO = %1").arg(groupA));
+    m_window->ChongJianYiZhuTiao();
+    QCOMPARE(line(1), single.data());
+    QCOMPARE(single->HuoQuShuJu().YONGLIANG, 7);
+    QCOMPARE(single->HuoQuShuJu().DANJIA_K2, 10.0);
+    QVERIFY(single->findChild<QLabel*>(QStringLiteral("label_3ML_DJ_SJ"))->toolTip().endsWith(QStringLiteral("10")));
+    QCOMPARE(header->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_TianShu"))->value(), 5);
+    QCoreApplication::processEvents();
+    QVERIFY(workingRows(QStringLiteral("MINGXIJILUSN, YONGLIANG, DANJIA_K2")).contains(QStringLiteral("1|7|10")));
+
+    // Lines that change group move with their rows; a group that goes takes
+    // its header with it.
+    m_window->GongZuoBiao()->ZhiXing(
+        QStringLiteral("UPDATE MEM_TB SET FENZUDADANHAO = %1 WHERE MINGXIJILUSN = 3").arg(groupB));
+    m_window->ChongJianYiZhuTiao();
+    QCOMPARE(listShape(), tableShape());
+    QCOMPARE(line(3), grouped.data());
+    m_window->GongZuoBiao()->ZhiXing(QStringLiteral("DELETE FROM MEM_TB WHERE MINGXIJILUSN = 2"));
+    m_window->ChongJianYiZhuTiao();
+    QCOMPARE(listShape(), tableShape());
+    QVERIFY(!header);
+    // Rows made for an editable window are not taken for a read-only one.
+    m_window->ZhiDu = true;
+    m_window->ChongJianYiZhuTiao();
+    QVERIFY(!single && !grouped);
+    QCOMPARE(listShape(), tableShape());
+    QVERIFY(!line(1)->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_YL"))->isEnabled());
+    m_window->GongZuoBiao()->ZhiXing(QStringLiteral("DELETE FROM MEM_TB"));
+    m_window->ChongJianYiZhuTiao();
+    QCOMPARE(rows(), QList<TYiZhuShuXieTiao*>());
+}
+
+void TestYiZhuShuXie::addedLineIsScrolledIntoView()
+{
+    open();
+    for (int i = 1; i <= 20; ++i)
+        putLine(i, 9001, 1, 10, i, 1, 12.5, 12.5);
+    auto* area = find<QScrollArea>("scrollArea_YiZhuQuYu");
+    area->verticalScrollBar()->setValue(0);
+    // A grouped drug comes after the twenty single drugs, below the view.
+    QVERIFY(add("radioButton_FenLei_ZuYao", QStringLiteral("YQP"), 1).isEmpty());
+    QSqlQuery newest(m_window->GongZuoBiao()->ShuJuKu());
+    QVERIFY(newest.exec(QStringLiteral("SELECT MAX(MINGXIJILUSN) FROM MEM_TB")) && newest.next());
+    TYiZhuShuXieTiao* added = line(newest.value(0).toInt());
+    QVERIFY(added);
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+    const QRect shown(added->mapTo(area->viewport(), QPoint(0, 0)), added->size());
+    QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(QStringLiteral("%1,%2 in %3")
+                                                                      .arg(shown.top())
+                                                                      .arg(shown.bottom())
+                                                                      .arg(area->viewport()->height())));
 }
 
 void TestYiZhuShuXie::windowFitsTheScreen()
