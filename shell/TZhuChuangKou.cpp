@@ -46,6 +46,7 @@
 #include "TYongHuDengLu.h"
 #include "TYanFangHeQiTaYiZhu.h"
 #include "YanFangGongYong.h"
+#include "RiZhiXuanZeGongYong.h"
 #include "TZhuChuangKou_SuoLueTuBiao.h"
 #include "TZhuChuangKou_YiKaiChuangKouCaiDanXiang.h"
 
@@ -140,6 +141,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
         return TFireBirdDataModule::XuanZeYiZhu(login, -1, holder, true, parent);
     });
     TBingLiNeiRongYuShe::AnZhuang();
+    AnZhuangMenZhenRiZhiXuanZeQi();
     // Only lends its text to the toolbar button: hidden, so the own menu never offers it.
     ui->action_WoDeShiXiang_WoDeCaiDan->setVisible(false);
     ui->action_MenZhenGuanLi_JinZhenBingRen->setVisible(false);

@@ -1,0 +1,30 @@
+#include "RiZhiXuanZeGongYong.h"
+
+#include "MuLuXuanZeGongYong.h"
+#include "TFireBirdDataModule.h"
+#include "TMenZhenRiZhiMuBanXuanZe.h"
+#include "TMenZhenRiZhiXuanZeDlg.h"
+
+#include <QPointer>
+
+QString RiZhiXuanZe_Like(const QString& column)
+{
+    return QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(column, MuLu_LikeCanShu());
+}
+
+void AnZhuangMenZhenRiZhiXuanZeQi()
+{
+    TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi(
+        [](QWidget* parent, TDengLuHuiHua* login, const bool& zhongYi, QVariant* holder) {
+            QPointer<TMenZhenRiZhiMuBanXuanZe> dialog = new TMenZhenRiZhiMuBanXuanZe(login, holder, zhongYi, parent);
+            const int result = dialog->exec();
+            delete dialog;
+            return result;
+        });
+    TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
+        QPointer<TMenZhenRiZhiXuanZeDlg> dialog = new TMenZhenRiZhiXuanZeDlg(login, holder, parent);
+        const int result = dialog->exec();
+        delete dialog;
+        return result;
+    });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TBiaoGeLie.h"
+
+#include <QString>
+
+// What the template, visit-log and charge-slip pickers share.
+
+// One column of a picker's list: caption, display kind and format, width
+// (0 leaves it alone), hidden.
+inline TBiaoGeLieShuXing RiZhiXuanZe_Lie(const QString& caption, int kind = 0, const QString& format = {},
+                                         int width = 0, bool hidden = false)
+{
+    TBiaoGeLieShuXing column;
+    column.BiaoTi = caption;
+    column.XianShiLeiXing = kind;
+    column.GeShi = format;
+    column.KuanDu = width;
+    column.YinCang = hidden;
+    return column;
+}
+
+// A hidden column captioned with its own name.
+inline TBiaoGeLieShuXing RiZhiXuanZe_YinCang(const QString& column)
+{
+    return RiZhiXuanZe_Lie(column, 0, {}, 0, true);
+}
+
+// "column LIKE <bound pattern> ESCAPE '\'": bind MuLu_BaoHanMoShi(text), so
+// quotes, %, _ and SQL words are searched for as they are.
+QString RiZhiXuanZe_Like(const QString& column);
+
+// Installs the visit-log template picker and the visit-log picker behind the
+// data module's launchers.
+void AnZhuangMenZhenRiZhiXuanZeQi();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+
+#include <QModelIndex>
+#include <QString>
+#include <QVariant>
+
+class QSqlQueryModel;
+class TDengLuHuiHua;
+
+namespace Ui {
+class TMenZhenRiZhiMuBanXuanZe;
+}
+
+// Picks a visit-log template of one kind (Chinese medicine or Western) among
+// the operator's own and everybody's shared ones, with a preview of its
+// sections. Run through TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan: on
+// confirmation LIUSHUISN, USERSN and MINGCHENG go to values 0 to 2 of the
+// holder; values 3 to 7 are left alone.
+class TMenZhenRiZhiMuBanXuanZe : public GLO_ChuangKou_DuiHuaKuang
+{
+    Q_OBJECT
+
+public:
+    TMenZhenRiZhiMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, const bool& zhongYi,
+                             QWidget* parent = nullptr);
+    ~TMenZhenRiZhiMuBanXuanZe() override;
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void on_lineEdit_JianSuo_textEdited(const QString& text);
+    void on_tableView_MuBanLieBiao_doubleClicked(const QModelIndex& index);
+    void on_pushButton_QueDing_clicked();
+    void on_pushButton_QuXiao_clicked();
+    void XianShiMuBanNeiRong(const QModelIndex& current, const QModelIndex& previous);
+
+private:
+    // The own-or-shared and kind conditions after the base statement.
+    QString jiChuTiaoJian() const;
+
+    Ui::TMenZhenRiZhiMuBanXuanZe* ui;
+    TDengLuHuiHua* m_DengLuHuiHua;
+    QVariant* m_JieGuo;
+    bool m_ZhongYi;
+    QSqlQueryModel* m_MoXing = nullptr;
+    QString m_JiChuSQL;
+};
