@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSqlQueryModel>
 #include <QSqlRecord>

@@ -14,6 +14,7 @@
 #include "TYiZhuShuXie.h"
 
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSqlQueryModel>
 #include <QSqlRecord>

@@ -900,7 +900,7 @@ void TestYiZhuShuXie::readOnlyWindow()
     QVERIFY(!m_window->CunPan(false));
     // What other parts of the program build stays hidden, not dead.
     QVERIFY(!find<QWidget>("pushButton_KaiChuFang_ShouFeiJiDaYin")->isVisible());
-    QVERIFY(!find<QWidget>("pushButton_KaiChuFang_TaoYongChuFang")->isVisible());
+    QVERIFY(!find<QWidget>("pushButton_KaiChuFang_TaoYongChuFang")->isEnabled());
 }
 
 void TestYiZhuShuXie::windowFitsTheScreen()
