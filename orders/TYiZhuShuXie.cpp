@@ -17,6 +17,8 @@
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuMingXiJiLu.h"
 #include "TYiZhuShuXieTiao.h"
+#include "TYiZhuShuXie_ChangYongYiZhuXuanZe.h"
+#include "TYiZhuShuXie_YanFangXinXiXianShi.h"
 #include "YiZhuJiSuan.h"
 
 #include <QHash>
@@ -182,16 +184,16 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
         ui->label_YiZhu_JieGuo->setText(HuiXieYiZhuTiao());
     }
 
+    ChangYongYiZhuMianBan = new TYiZhuShuXie_ChangYongYiZhuXuanZe(m_dengLuHuiHua, this);
+    ChangYongYiZhuMianBan->hide();
+    connect(ChangYongYiZhuMianBan, &TYiZhuShuXie_ChangYongYiZhuXuanZe::XinHao_XuanZeChangYongYiZhu, this,
+            &TYiZhuShuXie::Cao_KuaiXuanChangYongYiZhu);
+    YanFangXinXiMianBan = new TYiZhuShuXie_YanFangXinXiXianShi(m_dengLuHuiHua, this);
+    YanFangXinXiMianBan->hide();
+
     ui->lineEdit_JianSuo->setFocus();
     ui->comboBox_ZuYao_ZhenLiao->hide();
     ui->lineEdit_JianSuo->installEventFilter(this);
-
-    // Built by other parts of the program and wired when they land.
-    for (QWidget* w : {static_cast<QWidget*>(ui->pushButton_KaiChuFang_JiWangZhenLiao),
-                       static_cast<QWidget*>(ui->pushButton_KaiChuFang_LinChuangZhenDuan_KuaiXuan),
-                       static_cast<QWidget*>(ui->pushButton_KaiChuFang_TaoYongChuFang),
-                       static_cast<QWidget*>(ui->pushButton_KaiChuFang_YongYaoYiZhu)})
-        w->hide();
 
     ShouFeiDaYinMianBan = new TYiZhuDaYinJiShouFei(this);
     ShouFeiDaYinMianBan->hide();
@@ -247,7 +249,9 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                                const bool& touXinXi)
 {
     const QString jiaGe = dangQianJiaGe
-        ? QStringLiteral("CAST(B.DJ_SJ AS DECIMAL(9,3)) AS DANJIA_K1, CAST(B.DJ_SJ AS DECIMAL(9,3)) AS DANJIA_K2")
+        // An item deleted since has no current price: its stored one stays.
+        ? QStringLiteral("CAST(COALESCE(B.DJ_SJ, A.DANJIA_K1) AS DECIMAL(9,3)) AS DANJIA_K1,"
+                         " CAST(COALESCE(B.DJ_SJ, A.DANJIA_K2) AS DECIMAL(9,3)) AS DANJIA_K2")
         : QStringLiteral("A.DANJIA_K1, A.DANJIA_K2");
     // The special-price flag is stored with order lines; at current prices it
     // is decided again by the next added line, not carried.
@@ -262,11 +266,11 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                       .arg(xinMingXiHao ? QStringLiteral("CAST(NEXT VALUE FOR SEQ_KB02 AS INTEGER) AS MINGXIJILUSN")
                                         : QStringLiteral("A.MINGXIJILUSN"),
                            jiaGe,
-                           dangQianBiaoJi ? QStringLiteral("B.YPSFJY, B.YBLB") : QStringLiteral("A.YPSFJY, A.YBLB"),
+                           dangQianBiaoJi ? QStringLiteral("COALESCE(B.YPSFJY, A.YPSFJY) AS YPSFJY, COALESCE(B.YBLB, A.YBLB) AS YBLB") : QStringLiteral("A.YPSFJY, A.YBLB"),
                            teJia,
                            shouCang ? QStringLiteral("G_GERENDINGZHI_A4_B2") : QStringLiteral("G_YIZHU_A2"));
     if (!hanXiaJia)
-        sql += QStringLiteral(" AND (NOT B.ISLOCKED )");
+        sql += QStringLiteral(" AND (B.MLSN IS NULL OR NOT B.ISLOCKED )"); // deleted items are kept and flagged
 
     m_gongZuoBiao->QingKong();
     bool quanBu = true;
@@ -382,6 +386,8 @@ void TYiZhuShuXie::SheZhiZhiDu(const bool& zhiDu)
                        static_cast<QWidget*>(ui->lineEdit_LinChuangZhenDuan),
                        static_cast<QWidget*>(ui->dateTimeEdit_YiZhuShiJian)})
         w->setEnabled(!zhiDu);
+    if (ChangYongYiZhuMianBan)
+        ChangYongYiZhuMianBan->setEnabled(!zhiDu);
 }
 
 void TYiZhuShuXie::on_pushButton_KaiChuFang_QuXiao_clicked()

@@ -14,6 +14,8 @@ class TDengLuHuiHua;
 class TMemTable;
 class TYiZhuShuXieTiao;
 class TYiZhuDaYinJiShouFei;
+class TYiZhuShuXie_ChangYongYiZhuXuanZe;
+class TYiZhuShuXie_YanFangXinXiXianShi;
 
 namespace Ui {
 class TYiZhuShuXie;
@@ -72,6 +74,16 @@ public:
     // The CREATE TABLE statement of the working table.
     static const QString GongZuoBiaoJieGou;
 
+    // Preset menus reach these by their signatures.
+    Q_INVOKABLE void Cao_KuaiXuanLinChuangZhenDuan(bool);
+    Q_INVOKABLE void Cao_KuaiXuanYongYaoYiZhu(bool);
+    Q_INVOKABLE void Cao_KuaiXuanZhongYaoYanFang(bool);
+    Q_INVOKABLE void Cao_KuaiXuanChangYongYiZhu(int liushuisn);
+
+    // Side panels over the line list, hidden until used.
+    TYiZhuShuXie_ChangYongYiZhuXuanZe* ChangYongYiZhuMianBan = nullptr;
+    TYiZhuShuXie_YanFangXinXiXianShi* YanFangXinXiMianBan = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -87,6 +99,19 @@ private slots:
     void on_action_HeJia_ShurRuZongJia_triggered();
     void on_action_HeJia_ShiYongHuiYuanJia_triggered();
     void on_action_HeJia_HuiFuYuanJia_triggered();
+
+    void on_pushButton_KaiChuFang_LinChuangZhenDuan_KuaiXuan_clicked();
+    void on_action_LinChuangZhenDuan_ShiJinRiMenZhenRiZhiZhenDuan_triggered();
+    void on_action_ICD10_XuanZe_triggered();
+    void on_lineEdit_LinChuangZhenDuan_textEdited(const QString& text);
+    void on_pushButton_KaiChuFang_YongYaoYiZhu_clicked();
+    void on_pushButton_KaiChuFang_JiWangZhenLiao_clicked();
+    void on_pushButton_KaiChuFang_TaoYongChuFang_clicked();
+    void on_action_TaoYongChuFang_YuanJiaTaoYong_triggered();
+    void on_action_TaoYongChuFang_ZuiXinJiaTaoYong_triggered();
+    void on_action_TaoYongZhengDanYiZhu_triggered();
+    void on_action_TaoYongYanFang_triggered();
+    void on_action_TaoYongChangYongYiZhu_triggered();
 
     void Cao_FenLeiBianGeng(bool checked);
     void Cao_ShenQingGaoLiang(int mingxijilusn);
@@ -107,6 +132,13 @@ private:
     int xinXuHao();
     void baoCunBingGuanBi(const bool& tuiSongDaiBan);
     void shiBai(const QString& reason = QString());
+    // Adds a recipe's or a common order item's lines to the order.
+    void TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN);
+    // Replaces the lines by those of an earlier order or a favourite.
+    void taoYongYiZhu(const bool& shouCang, const int& bianHao, const bool& dangQianJiaGe);
+    void xianShiYanFangXinXi(const int& liuShuiSN);
+    // Puts a side panel under the apply button, inside the window.
+    void fangZhiMianBan(QWidget* mianBan);
 
     Ui::TYiZhuShuXie* ui;
     TDengLuHuiHua* m_dengLuHuiHua;

@@ -943,9 +943,9 @@ void TestYiZhuShuXie::readOnlyWindow()
     QVERIFY(find<QWidget>("pushButton_KaiChuFang_ChaKuCunYuLiang")->isEnabled());
     QVERIFY(!line(1)->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_YL"))->isEnabled());
     QVERIFY(!m_window->CunPan(false));
-    // What other parts of the program build stays hidden, not dead.
+    // The print-and-charge panel stays at hand; filling the order does not.
     QVERIFY(find<QWidget>("pushButton_KaiChuFang_ShouFeiJiDaYin")->isEnabled());
-    QVERIFY(!find<QWidget>("pushButton_KaiChuFang_TaoYongChuFang")->isVisible());
+    QVERIFY(!find<QWidget>("pushButton_KaiChuFang_TaoYongChuFang")->isEnabled());
 }
 
 void TestYiZhuShuXie::rebuildTakesRowsAgainAndFollowsTheTable()
