@@ -10,6 +10,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QPair>
@@ -324,6 +325,26 @@ inline bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
         out() << "direct charge failed: " << error << Qt::endl;
         return false;
     }
+}
+
+// The generated clinic of so many charge lines in the scratch folder, made
+// when missing (or asked anew); empty when it cannot be made.
+inline QString generatedClinic(int chargeLines, bool regenerate)
+{
+    const QString generated =
+        clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-charge-%1.fdb").arg(chargeLines);
+    if (regenerate)
+        QFile::remove(generated);
+    if (!QFile::exists(generated)) {
+        QElapsedTimer t;
+        t.start();
+        if (!generate(generated, chargeLines)) {
+            out() << "cannot generate " << generated << Qt::endl;
+            return {};
+        }
+        out() << "generated " << chargeLines << " charge lines in " << t.elapsed() / 1000.0 << " s" << Qt::endl;
+    }
+    return generated;
 }
 
 } // namespace benchshoufei

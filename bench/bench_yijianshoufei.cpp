@@ -187,19 +187,9 @@ int main(int argc, char* argv[])
 
     QList<QPair<int, YjsfBenchFigures>> results;
     for (const int chargeLines : {10000, 1000000}) {
-        const QString generated = clinictest::TestDatabase::scratchDir()
-                                  + QStringLiteral("/bench-charge-%1.fdb").arg(chargeLines);
-        if (regenerate)
-            QFile::remove(generated);
-        if (!QFile::exists(generated)) {
-            QElapsedTimer t;
-            t.start();
-            if (!generate(generated, chargeLines)) {
-                out() << "cannot generate " << generated << Qt::endl;
-                return 1;
-            }
-            out() << "generated " << chargeLines << " charge lines in " << t.elapsed() / 1000.0 << " s" << Qt::endl;
-        }
+        const QString generated = generatedClinic(chargeLines, regenerate);
+        if (generated.isEmpty())
+            return 1;
         YjsfBenchFigures f;
         if (!yjsfBenchMeasure(generated, runs, login, f))
             return 1;

@@ -3,8 +3,11 @@
 #include "TBiaoGeLie.h"
 
 #include <QString>
+#include <QVariantMap>
 
-// What the template, visit-log and charge-slip pickers share.
+class QSqlQuery;
+
+// What the visit-log windows and pickers share.
 
 // One column of a picker's list: caption, display kind and format, width
 // (0 leaves it alone), hidden.
@@ -29,6 +32,9 @@ inline TBiaoGeLieShuXing RiZhiXuanZe_YinCang(const QString& column)
 // "column LIKE <bound pattern> ESCAPE '\'": bind MuLu_BaoHanMoShi(text), so
 // quotes, %, _ and SQL words are searched for as they are.
 QString RiZhiXuanZe_Like(const QString& column);
+
+// Prepares the statement, binds the named values and runs it.
+bool RiZhi_ZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values);
 
 // Installs the visit-log template picker and the visit-log picker behind the
 // data module's launchers.

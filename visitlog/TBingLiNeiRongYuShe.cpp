@@ -2,7 +2,9 @@
 #include "ui_TBingLiNeiRongYuShe.h"
 
 #include "Glo_XiaoXi.h"
+#include "MuLuXuanZeGongYong.h"
 #include "RivaZedIre.h"
+#include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TBingLiNeiRongYuShe_BianJi.h"
 #include "TDengLuHuiHua.h"
@@ -16,24 +18,6 @@
 namespace {
 
 const QString yuSheShunXu = QStringLiteral(" ORDER BY DALEI DESC, ZHONGLEI DESC , XIAOLEI DESC");
-
-bool yuSheZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& bangDing)
-{
-    if (!q.prepare(sql))
-        return false;
-    for (auto it = bangDing.cbegin(); it != bangDing.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    return q.exec();
-}
-
-// A LIKE pattern that finds the text anywhere, with % _ and \ taken as typed.
-QString yuSheBaoHan(QString text)
-{
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
 
 TBiaoGeLieShuXing yuSheLie(const QString& caption, bool hidden = false, int kind = 0)
 {
@@ -109,7 +93,7 @@ void TBingLiNeiRongYuShe::zhiXing(const QString& tiaoJian, const QVariantMap& ba
     if (first)
         m_MoXing = new QSqlQueryModel(this);
     QSqlQuery q(dm()->LianJie());
-    yuSheZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
+    RiZhi_ZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
     m_MoXing->setQuery(std::move(q));
     if (first) {
         ui->tableView_YuSheNeiRong->setModel(m_MoXing);
@@ -140,10 +124,10 @@ void TBingLiNeiRongYuShe::on_lineEdit_JianSuo_textEdited(const QString& text)
     zhiXing(QStringLiteral(" AND (DALEI") + like.arg(QStringLiteral(":T1")) + QStringLiteral(" OR ZHONGLEI")
                 + like.arg(QStringLiteral(":T2")) + QStringLiteral(" OR XIAOLEI") + like.arg(QStringLiteral(":T3"))
                 + QStringLiteral(" OR NEIRONG") + like.arg(QStringLiteral(":T4")) + QStringLiteral(")"),
-            {{QStringLiteral(":T1"), yuSheBaoHan(t)},
-             {QStringLiteral(":T2"), yuSheBaoHan(t.toUpper())},
-             {QStringLiteral(":T3"), yuSheBaoHan(t.toUpper())},
-             {QStringLiteral(":T4"), yuSheBaoHan(t.toUpper())}});
+            {{QStringLiteral(":T1"), MuLu_BaoHanMoShi(t)},
+             {QStringLiteral(":T2"), MuLu_BaoHanMoShi(t.toUpper())},
+             {QStringLiteral(":T3"), MuLu_BaoHanMoShi(t.toUpper())},
+             {QStringLiteral(":T4"), MuLu_BaoHanMoShi(t.toUpper())}});
 }
 
 void TBingLiNeiRongYuShe::on_comboBox_KeMu_currentIndexChanged(int)
@@ -245,7 +229,7 @@ void TBingLiNeiRongYuShe::on_pushButton_JianShiXiaoGuo_clicked()
     if (!m_MoXing)
         return;
     QSqlQuery q(dm()->LianJie());
-    yuSheZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
+    RiZhi_ZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
     auto* menu = new QMenu(this);
     TFireBirdDataModule::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
                                               QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),

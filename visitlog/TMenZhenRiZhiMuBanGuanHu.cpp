@@ -2,7 +2,9 @@
 #include "ui_TMenZhenRiZhiMuBanGuanHu.h"
 
 #include "Glo_XiaoXi.h"
+#include "MuLuXuanZeGongYong.h"
 #include "RivaZedIre.h"
+#include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -23,24 +25,6 @@ TMenZhenRiZhiMuBanGuanHu* Glo_MenZhenRiZhiMuBanGuanHu_ShiLi = nullptr;
 namespace {
 
 const QString muBanGuanHuShunXu = QStringLiteral(" ORDER BY DALEI, ZHONGLEI, XIAOLEI , MINGCHENG ASC ");
-
-bool muBanGuanHuZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& bangDing)
-{
-    if (!q.prepare(sql))
-        return false;
-    for (auto it = bangDing.cbegin(); it != bangDing.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    return q.exec();
-}
-
-// A LIKE pattern that finds the text anywhere, with % _ and \ taken as typed.
-QString muBanGuanHuBaoHan(QString text)
-{
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
 
 TBiaoGeLieShuXing muBanGuanHuLie(const QString& caption, int width, bool hidden = false, int kind = 0)
 {
@@ -195,7 +179,7 @@ void TMenZhenRiZhiMuBanGuanHu::zaiZhiXing(YeMian& ye)
 {
     // A failed statement leaves the list empty.
     QSqlQuery q(dm()->LianJie());
-    muBanGuanHuZhiXing(q, ye.ZuiHouSQL, ye.ZuiHouBangDing);
+    RiZhi_ZhiXing(q, ye.ZuiHouSQL, ye.ZuiHouBangDing);
     ye.MoXing->setQuery(std::move(q));
 }
 
@@ -237,7 +221,7 @@ void TMenZhenRiZhiMuBanGuanHu::jianSuo(YeMian& ye, const QString& text)
             const QString name = QStringLiteral(":T%1").arg(i + 1);
             tiaoJian += (i ? QStringLiteral(" OR ") : QString()) + lie.at(i)
                         + QStringLiteral(" LIKE CAST(%1 AS VARCHAR(8191)) ESCAPE '\\'").arg(name);
-            bangDing.insert(name, muBanGuanHuBaoHan(t));
+            bangDing.insert(name, MuLu_BaoHanMoShi(t));
         }
         zhiXing(ye, tiaoJian + QStringLiteral(" )"), bangDing, true);
     }
@@ -378,7 +362,7 @@ void TMenZhenRiZhiMuBanGuanHu::souCang(YeMian& ye)
 void TMenZhenRiZhiMuBanGuanHu::xiaoGuoCeShi(YeMian& ye)
 {
     QSqlQuery q(dm()->LianJie());
-    muBanGuanHuZhiXing(q, ye.JiChuSQL + muBanGuanHuShunXu, {{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}});
+    RiZhi_ZhiXing(q, ye.JiChuSQL + muBanGuanHuShunXu, {{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}});
     auto* menu = new QMenu(this);
     TFireBirdDataModule::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
                                               QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
