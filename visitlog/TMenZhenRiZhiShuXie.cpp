@@ -8,6 +8,7 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TFrame_PRN_YiZhu.h"
 #include "RiZhiXuanZeQi.h"
 #include "TFrame_PRN.h"
 #include "TLiuLanJiWangJiuZhen.h"
@@ -19,12 +20,15 @@
 
 #include <QAction>
 #include <QCompleter>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -121,11 +125,8 @@ TMenZhenRiZhiShuXie::TMenZhenRiZhiShuXie(TDengLuHuiHua* dengLuHuiHua, const TBin
     if (m_MenZhenJiLuSN > 0)
         DuQuRiZhi();
 
-    // Not built yet here: the AI assistant and taking an order's
-    // prescription text.
+    // The AI assistant is not built yet.
     ui->pushButton_AI->setVisible(false);
-    ui->pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2->setVisible(false);
-    ui->pushButton_ZhongYiKuaiXuan_ZhongYiZhiFa_TiChuFang->setVisible(false);
 
     // Each section row grows with its text, also right after loading.
     const QList<QTextEdit*> duan{ui->textEdit_XiYi_XianBingShi,      ui->textEdit_XiYi_TiGeJianCha,
@@ -209,7 +210,9 @@ void TMenZhenRiZhiShuXie::TiaoZhengGaoDu()
     if (!hang)
         return;
     const int gaoDu = static_cast<int>(box->document()->size().height());
-    hang->setFixedHeight(qMax(60, gaoDu));
+    // At least what its buttons need at a large font.
+    const int anNiu = hang->layout() ? hang->layout()->minimumSize().height() : 0;
+    hang->setFixedHeight(std::max({60, gaoDu, anNiu}));
 }
 
 bool TMenZhenRiZhiShuXie::BaoCun(const bool& daiBan)
@@ -376,6 +379,29 @@ void TMenZhenRiZhiShuXie::on_pushButton_KanFuJianTu_clicked()
     QWidget* parent = Glo_ZhuChuangKou ? static_cast<QWidget*>(Glo_ZhuChuangKou) : nullptr;
     auto* viewer = new TTuPianChaKan(m_DengLuHuiHua, QByteArray(), QString(), m_BingRen.AAC001.toInt(), parent);
     viewer->show();
+}
+
+void TMenZhenRiZhiShuXie::on_pushButton_ZhongYiKuaiXuan_ZhongYiZhiFa_TiChuFang_clicked()
+{
+    TiChuFang(ui->textEdit_ZhongYi_ZhongYiZhiFa, ui->widget_ZhongYi_ZhongYiZhiFa, ui->scrollArea_ZhongYi);
+}
+
+void TMenZhenRiZhiShuXie::on_pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2_clicked()
+{
+    TiChuFang(ui->textEdit_XiYi_MenZhenChuLi, ui->widget_XiYi_MenZhenChuLi, ui->scrollArea_XiYi);
+}
+
+void TMenZhenRiZhiShuXie::TiChuFang(QTextEdit* wenBen, QWidget* hangKuang, QScrollArea* gunDong)
+{
+    std::array<QVariant, 8> jieGuo;
+    if (TFireBirdDataModule::XuanZeYiZhu(m_DengLuHuiHua, m_BingRen.AAC001.toInt(), jieGuo.data(), false, this) != 1)
+        return;
+    double heJi = 0;
+    const QString chuFang
+        = TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(m_DengLuHuiHua, jieGuo[0].toInt(), false, 7, heJi);
+    Glo_ChaRuWenBen(wenBen, chuFang, true);
+    wenBen->setFocus();
+    gunDong->ensureWidgetVisible(hangKuang, 50, 50);
 }
 
 // ---- quick picks ----

@@ -52,6 +52,8 @@ private slots:
     void on_action_MuBan_GuanLiWoDeMenZhenRiZhiMuBan_triggered();
     void on_action_MuBan_ShouCangDangQianRiZhi_triggered();
     void on_action_MuBan_JianSuoDiaoYongMuBan_triggered();
+    void on_pushButton_ZhongYiKuaiXuan_ZhongYiZhiFa_TiChuFang_clicked();
+    void on_pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2_clicked();
 
 public:
     // Pick handlers of the quick-pick menus, found by their signature text.
@@ -87,6 +89,8 @@ private:
     void KuaiXuanCaiDan(QWidget* anNiu, const QString& keMu, const char* chuLi);
     // A picked phrase: replaces a line edit's text, or goes in at a text box's cursor.
     void KuaiXuanCaiRu(QLineEdit* hang, QTextEdit* wenBen, QWidget* hangKuang, QScrollArea* gunDong);
+    // A picked order's prescription text goes in at the text box's cursor.
+    void TiChuFang(QTextEdit* wenBen, QWidget* hangKuang, QScrollArea* gunDong);
 
     Ui::TMenZhenRiZhiShuXie* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

@@ -1,8 +1,10 @@
 #include "VisitLogTest.h"
 #include "print/PrintTest.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 
 #include "RivaZedIre.h"
+#include "TFireBirdDataModule.h"
 #include "TLiuLanJiWangJiuZhen.h"
 #include "TMenZhenRiZhiShuXie.h"
 #include "TTuPianChaKan.h"
@@ -49,6 +51,8 @@ private slots:
     void quickPickMenuOffersOwnPresetsOfItsSubject();
     void sideActionsOpenTheirWindows();
     void sectionRowGrowsWithItsText();
+    void takePrescriptionInsertsTheOrder_data();
+    void takePrescriptionInsertsTheOrder();
     void fitsEveryScreen();
 
 private:
@@ -587,9 +591,7 @@ void TestMenZhenRiZhiShuXie::sideActionsOpenTheirWindows()
     TMenZhenRiZhiShuXie* window = open(-1, false);
     // What is not built yet stays hidden rather than dead.
     QVERIFY(w<QPushButton>(window, "pushButton_MuBan")->isVisible());
-    for (const char* hidden : {"pushButton_AI", "pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2",
-                               "pushButton_ZhongYiKuaiXuan_ZhongYiZhiFa_TiChuFang"})
-        QVERIFY2(!w<QPushButton>(window, hidden)->isVisible(), hidden);
+    QVERIFY(!w<QPushButton>(window, "pushButton_AI")->isVisible());
 
     click(window, "pushButton_JiWangZhenLiao");
     auto* popUp = shelltest::dingCengChuangKou<TLiuLanJiWangJiuZhen>();
@@ -616,6 +618,59 @@ void TestMenZhenRiZhiShuXie::sectionRowGrowsWithItsText()
     QTRY_VERIFY(row->height() > 300);
     w<QTextEdit>(window, "textEdit_XiYi_FuZhuJianCha")->setPlainText(QStringLiteral("短"));
     QTRY_COMPARE(row->height(), 60);
+    window->close();
+}
+
+void TestMenZhenRiZhiShuXie::takePrescriptionInsertsTheOrder_data()
+{
+    QTest::addColumn<bool>("zhongYi");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("western") << false << true;
+    QTest::newRow("chinese medicine") << true << true;
+    QTest::newRow("picker cancelled") << false << false;
+}
+
+void TestMenZhenRiZhiShuXie::takePrescriptionInsertsTheOrder()
+{
+    QFETCH(bool, zhongYi);
+    QFETCH(bool, accepted);
+    QVERIFY(clinictest::addItem(960001, QStringLiteral("西药"), QStringLiteral("头孢克肟")));
+    QVERIFY(clinictest::addOrder(7001, 1001, {{1, 960001, QStringLiteral("1"), 3, 2, QStringLiteral("12.5"),
+                                               QStringLiteral("12.5")}}));
+    int askedPatient = 0;
+    bool askedUncharged = true;
+    TFireBirdDataModule::SheZhiYiZhuXuanZeQi(
+        [&](TDengLuHuiHua*, const int& patient, QVariant* holder, const bool& uncharged, QWidget*) {
+            askedPatient = patient;
+            askedUncharged = uncharged;
+            if (!accepted)
+                return 0;
+            holder[0] = 7001;
+            return 1;
+        });
+
+    TMenZhenRiZhiShuXie* window = open(-1, zhongYi);
+    auto* box = w<QTextEdit>(window, zhongYi ? "textEdit_ZhongYi_ZhongYiZhiFa" : "textEdit_XiYi_MenZhenChuLi");
+    box->setPlainText(QStringLiteral("前文"));
+    QTextCursor cursor = box->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    box->setTextCursor(cursor);
+    click(window, zhongYi ? "pushButton_ZhongYiKuaiXuan_ZhongYiZhiFa_TiChuFang"
+                          : "pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2");
+    TFireBirdDataModule::SheZhiYiZhuXuanZeQi({});
+
+    // Every order of the patient is offered, charged or not.
+    QCOMPARE(askedPatient, 1001);
+    QVERIFY(!askedUncharged);
+    if (accepted) {
+        QVERIFY2(box->toPlainText().startsWith(QStringLiteral("前文")), qPrintable(box->toPlainText()));
+        QVERIFY2(box->toPlainText().contains(QStringLiteral("头孢克肟")), qPrintable(box->toPlainText()));
+        // The inserted text stays selected for the doctor to edit or remove.
+        QVERIFY(box->textCursor().selectedText().contains(QStringLiteral("头孢克肟")));
+        QVERIFY(box->hasFocus());
+    } else {
+        QCOMPARE(box->toPlainText(), QStringLiteral("前文"));
+    }
     window->close();
 }
 
