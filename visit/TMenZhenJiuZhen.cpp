@@ -118,9 +118,6 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, false);
     ui->label_ZhaoPian->installEventFilter(this);
 
-    // The family panel is not built yet: its button stays hidden.
-    ui->pushButton_JiaTingDangAn->setVisible(false);
-
     if (bingRenSN > 0)
         emit XinHao_DaKaiZhiDingBingAn(bingRenSN);
 }

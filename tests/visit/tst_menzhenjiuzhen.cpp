@@ -269,6 +269,7 @@ void TestMenZhenJiuZhen::openingShowsThePatient()
     QCOMPARE(find<QTabWidget>("tabWidget")->currentIndex(), 0);
     QVERIFY(m_window->JiaTingDangAnMianBan() && m_window->JiaTingDangAnMianBan()->isHidden());
     // The family panel toggles under its button.
+    QVERIFY(find<QPushButton>("pushButton_JiaTingDangAn")->isVisible());
     find<QPushButton>("pushButton_JiaTingDangAn")->click();
     QVERIFY(m_window->JiaTingDangAnMianBan()->isVisible());
     find<QPushButton>("pushButton_JiaTingDangAn")->click();
