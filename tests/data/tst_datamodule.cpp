@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 // The data module's core services against a real database file.
 class TestDataModule : public QObject
