@@ -240,6 +240,19 @@ bool TGeRenYuFuFeiGuanLi::DangQianZhangHu(int* bingRenSN, QString* name, bool* l
     return true;
 }
 
+bool TGeRenYuFuFeiGuanLi::KeYongZhangHu(int* bingRenSN, QString* name)
+{
+    QString mingZi;
+    bool locked = false;
+    if (!DangQianZhangHu(bingRenSN, name ? name : &mingZi, &locked))
+        return false;
+    if (locked) {
+        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
+        return false;
+    }
+    return true;
+}
+
 void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_clicked()
 {
     QVariant bingRen[8];
@@ -290,13 +303,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
 {
     int patient = 0;
     QString name;
-    bool locked = false;
-    if (!DangQianZhangHu(&patient, &name, &locked))
+    if (!KeYongZhangHu(&patient, &name))
         return;
-    if (locked) {
-        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
-        return;
-    }
     const double amount = ui->doubleSpinBox_JiaoNa_JinE->value();
     if (Glo_BiJiaoShuZhi(amount, 0.0) == 0) {
         Glo_QiPaoTiShi(ui->doubleSpinBox_JiaoNa_JinE, RivaZedIre::T391_JiaoNaDeJinEBu, 8, true);
@@ -327,13 +335,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_ZuoFei_clicked()
 {
     int patient = 0;
     QString name;
-    bool locked = false;
-    if (!DangQianZhangHu(&patient, &name, &locked))
+    if (!KeYongZhangHu(&patient, &name))
         return;
-    if (locked) {
-        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
-        return;
-    }
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_JiaoNa);
     if (r.isEmpty() || r.value(QStringLiteral("ZUOFEIBIAOZHI")).toBool())
         return;
@@ -359,13 +362,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
 {
     int patient = 0;
     QString name;
-    bool locked = false;
-    if (!DangQianZhangHu(&patient, &name, &locked))
+    if (!KeYongZhangHu(&patient, &name))
         return;
-    if (locked) {
-        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
-        return;
-    }
     const double amount = ui->doubleSpinBox_KouKuan_JinE->value();
     if (Glo_BiJiaoShuZhi(amount, 0.0) != 1) {
         Glo_QiPaoTiShi(ui->doubleSpinBox_KouKuan_JinE, RivaZedIre::T396_KouFeiDeJinEBi, 8, true);
@@ -402,13 +400,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_ZuoFei_clicked()
 {
     int patient = 0;
     QString name;
-    bool locked = false;
-    if (!DangQianZhangHu(&patient, &name, &locked))
+    if (!KeYongZhangHu(&patient, &name))
         return;
-    if (locked) {
-        Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
-        return;
-    }
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_KouKuan);
     if (r.isEmpty() || r.value(QStringLiteral("ZUOFEIBIAOZHI")).toBool())
         return;

@@ -52,6 +52,8 @@ private:
     void ChongXinZhuangZai(int bingRenSN);
     // The current account's row; empty without one.
     bool DangQianZhangHu(int* bingRenSN, QString* name, bool* locked);
+    // The current account when it is not locked; says why when it is.
+    bool KeYongZhangHu(int* bingRenSN, QString* name);
 
     Ui::TGeRenYuFuFeiGuanLi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

@@ -524,7 +524,7 @@ void TestYiZhuDaYinJiShouFei::refusals()
         QCOMPARE(boxes, QStringList{Glo_WuQuanXianTiShi(Glo_DangQianHuiHua, code)});
         QVERIFY(boxes.first().contains(Glo_DangQianHuiHua->YongHuQuanXian->value(code).QUANXIANMINGCHENG));
     } else if (expected == QLatin1String("short:")) {
-        // One line per item short: category, name, specification, quantity, unit, reason.
+        // One line per item short: category, name, pack size, quantity, unit, reason.
         const QString head = RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T357_YouXiangMuKuCunBu
                                                                      + QStringLiteral("\n\n[卫材]  一次性输液器("));
         QVERIFY2(boxes.last().startsWith(head) && boxes.last().contains(QStringLiteral(")    60  套    ")),
