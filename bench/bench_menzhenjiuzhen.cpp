@@ -408,17 +408,12 @@ MzFloor mzFloor(int patient)
                                      "LEFT JOIN G_AE23_A1 C ON A.SHOUFEIDANJUHAO = C.SHOUFEIDANJUHAO WHERE A.BINGRENSN = ")
                       + p + QStringLiteral(" ORDER BY A.YIZHUSHIJIAN DESC"));
     };
-    f.family = [p] {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        const int family = q.exec(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = ") + p) && q.next()
-                               ? q.value(0).toInt()
-                               : -1;
-        q.finish();
+    f.family = [patient] {
         return mzRead(QStringLiteral("SELECT B.BINGRENSN, C.AAC003, C.XB, C.CSRQ, C.LXDZ_TXDZ, C.LXDH, C.AAC002, A.JIATINGSN"
                                      " FROM G_JT_A1 A INNER JOIN G_JT_A2 B ON A.JIATINGSN = B.JIATINGSN"
-                                     " LEFT JOIN G_JCXXB C ON B.BINGRENSN = C.AAC001 WHERE A.JIATINGSN = ")
-                      + QString::number(family));
+                                     " LEFT JOIN G_JCXXB C ON B.BINGRENSN = C.AAC001"
+                                     " WHERE A.JIATINGSN = (SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = ?)"),
+                      {patient});
     };
     f.measurements = [patient] {
         return mzRead(QStringLiteral("SELECT A.JIANCEXIANGMU, A.JIANCESHIJIAN, A.JIEGUO1, A.JIEGUO2, A.JIANCEBEIZHU,"

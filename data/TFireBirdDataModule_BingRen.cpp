@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -81,9 +82,12 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
         + QString::number(patientSN);
     if (!q.exec(sql) || !q.next())
         return record;
-    // Columns by name: the statement reads them in its own order.
+    // Columns by name: the statement reads them in its own order. The row is
+    // described once; a lookup by name describes it again each time, which
+    // for a decimal column queries the catalogue.
+    const QSqlRecord columns = q.record();
     for (int i = 2; i <= TBingRenDangAn::GeShu; ++i)
-        record.Zhi(i) = q.value(QString::fromLatin1(TBingRenDangAn::LieMing(i)).toUpper());
+        record.Zhi(i) = q.value(columns.indexOf(QString::fromLatin1(TBingRenDangAn::LieMing(i)).toUpper()));
     record.AAC001 = patientSN;
     record.CSRQ = record.CSRQ.toDateTime();
     record.TIZHONG = record.TIZHONG.toDouble();

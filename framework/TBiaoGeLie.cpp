@@ -53,6 +53,7 @@ QStyle* fengGe(const QStyleOptionViewItem& option)
 TBiaoGeLieDaiLi::TBiaoGeLieDaiLi(QObject* parent, const int& displayKind, const QVariant& format)
     : QStyledItemDelegate(parent)
     , m_xianShiLeiXing(displayKind)
+    , m_geShi(format)
 {
     const QString text = format.isValid() ? format.toString() : QString();
     if (text.isEmpty())
@@ -183,7 +184,9 @@ void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& colum
     QAbstractItemModel* model = view->model();
     for (int i = 0; i < columns.size(); ++i) {
         const TBiaoGeLieShuXing& column = columns.at(i);
-        model->setHeaderData(i, Qt::Horizontal, column.BiaoTi, Qt::EditRole);
+        // Captions and delegates set again on a reload are left as they are.
+        if (model->headerData(i, Qt::Horizontal, Qt::EditRole) != QVariant(column.BiaoTi))
+            model->setHeaderData(i, Qt::Horizontal, column.BiaoTi, Qt::EditRole);
         // A set width never cuts the column's title.
         if (column.KuanDu > 0)
             view->setColumnWidth(i, qMax(column.KuanDu, view->horizontalHeader()->sectionSizeHint(i)));
@@ -193,6 +196,9 @@ void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& colum
         // A window that sets its columns again after a reload replaces our
         // earlier delegate instead of piling new ones onto the view.
         auto* old = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(i));
+        if (old && old->parent() == view && old->XianShiLeiXing() == column.XianShiLeiXing
+            && old->GeShi() == QVariant(column.GeShi))
+            continue;
         if (column.XianShiLeiXing != TBiaoGeLieDaiLi::PuTong)
             view->setItemDelegateForColumn(i, new TBiaoGeLieDaiLi(view, column.XianShiLeiXing, QVariant(column.GeShi)));
         else if (old)

@@ -39,11 +39,13 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     int XianShiLeiXing() const { return m_xianShiLeiXing; }
+    QVariant GeShi() const { return m_geShi; }
 
 private:
     bool fuXuanKuang() const { return m_xianShiLeiXing == ShiFou && m_zhenCi.isEmpty() && m_jiaCi.isEmpty(); }
 
     int m_xianShiLeiXing;
+    QVariant m_geShi;      // the format as given
     QString m_zhenCi;      // word for true
     QString m_jiaCi;       // word for false
     QString m_shuZiGeShi;  // printf-style number format

@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
 #include "MenZhenLieKuan.h"
+#include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -49,7 +50,7 @@ TMenZhenJiuZhen_FuJianZiLiao::TMenZhenJiuZhen_FuJianZiLiao(QWidget* parent)
         " SELECT A.LIUSHUISN,  A.USERSN,  A.DAORUSHIJIAN,             A.BINGRENSN, A.GUANLIANLEIXING,  A.ZHAIYAO,"
         "   A.GUANLIANDANJUHAO,             B.USERNAME,  A.BYTESIZE /1024.0 /1024.0 AS MEGASIZE,"
         "              A.YUANSHIWENJIANMING FROM   G_FJ_A1 A             LEFT JOIN G_AE01_A1 B ON A.USERSN = B.USERSN ");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TMenZhenJiuZhen_FuJianZiLiao::~TMenZhenJiuZhen_FuJianZiLiao()

@@ -8,7 +8,7 @@
 #include <QString>
 
 class QModelIndex;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -57,6 +57,6 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua = nullptr;
     TBingRenDangAn m_BingRen;
     QString m_JiChuSQL;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     bool m_YiLianJie = false; // the list's row-change connection is made
 };

@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "MenZhenLieKuan.h"
+#include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -66,7 +67,7 @@ TMenZhenJiuZhen_GeRenZhangWu::TMenZhenJiuZhen_GeRenZhangWu(QWidget* parent)
         " LEFT JOIN G_AE01_A1 C ON A.SHOUFEIYUANSN=C.USERSN"
         " LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN"
         " WHERE A.SHOUFEISHIJIAN  >= :SQLDt1 AND A.SHOUFEISHIJIAN  <= :SQLDt2 AND %1  AND %2");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TMenZhenJiuZhen_GeRenZhangWu::~TMenZhenJiuZhen_GeRenZhangWu()
@@ -128,31 +129,33 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
     double receivable = 0;
     double arrearsSum = 0;
     QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
     bool ok = q.prepare(sql);
     q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
     q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
     ok = ok && q.exec();
     if (ok) {
-        // Columns found once: a lookup by name describes the row again, which
-        // for the decimal columns queries the catalogue each time.
-        const QSqlRecord columns = q.record();
+        m_MoXing->setQuery(std::move(q));
+        ok = !m_MoXing->lastError().isValid();
+    }
+    if (ok) {
+        // The totals are those of the very rows the list shows.
+        const QSqlRecord columns = m_MoXing->record();
         const int discountColumn = columns.indexOf(QStringLiteral("YHJE"));
         const int receivableColumn = columns.indexOf(QStringLiteral("ZJE"));
         const int owedColumn = columns.indexOf(QStringLiteral("GERENQIANFEIJINE"));
-        while (q.next()) {
-            ++count;
-            discount += q.value(discountColumn).toDouble();
-            receivable += q.value(receivableColumn).toDouble();
-            const double owed = q.value(owedColumn).toDouble();
+        auto value = [this](int row, int column) {
+            return m_MoXing->data(m_MoXing->index(row, column), Qt::EditRole).toDouble();
+        };
+        count = m_MoXing->rowCount();
+        for (int row = 0; row < count; ++row) {
+            discount += value(row, discountColumn);
+            receivable += value(row, receivableColumn);
+            const double owed = value(row, owedColumn);
             arrearsSum += owed;
             if (Glo_BiJiaoShuZhi(owed, 0.0) == 1)
                 ++inArrears;
         }
-        ok = !q.lastError().isValid();
-    }
-    if (ok) {
-        // The list shows the very rows that were totalled.
-        m_MoXing->setQuery(std::move(q));
     } else {
         count = inArrears = 0;
         discount = receivable = arrearsSum = 0;

@@ -6,7 +6,7 @@
 #include <QString>
 
 class QMenu;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QSqlRecord;
 class TDengLuHuiHua;
 
@@ -50,5 +50,5 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua = nullptr;
     TBingRenDangAn m_BingRen;
     QString m_SQL;
-    QSqlQueryModel* m_MoXing;
+    TJinCouMoXing* m_MoXing;
 };

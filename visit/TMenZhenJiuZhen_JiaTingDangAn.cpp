@@ -3,6 +3,7 @@
 
 #include "Glo_XiaoXi.h"
 #include "MenZhenLieKuan.h"
+#include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -36,8 +37,8 @@ TMenZhenJiuZhen_JiaTingDangAn::TMenZhenJiuZhen_JiaTingDangAn(QWidget* parent)
         "SELECT B.BINGRENSN, C.AAC003, C.XB, C.CSRQ, C.LXDZ_TXDZ, C.LXDH, C.AAC002, A.JIATINGSN"
         " FROM G_JT_A1 A INNER JOIN G_JT_A2 B ON A.JIATINGSN = B.JIATINGSN"
         " LEFT JOIN G_JCXXB C ON B.BINGRENSN = C.AAC001"
-        " WHERE A.JIATINGSN = %1 ");
-    m_MoXing = new QSqlQueryModel(this);
+        " WHERE A.JIATINGSN = (SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = :AAC001)");
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TMenZhenJiuZhen_JiaTingDangAn::~TMenZhenJiuZhen_JiaTingDangAn()
@@ -63,15 +64,19 @@ void TMenZhenJiuZhen_JiaTingDangAn::JiaZaiBingRenShuJu(const TBingRenDangAn& bin
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
     QTableView* view = ui->tableView_JiaTingDangAn_ChengYuanLieBiao;
-    const int jiaTingSN = m_BingRen.AAC001.isValid() ? JiaTingSN() : 0;
-    if (jiaTingSN < 1) {
+    if (!m_BingRen.AAC001.isValid()) {
         m_MoXing->clear();
         view->reset();
         view->setModel(m_MoXing);
         return;
     }
-    // The family id is a number read from the database; nothing typed reaches this text.
-    m_MoXing->setQuery(m_ChengYuanSQL.arg(jiaTingSN), dm()->LianJie());
+    // The members of the patient's family in one statement: no family, no rows.
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(m_ChengYuanSQL);
+    q.bindValue(QStringLiteral(":AAC001"), m_BingRen.AAC001.toInt());
+    q.exec();
+    m_MoXing->setQuery(std::move(q));
     view->reset();
     view->setModel(m_MoXing);
     auto lie = [](const QString& caption, bool hidden = false, int kind = 0) {

@@ -6,7 +6,7 @@
 #include <QString>
 
 class QModelIndex;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -48,5 +48,5 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua = nullptr;
     TBingRenDangAn m_BingRen;
     QString m_ChengYuanSQL;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };

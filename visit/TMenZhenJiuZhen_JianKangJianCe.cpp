@@ -6,6 +6,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "MenZhenLieKuan.h"
+#include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -69,7 +70,7 @@ TMenZhenJiuZhen_JianKangJianCe::TMenZhenJiuZhen_JianKangJianCe(QWidget* parent)
     m_LieBiaoSQL = QStringLiteral("SELECT A.JIANCEXIANGMU, A.JIANCESHIJIAN, A.JIEGUO1, A.JIEGUO2, A.JIANCEBEIZHU,"
                                   " B.UserName AS CAOZUOYUANMINGCHENG, A.MINGXIJILUSN, A.BINGRENSN, A.CAOZUOYUANSN")
                    + JianCeJiChuSQL + QStringLiteral(" ORDER BY A.JIANCESHIJIAN DESC, A.MINGXIJILUSN DESC");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     ui->stackedWidget->setCurrentWidget(ui->page_TuBiao);
 }
 
@@ -101,8 +102,8 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuaXin_clicked()
 {
     if (!YouBingRen())
         return;
-    // Not forward-only: the model moves back and forth in it.
     QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
     bool ok = q.prepare(m_LieBiaoSQL);
     q.bindValue(QStringLiteral(":SQLJIANCEXIANGMU"), ui->comboBox_JianCeXiangMu->currentText());
     q.bindValue(QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt());

@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "MenZhenLieKuan.h"
+#include "TJinCouMoXing.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -99,7 +100,7 @@ TMenZhenJiuZhen_MenZhenRiZhi::TMenZhenJiuZhen_MenZhenRiZhi(QWidget* parent)
         " A.SHUXIESHIJIAN, A.SHENQIANZHESN, A.BIANZHENGFENXI FROM G_MR_A1 A"
         " LEFT JOIN G_AE01_A1 B ON A.SHUXIEZHESN = B.USERSN"
         " LEFT JOIN G_AE01_A1 C ON A.SHENQIANZHESN = C.USERSN");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 
     connect(Glo_XinHaoWeiTuo::ShiLi(), &Glo_XinHaoWeiTuo::XinHao_MenZhenRiZhi_CunPan, this,
             &TMenZhenJiuZhen_MenZhenRiZhi::Cao_MenZhenRiZhi_CunPan, Qt::QueuedConnection);

@@ -6,7 +6,7 @@
 #include <QString>
 
 class QMenu;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QSqlRecord;
 class TDengLuHuiHua;
 
@@ -72,6 +72,6 @@ private:
     TBingRenDangAn m_BingRen;
     QString m_SQL;
     QString m_DangQianSQL; // the last statement set on the list; empty before the first load
-    QSqlQueryModel* m_MoXing;
+    TJinCouMoXing* m_MoXing;
     bool m_HangBianHuaYiLianJie = false;
 };

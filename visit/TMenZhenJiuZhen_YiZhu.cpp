@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "MenZhenLieKuan.h"
+#include "TJinCouMoXing.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -119,8 +120,8 @@ TMenZhenJiuZhen_YiZhu::TMenZhenJiuZhen_YiZhu(QWidget* parent)
         " TIANSHU, YONGFA, CAOYAOPAOZHI, LINCHUANGYONGLIANG, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZHENGDAN,"
         " ZHENGDANLEIXINGSN FROM G_YIZHU_A2 WHERE YIZHUJILUSN = %1"
         " ORDER BY FENLEI ASC,FENZUDADANHAO ASC, ZUNEIPAIXUHAO ASC");
-    m_MoXing_LieBiao = new QSqlQueryModel(this);
-    m_MoXing_MingXi = new QSqlQueryModel(this);
+    m_MoXing_LieBiao = new TJinCouMoXing(this);
+    m_MoXing_MingXi = new TJinCouMoXing(this);
 
     connect(Glo_XinHaoWeiTuo::ShiLi(), &Glo_XinHaoWeiTuo::XinHao_YiZhu_CunPan, this,
             &TMenZhenJiuZhen_YiZhu::Cao_YiZhuBianGeng, Qt::QueuedConnection);

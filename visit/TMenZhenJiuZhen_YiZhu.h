@@ -7,7 +7,7 @@
 #include <QString>
 
 class QMenu;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 class TYiZhuDaYinJiShouFei;
 
@@ -73,8 +73,8 @@ private:
     TBingRenDangAn m_BingRen;
     QString m_SQL_LieBiao;
     QString m_SQL_MingXi;
-    QSqlQueryModel* m_MoXing_LieBiao;
-    QSqlQueryModel* m_MoXing_MingXi;
+    TJinCouMoXing* m_MoXing_LieBiao;
+    TJinCouMoXing* m_MoXing_MingXi;
     bool m_HangBianHuaYiLianJie = false;
     TYiZhuDaYinJiShouFei* m_DaYinJiShouFei = nullptr;
 };

@@ -29,7 +29,7 @@ private slots:
     void selectedCellBackground();
 
     void setColumns();
-    void setColumnsAgainReplacesDelegates();
+    void setColumnsAgainKeepsOrReplacesDelegates();
     void setColumnsWithoutModel();
 
     void currentRecord();
@@ -228,7 +228,7 @@ void TestBiaoGeLie::setColumns()
     view.viewport()->grab(); // every kind paints
 }
 
-void TestBiaoGeLie::setColumnsAgainReplacesDelegates()
+void TestBiaoGeLie::setColumnsAgainKeepsOrReplacesDelegates()
 {
     QSqlQueryModel model;
     model.setQuery(QStringLiteral("SELECT MLSN, JE FROM ITEMS"), db);
@@ -238,7 +238,12 @@ void TestBiaoGeLie::setColumnsAgainReplacesDelegates()
                                            {QStringLiteral("金额"), 0, false, 3, QStringLiteral("%0.2f")}};
     Glo_SheZhiBiaoGeLie(&view, columns);
     QPointer<QAbstractItemDelegate> first = view.itemDelegateForColumn(1);
+    // The same columns again (a reload) keep the delegate.
     Glo_SheZhiBiaoGeLie(&view, columns);
+    QCOMPARE(view.itemDelegateForColumn(1), first.data());
+    QCOMPARE(view.findChildren<TBiaoGeLieDaiLi*>().size(), 1);
+    // Another format replaces it.
+    Glo_SheZhiBiaoGeLie(&view, {columns[0], {QStringLiteral("金额"), 0, false, 3, QStringLiteral("%0.3f")}});
     QVERIFY(view.itemDelegateForColumn(1) != first);
     QTRY_VERIFY(!first);
     QCOMPARE(view.findChildren<TBiaoGeLieDaiLi*>().size(), 1);

@@ -1,0 +1,135 @@
+// The list model that reads a statement's rows at once: the same rows and
+// values as QSqlQueryModel, text blobs kept at their own size, errors told.
+#include "TJinCouMoXing.h"
+#include "support/TestDatabase.h"
+
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+class TestJinCouMoXing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sameRowsAsTheQueryModel();
+    void textBlobsKeepTheirOwnSize();
+    void boundQueryAndReload();
+    void failedStatementIsToldAndEmpty();
+
+private:
+    clinictest::TestDatabase* m_db = nullptr;
+    QSqlDatabase m_conn;
+};
+
+void TestJinCouMoXing::initTestCase()
+{
+    m_db = new clinictest::TestDatabase;
+    QVERIFY(m_db->isValid());
+    m_conn = m_db->connect(QStringLiteral("jincoumoxing"));
+    QVERIFY(m_conn.isOpen());
+    QSqlQuery q(m_conn);
+    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE JC_T (ID INTEGER, WENBEN BLOB SUB_TYPE TEXT, SHIJIAN TIMESTAMP,"
+                                   " SHUZHI NUMERIC(18,2), MING VARCHAR(20), SHIFOU BOOLEAN)")),
+             qPrintable(q.lastError().text()));
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO JC_T VALUES (?, ?, ?, ?, ?, ?)")));
+    const QString longText(40000, QChar(0x75c5)); // longer than the driver's read buffer
+    const QList<QVariantList> rows{
+        {1, QStringLiteral("头痛三天"), QDateTime(QDate(2026, 12, 1), QTime(8, 30)), 12.5, QStringLiteral("张三"), true},
+        {2, longText, QDateTime(QDate(2026, 12, 2), QTime(9, 0)), -0.01, QStringLiteral("O'Brien %_"), false},
+        {3, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+    };
+    for (const QVariantList& row : rows) {
+        for (int i = 0; i < row.size(); ++i)
+            q.bindValue(i, row.at(i));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+}
+
+void TestJinCouMoXing::cleanupTestCase()
+{
+    m_conn = QSqlDatabase();
+    delete m_db;
+}
+
+void TestJinCouMoXing::sameRowsAsTheQueryModel()
+{
+    const QString sql = QStringLiteral("SELECT ID, WENBEN, SHIJIAN, SHUZHI, MING, SHIFOU FROM JC_T ORDER BY ID");
+    QSqlQueryModel plain;
+    plain.setQuery(sql, m_conn);
+    TJinCouMoXing model;
+    model.setQuery(sql, m_conn);
+    QVERIFY(!model.lastError().isValid());
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.columnCount(), plain.columnCount());
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < plain.columnCount(); ++column)
+            QCOMPARE(model.index(row, column).data(), plain.index(row, column).data());
+    for (int column = 1; column < plain.columnCount(); ++column) {
+        QVERIFY2(plain.index(2, column).data().isNull(), qPrintable(QString::number(column)));
+        QVERIFY2(model.index(2, column).data().isNull(), qPrintable(QString::number(column)));
+    }
+
+    // Read through the base class, as the shared helpers and tests do.
+    QSqlQueryModel* asBase = &model;
+    QCOMPARE(asBase->record(1).value(QStringLiteral("MING")).toString(), QStringLiteral("O'Brien %_"));
+    QCOMPARE(asBase->record().indexOf(QStringLiteral("SHUZHI")), 3);
+    QVERIFY(asBase->record(2).isNull(QStringLiteral("WENBEN")));
+    QVERIFY(model.setHeaderData(4, Qt::Horizontal, QStringLiteral("姓名")));
+    QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("姓名"));
+    QVERIFY(!model.canFetchMore());
+}
+
+void TestJinCouMoXing::textBlobsKeepTheirOwnSize()
+{
+    TJinCouMoXing model;
+    model.setQuery(QStringLiteral("SELECT WENBEN FROM JC_T ORDER BY ID"), m_conn);
+    const QByteArray shortText = model.index(0, 0).data().toByteArray();
+    QCOMPARE(QString::fromUtf8(shortText), QStringLiteral("头痛三天"));
+    QCOMPARE(shortText.capacity(), shortText.size());
+    const QByteArray longText = model.index(1, 0).data().toByteArray();
+    QCOMPARE(QString::fromUtf8(longText), QString(40000, QChar(0x75c5)));
+    QCOMPARE(longText.capacity(), longText.size());
+}
+
+void TestJinCouMoXing::boundQueryAndReload()
+{
+    TJinCouMoXing model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    auto load = [&](int from) {
+        QSqlQuery q(m_conn);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT ID, MING FROM JC_T WHERE ID >= :ID ORDER BY ID"));
+        q.bindValue(QStringLiteral(":ID"), from);
+        q.exec();
+        model.setQuery(std::move(q));
+    };
+    load(1);
+    QCOMPARE(model.rowCount(), 3);
+    load(3);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0, 0).data().toInt(), 3);
+    QVERIFY(!model.index(1, 0).data().isValid());
+    QCOMPARE(resets.count(), 2); // one reset a load
+    model.clear();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 0);
+}
+
+void TestJinCouMoXing::failedStatementIsToldAndEmpty()
+{
+    TJinCouMoXing model;
+    model.setQuery(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID"), m_conn);
+    QCOMPARE(model.rowCount(), 3);
+    model.setQuery(QStringLiteral("SELECT NO_SUCH_COLUMN FROM JC_T"), m_conn);
+    QVERIFY(model.lastError().isValid());
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.index(0, 0).data().isValid());
+}
+
+QTEST_MAIN(TestJinCouMoXing)
+#include "tst_jincoumoxing.moc"
