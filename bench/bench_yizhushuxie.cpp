@@ -1,5 +1,6 @@
 // The order window on a catalogue of 5 000 items: adding a line through the
-// search panel (search, choice, special-price look-up, two line numbers, the
+// search panel (the check whether the server's catalogue changed, search,
+// choice, quantity prompt, special-price look-up, two line numbers, the
 // working-table insert and the list rebuild) and saving a 30-line order,
 // each next to the same statements run directly (the floor). Goal: within
 // 1.5 times the floor. The quantity prompt is answered as soon as it shows.
@@ -108,10 +109,17 @@ int main(int argc, char* argv[])
     const QString searchSql = panel->ZuiHouChaXun();
     const QVariantList searchValues = panel->ZuiHouCanShu();
 
-    // Its floor: the panel's statement, the special price, two numbers and the insert.
+    // Its floor: the hidden panel's check of the server's catalogue, the
+    // panel's statement, the special price, two numbers and the insert.
     TMemTable floorTable(TYiZhuShuXie::GongZuoBiaoJieGou, QStringLiteral("MEM_TB"));
     floorTable.DaKai();
     const double addFloor = medianMicros(runs, [&] {
+        QSqlQuery mark(dm()->LianJie());
+        mark.exec(T3MLZhiNengJianSuoMianBan::BiaoJiChaXun());
+        mark.next();
+        for (int i = 0; i < 8; ++i)
+            mark.value(i);
+        mark.finish();
         QSqlQuery s(panel->HuanCunShuJuKu());
         s.prepare(searchSql);
         for (int i = 0; i < searchValues.size(); ++i)

@@ -286,6 +286,11 @@ void T3MLZhiNengJianSuoMianBan::SheZhiShaiXuanLan(const bool& showFilterBar, con
     ui->checkBox_XianShiXiaoLeiBieShaiXuan->setChecked(showCategoryFilter);
 }
 
+QString T3MLZhiNengJianSuoMianBan::BiaoJiChaXun()
+{
+    return QLatin1String(kBiaoJiChaXun);
+}
+
 QVariantList T3MLZhiNengJianSuoMianBan::fuWuQiBiaoJi() const
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();

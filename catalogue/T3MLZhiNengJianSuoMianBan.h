@@ -101,6 +101,9 @@ public:
     QSqlDatabase HuanCunShuJuKu() const;
     QString ZuiHouChaXun() const { return m_zuiHouChaXun; }
     QVariantList ZuiHouCanShu() const { return m_zuiHouCanShu; }
+    // The statement that tells whether the server's catalogue changed, which a
+    // hidden panel runs before its next search.
+    static QString BiaoJiChaXun();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
