@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTextStream>
 
@@ -110,7 +111,9 @@ int main(int argc, char* argv[])
     const QVariantList searchValues = panel->ZuiHouCanShu();
 
     // Its floor: the hidden panel's check of the server's catalogue, the
-    // panel's statement, the special price, two numbers and the insert.
+    // panel's statement (every row it lists), the special price, two numbers,
+    // the working table's statements (each line's write-back and the summary,
+    // before the insert and after it, the insert, the rebuild's read).
     TMemTable floorTable(TYiZhuShuXie::GongZuoBiaoJieGou, QStringLiteral("MEM_TB"));
     floorTable.DaKai();
     const double addFloor = medianMicros(runs, [&] {
@@ -125,7 +128,40 @@ int main(int argc, char* argv[])
         for (int i = 0; i < searchValues.size(); ++i)
             s.bindValue(i, searchValues.at(i));
         s.exec();
-        s.next();
+        const int searchColumns = s.record().count();
+        while (s.next())
+            for (int i = 0; i < searchColumns; ++i)
+                s.value(i);
+        auto writeBack = [&] {
+            QSqlQuery lines(floorTable.ShuJuKu());
+            lines.setForwardOnly(true);
+            lines.exec(QStringLiteral("SELECT MINGXIJILUSN FROM MEM_TB"));
+            QSqlQuery u(floorTable.ShuJuKu());
+            u.prepare(QStringLiteral("UPDATE MEM_TB SET YONGFA = :YONGFA, PINDU=:PINDU, TIANSHU = :TIANSHU,"
+                                     " YONGLIANG =:YONGLIANG, CAOYAOPAOZHI= :CAOYAOPAOZHI, LINCHUANGYONGLIANG="
+                                     " :LINCHUANGYONGLIANG, DANJIA_K2 = :DANJIA_K2, SHIFOUZIBEI =:SHIFOUZIBEI"
+                                     " WHERE MINGXIJILUSN = :MINGXIJILUSN"));
+            while (lines.next()) {
+                u.bindValue(QStringLiteral(":YONGFA"), QString());
+                u.bindValue(QStringLiteral(":PINDU"), 1);
+                u.bindValue(QStringLiteral(":TIANSHU"), 1);
+                u.bindValue(QStringLiteral(":YONGLIANG"), 1);
+                u.bindValue(QStringLiteral(":CAOYAOPAOZHI"), QString());
+                u.bindValue(QStringLiteral(":LINCHUANGYONGLIANG"), QString());
+                u.bindValue(QStringLiteral(":DANJIA_K2"), 12.5);
+                u.bindValue(QStringLiteral(":SHIFOUZIBEI"), false);
+                u.bindValue(QStringLiteral(":MINGXIJILUSN"), lines.value(0));
+                u.exec();
+            }
+            QSqlQuery sum(floorTable.ShuJuKu());
+            sum.setForwardOnly(true);
+            sum.exec(QStringLiteral("SELECT QT_FENLEIXIANSHISHUNXU, YONGLIANG, PINDU, TIANSHU, DANJIA_K2, SHIFOUZIBEI"
+                                    " FROM MEM_TB"));
+            while (sum.next())
+                for (int i = 0; i < 6; ++i)
+                    sum.value(i);
+        };
+        writeBack();
         dm()->HuoQuTeJia(100000);
         const qint64 a = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
         const qint64 b = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
@@ -137,6 +173,15 @@ int main(int argc, char* argv[])
         m->bindValue(0, a);
         m->bindValue(1, b);
         m->exec();
+        QSqlQuery all(floorTable.ShuJuKu());
+        all.setForwardOnly(true);
+        all.exec(QStringLiteral("SELECT * FROM MEM_TB ORDER BY QT_FENLEIXIANSHISHUNXU ASC,FENZUDADANHAO ASC,"
+                                "ZUNEIPAIXUHAO ASC"));
+        const int lineColumns = all.record().count();
+        while (all.next())
+            for (int i = 0; i < lineColumns; ++i)
+                all.value(i);
+        writeBack();
     });
 
     // Saving: keep the first 30 lines of the window and save them again and again.
