@@ -16,14 +16,6 @@
 #include <QSqlRecord>
 #include <QTableView>
 
-void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading)
-{
-    window->setWindowFlag(Qt::Window, true);
-    window->setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(window, window->parentWidget());
-    Glo_SheZhiBiaoTi(heading, window->windowTitle());
-}
-
 QString GuanLi_ShiBaiWenBen()
 {
     // The data module's reason when it has one for the operator.

@@ -20,10 +20,6 @@ class QWidget;
 
 // Small things the administration windows share.
 
-// A working window of its own: separate, deleted when closed, centred over
-// its parent, its title shown in the heading.
-void GuanLi_GongZuoChuangKou(QWidget* window, QLabel* heading);
-
 // The message of a failed save: the reason of a refusal that protects the
 // last administrator, otherwise the general failure text.
 QString GuanLi_ShiBaiWenBen();

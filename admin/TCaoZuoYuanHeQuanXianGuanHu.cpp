@@ -41,7 +41,7 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     GuanLi_TianChongXiaLa(ui->comboBox_XingBie, [this] { ui->comboBox_XingBie->addItems({RivaZedIre::XingBie_Nan, RivaZedIre::XingBie_Nu}); });
     GuanLi_TianChongXiaLa(ui->comboBox_KeShi, [this] {

@@ -15,7 +15,7 @@ THouTaiShuJuChaXunDaoChu::THouTaiShuJuChaXunDaoChu(TDengLuHuiHua* dengLuHuiHua, 
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     m_MoXing = new TZhiDuChaXunMoXing(this);
 }
 

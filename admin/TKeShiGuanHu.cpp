@@ -20,7 +20,7 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                                   "G_AE02_A1  ORDER BY ISLOCKED ASC,DEPTKIND ASC, DEPTSN ASC "))
 {
     ui->setupUi(this);
-    GuanLi_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     GuanLi_TianChongXiaLa(ui->comboBox_LeiXing, [this] {
         // Shown in the chosen script; the stored word is the item's data.

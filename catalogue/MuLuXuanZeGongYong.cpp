@@ -8,15 +8,6 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 
-QString MuLu_BaoHanMoShi(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 bool MuLu_ZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantList& values)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();

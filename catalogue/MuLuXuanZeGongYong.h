@@ -11,22 +11,6 @@ class QTableView;
 
 // What the catalogue's pickers and browser share.
 
-// One column of a table view: caption, display kind and format, hidden.
-inline TBiaoGeLieShuXing MuLu_Lie(const QString& caption, int kind = 0, const QString& format = {},
-                                  bool hidden = false)
-{
-    TBiaoGeLieShuXing column;
-    column.BiaoTi = caption;
-    column.XianShiLeiXing = kind;
-    column.GeShi = format;
-    column.YinCang = hidden;
-    return column;
-}
-
-// A LIKE pattern that finds the text anywhere, with %, _ and \ taken
-// literally; use with ESCAPE '\' and bind it.
-QString MuLu_BaoHanMoShi(const QString& text);
-
 // A bound LIKE operand: the column's declared length would otherwise cut
 // (and so refuse) a long pattern.
 inline QString MuLu_LikeCanShu()

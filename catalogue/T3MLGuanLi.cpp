@@ -78,14 +78,6 @@ void yinYing(QWidget* button)
     button->setGraphicsEffect(shadow);
 }
 
-QString zhuanYi(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    text.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return text;
-}
-
 int shuXing(const QWidget* w)
 {
     return w->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
@@ -113,10 +105,7 @@ T3MLGuanLi::T3MLGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
 {
     ui->setupUi(this);
     ui->scrollArea_AnNiu->GenZongNeiRong();
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     ui->tabWidget_YaoPinKuoZhan->setTabText(0, tr("处方扩展1"));
     ui->tabWidget_YaoPinKuoZhan->setTabText(1, tr("条码扩展2"));
@@ -249,7 +238,7 @@ QString T3MLGuanLi::JianSuoYuJu(const QString& text, QVariantList* values)
         return QLatin1String(kLieBiaoSQL);
     if (typed.size() > kZuiChangJianSuo)
         return QLatin1String(kLieBiaoSQL) + QStringLiteral(" WHERE 1 = 0");
-    const QString pattern = QLatin1Char('%') + zhuanYi(typed) + QLatin1Char('%');
+    const QString pattern = Glo_BaoHanMoShi(typed);
     *values << pattern << pattern << pattern;
     return QLatin1String(kLieBiaoSQL)
            + QStringLiteral(" WHERE UPPER(A.MC) LIKE CAST(? AS VARCHAR(300)) ESCAPE '\\'"

@@ -39,13 +39,13 @@ T3MLXuanZe::T3MLXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* 
     ui->tableView_3MLLieBiao->setModel(m_MoXing);
 
     QList<TBiaoGeLieShuXing> columns{
-        MuLu_Lie(tr("目录ID")), MuLu_Lie(tr("大类别")), MuLu_Lie(tr("名称")), MuLu_Lie(tr("规格")), MuLu_Lie(tr("单位")),
-        MuLu_Lie(tr("售价"), 3, QStringLiteral("%0.3f")),
-        MuLu_Lie(tr("小类别")), MuLu_Lie(tr("医保")), MuLu_Lie(tr("生产单位")),
-        MuLu_Lie(tr("下架"), 1, {}), MuLu_Lie(tr("处方药"), 1, {}), MuLu_Lie(tr("基药"), 1, {}),
-        MuLu_Lie(tr("进口"), 1, {}),
-        MuLu_Lie(tr("別名")), MuLu_Lie(tr("备注信息")),
-        MuLu_Lie(QStringLiteral("DJ_JJ"), 0, {}, true),
+        Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("大类别")), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")),
+        Glo_BiaoGeLie(tr("售价"), 3, QStringLiteral("%0.3f")),
+        Glo_BiaoGeLie(tr("小类别")), Glo_BiaoGeLie(tr("医保")), Glo_BiaoGeLie(tr("生产单位")),
+        Glo_BiaoGeLie(tr("下架"), 1, {}), Glo_BiaoGeLie(tr("处方药"), 1, {}), Glo_BiaoGeLie(tr("基药"), 1, {}),
+        Glo_BiaoGeLie(tr("进口"), 1, {}),
+        Glo_BiaoGeLie(tr("別名")), Glo_BiaoGeLie(tr("备注信息")),
+        Glo_BiaoGeLie(QStringLiteral("DJ_JJ"), 0, {}, true),
     };
     Glo_SheZhiBiaoGeLie(ui->tableView_3MLLieBiao, columns);
     ui->tableView_3MLLieBiao->resizeColumnsToContents();
@@ -77,7 +77,7 @@ void T3MLXuanZe::chaXun(const QString& text)
     if (!typed.isEmpty()) {
         sql += QStringLiteral(" AND ( A.MC LIKE %1 ESCAPE '\\' OR UPPER(A.JSM) LIKE %1 ESCAPE '\\' ) ")
                    .arg(MuLu_LikeCanShu());
-        values << MuLu_BaoHanMoShi(typed) << MuLu_BaoHanMoShi(typed.toUpper());
+        values << Glo_BaoHanMoShi(typed) << Glo_BaoHanMoShi(typed.toUpper());
     }
     sql += QStringLiteral(" ORDER BY A.MC ASC");
     MuLu_ZhuangZai(m_MoXing, sql, values);

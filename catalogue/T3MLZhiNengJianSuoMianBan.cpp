@@ -68,14 +68,6 @@ const char* const kBiaoJiChaXun =
     " (SELECT COUNT(*) FROM G_3MMX_A2), (SELECT MAX(R_LASTMODIFYTIME) FROM G_3MMX_A2),"
     " (SELECT COUNT(*) FROM G_3MLB), (SELECT MAX(R_LASTMODIFYTIME) FROM G_3MLB) FROM G_3MMX";
 
-QString jianSuoZhuanYi(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    text.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return text;
-}
-
 // The program's one copy of the catalogue, which every panel fills its own
 // from inside SQLite: the server is read once and again only when the
 // catalogue changed, so a panel's first search does not wait for it.
@@ -408,7 +400,7 @@ T3MLJianSuoTiaoJian T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(const QString& 
     const QString text = typed.trimmed().toUpper();
     if (text.isEmpty())
         return {};
-    const QString pattern = QLatin1Char('%') + jianSuoZhuanYi(text) + QLatin1Char('%');
+    const QString pattern = Glo_BaoHanMoShi(text);
     return {QStringLiteral("MC LIKE ? ESCAPE '\\' OR JSM LIKE ? ESCAPE '\\' OR UPPER(TIAOXINGMA) = ?"),
             {pattern, pattern, text}};
 }

@@ -3,6 +3,7 @@
 
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
+#include "Glo_XiaoXi.h"
 
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -21,8 +22,8 @@ TICDBianMaXuanZe::TICDBianMaXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGu
     ui->tableView_ICDLieBiao->reset();
     ui->tableView_ICDLieBiao->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_ICDLieBiao,
-                        {MuLu_Lie(tr("疾病ICD编码")), MuLu_Lie(tr("疾病名称")), MuLu_Lie(QStringLiteral("PINYIN"), 0, {}, true),
-                         MuLu_Lie(QStringLiteral("MINGXIJILUSN"), 0, {}, true)});
+                        {Glo_BiaoGeLie(tr("疾病ICD编码")), Glo_BiaoGeLie(tr("疾病名称")), Glo_BiaoGeLie(QStringLiteral("PINYIN"), 0, {}, true),
+                         Glo_BiaoGeLie(QStringLiteral("MINGXIJILUSN"), 0, {}, true)});
     ui->tableView_ICDLieBiao->resizeColumnsToContents();
     if (m_MoXing->rowCount() > 0)
         ui->tableView_ICDLieBiao->selectRow(0);
@@ -45,8 +46,8 @@ void TICDBianMaXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
         sql += QStringLiteral(" WHERE ( ICD10BIANMA LIKE %1 ESCAPE '\\' OR MINGCHENG LIKE %1 ESCAPE '\\'"
                               " OR UPPER(PINYIN) LIKE %1 ESCAPE '\\' ) ")
                    .arg(MuLu_LikeCanShu());
-        const QString upper = MuLu_BaoHanMoShi(typed.toUpper());
-        values << MuLu_BaoHanMoShi(typed) << upper << upper;
+        const QString upper = Glo_BaoHanMoShi(typed.toUpper());
+        values << Glo_BaoHanMoShi(typed) << upper << upper;
     }
     sql += QStringLiteral(" ORDER BY MINGCHENG ASC");
     MuLu_ZhuangZai(m_MoXing, sql, values);

@@ -16,10 +16,7 @@ TJiBingICDShouShuCaoZuoBianMaFrm::TJiBingICDShouShuCaoZuoBianMaFrm(TDengLuHuiHua
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     const QString tabs[] = {tr("疾病ICD编码"), tr("手术操作代码"), tr("中医疾病编码"), tr("中医证候编码"),
                             tr("中医治法编码")};
@@ -66,12 +63,12 @@ TJiBingICDShouShuCaoZuoBianMaFrm::~TJiBingICDShouShuCaoZuoBianMaFrm()
 
 void TJiBingICDShouShuCaoZuoBianMaFrm::sheZhiLie(const YeMian& yeMian)
 {
-    Glo_SheZhiBiaoGeLie(yeMian.BiaoGe, {MuLu_Lie(yeMian.BianMaBiaoTi),
-                                        MuLu_Lie(yeMian.MingChengBiaoTi),
-                                        MuLu_Lie(QStringLiteral("PINYIN"), 0, {}, true),
-                                        MuLu_Lie(QStringLiteral("MINGXIJILUSN"), 0, {}, true),
-                                        MuLu_Lie(QStringLiteral("YBJKBM"), 0, {}, true),
-                                        MuLu_Lie(QStringLiteral("SHIFOUXITONGGUANLI"), 0, {}, true)});
+    Glo_SheZhiBiaoGeLie(yeMian.BiaoGe, {Glo_BiaoGeLie(yeMian.BianMaBiaoTi),
+                                        Glo_BiaoGeLie(yeMian.MingChengBiaoTi),
+                                        Glo_BiaoGeLie(QStringLiteral("PINYIN"), 0, {}, true),
+                                        Glo_BiaoGeLie(QStringLiteral("MINGXIJILUSN"), 0, {}, true),
+                                        Glo_BiaoGeLie(QStringLiteral("YBJKBM"), 0, {}, true),
+                                        Glo_BiaoGeLie(QStringLiteral("SHIFOUXITONGGUANLI"), 0, {}, true)});
     yeMian.BiaoGe->resizeColumnsToContents();
 }
 
@@ -85,7 +82,7 @@ void TJiBingICDShouShuCaoZuoBianMaFrm::jianSuo(YeMian& yeMian)
         sql += QStringLiteral(" WHERE ( %1 LIKE %3 ESCAPE '\\' OR %2 LIKE %3 ESCAPE '\\'"
                               " OR UPPER(PINYIN) LIKE %3 ESCAPE '\\' ) ")
                    .arg(yeMian.MingChengLie, yeMian.BianMaLie, MuLu_LikeCanShu());
-        values << MuLu_BaoHanMoShi(text) << MuLu_BaoHanMoShi(text) << MuLu_BaoHanMoShi(text.toUpper());
+        values << Glo_BaoHanMoShi(text) << Glo_BaoHanMoShi(text) << Glo_BaoHanMoShi(text.toUpper());
     }
     sql += QStringLiteral(" ORDER BY %1 FETCH FIRST 300 ROWS ONLY ").arg(yeMian.BianMaLie);
     MuLu_ZhuangZai(yeMian.MoXing, sql, values);

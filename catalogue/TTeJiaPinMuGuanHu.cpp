@@ -49,10 +49,7 @@ TTeJiaPinMuGuanHu::TTeJiaPinMuGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* paren
     , m_LiShiChaXun(QLatin1String(kLiShiChaXun))
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     ui->tabWidget_ZhuMianBan->setTabText(0, tr("特价品目配置"));
     ui->tabWidget_ZhuMianBan->setTabText(1, tr("历次特价信息查询"));
 

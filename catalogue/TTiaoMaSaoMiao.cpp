@@ -144,20 +144,20 @@ void TTiaoMaSaoMiao::ShuaXin()
     ui->tableView_SaoMaJieGuo->setModel(m_MoXing);
     const QString liangWei = QStringLiteral("%0.2f");
     Glo_SheZhiBiaoGeLie(ui->tableView_SaoMaJieGuo,
-                        {MuLu_Lie(tr("基药"), 1, {}),
-                         MuLu_Lie(tr("医保")),
-                         MuLu_Lie(tr("大类别")),
-                         MuLu_Lie(tr("目录ID")),
-                         MuLu_Lie(tr("项目名称")),
-                         MuLu_Lie(tr("规格")),
-                         MuLu_Lie(tr("单位")),
-                         MuLu_Lie(tr("数量")),
-                         MuLu_Lie(tr("执行价"), 3, liangWei),
-                         MuLu_Lie(tr("小计"), 3, liangWei),
-                         MuLu_Lie(QStringLiteral("LBMC"), 0, {}, true),
-                         MuLu_Lie(QStringLiteral("DJ_SJ_K1"), 0, {}, true),
-                         MuLu_Lie(QStringLiteral("DJ_JJ"), 0, {}, true),
-                         MuLu_Lie(QStringLiteral("SHIFOUTEJIA"), 0, {}, true)});
+                        {Glo_BiaoGeLie(tr("基药"), 1, {}),
+                         Glo_BiaoGeLie(tr("医保")),
+                         Glo_BiaoGeLie(tr("大类别")),
+                         Glo_BiaoGeLie(tr("目录ID")),
+                         Glo_BiaoGeLie(tr("项目名称")),
+                         Glo_BiaoGeLie(tr("规格")),
+                         Glo_BiaoGeLie(tr("单位")),
+                         Glo_BiaoGeLie(tr("数量")),
+                         Glo_BiaoGeLie(tr("执行价"), 3, liangWei),
+                         Glo_BiaoGeLie(tr("小计"), 3, liangWei),
+                         Glo_BiaoGeLie(QStringLiteral("LBMC"), 0, {}, true),
+                         Glo_BiaoGeLie(QStringLiteral("DJ_SJ_K1"), 0, {}, true),
+                         Glo_BiaoGeLie(QStringLiteral("DJ_JJ"), 0, {}, true),
+                         Glo_BiaoGeLie(QStringLiteral("SHIFOUTEJIA"), 0, {}, true)});
     ui->tableView_SaoMaJieGuo->resizeColumnsToContents();
 }
 
@@ -335,8 +335,8 @@ TTiaoMaSaoMiao_ChongMaXuanZe::TTiaoMaSaoMiao_ChongMaXuanZe(const QString& tiaoMa
     MuLu_ZhuangZai(m_MoXing, sql, {tiaoMa});
     ui->tableView_LieBiao->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_LieBiao,
-                        {MuLu_Lie(tr("条形码")), MuLu_Lie(tr("大类别")), MuLu_Lie(tr("目录ID")), MuLu_Lie(tr("项目名称")), MuLu_Lie(tr("规格")),
-                         MuLu_Lie(tr("单位")), MuLu_Lie(tr("剂型")), MuLu_Lie(tr("扫码数量")), MuLu_Lie(QStringLiteral("LBMC"), 0, {}, true)});
+                        {Glo_BiaoGeLie(tr("条形码")), Glo_BiaoGeLie(tr("大类别")), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("项目名称")), Glo_BiaoGeLie(tr("规格")),
+                         Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("扫码数量")), Glo_BiaoGeLie(QStringLiteral("LBMC"), 0, {}, true)});
     ui->tableView_LieBiao->resizeColumnsToContents();
     ui->tableView_LieBiao->setFocus();
 }

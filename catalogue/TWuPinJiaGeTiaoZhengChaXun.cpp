@@ -37,10 +37,7 @@ TWuPinJiaGeTiaoZhengChaXun::TWuPinJiaGeTiaoZhengChaXun(TDengLuHuiHua* dengLuHuiH
     , m_JiChuChaXun(QLatin1String(kJiChuChaXun))
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     ui->dateEdit_Dt1->setDate(QDate::currentDate());
     ui->dateEdit_Dt2->setDate(QDate::currentDate());

@@ -43,10 +43,7 @@ TWuPinShouJiaTiaoZheng::TWuPinShouJiaTiaoZheng(TDengLuHuiHua* dengLuHuiHua, QWid
     , m_LieBiaoChaXun(QLatin1String(kLieBiaoChaXun))
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     m_PiCi = new TMemTable(QLatin1String(kPiCiBiao), QStringLiteral("MEM_TB"), this);
     m_PiCi->DaKai();

@@ -24,16 +24,6 @@ namespace {
 
 const char* const qfWeiXuanZe = "_kwz_dynamicproperty1";
 
-TBiaoGeLieShuXing qfLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.XianShiLeiXing = kind;
-    c.GeShi = format;
-    c.YinCang = hidden;
-    return c;
-}
-
 // The general number form of the summaries and questions.
 QString qfShuZi(double value)
 {
@@ -96,10 +86,7 @@ TGeRenQianFeiGuanLi::TGeRenQianFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     ui->tabWidget->setTabText(0, tr("个人欠费处置"));
     ui->tabWidget->setTabText(1, tr("欠费回款明细查询"));
     ui->tabWidget->setTabText(2, tr("欠费核销明细查询"));
@@ -214,12 +201,12 @@ void TGeRenQianFeiGuanLi::SheZhiQianFeiDanJuLie()
     const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     const QString jinE = QStringLiteral("%.2f");
     qfSheZhiBiaoGe(ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun, m_QianFeiMoXing,
-                   {qfLie(tr("收费单据号")), qfLie(tr("收费时间"), 2, shiJian), qfLie(tr("人员ID")), qfLie(tr("姓名")),
-                    qfLie(tr("性别")), qfLie(tr("已优惠额"), 3, jinE), qfLie(tr("应收合计"), 3, jinE),
-                    qfLie(tr("三方支付")), qfLie(tr("三方应付额"), 3, jinE), qfLie(tr("个人支付")),
-                    qfLie(tr("个人应付额"), 3, jinE), qfLie(tr("个人欠费"), 3, jinE), qfLie(tr("收费方式")),
-                    qfLie(tr("库存处理")), qfLie(tr("开单医生")), qfLie(tr("开单科室")), qfLie(tr("收费员")),
-                    qfLie(tr("门诊诊断")), qfLie(QStringLiteral("ICDBIANMA"), 0, QString(), true)});
+                   {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, shiJian), Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("姓名")),
+                    Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("已优惠额"), 3, jinE), Glo_BiaoGeLie(tr("应收合计"), 3, jinE),
+                    Glo_BiaoGeLie(tr("三方支付")), Glo_BiaoGeLie(tr("三方应付额"), 3, jinE), Glo_BiaoGeLie(tr("个人支付")),
+                    Glo_BiaoGeLie(tr("个人应付额"), 3, jinE), Glo_BiaoGeLie(tr("个人欠费"), 3, jinE), Glo_BiaoGeLie(tr("收费方式")),
+                    Glo_BiaoGeLie(tr("库存处理")), Glo_BiaoGeLie(tr("开单医生")), Glo_BiaoGeLie(tr("开单科室")), Glo_BiaoGeLie(tr("收费员")),
+                    Glo_BiaoGeLie(tr("门诊诊断")), Glo_BiaoGeLie(QStringLiteral("ICDBIANMA"), 0, QString(), true)});
 }
 
 void TGeRenQianFeiGuanLi::SheZhiHuiKuanMingXiLie()
@@ -227,10 +214,10 @@ void TGeRenQianFeiGuanLi::SheZhiHuiKuanMingXiLie()
     const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     const QString jinE = QStringLiteral("%.2f");
     qfSheZhiBiaoGe(ui->tableView_ChaXunJieGuo_HuiKuan, m_HuiKuanMoXing,
-                   {qfLie(tr("收费单据号")), qfLie(tr("收费时间"), 2, shiJian), qfLie(tr("人员ID")), qfLie(tr("姓名")),
-                    qfLie(tr("性别")), qfLie(tr("单据总金额"), 3, jinE), qfLie(tr("剩余欠费"), 3, jinE),
-                    qfLie(tr("本笔回款金额"), 3, jinE), qfLie(tr("回款操作员")), qfLie(tr("回款时间"), 2, shiJian),
-                    qfLie(tr("回款付款方式"))});
+                   {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, shiJian), Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("姓名")),
+                    Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("单据总金额"), 3, jinE), Glo_BiaoGeLie(tr("剩余欠费"), 3, jinE),
+                    Glo_BiaoGeLie(tr("本笔回款金额"), 3, jinE), Glo_BiaoGeLie(tr("回款操作员")), Glo_BiaoGeLie(tr("回款时间"), 2, shiJian),
+                    Glo_BiaoGeLie(tr("回款付款方式"))});
 }
 
 void TGeRenQianFeiGuanLi::SheZhiHeXiaoMingXiLie()
@@ -238,9 +225,9 @@ void TGeRenQianFeiGuanLi::SheZhiHeXiaoMingXiLie()
     const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     const QString jinE = QStringLiteral("%.2f");
     qfSheZhiBiaoGe(ui->tableView_ChaXunJieGuo_HeXiao, m_HeXiaoMoXing,
-                   {qfLie(tr("收费单据号")), qfLie(tr("收费时间"), 2, shiJian), qfLie(tr("人员ID")), qfLie(tr("姓名")),
-                    qfLie(tr("性别")), qfLie(tr("单据总金额"), 3, jinE), qfLie(tr("欠费核销金额"), 3, jinE),
-                    qfLie(tr("核销时间"), 2, shiJian), qfLie(tr("核销操作员"))});
+                   {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, shiJian), Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("姓名")),
+                    Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("单据总金额"), 3, jinE), Glo_BiaoGeLie(tr("欠费核销金额"), 3, jinE),
+                    Glo_BiaoGeLie(tr("核销时间"), 2, shiJian), Glo_BiaoGeLie(tr("核销操作员"))});
 }
 
 void TGeRenQianFeiGuanLi::HuiZongQianFeiDanJu()
@@ -382,10 +369,7 @@ void TGeRenQianFeiGuanLi::on_pushButton_HuiKuan_clicked()
         Glo_TiShi_CuoWu(RivaZedIre::T401_ShuRuHuiKuanJinE, this);
         return;
     }
-    const QStringList methods{RivaZedIre::FuKuanA2_XianJin,     RivaZedIre::FuKuanA2_YinXingKa,
-                              RivaZedIre::FuKuanA2_ZhiFuBao,    RivaZedIre::FuKuanA2_WeiXin,
-                              RivaZedIre::FuKuanA2_QiTaYiDongZhiFu, RivaZedIre::FuKuanA2_YuFuFeiDiKou,
-                              RivaZedIre::FuKuanA2_QiTa};
+    const QStringList methods = RivaZedIre::FuKuanA2_QuanBu();
     QVariant chosen;
     if (!Glo_ShuRu(ShuRu_LieBiao, methods, 0, RivaZedIre::T402_XuanZeBenBiHuiKuan, &chosen, this))
         return;

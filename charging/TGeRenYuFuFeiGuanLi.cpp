@@ -22,16 +22,6 @@ TGeRenYuFuFeiGuanLi* Glo_GeRenYuFuFeiGuanLi_ShiLi = nullptr;
 
 namespace {
 
-TBiaoGeLieShuXing yfLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.XianShiLeiXing = kind;
-    c.GeShi = format;
-    c.YinCang = hidden;
-    return c;
-}
-
 // Runs the statement with its values bound into the model; a failing
 // statement leaves the model empty.
 void yfZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantMap& values = {})
@@ -61,17 +51,17 @@ QList<TBiaoGeLieShuXing> yfMingXiLie(const QString& time, const QString& amount,
                                      const QString& note)
 {
     const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
-    return {yfLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废"), 1),
-            yfLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "操作员")),
-            yfLie(time, 2, shiJian),
-            yfLie(amount, 3, QStringLiteral("%0.2f")),
-            yfLie(method),
-            yfLie(note),
-            yfLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废者")),
-            yfLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废时间"), 2, shiJian),
-            yfLie(QStringLiteral("MINGXIJILUHAO"), 0, QString(), true),
-            yfLie(QStringLiteral("BINGRENSN"), 0, QString(), true),
-            yfLie(QStringLiteral("USERSN"), 0, QString(), true)};
+    return {Glo_BiaoGeLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废"), 1),
+            Glo_BiaoGeLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "操作员")),
+            Glo_BiaoGeLie(time, 2, shiJian),
+            Glo_BiaoGeLie(amount, 3, QStringLiteral("%0.2f")),
+            Glo_BiaoGeLie(method),
+            Glo_BiaoGeLie(note),
+            Glo_BiaoGeLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废者")),
+            Glo_BiaoGeLie(QCoreApplication::translate("TGeRenYuFuFeiGuanLi", "作废时间"), 2, shiJian),
+            Glo_BiaoGeLie(QStringLiteral("MINGXIJILUHAO"), 0, QString(), true),
+            Glo_BiaoGeLie(QStringLiteral("BINGRENSN"), 0, QString(), true),
+            Glo_BiaoGeLie(QStringLiteral("USERSN"), 0, QString(), true)};
 }
 
 } // namespace
@@ -82,10 +72,7 @@ TGeRenYuFuFeiGuanLi::TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     ui->tabWidget_MingXi->setTabText(0, tr("预付费缴纳"));
     ui->tabWidget_MingXi->setTabText(1, tr("预付费扣款"));
     // The account list's buttons need a little more than its least width at the larger fonts.
@@ -138,18 +125,18 @@ TGeRenYuFuFeiGuanLi::~TGeRenYuFuFeiGuanLi()
 void TGeRenYuFuFeiGuanLi::SheZhiKaiHuLie()
 {
     const QString jinE = QStringLiteral("%0.2f");
-    QList<TBiaoGeLieShuXing> columns{yfLie(tr("锁定"), 1),
-                                     yfLie(tr("人员ID")),
-                                     yfLie(tr("姓名")),
-                                     yfLie(tr("账户余额"), 3, jinE),
-                                     yfLie(tr("预付合计"), 3, jinE),
-                                     yfLie(tr("扣款合计"), 3, jinE),
-                                     yfLie(tr("年龄"), 4),
-                                     yfLie(tr("通讯地址")),
-                                     yfLie(tr("建账人")),
-                                     yfLie(tr("建账时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm"))};
+    QList<TBiaoGeLieShuXing> columns{Glo_BiaoGeLie(tr("锁定"), 1),
+                                     Glo_BiaoGeLie(tr("人员ID")),
+                                     Glo_BiaoGeLie(tr("姓名")),
+                                     Glo_BiaoGeLie(tr("账户余额"), 3, jinE),
+                                     Glo_BiaoGeLie(tr("预付合计"), 3, jinE),
+                                     Glo_BiaoGeLie(tr("扣款合计"), 3, jinE),
+                                     Glo_BiaoGeLie(tr("年龄"), 4),
+                                     Glo_BiaoGeLie(tr("通讯地址")),
+                                     Glo_BiaoGeLie(tr("建账人")),
+                                     Glo_BiaoGeLie(tr("建账时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm"))};
     for (const char* hidden : {"USERSN", "AAC001", "AAC002", "XB", "LXDH"})
-        columns << yfLie(QLatin1String(hidden), 0, QString(), true);
+        columns << Glo_BiaoGeLie(QLatin1String(hidden), 0, QString(), true);
     Glo_SheZhiBiaoGeLie(ui->tableView_RenYuanKaiHuLieBiao, columns);
     ui->tableView_RenYuanKaiHuLieBiao->resizeColumnsToContents();
 }
@@ -212,8 +199,8 @@ void TGeRenYuFuFeiGuanLi::on_lineEdit_JianSuo_textEdited(const QString& text)
         const QString p = QStringLiteral("CAST(:SQLWENBEN AS VARCHAR(400)) ESCAPE '\\'");
         const QString upper = QStringLiteral("CAST(:SQLDAXIE AS VARCHAR(400)) ESCAPE '\\'");
         sql += QStringLiteral(" WHERE ( B.AAC002 LIKE %1 OR B.AAC003 LIKE %1 OR UPPER(B.JSM) LIKE %2 )").arg(p, upper);
-        values.insert(QStringLiteral(":SQLWENBEN"), MuLu_BaoHanMoShi(t));
-        values.insert(QStringLiteral(":SQLDAXIE"), MuLu_BaoHanMoShi(t.toUpper()));
+        values.insert(QStringLiteral(":SQLWENBEN"), Glo_BaoHanMoShi(t));
+        values.insert(QStringLiteral(":SQLDAXIE"), Glo_BaoHanMoShi(t.toUpper()));
     }
     yfZhuangZai(m_ZhangHuMoXing, sql + QStringLiteral(" ORDER BY B.AAC003"), values);
     ui->tableView_RenYuanKaiHuLieBiao->resizeColumnsToContents();

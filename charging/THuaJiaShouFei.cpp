@@ -92,11 +92,6 @@ qint64 huaJiaFen(const qint64 hao)
     return huaJiaChu(hao, 10);
 }
 
-QString huaJiaJinE(const qint64 fen)
-{
-    return QString::asprintf("%0.2f", jine::yuan(fen));
-}
-
 double huaJiaYuan(const qint64 hao)
 {
     return static_cast<double>(hao) / 1000.0;
@@ -129,10 +124,7 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     ui->lineEdit_MenZhenZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), QString());
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_MenZhenZhenDuan, ui->pushButton_XuanZeZhenDuan);
@@ -154,9 +146,7 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
           RivaZedIre::FuKuanA1_ShangYeBaoXian, RivaZedIre::FuKuanA1_QiTaDiSanFangZhiFu},
          0, 50);
     fill(ui->comboBox_JinE_GeRenFuKuanFangShi,
-         {RivaZedIre::FuKuanA2_XianJin, RivaZedIre::FuKuanA2_YinXingKa, RivaZedIre::FuKuanA2_ZhiFuBao,
-          RivaZedIre::FuKuanA2_WeiXin, RivaZedIre::FuKuanA2_QiTaYiDongZhiFu, RivaZedIre::FuKuanA2_YuFuFeiDiKou,
-          RivaZedIre::FuKuanA2_QiTa},
+         RivaZedIre::FuKuanA2_QuanBu(),
          0, 50);
     const QStringList stock{RivaZedIre::ChuKuFangShi_TongBuChuKu, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu};
     const int preferred =
@@ -273,10 +263,10 @@ double THuaJiaShouFei::JiSuanZongJinE()
             hao += q.value(0).toLongLong() * huaJiaHao(q.value(1).toDouble());
     }
     const qint64 fen = huaJiaFen(hao);
-    ui->lineEdit_JinE_ZongJinE->setText(huaJiaJinE(fen));
+    ui->lineEdit_JinE_ZongJinE->setText(jine::wenBen(fen));
     ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.0"));
-    ui->lineEdit_JinE_GeRenYingFu->setText(huaJiaJinE(fen));
-    ui->lineEdit_JinE_GeRenShiFu->setText(huaJiaJinE(fen));
+    ui->lineEdit_JinE_GeRenYingFu->setText(jine::wenBen(fen));
+    ui->lineEdit_JinE_GeRenShiFu->setText(jine::wenBen(fen));
     return jine::yuan(fen);
 }
 
@@ -520,8 +510,8 @@ void THuaJiaShouFei::on_lineEdit_JinE_GeRenYingFu_textEdited(const QString&)
     const qint64 personalFen = jine::fen(personal);
     if (personal < 0 || personalFen > totalFen)
         return;
-    ui->lineEdit_JinE_SanFangYingFu->setText(huaJiaJinE(totalFen - personalFen));
-    ui->lineEdit_JinE_GeRenShiFu->setText(huaJiaJinE(personalFen));
+    ui->lineEdit_JinE_SanFangYingFu->setText(jine::wenBen(totalFen - personalFen));
+    ui->lineEdit_JinE_GeRenShiFu->setText(jine::wenBen(personalFen));
 }
 
 void THuaJiaShouFei::on_pushButton_XuanZeZhenDuan_clicked()
@@ -1197,8 +1187,8 @@ void THuaJiaShouFei::CunPan()
         return;
     }
     const QString stockText = ui->comboBox_YaoPinWeiCaiChuKu->currentText();
-    if (!Glo_TiShi_XunWen(RivaZedIre::T358_CunPanHouBuYunXu.arg(QString::number(rows), huaJiaJinE(totalFen),
-                                                                 huaJiaJinE(kFen), huaJiaJinE(kFen - pFen), stockText),
+    if (!Glo_TiShi_XunWen(RivaZedIre::T358_CunPanHouBuYunXu.arg(QString::number(rows), jine::wenBen(totalFen),
+                                                                 jine::wenBen(kFen), jine::wenBen(kFen - pFen), stockText),
                           this))
         return;
 

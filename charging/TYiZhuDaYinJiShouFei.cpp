@@ -7,6 +7,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShouFeiCheXiao.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -46,11 +47,6 @@ const char* const yjsfJiJiaChaXun
       " GROUP BY A.MLSN + 0 ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)";
 
 // A money text of whole cents, "%0.2f".
-QString yjsfJinE(const qint64 fen)
-{
-    return QString::asprintf("%0.2f", jine::yuan(fen));
-}
-
 // A line's amount in cents: whole quantity x unit price in thousandths,
 // rounded half away from zero.
 qint64 yjsfHangFen(const qint64 shuLiang, const qint64 haoJia)
@@ -192,10 +188,7 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
         Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + text, this);
         return;
     }
-    const QStringList methods{RivaZedIre::FuKuanA2_XianJin,         RivaZedIre::FuKuanA2_YinXingKa,
-                              RivaZedIre::FuKuanA2_ZhiFuBao,        RivaZedIre::FuKuanA2_WeiXin,
-                              RivaZedIre::FuKuanA2_QiTaYiDongZhiFu, RivaZedIre::FuKuanA2_YuFuFeiDiKou,
-                              RivaZedIre::FuKuanA2_QiTa};
+    const QStringList methods = RivaZedIre::FuKuanA2_QuanBu();
     QVariant chosen;
     if (!Glo_ShuRu(ShuRu_LieBiao, methods, 0, RivaZedIre::T157_XuanZeZheGeYiZhu, &chosen, this)
         || chosen.toInt() < 0 || chosen.toInt() >= methods.size())
@@ -218,19 +211,19 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
     qint64 paid = total;
     if (method != RivaZedIre::FuKuanA2_YuFuFeiDiKou) {
         QVariant entered;
-        if (!Glo_ShuRu(ShuRu_XiaoShu, jine::yuan(total), QVariant(), RivaZedIre::T158_ShuRuGeRenShiJiao.arg(yjsfJinE(total)),
+        if (!Glo_ShuRu(ShuRu_XiaoShu, jine::yuan(total), QVariant(), RivaZedIre::T158_ShuRuGeRenShiJiao.arg(jine::wenBen(total)),
                        &entered, this))
             return;
         // Whole cents; a third decimal cannot be paid.
         const double value = entered.toDouble();
         paid = jine::fen(value);
         if (value < 0 || paid < 0 || paid > total) {
-            Glo_TiShi_CuoWu(RivaZedIre::T159_ShuRuGeRenShiJiao.arg(yjsfJinE(total)), this);
+            Glo_TiShi_CuoWu(RivaZedIre::T159_ShuRuGeRenShiJiao.arg(jine::wenBen(total)), this);
             return;
         }
     }
-    if (!Glo_TiShi_XunWen(RivaZedIre::T358_CunPanHouBuYunXu.arg(QString::number(jiJia.MingXi.size()), yjsfJinE(total),
-                                                                 yjsfJinE(total), yjsfJinE(total - paid), stock),
+    if (!Glo_TiShi_XunWen(RivaZedIre::T358_CunPanHouBuYunXu.arg(QString::number(jiJia.MingXi.size()), jine::wenBen(total),
+                                                                 jine::wenBen(total), jine::wenBen(total - paid), stock),
                           this))
         return;
 
@@ -438,21 +431,11 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicke
         return;
     const int slip = row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt();
     const QString name = yjsfWenBen(row.value(QStringLiteral("XM"))).trimmed();
-    const QDateTime chargedAt = row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime();
-    const uint limit = m_DengLuHuiHua->XiTongCanShu.TS_CHEXIAOSHOUFEIDAN;
-    if (limit < static_cast<uint>(Glo_KuaDuTianShu(chargedAt, dm()->HuoQuFuWuQiShiJian()))) {
-        Glo_TiShi_CuoWu(RivaZedIre::T374_ShouFeiDanYiJingChao.arg(limit), this);
+    QString note;
+    if (!ShouFei_CheXiaoXunWen(*m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime(),
+                               jine::fen(row.value(QStringLiteral("ZJE")).toDouble()), name, &note, this))
         return;
-    }
-    QVariant note;
-    if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), RivaZedIre::T375_QingShuRuDanJuChe, &note, this))
-        return;
-    if (!Glo_TiShi_XunWen(RivaZedIre::T376_QueRenCheXiaoGaiShou.arg(
-                              chargedAt.toString(QStringLiteral("yyyy-MM-dd")),
-                              yjsfJinE(jine::fen(row.value(QStringLiteral("ZJE")).toDouble())), name),
-                          this))
-        return;
-    if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, slip, note.toString().trimmed(), true)) {
+    if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, slip, note.trimmed(), true)) {
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                          : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,

@@ -132,6 +132,20 @@ QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, c
     return bubble;
 }
 
+QString Glo_BaoHanMoShi(const QString& text)
+{
+    QString pattern;
+    pattern.reserve(text.size() + 8);
+    pattern += QLatin1Char('%');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    pattern += QLatin1Char('%');
+    return pattern;
+}
+
 QString Glo_GuoLvJianSuoCi(const QString& text)
 {
     QString s = text.trimmed();
@@ -170,6 +184,15 @@ void Glo_SheZhiBiaoTi(QLabel* label, const QString& title)
 {
     if (label)
         label->setText(RivaZedIre::T001_HtmlHeadBodyP.arg(title));
+}
+
+void Glo_GongZuoChuangKou(QWidget* window, QLabel* heading)
+{
+    window->setWindowFlag(Qt::Window, true);
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    Glo_JuZhongXianShi(window, window->parentWidget());
+    if (heading)
+        Glo_SheZhiBiaoTi(heading, window->windowTitle());
 }
 
 void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,

@@ -37,11 +37,19 @@ QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, c
 // value still has to be bound, never spliced into a statement.
 QString Glo_GuoLvJianSuoCi(const QString& text);
 
+// A LIKE pattern, to bind, that finds the text anywhere as typed: \, % and _
+// are taken literally. Use with ESCAPE '\'.
+QString Glo_BaoHanMoShi(const QString& text);
+
 // Centres the window over the target (the primary screen when null).
 void Glo_JuZhongXianShi(QWidget* window, QWidget* target = nullptr);
 
 // Big blue centred window title.
 void Glo_SheZhiBiaoTi(QLabel* label, const QString& title);
+
+// A working window of its own: separate, deleted when closed, centred over
+// its parent, its title shown in the heading when it has one.
+void Glo_GongZuoChuangKou(QWidget* window, QLabel* heading = nullptr);
 
 // Animates one property; an invalid start value starts from the current value.
 void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,

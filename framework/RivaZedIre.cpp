@@ -692,6 +692,12 @@ const QString RivaZedIre::FuKuanA2_WeiXin = QStringLiteral(QT_TRANSLATE_NOOP("Ci
 const QString RivaZedIre::FuKuanA2_QiTaYiDongZhiFu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "其他移动支付"));
 const QString RivaZedIre::FuKuanA2_YuFuFeiDiKou = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "预付费抵扣"));
 const QString RivaZedIre::FuKuanA2_QiTa = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "其他"));
+
+QStringList RivaZedIre::FuKuanA2_QuanBu()
+{
+    return {FuKuanA2_XianJin,         FuKuanA2_YinXingKa,    FuKuanA2_ZhiFuBao, FuKuanA2_WeiXin,
+            FuKuanA2_QiTaYiDongZhiFu, FuKuanA2_YuFuFeiDiKou, FuKuanA2_QiTa};
+}
 const QString RivaZedIre::ChuKuFangShi_TongBuChuKu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "同步出库"));
 const QString RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "仅收费不出库"));
 const QString RivaZedIre::ShouFeiFangShi_JiDongShouFei = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "机动收费"));

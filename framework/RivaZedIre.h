@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The program's messages (filled once from the installed translation) and the
 // fixed words that are stored in and compared with database columns (never
@@ -726,6 +727,8 @@ public:
     static const QString FuKuanA2_QiTaYiDongZhiFu;
     static const QString FuKuanA2_YuFuFeiDiKou;
     static const QString FuKuanA2_QiTa;
+    // Every personal payment method, in the order they are offered.
+    static QStringList FuKuanA2_QuanBu();
     // Stock handling of a charge: G_AE23_A1.YAOPINCAILIAOCHUKU, settings key 32
     static const QString ChuKuFangShi_TongBuChuKu;
     static const QString ChuKuFangShi_JinShouFeiBuChuKu;

@@ -21,6 +21,24 @@ struct TBiaoGeLieShuXing
     QString GeShi;            // "中|西", "yyyy-MM-dd HH:mm", "%0.2f", a reference date
 };
 
+// One column: caption, display kind and format, hidden.
+inline TBiaoGeLieShuXing Glo_BiaoGeLie(const QString& caption, int kind = 0, const QString& format = QString(),
+                                       bool hidden = false)
+{
+    TBiaoGeLieShuXing column;
+    column.BiaoTi = caption;
+    column.XianShiLeiXing = kind;
+    column.GeShi = format;
+    column.YinCang = hidden;
+    return column;
+}
+
+// A hidden column captioned with its own name.
+inline TBiaoGeLieShuXing Glo_YinCangLie(const QString& column)
+{
+    return Glo_BiaoGeLie(column, 0, QString(), true);
+}
+
 // Draws one column by its display kind.
 class TBiaoGeLieDaiLi : public QStyledItemDelegate
 {

@@ -26,10 +26,7 @@ TShuJuKeShiHua::TShuJuKeShiHua(const TDengLuHuiHua* dengLuHuiHua, const QString&
     , m_BiaoTi(biaoTi)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     ui->comboBox_LeiXing->setUpdatesEnabled(false);
     const bool wasBlocked = ui->comboBox_LeiXing->blockSignals(true);

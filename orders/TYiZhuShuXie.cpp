@@ -119,9 +119,7 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
 {
     YiZhuTiao_ZhuCeLeiXing();
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
+    Glo_GongZuoChuangKou(this);
 
     setWindowTitle(RivaZedIre::T125_KaiYiZhu.arg(m_bingRen.AAC003.toString(), m_bingRen.XB.toString(),
                                                  Glo_NianLingWenBen(m_bingRen.CSRQ), m_bingRen.LXDZ_TXDZ.toString()));

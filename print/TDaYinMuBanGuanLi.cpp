@@ -58,10 +58,7 @@ TDaYinMuBanGuanLi::TDaYinMuBanGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* paren
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     m_DaYinJi = TFrame_PRN::KeYongDaYinJiLieBiao();
     // The category is bound, not spliced into the text.
     m_ChaXun = QStringLiteral(" SELECT (NOT ISLOCKED) AS SHIFOUKEYONG,SHIFOUSHOUXUAN,MUBANFENLEI,MUBANMINGCHENG, "

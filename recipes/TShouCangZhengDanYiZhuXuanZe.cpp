@@ -36,11 +36,11 @@ TShouCangZhengDanYiZhuXuanZe::TShouCangZhengDanYiZhuXuanZe(TDengLuHuiHua* dengLu
     connect(ui->tableView_ZhengDanYiZhu->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TShouCangZhengDanYiZhuXuanZe::ZhengDanYiZhu_currentRowChanged);
     Glo_SheZhiBiaoGeLie(ui->tableView_ZhengDanYiZhu,
-                        {YanFang_Lie(tr("共享"), 1), YanFang_Lie(tr("大类")), YanFang_Lie(tr("中类")),
-                         YanFang_Lie(tr("小类")), YanFang_Lie(tr("名称")),
-                         YanFang_Lie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
-                         YanFang_YinCang(QStringLiteral("YIZHUJILUSN")), YanFang_YinCang(QStringLiteral("USERSN")),
-                         YanFang_YinCang(QStringLiteral("JSM")), YanFang_YinCang(QStringLiteral("BZXX"))});
+                        {Glo_BiaoGeLie(tr("共享"), 1), Glo_BiaoGeLie(tr("大类")), Glo_BiaoGeLie(tr("中类")),
+                         Glo_BiaoGeLie(tr("小类")), Glo_BiaoGeLie(tr("名称")),
+                         Glo_BiaoGeLie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
+                         Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")), Glo_YinCangLie(QStringLiteral("USERSN")),
+                         Glo_YinCangLie(QStringLiteral("JSM")), Glo_YinCangLie(QStringLiteral("BZXX"))});
     ui->tableView_ZhengDanYiZhu->resizeColumnsToContents();
     ui->tableView_ZhengDanYiZhu->selectRow(0);
 

@@ -47,10 +47,7 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     ui->tabWidget->setTabText(0, tr("中药验方配置"));
     ui->tabWidget->setTabText(1, tr("常用医嘱条目配置"));
     ui->tabWidget->setTabText(2, tr("我收藏的整单医嘱"));
@@ -143,13 +140,13 @@ void TYanFangHeQiTaYiZhu::SheZhiYanFangLieBiao()
     view->setModel(YanFangMoXing);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TYanFangHeQiTaYiZhu::YanFangLieBiao_currentRowChanged, Qt::UniqueConnection);
-    Glo_SheZhiBiaoGeLie(view, {YanFang_Lie(tr("共享"), 1), YanFang_Lie(tr("大类")), YanFang_Lie(tr("中类")),
-                               YanFang_Lie(tr("小类")), YanFang_Lie(tr("中药验方名称")), YanFang_Lie(tr("用法")),
-                               YanFang_Lie(tr("备注信息")), YanFang_Lie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
-                               YanFang_YinCang(QStringLiteral("LIUSHUISN")), YanFang_YinCang(QStringLiteral("USERSN")),
-                               YanFang_YinCang(QStringLiteral("SHIFOUZHONGYAO")), YanFang_YinCang(QStringLiteral("JSM")),
-                               YanFang_YinCang(QStringLiteral("ZHUYISHIXIANG")),
-                               YanFang_YinCang(QStringLiteral("SHIYONGZHENDUAN"))});
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("共享"), 1), Glo_BiaoGeLie(tr("大类")), Glo_BiaoGeLie(tr("中类")),
+                               Glo_BiaoGeLie(tr("小类")), Glo_BiaoGeLie(tr("中药验方名称")), Glo_BiaoGeLie(tr("用法")),
+                               Glo_BiaoGeLie(tr("备注信息")), Glo_BiaoGeLie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
+                               Glo_YinCangLie(QStringLiteral("LIUSHUISN")), Glo_YinCangLie(QStringLiteral("USERSN")),
+                               Glo_YinCangLie(QStringLiteral("SHIFOUZHONGYAO")), Glo_YinCangLie(QStringLiteral("JSM")),
+                               Glo_YinCangLie(QStringLiteral("ZHUYISHIXIANG")),
+                               Glo_YinCangLie(QStringLiteral("SHIYONGZHENDUAN"))});
     view->resizeColumnsToContents();
 }
 
@@ -158,10 +155,10 @@ void TYanFangHeQiTaYiZhu::SheZhiYanFangMingXi()
     QTableView* view = ui->tableView_YanFangMingXi;
     view->reset();
     view->setModel(MingXiMoXing);
-    Glo_SheZhiBiaoGeLie(view, {YanFang_Lie(tr("下架"), 1), YanFang_Lie(tr("名称")), YanFang_Lie(tr("规格")),
-                               YanFang_Lie(tr("用量")), YanFang_Lie(tr("单位")), YanFang_Lie(tr("炮制")),
-                               YanFang_YinCang(QStringLiteral("MINGXIJILUSN")), YanFang_YinCang(QStringLiteral("LIUSHUISN")),
-                               YanFang_YinCang(QStringLiteral("MLSN")), YanFang_YinCang(QStringLiteral("ZUNEIPAIXUHAO"))});
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("下架"), 1), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")),
+                               Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("炮制")),
+                               Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_YinCangLie(QStringLiteral("LIUSHUISN")),
+                               Glo_YinCangLie(QStringLiteral("MLSN")), Glo_YinCangLie(QStringLiteral("ZUNEIPAIXUHAO"))});
     view->resizeColumnsToContents();
 }
 
@@ -377,14 +374,14 @@ void TYanFangHeQiTaYiZhu::SheZhiChangYongYaoLieBiao()
     QTableView* view = ui->tableView_ChangYongYao;
     view->reset();
     view->setModel(ChangYongYaoMoXing);
-    Glo_SheZhiBiaoGeLie(view, {YanFang_Lie(tr("下架"), 1), YanFang_Lie(tr("医嘱分类")), YanFang_Lie(tr("共享"), 1),
-                               YanFang_Lie(tr("大类")), YanFang_Lie(tr("名称")), YanFang_Lie(tr("规格")),
-                               YanFang_Lie(tr("用量")), YanFang_Lie(tr("单位")), YanFang_Lie(tr("用法")),
-                               YanFang_Lie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
-                               YanFang_YinCang(QStringLiteral("LIUSHUISN")), YanFang_YinCang(QStringLiteral("USERSN")),
-                               YanFang_YinCang(QStringLiteral("MINGCHENG")),
-                               YanFang_YinCang(QStringLiteral("SHIFOUZHONGYAO")), YanFang_YinCang(QStringLiteral("JSM")),
-                               YanFang_YinCang(QStringLiteral("MINGXIJILUSN")), YanFang_YinCang(QStringLiteral("MLSN"))});
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("下架"), 1), Glo_BiaoGeLie(tr("医嘱分类")), Glo_BiaoGeLie(tr("共享"), 1),
+                               Glo_BiaoGeLie(tr("大类")), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")),
+                               Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("用法")),
+                               Glo_BiaoGeLie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
+                               Glo_YinCangLie(QStringLiteral("LIUSHUISN")), Glo_YinCangLie(QStringLiteral("USERSN")),
+                               Glo_YinCangLie(QStringLiteral("MINGCHENG")),
+                               Glo_YinCangLie(QStringLiteral("SHIFOUZHONGYAO")), Glo_YinCangLie(QStringLiteral("JSM")),
+                               Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_YinCangLie(QStringLiteral("MLSN"))});
     view->resizeColumnsToContents();
 }
 
@@ -503,11 +500,11 @@ void TYanFangHeQiTaYiZhu::SheZhiZhengDanYiZhuLieBiao()
     view->setModel(ZhengDanYiZhuMoXing);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TYanFangHeQiTaYiZhu::ZhengDanYiZhu_currentRowChanged, Qt::UniqueConnection);
-    Glo_SheZhiBiaoGeLie(view, {YanFang_Lie(tr("共享"), 1), YanFang_Lie(tr("大类分类")),
-                               YanFang_YinCang(QStringLiteral("ZHONGLEI")), YanFang_YinCang(QStringLiteral("XIAOLEI")),
-                               YanFang_Lie(tr("名称")), YanFang_Lie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
-                               YanFang_YinCang(QStringLiteral("YIZHUJILUSN")), YanFang_YinCang(QStringLiteral("USERSN")),
-                               YanFang_YinCang(QStringLiteral("JSM")), YanFang_YinCang(QStringLiteral("BZXX"))});
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("共享"), 1), Glo_BiaoGeLie(tr("大类分类")),
+                               Glo_YinCangLie(QStringLiteral("ZHONGLEI")), Glo_YinCangLie(QStringLiteral("XIAOLEI")),
+                               Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
+                               Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")), Glo_YinCangLie(QStringLiteral("USERSN")),
+                               Glo_YinCangLie(QStringLiteral("JSM")), Glo_YinCangLie(QStringLiteral("BZXX"))});
     view->resizeColumnsToContents();
 }
 

@@ -38,11 +38,11 @@ TYanFangXuanZe::TYanFangXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QW
     connect(ui->tableView_YanFangLieBiao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TYanFangXuanZe::YanFangLieBiao_currentRowChanged);
     Glo_SheZhiBiaoGeLie(ui->tableView_YanFangLieBiao,
-                        {YanFang_Lie(tr("共享"), 1), YanFang_Lie(tr("大类")), YanFang_Lie(tr("中类")),
-                         YanFang_Lie(tr("小类")), YanFang_Lie(tr("中药验方名称")), YanFang_Lie(tr("用法")),
-                         YanFang_Lie(tr("备注信息")), YanFang_Lie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
-                         YanFang_YinCang(QStringLiteral("LIUSHUISN")), YanFang_YinCang(QStringLiteral("USERSN")),
-                         YanFang_YinCang(QStringLiteral("SHIFOUZHONGYAO")), YanFang_YinCang(QStringLiteral("JSM"))});
+                        {Glo_BiaoGeLie(tr("共享"), 1), Glo_BiaoGeLie(tr("大类")), Glo_BiaoGeLie(tr("中类")),
+                         Glo_BiaoGeLie(tr("小类")), Glo_BiaoGeLie(tr("中药验方名称")), Glo_BiaoGeLie(tr("用法")),
+                         Glo_BiaoGeLie(tr("备注信息")), Glo_BiaoGeLie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
+                         Glo_YinCangLie(QStringLiteral("LIUSHUISN")), Glo_YinCangLie(QStringLiteral("USERSN")),
+                         Glo_YinCangLie(QStringLiteral("SHIFOUZHONGYAO")), Glo_YinCangLie(QStringLiteral("JSM"))});
     ui->tableView_YanFangLieBiao->resizeColumnsToContents();
     ui->tableView_YanFangLieBiao->selectRow(0);
 
@@ -91,10 +91,10 @@ void TYanFangXuanZe::YanFangLieBiao_currentRowChanged(const QModelIndex& current
     ui->tableView_YanFangMingXi->reset();
     ui->tableView_YanFangMingXi->setModel(m_MingXiMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_YanFangMingXi,
-                        {YanFang_Lie(tr("下架"), 1), YanFang_Lie(tr("名称")), YanFang_Lie(tr("规格")),
-                         YanFang_Lie(tr("用量")), YanFang_Lie(tr("单位")), YanFang_Lie(tr("炮制")),
-                         YanFang_YinCang(QStringLiteral("MINGXIJILUSN")), YanFang_YinCang(QStringLiteral("LIUSHUISN")),
-                         YanFang_YinCang(QStringLiteral("MLSN")), YanFang_YinCang(QStringLiteral("ZUNEIPAIXUHAO"))});
+                        {Glo_BiaoGeLie(tr("下架"), 1), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")),
+                         Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("炮制")),
+                         Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_YinCangLie(QStringLiteral("LIUSHUISN")),
+                         Glo_YinCangLie(QStringLiteral("MLSN")), Glo_YinCangLie(QStringLiteral("ZUNEIPAIXUHAO"))});
     ui->tableView_YanFangMingXi->resizeColumnsToContents();
     if (m_MingXiMoXing->rowCount() > 0)
         ui->tableView_YanFangMingXi->selectRow(0);

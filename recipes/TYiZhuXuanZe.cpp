@@ -59,14 +59,14 @@ TYiZhuXuanZe::TYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, const 
             &TYiZhuXuanZe::YiZhuLieBiao_currentRowChanged);
 
     Glo_SheZhiBiaoGeLie(ui->tableView_YiZhuLieBiao,
-                        {YanFang_Lie(tr("姓名")), YanFang_Lie(tr("性别")), YanFang_Lie(tr("年龄"), 4),
-                         YanFang_Lie(tr("医生")), YanFang_Lie(tr("医嘱时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
-                         YanFang_Lie(tr("人员ID")), YanFang_Lie(tr("临床诊断")), YanFang_Lie(tr("收费"), 1),
-                         YanFang_Lie(tr("用药类型")), YanFang_Lie(tr("医嘱ID")),
-                         YanFang_YinCang(QStringLiteral("YONGYAOYIZHU")), YanFang_YinCang(QStringLiteral("YIZHUZHESN")),
-                         YanFang_YinCang(QStringLiteral("SHIFOUDAIBAN")), YanFang_YinCang(QStringLiteral("JSM")),
-                         YanFang_YinCang(QStringLiteral("LXDZ_TXDZ")), YanFang_YinCang(QStringLiteral("CARD_HYK")),
-                         YanFang_YinCang(QStringLiteral("LXDH"))});
+                        {Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("年龄"), 4),
+                         Glo_BiaoGeLie(tr("医生")), Glo_BiaoGeLie(tr("医嘱时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
+                         Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("临床诊断")), Glo_BiaoGeLie(tr("收费"), 1),
+                         Glo_BiaoGeLie(tr("用药类型")), Glo_BiaoGeLie(tr("医嘱ID")),
+                         Glo_YinCangLie(QStringLiteral("YONGYAOYIZHU")), Glo_YinCangLie(QStringLiteral("YIZHUZHESN")),
+                         Glo_YinCangLie(QStringLiteral("SHIFOUDAIBAN")), Glo_YinCangLie(QStringLiteral("JSM")),
+                         Glo_YinCangLie(QStringLiteral("LXDZ_TXDZ")), Glo_YinCangLie(QStringLiteral("CARD_HYK")),
+                         Glo_YinCangLie(QStringLiteral("LXDH"))});
     ui->tableView_YiZhuLieBiao->resizeColumnsToContents();
     if (m_LieBiaoMoXing->rowCount() > 0)
         ui->tableView_YiZhuLieBiao->selectRow(0);
@@ -134,16 +134,16 @@ void TYiZhuXuanZe::YiZhuLieBiao_currentRowChanged(const QModelIndex& current, co
     ui->tableView_YiZhuMingXi->reset();
     ui->tableView_YiZhuMingXi->setModel(m_MingXiMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_YiZhuMingXi,
-                        {YanFang_YinCang(QStringLiteral("YIZHUJILUSN")), YanFang_YinCang(QStringLiteral("MINGXIJILUSN")),
-                         YanFang_YinCang(QStringLiteral("MLSN")), YanFang_Lie(tr("分类")), YanFang_Lie(tr("自备"), 1),
-                         YanFang_Lie(tr("名称")), YanFang_Lie(tr("用量")), YanFang_Lie(tr("单位")),
-                         YanFang_Lie(tr("规格")), YanFang_Lie(tr("单价"), 3, QStringLiteral("%0.2f")),
-                         YanFang_Lie(tr("频度")), YanFang_Lie(tr("天(副)数")), YanFang_Lie(tr("用法")),
-                         YanFang_Lie(tr("炮制")), YanFang_Lie(tr("临床用量")),
-                         YanFang_YinCang(QStringLiteral("FENZUDADANHAO")),
-                         YanFang_YinCang(QStringLiteral("ZUNEIPAIXUHAO")),
-                         YanFang_YinCang(QStringLiteral("SHIFOUZHENGDAN")),
-                         YanFang_YinCang(QStringLiteral("ZHENGDANLEIXINGSN"))});
+                        {Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")), Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")),
+                         Glo_YinCangLie(QStringLiteral("MLSN")), Glo_BiaoGeLie(tr("分类")), Glo_BiaoGeLie(tr("自备"), 1),
+                         Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")),
+                         Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单价"), 3, QStringLiteral("%0.2f")),
+                         Glo_BiaoGeLie(tr("频度")), Glo_BiaoGeLie(tr("天(副)数")), Glo_BiaoGeLie(tr("用法")),
+                         Glo_BiaoGeLie(tr("炮制")), Glo_BiaoGeLie(tr("临床用量")),
+                         Glo_YinCangLie(QStringLiteral("FENZUDADANHAO")),
+                         Glo_YinCangLie(QStringLiteral("ZUNEIPAIXUHAO")),
+                         Glo_YinCangLie(QStringLiteral("SHIFOUZHENGDAN")),
+                         Glo_YinCangLie(QStringLiteral("ZHENGDANLEIXINGSN"))});
     ui->tableView_YiZhuMingXi->resizeColumnsToContents();
 }
 

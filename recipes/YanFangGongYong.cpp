@@ -6,6 +6,7 @@
 #include "TShouCangZhengDanYiZhuXuanZe.h"
 #include "TYanFangXuanZe.h"
 #include "TYiZhuXuanZe.h"
+#include "Glo_XiaoXi.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -16,11 +17,11 @@ QString YanFang_JianSuoTiaoJian(const QStringList& ruTyped, const QString& daXie
     QStringList terms;
     for (const QString& column : ruTyped) {
         terms << QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(column, MuLu_LikeCanShu());
-        values << MuLu_BaoHanMoShi(term);
+        values << Glo_BaoHanMoShi(term);
     }
     if (!daXieLie.isEmpty()) {
         terms << QStringLiteral("UPPER(%1) LIKE %2 ESCAPE '\\'").arg(daXieLie, MuLu_LikeCanShu());
-        values << MuLu_BaoHanMoShi(term.toUpper());
+        values << Glo_BaoHanMoShi(term.toUpper());
     }
     return QStringLiteral(" AND ( ") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(" ) ");
 }
@@ -51,24 +52,24 @@ QString YanFang_ZhengDanMingXiSQL()
 QList<TBiaoGeLieShuXing> YanFang_ZhengDanMingXiLie()
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("TYanFangHeQiTaYiZhu", text); };
-    return {YanFang_Lie(tr("下架"), 1),
-            YanFang_Lie(tr("分类")),
-            YanFang_Lie(tr("自备"), 1),
-            YanFang_Lie(tr("名称")),
-            YanFang_Lie(tr("用量")),
-            YanFang_Lie(tr("单位")),
-            YanFang_Lie(tr("规格")),
-            YanFang_Lie(tr("单价")),
-            YanFang_Lie(tr("频度")),
-            YanFang_Lie(tr("天(副)数")),
-            YanFang_Lie(tr("用法")),
-            YanFang_Lie(tr("炮制")),
-            YanFang_Lie(tr("临床用量")),
-            YanFang_YinCang(QStringLiteral("YIZHUJILUSN")),
-            YanFang_YinCang(QStringLiteral("MINGXIJILUSN")),
-            YanFang_YinCang(QStringLiteral("MLSN")),
-            YanFang_YinCang(QStringLiteral("FENZUDADANHAO")),
-            YanFang_YinCang(QStringLiteral("ZUNEIPAIXUHAO"))};
+    return {Glo_BiaoGeLie(tr("下架"), 1),
+            Glo_BiaoGeLie(tr("分类")),
+            Glo_BiaoGeLie(tr("自备"), 1),
+            Glo_BiaoGeLie(tr("名称")),
+            Glo_BiaoGeLie(tr("用量")),
+            Glo_BiaoGeLie(tr("单位")),
+            Glo_BiaoGeLie(tr("规格")),
+            Glo_BiaoGeLie(tr("单价")),
+            Glo_BiaoGeLie(tr("频度")),
+            Glo_BiaoGeLie(tr("天(副)数")),
+            Glo_BiaoGeLie(tr("用法")),
+            Glo_BiaoGeLie(tr("炮制")),
+            Glo_BiaoGeLie(tr("临床用量")),
+            Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")),
+            Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")),
+            Glo_YinCangLie(QStringLiteral("MLSN")),
+            Glo_YinCangLie(QStringLiteral("FENZUDADANHAO")),
+            Glo_YinCangLie(QStringLiteral("ZUNEIPAIXUHAO"))};
 }
 
 void AnZhuangYanFangXuanZeQi()

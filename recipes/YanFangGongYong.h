@@ -9,24 +9,6 @@
 
 // What the recipe window and the three pickers share.
 
-// One column of a table view: caption, display kind and format, hidden.
-inline TBiaoGeLieShuXing YanFang_Lie(const QString& caption, int kind = 0, const QString& format = {},
-                                     bool hidden = false)
-{
-    TBiaoGeLieShuXing column;
-    column.BiaoTi = caption;
-    column.XianShiLeiXing = kind;
-    column.GeShi = format;
-    column.YinCang = hidden;
-    return column;
-}
-
-// A hidden column captioned with its own name.
-inline TBiaoGeLieShuXing YanFang_YinCang(const QString& column)
-{
-    return YanFang_Lie(column, 0, {}, true);
-}
-
 // " AND ( A LIKE ? OR B LIKE ? ... OR UPPER(C) LIKE ? ) " for a cleaned,
 // non-empty search term: the columns in ruTyped contain the term as typed,
 // the upper-cased code column contains the upper-cased term. The term is

@@ -10,28 +10,6 @@
 #include <QSqlQueryModel>
 #include <QWidget>
 
-void ChaXun_GongZuoChuangKou(QWidget* window, QLabel* heading)
-{
-    window->setWindowFlag(Qt::Window, true);
-    window->setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(window, window->parentWidget());
-    Glo_SheZhiBiaoTi(heading, window->windowTitle());
-}
-
-QString ChaXun_BaoHanMoShi(const QString& text)
-{
-    QString pattern;
-    pattern.reserve(text.size() + 8);
-    pattern += QLatin1Char('%');
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    pattern += QLatin1Char('%');
-    return pattern;
-}
-
 bool ChaXun_KeRongNa(const QString& text, const QString& table, const QString& column)
 {
     const int length = TFireBirdDataModule::ShiLi()->LieChangDu(table, column);

@@ -10,14 +10,6 @@ class QWidget;
 
 // Small things the front desk's query windows share.
 
-// A working window of its own: separate, deleted when closed, centred over
-// its parent, its title shown in the heading.
-void ChaXun_GongZuoChuangKou(QWidget* window, QLabel* heading);
-
-// A LIKE pattern, to bind, that finds the text anywhere as typed: % and _
-// are taken literally. Use with ESCAPE '\'.
-QString ChaXun_BaoHanMoShi(const QString& text);
-
 // Whether a bound text can stand in the text column at all: a text longer
 // than the column can neither equal nor lie inside a value of it, and the
 // engine refuses to bind it there.

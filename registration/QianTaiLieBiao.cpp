@@ -9,14 +9,6 @@
 #include <QTableView>
 #include <QWidget>
 
-void QianTai_GongZuoChuangKou(QWidget* window, QLabel* heading)
-{
-    window->setWindowFlag(Qt::Window, true);
-    window->setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(window, window->parentWidget());
-    Glo_SheZhiBiaoTi(heading, window->windowTitle());
-}
-
 bool QianTai_ZhiXing(QSqlQueryModel* model, const TQianTaiChaXun& chaXun)
 {
     model->clear();
@@ -45,18 +37,6 @@ void QianTai_SheZhiLie(QTableView* view, QSqlQueryModel* model, const QList<TBia
 QString QianTai_JianSuoCi(const QString& typed)
 {
     return Glo_GuoLvJianSuoCi(typed);
-}
-
-QString QianTai_BaoHan(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 QString QianTai_MoShiCanShu(const QString& name)

@@ -13,10 +13,6 @@ class QWidget;
 
 // Small things the front-desk list windows share.
 
-// A working window of its own: separate, deleted when closed, centred over
-// its parent, its title shown in the heading.
-void QianTai_GongZuoChuangKou(QWidget* window, QLabel* heading);
-
 // A list's statement with its bound values, so a run can be repeated as it was.
 struct TQianTaiChaXun
 {
@@ -34,10 +30,6 @@ void QianTai_SheZhiLie(QTableView* view, QSqlQueryModel* model, const QList<TBia
 // A search box's text cleaned for the list windows: trimmed, SQL command
 // words dropped. Empty: no condition.
 QString QianTai_JianSuoCi(const QString& typed);
-
-// A LIKE pattern finding the text anywhere, % _ and \ taken as they are
-// (use with ESCAPE '\' and a parameter cast wide enough, see QianTai_MoShiCanShu).
-QString QianTai_BaoHan(const QString& text);
 
 // The bound form of a pattern parameter: "CAST(:NAME AS VARCHAR(400)) ESCAPE '\'",
 // so a pattern is not cut to the length of the column it is compared with.

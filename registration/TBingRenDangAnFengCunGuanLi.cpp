@@ -18,7 +18,7 @@ TBingRenDangAnFengCunGuanLi::TBingRenDangAnFengCunGuanLi(TDengLuHuiHua* dengLuHu
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    QianTai_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     m_JiChuSQL = QStringLiteral(
         "select A.aac001 ,A.aac003,A.xb,A.csrq,A.lxdz_txdz,             B.USERNAME AS FENGCUNZHE, C.USERNAME AS "
@@ -46,24 +46,16 @@ void TBingRenDangAnFengCunGuanLi::ChuShiHuaLieBiao()
     m_MoXing = new QSqlQueryModel(this);
     QianTai_ZhiXing(m_MoXing, m_ChaXun);
 
-    auto lie = [](const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false) {
-        TBiaoGeLieShuXing c;
-        c.BiaoTi = caption;
-        c.XianShiLeiXing = kind;
-        c.GeShi = format;
-        c.YinCang = hidden;
-        return c;
-    };
-    QList<TBiaoGeLieShuXing> columns{lie(tr("人员ID")),
-                                     lie(tr("姓名")),
-                                     lie(tr("性别")),
-                                     lie(tr("年龄"), 4),
-                                     lie(tr("通讯地址")),
-                                     lie(tr("封存者")),
-                                     lie(tr("建档者")),
-                                     lie(tr("建档日期"), 2, QStringLiteral("yyyy-MM-dd"))};
+    QList<TBiaoGeLieShuXing> columns{Glo_BiaoGeLie(tr("人员ID")),
+                                     Glo_BiaoGeLie(tr("姓名")),
+                                     Glo_BiaoGeLie(tr("性别")),
+                                     Glo_BiaoGeLie(tr("年龄"), 4),
+                                     Glo_BiaoGeLie(tr("通讯地址")),
+                                     Glo_BiaoGeLie(tr("封存者")),
+                                     Glo_BiaoGeLie(tr("建档者")),
+                                     Glo_BiaoGeLie(tr("建档日期"), 2, QStringLiteral("yyyy-MM-dd"))};
     for (const char* hidden : {"islocked", "lockusersn", "aac002", "jsm", "bm1", "bm2"})
-        columns << lie(QLatin1String(hidden), 0, QString(), true);
+        columns << Glo_BiaoGeLie(QLatin1String(hidden), 0, QString(), true);
     QianTai_SheZhiLie(ui->tableView_FengCunLieBiao, m_MoXing, columns);
 }
 
@@ -82,8 +74,8 @@ void TBingRenDangAnFengCunGuanLi::on_lineEdit_ZhiNengJianSuo_textEdited(const QS
         m_ChaXun.SQL += QStringLiteral(" AND ( A.AAC002 LIKE %1 OR A.AAC003 LIKE %1 OR UPPER(A.JSM) LIKE %2 ) ")
                             .arg(QianTai_MoShiCanShu(QStringLiteral(":SQLWENBEN")),
                                  QianTai_MoShiCanShu(QStringLiteral(":SQLDAXIE")));
-        m_ChaXun.BangDing = {{QStringLiteral(":SQLWENBEN"), QianTai_BaoHan(t)},
-                             {QStringLiteral(":SQLDAXIE"), QianTai_BaoHan(t.toUpper())}};
+        m_ChaXun.BangDing = {{QStringLiteral(":SQLWENBEN"), Glo_BaoHanMoShi(t)},
+                             {QStringLiteral(":SQLDAXIE"), Glo_BaoHanMoShi(t.toUpper())}};
     }
     ChongXinZhiXing();
 }

@@ -30,7 +30,7 @@ TBingRenJiChuXinXiChaXun::TBingRenJiChuXinXiChaXun(TDengLuHuiHua* dengLuHuiHua, 
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    ChaXun_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     m_MoXing = new QSqlQueryModel(this);
 }
 
@@ -51,7 +51,7 @@ QString TBingRenJiChuXinXiChaXun::ChaXunYuJu(const QString& souSuo, QVariantMap*
     if (!ChaXun_KeRongNa(text, QStringLiteral("G_JCXXB"), QStringLiteral("AAC003")))
         return sql + QStringLiteral(" AND 1 = 0 ");
     sql += QStringLiteral(" AND A.AAC003 LIKE CAST(:AAC003 AS VARCHAR(1000)) ESCAPE '\\' ");
-    bangDing->insert(QStringLiteral(":AAC003"), ChaXun_BaoHanMoShi(text));
+    bangDing->insert(QStringLiteral(":AAC003"), Glo_BaoHanMoShi(text));
     return sql;
 }
 
@@ -81,22 +81,15 @@ void TBingRenJiChuXinXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 
 void TBingRenJiChuXinXiChaXun::SheZhiLie()
 {
-    auto lie = [](const QString& caption, int kind = 0, const QString& format = QString()) {
-        TBiaoGeLieShuXing column;
-        column.BiaoTi = caption;
-        column.XianShiLeiXing = kind;
-        column.GeShi = format;
-        return column;
-    };
     const QString riQi = QStringLiteral("yyyy-MM-dd");
     const QList<TBiaoGeLieShuXing> columns{
-        lie(tr("个人编号")),   lie(tr("身份证号")),   lie(tr("姓名")),       lie(tr("性别")),
-        lie(tr("年龄"), 4),    lie(tr("民族")),       lie(tr("联系电话")),   lie(tr("通讯地址")),
-        lie(tr("健康问题")),   lie(tr("检索码")),     lie(tr("社保卡")),     lie(tr("会员卡")),
-        lie(tr("其他卡")),     lie(tr("自定码1")),    lie(tr("自定码2")),    lie(tr("职业")),
-        lie(tr("工作单位")),   lie(tr("既往病史")),   lie(tr("过敏药物")),   lie(tr("身高")),
-        lie(tr("体重")),       lie(tr("ABO血型")),    lie(tr("RH血型")),     lie(tr("联系人")),
-        lie(tr("联系人关系")), lie(tr("联系人电话")), lie(tr("最近就诊"), 2, riQi), lie(tr("建档时间"), 2, riQi),
+        Glo_BiaoGeLie(tr("个人编号")),   Glo_BiaoGeLie(tr("身份证号")),   Glo_BiaoGeLie(tr("姓名")),       Glo_BiaoGeLie(tr("性别")),
+        Glo_BiaoGeLie(tr("年龄"), 4),    Glo_BiaoGeLie(tr("民族")),       Glo_BiaoGeLie(tr("联系电话")),   Glo_BiaoGeLie(tr("通讯地址")),
+        Glo_BiaoGeLie(tr("健康问题")),   Glo_BiaoGeLie(tr("检索码")),     Glo_BiaoGeLie(tr("社保卡")),     Glo_BiaoGeLie(tr("会员卡")),
+        Glo_BiaoGeLie(tr("其他卡")),     Glo_BiaoGeLie(tr("自定码1")),    Glo_BiaoGeLie(tr("自定码2")),    Glo_BiaoGeLie(tr("职业")),
+        Glo_BiaoGeLie(tr("工作单位")),   Glo_BiaoGeLie(tr("既往病史")),   Glo_BiaoGeLie(tr("过敏药物")),   Glo_BiaoGeLie(tr("身高")),
+        Glo_BiaoGeLie(tr("体重")),       Glo_BiaoGeLie(tr("ABO血型")),    Glo_BiaoGeLie(tr("RH血型")),     Glo_BiaoGeLie(tr("联系人")),
+        Glo_BiaoGeLie(tr("联系人关系")), Glo_BiaoGeLie(tr("联系人电话")), Glo_BiaoGeLie(tr("最近就诊"), 2, riQi), Glo_BiaoGeLie(tr("建档时间"), 2, riQi),
     };
     Glo_SheZhiBiaoGeLie(ui->tableView_ChaXunJieGuo, columns);
     ui->tableView_ChaXunJieGuo->resizeColumnsToContents();

@@ -19,17 +19,6 @@ namespace {
 // The longest column a search looks into (JSM); a longer text is in no row.
 constexpr int ZuiChangLie = 100;
 
-// A LIKE pattern that finds the text anywhere, % and _ taken as they are
-// (ESCAPE '\').
-QString baoHan(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 } // namespace
 
 TBingRenXuanZe::TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent)
@@ -55,19 +44,11 @@ TBingRenXuanZe::TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QW
     ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {});
     ui->tableView_RenYuanLieBiao->setModel(m_MoXing);
 
-    auto lie = [](const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false) {
-        TBiaoGeLieShuXing c;
-        c.BiaoTi = caption;
-        c.XianShiLeiXing = kind;
-        c.GeShi = format;
-        c.YinCang = hidden;
-        return c;
-    };
     Glo_SheZhiBiaoGeLie(ui->tableView_RenYuanLieBiao,
-                        {lie(tr("会员"), 1), lie(tr("人员ID")), lie(tr("姓名")), lie(tr("性别")), lie(tr("年龄"), 4),
-                         lie(tr("通讯地址")), lie(tr("身份证号")), lie(tr("联系电话")), lie(tr("会员卡号")),
-                         lie(tr("封存"), 1), lie(tr("最近就诊时间"), 2, QStringLiteral("yyyy-MM-dd")),
-                         lie(tr("自定编码1")), lie(tr("自定编码2")), lie(QStringLiteral("JSM"), 0, QString(), true)});
+                        {Glo_BiaoGeLie(tr("会员"), 1), Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("年龄"), 4),
+                         Glo_BiaoGeLie(tr("通讯地址")), Glo_BiaoGeLie(tr("身份证号")), Glo_BiaoGeLie(tr("联系电话")), Glo_BiaoGeLie(tr("会员卡号")),
+                         Glo_BiaoGeLie(tr("封存"), 1), Glo_BiaoGeLie(tr("最近就诊时间"), 2, QStringLiteral("yyyy-MM-dd")),
+                         Glo_BiaoGeLie(tr("自定编码1")), Glo_BiaoGeLie(tr("自定编码2")), Glo_BiaoGeLie(QStringLiteral("JSM"), 0, QString(), true)});
     ui->tableView_RenYuanLieBiao->resizeColumnsToContents();
     if (m_MoXing->rowCount() > 0)
         ui->tableView_RenYuanLieBiao->selectRow(0);
@@ -126,8 +107,8 @@ void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
             sql += QStringLiteral(" AND ( A.AAC002 LIKE %1 OR A.AAC003 LIKE %1 OR A.LXDZ_TXDZ LIKE %1"
                                   " OR UPPER(A.JSM) LIKE %1 ) ")
                        .arg(cast);
-            const QString pattern = baoHan(cleaned);
-            values = {pattern, pattern, pattern, baoHan(cleaned.toUpper())};
+            const QString pattern = Glo_BaoHanMoShi(cleaned);
+            values = {pattern, pattern, pattern, Glo_BaoHanMoShi(cleaned.toUpper())};
         }
     }
     sql += QStringLiteral(" ORDER BY A.AAC003 ASC FETCH FIRST %1 ROWS ONLY ").arg(JianSuoZuiDuoHangShu);

@@ -20,42 +20,27 @@ TGuaHaoDanGuanHu* Glo_GuaHaoDanGuanHu_ShiLi = nullptr;
 
 namespace {
 
-TBiaoGeLieShuXing guaHaoDanLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.XianShiLeiXing = kind;
-    c.GeShi = format;
-    c.YinCang = hidden;
-    return c;
-}
-
-TBiaoGeLieShuXing yinCang(const QString& column)
-{
-    return guaHaoDanLie(column, 0, QString(), true);
-}
-
 const QString RiQiShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
 
 // The first nine columns, the same in the three lists.
 QList<TBiaoGeLieShuXing> qianJiuLie()
 {
-    return {guaHaoDanLie(TGuaHaoDanGuanHu::tr("单据ID")),
-            guaHaoDanLie(TGuaHaoDanGuanHu::tr("办理时间"), 2, RiQiShiJian),
-            guaHaoDanLie(TGuaHaoDanGuanHu::tr("人员ID")),
-            guaHaoDanLie(TGuaHaoDanGuanHu::tr("姓名")),
-            guaHaoDanLie(TGuaHaoDanGuanHu::tr("性别")),
-            guaHaoDanLie(TGuaHaoDanGuanHu::tr("预约时间"), 2, QStringLiteral("yyyy-MM-dd")),
-            guaHaoDanLie(TGuaHaoDanGuanHu::tr("挂号单排序号")),
-            guaHaoDanLie(TGuaHaoDanGuanHu::tr("挂号诊查费项目")),
-            guaHaoDanLie(TGuaHaoDanGuanHu::tr("挂号费"), 3, QStringLiteral("%.2f"))};
+    return {Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("单据ID")),
+            Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("办理时间"), 2, RiQiShiJian),
+            Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("人员ID")),
+            Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("姓名")),
+            Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("性别")),
+            Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("预约时间"), 2, QStringLiteral("yyyy-MM-dd")),
+            Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("挂号单排序号")),
+            Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("挂号诊查费项目")),
+            Glo_BiaoGeLie(TGuaHaoDanGuanHu::tr("挂号费"), 3, QStringLiteral("%.2f"))};
 }
 
 QList<TBiaoGeLieShuXing> yinCangHouWu()
 {
-    return {yinCang(QStringLiteral("YUYUEYISHENGSN")), yinCang(QStringLiteral("YUYUEKESHISN")),
-            yinCang(QStringLiteral("JIUZHENSHUNXUHAO")), yinCang(QStringLiteral("JIUZHENYOUXIANJIBIE")),
-            yinCang(QStringLiteral("JIUZHENSHIJIANDUAN"))};
+    return {Glo_YinCangLie(QStringLiteral("YUYUEYISHENGSN")), Glo_YinCangLie(QStringLiteral("YUYUEKESHISN")),
+            Glo_YinCangLie(QStringLiteral("JIUZHENSHUNXUHAO")), Glo_YinCangLie(QStringLiteral("JIUZHENYOUXIANJIBIE")),
+            Glo_YinCangLie(QStringLiteral("JIUZHENSHIJIANDUAN"))};
 }
 
 } // namespace
@@ -66,7 +51,7 @@ TGuaHaoDanGuanHu::TGuaHaoDanGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    QianTai_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     ui->tabWidget->setTabText(0, tr("未接诊挂号单"));
     ui->tabWidget->setTabText(1, tr("已接诊挂号单"));
@@ -137,26 +122,26 @@ void TGuaHaoDanGuanHu::XuanZhongShouHang(QTableView* view, QSqlQueryModel* model
 void TGuaHaoDanGuanHu::SheZhiLie_WeiJieZhen()
 {
     QList<TBiaoGeLieShuXing> columns = qianJiuLie();
-    columns << guaHaoDanLie(tr("预约医生")) << guaHaoDanLie(tr("预约科室")) << guaHaoDanLie(tr("打单次数"))
-            << guaHaoDanLie(tr("最后打单时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("预约备注")) << yinCangHouWu();
+    columns << Glo_BiaoGeLie(tr("预约医生")) << Glo_BiaoGeLie(tr("预约科室")) << Glo_BiaoGeLie(tr("打单次数"))
+            << Glo_BiaoGeLie(tr("最后打单时间"), 2, RiQiShiJian) << Glo_BiaoGeLie(tr("预约备注")) << yinCangHouWu();
     QianTai_SheZhiLie(ui->tableView_WeiJieZhen, m_MoXing_WeiJieZhen, columns);
 }
 
 void TGuaHaoDanGuanHu::SheZhiLie_YiJieZhen()
 {
     QList<TBiaoGeLieShuXing> columns = qianJiuLie();
-    columns << guaHaoDanLie(tr("打单次数")) << guaHaoDanLie(tr("最后打单时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("预约医生"))
-            << guaHaoDanLie(tr("预约科室")) << guaHaoDanLie(tr("接诊时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("接诊医生"))
-            << guaHaoDanLie(tr("预约备注")) << yinCangHouWu() << yinCang(QStringLiteral("JIEZHENYISHENGSN"));
+    columns << Glo_BiaoGeLie(tr("打单次数")) << Glo_BiaoGeLie(tr("最后打单时间"), 2, RiQiShiJian) << Glo_BiaoGeLie(tr("预约医生"))
+            << Glo_BiaoGeLie(tr("预约科室")) << Glo_BiaoGeLie(tr("接诊时间"), 2, RiQiShiJian) << Glo_BiaoGeLie(tr("接诊医生"))
+            << Glo_BiaoGeLie(tr("预约备注")) << yinCangHouWu() << Glo_YinCangLie(QStringLiteral("JIEZHENYISHENGSN"));
     QianTai_SheZhiLie(ui->tableView_YiJieZhen, m_MoXing_YiJieZhen, columns);
 }
 
 void TGuaHaoDanGuanHu::SheZhiLie_YiTuiHao()
 {
     QList<TBiaoGeLieShuXing> columns = qianJiuLie();
-    columns << guaHaoDanLie(tr("预约医生")) << guaHaoDanLie(tr("预约科室")) << guaHaoDanLie(tr("打单次数"))
-            << guaHaoDanLie(tr("最后打单时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("退号时间"), 2, RiQiShiJian) << guaHaoDanLie(tr("退号者"))
-            << guaHaoDanLie(tr("退号备注")) << guaHaoDanLie(tr("预约备注"), 0, QString(), true) << yinCangHouWu();
+    columns << Glo_BiaoGeLie(tr("预约医生")) << Glo_BiaoGeLie(tr("预约科室")) << Glo_BiaoGeLie(tr("打单次数"))
+            << Glo_BiaoGeLie(tr("最后打单时间"), 2, RiQiShiJian) << Glo_BiaoGeLie(tr("退号时间"), 2, RiQiShiJian) << Glo_BiaoGeLie(tr("退号者"))
+            << Glo_BiaoGeLie(tr("退号备注")) << Glo_BiaoGeLie(tr("预约备注"), 0, QString(), true) << yinCangHouWu();
     QianTai_SheZhiLie(ui->tableView_YiTuiHao, m_MoXing_YiTuiHao, columns);
 }
 

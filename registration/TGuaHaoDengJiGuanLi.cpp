@@ -62,10 +62,7 @@ TGuaHaoDengJiGuanLi::TGuaHaoDengJiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    Glo_JuZhongXianShi(this, parent);
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     const QDate today = QDate::currentDate();
     Glo_FuJiaNongLiChuShengRiQi(ui->lineEdit_PD_ChuShengRiQi, QStringLiteral("yyyyMMdd"), true, 1920, today.month(),

@@ -66,16 +66,6 @@ qint64 qianFen(const QVariant& value)
     return value.isNull() ? 0 : qint64(std::llround(value.toDouble() * 1000.0));
 }
 
-TBiaoGeLieShuXing lie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
-{
-    TBiaoGeLieShuXing column;
-    column.BiaoTi = caption;
-    column.XianShiLeiXing = kind;
-    column.GeShi = format;
-    column.YinCang = hidden;
-    return column;
-}
-
 // Binds the two ends of the day range: the first day from 00:00, the last to 23:59:59.999.
 void bangDingRiQi(QSqlQuery& query, const QDate& from, const QDate& to)
 {
@@ -91,7 +81,7 @@ TGuaHaoJieZhenTongJiChaXun::TGuaHaoJieZhenTongJiChaXun(TDengLuHuiHua* dengLuHuiH
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    ChaXun_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     ui->tabWidget->setTabText(0, tr("挂号接诊明细查询"));
     ui->tabWidget->setTabText(1, tr("挂号接诊医生统计"));
     ui->tabWidget->setCurrentIndex(0);
@@ -172,23 +162,23 @@ void TGuaHaoJieZhenTongJiChaXun::SheZhiMingXiLie()
     const QString riQiShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     const QString riQi = QStringLiteral("yyyy-MM-dd");
     Glo_SheZhiBiaoGeLie(view, {
-                                  lie(tr("单据ID")),
-                                  lie(tr("办理时间"), 2, riQiShiJian),
-                                  lie(tr("人员ID")),
-                                  lie(tr("姓名")),
-                                  lie(tr("性别")),
-                                  lie(tr("预约时间"), 2, riQi),
-                                  lie(tr("挂号单排序号")),
-                                  lie(tr("挂号诊查费项目")),
-                                  lie(tr("挂号费"), 3, QStringLiteral("%.2f")),
-                                  lie(tr("预约医生")),
-                                  lie(tr("预约科室")),
-                                  lie(tr("接诊时间"), 2, riQi),
-                                  lie(tr("接诊医生")),
-                                  lie(tr("预约备注")),
-                                  lie(QStringLiteral("YUYUEYISHENGSN"), 0, QString(), true),
-                                  lie(QStringLiteral("YUYUEKESHISN"), 0, QString(), true),
-                                  lie(QStringLiteral("JIEZHENYISHENGSN"), 0, QString(), true),
+                                  Glo_BiaoGeLie(tr("单据ID")),
+                                  Glo_BiaoGeLie(tr("办理时间"), 2, riQiShiJian),
+                                  Glo_BiaoGeLie(tr("人员ID")),
+                                  Glo_BiaoGeLie(tr("姓名")),
+                                  Glo_BiaoGeLie(tr("性别")),
+                                  Glo_BiaoGeLie(tr("预约时间"), 2, riQi),
+                                  Glo_BiaoGeLie(tr("挂号单排序号")),
+                                  Glo_BiaoGeLie(tr("挂号诊查费项目")),
+                                  Glo_BiaoGeLie(tr("挂号费"), 3, QStringLiteral("%.2f")),
+                                  Glo_BiaoGeLie(tr("预约医生")),
+                                  Glo_BiaoGeLie(tr("预约科室")),
+                                  Glo_BiaoGeLie(tr("接诊时间"), 2, riQi),
+                                  Glo_BiaoGeLie(tr("接诊医生")),
+                                  Glo_BiaoGeLie(tr("预约备注")),
+                                  Glo_BiaoGeLie(QStringLiteral("YUYUEYISHENGSN"), 0, QString(), true),
+                                  Glo_BiaoGeLie(QStringLiteral("YUYUEKESHISN"), 0, QString(), true),
+                                  Glo_BiaoGeLie(QStringLiteral("JIEZHENYISHENGSN"), 0, QString(), true),
                               });
     view->resizeColumnsToContents();
 }
@@ -201,10 +191,10 @@ void TGuaHaoJieZhenTongJiChaXun::SheZhiHuiZongLie()
     view->reset();
     view->setModel(m_HuiZongMoXing);
     Glo_SheZhiBiaoGeLie(view, {
-                                  lie(tr("接诊医生ID")),
-                                  lie(tr("医生姓名")),
-                                  lie(tr("接诊人次")),
-                                  lie(tr("挂号费合计"), 3, QStringLiteral("%0.2f")),
+                                  Glo_BiaoGeLie(tr("接诊医生ID")),
+                                  Glo_BiaoGeLie(tr("医生姓名")),
+                                  Glo_BiaoGeLie(tr("接诊人次")),
+                                  Glo_BiaoGeLie(tr("挂号费合计"), 3, QStringLiteral("%0.2f")),
                               });
     view->resizeColumnsToContents();
 }

@@ -21,7 +21,7 @@ THuiYuanXinXiGuanHu::THuiYuanXinXiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    QianTai_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     m_JiChuSQL = QStringLiteral(
         "select B.HUIYUANZHUANGTAI,D.HUIYUANLEIXINGMINGCHENG,B.DANGQIANJIFENKAISHISHIJIAN, "
         "B.DANGQIANJIFEN,A.aac001,A.aac003,A.xb,A.csrq,A.LXDH,A.CARD_HYK,             B.SHANGCILEIJIJIFEN,C.USERNAME "
@@ -48,33 +48,25 @@ void THuiYuanXinXiGuanHu::ChuShiHuaLieBiao()
     m_ChaXun = {m_JiChuSQL + m_PaiXuSQL, {}};
     QianTai_ZhiXing(m_MoXing, m_ChaXun);
 
-    auto lie = [](const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false) {
-        TBiaoGeLieShuXing c;
-        c.BiaoTi = caption;
-        c.XianShiLeiXing = kind;
-        c.GeShi = format;
-        c.YinCang = hidden;
-        return c;
-    };
     const QString riQiShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
-    QList<TBiaoGeLieShuXing> columns{lie(tr("状态"), 1),
-                                     lie(tr("会员类型")),
-                                     lie(tr("当前段开始时间"), 2, riQiShiJian),
-                                     lie(tr("当前积分")),
-                                     lie(tr("人员ID")),
-                                     lie(tr("姓名")),
-                                     lie(tr("性别")),
-                                     lie(tr("年龄"), 4),
-                                     lie(tr("联系电话")),
-                                     lie(tr("会员卡号")),
-                                     lie(tr("上次累计积分")),
-                                     lie(tr("登记人")),
-                                     lie(tr("登记时间"), 2, riQiShiJian),
-                                     lie(tr("身份证号")),
-                                     lie(tr("通讯地址")),
-                                     lie(tr("备注信息"))};
+    QList<TBiaoGeLieShuXing> columns{Glo_BiaoGeLie(tr("状态"), 1),
+                                     Glo_BiaoGeLie(tr("会员类型")),
+                                     Glo_BiaoGeLie(tr("当前段开始时间"), 2, riQiShiJian),
+                                     Glo_BiaoGeLie(tr("当前积分")),
+                                     Glo_BiaoGeLie(tr("人员ID")),
+                                     Glo_BiaoGeLie(tr("姓名")),
+                                     Glo_BiaoGeLie(tr("性别")),
+                                     Glo_BiaoGeLie(tr("年龄"), 4),
+                                     Glo_BiaoGeLie(tr("联系电话")),
+                                     Glo_BiaoGeLie(tr("会员卡号")),
+                                     Glo_BiaoGeLie(tr("上次累计积分")),
+                                     Glo_BiaoGeLie(tr("登记人")),
+                                     Glo_BiaoGeLie(tr("登记时间"), 2, riQiShiJian),
+                                     Glo_BiaoGeLie(tr("身份证号")),
+                                     Glo_BiaoGeLie(tr("通讯地址")),
+                                     Glo_BiaoGeLie(tr("备注信息"))};
     for (const char* hidden : {"DENGJIRENSN", "HUIYUANLEIXINGHAO", "jsm", "bm1", "bm2"})
-        columns << lie(QLatin1String(hidden), 0, QString(), true);
+        columns << Glo_BiaoGeLie(QLatin1String(hidden), 0, QString(), true);
     QianTai_SheZhiLie(ui->tableView_HuiYuanLieBiao, m_MoXing, columns);
 }
 
@@ -88,8 +80,8 @@ void THuiYuanXinXiGuanHu::on_lineEdit_ZhiNengJianSuo_textEdited(const QString& t
         m_ChaXun.SQL += QStringLiteral(" AND ( A.AAC002 LIKE %1 OR A.AAC003 LIKE %1 OR A.Card_SBK LIKE %1 OR "
                                        "A.Card_HYK LIKE %1 OR UPPER(A.JSM) LIKE %2 ) ")
                             .arg(p, QianTai_MoShiCanShu(QStringLiteral(":SQLDAXIE")));
-        m_ChaXun.BangDing = {{QStringLiteral(":SQLWENBEN"), QianTai_BaoHan(t)},
-                             {QStringLiteral(":SQLDAXIE"), QianTai_BaoHan(t.toUpper())}};
+        m_ChaXun.BangDing = {{QStringLiteral(":SQLWENBEN"), Glo_BaoHanMoShi(t)},
+                             {QStringLiteral(":SQLDAXIE"), Glo_BaoHanMoShi(t.toUpper())}};
     }
     m_ChaXun.SQL += m_PaiXuSQL;
     QianTai_ZhiXing(m_MoXing, m_ChaXun);

@@ -32,7 +32,7 @@ TJiaTingDangAnChaXun::TJiaTingDangAnChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget*
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    ChaXun_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     m_MoXing = new QSqlQueryModel(this);
 }
 
@@ -52,7 +52,7 @@ QString TJiaTingDangAnChaXun::ChaXunYuJu(const QString& souSuo, QVariantMap* ban
         QString name = QStringLiteral("1 = 0");
         if (ChaXun_KeRongNa(text, QStringLiteral("G_JCXXB"), QStringLiteral("AAC003"))) {
             name = QStringLiteral("C.AAC003 LIKE CAST(:AAC003 AS VARCHAR(1000)) ESCAPE '\\'");
-            bangDing->insert(QStringLiteral(":AAC003"), ChaXun_BaoHanMoShi(text));
+            bangDing->insert(QStringLiteral(":AAC003"), Glo_BaoHanMoShi(text));
         }
         QString number = QStringLiteral("1 = 0");
         if (ChaXun_KeRongNa(text, QStringLiteral("G_JT_A1"), QStringLiteral("JIATINGBIANHAO"))) {

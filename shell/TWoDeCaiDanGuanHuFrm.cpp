@@ -56,10 +56,7 @@ TWoDeCaiDanGuanHuFrm::TWoDeCaiDanGuanHuFrm(TDengLuHuiHua* dengLuHuiHua, const QL
     , m_DongZuo(dongZuo)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     if (m_DongZuo.isEmpty() || !m_DengLuHuiHua)
         return;
     JiaZai();

@@ -41,17 +41,6 @@ const char* const MenZhenShuXing2 = "_kwz_dynamicproperty2";
 // which may be escaped, between two %.
 constexpr int MenZhenMoShiChangDu = 2 * 50 + 2;
 
-TBiaoGeLieShuXing menZhenLie(const QString& caption, int kind = 0, const QString& format = QString(),
-                             bool hidden = false)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.XianShiLeiXing = kind;
-    c.GeShi = format;
-    c.YinCang = hidden;
-    return c;
-}
-
 } // namespace
 
 TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRenSN, QWidget* parent)
@@ -60,9 +49,7 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    Glo_JuZhongXianShi(this, parent);
+    Glo_GongZuoChuangKou(this);
 
     Glo_FuJiaNongLiChuShengRiQi(ui->lineEdit_PD_ChuShengRiQi, QStringLiteral("yyyyMMdd"), true, 1920,
                                 QDate::currentDate().month(), 1, this);
@@ -167,15 +154,15 @@ void TMenZhenJiuZhen::ChuShiHuaBingRenLieBiao()
     QTableView* view = ui->tableView_BingRenLieBiao;
     view->reset();
     view->setModel(m_LieBiaoMoXing);
-    Glo_SheZhiBiaoGeLie(view, {menZhenLie(tr("姓名")), menZhenLie(tr("性别")),
-                               menZhenLie(tr("年龄"), TBiaoGeLieDaiLi::NianLing), menZhenLie(tr("通讯地址")),
-                               menZhenLie(tr("健康问题")), menZhenLie(QStringLiteral("JSM"), 0, QString(), true),
-                               menZhenLie(tr("最近就诊时间"), TBiaoGeLieDaiLi::RiQiShiJian, QStringLiteral("yyyy-MM-dd")),
-                               menZhenLie(tr("会员"), TBiaoGeLieDaiLi::ShiFou,
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")),
+                               Glo_BiaoGeLie(tr("年龄"), TBiaoGeLieDaiLi::NianLing), Glo_BiaoGeLie(tr("通讯地址")),
+                               Glo_BiaoGeLie(tr("健康问题")), Glo_BiaoGeLie(QStringLiteral("JSM"), 0, QString(), true),
+                               Glo_BiaoGeLie(tr("最近就诊时间"), TBiaoGeLieDaiLi::RiQiShiJian, QStringLiteral("yyyy-MM-dd")),
+                               Glo_BiaoGeLie(tr("会员"), TBiaoGeLieDaiLi::ShiFou,
                                           RivaZedIre::XianShi(RivaZedIre::XuanZe_Shi) + QLatin1Char('|')
                                               + RivaZedIre::XianShi(RivaZedIre::XuanZe_Fou)),
-                               menZhenLie(tr("会员卡")), menZhenLie(tr("人员ID")), menZhenLie(tr("身份证号")),
-                               menZhenLie(tr("自定码1")), menZhenLie(tr("自定码2"))});
+                               Glo_BiaoGeLie(tr("会员卡")), Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("身份证号")),
+                               Glo_BiaoGeLie(tr("自定码1")), Glo_BiaoGeLie(tr("自定码2"))});
     view->resizeColumnsToContents();
 }
 
@@ -193,7 +180,7 @@ void TMenZhenJiuZhen::on_lineEdit_JianSuoBingRen_textEdited(const QString& text)
                               " OR A.LXDH LIKE %1 OR A.Card_HYK LIKE %1 OR A.BM1 LIKE %1"
                               " OR A.JIANKANGWENTI LIKE %1 ) ORDER BY AAC003 ASC ")
                    .arg(p);
-        const QString pattern = ChaXun_BaoHanMoShi(t.left(50));
+        const QString pattern = Glo_BaoHanMoShi(t.left(50));
         for (int i = 0; i < 7; ++i)
             values << pattern;
     }

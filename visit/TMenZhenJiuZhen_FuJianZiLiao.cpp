@@ -74,20 +74,12 @@ void TMenZhenJiuZhen_FuJianZiLiao::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
                 &TMenZhenJiuZhen_FuJianZiLiao::FuJianZiLiaoLieBiao_currentRowChanged);
         m_YiLianJie = true;
     }
-    auto lie = [](const QString& caption, bool hidden = false, int kind = 0, const QString& format = QString()) {
-        TBiaoGeLieShuXing c;
-        c.BiaoTi = caption;
-        c.YinCang = hidden;
-        c.XianShiLeiXing = kind;
-        c.GeShi = format;
-        return c;
-    };
     Glo_SheZhiBiaoGeLie(ui->tableView_FuJianZiLiaoLieBiao,
-                        {lie(QStringLiteral("LIUSHUISN"), true), lie(QStringLiteral("USERSN"), true),
-                         lie(tr("导入时间"), false, 2, QStringLiteral("yyyy-MM-dd HH:mm")),
-                         lie(QStringLiteral("BINGRENSN"), true), lie(QStringLiteral("GUANLIANLEIXING"), true),
-                         lie(tr("摘要")), lie(QStringLiteral("GUANLIANDANJUHAO"), true), lie(tr("导入者")),
-                         lie(tr("文件大小")), lie(tr("原文件名"))});
+                        {Glo_YinCangLie(QStringLiteral("LIUSHUISN")), Glo_YinCangLie(QStringLiteral("USERSN")),
+                         Glo_BiaoGeLie(tr("导入时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
+                         Glo_YinCangLie(QStringLiteral("BINGRENSN")), Glo_YinCangLie(QStringLiteral("GUANLIANLEIXING")),
+                         Glo_BiaoGeLie(tr("摘要")), Glo_YinCangLie(QStringLiteral("GUANLIANDANJUHAO")), Glo_BiaoGeLie(tr("导入者")),
+                         Glo_BiaoGeLie(tr("文件大小")), Glo_BiaoGeLie(tr("原文件名"))});
     MenZhenLieKuanShiPei(ui->tableView_FuJianZiLiaoLieBiao);
     QingKongYuLan();
 }

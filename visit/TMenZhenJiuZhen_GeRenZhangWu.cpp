@@ -4,9 +4,11 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "MenZhenLieKuan.h"
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
+#include "ShouFeiCheXiao.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -32,16 +34,6 @@ namespace {
 constexpr int zwQuanXian_CheXiao = 10611;
 constexpr int zwQuanXian_HuiKuan = 10650;
 constexpr int zwQuanXian_HeXiao = 10660;
-
-TBiaoGeLieShuXing zwLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.XianShiLeiXing = kind;
-    c.GeShi = format;
-    c.YinCang = hidden;
-    return c;
-}
 
 } // namespace
 
@@ -96,12 +88,7 @@ void TMenZhenJiuZhen_GeRenZhangWu::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
 
 QString TMenZhenJiuZhen_GeRenZhangWu::JinEWenBen(const double& value)
 {
-    const qint64 cents = std::llround(value * 100.0);
-    const qint64 whole = std::llabs(cents);
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(whole / 100)
-        .arg(whole % 100, 2, 10, QLatin1Char('0'));
+    return jine::wenBen(jine::fen(value));
 }
 
 void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
@@ -174,23 +161,23 @@ void TMenZhenJiuZhen_GeRenZhangWu::SheZhiLieBiaoLie()
     view->reset();
     view->setModel(m_MoXing);
     const QString money = QStringLiteral("%0.2f");
-    Glo_SheZhiBiaoGeLie(view, {zwLie(tr("收费单据号")),
-                               zwLie(tr("收费时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
-                               zwLie(tr("姓名")),
-                               zwLie(tr("性别")),
-                               zwLie(tr("已优惠额"), 3, money),
-                               zwLie(tr("应收合计"), 3, money),
-                               zwLie(tr("三方支付")),
-                               zwLie(tr("三方应付额"), 3, money),
-                               zwLie(tr("个人支付")),
-                               zwLie(tr("个人应付额"), 3, money),
-                               zwLie(QStringLiteral("个人欠费"), 3, money),
-                               zwLie(tr("开单医生")),
-                               zwLie(tr("开单科室")),
-                               zwLie(tr("收费员")),
-                               zwLie(tr("收费方式")),
-                               zwLie(tr("库存处理")),
-                               zwLie(QStringLiteral("BINGRENSN"), 0, QString(), true)});
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("收费单据号")),
+                               Glo_BiaoGeLie(tr("收费时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
+                               Glo_BiaoGeLie(tr("姓名")),
+                               Glo_BiaoGeLie(tr("性别")),
+                               Glo_BiaoGeLie(tr("已优惠额"), 3, money),
+                               Glo_BiaoGeLie(tr("应收合计"), 3, money),
+                               Glo_BiaoGeLie(tr("三方支付")),
+                               Glo_BiaoGeLie(tr("三方应付额"), 3, money),
+                               Glo_BiaoGeLie(tr("个人支付")),
+                               Glo_BiaoGeLie(tr("个人应付额"), 3, money),
+                               Glo_BiaoGeLie(QStringLiteral("个人欠费"), 3, money),
+                               Glo_BiaoGeLie(tr("开单医生")),
+                               Glo_BiaoGeLie(tr("开单科室")),
+                               Glo_BiaoGeLie(tr("收费员")),
+                               Glo_BiaoGeLie(tr("收费方式")),
+                               Glo_BiaoGeLie(tr("库存处理")),
+                               Glo_BiaoGeLie(QStringLiteral("BINGRENSN"), 0, QString(), true)});
     MenZhenLieKuanShiPei(view);
 }
 
@@ -264,23 +251,13 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_CheXiaoShouFeiDan_trig
     const QSqlRecord row = dangQianDanJu();
     if (row.isEmpty() || !Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_CheXiao, this))
         return;
-    const QDateTime chargedAt = row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime();
-    const uint limit = m_DengLuHuiHua->XiTongCanShu.TS_CHEXIAOSHOUFEIDAN;
-    if (limit < static_cast<uint>(Glo_KuaDuTianShu(dm()->HuoQuFuWuQiShiJian(), chargedAt))) {
-        Glo_TiShi_CuoWu(RivaZedIre::T374_ShouFeiDanYiJingChao.arg(limit), this);
+    QString remark;
+    if (!ShouFei_CheXiaoXunWen(*m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime(),
+                               jine::fen(row.value(QStringLiteral("ZJE")).toDouble()),
+                               row.value(QStringLiteral("XM")).toString(), &remark, this))
         return;
-    }
-    QVariant remark;
-    if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), RivaZedIre::T375_QingShuRuDanJuChe, &remark, this))
-        return;
-    if (!Glo_TiShi_XunWen(RivaZedIre::T376_QueRenCheXiaoGaiShou.arg(
-                              chargedAt.toString(QStringLiteral("yyyy-MM-dd")),
-                              JinEWenBen(row.value(QStringLiteral("ZJE")).toDouble()),
-                              row.value(QStringLiteral("XM")).toString()),
-                          this))
-        return;
-    if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(),
-                                 remark.toString(), true)) {
+    if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), remark,
+                                 true)) {
         Glo_TiShi_XinXi(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
@@ -327,10 +304,7 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_QianFeiHuiKuan_trigger
         Glo_TiShi_CuoWu(RivaZedIre::T401_ShuRuHuiKuanJinE, this);
         return;
     }
-    const QStringList methods{RivaZedIre::FuKuanA2_XianJin,          RivaZedIre::FuKuanA2_YinXingKa,
-                              RivaZedIre::FuKuanA2_ZhiFuBao,         RivaZedIre::FuKuanA2_WeiXin,
-                              RivaZedIre::FuKuanA2_QiTaYiDongZhiFu,  RivaZedIre::FuKuanA2_YuFuFeiDiKou,
-                              RivaZedIre::FuKuanA2_QiTa};
+    const QStringList methods = RivaZedIre::FuKuanA2_QuanBu();
     QVariant chosen;
     if (!Glo_ShuRu(ShuRu_LieBiao, methods, 0, RivaZedIre::T402_XuanZeBenBiHuiKuan, &chosen, this))
         return;

@@ -79,16 +79,9 @@ void TMenZhenJiuZhen_JiaTingDangAn::JiaZaiBingRenShuJu(const TBingRenDangAn& bin
     m_MoXing->setQuery(std::move(q));
     view->reset();
     view->setModel(m_MoXing);
-    auto lie = [](const QString& caption, bool hidden = false, int kind = 0) {
-        TBiaoGeLieShuXing c;
-        c.BiaoTi = caption;
-        c.YinCang = hidden;
-        c.XianShiLeiXing = kind;
-        return c;
-    };
-    Glo_SheZhiBiaoGeLie(view, {lie(tr("人员ID")), lie(tr("姓名")), lie(tr("性别")), lie(tr("年龄"), false, 4),
-                               lie(tr("通讯地址")), lie(tr("联系电话")), lie(QStringLiteral("AAC002"), true),
-                               lie(QStringLiteral("JIATINGSN"), true)});
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("年龄"), 4),
+                               Glo_BiaoGeLie(tr("通讯地址")), Glo_BiaoGeLie(tr("联系电话")), Glo_YinCangLie(QStringLiteral("AAC002")),
+                               Glo_YinCangLie(QStringLiteral("JIATINGSN"))});
     MenZhenLieKuanShiPei(view);
 }
 

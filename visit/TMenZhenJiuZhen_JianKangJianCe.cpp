@@ -116,18 +116,10 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuaXin_clicked()
     QTableView* view = ui->tableView_MingXi;
     view->reset();
     view->setModel(m_MoXing);
-    auto lie = [](const QString& caption, bool hidden = false, int kind = 0, const QString& format = QString()) {
-        TBiaoGeLieShuXing c;
-        c.BiaoTi = caption;
-        c.YinCang = hidden;
-        c.XianShiLeiXing = kind;
-        c.GeShi = format;
-        return c;
-    };
-    Glo_SheZhiBiaoGeLie(view, {lie(tr("监测项目")), lie(tr("监测时间"), false, 2, QStringLiteral("yyyy-MM-dd HH:mm")),
-                               lie(tr("监测值1")), lie(tr("监测值2")), lie(tr("监测备注")), lie(tr("操作员")),
-                               lie(QStringLiteral("MINGXIJILUSN"), true), lie(QStringLiteral("BINGRENSN"), true),
-                               lie(QStringLiteral("CAOZUOYUANSN"), true)});
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("监测项目")), Glo_BiaoGeLie(tr("监测时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
+                               Glo_BiaoGeLie(tr("监测值1")), Glo_BiaoGeLie(tr("监测值2")), Glo_BiaoGeLie(tr("监测备注")), Glo_BiaoGeLie(tr("操作员")),
+                               Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_YinCangLie(QStringLiteral("BINGRENSN")),
+                               Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN"))});
     MenZhenLieKuanShiPei(view);
 }
 

@@ -60,15 +60,6 @@ QString guaHaoDanChaXun()
         .arg(waiting, taken);
 }
 
-TBiaoGeLieShuXing guaHaoDanLie(const QString& caption, bool hidden = false, int kind = 0)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.YinCang = hidden;
-    c.XianShiLeiXing = kind;
-    return c;
-}
-
 } // namespace
 
 TMenZhenJiuZhen_JieGuaHaoDan::TMenZhenJiuZhen_JieGuaHaoDan(QWidget* parent)
@@ -153,15 +144,15 @@ void TMenZhenJiuZhen_JieGuaHaoDan::ShuaXinLieBiao()
     ui->tableView_GuaHaoDan->reset();
 
     Glo_SheZhiBiaoGeLie(ui->tableView_GuaHaoDan,
-                        {guaHaoDanLie(tr("已诊"), false, TBiaoGeLieDaiLi::ShiFou), guaHaoDanLie(tr("预约科室")),
-                         guaHaoDanLie(tr("预约医生")), guaHaoDanLie(tr("挂号单排序号")), guaHaoDanLie(tr("姓名")),
-                         guaHaoDanLie(tr("性别")), guaHaoDanLie(tr("挂号预约备注")),
-                         guaHaoDanLie(QStringLiteral("DANJUHAO"), true),
-                         guaHaoDanLie(QStringLiteral("YUYUEYISHENGSN"), true),
-                         guaHaoDanLie(QStringLiteral("YUYUEKESHISN"), true),
-                         guaHaoDanLie(QStringLiteral("BINGRENSN"), true),
-                         guaHaoDanLie(QStringLiteral("JIEZHENYISHENGSN"), true),
-                         guaHaoDanLie(QStringLiteral("JIEZHENSHIJIAN"), true)});
+                        {Glo_BiaoGeLie(tr("已诊"), TBiaoGeLieDaiLi::ShiFou), Glo_BiaoGeLie(tr("预约科室")),
+                         Glo_BiaoGeLie(tr("预约医生")), Glo_BiaoGeLie(tr("挂号单排序号")), Glo_BiaoGeLie(tr("姓名")),
+                         Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("挂号预约备注")),
+                         Glo_YinCangLie(QStringLiteral("DANJUHAO")),
+                         Glo_YinCangLie(QStringLiteral("YUYUEYISHENGSN")),
+                         Glo_YinCangLie(QStringLiteral("YUYUEKESHISN")),
+                         Glo_YinCangLie(QStringLiteral("BINGRENSN")),
+                         Glo_YinCangLie(QStringLiteral("JIEZHENYISHENGSN")),
+                         Glo_YinCangLie(QStringLiteral("JIEZHENSHIJIAN"))});
     ui->tableView_GuaHaoDan->resizeColumnsToContents();
 }
 

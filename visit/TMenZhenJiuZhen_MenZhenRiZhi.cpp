@@ -49,35 +49,25 @@ QString rzShuZhi(const QVariant& value)
     return QString::number(value.toDouble(), 'g', 6);
 }
 
-TBiaoGeLieShuXing rzLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.XianShiLeiXing = kind;
-    c.GeShi = format;
-    c.YinCang = hidden;
-    return c;
-}
-
 QList<TBiaoGeLieShuXing> rzLieBiao()
 {
     using T = TMenZhenJiuZhen_MenZhenRiZhi;
     QList<TBiaoGeLieShuXing> columns{
-        rzLie(T::tr("待办"), 1),
-        rzLie(T::tr("类"), 1, T::tr("中|西")),
-        rzLie(T::tr("就诊时间"), 2, rzShiJianGeShi),
-        rzLie(T::tr("门诊医师")),
-        rzLie(T::tr("门诊诊断")),
-        rzLie(T::tr("门诊日志ID")),
-        rzLie(T::tr("审签者")),
-        rzLie(T::tr("审签时间"), 2, rzShiJianGeShi),
-        rzLie(T::tr("疾病ICD编码")),
+        Glo_BiaoGeLie(T::tr("待办"), 1),
+        Glo_BiaoGeLie(T::tr("类"), 1, T::tr("中|西")),
+        Glo_BiaoGeLie(T::tr("就诊时间"), 2, rzShiJianGeShi),
+        Glo_BiaoGeLie(T::tr("门诊医师")),
+        Glo_BiaoGeLie(T::tr("门诊诊断")),
+        Glo_BiaoGeLie(T::tr("门诊日志ID")),
+        Glo_BiaoGeLie(T::tr("审签者")),
+        Glo_BiaoGeLie(T::tr("审签时间"), 2, rzShiJianGeShi),
+        Glo_BiaoGeLie(T::tr("疾病ICD编码")),
     };
     for (const char* name : {"SHUXIEZHESN", "BINGRENSN", "MENZHENLEIXING", "CHUZHENFUZHEN", "FABINGSHIJIAN",
                              "ZHILIAOXIAOGUO", "ZHUSHU", "BINGSHI", "TIGEJIANCHA", "FUZHUJIANCHA", "MENZHENCHULI",
                              "TIWEN", "XUEYA1", "XUEYA2", "XUETANG", "TIZHONG", "MENZHENYIZHU", "SHUXIESHIJIAN",
                              "SHENQIANZHESN", "BIANZHENGFENXI"})
-        columns << rzLie(QLatin1String(name), 0, QString(), true);
+        columns << Glo_BiaoGeLie(QLatin1String(name), 0, QString(), true);
     return columns;
 }
 

@@ -39,60 +39,45 @@ QString yzWenBen(const QVariant& value)
     return value.toString();
 }
 
-TBiaoGeLieShuXing yzLie(const QString& caption, int kind = 0, const QString& format = QString(), bool hidden = false)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.XianShiLeiXing = kind;
-    c.GeShi = format;
-    c.YinCang = hidden;
-    return c;
-}
-
-TBiaoGeLieShuXing yzYinCang(const char* column)
-{
-    return yzLie(QLatin1String(column), 0, QString(), true);
-}
-
 QList<TBiaoGeLieShuXing> yzLieBiaoLie()
 {
     using T = TMenZhenJiuZhen_YiZhu;
-    return {yzYinCang("BINGRENSN"),
-            yzYinCang("YIZHUZHESN"),
-            yzYinCang("YONGYAOYIZHU"),
-            yzLie(T::tr("收费"), 1),
-            yzLie(T::tr("开单时间"), 2, yzShiJianGeShi),
-            yzLie(T::tr("处方者")),
-            yzLie(T::tr("用药类型")),
-            yzLie(T::tr("临床诊断")),
-            yzLie(T::tr("诊断ICD编码")),
-            yzLie(T::tr("处方ID")),
-            yzLie(T::tr("药材出库")),
-            yzLie(T::tr("待办"), 1)};
+    return {Glo_YinCangLie(QStringLiteral("BINGRENSN")),
+            Glo_YinCangLie(QStringLiteral("YIZHUZHESN")),
+            Glo_YinCangLie(QStringLiteral("YONGYAOYIZHU")),
+            Glo_BiaoGeLie(T::tr("收费"), 1),
+            Glo_BiaoGeLie(T::tr("开单时间"), 2, yzShiJianGeShi),
+            Glo_BiaoGeLie(T::tr("处方者")),
+            Glo_BiaoGeLie(T::tr("用药类型")),
+            Glo_BiaoGeLie(T::tr("临床诊断")),
+            Glo_BiaoGeLie(T::tr("诊断ICD编码")),
+            Glo_BiaoGeLie(T::tr("处方ID")),
+            Glo_BiaoGeLie(T::tr("药材出库")),
+            Glo_BiaoGeLie(T::tr("待办"), 1)};
 }
 
 QList<TBiaoGeLieShuXing> yzMingXiLie()
 {
     using T = TMenZhenJiuZhen_YiZhu;
-    return {yzYinCang("YIZHUJILUSN"),
-            yzYinCang("MINGXIJILUSN"),
-            yzYinCang("MLSN"),
-            yzLie(T::tr("分类")),
-            yzLie(T::tr("自备"), 1),
-            yzLie(T::tr("名称")),
-            yzLie(T::tr("用量")),
-            yzLie(T::tr("单位")),
-            yzLie(T::tr("规格")),
-            yzLie(T::tr("单价"), 3, QStringLiteral("%0.2f")),
-            yzLie(T::tr("频度")),
-            yzLie(T::tr("天(副)数")),
-            yzLie(T::tr("用法")),
-            yzLie(T::tr("炮制")),
-            yzLie(T::tr("临床用量")),
-            yzYinCang("FENZUDADANHAO"),
-            yzYinCang("ZUNEIPAIXUHAO"),
-            yzYinCang("SHIFOUZHENGDAN"),
-            yzYinCang("ZHENGDANLEIXINGSN")};
+    return {Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")),
+            Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")),
+            Glo_YinCangLie(QStringLiteral("MLSN")),
+            Glo_BiaoGeLie(T::tr("分类")),
+            Glo_BiaoGeLie(T::tr("自备"), 1),
+            Glo_BiaoGeLie(T::tr("名称")),
+            Glo_BiaoGeLie(T::tr("用量")),
+            Glo_BiaoGeLie(T::tr("单位")),
+            Glo_BiaoGeLie(T::tr("规格")),
+            Glo_BiaoGeLie(T::tr("单价"), 3, QStringLiteral("%0.2f")),
+            Glo_BiaoGeLie(T::tr("频度")),
+            Glo_BiaoGeLie(T::tr("天(副)数")),
+            Glo_BiaoGeLie(T::tr("用法")),
+            Glo_BiaoGeLie(T::tr("炮制")),
+            Glo_BiaoGeLie(T::tr("临床用量")),
+            Glo_YinCangLie(QStringLiteral("FENZUDADANHAO")),
+            Glo_YinCangLie(QStringLiteral("ZUNEIPAIXUHAO")),
+            Glo_YinCangLie(QStringLiteral("SHIFOUZHENGDAN")),
+            Glo_YinCangLie(QStringLiteral("ZHENGDANLEIXINGSN"))};
 }
 
 } // namespace

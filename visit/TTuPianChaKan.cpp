@@ -17,9 +17,7 @@ TTuPianChaKan::TTuPianChaKan(TDengLuHuiHua* dengLuHuiHua, const QByteArray& tuPi
     , m_BingRenSN(bingRenSN)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    Glo_JuZhongXianShi(this, parentWidget());
+    Glo_GongZuoChuangKou(this);
     ui->label_MiaoShu->setText(biaoTi);
 
     static const int leiXing = qRegisterMetaType<_TuPianXinXi>("_TuPianXinXi");

@@ -23,13 +23,7 @@ inline TBiaoGeLieShuXing RiZhiXuanZe_Lie(const QString& caption, int kind = 0, c
     return column;
 }
 
-// A hidden column captioned with its own name.
-inline TBiaoGeLieShuXing RiZhiXuanZe_YinCang(const QString& column)
-{
-    return RiZhiXuanZe_Lie(column, 0, {}, 0, true);
-}
-
-// "column LIKE <bound pattern> ESCAPE '\'": bind MuLu_BaoHanMoShi(text), so
+// "column LIKE <bound pattern> ESCAPE '\'": bind Glo_BaoHanMoShi(text), so
 // quotes, %, _ and SQL words are searched for as they are.
 QString RiZhiXuanZe_Like(const QString& column);
 

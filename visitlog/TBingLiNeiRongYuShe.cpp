@@ -19,15 +19,6 @@ namespace {
 
 const QString yuSheShunXu = QStringLiteral(" ORDER BY DALEI DESC, ZHONGLEI DESC , XIAOLEI DESC");
 
-TBiaoGeLieShuXing yuSheLie(const QString& caption, bool hidden = false, int kind = 0)
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.YinCang = hidden;
-    c.XianShiLeiXing = kind;
-    return c;
-}
-
 } // namespace
 
 TBingLiNeiRongYuShe::TBingLiNeiRongYuShe(TDengLuHuiHua* dengLuHuiHua, const QString& keMu, QWidget* parent)
@@ -36,10 +27,7 @@ TBingLiNeiRongYuShe::TBingLiNeiRongYuShe(TDengLuHuiHua* dengLuHuiHua, const QStr
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    Glo_JuZhongXianShi(this, parent);
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     m_JiChuSQL = QStringLiteral(
         "SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, NEIRONG, DINGZHIKEMU, LIUSHUISN FROM G_GERENDINGZHI_A1");
@@ -98,9 +86,9 @@ void TBingLiNeiRongYuShe::zhiXing(const QString& tiaoJian, const QVariantMap& ba
     if (first) {
         ui->tableView_YuSheNeiRong->setModel(m_MoXing);
         Glo_SheZhiBiaoGeLie(ui->tableView_YuSheNeiRong,
-                            {yuSheLie(tr("共享"), false, 1), yuSheLie(tr("大类")), yuSheLie(tr("中类")),
-                             yuSheLie(tr("小类")), yuSheLie(tr("内容")), yuSheLie(QStringLiteral("DINGZHIKEMU"), true),
-                             yuSheLie(QStringLiteral("LIUSHUISN"), true)});
+                            {Glo_BiaoGeLie(tr("共享"), 1), Glo_BiaoGeLie(tr("大类")), Glo_BiaoGeLie(tr("中类")),
+                             Glo_BiaoGeLie(tr("小类")), Glo_BiaoGeLie(tr("内容")), Glo_YinCangLie(QStringLiteral("DINGZHIKEMU")),
+                             Glo_YinCangLie(QStringLiteral("LIUSHUISN"))});
     }
     ui->tableView_YuSheNeiRong->resizeColumnsToContents();
 }
@@ -124,10 +112,10 @@ void TBingLiNeiRongYuShe::on_lineEdit_JianSuo_textEdited(const QString& text)
     zhiXing(QStringLiteral(" AND (DALEI") + like.arg(QStringLiteral(":T1")) + QStringLiteral(" OR ZHONGLEI")
                 + like.arg(QStringLiteral(":T2")) + QStringLiteral(" OR XIAOLEI") + like.arg(QStringLiteral(":T3"))
                 + QStringLiteral(" OR NEIRONG") + like.arg(QStringLiteral(":T4")) + QStringLiteral(")"),
-            {{QStringLiteral(":T1"), MuLu_BaoHanMoShi(t)},
-             {QStringLiteral(":T2"), MuLu_BaoHanMoShi(t.toUpper())},
-             {QStringLiteral(":T3"), MuLu_BaoHanMoShi(t.toUpper())},
-             {QStringLiteral(":T4"), MuLu_BaoHanMoShi(t.toUpper())}});
+            {{QStringLiteral(":T1"), Glo_BaoHanMoShi(t)},
+             {QStringLiteral(":T2"), Glo_BaoHanMoShi(t.toUpper())},
+             {QStringLiteral(":T3"), Glo_BaoHanMoShi(t.toUpper())},
+             {QStringLiteral(":T4"), Glo_BaoHanMoShi(t.toUpper())}});
 }
 
 void TBingLiNeiRongYuShe::on_comboBox_KeMu_currentIndexChanged(int)

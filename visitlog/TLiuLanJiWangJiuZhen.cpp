@@ -13,20 +13,9 @@
 
 namespace {
 
-TBiaoGeLieShuXing jiWangLie(const QString& caption, int kind = 0, const QString& format = QString())
-{
-    TBiaoGeLieShuXing c;
-    c.BiaoTi = caption;
-    c.XianShiLeiXing = kind;
-    c.GeShi = format;
-    return c;
-}
-
 TBiaoGeLieShuXing jiWangYinCang(const QString& caption, int kind = 0, const QString& format = QString())
 {
-    TBiaoGeLieShuXing c = jiWangLie(caption, kind, format);
-    c.YinCang = true;
-    return c;
+    return Glo_BiaoGeLie(caption, kind, format, true);
 }
 
 const QString jiWangShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
@@ -100,9 +89,9 @@ TLiuLanJiWangJiuZhen::TLiuLanJiWangJiuZhen(TDengLuHuiHua* dengLuHuiHua, const in
     Glo_SheZhiBiaoGeLie(ui->tableView_YiZhuLieBiao,
                         {jiWangYinCang(QStringLiteral("BINGRENSN")), jiWangYinCang(QStringLiteral("YIZHUZHESN")),
                          jiWangYinCang(QStringLiteral("YONGYAOYIZHU")), jiWangYinCang(tr("收费"), 1),
-                         jiWangLie(tr("开单时间"), 2, jiWangShiJian), jiWangLie(tr("处方者")),
-                         jiWangYinCang(tr("用药类型")), jiWangLie(tr("临床诊断")), jiWangYinCang(tr("诊断ICD编码")),
-                         jiWangLie(tr("处方ID")), jiWangYinCang(tr("药材出库")), jiWangYinCang(tr("待办"))});
+                         Glo_BiaoGeLie(tr("开单时间"), 2, jiWangShiJian), Glo_BiaoGeLie(tr("处方者")),
+                         jiWangYinCang(tr("用药类型")), Glo_BiaoGeLie(tr("临床诊断")), jiWangYinCang(tr("诊断ICD编码")),
+                         Glo_BiaoGeLie(tr("处方ID")), jiWangYinCang(tr("药材出库")), jiWangYinCang(tr("待办"))});
     ui->tableView_YiZhuLieBiao->resizeColumnsToContents();
     if (m_YiZhu->rowCount() > 0)
         ui->tableView_YiZhuLieBiao->selectRow(0);
@@ -115,11 +104,11 @@ TLiuLanJiWangJiuZhen::TLiuLanJiWangJiuZhen(TDengLuHuiHua* dengLuHuiHua, const in
     connect(ui->tableView_MenZhenRiZhiLieBiao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TLiuLanJiWangJiuZhen::Cao_RiZhiLieBiao_currentRowChanged);
     QList<TBiaoGeLieShuXing> riZhiLie{jiWangYinCang(tr("待办")),
-                                      jiWangLie(tr("类"), 1, QStringLiteral("中|西")),
-                                      jiWangLie(tr("就诊时间"), 2, jiWangShiJian),
-                                      jiWangLie(tr("门诊医师")),
-                                      jiWangLie(tr("门诊诊断")),
-                                      jiWangLie(tr("门诊日志ID")),
+                                      Glo_BiaoGeLie(tr("类"), 1, QStringLiteral("中|西")),
+                                      Glo_BiaoGeLie(tr("就诊时间"), 2, jiWangShiJian),
+                                      Glo_BiaoGeLie(tr("门诊医师")),
+                                      Glo_BiaoGeLie(tr("门诊诊断")),
+                                      Glo_BiaoGeLie(tr("门诊日志ID")),
                                       jiWangYinCang(tr("审签者")),
                                       jiWangYinCang(tr("审签时间")),
                                       jiWangYinCang(tr("疾病ICD编码"))};
@@ -152,10 +141,10 @@ void TLiuLanJiWangJiuZhen::YiZhuLieBiao_currentRowChanged(const QModelIndex& cur
     Glo_SheZhiBiaoGeLie(
         ui->tableView_YiZhuMingXi,
         {jiWangYinCang(QStringLiteral("YIZHUJILUSN")), jiWangYinCang(QStringLiteral("MINGXIJILUSN")),
-         jiWangYinCang(QStringLiteral("MLSN")), jiWangLie(tr("分类")), jiWangLie(tr("自备"), 1), jiWangLie(tr("名称")),
-         jiWangLie(tr("用量")), jiWangLie(tr("单位")), jiWangLie(tr("规格")), jiWangLie(tr("单价"), 3, QStringLiteral("%0.2f")),
-         jiWangLie(tr("频度")), jiWangLie(tr("天(副)数")), jiWangLie(tr("用法")), jiWangLie(tr("炮制")),
-         jiWangLie(tr("临床用量")), jiWangYinCang(QStringLiteral("FENZUDADANHAO")),
+         jiWangYinCang(QStringLiteral("MLSN")), Glo_BiaoGeLie(tr("分类")), Glo_BiaoGeLie(tr("自备"), 1), Glo_BiaoGeLie(tr("名称")),
+         Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单价"), 3, QStringLiteral("%0.2f")),
+         Glo_BiaoGeLie(tr("频度")), Glo_BiaoGeLie(tr("天(副)数")), Glo_BiaoGeLie(tr("用法")), Glo_BiaoGeLie(tr("炮制")),
+         Glo_BiaoGeLie(tr("临床用量")), jiWangYinCang(QStringLiteral("FENZUDADANHAO")),
          jiWangYinCang(QStringLiteral("ZUNEIPAIXUHAO")), jiWangYinCang(QStringLiteral("SHIFOUZHENGDAN")),
          jiWangYinCang(QStringLiteral("ZHENGDANLEIXINGSN"))});
     ui->tableView_YiZhuMingXi->resizeColumnsToContents();

@@ -50,17 +50,6 @@ const char* const RiZhiChaXun_YiShengYuJu =
     "             WHERE A.ISDOCTORROLE AND (NOT A.ISLOCKED )"
     "             ORDER BY B.DEPTNAME ASC, A.USERNAME ASC ";
 
-TBiaoGeLieShuXing riZhiChaXunLie(const QString& caption, int kind = 0, const QString& format = QString(),
-                                 bool hidden = false)
-{
-    TBiaoGeLieShuXing column;
-    column.BiaoTi = caption;
-    column.XianShiLeiXing = kind;
-    column.GeShi = format;
-    column.YinCang = hidden;
-    return column;
-}
-
 } // namespace
 
 TMenZhenDengJiRiZhiChaXun::TMenZhenDengJiRiZhiChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -69,10 +58,7 @@ TMenZhenDengJiRiZhiChaXun::TMenZhenDengJiRiZhiChaXun(TDengLuHuiHua* dengLuHuiHua
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window, true);
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    Glo_JuZhongXianShi(this, parentWidget());
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     const QDate today = QDate::currentDate();
     ui->dateEdit_Dt1->setDate(today);
@@ -223,36 +209,36 @@ void TMenZhenDengJiRiZhiChaXun::SheZhiJieGuoBiaoGe()
     view->setModel(m_MoXing);
     const QString riQiShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     QList<TBiaoGeLieShuXing> columns{
-        riZhiChaXunLie(tr("类"), 1, QStringLiteral("中|西")),
-        riZhiChaXunLie(tr("门诊时间"), 2, riQiShiJian),
-        riZhiChaXunLie(tr("初/复")),
-        riZhiChaXunLie(tr("门诊类型")),
-        riZhiChaXunLie(tr("人员ID")),
-        riZhiChaXunLie(tr("姓名")),
-        riZhiChaXunLie(tr("身份证号")),
-        riZhiChaXunLie(tr("性别")),
-        riZhiChaXunLie(tr("年龄"), 4),
-        riZhiChaXunLie(tr("职业")),
-        riZhiChaXunLie(tr("通讯地址")),
-        riZhiChaXunLie(tr("发病时间"), 2, QStringLiteral("yyyy-MM-dd")),
-        riZhiChaXunLie(tr("体温")),
-        riZhiChaXunLie(tr("主诉")),
-        riZhiChaXunLie(tr("病史")),
-        riZhiChaXunLie(tr("体格检查")),
-        riZhiChaXunLie(tr("辅助检查")),
-        riZhiChaXunLie(tr("门诊诊断")),
-        riZhiChaXunLie(tr("门诊处理")),
-        riZhiChaXunLie(tr("门诊医嘱")),
-        riZhiChaXunLie(tr("书写者")),
-        riZhiChaXunLie(tr("诊断ICD编码")),
-        riZhiChaXunLie(tr("审签者")),
-        riZhiChaXunLie(tr("工作单位")),
-        riZhiChaXunLie(tr("联系电话")),
+        Glo_BiaoGeLie(tr("类"), 1, QStringLiteral("中|西")),
+        Glo_BiaoGeLie(tr("门诊时间"), 2, riQiShiJian),
+        Glo_BiaoGeLie(tr("初/复")),
+        Glo_BiaoGeLie(tr("门诊类型")),
+        Glo_BiaoGeLie(tr("人员ID")),
+        Glo_BiaoGeLie(tr("姓名")),
+        Glo_BiaoGeLie(tr("身份证号")),
+        Glo_BiaoGeLie(tr("性别")),
+        Glo_BiaoGeLie(tr("年龄"), 4),
+        Glo_BiaoGeLie(tr("职业")),
+        Glo_BiaoGeLie(tr("通讯地址")),
+        Glo_BiaoGeLie(tr("发病时间"), 2, QStringLiteral("yyyy-MM-dd")),
+        Glo_BiaoGeLie(tr("体温")),
+        Glo_BiaoGeLie(tr("主诉")),
+        Glo_BiaoGeLie(tr("病史")),
+        Glo_BiaoGeLie(tr("体格检查")),
+        Glo_BiaoGeLie(tr("辅助检查")),
+        Glo_BiaoGeLie(tr("门诊诊断")),
+        Glo_BiaoGeLie(tr("门诊处理")),
+        Glo_BiaoGeLie(tr("门诊医嘱")),
+        Glo_BiaoGeLie(tr("书写者")),
+        Glo_BiaoGeLie(tr("诊断ICD编码")),
+        Glo_BiaoGeLie(tr("审签者")),
+        Glo_BiaoGeLie(tr("工作单位")),
+        Glo_BiaoGeLie(tr("联系电话")),
     };
     // Keys and what only the register prints stay hidden (and out of exports).
     for (const char* hidden : {"MENZHENJILUSN", "SHUXIEZHESN", "BM1", "BM2", "ZHILIAOXIAOGUO", "BIANZHENGFENXI",
                                "XUEYA1", "XUEYA2", "XUETANG", "TIZHONG"})
-        columns << riZhiChaXunLie(QString::fromLatin1(hidden), 0, QString(), true);
+        columns << Glo_BiaoGeLie(QString::fromLatin1(hidden), 0, QString(), true);
     Glo_SheZhiBiaoGeLie(view, columns);
     view->resizeColumnsToContents();
 }

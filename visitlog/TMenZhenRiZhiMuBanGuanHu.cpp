@@ -67,10 +67,7 @@ TMenZhenRiZhiMuBanGuanHu::TMenZhenRiZhiMuBanGuanHu(TDengLuHuiHua* dengLuHuiHua, 
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    Glo_JuZhongXianShi(this, parent);
-    Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     ui->tabWidget->setCurrentIndex(zhongYi ? 1 : 0);
 
     YeMian& xy = m_Ye[0];
@@ -221,7 +218,7 @@ void TMenZhenRiZhiMuBanGuanHu::jianSuo(YeMian& ye, const QString& text)
             const QString name = QStringLiteral(":T%1").arg(i + 1);
             tiaoJian += (i ? QStringLiteral(" OR ") : QString()) + lie.at(i)
                         + QStringLiteral(" LIKE CAST(%1 AS VARCHAR(8191)) ESCAPE '\\'").arg(name);
-            bangDing.insert(name, MuLu_BaoHanMoShi(t));
+            bangDing.insert(name, Glo_BaoHanMoShi(t));
         }
         zhiXing(ye, tiaoJian + QStringLiteral(" )"), bangDing, true);
     }

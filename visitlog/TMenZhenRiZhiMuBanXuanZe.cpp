@@ -44,13 +44,13 @@ TMenZhenRiZhiMuBanXuanZe::TMenZhenRiZhiMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, 
                          RiZhiXuanZe_Lie(tr("类别"), 1, tr("中医|西医")), RiZhiXuanZe_Lie(tr("模板名称"), 0, {}, 190),
                          RiZhiXuanZe_Lie(tr("大类")), RiZhiXuanZe_Lie(tr("中类")), RiZhiXuanZe_Lie(tr("小类")),
                          RiZhiXuanZe_Lie(tr("主诉"), 0, {}, 250), RiZhiXuanZe_Lie(tr("门诊诊断"), 0, {}, 300),
-                         RiZhiXuanZe_YinCang(QStringLiteral("LIUSHUISN")), RiZhiXuanZe_YinCang(QStringLiteral("USERSN")),
-                         RiZhiXuanZe_YinCang(QStringLiteral("BINGSHI")),
-                         RiZhiXuanZe_YinCang(QStringLiteral("TIGEJIANCHA")),
-                         RiZhiXuanZe_YinCang(QStringLiteral("FUZHUJIANCHA")),
-                         RiZhiXuanZe_YinCang(QStringLiteral("BIANZHENGFENXI")),
-                         RiZhiXuanZe_YinCang(QStringLiteral("MENZHENCHULI")),
-                         RiZhiXuanZe_YinCang(QStringLiteral("MENZHENYIZHU"))});
+                         Glo_YinCangLie(QStringLiteral("LIUSHUISN")), Glo_YinCangLie(QStringLiteral("USERSN")),
+                         Glo_YinCangLie(QStringLiteral("BINGSHI")),
+                         Glo_YinCangLie(QStringLiteral("TIGEJIANCHA")),
+                         Glo_YinCangLie(QStringLiteral("FUZHUJIANCHA")),
+                         Glo_YinCangLie(QStringLiteral("BIANZHENGFENXI")),
+                         Glo_YinCangLie(QStringLiteral("MENZHENCHULI")),
+                         Glo_YinCangLie(QStringLiteral("MENZHENYIZHU"))});
     if (m_MoXing->rowCount() > 0)
         ui->tableView_MuBanLieBiao->selectRow(0);
 
@@ -80,7 +80,7 @@ void TMenZhenRiZhiMuBanXuanZe::on_lineEdit_JianSuo_textEdited(const QString& tex
         for (const char* column : {"A.MINGCHENG", "A.DALEI", "A.ZHONGLEI", "A.XIAOLEI", "A.ZHUSHU",
                                    "A.MENZHENZHENDUAN"}) {
             terms << RiZhiXuanZe_Like(QLatin1String(column));
-            values << MuLu_BaoHanMoShi(term);
+            values << Glo_BaoHanMoShi(term);
         }
         sql += QStringLiteral(" AND (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(")");
     }

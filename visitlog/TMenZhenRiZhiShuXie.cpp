@@ -69,9 +69,7 @@ TMenZhenRiZhiShuXie::TMenZhenRiZhiShuXie(TDengLuHuiHua* dengLuHuiHua, const TBin
     , m_ZhongYi(zhongYi)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    Glo_JuZhongXianShi(this, parent);
+    Glo_GongZuoChuangKou(this);
 
     const QString biaoTi = m_ZhongYi ? RivaZedIre::T281_ZhongYiMenZhenRiZhi : RivaZedIre::T282_XiYiMenZhenRiZhi;
     const QString xingMing = m_BingRen.AAC003.toString();

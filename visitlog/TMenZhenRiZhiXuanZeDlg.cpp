@@ -57,9 +57,9 @@ TMenZhenRiZhiXuanZeDlg::TMenZhenRiZhiXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVar
                          RiZhiXuanZe_Lie(tr("就诊时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
                          RiZhiXuanZe_Lie(tr("门诊医师")), RiZhiXuanZe_Lie(tr("个人编号")), RiZhiXuanZe_Lie(tr("姓名")),
                          RiZhiXuanZe_Lie(tr("性别")), RiZhiXuanZe_Lie(tr("年龄"), 4), RiZhiXuanZe_Lie(tr("主诉")),
-                         RiZhiXuanZe_Lie(tr("门诊诊断")), RiZhiXuanZe_YinCang(QStringLiteral("MENZHENJILUSN")),
-                         RiZhiXuanZe_YinCang(QStringLiteral("SHUXIEZHESN")),
-                         RiZhiXuanZe_YinCang(QStringLiteral("BINGSHI"))});
+                         RiZhiXuanZe_Lie(tr("门诊诊断")), Glo_YinCangLie(QStringLiteral("MENZHENJILUSN")),
+                         Glo_YinCangLie(QStringLiteral("SHUXIEZHESN")),
+                         Glo_YinCangLie(QStringLiteral("BINGSHI"))});
     ui->tableView_LieBiao->resizeColumnsToContents();
     if (m_MoXing->rowCount() > 0)
         ui->tableView_LieBiao->selectRow(0);
@@ -96,8 +96,8 @@ void TMenZhenRiZhiXuanZeDlg::on_lineEdit_JianSuo_textEdited(const QString& text)
                        .arg(RiZhiXuanZe_Like(QStringLiteral("B.AAC003")), RiZhiXuanZe_Like(QStringLiteral("UPPER(B.JSM)")),
                             RiZhiXuanZe_Like(QStringLiteral("A.ZHUSHU")),
                             RiZhiXuanZe_Like(QStringLiteral("A.MENZHENZHENDUAN")));
-        const QString upper = MuLu_BaoHanMoShi(term.toUpper());
-        values << MuLu_BaoHanMoShi(term) << upper << upper << upper;
+        const QString upper = Glo_BaoHanMoShi(term.toUpper());
+        values << Glo_BaoHanMoShi(term) << upper << upper << upper;
     }
     zhuangZai(tiaoJian, values, 500);
     if (m_MoXing->rowCount() > 0)

@@ -47,12 +47,12 @@ TMenZhenShouFeiDanXuanZeDlg::TMenZhenShouFeiDanXuanZeDlg(TDengLuHuiHua* dengLuHu
          RiZhiXuanZe_Lie(tr("三方应付"), 3, QStringLiteral("%0.2f")),
          RiZhiXuanZe_Lie(tr("个人应付"), 3, QStringLiteral("%0.2f")), RiZhiXuanZe_Lie(tr("开单医生")),
          RiZhiXuanZe_Lie(tr("开单科室")), RiZhiXuanZe_Lie(tr("门诊诊断")), RiZhiXuanZe_Lie(tr("诊断编码")),
-         RiZhiXuanZe_YinCang(QStringLiteral("FUKUAN_A1")), RiZhiXuanZe_YinCang(QStringLiteral("FUKUAN_A2")),
-         RiZhiXuanZe_YinCang(QStringLiteral("YISHENGSN")), RiZhiXuanZe_YinCang(QStringLiteral("KESHISN")),
-         RiZhiXuanZe_YinCang(QStringLiteral("YBJK_SETL_ID")), RiZhiXuanZe_YinCang(QStringLiteral("YBJK_YISHIBIANMA")),
-         RiZhiXuanZe_YinCang(QStringLiteral("KESHIYIBAOBIANMA")), RiZhiXuanZe_YinCang(QStringLiteral("YBJK_CATY_VALUE")),
-         RiZhiXuanZe_YinCang(QStringLiteral("SHOUFEIYUANSN")), RiZhiXuanZe_YinCang(QStringLiteral("BINGRENSN")),
-         RiZhiXuanZe_YinCang(QStringLiteral("YIZHUJILUSN"))});
+         Glo_YinCangLie(QStringLiteral("FUKUAN_A1")), Glo_YinCangLie(QStringLiteral("FUKUAN_A2")),
+         Glo_YinCangLie(QStringLiteral("YISHENGSN")), Glo_YinCangLie(QStringLiteral("KESHISN")),
+         Glo_YinCangLie(QStringLiteral("YBJK_SETL_ID")), Glo_YinCangLie(QStringLiteral("YBJK_YISHIBIANMA")),
+         Glo_YinCangLie(QStringLiteral("KESHIYIBAOBIANMA")), Glo_YinCangLie(QStringLiteral("YBJK_CATY_VALUE")),
+         Glo_YinCangLie(QStringLiteral("SHOUFEIYUANSN")), Glo_YinCangLie(QStringLiteral("BINGRENSN")),
+         Glo_YinCangLie(QStringLiteral("YIZHUJILUSN"))});
     ui->tableView_ShouFeiDan->resizeColumnsToContents();
     if (m_MoXing->rowCount() > 0)
         ui->tableView_ShouFeiDan->selectRow(0);
@@ -83,7 +83,7 @@ void TMenZhenShouFeiDanXuanZeDlg::on_lineEdit_JianSuo_textEdited(const QString& 
     if (term.isEmpty())
         zhuangZai(QString(), {}, 500);
     else
-        zhuangZai(QStringLiteral(" AND ") + RiZhiXuanZe_Like(QStringLiteral("A.XM")), {MuLu_BaoHanMoShi(term)}, 500);
+        zhuangZai(QStringLiteral(" AND ") + RiZhiXuanZe_Like(QStringLiteral("A.XM")), {Glo_BaoHanMoShi(term)}, 500);
     if (m_MoXing->rowCount() > 0)
         ui->tableView_ShouFeiDan->selectRow(0);
 }

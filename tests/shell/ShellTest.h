@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,30 @@ public:
 
 private:
     QMessageBox::StandardButton m_answer;
+};
+
+// Answers the text prompts in turn (a null answer cancels) and records them.
+class WenBenDaAn : public JianShi<QInputDialog>
+{
+public:
+    explicit WenBenDaAn(QStringList answers)
+        : JianShi<QInputDialog>([this](QInputDialog* d) {
+            prompts << d->labelText();
+            const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+            if (answer.isNull()) {
+                d->reject();
+            } else {
+                d->setTextValue(answer);
+                d->accept();
+            }
+        })
+        , m_answers(std::move(answers))
+    {
+    }
+    QStringList prompts;
+
+private:
+    QStringList m_answers;
 };
 
 // Types the path into a file dialog and accepts it; the dialog's file model

@@ -49,30 +49,6 @@ public:
     QStringList texts;
 };
 
-// Answers the text prompts in turn; an answer of null cancels. Records the prompts.
-class MuBanGuanHuShuRu : public shelltest::JianShi<QInputDialog>
-{
-public:
-    explicit MuBanGuanHuShuRu(QStringList answers)
-        : shelltest::JianShi<QInputDialog>([this](QInputDialog* d) {
-            prompts << d->labelText();
-            const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
-            if (answer.isNull()) {
-                d->reject();
-            } else {
-                d->setTextValue(answer);
-                d->accept();
-            }
-        })
-        , m_answers(std::move(answers))
-    {
-    }
-    QStringList prompts;
-
-private:
-    QStringList m_answers;
-};
-
 bool muBanGuanHuTianJia(int sn, int owner, bool zhongYi, const QString& name, const QString& c1 = QString(),
                         const QString& c2 = QString(), const QString& c3 = QString(), bool shared = false,
                         const QString& zhuShu = QString(), const QString& zhenDuan = QString())
@@ -375,14 +351,14 @@ void TestMenZhenRiZhiMuBanGuanHu::createSaveAndDelete()
     // Cancelled, or a name of blanks: nothing is written.
     {
         MuBanGuanHuXiaoXi boxes;
-        MuBanGuanHuShuRu prompt({QString()});
+        shelltest::WenBenDaAn prompt({QString()});
         create->click();
         QCOMPARE(prompt.prompts, QStringList{RivaZedIre::T277_MoBanMingChengBiLu});
         QCOMPARE(boxes.texts, QStringList());
     }
     {
         MuBanGuanHuXiaoXi boxes;
-        MuBanGuanHuShuRu prompt({QStringLiteral("   ")});
+        shelltest::WenBenDaAn prompt({QStringLiteral("   ")});
         create->click();
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("error:") + RivaZedIre::T279_BiXuGeiMoBanMing});
     }
@@ -391,7 +367,7 @@ void TestMenZhenRiZhiMuBanGuanHu::createSaveAndDelete()
     // Created empty and shown alone, while the search box keeps its text.
     {
         MuBanGuanHuXiaoXi boxes;
-        MuBanGuanHuShuRu prompt({QStringLiteral("  头痛  ")});
+        shelltest::WenBenDaAn prompt({QStringLiteral("  头痛  ")});
         create->click();
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("info:") + RivaZedIre::T046_CaoZuoChengGong});
     }
@@ -536,7 +512,7 @@ void TestMenZhenRiZhiMuBanGuanHu::collectsAnExistingLog()
     for (int pick : {-1, 9999}) {
         chosen = pick;
         MuBanGuanHuXiaoXi boxes;
-        MuBanGuanHuShuRu prompt({QStringLiteral("不该问")});
+        shelltest::WenBenDaAn prompt({QStringLiteral("不该问")});
         collect->trigger();
         QCOMPARE(asked, (QVariantList{1, -1, -1}));
         QCOMPARE(boxes.texts, QStringList());
@@ -546,7 +522,7 @@ void TestMenZhenRiZhiMuBanGuanHu::collectsAnExistingLog()
 
     chosen = log;
     MuBanGuanHuXiaoXi boxes;
-    MuBanGuanHuShuRu prompt({QStringLiteral(" 收藏 ")});
+    shelltest::WenBenDaAn prompt({QStringLiteral(" 收藏 ")});
     collect->trigger();
     if (tabZhongYi != logZhongYi) {
         // Refused before a name is asked.

@@ -87,30 +87,6 @@ public:
     QStringList texts;
 };
 
-// Answers the text prompts in turn; a null answer cancels.
-class ShuXieMuBanShuRu : public shelltest::JianShi<QInputDialog>
-{
-public:
-    explicit ShuXieMuBanShuRu(QStringList answers)
-        : shelltest::JianShi<QInputDialog>([this](QInputDialog* d) {
-            prompts << d->labelText();
-            const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
-            if (answer.isNull()) {
-                d->reject();
-            } else {
-                d->setTextValue(answer);
-                d->accept();
-            }
-        })
-        , m_answers(std::move(answers))
-    {
-    }
-    QStringList prompts;
-
-private:
-    QStringList m_answers;
-};
-
 } // namespace
 
 // Templates in the visit-log writer: the menu of the writer's kind, applying
@@ -343,7 +319,7 @@ void TestRiZhiShuXieMuBan::collectsTheCurrentLog()
     const QStringList before = templates();
     const auto collect = [window](const QStringList& answers, QStringList* prompts, QStringList* boxes) {
         ShuXieMuBanXiaoXi box;
-        ShuXieMuBanShuRu prompt(answers);
+        shelltest::WenBenDaAn prompt(answers);
         CaiDanXuanZe menu(QStringLiteral("将当前门诊日志内容收藏为模板"));
         click(window, "pushButton_MuBan");
         *prompts = prompt.prompts;
@@ -390,7 +366,7 @@ void TestRiZhiShuXieMuBan::failedCollectIsAnError()
     QVERIFY(shuXieMuBanTianJia(next, 1, false, QStringLiteral("占用")));
     const QStringList before = templates();
     ShuXieMuBanXiaoXi boxes;
-    ShuXieMuBanShuRu prompt({QStringLiteral("收藏"), QString(QLatin1String(""))});
+    shelltest::WenBenDaAn prompt({QStringLiteral("收藏"), QString(QLatin1String(""))});
     CaiDanXuanZe menu(QStringLiteral("将当前门诊日志内容收藏为模板"));
     click(window, "pushButton_MuBan");
     QCOMPARE(boxes.texts.size(), 1);

@@ -1,0 +1,30 @@
+#include "ShouFeiCheXiao.h"
+
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "JinE.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TShuRu.h"
+
+#include <QDateTime>
+
+bool ShouFei_CheXiaoXunWen(const TDengLuHuiHua& login, const QDateTime& chargedAt, const qint64 totalFen,
+                           const QString& name, QString* note, QWidget* parent)
+{
+    const uint limit = login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN;
+    if (limit < static_cast<uint>(Glo_KuaDuTianShu(chargedAt, dm()->HuoQuFuWuQiShiJian()))) {
+        Glo_TiShi_CuoWu(RivaZedIre::T374_ShouFeiDanYiJingChao.arg(limit), parent);
+        return false;
+    }
+    QVariant typed;
+    if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), RivaZedIre::T375_QingShuRuDanJuChe, &typed, parent))
+        return false;
+    if (!Glo_TiShi_XunWen(RivaZedIre::T376_QueRenCheXiaoGaiShou.arg(chargedAt.toString(QStringLiteral("yyyy-MM-dd")),
+                                                                      jine::wenBen(totalFen), name),
+                          parent))
+        return false;
+    *note = typed.toString();
+    return true;
+}
