@@ -562,6 +562,11 @@ void TFireBirdDataModule::SheZhiCeShiGouZi(const std::function<void(CeShiDian)>&
     ceShiGouZi = gouZi;
 }
 
+bool TFireBirdDataModule::ZaiXieRuZhong()
+{
+    return xieRuShenDu > 0;
+}
+
 void TFireBirdDataModule::CeShiGouZi(const CeShiDian dian)
 {
     if (ceShiGouZi)

@@ -189,7 +189,7 @@ void xieDanTou(TFireBirdDataModule* dm, const DanHao& hao, const bool (&used)[4]
     QSqlQuery head(dm->LianJie());
     for (int i = 0; i < 4; ++i) {
         if (oneDocument ? i == 0 : used[i])
-            dm->XieRuChuKuDanTou(head, TFireBirdDataModule::ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType,
+            dm->ChaRuChuKuDanTou(head, TFireBirdDataModule::ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType,
                                  patientSN, name, sex, deliveryUserSN, deliveryTime);
     }
 }
@@ -816,8 +816,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 QStringLiteral("INTEGER"));
             if (!drawn.isValid() || drawn.toInt() > 0)
                 throw failure;
-            JiLuRuKuJiuCuo(lineSN, login, remark, true, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                           QVariant());
+            JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true,
+                                QVariant(), QVariant());
             const QList<QVariantList> batch = DuQu(
                 QStringLiteral("SELECT COALESCE(RUKUDANJUHAO,0) AS RUKUDANJUHAO , COALESCE(RUKUSHULIANG,0) AS RKSL, "
                                "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = ")
@@ -857,8 +857,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
 
     return XieRu(ownTransaction, [&] {
         touchHead(QStringLiteral("update G_KC_R2 error！"));
-        JiLuRuKuJiuCuo(lineSN, login, remark, false, RUKUSHULIANG, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI,
-                       RUKUSHIJIAN);
+        JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, false,
+                            RUKUSHULIANG, RUKUSHIJIAN);
         if (RUKUSHULIANG.isValid()) {
             try {
                 bool number = false;

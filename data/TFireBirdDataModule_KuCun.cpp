@@ -44,7 +44,7 @@ const QString TFireBirdDataModule::ChuKuDanTouSQL = QStringLiteral(
     "(:CHUKUDANJUHAO, FUN_GENUUID_D(), FUN_NOW(), :CAOZUOYUANSN, FUN_NOW(), :CHUKUDANLEIXING, :SHIFOUPEISONG, "
     ":PEISONGSHIJIAN, :PEISONGYUANSN, :SHOUFEIDANJUHAO, :BINGRENSN, :XM, :XB, :CHUKUPICIHAO)");
 
-void TFireBirdDataModule::XieRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN,
+void TFireBirdDataModule::ChaRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN,
                                            const int& documentSN, const TDengLuHuiHua& login,
                                            const QString& issueType, const QVariant& patientSN,
                                            const QVariant& name, const QVariant& sex,
@@ -78,10 +78,11 @@ void TFireBirdDataModule::XieRuChuKuDanTou(QSqlQuery& query, const QString& inse
 
 // ---- receipt-correction log ----
 
-void TFireBirdDataModule::JiLuRuKuJiuCuo(const int& lineSN, const TDengLuHuiHua& login, const QString& note,
-                                         const bool& revoke, const QVariant& quantity, const QVariant& purchasePrice,
-                                         const QVariant& productBatch, const QVariant& productionDate,
-                                         const QVariant& expiryDate, const QVariant& receiptTime)
+void TFireBirdDataModule::JiLuRuKuJiuCuoRiZhi(const int& lineSN, const TDengLuHuiHua& login, const QString& note,
+                                              const QVariant& purchasePrice, const QVariant& productBatch,
+                                              const QVariant& productionDate, const QVariant& expiryDate,
+                                              const bool& revoke, const QVariant& quantity,
+                                              const QVariant& receiptTime)
 {
     const QString sql = QStringLiteral(
         "INSERT INTO G_KC_R2_A2 (MINGXIJILUSN, CAOZUOYUANSN, XIUGAISHIJIAN, R_GUID, R_LASTMODIFYTIME, "

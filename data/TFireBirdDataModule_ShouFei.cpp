@@ -369,7 +369,7 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
                             1, deductionFailure);
 
         // No active membership is no failure.
-        JiSuanHuiYuanJiFen(false, head.BINGRENSN);
+        ChongSuanHuiYuanJiFen(false, head.BINGRENSN);
     });
 }
 
@@ -493,6 +493,6 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip, 1,
                        QStringLiteral("DELETE G_AE23_A1 ERROR"));
         if (patient.isValid() && patient.toInt() > 0)
-            JiSuanHuiYuanJiFen(false, patient.toInt());
+            ChongSuanHuiYuanJiFen(false, patient.toInt());
     });
 }

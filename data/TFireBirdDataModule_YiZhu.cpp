@@ -92,8 +92,14 @@ void keLiPeiYao(TFireBirdDataModule* dm, const int yiZhuSN)
 
 } // namespace
 
-void TFireBirdDataModule::GengXinPeiYaoKeLi(const int& yiZhuSN)
+void TFireBirdDataModule::ShengChengKeLiPeiYao(const TDengLuHuiHua& /*login*/, const int& yiZhuSN)
 {
+    // Inside the order save a failure fails the save: no stale summary is
+    // committed.
+    if (ZaiXieRuZhong()) {
+        keLiPeiYao(this, yiZhuSN);
+        return;
+    }
     try {
         keLiPeiYao(this, yiZhuSN);
     } catch (...) {
@@ -199,7 +205,7 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
         }
         q.clear();
 
-        keLiPeiYao(this, yiZhuSN);
+        ShengChengKeLiPeiYao(login, yiZhuSN);
         ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
                            + shuYiZhu(patientSN),
                        1, QStringLiteral("update G_JCXXB error!"));
