@@ -14,23 +14,29 @@ QVariant kong(const QMetaType type)
     return QVariant(type);
 }
 
-// Runs a trace-code write as a whole. Joined to the caller's transaction, a
-// failure goes back to a savepoint: this write's own statements are undone,
-// the caller's work and transaction stay, and the result is false.
+// Runs a trace-code write as a whole. Joined to the caller's transaction, it
+// runs as a write too (its reads throw), and a failure goes back to a
+// savepoint: this write's own statements are undone, the caller's work and
+// transaction stay, and the result is false. A savepoint that cannot be
+// rolled back to fails the caller's work.
 bool zhuiSuMaXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::function<void()>& body)
 {
     if (ownTransaction)
         return dm->XieRu(true, body);
-    QSqlQuery q(dm->LianJie());
-    if (!q.exec(QStringLiteral("SAVEPOINT ZHUISUMA_XIERU")))
-        return false;
     try {
-        body();
-    } catch (...) {
-        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ZHUISUMA_XIERU"));
+        dm->ZhiXingSQL(QStringLiteral("SAVEPOINT ZHUISUMA_XIERU"));
+    } catch (const QString&) {
         return false;
     }
-    q.exec(QStringLiteral("RELEASE SAVEPOINT ZHUISUMA_XIERU ONLY"));
+    if (!dm->XieRu(false, body, TFireBirdDataModule::JiaRuShiBai::FanHui)) {
+        dm->ZhiXingSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ZHUISUMA_XIERU"));
+        return false;
+    }
+    try {
+        dm->ZhiXingSQL(QStringLiteral("RELEASE SAVEPOINT ZHUISUMA_XIERU ONLY"));
+    } catch (const QString&) {
+        // A savepoint left in place undoes nothing.
+    }
     return true;
 }
 
