@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -429,6 +430,10 @@ bool T3MLZhiNengJianSuoMianBan::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == ui->tableView_3ML->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The row double-clicked is the one taken, whatever was current.
+        const QModelIndex at = ui->tableView_3ML->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid())
+            ui->tableView_3ML->setCurrentIndex(at);
         huanGeiSouSuoKuang(Qt::Key_Return);
         return true;
     }

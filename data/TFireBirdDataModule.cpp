@@ -562,6 +562,11 @@ void TFireBirdDataModule::SheZhiCeShiGouZi(const std::function<void(CeShiDian)>&
     ceShiGouZi = gouZi;
 }
 
+bool TFireBirdDataModule::ZaiXieRuZhong()
+{
+    return xieRuShenDu > 0;
+}
+
 void TFireBirdDataModule::CeShiGouZi(const CeShiDian dian)
 {
     if (ceShiGouZi)
@@ -653,20 +658,16 @@ bool TFireBirdDataModule::ChongJianQuanXianMuLu()
         } catch (const QString&) {
             // The insert below decides the outcome.
         }
-        QVariantList codes, names;
-        for (const auto& right : QuanXianMuLu()) {
-            codes << right.first;
-            names << right.second;
-        }
-        QSqlQuery q(LianJie());
-        q.prepare(QStringLiteral("INSERT INTO G_AC03_A1(QUANXIANSN,QUANXIANMINGCHENG,XIANSHISHUNXU,R_GUID,"
-                                 "R_LASTMODIFYTIME)             VALUES             ( ? , ? , ? ,FUN_GENUUID_D(),"
-                                 "FUN_NOW() ) "));
-        q.addBindValue(codes);
-        q.addBindValue(names);
-        q.addBindValue(codes);
-        if (!q.execBatch())
-            throw QStringLiteral("batch insert into G_AC03_A1 error!");
+        // One row per right; any row that fails fails the rebuild, and the
+        // old catalogue stays.
+        for (const auto& right : QuanXianMuLu())
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_AC03_A1(QUANXIANSN,QUANXIANMINGCHENG,XIANSHISHUNXU,R_GUID,"
+                                           "R_LASTMODIFYTIME)             VALUES             ( :QUANXIANSN , "
+                                           ":QUANXIANMINGCHENG , :XIANSHISHUNXU ,FUN_GENUUID_D(),FUN_NOW() ) "),
+                            {{QStringLiteral(":QUANXIANSN"), right.first},
+                             {QStringLiteral(":QUANXIANMINGCHENG"), right.second},
+                             {QStringLiteral(":XIANSHISHUNXU"), right.first}},
+                            1, QStringLiteral("batch insert into G_AC03_A1 error!"));
     });
 }
 

@@ -178,7 +178,7 @@ public:
     bool TingZhiHuiYuan(TDengLuHuiHua* login, const int& aac001);
     // Current points = whole yuan payable over the patient's charge slips since
     // the period start. False when the patient has no active membership.
-    bool JiSuanHuiYuanJiFen(const bool& ownTransaction, const int& aac001);
+    bool ChongSuanHuiYuanJiFen(const bool& ownTransaction, const int& aac001);
     // The active member type, or "(非会员)" twice and ratio 100.
     void HuoQuHuiYuanLeiXing(const int& aac001, QString& mingCheng, QString& leiXingHao, double& shouFeiBiLi);
 
@@ -324,16 +324,17 @@ public:
     // Head of one goods-out document, written inside the stock-out's transaction
     // on its query with the text ChuKuDanTouSQL; throws "insert error！".
     static const QString ChuKuDanTouSQL;
-    void XieRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN, const int& documentSN,
+    void ChaRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN, const int& documentSN,
                           const TDengLuHuiHua& login, const QString& issueType, const QVariant& patientSN,
                           const QVariant& name, const QVariant& sex, const QVariant& deliveryUserSN,
                           const QVariant& deliveryTime);
     // Logs a stock-in line's values before a correction or revocation and the
     // requested ones, inside the correction's transaction; throws when the row
     // cannot be written, so the correction fails with it.
-    void JiLuRuKuJiuCuo(const int& lineSN, const TDengLuHuiHua& login, const QString& note, const bool& revoke,
-                        const QVariant& quantity, const QVariant& purchasePrice, const QVariant& productBatch,
-                        const QVariant& productionDate, const QVariant& expiryDate, const QVariant& receiptTime);
+    void JiLuRuKuJiuCuoRiZhi(const int& lineSN, const TDengLuHuiHua& login, const QString& note,
+                             const QVariant& purchasePrice, const QVariant& productBatch,
+                             const QVariant& productionDate, const QVariant& expiryDate, const bool& revoke,
+                             const QVariant& quantity, const QVariant& receiptTime);
 
     // Trace codes. Both fail as a whole: with their own transaction they roll
     // back; joined, they undo their own statements and return false.
@@ -363,8 +364,9 @@ public:
     // Moves an uncharged order into the archive and deletes its pending to-dos.
     bool ShanChuYiZhu(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& remark);
     // Granule numbering of the order's chargeable herbal lines and the summary
-    // on its head, inside the caller's transaction; reports nothing.
-    void GengXinPeiYaoKeLi(const int& yiZhuSN);
+    // on its head, inside the caller's transaction; reports nothing, but
+    // inside a write a failure fails that write.
+    void ShengChengKeLiPeiYao(const TDengLuHuiHua& login, const int& yiZhuSN);
     // Copies an order as newSN for the same patient, without locked items; at
     // the source's prices or at today's sale prices.
     bool KeLongYiZhu(const TDengLuHuiHua& login, const int& sourceSN, const int& newSN, const int& patientSN,
@@ -733,6 +735,8 @@ signals:
 
 private:
     static void CeShiGouZi(CeShiDian dian);
+    // A write (XieRu) is running on this thread.
+    static bool ZaiXieRuZhong();
     // Bodies of the patient, membership and slip writes, run inside a write
     // (XieRu); each throws on a failure.
     int zengJiaBingRenTi(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QMap>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -92,79 +91,74 @@ std::vector<PiCi> duPiCi(TFireBirdDataModule* dm, const QString& where)
     return out;
 }
 
-// The prepared statements of a stock-out, bound per line.
+// The statements of a stock-out, run per line through the module's runner.
 class ChuKuYuJu
 {
 public:
     explicit ChuKuYuJu(TFireBirdDataModule* dm)
-        : m_dec(dm->LianJie()), m_line(dm->LianJie()), m_total(dm->LianJie())
+        : m_dm(dm)
+    {
+    }
+
+    // Affected rows, or -1 with the reason in `reason` (the concurrency text
+    // for a change by another workstation).
+    int jianShao(const PiCi& batch, const int& mlsn, const int& sl, const bool& expiredAllowed, QString& reason)
     {
         // Only while the batch belongs to the item, still holds what was read
         // and, unless allowed, has not expired.
-        m_ok = m_dec.prepare(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - :SL "
-                                            "WHERE MINGXIJILUSN = :PICI AND MLSN = :MLSN AND SHENGYUSHULIANG = :SYSL "
-                                            "AND SHENGYUSHULIANG >= :SL2 AND (CAST(:GUOQI AS BOOLEAN) OR "
-                                            "YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE)"))
-               && m_line.prepare(QStringLiteral(
-                   "INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
-                   "RUKU_MINGXIJILUSN, YPSFJY, YBLB) VALUES (:CHUKUDANJUHAO, :MINGXIJILUSN, :MLSN, :MC, :GG, :DW, "
-                   ":SL, :SJ, :JJ, :RUKU_MINGXIJILUSN, :YPSFJY, :YBLB)"))
-               && m_total.prepare(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"));
-    }
-
-    bool ok() const { return m_ok; }
-
-    // Affected rows, or -1 with the error in `error`.
-    int jianShao(const PiCi& batch, const int& mlsn, const int& sl, const bool& expiredAllowed, QSqlError& error)
-    {
-        m_dec.bindValue(QStringLiteral(":SL"), sl);
-        m_dec.bindValue(QStringLiteral(":PICI"), batch.sn);
-        m_dec.bindValue(QStringLiteral(":MLSN"), mlsn);
-        m_dec.bindValue(QStringLiteral(":SYSL"), batch.remaining);
-        m_dec.bindValue(QStringLiteral(":SL2"), sl);
-        m_dec.bindValue(QStringLiteral(":GUOQI"), expiredAllowed);
-        return run(m_dec, error);
+        return run(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - :SL "
+                                  "WHERE MINGXIJILUSN = :PICI AND MLSN = :MLSN AND SHENGYUSHULIANG = :SYSL "
+                                  "AND SHENGYUSHULIANG >= :SL2 AND (CAST(:GUOQI AS BOOLEAN) OR "
+                                  "YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE)"),
+                   {{QStringLiteral(":SL"), sl},
+                    {QStringLiteral(":PICI"), batch.sn},
+                    {QStringLiteral(":MLSN"), mlsn},
+                    {QStringLiteral(":SYSL"), batch.remaining},
+                    {QStringLiteral(":SL2"), sl},
+                    {QStringLiteral(":GUOQI"), expiredAllowed}},
+                   QStringLiteral("update G_KC_R2 error"), reason);
     }
 
     int mingXi(const int& documentSN, const qint64& lineSN, const TChuKuMingXi& line, const int& sl,
-               const PiCi& batch, QSqlError& error)
+               const PiCi& batch, QString& reason)
     {
-        m_line.bindValue(QStringLiteral(":CHUKUDANJUHAO"), documentSN);
-        m_line.bindValue(QStringLiteral(":MINGXIJILUSN"), lineSN);
-        m_line.bindValue(QStringLiteral(":MLSN"), line.MLSN);
-        m_line.bindValue(QStringLiteral(":MC"), sql::text(line.MC));
-        m_line.bindValue(QStringLiteral(":GG"), sql::text(line.GG));
-        m_line.bindValue(QStringLiteral(":DW"), sql::text(line.DW));
-        m_line.bindValue(QStringLiteral(":SL"), sl);
-        m_line.bindValue(QStringLiteral(":SJ"), line.SJ);
-        m_line.bindValue(QStringLiteral(":JJ"), batch.jj);
-        m_line.bindValue(QStringLiteral(":RUKU_MINGXIJILUSN"), batch.sn);
-        m_line.bindValue(QStringLiteral(":YPSFJY"), line.YPSFJY);
-        m_line.bindValue(QStringLiteral(":YBLB"), sql::text(line.YBLB));
-        return run(m_line, error);
+        return run(QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
+                                  "RUKU_MINGXIJILUSN, YPSFJY, YBLB) VALUES (:CHUKUDANJUHAO, :MINGXIJILUSN, :MLSN, :MC, "
+                                  ":GG, :DW, :SL, :SJ, :JJ, :RUKU_MINGXIJILUSN, :YPSFJY, :YBLB)"),
+                   {{QStringLiteral(":CHUKUDANJUHAO"), documentSN},
+                    {QStringLiteral(":MINGXIJILUSN"), lineSN},
+                    {QStringLiteral(":MLSN"), line.MLSN},
+                    {QStringLiteral(":MC"), sql::text(line.MC)},
+                    {QStringLiteral(":GG"), sql::text(line.GG)},
+                    {QStringLiteral(":DW"), sql::text(line.DW)},
+                    {QStringLiteral(":SL"), sl},
+                    {QStringLiteral(":SJ"), line.SJ},
+                    {QStringLiteral(":JJ"), batch.jj},
+                    {QStringLiteral(":RUKU_MINGXIJILUSN"), batch.sn},
+                    {QStringLiteral(":YPSFJY"), line.YPSFJY},
+                    {QStringLiteral(":YBLB"), sql::text(line.YBLB)}},
+                   QStringLiteral("insert G_KC_C2 error"), reason);
     }
 
-    int zongShu(const int& mlsn, const int& sl, QSqlError& error)
+    int zongShu(const int& mlsn, const int& sl, QString& reason)
     {
-        m_total.bindValue(QStringLiteral(":SL"), sl);
-        m_total.bindValue(QStringLiteral(":MLSN"), mlsn);
-        return run(m_total, error);
+        return run(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"),
+                   {{QStringLiteral(":SL"), sl}, {QStringLiteral(":MLSN"), mlsn}},
+                   QStringLiteral("update G_3MMX error"), reason);
     }
 
 private:
-    static int run(QSqlQuery& q, QSqlError& error)
+    int run(const QString& sql, const QVariantMap& values, const QString& failure, QString& reason)
     {
-        if (!q.exec()) {
-            error = q.lastError();
+        try {
+            return m_dm->ZhiXingBangDing(sql, values, -1, failure);
+        } catch (const QString& text) {
+            reason = text;
             return -1;
         }
-        return q.numRowsAffected();
     }
 
-    QSqlQuery m_dec;
-    QSqlQuery m_line;
-    QSqlQuery m_total;
-    bool m_ok = false;
+    TFireBirdDataModule* m_dm;
 };
 
 // An issued line of a stock-out: the request's values with what was taken.
@@ -189,7 +183,7 @@ void xieDanTou(TFireBirdDataModule* dm, const DanHao& hao, const bool (&used)[4]
     QSqlQuery head(dm->LianJie());
     for (int i = 0; i < 4; ++i) {
         if (oneDocument ? i == 0 : used[i])
-            dm->XieRuChuKuDanTou(head, TFireBirdDataModule::ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType,
+            dm->ChaRuChuKuDanTou(head, TFireBirdDataModule::ChuKuDanTouSQL, hao.piCi, hao.dan[i], login, issueType,
                                  patientSN, name, sex, deliveryUserSN, deliveryTime);
     }
 }
@@ -204,11 +198,6 @@ QString queHuo(const TChuKuMingXiBiao& lines)
                         .arg(line.LB_3MDLB, line.MC, line.GG, shu(line.SL), line.DW, line.RE_CHUKUSHIBAIYUANYIN);
     }
     return text;
-}
-
-QString yuanYin(const QSqlError& error, const QString& failure)
-{
-    return TFireBirdDataModule::ShiBingFaChongTu(error) ? TFireBirdDataModule::BingFaChongTuWenBen() : failure;
 }
 
 } // namespace
@@ -256,8 +245,6 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 batches.insert(b.sn, b);
             CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
-            if (!yuJu.ok())
-                throw QStringLiteral("prepare G_KC_C2 error");
             auto fail = [&](const int key, const QString& reason) {
                 TChuKuMingXi line = lines.value(key);
                 line.ChuKuChengGong = false;
@@ -311,10 +298,10 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 int total = 0;
                 for (const int key : item)
                     total += lines[key].SL;
-                QSqlError error;
-                const int rows = yuJu.zongShu(mlsn, total, error);
+                QString reason;
+                const int rows = yuJu.zongShu(mlsn, total, reason);
                 if (rows != 1) {
-                    const bool conflict = rows < 0 && ShiBingFaChongTu(error);
+                    const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
                     for (const int key : item)
                         fail(key, conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
                     if (conflict)
@@ -324,10 +311,10 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 for (const int key : item) {
                     const TChuKuMingXi& line = lines[key];
                     const PiCi& batch = batches[key];
-                    const int decremented = yuJu.jianShao(batch, mlsn, line.SL, expiredAllowed, error);
+                    const int decremented = yuJu.jianShao(batch, mlsn, line.SL, expiredAllowed, reason);
                     if (decremented < 0) {
-                        fail(key, yuanYin(error, QStringLiteral("update G_KC_R2 error")));
-                        if (ShiBingFaChongTu(error))
+                        fail(key, reason);
+                        if (reason == BingFaChongTuWenBen())
                             throw BingFaChongTuWenBen();
                         continue;
                     }
@@ -342,9 +329,9 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     }
                     const int category = leiBie.indexOf(line.LB_3MDLB);
                     const int document = hao.dan[category];
-                    if (yuJu.mingXi(document, lineSN, line, line.SL, batch, error) != 1) {
-                        fail(key, yuanYin(error, QStringLiteral("insert G_KC_C2 error")));
-                        if (ShiBingFaChongTu(error))
+                    if (yuJu.mingXi(document, lineSN, line, line.SL, batch, reason) != 1) {
+                        fail(key, reason.isEmpty() ? QStringLiteral("insert G_KC_C2 error") : reason);
+                        if (reason == BingFaChongTuWenBen())
                             throw BingFaChongTuWenBen();
                         continue;
                     }
@@ -442,8 +429,6 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
             const std::vector<PiCi> batches = duPiCi(this, sql);
             CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
-            if (!yuJu.ok())
-                throw QStringLiteral("prepare G_KC_C2 error");
             bool used[4] = {false, false, false, false};
             for (const int mlsn : std::as_const(itemOrder)) {
                 TChuKuMingXi& item = items[mlsn];
@@ -457,13 +442,13 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     continue;
                 }
                 const int category = leiBie.indexOf(item.LB_3MDLB);
-                QSqlError error;
+                QString reason;
                 // The item's total before its batches (the lock order); a
                 // short item fails the whole run, which undoes it.
                 if (!checkOnly) {
-                    const int rows = yuJu.zongShu(mlsn, item.SL, error);
+                    const int rows = yuJu.zongShu(mlsn, item.SL, reason);
                     if (rows != 1) {
-                        const bool conflict = rows < 0 && ShiBingFaChongTu(error);
+                        const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
                         fail(conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
                         if (conflict)
                             throw BingFaChongTuWenBen();
@@ -479,8 +464,8 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                         continue;
                     const int taken = qMin(need, batch.remaining);
                     if (!checkOnly) {
-                        const int rows = yuJu.jianShao(batch, mlsn, taken, false, error);
-                        if (rows < 0 && ShiBingFaChongTu(error)) {
+                        const int rows = yuJu.jianShao(batch, mlsn, taken, false, reason);
+                        if (rows < 0 && reason == BingFaChongTuWenBen()) {
                             fail(BingFaChongTuWenBen());
                             throw BingFaChongTuWenBen();
                         }
@@ -496,8 +481,8 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                         broken = true;
                         break;
                     }
-                    if (!checkOnly && yuJu.mingXi(hao.dan[category], lineSN, item, taken, batch, error) != 1) {
-                        fail(yuanYin(error, QStringLiteral("insert G_KC_C2 error")));
+                    if (!checkOnly && yuJu.mingXi(hao.dan[category], lineSN, item, taken, batch, reason) != 1) {
+                        fail(reason.isEmpty() ? QStringLiteral("insert G_KC_C2 error") : reason);
                         broken = true;
                         break;
                     }
@@ -723,12 +708,6 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
                          {QStringLiteral(":GONGHUOSHANGSN"), supplierSN},
                          {QStringLiteral(":RUKUDANLEIXING"), sql::text(type)}},
                         1, QStringLiteral("insert G_KC_R1 error！"));
-        QSqlQuery batch(LianJie());
-        if (!batch.prepare(QStringLiteral(
-                " INSERT INTO  G_KC_R2( MINGXIJILUSN,RUKUDANJUHAO,MLSN,MC,GG,DW ,  RUKUSHULIANG,SHENGYUSHULIANG,JJ,SJ,  "
-                "CHANPINPIHAO,SHENGCHANRIQI,YOUXIAORIQI )  VALUES  ( :MINGXIJILUSN,:RUKUDANJUHAO,:MLSN,:MC,:GG,:DW ,  "
-                ":RUKUSHULIANG,:SHENGYUSHULIANG,:JJ,:SJ,  :CHANPINPIHAO,:SHENGCHANRIQI,:YOUXIAORIQI ) ")))
-            throw batchFailure;
         auto riQi = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>()); };
         // Items in the lock order.
         QList<TRuKuMingXi*> sorted = lines;
@@ -740,23 +719,25 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
             // the stock total rises by that same quantity.
             if (!line || line->RUKUSHULIANG <= 0 || line->SHENGYUSHULIANG != line->RUKUSHULIANG)
                 throw batchFailure;
-            batch.bindValue(QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN);
-            batch.bindValue(QStringLiteral(":RUKUDANJUHAO"), documentSN);
-            batch.bindValue(QStringLiteral(":MLSN"), line->MLSN);
-            batch.bindValue(QStringLiteral(":MC"), sql::text(line->MC));
-            batch.bindValue(QStringLiteral(":GG"), sql::text(line->GG));
-            batch.bindValue(QStringLiteral(":DW"), sql::text(line->DW));
-            batch.bindValue(QStringLiteral(":RUKUSHULIANG"), line->RUKUSHULIANG);
-            batch.bindValue(QStringLiteral(":SHENGYUSHULIANG"), line->SHENGYUSHULIANG);
-            batch.bindValue(QStringLiteral(":JJ"), line->JJ);
-            batch.bindValue(QStringLiteral(":SJ"), line->SJ);
-            batch.bindValue(QStringLiteral(":CHANPINPIHAO"), sql::text(line->CHANPINPIHAO));
-            batch.bindValue(QStringLiteral(":SHENGCHANRIQI"), riQi(line->SHENGCHANRIQI));
-            batch.bindValue(QStringLiteral(":YOUXIAORIQI"), riQi(line->YOUXIAORIQI));
-            if (!batch.exec())
-                throw yuanYin(batch.lastError(), batchFailure);
-            if (batch.numRowsAffected() != 1)
-                throw batchFailure;
+            ZhiXingBangDing(
+                QStringLiteral(" INSERT INTO  G_KC_R2( MINGXIJILUSN,RUKUDANJUHAO,MLSN,MC,GG,DW ,  RUKUSHULIANG,"
+                               "SHENGYUSHULIANG,JJ,SJ,  CHANPINPIHAO,SHENGCHANRIQI,YOUXIAORIQI )  VALUES  ( "
+                               ":MINGXIJILUSN,:RUKUDANJUHAO,:MLSN,:MC,:GG,:DW ,  :RUKUSHULIANG,:SHENGYUSHULIANG,:JJ,"
+                               ":SJ,  :CHANPINPIHAO,:SHENGCHANRIQI,:YOUXIAORIQI ) "),
+                {{QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN},
+                 {QStringLiteral(":RUKUDANJUHAO"), documentSN},
+                 {QStringLiteral(":MLSN"), line->MLSN},
+                 {QStringLiteral(":MC"), sql::text(line->MC)},
+                 {QStringLiteral(":GG"), sql::text(line->GG)},
+                 {QStringLiteral(":DW"), sql::text(line->DW)},
+                 {QStringLiteral(":RUKUSHULIANG"), line->RUKUSHULIANG},
+                 {QStringLiteral(":SHENGYUSHULIANG"), line->SHENGYUSHULIANG},
+                 {QStringLiteral(":JJ"), line->JJ},
+                 {QStringLiteral(":SJ"), line->SJ},
+                 {QStringLiteral(":CHANPINPIHAO"), sql::text(line->CHANPINPIHAO)},
+                 {QStringLiteral(":SHENGCHANRIQI"), riQi(line->SHENGCHANRIQI)},
+                 {QStringLiteral(":YOUXIAORIQI"), riQi(line->YOUXIAORIQI)}},
+                1, batchFailure);
             const QString item = shu(line->MLSN);
             ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , KCSL = KCSL + %1 WHERE "
                                           "MLSN = %2")
@@ -816,8 +797,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 QStringLiteral("INTEGER"));
             if (!drawn.isValid() || drawn.toInt() > 0)
                 throw failure;
-            JiLuRuKuJiuCuo(lineSN, login, remark, true, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                           QVariant());
+            JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true,
+                                QVariant(), QVariant());
             const QList<QVariantList> batch = DuQu(
                 QStringLiteral("SELECT COALESCE(RUKUDANJUHAO,0) AS RUKUDANJUHAO , COALESCE(RUKUSHULIANG,0) AS RKSL, "
                                "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = ")
@@ -857,8 +838,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
 
     return XieRu(ownTransaction, [&] {
         touchHead(QStringLiteral("update G_KC_R2 error！"));
-        JiLuRuKuJiuCuo(lineSN, login, remark, false, RUKUSHULIANG, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI,
-                       RUKUSHIJIAN);
+        JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, false,
+                            RUKUSHULIANG, RUKUSHIJIAN);
         if (RUKUSHULIANG.isValid()) {
             try {
                 bool number = false;

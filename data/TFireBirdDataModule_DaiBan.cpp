@@ -16,6 +16,17 @@ QString shuDaiBan(const int value)
     return QString::number(value);
 }
 
+// A to-do's summary cut to what its column holds (counted in characters, as
+// Firebird counts them): a long chief complaint still parks its document.
+QString zhaiYaoJieDuan(TFireBirdDataModule* dm, const QString& summary)
+{
+    const int limit = dm->LieChangDu(QStringLiteral("G_DAIBAN_A1"), QStringLiteral("ZHAIYAO"));
+    const QList<uint> chars = summary.toUcs4();
+    if (limit <= 0 || chars.size() <= limit)
+        return summary;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), limit);
+}
+
 // Runs a to-do write. Joined to the caller's transaction, a failure goes back
 // to a savepoint: this write's own statements are undone, the caller's work
 // and transaction stay, and the result is false.
@@ -92,7 +103,7 @@ bool TFireBirdDataModule::ChuangJianDaiBan(const bool& ownTransaction, const int
                  {QStringLiteral(":GUANLIANDANJUHAO"), linkedSN},
                  {QStringLiteral(":FASONGZHESN"), senderSN},
                  {QStringLiteral(":JIESHOUZHESN"), receiverSN},
-                 {QStringLiteral(":ZHAIYAO"), sql::text(summary)},
+                 {QStringLiteral(":ZHAIYAO"), sql::text(zhaiYaoJieDuan(this, summary))},
                  {QStringLiteral(":MINGXI"), sql::text(detail)}},
                 1, QStringLiteral("INSERT INTO G_DAIBAN_A1 ERROR"));
         },

@@ -8,7 +8,6 @@
 #include "TYaoPinYangHuMingXi.h"
 #include "TYiLiaoYongPinHuiSunJiLu.h"
 
-#include <QSqlQuery>
 
 namespace {
 
@@ -23,17 +22,14 @@ QVariant duShu(const double value)
     return value < 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(value);
 }
 
-// Binds one record after another to a prepared INSERT; each must add one row.
+// Inserts one row per record through the module's statement runner, with the
+// values `bind` gives it; each must add one row.
 template <typename Record, typename Bind>
-void chaRuMeiTiao(QSqlQuery& q, const QString& sql, const QList<Record>& records, const QString& failure, Bind bind)
+void chaRuMeiTiao(TFireBirdDataModule* dm, const QString& sql, const QList<Record>& records, const QString& failure,
+                  Bind bind)
 {
-    if (!q.prepare(sql))
-        throw failure;
-    for (const Record& record : records) {
-        bind(record);
-        if (!q.exec() || q.numRowsAffected() != 1)
-            throw failure;
-    }
+    for (const Record& record : records)
+        dm->ZhiXingBangDing(sql, bind(record), 1, failure);
 }
 
 } // namespace
@@ -52,26 +48,27 @@ bool TFireBirdDataModule::BaoCunYaoPinYangHuDan(const TDengLuHuiHua& login, cons
                         {{QStringLiteral(":YANGHUDANJUHAO"), danJuHao},
                          {QStringLiteral(":CAOZUOYUANSN"), login.USERSN}},
                         1, QStringLiteral("INSERT INTO G_KCYH_A1 ERROR"));
-        QSqlQuery q(LianJie());
-        chaRuMeiTiao(q,
+        chaRuMeiTiao(this,
                      QStringLiteral("INSERT INTO G_KCYH_A2 (YANGHUDANJUHAO, MINGXIJILUHAO, MLSN, MC, GG, DW,"
                                     " CUNFANGWEIZHI, WAIGUAN, BAOZHUANG, CHUCUNQINGKUANG, YANGHUJIELUN, WENDU, SHIDU)"
                                     " VALUES (:YANGHUDANJUHAO, :MINGXIJILUHAO, :MLSN, :MC, :GG, :DW, :CUNFANGWEIZHI,"
                                     " :WAIGUAN, :BAOZHUANG, :CHUCUNQINGKUANG, :YANGHUJIELUN, :WENDU, :SHIDU)"),
                      lines, QStringLiteral("INSERT INTO G_KCYH_A2 ERROR"), [&](const TYaoPinYangHuMingXi& line) {
-                         q.bindValue(QStringLiteral(":YANGHUDANJUHAO"), danJuHao);
-                         q.bindValue(QStringLiteral(":MINGXIJILUHAO"), line.MINGXIJILUHAO);
-                         q.bindValue(QStringLiteral(":MLSN"), line.MLSN);
-                         q.bindValue(QStringLiteral(":MC"), line.MC);
-                         q.bindValue(QStringLiteral(":GG"), line.GG);
-                         q.bindValue(QStringLiteral(":DW"), line.DW);
-                         q.bindValue(QStringLiteral(":CUNFANGWEIZHI"), line.CUNFANGWEIZHI);
-                         q.bindValue(QStringLiteral(":WAIGUAN"), line.WAIGUAN);
-                         q.bindValue(QStringLiteral(":BAOZHUANG"), line.BAOZHUANG);
-                         q.bindValue(QStringLiteral(":CHUCUNQINGKUANG"), line.CHUCUNQINGKUANG);
-                         q.bindValue(QStringLiteral(":YANGHUJIELUN"), line.YANGHUJIELUN);
-                         q.bindValue(QStringLiteral(":WENDU"), line.WENDU);
-                         q.bindValue(QStringLiteral(":SHIDU"), line.SHIDU);
+                         return QVariantMap{
+                             {QStringLiteral(":YANGHUDANJUHAO"), danJuHao},
+                             {QStringLiteral(":MINGXIJILUHAO"), line.MINGXIJILUHAO},
+                             {QStringLiteral(":MLSN"), line.MLSN},
+                             {QStringLiteral(":MC"), line.MC},
+                             {QStringLiteral(":GG"), line.GG},
+                             {QStringLiteral(":DW"), line.DW},
+                             {QStringLiteral(":CUNFANGWEIZHI"), line.CUNFANGWEIZHI},
+                             {QStringLiteral(":WAIGUAN"), line.WAIGUAN},
+                             {QStringLiteral(":BAOZHUANG"), line.BAOZHUANG},
+                             {QStringLiteral(":CHUCUNQINGKUANG"), line.CHUCUNQINGKUANG},
+                             {QStringLiteral(":YANGHUJIELUN"), line.YANGHUJIELUN},
+                             {QStringLiteral(":WENDU"), line.WENDU},
+                             {QStringLiteral(":SHIDU"), line.SHIDU},
+                         };
                      });
     });
 }
@@ -111,8 +108,7 @@ bool TFireBirdDataModule::BaoCunYiLiaoYongPinHuiSun(const TDengLuHuiHua& /*login
     if (records.isEmpty())
         return false;
     return XieRu(true, [&] {
-        QSqlQuery q(LianJie());
-        chaRuMeiTiao(q,
+        chaRuMeiTiao(this,
                      QStringLiteral("INSERT INTO G_YLYP_HSDJ (MINGXIJILUHAO, R_GUID, R_LASMODIFYTIME, HUISUNRIQI,"
                                     " YOUXIAORIQI, CAOZUOYUANSN, JIANDUYUANSN, MLSN, MC, GG, DW, HUISUNSHULIANG, SCDWDZ,"
                                     " CHANPINPIHAO, GONGHUOSHANGSN, XIAODUFANGSHI, HUISUNFANGSHI, ZHONGMOCHULI,"
@@ -121,23 +117,25 @@ bool TFireBirdDataModule::BaoCunYiLiaoYongPinHuiSun(const TDengLuHuiHua& /*login
                                     " :SCDWDZ, :CHANPINPIHAO, :GONGHUOSHANGSN, :XIAODUFANGSHI, :HUISUNFANGSHI,"
                                     " :ZHONGMOCHULI, :BEIZHUXINXI)"),
                      records, QStringLiteral("INSERT INTO G_YLYP_HSDJ ERROR"), [&](const TYiLiaoYongPinHuiSunJiLu& r) {
-                         q.bindValue(QStringLiteral(":MINGXIJILUHAO"), r.MINGXIJILUHAO);
-                         q.bindValue(QStringLiteral(":HUISUNRIQI"), r.HUISUNRIQI);
-                         q.bindValue(QStringLiteral(":YOUXIAORIQI"), r.YOUXIAORIQI);
-                         q.bindValue(QStringLiteral(":CAOZUOYUANSN"), r.CAOZUOYUANSN);
-                         q.bindValue(QStringLiteral(":JIANDUYUANSN"), r.JIANDUYUANSN);
-                         q.bindValue(QStringLiteral(":MLSN"), r.MLSN);
-                         q.bindValue(QStringLiteral(":MC"), r.MC);
-                         q.bindValue(QStringLiteral(":GG"), r.GG);
-                         q.bindValue(QStringLiteral(":DW"), r.DW);
-                         q.bindValue(QStringLiteral(":HUISUNSHULIANG"), r.HUISUNSHULIANG);
-                         q.bindValue(QStringLiteral(":SCDWDZ"), r.SCDWDZ);
-                         q.bindValue(QStringLiteral(":CHANPINPIHAO"), r.CHANPINPIHAO);
-                         q.bindValue(QStringLiteral(":GONGHUOSHANGSN"), r.GONGHUOSHANGSN);
-                         q.bindValue(QStringLiteral(":XIAODUFANGSHI"), r.XIAODUFANGSHI);
-                         q.bindValue(QStringLiteral(":HUISUNFANGSHI"), r.HUISUNFANGSHI);
-                         q.bindValue(QStringLiteral(":ZHONGMOCHULI"), r.ZHONGMOCHULI);
-                         q.bindValue(QStringLiteral(":BEIZHUXINXI"), r.BEIZHUXINXI);
+                         return QVariantMap{
+                             {QStringLiteral(":MINGXIJILUHAO"), r.MINGXIJILUHAO},
+                             {QStringLiteral(":HUISUNRIQI"), r.HUISUNRIQI},
+                             {QStringLiteral(":YOUXIAORIQI"), r.YOUXIAORIQI},
+                             {QStringLiteral(":CAOZUOYUANSN"), r.CAOZUOYUANSN},
+                             {QStringLiteral(":JIANDUYUANSN"), r.JIANDUYUANSN},
+                             {QStringLiteral(":MLSN"), r.MLSN},
+                             {QStringLiteral(":MC"), r.MC},
+                             {QStringLiteral(":GG"), r.GG},
+                             {QStringLiteral(":DW"), r.DW},
+                             {QStringLiteral(":HUISUNSHULIANG"), r.HUISUNSHULIANG},
+                             {QStringLiteral(":SCDWDZ"), r.SCDWDZ},
+                             {QStringLiteral(":CHANPINPIHAO"), r.CHANPINPIHAO},
+                             {QStringLiteral(":GONGHUOSHANGSN"), r.GONGHUOSHANGSN},
+                             {QStringLiteral(":XIAODUFANGSHI"), r.XIAODUFANGSHI},
+                             {QStringLiteral(":HUISUNFANGSHI"), r.HUISUNFANGSHI},
+                             {QStringLiteral(":ZHONGMOCHULI"), r.ZHONGMOCHULI},
+                             {QStringLiteral(":BEIZHUXINXI"), r.BEIZHUXINXI},
+                         };
                      });
     });
 }
@@ -158,23 +156,24 @@ bool TFireBirdDataModule::BaoCunXiaoDuMieJunDengJi(const TDengLuHuiHua& /*login*
     if (records.isEmpty())
         return false;
     return XieRu(true, [&] {
-        QSqlQuery q(LianJie());
-        chaRuMeiTiao(q,
+        chaRuMeiTiao(this,
                      QStringLiteral("INSERT INTO G_XDMJDJ (MINGXIJILUHAO, R_GUID, R_LASMODIFYTIME, CAOZUOSHIJIAN,"
                                     " CAOZUOYUANSN, XIAODUFANGSHI, XIAODUDUIXIANG, XIAODUYINZI, YINZINONGDU, BEIZHUXINXI,"
                                     " CHIXUSHIJIAN) VALUES (:MINGXIJILUHAO, FUN_GENUUID_D(), FUN_NOW(), :CAOZUOSHIJIAN,"
                                     " :CAOZUOYUANSN, :XIAODUFANGSHI, :XIAODUDUIXIANG, :XIAODUYINZI, :YINZINONGDU,"
                                     " :BEIZHUXINXI, :CHIXUSHIJIAN)"),
                      records, QStringLiteral("INSERT INTO G_XDMJDJ ERROR"), [&](const TXiaoDuMieJunJiLu& r) {
-                         q.bindValue(QStringLiteral(":MINGXIJILUHAO"), r.MINGXIJILUHAO);
-                         q.bindValue(QStringLiteral(":CAOZUOSHIJIAN"), r.CAOZUOSHIJIAN);
-                         q.bindValue(QStringLiteral(":CAOZUOYUANSN"), r.CAOZUOYUANSN);
-                         q.bindValue(QStringLiteral(":XIAODUFANGSHI"), r.XIAODUFANGSHI);
-                         q.bindValue(QStringLiteral(":XIAODUDUIXIANG"), r.XIAODUDUIXIANG);
-                         q.bindValue(QStringLiteral(":XIAODUYINZI"), r.XIAODUYINZI);
-                         q.bindValue(QStringLiteral(":YINZINONGDU"), r.YINZINONGDU);
-                         q.bindValue(QStringLiteral(":BEIZHUXINXI"), r.BEIZHUXINXI);
-                         q.bindValue(QStringLiteral(":CHIXUSHIJIAN"), r.CHIXUSHIJIAN);
+                         return QVariantMap{
+                             {QStringLiteral(":MINGXIJILUHAO"), r.MINGXIJILUHAO},
+                             {QStringLiteral(":CAOZUOSHIJIAN"), r.CAOZUOSHIJIAN},
+                             {QStringLiteral(":CAOZUOYUANSN"), r.CAOZUOYUANSN},
+                             {QStringLiteral(":XIAODUFANGSHI"), r.XIAODUFANGSHI},
+                             {QStringLiteral(":XIAODUDUIXIANG"), r.XIAODUDUIXIANG},
+                             {QStringLiteral(":XIAODUYINZI"), r.XIAODUYINZI},
+                             {QStringLiteral(":YINZINONGDU"), r.YINZINONGDU},
+                             {QStringLiteral(":BEIZHUXINXI"), r.BEIZHUXINXI},
+                             {QStringLiteral(":CHIXUSHIJIAN"), r.CHIXUSHIJIAN},
+                         };
                      });
     });
 }

@@ -7,8 +7,6 @@
 #include "TGuaHaoDanJiLu.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -57,22 +55,13 @@ void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiH
     // The group's counter (priority, department, day, doctor) gives the next
     // number in a short transaction of its own; a number once given is not
     // given again, also when this registration fails later.
-    // An executable procedure gives its one row: read it once (the driver
-    // would hand the same row again on every next()).
-    QSqlQuery q(LianJie());
-    q.prepare(QStringLiteral("EXECUTE PROCEDURE PROC_GUAHAO_SHUNXUHAO(:YUYUESHIJIAN, :YUYUEKESHISN, "
-                             ":YUYUEYISHENGSN, :JIUZHENYOUXIANJIBIE)"));
-    q.bindValue(QStringLiteral(":YUYUESHIJIAN"), slip.YUYUESHIJIAN);
-    q.bindValue(QStringLiteral(":YUYUEKESHISN"), slip.YUYUEKESHISN);
-    q.bindValue(QStringLiteral(":YUYUEYISHENGSN"), slip.YUYUEYISHENGSN);
-    q.bindValue(QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE);
-    if (!q.exec() || !q.next()) {
-        if (ShiBingFaChongTu(q.lastError()))
-            throw BingFaChongTuWenBen();
-        throw QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR: ") + q.lastError().text();
-    }
-    const QVariant queueNumber = q.value(0);
-    q.clear();
+    // A failed call throws (a conflict with the operator's reason).
+    const QVariant queueNumber = DuQuZhi(QStringLiteral("EXECUTE PROCEDURE PROC_GUAHAO_SHUNXUHAO(:YUYUESHIJIAN, "
+                                                       ":YUYUEKESHISN, :YUYUEYISHENGSN, :JIUZHENYOUXIANJIBIE)"),
+                                        {{QStringLiteral(":YUYUESHIJIAN"), slip.YUYUESHIJIAN},
+                                         {QStringLiteral(":YUYUEKESHISN"), slip.YUYUEKESHISN},
+                                         {QStringLiteral(":YUYUEYISHENGSN"), slip.YUYUEYISHENGSN},
+                                         {QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE}});
     if (queueNumber.toInt() < 1)
         throw QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR");
     ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")

@@ -14,23 +14,29 @@ QVariant kong(const QMetaType type)
     return QVariant(type);
 }
 
-// Runs a trace-code write as a whole. Joined to the caller's transaction, a
-// failure goes back to a savepoint: this write's own statements are undone,
-// the caller's work and transaction stay, and the result is false.
+// Runs a trace-code write as a whole. Joined to the caller's transaction, it
+// runs as a write too (its reads throw), and a failure goes back to a
+// savepoint: this write's own statements are undone, the caller's work and
+// transaction stay, and the result is false. A savepoint that cannot be
+// rolled back to fails the caller's work.
 bool zhuiSuMaXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::function<void()>& body)
 {
     if (ownTransaction)
         return dm->XieRu(true, body);
-    QSqlQuery q(dm->LianJie());
-    if (!q.exec(QStringLiteral("SAVEPOINT ZHUISUMA_XIERU")))
-        return false;
     try {
-        body();
-    } catch (...) {
-        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ZHUISUMA_XIERU"));
+        dm->ZhiXingSQL(QStringLiteral("SAVEPOINT ZHUISUMA_XIERU"));
+    } catch (const QString&) {
         return false;
     }
-    q.exec(QStringLiteral("RELEASE SAVEPOINT ZHUISUMA_XIERU ONLY"));
+    if (!dm->XieRu(false, body, TFireBirdDataModule::JiaRuShiBai::FanHui)) {
+        dm->ZhiXingSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ZHUISUMA_XIERU"));
+        return false;
+    }
+    try {
+        dm->ZhiXingSQL(QStringLiteral("RELEASE SAVEPOINT ZHUISUMA_XIERU ONLY"));
+    } catch (const QString&) {
+        // A savepoint left in place undoes nothing.
+    }
     return true;
 }
 
@@ -44,7 +50,7 @@ const QString TFireBirdDataModule::ChuKuDanTouSQL = QStringLiteral(
     "(:CHUKUDANJUHAO, FUN_GENUUID_D(), FUN_NOW(), :CAOZUOYUANSN, FUN_NOW(), :CHUKUDANLEIXING, :SHIFOUPEISONG, "
     ":PEISONGSHIJIAN, :PEISONGYUANSN, :SHOUFEIDANJUHAO, :BINGRENSN, :XM, :XB, :CHUKUPICIHAO)");
 
-void TFireBirdDataModule::XieRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN,
+void TFireBirdDataModule::ChaRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN,
                                            const int& documentSN, const TDengLuHuiHua& login,
                                            const QString& issueType, const QVariant& patientSN,
                                            const QVariant& name, const QVariant& sex,
@@ -78,10 +84,11 @@ void TFireBirdDataModule::XieRuChuKuDanTou(QSqlQuery& query, const QString& inse
 
 // ---- receipt-correction log ----
 
-void TFireBirdDataModule::JiLuRuKuJiuCuo(const int& lineSN, const TDengLuHuiHua& login, const QString& note,
-                                         const bool& revoke, const QVariant& quantity, const QVariant& purchasePrice,
-                                         const QVariant& productBatch, const QVariant& productionDate,
-                                         const QVariant& expiryDate, const QVariant& receiptTime)
+void TFireBirdDataModule::JiLuRuKuJiuCuoRiZhi(const int& lineSN, const TDengLuHuiHua& login, const QString& note,
+                                              const QVariant& purchasePrice, const QVariant& productBatch,
+                                              const QVariant& productionDate, const QVariant& expiryDate,
+                                              const bool& revoke, const QVariant& quantity,
+                                              const QVariant& receiptTime)
 {
     const QString sql = QStringLiteral(
         "INSERT INTO G_KC_R2_A2 (MINGXIJILUSN, CAOZUOYUANSN, XIUGAISHIJIAN, R_GUID, R_LASTMODIFYTIME, "

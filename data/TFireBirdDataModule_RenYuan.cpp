@@ -384,7 +384,7 @@ bool TFireBirdDataModule::TingZhiHuiYuan(TDengLuHuiHua* /*login*/, const int& aa
     return XieRu(true, [&] { tingZhiHuiYuanTi(aac001); });
 }
 
-bool TFireBirdDataModule::JiSuanHuiYuanJiFen(const bool& ownTransaction, const int& aac001)
+bool TFireBirdDataModule::ChongSuanHuiYuanJiFen(const bool& ownTransaction, const int& aac001)
 {
     if (aac001 <= 0)
         return false;

@@ -309,34 +309,25 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
              {QStringLiteral(":ICDBIANMA"), sql::text(head.ICDBIANMA)}},
             1, headFailure);
 
-        if (!lines.isEmpty()) {
-            QSqlQuery q(LianJie());
-            if (!q.prepare(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, "
-                                          "DJ_K1, DJ_K2, YPSFJY, YBLB) VALUES (:SHOUFEIDANJUHAO, :MINGXIJILUSN, :MLSN, "
-                                          ":MC, :GG, :DW, :SL, :DJ_K1, :DJ_K2, :YPSFJY, :YBLB)")))
+        for (const TShouFeiDanMingXiJiLu* line : lines) {
+            // A line of another slip would be left without its head.
+            if (!line || line->SHOUFEIDANJUHAO != head.SHOUFEIDANJUHAO)
                 throw lineFailure;
-            for (const TShouFeiDanMingXiJiLu* line : lines) {
-                // A line of another slip would be left without its head.
-                if (!line || line->SHOUFEIDANJUHAO != head.SHOUFEIDANJUHAO)
-                    throw lineFailure;
-                q.bindValue(QStringLiteral(":SHOUFEIDANJUHAO"), line->SHOUFEIDANJUHAO);
-                q.bindValue(QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN);
-                q.bindValue(QStringLiteral(":MLSN"), line->MLSN);
-                q.bindValue(QStringLiteral(":MC"), sql::text(line->MC));
-                q.bindValue(QStringLiteral(":GG"), sql::text(line->GG));
-                q.bindValue(QStringLiteral(":DW"), sql::text(line->DW));
-                q.bindValue(QStringLiteral(":SL"), line->SL);
-                q.bindValue(QStringLiteral(":DJ_K1"), line->DJ_K1);
-                q.bindValue(QStringLiteral(":DJ_K2"), line->DJ_K2);
-                q.bindValue(QStringLiteral(":YPSFJY"), line->YPSFJY);
-                q.bindValue(QStringLiteral(":YBLB"), sql::text(line->YBLB));
-                if (!q.exec()) {
-                    const QSqlError error = q.lastError();
-                    throw ShiBingFaChongTu(error) ? BingFaChongTuWenBen() : lineFailure;
-                }
-                if (q.numRowsAffected() != 1)
-                    throw lineFailure;
-            }
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, "
+                                           "DJ_K1, DJ_K2, YPSFJY, YBLB) VALUES (:SHOUFEIDANJUHAO, :MINGXIJILUSN, :MLSN, "
+                                           ":MC, :GG, :DW, :SL, :DJ_K1, :DJ_K2, :YPSFJY, :YBLB)"),
+                            {{QStringLiteral(":SHOUFEIDANJUHAO"), line->SHOUFEIDANJUHAO},
+                             {QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN},
+                             {QStringLiteral(":MLSN"), line->MLSN},
+                             {QStringLiteral(":MC"), sql::text(line->MC)},
+                             {QStringLiteral(":GG"), sql::text(line->GG)},
+                             {QStringLiteral(":DW"), sql::text(line->DW)},
+                             {QStringLiteral(":SL"), line->SL},
+                             {QStringLiteral(":DJ_K1"), line->DJ_K1},
+                             {QStringLiteral(":DJ_K2"), line->DJ_K2},
+                             {QStringLiteral(":YPSFJY"), line->YPSFJY},
+                             {QStringLiteral(":YBLB"), sql::text(line->YBLB)}},
+                            1, lineFailure);
         }
 
         // Each link takes only what is still free, so nothing is tied to two slips.
@@ -369,7 +360,7 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
                             1, deductionFailure);
 
         // No active membership is no failure.
-        JiSuanHuiYuanJiFen(false, head.BINGRENSN);
+        ChongSuanHuiYuanJiFen(false, head.BINGRENSN);
     });
 }
 
@@ -493,6 +484,6 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip, 1,
                        QStringLiteral("DELETE G_AE23_A1 ERROR"));
         if (patient.isValid() && patient.toInt() > 0)
-            JiSuanHuiYuanJiFen(false, patient.toInt());
+            ChongSuanHuiYuanJiFen(false, patient.toInt());
     });
 }

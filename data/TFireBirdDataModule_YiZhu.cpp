@@ -92,8 +92,14 @@ void keLiPeiYao(TFireBirdDataModule* dm, const int yiZhuSN)
 
 } // namespace
 
-void TFireBirdDataModule::GengXinPeiYaoKeLi(const int& yiZhuSN)
+void TFireBirdDataModule::ShengChengKeLiPeiYao(const TDengLuHuiHua& /*login*/, const int& yiZhuSN)
 {
+    // Inside the order save a failure fails the save: no stale summary is
+    // committed.
+    if (ZaiXieRuZhong()) {
+        keLiPeiYao(this, yiZhuSN);
+        return;
+    }
     try {
         keLiPeiYao(this, yiZhuSN);
     } catch (...) {
@@ -159,47 +165,44 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
                 head, 1, headFailure);
         }
 
-        QSqlQuery q(LianJie());
-        if (!q.prepare(QStringLiteral(
-                "INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
-                " LINCHUANGYONGLIANG, YONGFA, DANJIA_K1, DANJIA_K2, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI,"
-                " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB, SHIFOUTEJIA) VALUES (:YIZHUJILUSN,"
-                " :MINGXIJILUSN, :MLSN, :MC, :GG, :DW, :FENLEI, :YONGLIANG, :PINDU, :TIANSHU, :LINCHUANGYONGLIANG,"
-                " :YONGFA, :DANJIA_K1, :DANJIA_K2, :FENZUDADANHAO, :ZUNEIPAIXUHAO, :SHIFOUZIBEI, :CAOYAOPAOZHI,"
-                " :SHIFOUZHENGDAN, :ZHENGDANLEIXINGSN, :YPSFJY, :YBLB, :SHIFOUTEJIA)")))
-            throw lineFailure;
         for (const TYiZhuMingXiJiLu* line : lines) {
             if (!line)
                 throw lineFailure;
-            q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
-            q.bindValue(QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN);
-            q.bindValue(QStringLiteral(":MLSN"), line->MLSN);
-            q.bindValue(QStringLiteral(":MC"), sql::text(line->MC));
-            q.bindValue(QStringLiteral(":GG"), sql::text(line->GG));
-            q.bindValue(QStringLiteral(":DW"), sql::text(line->DW));
-            q.bindValue(QStringLiteral(":FENLEI"), sql::text(line->FENLEI));
-            q.bindValue(QStringLiteral(":YONGLIANG"), line->YONGLIANG);
-            q.bindValue(QStringLiteral(":PINDU"), line->PINDU);
-            q.bindValue(QStringLiteral(":TIANSHU"), line->TIANSHU);
-            q.bindValue(QStringLiteral(":LINCHUANGYONGLIANG"), sql::text(line->LINCHUANGYONGLIANG));
-            q.bindValue(QStringLiteral(":YONGFA"), sql::text(line->YONGFA));
-            q.bindValue(QStringLiteral(":DANJIA_K1"), line->DANJIA_K1);
-            q.bindValue(QStringLiteral(":DANJIA_K2"), line->DANJIA_K2);
-            q.bindValue(QStringLiteral(":FENZUDADANHAO"), line->FENZUDADANHAO);
-            q.bindValue(QStringLiteral(":ZUNEIPAIXUHAO"), line->ZUNEIPAIXUHAO);
-            q.bindValue(QStringLiteral(":SHIFOUZIBEI"), line->SHIFOUZIBEI);
-            q.bindValue(QStringLiteral(":CAOYAOPAOZHI"), sql::text(line->CAOYAOPAOZHI));
-            q.bindValue(QStringLiteral(":SHIFOUZHENGDAN"), line->SHIFOUZHENGDAN);
-            q.bindValue(QStringLiteral(":ZHENGDANLEIXINGSN"), line->ZHENGDANLEIXINGSN);
-            q.bindValue(QStringLiteral(":YPSFJY"), line->YPSFJY);
-            q.bindValue(QStringLiteral(":YBLB"), sql::text(line->YBLB));
-            q.bindValue(QStringLiteral(":SHIFOUTEJIA"), line->SHIFOUTEJIA);
-            if (!q.exec() || q.numRowsAffected() != 1)
-                throw lineFailure;
+            ZhiXingBangDing(
+                QStringLiteral(
+                    "INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
+                    " LINCHUANGYONGLIANG, YONGFA, DANJIA_K1, DANJIA_K2, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI,"
+                    " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB, SHIFOUTEJIA) VALUES (:YIZHUJILUSN,"
+                    " :MINGXIJILUSN, :MLSN, :MC, :GG, :DW, :FENLEI, :YONGLIANG, :PINDU, :TIANSHU, :LINCHUANGYONGLIANG,"
+                    " :YONGFA, :DANJIA_K1, :DANJIA_K2, :FENZUDADANHAO, :ZUNEIPAIXUHAO, :SHIFOUZIBEI, :CAOYAOPAOZHI,"
+                    " :SHIFOUZHENGDAN, :ZHENGDANLEIXINGSN, :YPSFJY, :YBLB, :SHIFOUTEJIA)"),
+                {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN},
+                 {QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN},
+                 {QStringLiteral(":MLSN"), line->MLSN},
+                 {QStringLiteral(":MC"), sql::text(line->MC)},
+                 {QStringLiteral(":GG"), sql::text(line->GG)},
+                 {QStringLiteral(":DW"), sql::text(line->DW)},
+                 {QStringLiteral(":FENLEI"), sql::text(line->FENLEI)},
+                 {QStringLiteral(":YONGLIANG"), line->YONGLIANG},
+                 {QStringLiteral(":PINDU"), line->PINDU},
+                 {QStringLiteral(":TIANSHU"), line->TIANSHU},
+                 {QStringLiteral(":LINCHUANGYONGLIANG"), sql::text(line->LINCHUANGYONGLIANG)},
+                 {QStringLiteral(":YONGFA"), sql::text(line->YONGFA)},
+                 {QStringLiteral(":DANJIA_K1"), line->DANJIA_K1},
+                 {QStringLiteral(":DANJIA_K2"), line->DANJIA_K2},
+                 {QStringLiteral(":FENZUDADANHAO"), line->FENZUDADANHAO},
+                 {QStringLiteral(":ZUNEIPAIXUHAO"), line->ZUNEIPAIXUHAO},
+                 {QStringLiteral(":SHIFOUZIBEI"), line->SHIFOUZIBEI},
+                 {QStringLiteral(":CAOYAOPAOZHI"), sql::text(line->CAOYAOPAOZHI)},
+                 {QStringLiteral(":SHIFOUZHENGDAN"), line->SHIFOUZHENGDAN},
+                 {QStringLiteral(":ZHENGDANLEIXINGSN"), line->ZHENGDANLEIXINGSN},
+                 {QStringLiteral(":YPSFJY"), line->YPSFJY},
+                 {QStringLiteral(":YBLB"), sql::text(line->YBLB)},
+                 {QStringLiteral(":SHIFOUTEJIA"), line->SHIFOUTEJIA}},
+                1, lineFailure);
         }
-        q.clear();
 
-        keLiPeiYao(this, yiZhuSN);
+        ShengChengKeLiPeiYao(login, yiZhuSN);
         ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
                            + shuYiZhu(patientSN),
                        1, QStringLiteral("update G_JCXXB error!"));

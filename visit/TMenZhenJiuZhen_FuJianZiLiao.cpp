@@ -283,7 +283,9 @@ void TMenZhenJiuZhen_FuJianZiLiao::on_action_fujiantupian_lingcunwei_triggered()
     QString path = Glo_XuanZeWenJian(this, false, QStringLiteral("*.JPG *.JPEG"), QString());
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().toUpper() != QLatin1String("JPG"))
+    // Either JPEG name the filter offers is kept as chosen.
+    const QString suffix = QFileInfo(path).suffix().toUpper();
+    if (suffix != QLatin1String("JPG") && suffix != QLatin1String("JPEG"))
         path += QStringLiteral(".jpg");
 
     // An attachment deleted meanwhile has no bytes: say so rather than leave an empty file.

@@ -103,7 +103,9 @@ TMenZhenRiZhiShuXie::TMenZhenRiZhiShuXie(TDengLuHuiHua* dengLuHuiHua, const TBin
     }
 
     ui->dateEdit_FABINGSHIJIAN->setDate(QDate::currentDate());
-    ui->dateTimeEdit_JiuZhenShiJian->setDateTime(QDateTime::currentDateTime());
+    // The server's clock, which the save checks the visit time against: a
+    // workstation clock running ahead cannot block saving a new log.
+    ui->dateTimeEdit_JiuZhenShiJian->setDateTime(dm()->HuoQuFuWuQiShiJian());
     ui->stackedWidget_MenZhenRiZhi->setCurrentWidget(m_ZhongYi ? ui->page_ZhongYi : ui->page_XiYi);
     m_MenZhenJiLuSN = menZhenJiLuSN;
 

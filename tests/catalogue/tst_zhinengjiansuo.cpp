@@ -327,7 +327,8 @@ void TestZhiNengJianSuo::keysGoBackToTheHostsBox()
     const QRect second = table->visualRect(table->model()->index(1, 2));
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, second.center());
     QTRY_COMPARE(host.keys, QList<int>{Qt::Key_Return});
-    QVERIFY(host.chosen == 1001 || host.chosen == 1002);
+    // The row double-clicked, not the one current before.
+    QCOMPARE(host.chosen, 1002);
 
     // Nothing found: nothing selected.
     host.type(QStringLiteral("没有这个"));

@@ -21,6 +21,7 @@
 #include "TMenZhenJiuZhen_MenZhenRiZhi.h"
 #include "TMenZhenJiuZhen_YiZhu.h"
 #include "TMenZhenRiZhiShuXie.h"
+#include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
 #include "TYiZhuShuXieTiao.h"
 #include "TYiZhuXuanZe.h"
@@ -565,13 +566,21 @@ void TestLinZhenYiTian::clinicDayEndToEnd()
         QVERIFY2(receiptFlat.contains(expected), qPrintable(expected + QLatin1Char('\n') + receipt));
     step("receipt");
 
-    // The prescription: no built window prints it yet, so the print frame
-    // the order panel will call.
-    const QString prescription = printedPdf(QStringLiteral("prescription.pdf"), [order] {
-        std::unique_ptr<TFrame_PRN> frame(
-            TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuFangDan, Glo_DangQianHuiHua));
-        QVERIFY(frame);
-        QVERIFY(frame->DaYin(order, 7));
+    // The prescription from the print-and-charge panel of the visit
+    // window's order list, every kind of line at once.
+    auto* orders = linZhenChild<TMenZhenJiuZhen_YiZhu>(m_visit, "widget_YiZhu");
+    linZhenChild<QAction>(orders, "action_YiZhu_ShuaXinLieBiao")->trigger();
+    QVERIFY(Glo_DingWeiHang(linZhenChild<QTableView>(orders, "tableView_YiZhuLieBiao"), QStringLiteral("YIZHUJILUSN"),
+                            order, true)
+            >= 0);
+    linZhenChild<QAction>(orders, "action_YiZhu_DaYinJiShouFei")->trigger();
+    TYiZhuDaYinJiShouFei* printPanel = orders->DaYinJiShouFeiMianBan();
+    QVERIFY(printPanel->isVisible());
+    QCOMPARE(printPanel->YiZhuJiLuSN(), order);
+    const QString prescription = printedPdf(QStringLiteral("prescription.pdf"), [printPanel] {
+        LinZhenMenu menu(QStringLiteral("action_ChuFangDaYin_DanYao_ZuYao_CaoYao_ZhenLiao"));
+        QTest::mouseClick(linZhenChild<QPushButton>(printPanel, "pushButton_YiZhu_GuanLiYiZhu_DaYinChuFang"),
+                          Qt::LeftButton);
     });
     const QString prescriptionFlat = reporttest::squeezed(prescription);
     for (const QString& expected :

@@ -416,7 +416,18 @@ void TestDataModule::rightCatalogueRebuild()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN = 19999")), 0);
     // Grants are untouched.
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE USERSN = 1 AND NOT SHIFOUSHOUQUAN")), 1);
-    // A failing insert keeps the old catalogue whole.
+    // A row failing in the middle of the rebuild keeps the old catalogue
+    // whole, names included.
+    const QString names = QStringLiteral("SELECT LIST(QUANXIANSN || ':' || QUANXIANMINGCHENG, ',') FROM "
+                                         "(SELECT QUANXIANSN, QUANXIANMINGCHENG FROM G_AC03_A1 ORDER BY QUANXIANSN)");
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AC03_A1 SET QUANXIANMINGCHENG = 'old ' || QUANXIANSN"));
+    const QString before = dm()->ChaXunDanTiaoJiLu(names).value(0).toString();
+    dm()->ZhiXingSQL(QStringLiteral("CREATE TRIGGER TST_MULU_SHIBAI FOR G_AC03_A1 BEFORE INSERT AS BEGIN "
+                                    "IF (NEW.QUANXIANSN = 10610) THEN NEW.QUANXIANSN = NULL; END"));
+    QVERIFY(!dm()->ChongJianQuanXianMuLu());
+    QCOMPARE(dm()->ChaXunDanTiaoJiLu(names).value(0).toString(), before);
+    dm()->ZhiXingSQL(QStringLiteral("DROP TRIGGER TST_MULU_SHIBAI"));
+    // So does a failing first row.
     dm()->ZhiXingSQL(QStringLiteral("ALTER TABLE G_AC03_A1 ADD MUST_FILL INTEGER NOT NULL"));
     QVERIFY(!dm()->ChongJianQuanXianMuLu());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1")), 98);

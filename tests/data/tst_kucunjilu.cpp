@@ -137,7 +137,7 @@ void TestKuCunJiLu::headBindsTheStockOutsValues()
     QSqlDatabase conn = dm()->LianJie();
     QVERIFY(conn.transaction());
     QSqlQuery q(conn);
-    dm()->XieRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login,
+    dm()->ChaRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login,
                            RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu, patient, name, sex, deliveryUser, deliveryTime);
     QVERIFY(!q.isActive());
     QVERIFY(conn.commit());
@@ -169,11 +169,11 @@ void TestKuCunJiLu::failedHeadFailsTheWholeStockOut()
     QSqlQuery q(conn);
     QString failure;
     try {
-        dm()->XieRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login, type, {}, {},
+        dm()->ChaRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login, type, {}, {},
                                {}, {}, {});
-        dm()->XieRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300003, m_login, type, {}, {},
+        dm()->ChaRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300003, m_login, type, {}, {},
                                {}, {}, {});
-        dm()->XieRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login, type, {}, {},
+        dm()->ChaRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login, type, {}, {},
                                {}, {}, {});
     } catch (const QString& text) {
         failure = text;
@@ -184,9 +184,9 @@ void TestKuCunJiLu::failedHeadFailsTheWholeStockOut()
 
     // The same query object serves the next stock-out.
     QVERIFY(conn.transaction());
-    dm()->XieRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login, type, {}, {}, {},
+    dm()->ChaRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login, type, {}, {}, {},
                            {}, {});
-    dm()->XieRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300003, m_login, type, {}, {}, {},
+    dm()->ChaRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300003, m_login, type, {}, {}, {},
                            {}, {});
     QVERIFY(conn.commit());
     QCOMPARE(rows(QStringLiteral("SELECT CHUKUDANJUHAO, CHUKUPICIHAO FROM G_KC_C1 ORDER BY 1")),
@@ -229,8 +229,8 @@ void TestKuCunJiLu::correctionLog()
 
     QSqlDatabase conn = dm()->LianJie();
     QVERIFY(conn.transaction());
-    dm()->JiLuRuKuJiuCuo(7001, m_login, QStringLiteral("盘亏"), revoke, given[0], given[1], given[2], given[3],
-                         given[4], given[5]);
+    dm()->JiLuRuKuJiuCuoRiZhi(7001, m_login, QStringLiteral("盘亏"), given[1], given[2], given[3], given[4], revoke,
+                              given[0], given[5]);
     QVERIFY(conn.commit());
 
     QCOMPARE(rows(QStringLiteral(
@@ -257,7 +257,7 @@ void TestKuCunJiLu::lineWithoutHeadIsStillLogged()
     insertStockIn();
     QSqlDatabase conn = dm()->LianJie();
     QVERIFY(conn.transaction());
-    dm()->JiLuRuKuJiuCuo(7002, m_login, QString(), true, {}, {}, {}, {}, {}, {});
+    dm()->JiLuRuKuJiuCuoRiZhi(7002, m_login, QString(), {}, {}, {}, {}, true, {}, {});
     QVERIFY(conn.commit());
     QCOMPARE(rows(QStringLiteral("SELECT MINGXIJILUSN_1, MC, RUKUDANJUHAO_1, CAOZUOYUANSN_1, RUKUSHIJIAN_1, "
                                  "GONGHUOSHANGSN_1, RUKUSHULIANG_2 FROM G_KC_R2_A2")),
@@ -283,7 +283,7 @@ void TestKuCunJiLu::unwritableLogFailsTheCorrection()
         QString failure;
         try {
             dm()->ZhiXingSQL(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 0 WHERE MINGXIJILUSN = 7001"));
-            dm()->JiLuRuKuJiuCuo(c.line, m_login, c.note, true, {}, {}, {}, {}, {}, {});
+            dm()->JiLuRuKuJiuCuoRiZhi(c.line, m_login, c.note, {}, {}, {}, {}, true, {}, {});
         } catch (const QString& text) {
             failure = text;
             QVERIFY(conn.rollback());

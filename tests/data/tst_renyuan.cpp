@@ -491,9 +491,9 @@ void TestRenYuan::memberPoints()
                 QLatin1Char('\'') + at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\''),
                 parts.at(1).toDouble(), parts.at(2).toDouble());
     }
-    QCOMPARE(dm()->JiSuanHuiYuanJiFen(true, 701), rewritten);
+    QCOMPARE(dm()->ChongSuanHuiYuanJiFen(true, 701), rewritten);
     QCOMPARE(scalar(QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3 WHERE AAC001 = 701")).toInt(), points);
-    QVERIFY(!dm()->JiSuanHuiYuanJiFen(true, 0));
+    QVERIFY(!dm()->ChongSuanHuiYuanJiFen(true, 0));
 }
 
 void TestRenYuan::memberPointsJoinTheCallersTransaction()
@@ -504,8 +504,8 @@ void TestRenYuan::memberPointsJoinTheCallersTransaction()
 
     QSqlDatabase db = dm()->LianJie();
     QVERIFY(db.transaction());
-    QVERIFY(dm()->JiSuanHuiYuanJiFen(false, 801));
-    QVERIFY(!dm()->JiSuanHuiYuanJiFen(false, 802)); // no membership: no failure, nothing written
+    QVERIFY(dm()->ChongSuanHuiYuanJiFen(false, 801));
+    QVERIFY(!dm()->ChongSuanHuiYuanJiFen(false, 802)); // no membership: no failure, nothing written
     QCOMPARE(scalar(QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3 WHERE AAC001 = 801")).toInt(), 42);
     QVERIFY(db.rollback());
     QCOMPARE(scalar(QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3 WHERE AAC001 = 801")).toInt(), 0);
@@ -515,7 +515,7 @@ void TestRenYuan::memberPointsJoinTheCallersTransaction()
     QVERIFY(db.transaction());
     bool passedOn = false;
     try {
-        dm()->JiSuanHuiYuanJiFen(false, 801);
+        dm()->ChongSuanHuiYuanJiFen(false, 801);
     } catch (const QString&) {
         passedOn = true;
     }

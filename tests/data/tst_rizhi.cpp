@@ -288,11 +288,19 @@ void TestRiZhi::markPushedWithItsToDo()
     QCOMPARE(dm()->TuiSongMenZhenRiZhiDaiBan(m_login, 1000, kind, QString()), 0);
     QCOMPARE(state(), marked);
 
+    // A summary longer than its column is stored cut to it.
+    QVERIFY(dm()->BaoCunMenZhenRiZhi(m_login, log(1002, 501)));
+    QCOMPARE(dm()->TuiSongMenZhenRiZhiDaiBan(m_login, 1002, kind, QString(2001, QLatin1Char('x'))), 1);
+    QCOMPARE(value(QStringLiteral("SELECT ZHAIYAO FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = 1002")).toString(),
+             QString(2000, QLatin1Char('x')));
+
     // A to-do that cannot be written leaves the log unmarked.
     TMenZhenRiZhiJiLu r = log(1001, 501);
     QVERIFY(dm()->BaoCunMenZhenRiZhi(m_login, r));
+    exec(QStringLiteral("CREATE TRIGGER TST_DAIBAN_SHIBAI FOR G_DAIBAN_A1 BEFORE INSERT AS BEGIN "
+                        "NEW.DANJUHAO = NULL; END"));
     const QStringList before = state();
-    QCOMPARE(dm()->TuiSongMenZhenRiZhiDaiBan(m_login, 1001, kind, QString(2001, QLatin1Char('x'))), -1);
+    QCOMPARE(dm()->TuiSongMenZhenRiZhiDaiBan(m_login, 1001, kind, QStringLiteral("姓名:病人501")), -1);
     QCOMPARE(state(), before);
 }
 

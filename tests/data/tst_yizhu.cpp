@@ -275,7 +275,7 @@ void TestYiZhu::granuleNumbering()
 
     // A dose of 1.5 counts as 2 in the dose price and stays 1.5 on the line.
     exec(QStringLiteral("UPDATE G_YIZHU_A2 SET YONGLIANG = 1.5 WHERE MINGXIJILUSN = 9001"));
-    dm()->GengXinPeiYaoKeLi(1000);
+    dm()->ShengChengKeLiPeiYao(m_login, 1000);
     QCOMPARE(dump(summary), QStringList{QStringLiteral("冲服|5|1|17.4|3")});
     QCOMPARE(value(QStringLiteral("SELECT YONGLIANG FROM G_YIZHU_A2 WHERE MINGXIJILUSN = 9001")).toDouble(), 1.5);
 }

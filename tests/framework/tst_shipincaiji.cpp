@@ -79,7 +79,10 @@ void tst_ShiPinCaiJi::withoutCameraNothingIsTaken()
     QVERIFY(!dialog.findChild<QPushButton*>("pushButton_PaiYiZhang")->isEnabled());
     dialog.hide();
 
-    // A click on "拍一张" does nothing and "退出" rejects, with no message and the bytes untouched.
+    // A click on "拍一张" does nothing and "退出" rejects, with no message and
+    // the bytes untouched. Driven step by step, not by timers inside a modal
+    // loop: however slow the machine, nothing waits for a timer to fire, and
+    // a box that came up would be counted and closed rather than wait.
     int boxes = 0;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -89,14 +92,15 @@ void tst_ShiPinCaiJi::withoutCameraNothingIsTaken()
         }
     });
     poll.start(10);
-    QTimer::singleShot(50, &dialog, [&] {
-        dialog.findChild<QPushButton*>("pushButton_PaiYiZhang")->click();
-        QTimer::singleShot(200, &dialog, [&] {
-            QVERIFY(dialog.isVisible());
-            dialog.findChild<QPushButton*>("pushButton_TuiChu")->click();
-        });
-    });
-    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    dialog.open();
+    QVERIFY(dialog.isVisible());
+    dialog.findChild<QPushButton*>("pushButton_PaiYiZhang")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.isVisible());
+    dialog.findChild<QPushButton*>("pushButton_TuiChu")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(boxes, 0);
     QCOMPARE(picture, QByteArray("held before"));
 }

@@ -266,6 +266,10 @@ void TestKuangJia::registrationSlip()
     // A slip booked for a department takes the department's prefix.
     text = reporttest::squeezed(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7002));
     QVERIFY2(text.contains(QStringLiteral("NC3")) && text.contains(QStringLiteral("科室:内科")), qPrintable(text));
+    // A department without a prefix: the number without one.
+    run(QStringLiteral("UPDATE G_AE02_A1 SET GUAHAODANQIANZHUI = NULL WHERE DEPTSN = 2"));
+    text = reporttest::squeezed(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7002));
+    QVERIFY2(text.contains(QStringLiteral("C3")) && !text.contains(QStringLiteral("NC3")), qPrintable(text));
 }
 
 void TestKuangJia::visitLog()

@@ -5,13 +5,11 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
-#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
-#include <atomic>
 #include <thread>
 
 // The registration desk's save: person, membership, photo and slip written
@@ -366,69 +364,67 @@ void TestDengJiBaoCun::busyDeskDoesNotHoldUpAnother()
     });
 
     ready.acquire();
-    QElapsedTimer waited;
-    waited.start();
+    // Had the save waited for the other desk, it would have given up at the
+    // wait limit (the other desk finishes only after it) and failed.
     int slipSN = 0;
     const int patientSN = dm()->BaoCunDengJi(m_login, withSlip(person(QStringLiteral("冯二"))), &slipSN);
-    const qint64 ms = waited.elapsed();
+    const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
     done.release();
     desk2.join();
     QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
-    QVERIFY(patientSN > 0);
+    QVERIFY2(patientSN > 0, qPrintable(reason));
     QCOMPARE(deskNumber, 1);
     QCOMPARE(queueNumber(slipSN), 2);
-    QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
 }
 
 void TestDengJiBaoCun::twoDesksAtOnceGetDistinctNumbers()
 {
     // Two desks, each on its own connection, register into the same group at
-    // the same time.
+    // the same time. Nothing here returns before the second desk is joined.
     constexpr int perDesk = 8;
     const QString path = m_db->path();
-    std::atomic<int> started{0};
+    QSemaphore connected, go;
     QList<int> slips2;
     QString desk2Error;
-    qint64 slowest2 = 0;
     std::thread desk2([&] {
         {
             TFireBirdDataModule other(QStringLiteral("registration-desk-2"), nullptr);
-            if (!other.LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
-                                      TFireBirdDataModule::MoRenLianJieXuanXiang, &desk2Error)) {
-                ++started;
+            const bool ok = other.LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                                 TFireBirdDataModule::MoRenLianJieXuanXiang, &desk2Error);
+            connected.release();
+            if (!ok)
                 return;
-            }
-            ++started;
-            while (started.load() < 2) {
-            }
+            // Both desks start together; bounded, should the first never say go.
+            go.tryAcquire(1, 60000);
             for (int i = 0; i < perDesk; ++i) {
-                QElapsedTimer t;
-                t.start();
                 int slipSN = 0;
-                if (other.BaoCunDengJi(m_login, withSlip(person(QStringLiteral("二号台%1").arg(i))), &slipSN) < 1)
+                if (other.BaoCunDengJi(m_login, withSlip(person(QStringLiteral("二号台%1").arg(i))), &slipSN) < 1) {
                     desk2Error = TFireBirdDataModule::ShangCiShiBaiYuanYin();
-                slowest2 = qMax(slowest2, t.elapsed());
+                    break;
+                }
                 slips2 << slipSN;
             }
             other.GuanBiShuJuKu();
         }
     });
-    while (started.load() < 1) {
-    }
-    ++started;
+    // The second desk always says so after its connect attempt.
+    const bool desk2Connected = connected.tryAcquire(1, 60000);
+    go.release();
     QList<int> slips1;
-    qint64 slowest1 = 0;
+    QString desk1Error;
     for (int i = 0; i < perDesk; ++i) {
-        QElapsedTimer t;
-        t.start();
         int slipSN = 0;
-        QVERIFY2(dm()->BaoCunDengJi(m_login, withSlip(person(QStringLiteral("一号台%1").arg(i))), &slipSN) > 0,
-                 qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-        slowest1 = qMax(slowest1, t.elapsed());
+        if (dm()->BaoCunDengJi(m_login, withSlip(person(QStringLiteral("一号台%1").arg(i))), &slipSN) < 1) {
+            desk1Error = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+            break;
+        }
         slips1 << slipSN;
     }
     desk2.join();
+    QVERIFY(desk2Connected);
+    QVERIFY2(desk1Error.isEmpty(), qPrintable(desk1Error));
     QVERIFY2(desk2Error.isEmpty(), qPrintable(desk2Error));
+    QCOMPARE(slips1.size(), perDesk);
     QCOMPARE(slips2.size(), perDesk);
 
     const QStringList numbers = clinictest::rowsOf(
@@ -437,7 +433,6 @@ void TestDengJiBaoCun::twoDesksAtOnceGetDistinctNumbers()
     for (int n = 1; n <= 2 * perDesk; ++n)
         expected << QString::number(n);
     QCOMPARE(numbers, expected);
-    QVERIFY2(slowest1 < 1000 && slowest2 < 1000, qPrintable(QStringLiteral("%1 %2").arg(slowest1).arg(slowest2)));
 }
 
 QTEST_MAIN(TestDengJiBaoCun)

@@ -138,6 +138,10 @@ void TestGuaHaoDanGuanHu::listsFillOnlyWhenAsked()
     // Highest slip first; the department's prefix when one is booked, else the doctor's.
     QCOMPARE(column("tableView_WeiJieZhen", QStringLiteral("DANJUHAO")), QStringList({"7002", "7001"}));
     QCOMPARE(column("tableView_WeiJieZhen", QStringLiteral("BH")), QStringList({"N下午C3", "A上午B12"}));
+    // Without a prefix the number is the rest of it, never blank.
+    run(QStringLiteral("UPDATE G_AE01_A1 SET GUAHAODANQIANZHUI = NULL WHERE USERSN = 2"));
+    click("pushButton_WeiJieZhen_ChaXun");
+    QCOMPARE(column("tableView_WeiJieZhen", QStringLiteral("BH")), QStringList({"N下午C3", "上午B12"}));
     auto* open = find<QTableView>("tableView_WeiJieZhen");
     QCOMPARE(open->currentIndex().row(), 0);
     QCOMPARE(m_window->focusWidget(), open);

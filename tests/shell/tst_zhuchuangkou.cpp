@@ -657,6 +657,20 @@ void TestZhuChuangKou::recentPatients()
                                        .arg(Glo_NianLingWenBen(QDate(1990, 1, 1).startOfDay())));
     for (const TCaiDanXiang& item : items)
         QVERIFY(item.ShuJu.toInt() != 1027);
+
+    // The never-seen patient comes last, its date left empty.
+    QCOMPARE(dm()->ZhiXingSQL(QStringLiteral("UPDATE G_JCXXB SET ISLOCKED = TRUE WHERE AAC001 > 1005")), 22);
+    const QList<TCaiDanXiang> few = TZhuChuangKou::JinQiBingRenXiang();
+    QStringList order;
+    for (const TCaiDanXiang& item : few)
+        order << item.ShuJu.toString();
+    QCOMPARE(order, QStringList({"1004", "1003", "1002", "1001", "1005"}));
+    QCOMPARE(few.last().WenBen,
+             QStringLiteral("[]-病人5(女,%1)-健康路5号").arg(Glo_NianLingWenBen(QDate(1990, 1, 1).startOfDay())));
+
+    // Nobody left to list: no item.
+    QCOMPARE(dm()->ZhiXingSQL(QStringLiteral("UPDATE G_JCXXB SET ISLOCKED = TRUE")), 27);
+    QVERIFY(TZhuChuangKou::JinQiBingRenXiang().isEmpty());
 }
 
 void TestZhuChuangKou::toolbarAndMissingShortcut()

@@ -168,16 +168,21 @@ void TestFuJianZiLiao::importedFileRoundTrips()
                 ->text()
                 .endsWith(QStringLiteral("摘要信息: 胸片 复查")));
 
-    // Saved as scan.jpeg: written to scan.jpeg.jpg, exactly the stored bytes.
+    // Saved as scan.jpeg: written to that name, exactly the stored bytes.
     XiaoXi boxes;
     saveAs(m_env->filePath(QStringLiteral("scan.jpeg")));
     QTRY_COMPARE(boxes.texts, QStringList{RivaZedIre::T046_CaoZuoChengGong});
-    QCOMPARE(fileBytes(m_env->filePath(QStringLiteral("scan.jpeg.jpg"))), png);
+    QCOMPARE(fileBytes(m_env->filePath(QStringLiteral("scan.jpeg"))), png);
+    QVERIFY(!QFile::exists(m_env->filePath(QStringLiteral("scan.jpeg.jpg"))));
     // An existing file is replaced; a name ending in .Jpg is kept.
     const QString kept = writeFile(QStringLiteral("old.Jpg"), QByteArray(5000, 'x'));
     saveAs(kept);
     QTRY_COMPARE(boxes.texts.size(), 2);
     QCOMPARE(fileBytes(kept), png);
+    // Any other name gets .jpg added.
+    saveAs(m_env->filePath(QStringLiteral("plain.png")));
+    QTRY_COMPARE(boxes.texts.size(), 3);
+    QCOMPARE(fileBytes(m_env->filePath(QStringLiteral("plain.png.jpg"))), png);
 }
 
 void TestFuJianZiLiao::importRefusesWhatIsNoPicture()

@@ -234,9 +234,10 @@ void TestJieGuaHaoDan::listsTheDoctorsSlips()
              m_today.toString(QStringLiteral("yyyy-MM-dd")));
 
     // Named doctors first (higher id first), then by department; the
-    // number is prefix, priority and queue number; nobody's slip has none.
+    // number is prefix, priority and queue number; nobody's slip has no
+    // prefix, only the rest.
     QCOMPARE(slips(), QStringList({"7004", "7001", "7002", "7003"}));
-    QCOMPARE(slips(QStringLiteral("BH")), QStringList({"NA1", "AA12", "NB3", ""}));
+    QCOMPARE(slips(QStringLiteral("BH")), QStringList({"NA1", "AA12", "NB3", "A5"}));
     QCOMPARE(slips(QStringLiteral("YUYUEYISHENGXINGMING")),
              QStringList({"钱医生", "赵医生", "(科室所有)", "(科室所有)"}));
     QCOMPARE(slips(QStringLiteral("YUYUEKESHIMINGCHENG")), QStringList({"内科", "", "内科", "(所有)"}));
@@ -333,11 +334,11 @@ void TestJieGuaHaoDan::callingSaysTheNumber()
     select(7001);
     QVERIFY(trigger("action_GuaHao_HuJiao_BenDi").isEmpty());
     QVERIFY(trigger("action_GuaHao_HuJiao_BenDi_TTS").isEmpty());
-    // A slip booked for nobody has no number: the text says none.
+    // A slip booked for nobody has no prefix: its number without one.
     select(7003);
     QVERIFY(trigger("action_GuaHao_HuJiao_BenDi_TTS").isEmpty());
     QCOMPARE(m_voice->calls, QStringList({QStringLiteral("clips:AA12:110000"), QStringLiteral("tts:请,AA12 号,就诊"),
-                                          QStringLiteral("tts:请, 号,就诊")}));
+                                          QStringLiteral("tts:请,A5 号,就诊")}));
     // Calling changes nothing and leaves the panel open.
     QCOMPARE(slipState(7001), QStringLiteral("A1|12"));
     QVERIFY(m_panel->isEnabled());

@@ -342,10 +342,18 @@ void TestMenZhenRiZhiMianBan::park_data()
     QTest::newRow("parked meanwhile")
         << 8001 << QString() << "UPDATE G_MR_A1 SET SHIFOUDAIBAN = TRUE WHERE MENZHENJILUSN = 8001"
         << "该门诊日志已经推送待办,请刷新门诊日志列表!" << QStringList() << "true";
-    // A complaint longer than a to-do summary holds: the to-do fails, so
-    // the log is not marked either.
-    QTest::newRow("to-do cannot be written")
+    // A complaint longer than a to-do summary holds: parked, the summary cut
+    // to its column.
+    const QString longSummary
+        = (QStringLiteral("姓名:张三  性别:男  【主诉】:") + QString(2000, QChar(0x54B3))).left(2000);
+    QTest::newRow("long complaint")
         << 8001 << QStringLiteral("UPDATE G_MR_A1 SET ZHUSHU = '%1' WHERE MENZHENJILUSN = 8001").arg(QString(2000, QChar(0x54B3)))
+        << QString() << QString() << QStringList{QStringLiteral("西医门诊日志|8001|2|2|") + longSummary} << "true";
+    // The to-do fails, so the log is not marked either.
+    QTest::newRow("to-do cannot be written")
+        << 8001
+        << QStringLiteral("CREATE TRIGGER TST_DAIBAN_SHIBAI FOR G_DAIBAN_A1 BEFORE INSERT AS BEGIN "
+                          "NEW.DANJUHAO = NULL; END")
         << QString() << "操作失败!" << QStringList() << "false";
 }
 

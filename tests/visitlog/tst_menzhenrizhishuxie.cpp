@@ -43,7 +43,9 @@ private slots:
     void vitalSignsAreCheckedOnSaveOnly();
     void chiefComplaintAndVisitTimeAreCheckedOnSaveOnly();
     void saveRefusedForALogSignedMeanwhile();
+    void newLogTakesTheServersTime();
     void parkedLogAndItsToDoCommitTogether();
+    void longChiefComplaintIsParkedWithItsSummaryCut();
     void longSectionIsStoredWhole();
     void printStoresTheLogFirst();
     void quickPickInsertsAtTheCursor_data();
@@ -392,14 +394,35 @@ void TestMenZhenRiZhiShuXie::saveRefusedForALogSignedMeanwhile()
     window->close();
 }
 
+void TestMenZhenRiZhiShuXie::newLogTakesTheServersTime()
+{
+    // The server's clock runs two hours behind this workstation's.
+    QVERIFY(exec(QStringLiteral("ALTER PROCEDURE PROCE03 RETURNS (DBDATETIME TIMESTAMP) AS BEGIN "
+                                "DBDATETIME = DATEADD(-2 HOUR TO CURRENT_TIMESTAMP); END")));
+    const QDateTime server = dm()->HuoQuFuWuQiShiJian();
+    QVERIFY(server.secsTo(QDateTime::currentDateTime()) > 3600);
+
+    shelltest::XiaoXi boxes;
+    QiPaoJiLu bubbles;
+    QPointer<TMenZhenRiZhiShuXie> window = open(-1, false);
+    const QDateTime shown = w<QDateTimeEdit>(window, "dateTimeEdit_JiuZhenShiJian")->dateTime();
+    QVERIFY2(qAbs(server.secsTo(shown)) < 120, qPrintable(shown.toString(Qt::ISODate)));
+    fill(window, false, QString());
+    click(window, "pushButton_CunPan");
+    settle();
+    QVERIFY(!window);
+    QVERIFY(bubbles.texts.isEmpty());
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1")).toInt(), 1);
+}
+
 void TestMenZhenRiZhiShuXie::parkedLogAndItsToDoCommitTogether()
 {
-    // A name too long for the to-do's summary makes the to-do fail: the log
-    // is then not stored as parked either.
+    // A to-do that cannot be written: the log is then not stored as parked
+    // either.
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER TST_DAIBAN_SHIBAI FOR G_DAIBAN_A1 BEFORE INSERT AS BEGIN "
+                                "NEW.DANJUHAO = NULL; END")));
     shelltest::XiaoXi boxes;
-    TBingRenDangAn patient = riZhiBingRen();
-    patient.AAC003 = QString(2100, QLatin1Char('N'));
-    QPointer<TMenZhenRiZhiShuXie> window = open(-1, false, patient);
+    QPointer<TMenZhenRiZhiShuXie> window = open(-1, false);
     fill(window, false, QString());
     click(window, "pushButton_TuiSongDaiBan");
     QTRY_COMPARE(boxes.texts, QStringList{RivaZedIre::T047_CaoZuoShiBai});
@@ -410,6 +433,30 @@ void TestMenZhenRiZhiShuXie::parkedLogAndItsToDoCommitTogether()
     settle();
     QVERIFY(!window);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1 WHERE NOT SHIFOUDAIBAN")).toInt(), 1);
+}
+
+void TestMenZhenRiZhiShuXie::longChiefComplaintIsParkedWithItsSummaryCut()
+{
+    // Longer than the to-do's summary column, with characters outside the
+    // basic plane, which the database counts as one each.
+    const QString rare = QString::fromUcs4(U"\U00020000", 1);
+    const QString complaint = rare + QString(2100, QChar(0x54B3));
+    shelltest::XiaoXi boxes;
+    QPointer<TMenZhenRiZhiShuXie> window = open(-1, false);
+    fill(window, false, QString());
+    w<QLineEdit>(window, "lineEdit_XiYi_ZhuShu")->setText(complaint);
+    click(window, "pushButton_TuiSongDaiBan");
+    settle();
+    QVERIFY(!window);
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1 WHERE SHIFOUDAIBAN")).toInt(), 1);
+    // The log keeps the whole complaint; the summary is its column's length.
+    QCOMPARE(scalar(QStringLiteral("SELECT ZHUSHU FROM G_MR_A1")).toString(), complaint);
+    const int limit = dm()->LieChangDu(QStringLiteral("G_DAIBAN_A1"), QStringLiteral("ZHAIYAO"));
+    QVERIFY(limit > 0);
+    const QString summary = scalar(QStringLiteral("SELECT ZHAIYAO FROM G_DAIBAN_A1")).toString();
+    QCOMPARE(summary.toUcs4().size(), limit);
+    QVERIFY(summary.startsWith(QStringLiteral("姓名:张三  性别:男  【主诉】:") + rare + QStringLiteral("咳咳")));
 }
 
 void TestMenZhenRiZhiShuXie::longSectionIsStoredWhole()
