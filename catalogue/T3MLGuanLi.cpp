@@ -25,12 +25,13 @@ T3MLGuanLi* Glo_3MLGuanLi_ShiLi = nullptr;
 
 namespace {
 
-// The 29 columns of the list, in the order of the column setup below.
+// The 30 columns of the list, in the order of the column setup below; the
+// last, hidden, is the row's stamp, which a save of the item checks.
 const char* const kLieBiaoSQL =
     "SELECT A.ISLOCKED, A.MLSN, A.LB_3MDLB, A.LBSN, A.MC, A.MC_K1, A.GG, A.DW, A.JX, A.KCSL, A.DJ_JJ, A.DJ_SJ,"
     " B.LBMC, A.SCDWDZ, A.YBLB, A.YPSFCFY, A.YPSFJY, A.YPSFJK, A.JSM, A.PZWH, A.YPSLBJ, A.MRYL, A.YPCFYF1,"
-    " A.YPCFYF2, A.SHIFOUXITONGGUANLI, A.BAIFANGWEIZHI, T.TIAOXINGMA, T.SHULIANG AS SAOMASHULIANG, A.BZXX"
-    " FROM G_3MMX A LEFT JOIN G_3MLB B ON B.LBSN = A.LBSN LEFT JOIN G_3MMX_A2 T ON T.MLSN = A.MLSN ";
+    " A.YPCFYF2, A.SHIFOUXITONGGUANLI, A.BAIFANGWEIZHI, T.TIAOXINGMA, T.SHULIANG AS SAOMASHULIANG, A.BZXX,"
+    " A.R_LASTMODIFYTIME FROM G_3MMX A LEFT JOIN G_3MLB B ON B.LBSN = A.LBSN LEFT JOIN G_3MMX_A2 T ON T.MLSN = A.MLSN ";
 
 // Longest text a name, search code or barcode can hold: a longer search
 // text cannot be contained in any of them.
@@ -204,7 +205,7 @@ bool T3MLGuanLi::ShuaXinLieBiao()
                          check(tr("进口")), plain(tr("检索码")), plain(tr("批准文号")), plain(tr("报警低量")),
                          plain(tr("默认用量")), plain(tr("处方用法1")), plain(tr("处方用法2")),
                          hidden(tr("是否系统管理")), plain(tr("摆放位置")), plain(tr("条形码")),
-                         plain(tr("单次扫码数量")), plain(tr("备注信息"))});
+                         plain(tr("单次扫码数量")), plain(tr("备注信息")), hidden(tr("修改时间"))});
     ui->tableView_3MLLieBiao->resizeColumnsToContents();
 
     // Producers known to the catalogue, offered while typing.
@@ -358,6 +359,7 @@ void T3MLGuanLi::on_pushButton_ZengJiaZhenLiao_clicked()
     const bool had = YouWeiBaoCunXiuGai();
     sheShuXing(ui->lineEdit_ZL_FeiYongMingCheng, -1);
     m_ZL_YuanJiLu = QSqlRecord();
+    m_ZL_DuQuShiJian = QVariant();
     for (QLineEdit* field : {ui->lineEdit_ZL_FeiYongMingCheng, ui->lineEdit_ZL_GuiGe, ui->lineEdit_ZL_DanWei,
                              ui->lineEdit_ZL_JianSuoMa, ui->lineEdit_ZL_BeiZhuXinXi})
         field->clear();
@@ -372,6 +374,7 @@ void T3MLGuanLi::on_pushButton_YaoCai_clicked()
 {
     const bool had = YouWeiBaoCunXiuGai();
     sheShuXing(ui->lineEdit_YP_FeiYongMingCheng, -1);
+    m_YP_DuQuShiJian = QVariant();
     for (QLineEdit* field : {ui->lineEdit_YP_FeiYongMingCheng, ui->lineEdit_YP_BieMing, ui->lineEdit_YP_GuiGe,
                              ui->lineEdit_YP_DanWei, ui->lineEdit_YP_JianSuoMa, ui->lineEdit_YP_BeiZhuXinXi,
                              ui->lineEdit_YP_PiZhunWenHao, ui->lineEdit_YP_ChuFangYongFa1, ui->lineEdit_YP_ChuFangYongFa2,
@@ -412,6 +415,7 @@ void T3MLGuanLi::on_pushButton_XiuGai_clicked()
     // Empty numbers and flags read as 0 and false; a spin box shows its minimum.
     if (kuCunLeiBie().contains(category)) {
         sheShuXing(ui->lineEdit_YP_FeiYongMingCheng, record.value(QStringLiteral("MLSN")).toInt());
+        m_YP_DuQuShiJian = record.value(QStringLiteral("R_LASTMODIFYTIME"));
         ui->lineEdit_YP_FeiYongMingCheng->setText(text("MC"));
         ui->lineEdit_YP_BieMing->setText(text("MC_K1"));
         ui->lineEdit_YP_GuiGe->setText(text("GG"));
@@ -446,6 +450,7 @@ void T3MLGuanLi::on_pushButton_XiuGai_clicked()
     }
     sheShuXing(ui->lineEdit_ZL_FeiYongMingCheng, record.value(QStringLiteral("MLSN")).toInt());
     m_ZL_YuanJiLu = record;
+    m_ZL_DuQuShiJian = record.value(QStringLiteral("R_LASTMODIFYTIME"));
     ui->lineEdit_ZL_FeiYongMingCheng->setText(text("MC"));
     ui->lineEdit_ZL_GuiGe->setText(text("GG"));
     ui->lineEdit_ZL_DanWei->setText(text("DW"));
@@ -480,7 +485,7 @@ void T3MLGuanLi::on_lineEdit_YP_FeiYongMingCheng_textEdited(const QString& text)
     ui->lineEdit_YP_JianSuoMa->setText(Glo_PinYinJianSuoMa(text));
 }
 
-bool T3MLGuanLi::baoCunPinMu(T3MLPinMuXinXi& item, QLineEdit* nameField)
+bool T3MLGuanLi::baoCunPinMu(T3MLPinMuXinXi& item, QLineEdit* nameField, QVariant& duQuShiJian)
 {
     if (item.MLSN <= 0) {
         item.MLSN = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_3MMXSN")));
@@ -489,12 +494,17 @@ bool T3MLGuanLi::baoCunPinMu(T3MLPinMuXinXi& item, QLineEdit* nameField)
             return false;
         }
     }
-    if (!dm()->BaoCun3MLPinMu(*m_DengLuHuiHua, item)) {
+    // The item as the panel was filled: changed at another workstation
+    // since, the save is refused with the reason and nothing is overwritten.
+    item.R_LASTMODIFYTIME = duQuShiJian;
+    QVariant saved;
+    if (!dm()->BaoCun3MLPinMu(*m_DengLuHuiHua, item, &saved)) {
         Glo_TiShi_CuoWu(shiBaiWenBen(), this);
         return false;
     }
     // From here on the panel edits the stored item, also if a later step fails.
     sheShuXing(nameField, item.MLSN);
+    duQuShiJian = saved;
     return true;
 }
 
@@ -543,10 +553,11 @@ void T3MLGuanLi::on_pushButton_ZL_BaoCun_clicked()
         item.JX = text("JX");
         item.BAIFANGWEIZHI = text("BAIFANGWEIZHI");
     }
-    if (!baoCunPinMu(item, ui->lineEdit_ZL_FeiYongMingCheng))
+    if (!baoCunPinMu(item, ui->lineEdit_ZL_FeiYongMingCheng, m_ZL_DuQuShiJian))
         return;
     sheShuXing(ui->lineEdit_ZL_FeiYongMingCheng, -1);
     m_ZL_YuanJiLu = QSqlRecord();
+    m_ZL_DuQuShiJian = QVariant();
     mianBan(ui->widget_ZhenLiaoXinXi, false, true);
     chongXinChaXunDingWei(item.MLSN);
 }
@@ -615,7 +626,7 @@ void T3MLGuanLi::on_pushButton_YP_BaoCun_clicked()
     item.BAIFANGWEIZHI = ui->lineEdit_YP_BaiFangWeiZhi->text().trimmed();
     item.MRYL = ui->spinBox_YP_MoRenYongLiang->value();
     item.YPSFJK = ui->checkBox_YP_ShiFouJinKou->isChecked();
-    if (!baoCunPinMu(item, ui->lineEdit_YP_FeiYongMingCheng))
+    if (!baoCunPinMu(item, ui->lineEdit_YP_FeiYongMingCheng, m_YP_DuQuShiJian))
         return;
 
     const QString before = ui->lineEdit_YP_TiaoXingMa->property(RivaZedIre::DongTaiShuXing1.constData()).toString();

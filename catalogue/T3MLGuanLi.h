@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 class QComboBox;
@@ -71,7 +72,9 @@ private:
     void mianBan(QWidget* panel, bool open, bool hadEdits);
     void chongXinChaXun();
     void chongXinChaXunDingWei(int mlsn);
-    bool baoCunPinMu(T3MLPinMuXinXi& item, QLineEdit* nameField);
+    // Saves the item as read with the stamp duQuShiJian (invalid: a new
+    // item), which then becomes the stamp the save left.
+    bool baoCunPinMu(T3MLPinMuXinXi& item, QLineEdit* nameField, QVariant& duQuShiJian);
     bool xuanZeLeiBie(QComboBox* box, const QVariant& data);
     // Runs a read with bound values; false (after telling the operator) when
     // the statement failed, so a failed check never lets a write through.
@@ -87,6 +90,9 @@ private:
     // The row the treatment panel was filled from: its drug fields are
     // written back unchanged.
     QSqlRecord m_ZL_YuanJiLu;
+    // The stamp of the row each panel was filled from (invalid: a new item).
+    QVariant m_ZL_DuQuShiJian;
+    QVariant m_YP_DuQuShiJian;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -345,11 +345,34 @@ int T3MLZhiNengJianSuoMianBan::FuWuQiDuQuCiShu()
     return zhu ? zhu->duQuCiShu() : 0;
 }
 
+bool T3MLZhiNengJianSuoMianBan::xinSouSuo()
+{
+    // What was typed: handed over by JianSuoBingXianShi, else the host's box.
+    QString typed;
+    bool known = m_youDangQianWenBen;
+    if (known)
+        typed = m_dangQianWenBen;
+    else if (m_souSuoKuang) {
+        typed = m_souSuoKuang->text();
+        known = true;
+    }
+    m_youDangQianWenBen = false;
+    if (!known)
+        return !isVisible();
+    typed = typed.trimmed().toUpper();
+    // Typing on or taking characters back refines the search; anything else
+    // (a word typed over the old one, the box emptied) starts a new one.
+    const QString last = m_shangCiWenBen;
+    m_shangCiWenBen = typed;
+    return !isVisible() || last.isEmpty() || !(typed.startsWith(last) || last.startsWith(typed));
+}
+
 void T3MLZhiNengJianSuoMianBan::JianSuo(const QString& condition, const QVariantList& values)
 {
+    const bool newSearch = xinSouSuo();
     if (!m_yiJiaZai || m_guoQi || m_biaoJi.isEmpty())
         jiaZaiHuanCun();
-    else if (!isVisible() && fuWuQiBiaoJi() != m_biaoJi)
+    else if (newSearch && fuWuQiBiaoJi() != m_biaoJi)
         jiaZaiHuanCun();
 
     QString sql = m_jiChuChaXun + QStringLiteral(" WHERE ");
@@ -485,6 +508,8 @@ T3MLZhiNengJianSuoMianBan* T3MLZhiNengJianSuoMianBan::FuDongYu(QLineEdit* search
 
 void T3MLZhiNengJianSuoMianBan::JianSuoBingXianShi(const T3MLJianSuoTiaoJian& condition, const QString& typed)
 {
+    m_dangQianWenBen = typed;
+    m_youDangQianWenBen = true;
     JianSuo(condition);
     if (typed.isEmpty()) {
         hide();

@@ -48,8 +48,11 @@ struct T3MLJianSuoTiaoJian
 // rest. Settings key 40 keeps the in-stock filter (1 on, 0 off).
 //
 // The copy is filled at the first search and filled again when this program
-// changes the catalogue, and, at the start of a new search (panel hidden),
-// when the catalogue on the server has changed since. It is filled from the
+// changes the catalogue, and, at the start of a new search, when the
+// catalogue on the server has changed since. A search is new when the panel
+// is hidden or, shown, when what is typed neither goes on from the last
+// search's text nor takes characters back from it (a word typed over it);
+// typing on within a search asks the server nothing. It is filled from the
 // program's one copy (YuJiaZai), which reads the server only when the
 // catalogue changed.
 class T3MLZhiNengJianSuoMianBan : public GLO_ChuangKou_KongJian
@@ -102,7 +105,7 @@ public:
     QString ZuiHouChaXun() const { return m_zuiHouChaXun; }
     QVariantList ZuiHouCanShu() const { return m_zuiHouCanShu; }
     // The statement that tells whether the server's catalogue changed, which a
-    // hidden panel runs before its next search.
+    // panel runs before each new search.
     static QString BiaoJiChaXun();
 
 protected:
@@ -115,6 +118,8 @@ private slots:
 
 private:
     void jiaZaiHuanCun();
+    // Whether this search starts a new one (see above); notes its text.
+    bool xinSouSuo();
     QVariantList fuWuQiBiaoJi() const;
     void huanGeiSouSuoKuang(const int& key);
     void sheZhiKuCunYangShi(bool checked);
@@ -124,6 +129,11 @@ private:
     int m_jiaZaiCiShu = 0;
     QVariantList m_biaoJi;
     QString m_fuJia;
+    // The typed text of the last search (trimmed, upper case), and the one
+    // JianSuoBingXianShi hands to the search it runs.
+    QString m_shangCiWenBen;
+    QString m_dangQianWenBen;
+    bool m_youDangQianWenBen = false;
     QString m_zuiHouChaXun;
     QVariantList m_zuiHouCanShu;
     Ui::T3MLZhiNengJianSuoMianBan* ui = nullptr;

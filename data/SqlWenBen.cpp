@@ -26,4 +26,11 @@ QVariant text(const QString& value)
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
+QString unchangedSince(const QString& column, const QString& placeholder)
+{
+    const QString read = QStringLiteral("CAST(%1 AS TIMESTAMP)").arg(placeholder);
+    return QStringLiteral("((%1 IS NULL AND %2 IS NULL) OR (%1 >= %2 AND %1 < DATEADD(1 MILLISECOND TO %2)))")
+        .arg(column, read);
+}
+
 } // namespace sql

@@ -18,4 +18,9 @@ QString likeContains(const QString& text);
 // null QString as NULL).
 QVariant text(const QString& value);
 
+// A condition that a row's modification stamp `column` is still the one a
+// window read, bound at `placeholder` (":NAME"): the same to the millisecond
+// (the driver reads no finer), or NULL when NULL was read.
+QString unchangedSince(const QString& column, const QString& placeholder);
+
 } // namespace sql

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // One catalogue item (G_3MMX) as the catalogue window hands it to
 // TFireBirdDataModule::BaoCun3MLPinMu. The stock count KCSL is not part of it:
@@ -33,4 +34,8 @@ struct T3MLPinMuXinXi
     QString BAIFANGWEIZHI;
     int MRYL = 0;
     bool YPSFJK = false;
+    // The row's R_LASTMODIFYTIME as the window read it (a null value when it
+    // was NULL). Given, an existing item is updated only while its row still
+    // carries it; not given (an invalid variant), the update is unguarded.
+    QVariant R_LASTMODIFYTIME;
 };

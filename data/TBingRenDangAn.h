@@ -40,6 +40,11 @@ struct TBingRenDangAn
     QVariant RHXUEXING;             // 26 Rh blood group
     QVariant JIANKANGWENTI;         // 27 health problems
 
+    // Not one of the 27: the row's R_LASTMODIFYTIME as it was read (a null
+    // value when NULL). Given, a change is written only while the row still
+    // carries it.
+    QVariant R_LASTMODIFYTIME;
+
     // Value 1 to 27.
     QVariant& Zhi(int xuHao) { return this->*weiZhi()[xuHao - 1]; }
     const QVariant& Zhi(int xuHao) const { return this->*weiZhi()[xuHao - 1]; }

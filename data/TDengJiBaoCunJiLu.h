@@ -11,7 +11,9 @@
 // as one transaction.
 struct TDengJiBaoCunJiLu
 {
-    // AAC001 below 1 (or not given): a new person; otherwise that person.
+    // AAC001 below 1 (or not given): a new person; otherwise that person,
+    // written only while it still carries the read stamp BingRen.R_LASTMODIFYTIME
+    // when that is given.
     TBingRenDangAn BingRen;
 
     enum class HuiYuan {
@@ -22,6 +24,9 @@ struct TDengJiBaoCunJiLu
     };
     HuiYuan HuiYuanCaoZuo = HuiYuan::BuBian;
     QString HuiYuanLeiXingHao; // member-type number
+    // The active member type read with the person. Given, a change or stop
+    // goes through only while that membership is still the active one.
+    QVariant HuiYuanDuQuLeiXingHao;
 
     bool TouXiangYiGai = false; // write TouXiang (empty bytes remove the photo)
     QByteArray TouXiang;

@@ -171,10 +171,15 @@ public:
 
     // Membership (G_JCXXB_A3, one row per patient).
     // Starts a membership or reactivates an ended one; false when it is active.
+    // A window that read the membership gives the member type it read
+    // (duQuLeiXingHao) and, for a change, whether it was active
+    // (duQuZhuangTai, a bool): the write then goes through only while the
+    // membership is still so, else fails with BingFaChongTuWenBen().
     bool KaiQiHuiYuan(TDengLuHuiHua* login, const int& aac001, const QString& huiYuanLeiXingHao,
-                      const QString& beiZhu);
+                      const QString& beiZhu, const QVariant& duQuLeiXingHao = QVariant());
     bool XiuGaiHuiYuanXinXi(TDengLuHuiHua* login, const int& aac001, const QVariant& HUIYUANLEIXINGHAO,
-                            const QVariant& BEIZHUXINXI);
+                            const QVariant& BEIZHUXINXI, const QVariant& duQuLeiXingHao = QVariant(),
+                            const QVariant& duQuZhuangTai = QVariant());
     bool TingZhiHuiYuan(TDengLuHuiHua* login, const int& aac001);
     // Current points = whole yuan payable over the patient's charge slips since
     // the period start. False when the patient has no active membership.
@@ -222,8 +227,12 @@ public:
     // ---- catalogue items, categories, barcodes, special prices, sale-price changes ----
     // @section catalogue
     // (T3MLPinMuXinXi.h and TTiaoJiaMingXi.h hold the records.)
-    // Inserts the item with stock 0, or updates every field but its stock.
-    bool BaoCun3MLPinMu(const TDengLuHuiHua& login, const struct T3MLPinMuXinXi& item);
+    // Inserts the item with stock 0, or updates every field but its stock:
+    // refused for a built-in item, and (with the record's read stamp) for a
+    // row another workstation changed since it was read. xinShiJian, when
+    // given, receives the row's stamp as this save left it.
+    bool BaoCun3MLPinMu(const TDengLuHuiHua& login, const struct T3MLPinMuXinXi& item,
+                        QVariant* xinShiJian = nullptr);
     // Deletes an item that is not built in and that nothing refers to; false
     // when nothing was deleted.
     bool ShanChu3MLPinMu(const TDengLuHuiHua& login, const int& MLSN);
@@ -253,7 +262,9 @@ public:
     // ---- patient archive, photo, sealing, attachments, family archive, health measurements, registration slips, new patient ----
     // @section patients
     // (TBingRenDangAn.h and TGuaHaoDanJiLu.h hold the two records.)
-    // All values invalid when the patient does not exist.
+    // All values invalid when the patient does not exist. The row's stamp
+    // comes with it (R_LASTMODIFYTIME), so a write of the record back is
+    // guarded against another workstation's change in between.
     struct TBingRenDangAn DuQuBingRenDangAn(const int& patientSN);
     // The new patient number, -1 on failure (name and sex are required).
     int ZengJiaBingRen(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);
@@ -288,10 +299,12 @@ public:
     // (number drawn here, handed back in slipSN). Any failing step undoes
     // every step; the reason is in ShangCiShiBaiYuanYin(). A birth date is
     // required; a loaded person that no longer exists is refused, never
-    // created anew. Returns the patient number, -1 on failure.
+    // created anew, and so is a sealed one. The slip's fee is its fee item's
+    // sale price as stored at the save. Returns the patient number, -1 on
+    // failure.
     int BaoCunDengJi(const TDengLuHuiHua& login, const struct TDengJiBaoCunJiLu& save, int* slipSN = nullptr);
     // Takes a waiting slip into the operator's visit; false without writing
-    // when the slip is booked for another doctor and another department.
+    // when the slip is booked for another doctor (checked in the write).
     bool QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& login);
     // Gives a slip back to the waiting list, only when the operator took it
     // and it was not withdrawn since; otherwise refused with the reason.
@@ -741,13 +754,17 @@ private:
     // (XieRu); each throws on a failure.
     int zengJiaBingRenTi(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);
     // jiuZhen: the change counts as a visit (the last-visit time is stamped).
-    void xiuGaiBingRenTi(const struct TBingRenDangAn& record, bool jiuZhen = true);
+    // weiFengCun: refused for a sealed archive. A record with its read stamp
+    // is written only while the row still carries it.
+    void xiuGaiBingRenTi(const struct TBingRenDangAn& record, bool jiuZhen = true, bool weiFengCun = false);
     void baoCunTouXiangTi(const int& patientSN, const QByteArray& photo);
     void jianChaHuiYuanLeiXing(const QString& huiYuanLeiXingHao);
+    // duQu...: the membership as the window read it (not given: unchecked).
     void kaiQiHuiYuanTi(const int& userSN, const int& aac001, const QString& huiYuanLeiXingHao,
-                        const QString& beiZhu);
-    void xiuGaiHuiYuanXinXiTi(const int& aac001, const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI);
-    void tingZhiHuiYuanTi(const int& aac001);
+                        const QString& beiZhu, const QVariant& duQuLeiXingHao = QVariant());
+    void xiuGaiHuiYuanXinXiTi(const int& aac001, const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI,
+                              const QVariant& duQuLeiXingHao = QVariant(), const QVariant& duQuZhuangTai = QVariant());
+    void tingZhiHuiYuanTi(const int& aac001, const QVariant& duQuLeiXingHao = QVariant());
     void baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiHua& login, const struct TGuaHaoDanJiLu& slip);
     // Inside an operator, grant or rules write: locks the rules row and
     // counts the operators who can administer operators.

@@ -1,6 +1,7 @@
 // Patients: the archive record, new patients, photo, sealing and attachments.
 #include "TFireBirdDataModule.h"
 
+#include "SqlWenBen.h"
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
 
@@ -77,7 +78,7 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
                        "             CreateDate, CreateUserSN, IsLocked, LockUserSN, Card_SBK,"
                        "             Card_HYK, Card_QT, JSM, BM1, BM2 ,Professional,WorkPlace,"
                        "             ContactPerson,ContactPersonRelation,ContactPersonTel,AllergyDrug,PastIllness ,"
-                       "             MINZU, TIZHONG ,SHENGAO ,ABOXUEXING ,RHXUEXING, JIANKANGWENTI "
+                       "             MINZU, TIZHONG ,SHENGAO ,ABOXUEXING ,RHXUEXING, JIANKANGWENTI, R_LASTMODIFYTIME "
                        "             From G_JCXXB Where AAC001 = ")
         + QString::number(patientSN);
     if (!q.exec(sql) || !q.next())
@@ -89,6 +90,7 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
     for (int i = 2; i <= TBingRenDangAn::GeShu; ++i)
         record.Zhi(i) = q.value(columns.indexOf(QString::fromLatin1(TBingRenDangAn::LieMing(i)).toUpper()));
     record.AAC001 = patientSN;
+    record.R_LASTMODIFYTIME = q.value(columns.indexOf(QStringLiteral("R_LASTMODIFYTIME")));
     record.CSRQ = record.CSRQ.toDateTime();
     record.TIZHONG = record.TIZHONG.toDouble();
     record.SHENGAO = record.SHENGAO.toDouble();
@@ -166,7 +168,7 @@ int TFireBirdDataModule::ZengJiaBingRen(const TBingRenDangAn& record, const TDen
     return ok ? patientSN : -1;
 }
 
-void TFireBirdDataModule::xiuGaiBingRenTi(const TBingRenDangAn& record, bool jiuZhen)
+void TFireBirdDataModule::xiuGaiBingRenTi(const TBingRenDangAn& record, bool jiuZhen, bool weiFengCun)
 {
     bool isNumber = false;
     const int patientSN = record.AAC001.toInt(&isNumber);
@@ -188,9 +190,25 @@ void TFireBirdDataModule::xiuGaiBingRenTi(const TBingRenDangAn& record, bool jiu
         jianChaXingMing(record.AAC003);
     jianChaChuShengRiQi(record.CSRQ);
     JianChaWenBenChangDu(QStringLiteral("G_JCXXB"), bound);
+    // Only the row as it was read, and (when asked) only while it is not
+    // sealed; the one statement decides, so a change in between is not lost.
+    if (record.R_LASTMODIFYTIME.isValid()) {
+        sql += QStringLiteral(" AND ")
+               + sql::unchangedSince(QStringLiteral("R_LASTMODIFYTIME"), QStringLiteral(":DUQUSHIJIAN"));
+        bound.insert(QStringLiteral(":DUQUSHIJIAN"), record.R_LASTMODIFYTIME);
+    }
+    if (weiFengCun)
+        sql += QStringLiteral(" AND ISLOCKED IS NOT TRUE");
+    if (ZhiXingBangDing(sql, bound, -1, QStringLiteral("update G_JCXXB error！")) == 1)
+        return;
+    const QVariant sealed = DuQuZhi(QStringLiteral("SELECT ISLOCKED FROM G_JCXXB WHERE AAC001 = :AAC001"),
+                                    {{QStringLiteral(":AAC001"), patientSN}});
     // A patient removed meanwhile is said so, never written anew.
-    if (ZhiXingBangDing(sql, bound, -1, QStringLiteral("update G_JCXXB error！")) != 1)
+    if (!sealed.isValid())
         JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人档案已不存在,可能已被删除,请重新调档"));
+    if (weiFengCun && sealed.toBool())
+        JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人档案已经封存,不能登记挂号,请先解除封存"));
+    JuJue(BingFaChongTuWenBen());
 }
 
 bool TFireBirdDataModule::XiuGaiBingRenJiChuXinXi(const TBingRenDangAn& record, const TDengLuHuiHua&)

@@ -20,7 +20,8 @@ int TFireBirdDataModule::BaoCunDengJi(const TDengLuHuiHua& login, const TDengJiB
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "出生日期无效,请输入8位日期,如20060317"));
 
         if (loaded) {
-            xiuGaiBingRenTi(save.BingRen);
+            // Sealed after the desk picked the person: no registration.
+            xiuGaiBingRenTi(save.BingRen, true, true);
         } else {
             TBingRenDangAn record = save.BingRen;
             record.AAC001 = QVariant();
@@ -34,10 +35,11 @@ int TFireBirdDataModule::BaoCunDengJi(const TDengLuHuiHua& login, const TDengJiB
             kaiQiHuiYuanTi(login.USERSN, patientSN, save.HuiYuanLeiXingHao, QString());
             break;
         case TDengJiBaoCunJiLu::HuiYuan::GengHuan:
-            xiuGaiHuiYuanXinXiTi(patientSN, save.HuiYuanLeiXingHao, QVariant());
+            xiuGaiHuiYuanXinXiTi(patientSN, save.HuiYuanLeiXingHao, QVariant(), save.HuiYuanDuQuLeiXingHao,
+                                 save.HuiYuanDuQuLeiXingHao.isValid() ? QVariant(true) : QVariant());
             break;
         case TDengJiBaoCunJiLu::HuiYuan::TingZhi:
-            tingZhiHuiYuanTi(patientSN);
+            tingZhiHuiYuanTi(patientSN, save.HuiYuanDuQuLeiXingHao);
             break;
         }
 

@@ -2,8 +2,9 @@
 // counting prints, and taking a slip into the visit.
 #include "TFireBirdDataModule.h"
 
-#include "TDengLuHuiHua.h"
+#include "RivaZedIre.h"
 #include "SqlWenBen.h"
+#include "TDengLuHuiHua.h"
 #include "TGuaHaoDanJiLu.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,21 @@ void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiH
     if (!slip.YUYUESHIJIAN.isValid())
         JuJue(QCoreApplication::translate("TFireBirdDataModule", "挂号单没有预约日期"));
 
+    // The fee is the item's price now, not the one a desk listed when it
+    // opened (a price change since counts).
+    QVariant fee = slip.YINGSHOUJINE;
+    if (slip.SHOUFEIXIANGMU_3MLSN > 0) {
+        const QList<QVariantList> item =
+            DuQu(QStringLiteral("SELECT DJ_SJ, ISLOCKED, MC FROM G_3MMX WHERE MLSN = :MLSN"),
+                 {{QStringLiteral(":MLSN"), slip.SHOUFEIXIANGMU_3MLSN}});
+        if (item.isEmpty())
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "挂号费项目已不存在,请重新选择挂号类型"));
+        if (item.first().value(1).toBool())
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "挂号费项目<%1>已下架,请重新选择挂号类型")
+                      .arg(item.first().value(2).toString().trimmed()));
+        fee = item.first().value(0).isNull() ? 0.0 : item.first().value(0).toDouble();
+    }
+
     const QVariantMap row{
         {QStringLiteral(":DANJUHAO"), slipSN},
         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
@@ -40,7 +56,7 @@ void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiH
         {QStringLiteral(":SHOUFEIXIANGMU_3MLSN"), slip.SHOUFEIXIANGMU_3MLSN},
         {QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE},
         {QStringLiteral(":JIUZHENSHIJIANDUAN"), slip.JIUZHENSHIJIANDUAN},
-        {QStringLiteral(":YINGSHOUJINE"), slip.YINGSHOUJINE},
+        {QStringLiteral(":YINGSHOUJINE"), fee},
     };
     JianChaWenBenChangDu(QStringLiteral("G_GUAHAO_A1"), row);
     // The row first: a slip that cannot be written takes no queue number.
@@ -119,20 +135,10 @@ bool TFireBirdDataModule::GengXinGuaHaoDanDaYin(const int& slipSN, const TDengLu
 bool TFireBirdDataModule::QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& login)
 {
     const QString slip = QString::number(slipSN);
-    // No value (no such slip) reads as 0.
-    const int doctor =
-        ChaXunDanZhi(QStringLiteral("SELECT YUYUEYISHENGSN  FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip,
-                     QStringLiteral("INTEGER"))
-            .toInt();
-    const int department =
-        ChaXunDanZhi(QStringLiteral("SELECT YUYUEKESHISN  FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip,
-                     QStringLiteral("INTEGER"))
-            .toInt();
-    // The desk saves "none booked" as -1, older slips carry 0: both mean none.
-    const bool mayTake = department == login.DEPTSN || doctor == login.USERSN || doctor <= 0 || department <= 0;
-    if (!mayTake)
-        return false;
-
+    // Only a slip booked for nobody in particular or for this operator, as
+    // the queue panel asks; checked in the move itself, so a slip read
+    // before the write is judged as it is now. The desk saves "none booked"
+    // as -1, older slips carry 0: both mean none.
     const QString move =
         QStringLiteral("INSERT INTO G_GUAHAO_A2 "
                        " (  DANJUHAO,CAOZUOYUANSN,  CAOZUOSHIJIAN,  SHOUFEIBIAOZHI,  SHOUFEIDANJUHAO,"
@@ -146,12 +152,19 @@ bool TFireBirdDataModule::QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& 
                        "   YUYUESHIJIAN,  YUYUEYISHENGSN,  YUYUEKESHISN,  YUYUEBEIZHU,  BINGRENSN,"
                        "   DAYINCISHU,  ZUIHOUDAYINSHIJIAN,SHOUFEIXIANGMU_3MLSN,R_GUID, FUN_NOW(),"
                        "   JIUZHENYOUXIANJIBIE,JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO, %1 , FUN_NOW(), FALSE,-1,NULL,NULL,"
-                       "YINGSHOUJINE, %2   FROM  G_GUAHAO_A1 WHERE DANJUHAO = %3")
+                       "YINGSHOUJINE, %2   FROM  G_GUAHAO_A1 WHERE DANJUHAO = %3"
+                       " AND (COALESCE(YUYUEYISHENGSN, 0) <= 0 OR YUYUEYISHENGSN = %1)")
             .arg(login.USERSN)
             .arg(login.DEPTSN)
             .arg(slip);
     return XieRu(true, [&] {
-        ZhiXingJianCha(move, 1, QStringLiteral("Transfer to G_GUAHAO_A2 error"));
+        if (ZhiXingSQL(move) != 1) {
+            const QVariant doctor = DuQuZhi(QStringLiteral("SELECT YUYUEYISHENGSN FROM G_GUAHAO_A1 WHERE DANJUHAO = :SN"),
+                                            {{QStringLiteral(":SN"), slipSN}});
+            if (doctor.isValid())
+                JuJue(RivaZedIre::T101_ZheGeGuaHaoDanYu);
+            throw QStringLiteral("Transfer to G_GUAHAO_A2 error");
+        }
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip, 1,
                        QStringLiteral("Error Message"));
     });

@@ -65,10 +65,11 @@ bool TFireBirdDataModule::BaoCunBingRenDangAn(const TDengLuHuiHua& login, const 
             kaiQiHuiYuanTi(login.USERSN, patientSN, save.HuiYuanLeiXingHao, QString());
             break;
         case TDengJiBaoCunJiLu::HuiYuan::GengHuan:
-            xiuGaiHuiYuanXinXiTi(patientSN, save.HuiYuanLeiXingHao, QVariant());
+            xiuGaiHuiYuanXinXiTi(patientSN, save.HuiYuanLeiXingHao, QVariant(), save.HuiYuanDuQuLeiXingHao,
+                                 save.HuiYuanDuQuLeiXingHao.isValid() ? QVariant(true) : QVariant());
             break;
         case TDengJiBaoCunJiLu::HuiYuan::TingZhi:
-            tingZhiHuiYuanTi(patientSN);
+            tingZhiHuiYuanTi(patientSN, save.HuiYuanDuQuLeiXingHao);
             break;
         }
 

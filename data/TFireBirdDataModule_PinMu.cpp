@@ -87,7 +87,8 @@ bool tongZhi(TFireBirdDataModule* dm, const bool ok)
 
 // ---- catalogue items ----
 
-bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLPinMuXinXi& item)
+bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLPinMuXinXi& item,
+                                         QVariant* xinShiJian)
 {
     if (!ShiFouYiLianJie())
         return false;
@@ -123,7 +124,8 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (it.key() != QLatin1String(":MLSN"))
             columns << it.key().mid(1);
-    return tongZhi(this, XieRu(true, [&] {
+    QVariant stamp;
+    const bool ok = XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_3MMX"), values);
         const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX WHERE MLSN = ") + shuPinMu(item.MLSN),
                                        QStringLiteral("INTEGER"))
@@ -137,11 +139,37 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
             QStringList set;
             for (const QString& column : std::as_const(columns))
                 set << QStringLiteral("%1 = :%1").arg(column);
-            ZhiXingBangDing(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW(), %1 WHERE MLSN = :MLSN")
-                                .arg(set.join(QStringLiteral(", "))),
-                            values, 1, QStringLiteral("update G_3MMX error！"));
+            // Never a built-in item, and only the row as the window read it:
+            // a price or name another workstation changed meanwhile stays.
+            QString sql = QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW(), %1 WHERE MLSN = :MLSN"
+                                         " AND SHIFOUXITONGGUANLI IS NOT TRUE")
+                              .arg(set.join(QStringLiteral(", ")));
+            QVariantMap bound = values;
+            if (item.R_LASTMODIFYTIME.isValid()) {
+                sql += QStringLiteral(" AND ") + sql::unchangedSince(QStringLiteral("R_LASTMODIFYTIME"),
+                                                                     QStringLiteral(":DUQUSHIJIAN"));
+                bound.insert(QStringLiteral(":DUQUSHIJIAN"), item.R_LASTMODIFYTIME);
+            }
+            if (ZhiXingBangDing(sql, bound, -1, QStringLiteral("update G_3MMX error！")) != 1) {
+                const QList<QVariantList> stored =
+                    DuQu(QStringLiteral("SELECT MC, SHIFOUXITONGGUANLI FROM G_3MMX WHERE MLSN = :MLSN"),
+                         {{QStringLiteral(":MLSN"), item.MLSN}});
+                if (stored.isEmpty())
+                    JuJue(QCoreApplication::translate("TFireBirdDataModule", "该项目已不存在,请刷新列表"));
+                if (stored.first().value(1).toBool())
+                    JuJue(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(stored.first().value(0).toString().trimmed()));
+                JuJue(BingFaChongTuWenBen());
+            }
         }
-    }));
+        // Our own row until the commit: what this save left is what a
+        // window that stays open on the item read last.
+        if (xinShiJian)
+            stamp = DuQuZhi(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_3MMX WHERE MLSN = :MLSN"),
+                            {{QStringLiteral(":MLSN"), item.MLSN}});
+    });
+    if (ok && xinShiJian)
+        *xinShiJian = stamp;
+    return tongZhi(this, ok);
 }
 
 bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int& MLSN)

@@ -291,8 +291,31 @@ bool TFireBirdDataModule::XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao,
 
 // ---- membership ----
 
+namespace {
+
+// The membership as a window read it, appended to the WHERE of a change (a
+// value not given is not compared).
+QString huiYuanDuQuTiaoJian(const QVariant& duQuLeiXingHao, const QVariant& duQuZhuangTai, QVariantMap& binds)
+{
+    QString where;
+    if (duQuLeiXingHao.isValid()) {
+        where += QStringLiteral(" AND HUIYUANLEIXINGHAO IS NOT DISTINCT FROM :DUQULEIXINGHAO");
+        binds.insert(QStringLiteral(":DUQULEIXINGHAO"), duQuLeiXingHao.isNull()
+                                                            ? QVariant(QMetaType::fromType<QString>())
+                                                            : QVariant(duQuLeiXingHao.toString()));
+    }
+    if (duQuZhuangTai.isValid()) {
+        where += QStringLiteral(" AND HUIYUANZHUANGTAI IS NOT DISTINCT FROM :DUQUZHUANGTAI");
+        binds.insert(QStringLiteral(":DUQUZHUANGTAI"), duQuZhuangTai.isNull() ? QVariant(QMetaType::fromType<bool>())
+                                                                              : QVariant(duQuZhuangTai.toBool()));
+    }
+    return where;
+}
+
+} // namespace
+
 void TFireBirdDataModule::kaiQiHuiYuanTi(const int& userSN, const int& aac001, const QString& huiYuanLeiXingHao,
-                                        const QString& beiZhu)
+                                        const QString& beiZhu, const QVariant& duQuLeiXingHao)
 {
     const QString failure = QStringLiteral("Error Message");
     jianChaHuiYuanLeiXing(huiYuanLeiXingHao);
@@ -301,16 +324,24 @@ void TFireBirdDataModule::kaiQiHuiYuanTi(const int& userSN, const int& aac001, c
                          .toInt();
     if (rows == 1) {
         // Only an ended membership comes back; the carried points stay.
+        QVariantMap binds{{QStringLiteral(":AAC001"), aac001},
+                          {QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao},
+                          {QStringLiteral(":BEIZHUXINXI"), beiZhu}};
+        const QString read = huiYuanDuQuTiaoJian(duQuLeiXingHao, QVariant(), binds);
         if (ZhiXingBangDing(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = 0, "
                                            "DANGQIANJIFENKAISHISHIJIAN = FUN_NOW(), HUIYUANLEIXINGHAO = "
                                            ":HUIYUANLEIXINGHAO, HUIYUANZHUANGTAI = TRUE, BEIZHUXINXI = :BEIZHUXINXI "
-                                           "WHERE (NOT HUIYUANZHUANGTAI) AND AAC001 = :AAC001"),
-                            {{QStringLiteral(":AAC001"), aac001},
-                             {QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao},
-                             {QStringLiteral(":BEIZHUXINXI"), beiZhu}},
-                            -1, failure)
-            != 1)
-            JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人已经是会员"));
+                                           "WHERE (NOT HUIYUANZHUANGTAI) AND AAC001 = :AAC001")
+                                + read,
+                            binds, -1, failure)
+            != 1) {
+            const bool active = DuQuZhi(QStringLiteral("SELECT HUIYUANZHUANGTAI FROM G_JCXXB_A3 WHERE AAC001 = :AAC001"),
+                                        {{QStringLiteral(":AAC001"), aac001}})
+                                    .toBool();
+            if (active || read.isEmpty())
+                JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人已经是会员"));
+            JuJue(BingFaChongTuWenBen());
+        }
     } else {
         ZhiXingBangDing(
             QStringLiteral("INSERT INTO G_JCXXB_A3 (R_GUID, R_LASTMODIFYTIME, AAC001, DENGJISHIJIAN, DENGJIRENSN, "
@@ -326,11 +357,11 @@ void TFireBirdDataModule::kaiQiHuiYuanTi(const int& userSN, const int& aac001, c
 }
 
 bool TFireBirdDataModule::KaiQiHuiYuan(TDengLuHuiHua* login, const int& aac001, const QString& huiYuanLeiXingHao,
-                                       const QString& beiZhu)
+                                       const QString& beiZhu, const QVariant& duQuLeiXingHao)
 {
     if (!login)
         return false;
-    return XieRu(true, [&] { kaiQiHuiYuanTi(login->USERSN, aac001, huiYuanLeiXingHao, beiZhu); });
+    return XieRu(true, [&] { kaiQiHuiYuanTi(login->USERSN, aac001, huiYuanLeiXingHao, beiZhu, duQuLeiXingHao); });
 }
 
 void TFireBirdDataModule::jianChaHuiYuanLeiXing(const QString& huiYuanLeiXingHao)
@@ -344,7 +375,8 @@ void TFireBirdDataModule::jianChaHuiYuanLeiXing(const QString& huiYuanLeiXingHao
 }
 
 void TFireBirdDataModule::xiuGaiHuiYuanXinXiTi(const int& aac001, const QVariant& HUIYUANLEIXINGHAO,
-                                              const QVariant& BEIZHUXINXI)
+                                              const QVariant& BEIZHUXINXI, const QVariant& duQuLeiXingHao,
+                                              const QVariant& duQuZhuangTai)
 {
     QString sql = QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW()");
     QVariantMap binds{{QStringLiteral(":AAC001"), aac001}};
@@ -359,24 +391,46 @@ void TFireBirdDataModule::xiuGaiHuiYuanXinXiTi(const int& aac001, const QVariant
     }
     sql += QStringLiteral(" WHERE AAC001 = :AAC001");
     JianChaWenBenChangDu(QStringLiteral("G_JCXXB_A3"), binds);
-    if (ZhiXingBangDing(sql, binds, -1, QStringLiteral("Error Message")) != 1)
+    // Only the membership as it was read: another desk's change stays.
+    const QString read = huiYuanDuQuTiaoJian(duQuLeiXingHao, duQuZhuangTai, binds);
+    if (ZhiXingBangDing(sql + read, binds, -1, QStringLiteral("Error Message")) == 1)
+        return;
+    const bool exists = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3 WHERE AAC001 = :AAC001"),
+                                {{QStringLiteral(":AAC001"), aac001}})
+                            .toInt()
+                        > 0;
+    if (!exists || read.isEmpty())
         JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人没有会员档案"));
+    JuJue(BingFaChongTuWenBen());
 }
 
 bool TFireBirdDataModule::XiuGaiHuiYuanXinXi(TDengLuHuiHua* /*login*/, const int& aac001,
-                                             const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI)
+                                             const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI,
+                                             const QVariant& duQuLeiXingHao, const QVariant& duQuZhuangTai)
 {
-    return XieRu(true, [&] { xiuGaiHuiYuanXinXiTi(aac001, HUIYUANLEIXINGHAO, BEIZHUXINXI); });
+    return XieRu(true, [&] {
+        xiuGaiHuiYuanXinXiTi(aac001, HUIYUANLEIXINGHAO, BEIZHUXINXI, duQuLeiXingHao, duQuZhuangTai);
+    });
 }
 
-void TFireBirdDataModule::tingZhiHuiYuanTi(const int& aac001)
+void TFireBirdDataModule::tingZhiHuiYuanTi(const int& aac001, const QVariant& duQuLeiXingHao)
 {
-    if (ZhiXingSQL(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), SHANGCILEIJIJIFEN = "
-                                  "COALESCE(SHANGCILEIJIJIFEN, 0) + COALESCE(DANGQIANJIFEN, 0), DANGQIANJIFEN = 0, "
-                                  "HUIYUANZHUANGTAI = FALSE WHERE HUIYUANZHUANGTAI AND AAC001 = %1")
-                       .arg(aac001))
-        != 1)
-        JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人不是会员,无需停止"));
+    QVariantMap binds{{QStringLiteral(":AAC001"), aac001}};
+    const QString read = huiYuanDuQuTiaoJian(duQuLeiXingHao, QVariant(), binds);
+    if (ZhiXingBangDing(QStringLiteral("UPDATE G_JCXXB_A3 SET R_LASTMODIFYTIME = FUN_NOW(), SHANGCILEIJIJIFEN = "
+                                       "COALESCE(SHANGCILEIJIJIFEN, 0) + COALESCE(DANGQIANJIFEN, 0), DANGQIANJIFEN = 0, "
+                                       "HUIYUANZHUANGTAI = FALSE WHERE HUIYUANZHUANGTAI AND AAC001 = :AAC001")
+                            + read,
+                        binds, -1, QStringLiteral("Error Message"))
+        == 1)
+        return;
+    // Still active, of another type than was read: changed meanwhile.
+    const bool active = DuQuZhi(QStringLiteral("SELECT HUIYUANZHUANGTAI FROM G_JCXXB_A3 WHERE AAC001 = :AAC001"),
+                                {{QStringLiteral(":AAC001"), aac001}})
+                            .toBool();
+    if (active && !read.isEmpty())
+        JuJue(BingFaChongTuWenBen());
+    JuJue(QCoreApplication::translate("TFireBirdDataModule", "该病人不是会员,无需停止"));
 }
 
 bool TFireBirdDataModule::TingZhiHuiYuan(TDengLuHuiHua* /*login*/, const int& aac001)

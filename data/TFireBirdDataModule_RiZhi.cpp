@@ -199,13 +199,24 @@ int TFireBirdDataModule::FuZhiMenZhenRiZhi(const TDengLuHuiHua& login, const int
 
 bool TFireBirdDataModule::ShenQianMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const bool& sign)
 {
+    // A parked log is not signed: checked in the write itself, so a log
+    // parked after the window read it stays unsigned.
     const QString sql = sign
         ? QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = %1 , SHENQIANSHIJIAN = FUN_NOW() WHERE %2"
-                         " AND MENZHENJILUSN = %3")
+                         " AND SHIFOUDAIBAN IS NOT TRUE AND MENZHENJILUSN = %3")
               .arg(shuRiZhi(login.USERSN), weiShenQian, shuRiZhi(logSN))
         : QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = NULL, SHENQIANSHIJIAN = NULL WHERE  MENZHENJILUSN = ")
             + shuRiZhi(logSN);
-    return XieRu(true, [&] { ZhiXingJianCha(sql, 1, QStringLiteral("UPDATE G_MR_A1 Error ")); });
+    return XieRu(true, [&] {
+        if (ZhiXingSQL(sql) == 1)
+            return;
+        if (sign
+            && DuQuZhi(QStringLiteral("SELECT SHIFOUDAIBAN FROM G_MR_A1 WHERE %1 AND MENZHENJILUSN = :SN").arg(weiShenQian),
+                       {{QStringLiteral(":SN"), logSN}})
+                   .toBool())
+            JuJue(RivaZedIre::T237_GaiMenZhenRiZhiZheng);
+        throw QStringLiteral("UPDATE G_MR_A1 Error ");
+    });
 }
 
 bool TFireBirdDataModule::BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, const int& logSN)

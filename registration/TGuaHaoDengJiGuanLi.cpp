@@ -269,6 +269,7 @@ void TGuaHaoDengJiGuanLi::on_pushButton_LaoBingRenDiaoDang_clicked()
 
     ui->lineEdit_PD_XingMing->setText(p.AAC003.toString());
     ui->lineEdit_PD_XingMing->setProperty(ShuXing1, patientSN);
+    m_BingRenDuQuShiJian = p.R_LASTMODIFYTIME;
     const int sex = ui->comboBox_PD_XingBie->findData(p.XB.toString());
     if (sex >= 0)
         ui->comboBox_PD_XingBie->setCurrentIndex(sex);
@@ -304,6 +305,7 @@ void TGuaHaoDengJiGuanLi::on_pushButton_LaoBingRenDiaoDang_clicked()
 void TGuaHaoDengJiGuanLi::QingKongRenYuanXinXi()
 {
     ui->lineEdit_PD_XingMing->setProperty(ShuXing1, -1);
+    m_BingRenDuQuShiJian = QVariant();
     for (QLineEdit* edit : ui->widget_RenYuanXinXi->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
         edit->clear();
     ui->comboBox_PD_MinZu->setCurrentText(QString());
@@ -525,6 +527,9 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     TDengJiBaoCunJiLu save;
     TBingRenDangAn& p = save.BingRen;
     p.AAC001 = isNew ? -1 : patientSN;
+    // The person as loaded: changed at another desk since, the save is refused.
+    if (!isNew)
+        p.R_LASTMODIFYTIME = m_BingRenDuQuShiJian;
     p.AAC002 = idNumber;
     p.AAC003 = name;
     p.XB = sex;
@@ -551,6 +556,8 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     const QString chosenType = ui->comboBox_PD_HuiYuanLeiXing->currentData().toString();
     if (chosenType != loadedType) {
         save.HuiYuanLeiXingHao = chosenType;
+        if (!isNew)
+            save.HuiYuanDuQuLeiXingHao = loadedType;
         if (chosenType == RivaZedIre::XuanZe_FeiHuiYuan)
             save.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::TingZhi;
         else if (loadedType == RivaZedIre::XuanZe_FeiHuiYuan)
@@ -592,6 +599,8 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     ui->pushButton_DaYinGuaHaoDan->setProperty(ShuXing1, withSlip ? slipSN : -1);
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     QingKongRenYuanXinXi();
+    // The slip took the fee as stored now; the list shows it so too.
+    TianChongGuaHaoLeiXing();
     ChongZhiGuaHaoXinXi();
 }
 

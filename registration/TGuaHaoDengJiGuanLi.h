@@ -61,6 +61,8 @@ private:
 
     Ui::TGuaHaoDengJiGuanLi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
+    // The loaded person's stamp, which the save checks (invalid: a new person).
+    QVariant m_BingRenDuQuShiJian;
 };
 
 // The one open desk, kept by the main window's action; cleared when the

@@ -113,9 +113,9 @@ void THuiYuanXinXiGuanHu::on_pushButton_KaiQi_clicked()
                           this))
         return;
     const int aac001 = record.value(QStringLiteral("AAC001")).toInt();
-    const bool ok = dm()->KaiQiHuiYuan(m_DengLuHuiHua, aac001,
-                                       record.value(QStringLiteral("HUIYUANLEIXINGHAO")).toString(),
-                                       QStringLiteral(""));
+    // Restarted with the type the list shows, only while it is still so.
+    const QVariant type = record.value(QStringLiteral("HUIYUANLEIXINGHAO"));
+    const bool ok = dm()->KaiQiHuiYuan(m_DengLuHuiHua, aac001, type.toString(), QStringLiteral(""), type);
     JieGuo(ok, aac001, tr("开启会员失败!"));
 }
 
@@ -167,8 +167,11 @@ void THuiYuanXinXiGuanHu::on_pushButton_XiuGai_clicked()
     if (index < 0 || index >= numbers.size())
         return;
     const int aac001 = record.value(QStringLiteral("AAC001")).toInt();
-    JieGuo(dm()->XiuGaiHuiYuanXinXi(m_DengLuHuiHua, aac001, numbers.at(index), QVariant()), aac001,
-           tr("修改会员类型失败!"));
+    // Only the membership as the list shows it: another desk's change stays.
+    JieGuo(dm()->XiuGaiHuiYuanXinXi(m_DengLuHuiHua, aac001, numbers.at(index), QVariant(),
+                                    record.value(QStringLiteral("HUIYUANLEIXINGHAO")),
+                                    record.value(QStringLiteral("HUIYUANZHUANGTAI"))),
+           aac001, tr("修改会员类型失败!"));
 }
 
 void THuiYuanXinXiGuanHu::on_pushButton_DaoChuDianZiBiao_clicked()

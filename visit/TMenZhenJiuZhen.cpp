@@ -471,7 +471,9 @@ void TMenZhenJiuZhen::on_pushButton_XinBingRenJianDang_clicked()
         return;
     }
     record.AAC001 = bingRenSN;
-    m_DangQianBingRen = record;
+    // As stored, with its stamp, which the archive save checks.
+    const TBingRenDangAn stored = dm()->DuQuBingRenDangAn(bingRenSN);
+    m_DangQianBingRen = stored.AAC001.isValid() ? stored : record;
     XianShiDangQianBingRen();
 }
 
@@ -503,6 +505,8 @@ void TMenZhenJiuZhen::on_pushButton_BingRenCunPan_clicked()
     TDengJiBaoCunJiLu save;
     TBingRenDangAn& p = save.BingRen;
     p.AAC001 = m_DangQianBingRen.AAC001;
+    // The archive as opened: changed at another desk since, the save is refused.
+    p.R_LASTMODIFYTIME = m_DangQianBingRen.R_LASTMODIFYTIME;
     p.AAC003 = name;
     p.XB = ui->comboBox_PD_XingBie->currentData();
     p.CSRQ = birth;
@@ -529,6 +533,7 @@ void TMenZhenJiuZhen::on_pushButton_BingRenCunPan_clicked()
     const QString loadedType = ui->comboBox_PD_HuiYuanLeiXing->property(MenZhenShuXing1).toString();
     if (chosenType != loadedType) {
         save.HuiYuanLeiXingHao = chosenType;
+        save.HuiYuanDuQuLeiXingHao = loadedType;
         if (chosenType == RivaZedIre::XuanZe_FeiHuiYuan)
             save.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::TingZhi;
         else if (loadedType == RivaZedIre::XuanZe_FeiHuiYuan)

@@ -241,6 +241,8 @@ void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_QueRenJieZhen_triggered()
         // Say what happened: gone from the queue (taken or withdrawn at
         // another desk), or a write that failed while the slip still waits.
         const QString failure = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        // A refusal of the write itself (booked for another doctor) says why.
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM G_GUAHAO_A1 WHERE DANJUHAO = :A),"
@@ -256,6 +258,8 @@ void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_QueRenJieZhen_triggered()
             Glo_TiShi_CuoWu(RivaZedIre::T100_ZheGeGuaHaoDanYi);
         else if (waiting == 0)
             Glo_TiShi_CuoWu(tr("这个挂号单已经退号,不能接诊!"));
+        else if (!reason.isEmpty())
+            Glo_TiShi_CuoWu(reason);
         else
             Glo_TiShi_CuoWu(tr("接诊挂号单失败,挂号单仍在候诊,请稍后再试。"), failure, nullptr);
         return;

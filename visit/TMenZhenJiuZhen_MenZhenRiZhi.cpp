@@ -351,7 +351,11 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_ShenQianRiZhi_triggere
     if (!Glo_TiShi_XunWen(RivaZedIre::T239_QueRenShenQianGaiMen.arg(time, diagnosis), this))
         return;
     if (!dm()->ShenQianMenZhenRiZhi(*m_DengLuHuiHua, logSN, true)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T240_MenZhenRiZhiShenQian, this);
+        // Parked at another desk since the list was read: the write says so.
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T240_MenZhenRiZhiShenQian : reason, this);
+        chongXinChaXun();
+        dingWeiRiZhi(logSN);
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);

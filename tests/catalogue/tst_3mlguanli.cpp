@@ -5,6 +5,7 @@
 #include "T3MLGuanLi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TShuJuDaoChu.h"
+#include "TTiaoJiaMingXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TYongHuDengLu.h"
@@ -48,6 +49,7 @@ private slots:
     void drugItemWithItsBarcode();
     void barcodeRefusalsAndSharedCodes();
     void failedSaveIsReportedAndKeepsThePanel();
+    void itemChangedAtAnotherDeskIsNotOverwritten();
     void builtInItemIsNeitherEditedNorDeleted();
     void subCategoriesAddAndRename();
     void subCategoryRefresh();
@@ -216,13 +218,13 @@ void Test3MLGuanLi::listColumnsAndReloadKeepTheSearch()
     open();
     auto* list = find<QTableView>("tableView_3MLLieBiao");
     const QAbstractItemModel* model = list->model();
-    QCOMPARE(model->columnCount(), 29);
+    QCOMPARE(model->columnCount(), 30);
     const QList<QPair<int, QString>> captions{{0, QStringLiteral("下架")}, {1, QStringLiteral("目录ID")},
                                               {12, QStringLiteral("小类别")}, {26, QStringLiteral("条形码")},
                                               {27, QStringLiteral("单次扫码数量")}, {28, QStringLiteral("备注信息")}};
     for (const auto& [column, caption] : captions)
         QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), caption);
-    QVERIFY(list->isColumnHidden(3) && list->isColumnHidden(24));
+    QVERIFY(list->isColumnHidden(3) && list->isColumnHidden(24) && list->isColumnHidden(29));
     QVERIFY(!list->isColumnHidden(10)); // the purchase price, for everyone who may open the window
 
     // The export button opens the shared export pop-up over this list.
@@ -468,6 +470,60 @@ void Test3MLGuanLi::failedSaveIsReportedAndKeepsThePanel()
     QCOMPARE(clickAnswering("pushButton_ZL_BaoCun"),
              QStringList({QStringLiteral("保存项目吗?"), QStringLiteral("操作失败!")}));
     QVERIFY(find<QWidget>("widget_ZhenLiaoXinXi")->isEnabled());
+}
+
+void Test3MLGuanLi::itemChangedAtAnotherDeskIsNotOverwritten()
+{
+    // A barcode the database refuses, to leave a saved item's panel open.
+    QVERIFY(clinictest::exec(
+        QStringLiteral("ALTER TABLE G_3MMX_A2 ADD CONSTRAINT CK_TEST_TIAOXINGMA CHECK (TIAOXINGMA <> 'FAIL99')")));
+    open();
+    choose(1005);
+    click("pushButton_XiuGai");
+    // Another workstation changes the sale price of the item on the panel.
+    bool changed = false;
+    {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        QVERIFY(other.isConnected());
+        other.run([&](TFireBirdDataModule* module) {
+            TTiaoJiaMingXi line;
+            line.MINGXIJILUSN = 1;
+            line.MLSN = 1005;
+            line.DJ2 = 6.5;
+            changed = module->BaoCunTiaoJiaDan(true, *Glo_DangQianHuiHua, 7001, QString(), {line});
+        });
+    }
+    QVERIFY(changed);
+    find<QLineEdit>("lineEdit_ZL_FeiYongMingCheng")->setText(QStringLiteral("换药(大)"));
+    QCOMPARE(clickAnswering("pushButton_ZL_BaoCun"),
+             QStringList({QStringLiteral("保存项目吗?"), TFireBirdDataModule::BingFaChongTuWenBen()}));
+    QCOMPARE(row(1005, QStringLiteral("MC, DJ_SJ")), QStringList{QStringLiteral("换药|6.5")});
+    QVERIFY(find<QWidget>("widget_ZhenLiaoXinXi")->isEnabled());
+
+    // Read again, the panel shows the new price and the save goes.
+    click("pushButton_ZL_FangQiBianJi");
+    find<QLineEdit>("lineEdit_JianSuo")->setText(QStringLiteral("换药"));
+    choose(1005);
+    click("pushButton_XiuGai");
+    QCOMPARE(find<QDoubleSpinBox>("doubleSpinBox_ZL_JiaGe")->value(), 6.5);
+    find<QLineEdit>("lineEdit_ZL_FeiYongMingCheng")->setText(QStringLiteral("换药(大)"));
+    QCOMPARE(clickAnswering("pushButton_ZL_BaoCun"), QStringList{QStringLiteral("保存项目吗?")});
+    QCOMPARE(row(1005, QStringLiteral("MC, DJ_SJ")), QStringList{QStringLiteral("换药(大)|6.5")});
+
+    // A panel that stays open after its item was saved (the barcode failed)
+    // saves the item again: its own save is no change by another desk.
+    find<QLineEdit>("lineEdit_JianSuo")->clear();
+    choose(1001);
+    click("pushButton_XiuGai");
+    find<QLineEdit>("lineEdit_YP_TiaoXingMa")->setText(QStringLiteral("FAIL99"));
+    QCOMPARE(clickAnswering("pushButton_YP_BaoCun"),
+             QStringList({QStringLiteral("保存项目吗?"), QStringLiteral("操作失败!")}));
+    QVERIFY(find<QWidget>("widget_YaoCaiXinXi")->isEnabled());
+    find<QLineEdit>("lineEdit_YP_TiaoXingMa")->setText(QStringLiteral("6901234567891"));
+    find<QLineEdit>("lineEdit_YP_GuiGe")->setText(QStringLiteral("0.5g*12"));
+    QCOMPARE(clickAnswering("pushButton_YP_BaoCun"), QStringList{QStringLiteral("保存项目吗?")});
+    QCOMPARE(row(1001, QStringLiteral("GG")), QStringList{QStringLiteral("0.5g*12")});
+    QVERIFY(!find<QWidget>("widget_YaoCaiXinXi")->isEnabled());
 }
 
 void Test3MLGuanLi::builtInItemIsNeitherEditedNorDeleted()

@@ -127,6 +127,7 @@ private slots:
     void inStockSettingIsKeptPerWorkstation();
     void keysGoBackToTheHostsBox();
     void copyFollowsCatalogueChanges();
+    void newSearchWhileShownChecksTheServer();
     void panelsShareTheProgramsCopy();
     void purchasePriceHiddenButInTheRow();
     void panelFitsTheScreen();
@@ -386,6 +387,35 @@ void TestZhiNengJianSuo::copyFollowsCatalogueChanges()
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 4 WHERE MLSN = 1002")));
     panel.JianSuo(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(QStringLiteral("布洛芬")));
     QCOMPARE(shown(&panel), QList<int>{1002});
+}
+
+void TestZhiNengJianSuo::newSearchWhileShownChecksTheServer()
+{
+    Host host;
+    host.show();
+    host.type(QStringLiteral("x"));
+    const auto priceOf = [&host](const QString& typed) {
+        host.type(typed);
+        return Glo_DangQianJiLu(host.panel->PinMuLieBiao()).value(QStringLiteral("DJ_SJ")).toDouble();
+    };
+    QCOMPARE(priceOf(QStringLiteral("换药")), 12.5);
+    QVERIFY(host.panel->isVisible());
+    const int filled = host.panel->JiaZaiCiShu();
+
+    // Another workstation changes the price while the panel stays shown.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = 30, R_LASTMODIFYTIME = CURRENT_TIMESTAMP"
+                                            " WHERE MLSN = 1003")));
+    // Typing on within the search, or taking characters back, asks nothing.
+    QCOMPARE(priceOf(QStringLiteral("换")), 12.5);
+    QCOMPARE(priceOf(QStringLiteral("换药")), 12.5);
+    QCOMPARE(host.panel->JiaZaiCiShu(), filled);
+    // A word typed over it starts a new search: the copy is checked and read again.
+    QCOMPARE(priceOf(QStringLiteral("hy")), 30.0);
+    QVERIFY(host.panel->isVisible());
+    QCOMPARE(host.panel->JiaZaiCiShu(), filled + 1);
+    // Unchanged on the server: the next new search reads nothing again.
+    QCOMPARE(priceOf(QStringLiteral("换药")), 30.0);
+    QCOMPARE(host.panel->JiaZaiCiShu(), filled + 1);
 }
 
 void TestZhiNengJianSuo::panelsShareTheProgramsCopy()

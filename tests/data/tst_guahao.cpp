@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -50,6 +51,7 @@ private slots:
     void slipWithoutADayIsRefused();
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
+    void feeIsTheItemsPriceAtTheSave();
 
     void withdrawMovesTheSlip();
     void returnRestoresTheSlip();
@@ -81,6 +83,9 @@ void TestGuaHao::init()
     m_db = new clinictest::ModuleDatabase;
     QVERIFY(m_db->isConnected());
     m_today = dm()->HuoQuFuWuQiShiJian().date();
+    // The fee item the slips name, at the price the desk lists.
+    QVERIFY(clinictest::addItem(77, RivaZedIre::XiangMuLeiBie_GuaHao, QStringLiteral("普通号"), QStringLiteral("次"),
+                                12.5));
 }
 
 void TestGuaHao::cleanup()
@@ -343,6 +348,24 @@ void TestGuaHao::printIsCountedForOpenSlipsOnly()
     QCOMPARE(value(QStringLiteral("SELECT DAYINCISHU FROM G_GUAHAO_A2 WHERE DANJUHAO = 9001")).toInt(), 2);
 }
 
+void TestGuaHao::feeIsTheItemsPriceAtTheSave()
+{
+    // The desk listed the fee at 12.50 when it opened; the price changed since.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = 15.5 WHERE MLSN = 77")));
+    QVERIFY(save(1001, Slip{}));
+    QCOMPARE(value(QStringLiteral("SELECT YINGSHOUJINE FROM G_GUAHAO_A1 WHERE DANJUHAO = 1001")).toDouble(), 15.5);
+
+    // An item taken off the shelf or gone since: no slip, and the reason.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET ISLOCKED = TRUE WHERE MLSN = 77")));
+    QVERIFY(!save(1002, Slip{}));
+    QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(QStringLiteral("已下架")),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_3MMX WHERE MLSN = 77")));
+    QVERIFY(!save(1003, Slip{}));
+    QVERIFY(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(QStringLiteral("已不存在")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM G_GUAHAO_A1")).toInt(), 1);
+}
+
 void TestGuaHao::takeIsAllowed_data()
 {
     // The operator is doctor 1 of department 1.
@@ -352,9 +375,11 @@ void TestGuaHao::takeIsAllowed_data()
     QTest::newRow("none booked (-1)") << -1 << -1 << true;
     QTest::newRow("none booked (0)") << 0 << 0 << true;
     QTest::newRow("another department, no doctor (-1)") << -1 << 2 << true;
-    QTest::newRow("another doctor, no department (-1)") << 5 << -1 << true;
-    QTest::newRow("another doctor of the own department") << 5 << 1 << true;
     QTest::newRow("the operator in another department") << 1 << 2 << true;
+    // Booked for another doctor: refused whatever the department, as the
+    // queue panel refuses it.
+    QTest::newRow("another doctor, no department (-1)") << 5 << -1 << false;
+    QTest::newRow("another doctor of the own department") << 5 << 1 << false;
     QTest::newRow("another doctor of another department") << 5 << 2 << false;
 }
 
@@ -371,6 +396,8 @@ void TestGuaHao::takeIsAllowed()
     QCOMPARE(dm()->QueRenJieZhen(10001, m_login), allowed);
     QCOMPARE(count(QStringLiteral("G_GUAHAO_A1"), 10001), allowed ? 0 : 1);
     QCOMPARE(count(QStringLiteral("G_GUAHAO_A2"), 10001), allowed ? 1 : 0);
+    if (!allowed)
+        QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T101_ZheGeGuaHaoDanYu);
 }
 
 void TestGuaHao::takeCopiesTheSlip()

@@ -130,6 +130,18 @@ void TestPinMu::itemInsertThenUpdateKeepsStock()
 
 void TestPinMu::itemSaveFailuresWriteNothing()
 {
+    // A built-in item is changed by no caller, whatever its window allows.
+    T3MLPinMuXinXi builtIn = item(5004);
+    builtIn.SHIFOUXITONGGUANLI = true;
+    QVERIFY(dm()->BaoCun3MLPinMu(m_login, builtIn));
+    const QStringList stored = clinictest::rowsOf(QStringLiteral("SELECT * FROM G_3MMX WHERE MLSN = 5004"));
+    builtIn.DJ_SJ = 99.0;
+    QVERIFY(!dm()->BaoCun3MLPinMu(m_login, builtIn));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(builtIn.MC));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT * FROM G_3MMX WHERE MLSN = 5004")), stored);
+    QVERIFY(!dm()->ShanChu3MLPinMu(m_login, 5004));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE MLSN = 5004")), 1);
+
     T3MLPinMuXinXi i = item(5002);
     i.MC = QString(101, QLatin1Char('x')); // longer than the column
     QVERIFY(!dm()->BaoCun3MLPinMu(m_login, i));

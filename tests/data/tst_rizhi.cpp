@@ -206,6 +206,14 @@ void TestRiZhi::signAndWithdraw()
 
     QVERIFY(!dm()->ShenQianMenZhenRiZhi(m_login, 1001, true));
     QVERIFY(!dm()->ShenQianMenZhenRiZhi(m_login, 1001, false));
+
+    // Parked since the list was read: the write itself refuses, with the reason.
+    QVERIFY(dm()->BaoCunMenZhenRiZhi(m_login, log(1002, 501)));
+    QVERIFY(dm()->BiaoJiMenZhenRiZhiDaiBan(m_login, 1002));
+    QVERIFY(!dm()->ShenQianMenZhenRiZhi(m_login, 1002, true));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T237_GaiMenZhenRiZhiZheng);
+    QCOMPARE(dump(QStringLiteral("SELECT SHENQIANZHESN FROM G_MR_A1 WHERE MENZHENJILUSN = 1002")),
+             QStringList{QStringLiteral("NULL")});
 }
 
 void TestRiZhi::copyStartsAnUnsignedRepeatVisit()

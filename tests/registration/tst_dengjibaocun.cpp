@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -67,6 +68,9 @@ void TestDengJiBaoCun::init()
     m_db = new clinictest::ModuleDatabase;
     QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
     m_today = dm()->HuoQuFuWuQiShiJian().date();
+    // The fee item the slips name.
+    QVERIFY(clinictest::addItem(77, RivaZedIre::XiangMuLeiBie_GuaHao, QStringLiteral("普通号"), QStringLiteral("次"),
+                                5.0));
 }
 
 void TestDengJiBaoCun::cleanup()

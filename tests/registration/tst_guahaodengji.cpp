@@ -12,6 +12,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TGuaHaoDengJiGuanLi.h"
+#include "TTiaoJiaMingXi.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 
@@ -49,6 +50,7 @@ private slots:
     void identityDuplicateCountBindsItsText_data();
     void identityDuplicateCountBindsItsText();
     void vanishedPatientIsNotCreatedAnew();
+    void otherDesksChangesAreNotOverwritten();
     void photoIsSavedWithThePerson();
     void menuActionNeedsItsRight();
     void fitsEveryScreen();
@@ -488,6 +490,76 @@ void TestGuaHaoDengJi::vanishedPatientIsNotCreatedAnew()
     QVERIFY(messages.texts.first().contains(QStringLiteral("不存在")));
     QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QString());
     QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->property("_kwz_dynamicproperty1").toInt(), -1);
+}
+
+void TestGuaHaoDengJi::otherDesksChangesAreNotOverwritten()
+{
+    TDengJiBaoCunJiLu earlier;
+    earlier.BingRen.AAC001 = -1;
+    earlier.BingRen.AAC003 = QStringLiteral("吴十");
+    earlier.BingRen.XB = QStringLiteral("男");
+    earlier.BingRen.CSRQ = QDateTime(QDate(1985, 6, 1), QTime(8, 0));
+    earlier.BingRen.LXDH = QStringLiteral("13800000000");
+    const int patientSN = dm()->BaoCunDengJi(*Glo_DangQianHuiHua, earlier);
+    QVERIFY(patientSN > 0);
+    clinictest::Desk other(dm()->LianJie().databaseName());
+    QVERIFY(other.isConnected());
+    auto atOtherDesk = [&other](const std::function<bool(TFireBirdDataModule*)>& job) {
+        bool ok = false;
+        other.run([&](TFireBirdDataModule* module) { ok = job(module); });
+        return ok;
+    };
+    openDesk();
+
+    // The fee rose at another desk after this one listed it: the slip takes
+    // the fee as it is now, and the list shows it so after the save.
+    QVERIFY(atOtherDesk([](TFireBirdDataModule* module) {
+        TTiaoJiaMingXi line;
+        line.MINGXIJILUSN = 1;
+        line.MLSN = 504;
+        line.DJ1 = 12.0;
+        line.DJ2 = 15.0;
+        return module->BaoCunTiaoJiaDan(true, *Glo_DangQianHuiHua, 7001, QString(), {line});
+    }));
+    load(QStringLiteral("吴十"));
+    slipFor(QStringLiteral("(2)  赵医生"));
+    QCOMPARE(find<QComboBox>("comboBox_GuaHao_GuaHaoLeiXing")->currentText(), QStringLiteral("(12.00) 普通挂号费"));
+    QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(value(QStringLiteral("SELECT YINGSHOUJINE FROM G_GUAHAO_A1")).toDouble(), 15.0);
+    QCOMPARE(find<QComboBox>("comboBox_GuaHao_GuaHaoLeiXing")->itemText(1), QStringLiteral("(15.00) 普通挂号费"));
+
+    // The person changed at another desk after loading: refused with the
+    // reason, the other desk's change kept, no slip issued.
+    load(QStringLiteral("吴十"));
+    QVERIFY(atOtherDesk([patientSN](TFireBirdDataModule* module) {
+        TBingRenDangAn theirs = module->DuQuBingRenDangAn(patientSN);
+        theirs.AllergyDrug = QStringLiteral("青霉素");
+        return module->XiuGaiBingRenJiChuXinXi(theirs, *Glo_DangQianHuiHua);
+    }));
+    typeInto("lineEdit_PD_LianXiDianHua", QStringLiteral("13900000000"));
+    slipFor(QStringLiteral("(2)  赵医生"));
+    const QStringList refused = save();
+    QCOMPARE(refused.last(), RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT LXDH, ALLERGYDRUG FROM G_JCXXB")),
+             QStringList{QStringLiteral("13800000000|青霉素")});
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM G_GUAHAO_A1")).toInt(), 1);
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_LianXiDianHua")->text(), QStringLiteral("13900000000"));
+
+    // Loaded again it goes, the allergy kept.
+    load(QStringLiteral("吴十"));
+    typeInto("lineEdit_PD_LianXiDianHua", QStringLiteral("13900000000"));
+    QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT LXDH, ALLERGYDRUG FROM G_JCXXB")),
+             QStringList{QStringLiteral("13900000000|青霉素")});
+
+    // Sealed at another desk after loading: no registration.
+    load(QStringLiteral("吴十"));
+    QVERIFY(atOtherDesk([patientSN](TFireBirdDataModule* module) {
+        return module->FengCunBingRenDangAn(patientSN, true, *Glo_DangQianHuiHua);
+    }));
+    slipFor(QStringLiteral("(2)  赵医生"));
+    QVERIFY2(save().last().contains(QStringLiteral("已经封存")), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM G_GUAHAO_A1")).toInt(), 1);
 }
 
 void TestGuaHaoDengJi::photoIsSavedWithThePerson()

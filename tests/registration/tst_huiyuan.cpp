@@ -37,6 +37,7 @@ private slots:
     void stopAndOpenCarryThePoints();
     void changeTypeByItsNumber();
     void failuresAreReported();
+    void changedAtAnotherDeskIsNotOverwritten();
     void fitsEveryScreen();
 
 private:
@@ -289,6 +290,55 @@ void TestHuiYuan::failuresAreReported()
     QCOMPARE(choose.count(), 1);
     QCOMPARE(messages.texts, QStringList{QStringLiteral("修改会员类型失败!\n会员类型不存在: 3")});
     QCOMPARE(membership(3002), QStringLiteral("false|2|0|5|老会员"));
+}
+
+void TestHuiYuan::changedAtAnotherDeskIsNotOverwritten()
+{
+    openWindow();
+    clinictest::Desk other(dm()->LianJie().databaseName());
+    QVERIFY(other.isConnected());
+    // After the list was read, another workstation gives a membership type 3.
+    auto typeThreeElsewhere = [&](int id) {
+        bool changed = false;
+        other.run([&](TFireBirdDataModule* module) {
+            changed = module->XiuGaiHuiYuanXinXi(&m_login, id, QStringLiteral("3"), QVariant());
+        });
+        return changed;
+    };
+    const QString changedType = TFireBirdDataModule::BingFaChongTuWenBen();
+
+    // Changing the type of the active one as the list shows it: refused.
+    QVERIFY(typeThreeElsewhere(3001));
+    select(3001);
+    {
+        JianShi<QInputDialog> choose([](QInputDialog* d) {
+            d->setTextValue(QStringLiteral("银卡会员"));
+            d->accept();
+        });
+        XiaoXi messages;
+        click("pushButton_XiuGai");
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("修改会员类型失败!\n") + changedType});
+    }
+    QCOMPARE(membership(3001), QStringLiteral("true|3|30|100|老会员"));
+
+    // Restarting the ended one with the type the list showed: refused too.
+    QVERIFY(typeThreeElsewhere(3002));
+    select(3002);
+    {
+        XiaoXi messages;
+        click("pushButton_KaiQi");
+        QCOMPARE(messages.texts.value(1), QStringLiteral("开启会员失败!\n") + changedType);
+    }
+    QCOMPARE(membership(3002), QStringLiteral("false|3|0|5|老会员"));
+
+    // The reloaded list shows type 3: now the restart goes, with it.
+    select(3002);
+    {
+        XiaoXi messages;
+        click("pushButton_KaiQi");
+        QCOMPARE(messages.texts.value(1), QStringLiteral("操作成功!"));
+    }
+    QVERIFY(membership(3002).startsWith(QStringLiteral("true|3|")));
 }
 
 void TestHuiYuan::fitsEveryScreen()

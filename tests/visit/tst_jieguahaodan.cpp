@@ -69,6 +69,7 @@ private slots:
     void refusalsSayWhy();
     void callingSaysTheNumber();
     void takingMovesTheSlipAndOpensThePatient();
+    void bookedForAnotherDoctorMeanwhile();
     void secondDeskCannotTakeTheSameSlip();
     void givingBackIsCheckedInTheWrite_data();
     void givingBackIsCheckedInTheWrite();
@@ -342,6 +343,21 @@ void TestJieGuaHaoDan::callingSaysTheNumber()
     // Calling changes nothing and leaves the panel open.
     QCOMPARE(slipState(7001), QStringLiteral("A1|12"));
     QVERIFY(m_panel->isEnabled());
+    QCOMPARE(opened.count(), 0);
+}
+
+void TestJieGuaHaoDan::bookedForAnotherDoctorMeanwhile()
+{
+    open();
+    select(7003);
+    // Listed as booked for nobody; booked for a colleague since: the write
+    // itself refuses, as the panel would have.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_GUAHAO_A1 SET YUYUEYISHENGSN = 3 WHERE DANJUHAO = 7003")));
+    QSignalSpy opened(m_panel, &TMenZhenJiuZhen_JieGuaHaoDan::XinHao_DaKaiZhiDingBingAn);
+    const QStringList texts = trigger("action_GuaHao_QueRenJieZhen");
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.last(), RivaZedIre::T101_ZheGeGuaHaoDanYu);
+    QCOMPARE(slipState(7003), QStringLiteral("A1|5"));
     QCOMPARE(opened.count(), 0);
 }
 

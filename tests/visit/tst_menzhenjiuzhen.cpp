@@ -424,6 +424,31 @@ void TestMenZhenJiuZhen::saveRefusalsSayWhy()
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT CSRQ FROM G_JCXXB WHERE AAC001 = 1001")),
              QStringList{QStringLiteral("NULL")});
 
+    // Changed at another desk after it was opened: refused, the other desk's
+    // change kept; opened again, the save goes.
+    {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        QVERIFY(other.isConnected());
+        bool changed = false;
+        other.run([&](TFireBirdDataModule* module) {
+            TBingRenDangAn theirs = module->DuQuBingRenDangAn(1001);
+            theirs.AllergyDrug = QStringLiteral("青霉素");
+            changed = module->XiuGaiBingRenJiChuXinXi(theirs, *Glo_DangQianHuiHua);
+        });
+        QVERIFY(changed);
+    }
+    typeInto("lineEdit_PD_LianXiDianHua", QStringLiteral("13900000000"));
+    QCOMPARE(save(), QStringList{RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n')
+                                 + TFireBirdDataModule::BingFaChongTuWenBen()});
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT ALLERGYDRUG FROM G_JCXXB WHERE AAC001 = 1001")),
+             QStringList{QStringLiteral("青霉素")});
+    emit m_window->XinHao_DaKaiZhiDingBingAn(1001);
+    QTRY_COMPARE(find<QComboBox>("comboBox_PD_GuoMinYaoWu")->currentText(), QStringLiteral("青霉素"));
+    typeInto("lineEdit_PD_LianXiDianHua", QStringLiteral("13900000000"));
+    QVERIFY(save().isEmpty());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT LXDH, ALLERGYDRUG FROM G_JCXXB WHERE AAC001 = 1001")),
+             QStringList{QStringLiteral("13900000000|青霉素")});
+
     // The archive removed meanwhile: said so, not written anew.
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A3 WHERE AAC001 = 1001")));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A1 WHERE AAC001 = 1001")));

@@ -266,6 +266,9 @@ void TestMenZhenRiZhiMianBan::signRefusals_data()
         << false << "该门诊日志已经审签,不能重复审签\n\n门诊时间: 2024-03-05 09:00\n\n门诊诊断: 急性上呼吸道感染";
     QTest::newRow("deleted meanwhile") << "DELETE FROM G_MR_A1 WHERE MENZHENJILUSN = 8001" << false
                                        << "门诊日志审签失败,可能已删除或被他人审签!";
+    // Parked at another desk after the list was read: the write refuses.
+    QTest::newRow("parked meanwhile") << "UPDATE G_MR_A1 SET SHIFOUDAIBAN = TRUE WHERE MENZHENJILUSN = 8001" << false
+                                      << "该门诊日志正处于待办状态,不能审签。需要办结待办后才能审签";
 }
 
 void TestMenZhenRiZhiMianBan::signRefusals()
