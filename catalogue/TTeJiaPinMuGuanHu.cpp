@@ -250,7 +250,14 @@ bool TTeJiaPinMuGuanHu::dengJi()
     }
     const int mlsn = row.value(QStringLiteral("MLSN")).toInt();
     const double yuanJia = row.value(QStringLiteral("DJ_SJ")).toDouble();
-    if (Glo_BiJiaoShuZhi(dm()->HuoQuTeJia(mlsn), 0.0) != 2
+    double youXiao = -1.0;
+    try {
+        youXiao = dm()->HuoQuTeJia(mlsn);
+    } catch (const QString& text) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, text, this);
+        return false;
+    }
+    if (Glo_BiJiaoShuZhi(youXiao, 0.0) != 2
         && !Glo_TiShi_XunWen(RivaZedIre::T168_NiTianJiaDePinMu.arg(row.value(QStringLiteral("MC")).toString()), this))
         return false;
     const double teJia = ui->doubleSpinBox_TeJia->value();

@@ -3,6 +3,7 @@
 #include "ui_TTiaoMaSaoMiao_ChongMaXuanZe.h"
 
 #include "Glo_XiaoXi.h"
+#include "JinE.h"
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -45,6 +46,12 @@ const char* const kXuanZeChaXun =
     "SELECT P.TIAOXINGMA, A.LB_3MDLB, A.MLSN, A.MC, A.GG, A.DW, A.JX, P.SHULIANG AS SAOMIAOSHULIANG, B.LBMC"
     " FROM G_3MMX_A2 P LEFT JOIN G_3MMX A ON P.MLSN=A.MLSN LEFT JOIN G_3MLB B ON A.LBSN= B.LBSN"
     " WHERE ( A.MLSN IS NOT NULL AND A.ISLOCKED IS NOT TRUE ) AND P.TIAOXINGMA = :SQLTIAOXINGMA";
+
+// A line's amount as the charge takes it: quantity x price, rounded to the cent.
+double tmXiaoJi(qint64 sl, double price)
+{
+    return jine::yuan(jine::haoFen(sl * jine::hao(price)));
+}
 
 // NOT NULL text columns of the lines take an empty text for a missing one.
 QString wenBen(const QString& text)
@@ -96,9 +103,16 @@ void TTiaoMaSaoMiao::TianJiaPinMu(const TSaoMiaoPinMu& pinMu)
     query.finish();
     if (count == 1) {
         // The line keeps its own prices and names; only the quantity grows.
-        query.prepare(QStringLiteral("UPDATE MEM_TB SET SL = SL + ?, XJ = DJ_SJ_K2 * (SL + ?) WHERE MLSN = ?"));
-        query.addBindValue(pinMu.SL);
-        query.addBindValue(pinMu.SL);
+        query.prepare(QStringLiteral("SELECT SL, DJ_SJ_K2 FROM MEM_TB WHERE MLSN = ?"));
+        query.addBindValue(pinMu.MLSN);
+        if (!query.exec() || !query.next())
+            return;
+        const qint64 sl = query.value(0).toLongLong() + pinMu.SL;
+        const double price = query.value(1).toDouble();
+        query.finish();
+        query.prepare(QStringLiteral("UPDATE MEM_TB SET SL = ?, XJ = ? WHERE MLSN = ?"));
+        query.addBindValue(sl);
+        query.addBindValue(tmXiaoJi(sl, price));
         query.addBindValue(pinMu.MLSN);
         query.exec();
         return;
@@ -114,7 +128,7 @@ void TTiaoMaSaoMiao::TianJiaPinMu(const TSaoMiaoPinMu& pinMu)
     query.bindValue(QStringLiteral(":DW"), pinMu.DW);
     query.bindValue(QStringLiteral(":SL"), pinMu.SL);
     query.bindValue(QStringLiteral(":LBMC"), pinMu.LBMC);
-    query.bindValue(QStringLiteral(":XJ"), pinMu.DJ_SJ_K2 * pinMu.SL);
+    query.bindValue(QStringLiteral(":XJ"), tmXiaoJi(pinMu.SL, pinMu.DJ_SJ_K2));
     query.bindValue(QStringLiteral(":DJ_SJ_K1"), pinMu.DJ_SJ_K1);
     query.bindValue(QStringLiteral(":DJ_SJ_K2"), pinMu.DJ_SJ_K2);
     query.bindValue(QStringLiteral(":YPSFJY"), pinMu.YPSFJY);
@@ -133,7 +147,15 @@ void TTiaoMaSaoMiao::ShuaXin()
         const TJiLu8Lie& row = totals.first();
         ui->lineEdit_YiSaoMiaoPinMuShuLiang->setText(QString::number(row.Zhi[0].toInt()));
         ui->lineEdit_ZongYongLiang->setText(QString::number(row.Zhi[1].toLongLong()));
-        ui->lineEdit_ZongJinE->setText(QString::asprintf("%0.2f", row.Zhi[2].toDouble()));
+        // The lines' amounts added up exactly and rounded once, as the charge does.
+        qint64 hao = 0;
+        QSqlQuery lines(m_MEM_TB->ShuJuKu());
+        lines.setForwardOnly(true);
+        if (lines.exec(QStringLiteral("SELECT SL, DJ_SJ_K2 FROM MEM_TB"))) {
+            while (lines.next())
+                hao += lines.value(0).toLongLong() * jine::hao(lines.value(1).toDouble());
+        }
+        ui->lineEdit_ZongJinE->setText(jine::wenBen(jine::haoFen(hao)));
     } else {
         ui->lineEdit_YiSaoMiaoPinMuShuLiang->setText(QStringLiteral("0"));
         ui->lineEdit_ZongYongLiang->setText(QStringLiteral("0"));
@@ -223,7 +245,14 @@ bool TTiaoMaSaoMiao::ChuLiTiaoMa(const QString& tiaoMa)
     }
 
     const int mlsn = row.value(QStringLiteral("MLSN")).toInt();
-    const double teJia = dm->HuoQuTeJia(mlsn);
+    double teJia = -1.0;
+    try {
+        teJia = dm->HuoQuTeJia(mlsn);
+    } catch (const QString& text) {
+        Glo_TiShi_CuoWu(tr("读取条码 %1 的品目失败,请稍后再试。").arg(tiaoMa), text, this);
+        qingKongSaoMiao();
+        return false;
+    }
     TSaoMiaoPinMu pinMu;
     pinMu.SL = row.value(QStringLiteral("SAOMIAOSHULIANG")).toInt();
     pinMu.MLSN = mlsn;
@@ -268,7 +297,7 @@ void TTiaoMaSaoMiao::on_pushButton_TiChu_clicked()
         tr("确认剔除该扫描项目吗\n名称: %1\n规格: %2\n单位: %3\n数量: %4\n小计: %5 元")
             .arg(row.value(QStringLiteral("MC")).toString(), row.value(QStringLiteral("GG")).toString(),
                  row.value(QStringLiteral("DW")).toString(), QString::number(sl),
-                 QString::asprintf("%0.2f", row.value(QStringLiteral("DJ_SJ_K2")).toDouble() * sl));
+                 jine::wenBen(jine::haoFen(sl * jine::hao(row.value(QStringLiteral("DJ_SJ_K2")).toDouble()))));
     if (!Glo_TiShi_XunWen(question, this))
         return;
     QSqlQuery query(m_MEM_TB->ShuJuKu());

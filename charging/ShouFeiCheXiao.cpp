@@ -28,3 +28,11 @@ bool ShouFei_CheXiaoXunWen(const TDengLuHuiHua& login, const QDateTime& chargedA
     *note = typed.toString();
     return true;
 }
+
+void ShouFei_CheXiaoShiBai(QWidget* parent)
+{
+    const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+                                     : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
+                    parent);
+}

@@ -13,3 +13,6 @@ class TDengLuHuiHua;
 // with the note as typed, when the operator went on.
 bool ShouFei_CheXiaoXunWen(const TDengLuHuiHua& login, const QDateTime& chargedAt, qint64 totalFen,
                            const QString& name, QString* note, QWidget* parent);
+// After a revocation the data module refused or failed: the error box with
+// its reason where it gave one for the operator.
+void ShouFei_CheXiaoShiBai(QWidget* parent);

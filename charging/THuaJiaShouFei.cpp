@@ -60,7 +60,11 @@ const char* const kHuaJiaYiZhuMingXi =
     " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) AS DJ_K1,"
     " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) AS DJ_K2,"
     " MAX(B.LB_3MDLB) AS LB_3MDLB, MAX(B.DJ_JJ) AS DJ_JJ, MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END) AS YPSFJY,"
-    " MAX(A.YBLB) AS YBLB"
+    " MAX(A.YBLB) AS YBLB,"
+    " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) AS JE_K1,"
+    " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) AS JE_K2,"
+    " CASE WHEN MIN(A.DANJIA_K1) < MAX(A.DANJIA_K1) OR MIN(A.DANJIA_K2) < MAX(A.DANJIA_K2) THEN 1 ELSE 0 END"
+    " AS DUOJIA"
     " FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN=B.MLSN"
     " WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :SQLYIZHUJILUSN"
     " GROUP BY A.MLSN ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)";
@@ -95,6 +99,38 @@ qint64 huaJiaFen(const qint64 hao)
 double huaJiaYuan(const qint64 hao)
 {
     return static_cast<double>(hao) / 1000.0;
+}
+
+// The list and executed totals of the working table in thousandths, exactly.
+// A line of an order item held at several prices counts as the sum of the
+// order's lines while it keeps the quantity and the average prices it was
+// loaded with; repriced, it counts as quantity x its new price.
+void huaJiaHeJi(const QSqlDatabase& db, const QList<TShouFeiDanMingXiJiLu>& yiZhu, qint64& listHao, qint64& hao)
+{
+    listHao = 0;
+    hao = 0;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT MINGXIJILUSN, SL, DJ_K1, DJ_K2 FROM MEM_TB")))
+        return;
+    while (q.next()) {
+        TShouFeiDanMingXiJiLu line;
+        line.MINGXIJILUSN = q.value(0).toInt();
+        line.SL = q.value(1).toInt();
+        line.DJ_K1 = q.value(2).toDouble();
+        line.DJ_K2 = q.value(3).toDouble();
+        qint64 k1 = line.HaoJinE_K1(), k2 = line.HaoJinE_K2();
+        for (const TShouFeiDanMingXiJiLu& loaded : yiZhu) {
+            if (!loaded.AnHangJinE || loaded.MINGXIJILUSN != line.MINGXIJILUSN || loaded.SL != line.SL)
+                continue;
+            if (huaJiaHao(loaded.DJ_K1) == huaJiaHao(line.DJ_K1))
+                k1 = loaded.JinE_K1;
+            if (huaJiaHao(loaded.DJ_K2) == huaJiaHao(line.DJ_K2))
+                k2 = loaded.JinE_K2;
+        }
+        listHao += k1;
+        hao += k2;
+    }
 }
 
 // An amount field: its trimmed text as a number; empty is set to "0.0" and
@@ -255,13 +291,8 @@ double THuaJiaShouFei::JiSuanZongJinE()
     if (hangShu() < 1)
         return 0.0;
     // Quantity x executed price summed exactly, then rounded to the cent.
-    qint64 hao = 0;
-    QSqlQuery q(m_MingXiBiao->ShuJuKu());
-    q.setForwardOnly(true);
-    if (q.exec(QStringLiteral("SELECT SL, DJ_K2 FROM MEM_TB"))) {
-        while (q.next())
-            hao += q.value(0).toLongLong() * huaJiaHao(q.value(1).toDouble());
-    }
+    qint64 listHao = 0, hao = 0;
+    huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_YiZhuJiJia, listHao, hao);
     const qint64 fen = huaJiaFen(hao);
     ui->lineEdit_JinE_ZongJinE->setText(jine::wenBen(fen));
     ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.0"));
@@ -391,6 +422,15 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
         TongBuMoShiAnNiu();
         return false;
     }
+    QList<double> specials;
+    try {
+        for (const QSqlRecord& row : rows)
+            specials << dm()->HuoQuTeJia(row.value(QStringLiteral("MLSN")).toInt());
+    } catch (const QString& text) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, text, this);
+        TongBuMoShiAnNiu();
+        return false;
+    }
 
     m_MingXiBiao->QingKong();
     m_YiZhuJiJia.clear();
@@ -404,9 +444,10 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
     if (item >= 0)
         ui->comboBox_YiShengXinXi->setCurrentIndex(item);
 
-    for (const QSqlRecord& row : rows) {
+    for (int i = 0; i < rows.size(); ++i) {
+        const QSqlRecord& row = rows.at(i);
         const int mlsn = row.value(QStringLiteral("MLSN")).toInt();
-        const double special = dm()->HuoQuTeJia(mlsn);
+        const double special = specials.at(i);
         // The charge counts whole units (2.6 doses are 3), here as in the slip and the stock-out.
         const qint64 sl = std::llround(row.value(QStringLiteral("SL")).toDouble());
         const qint64 listHao = huaJiaHao(row.value(QStringLiteral("DJ_K1")).toDouble());
@@ -417,25 +458,6 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
         const QString dw = row.value(QStringLiteral("DW")).toString().trimmed();
         const QString yblb = row.value(QStringLiteral("YBLB")).toString().trimmed();
         const bool ypsfjy = row.value(QStringLiteral("YPSFJY")).toInt() != 0;
-        charuMingXi({{QStringLiteral("MINGXIJILUSN"), line},
-                     {QStringLiteral("LB_3MDLB"), row.value(QStringLiteral("LB_3MDLB")).toString().trimmed()},
-                     {QStringLiteral("MLSN"), mlsn},
-                     {QStringLiteral("MC"), mc},
-                     {QStringLiteral("GG"), gg},
-                     {QStringLiteral("DW"), dw},
-                     {QStringLiteral("SL"), sl},
-                     {QStringLiteral("LBMC"), QVariant()},
-                     {QStringLiteral("XJ_K2"), jine::yuan(huaJiaFen(sl * hao))},
-                     {QStringLiteral("YISHENGSN"), doctor},
-                     {QStringLiteral("KESHISN"), department},
-                     {QStringLiteral("RE_CHUKUSHIBAIYUANYIN"), QVariant()},
-                     {QStringLiteral("YIZHUJILUSN"), yiZhuSN},
-                     {QStringLiteral("DJ_K1"), huaJiaYuan(listHao)},
-                     {QStringLiteral("DJ_K2"), huaJiaYuan(hao)},
-                     {QStringLiteral("YPSFJY"), ypsfjy},
-                     {QStringLiteral("YBLB"), yblb},
-                     {QStringLiteral("JJ"), huaJiaYuan(huaJiaHao(row.value(QStringLiteral("DJ_JJ")).toDouble()))},
-                     {QStringLiteral("SHIFOUTEJIA"), Glo_BiJiaoShuZhi(special, 0.0) == 1}});
         TShouFeiDanMingXiJiLu priced;
         priced.MINGXIJILUSN = line;
         priced.MLSN = mlsn;
@@ -447,6 +469,28 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
         priced.DJ_K2 = huaJiaYuan(hao);
         priced.YPSFJY = ypsfjy;
         priced.YBLB = yblb;
+        priced.SheZhiDingDanJinE(row.value(QStringLiteral("DUOJIA")).toInt() != 0,
+                                 row.value(QStringLiteral("JE_K1")).toDouble(),
+                                 row.value(QStringLiteral("JE_K2")).toDouble());
+        charuMingXi({{QStringLiteral("MINGXIJILUSN"), line},
+                     {QStringLiteral("LB_3MDLB"), row.value(QStringLiteral("LB_3MDLB")).toString().trimmed()},
+                     {QStringLiteral("MLSN"), mlsn},
+                     {QStringLiteral("MC"), mc},
+                     {QStringLiteral("GG"), gg},
+                     {QStringLiteral("DW"), dw},
+                     {QStringLiteral("SL"), sl},
+                     {QStringLiteral("LBMC"), QVariant()},
+                     {QStringLiteral("XJ_K2"), jine::yuan(huaJiaFen(priced.HaoJinE_K2()))},
+                     {QStringLiteral("YISHENGSN"), doctor},
+                     {QStringLiteral("KESHISN"), department},
+                     {QStringLiteral("RE_CHUKUSHIBAIYUANYIN"), QVariant()},
+                     {QStringLiteral("YIZHUJILUSN"), yiZhuSN},
+                     {QStringLiteral("DJ_K1"), huaJiaYuan(listHao)},
+                     {QStringLiteral("DJ_K2"), huaJiaYuan(hao)},
+                     {QStringLiteral("YPSFJY"), ypsfjy},
+                     {QStringLiteral("YBLB"), yblb},
+                     {QStringLiteral("JJ"), huaJiaYuan(huaJiaHao(row.value(QStringLiteral("DJ_JJ")).toDouble()))},
+                     {QStringLiteral("SHIFOUTEJIA"), Glo_BiJiaoShuZhi(special, 0.0) == 1}});
         m_YiZhuJiJia << priced;
     }
 
@@ -715,7 +759,13 @@ void THuaJiaShouFei::TianJiaJianSuoXiangMu()
         return;
     }
     const int mlsn = item.value(QStringLiteral("MLSN")).toInt();
-    const double special = dm()->HuoQuTeJia(mlsn);
+    double special = -1.0;
+    try {
+        special = dm()->HuoQuTeJia(mlsn);
+    } catch (const QString& text) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, text, this);
+        return;
+    }
     const bool isSpecial = Glo_BiJiaoShuZhi(special, 0.0) != 2;
     const qint64 listHao = huaJiaHao(item.value(QStringLiteral("DJ_SJ")).toDouble());
     const qint64 hao = isSpecial ? huaJiaHao(special) : listHao;
@@ -1149,16 +1199,7 @@ void THuaJiaShouFei::CunPan()
 
     // L and T, exactly.
     qint64 listHao = 0, hao = 0;
-    {
-        QSqlQuery q(m_MingXiBiao->ShuJuKu());
-        q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT SL, DJ_K1, DJ_K2 FROM MEM_TB"))) {
-            while (q.next()) {
-                listHao += q.value(0).toLongLong() * huaJiaHao(q.value(1).toDouble());
-                hao += q.value(0).toLongLong() * huaJiaHao(q.value(2).toDouble());
-            }
-        }
-    }
+    huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_YiZhuJiJia, listHao, hao);
     const qint64 listFen = huaJiaFen(listHao);
     const qint64 totalFen = huaJiaFen(hao);
 

@@ -41,18 +41,14 @@ const char* const yjsfJiJiaChaXun
       " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU) AS SL,"
       " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) AS DJ_K1,"
       " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) AS DJ_K2,"
-      " MAX(B.LB_3MDLB) AS LB_3MDLB, MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END) AS YPSFJY, MAX(A.YBLB) AS YBLB"
+      " MAX(B.LB_3MDLB) AS LB_3MDLB, MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END) AS YPSFJY, MAX(A.YBLB) AS YBLB,"
+      " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) AS JE_K1,"
+      " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) AS JE_K2,"
+      " CASE WHEN MIN(A.DANJIA_K1) < MAX(A.DANJIA_K1) OR MIN(A.DANJIA_K2) < MAX(A.DANJIA_K2) THEN 1 ELSE 0 END"
+      " AS DUOJIA"
       " FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
       " WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN"
       " GROUP BY A.MLSN + 0 ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)";
-
-// A money text of whole cents, "%0.2f".
-// A line's amount in cents: whole quantity x unit price in thousandths,
-// rounded half away from zero.
-qint64 yjsfHangFen(const qint64 shuLiang, const qint64 haoJia)
-{
-    return jine::fenTan(shuLiang * haoJia, 1, 10);
-}
 
 QString yjsfWenBen(const QVariant& v)
 {
@@ -133,6 +129,7 @@ TYiZhuDaYinJiShouFei::TJiJia TYiZhuDaYinJiShouFei::DuQuJiJia(const int& yiZhuJiL
         j.YiShengSN = head[0][2].isNull() ? -1 : head[0][2].toInt();
         j.KeShiSN = head[0][3].isNull() ? -1 : head[0][3].toInt();
     }
+    qint64 lieBiaoHao = 0, zhiXingHao = 0;
     for (const QVariantList& row : dm()->DuQu(QLatin1String(yjsfJiJiaChaXun), order)) {
         TShouFeiDanMingXiJiLu line;
         line.MLSN = row[0].toInt();
@@ -146,11 +143,15 @@ TYiZhuDaYinJiShouFei::TJiJia TYiZhuDaYinJiShouFei::DuQuJiJia(const int& yiZhuJiL
         line.DJ_K2 = hao / 1000.0;
         line.YPSFJY = row[8].toInt() != 0;
         line.YBLB = yjsfWenBen(row[9]).trimmed();
+        line.SheZhiDingDanJinE(row[12].toInt() != 0, row[10].toDouble(), row[11].toDouble());
         j.MingXi << line;
         j.LeiBie << yjsfWenBen(row[7]);
-        j.LieBiaoFen += yjsfHangFen(line.SL, listHao);
-        j.ZhiXingFen += yjsfHangFen(line.SL, hao);
+        lieBiaoHao += line.HaoJinE_K1();
+        zhiXingHao += line.HaoJinE_K2();
     }
+    // Added up exactly, rounded once: the order window's and the desk's total.
+    j.LieBiaoFen = jine::haoFen(lieBiaoHao);
+    j.ZhiXingFen = jine::haoFen(zhiXingHao);
     return j;
 }
 
@@ -436,10 +437,7 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicke
                                jine::fen(row.value(QStringLiteral("ZJE")).toDouble()), name, &note, this))
         return;
     if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, slip, note.trimmed(), true)) {
-        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
-                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
-                        this);
+        ShouFei_CheXiaoShiBai(this);
         return;
     }
     tongZhi();

@@ -60,6 +60,16 @@ QString wenBen(const qint64 cents)
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
+qint64 hao(const double& price)
+{
+    return suoFang(price, 3);
+}
+
+qint64 haoFen(const qint64 thousandths)
+{
+    return fenTan(thousandths, 1, 10);
+}
+
 qint64 fenTan(const qint64 total, const qint64 part, const qint64 whole)
 {
     const __int128 product = static_cast<__int128>(total) * part;

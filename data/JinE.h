@@ -13,8 +13,17 @@ namespace jine {
 qint64 suoFang(const double& value, int decimals);
 qint64 fen(const double& amount);
 double yuan(qint64 cents);
-// An exact decimal literal of whole cents for a statement text: 40.00, -0.05.
+// Money as text, always from whole cents: 40.00, -0.05. Every amount the
+// program shows or prints goes through it, so what is shown, printed and
+// charged agree to the cent; it is also an exact decimal literal for a
+// statement text.
 QString wenBen(qint64 cents);
+// A unit price in thousandths of a yuan, the scale prices are stored with.
+qint64 hao(const double& price);
+// Thousandths of a yuan to whole cents, half away from zero: the charge's
+// rounding. Line amounts are added up exactly in thousandths (quantity x
+// price) and rounded once, here.
+qint64 haoFen(qint64 thousandths);
 // The share of `total` that `part` is of `whole`, rounded half away from zero
 // without any intermediate rounding; `whole` must not be 0.
 qint64 fenTan(qint64 total, qint64 part, qint64 whole);

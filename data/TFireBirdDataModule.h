@@ -613,7 +613,8 @@ public:
     bool ShengChengShouFeiDan(const bool& ownTransaction, const struct TShouFeiDanJiLu& head,
                               const QList<struct TShouFeiDanMingXiJiLu*>& lines, const int& chuKuDanSN,
                               const int& yiZhuSN, const int& kouKuanSN);
-    // The item's special price valid now, -1.0 when none.
+    // The item's special price valid now, -1.0 when none; a read that fails
+    // throws its reason (QString).
     double HuoQuTeJia(const int& MLSN);
     // Splits the slip's list total between the personal and the other payer's
     // part in proportion to their payable parts; a payable total of 0 puts the

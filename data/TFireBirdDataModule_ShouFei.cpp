@@ -51,12 +51,6 @@ qint64 zhengShu(const double& quantity)
     return static_cast<qint64>(std::llround(quantity));
 }
 
-// A unit price in thousandths, the scale it is stored with.
-qint64 haoJia(const double& price)
-{
-    return jine::suoFang(price, 3);
-}
-
 } // namespace
 
 // ---- prepaid deductions ----
@@ -220,22 +214,23 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
                        1, refused);
 
         // What was priced: per item (the charging windows price one line per
-        // item) its whole quantity, list price and executed price; the
-        // executed price carries every discount and special price.
+        // item) its whole quantity and its list and executed amounts; the
+        // executed amount carries every discount and special price. An item
+        // on lines at different prices is charged as the exact sum of them.
         struct Line {
             qint64 quantity = 0;
-            qint64 listPrice = 0;
-            qint64 price = 0;
+            qint64 listAmount = 0;
+            qint64 amount = 0;
             bool operator!=(const Line& o) const
             {
-                return quantity != o.quantity || listPrice != o.listPrice || price != o.price;
+                return quantity != o.quantity || listAmount != o.listAmount || amount != o.amount;
             }
         };
         QHash<int, Line> priced;
         for (const TShouFeiDanMingXiJiLu* line : jiJiaMingXi) {
             if (!line || priced.contains(line->MLSN))
                 throw refused;
-            priced.insert(line->MLSN, {line->SL, haoJia(line->DJ_K1), haoJia(line->DJ_K2)});
+            priced.insert(line->MLSN, {line->SL, line->HaoJinE_K1(), line->HaoJinE_K2()});
         }
         // The order's chargeable lines as they are now, priced the same way: a
         // doctor's save after the pricing changed them (a save still running
@@ -246,15 +241,21 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
             QStringLiteral("SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * "
                            "A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), "
                            "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU "
-                           "* A.TIANSHU), 0) FROM G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = "
-                           ":YIZHUJILUSN GROUP BY A.MLSN + 0"),
+                           "* A.TIANSHU), 0), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1), SUM(A.YONGLIANG "
+                           "* A.PINDU * A.TIANSHU * A.DANJIA_K2), CASE WHEN MIN(A.DANJIA_K1) < MAX(A.DANJIA_K1) OR "
+                           "MIN(A.DANJIA_K2) < MAX(A.DANJIA_K2) THEN 1 ELSE 0 END FROM G_YIZHU_A2 A WHERE (NOT "
+                           "A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN + 0"),
             {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}});
         if (rows.size() != priced.size())
             throw refused;
         for (const QVariantList& row : rows) {
+            TShouFeiDanMingXiJiLu now;
+            now.SL = static_cast<int>(zhengShu(row[1].toDouble()));
+            now.DJ_K1 = row[2].toDouble();
+            now.DJ_K2 = row[3].toDouble();
+            now.SheZhiDingDanJinE(row[6].toInt() != 0, row[4].toDouble(), row[5].toDouble());
             const auto p = priced.constFind(row[0].toInt());
-            if (p == priced.cend()
-                || *p != Line{zhengShu(row[1].toDouble()), haoJia(row[2].toDouble()), haoJia(row[3].toDouble())})
+            if (p == priced.cend() || *p != Line{now.SL, now.HaoJinE_K1(), now.HaoJinE_K2()})
                 throw refused;
         }
     });
@@ -366,13 +367,14 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
 
 double TFireBirdDataModule::HuoQuTeJia(const int& MLSN)
 {
+    // A read that fails throws: a price charged in full for want of a
+    // special price is not "no special price".
     if (!ShiFouYiLianJie())
-        return -1.0;
-    const QVariant price = ChaXunDanZhi(QStringLiteral("SELECT TEJIA FROM G_3MMX_A4B1 WHERE MLSN = %1 AND "
-                                                       "FUN_NOW() >= KAISHISHIJIAN AND FUN_NOW() <= JIEZHISHIJIAN")
-                                            .arg(MLSN),
-                                        QStringLiteral("DECIMAL"));
-    return price.isValid() ? price.toDouble() : -1.0;
+        throw QCoreApplication::translate("TFireBirdDataModule", "数据库没有连接,无法读取特价");
+    const QVariant price = DuQuZhi(QStringLiteral("SELECT TEJIA FROM G_3MMX_A4B1 WHERE MLSN = :MLSN AND FUN_NOW() >= "
+                                                  "KAISHISHIJIAN AND FUN_NOW() <= JIEZHISHIJIAN"),
+                                   {{QStringLiteral(":MLSN"), MLSN}});
+    return price.isValid() && !price.isNull() ? price.toDouble() : -1.0;
 }
 
 void TFireBirdDataModule::FenTanLieBiaoJinE(const double& listTotal, const double& payableTotal,
@@ -412,9 +414,16 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
     // The rows go in the module's lock order: prepaid account, order, stock,
     // slip, membership.
     return XieRu(ownTransaction, [&] {
-        const QVariant patient = DuQuZhi(QStringLiteral("SELECT BINGRENSN FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
-                                                        ":SHOUFEIDANJUHAO"),
-                                         slipValue);
+        const QList<QVariantList> head = DuQu(QStringLiteral("SELECT BINGRENSN, SHOUFEISHIJIAN, FUN_NOW() FROM "
+                                                             "G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+                                              slipValue);
+        if (head.isEmpty())
+            throw failure;
+        // The system's day limit holds here too, whichever window asked.
+        const uint limit = login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN;
+        if (limit < static_cast<uint>(Glo_KuaDuTianShu(head.first()[1].toDateTime(), head.first()[2].toDateTime())))
+            JuJue(RivaZedIre::T374_ShouFeiDanYiJingChao.arg(limit));
+        const QVariant patient = head.first()[0];
 
         // The deduction that paid the slip, and the live ones that paid its
         // repayments.
@@ -446,6 +455,21 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                           slipValue)) {
             if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
                 throw failure;
+        }
+        // Repayments and write-offs go with the slip into the archive, so the
+        // cash once received keeps its trail.
+        if (archive) {
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HKT2 (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, R_GUID, "
+                                           "R_LASTMODIFYTIME, CAOZUOYUANSN, HUIKUANSHIJIAN, FUKUAN_A2) SELECT "
+                                           "MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, "
+                                           "HUIKUANSHIJIAN, FUKUAN_A2 FROM G_AE23_GR_HK WHERE SHOUFEIDANJUHAO = "
+                                           ":SHOUFEIDANJUHAO"),
+                            slipValue, -1, QStringLiteral("INSERT G_AE23_GR_HKT2 ERROR"));
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HXT2 (SHOUFEIDANJUHAO, A2K4, R_GUID, R_LASTMODIFYTIME, "
+                                           "CAOZUOYUANSN, HEXIAOSHIJIAN) SELECT SHOUFEIDANJUHAO, A2K4, R_GUID, "
+                                           "R_LASTMODIFYTIME, CAOZUOYUANSN, HEXIAOSHIJIAN FROM G_AE23_GR_HX WHERE "
+                                           "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+                            slipValue, -1, QStringLiteral("INSERT G_AE23_GR_HXT2 ERROR"));
         }
         ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HK WHERE SHOUFEIDANJUHAO = ") + slip);
         ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = ") + slip);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JinE.h"
+
 #include <QString>
 
 // The head of a charge slip as the charging windows hand it to
@@ -44,4 +46,22 @@ struct TShouFeiDanMingXiJiLu
     double DJ_K2 = 0.0; // executed unit price
     bool YPSFJY = false;
     QString YBLB;
+    // An item an order holds on several lines at different prices is charged
+    // as the exact sum of its lines (thousandths of a yuan), which SL x DJ
+    // cannot give once DJ is their average cut to three decimals.
+    bool AnHangJinE = false;
+    qint64 JinE_K1 = 0;
+    qint64 JinE_K2 = 0;
+
+    // The line's list and executed amounts in thousandths.
+    qint64 HaoJinE_K1() const { return AnHangJinE ? JinE_K1 : SL * jine::hao(DJ_K1); }
+    qint64 HaoJinE_K2() const { return AnHangJinE ? JinE_K2 : SL * jine::hao(DJ_K2); }
+    // From an order's grouped lines: duoJia when they hold more than one
+    // price, with the sums of quantity x price as the database adds them up.
+    void SheZhiDingDanJinE(const bool duoJia, const double& heJi_K1, const double& heJi_K2)
+    {
+        AnHangJinE = duoJia;
+        JinE_K1 = duoJia ? jine::hao(heJi_K1) : 0;
+        JinE_K2 = duoJia ? jine::hao(heJi_K2) : 0;
+    }
 };

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -108,11 +109,11 @@ QString Glo_ShenFenZhengShengWei(const QString& number)
     return seventeen + jiaoYanMa(seventeen);
 }
 
-QString Glo_JinEDaXie(double amount)
+namespace {
+
+// The words of a non-negative amount written with two decimals.
+QString jinEDaXie(const QString& text)
 {
-    if (!std::isfinite(amount))
-        return QString();
-    const QString text = QString::asprintf("%.2f", std::fabs(amount));
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     const QString zhengShu = text.left(dot);
     const QString xiaoShu = text.mid(dot + 1);
@@ -141,6 +142,24 @@ QString Glo_JinEDaXie(double amount)
     if (fen != 0)
         out += shuZiCi(fen) + QStringLiteral("分");
     return out;
+}
+
+} // namespace
+
+QString Glo_JinEDaXie(double amount)
+{
+    if (!std::isfinite(amount))
+        return QString();
+    return jinEDaXie(QString::asprintf("%.2f", std::fabs(amount)));
+}
+
+QString Glo_JinEDaXieFen(const qint64 cents)
+{
+    // The most negative value has no positive twin; it is far beyond the words anyway.
+    if (cents == std::numeric_limits<qint64>::min())
+        return QString();
+    const qint64 a = cents < 0 ? -cents : cents;
+    return jinEDaXie(QStringLiteral("%1.%2").arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0')));
 }
 
 QString Glo_ShenFenZhengChuShengRiQi(const QString& number)

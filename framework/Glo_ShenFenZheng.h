@@ -17,3 +17,6 @@ QString Glo_ShenFenZhengShengWei(const QString& number);
 // The amount in capital numerals as printed on receipts ("壹佰零壹圆零壹分");
 // the sign is not written. Empty for amounts of 10^16 and more, or not a number.
 QString Glo_JinEDaXie(double amount);
+// The same of an amount in whole cents, exactly: the words of the money text
+// the program shows and charges.
+QString Glo_JinEDaXieFen(qint64 cents);

@@ -909,11 +909,18 @@ void TYiZhuShuXie::LuRuXuanZhongPinMu()
         Glo_TiShi_CuoWu(RivaZedIre::T131_ShuRuShuLiangCuoWu.arg(mc), this);
         return;
     }
+    double teJiaDu = -1.0;
+    try {
+        teJiaDu = dm()->HuoQuTeJia(mlsn);
+    } catch (const QString& text) {
+        shiBai(text);
+        return;
+    }
     HuiXieYiZhuTiao();
 
     // Prices at the scale the order stores them.
     const double djsj = yiZhuChuangKouJiaGe(r.value(QStringLiteral("DJ_SJ")).toDouble());
-    const double teJia = yiZhuChuangKouJiaGe(dm()->HuoQuTeJia(mlsn));
+    const double teJia = yiZhuChuangKouJiaGe(teJiaDu);
     const bool youTeJia = Glo_BiJiaoShuZhi(teJia, 0.0) == 1;
 
     QString fenLei;

@@ -17,10 +17,12 @@ TYiZhuShuXie_ChangYongYiZhuXuanZe::TYiZhuShuXie_ChangYongYiZhuXuanZe(TDengLuHuiH
 {
     ui->setupUi(this);
     // Common order items only (no herbal recipes): the shared ones of every
-    // operator and the operator's own.
+    // operator and the operator's own. The dose shows without trailing
+    // zeros: 2.000 as "2", 0.500 as "0.5".
     m_sql = QStringLiteral(
         "SELECT A.LIUSHUISN, A.YIZHUFENLEI, A.DALEI, A.MINGCHENG,"
-        " (A.MINGCHENG ||'['||B.YONGLIANG||B.DW||']-- ('|| A.YONGFA||')') AS XIANSHIMC"
+        " (A.MINGCHENG ||'['|| TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM CAST(B.YONGLIANG AS VARCHAR(32))))"
+        " ||B.DW||']-- ('|| A.YONGFA||')') AS XIANSHIMC"
         " FROM G_GERENDINGZHI_A2_B1 A INNER JOIN G_GERENDINGZHI_A2_B2 B ON A.LIUSHUISN = B.LIUSHUISN"
         " WHERE (NOT A.SHIFOUZHONGYAO ) AND (A.GONGXIANG OR (A.USERSN = :SQLUSERSN ))"
         " ORDER BY A.YIZHUFENLEI ASC, A.DALEI ASC ,A.MINGCHENG ASC");

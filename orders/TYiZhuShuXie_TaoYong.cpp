@@ -365,6 +365,15 @@ void TYiZhuShuXie::TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN)
         shiBai();
         return;
     }
+    // So are the special prices: a failed read is no "no special price".
+    QList<double> teJiaLieBiao;
+    try {
+        for (const TaoYongHang& h : hangLieBiao)
+            teJiaLieBiao << (h.yiShanChu ? -1.0 : dm()->HuoQuTeJia(h.mlsn));
+    } catch (const QString& text) {
+        shiBai(text);
+        return;
+    }
     *zuHao = zu;
 
     // Edits typed into the rows are kept: they reach the table first.
@@ -382,7 +391,7 @@ void TYiZhuShuXie::TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN)
             m->exec();
             m->finish();
         }
-        const double teJia = h.yiShanChu ? -1.0 : dm()->HuoQuTeJia(h.mlsn);
+        const double teJia = teJiaLieBiao.at(i);
         const bool youTeJia = Glo_BiJiaoShuZhi(teJia, 0.0) == 1;
         m->prepare(QStringLiteral(
             "INSERT INTO MEM_TB (YIZHUJILUSN, MINGXIJILUSN, LB_3MDLB, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU,"

@@ -1,6 +1,5 @@
 #include "YiZhuJiSuan.h"
 
-#include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
 
@@ -29,17 +28,14 @@ int yiZhuJiSuanXuHao(int fenLei)
     }
 }
 
-QString yiZhuJiSuanShu(double v)
-{
-    return QString::number(v, 'g', 6);
-}
-
 } // namespace
 
 QString YiZhuHuiZongWenBen(const QList<YiZhuHeJiHang>& hang)
 {
+    // Amounts in thousandths, added up exactly and shown in cents as the
+    // charge takes them.
     int shu[6] = {0, 0, 0, 0, 0, 0};
-    double xiaoJi[6] = {0, 0, 0, 0, 0, 0};
+    qint64 xiaoJi[6] = {0, 0, 0, 0, 0, 0};
     int zongShu = 0;
     for (const YiZhuHeJiHang& h : hang) {
         const int i = yiZhuJiSuanXuHao(h.fenLei);
@@ -48,25 +44,26 @@ QString YiZhuHuiZongWenBen(const QList<YiZhuHeJiHang>& hang)
         ++shu[i];
         ++zongShu;
         if (!h.ziBei)
-            xiaoJi[i] += double(h.yongLiang) * double(h.pinDu) * double(h.tianShu) * h.danJia;
+            xiaoJi[i] += qint64(h.yongLiang) * h.pinDu * h.tianShu * jine::hao(h.danJia);
     }
-    double heJi = 0;
-    for (double x : xiaoJi)
+    qint64 heJi = 0;
+    for (qint64 x : xiaoJi)
         heJi += x;
+    auto yuan = [](qint64 hao) { return jine::wenBen(jine::haoFen(hao)); };
     return RivaZedIre::T141_DanYaoXiangXiaoJiYuan.arg(shu[0])
-        .arg(yiZhuJiSuanShu(xiaoJi[0]))
+        .arg(yuan(xiaoJi[0]))
         .arg(shu[1])
-        .arg(yiZhuJiSuanShu(xiaoJi[1]))
+        .arg(yuan(xiaoJi[1]))
         .arg(shu[2])
-        .arg(yiZhuJiSuanShu(xiaoJi[2]))
+        .arg(yuan(xiaoJi[2]))
         .arg(shu[3])
-        .arg(yiZhuJiSuanShu(xiaoJi[3]))
+        .arg(yuan(xiaoJi[3]))
         .arg(shu[4])
-        .arg(yiZhuJiSuanShu(xiaoJi[4]))
+        .arg(yuan(xiaoJi[4]))
         .arg(shu[5])
-        .arg(yiZhuJiSuanShu(xiaoJi[5]))
+        .arg(yuan(xiaoJi[5]))
         .arg(zongShu)
-        .arg(yiZhuJiSuanShu(Glo_SiSheWuRu(heJi, 2)));
+        .arg(yuan(heJi));
 }
 
 qint64 YiZhuLieBiaoHeJi(const QList<YiZhuJiaGeHang>& hang, bool teJia)

@@ -3,6 +3,7 @@
 #include "Glo_ChangLiang.h"
 #include "Glo_ShenFenZheng.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -55,13 +56,25 @@ QString yzZiBeiBiaoJi()
     return QStringLiteral("[") + RivaZedIre::T005_ZiBei + QStringLiteral("]");
 }
 
-// Amount of one line; self-supplied lines have none.
-double yzJinE(QSqlQuery* q)
+// Amount of one line in thousandths; self-supplied lines have none.
+qint64 yzJinE(QSqlQuery* q)
 {
     if (yzZiBei(q))
-        return 0.0;
-    const int count = yzZhengShu(q, "YONGLIANG") * yzZhengShu(q, "PINDU") * yzZhengShu(q, "TIANSHU");
-    return q->value(QLatin1String("DANJIA_K2")).toDouble() * count;
+        return 0;
+    const qint64 count = qint64(yzZhengShu(q, "YONGLIANG")) * yzZhengShu(q, "PINDU") * yzZhengShu(q, "TIANSHU");
+    return count * jine::hao(q->value(QLatin1String("DANJIA_K2")).toDouble());
+}
+
+// An amount handed out as a double holds whole thousandths, so it comes back exactly.
+double yzYuan(qint64 hao)
+{
+    return double(hao) / 1000.0;
+}
+
+// The money text of an amount in thousandths, rounded as the charge rounds.
+QString yzQian(qint64 hao)
+{
+    return jine::wenBen(jine::haoFen(hao));
 }
 
 bool yzShiFenLei(QSqlQuery* q, const QString& fenLei)
@@ -83,7 +96,7 @@ QString yzZuYongFa(QSqlQuery* q, int group)
 // order; lines of group 0 or below are left out.
 template <class Entry>
 QList<QPair<int, QList<Entry>>> yzFenZu(QSqlQuery* q, const QString& fenLei,
-                                        const std::function<Entry(QSqlQuery*)>& entry, double& heJi)
+                                        const std::function<Entry(QSqlQuery*)>& entry, qint64& heJi)
 {
     QList<QPair<int, QList<Entry>>> groups;
     QList<Entry> current;
@@ -155,6 +168,7 @@ QString TFrame_PRN_YiZhu::TianChong(const QString& text, int kuanDu)
 
 void TFrame_PRN_YiZhu::PaiBanCaoYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QString& wenBen, double& heJi)
 {
+    qint64 hao = 0;
     wenBen.clear();
     heJi = 0.0;
     const TXiTongCanShu& rules = yzGuiZe(dengLuHuiHua);
@@ -188,8 +202,9 @@ void TFrame_PRN_YiZhu::PaiBanCaoYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, Q
             text += QLatin1Char('<') + weiZhi + QLatin1Char('>');
         wenBen += TianChong(text, cell);
         ++count;
-        heJi += yzJinE(q);
+        hao += yzJinE(q);
     }
+    heJi = yzYuan(hao);
     if (count > 0)
         wenBen += QLatin1Char('\n') + RivaZedIre::T007_ZhongYaoGongQuFu.arg(tianShu).arg(yongFa);
     wenBen = wenBen.trimmed();
@@ -212,7 +227,9 @@ void TFrame_PRN_YiZhu::PaiBanZuYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QS
             text += yzZiBeiBiaoJi();
         return text;
     };
-    const auto groups = yzFenZu<QString>(q, RivaZedIre::YiZhuFenLei_ZuYao, entry, heJi);
+    qint64 hao = 0;
+    const auto groups = yzFenZu<QString>(q, RivaZedIre::YiZhuFenLei_ZuYao, entry, hao);
+    heJi = yzYuan(hao);
     for (const auto& group : groups) {
         QStringList texts = group.second;
         int widest = 0;
@@ -244,7 +261,9 @@ void TFrame_PRN_YiZhu::PaiBanZuYao_XinPaiBan(QSqlQuery* q, TDengLuHuiHua* dengLu
         row.LINCHUANGYONGLIANG = yzWenBen(line, "LINCHUANGYONGLIANG").trimmed();
         return row;
     };
-    const auto groups = yzFenZu<TZuYaoDaYinHang>(q, RivaZedIre::YiZhuFenLei_ZuYao, entry, heJi);
+    qint64 hao = 0;
+    const auto groups = yzFenZu<TZuYaoDaYinHang>(q, RivaZedIre::YiZhuFenLei_ZuYao, entry, hao);
+    heJi = yzYuan(hao);
     QChar letter(QLatin1Char('A'));
     for (const auto& group : groups) {
         QList<TZuYaoDaYinHang> rows = group.second;
@@ -287,6 +306,7 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
     q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
     if (!q.exec() || !q.next())
         return QString();
+    qint64 hao = 0;
     const QString& l = rules.DanWeiKuoHaoQian;
     const QString& r = rules.DanWeiKuoHaoHou;
     QString text;
@@ -307,7 +327,7 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
                 danYao += QLatin1Char('<') + weiZhi + QLatin1Char('>');
             danYao += QStringLiteral("\n    ") + RivaZedIre::T006_YongFa + QLatin1Char(':')
                       + yzWenBen(&q, "YONGFA").trimmed();
-            heJi += yzJinE(&q);
+            hao += yzJinE(&q);
         }
         QString zuYao;
         double zuYaoHeJi = 0.0;
@@ -315,18 +335,18 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
             PaiBanZuYao_XinPaiBan(&q, dengLuHuiHua, zuYao, zuYaoHeJi);
         else
             PaiBanZuYao(&q, dengLuHuiHua, zuYao, zuYaoHeJi);
-        heJi += zuYaoHeJi;
+        hao += jine::hao(zuYaoHeJi);
         text = danYao.trimmed() + QStringLiteral("\n\n") + zuYao.trimmed();
     }
     if (buFen & 2) {
         QString caoYao;
         double caoYaoHeJi = 0.0;
         PaiBanCaoYao(&q, dengLuHuiHua, caoYao, caoYaoHeJi);
-        heJi += caoYaoHeJi;
+        hao += jine::hao(caoYaoHeJi);
         text = text.trimmed() + QStringLiteral("\n\n") + caoYao;
     }
     if (buFen & 4) {
-        double zhenLiaoHeJi = 0.0;
+        qint64 zhenLiaoHeJi = 0;
         const std::function<QString(QSqlQuery*)> entry = [&](QSqlQuery* line) {
             QString t = yzWenBen(line, "MC").trimmed();
             const QString dosage = yzWenBen(line, "LINCHUANGYONGLIANG").trimmed();
@@ -340,7 +360,7 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
             return t;
         };
         const auto groups = yzFenZu<QString>(&q, RivaZedIre::YiZhuFenLei_ZhenLiao, entry, zhenLiaoHeJi);
-        heJi += zhenLiaoHeJi;
+        hao += zhenLiaoHeJi;
         QString zhenLiao;
         int counter = 1;
         for (const auto& group : groups) {
@@ -357,6 +377,7 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
         }
         text = text.trimmed() + QStringLiteral("\n\n") + zhenLiao;
     }
+    heJi = yzYuan(hao);
     text = text.trimmed();
     if (jieWei && rules.CHUFANGJIEWEITISHIKONGBAI)
         text += QLatin1Char('\n') + RivaZedIre::T143_ChuFangZhengWenJieWei;
@@ -390,7 +411,8 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                               + QString::number(danJuHao),
                           qianMing);
 
-    // Subtotals; a failing statement gives 0 and the prescription still prints.
+    // Subtotals in thousandths, exact sums of the lines' amounts; a failing
+    // statement gives 0 and the prescription still prints.
     const QString sum = QStringLiteral("SELECT COALESCE(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2), 0.0) "
                                        "AS XJ FROM G_YIZHU_A2 A ");
     auto xiaoJi = [&](const QString& sql, const QVariantMap& values) {
@@ -400,7 +422,7 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
         for (auto it = values.begin(); it != values.end(); ++it)
             s.bindValue(it.key(), it.value());
         s.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
-        return s.exec() && s.next() ? s.value(0).toDouble() : 0.0;
+        return s.exec() && s.next() ? jine::hao(s.value(0).toDouble()) : qint64(0);
     };
     const QString jiYao = sum + QStringLiteral("INNER JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE B.LB_3MDLB IN "
                                                "(:SQL1, :SQL2, :SQL3) AND NOT A.SHIFOUZIBEI AND A.YPSFJY = :SQLLogical "
@@ -412,18 +434,20 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
     jiYaoZhen.insert(QStringLiteral(":SQLLogical"), true);
     QVariantMap jiYaoJia = leiBie;
     jiYaoJia.insert(QStringLiteral(":SQLLogical"), false);
-    const double e1 = xiaoJi(jiYao, jiYaoZhen);
-    const double e0 = xiaoJi(jiYao, jiYaoJia);
+    const qint64 e1 = xiaoJi(jiYao, jiYaoZhen);
+    const qint64 e0 = xiaoJi(jiYao, jiYaoJia);
     const QString yiBao = sum + QStringLiteral("WHERE NOT A.SHIFOUZIBEI AND A.YBLB = :SQL1 AND A.YIZHUJILUSN = :YIZHUJILUSN");
-    const double ya = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei}});
-    const double yb = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_YiLei}});
+    const qint64 ya = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei}});
+    const qint64 yb = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_YiLei}});
     // Lines without an insurance class belong to the rest, so the total
     // covers every line that is not self-supplied.
-    const double yo = xiaoJi(sum + QStringLiteral("WHERE (A.YBLB IS NULL OR A.YBLB NOT IN (:SQL1, :SQL2)) AND NOT "
+    const qint64 yo = xiaoJi(sum + QStringLiteral("WHERE (A.YBLB IS NULL OR A.YBLB NOT IN (:SQL1, :SQL2)) AND NOT "
                                                   "A.SHIFOUZIBEI AND A.YIZHUJILUSN = :YIZHUJILUSN"),
                              {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei},
                               {QStringLiteral(":SQL2"), RivaZedIre::YiBaoLeiBie_YiLei}});
-    const double t = ya + yb + yo;
+    // Money goes to the template as text in whole cents, rounded as the
+    // charge rounds, so paper and charge agree.
+    const qint64 t = ya + yb + yo;
 
     return DaYinWenDang([&] {
         auto v = [&tou](const char* column) { return tou.value(QLatin1String(column)); };
@@ -452,15 +476,15 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                            v("YIZHUSHIJIAN").toDateTime(),
                            v("YIZHUJILUSN").toInt(),
                            dm()->HuoQuFuWuQiShiJian(),
-                           Glo_JinEDaXie(t),
-                           t,
+                           Glo_JinEDaXieFen(jine::haoFen(t)),
+                           yzQian(t),
                            neiRong,
-                           yaoPinFei,
-                           e1,
-                           e0,
-                           ya,
-                           yb,
-                           yo,
+                           yzQian(jine::hao(yaoPinFei)),
+                           yzQian(e1),
+                           yzQian(e0),
+                           yzQian(ya),
+                           yzQian(yb),
+                           yzQian(yo),
                            tuPian.WeiXin,
                            tuPian.ZhiFuBao,
                            tuPian.QiTa,
@@ -474,17 +498,17 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                                    "LEFT JOIN G_3MMX K ON N.MLSN = K.MLSN WHERE NOT N.SHIFOUZIBEI AND "
                                    "M.YIZHUJILUSN = :SQLYIZHUJILUSN GROUP BY K.LB_3MDLB ORDER BY K.LB_3MDLB"));
         lei.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), danJuHao);
-        double zongJi = 0.0;
-        auto addRow = [f_b](const QString& name, double amount) {
+        qint64 zongJi = 0;
+        auto addRow = [f_b](const QString& name, qint64 amount) {
             auto* a = new QStandardItem;
             a->setData(name, Qt::DisplayRole);
             auto* b = new QStandardItem;
-            b->setData(amount, Qt::DisplayRole);
+            b->setData(yzQian(amount), Qt::DisplayRole);
             f_b->appendRow({a, b});
         };
         if (lei.exec()) {
             while (lei.next()) {
-                const double amount = lei.value(1).toDouble();
+                const qint64 amount = jine::hao(lei.value(1).toDouble());
                 addRow(lei.value(0).toString(), amount);
                 zongJi += amount;
             }

@@ -258,7 +258,7 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_CheXiaoShouFeiDan_trig
         return;
     if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), remark,
                                  true)) {
-        Glo_TiShi_XinXi(RivaZedIre::T047_CaoZuoShiBai, this);
+        ShouFei_CheXiaoShiBai(this);
         return;
     }
     on_pushButton_ChaXun_clicked();

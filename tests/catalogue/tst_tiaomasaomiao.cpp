@@ -102,6 +102,8 @@ private slots:
     void scans_data();
     void scans();
     void sharedBarcodeAsksWhichItem();
+    void amountsAsCharged_data();
+    void amountsAsCharged();
     void incomingLinesMergeAndGoBack();
     void failedReadIsReported();
     void dialogsFitTheScreen();
@@ -134,6 +136,8 @@ void TestTiaoMaSaoMiao::init()
         {2003, "维C", 5.0, false, "6900000000035", 2},        {2004, "维C泡腾", 8.0, false, "6900000000035", 3},
         {2005, "停用药", 9.0, true, "6900000000042", 1},      {2006, "停用片", 9.0, true, "6900000000059", 1},
         {2007, "在用片", 7.0, false, "6900000000059", 4},     {2008, "零特价药", 30.0, false, "6900000000066", 1},
+        {2009, "一分半药", 1.005, false, "6900000000073", 1}, {2010, "二角八药", 0.285, false, "6900000000080", 1},
+        {2011, "一角四药", 0.145, false, "6900000000097", 7},
     };
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
     QVERIFY(q.prepare(QStringLiteral("INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, DJ_JJ, DJ_SJ, YBLB, YPSFJY, ISLOCKED,"
@@ -256,6 +260,45 @@ void TestTiaoMaSaoMiao::sharedBarcodeAsksWhichItem()
     QCOMPARE(lines(&dialog), (QStringList{"2001|10|12.50|12.50|0|125.00", "2004|6|8.00|8.00|0|48.00"}));
     QCOMPARE(current(&dialog), QStringLiteral("维C泡腾"));
     QCOMPARE(totals(&dialog), QStringLiteral("2|16|173.00"));
+}
+
+void TestTiaoMaSaoMiao::amountsAsCharged_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("line"); // the first line's amount as shown
+    QTest::addColumn<QString>("total");
+    // Prices whose binary doubles lie just below the half cent; the charge
+    // rounds the exact amounts.
+    QTest::newRow("1 x 1.005") << QStringList{"6900000000073"} << "1.01" << "1.01";
+    QTest::newRow("1 x 0.285") << QStringList{"6900000000080"} << "0.29" << "0.29";
+    QTest::newRow("7 x 0.145") << QStringList{"6900000000097"} << "1.02" << "1.02";
+    QTest::newRow("3 x 1.005, scanned thrice") << QStringList{"6900000000073", "6900000000073", "6900000000073"}
+                                                << "3.02" << "3.02";
+    // 1.005 + 0.285 + 1.015 = 2.305, rounded once.
+    QTest::newRow("three items") << QStringList{"6900000000073", "6900000000080", "6900000000097"} << "1.01"
+                                 << "2.31";
+}
+
+void TestTiaoMaSaoMiao::amountsAsCharged()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QString, line);
+    QFETCH(QString, total);
+    QList<TSaoMiaoPinMu> list;
+    TTiaoMaSaoMiao dialog(Glo_DangQianHuiHua, &list);
+    dialog.show();
+    for (const QString& code : codes)
+        scan(&dialog, code);
+    QCOMPARE(field(&dialog, "lineEdit_ZongJinE")->text(), total);
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView_SaoMaJieGuo"));
+    auto* shown = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(9));
+    QVERIFY(shown);
+    QCOMPARE(shown->GeShiHuaWenBen(view->model()->index(0, 9).data()), line);
+    XiaoXi no(QMessageBox::No);
+    view->selectRow(0);
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButton_TiChu"))->click();
+    QCOMPARE(no.count(), 1);
+    QVERIFY2(no.texts.first().endsWith(QStringLiteral("小计: %1 元").arg(line)), qPrintable(no.texts.first()));
 }
 
 void TestTiaoMaSaoMiao::incomingLinesMergeAndGoBack()

@@ -118,6 +118,7 @@ private slots:
     void adHocChargeThenRevoke();
     void orderChargeClaimsWhatWasPriced_data();
     void orderChargeClaimsWhatWasPriced();
+    void itemAtTwoPricesIsChargedAsItsLines();
     void deskAgainstDesk_data();
     void deskAgainstDesk();
     void priceAdjustments_data();
@@ -332,7 +333,8 @@ void TestHuaJiaShouFei::adHocChargeThenRevoke()
         QCOMPARE(boxes2.texts, QStringList{RivaZedIre::T353_ZheGeDanJuYiCun});
     }
 
-    // Revoked, everything is back.
+    // Revoked (on the day of the charge), everything is back.
+    Glo_DangQianHuiHua->XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
     QVERIFY(dm()->CheXiaoShouFeiDan(true, *Glo_DangQianHuiHua, slip, QString(), true));
     QCOMPARE(stockRows(), stockBefore);
     QCOMPARE(balanceCents(501), 10000);
@@ -405,6 +407,22 @@ void TestHuaJiaShouFei::orderChargeClaimsWhatWasPriced()
              QStringList{QStringLiteral("医嘱收费|%1|83|上呼吸道感染|J06.9").arg(total)});
     QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANLEIXING FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1").arg(slip)),
              QStringList{RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu});
+}
+
+void TestHuaJiaShouFei::itemAtTwoPricesIsChargedAsItsLines()
+{
+    // 1 x 2.000 + 2 x 1.002 = 4.004: 4.00, where three at their average cut
+    // to three decimals (1.335) would be 4.01.
+    QVERIFY(addOrder(6002, 501,
+                     {{1, 803, QStringLiteral("1"), 1, 1, QStringLiteral("2"), QStringLiteral("2")},
+                      {2, 803, QStringLiteral("2"), 1, 1, QStringLiteral("1.002"), QStringLiteral("1.002")}}));
+    installOrderPicker(6002);
+    open();
+    w<QRadioButton>("radioButton_YiZhuShouFei")->click();
+    QCOMPARE(lines(), QStringList{QStringLiteral("803|3|1.335|4.00|0")});
+    QCOMPARE(amounts(), (QStringList{"4.00", "0.0", "4.00", "4.00"}));
+    QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT XJ_A2K1, XJ_A2K2, XJ_A2K3 FROM G_AE23_A1")), QStringList{QStringLiteral("4|4|4")});
 }
 
 void TestHuaJiaShouFei::deskAgainstDesk_data()

@@ -58,6 +58,7 @@ private slots:
     void chargeAmounts();
     void chargeAndRevokeRoundTrip();
     void revokeSlipWithRepaymentsAndWriteOff();
+    void revokeKeepsTheDayLimit();
     void revokeSlipWithoutLines();
     void revokeFailureLeavesEverything();
     void revokeStopsOnAFailedRead();
@@ -94,6 +95,9 @@ void TestShouFei::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 7;
+    // Slips written straight into the table are dated 2024; the day limit
+    // has a case of its own.
+    m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 100000;
 }
 
 void TestShouFei::init()
@@ -707,6 +711,9 @@ void TestShouFei::specialPrice()
     QCOMPARE(dm()->HuoQuTeJia(20004), -1.0); // not yet
     QCOMPARE(dm()->HuoQuTeJia(20005), 0.125);
     QCOMPARE(dm()->HuoQuTeJia(20003), -1.0); // none
+    // A read that fails is no "no special price".
+    QVERIFY(exec(QStringLiteral("ALTER TABLE G_3MMX_A4B1 DROP TEJIA")));
+    QVERIFY_THROWS_EXCEPTION(QString, dm()->HuoQuTeJia(20001));
 }
 
 void TestShouFei::listTotalSplit_data()
@@ -760,6 +767,9 @@ void TestShouFei::claimRefusesChangedOrder_data()
     QTest::newRow("made self-supplied") << "self" << false;
     QTest::newRow("parked as a to-do") << "parked" << false;
     QTest::newRow("charged meanwhile") << "charged" << false;
+    // 6 x 12.500 + 2 x 12.002: the exact sum 99.004, not 8 x 12.376.
+    QTest::newRow("item at two prices, priced as its lines") << "two prices" << true;
+    QTest::newRow("item at two prices, priced at their average") << "two prices, average" << false;
 }
 
 void TestShouFei::claimRefusesChangedOrder()
@@ -799,6 +809,15 @@ void TestShouFei::claimRefusesChangedOrder()
         QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = TRUE WHERE YIZHUJILUSN = 6001")));
     else if (change == QLatin1String("charged"))
         QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE WHERE YIZHUJILUSN = 6001")));
+    if (change.startsWith(QLatin1String("two prices"))) {
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, YONGLIANG, PINDU, TIANSHU, "
+                                    "SHIFOUZIBEI, DANJIA_K1, DANJIA_K2) VALUES (6001, 4, 20001, 2, 1, 1, FALSE, 12.5, "
+                                    "12.002)")));
+        a.SL = 8;
+        a.DJ_K2 = 12.376;
+        if (change == QLatin1String("two prices"))
+            a.SheZhiDingDanJinE(true, 100.0, 99.004);
+    }
     if (change == QLatin1String("charged")) {
         // Left consistent for the invariants: the slip it was charged with.
         insertSlip(2999, 501, QStringLiteral("1.00"), QStringLiteral("1.00"));
@@ -925,6 +944,7 @@ void TestShouFei::chargeAndRevokeRoundTrip()
 
     TDengLuHuiHua revoker;
     revoker.USERSN = 12;
+    revoker.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
     QVERIFY(dm()->CheXiaoShouFeiDan(true, revoker, slip, QStringLiteral("  退药 \"重开\" ' "), true));
     QVERIFY(!dm()->CheXiaoShouFeiDan(true, revoker, slip, QString(), true));
 
@@ -956,11 +976,40 @@ void TestShouFei::revokeSlipWithRepaymentsAndWriteOff()
     QCOMPARE(outstanding(slip), 0);
     QCOMPARE(balance(501), 8000);
 
+    const QString repayments = QStringLiteral("SELECT SHOUFEIDANJUHAO, A2K3, FUKUAN_A2, CAOZUOYUANSN, "
+                                              "HUIKUANSHIJIAN, R_GUID FROM %1 ORDER BY A2K3");
+    const QString writeOffs = QStringLiteral("SELECT SHOUFEIDANJUHAO, A2K4, CAOZUOYUANSN, HEXIAOSHIJIAN, R_GUID FROM %1");
+    const QStringList repaid = rowsOf(repayments.arg(QStringLiteral("G_AE23_GR_HK")));
+    const QStringList writtenOff = rowsOf(writeOffs.arg(QStringLiteral("G_AE23_GR_HX")));
+    QCOMPARE(repaid.size(), 2);
+    QCOMPARE(writtenOff.size(), 1);
+
     QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
     QCOMPARE(balance(501), 10000);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A3")), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_GR_HK")), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_GR_HX")), 0);
+    // The cash once received stays findable, archived with the slip.
+    QCOMPARE(rowsOf(repayments.arg(QStringLiteral("G_AE23_GR_HKT2"))), repaid);
+    QCOMPARE(rowsOf(writeOffs.arg(QStringLiteral("G_AE23_GR_HXT2"))), writtenOff);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
+}
+
+void TestShouFei::revokeKeepsTheDayLimit()
+{
+    const int slip = chargeStockFromAccount();
+    QVERIFY(slip > 0);
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET SHOUFEISHIJIAN = DATEADD(-3 DAY TO SHOUFEISHIJIAN)")));
+    const QStringList before = snapshot();
+    TDengLuHuiHua login;
+    login.USERSN = m_login.USERSN;
+    // Charged three days ago is the fourth day, counted as the revocation question counts it.
+    login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 3;
+    QVERIFY(!dm()->CheXiaoShouFeiDan(true, login, slip, QString(), true));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T374_ShouFeiDanYiJingChao.arg(3));
+    QCOMPARE(snapshot(), before);
+    login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 4;
+    QVERIFY(dm()->CheXiaoShouFeiDan(true, login, slip, QString(), true));
 }
 
 void TestShouFei::revokeSlipWithoutLines()

@@ -478,7 +478,7 @@ void TestYiZhuShuXie::everyLineKindSavedAndReopenedIdentical()
     const int order = m_window->YiZhuJiLuSN;
     QVERIFY(m_window->CunPan(false));
     // 25 + 8*3*3*2 + 0.05*10*7 + 30 + 2.5*2 + 25; the self-supplied herb not counted.
-    QTRY_VERIFY(find<QLabel>("label_YiZhu_JieGuo")->text().endsWith(QStringLiteral("合计7项,共232.5元(不计自备)")));
+    QTRY_VERIFY(find<QLabel>("label_YiZhu_JieGuo")->text().endsWith(QStringLiteral("合计7项,共232.50元(不计自备)")));
     const QString lineColumns = QStringLiteral(
         "MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA, FENZUDADANHAO,"
         " ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB, DANJIA_K1,"
@@ -530,14 +530,14 @@ void TestYiZhuShuXie::editsRefreshTheSummary()
     m_window->HuiXieYiZhuTiao();
     auto* label = find<QLabel>("label_YiZhu_JieGuo");
     label->setText(m_window->HuiXieYiZhuTiao());
-    QVERIFY(label->text().contains(QStringLiteral("组药2项,小计24元")));
+    QVERIFY(label->text().contains(QStringLiteral("组药2项,小计24.00元")));
     // Typing in a row refreshes the amounts without a rebuild.
     line(12)->findChild<QCheckBox*>(QStringLiteral("checkBox_ShiFouZiBei"))->setChecked(true);
-    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计18元")));
+    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计18.00元")));
     rows().at(1)->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_TianShu"))->setValue(4);
-    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计36元")));
+    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计36.00元")));
     line(11)->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_YL"))->setValue(1);
-    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计18元")));
+    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计18.00元")));
     QCOMPARE(workingRows(QStringLiteral("YONGLIANG, TIANSHU, SHIFOUZIBEI")), (QStringList{"1|4|0", "1|4|1"}));
 }
 

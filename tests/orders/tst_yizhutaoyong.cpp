@@ -455,19 +455,19 @@ void TestYiZhuTaoYong::fillingFromEachSource_data()
         << "current" << 810
         << QStringList{"9001|单药|2|12.5|12.5|0||口服|0", "9003|草药|6|0.05|0.05|0|先煎|水煎服|0",
                        "9009|草药|5|0.2|0.18|0||水煎服|1"}
-        << QStringLiteral("单药1项,小计25元");
+        << QStringLiteral("单药1项,小计25.00元");
     QTest::newRow("favourite") << "favourite" << 820
                                << QStringList{"9002|单药|3|8|8|0||饭后|0", "9009|草药|1|0.2|0.2|0||水煎服|1"}
-                               << QStringLiteral("单药1项,小计24元");
+                               << QStringLiteral("单药1项,小计24.00元");
     const QStringList recipe{"9002|单药|7|8|8|0|||0", "9004|草药|9|0.12|0.1|1|后下|水煎服,每日一剂|0",
                              "9003|草药|6|0.05|0.05|0|先煎|水煎服,每日一剂|0",
                              "9009|草药|4|0|0|0||水煎服,每日一剂|1"};
-    QTest::newRow("recipe picker") << "recipe" << 830 << recipe << QStringLiteral("单药1项,小计56元");
-    QTest::newRow("recipe menu") << "recipe menu" << 830 << recipe << QStringLiteral("草药3项,小计1.2元");
+    QTest::newRow("recipe picker") << "recipe" << 830 << recipe << QStringLiteral("单药1项,小计56.00元");
+    QTest::newRow("recipe menu") << "recipe menu" << 830 << recipe << QStringLiteral("草药3项,小计1.20元");
     QTest::newRow("common item")
         << "common" << 840
         << QStringList{"9002|单药|7|8|8|0|||0", "9003|草药|2|0.05|0.05|0|||0", "9005|诊疗|2|30|30|0||每日一次|0"}
-        << QStringLiteral("诊疗1项,小计60元");
+        << QStringLiteral("诊疗1项,小计60.00元");
 }
 
 void TestYiZhuTaoYong::fillingFromEachSource()
@@ -671,7 +671,16 @@ void TestYiZhuTaoYong::commonOrderPanel()
         shown << model->index(r, 1).data().toString() + QLatin1Char('|') + model->index(r, 2).data().toString()
                      + QLatin1Char('|') + model->index(r, 4).data().toString();
     // A NULL usage leaves the cell empty.
-    QCOMPARE(shown, (QStringList{QStringLiteral("检查||"), QStringLiteral("诊疗|理疗|自己的'针灸[2.000克]-- (每日)")}));
+    QCOMPARE(shown, (QStringList{QStringLiteral("检查||"), QStringLiteral("诊疗|理疗|自己的'针灸[2克]-- (每日)")}));
+    // Doses show without trailing zeros.
+    for (const auto& [dose, text] : {std::pair{"0.5", "自己的'针灸[0.5克]-- (每日)"}, std::pair{"2", ""}}) {
+        QSqlQuery u(dm()->LianJie());
+        QVERIFY(u.exec(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B2 SET YONGLIANG = %1 WHERE LIUSHUISN = 881")
+                           .arg(QLatin1String(dose))));
+        panel->ShuaXin();
+        if (*text)
+            QCOMPARE(table->model()->index(1, 4).data().toString(), QString::fromUtf8(text));
+    }
     QVERIFY(table->isColumnHidden(0));
     QVERIFY(table->isColumnHidden(3));
     QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("常用医嘱内容"));

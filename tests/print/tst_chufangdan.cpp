@@ -5,6 +5,8 @@
 #include "TDaYinMuBanXuanZe.h"
 #include "TFrame_PRN_YiZhu.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QTreeWidget>
 
 #include <memory>
@@ -26,6 +28,7 @@ private slots:
     void bodyText();
     void printsSumsOfEveryLine();
     void maskOnlyChangesTheBody();
+    void subtotalLabelsAreWhole();
     void missingOrderPrintsNothing();
     void designOffersBothModels();
 
@@ -317,6 +320,48 @@ void TestChuFangDan::maskOnlyChangesTheBody()
     QVERIFY2(flat.contains(QStringLiteral("药品费:0.00元")) && flat.contains(QStringLiteral("合计:116.00元"))
                  && !flat.contains(QStringLiteral("诊查费")),
              qPrintable(flat));
+}
+
+void TestChuFangDan::subtotalLabelsAreWhole()
+{
+    importTemplate(sample(QStringLiteral("chufangdan.lrxml")), RivaZedIre::DaYinFenLei_ChuFangDan);
+    yiZhuMingXi();
+    bool ok = false;
+    QVERIFY(!printed(6001, 7, &ok).isEmpty() && ok);
+    const QString pdf = m_env->filePath(QStringLiteral("out.pdf"));
+    // Where poppler puts each label (points, its font's full height), and
+    // the page as poppler draws it at 2 pixels a point.
+    QProcess boxes;
+    boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                             pdf, QStringLiteral("-")});
+    QVERIFY(boxes.waitForFinished(30000) && boxes.exitCode() == 0);
+    const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QString png = m_env->filePath(QStringLiteral("page"));
+    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"),
+                                                            QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                                            png}),
+             0);
+    const QImage page(png + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    for (const QString& label : {QStringLiteral("检查"), QStringLiteral("草药"), QStringLiteral("西药"),
+                                 QStringLiteral("诊疗"), QStringLiteral("总计")}) {
+        const QRegularExpression word(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                     "yMax=\"([\\d.]+)\">%1</word>")
+                                          .arg(label));
+        const QRegularExpressionMatch m = word.match(words);
+        QVERIFY2(m.hasMatch(), qPrintable(label));
+        const int right = qRound(m.captured(3).toDouble() * 2);
+        const int top = qRound(m.captured(2).toDouble() * 2);
+        const int bottom = qRound(m.captured(4).toDouble() * 2);
+        // A cell border crossing the label: a dark line through the empty
+        // part of the cell to the label's right.
+        for (int y = top + 1; y < bottom - 1; ++y) {
+            bool line = true;
+            for (int x = right + 4; x < right + 40 && line; ++x)
+                line = qGray(page.pixel(x, y)) < 128;
+            QVERIFY2(!line, qPrintable(QStringLiteral("%1 cut at %2 (%3..%4)").arg(label).arg(y).arg(top).arg(bottom)));
+        }
+    }
 }
 
 void TestChuFangDan::missingOrderPrintsNothing()

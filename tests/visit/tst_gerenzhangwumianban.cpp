@@ -42,6 +42,7 @@ private slots:
     void revokeDayLimit_data();
     void revokeDayLimit();
     void revokedElsewhere();
+    void revokeRefusedByTheDataModuleSaysWhy();
     void repaymentAmount_data();
     void repaymentAmount();
     void writeOffWithoutArrearsFails();
@@ -324,6 +325,31 @@ void TestGeRenZhangWuMianBan::revokedElsewhere()
     QCOMPARE(boxes.texts.last(), QStringLiteral("操作失败!"));
     // The list stays as it was.
     QCOMPARE(Glo_DangQianJiLu(list()).value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), 9101);
+}
+
+void TestGeRenZhangWuMianBan::revokeRefusedByTheDataModuleSaysWhy()
+{
+    // The slip passes the question's day limit, then (midnight passes, say)
+    // the data module's own check refuses it: the box says why.
+    m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 3;
+    openPanel();
+    queryAll();
+    QVERIFY(select(9101));
+    QStringList texts;
+    shelltest::JianShi<QMessageBox> boxes([&](QMessageBox* box) {
+        texts << box->text();
+        if (texts.size() == 1)
+            run(QStringLiteral("UPDATE G_AE23_A1 SET SHOUFEISHIJIAN = DATEADD(-5 DAY TO CURRENT_TIMESTAMP) "
+                               "WHERE SHOUFEIDANJUHAO = 9101"));
+        QAbstractButton* b = box->button(QMessageBox::Yes);
+        (b ? b : box->buttons().first())->click();
+    });
+    Prompts prompts({QStringLiteral("y")});
+    trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.last(), QStringLiteral("操作失败!\n收费单已经超过 3 天,不允许撤销处理"));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 9101")),
+             QStringList{"1"});
 }
 
 void TestGeRenZhangWuMianBan::repaymentAmount_data()
