@@ -112,12 +112,7 @@ bool TestDuoZhanShouFei::connectModule()
 
 void TestDuoZhanShouFei::addOrder7001()
 {
-    QVERIFY(addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8));
-    QVERIFY(addItem(802, QStringLiteral("卫材"), QStringLiteral("一次性输液器"), QStringLiteral("套"), 3.5, 2));
-    QVERIFY(addItem(803, QStringLiteral("诊疗"), QStringLiteral("诊查费"), QStringLiteral("次"), 8, 0));
-    QVERIFY(addBatch(9001, 9101, 801, 100));
-    QVERIFY(addBatch(9002, 9102, 802, 50));
-    QVERIFY(addPatient(501, QStringLiteral("张三")));
+    QVERIFY(addChargeItems());
     QVERIFY(addOrder(7001, 501,
                      {{1, 801, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"), QStringLiteral("12.5")},
                       {2, 802, QStringLiteral("2"), 1, 1, QStringLiteral("3.5"), QStringLiteral("3.5")},

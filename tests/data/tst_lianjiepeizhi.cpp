@@ -110,6 +110,10 @@ private:
     };
     static Form form(TDBServerConnectConfig& dialog);
     static void click(TDBServerConnectConfig& dialog, const char* button);
+    // Shows the dialog searching 127.0.0.1 only.
+    static void searchLoopbackOnly(TDBServerConnectConfig& dialog);
+    // The first click starts the search; the second lists what it found.
+    static void findTwice(TDBServerConnectConfig& dialog);
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("zel_dovrak.db3")); }
 
     QTemporaryDir m_dir{clinictest::TestDatabase::scratchDir() + QStringLiteral("/lianjie-XXXXXX")};
@@ -131,6 +135,22 @@ void TestLianJiePeiZhi::click(TDBServerConnectConfig& dialog, const char* button
     auto* widget = dialog.findChild<QPushButton*>(QLatin1String(button));
     QVERIFY2(widget, button);
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void TestLianJiePeiZhi::searchLoopbackOnly(TDBServerConnectConfig& dialog)
+{
+    TSouSuoFanWei scope;
+    scope.A = 127;
+    scope.ZhuJi = {1};
+    dialog.SheZhiSouSuoFanWei(scope);
+    dialog.show();
+}
+
+void TestLianJiePeiZhi::findTwice(TDBServerConnectConfig& dialog)
+{
+    click(dialog, "pushButton_ChaZhaoZhuJi");
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    click(dialog, "pushButton_ChaZhaoZhuJi");
 }
 
 void TestLianJiePeiZhi::initTestCase()
@@ -386,23 +406,14 @@ void TestLianJiePeiZhi::chooseDatabaseFile()
 
 void TestLianJiePeiZhi::findHostsListsAnsweringHosts()
 {
-    TSouSuoFanWei scope;
-    scope.A = 127;
-    scope.ZhuJi = {1};
-
     TDBServerConnectConfig dialog;
-    dialog.SheZhiSouSuoFanWei(scope);
-    dialog.show();
+    searchLoopbackOnly(dialog);
     const Form f = form(dialog);
     f.host->setCurrentText(QStringLiteral("typed-host"));
     f.port->setText(QString::number(m_server.serverPort()));
     auto* menu = dialog.findChild<QMenu*>();
     QVERIFY(menu);
-
-    // The first click starts the search; the second lists what it found.
-    click(dialog, "pushButton_ChaZhaoZhuJi");
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
-    click(dialog, "pushButton_ChaZhaoZhuJi");
+    findTwice(dialog);
 
     QCOMPARE(f.host->count(), 2);
     const QString name = f.host->itemText(0);
@@ -438,18 +449,12 @@ void TestLianJiePeiZhi::findsAndTestsADatabaseServer()
     clinictest::TestDatabase database;
     QVERIFY(database.isValid());
 
-    TSouSuoFanWei scope;
-    scope.A = 127;
-    scope.ZhuJi = {1};
     TDBServerConnectConfig dialog;
-    dialog.SheZhiSouSuoFanWei(scope);
-    dialog.show();
+    searchLoopbackOnly(dialog);
     const Form f = form(dialog);
     f.host->setCurrentText(QString());
     f.port->setText(QString::number(server.port()));
-    click(dialog, "pushButton_ChaZhaoZhuJi");
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
-    click(dialog, "pushButton_ChaZhaoZhuJi");
+    findTwice(dialog);
     auto* menu = dialog.findChild<QMenu*>();
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 2);
