@@ -1,6 +1,7 @@
 #include "QiDong.h"
 
 #include "Glo_ChangLiang.h"
+#include "TDBServerConnectConfig.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TShuJuKuTingJi.h"
@@ -37,12 +38,45 @@ void Glo_DaKaiBenDiSheZhi()
     TIniCfgDataModule::ShiLi()->DaKai(besideProgram(Glo_BenDiSheZhiWenJian));
 }
 
+namespace {
+
+// The clinic database on the server that the connection dialog recorded.
+bool connectToServer(const TDBServerConnectConfig::TFuWuQiSheZhi& server, QString& error)
+{
+    const QString host = server.ZhuJi.trimmed();
+    const QString file = server.WenJian.trimmed();
+    const QString port = server.DuanKou.trimmed();
+    QString engineError;
+    if (file.isEmpty()) {
+        engineError = QCoreApplication::translate("QiDong", "没有设置数据库文件在服务器主机上的位置。");
+    } else {
+        TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+        if (dm->LianJieShuJuKu(true, file, host, port.toInt(), server.YongHu.trimmed(), server.MiMa.trimmed(),
+                               TFireBirdDataModule::MoRenLianJieXuanXiang, &engineError)
+            && dm->ShiFouYiLianJie())
+            return true;
+        qWarning("connecting to the clinic database on %s failed: %s", qPrintable(host), qPrintable(engineError));
+    }
+    error = QCoreApplication::translate(
+                "QiDong", "无法连接到数据库服务器上的诊所数据库:\n服务器主机: %1  端口: %2\n数据库文件: %3\n\n%4\n\n"
+                          "请确认数据库服务器已启动、本机能连通服务器(服务器的防火墙允许该端口),并且数据库文件位置、"
+                          "登录名和密码正确;然后重新启动本程序。")
+                .arg(host, port, file, engineError);
+    return false;
+}
+
+} // namespace
+
 bool Glo_MoRenLianJieShuJuKu(QString& error)
 {
     error.clear();
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     if (dm->ShiFouYiLianJie())
         return true;
+    // A workstation pointed at a database server connects there.
+    const TDBServerConnectConfig::TFuWuQiSheZhi server = TDBServerConnectConfig::DuQuFuWuQiSheZhi();
+    if (!server.ZhuJi.trimmed().isEmpty())
+        return connectToServer(server, error);
     const QString file = QDir::toNativeSeparators(besideProgram(Glo_ShuJuKuWenJian));
     const QString user = settingOr(Glo_SheZhi_QiDongYongHu, QStringLiteral("sysdba"));
     const QString password = settingOr(Glo_SheZhi_QiDongMiMa, QStringLiteral("970358"));

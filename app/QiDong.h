@@ -12,6 +12,8 @@ void Glo_DaKaiBenDiSheZhi();
 // bringing online a database that this workstation left shut. On failure
 // error says, in the interface language, where the file is expected and what
 // to do; the engine's own text goes to the log.
+// A workstation whose connection dialog recorded a server host connects to
+// the database file there instead, with the user and password recorded.
 bool Glo_MoRenLianJieShuJuKu(QString& error);
 
 // Settings keys of the start-up connection's user and password; missing keys

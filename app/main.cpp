@@ -7,6 +7,7 @@
 #include "Glo_XinHaoWeiTuo.h"
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
+#include "TDBServerConnectConfig.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
@@ -35,6 +36,22 @@ void startupError(const QString& text)
         return;
     }
     Glo_TiShi_CuoWu(text);
+}
+
+// Without a database there is no login dialog to reach the connection
+// dialog from: the failure offers it (saving it ends the program).
+void offerServerSettings(const QString& error)
+{
+    if (qgetenv("CLINIC_STARTUP_MESSAGES") == "stderr") {
+        startupError(error);
+        return;
+    }
+    const QString question = QCoreApplication::translate(
+        "QiDong", "诊所数据库在服务器主机上时,可以现在设置到服务器主机的连接(保存后请重新启动本程序)。是否现在设置?");
+    if (!Glo_TiShi_XunWen(error + QStringLiteral("\n\n") + question))
+        return;
+    TDBServerConnectConfig dialog;
+    dialog.exec();
 }
 
 void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
@@ -161,7 +178,7 @@ int main(int argc, char* argv[])
     takeEndSignals();
     pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
     if (!connected) {
-        startupError(error);
+        offerServerSettings(error);
     } else {
         if (!Glo_ZhuChuangKou)
             Glo_ZhuChuangKou = new TZhuChuangKou;

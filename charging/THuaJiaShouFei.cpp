@@ -1346,14 +1346,17 @@ void THuaJiaShouFei::CunPan()
             return;
         }
     } catch (const QString& text) {
-        dm()->HuiGunShiWu();
+        // A lost connection says so, whatever the step that met it reported.
+        const QString reason = dm()->HuiGunShiWu(text);
         ShouFeiDanJuHao = -1;
-        Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(text), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason), this);
         return;
     } catch (...) {
-        dm()->HuiGunShiWu();
+        const QString reason = dm()->HuiGunShiWu(QString());
         ShouFeiDanJuHao = -1;
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+                                         : RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason),
+                        this);
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);

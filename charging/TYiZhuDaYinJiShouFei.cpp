@@ -324,11 +324,10 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
         if (!dm()->TiJiaoShiWu())
             return fail(TFireBirdDataModule::ShangCiShiBaiYuanYin());
     } catch (const QString& text) {
-        dm()->HuiGunShiWu();
-        return fail(text);
+        // A lost connection says so, whatever the step that met it reported.
+        return fail(dm()->HuiGunShiWu(text));
     } catch (...) {
-        dm()->HuiGunShiWu();
-        return fail(QString());
+        return fail(dm()->HuiGunShiWu(QString()));
     }
     return slip;
 }

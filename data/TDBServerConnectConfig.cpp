@@ -46,12 +46,12 @@ TDBServerConnectConfig::TDBServerConnectConfig(QWidget* parent)
     ui->setupUi(this);
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
 
-    TIniCfgDataModule* settings = TIniCfgDataModule::ShiLi();
-    ui->comboBox_ServerIP->setCurrentText(settings->DuWenBen(JianZhuJi).toString());
-    ui->lineEdit_ServerPort->setText(duOr(JianDuanKou, QStringLiteral("3050")));
-    ui->lineEdit_DBUser->setText(duOr(JianYongHu, QStringLiteral("SYSDBA")));
-    ui->lineEdit_DBPassword->setText(duOr(JianMiMa, QStringLiteral("970358")));
-    ui->lineEdit_DBFullPathName->setText(settings->DuWenBen(JianWenJian).toString());
+    const TFuWuQiSheZhi entries = DuQuFuWuQiSheZhi();
+    ui->comboBox_ServerIP->setCurrentText(entries.ZhuJi);
+    ui->lineEdit_ServerPort->setText(entries.DuanKou);
+    ui->lineEdit_DBUser->setText(entries.YongHu);
+    ui->lineEdit_DBPassword->setText(entries.MiMa);
+    ui->lineEdit_DBFullPathName->setText(entries.WenJian);
 
     m_zhuJiCaiDan = new QMenu(this);
 }
@@ -62,6 +62,18 @@ TDBServerConnectConfig::~TDBServerConnectConfig()
     // list, which they own with us.
     m_zhuJi->YiQuXiao.store(true);
     delete ui;
+}
+
+TDBServerConnectConfig::TFuWuQiSheZhi TDBServerConnectConfig::DuQuFuWuQiSheZhi()
+{
+    TIniCfgDataModule* settings = TIniCfgDataModule::ShiLi();
+    TFuWuQiSheZhi entries;
+    entries.ZhuJi = settings->DuWenBen(JianZhuJi).toString();
+    entries.DuanKou = duOr(JianDuanKou, QStringLiteral("3050"));
+    entries.YongHu = duOr(JianYongHu, QStringLiteral("SYSDBA"));
+    entries.MiMa = duOr(JianMiMa, QStringLiteral("970358"));
+    entries.WenJian = settings->DuWenBen(JianWenJian).toString();
+    return entries;
 }
 
 TSouSuoFanWei TDBServerConnectConfig::BenJiSouSuoFanWei(const QString& ownAddress)

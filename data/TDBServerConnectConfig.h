@@ -36,6 +36,19 @@ public:
     // Name of the connection that the test opens and removes again.
     static const QString CeShiLianJieMing;
 
+    // The server entries as the dialog shows them: the stored texts, with
+    // the defaults for an empty port, user and password. Start-up connects
+    // to this server when a host is set.
+    struct TFuWuQiSheZhi
+    {
+        QString ZhuJi;
+        QString DuanKou;
+        QString WenJian;
+        QString YongHu;
+        QString MiMa;
+    };
+    static TFuWuQiSheZhi DuQuFuWuQiSheZhi();
+
     explicit TDBServerConnectConfig(QWidget* parent = nullptr);
     ~TDBServerConnectConfig() override;
 

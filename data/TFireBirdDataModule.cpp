@@ -50,6 +50,8 @@ QString chongFuYuanYin(const QString& errorText)
 // The operator's reason for a failed statement, empty when it has none.
 QString yuanYinFor(const QSqlError& error)
 {
+    if (TFireBirdDataModule::ShiLianJieDuanKai(error))
+        return geiCaoZuoYuan(TFireBirdDataModule::LianJieDuanKaiWenBen());
     if (TFireBirdDataModule::ShiBingFaChongTu(error))
         return geiCaoZuoYuan(TFireBirdDataModule::BingFaChongTuWenBen());
     const QString text = error.text();
@@ -175,7 +177,88 @@ QSqlDatabase TFireBirdDataModule::LianJie() const
 
 bool TFireBirdDataModule::ShiFouYiLianJie() const
 {
-    return QSqlDatabase::contains(m_lianJieMing) && LianJie().isOpen();
+    return !m_duanKai && QSqlDatabase::contains(m_lianJieMing) && LianJie().isOpen();
+}
+
+bool TFireBirdDataModule::ShiLianJieDuanKai(const QSqlError& error)
+{
+    // SQLCODE -902 covers these and other faults (a wrong password, a
+    // damaged file): the engine's words tell the lost connection apart.
+    if (!error.isValid() || error.nativeErrorCode() != QStringLiteral("-902"))
+        return false;
+    static const char* const duanKai[] = {
+        "connection shutdown",                 // the server ended the attachment
+        "shutdown",                            // database shut down (gfix -shut)
+        "Error reading data from the connection",
+        "Error writing data to the connection",
+        "Connection lost to database",
+        "Unable to complete network request",  // server stopped or unreachable
+        "connection rejected by remote interface",
+    };
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    for (const char* words : duanKai) {
+        if (text.contains(QLatin1String(words), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString TFireBirdDataModule::LianJieDuanKaiWenBen()
+{
+    return RivaZedIre::LianJieDuanKai;
+}
+
+bool TFireBirdDataModule::zhuYiDuanKai(const QSqlError& error)
+{
+    if (!ShiLianJieDuanKai(error))
+        return false;
+    biaoJiDuanKai();
+    return true;
+}
+
+void TFireBirdDataModule::biaoJiDuanKai()
+{
+    if (m_duanKai)
+        return;
+    m_duanKai = true;
+    // Also the reason of an operation that refuses at once while it is gone.
+    shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
+    qWarning("the connection to the clinic database was lost");
+    // Sent from the event loop: the write that found it ends first.
+    QMetaObject::invokeMethod(this, &TFireBirdDataModule::LianJieDuanKai, Qt::QueuedConnection);
+}
+
+bool TFireBirdDataModule::jianChaLianJie()
+{
+    if (m_duanKai)
+        return false;
+    if (!QSqlDatabase::contains(m_lianJieMing) || !LianJie().isOpen())
+        return true;
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")))
+        return !zhuYiDuanKai(q.lastError());
+    return true;
+}
+
+bool TFireBirdDataModule::huiFuLianJie()
+{
+    return !m_duanKai || ChongXinLianJie();
+}
+
+bool TFireBirdDataModule::ChongXinLianJie(QString* error)
+{
+    if (!m_lianJieCanShu) {
+        if (error)
+            *error = QString();
+        return false;
+    }
+    const LianJieCanShu c = *m_lianJieCanShu;
+    const bool ok = LianJieShuJuKu(c.remote, c.databaseFile, c.host, c.port, c.user, c.password, c.connectOptions,
+                                   error);
+    if (!ok)
+        m_duanKai = true; // still gone; the parameters stay for the next try
+    return ok;
 }
 
 void TFireBirdDataModule::GuanBiShuJuKu()
@@ -201,6 +284,8 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
 {
     GuanBiShuJuKu();
     m_lieChangDu.clear();
+    m_duanKai = false;
+    m_lianJieCanShu = LianJieCanShu{remote, databaseFile, host, user, password, connectOptions, port};
     QSqlDatabase db = QSqlDatabase::addDatabase(QuDongMing, m_lianJieMing);
     if (remote) {
         db.setHostName(host);
@@ -232,6 +317,7 @@ qint64 TFireBirdDataModule::HuoQuXuLieZhi(const QString& sequenceName)
     q.bindValue(QStringLiteral(":SEQNAME"), sequenceName);
     if (q.exec() && q.next())
         return q.value(QStringLiteral("NEXTVALUE")).toLongLong();
+    zhuYiDuanKai(q.lastError());
     return 0;
 }
 
@@ -243,6 +329,8 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
     QSqlQuery q(LianJie());
     if (q.exec(QStringLiteral("EXECUTE PROCEDURE PROCE03 ")) && q.next())
         result = q.value(QStringLiteral("DBDATETIME")).toDateTime();
+    else
+        zhuYiDuanKai(q.lastError());
     return result;
 }
 
@@ -258,6 +346,7 @@ QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
     if (!q.exec(sql)) {
+        zhuYiDuanKai(q.lastError());
         duQuShiBai(q, sql);
         return QSqlRecord();
     }
@@ -273,6 +362,7 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
     if (!q.exec(sql)) {
         const QSqlError error = q.lastError();
         q.clear();
+        zhuYiDuanKai(error);
         throw cuoWuWenBen(sql, error);
     }
     const int rows = q.numRowsAffected();
@@ -300,6 +390,7 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
     q.bindValue(QStringLiteral(":SQLSTR"), sql);
     q.bindValue(QStringLiteral(":OUTFIELDTYPE"), typeName);
     if (!q.exec() || !q.next()) {
+        zhuYiDuanKai(q.lastError());
         duQuShiBai(q, sql);
         return QVariant();
     }
@@ -338,6 +429,7 @@ QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
     if (!q.exec(sql)) {
+        zhuYiDuanKai(q.lastError());
         duQuShiBai(q, sql);
         q.clear();
         return rows;
@@ -376,6 +468,7 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
     if (!ok) {
         const QSqlError error = q.lastError();
         q.clear();
+        zhuYiDuanKai(error);
         throw cuoWuWenBen(sql, error);
     }
     return rows;
@@ -486,12 +579,19 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
     CeShiGouZi(CeShiDian::ShiWuKaiShiQian);
     caoZuoYuanYuanYin.clear();
     faChuDaiFaTongZhi();
+    // A connection found gone earlier is made again: no write is under way.
+    if (!huiFuLianJie()) {
+        shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
+        return false;
+    }
     QSqlDatabase db = LianJie();
     // A transaction open already makes the operation fail instead of
     // silently joining the caller's work.
     QString error;
     if (!db.isOpen() || !DengDaiXianShi::kaiShi(db, &error)) {
         shangCiShiBai = db.isOpen() ? error : db.lastError().text();
+        if (!jianChaLianJie())
+            shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
         return false;
     }
     try {
@@ -500,10 +600,12 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
     } catch (...) {
         db.rollback();
         m_pinMuBianGengDaiFa = false;
+        yuanYinDuanKai();
         return false;
     }
     if (!db.commit()) {
         const QSqlError commitError = db.lastError();
+        zhuYiDuanKai(commitError);
         const QString reason = yuanYinFor(commitError);
         shangCiShiBai = reason.isEmpty() ? commitError.text() : reason;
         db.rollback();
@@ -517,11 +619,17 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
 bool TFireBirdDataModule::KaiShiShiWu()
 {
     faChuDaiFaTongZhi();
+    if (!huiFuLianJie()) {
+        shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
+        return false;
+    }
     QSqlDatabase db = LianJie();
     QString error;
     if (db.isOpen() && DengDaiXianShi::kaiShi(db, &error))
         return true;
     shangCiShiBai = db.isOpen() ? error : db.lastError().text();
+    if (!jianChaLianJie())
+        shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
     return false;
 }
 
@@ -530,6 +638,7 @@ bool TFireBirdDataModule::TiJiaoShiWu()
     QSqlDatabase db = LianJie();
     if (!db.commit()) {
         const QSqlError commitError = db.lastError();
+        zhuYiDuanKai(commitError);
         const QString reason = yuanYinFor(commitError);
         shangCiShiBai = reason.isEmpty() ? commitError.text() : reason;
         db.rollback();
@@ -544,6 +653,31 @@ void TFireBirdDataModule::HuiGunShiWu()
 {
     LianJie().rollback();
     m_pinMuBianGengDaiFa = false;
+}
+
+QString TFireBirdDataModule::HuiGunShiWu(const QString& reason)
+{
+    HuiGunShiWu();
+    // A step that met the lost connection may have reported something else
+    // (a stock line "short", a general failure): the connection decides.
+    shangCiShiBai = reason;
+    yuanYinDuanKai();
+    return shangCiShiBai;
+}
+
+void TFireBirdDataModule::yuanYinDuanKai()
+{
+    const QString lost = LianJieDuanKaiWenBen();
+    if (m_duanKai || (!lost.isEmpty() && shangCiShiBai == lost)) {
+        biaoJiDuanKai();
+    } else {
+        // A refusal, a conflict or a duplicate has its reason: the connection was there.
+        if (!caoZuoYuanYuanYin.isEmpty() && shangCiShiBai == caoZuoYuanYuanYin)
+            return;
+        if (jianChaLianJie())
+            return;
+    }
+    shangCiShiBai = geiCaoZuoYuan(lost);
 }
 
 void TFireBirdDataModule::faChuDaiFaTongZhi()
@@ -636,6 +770,7 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
     if (!q.exec()) {
         const QSqlError error = q.lastError();
         q.clear();
+        zhuYiDuanKai(error);
         const QString reason = yuanYinFor(error);
         throw reason.isEmpty() ? text : reason;
     }

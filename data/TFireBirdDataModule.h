@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QSqlError;
 class QSqlQuery;
@@ -55,6 +56,19 @@ public:
     bool ShiFouYiLianJie() const;
     // The named connection, fetched at the moment of use.
     QSqlDatabase LianJie() const;
+
+    // ---- a lost connection ----
+    // The engine says the connection is gone: the server stopped or restarted,
+    // the database was shut down, or the network failed.
+    static bool ShiLianJieDuanKai(const QSqlError& error);
+    // What the operator reads then, in the interface language.
+    static QString LianJieDuanKaiWenBen();
+    // A statement found the connection gone: ShiFouYiLianJie() is false until
+    // a reconnection succeeds. A write of its own (XieRu) and KaiShiShiWu
+    // reconnect first; joined writes never do.
+    bool LianJieYiDuanKai() const { return m_duanKai; }
+    // Connects again with what the last LianJieShuJuKu was given.
+    bool ChongXinLianJie(QString* error = nullptr);
 
     qint64 HuoQuXuLieZhi(const QString& sequenceName);
     QDateTime HuoQuFuWuQiShiJian();
@@ -113,6 +127,9 @@ public:
     // (PinMuBianGeng) go out after a commit and are dropped by a rollback.
     bool TiJiaoShiWu();
     void HuiGunShiWu();
+    // Rolls back like HuiGunShiWu() and returns the reason to show: the
+    // lost-connection text when the connection went meanwhile, else `reason`.
+    QString HuiGunShiWu(const QString& reason);
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
@@ -746,6 +763,8 @@ signals:
     // A catalogue write of this program succeeded (items, categories,
     // barcodes, sale prices); in-memory copies of the catalogue read again.
     void PinMuBianGeng();
+    // The connection was found gone (once per loss; sent from the event loop).
+    void LianJieDuanKai();
 
 private:
     static void CeShiGouZi(CeShiDian dian);
@@ -781,6 +800,26 @@ private:
     void faChuDaiFaTongZhi();
 
     QString m_lianJieMing;
+    // The connection went; what the last connect was given, for reconnecting.
+    bool m_duanKai = false;
+    struct LianJieCanShu
+    {
+        bool remote = false;
+        QString databaseFile, host, user, password, connectOptions;
+        int port = 0;
+    };
+    std::optional<LianJieCanShu> m_lianJieCanShu;
+    // Marks the connection gone when the error says so; true then.
+    bool zhuYiDuanKai(const QSqlError& error);
+    void biaoJiDuanKai();
+    // After a failure without a reason for the operator: asks the server
+    // whether the connection is still there; false (and marked) when gone.
+    bool jianChaLianJie();
+    // Before a write of its own: reconnects a connection found gone.
+    bool huiFuLianJie();
+    // After a failed write: when the connection went, the reason to show
+    // (ShangCiShiBaiYuanYin) becomes the lost-connection text.
+    void yuanYinDuanKai();
     // A joined catalogue write succeeded: PinMuBianGeng waits for the commit.
     bool m_pinMuBianGengDaiFa = false;
     QHash<QString, QString> m_pinYin;

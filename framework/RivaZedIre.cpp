@@ -605,6 +605,10 @@ QString RivaZedIre::T598_ShuJuTiaoMuTaiDuo;
 QString RivaZedIre::T599_QueDingShanChuGaiMo;
 QString RivaZedIre::T600_ZheLiShiXiYiMen;
 QString RivaZedIre::T601_ZheLiShiZhongYiMen;
+QString RivaZedIre::LianJieDuanKai;
+QString RivaZedIre::LianJieDuanKai_ChongLianXunWen;
+QString RivaZedIre::LianJie_YiChongLian;
+QString RivaZedIre::LianJie_ChongLianShiBai;
 
 const QString RivaZedIre::XuanZe_QuanBu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "(全部)"));
 const QString RivaZedIre::XuanZe_Wu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "(无)"));
@@ -1360,4 +1364,8 @@ void RivaZedIre::ChuShiHua()
     T599_QueDingShanChuGaiMo = tr("确定删除该模板吗?\n\n模板名称: %1");
     T600_ZheLiShiXiYiMen = tr("这里是西医门诊日志模板,你不能选择中医门诊日志作为模板收藏");
     T601_ZheLiShiZhongYiMen = tr("这里是中医门诊日志模板,你不能选择西医门诊日志作为模板收藏");
+    LianJieDuanKai = tr("与数据库服务器的连接已断开(服务器可能已重新启动或网络中断),本次操作没有完成,也没有保存任何数据。");
+    LianJieDuanKai_ChongLianXunWen = tr("%1\n\n是否现在重新连接数据库服务器?");
+    LianJie_YiChongLian = tr("已重新连接到数据库服务器。连接断开时没有完成的操作请重新做一次,已打开窗口中的列表请重新查询。");
+    LianJie_ChongLianShiBai = tr("无法重新连接到数据库服务器:\n%1\n\n请确认服务器已启动、网络畅通,稍后再试。");
 }

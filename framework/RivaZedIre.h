@@ -620,6 +620,12 @@ public:
     static QString T600_ZheLiShiXiYiMen;
     static QString T601_ZheLiShiZhongYiMen;
 
+    // The connection to the database server went and comes back.
+    static QString LianJieDuanKai;
+    static QString LianJieDuanKai_ChongLianXunWen;
+    static QString LianJie_YiChongLian;
+    static QString LianJie_ChongLianShiBai;
+
     // A vocabulary word as a person reads it in the chosen script; the word
     // itself stays what is stored and compared.
     static QString XianShi(const QString& word);

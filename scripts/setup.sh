@@ -12,6 +12,8 @@ packages=(
   libgl-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   # Firebird 3, embedded
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+  # the Firebird server, which the tests of several workstations start on a port of their own
+  firebird3.0-server
   # libcrypto (PBKDF2 for operator passwords)
   libssl-dev
   # data and fonts; voice clips are made at build time

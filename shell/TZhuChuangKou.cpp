@@ -171,6 +171,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     ui->menu_YiBaoJieKou->setEnabled(false);
     menuBar()->removeAction(ui->menu_YiBaoJieKou->menuAction());
     YinCangKongCaiDan();
+    connect(dm(), &TFireBirdDataModule::LianJieDuanKai, this, &TZhuChuangKou::TiShiChongXinLianJie);
 
     connect(ui->menu_YiKaiChuangKou, &QMenu::aboutToShow, this, &TZhuChuangKou::ChongJianYiKaiChuangKouCaiDan,
             Qt::DirectConnection);
@@ -613,9 +614,30 @@ void TZhuChuangKou::closeEvent(QCloseEvent* event)
 
 bool TZhuChuangKou::KeYiDaKai(int quanXian)
 {
-    if (!dm()->ShiFouYiLianJie())
+    if (!dm()->ShiFouYiLianJie() && !(dm()->LianJieYiDuanKai() && TiShiChongXinLianJie()))
         return false;
     return quanXian <= 0 || Glo_JianChaQuanXian(m_DengLuHuiHua, quanXian);
+}
+
+bool TZhuChuangKou::TiShiChongXinLianJie()
+{
+    // A write may have connected again before this notice came round.
+    if (dm()->ShiFouYiLianJie() || !dm()->LianJieYiDuanKai())
+        return dm()->ShiFouYiLianJie();
+    if (m_ChongLianXunWenZhong)
+        return false;
+    m_ChongLianXunWenZhong = true;
+    bool connected = false;
+    if (Glo_TiShi_XunWen(RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(RivaZedIre::LianJieDuanKai), this)) {
+        QString error;
+        connected = dm()->ChongXinLianJie(&error);
+        if (connected)
+            Glo_TiShi_XinXi(RivaZedIre::LianJie_YiChongLian, this);
+        else
+            Glo_TiShi_CuoWu(RivaZedIre::LianJie_ChongLianShiBai.arg(error), this);
+    }
+    m_ChongLianXunWenZhong = false;
+    return connected;
 }
 
 void TZhuChuangKou::on_action_GuanYu_GuanYuBenRuanJian_triggered()

@@ -57,6 +57,9 @@ public slots:
 
     void ChongJianSuoLueTu();
     void ChongJianYiKaiChuangKouCaiDan();
+    // The database connection went: says so and offers to connect again.
+    // True when the program is connected afterwards.
+    bool TiShiChongXinLianJie();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,4 +137,5 @@ private:
     QMenu* m_JinQiBingRen = nullptr;
     QList<QPointer<GLO_ChuangKou_DuoKaiChuangKou>> m_YiKaiChuangKou;
     QList<QAction*> m_SuoLueTuXiang;
+    bool m_ChongLianXunWenZhong = false;
 };

@@ -1,3 +1,4 @@
+#include "support/FirebirdServer.h"
 #include "support/TestDatabase.h"
 
 #include "TIniCfgDataModule.h"
@@ -34,6 +35,8 @@ private slots:
     void endsCleanlyOnSignal();
     void databaseLeftShutComesBackOnline_data();
     void databaseLeftShutComesBackOnline();
+    void connectsToTheRecordedServer_data();
+    void connectsToTheRecordedServer();
 
 private:
     void placeDatabase();
@@ -291,6 +294,64 @@ void TestQiDong::databaseLeftShutComesBackOnline()
         QVERIFY(QString::fromUtf8(p->readAllStandardError()).contains(QStringLiteral("无法打开诊所数据库")));
         QVERIFY(KaiJiShuJuKu(address, &reason));
     }
+}
+
+void TestQiDong::connectsToTheRecordedServer_data()
+{
+    QTest::addColumn<bool>("rightPassword");
+    QTest::newRow("server entries recorded") << true;
+    QTest::newRow("wrong password recorded") << false;
+}
+
+// A workstation without a database of its own, pointed at the clinic's
+// database server by the connection dialog's entries, works on the server.
+void TestQiDong::connectsToTheRecordedServer()
+{
+    QFETCH(bool, rightPassword);
+    clinictest::FirebirdServer server;
+    QVERIFY2(server.isValid(), qPrintable(server.error()));
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    clinictest::TestDatabase database;
+    QVERIFY(database.isValid());
+    {
+        // What the dialog's save writes (keys 200, 201, 203, 204, 205).
+        TIniCfgDataModule store;
+        QVERIFY(store.DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));
+        store.XieWenBen(200, clinictest::FirebirdServer::host());
+        store.XieWenBen(201, QString::number(server.port()));
+        store.XieWenBen(203, database.path());
+        store.XieWenBen(204, clinictest::FirebirdServer::user());
+        store.XieWenBen(205, rightPassword ? server.password() : server.password() + QStringLiteral("x"));
+        store.GuanBi();
+    }
+    QProcess* p = start();
+    if (!rightPassword) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(exitCodeOf(*p), -1);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("无法连接到数据库服务器上的诊所数据库")), qPrintable(err));
+        QVERIFY2(err.contains(database.path()) && err.contains(QString::number(server.port())), qPrintable(err));
+        QVERIFY2(!err.contains(server.password()), "the password is never shown");
+        return;
+    }
+    QVERIFY(waitUntilRunning(p));
+    // The program is attached to the database through the server.
+    const QString name = QStringLiteral("qidong-server-check");
+    auto programAttached = [&] {
+        QSqlDatabase check = QSqlDatabase::database(name, false);
+        QSqlQuery q(check);
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                     "CURRENT_CONNECTION AND MON$REMOTE_PID = %1")
+                          .arg(p->processId()))
+               && q.next() && q.value(0).toInt() == 1;
+    };
+    server.connect(name, database.path());
+    QTRY_VERIFY_WITH_TIMEOUT(programAttached(), 30000);
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+    QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
+    QVERIFY(p->waitForFinished(10000));
+    QCOMPARE(p->exitCode(), 0);
 }
 
 QTEST_MAIN(TestQiDong)

@@ -215,12 +215,7 @@ void TestYiZhuDaYinJiShouFei::init()
 {
     m_env = std::make_unique<YjsfEnv>();
     QVERIFY(m_env->ok());
-    QVERIFY(addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8));
-    QVERIFY(addItem(802, QStringLiteral("卫材"), QStringLiteral("一次性输液器"), QStringLiteral("套"), 3.5, 2));
-    QVERIFY(addItem(803, QStringLiteral("诊疗"), QStringLiteral("诊查费"), QStringLiteral("次"), 8, 0));
-    QVERIFY(addBatch(9001, 9101, 801, 100));
-    QVERIFY(addBatch(9002, 9102, 802, 50));
-    QVERIFY(addPatient(501, QStringLiteral("张三")));
+    QVERIFY(addChargeItems());
     QVERIFY(openAccount(501, QStringLiteral("100")));
     QVERIFY(addMember(501, QDateTime(QDate(2024, 1, 1), QTime(0, 0))));
     for (const char* table : {"G_JCXXB_A3", "G_AE22_A1"})

@@ -1,4 +1,5 @@
 #include "support/ModuleDatabase.h"
+#include "support/FirebirdServer.h"
 #include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
@@ -95,6 +96,7 @@ private slots:
     void connectionTest();
     void chooseDatabaseFile();
     void findHostsListsAnsweringHosts();
+    void findsAndTestsADatabaseServer();
     void windowsFitTheScreen();
 
 private:
@@ -108,6 +110,10 @@ private:
     };
     static Form form(TDBServerConnectConfig& dialog);
     static void click(TDBServerConnectConfig& dialog, const char* button);
+    // Shows the dialog searching 127.0.0.1 only.
+    static void searchLoopbackOnly(TDBServerConnectConfig& dialog);
+    // The first click starts the search; the second lists what it found.
+    static void findTwice(TDBServerConnectConfig& dialog);
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("zel_dovrak.db3")); }
 
     QTemporaryDir m_dir{clinictest::TestDatabase::scratchDir() + QStringLiteral("/lianjie-XXXXXX")};
@@ -129,6 +135,22 @@ void TestLianJiePeiZhi::click(TDBServerConnectConfig& dialog, const char* button
     auto* widget = dialog.findChild<QPushButton*>(QLatin1String(button));
     QVERIFY2(widget, button);
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void TestLianJiePeiZhi::searchLoopbackOnly(TDBServerConnectConfig& dialog)
+{
+    TSouSuoFanWei scope;
+    scope.A = 127;
+    scope.ZhuJi = {1};
+    dialog.SheZhiSouSuoFanWei(scope);
+    dialog.show();
+}
+
+void TestLianJiePeiZhi::findTwice(TDBServerConnectConfig& dialog)
+{
+    click(dialog, "pushButton_ChaZhaoZhuJi");
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    click(dialog, "pushButton_ChaZhaoZhuJi");
 }
 
 void TestLianJiePeiZhi::initTestCase()
@@ -384,23 +406,14 @@ void TestLianJiePeiZhi::chooseDatabaseFile()
 
 void TestLianJiePeiZhi::findHostsListsAnsweringHosts()
 {
-    TSouSuoFanWei scope;
-    scope.A = 127;
-    scope.ZhuJi = {1};
-
     TDBServerConnectConfig dialog;
-    dialog.SheZhiSouSuoFanWei(scope);
-    dialog.show();
+    searchLoopbackOnly(dialog);
     const Form f = form(dialog);
     f.host->setCurrentText(QStringLiteral("typed-host"));
     f.port->setText(QString::number(m_server.serverPort()));
     auto* menu = dialog.findChild<QMenu*>();
     QVERIFY(menu);
-
-    // The first click starts the search; the second lists what it found.
-    click(dialog, "pushButton_ChaZhaoZhuJi");
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
-    click(dialog, "pushButton_ChaZhaoZhuJi");
+    findTwice(dialog);
 
     QCOMPARE(f.host->count(), 2);
     const QString name = f.host->itemText(0);
@@ -422,6 +435,61 @@ void TestLianJiePeiZhi::findHostsListsAnsweringHosts()
     click(dialog, "pushButton_ChaZhaoZhuJi");
     QCOMPARE(f.host->count(), 2);
     QCOMPARE(menu->actions().size(), 2);
+}
+
+// A real database server on this machine: the search lists it, choosing it
+// fills the host, and the test connects to the clinic database over the
+// network (and reports a wrong password with the server's words).
+void TestLianJiePeiZhi::findsAndTestsADatabaseServer()
+{
+    clinictest::FirebirdServer server;
+    QVERIFY2(server.isValid(), qPrintable(server.error()));
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    // A database file of its own: the embedded engine of this process holds m_db's.
+    clinictest::TestDatabase database;
+    QVERIFY(database.isValid());
+
+    TDBServerConnectConfig dialog;
+    searchLoopbackOnly(dialog);
+    const Form f = form(dialog);
+    f.host->setCurrentText(QString());
+    f.port->setText(QString::number(server.port()));
+    findTwice(dialog);
+    auto* menu = dialog.findChild<QMenu*>();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(1)->text(), LoopbackHost);
+    menu->actions().at(1)->trigger();
+    QCOMPARE(f.host->currentText(), LoopbackHost);
+
+    QString engine;
+    {
+        QSqlDatabase check = server.connect(QStringLiteral("lianjie-check"), database.path());
+        QSqlQuery q(check);
+        QVERIFY(q.exec(QStringLiteral("SELECT rdb$get_context('SYSTEM','ENGINE_VERSION') FROM RDB$DATABASE")) && q.next());
+        engine = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lianjie-check"));
+
+    f.user->setText(clinictest::FirebirdServer::user());
+    f.file->setText(database.path());
+    for (const bool rightPassword : {true, false}) {
+        f.password->setText(rightPassword ? server.password() : server.password() + QStringLiteral("x"));
+        MessageCatcher catcher;
+        click(dialog, "pushButton_CeShiLianJie");
+        QCOMPARE(catcher.count, 1);
+        if (rightPassword) {
+            QCOMPARE(catcher.icon, QMessageBox::Information);
+            QCOMPARE(catcher.text,
+                     RivaZedIre::T043_ChengGongLianJieDaoFu.arg(engine, QStringLiteral("0.983"), Glo_RuanJianMingCheng));
+        } else {
+            QCOMPARE(catcher.icon, QMessageBox::Critical);
+            QVERIFY2(catcher.text.startsWith(RivaZedIre::T042_LianJieDaoZhuJiShu.arg(QString()))
+                         && catcher.text.contains(QStringLiteral("password")),
+                     qPrintable(catcher.text));
+        }
+    }
+    QVERIFY(!QSqlDatabase::contains(TDBServerConnectConfig::CeShiLianJieMing));
 }
 
 void TestLianJiePeiZhi::windowsFitTheScreen()

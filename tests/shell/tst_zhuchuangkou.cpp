@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "support/FirebirdServer.h"
 #include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
@@ -68,6 +69,7 @@ private slots:
     void administrationActions();
     void priceActions_data();
     void priceActions();
+    void lostConnectionIsOfferedAgain();
     void windowsFitTheScreen();
 
 private:
@@ -835,6 +837,47 @@ void TestZhuChuangKou::administrationActions()
     QVariant holder[4];
     QCOMPARE(TFireBirdDataModule::XuanZeKeShi(m_window, Glo_DangQianHuiHua, holder), 0);
     QCOMPARE(picker.count(), 1);
+}
+
+// The database server restarts under a logged-in program: the main window
+// says so and offers to connect again; declined, a menu action offers it
+// again and, accepted, carries on without a restart.
+void TestZhuChuangKou::lostConnectionIsOfferedAgain()
+{
+    clinictest::FirebirdServer server;
+    QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
+    clinictest::TestDatabase database;
+    QString error;
+    QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), server.port(),
+                                  clinictest::FirebirdServer::user(), server.password(),
+                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+             qPrintable(error));
+    openMainWindow();
+    logIn();
+
+    QVERIFY(server.stop(true) && server.start());
+    const QString question = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(RivaZedIre::LianJieDuanKai);
+    {
+        XiaoXi declined(QMessageBox::No);
+        // Any read of the program meets the lost connection.
+        QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1"), QStringLiteral("INTEGER"))
+                     .isValid());
+        QTRY_COMPARE(declined.texts, QStringList{question});
+    }
+    QVERIFY(!dm()->ShiFouYiLianJie());
+    {
+        XiaoXi accepted(QMessageBox::Yes);
+        action("action_KeShiGuanHu")->trigger();
+        QCOMPARE(accepted.texts, (QStringList{question, RivaZedIre::LianJie_YiChongLian}));
+    }
+    QVERIFY(dm()->ShiFouYiLianJie());
+    QVERIFY(Glo_KeShiGuanHu_ShiLi && Glo_KeShiGuanHu_ShiLi->isVisible());
+    Glo_KeShiGuanHu_ShiLi->close();
+    QTRY_VERIFY(!Glo_KeShiGuanHu_ShiLi);
+    delete m_window;
+    m_window = nullptr;
+    Glo_ZhuChuangKou = nullptr;
+    dm()->GuanBiShuJuKu();
 }
 
 void TestZhuChuangKou::windowsFitTheScreen()

@@ -115,6 +115,15 @@ bool addPatient(int patient, const QString& name)
     return q.exec();
 }
 
+bool addChargeItems()
+{
+    return addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8)
+           && addItem(802, QStringLiteral("卫材"), QStringLiteral("一次性输液器"), QStringLiteral("套"), 3.5, 2)
+           && addItem(803, QStringLiteral("诊疗"), QStringLiteral("诊查费"), QStringLiteral("次"), 8, 0)
+           && addBatch(9001, 9101, 801, 100) && addBatch(9002, 9102, 802, 50)
+           && addPatient(501, QStringLiteral("张三"));
+}
+
 bool openAccount(int patient, const QString& deposit)
 {
     return exec(QStringLiteral("INSERT INTO G_AE22_A1 (BINGRENSN, XJ_K1, XJ_K2, CHUANGJIANSHIJIAN, ISLOCKED, USERSN) "

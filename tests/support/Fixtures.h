@@ -50,6 +50,10 @@ bool addItem(int mlsn, const QString& category, const QString& name = QStringLit
 bool addBatch(int document, int batch, int mlsn, int quantity, const QDate& expiry = QDate(2099, 1, 1),
               double purchasePrice = 8.0);
 bool addPatient(int patient, const QString& name = QStringLiteral("张三"));
+// What the order-charge tests charge: a drug (801, batch 9101 of 100) and a
+// material (802, batch 9102 of 50) with stock, a treatment (803) without, and
+// patient 501.
+bool addChargeItems();
 // An unlocked prepaid account holding one live payment of `deposit`.
 bool openAccount(int patient, const QString& deposit);
 bool addMember(int patient, const QDateTime& periodStart);
