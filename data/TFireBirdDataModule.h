@@ -65,6 +65,8 @@ public:
     int ZhiXingSQL(const QString& sql);
     // The three reads below give their neutral result (invalid, empty) when
     // the statement fails, except inside a write, where a failure throws.
+    // ChaXunDanZhi runs the SELECT itself and gives what PROCE02 would give
+    // for it (which it asks only for a value it must convert through text).
     QVariant ChaXunDanZhi(QString sql, QString typeName);
     bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
     bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
@@ -732,6 +734,8 @@ signals:
     void PinMuBianGeng();
 
 private:
+    // ChaXunDanZhi through PROCE02; output: the procedure's output column.
+    QVariant guoChengDanZhi(const QString& sql, const QString& typeName, int output);
     static void CeShiGouZi(CeShiDian dian);
     // Bodies of the patient, membership and slip writes, run inside a write
     // (XieRu); each throws on a failure.
