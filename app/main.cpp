@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QSharedMemory>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
@@ -78,6 +79,27 @@ void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
         instanceGuard->detach();
 }
 
+// A timing run of the start-up (CLINIC_STARTUP_PROBE=1, the start-up
+// benchmark): the program writes one line when its login dialog is shown and
+// ends as if the dialog were cancelled.
+class LoginShownProbe : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_seen && event->type() == QEvent::Show && watched->inherits("TYongHuDengLu")) {
+            m_seen = true;
+            fputs("login dialog shown\n", stdout);
+            fflush(stdout);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
 // SIGTERM (logout, system shutdown) and SIGINT end the program as closing the
 // main window does: the handler only writes to a socket, the event loop reads it.
 int signalSockets[2] = {-1, -1};
@@ -135,6 +157,9 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
+    LoginShownProbe probe;
+    if (qgetenv("CLINIC_STARTUP_PROBE") == "1")
+        app.installEventFilter(&probe);
     Glo_SheZhiChaJianLuJing();
     Glo_DaKaiBenDiSheZhi();
 

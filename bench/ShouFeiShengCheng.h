@@ -19,6 +19,11 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
+#include <QUuid>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 namespace benchshoufei {
 
@@ -179,152 +184,174 @@ inline QString category(int item)
     return c.at((item - FirstItem) % 4);
 }
 
-// The same statements as the module's charge, run directly in one transaction.
+// The bare statements a direct program runs in one transaction, each
+// prepared once on the module's connection and run again with new bound
+// values. One set per transaction: Qt's driver keeps the transaction a
+// statement first ran in for as long as the statement stays prepared.
+class PreparedStatements
+{
+public:
+    // Runs the statement with the values bound in order; throws the error text.
+    QSqlQuery& exec(const QString& sql, const QVariantList& values = {})
+    {
+        auto it = m_prepared.find(sql);
+        if (it == m_prepared.end()) {
+            auto q = std::make_unique<QSqlQuery>(TFireBirdDataModule::ShiLi()->LianJie());
+            q->setForwardOnly(true);
+            if (!q->prepare(sql))
+                throw q->lastError().text() + QStringLiteral("\n") + sql;
+            it = m_prepared.emplace(sql, std::move(q)).first;
+        }
+        QSqlQuery& q = *it->second;
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        if (!q.exec())
+            throw q.lastError().text() + QStringLiteral("\n") + sql;
+        return q;
+    }
+    // The first value of the first row.
+    QVariant value(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery& q = exec(sql, values);
+        const QVariant v = q.next() ? q.value(0) : QVariant();
+        q.finish();
+        return v;
+    }
+    // Reads every row and lets the statement go.
+    void rows(const QString& sql, const QVariantList& values, const std::function<void(QSqlQuery&)>& row = {})
+    {
+        QSqlQuery& q = exec(sql, values);
+        while (q.next()) {
+            if (row)
+                row(q);
+        }
+        q.finish();
+    }
+
+private:
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
+};
+
+// The same statements as the module's charge, run directly in one
+// transaction, each prepared once.
 inline bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
 {
     QSqlDatabase db = TFireBirdDataModule::ShiLi()->LianJie();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString p = QString::number(o.patient);
-    auto exec = [&](const QString& sql) {
-        if (!q.exec(sql))
-            throw q.lastError().text() + QStringLiteral("\n") + sql;
-        return q.numRowsAffected();
-    };
-    auto scalar = [&](const QString& sql) {
-        exec(sql);
-        const qint64 v = q.next() ? q.value(0).toLongLong() : -1;
-        q.finish();
-        return v;
-    };
+    PreparedStatements s;
     auto next = [&](const char* seq) {
-        return scalar(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(seq)));
+        return s.value(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(seq)))
+            .toLongLong();
     };
     // The module's own kind of write transaction.
     if (!TFireBirdDataModule::ShiLi()->KaiShiShiWu())
         return false;
     try {
         const double total = LinesPerSlip * 2 * 12.5;
-        scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A1 WHERE (NOT ISLOCKED) AND BINGRENSN = ") + p);
-        scalar(QStringLiteral("SELECT COALESCE(XJ_K1 - XJ_K2, 0) FROM G_AE22_A1 WHERE BINGRENSN = ") + p);
+        s.value(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A1 WHERE (NOT ISLOCKED) AND BINGRENSN = ?"), {o.patient});
+        s.value(QStringLiteral("SELECT COALESCE(XJ_K1 - XJ_K2, 0) FROM G_AE22_A1 WHERE BINGRENSN = ?"), {o.patient});
         const qint64 deduction = next("SEQ_KB02");
-        exec(QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, USERSN, KOUFEISHIJIAN, JINE_K2, "
-                            "KOUFEIBEIZHU, ZUOFEIBIAOZHI, KOUFEIFANGSHI, ZUOFEIZHESN, GUANLIANDANJUHAO, R_GUID, "
-                            "R_LASTMODIFYTIME) VALUES (%1, %2, %3, FUN_NOW(), %4, '', FALSE, '前台收费抵扣', -1, -1, "
-                            "FUN_GENUUID_D(), FUN_NOW())")
-                 .arg(deduction)
-                 .arg(p)
-                 .arg(login.USERSN)
-                 .arg(total));
-        exec(QStringLiteral("UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K2 = (SELECT "
-                            "COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = %1 AND (NOT "
-                            "B.ZUOFEIBIAOZHI)) WHERE A.BINGRENSN = %1 AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) >= "
-                            "(SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = %1 AND (NOT "
-                            "B.ZUOFEIBIAOZHI))")
-                 .arg(p));
+        s.exec(QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, USERSN, KOUFEISHIJIAN, JINE_K2, "
+                              "KOUFEIBEIZHU, ZUOFEIBIAOZHI, KOUFEIFANGSHI, ZUOFEIZHESN, GUANLIANDANJUHAO, R_GUID, "
+                              "R_LASTMODIFYTIME) VALUES (?, ?, ?, FUN_NOW(), ?, '', FALSE, '前台收费抵扣', -1, -1, "
+                              "FUN_GENUUID_D(), FUN_NOW())"),
+               {deduction, o.patient, login.USERSN, total});
+        s.exec(QStringLiteral("UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K2 = (SELECT "
+                              "COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = ? AND (NOT "
+                              "B.ZUOFEIBIAOZHI)) WHERE A.BINGRENSN = ? AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) >= "
+                              "(SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = ? AND (NOT "
+                              "B.ZUOFEIBIAOZHI))"),
+               {o.patient, o.patient, o.patient});
         const qint64 batchNo = next("SEQ_G_AE23_DANJUHAO");
         const qint64 slip = next("SEQ_G_AE23_DANJUHAO");
         QList<qint64> lineIds;
         for (int j = 0; j < LinesPerSlip; ++j)
             lineIds << next("SEQ_KB02");
-        exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = -1 WHERE (NOT SHIFOUDAIBAN) "
-                            "AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = %1")
-                 .arg(o.order));
-        exec(QStringLiteral("SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * "
-                            "A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), "
-                            "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU "
-                            "* A.TIANSHU), 0) FROM G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = %1 "
-                            "GROUP BY A.MLSN + 0")
-                 .arg(o.order));
-        while (q.next()) {
-        }
+        s.exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = -1 WHERE (NOT "
+                              "SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ?"),
+               {o.order});
+        s.rows(QStringLiteral("SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * "
+                              "A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), "
+                              "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU "
+                              "* A.TIANSHU), 0) FROM G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = ? "
+                              "GROUP BY A.MLSN + 0"),
+               {o.order});
         const qint64 outBatch = next("SEQ_KB01");
         const qint64 document = next("SEQ_KB01");
-        QString items = QStringLiteral("-1");
+        QVariantList items;
         for (const int item : o.items)
-            items += QStringLiteral(", %1").arg(item);
-        exec(QStringLiteral("SELECT MINGXIJILUSN, MLSN, SHENGYUSHULIANG FROM G_KC_R2 WHERE SHENGYUSHULIANG > 0 AND "
-                            "(YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE) AND MLSN IN (%1) ORDER BY MLSN, "
-                            "YOUXIAORIQI NULLS LAST, SHENGYUSHULIANG, MINGXIJILUSN")
-                 .arg(items));
+            items << item;
+        QString marks = QStringLiteral("?");
+        for (int i = 1; i < items.size(); ++i)
+            marks += QStringLiteral(", ?");
         QHash<int, QPair<int, int>> first; // item: batch, remaining
-        while (q.next()) {
-            if (!first.contains(q.value(1).toInt()))
-                first.insert(q.value(1).toInt(), {q.value(0).toInt(), q.value(2).toInt()});
-        }
+        s.rows(QStringLiteral("SELECT MINGXIJILUSN, MLSN, SHENGYUSHULIANG FROM G_KC_R2 WHERE SHENGYUSHULIANG > 0 AND "
+                              "(YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE) AND MLSN IN (%1) ORDER BY MLSN, "
+                              "YOUXIAORIQI NULLS LAST, SHENGYUSHULIANG, MINGXIJILUSN")
+                   .arg(marks),
+               items, [&](QSqlQuery& q) {
+                   if (!first.contains(q.value(1).toInt()))
+                       first.insert(q.value(1).toInt(), {q.value(0).toInt(), q.value(2).toInt()});
+               });
         for (const int item : o.items) {
             const auto b = first.value(item);
-            exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 2 WHERE MLSN = %1").arg(item));
-            exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - 2 WHERE MINGXIJILUSN = %1 AND "
-                                "MLSN = %2 AND SHENGYUSHULIANG = %3 AND SHENGYUSHULIANG >= 2 AND (FALSE OR YOUXIAORIQI "
-                                "IS NULL OR YOUXIAORIQI >= CURRENT_DATE)")
-                     .arg(b.first)
-                     .arg(item)
-                     .arg(b.second));
+            s.exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 2 WHERE MLSN = ?"), {item});
+            s.exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - 2 WHERE MINGXIJILUSN = ? AND "
+                                  "MLSN = ? AND SHENGYUSHULIANG = ? AND SHENGYUSHULIANG >= 2 AND (FALSE OR "
+                                  "YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE)"),
+                   {b.first, item, b.second});
             const qint64 line = next("SEQ_KB02");
-            exec(QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
-                                "RUKU_MINGXIJILUSN, YPSFJY, YBLB) VALUES (%1, %2, %3, '品目', '10ml', '盒', 2, 12.5, 8, "
-                                "%4, FALSE, '甲')")
-                     .arg(document)
-                     .arg(line)
-                     .arg(item)
-                     .arg(b.first));
+            s.exec(QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
+                                  "RUKU_MINGXIJILUSN, YPSFJY, YBLB) VALUES (?, ?, ?, '品目', '10ml', '盒', 2, 12.5, 8, "
+                                  "?, FALSE, '甲')"),
+                   {document, line, item, b.first});
         }
-        exec(QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, "
-                            "CHUKUDANLEIXING, SHIFOUPEISONG, PEISONGSHIJIAN, PEISONGYUANSN, SHOUFEIDANJUHAO, BINGRENSN, "
-                            "XM, XB, CHUKUPICIHAO) VALUES (%1, FUN_GENUUID_D(), FUN_NOW(), %2, FUN_NOW(), '医嘱划价出库', "
-                            "TRUE, CURRENT_TIMESTAMP, %2, -1, %3, '病人', '男', %4)")
-                 .arg(document)
-                 .arg(login.USERSN)
-                 .arg(p)
-                 .arg(outBatch));
-        scalar(QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE"));
-        exec(QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANPICIHAO, SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, "
-                            "R_GUID, R_LASTMODIFYTIME, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A1K3, "
-                            "XJ_A1K4, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K3_Init, XJ_A2K4, YISHENGSN, KESHISN, BZXX, "
-                            "YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, MENZHENZHENDUAN, ICDBIANMA) VALUES (%1, %2, %3, "
-                            "FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), %4, '病人', '男', '无第三方支付', '预付费抵扣', 0, 0, "
-                            "0, 0, %5, %5, %5, %5, 0, 1, 1, '', '同步出库', '医嘱收费', '', '')")
-                 .arg(batchNo)
-                 .arg(slip)
-                 .arg(login.USERSN)
-                 .arg(p)
-                 .arg(total));
+        s.exec(QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, "
+                              "CHUKUDANLEIXING, SHIFOUPEISONG, PEISONGSHIJIAN, PEISONGYUANSN, SHOUFEIDANJUHAO, BINGRENSN, "
+                              "XM, XB, CHUKUPICIHAO) VALUES (?, FUN_GENUUID_D(), FUN_NOW(), ?, FUN_NOW(), '医嘱划价出库', "
+                              "TRUE, CURRENT_TIMESTAMP, ?, -1, ?, '病人', '男', ?)"),
+               {document, login.USERSN, login.USERSN, o.patient, outBatch});
+        s.value(QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE"));
+        s.exec(QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANPICIHAO, SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, "
+                              "R_GUID, R_LASTMODIFYTIME, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, "
+                              "XJ_A1K3, XJ_A1K4, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K3_Init, XJ_A2K4, YISHENGSN, KESHISN, "
+                              "BZXX, YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, MENZHENZHENDUAN, ICDBIANMA) VALUES (?, ?, ?, "
+                              "FUN_NOW(), FUN_GENUUID_D(), FUN_NOW(), ?, '病人', '男', '无第三方支付', '预付费抵扣', 0, "
+                              "0, 0, 0, ?, ?, ?, ?, 0, 1, 1, '', '同步出库', '医嘱收费', '', '')"),
+               {batchNo, slip, login.USERSN, o.patient, total, total, total, total});
         for (int j = 0; j < LinesPerSlip; ++j)
-            exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
-                                "YPSFJY, YBLB) VALUES (%1, %2, %3, '品目', '10ml', '盒', 2, 12.5, 12.5, FALSE, '甲')")
-                     .arg(slip)
-                     .arg(lineIds.at(j))
-                     .arg(o.items.at(j)));
-        exec(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() WHERE CHUKUDANJUHAO = "
-                            "%2 AND COALESCE(SHOUFEIDANJUHAO, -1) < 1")
-                 .arg(slip)
-                 .arg(document));
-        exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIDANJUHAO = "
-                            "%1 WHERE YIZHUJILUSN = %2 AND SHOUFEIBIAOZHI AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = %3")
-                 .arg(slip)
-                 .arg(o.order)
-                 .arg(p));
-        exec(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() WHERE "
-                            "MINGXIJILUHAO = %2 AND BINGRENSN = %3 AND GUANLIANDANJUHAO = -1 AND (NOT ZUOFEIBIAOZHI) "
-                            "AND KOUFEIFANGSHI = '前台收费抵扣' AND JINE_K2 = %4")
-                 .arg(slip)
-                 .arg(deduction)
-                 .arg(p)
-                 .arg(total));
-        exec(QStringLiteral("UPDATE G_JCXXB_A3 M SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = (SELECT "
-                            "COALESCE(CAST(SUM(A.XJ_A1K2 + A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A WHERE "
-                            "A.BINGRENSN = M.AAC001 AND A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN) WHERE "
-                            "M.HUIYUANZHUANGTAI AND M.AAC001 = %1")
-                 .arg(p));
-        q.clear();
+            s.exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, "
+                                  "DJ_K2, YPSFJY, YBLB) VALUES (?, ?, ?, '品目', '10ml', '盒', 2, 12.5, 12.5, FALSE, "
+                                  "'甲')"),
+                   {slip, lineIds.at(j), o.items.at(j)});
+        s.exec(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = ?, R_LASTMODIFYTIME = FUN_NOW() WHERE CHUKUDANJUHAO = "
+                              "? AND COALESCE(SHOUFEIDANJUHAO, -1) < 1"),
+               {slip, document});
+        s.exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, R_LASTMODIFYTIME = FUN_NOW(), "
+                              "SHOUFEIDANJUHAO = ? WHERE YIZHUJILUSN = ? AND SHOUFEIBIAOZHI AND SHOUFEIDANJUHAO = -1 AND "
+                              "BINGRENSN = ?"),
+               {slip, o.order, o.patient});
+        s.exec(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = ?, R_LASTMODIFYTIME = FUN_NOW() WHERE "
+                              "MINGXIJILUHAO = ? AND BINGRENSN = ? AND GUANLIANDANJUHAO = -1 AND (NOT ZUOFEIBIAOZHI) "
+                              "AND KOUFEIFANGSHI = '前台收费抵扣' AND JINE_K2 = ?"),
+               {slip, deduction, o.patient, total});
+        s.exec(QStringLiteral("UPDATE G_JCXXB_A3 M SET R_LASTMODIFYTIME = FUN_NOW(), DANGQIANJIFEN = (SELECT "
+                              "COALESCE(CAST(SUM(A.XJ_A1K2 + A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A WHERE "
+                              "A.BINGRENSN = M.AAC001 AND A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN) WHERE "
+                              "M.HUIYUANZHUANGTAI AND M.AAC001 = ?"),
+               {o.patient});
         return db.commit();
     } catch (const QString& error) {
-        q.clear();
         db.rollback();
         out() << "direct charge failed: " << error << Qt::endl;
         return false;
     }
+}
+
+// A file name in the scratch folder that no other run uses.
+inline QString workCopyPath(const QString& kind)
+{
+    return clinictest::TestDatabase::scratchDir()
+           + QStringLiteral("/%1-%2.fdb").arg(kind, QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
 // The generated clinic of so many charge lines in the scratch folder, made
@@ -338,13 +365,37 @@ inline QString generatedClinic(int chargeLines, bool regenerate)
     if (!QFile::exists(generated)) {
         QElapsedTimer t;
         t.start();
-        if (!generate(generated, chargeLines)) {
+        // Made under a name of this run's own and renamed when complete, so a
+        // run beside it never copies half a database or writes into this one.
+        const QString own = workCopyPath(QStringLiteral("bench-charge-%1-making").arg(chargeLines));
+        if (!generate(own, chargeLines)) {
             out() << "cannot generate " << generated << Qt::endl;
             return {};
+        }
+        if (!QFile::rename(own, generated)) {
+            // Another run finished first: its file stands, this one goes.
+            QFile::remove(own);
+            if (!QFile::exists(generated))
+                return {};
         }
         out() << "generated " << chargeLines << " charge lines in " << t.elapsed() / 1000.0 << " s" << Qt::endl;
     }
     return generated;
+}
+
+// A fresh copy of a generated clinic under a name of this run's own, with
+// forced writes on as a clinic's database has them; empty when it cannot be made.
+inline QString workCopy(const QString& generated, const QString& kind)
+{
+    const QString path = workCopyPath(kind);
+    if (!QFile::copy(generated, path))
+        return {};
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (!clinictest::setForcedWrites(path, true)) {
+        QFile::remove(path);
+        return {};
+    }
+    return path;
 }
 
 } // namespace benchshoufei

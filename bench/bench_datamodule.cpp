@@ -1,5 +1,7 @@
 // Prints the median cost of common data-module calls next to the same
-// statement run directly through QSqlQuery (the floor).
+// statement run directly through QSqlQuery (the floor), on a database with
+// forced writes on, as a clinic's is. Goal of the typed single value: within
+// 1.2 times the bare SELECT.
 #include "BenchTiming.h"
 #include "support/ModuleDatabase.h"
 
@@ -28,6 +30,15 @@ int main(int argc, char* argv[])
         return 1;
     }
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    // Forced writes are switched on with nobody attached.
+    dm->GuanBiShuJuKu();
+    QString error;
+    if (!clinictest::setForcedWrites(db.path(), true)
+        || !dm->LianJieShuJuKu(false, db.path(), QString(), 0, QStringLiteral("sysdba"), QString(),
+                               TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
+        out << "cannot connect with forced writes on: " << error << Qt::endl;
+        return 1;
+    }
     QSqlDatabase conn = dm->LianJie();
 
     auto report = [&](const char* what, double module, double floor) {
@@ -45,9 +56,30 @@ int main(int argc, char* argv[])
     });
     report("sequence draw", seqModule, seqFloor);
 
+    // A typed single value: the module's read next to the bare SELECT, once
+    // prepared once and run again, once prepared at every call as a direct
+    // program does with a text it builds anew; and next to the stored
+    // procedure that the module ran the SELECT through before.
     const QString scalar = QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN > 10500");
     const double scalarModule = medianMicros(runs, [&] { dm->ChaXunDanZhi(scalar, QStringLiteral("INTEGER")); });
+    QSqlQuery once(conn);
+    once.setForwardOnly(true);
+    once.prepare(scalar);
     const double scalarFloor = medianMicros(runs, [&] {
+        once.exec();
+        once.next();
+        once.value(0);
+        once.finish();
+    });
+    const double scalarEachTime = medianMicros(runs, [&] {
+        QSqlQuery q(conn);
+        q.setForwardOnly(true);
+        q.prepare(scalar);
+        q.exec();
+        q.next();
+        q.value(0);
+    });
+    const double scalarProcedure = medianMicros(runs, [&] {
         QSqlQuery q(conn);
         q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE02(:SQLSTR,:OUTFIELDTYPE) "));
         q.bindValue(QStringLiteral(":SQLSTR"), scalar);
@@ -55,7 +87,12 @@ int main(int argc, char* argv[])
         q.exec();
         q.next();
     });
-    report("typed scalar query", scalarModule, scalarFloor);
+    once.clear();
+    report("typed single value", scalarModule, scalarFloor);
+    out << qSetFieldWidth(28) << Qt::left << "  the bare SELECT prepared at every call" << qSetFieldWidth(0) << " "
+        << scalarEachTime << " us, ratio " << scalarModule / scalarEachTime << "\n";
+    out << qSetFieldWidth(28) << Qt::left << "  through PROCE02, as before" << qSetFieldWidth(0) << " "
+        << scalarProcedure << " us, ratio " << scalarProcedure / scalarFloor << " to the floor\n";
 
     int key = 1000;
     const QString insert = QStringLiteral(

@@ -1,10 +1,19 @@
-// The front desk at 100 000 patients: the patient picker's search per
-// keystroke, next to the same bound statement run directly (the floor; goal:
-// within 1.5 times), and a registration save (new person and slip, one
-// transaction) next to its bare statements in one transaction (the floor).
+// The front desk on a generated clinic of 100 000 and of 1 000 000 patients
+// (bench_dengji [runs] [--patients N] [--regenerate]; without --patients both):
+// - the patient picker's first rows at opening, next to its bare statement;
+// - the picker's search at every keystroke of a few texts, next to the bare
+//   statements a direct program would run for it, each prepared once: the
+//   count of the search terms' rows and the read of one term's rows checked
+//   with the LIKE. Goals: first rows and every keystroke within 100 ms at
+//   100 000 patients, within 300 ms at 1 000 000;
+// - a registration save (new person and slip, one transaction) next to its
+//   bare statements in one transaction.
+// The generated databases stay in the scratch folder and are reused; every
+// run works on a copy of its own with forced writes on, as a clinic's has.
 #include "BenchTiming.h"
-#include "support/ModuleDatabase.h"
+#include "support/TestDatabase.h"
 
+#include "BingRenJianSuo.h"
 #include "RivaZedIre.h"
 #include "TBingRenXuanZe.h"
 #include "TDengJiBaoCunJiLu.h"
@@ -12,73 +21,209 @@
 #include "TFireBirdDataModule.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTextStream>
+#include <QUuid>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
-constexpr int kPatients = 100000;
-
 using bench::medianMicros;
 
-bool fill(QTextStream& out)
+QTextStream& out()
 {
-    // Generated on the server: surname and given name from small tables, an
-    // identity-like number, a street address, the pinyin code of the surname.
-    QSqlQuery q(dm()->LianJie());
-    const bool ok = q.exec(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE S VARCHAR(20); DECLARE G VARCHAR(20); "
-        "DECLARE J VARCHAR(10); BEGIN WHILE (I < %1) DO BEGIN "
-        "S = DECODE(MOD(I, 8), 0, '张', 1, '王', 2, '李', 3, '赵', 4, '陈', 5, '刘', 6, '杨', '黄'); "
-        "J = DECODE(MOD(I, 8), 0, 'Z', 1, 'W', 2, 'L', 3, 'Z', 4, 'C', 5, 'L', 6, 'Y', 'H'); "
-        "G = DECODE(MOD(I / 8, 6), 0, '伟', 1, '芳', 2, '娜', 3, '敏', 4, '静', '强') || "
-        "DECODE(MOD(I / 48, 5), 0, '华', 1, '明', 2, '丽', 3, '军', '') || (I / 240); "
-        "INSERT INTO G_JCXXB (AAC001, AAC002, AAC003, XB, CSRQ, LXDZ_TXDZ, JSM, ISLOCKED, LOCKUSERSN, "
-        "ZUIJINJIUZHENSHIJIAN) VALUES (:I + 1, '1101011980' || LPAD(:I, 8, '0'), :S || :G, "
-        "IIF(MOD(:I, 2) = 0, '男', '女'), DATEADD(-MOD(:I, 30000) DAY TO DATE '2020-01-01'), "
-        "'示范市' || MOD(:I, 300) || '路' || MOD(:I, 97) || '号', :J || 'X' || MOD(:I, 1000), MOD(:I, 500) = 0, -1, "
-        "DATEADD(-MOD(:I, 1000) DAY TO TIMESTAMP '2026-01-01 08:00:00')); I = I + 1; END END")
-                                   .arg(kPatients));
-    if (!ok)
-        out << q.lastError().text() << Qt::endl;
-    return ok && q.exec(QStringLiteral("ALTER SEQUENCE SEQ_G_JCXXBAAC001 RESTART WITH %1").arg(kPatients + 1));
+    static QTextStream stream(stdout);
+    return stream;
 }
 
-// The picker's own statement for a typed text, as it binds it.
-QString pickerSql()
+bool run(QSqlDatabase& db, const QString& sql)
 {
-    return QStringLiteral(
-        "select COALESCE(B.HUIYUANZHUANGTAI,FALSE) AS HUIYUANZHUANGTAI,A.aac001,A.aac003,A.xb,A.csrq,A.lxdz_txdz,"
-        "A.aac002,             A.LXDH,A.Card_HYK,A.islocked,A.ZUIJINJIUZHENSHIJIAN,A.bm1,A.bm2,A.jsm             "
-        "from g_jcxxb A             LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001  WHERE ( NOT A.ISLOCKED )  AND ( "
-        "A.AAC002 LIKE CAST(? AS VARCHAR(202)) ESCAPE '\\' OR A.AAC003 LIKE CAST(? AS VARCHAR(202)) ESCAPE '\\' OR "
-        "A.LXDZ_TXDZ LIKE CAST(? AS VARCHAR(202)) ESCAPE '\\' OR UPPER(A.JSM) LIKE CAST(? AS VARCHAR(202)) ESCAPE "
-        "'\\' )  ORDER BY A.AAC003 ASC FETCH FIRST 256 ROWS ONLY ");
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    out() << q.lastError().text() << Qt::endl;
+    return false;
 }
 
-int rawSearch(const QString& text)
+// Generated on the server: surname and given name from small tables, an
+// identity-like number, a street address, the pinyin code of the surname.
+// The search terms' index is built once after the rows, as a migration would.
+bool fill(const QString& path, int patients)
 {
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(pickerSql());
-    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
-    q.addBindValue(pattern);
-    q.addBindValue(pattern);
-    q.addBindValue(pattern);
-    q.addBindValue(pattern.toUpper());
-    q.exec();
-    int rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < 14; ++c)
-            q.value(c);
-        ++rows;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-fill"));
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("sysdba"));
+        db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
+        ok = db.open() && run(db, QStringLiteral("ALTER INDEX IX_G_JCXXB_JSC INACTIVE")) && db.transaction()
+             && run(db, QStringLiteral(
+                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE S VARCHAR(20); DECLARE G VARCHAR(20); "
+                            "DECLARE J VARCHAR(10); BEGIN WHILE (I < %1) DO BEGIN "
+                            "S = DECODE(MOD(I, 8), 0, '张', 1, '王', 2, '李', 3, '赵', 4, '陈', 5, '刘', 6, '杨', '黄'); "
+                            "J = DECODE(MOD(I, 8), 0, 'Z', 1, 'W', 2, 'L', 3, 'Z', 4, 'C', 5, 'L', 6, 'Y', 'H'); "
+                            "G = DECODE(MOD(I / 8, 6), 0, '伟', 1, '芳', 2, '娜', 3, '敏', 4, '静', '强') || "
+                            "DECODE(MOD(I / 48, 5), 0, '华', 1, '明', 2, '丽', 3, '军', '') || (I / 240); "
+                            "INSERT INTO G_JCXXB (AAC001, AAC002, AAC003, XB, CSRQ, LXDZ_TXDZ, JSM, ISLOCKED, "
+                            "LOCKUSERSN, ZUIJINJIUZHENSHIJIAN) VALUES (:I + 1, '1101011980' || LPAD(:I, 8, '0'), "
+                            ":S || :G, IIF(MOD(:I, 2) = 0, '男', '女'), DATEADD(-MOD(:I, 30000) DAY TO DATE "
+                            "'2020-01-01'), '示范市' || MOD(:I, 300) || '路' || MOD(:I, 97) || '号', :J || 'X' || "
+                            "MOD(:I, 1000), MOD(:I, 500) = 0, -1, DATEADD(-MOD(:I, 1000) DAY TO TIMESTAMP "
+                            "'2026-01-01 08:00:00')); I = I + 1; END END")
+                                .arg(patients))
+             && db.commit() && run(db, QStringLiteral("ALTER INDEX IX_G_JCXXB_JSC ACTIVE"))
+             && run(db, QStringLiteral("ALTER SEQUENCE SEQ_G_JCXXBAAC001 RESTART WITH %1").arg(patients + 1));
+        db.close();
     }
-    return rows;
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
+    return ok;
 }
+
+QString scratchFile(const QString& kind)
+{
+    return clinictest::TestDatabase::scratchDir()
+           + QStringLiteral("/%1-%2.fdb").arg(kind, QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+// The generated clinic, made when missing (under a name of this run's own,
+// renamed when complete), and a copy of it for this run with forced writes on.
+QString workCopy(int patients, bool regenerate)
+{
+    const QString generated =
+        clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-dengji-%1.fdb").arg(patients);
+    if (regenerate)
+        QFile::remove(generated);
+    if (!QFile::exists(generated)) {
+        QElapsedTimer t;
+        t.start();
+        const QString making = scratchFile(QStringLiteral("bench-dengji-making"));
+        if (!QFile::copy(clinictest::TestDatabase::pristinePath(), making))
+            return {};
+        QFile::setPermissions(making, QFile::ReadOwner | QFile::WriteOwner);
+        if (!clinictest::setForcedWrites(making, false) || !fill(making, patients)) {
+            QFile::remove(making);
+            return {};
+        }
+        if (!QFile::rename(making, generated))
+            QFile::remove(making);
+        out() << "generated " << patients << " patients in " << t.elapsed() / 1000.0 << " s" << Qt::endl;
+    }
+    const QString path = scratchFile(QStringLiteral("bench-dengji-work"));
+    if (!QFile::copy(generated, path))
+        return {};
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (!clinictest::setForcedWrites(path, true)) {
+        QFile::remove(path);
+        return {};
+    }
+    return path;
+}
+
+const QString BaseSelect = QStringLiteral(
+    "select COALESCE(B.HUIYUANZHUANGTAI,FALSE) AS HUIYUANZHUANGTAI,A.aac001,A.aac003,A.xb,A.csrq,A.lxdz_txdz,"
+    "A.aac002,A.LXDH,A.Card_HYK,A.islocked,A.ZUIJINJIUZHENSHIJIAN,A.bm1,A.bm2,A.jsm from g_jcxxb A "
+    "LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001 ");
+
+// The bare statements, each prepared once. A read keeps the snapshot of its
+// first run, which only makes it quicker.
+class Floor
+{
+public:
+    QSqlQuery& statement(const QString& sql)
+    {
+        auto it = m_prepared.find(sql);
+        if (it == m_prepared.end()) {
+            auto q = std::make_unique<QSqlQuery>(TFireBirdDataModule::ShiLi()->LianJie());
+            q->setForwardOnly(true);
+            if (!q->prepare(sql))
+                out() << "floor: " << q->lastError().text() << Qt::endl;
+            it = m_prepared.emplace(sql, std::move(q)).first;
+        }
+        return *it->second;
+    }
+
+    // The opening list's first rows (as many as a list model reads at first).
+    int opening()
+    {
+        QSqlQuery& q = statement(BaseSelect + QStringLiteral(" WHERE ( NOT A.ISLOCKED ) ORDER BY "
+                                                             "A.ZUIJINJIUZHENSHIJIAN DESC "));
+        return readRows(q, 256);
+    }
+
+    int search(const QString& text)
+    {
+        // The term: the rows of each candidate, counted up to 300.
+        const QList<char32_t> chars = [&] {
+            QList<char32_t> c;
+            for (const char32_t u : text.toUcs4())
+                c << (u >= 'a' && u <= 'z' ? u - 'a' + 'A' : u);
+            return c;
+        }();
+        const int length = chars.size() < 3 ? 1 : 3;
+        QStringList terms;
+        for (int i = 0; i + length <= chars.size(); ++i) {
+            const QString term = QString::fromUcs4(chars.constData() + i, length);
+            if (!terms.contains(term))
+                terms << term;
+        }
+        QStringList counts;
+        for (int i = 0; i < terms.size(); ++i)
+            counts << QStringLiteral("(SELECT COUNT(*) FROM (SELECT J.AAC001 FROM G_JCXXB_JSC J WHERE J.JSC = CAST(? AS "
+                                     "VARCHAR(3)) FETCH FIRST 300 ROWS ONLY) T)");
+        QSqlQuery& c =
+            statement(QStringLiteral("SELECT ") + counts.join(QLatin1Char(',')) + QStringLiteral(" FROM RDB$DATABASE"));
+        for (int i = 0; i < terms.size(); ++i)
+            c.bindValue(i, terms.at(i));
+        c.exec();
+        c.next();
+        int best = 0;
+        for (int i = 1; i < terms.size(); ++i) {
+            if (c.value(i).toInt() < c.value(best).toInt())
+                best = i;
+        }
+        c.finish();
+        QSqlQuery& q = statement(
+            BingRenJianSuo_LianJieJianSuoCi(BaseSelect)
+            + QStringLiteral(" WHERE ( NOT A.ISLOCKED ) AND G.JSC = CAST(? AS VARCHAR(3)) AND ( A.AAC002 LIKE ? ESCAPE "
+                             "'\\' OR A.AAC003 LIKE ? ESCAPE '\\' OR A.LXDZ_TXDZ LIKE ? ESCAPE '\\' OR UPPER(A.JSM) "
+                             "LIKE ? ESCAPE '\\' ) ORDER BY G.JSC, G.AAC003, G.AAC001 FETCH FIRST 256 ROWS ONLY"));
+        const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        q.bindValue(0, terms.at(best));
+        q.bindValue(1, pattern);
+        q.bindValue(2, pattern);
+        q.bindValue(3, pattern);
+        q.bindValue(4, pattern.toUpper());
+        return readRows(q, 256);
+    }
+
+private:
+    static int readRows(QSqlQuery& q, int most)
+    {
+        if (!q.exec()) {
+            out() << "floor: " << q.lastError().text() << Qt::endl;
+            return -1;
+        }
+        int rows = 0;
+        while (rows < most && q.next()) {
+            for (int c = 0; c < 14; ++c)
+                q.value(c);
+            ++rows;
+        }
+        q.finish();
+        return rows;
+    }
+
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
+};
 
 TDengJiBaoCunJiLu registration(int n)
 {
@@ -98,42 +243,122 @@ TDengJiBaoCunJiLu registration(int n)
     return save;
 }
 
-// The same rows written by bare statements in one transaction.
+// The same rows written by bare statements in one transaction, each prepared
+// once in it (Qt's driver keeps a statement in the transaction it first ran in).
 bool rawRegistration(int n)
 {
-    QSqlDatabase db = dm()->LianJie();
+    QSqlDatabase db = TFireBirdDataModule::ShiLi()->LianJie();
+    Floor floor;
     if (!db.transaction())
         return false;
-    QSqlQuery q(db);
-    bool ok = q.exec(QStringLiteral("SELECT NEXT VALUE FOR SEQ_G_JCXXBAAC001 FROM RDB$DATABASE")) && q.next();
-    const int patient = q.value(0).toInt();
-    ok = ok && q.prepare(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, CSRQ, JSM, CREATEDATE, CREATEUSERSN, "
-                                        "ISLOCKED, LOCKUSERSN, JIATINGSN, ZUIJINJIUZHENSHIJIAN, R_GUID, R_LASTMODIFYTIME) "
-                                        "VALUES (?, ?, '女', '1990-01-01 08:00', 'XBR', FUN_NOW(), 1, FALSE, -1, -1, "
-                                        "FUN_NOW(), FUN_GENUUID_D(), FUN_NOW())"));
-    q.addBindValue(patient);
-    q.addBindValue(QStringLiteral("新病人%1").arg(n));
-    ok = ok && q.exec();
-    ok = ok && q.exec(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001) VALUES (%1)").arg(patient));
-    ok = ok && q.exec(QStringLiteral("SELECT NEXT VALUE FOR SEQ_G_GUAHAO_A1_DANJUHAO FROM RDB$DATABASE")) && q.next();
-    const int slip = q.value(0).toInt();
-    ok = ok && q.exec(QStringLiteral("INSERT INTO G_GUAHAO_A1 (DANJUHAO, CAOZUOYUANSN, CAOZUOSHIJIAN, SHOUFEIBIAOZHI, "
-                                     "SHOUFEIDANJUHAO, YUYUESHIJIAN, YUYUEYISHENGSN, YUYUEKESHISN, YUYUEBEIZHU, BINGRENSN, "
-                                     "DAYINCISHU, SHOUFEIXIANGMU_3MLSN, R_GUID, R_LASTMODIFYTIME, JIUZHENYOUXIANJIBIE, "
-                                     "JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO, YINGSHOUJINE) VALUES (%1, 1, FUN_NOW(), FALSE, "
-                                     "-1, '2026-12-15', 1, -1, '', %2, 0, 1, FUN_GENUUID_D(), FUN_NOW(), 'B', '上午', -1, 5)")
-                                  .arg(slip)
-                                  .arg(patient));
-    ok = ok && q.exec(QStringLiteral("EXECUTE PROCEDURE PROC_GUAHAO_SHUNXUHAO('2026-12-15', -1, 1, 'B')")) && q.next();
-    const int number = q.value(0).toInt();
-    q.clear();
-    ok = ok && QSqlQuery(db).exec(
-                   QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO = %1 WHERE DANJUHAO = %2").arg(number).arg(slip));
-    if (!ok) {
+    auto exec = [&](const QString& sql, const QVariantList& values) -> QSqlQuery& {
+        QSqlQuery& q = floor.statement(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        if (!q.exec())
+            throw q.lastError().text();
+        return q;
+    };
+    auto value = [&](const QString& sql, const QVariantList& values) {
+        QSqlQuery& q = exec(sql, values);
+        const QVariant v = q.next() ? q.value(0) : QVariant();
+        q.finish();
+        return v;
+    };
+    try {
+        const int patient = value(QStringLiteral("SELECT NEXT VALUE FOR SEQ_G_JCXXBAAC001 FROM RDB$DATABASE"), {}).toInt();
+        exec(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, CSRQ, JSM, CREATEDATE, CREATEUSERSN, ISLOCKED, "
+                            "LOCKUSERSN, JIATINGSN, ZUIJINJIUZHENSHIJIAN, R_GUID, R_LASTMODIFYTIME) VALUES (?, ?, '女', "
+                            "'1990-01-01 08:00', 'XBR', FUN_NOW(), 1, FALSE, -1, -1, FUN_NOW(), FUN_GENUUID_D(), FUN_NOW())"),
+             {patient, QStringLiteral("新病人%1").arg(n)});
+        exec(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001) VALUES (?)"), {patient});
+        const int slip = value(QStringLiteral("SELECT NEXT VALUE FOR SEQ_G_GUAHAO_A1_DANJUHAO FROM RDB$DATABASE"), {}).toInt();
+        exec(QStringLiteral("INSERT INTO G_GUAHAO_A1 (DANJUHAO, CAOZUOYUANSN, CAOZUOSHIJIAN, SHOUFEIBIAOZHI, "
+                            "SHOUFEIDANJUHAO, YUYUESHIJIAN, YUYUEYISHENGSN, YUYUEKESHISN, YUYUEBEIZHU, BINGRENSN, "
+                            "DAYINCISHU, SHOUFEIXIANGMU_3MLSN, R_GUID, R_LASTMODIFYTIME, JIUZHENYOUXIANJIBIE, "
+                            "JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO, YINGSHOUJINE) VALUES (?, 1, FUN_NOW(), FALSE, -1, "
+                            "'2026-12-15', 1, -1, '', ?, 0, 1, FUN_GENUUID_D(), FUN_NOW(), 'B', '上午', -1, 5)"),
+             {slip, patient});
+        const int number =
+            value(QStringLiteral("EXECUTE PROCEDURE PROC_GUAHAO_SHUNXUHAO('2026-12-15', -1, 1, 'B')"), {}).toInt();
+        exec(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO = ? WHERE DANJUHAO = ?"), {number, slip});
+        return db.commit();
+    } catch (const QString& error) {
+        out() << "direct registration failed: " << error << Qt::endl;
         db.rollback();
         return false;
     }
-    return db.commit();
+}
+
+struct Keystrokes {
+    double window = 0; // the slowest keystroke's median
+    double floor = 0;  // the floor of that keystroke
+    QString slowest;
+};
+
+void measure(int patients, int runs, TDengLuHuiHua& login)
+{
+    auto floorStatements = std::make_unique<Floor>();
+    Floor& floor = *floorStatements;
+    out() << "patients: " << patients << Qt::endl;
+
+    // Opening: the dialog's constructor runs the opening statement and shows
+    // its first rows.
+    const double opening = medianMicros(runs, [&] {
+        QVariant values[5] = {QString(), false};
+        TBingRenXuanZe picker(&login, values, nullptr);
+    });
+    const double openingFloor = medianMicros(runs, [&] { floor.opening(); });
+    out() << "  opening, first rows: picker " << opening / 1000.0 << " ms, floor " << openingFloor / 1000.0
+          << " ms" << Qt::endl;
+
+    QVariant values[5] = {QString(), false};
+    TBingRenXuanZe picker(&login, values, nullptr);
+    auto* box = picker.findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+    auto* model = qobject_cast<QSqlQueryModel*>(
+        picker.findChild<QTableView*>(QStringLiteral("tableView_RenYuanLieBiao"))->model());
+    Keystrokes worst;
+    out() << "  search, every keystroke (ms, median of " << runs << "; slowest keystroke of each text):" << Qt::endl;
+    for (const QString& text : {QStringLiteral("张伟华1"), QStringLiteral("ZX"), QStringLiteral("示范市12路"),
+                                QStringLiteral("没有的人"), QStringLiteral("1101011980000"), QStringLiteral("华1"),
+                                QStringLiteral("刘强军"), QStringLiteral("芳")}) {
+        Keystrokes k;
+        int rows = 0, floorRows = 0;
+        for (int n = 1; n <= text.size(); ++n) {
+            const QString typed = text.left(n);
+            int r = 0;
+            const double window = medianMicros(runs, [&] {
+                emit box->textEdited(typed);
+                while (model->canFetchMore())
+                    model->fetchMore();
+                for (int row = 0; row < model->rowCount(); ++row)
+                    for (int c = 0; c < 14; ++c)
+                        model->index(row, c).data();
+                r = model->rowCount();
+            });
+            int fr = 0;
+            const double bare = medianMicros(runs, [&] { fr = floor.search(typed); });
+            if (window > k.window) {
+                k = {window, bare, typed};
+                rows = r;
+                floorRows = fr;
+            }
+        }
+        out() << "    " << text << ": slowest \"" << k.slowest << "\" picker " << k.window / 1000.0 << ", floor "
+              << k.floor / 1000.0 << " (" << rows << "/" << floorRows << " rows)" << Qt::endl;
+        if (k.window > worst.window)
+            worst = k;
+    }
+    out() << "  slowest keystroke: \"" << worst.slowest << "\" picker " << worst.window / 1000.0 << " ms, floor "
+          << worst.floor / 1000.0 << " ms" << Qt::endl;
+
+    // The reads' open transactions go before the writes.
+    floorStatements.reset();
+    int n = 0;
+    const double save = medianMicros(runs, [&] { dm()->BaoCunDengJi(login, registration(++n)); });
+    const double saveFloor = medianMicros(runs, [&] { rawRegistration(++n); });
+    out() << "  registration save with slip (ms, median of " << runs << "): desk " << save / 1000.0 << ", floor "
+          << saveFloor / 1000.0 << ", ratio " << save / saveFloor << Qt::endl;
 }
 
 } // namespace
@@ -144,46 +369,32 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
-    QTextStream out(stdout);
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
-
-    clinictest::ModuleDatabase db;
-    if (!db.isConnected() || !fill(out)) {
-        out << "cannot prepare the database: " << db.connectError() << Qt::endl;
-        return 1;
-    }
+    const QStringList args = app.arguments();
+    const int runs = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 21;
+    const bool regenerate = args.contains(QStringLiteral("--regenerate"));
+    QList<int> sizes{100000, 1000000};
+    const int at = args.indexOf(QStringLiteral("--patients"));
+    if (at > 0 && at + 1 < args.size())
+        sizes = {args.at(at + 1).toInt()};
     TDengLuHuiHua login;
     login.USERSN = 1;
 
-    out << "patients: " << kPatients << Qt::endl;
-    out << "picker search per keystroke (ms, median of " << runs << "):" << Qt::endl;
-    QVariant values[5] = {QString(), false};
-    TBingRenXuanZe picker(&login, values, nullptr);
-    auto* box = picker.findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
-    auto* model = qobject_cast<QSqlQueryModel*>(
-        picker.findChild<QTableView*>(QStringLiteral("tableView_RenYuanLieBiao"))->model());
-    for (const QString& typed : {QStringLiteral("张"), QStringLiteral("张伟"), QStringLiteral("张伟华1"),
-                                 QStringLiteral("ZX"), QStringLiteral("示范市12路"), QStringLiteral("没有的人")}) {
-        int rows = 0;
-        const double window = medianMicros(runs, [&] {
-            emit box->textEdited(typed);
-            while (model->canFetchMore())
-                model->fetchMore();
-            for (int r = 0; r < model->rowCount(); ++r)
-                for (int c = 0; c < 14; ++c)
-                    model->index(r, c).data();
-            rows = model->rowCount();
-        });
-        int rawRows = 0;
-        const double floor = medianMicros(runs, [&] { rawRows = rawSearch(typed); });
-        out << "  " << typed << ": picker " << window / 1000.0 << ", floor " << floor / 1000.0 << ", ratio "
-            << window / floor << " (" << rows << "/" << rawRows << " rows)" << Qt::endl;
+    for (const int patients : sizes) {
+        const QString path = workCopy(patients, regenerate);
+        if (path.isEmpty()) {
+            out() << "cannot prepare the database of " << patients << " patients" << Qt::endl;
+            return 1;
+        }
+        QString error;
+        if (!dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
+            out() << "cannot connect: " << error << Qt::endl;
+            QFile::remove(path);
+            return 1;
+        }
+        measure(patients, runs, login);
+        dm()->GuanBiShuJuKu();
+        QFile::remove(path);
     }
-
-    int n = 0;
-    const double save = medianMicros(runs, [&] { dm()->BaoCunDengJi(login, registration(++n)); });
-    const double floor = medianMicros(runs, [&] { rawRegistration(++n); });
-    out << "registration save with slip (ms, median of " << runs << "): desk " << save / 1000.0 << ", floor "
-        << floor / 1000.0 << ", ratio " << save / floor << Qt::endl;
     return 0;
 }

@@ -1,22 +1,15 @@
 // Prints the median time from process start to the login dialog on screen
-// (offscreen), next to a minimal Qt program that opens the same database and
-// shows one dialog (the floor).
+// (offscreen) of the program itself (build/bin), next to a minimal Qt program
+// that opens the same database and shows one dialog (the floor). Goal: within
+// 1.2 times the floor.
 //
-// The program's own start-up steps run in a copy of this binary placed in a
-// folder with the clinic database beside it, as the program runs; each child
-// writes one line when its dialog is shown and then ends its event loop.
+// The program runs from a copy placed in a folder with the clinic database
+// (forced writes on) beside it, as a clinic runs it; CLINIC_STARTUP_PROBE=1
+// makes it write one line when its login dialog is shown and end. The floor
+// runs in this binary (--floor DATABASE) and writes its line the same way.
 #include "support/TestDatabase.h"
 
-#include "Glo_FanYi.h"
-#include "Glo_XinHaoWeiTuo.h"
-#include "Glo_ZhuChuangKou.h"
-#include "QiDong.h"
-#include "RivaZedIre.h"
-#include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
-#include "TIniCfgDataModule.h"
-#include "TYongHuDengLu.h"
-#include "TZhuChuangKou.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,14 +18,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
-#include <QSharedMemory>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,7 +31,8 @@
 
 namespace {
 
-const char* const ShownLine = "shown";
+// The line both write when their dialog is shown.
+const char* const ShownLine = "login dialog shown";
 
 // Reports the first Show of a widget of the watched kind and ends the loop.
 class ShowWatcher : public QObject
@@ -69,55 +61,18 @@ private:
     bool m_done = false;
 };
 
-// The program's start-up up to its event loop, as app/main.cpp runs it.
-int runProgram(int argc, char* argv[])
-{
-    qputenv("QT_SCALE_FACTOR", "1");
-    QApplication app(argc, argv);
-    ShowWatcher watcher([](QObject* o) { return qobject_cast<TYongHuDengLu*>(o) != nullptr; });
-    app.installEventFilter(&watcher);
-
-    Glo_SheZhiChaJianLuJing();
-    Glo_DaKaiBenDiSheZhi();
-    QList<QTranslator*> translators =
-        Glo_ZhuangZaiFanYi(TIniCfgDataModule::ShiLi()->DuZhengShu(39).toInt() == 1);
-    RivaZedIre::ChuShiHua();
-    QSharedMemory guard(QStringLiteral("bench_qidong_%1").arg(QCoreApplication::applicationPid()));
-    guard.create(1, QSharedMemory::ReadWrite);
-    Glo_XinHaoWeiTuo::ShiLi();
-    Glo_DangQianHuiHua = new TDengLuHuiHua;
-    Glo_MoRenZiTi = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Tahoma"), 14));
-
-    QString error;
-    int code = 1;
-    if (Glo_MoRenLianJieShuJuKu(error)) {
-        Glo_ZhuChuangKou = new TZhuChuangKou;
-        Glo_ZhuChuangKou->showMaximized();
-        code = app.exec();
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-    }
-    delete Glo_ZhuChuangKou;
-    Glo_ZhuChuangKou = nullptr;
-    delete Glo_DangQianHuiHua;
-    Glo_DangQianHuiHua = nullptr;
-    delete TFireBirdDataModule::ShiLi();
-    qDeleteAll(translators);
-    return code;
-}
-
 // The floor: Qt, the same database opened the same way, one dialog.
 int runFloor(int argc, char* argv[])
 {
+    if (argc < 3)
+        return 1;
     QApplication app(argc, argv);
     ShowWatcher watcher([](QObject* o) { return o->objectName() == QLatin1String("floorDialog"); });
     app.installEventFilter(&watcher);
     int code = 1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("floor"));
-        const QDir folder(QCoreApplication::applicationDirPath());
-        db.setDatabaseName(folder.absoluteFilePath(QStringLiteral("ZEL_QOVN_DATA.FDB")));
+        db.setDatabaseName(QString::fromLocal8Bit(argv[2]));
         db.setUserName(QStringLiteral("sysdba"));
         db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
         if (db.open()) {
@@ -138,16 +93,18 @@ int runFloor(int argc, char* argv[])
 }
 
 // Milliseconds from starting the child to its line; negative on failure.
-double timeChild(const QString& program, const QString& mode)
+double timeChild(const QString& program, const QStringList& arguments, bool probe)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (probe)
+        env.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer t;
     t.start();
-    child.start(program, {mode});
+    child.start(program, arguments);
     double ms = -1;
     QByteArray out;
     while (child.waitForReadyRead(60000)) {
@@ -160,7 +117,7 @@ double timeChild(const QString& program, const QString& mode)
     if (!child.waitForFinished(60000))
         child.kill();
     if (ms < 0)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(mode), child.readAllStandardError().constData());
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), child.readAllStandardError().constData());
     return ms;
 }
 
@@ -180,33 +137,42 @@ Figures figures(QList<double> times)
 int main(int argc, char* argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--program")
-        return runProgram(argc, argv);
     if (mode == "--floor")
         return runFloor(argc, argv);
 
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int runs = mode.isEmpty() ? 9 : mode.toInt();
+    const int runs = mode.isEmpty() ? 21 : mode.toInt();
 
+    // Each run in a folder of its own: the program's settings file and its
+    // single-instance guard stay apart from other runs and from build/bin.
     QTemporaryDir dir(clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-qidong-XXXXXX"));
-    const QString program = dir.filePath(QStringLiteral("bench_qidong"));
-    if (!QFile::copy(QCoreApplication::applicationFilePath(), program)
-        || !QFile::copy(clinictest::TestDatabase::pristinePath(), dir.filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")))
+    const QString program = dir.filePath(QStringLiteral("clinic"));
+    const QString database = dir.filePath(QStringLiteral("ZEL_QOVN_DATA.FDB"));
+    if (!QFile::copy(QStringLiteral(CLINIC_PROGRAM), program)
+        || !QFile::copy(clinictest::TestDatabase::pristinePath(), database)
         || !QFile::link(QStringLiteral(CLINIC_QT_PLUGIN_DIR), dir.filePath(QStringLiteral("plugins4qt")))) {
         out << "cannot prepare " << dir.path() << Qt::endl;
         return 1;
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::setPermissions(dir.filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    if (!clinictest::setForcedWrites(database, true)) {
+        out << "cannot attach " << database << Qt::endl;
+        return 1;
+    }
+    const QStringList programArguments{QStringLiteral("--instance-key=bench-qidong-%1").arg(app.applicationPid())};
+    const QStringList floorArguments{QStringLiteral("--floor"), database};
 
     // One unmeasured run each: the settings file is made, the files are in the cache.
-    if (timeChild(program, QStringLiteral("--program")) < 0 || timeChild(program, QStringLiteral("--floor")) < 0)
+    if (timeChild(program, programArguments, true) < 0
+        || timeChild(app.applicationFilePath(), floorArguments, false) < 0)
         return 1;
     QList<double> programTimes, floorTimes;
+    // Alternating, so both see the same load.
     for (int i = 0; i < runs; ++i) {
-        programTimes << timeChild(program, QStringLiteral("--program"));
-        floorTimes << timeChild(program, QStringLiteral("--floor"));
+        programTimes << timeChild(program, programArguments, true);
+        floorTimes << timeChild(app.applicationFilePath(), floorArguments, false);
     }
     if (programTimes.contains(-1) || floorTimes.contains(-1))
         return 1;
@@ -217,6 +183,6 @@ int main(int argc, char* argv[])
     out << "  login dialog of the program   " << p.median << " ms  (" << p.min << "-" << p.max << ")\n";
     out << "  floor: Qt + database + dialog " << f.median << " ms  (" << f.min << "-" << f.max << ")\n";
     out << "  program above floor           " << p.median - f.median << " ms, ratio " << p.median / f.median
-        << Qt::endl;
+        << " (goal <= 1.2)" << Qt::endl;
     return 0;
 }

@@ -54,11 +54,9 @@ struct Figures {
 
 bool measure(const QString& generated, int runs, const TDengLuHuiHua& login, Figures& f)
 {
-    const QString path = clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-charge-work.fdb");
-    QFile::remove(path);
-    if (!QFile::copy(generated, path))
+    const QString path = workCopy(generated, QStringLiteral("bench-charge-work"));
+    if (path.isEmpty())
         return false;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QString error;
     if (!dm->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),

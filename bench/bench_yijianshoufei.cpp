@@ -85,31 +85,30 @@ bool yjsfBenchDirect(const TDengLuHuiHua& login, const Order& o, double& readsMs
 {
     QElapsedTimer t;
     t.start();
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    const QString order = QString::number(o.order);
-    for (const QString& sql :
-         {QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 A WHERE (NOT A.SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) "
-                         "AND A.YIZHUJILUSN = ")
-              + order,
-          QStringLiteral("SELECT A.LINCHUANGZHENDUAN, A.ICDBIANMA, A.YIZHUZHESN, B.DEPTSN FROM G_YIZHU_A1 A LEFT JOIN "
-                         "G_AE01_A1 B ON A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = ")
-              + order,
-          QStringLiteral("SELECT A.MLSN + 0, MAX(A.MC), MAX(A.GG), MAX(A.DW), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), "
-                         "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * "
-                         "A.TIANSHU), 0), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG "
-                         "* A.PINDU * A.TIANSHU), 0), MAX(B.LB_3MDLB), MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END), "
-                         "MAX(A.YBLB) FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT "
-                         "A.SHIFOUZIBEI) AND A.YIZHUJILUSN = ")
-              + order + QStringLiteral(" GROUP BY A.MLSN + 0 ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)")}) {
-        if (!q.exec(sql))
-            return false;
-        while (q.next()) {
+    {
+        PreparedStatements s;
+        const QVariantList order{o.order};
+        for (const QString& sql :
+             {QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 A WHERE (NOT A.SHOUFEIBIAOZHI) AND (NOT "
+                             "SHIFOUDAIBAN) AND A.YIZHUJILUSN = ?"),
+              QStringLiteral("SELECT A.LINCHUANGZHENDUAN, A.ICDBIANMA, A.YIZHUZHESN, B.DEPTSN FROM G_YIZHU_A1 A LEFT "
+                             "JOIN G_AE01_A1 B ON A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = ?"),
+              QStringLiteral("SELECT A.MLSN + 0, MAX(A.MC), MAX(A.GG), MAX(A.DW), SUM(A.YONGLIANG * A.PINDU * "
+                             "A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG "
+                             "* A.PINDU * A.TIANSHU), 0), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / "
+                             "NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), MAX(B.LB_3MDLB), MAX(CASE WHEN "
+                             "A.YPSFJY THEN 1 ELSE 0 END), MAX(A.YBLB) FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = "
+                             "B.MLSN WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = ? GROUP BY A.MLSN + 0 ORDER BY "
+                             "MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)")}) {
+            try {
+                s.rows(sql, order);
+            } catch (const QString& error) {
+                out() << "direct reads failed: " << error << Qt::endl;
+                return false;
+            }
         }
     }
-    q.finish();
     // The reads' own transaction ends before the charge begins its own.
-    q.clear();
     TFireBirdDataModule::ShiLi()->LianJie().commit();
     readsMs = t.nsecsElapsed() / 1e6;
     return chargeDirectly(login, o);
@@ -124,11 +123,9 @@ struct YjsfBenchFigures {
 
 bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, YjsfBenchFigures& f)
 {
-    const QString path = clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-yijianshoufei-work.fdb");
-    QFile::remove(path);
-    if (!QFile::copy(generated, path))
+    const QString path = workCopy(generated, QStringLiteral("bench-yijianshoufei-work"));
+    if (path.isEmpty())
         return false;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QString error;
     if (!dm->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),

@@ -10,6 +10,8 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 TFireBirdDataModule* shiLi = nullptr;
 // Why the last write of this thread failed, for the window's message.
@@ -370,20 +372,115 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
     return rows;
 }
 
-QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
+namespace {
+
+// The outputs of PROCE02 by type name, in their order.
+int danZhiShuChu(const QString& typeName)
 {
-    sql = sql.trimmed();
-    typeName = typeName.trimmed().toUpper();
-    // The procedure's outputs by position: reading one by name makes the
-    // driver describe the row, which for the scaled decimal output costs a
-    // query of the catalogue each time.
     static const QHash<QString, int> outputs{
         {QStringLiteral("INTEGER"), 0},   {QStringLiteral("DECIMAL"), 1}, {QStringLiteral("VARCHAR"), 2},
         {QStringLiteral("TIMESTAMP"), 3}, {QStringLiteral("BOOLEAN"), 4},
     };
-    const auto output = outputs.constFind(typeName);
-    if (output == outputs.cend())
+    return outputs.value(typeName, -1);
+}
+
+// Whether the text begins with the word SELECT or WITH, as PROCE02 requires.
+bool shiChaXunYuJu(const QString& sql)
+{
+    const QString head = sql.left(7).toUpper();
+    QString after;
+    if (head.startsWith(QLatin1String("SELECT")))
+        after = head.mid(6, 1);
+    else if (head.startsWith(QLatin1String("WITH")))
+        after = head.mid(4, 1);
+    else
+        return false;
+    if (after.isEmpty())
+        return true;
+    const char16_t c = after.at(0).unicode();
+    return !((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$');
+}
+
+// A column's value as PROCE02 gives it for the output, where that needs no
+// conversion through the value's text: the same number, text, time or truth.
+// Nothing where only the procedure's text conversion gives the same (a
+// fraction read as a whole number, a number read as text, ...).
+std::optional<QVariant> danZhiZhiJie(const QVariant& v, int output)
+{
+    if (v.isNull())
         return QVariant();
+    const int type = v.typeId();
+    const bool whole = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Short
+                       || type == QMetaType::UInt || type == QMetaType::ULongLong || type == QMetaType::UShort;
+    switch (output) {
+    case 0:
+        if (type == QMetaType::Bool)
+            return QVariant(qlonglong(v.toBool() ? 1 : 0));
+        if (whole)
+            return QVariant(v.toLongLong());
+        break;
+    case 1:
+        if (type == QMetaType::Bool)
+            return QVariant(v.toBool() ? 1.0 : 0.0);
+        if (whole)
+            return QVariant(double(v.toLongLong()));
+        break;
+    case 2:
+        // A fixed-length text comes padded to its length in bytes, not in
+        // characters: one that ends in a blank goes through the procedure.
+        if (type == QMetaType::QString && !v.toString().endsWith(QLatin1Char(' ')))
+            return v;
+        // A text blob comes as bytes.
+        if (type == QMetaType::QByteArray)
+            return QVariant(QString::fromUtf8(v.toByteArray()));
+        break;
+    case 3:
+        if (type == QMetaType::QDateTime)
+            return v;
+        if (type == QMetaType::QDate)
+            return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
+        break;
+    case 4:
+        if (type == QMetaType::Bool)
+            return v;
+        if (whole)
+            return QVariant(v.toLongLong() != 0);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
+{
+    sql = sql.trimmed();
+    typeName = typeName.trimmed().toUpper();
+    const int output = danZhiShuChu(typeName);
+    if (output < 0)
+        return QVariant();
+    // The statement runs as it is; only what PROCE02 refuses, or a value it
+    // would convert through its text, goes through the procedure, which has
+    // the last word on both.
+    if (shiChaXunYuJu(sql)) {
+        QSqlQuery q(LianJie());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql) || !q.exec()) {
+            duQuShiBai(q, sql);
+            return QVariant();
+        }
+        if (!q.next())
+            return QVariant();
+        if (const std::optional<QVariant> value = danZhiZhiJie(q.value(0), output))
+            return *value;
+    }
+    return guoChengDanZhi(sql, typeName, output);
+}
+
+QVariant TFireBirdDataModule::guoChengDanZhi(const QString& sql, const QString& typeName, int output)
+{
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE02(:SQLSTR,:OUTFIELDTYPE) "));
@@ -395,7 +492,10 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
         return QVariant();
     }
     // The procedure leaves every output NULL when the query found no row.
-    const QVariant value = q.value(*output);
+    // Its outputs are read by position: reading one by name makes the driver
+    // describe the row, which for the scaled decimal output costs a query of
+    // the catalogue each time.
+    const QVariant value = q.value(output);
     if (value.isNull())
         return QVariant();
     // The text output is a text blob, which the driver hands over as bytes.

@@ -79,6 +79,8 @@ public:
     int ZhiXingSQL(const QString& sql);
     // The three reads below give their neutral result (invalid, empty) when
     // the statement fails, except inside a write, where a failure throws.
+    // ChaXunDanZhi runs the SELECT itself and gives what PROCE02 would give
+    // for it (which it asks only for a value it must convert through text).
     QVariant ChaXunDanZhi(QString sql, QString typeName);
     bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
     bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
@@ -767,6 +769,8 @@ signals:
     void LianJieDuanKai();
 
 private:
+    // ChaXunDanZhi through PROCE02; output: the procedure's output column.
+    QVariant guoChengDanZhi(const QString& sql, const QString& typeName, int output);
     static void CeShiGouZi(CeShiDian dian);
     // A write (XieRu) is running on this thread.
     static bool ZaiXieRuZhong();

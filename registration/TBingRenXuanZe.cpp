@@ -1,6 +1,7 @@
 #include "TBingRenXuanZe.h"
 #include "ui_TBingRenXuanZe.h"
 
+#include "BingRenJianSuo.h"
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -96,8 +97,17 @@ void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values)
 void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
     const QString cleaned = Glo_GuoLvJianSuoCi(text);
-    QString sql = m_JiChuSQL + TiaoJian();
+    // The rows of one search term of the text, in name order, when the
+    // database keeps them; the LIKE below decides either way.
+    const QString term = cleaned.isEmpty() || cleaned.size() > ZuiChangLie
+                             ? QString()
+                             : BingRenJianSuo_JianSuoCi(TFireBirdDataModule::ShiLi()->LianJie(), cleaned);
+    QString sql = (term.isEmpty() ? m_JiChuSQL : BingRenJianSuo_LianJieJianSuoCi(m_JiChuSQL)) + TiaoJian();
     QVariantList values;
+    if (!term.isEmpty()) {
+        sql += QStringLiteral(" AND G.JSC = CAST(? AS VARCHAR(3)) ");
+        values << term;
+    }
     if (!cleaned.isEmpty()) {
         if (cleaned.size() > ZuiChangLie) {
             sql += QStringLiteral(" AND FALSE ");
@@ -108,10 +118,13 @@ void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
                                   " OR UPPER(A.JSM) LIKE %1 ) ")
                        .arg(cast);
             const QString pattern = Glo_BaoHanMoShi(cleaned);
-            values = {pattern, pattern, pattern, Glo_BaoHanMoShi(cleaned.toUpper())};
+            values << pattern << pattern << pattern << Glo_BaoHanMoShi(cleaned.toUpper());
         }
     }
-    sql += QStringLiteral(" ORDER BY A.AAC003 ASC FETCH FIRST %1 ROWS ONLY ").arg(JianSuoZuiDuoHangShu);
+    // Equal names by patient number, so that both ways list the same rows.
+    sql += (term.isEmpty() ? QStringLiteral(" ORDER BY A.AAC003 ASC, A.AAC001 ASC ")
+                           : QStringLiteral(" ORDER BY G.JSC, G.AAC003, G.AAC001 "))
+           + QStringLiteral("FETCH FIRST %1 ROWS ONLY ").arg(JianSuoZuiDuoHangShu);
     ZhuangZai(sql, values);
 }
 

@@ -25,6 +25,8 @@ private slots:
     void sequences();
     void typedScalar_data();
     void typedScalar();
+    void typedScalarGivesWhatTheProcedureGives_data();
+    void typedScalarGivesWhatTheProcedureGives();
     void statementRunner();
     void blobs();
     void multiRowQuery();
@@ -144,6 +146,54 @@ void TestDataModule::typedScalar()
         QCOMPARE(got, expected);
     }
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE01_A1")), 1);
+}
+
+void TestDataModule::typedScalarGivesWhatTheProcedureGives_data()
+{
+    QTest::addColumn<QString>("value");
+    // Each value read as every type, once directly and once through PROCE02.
+    const char* values[] = {
+        "CAST(7 AS SMALLINT)", "CAST(-70000 AS INTEGER)", "CAST(9000000000 AS BIGINT)", "TRUE", "FALSE",
+        "CAST(12.5 AS NUMERIC(18,2))", "CAST(-2.5 AS NUMERIC(18,1))", "CAST(0.12345 AS NUMERIC(18,5))",
+        "CAST(1.25 AS DOUBLE PRECISION)", "'42'", "' 17 '", "'true'", "'2025-01-02 03:04:05'", "'文本'",
+        "CAST('长文本' AS BLOB SUB_TYPE TEXT)", "CAST('2025-01-02' AS DATE)",
+        "CAST('2025-01-02 03:04:05.1234' AS TIMESTAMP)", "CAST('03:04:05' AS TIME)", "CAST(NULL AS INTEGER)",
+        "CAST('x' AS CHAR(3))",
+    };
+    for (const char* v : values)
+        QTest::newRow(v) << QString::fromUtf8(v);
+}
+
+void TestDataModule::typedScalarGivesWhatTheProcedureGives()
+{
+    QFETCH(QString, value);
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    const QStringList texts{QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(value),
+                            QStringLiteral("\n WITH T (V) AS (SELECT %1 FROM RDB$DATABASE) SELECT V FROM T").arg(value),
+                            QStringLiteral("SELECT %1 FROM RDB$DATABASE WHERE 1 = 0").arg(value)};
+    const QStringList types{QStringLiteral("INTEGER"), QStringLiteral("DECIMAL"), QStringLiteral("VARCHAR"),
+                            QStringLiteral("TIMESTAMP"), QStringLiteral("BOOLEAN")};
+    for (const QString& sql : texts) {
+        for (int output = 0; output < types.size(); ++output) {
+            QSqlQuery q(dm()->LianJie());
+            QVERIFY(q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE02(:SQLSTR,:OUTFIELDTYPE) ")));
+            q.bindValue(QStringLiteral(":SQLSTR"), sql.trimmed());
+            q.bindValue(QStringLiteral(":OUTFIELDTYPE"), types.at(output));
+            QVariant expected;
+            if (q.exec() && q.next() && !q.value(output).isNull()) {
+                expected = q.value(output);
+                if (expected.typeId() == QMetaType::QByteArray)
+                    expected = QString::fromUtf8(expected.toByteArray());
+            }
+            q.clear();
+            const QVariant got = dm()->ChaXunDanZhi(sql, types.at(output));
+            const QString what = sql + QStringLiteral(" as ") + types.at(output);
+            QVERIFY2(got.typeId() == expected.typeId(), qPrintable(what));
+            QVERIFY2(got == expected, qPrintable(what + QStringLiteral(": ") + got.toString()
+                                                 + QStringLiteral(" instead of ") + expected.toString()));
+        }
+    }
 }
 
 void TestDataModule::statementRunner()

@@ -2,11 +2,14 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 
+#include "BingRenJianSuo.h"
 #include "TBingRenXuanZe.h"
 #include "TFireBirdDataModule.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTest>
@@ -28,6 +31,9 @@ private slots:
     void searchBindsTheTypedText_data();
     void searchBindsTheTypedText();
     void searchListsAtMost256ByName();
+    void termSearchListsTheRowsOfTheLike_data();
+    void termSearchListsTheRowsOfTheLike();
+    void searchWorksWithoutTheTermTable();
     void confirmHandsBackThePatient();
     void keysMoveThroughTheListWhileTyping();
     void cancelLeavesTheCallersValues();
@@ -221,6 +227,113 @@ void TestBingRenXuanZe::searchListsAtMost256ByName()
         QCOMPARE(listed(d).first(), 1004); // A_B
         d->reject();
     });
+}
+
+void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("viaTerms");
+    const struct {
+        const char* typed;
+        bool viaTerms;
+    } cases[] = {
+        {"张", true},        {"张三", true},      {"ZS", true},        {"zs", true},         {"Zh", true},
+        {"z", true},         {"%", true},         {"_", true},         {"\\", true},         {"'", true},
+        {"O'B", true},       {"路1", true},       {"1号", true},       {"A_B", true},        {"100%", true},
+        {"19800501", true},  {"0011", true},      {"𠀀", true},        {"𠀀b", true},        {"x𠀀b", true},
+        {"a  b", true},      {"王六", true},      {"王五", true},      {"李四", true},       {"没有的人", true},
+        {"P", true},         {"P1", true},        {"P12", true},       {"main", true},       {"MAIN ST", true},
+        {"Élan", false},     {"ß", false},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.typed) << QString::fromUtf8(c.typed) << c.viaTerms;
+}
+
+// Hostile texts, a renamed and a deleted archive, a name left empty, equal
+// names and more than 256 hits: the search lists exactly what its LIKE alone
+// lists, in the same order.
+void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, viaTerms);
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN "
+        "INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED, ZUIJINJIUZHENSHIJIAN, LXDZ_TXDZ) VALUES (2000 + :I, "
+        "'P' || MOD(:I, 40), '女', 'p' || :I, MOD(:I, 50) = 0, '2020-01-01', 'Main St  ' || :I || 'b'); "
+        "I = I + 1; END END")));
+    struct Row
+    {
+        int id;
+        QString name, jsm, idNumber, address;
+    };
+    const Row rows[] = {
+        {3001, QStringLiteral("𠀀b"), QStringLiteral("x"), QString(), QStringLiteral("x𠀀b路1号")},
+        {3002, QStringLiteral("Élan Zs"), QStringLiteral("élan"), QStringLiteral("ß"), QStringLiteral("a  b")},
+        {3003, QString(), QStringLiteral("zs"), QStringLiteral("0011"), QStringLiteral("A  ")},
+        {3004, QStringLiteral("a  b  "), QString(), QString(), QStringLiteral("100%")},
+    };
+    for (const Row& r : rows) {
+        QSqlQuery q(dm()->LianJie());
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, AAC002, LXDZ_TXDZ, ISLOCKED, "
+                                         "LOCKUSERSN) VALUES (?, ?, '男', ?, ?, ?, FALSE, -1)")));
+        for (const QVariant& v : {QVariant(r.id), QVariant(r.name), QVariant(r.jsm), QVariant(r.idNumber),
+                                  QVariant(r.address)})
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    // The terms follow every change of the archive.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC003 = '王六', JSM = 'WL' WHERE AAC001 = 1008")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC003 = NULL WHERE AAC001 = 2007")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A3 WHERE AAC001 = 1006")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB WHERE AAC001 = 1006")));
+
+    QCOMPARE(!BingRenJianSuo_JianSuoCi(dm()->LianJie(), typed).isEmpty(), viaTerms);
+    auto escaped = [](QString text) {
+        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+        text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+        return QLatin1Char('%') + text + QLatin1Char('%');
+    };
+    QSqlQuery like(dm()->LianJie());
+    QVERIFY(like.prepare(QStringLiteral(
+        "SELECT A.AAC001 FROM G_JCXXB A WHERE (NOT A.ISLOCKED) AND (A.AAC002 LIKE ? ESCAPE '\\' OR A.AAC003 LIKE ? "
+        "ESCAPE '\\' OR A.LXDZ_TXDZ LIKE ? ESCAPE '\\' OR UPPER(A.JSM) LIKE ? ESCAPE '\\') "
+        "ORDER BY A.AAC003, A.AAC001 FETCH FIRST 256 ROWS ONLY")));
+    like.addBindValue(escaped(typed));
+    like.addBindValue(escaped(typed));
+    like.addBindValue(escaped(typed));
+    like.addBindValue(escaped(typed.toUpper()));
+    QVERIFY2(like.exec(), qPrintable(like.lastError().text()));
+    QList<int> expected;
+    while (like.next())
+        expected << like.value(0).toInt();
+
+    QVariant values[5] = {QString(), false};
+    QList<int> ids;
+    pick(values, [&](TBingRenXuanZe* d) {
+        type(d, typed);
+        ids = listed(d);
+        d->reject();
+    });
+    QCOMPARE(ids, expected);
+}
+
+// A database made before the term table searches the plain way.
+void TestBingRenXuanZe::searchWorksWithoutTheTermTable()
+{
+    for (const char* ddl : {"DROP TRIGGER TR_G_JCXXB_JSC_AI", "DROP TRIGGER TR_G_JCXXB_JSC_AU",
+                            "DROP TRIGGER TR_G_JCXXB_JSC_AD", "DROP PROCEDURE PROC_G_JCXXB_JSC",
+                            "DROP TABLE G_JCXXB_JSC"})
+        QVERIFY(clinictest::exec(QString::fromLatin1(ddl)));
+    QVERIFY(BingRenJianSuo_JianSuoCi(dm()->LianJie(), QStringLiteral("张")).isEmpty());
+    QVariant values[5] = {QString(), false};
+    QList<int> ids;
+    pick(values, [&](TBingRenXuanZe* d) {
+        type(d, QStringLiteral("张"));
+        ids = listed(d);
+        d->reject();
+    });
+    QCOMPARE(ids, QList<int>({1001, 1005}));
 }
 
 void TestBingRenXuanZe::confirmHandsBackThePatient()

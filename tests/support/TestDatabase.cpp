@@ -9,16 +9,12 @@
 
 namespace clinictest {
 
-namespace {
-
-// A scratch copy needs no disk flush per commit: attaching with the flag off
-// writes it into the copy's header.
-bool switchForcedWritesOff(const QString& path)
+bool setForcedWrites(const QString& path, bool on)
 {
     QByteArray dpb;
     dpb.append(char(isc_dpb_version1));
     dpb.append(char(isc_dpb_user_name)).append(char(6)).append("SYSDBA");
-    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(0));
+    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(on ? 1 : 0));
     const QByteArray file = QFile::encodeName(path);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
@@ -26,8 +22,6 @@ bool switchForcedWritesOff(const QString& path)
         return false;
     return !isc_detach_database(status, &db);
 }
-
-} // namespace
 
 QString TestDatabase::pristinePath()
 {
@@ -53,7 +47,8 @@ TestDatabase::TestDatabase()
     }
     // The copy must be writable even when the pristine file is not.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
-    if (!switchForcedWritesOff(path)) {
+    // A scratch copy needs no disk flush per commit.
+    if (!setForcedWrites(path, false)) {
         qWarning("cannot attach to the copy %s", qPrintable(path));
         QFile::remove(path);
         return;

@@ -34,4 +34,8 @@ private:
     QStringList m_connections;
 };
 
+// Switches forced writes (a disk flush at every commit) of a database file
+// that nobody has open; false when the file cannot be attached.
+bool setForcedWrites(const QString& path, bool on);
+
 } // namespace clinictest
