@@ -435,11 +435,13 @@ private:
         if (contents)
             *contents = r;
         int room = r.width() - 2 * 2;
-        const int gap = edit->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, edit) / 4;
-        for (QToolButton* b : edit->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-            const bool clear = b->objectName().isEmpty() && edit->isClearButtonEnabled();
-            if (b->isVisibleTo(edit) || (withClearButton && clear))
-                room -= b->width() + gap;
+        // Buttons in the edit (its clear button, added actions) each take an
+        // icon's width and a quarter more.
+        const int icon = edit->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, edit);
+        for (QWidget* side : edit->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool clear = qobject_cast<QToolButton*>(side) && edit->isClearButtonEnabled();
+            if (!side->isWindow() && (side->isVisibleTo(edit) || (withClearButton && clear)))
+                room -= icon + 6 + icon / 4;
         }
         return room;
     }

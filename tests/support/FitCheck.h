@@ -43,7 +43,7 @@
 //   its column could be sized to show it;
 // - every item of a drop-down list shows whole in the open list.
 
-#include <QDebug>
+#include <cstdio>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -98,6 +98,6 @@ QStringList skinPaths();
     do {                                                                                 \
         const QStringList clinicFitFaults = clinictest::fitFaults(window, __VA_ARGS__);  \
         for (const QString& clinicFitFault : clinicFitFaults)                           \
-            qInfo().noquote() << "fit:" << clinicFitFault; /* QVERIFY2 cuts long texts */ \
+            std::fprintf(stderr, "fit: %s\n", qPrintable(clinicFitFault)); /* QVERIFY2 cuts long texts */ \
         QVERIFY2(clinicFitFaults.isEmpty(), qPrintable(clinicFitFaults.join(QLatin1Char('\n')))); \
     } while (false)
