@@ -716,7 +716,7 @@ void Test3MLGuanLi::windowFitsTheScreen()
         CLINIC_FIT_CHECK(name, make, editing);
     }
     // A search reloads the list: names and prices still show whole.
-    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET MC = '复方甘草口服溶液（一百毫升装）', DJ_JJ = 0.05, DJ_SJ = 10000"
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET MC = '复方甘草口服溶液（一百毫升装）', DJ_JJ = 0.05, DJ_SJ = 10"
                                 " WHERE MLSN = 1001")));
     clinictest::FitOptions searched;
     searched.prepare = [](QWidget* w) {
