@@ -449,6 +449,19 @@ void TestCaoZuoYuan::windowsFitTheScreen()
         return true;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanHeQuanXianGuanHu_BianJi"), make, editing);
+    // A save reloads the list: its texts still show whole.
+    clinictest::FitOptions saved;
+    saved.prepare = [](QWidget* w) {
+        auto* list = w->findChild<QTableView*>(QStringLiteral("tableView_RenYuanLieBiao"));
+        if (Glo_DingWeiHang(list, QStringLiteral("USERSN"), 1, true) < 0)
+            return false;
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_XiuGai"))->click();
+        w->findChild<QComboBox*>(QStringLiteral("comboBox_ZhiWu"))->setEditText(QStringLiteral("副主任医师兼门诊部主任"));
+        XiaoXi messages;
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_BaoCunXinXi"))->click();
+        return messages.texts == QStringList{QStringLiteral("操作成功!")};
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanHeQuanXianGuanHu_CunPanHou"), make, saved);
     CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanQuanXianFenPei"),
                      [] { return new TCaoZuoYuanQuanXianFenPei(Glo_DangQianHuiHua, 1, QStringLiteral("管理员")); });
     QVariant holder[5];

@@ -21,6 +21,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QLineEdit>
 #include <QTableView>
 #include <QCoreApplication>
 #include <QPointer>
@@ -770,6 +771,15 @@ void Test3MLGuanLi::windowFitsTheScreen()
         };
         CLINIC_FIT_CHECK(name, make, editing);
     }
+    // A search reloads the list: names and prices still show whole.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET MC = '复方甘草口服溶液（一百毫升装）', DJ_JJ = 0.05, DJ_SJ = 10"
+                                " WHERE MLSN = 1001")));
+    clinictest::FitOptions searched;
+    searched.prepare = [](QWidget* w) {
+        w->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"))->setText(QStringLiteral("复方"));
+        return w->findChild<QTableView*>(QStringLiteral("tableView_3MLLieBiao"))->model()->rowCount() == 1;
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("T3MLGuanLi_JianSuo"), make, searched);
 }
 
 QTEST_MAIN(Test3MLGuanLi)

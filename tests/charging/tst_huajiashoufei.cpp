@@ -1047,7 +1047,22 @@ void TestHuaJiaShouFei::menuActionNeedsItsRight()
 void TestHuaJiaShouFei::fitsTheScreen()
 {
     installOrderPicker(6001);
-    CLINIC_FIT_CHECK(QStringLiteral("THuaJiaShouFei"), [] { return new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr); });
+    // A patient and two lines on the desk: its money boxes and list show figures.
+    clinictest::FitOptions options;
+    options.prepare = [this](QWidget* window) {
+        m_desk = static_cast<THuaJiaShouFei*>(window);
+        choosePatient(501);
+        for (const QString& item : {QStringLiteral("阿莫西林"), QStringLiteral("诊查费")}) {
+            type(item);
+            Inputs input({2});
+            QTest::keyClick(w<QLineEdit>("lineEdit_3MLJianSuo"), Qt::Key_Return);
+            if (input.count() != 1)
+                return false;
+        }
+        return amounts() == QStringList{"41.00", "0.0", "41.00", "41.00"};
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("THuaJiaShouFei"), [] { return new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr); },
+                     options);
 }
 
 QTEST_MAIN(TestHuaJiaShouFei)

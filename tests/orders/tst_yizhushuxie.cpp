@@ -1047,6 +1047,9 @@ void TestYiZhuShuXie::windowFitsTheScreen()
 {
     QVERIFY(clinictest::addOrder(804, 700, {{1, 9001, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"),
                                              QStringLiteral("12.5")}}));
+    // A usage as doctors write it: the line shows it whole, first character too.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_YIZHU_A2 SET YONGFA = '口服，一日三次，每次两粒，饭后服用' "
+                                            "WHERE YIZHUJILUSN = 804")));
     TBingRenDangAn patient = m_patient;
     CLINIC_FIT_CHECK("TYiZhuShuXie", [patient] {
         return new TYiZhuShuXie(Glo_DangQianHuiHua, patient, 804, false, QStringLiteral("(非会员)"), nullptr);

@@ -648,6 +648,9 @@ void TestGuaHaoDengJi::menuActionNeedsItsRight()
 
 void TestGuaHaoDengJi::fitsEveryScreen()
 {
+    // A fee item with a clinic's usual long name: its entry shows whole in the list.
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_3MMX (MLSN, MC, LB_3MDLB, DJ_SJ, ISLOCKED) VALUES (507, "
+                                            "'副主任医师普通门诊挂号费', '挂号', 5, FALSE)")));
     CLINIC_FIT_CHECK("TGuaHaoDengJiGuanLi", [] { return new TGuaHaoDengJiGuanLi(Glo_DangQianHuiHua, nullptr); },
                      clinictest::FitOptions{[](QWidget* w) {
                                                 // The slip half open, as the desk mostly works.

@@ -2,6 +2,7 @@
 
 #include "Glo_ChangLiang.h"
 #include "Glo_FanYi.h"
+#include "TBiaoGeLie.h"
 #include "RivaZedIre.h"
 
 #include <QAbstractAnimation>
@@ -11,6 +12,9 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +22,8 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QIntValidator>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -28,6 +34,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,13 +53,23 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <iterator>
 
 namespace clinictest {
 
 namespace {
 
-// A 1366x768 screen less a 40-pixel panel and a 30-pixel title bar.
-const QSize Room(1366, 768 - 40 - 30);
+// The screens, each less a 40-pixel panel and a 30-pixel title bar: a common
+// clinic screen first, then a larger one.
+const QSize Screens[] = {QSize(1366, 768), QSize(1600, 1000)};
+QSize roomOf(const QSize& screen)
+{
+    return QSize(screen.width(), screen.height() - 40 - 30);
+}
+const QSize Room = roomOf(Screens[0]);
+// The widest amount a figure box must show whole.
+const int WidestWholeDigits = 7; // 9 999 999
+const int MoneyDecimals = 2;
 const QString FontFamily = QStringLiteral("Tahoma");
 const int FontSizes[] = {14, 16};
 const int LargestFont = 16;
@@ -72,6 +92,21 @@ struct ComboBoxAccess : QComboBox
 struct LineEditAccess : QLineEdit
 {
     static void option(const QLineEdit* e, QStyleOptionFrame* o) { (e->*(&LineEditAccess::initStyleOption))(o); }
+};
+struct SpinBoxAccess : QSpinBox
+{
+    static QString text(const QSpinBox* b, int v) { return (b->*(&SpinBoxAccess::textFromValue))(v); }
+};
+struct DelegateAccess : QStyledItemDelegate
+{
+    static void option(const QStyledItemDelegate* d, QStyleOptionViewItem* o, const QModelIndex& i)
+    {
+        (d->*(&DelegateAccess::initStyleOption))(o, i);
+    }
+};
+struct ItemViewAccess : QAbstractItemView
+{
+    static void option(const QAbstractItemView* v, QStyleOptionViewItem* o) { (v->*(&ItemViewAccess::initViewItemOption))(o); }
 };
 
 QString withoutMnemonics(QString text)
@@ -112,6 +147,58 @@ int textWidth(const QFont& font, const QString& text)
     for (const QString& line : lines)
         widest = qMax(widest, QFontMetrics(font).horizontalAdvance(line));
     return widest;
+}
+
+// The width a line edit lays a text out in (as its own painting measures it).
+int naturalWidth(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return int(std::ceil(line.naturalTextWidth()));
+}
+
+// The widest figure of `whole` integer digits and `decimals` decimals in a font:
+// its widest digit throughout.
+QString widestFigure(const QFont& font, int whole, int decimals)
+{
+    QChar widest = QLatin1Char('0');
+    const QFontMetricsF metrics(font);
+    for (char c = '1'; c <= '9'; ++c) {
+        if (metrics.horizontalAdvance(QLatin1Char(c)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(c);
+    }
+    QString text(qMax(1, whole), widest);
+    if (decimals > 0)
+        text += QLatin1Char('.') + QString(decimals, widest);
+    return text;
+}
+
+int wholeDigits(double top)
+{
+    if (!(top < 1e7) || !std::isfinite(top))
+        return WidestWholeDigits;
+    return qMax(1, int(QString::number(std::floor(qAbs(top)), 'f', 0).size()));
+}
+
+// A figure as lists and boxes show numbers: digits with an optional sign,
+// group separators, decimals and per cent.
+bool isFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9,]*(\\.[0-9]+)?%?$|^[-+]?\\.[0-9]+$"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+
+int decimalsOf(const QString& figure)
+{
+    const qsizetype dot = figure.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return 0;
+    int n = 0;
+    for (qsizetype i = dot + 1; i < figure.size() && figure.at(i).isDigit(); ++i)
+        ++n;
+    return n;
 }
 
 QString nameOf(const QWidget* w)
@@ -158,8 +245,11 @@ private:
             return;
         checkSelf(parent);
         if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent)) {
-            if (auto* edit = parent->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); edit && edit->isVisible())
-                checkLineEdit(edit, qobject_cast<QAbstractSpinBox*>(parent) != nullptr);
+            if (auto* edit = parent->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); edit && edit->isVisible()) {
+                checkLineEdit(edit, parent);
+                if (auto* spin = qobject_cast<QAbstractSpinBox*>(parent))
+                    checkSpinBoxFigure(spin, edit);
+            }
             return;
         }
         if (auto* scroll = qobject_cast<QScrollArea*>(parent)) {
@@ -228,20 +318,24 @@ private:
                 add(w, QStringLiteral("group title \"%1\" needs %2 px, has %3").arg(group->title()).arg(need).arg(group->width()));
         } else if (auto* tabs = qobject_cast<QTabBar*>(w))
             checkTabBar(tabs);
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
+        else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             checkComboBox(combo);
+            checkComboItems(combo);
+        }
         else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
             if (spin->width() < spin->minimumSizeHint().width())
                 add(w, QStringLiteral("shows its value cut: needs %1 px wide, has %2")
                            .arg(spin->minimumSizeHint().width())
                            .arg(spin->width()));
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w))
-            checkLineEdit(edit, false);
-        else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            checkLineEdit(edit, edit);
+            checkFigureBox(edit);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             for (QHeaderView* header : view->findChildren<QHeaderView*>()) {
                 if (header->isVisible() && header->orientation() == Qt::Horizontal)
                     checkHeader(header);
             }
+            checkCells(view);
         }
     }
 
@@ -330,19 +424,209 @@ private:
             add(combo, QStringLiteral("text needs %1 px high, has %2").arg(inkHeight(combo->font())).arg(field.height()));
     }
 
-    void checkLineEdit(QLineEdit* edit, bool wholeValue)
+    // The room a line edit lays its text out in: its contents less its text
+    // margins, the buttons inside it (the clear button too when it is only
+    // waiting for a text) and the edit's own 2-pixel margins.
+    static int lineEditRoom(QLineEdit* edit, bool withClearButton, QRect* contents = nullptr)
     {
         QStyleOptionFrame option;
         LineEditAccess::option(edit, &option);
-        QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-        contents = contents.marginsRemoved(edit->textMargins());
+        const QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+        if (contents)
+            *contents = r;
+        int room = r.width() - 2 * 2;
+        // Buttons in the edit (its clear button, added actions) each take an
+        // icon's width and a quarter more.
+        const int icon = edit->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, edit);
+        for (QWidget* side : edit->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool clear = qobject_cast<QToolButton*>(side) && edit->isClearButtonEnabled();
+            if (!side->isWindow() && (side->isVisibleTo(edit) || (withClearButton && clear)))
+                room -= icon + 6 + icon / 4;
+        }
+        return room;
+    }
+
+    // `owner` names the fault: the spin box or combo box of an inner edit.
+    void checkLineEdit(QLineEdit* edit, QWidget* owner)
+    {
+        QRect contents;
+        const int room = lineEditRoom(edit, false, &contents);
         if (inkHeight(edit->font()) > contents.height())
             add(edit, QStringLiteral("text needs %1 px high, has %2").arg(inkHeight(edit->font())).arg(contents.height()));
-        if (wholeValue && textWidth(edit->font(), edit->text()) > contents.width())
-            add(edit->parentWidget(), QStringLiteral("shows \"%1\" cut: needs %2 px, has %3")
-                                          .arg(edit->text())
-                                          .arg(textWidth(edit->font(), edit->text()))
-                                          .arg(contents.width()));
+        // Wider than its room, the edit scrolls to its cursor and cuts the text's start.
+        const QString text = edit->displayText();
+        if (text.isEmpty())
+            return;
+        const int need = naturalWidth(edit->font(), text) + 1;
+        if (need > room)
+            add(owner, QStringLiteral("shows \"%1\" cut: needs %2 px, has %3").arg(text).arg(need).arg(room));
+    }
+
+    // A box for an amount, a quantity or a price shows its widest value whole.
+    void checkFigureBox(QLineEdit* edit)
+    {
+        int whole = -1;
+        int decimals = 0;
+        const QValidator* validator = edit->validator();
+        if (auto* d = qobject_cast<const QDoubleValidator*>(validator)) {
+            whole = wholeDigits(d->top());
+            decimals = d->decimals() < 0 || d->decimals() > 4 ? MoneyDecimals : d->decimals();
+        } else if (auto* i = qobject_cast<const QIntValidator*>(validator)) {
+            whole = wholeDigits(i->top());
+        } else if (auto* r = qobject_cast<const QRegularExpressionValidator*>(validator)) {
+            int pos = 0;
+            QString money = QStringLiteral("9999999.99");
+            QString count = QStringLiteral("9999999");
+            if (r->validate(money, pos) == QValidator::Acceptable) {
+                whole = WidestWholeDigits;
+                decimals = MoneyDecimals;
+            } else if (r->validate(count, pos) == QValidator::Acceptable) {
+                whole = WidestWholeDigits;
+            }
+        }
+        if (whole < 0 && isFigure(edit->text()) && decimalsOf(edit->text()) > 0) {
+            whole = WidestWholeDigits;
+            decimals = qMax(MoneyDecimals, decimalsOf(edit->text()));
+        }
+        if (whole < 0)
+            return;
+        const QString widest = widestFigure(edit->font(), whole, decimals);
+        const int need = naturalWidth(edit->font(), widest) + 1;
+        const int room = lineEditRoom(edit, true);
+        if (need > room)
+            add(edit, QStringLiteral("cannot show the figure \"%1\" whole: needs %2 px, has %3").arg(widest).arg(need).arg(room));
+    }
+
+    // A spin box shows the widest value of its range (money at most 9 999 999.99).
+    void checkSpinBoxFigure(QAbstractSpinBox* box, QLineEdit* edit)
+    {
+        QStringList values;
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(box)) {
+            const double limit = 9999999.99;
+            values << d->prefix() + d->textFromValue(qMin(d->maximum(), limit)) + d->suffix()
+                   << d->prefix() + d->textFromValue(qMax(d->minimum(), -limit)) + d->suffix();
+        } else if (auto* i = qobject_cast<QSpinBox*>(box)) {
+            const int limit = 9999999;
+            values << i->prefix() + SpinBoxAccess::text(i, qMin(i->maximum(), limit)) + i->suffix()
+                   << i->prefix() + SpinBoxAccess::text(i, qMax(i->minimum(), -limit)) + i->suffix();
+        } else {
+            return; // dates and times: their shown text is checked
+        }
+        const int room = lineEditRoom(edit, false);
+        for (const QString& value : std::as_const(values)) {
+            const int need = naturalWidth(edit->font(), value) + 1;
+            if (need > room) {
+                add(box, QStringLiteral("cannot show \"%1\" whole: needs %2 px, has %3").arg(value).arg(need).arg(room));
+                return;
+            }
+        }
+    }
+
+    // The width a cell's text needs with its delegate's margins, or -1 for
+    // a cell that shows no text.
+    static int cellNeed(QAbstractItemView* view, const QModelIndex& index, const QRect& cell, QString* text, bool* figure)
+    {
+        QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
+        QStyleOptionViewItem option;
+        ItemViewAccess::option(view, &option);
+        option.rect = cell;
+        if (auto* column = qobject_cast<TBiaoGeLieDaiLi*>(delegate); column && column->XianShiLeiXing() != TBiaoGeLieDaiLi::PuTong) {
+            *text = column->GeShiHuaWenBen(index.data(Qt::DisplayRole));
+            *figure = column->XianShiLeiXing() == TBiaoGeLieDaiLi::ShuZi || isFigure(*text);
+            return text->isEmpty() ? -1 : column->sizeHint(option, index).width();
+        }
+        auto* styled = qobject_cast<QStyledItemDelegate*>(delegate);
+        if (!styled)
+            return -1;
+        QStyleOptionViewItem shown = option;
+        DelegateAccess::option(styled, &shown, index);
+        if (!(shown.features & QStyleOptionViewItem::HasDisplay) || shown.text.isEmpty() ||
+            (shown.features & QStyleOptionViewItem::WrapText))
+            return -1;
+        *text = shown.text;
+        *figure = isFigure(shown.text);
+        return styled->sizeHint(option, index).width();
+    }
+
+    // Every cell on screen shows its whole text: a figure always, a name
+    // unless even a column as wide as the view could not show it.
+    void checkCells(QAbstractItemView* view)
+    {
+        QAbstractItemModel* model = view->model();
+        if (!model || view->textElideMode() == Qt::ElideNone)
+            return;
+        auto* table = qobject_cast<QTableView*>(view);
+        auto* tree = qobject_cast<QTreeView*>(view);
+        QHeaderView* header = table ? table->horizontalHeader() : tree ? tree->header() : nullptr;
+        const QRect room = view->viewport()->rect();
+        const QModelIndex root = view->rootIndex();
+        const int rows = qMin(model->rowCount(root), 1000);
+        const int columns = model->columnCount(root);
+        QList<int> reported;
+        for (int row = 0; row < rows; ++row) {
+            if ((table && table->isRowHidden(row)) || (tree && tree->isRowHidden(row, root)))
+                continue;
+            bool below = false;
+            for (int column = 0; column < columns; ++column) {
+                if (reported.contains(column) || (header && header->isSectionHidden(column)))
+                    continue;
+                const QModelIndex index = model->index(row, column, root);
+                QRect cell = view->visualRect(index);
+                if (cell.isEmpty())
+                    continue;
+                if (cell.top() > room.bottom()) {
+                    below = true;
+                    break;
+                }
+                if (!cell.intersects(room))
+                    continue;
+                QString text;
+                bool figure = false;
+                const int need = cellNeed(view, index, cell, &text, &figure);
+                if (need <= cell.width() || (!figure && need > room.width()))
+                    continue;
+                const QString title = header ? model->headerData(column, Qt::Horizontal).toString() : QString::number(column);
+                add(view, QStringLiteral("column \"%1\" shows \"%2\" %3: needs %4 px, has %5")
+                              .arg(title, shortText(text), figure ? QStringLiteral("cut") : QStringLiteral("elided"))
+                              .arg(need)
+                              .arg(cell.width()));
+                reported << column;
+            }
+            if (below)
+                break;
+        }
+    }
+
+    // Every item of a drop-down list shows whole when the list is open.
+    void checkComboItems(QComboBox* combo)
+    {
+        if (combo->count() == 0 || !combo->isEnabled())
+            return;
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView* view = combo->view();
+        if (view && view->isVisible()) {
+            QStyleOptionViewItem option;
+            ItemViewAccess::option(view, &option);
+            for (int i = 0; i < qMin(combo->count(), 500); ++i) {
+                const QModelIndex index = view->model()->index(i, combo->modelColumn(), view->rootIndex());
+                const QRect item = view->visualRect(index);
+                const QString text = combo->itemText(i);
+                if (text.isEmpty() || item.isEmpty())
+                    continue;
+                // A menu-like list item takes its text's width as given and adds its margins.
+                option.rect = QRect(0, 0, textWidth(view->font(), text), item.height());
+                const int need = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+                if (need > item.width()) {
+                    if (qEnvironmentVariableIsSet("CLINIC_FIT_POPUP_SHOTS"))
+                        view->window()->grab().save(QStringLiteral("%1/popup_%2.png").arg(screenshotDir(), combo->objectName()));
+                    add(combo, QStringLiteral("list item \"%1\" is cut: needs %2 px, has %3").arg(text).arg(need).arg(item.width()));
+                    break;
+                }
+            }
+        }
+        combo->hidePopup();
+        QCoreApplication::processEvents();
     }
 
     void checkHeader(QHeaderView* header)
@@ -613,11 +897,32 @@ QString screenshotDir()
     return dir;
 }
 
+QList<QSize> screenRooms()
+{
+    QList<QSize> rooms;
+    for (const QSize& screen : Screens)
+        rooms << roomOf(screen);
+    return rooms;
+}
+
+QStringList screenNames()
+{
+    QStringList names;
+    for (const QSize& screen : Screens)
+        names << sizeText(screen);
+    return names;
+}
+
 QStringList fitFaultsNow(QWidget* window, const QString& label)
 {
+    return fitFaultsNow(window, label, Room);
+}
+
+QStringList fitFaultsNow(QWidget* window, const QString& label, const QSize& screen)
+{
     Collector collector;
-    if (window->width() > Room.width() || window->height() > Room.height())
-        collector.addWindow(QStringLiteral("is %1, more than the screen's %2").arg(sizeText(window->size()), sizeText(Room)));
+    if (window->width() > screen.width() || window->height() > screen.height())
+        collector.addWindow(QStringLiteral("is %1, more than the screen's %2").arg(sizeText(window->size()), sizeText(screen)));
     collector.checkWindow(window);
     QStringList faults;
     const QStringList found = collector.faults();
@@ -661,37 +966,51 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                 if (options.prepare && !options.prepare(w))
                     faults << QStringLiteral("%1 [%2]: could not be put into the state to check").arg(window, label);
                 finishAnimations(w);
-                if (options.maximised)
-                    w->resize(Room);
-                else if (w->width() > Room.width() || w->height() > Room.height())
-                    w->resize(w->size().boundedTo(Room));
-                settle();
-                const bool shot = allShots || skinPath.isEmpty() || (size == LargestFont && script == QStringLiteral("简体"));
-                const QString shotName = QStringLiteral("%1_%2_%3")
-                                             .arg(script == QStringLiteral("简体") ? QStringLiteral("jianti") : QStringLiteral("fanti"))
-                                             .arg(size)
-                                             .arg(skinPath.isEmpty() ? QStringLiteral("wu") : skinName);
+                const QSize natural = w->size();
                 // Every page of the window's tab widgets is looked at, as a person would.
                 const QList<QTabWidget*> tabWidgets = w->findChildren<QTabWidget*>();
                 QList<QPair<QTabWidget*, int>> pages{{nullptr, 0}};
+                QList<int> firstPages;
                 for (QTabWidget* tabs : tabWidgets) {
+                    firstPages << tabs->currentIndex();
                     for (int i = 1; i < tabs->count(); ++i)
                         pages.append({tabs, i});
                 }
-                for (const auto& [tabs, index] : std::as_const(pages)) {
-                    QString page = window;
-                    if (tabs) {
-                        if (!tabs->isVisible() || !tabs->isTabEnabled(index))
-                            continue;
-                        tabs->setCurrentIndex(index);
-                        settle();
-                        page = QStringLiteral("%1-%2").arg(window, tabs->widget(index)->objectName());
+                for (int s = 0; s < int(std::size(Screens)); ++s) {
+                    const QSize room = roomOf(Screens[s]);
+                    // The same window as on the smaller screen: nothing new to see.
+                    if (s > 0 && (!skinPath.isEmpty() || (!options.maximised && natural.width() <= Room.width() &&
+                                                          natural.height() <= Room.height())))
+                        continue;
+                    for (int t = 0; t < tabWidgets.size(); ++t)
+                        tabWidgets[t]->setCurrentIndex(firstPages[t]);
+                    if (options.maximised)
+                        w->resize(room);
+                    else
+                        w->resize(natural.boundedTo(room));
+                    settle();
+                    const QString caseLabel = s == 0 ? label : QStringLiteral("%1 %2").arg(label, sizeText(Screens[s]));
+                    const bool shot = allShots || skinPath.isEmpty() || (size == LargestFont && script == QStringLiteral("简体"));
+                    const QString shotName = QStringLiteral("%1_%2_%3%4")
+                                                 .arg(script == QStringLiteral("简体") ? QStringLiteral("jianti") : QStringLiteral("fanti"))
+                                                 .arg(size)
+                                                 .arg(skinPath.isEmpty() ? QStringLiteral("wu") : skinName)
+                                                 .arg(s == 0 ? QString() : QLatin1Char('_') + sizeText(Screens[s]));
+                    for (const auto& [tabs, index] : std::as_const(pages)) {
+                        QString page = window;
+                        if (tabs) {
+                            if (!tabs->isVisible() || !tabs->isTabEnabled(index))
+                                continue;
+                            tabs->setCurrentIndex(index);
+                            settle();
+                            page = QStringLiteral("%1-%2").arg(window, tabs->widget(index)->objectName());
+                        }
+                        const QStringList found = fitFaultsNow(w, page, room);
+                        for (const QString& f : found)
+                            cases[f] << caseLabel;
+                        if (shot)
+                            w->grab().save(QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
                     }
-                    const QStringList found = fitFaultsNow(w, page);
-                    for (const QString& f : found)
-                        cases[f] << label;
-                    if (shot)
-                        w->grab().save(QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
                 }
                 delete w;
                 settle();

@@ -1,9 +1,9 @@
 #pragma once
 
 // The fit check every window test runs: each window must be readable and
-// reachable on a 1366x768 screen in both scripts, at the start-up font size
-// (14) and the largest of the font-size menu (16), with no skin and with every
-// compiled-in skin.
+// reachable on a 1366x768 and on a 1600x1000 screen in both scripts, at the
+// start-up font size (14) and the largest of the font-size menu (16), with no
+// skin and with every compiled-in skin (skins on the smaller screen).
 //
 // Use, in the window's test (the fixture the window needs, a database and a
 // login record, set up as for any other case):
@@ -20,9 +20,11 @@
 // and deleted. An optional second
 // step puts the window into the state to check (for example a slide-out panel
 // opened) and may return false when it cannot (a fault). Each case is saved
-// as build/screenshots/<window>[-<tab page>]_<script>_<font>_<skin>.png: every font and
-// script without a skin, and every skin at the largest font in Simplified
-// Chinese (CLINIC_FIT_SCREENSHOTS=all saves every case).
+// as build/screenshots/<window>[-<tab page>]_<script>_<font>_<skin>[_1600x1000].png:
+// every font and script without a skin, and every skin at the largest font in
+// Simplified Chinese (CLINIC_FIT_SCREENSHOTS=all saves every case). A window
+// whose size does not depend on the screen (not maximised, smaller than the
+// smaller screen) looks the same on both and is checked once.
 //
 // Faults: a visible widget outside its parent's visible area (a scroll area's
 // content only where it cannot scroll), a widget squeezed below what its
@@ -30,8 +32,20 @@
 // the room they get (labels, buttons, check boxes, radio buttons, tab titles,
 // group titles, table headers, inputs), a window that needs more than the
 // screen, and a skin whose text has less than 4.5:1 contrast against its
-// background on a standard widget kind.
+// background on a standard widget kind. Figures are never cut:
+// - a box that shows an amount, a quantity or a price (a spin box, a line
+//   edit with a number validator or showing a decimal figure) is wide enough
+//   for its widest value in its own format, money up to 9 999 999.99;
+// - a line edit shows its whole current text (a line edit scrolled to its
+//   cursor loses its first characters);
+// - a list or table cell on screen shows its whole text with the view's font
+//   and its delegate's margins: a number never cut, a name never elided while
+//   its column could be sized to show it;
+// - every item of a drop-down list shows whole in the open list.
 
+#include <cstdio>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -56,8 +70,15 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                       const FitOptions& options = {});
 
 // The faults of one window as it is now (no matrix): for a state a test has
-// built by hand under the current translation, font and skin.
+// built by hand under the current translation, font and skin. `screen` is the
+// room a window gets on the screen (default: 1366x768 less panel and title).
 QStringList fitFaultsNow(QWidget* window, const QString& label);
+QStringList fitFaultsNow(QWidget* window, const QString& label, const QSize& screen);
+
+// The screens checked, as the room a window gets on each (less a 40-pixel
+// panel and a 30-pixel title bar) and as their names ("1366x768").
+QList<QSize> screenRooms();
+QStringList screenNames();
 
 // The folder the screenshots go to (made when missing).
 QString screenshotDir();
@@ -76,5 +97,7 @@ QStringList skinPaths();
 #define CLINIC_FIT_CHECK(window, ...)                                                    \
     do {                                                                                 \
         const QStringList clinicFitFaults = clinictest::fitFaults(window, __VA_ARGS__);  \
+        for (const QString& clinicFitFault : clinicFitFaults)                           \
+            std::fprintf(stderr, "fit: %s\n", qPrintable(clinicFitFault)); /* QVERIFY2 cuts long texts */ \
         QVERIFY2(clinicFitFaults.isEmpty(), qPrintable(clinicFitFaults.join(QLatin1Char('\n')))); \
     } while (false)

@@ -709,14 +709,21 @@ void TestMenZhenJiuZhen::menuActionAndRecentPatients()
 void TestMenZhenJiuZhen::fitsEveryScreen()
 {
     // A patient shown; the queue panel has its own check.
-    CLINIC_FIT_CHECK("TMenZhenJiuZhen", [] { return new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr); },
-                     clinictest::FitOptions{[](QWidget* w) {
-                                                auto* window = static_cast<TMenZhenJiuZhen*>(w);
-                                                return QTest::qWaitFor(
-                                                    [window] { return window->DangQianBingRen().AAC001.toInt() == 1001; },
-                                                    2000);
-                                            },
-                                            false});
+    auto shown = [](QWidget* w) {
+        auto* window = static_cast<TMenZhenJiuZhen*>(w);
+        return QTest::qWaitFor([window] { return window->DangQianBingRen().AAC001.toInt() == 1001; }, 2000);
+    };
+    auto make = [] { return new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr); };
+    CLINIC_FIT_CHECK("TMenZhenJiuZhen", make, clinictest::FitOptions{shown, false});
+    // The slip list opened beside it pushes nothing out of the window.
+    auto slipList = [shown](QWidget* w) {
+        if (!shown(w))
+            return false;
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_JieGuaHaoDan"))->click();
+        clinictest::finishAnimations(w);
+        return w->findChild<TMenZhenJiuZhen_JieGuaHaoDan*>()->width() > 0;
+    };
+    CLINIC_FIT_CHECK("TMenZhenJiuZhen_JieGuaHaoDanDaKai", make, clinictest::FitOptions{slipList, false});
 }
 
 QTEST_MAIN(TestMenZhenJiuZhen)

@@ -6,6 +6,7 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TMenZhenJiuZhen_YiZhu.h"
+#include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
 
 #include <QAction>
@@ -464,14 +465,24 @@ void TestYiZhuMianBan::writerOpensChargeAndAssistantStayHidden()
 
 void TestYiZhuMianBan::fitsEveryScreen()
 {
-    CLINIC_FIT_CHECK(QStringLiteral("TMenZhenJiuZhen_YiZhu"), [this] {
+    auto make = [this] {
         auto* panel = new TMenZhenJiuZhen_YiZhu;
         panel->SheZhiDengLuHuiHua(&m_login);
         panel->JiaZaiBingRenShuJu(binglitest::patient(1001));
         Glo_DingWeiHang(panel->findChild<QTableView*>(QStringLiteral("tableView_YiZhuLieBiao")),
                         QStringLiteral("YIZHUJILUSN"), 5001, true);
         return binglitest::host(panel);
-    });
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TMenZhenJiuZhen_YiZhu"), make);
+    // The print-and-charge panel floats inside the order panel, whole.
+    clinictest::FitOptions withPanel;
+    withPanel.prepare = [](QWidget* host) {
+        auto* panel = host->findChild<TMenZhenJiuZhen_YiZhu*>();
+        panel->findChild<QAction*>(QStringLiteral("action_YiZhu_DaYinJiShouFei"))->trigger();
+        auto* charging = panel->findChild<TYiZhuDaYinJiShouFei*>();
+        return charging && charging->isVisible();
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TMenZhenJiuZhen_YiZhu_DaYinJiShouFei"), make, withPanel);
 }
 
 QTEST_MAIN(TestYiZhuMianBan)
