@@ -740,6 +740,8 @@ private:
     void xiuGaiBingRenTi(const struct TBingRenDangAn& record, bool jiuZhen = true);
     void baoCunTouXiangTi(const int& patientSN, const QByteArray& photo);
     void jianChaHuiYuanLeiXing(const QString& huiYuanLeiXingHao);
+    // Refuses a department slip prefix that another department carries.
+    void jianChaKeShiQianZhui(const int deptSN, const QVariant& prefix);
     void kaiQiHuiYuanTi(const int& userSN, const int& aac001, const QString& huiYuanLeiXingHao,
                         const QString& beiZhu);
     void xiuGaiHuiYuanXinXiTi(const int& aac001, const QVariant& HUIYUANLEIXINGHAO, const QVariant& BEIZHUXINXI);

@@ -91,6 +91,16 @@ TGuaHaoDengJiGuanLi::TGuaHaoDengJiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(qMax(width(), need.width()))
                                                      : need.height();
     resize(qMax(width(), need.width()), qMax(this->height(), height));
+
+    // What the operator types from here on is asked about before the window closes.
+    JianShiXiuGai(this);
+    SheZhiYouXiuGai(false);
+}
+
+bool TGuaHaoDengJiGuanLi::BaoCunXiuGai()
+{
+    on_pushButton_CunPan_clicked();
+    return !YouWeiBaoCunXiuGai();
 }
 
 TGuaHaoDengJiGuanLi::~TGuaHaoDengJiGuanLi()
@@ -299,6 +309,8 @@ void TGuaHaoDengJiGuanLi::on_pushButton_LaoBingRenDiaoDang_clicked()
 
     TianChongHuiYuanLeiXing(patientSN);
     ChongZhiGuaHaoXinXi();
+    // Loaded as stored: nothing typed yet.
+    SheZhiYouXiuGai(false);
 }
 
 void TGuaHaoDengJiGuanLi::QingKongRenYuanXinXi()
@@ -593,6 +605,7 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     QingKongRenYuanXinXi();
     ChongZhiGuaHaoXinXi();
+    SheZhiYouXiuGai(false);
 }
 
 void TGuaHaoDengJiGuanLi::on_pushButton_DaYinGuaHaoDan_clicked()

@@ -42,6 +42,7 @@ private slots:
     void revokeDayLimit_data();
     void revokeDayLimit();
     void revokedElsewhere();
+    void revokeWithoutSelectionSaysWhy();
     void repaymentAmount_data();
     void repaymentAmount();
     void writeOffWithoutArrearsFails();
@@ -324,6 +325,21 @@ void TestGeRenZhangWuMianBan::revokedElsewhere()
     QCOMPARE(boxes.texts.last(), QStringLiteral("操作失败!"));
     // The list stays as it was.
     QCOMPARE(Glo_DangQianJiLu(list()).value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), 9101);
+}
+
+void TestGeRenZhangWuMianBan::revokeWithoutSelectionSaysWhy()
+{
+    openPanel();
+    queryAll();
+    list()->selectionModel()->clear();
+    list()->setCurrentIndex(QModelIndex());
+    XiaoXi boxes;
+    Prompts prompts({QStringLiteral("y")});
+    trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("没有选中收费单:请先在列表中选中要撤销的收费单。")});
+    QCOMPARE(prompts.count(), 0);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 9101")),
+             QStringList{"1"});
 }
 
 void TestGeRenZhangWuMianBan::repaymentAmount_data()

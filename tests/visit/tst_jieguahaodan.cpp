@@ -234,9 +234,9 @@ void TestJieGuaHaoDan::listsTheDoctorsSlips()
              m_today.toString(QStringLiteral("yyyy-MM-dd")));
 
     // Named doctors first (higher id first), then by department; the
-    // number is prefix, priority and queue number; nobody's slip has none.
+    // number is prefix, priority and queue number; nobody's slip has no prefix.
     QCOMPARE(slips(), QStringList({"7004", "7001", "7002", "7003"}));
-    QCOMPARE(slips(QStringLiteral("BH")), QStringList({"NA1", "AA12", "NB3", ""}));
+    QCOMPARE(slips(QStringLiteral("BH")), QStringList({"NA1", "AA12", "NB3", "A5"}));
     QCOMPARE(slips(QStringLiteral("YUYUEYISHENGXINGMING")),
              QStringList({"钱医生", "赵医生", "(科室所有)", "(科室所有)"}));
     QCOMPARE(slips(QStringLiteral("YUYUEKESHIMINGCHENG")), QStringList({"内科", "", "内科", "(所有)"}));
@@ -333,11 +333,11 @@ void TestJieGuaHaoDan::callingSaysTheNumber()
     select(7001);
     QVERIFY(trigger("action_GuaHao_HuJiao_BenDi").isEmpty());
     QVERIFY(trigger("action_GuaHao_HuJiao_BenDi_TTS").isEmpty());
-    // A slip booked for nobody has no number: the text says none.
+    // A slip booked for nobody has no prefix: the priority and queue number are called.
     select(7003);
     QVERIFY(trigger("action_GuaHao_HuJiao_BenDi_TTS").isEmpty());
     QCOMPARE(m_voice->calls, QStringList({QStringLiteral("clips:AA12:110000"), QStringLiteral("tts:请,AA12 号,就诊"),
-                                          QStringLiteral("tts:请, 号,就诊")}));
+                                          QStringLiteral("tts:请,A5 号,就诊")}));
     // Calling changes nothing and leaves the panel open.
     QCOMPARE(slipState(7001), QStringLiteral("A1|12"));
     QVERIFY(m_panel->isEnabled());
@@ -348,6 +348,10 @@ void TestJieGuaHaoDan::takingMovesTheSlipAndOpensThePatient()
 {
     open();
     QSignalSpy opened(m_panel, &TMenZhenJiuZhen_JieGuaHaoDan::XinHao_DaKaiZhiDingBingAn);
+    // Nobody's slip has no prefix: the question still names its number.
+    select(7003);
+    QCOMPARE(trigger("action_GuaHao_QueRenJieZhen", QMessageBox::No),
+             QStringList{QStringLiteral("确认接诊这个挂号单吗?\n姓名:王五       性别:男\n挂号单排序号:A5")});
     select(7002);
     // Answered No: nothing moves.
     QCOMPARE(trigger("action_GuaHao_QueRenJieZhen", QMessageBox::No),

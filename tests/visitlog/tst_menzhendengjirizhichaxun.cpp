@@ -372,6 +372,16 @@ void TestMenZhenDengJiRiZhiChaXun::columnsAndShownValues()
     QCOMPARE(model()->record().fieldName(25), QStringLiteral("MENZHENJILUSN"));
     QCOMPARE(model()->record().fieldName(34), QStringLiteral("TIZHONG"));
     QVERIFY(!(model()->flags(model()->index(0, 0)) & Qt::ItemIsEditable));
+
+    // A temperature never entered (stored below 0) shows nothing.
+    child<QComboBox>("comboBox_MenZhenLeiXing")->setCurrentIndex(0);
+    setRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
+    runQuery();
+    const int unmeasured = Glo_DingWeiHang(view, QStringLiteral("MENZHENJILUSN"), 103, false);
+    QVERIFY(unmeasured >= 0);
+    QCOMPARE(view->model()->index(unmeasured, 12).data().toString(), QString());
+    QCOMPARE(view->model()->index(Glo_DingWeiHang(view, QStringLiteral("MENZHENJILUSN"), 102, false), 12).data().toString(),
+             QStringLiteral("36.8"));
 }
 
 void TestMenZhenDengJiRiZhiChaXun::patientFilterTakesHostileNames_data()
