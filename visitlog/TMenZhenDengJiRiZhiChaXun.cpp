@@ -222,7 +222,7 @@ void TMenZhenDengJiRiZhiChaXun::SheZhiJieGuoBiaoGe()
         Glo_BiaoGeLie(tr("职业")),
         Glo_BiaoGeLie(tr("通讯地址")),
         Glo_BiaoGeLie(tr("发病时间"), 2, QStringLiteral("yyyy-MM-dd")),
-        Glo_BiaoGeLie(tr("体温")),
+        Glo_BiaoGeLie(tr("体温"), 3, QStringLiteral("%0.1f")),
         Glo_BiaoGeLie(tr("主诉")),
         Glo_BiaoGeLie(tr("病史")),
         Glo_BiaoGeLie(tr("体格检查")),

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QPointer>
+#include <QInputMethodEvent>
 #include <QTest>
 
 using namespace shelltest;
@@ -594,7 +595,10 @@ void TestGuaHaoDengJi::closingWithTypingAsks()
     const QStringList before = archive();
     auto* name = find<QLineEdit>("lineEdit_PD_XingMing");
     name->setFocus();
-    QTest::keyClicks(name, QStringLiteral("王小明"));
+    // Typed through the input method, as Chinese is.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("王小明"));
+    QCoreApplication::sendEvent(name, &typed);
     typeInto("lineEdit_PD_ChuShengRiQi", QStringLiteral("20060317"));
     const QString title = m_desk->windowTitle();
     {

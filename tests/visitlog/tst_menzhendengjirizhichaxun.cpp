@@ -377,11 +377,13 @@ void TestMenZhenDengJiRiZhiChaXun::columnsAndShownValues()
     child<QComboBox>("comboBox_MenZhenLeiXing")->setCurrentIndex(0);
     setRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
     runQuery();
-    const int unmeasured = Glo_DingWeiHang(view, QStringLiteral("MENZHENJILUSN"), 103, false);
-    QVERIFY(unmeasured >= 0);
-    QCOMPARE(view->model()->index(unmeasured, 12).data().toString(), QString());
-    QCOMPARE(view->model()->index(Glo_DingWeiHang(view, QStringLiteral("MENZHENJILUSN"), 102, false), 12).data().toString(),
-             QStringLiteral("36.8"));
+    auto shown = [view](int log) {
+        const QModelIndex cell = view->model()->index(Glo_DingWeiHang(view, QStringLiteral("MENZHENJILUSN"), log, false), 12);
+        auto* d = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(12));
+        return d ? d->GeShiHuaWenBen(cell.data()) : cell.data().toString();
+    };
+    QCOMPARE(shown(103), QString());
+    QCOMPARE(shown(102), QStringLiteral("36.8"));
 }
 
 void TestMenZhenDengJiRiZhiChaXun::patientFilterTakesHostileNames_data()

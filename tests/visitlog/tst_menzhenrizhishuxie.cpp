@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QInputMethodEvent>
 #include <QTest>
 
 using namespace visitlogtest;
@@ -717,7 +718,10 @@ void TestMenZhenRiZhiShuXie::closingWithTypingAsks()
     window = open(-1, false);
     auto* complaint = w<QLineEdit>(window, "lineEdit_XiYi_ZhuShu");
     complaint->setFocus();
-    QTest::keyClicks(complaint, QStringLiteral("咳嗽三天"));
+    // Typed through the input method, as Chinese is.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("咳嗽三天"));
+    QCoreApplication::sendEvent(complaint, &typed);
     const QString title = window->windowTitle();
     {
         // Esc drops nothing: the window stays with what was typed.
