@@ -53,7 +53,8 @@ bool TKeShiGuanHu::ShuaXinLieBiao()
     closed.BiaoTi = tr("关闭");
     closed.XianShiLeiXing = 1;
     return GuanLi_ZhuangZaiLieBiao(ui->tableView_KeShiLieBiao, m_MoXing, m_LieBiaoSQL,
-                                   {{tr("科室ID")}, {tr("科室名称")}, {tr("科室类型")}, closed, {tr("挂号单前缀")}});
+                                   {{tr("科室ID")}, {tr("科室名称")}, {tr("科室类型"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
+                                    closed, {tr("挂号单前缀")}});
 }
 
 void TKeShiGuanHu::DaKaiMianBan(bool open)

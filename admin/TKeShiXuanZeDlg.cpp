@@ -20,7 +20,8 @@ TKeShiXuanZeDlg::TKeShiXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, 
     closed.BiaoTi = tr("是否关闭");
     closed.XianShiLeiXing = 1;
     GuanLi_ZhuangZaiLieBiao(ui->tableView_LieBiao, m_MoXing, m_LieBiaoSQL,
-                            {closed, {tr("科室ID")}, {tr("科室名称")}, {tr("科室类别")}, {tr("挂号单前缀")}});
+                            {closed, {tr("科室ID")}, {tr("科室名称")}, {tr("科室类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
+                             {tr("挂号单前缀")}});
     if (m_MoXing && m_MoXing->rowCount() > 0)
         ui->tableView_LieBiao->selectRow(0);
 }

@@ -39,7 +39,7 @@ T3MLXuanZe::T3MLXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* 
     ui->tableView_3MLLieBiao->setModel(m_MoXing);
 
     QList<TBiaoGeLieShuXing> columns{
-        Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("大类别")), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")),
+        Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")),
         Glo_BiaoGeLie(tr("售价"), 3, QStringLiteral("%0.3f")),
         Glo_BiaoGeLie(tr("小类别")), Glo_BiaoGeLie(tr("医保")), Glo_BiaoGeLie(tr("生产单位")),
         Glo_BiaoGeLie(tr("下架"), 1, {}), Glo_BiaoGeLie(tr("处方药"), 1, {}), Glo_BiaoGeLie(tr("基药"), 1, {}),

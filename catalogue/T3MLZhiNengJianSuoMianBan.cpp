@@ -197,7 +197,7 @@ T3MLZhiNengJianSuoMianBan::T3MLZhiNengJianSuoMianBan(QLineEdit* searchBox, const
 
     const QString tx = QStringLiteral("%0.2f");
     QList<TBiaoGeLieShuXing> columns{
-        {tr("大类别"), 60, false, 0, {}},
+        {tr("大类别"), 60, false, TBiaoGeLieDaiLi::CiHui, {}},
         {tr("目录ID"), 85, false, 0, {}},
         {tr("名称"), 150, false, 0, {}},
         {tr("剂型"), 70, false, 0, {}},

@@ -100,7 +100,7 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
     ui->tableView_ChaXunJieGuo->setModel(m_LiShiMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_ChaXunJieGuo,
                         {{tr("登记时间"), 0, false, 2, QStringLiteral("yyyy-MM-dd")},
-                         {tr("大类别"), 0, false, 0, {}},
+                         {tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
                          {tr("目录ID"), 0, false, 0, {}},
                          {tr("名称"), 0, false, 0, {}},
                          {tr("规格"), 0, false, 0, {}},
@@ -140,7 +140,7 @@ void TTeJiaPinMuGuanHu::Cao_ShuaXinTeJiaLieBiao()
     ui->tableView_DangQianTeJiaLieBiao->setModel(m_DangQianMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_DangQianTeJiaLieBiao,
                         {{tr("目录ID"), 0, false, 0, {}},
-                         {tr("大类别"), 0, false, 0, {}},
+                         {tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
                          {tr("品目名称"), 0, false, 0, {}},
                          {tr("规格"), 0, false, 0, {}},
                          {tr("原价"), 0, false, 3, QStringLiteral("%0.3f")},

@@ -168,7 +168,7 @@ void TTiaoMaSaoMiao::ShuaXin()
     Glo_SheZhiBiaoGeLie(ui->tableView_SaoMaJieGuo,
                         {Glo_BiaoGeLie(tr("基药"), 1, {}),
                          Glo_BiaoGeLie(tr("医保")),
-                         Glo_BiaoGeLie(tr("大类别")),
+                         Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui),
                          Glo_BiaoGeLie(tr("目录ID")),
                          Glo_BiaoGeLie(tr("项目名称")),
                          Glo_BiaoGeLie(tr("规格")),
@@ -364,7 +364,7 @@ TTiaoMaSaoMiao_ChongMaXuanZe::TTiaoMaSaoMiao_ChongMaXuanZe(const QString& tiaoMa
     MuLu_ZhuangZai(m_MoXing, sql, {tiaoMa});
     ui->tableView_LieBiao->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_LieBiao,
-                        {Glo_BiaoGeLie(tr("条形码")), Glo_BiaoGeLie(tr("大类别")), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("项目名称")), Glo_BiaoGeLie(tr("规格")),
+                        {Glo_BiaoGeLie(tr("条形码")), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("项目名称")), Glo_BiaoGeLie(tr("规格")),
                          Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("扫码数量")), Glo_BiaoGeLie(QStringLiteral("LBMC"), 0, {}, true)});
     ui->tableView_LieBiao->resizeColumnsToContents();
     ui->tableView_LieBiao->setFocus();

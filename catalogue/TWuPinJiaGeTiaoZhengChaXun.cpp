@@ -138,7 +138,7 @@ void TWuPinJiaGeTiaoZhengChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     Glo_SheZhiBiaoGeLie(ui->tableView_ChaXunJieGuo,
                         {{tr("调价单据号"), 0, false, 0, {}},
                          {tr("调价时间"), 0, false, 2, QStringLiteral("yyyy-MM-dd HH:mm")},
-                         {tr("大类别"), 0, false, 0, {}},
+                         {tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
                          {tr("生产单位"), 0, false, 0, {}},
                          {tr("目录ID"), 0, false, 0, {}},
                          {tr("名称"), 0, false, 0, {}},

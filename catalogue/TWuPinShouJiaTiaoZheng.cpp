@@ -52,7 +52,7 @@ TWuPinShouJiaTiaoZheng::TWuPinShouJiaTiaoZheng(TDengLuHuiHua* dengLuHuiHua, QWid
     m_LieBiaoMoXing->setQuery(m_LieBiaoChaXun, m_PiCi->ShuJuKu());
     ui->tableView_TiaoJiaLieBiao->reset();
     ui->tableView_TiaoJiaLieBiao->setModel(m_LieBiaoMoXing);
-    Glo_SheZhiBiaoGeLie(ui->tableView_TiaoJiaLieBiao, {{tr("大类别"), 0, false, 0, {}},
+    Glo_SheZhiBiaoGeLie(ui->tableView_TiaoJiaLieBiao, {{tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
                                                        {tr("目录ID"), 0, false, 0, {}},
                                                        {tr("名称"), 0, false, 0, {}},
                                                        {tr("规格"), 0, false, 0, {}},

@@ -371,7 +371,7 @@ void TGeRenQianFeiGuanLi::on_pushButton_HuiKuan_clicked()
     }
     const QStringList methods = RivaZedIre::FuKuanA2_QuanBu();
     QVariant chosen;
-    if (!Glo_ShuRu(ShuRu_LieBiao, methods, 0, RivaZedIre::T402_XuanZeBenBiHuiKuan, &chosen, this))
+    if (!Glo_ShuRu(ShuRu_LieBiao, RivaZedIre::XianShi(methods), 0, RivaZedIre::T402_XuanZeBenBiHuiKuan, &chosen, this))
         return;
     const int index = chosen.toInt();
     if (index < 0 || index >= methods.size())

@@ -80,14 +80,16 @@ TGeRenYuFuFeiGuanLi::TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
 
     QComboBox* methods = ui->comboBox_JiaoNa_GeRenZhiFuFangShi;
     methods->blockSignals(true);
-    methods->addItems({RivaZedIre::FuKuanA2_XianJin, RivaZedIre::FuKuanA2_YinXingKa, RivaZedIre::FuKuanA2_ZhiFuBao,
-                       RivaZedIre::FuKuanA2_WeiXin, RivaZedIre::FuKuanA2_QiTaYiDongZhiFu, RivaZedIre::FuKuanA2_QiTa});
+    // Stored words, shown in the interface's script; each item's data is the word.
+    for (const QString& word : {RivaZedIre::FuKuanA2_XianJin, RivaZedIre::FuKuanA2_YinXingKa, RivaZedIre::FuKuanA2_ZhiFuBao,
+                                RivaZedIre::FuKuanA2_WeiXin, RivaZedIre::FuKuanA2_QiTaYiDongZhiFu, RivaZedIre::FuKuanA2_QiTa})
+        methods->addItem(RivaZedIre::XianShi(word), word);
     methods->setCurrentIndex(0);
     Glo_KuoKuanXiaLaLieBiao(methods, 100);
     methods->blockSignals(false);
     QComboBox* kinds = ui->comboBox_KouKuan_KouKuanFangShi;
     kinds->blockSignals(true);
-    kinds->addItem(RivaZedIre::KouFeiFangShi_ShouGongKouKuan);
+    kinds->addItem(RivaZedIre::XianShi(RivaZedIre::KouFeiFangShi_ShouGongKouKuan), RivaZedIre::KouFeiFangShi_ShouGongKouKuan);
     Glo_KuoKuanXiaLaLieBiao(kinds, 100);
     kinds->blockSignals(false);
 
@@ -303,8 +305,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
         Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, QuanXian_TuiFei), this);
         return;
     }
-    const QString method = ui->comboBox_JiaoNa_GeRenZhiFuFangShi->currentText();
-    if (!Glo_TiShi_XunWen(RivaZedIre::T392_QueRenYaoWeiDangQian.arg(name, method, QString::number(amount, 'g', 6)),
+    const QString method = ui->comboBox_JiaoNa_GeRenZhiFuFangShi->currentData().toString();
+    if (!Glo_TiShi_XunWen(RivaZedIre::T392_QueRenYaoWeiDangQian.arg(name, ui->comboBox_JiaoNa_GeRenZhiFuFangShi->currentText(), QString::number(amount, 'g', 6)),
                           this))
         return;
     if (dm()->YuFuFeiJiaoNa(patient, m_DengLuHuiHua->USERSN, amount, method,
@@ -357,9 +359,10 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
         ui->doubleSpinBox_KouKuan_JinE->setFocus();
         return;
     }
-    const QString kind = ui->comboBox_KouKuan_KouKuanFangShi->currentText();
+    const QString kind = ui->comboBox_KouKuan_KouKuanFangShi->currentData().toString();
     if (!Glo_TiShi_XunWen(tr("确认要从当前人员账户扣款吗?\n\n人员姓名: %1 \n\n扣款方式: %2\n\n扣款金额: %3")
-                              .arg(name, kind, QString::asprintf("%0.2f", amount)),
+                              .arg(name, ui->comboBox_KouKuan_KouKuanFangShi->currentText(),
+                                   QString::asprintf("%0.2f", amount)),
                           this))
         return;
     // Only an operator with the right may take the balance below zero; the

@@ -165,11 +165,13 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     ui->lineEdit_MenZhenZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), QString());
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_MenZhenZhenDuan, ui->pushButton_XuanZeZhenDuan);
 
+    // Stored words, shown in the interface's script; each item's data is the word.
     auto fill = [](QComboBox* box, const QStringList& items, int current, ushort widen) {
         const QSignalBlocker blocker(box);
         box->setUpdatesEnabled(false);
         box->clear();
-        box->addItems(items);
+        for (const QString& word : items)
+            box->addItem(RivaZedIre::XianShi(word), word);
         box->setCurrentIndex(current);
         box->setUpdatesEnabled(true);
         if (widen > 0)
@@ -214,7 +216,7 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     const QString money = QStringLiteral("%0.2f");
     QList<TBiaoGeLieShuXing> columns{
         {tr("医嘱ID"), 0, true, 0, {}},   {tr("基药"), 0, false, 1, {}},
-        {tr("医保"), 0, false, 0, {}},    {tr("大类别"), 0, false, 0, {}},
+        {tr("医保"), 0, false, 0, {}},    {tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
         {tr("目录ID"), 0, false, 0, {}},  {tr("项目名称"), 0, false, 0, {}},
         {tr("规格"), 0, false, 0, {}},    {tr("单位"), 0, false, 0, {}},
         {tr("数量"), 0, false, 0, {}},    {tr("执行价"), 0, false, 3, money},
@@ -543,7 +545,7 @@ void THuaJiaShouFei::on_pushButton_XuanZeRenYuan_clicked()
 
 void THuaJiaShouFei::on_lineEdit_JinE_GeRenYingFu_textEdited(const QString&)
 {
-    if (ui->comboBox_JinE_SanFangLeiXing->currentText() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu) {
+    if (ui->comboBox_JinE_SanFangLeiXing->currentData().toString() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu) {
         ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.00"));
         ui->lineEdit_JinE_GeRenYingFu->setText(ui->lineEdit_JinE_ZongJinE->text());
         ui->lineEdit_JinE_GeRenShiFu->setText(ui->lineEdit_JinE_ZongJinE->text());
@@ -1165,7 +1167,7 @@ int THuaJiaShouFei::ShouFeiChuKu(const QString& chuKuLeiXing)
             lines.insert(q.value(QStringLiteral("MINGXIJILUSN")).toInt(), m);
         }
     }
-    if (ui->comboBox_YaoPinWeiCaiChuKu->currentText() != RivaZedIre::ChuKuFangShi_TongBuChuKu || !anyStock)
+    if (ui->comboBox_YaoPinWeiCaiChuKu->currentData().toString() != RivaZedIre::ChuKuFangShi_TongBuChuKu || !anyStock)
         return 0;
     const bool ok = dm()->ZiDongPiCiChuKu(
         false, *m_DengLuHuiHua, lines, chuKuLeiXing, false, true,
@@ -1203,7 +1205,7 @@ void THuaJiaShouFei::CunPan()
     const qint64 listFen = huaJiaFen(listHao);
     const qint64 totalFen = huaJiaFen(hao);
 
-    if (ui->comboBox_JinE_SanFangLeiXing->currentText() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu) {
+    if (ui->comboBox_JinE_SanFangLeiXing->currentData().toString() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu) {
         ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.0"));
         ui->lineEdit_JinE_GeRenYingFu->setText(ui->lineEdit_JinE_ZongJinE->text());
     }
@@ -1227,14 +1229,15 @@ void THuaJiaShouFei::CunPan()
         Glo_QiPaoTiShi(ui->lineEdit_JinE_GeRenYingFu, RivaZedIre::T363_DiSanFangYingFuJin, QiPao_XiaFang);
         return;
     }
-    const QString stockText = ui->comboBox_YaoPinWeiCaiChuKu->currentText();
+    const QString stockText = ui->comboBox_YaoPinWeiCaiChuKu->currentData().toString();
     if (!Glo_TiShi_XunWen(RivaZedIre::T358_CunPanHouBuYunXu.arg(QString::number(rows), jine::wenBen(totalFen),
-                                                                 jine::wenBen(kFen), jine::wenBen(kFen - pFen), stockText),
+                                                                 jine::wenBen(kFen), jine::wenBen(kFen - pFen),
+                                                                 ui->comboBox_YaoPinWeiCaiChuKu->currentText()),
                           this))
         return;
 
     const int patient = ui->lineEdit_XingMing->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
-    const QString method = ui->comboBox_JinE_GeRenFuKuanFangShi->currentText();
+    const QString method = ui->comboBox_JinE_GeRenFuKuanFangShi->currentData().toString();
     const QSqlRecord first = m_MingXiBiao->ShouHang(m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "));
     const int order = first.value(QStringLiteral("YIZHUJILUSN")).toInt();
     const bool orderSlip = order > 0;
@@ -1283,7 +1286,7 @@ void THuaJiaShouFei::CunPan()
         head.BINGRENSN = patient;
         head.XM = ui->lineEdit_XingMing->text();
         head.XB = ui->comboBox_XingBie->currentText();
-        head.FUKUAN_A1 = ui->comboBox_JinE_SanFangLeiXing->currentText();
+        head.FUKUAN_A1 = ui->comboBox_JinE_SanFangLeiXing->currentData().toString();
         head.FUKUAN_A2 = method;
         // A total of 0 puts the whole list amount on the personal part.
         TFireBirdDataModule::FenTanLieBiaoJinE(jine::yuan(listFen), jine::yuan(totalFen), jine::yuan(kFen),

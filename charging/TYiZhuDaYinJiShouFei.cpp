@@ -191,7 +191,7 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
     }
     const QStringList methods = RivaZedIre::FuKuanA2_QuanBu();
     QVariant chosen;
-    if (!Glo_ShuRu(ShuRu_LieBiao, methods, 0, RivaZedIre::T157_XuanZeZheGeYiZhu, &chosen, this)
+    if (!Glo_ShuRu(ShuRu_LieBiao, RivaZedIre::XianShi(methods), 0, RivaZedIre::T157_XuanZeZheGeYiZhu, &chosen, this)
         || chosen.toInt() < 0 || chosen.toInt() >= methods.size())
         return;
     const QString method = methods.at(chosen.toInt());

@@ -783,6 +783,8 @@ private:
     void xiuGaiBingRenTi(const struct TBingRenDangAn& record, bool jiuZhen = true, bool weiFengCun = false);
     void baoCunTouXiangTi(const int& patientSN, const QByteArray& photo);
     void jianChaHuiYuanLeiXing(const QString& huiYuanLeiXingHao);
+    // Refuses a department slip prefix that another department carries.
+    void jianChaKeShiQianZhui(const int deptSN, const QVariant& prefix);
     // duQu...: the membership as the window read it (not given: unchecked).
     void kaiQiHuiYuanTi(const int& userSN, const int& aac001, const QString& huiYuanLeiXingHao,
                         const QString& beiZhu, const QVariant& duQuLeiXingHao = QVariant());

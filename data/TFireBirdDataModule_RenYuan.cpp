@@ -200,6 +200,20 @@ bool TFireBirdDataModule::ShouQuan(const int& userSN, const QVariantList& quanXi
 
 // ---- departments ----
 
+// A department's slip prefix names its slips: no other department (open or
+// closed) may carry the same one. No prefix is always allowed.
+void TFireBirdDataModule::jianChaKeShiQianZhui(const int deptSN, const QVariant& prefix)
+{
+    if (prefix.isNull() || prefix.toString().isEmpty())
+        return;
+    const QVariant other = DuQuZhi(QStringLiteral("SELECT FIRST 1 COALESCE(DEPTNAME, '') FROM G_AE02_A1 WHERE GUAHAODANQIANZHUI = "
+                                                  ":GUAHAODANQIANZHUI AND DEPTSN <> :DEPTSN"),
+                                   {{QStringLiteral(":GUAHAODANQIANZHUI"), prefix.toString()},
+                                    {QStringLiteral(":DEPTSN"), deptSN}});
+    if (other.isValid())
+        JuJue(tr("挂号单前缀“%1”已被科室“%2”使用,请换一个前缀").arg(prefix.toString(), other.toString()));
+}
+
 int TFireBirdDataModule::ZengJiaKeShi(const QString& DEPTNAME, const QString& DEPTKIND, const bool& ISLOCKED,
                                       const QString& GUAHAODANQIANZHUI)
 {
@@ -217,6 +231,7 @@ int TFireBirdDataModule::ZengJiaKeShi(const QString& DEPTNAME, const QString& DE
                             {QStringLiteral(":GUAHAODANQIANZHUI"), prefix}};
     const bool ok = XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_AE02_A1"), binds);
+        jianChaKeShiQianZhui(deptSN, prefix);
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE02_A1 (DEPTSN, DEPTNAME, DEPTKIND, R_GUID, R_LASTMODIFYTIME, "
                                        "ISLOCKED, GUAHAODANQIANZHUI, YBJK_SHIFOUSHANGCHUAN) VALUES (:DEPTSN, "
                                        ":DEPTNAME, :DEPTKIND, FUN_GENUUID_D(), FUN_NOW(), :ISLOCKED, "
@@ -246,6 +261,8 @@ bool TFireBirdDataModule::XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAM
     sql += QStringLiteral(" WHERE DEPTSN = %1").arg(deptSN);
     return XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_AE02_A1"), binds);
+        if (GUAHAODANQIANZHUI.isValid())
+            jianChaKeShiQianZhui(deptSN, bangDingZhi(QStringLiteral("GUAHAODANQIANZHUI"), GUAHAODANQIANZHUI));
         ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE02_A1 error！"));
     });
 }

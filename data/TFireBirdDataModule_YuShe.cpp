@@ -99,7 +99,7 @@ void TFireBirdDataModule::GouJianBingLiYuSheCaiDan(const TDengLuHuiHua& login, Q
     q.exec(); // a failed query is inactive: the builder then adds nothing
     TianChongYuSheCaiDan(receiver, menu, &q, slot, chuangKouXiang ? this : nullptr,
                          QByteArrayLiteral("Cao_BingLiYuShe_Action_Slot(bool)"), subject,
-                         RivaZedIre::T170_XiuGaiWoDeYuShe.arg(subject), QStringLiteral("LIUSHUISN"),
+                         RivaZedIre::T170_XiuGaiWoDeYuShe.arg(RivaZedIre::XianShi(subject)), QStringLiteral("LIUSHUISN"),
                          QStringLiteral("DALEI"), QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
                          QStringLiteral("NEIRONG"));
     q.clear();

@@ -292,6 +292,13 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
     }
     m_pinyinRows = entries.size();
 
+    if (!m_sampleTemplates) {
+        const QString sql = QStringLiteral("DELETE FROM G_3MMX WHERE MLSN = %1").arg(SampleRegistrationFee);
+        if (!db.execute(sql.toUtf8(), error) || !db.commit(error)) {
+            m_error = QStringLiteral("leaving out the sample registration fee failed:\n%1").arg(error);
+            return false;
+        }
+    }
     if (m_sampleTemplates) {
         const QDir templates(m_templatesDir.isEmpty() ? builtInTemplatesDir() : m_templatesDir);
         const QStringList files = templates.entryList({QStringLiteral("*.lrxml")}, QDir::Files, QDir::Name);

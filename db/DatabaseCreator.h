@@ -17,9 +17,12 @@ public:
 
     // The sample print templates (*.lrxml, each naming its category and name
     // on its root element) go into G_AC02 as built-in preferred templates,
-    // so a new clinic prints at once. On by default; the test database
-    // leaves them out.
+    // so a new clinic prints at once; the seed's sample registration fee
+    // stays, so it registers at once. On by default; the test database
+    // leaves both out.
     void setSampleTemplates(bool on) { m_sampleTemplates = on; }
+    // Item number of the seed's sample registration fee (90_seed.sql).
+    static constexpr int SampleRegistrationFee = 1000;
     // Folder of the templates; empty = built in.
     void setTemplatesDir(const QString& dir) { m_templatesDir = dir; }
 

@@ -756,6 +756,15 @@ QString RivaZedIre::XianShi(const QString& word)
     return QCoreApplication::translate("CiHui", source.constData());
 }
 
+QStringList RivaZedIre::XianShi(const QStringList& words)
+{
+    QStringList shown;
+    shown.reserve(words.size());
+    for (const QString& word : words)
+        shown << XianShi(word);
+    return shown;
+}
+
 const QByteArray RivaZedIre::DongTaiShuXing1("_kwz_dynamicproperty1");
 const QByteArray RivaZedIre::DongTaiShuXing2("_kwz_dynamicproperty2");
 const QByteArray RivaZedIre::DongTaiShuXing3("_kwz_dynamicproperty3");

@@ -629,6 +629,8 @@ public:
     // A vocabulary word as a person reads it in the chosen script; the word
     // itself stays what is stored and compared.
     static QString XianShi(const QString& word);
+    // The same for each word of a list, in order.
+    static QStringList XianShi(const QStringList& words);
 
     // Fixed vocabulary.
     // Filter and choice words, never stored

@@ -1,6 +1,7 @@
 #include "TBiaoGeLie.h"
 
 #include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -114,6 +115,8 @@ QString TBiaoGeLieDaiLi::GeShiHuaWenBen(const QVariant& value) const
     }
     case NianLing:
         return Glo_NianLingWenBen(value, m_canKaoRiQi.isValid() ? QVariant(m_canKaoRiQi) : QVariant());
+    case CiHui:
+        return RivaZedIre::XianShi(value.toString());
     default:
         return QString();
     }

@@ -17,7 +17,7 @@ struct TBiaoGeLieShuXing
     QString BiaoTi;
     int KuanDu = 0;           // pixels; applied only when greater than 0
     bool YinCang = false;
-    int XianShiLeiXing = 0;   // 0 plain, 1 yes/no words, 2 date/time, 3 number, 4 age
+    int XianShiLeiXing = 0;   // 0 plain, 1 yes/no words, 2 date/time, 3 number, 4 age, 5 stored word
     QString GeShi;            // "中|西", "yyyy-MM-dd HH:mm", "%0.2f", a reference date
 };
 
@@ -45,7 +45,8 @@ class TBiaoGeLieDaiLi : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    enum LeiXing { PuTong = 0, ShiFou = 1, RiQiShiJian = 2, ShuZi = 3, NianLing = 4 };
+    // CiHui: a stored vocabulary word, shown in the interface's script.
+    enum LeiXing { PuTong = 0, ShiFou = 1, RiQiShiJian = 2, ShuZi = 3, NianLing = 4, CiHui = 5 };
 
     TBiaoGeLieDaiLi(QObject* parent, const int& displayKind, const QVariant& format);
     ~TBiaoGeLieDaiLi() override;

@@ -21,6 +21,7 @@
 #include "TYiZhuShuXie_YanFangXinXiXianShi.h"
 #include "YiZhuJiSuan.h"
 
+#include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
@@ -150,16 +151,19 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
         const QSignalBlocker block(ui->comboBox_YongYaoLeiXing);
         ui->comboBox_YongYaoLeiXing->setUpdatesEnabled(false);
         ui->comboBox_YongYaoLeiXing->clear();
-        ui->comboBox_YongYaoLeiXing->addItems({tr("普通处方"), tr("急诊处方"), tr("儿科处方"), tr("毒麻处方")});
+        // Stored words, shown in the interface's script; each item's data is the word.
+        for (const QString& word : {RivaZedIre::ChuFangLeiXing_PuTongChuFang, RivaZedIre::ChuFangLeiXing_JiZhenChuFang,
+                                    RivaZedIre::ChuFangLeiXing_ErKeChuFang, RivaZedIre::ChuFangLeiXing_DuMaChuFang})
+            ui->comboBox_YongYaoLeiXing->addItem(RivaZedIre::XianShi(word), word);
         ui->comboBox_YongYaoLeiXing->setCurrentIndex(0);
         ui->comboBox_YongYaoLeiXing->setUpdatesEnabled(true);
     }
-    ui->radioButton_FenLei_DanYao->setText(RivaZedIre::YiZhuFenLei_DanYao);
-    ui->radioButton_FenLei_ZuYao->setText(RivaZedIre::YiZhuFenLei_ZuYao);
-    ui->radioButton_FenLei_CaoYao->setText(RivaZedIre::YiZhuFenLei_CaoYao);
-    ui->radioButton_FenLei_ZhenLiao->setText(RivaZedIre::YiZhuFenLei_ZhenLiao);
-    ui->radioButton_FenLei_JianCha->setText(RivaZedIre::YiZhuFenLei_JianCha);
-    ui->radioButton_FenLei_JianYan->setText(RivaZedIre::YiZhuFenLei_JianYan);
+    ui->radioButton_FenLei_DanYao->setText(RivaZedIre::XianShi(RivaZedIre::YiZhuFenLei_DanYao));
+    ui->radioButton_FenLei_ZuYao->setText(RivaZedIre::XianShi(RivaZedIre::YiZhuFenLei_ZuYao));
+    ui->radioButton_FenLei_CaoYao->setText(RivaZedIre::XianShi(RivaZedIre::YiZhuFenLei_CaoYao));
+    ui->radioButton_FenLei_ZhenLiao->setText(RivaZedIre::XianShi(RivaZedIre::YiZhuFenLei_ZhenLiao));
+    ui->radioButton_FenLei_JianCha->setText(RivaZedIre::XianShi(RivaZedIre::YiZhuFenLei_JianCha));
+    ui->radioButton_FenLei_JianYan->setText(RivaZedIre::XianShi(RivaZedIre::YiZhuFenLei_JianYan));
 
     duQuYongFaYuShe();
     ui->dateTimeEdit_YiZhuShiJian->setDateTime(QDateTime::currentDateTime());
@@ -200,6 +204,43 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
         Glo_TiShi_CuoWu(tr("本医嘱有无法识别的医嘱行,为避免保存时丢失,本次只能查看,不能修改。"), this);
     }
     SheZhiZhiDu(ZhiDu);
+    m_baoCunZhiWen = zhiWen();
+}
+
+QString TYiZhuShuXie::zhiWen()
+{
+    HuiXieYiZhuTiao();
+    QStringList parts{ui->textEdit_YongYaoYiZhu->toPlainText(), ui->lineEdit_LinChuangZhenDuan->text(),
+                      ui->lineEdit_LinChuangZhenDuan->property("_kwz_dynamicproperty1").toString(),
+                      ui->comboBox_YongYaoLeiXing->currentData().toString(),
+                      ui->dateTimeEdit_YiZhuShiJian->dateTime().toString(Qt::ISODate)};
+    QSqlQuery q(m_gongZuoBiao->ShuJuKu());
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("SELECT * FROM MEM_TB ORDER BY MINGXIJILUSN"))) {
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                parts << r.value(i).toString();
+        }
+    }
+    return parts.join(QChar(0x1F));
+}
+
+void TYiZhuShuXie::closeEvent(QCloseEvent* event)
+{
+    if (!ZhiDu)
+        SheZhiYouXiuGai(zhiWen() != m_baoCunZhiWen);
+    GLO_ChuangKou_DuoKaiChuangKou::closeEvent(event);
+}
+
+bool TYiZhuShuXie::BaoCunXiuGai()
+{
+    if (!CunPan(false)) {
+        shiBai();
+        return false;
+    }
+    emit Glo_XinHaoWeiTuo::ShiLi()->XinHao_YiZhu_CunPan(m_bingRen.AAC001.toInt(), YiZhuJiLuSN);
+    return true;
 }
 
 TYiZhuShuXie::~TYiZhuShuXie()
@@ -360,7 +401,9 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                            " G_YIZHU_A1 WHERE YIZHUJILUSN = %1")
                 .arg(bianHao));
         if (!r.isEmpty()) {
-            ui->comboBox_YongYaoLeiXing->setCurrentText(r.value(QStringLiteral("YONGYAOLEIXING")).toString());
+            const int leiXing = ui->comboBox_YongYaoLeiXing->findData(r.value(QStringLiteral("YONGYAOLEIXING")).toString());
+            if (leiXing >= 0)
+                ui->comboBox_YongYaoLeiXing->setCurrentIndex(leiXing);
             ui->textEdit_YongYaoYiZhu->setPlainText(r.value(QStringLiteral("YONGYAOYIZHU")).toString());
             ui->lineEdit_LinChuangZhenDuan->setText(r.value(QStringLiteral("LINCHUANGZHENDUAN")).toString());
             ui->lineEdit_LinChuangZhenDuan->setProperty("_kwz_dynamicproperty1",
@@ -1238,7 +1281,7 @@ bool TYiZhuShuXie::CunPan(const bool& tuiSongDaiBan)
                                       ui->textEdit_YongYaoYiZhu->toPlainText(),
                                       ui->lineEdit_LinChuangZhenDuan->text(),
                                       ui->lineEdit_LinChuangZhenDuan->property("_kwz_dynamicproperty1").toString(),
-                                      ui->comboBox_YongYaoLeiXing->currentText(), tuiSongDaiBan, hang);
+                                      ui->comboBox_YongYaoLeiXing->currentData().toString(), tuiSongDaiBan, hang);
     if (ok && tuiSongDaiBan) {
         const QVariant you = dm()->ChaXunDanZhi(
             QStringLiteral("SELECT COUNT(*) AS SL FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = %1 AND LEIXING = '%2' ")
@@ -1252,6 +1295,10 @@ bool TYiZhuShuXie::CunPan(const bool& tuiSongDaiBan)
                                        + RivaZedIre::T003_XingBie + m_bingRen.XB.toString() + QStringLiteral("  ")
                                        + RivaZedIre::T140_YiZhuShuXie,
                                    QString());
+    }
+    if (ok) {
+        m_baoCunZhiWen = zhiWen();
+        SheZhiYouXiuGai(false);
     }
     return ok;
 }

@@ -86,6 +86,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing asks first when the order differs from what was loaded or saved.
+    void closeEvent(QCloseEvent* event) override;
+    bool BaoCunXiuGai() override;
 
 private slots:
     void on_pushButton_KaiChuFang_QuXiao_clicked();
@@ -139,8 +142,11 @@ private:
     void xianShiYanFangXinXi(const int& liuShuiSN);
     // Puts a side panel under the apply button, inside the window.
     void fangZhiMianBan(QWidget* mianBan);
+    // The order as it would be saved: its lines and its head, one text.
+    QString zhiWen();
 
     Ui::TYiZhuShuXie* ui;
+    QString m_baoCunZhiWen;
     TDengLuHuiHua* m_dengLuHuiHua;
     TBingRenDangAn m_bingRen;
     TMemTable* m_gongZuoBiao = nullptr;

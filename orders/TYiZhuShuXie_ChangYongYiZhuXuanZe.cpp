@@ -47,7 +47,7 @@ void TYiZhuShuXie_ChangYongYiZhuXuanZe::ShuaXin()
     ui->tableView_ChangYongYiZhuLieBiao->setModel(m_moXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_ChangYongYiZhuLieBiao,
                         {{QStringLiteral("LIUSHUISN"), 0, true, 0, QString()},
-                         {tr("医嘱分类"), 0, false, 0, QString()},
+                         {tr("医嘱分类"), 0, false, TBiaoGeLieDaiLi::CiHui, QString()},
                          {tr("大类"), 0, false, 0, QString()},
                          {QStringLiteral("MINGCHENG"), 0, true, 0, QString()},
                          {tr("常用医嘱内容"), 0, false, 0, QString()}});

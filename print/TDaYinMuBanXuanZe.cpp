@@ -25,8 +25,7 @@ TDaYinMuBanXuanZe::TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString&
     const QStringList daYinJiMing = TFrame_PRN::KeYongDaYinJiLieBiao();
 
     m_MoXing = new QStandardItemModel(this);
-    m_MoXing->setHorizontalHeaderLabels({QStringLiteral("系统内置"), QStringLiteral("模板分类"),
-                                         QStringLiteral("打印样式模板名称"), QStringLiteral("使用指定打印机"),
+    m_MoXing->setHorizontalHeaderLabels({tr("系统内置"), tr("模板分类"), tr("打印样式模板名称"), tr("使用指定打印机"),
                                          QStringLiteral("LIUSHUISN"), QStringLiteral("MUBANNEIRONG"),
                                          QStringLiteral("SHIFOUSHOUXUAN")});
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
@@ -53,10 +52,10 @@ TDaYinMuBanXuanZe::TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString&
     }
     ui->tableView_DaYinMuBanLieBiao->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_DaYinMuBanLieBiao,
-                        {{QStringLiteral("系统内置"), 100, false, 1, QString()},
-                         {QStringLiteral("模板分类"), 180, false, 0, QString()},
-                         {QStringLiteral("打印样式模板名称 "), 350, false, 0, QString()},
-                         {QStringLiteral("使用指定打印机"), 280, false, 0, QString()},
+                        {{tr("系统内置"), 100, false, 1, QString()},
+                         {tr("模板分类"), 180, false, TBiaoGeLieDaiLi::CiHui, QString()},
+                         {tr("打印样式模板名称"), 350, false, 0, QString()},
+                         {tr("使用指定打印机"), 280, false, 0, QString()},
                          {QStringLiteral("LIUSHUISN"), 0, true, 0, QString()},
                          {QStringLiteral("MUBANNEIRONG"), 0, true, 0, QString()},
                          {QStringLiteral("SHIFOUSHOUXUAN"), 0, true, 0, QString()}});

@@ -115,12 +115,20 @@ bool TFrame_PRN::ZhiXingDaYin(report::Engine* engine, const QString& daYinJi)
         return false;
     engine->setPreviewWindowTitle(YuLanBiaoTi());
     engine->setPrintToPdfVisible(true);
+    const bool youDaYinJi = !KeYongDaYinJiLieBiao().isEmpty();
+    bool yuLan = m_YuLan;
+    if (!youDaYinJi && !yuLan) {
+        if (!Glo_TiShi_XunWen(tr("这台电脑没有安装打印机,不能打印。\n要打开预览吗?预览里可以输出PDF文件。")))
+            return false;
+        yuLan = true;
+    }
     // With the printer dialog on, the engine asks; otherwise the template's
-    // printer (or the default one) is taken.
+    // printer (or the default one) is taken. Without a printer the preview
+    // works on a PDF printer of its own.
     std::unique_ptr<QPrinter> printer;
-    if (!m_DaYinJiDuiHuaKuang)
+    if (!m_DaYinJiDuiHuaKuang || !youDaYinJi)
         printer.reset(XuanZeDaYinJi(daYinJi));
-    const bool ok = m_YuLan ? engine->previewReport(printer.get()) : engine->printReport(printer.get());
+    const bool ok = yuLan ? engine->previewReport(printer.get()) : engine->printReport(printer.get());
     if (!ok && !engine->lastError().isEmpty())
         Glo_TiShi_CuoWu(RivaZedIre::T308_DaYinYinQingChuXian.arg(engine->lastError()));
     return ok;
@@ -132,14 +140,6 @@ void TFrame_PRN::ZhiXingSheJi(report::Engine* engine)
         return;
     engine->setPreviewWindowTitle(YuLanBiaoTi());
     engine->designReport();
-}
-
-bool TFrame_PRN::YouDaYinJi()
-{
-    if (!KeYongDaYinJiLieBiao().isEmpty())
-        return true;
-    Glo_TiShi_CuoWu(RivaZedIre::T308_DaYinYinQingChuXian.arg(QStringLiteral("no printer installed")));
-    return false;
 }
 
 bool TFrame_PRN::DaYinWenDang(const std::function<TMoXing()>& moXing)

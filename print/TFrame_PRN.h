@@ -51,6 +51,8 @@ public:
 
     // Previews or prints by the workstation's print rules; the result says
     // whether something was printed (or written as a PDF from the preview).
+    // Without a printer the preview still works; printing says that no
+    // printer is installed and offers the preview instead.
     bool ZhiXingDaYin(report::Engine* engine, const QString& daYinJi);
     void ZhiXingSheJi(report::Engine* engine);
 
@@ -70,8 +72,6 @@ protected:
         QVariant QiTa;
     };
 
-    // The first step of every print run: false after the no-printer message.
-    bool YouDaYinJi();
     // The rest of a print run once the document has been read: template
     // choice, models (built only when a template was taken), engine, load, run.
     bool DaYinWenDang(const std::function<TMoXing()>& moXing);

@@ -35,8 +35,6 @@ QVariantList TFrame_PRN_GuaHaoDan::TouZhi(const TJiGouTuPian& tuPian) const
 
 bool TFrame_PRN_GuaHaoDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    if (!YouDaYinJi())
-        return false;
     QSqlQuery danJu(TFireBirdDataModule::ShiLi()->LianJie());
     danJu.prepare(QStringLiteral(
                       "SELECT  A.DANJUHAO ,A.CAOZUOSHIJIAN, A.YUYUESHIJIAN , A.YUYUEBEIZHU, A.YINGSHOUJINE, "

@@ -33,8 +33,6 @@ int TFrame_PRN_JianYaoKa::ZhuCeFuJiaShuJu()
 
 bool TFrame_PRN_JianYaoKa::DaYin(const int& danJuHao, const QVariant& fuJia)
 {
-    if (!YouDaYinJi())
-        return false;
     TFireBirdDataModule* db = dm();
     QSqlQuery q(db->LianJie());
     q.setForwardOnly(true);

@@ -84,8 +84,6 @@ QVariantList TFrame_PRN_MenZhenRiZhi::RiZhiZhi(const std::function<QVariant(cons
 
 bool TFrame_PRN_MenZhenRiZhi::DaYin(const int& danJuHao, const QVariant&)
 {
-    if (!YouDaYinJi())
-        return false;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QSqlQuery riZhi(dm->LianJie());
     riZhi.setForwardOnly(true);

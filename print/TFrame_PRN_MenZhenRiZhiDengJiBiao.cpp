@@ -24,8 +24,6 @@ TFrame_PRN_MenZhenRiZhiDengJiBiao::TFrame_PRN_MenZhenRiZhiDengJiBiao(TDengLuHuiH
 
 bool TFrame_PRN_MenZhenRiZhiDengJiBiao::DaYin(const int&, const QVariant& fuJia)
 {
-    if (!YouDaYinJi())
-        return false;
     auto* laiYuan = qobject_cast<QSqlQueryModel*>(qvariant_cast<QObject*>(fuJia));
     if (!laiYuan)
         return false;

@@ -27,8 +27,6 @@ TFrame_PRN_PinMuTiaoJiaBiao::TFrame_PRN_PinMuTiaoJiaBiao(TDengLuHuiHua* dengLuHu
 
 bool TFrame_PRN_PinMuTiaoJiaBiao::DaYin(const int& danJuHao, const QVariant&)
 {
-    if (!YouDaYinJi())
-        return false;
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
     q.setForwardOnly(true);
     // A head without lines is no document.

@@ -73,8 +73,6 @@ TFrame_PRN_ShouFeiDan::TFrame_PRN_ShouFeiDan(TDengLuHuiHua* dengLuHuiHua, QObjec
 
 bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    if (!YouDaYinJi())
-        return false;
     // The birth date stays NULL for a slip without an archive: no age is printed.
     QSqlQuery tou(TFireBirdDataModule::ShiLi()->LianJie());
     tou.setForwardOnly(true);

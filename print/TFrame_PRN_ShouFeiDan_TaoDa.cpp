@@ -201,6 +201,11 @@ bool TFrame_PRN_ShouFeiDan::TaoDaFaPiao(const int& danJuHao)
         return false;
     }
 
+    // Overprinting draws straight onto the form: there is no preview to offer.
+    if (KeYongDaYinJiLieBiao().isEmpty()) {
+        Glo_TiShi_CuoWu(tr("这台电脑没有安装打印机,不能套打发票。"));
+        return false;
+    }
     QPrinter printer(QPrinter::HighResolution);
     QPainter* painter = ZhunBeiDaYinJi(&printer, p);
     if (!painter)

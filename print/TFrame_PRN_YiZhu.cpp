@@ -387,8 +387,6 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
 bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
 {
     const int buFen = fuJia.toInt();
-    if (!YouDaYinJi())
-        return false;
     TFireBirdDataModule* db = dm();
     QSqlQuery q(db->LianJie());
     q.setForwardOnly(true);

@@ -91,6 +91,16 @@ TGuaHaoDengJiGuanLi::TGuaHaoDengJiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(qMax(width(), need.width()))
                                                      : need.height();
     resize(qMax(width(), need.width()), qMax(this->height(), height));
+
+    // What the operator types from here on is asked about before the window closes.
+    JianShiXiuGai(this);
+    SheZhiYouXiuGai(false);
+}
+
+bool TGuaHaoDengJiGuanLi::BaoCunXiuGai()
+{
+    on_pushButton_CunPan_clicked();
+    return !YouWeiBaoCunXiuGai();
 }
 
 TGuaHaoDengJiGuanLi::~TGuaHaoDengJiGuanLi()
@@ -300,6 +310,8 @@ void TGuaHaoDengJiGuanLi::on_pushButton_LaoBingRenDiaoDang_clicked()
 
     TianChongHuiYuanLeiXing(patientSN);
     ChongZhiGuaHaoXinXi();
+    // Loaded as stored: nothing typed yet.
+    SheZhiYouXiuGai(false);
 }
 
 void TGuaHaoDengJiGuanLi::QingKongRenYuanXinXi()
@@ -602,6 +614,7 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     // The slip took the fee as stored now; the list shows it so too.
     TianChongGuaHaoLeiXing();
     ChongZhiGuaHaoXinXi();
+    SheZhiYouXiuGai(false);
 }
 
 void TGuaHaoDengJiGuanLi::on_pushButton_DaYinGuaHaoDan_clicked()

@@ -31,6 +31,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing with unsaved typing asks first; saving from there runs the save.
+    bool BaoCunXiuGai() override;
 
 private slots:
     void on_pushButton_TuiChu_3_clicked();

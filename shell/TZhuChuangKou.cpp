@@ -43,6 +43,7 @@
 #include "TJiBingICDShouShuCaoZuoBianMaFrm.h"
 #include "TLianXiZuoZhe.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
+#include "TXiuGaiWoDeMiMa.h"
 #include "TYongHuDengLu.h"
 #include "TYanFangHeQiTaYiZhu.h"
 #include "YanFangGongYong.h"
@@ -58,7 +59,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,11 +85,23 @@ const quint32 JianYuYan = 39;
 const QString XuanZeQssWenJian = QStringLiteral("OPEN_QSS_FILE");
 const QString MoRenZiTi = QStringLiteral("Tahoma");
 constexpr int MoRenZiHao = 14;
-constexpr int MiMaZuiDaChangDu = 8;
 
 TIniCfgDataModule* sheZhi()
 {
     return TIniCfgDataModule::ShiLi();
+}
+
+// Ticks the menu's entry whose data is the current choice; entries without
+// data (and the file chooser) are no choice and stay unticked.
+void gouXuanDangQian(QMenu* menu, const QVariant& current)
+{
+    for (QAction* a : menu->actions()) {
+        const QVariant data = a->data();
+        if (a->isSeparator() || !data.isValid() || data == QVariant(XuanZeQssWenJian))
+            continue;
+        a->setCheckable(true);
+        a->setChecked(data == current);
+    }
 }
 
 QString tuPian(const QString& name)
@@ -152,6 +164,9 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     GouZaoZiTiZiHaoCaiDan();
     GouZaoPiFuCaiDan();
     YingYongJieMianSheZhi();
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe, QApplication::font().pointSize());
+    const QString piFu = sheZhi()->DuWenBen(JianPiFu).toString().trimmed();
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, piFu.isEmpty() ? RivaZedIre::XuanZe_Wu : piFu);
     GouZaoGongJuLan();
     GouZaoZhuangTaiLan();
 
@@ -271,6 +286,7 @@ void TZhuChuangKou::Cao_XuanZeZiTiZiHao(bool)
     if (!action)
         return;
     const int n = action->data().toInt();
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe, n);
     if (n == -1) {
         QApplication::setFont(Glo_MoRenZiTi);
         sheZhi()->XieZhengShu(JianZiHao, Glo_MoRenZiTi.pointSize());
@@ -298,11 +314,17 @@ void TZhuChuangKou::Cao_XuanZePiFuXiangMu(bool)
         qApp->setStyleSheet(QString());
         QApplication::setFont(QFont(MoRenZiTi, MoRenZiHao));
         sheZhi()->XieWenBen(JianPiFu, QString());
+        gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, RivaZedIre::XuanZe_Wu);
+        gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe, MoRenZiHao);
         return;
     }
-    if (!YingYongPiFu(path))
+    const QString before = sheZhi()->DuWenBen(JianPiFu).toString().trimmed();
+    if (!YingYongPiFu(path)) {
+        gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, before.isEmpty() ? RivaZedIre::XuanZe_Wu : before);
         return;
+    }
     sheZhi()->XieWenBen(JianPiFu, path);
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, path);
     QApplication::setFont(kept);
 }
 
@@ -522,67 +544,9 @@ void TZhuChuangKou::on_action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa_triggered()
 {
     if (!dm()->ShiFouYiLianJie() || !m_DengLuHuiHua)
         return;
-    const int userSN = m_DengLuHuiHua->USERSN;
-    auto ask = [this](const QString& label, QString* text) {
-        bool ok = false;
-        *text = QInputDialog::getText(this, RivaZedIre::T009_ShuRu, label, QLineEdit::Password, QString(), &ok)
-                    .trimmed();
-        return ok;
-    };
-    auto storedPassword = [this, userSN](QString* stored) {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = :USERSN"));
-        q.bindValue(QStringLiteral(":USERSN"), userSN);
-        if (!q.exec() || !q.next())
-            return false;
-        *stored = q.value(0).toString().trimmed();
-        return true;
-    };
-
-    // The current password first: only its owner changes it.
-    QString current;
-    if (!ask(tr("请输入< %1 >当前的登录密码").arg(m_DengLuHuiHua->USERNAME), &current))
-        return;
-    QString stored;
-    if (!storedPassword(&stored)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai);
-        return;
-    }
-    if (!Glo_HunXiaoYanZheng(current, stored)) {
-        Glo_TiShi_CuoWu(tr("当前登录密码不正确,密码没有修改"));
-        return;
-    }
-    // Only the hash is stored, so the prompts start empty.
-    QString password;
-    if (!ask(RivaZedIre::T342_ZhongZhiDeMiMaWei.arg(m_DengLuHuiHua->USERNAME), &password))
-        return;
-    if (password.size() > MiMaZuiDaChangDu) {
-        Glo_TiShi_CuoWu(RivaZedIre::T343_MiMaBuNengChaoGuo);
-        return;
-    }
-    QString again;
-    if (!ask(tr("请再次输入新密码"), &again))
-        return;
-    if (again != password) {
-        Glo_TiShi_CuoWu(tr("两次输入的新密码不一致,密码没有修改"));
-        return;
-    }
-    if (password.isEmpty() && !Glo_TiShi_XunWen(tr("没有输入新密码,确认取消你的登录密码吗?")))
-        return;
-
-    const QVariant none;
-    const bool saved = dm()->XiuGaiCaoZuoYuan(userSN, none, none, password.isEmpty() ? none : QVariant(password),
-                                              none, none, none, none, none, none, none, none, none, none, none,
-                                              none, none, none, none, none, none, none, none, password.isEmpty());
-    if (!saved) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai);
-        return;
-    }
-    // The record keeps the stored text, as the login loaded it.
-    if (storedPassword(&stored))
-        m_DengLuHuiHua->USERPASSWORD = stored;
-    Glo_TiShi_XinXi(RivaZedIre::T344_MiMaXiuGaiChengGong);
+    QPointer<TXiuGaiWoDeMiMa> dialog = new TXiuGaiWoDeMiMa(m_DengLuHuiHua, this);
+    dialog->exec();
+    delete dialog;
 }
 
 // ---- closing ----

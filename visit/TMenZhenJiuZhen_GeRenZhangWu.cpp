@@ -248,8 +248,14 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_ChongXinTaoDaFaPiao_tr
 
 void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_CheXiaoShouFeiDan_triggered()
 {
+    if (!youBingRen())
+        return;
     const QSqlRecord row = dangQianDanJu();
-    if (row.isEmpty() || !Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_CheXiao, this))
+    if (row.isEmpty()) {
+        Glo_TiShi_CuoWu(tr("没有选中收费单:请先在列表中选中要撤销的收费单。"), this);
+        return;
+    }
+    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_CheXiao, this))
         return;
     QString remark;
     if (!ShouFei_CheXiaoXunWen(*m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime(),
@@ -306,7 +312,7 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_QianFeiHuiKuan_trigger
     }
     const QStringList methods = RivaZedIre::FuKuanA2_QuanBu();
     QVariant chosen;
-    if (!Glo_ShuRu(ShuRu_LieBiao, methods, 0, RivaZedIre::T402_XuanZeBenBiHuiKuan, &chosen, this))
+    if (!Glo_ShuRu(ShuRu_LieBiao, RivaZedIre::XianShi(methods), 0, RivaZedIre::T402_XuanZeBenBiHuiKuan, &chosen, this))
         return;
     const QString method = methods.value(chosen.toInt());
     if (method.isEmpty())

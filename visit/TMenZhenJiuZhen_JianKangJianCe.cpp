@@ -28,12 +28,14 @@ const QString JianCeJiChuSQL = QStringLiteral(
     " FROM G_JCXXB_A2 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
     " WHERE A.JIANCEXIANGMU = :SQLJIANCEXIANGMU AND A.BINGRENSN = :SQLBINGRENSN ");
 
+// Stored words, shown in the interface's script; each item's data is the word.
 void jianCeTianChong(QComboBox* box, const QStringList& items)
 {
     box->setUpdatesEnabled(false);
     const bool wasBlocked = box->blockSignals(true);
     box->clear();
-    box->addItems(items);
+    for (const QString& word : items)
+        box->addItem(RivaZedIre::XianShi(word), word);
     box->setCurrentIndex(0);
     box->blockSignals(wasBlocked);
     box->setUpdatesEnabled(true);
@@ -105,7 +107,7 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuaXin_clicked()
     QSqlQuery q(dm()->LianJie());
     q.setForwardOnly(true);
     bool ok = q.prepare(m_LieBiaoSQL);
-    q.bindValue(QStringLiteral(":SQLJIANCEXIANGMU"), ui->comboBox_JianCeXiangMu->currentText());
+    q.bindValue(QStringLiteral(":SQLJIANCEXIANGMU"), ui->comboBox_JianCeXiangMu->currentData().toString());
     q.bindValue(QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt());
     ok = ok && q.exec();
     if (ok)
@@ -116,7 +118,7 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuaXin_clicked()
     QTableView* view = ui->tableView_MingXi;
     view->reset();
     view->setModel(m_MoXing);
-    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("监测项目")), Glo_BiaoGeLie(tr("监测时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
+    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("监测项目"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("监测时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
                                Glo_BiaoGeLie(tr("监测值1")), Glo_BiaoGeLie(tr("监测值2")), Glo_BiaoGeLie(tr("监测备注")), Glo_BiaoGeLie(tr("操作员")),
                                Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_YinCangLie(QStringLiteral("BINGRENSN")),
                                Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN"))});
@@ -134,8 +136,9 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_LuRu_clicked()
         return;
     const double v1 = ui->doubleSpinBox_V1->value();
     const double v2 = ui->doubleSpinBox_V2->value();
-    const QString item = ui->comboBox_JianCeXiangMu->currentText();
-    if (!Glo_TiShi_XunWen(RivaZedIre::T540_QueRenLuRuGaiJian.arg(item, QString::number(v1, 'g', 6),
+    const QString item = ui->comboBox_JianCeXiangMu->currentData().toString();
+    if (!Glo_TiShi_XunWen(RivaZedIre::T540_QueRenLuRuGaiJian.arg(ui->comboBox_JianCeXiangMu->currentText(),
+                                                                  QString::number(v1, 'g', 6),
                                                                   QString::number(v2, 'g', 6))))
         return;
     // A sequence that gave nothing must not become record 0.
@@ -165,7 +168,7 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShanChu_clicked()
     if (!Glo_JianChaQuanXian(m_DengLuHuiHua, benRen ? QuanXian_JianCeShanChuBenRen : QuanXian_JianCeShanChuTaRen))
         return;
     if (!Glo_TiShi_XunWen(RivaZedIre::T541_QueRenShanChuGaiJian.arg(
-            row.value(QStringLiteral("JIANCEXIANGMU")).toString(),
+            RivaZedIre::XianShi(row.value(QStringLiteral("JIANCEXIANGMU")).toString()),
             QString::number(row.value(QStringLiteral("JIEGUO1")).toDouble(), 'g', 6),
             QString::number(row.value(QStringLiteral("JIEGUO2")).toDouble(), 'g', 6),
             row.value(QStringLiteral("JIANCESHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))))
@@ -190,7 +193,7 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuJuKeShiHua_clicked()
 {
     if (!YouBingRen())
         return;
-    const QString item = ui->comboBox_JianCeXiangMu_HuiTu->currentText();
+    const QString item = ui->comboBox_JianCeXiangMu_HuiTu->currentData().toString();
     const bool xueYa = item == RivaZedIre::JianCeXiangMu_XueYa;
     const QDate dt1 = ui->dateEdit_Dt1->date();
     const QDate dt2 = ui->dateEdit_Dt2->date();
@@ -224,7 +227,8 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuJuKeShiHua_clicked()
         return;
     }
     const QString title = QStringLiteral("%1    %2  --  %3")
-                              .arg(item, dt1.toString(QStringLiteral("yyyy-MM-dd")),
+                              .arg(ui->comboBox_JianCeXiangMu_HuiTu->currentText(),
+                                   dt1.toString(QStringLiteral("yyyy-MM-dd")),
                                    dt2.toString(QStringLiteral("yyyy-MM-dd")));
     TFireBirdDataModule::XianShiShuJuKeShiHua(m_DengLuHuiHua, RivaZedIre::T594_ZheXianTu, title, xuLie1,
                                               xueYa ? &xuLie2 : nullptr, Glo_ZhuChuangKou,

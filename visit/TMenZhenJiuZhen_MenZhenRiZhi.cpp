@@ -51,17 +51,16 @@ QString rzShuZhi(const QVariant& value)
 
 QList<TBiaoGeLieShuXing> rzLieBiao()
 {
-    using T = TMenZhenJiuZhen_MenZhenRiZhi;
     QList<TBiaoGeLieShuXing> columns{
-        Glo_BiaoGeLie(T::tr("待办"), 1),
-        Glo_BiaoGeLie(T::tr("类"), 1, T::tr("中|西")),
-        Glo_BiaoGeLie(T::tr("就诊时间"), 2, rzShiJianGeShi),
-        Glo_BiaoGeLie(T::tr("门诊医师")),
-        Glo_BiaoGeLie(T::tr("门诊诊断")),
-        Glo_BiaoGeLie(T::tr("门诊日志ID")),
-        Glo_BiaoGeLie(T::tr("审签者")),
-        Glo_BiaoGeLie(T::tr("审签时间"), 2, rzShiJianGeShi),
-        Glo_BiaoGeLie(T::tr("疾病ICD编码")),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("待办"), 1),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("类"), 1, TMenZhenJiuZhen_MenZhenRiZhi::tr("中|西")),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("就诊时间"), 2, rzShiJianGeShi),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("门诊医师")),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("门诊诊断")),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("门诊日志ID")),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("审签者")),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("审签时间"), 2, rzShiJianGeShi),
+        Glo_BiaoGeLie(TMenZhenJiuZhen_MenZhenRiZhi::tr("疾病ICD编码")),
     };
     for (const char* name : {"SHUXIEZHESN", "BINGRENSN", "MENZHENLEIXING", "CHUZHENFUZHEN", "FABINGSHIJIAN",
                              "ZHILIAOXIAOGUO", "ZHUSHU", "BINGSHI", "TIGEJIANCHA", "FUZHUJIANCHA", "MENZHENCHULI",

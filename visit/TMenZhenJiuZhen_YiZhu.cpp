@@ -41,39 +41,37 @@ QString yzWenBen(const QVariant& value)
 
 QList<TBiaoGeLieShuXing> yzLieBiaoLie()
 {
-    using T = TMenZhenJiuZhen_YiZhu;
     return {Glo_YinCangLie(QStringLiteral("BINGRENSN")),
             Glo_YinCangLie(QStringLiteral("YIZHUZHESN")),
             Glo_YinCangLie(QStringLiteral("YONGYAOYIZHU")),
-            Glo_BiaoGeLie(T::tr("收费"), 1),
-            Glo_BiaoGeLie(T::tr("开单时间"), 2, yzShiJianGeShi),
-            Glo_BiaoGeLie(T::tr("处方者")),
-            Glo_BiaoGeLie(T::tr("用药类型")),
-            Glo_BiaoGeLie(T::tr("临床诊断")),
-            Glo_BiaoGeLie(T::tr("诊断ICD编码")),
-            Glo_BiaoGeLie(T::tr("处方ID")),
-            Glo_BiaoGeLie(T::tr("药材出库")),
-            Glo_BiaoGeLie(T::tr("待办"), 1)};
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("收费"), 1),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("开单时间"), 2, yzShiJianGeShi),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("处方者")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("用药类型"), TBiaoGeLieDaiLi::CiHui),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("临床诊断")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("诊断ICD编码")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("处方ID")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("药材出库")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("待办"), 1)};
 }
 
 QList<TBiaoGeLieShuXing> yzMingXiLie()
 {
-    using T = TMenZhenJiuZhen_YiZhu;
     return {Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")),
             Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")),
             Glo_YinCangLie(QStringLiteral("MLSN")),
-            Glo_BiaoGeLie(T::tr("分类")),
-            Glo_BiaoGeLie(T::tr("自备"), 1),
-            Glo_BiaoGeLie(T::tr("名称")),
-            Glo_BiaoGeLie(T::tr("用量")),
-            Glo_BiaoGeLie(T::tr("单位")),
-            Glo_BiaoGeLie(T::tr("规格")),
-            Glo_BiaoGeLie(T::tr("单价"), 3, QStringLiteral("%0.2f")),
-            Glo_BiaoGeLie(T::tr("频度")),
-            Glo_BiaoGeLie(T::tr("天(副)数")),
-            Glo_BiaoGeLie(T::tr("用法")),
-            Glo_BiaoGeLie(T::tr("炮制")),
-            Glo_BiaoGeLie(T::tr("临床用量")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("分类"), TBiaoGeLieDaiLi::CiHui),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("自备"), 1),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("名称")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("用量")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("单位")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("规格")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("单价"), 3, QStringLiteral("%0.2f")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("频度")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("天(副)数")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("用法")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("炮制")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("临床用量")),
             Glo_YinCangLie(QStringLiteral("FENZUDADANHAO")),
             Glo_YinCangLie(QStringLiteral("ZUNEIPAIXUHAO")),
             Glo_YinCangLie(QStringLiteral("SHIFOUZHENGDAN")),

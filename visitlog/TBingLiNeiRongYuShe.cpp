@@ -36,7 +36,8 @@ TBingLiNeiRongYuShe::TBingLiNeiRongYuShe(TDengLuHuiHua* dengLuHuiHua, const QStr
     box->setUpdatesEnabled(false);
     box->blockSignals(true);
     box->clear();
-    box->addItems({RivaZedIre::YuSheKeMu_RenYuanDeZhi, RivaZedIre::YuSheKeMu_YongYaoYiZhu,
+    // Stored words, shown in the interface's script; each item's data is the word.
+    for (const QString& word : {RivaZedIre::YuSheKeMu_RenYuanDeZhi, RivaZedIre::YuSheKeMu_YongYaoYiZhu,
                    RivaZedIre::YuSheKeMu_DanYaoYongFa, RivaZedIre::YuSheKeMu_ZuYaoYongFa,
                    RivaZedIre::YuSheKeMu_CaoYaoYongFa, RivaZedIre::YuSheKeMu_ZhenLiaoYongFa,
                    RivaZedIre::YuSheKeMu_BingShiZhuSu, RivaZedIre::YuSheKeMu_BingShiJiLu,
@@ -44,8 +45,9 @@ TBingLiNeiRongYuShe::TBingLiNeiRongYuShe(TDengLuHuiHua* dengLuHuiHua, const QStr
                    RivaZedIre::YuSheKeMu_WangWenZhenQie, RivaZedIre::YuSheKeMu_BianZhengFenXi,
                    RivaZedIre::YuSheKeMu_ZhongYiZhiFa, RivaZedIre::YuSheKeMu_ZhongYiZhenDuan,
                    RivaZedIre::YuSheKeMu_XiYiZhenDuan, RivaZedIre::YuSheKeMu_MenZhenChuLi,
-                   RivaZedIre::YuSheKeMu_MenZhenYiZhu});
-    const int index = keMu.isEmpty() ? 0 : box->findText(keMu);
+                   RivaZedIre::YuSheKeMu_MenZhenYiZhu})
+        box->addItem(RivaZedIre::XianShi(word), word);
+    const int index = keMu.isEmpty() ? 0 : box->findData(keMu);
     box->setCurrentIndex(index < 0 ? 0 : index);
     box->blockSignals(false);
     box->setUpdatesEnabled(true);
@@ -75,7 +77,7 @@ void TBingLiNeiRongYuShe::zhiXing(const QString& tiaoJian, const QVariantMap& ba
                   + yuSheShunXu;
     m_ZuiHouBangDing = bangDing;
     m_ZuiHouBangDing.insert(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
-    m_ZuiHouBangDing.insert(QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentText());
+    m_ZuiHouBangDing.insert(QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentData().toString());
 
     const bool first = !m_MoXing;
     if (first)
@@ -145,7 +147,7 @@ void TBingLiNeiRongYuShe::bianJi(const bool& xinZeng, const int& liuShuiSN, QStr
                                  " AND DINGZHIKEMU = :DINGZHIKEMU GROUP BY %1 ORDER BY MAX(%1)")
                       .arg(column));
         q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
-        q.bindValue(QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentText());
+        q.bindValue(QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentData().toString());
         if (q.exec()) {
             while (q.next())
                 rows << TJiLu8Lie::CongChaXun(q, 1);
@@ -167,7 +169,7 @@ void TBingLiNeiRongYuShe::bianJi(const bool& xinZeng, const int& liuShuiSN, QStr
     if (xinZeng)
         sn = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
     const bool ok = sn > 0
-                    && dm()->BaoCunBingLiYuShe(*m_DengLuHuiHua, xinZeng, sn, ui->comboBox_KeMu->currentText(), daLei,
+                    && dm()->BaoCunBingLiYuShe(*m_DengLuHuiHua, xinZeng, sn, ui->comboBox_KeMu->currentData().toString(), daLei,
                                                zhongLei, xiaoLei, neiRong, gongXiang);
     ShuaXinLieBiao();
     if (!ok) {
@@ -203,7 +205,7 @@ void TBingLiNeiRongYuShe::on_pushButton_ShanChu_clicked()
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_YuSheNeiRong);
     if (r.isEmpty())
         return;
-    if (!Glo_TiShi_XunWen(RivaZedIre::T172_QueRenShanChuGaiBing.arg(r.value(QStringLiteral("DINGZHIKEMU")).toString(),
+    if (!Glo_TiShi_XunWen(RivaZedIre::T172_QueRenShanChuGaiBing.arg(RivaZedIre::XianShi(r.value(QStringLiteral("DINGZHIKEMU")).toString()),
                                                                      r.value(QStringLiteral("NEIRONG")).toString()),
                           this))
         return;

@@ -27,10 +27,11 @@ constexpr int RiZhiChaXun_YongHuJueSe = Qt::UserRole;     // USERSN of a doctor 
 constexpr int RiZhiChaXun_KeShiJueSe = Qt::UserRole + 1;  // DEPTSN of a doctor item
 
 // The listed columns, then (hidden) what the register prints besides them.
+// A temperature never entered is stored below 0 and listed as nothing.
 const char* const RiZhiChaXun_JiChuYuJu =
     "SELECT A.SHIFOUZHONGYI, A.MENZHENSHIJIAN,A.CHUZHENFUZHEN,A.MENZHENLEIXING,"
     "             A.BINGRENSN,B.AAC003,B.AAC002,B.XB,B.CSRQ,B.PROFESSIONAL,B.LXDZ_TXDZ,"
-    "             A.FABINGSHIJIAN,A.TIWEN,A.ZHUSHU,A.BINGSHI,A.TIGEJIANCHA,A.FUZHUJIANCHA,A.MENZHENZHENDUAN,"
+    "             A.FABINGSHIJIAN,CASE WHEN A.TIWEN > 0 THEN A.TIWEN END AS TIWEN,A.ZHUSHU,A.BINGSHI,A.TIGEJIANCHA,A.FUZHUJIANCHA,A.MENZHENZHENDUAN,"
     "A.MENZHENCHULI,A.MENZHENYIZHU,"
     "             C.USERNAME AS SHUXIEZHE,A.ICDBIANMA ,D.USERNAME AS SHENQIANZHE,"
     "             B.WORKPLACE,B.LXDH,A.MENZHENJILUSN,A.SHUXIEZHESN,"
@@ -76,7 +77,7 @@ TMenZhenDengJiRiZhiChaXun::TMenZhenDengJiRiZhiChaXun(TDengLuHuiHua* dengLuHuiHua
     for (const QString& kind : {RivaZedIre::MenZhenLeiXing_PuTongMenZhen, RivaZedIre::MenZhenLeiXing_FaReMenZhen,
                                 RivaZedIre::MenZhenLeiXing_FuXieMenZhen, RivaZedIre::MenZhenLeiXing_ManBingMenZhen,
                                 RivaZedIre::MenZhenLeiXing_ZhuanKeMenZhen})
-        leiXing->addItem(kind, kind);
+        leiXing->addItem(RivaZedIre::XianShi(kind), kind);
     leiXing->setCurrentIndex(0);
 
     QComboBox* box = ui->comboBox_MenZhenYiSheng;
@@ -211,8 +212,8 @@ void TMenZhenDengJiRiZhiChaXun::SheZhiJieGuoBiaoGe()
     QList<TBiaoGeLieShuXing> columns{
         Glo_BiaoGeLie(tr("类"), 1, QStringLiteral("中|西")),
         Glo_BiaoGeLie(tr("门诊时间"), 2, riQiShiJian),
-        Glo_BiaoGeLie(tr("初/复")),
-        Glo_BiaoGeLie(tr("门诊类型")),
+        Glo_BiaoGeLie(tr("初/复"), TBiaoGeLieDaiLi::CiHui),
+        Glo_BiaoGeLie(tr("门诊类型"), TBiaoGeLieDaiLi::CiHui),
         Glo_BiaoGeLie(tr("人员ID")),
         Glo_BiaoGeLie(tr("姓名")),
         Glo_BiaoGeLie(tr("身份证号")),
@@ -221,7 +222,7 @@ void TMenZhenDengJiRiZhiChaXun::SheZhiJieGuoBiaoGe()
         Glo_BiaoGeLie(tr("职业")),
         Glo_BiaoGeLie(tr("通讯地址")),
         Glo_BiaoGeLie(tr("发病时间"), 2, QStringLiteral("yyyy-MM-dd")),
-        Glo_BiaoGeLie(tr("体温")),
+        Glo_BiaoGeLie(tr("体温"), 3, QStringLiteral("%0.1f")),
         Glo_BiaoGeLie(tr("主诉")),
         Glo_BiaoGeLie(tr("病史")),
         Glo_BiaoGeLie(tr("体格检查")),

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -91,11 +92,17 @@ TMenZhenRiZhiShuXie::TMenZhenRiZhiShuXie(TDengLuHuiHua* dengLuHuiHua, const TBin
         box->blockSignals(true);
         box->clear();
     }
-    ui->comboBox_MenZhenLeiXing->addItems({RivaZedIre::MenZhenLeiXing_PuTongMenZhen, RivaZedIre::MenZhenLeiXing_FaReMenZhen,
-                                           RivaZedIre::MenZhenLeiXing_FuXieMenZhen,
-                                           RivaZedIre::MenZhenLeiXing_ManBingMenZhen,
-                                           RivaZedIre::MenZhenLeiXing_ZhuanKeMenZhen});
-    ui->comboBox_ChuZhenFuZhen->addItems({RivaZedIre::ChuFuZhen_ChuZhen, RivaZedIre::ChuFuZhen_FuZhen});
+    // Stored words, shown in the interface's script; each item's data is the word.
+    const QList<QPair<QComboBox*, QStringList>> ciHui{
+        {ui->comboBox_MenZhenLeiXing,
+         {RivaZedIre::MenZhenLeiXing_PuTongMenZhen, RivaZedIre::MenZhenLeiXing_FaReMenZhen,
+          RivaZedIre::MenZhenLeiXing_FuXieMenZhen, RivaZedIre::MenZhenLeiXing_ManBingMenZhen,
+          RivaZedIre::MenZhenLeiXing_ZhuanKeMenZhen}},
+        {ui->comboBox_ChuZhenFuZhen, {RivaZedIre::ChuFuZhen_ChuZhen, RivaZedIre::ChuFuZhen_FuZhen}}};
+    for (const auto& [box, words] : ciHui) {
+        for (const QString& word : words)
+            box->addItem(RivaZedIre::XianShi(word), word);
+    }
     for (QComboBox* box : {ui->comboBox_MenZhenLeiXing, ui->comboBox_ChuZhenFuZhen}) {
         box->setCurrentIndex(0);
         box->blockSignals(false);
@@ -140,6 +147,9 @@ TMenZhenRiZhiShuXie::TMenZhenRiZhiShuXie(TDengLuHuiHua* dengLuHuiHua, const TBin
         connect(box, &QTextEdit::textChanged, this, &TMenZhenRiZhiShuXie::TiaoZhengGaoDu, Qt::QueuedConnection);
         emit box->textChanged();
     }
+    // What the operator types from here on is asked about before the window closes.
+    JianShiXiuGai(this);
+    SheZhiYouXiuGai(false);
 }
 
 TMenZhenRiZhiShuXie::~TMenZhenRiZhiShuXie()
@@ -169,8 +179,12 @@ void TMenZhenRiZhiShuXie::DuQuRiZhi()
 
     ui->dateTimeEdit_JiuZhenShiJian->setDateTime(zhi("MENZHENSHIJIAN").toDateTime());
     ui->dateEdit_FABINGSHIJIAN->setDate(zhi("FABINGSHIJIAN").toDateTime().date());
-    ui->comboBox_MenZhenLeiXing->setCurrentText(wenBen("MENZHENLEIXING"));
-    ui->comboBox_ChuZhenFuZhen->setCurrentText(wenBen("CHUZHENFUZHEN"));
+    for (const auto& [box, column] : {std::pair{ui->comboBox_MenZhenLeiXing, "MENZHENLEIXING"},
+                                      std::pair{ui->comboBox_ChuZhenFuZhen, "CHUZHENFUZHEN"}}) {
+        const int at = box->findData(wenBen(column));
+        if (at >= 0)
+            box->setCurrentIndex(at);
+    }
     ui->comboBox_ZhiLiaoXiaoGuo->setCurrentText(wenBen("ZHILIAOXIAOGUO"));
     shuXieXianShiTiZheng(ui->lineEdit_TiWen, zhi("TIWEN"), "%0.1f");
     shuXieXianShiTiZheng(ui->lineEdit_XueYa1, zhi("XUEYA1"), "%0.0f");
@@ -267,8 +281,8 @@ bool TMenZhenRiZhiShuXie::BaoCun(const bool& daiBan)
     r.SHUXIEZHESN = m_DengLuHuiHua->USERSN;
     r.MENZHENSHIJIAN = ui->dateTimeEdit_JiuZhenShiJian->dateTime();
     r.BINGRENSN = m_BingRen.AAC001.toInt();
-    r.MENZHENLEIXING = ui->comboBox_MenZhenLeiXing->currentText();
-    r.CHUZHENFUZHEN = ui->comboBox_ChuZhenFuZhen->currentText();
+    r.MENZHENLEIXING = ui->comboBox_MenZhenLeiXing->currentData().toString();
+    r.CHUZHENFUZHEN = ui->comboBox_ChuZhenFuZhen->currentData().toString();
     r.FABINGSHIJIAN = QDateTime(ui->dateEdit_FABINGSHIJIAN->date(), QTime(0, 0));
     r.ZHILIAOXIAOGUO = ui->comboBox_ZhiLiaoXiaoGuo->currentText();
     r.ZHUSHU = zhuShu;
@@ -309,6 +323,7 @@ bool TMenZhenRiZhiShuXie::BaoCun(const bool& daiBan)
 
 void TMenZhenRiZhiShuXie::BaoCunHou(const bool& guanBi)
 {
+    SheZhiYouXiuGai(false);
     emit Glo_XinHaoWeiTuo::ShiLi()->XinHao_MenZhenRiZhi_CunPan(m_BingRen.AAC001.toInt(), m_MenZhenJiLuSN);
     if (guanBi)
         close();
@@ -326,6 +341,16 @@ void riZhiShiBai(QWidget* parent)
 }
 
 } // namespace
+
+bool TMenZhenRiZhiShuXie::BaoCunXiuGai()
+{
+    if (!BaoCun(false)) {
+        riZhiShiBai(this);
+        return false;
+    }
+    BaoCunHou(false);
+    return true;
+}
 
 void TMenZhenRiZhiShuXie::on_pushButton_CunPan_clicked()
 {

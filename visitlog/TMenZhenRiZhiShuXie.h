@@ -77,6 +77,10 @@ public:
     // Overwrites the sections of the writer's kind with the template's.
     void DiaoYongMuBan(const int& muBanSN);
 
+protected:
+    // Closing with unsaved typing asks first; saving from there stores the log.
+    bool BaoCunXiuGai() override;
+
 private:
     void TiaoZhengGaoDu();
     // Validates, stores and, with daiBan, parks the log in the own to-do

@@ -162,3 +162,13 @@ INSERT INTO G_GONGHUOSHANG (GONGHUOSHANGSN, MINGCHENG, DIZHI, DIANHUA, LIANXIREN
   VALUES (510100009, '库存盘盈(系统内置)', '', '', '', '',
     '', '', '', FALSE, '', '',
     '盘点实物多于账面时的补入库供货方', 'KCPY', FUN_GENUUID_D(), FUN_NOW(), TRUE);
+
+-- A sample registration fee, so that a new clinic registers a patient at once
+-- (the desk takes a fee item of the category "挂号"). The clinic changes its
+-- price, or adds its own fees and takes this one off the shelf, in the
+-- catalogue window. Item number below the catalogue sequence's start; the
+-- test database leaves it out with the other samples (DatabaseCreator).
+INSERT INTO G_3MMX (MLSN, LB_3MDLB, LBSN, MC, GG, DW, DJ_JJ, DJ_SJ, YBLB, JSM, ISLOCKED,
+    YPSFCFY, YPSFJY, SHIFOUXITONGGUANLI, YPSFJK, KCSL, R_GUID, R_LASTMODIFYTIME)
+  VALUES (1000, '挂号', -1, '普通门诊挂号费', '', '次', 0, 10, '甲', 'PTMZGHF', FALSE,
+    FALSE, FALSE, FALSE, FALSE, 0, FUN_GENUUID_D(), FUN_NOW());

@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
                                       QStringLiteral("Unihan kMandarin readings (default: built in)."),
                                       QStringLiteral("file"));
     const QCommandLineOption noTemplates(QStringLiteral("no-templates"),
-                                         QStringLiteral("Leave out the sample print templates."));
+                                         QStringLiteral("Leave out the samples: print templates and the registration fee."));
     parser.addOption(scripts);
     parser.addOption(readings);
     parser.addOption(noTemplates);

@@ -33,6 +33,8 @@ private slots:
     void addAndChangeDepartments();
     void namesStayUnique_data();
     void namesStayUnique();
+    void prefixesStayUnique_data();
+    void prefixesStayUnique();
     void closedDepartmentLeavesThePickers();
     void pickerHandsBackTheChosenDepartment();
     void inputsTakeTheirColumnsLength();
@@ -175,6 +177,52 @@ void TestKeShi::namesStayUnique()
         edit(1);
         QCOMPARE(save(name, QStringLiteral("临床"), QString(), false).last(),
                  QStringLiteral("输入的科室名称 <%1> 与其他科室名称重复,不允许科室名称同名,不能保存!").arg(name));
+    }
+}
+
+void TestKeShi::prefixesStayUnique_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("owner"); // the department that carries it; empty: free
+    QTest::newRow("open department's prefix") << QStringLiteral("NK") << QStringLiteral("内科");
+    QTest::newRow("closed department's prefix") << QStringLiteral("JK") << QStringLiteral("旧科室");
+    QTest::newRow("other case") << QStringLiteral("nk") << QString();
+    QTest::newRow("free") << QStringLiteral("WK") << QString();
+    QTest::newRow("none") << QString() << QString();
+}
+
+void TestKeShi::prefixesStayUnique()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, owner);
+    QVERIFY(dm()->ZengJiaKeShi(QStringLiteral("内科"), QStringLiteral("临床"), false, QStringLiteral("NK")) > 0);
+    QVERIFY(dm()->ZengJiaKeShi(QStringLiteral("旧科室"), QStringLiteral("临床"), true, QStringLiteral("JK")) > 0);
+    const QString refusal = QStringLiteral("挂号单前缀“%1”已被科室“%2”使用,请换一个前缀").arg(prefix, owner);
+
+    // Where it is written: giving a department a taken prefix is refused.
+    QStringList before = departments();
+    const bool changed = dm()->XiuGaiKeShi(1, QVariant(), QVariant(), QVariant(), prefix);
+    QCOMPARE(changed, owner.isEmpty());
+    if (!changed) {
+        QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), refusal);
+        QCOMPARE(departments(), before);
+    }
+    QVERIFY(dm()->XiuGaiKeShi(1, QVariant(), QVariant(), QVariant(), QString()));
+    // A department keeps its own prefix when saved again.
+    const int own = clinictest::scalar(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1 WHERE DEPTNAME = '内科'")).toInt();
+    QVERIFY(dm()->XiuGaiKeShi(own, QStringLiteral("内科"), QVariant(), QVariant(), QStringLiteral("NK")));
+
+    // The window says why and keeps the panel open.
+    before = departments();
+    openWindow();
+    find<QPushButton>("pushButton_ZengJia")->click();
+    const QStringList messages = save(QStringLiteral("外科"), QStringLiteral("临床"), prefix, false);
+    if (!owner.isEmpty()) {
+        QCOMPARE(messages.last(), refusal);
+        QCOMPARE(departments(), before);
+        QVERIFY(find<QWidget>("widget_KeShiXinXi")->isEnabled());
+    } else {
+        QCOMPARE(messages.last(), QStringLiteral("操作成功!"));
     }
 }
 

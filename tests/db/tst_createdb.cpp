@@ -79,6 +79,10 @@ void TestCreateDb::createsCompleteDatabaseWithForcedWrites()
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AC04_A4")), m.captured(1));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AC02")), m.captured(2));
         QVERIFY(m.captured(2).toInt() > 0);
+        // A registration fee to register with at once, as the desk offers them.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE NOT ISLOCKED AND LB_3MDLB = '挂号' "
+                                       "AND DJ_SJ > 0")),
+                 QStringLiteral("1"));
         // At least the script's rows (procedures of the seed add more).
         for (auto it = seeded.cbegin(); it != seeded.cend(); ++it) {
             const QString rows = scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(it.key()));

@@ -68,6 +68,8 @@ private slots:
     void chargedOrderIsNotOverwritten();
     void stockCheckSumsTheItem();
     void readOnlyWindow();
+    void closingWithUnsavedLinesAsks_data();
+    void closingWithUnsavedLinesAsks();
     void rebuildTakesRowsAgainAndFollowsTheTable();
     void addedLineIsScrolledIntoView();
     void windowFitsTheScreen();
@@ -946,6 +948,68 @@ void TestYiZhuShuXie::readOnlyWindow()
     // The print-and-charge panel stays at hand; filling the order does not.
     QVERIFY(find<QWidget>("pushButton_KaiChuFang_ShouFeiJiDaYin")->isEnabled());
     QVERIFY(!find<QWidget>("pushButton_KaiChuFang_TaoYongChuFang")->isEnabled());
+}
+
+void TestYiZhuShuXie::closingWithUnsavedLinesAsks_data()
+{
+    QTest::addColumn<bool>("titleBar"); // the title bar's close, else "退出"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("退出, cancelled") << false << int(QMessageBox::Cancel);
+    QTest::newRow("title bar, cancelled") << true << int(QMessageBox::Cancel);
+    QTest::newRow("退出, dropped") << false << int(QMessageBox::Discard);
+    QTest::newRow("title bar, dropped") << true << int(QMessageBox::Discard);
+    QTest::newRow("退出, saved") << false << int(QMessageBox::Save);
+    QTest::newRow("title bar, saved") << true << int(QMessageBox::Save);
+}
+
+void TestYiZhuShuXie::closingWithUnsavedLinesAsks()
+{
+    QFETCH(bool, titleBar);
+    QFETCH(int, answer);
+    auto closeWindow = [this, titleBar] {
+        if (titleBar)
+            m_window->close();
+        else
+            find<QPushButton>("pushButton_KaiChuFang_QuXiao")->click();
+    };
+    // Nothing typed yet: closes without a question.
+    open();
+    {
+        XiaoXi none;
+        closeWindow();
+        QVERIFY(none.texts.isEmpty());
+        QVERIFY(!m_window->isVisible());
+    }
+
+    open();
+    QVERIFY(add("radioButton_FenLei_DanYao", QStringLiteral("AMXL"), 2).isEmpty());
+    QVERIFY(add("radioButton_FenLei_ZhenLiao", QStringLiteral("ZJ"), 1).isEmpty());
+    QVERIFY(add("radioButton_FenLei_JianCha", QStringLiteral("XDT"), 1).isEmpty());
+    const QStringList lines = workingRows(QStringLiteral("MLSN"));
+    QCOMPARE(lines.size(), 3);
+    {
+        XiaoXi asked{QMessageBox::StandardButton(answer)};
+        closeWindow();
+        QCOMPARE(asked.texts.value(0), QStringLiteral("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(m_window->windowTitle()));
+    }
+    const int saved = clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A2")).toInt();
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(workingRows(QStringLiteral("MLSN")), lines);
+        QCOMPARE(saved, 0);
+        return;
+    }
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(saved, answer == QMessageBox::Save ? 3 : 0);
+    if (answer == QMessageBox::Save) {
+        // Reopened as saved: closing asks nothing.
+        const int order = m_window->YiZhuJiLuSN;
+        open(order);
+        XiaoXi none;
+        closeWindow();
+        QVERIFY(none.texts.isEmpty());
+        QVERIFY(!m_window->isVisible());
+    }
 }
 
 void TestYiZhuShuXie::rebuildTakesRowsAgainAndFollowsTheTable()

@@ -1,6 +1,7 @@
 #include "PrintTest.h"
 
 #include "Glo_ChangLiang.h"
+#include "Glo_FanYi.h"
 #include "Glo_ZhuanHuan.h"
 #include "ReportData.h"
 #include "ReportDesigner.h"
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -30,6 +32,11 @@ class TestKuangJia : public QObject
 {
     Q_OBJECT
 
+public:
+    // No print server: where the tests read the system's printers, they see
+    // none on any machine.
+    static void initMain() { qputenv("CUPS_SERVER", "/nonexistent/cups.sock"); }
+
 private slots:
     void initTestCase();
     void init();
@@ -38,8 +45,9 @@ private slots:
     void factoryMapsCategories_data();
     void factoryMapsCategories();
 
-    void noPrinterStopsFirst_data();
-    void noPrinterStopsFirst();
+    void noPrinterOffersThePreview_data();
+    void noPrinterOffersThePreview();
+    void noPrinterQuestionIsInTheInterfaceLanguage();
     void missingDocumentPrintsNothing_data();
     void missingDocumentPrintsNothing();
     void cancelledChoicePrintsNothing();
@@ -139,30 +147,58 @@ void TestKuangJia::factoryMapsCategories()
     }
 }
 
-void TestKuangJia::noPrinterStopsFirst_data()
+void TestKuangJia::noPrinterOffersThePreview_data()
 {
     QTest::addColumn<bool>("preview");
-    QTest::newRow("preview on") << true;
-    QTest::newRow("preview off") << false;
+    QTest::addColumn<bool>("printerDialog");
+    QTest::addColumn<bool>("yes"); // the answer to the question, when asked
+    QTest::newRow("preview on") << true << false << true;
+    QTest::newRow("preview on, printer dialog on") << true << true << true;
+    QTest::newRow("preview off, preview taken") << false << false << true;
+    QTest::newRow("preview off, printer dialog on, preview taken") << false << true << true;
+    QTest::newRow("preview off, declined") << false << false << false;
 }
 
-void TestKuangJia::noPrinterStopsFirst()
+void TestKuangJia::noPrinterOffersThePreview()
 {
     QFETCH(bool, preview);
+    QFETCH(bool, printerDialog);
+    QFETCH(bool, yes);
     m_login.XiTongCanShu.DaYinYuLan = preview;
-    printers({});
-    importTemplate(sample(QStringLiteral("shoufeidan.lrxml")), RivaZedIre::DaYinFenLei_MenZhenShouFeiDan);
-    shelltest::XiaoXi boxes;
-    shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, &m_login));
-    QVERIFY(!frame->DaYin(9001, QVariant()));
-    QCOMPARE(boxes.texts, QStringList{QStringLiteral("打印引擎出现错误,错误信息是:\n\nno printer installed")});
-    QCOMPARE(choice.count(), 0);
-    // The design run needs no printer.
-    std::unique_ptr<TFrame_PRN> design(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, &m_login));
-    shelltest::JianShi<report::Designer> designer([](report::Designer* d) { d->done(QDialog::Rejected); });
-    design->SheJiMuBan();
-    QCOMPARE(designer.count(), 1);
+    m_login.XiTongCanShu.DaYinJiXuanZe = printerDialog;
+    // The system's own list, read from a print server that is not there.
+    TFrame_PRN::SheZhiDaYinJiLieBiaoYuan({});
+    QVERIFY(TFrame_PRN::KeYongDaYinJiLieBiao().isEmpty());
+    importTemplate(sample(QStringLiteral("guahaodan.lrxml")), RivaZedIre::DaYinFenLei_GuaHaoDan);
+    shelltest::XiaoXi boxes(yes ? QMessageBox::Yes : QMessageBox::No);
+    shelltest::JianShi<QPrintDialog> printerDialogs([](QPrintDialog* d) { d->reject(); });
+    bool ok = false;
+    const QString text = printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7001, QVariant(), &ok);
+    // Printing without a printer says so, in the interface's language, and offers the preview.
+    const QStringList asked{QStringLiteral("这台电脑没有安装打印机,不能打印。\n要打开预览吗?预览里可以输出PDF文件。")};
+    QCOMPARE(boxes.texts, preview ? QStringList() : asked);
+    QCOMPARE(printerDialogs.count(), 0);
+    QCOMPARE(ok, yes);
+    // The preview works without a printer: its PDF holds the slip.
+    QCOMPARE(text.contains(QStringLiteral("张三")), yes);
+}
+
+void TestKuangJia::noPrinterQuestionIsInTheInterfaceLanguage()
+{
+    m_login.XiTongCanShu.DaYinYuLan = false;
+    TFrame_PRN::SheZhiDaYinJiLieBiaoYuan({});
+    importTemplate(sample(QStringLiteral("guahaodan.lrxml")), RivaZedIre::DaYinFenLei_GuaHaoDan);
+    const QList<QTranslator*> traditional = Glo_ZhuangZaiFanYi(false);
+    const auto uninstall = qScopeGuard([&traditional] {
+        for (QTranslator* t : traditional) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    });
+    shelltest::XiaoXi boxes(QMessageBox::No);
+    QCOMPARE(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7001), QString());
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), QStringLiteral("這臺電腦沒有安裝打印機,不能打印。\n要打開預覽嗎?預覽裡可以輸出PDF文件。"));
 }
 
 void TestKuangJia::missingDocumentPrintsNothing_data()

@@ -406,7 +406,7 @@ void TestTaoDa::overprintWithoutPrinterDrawsNothing()
     shelltest::XiaoXi boxes;
     ShouFeiDan frame(&m_login);
     QVERIFY(!frame.TaoDaFaPiao(9001));
-    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("这台电脑没有安装打印机,不能套打发票。")});
 }
 
 void TestTaoDa::layoutDialogStartsFromTheStoredValues()

@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QPointer>
+#include <QInputMethodEvent>
 #include <QTest>
 
 using namespace shelltest;
@@ -53,6 +54,8 @@ private slots:
     void otherDesksChangesAreNotOverwritten();
     void photoIsSavedWithThePerson();
     void menuActionNeedsItsRight();
+    void closingWithTypingAsks_data();
+    void closingWithTypingAsks();
     void fitsEveryScreen();
 
 private:
@@ -644,6 +647,60 @@ void TestGuaHaoDengJi::menuActionNeedsItsRight()
     QTRY_VERIFY(!Glo_GuaHaoDengJiGuanLi_ShiLi);
     delete main;
     Glo_ZhuChuangKou = nullptr;
+}
+
+void TestGuaHaoDengJi::closingWithTypingAsks_data()
+{
+    QTest::addColumn<bool>("titleBar"); // the title bar's close, else "退出"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("退出, cancelled") << false << int(QMessageBox::Cancel);
+    QTest::newRow("title bar, dropped") << true << int(QMessageBox::Discard);
+    QTest::newRow("退出, saved") << false << int(QMessageBox::Save);
+}
+
+void TestGuaHaoDengJi::closingWithTypingAsks()
+{
+    QFETCH(bool, titleBar);
+    QFETCH(int, answer);
+    openDesk();
+    auto* leave = find<QPushButton>("pushButton_TuiChu_3");
+    const QStringList before = archive();
+    auto* name = find<QLineEdit>("lineEdit_PD_XingMing");
+    name->setFocus();
+    // Typed through the input method, as Chinese is.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("王小明"));
+    QCoreApplication::sendEvent(name, &typed);
+    typeInto("lineEdit_PD_ChuShengRiQi", QStringLiteral("20060317"));
+    const QString title = m_desk->windowTitle();
+    {
+        // Saving from the question runs the save, whose own question is answered Yes.
+        QStringList asked;
+        JianShi<QMessageBox> answers([&asked, answer](QMessageBox* box) {
+            asked << box->text();
+            QAbstractButton* b = box->button(QMessageBox::StandardButton(answer));
+            if (!b)
+                b = box->button(QMessageBox::Yes);
+            if (!b)
+                b = box->button(QMessageBox::Ok);
+            b->click();
+        });
+        if (titleBar)
+            m_desk->close();
+        else
+            leave->click();
+        QCOMPARE(asked.value(0), QStringLiteral("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(title));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(m_desk && m_desk->isVisible());
+        QCOMPARE(name->text(), QStringLiteral("王小明"));
+        QCOMPARE(archive(), before);
+        return;
+    }
+    QVERIFY(!m_desk || !m_desk->isVisible());
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB WHERE AAC003 = '王小明'")).toInt(),
+             answer == QMessageBox::Save ? 1 : 0);
 }
 
 void TestGuaHaoDengJi::fitsEveryScreen()

@@ -2,38 +2,57 @@
 #include "support/Fixtures.h"
 
 #include "Glo_FanYi.h"
-#include "TCaoZuoYuanHeQuanXianGuanHu.h"
-#include "TCaoZuoYuanQuanXianFenPei.h"
+#include "T3MLGuanLi.h"
+#include "T3MLXuanZe.h"
+#include "TBiaoGeLie.h"
+#include "TBingRenDangAn.h"
+#include "TBingRenXuanZe.h"
 #include "TCaoZuoYuanXuanZeDlg.h"
 #include "TDaYinMuBanGuanLi.h"
+#include "TDaYinMuBanXuanZe.h"
 #include "TFireBirdDataModule.h"
-#include "THouTaiShuJuChaXunDaoChu.h"
+#include "TICDBianMaXuanZe.h"
 #include "TJiDaFaPiaoTaoDaGeShiXuanZe.h"
-#include "TKaiYuanRuanJianBanQuan.h"
-#include "TKeShiGuanHu.h"
+#include "TJiLu8Lie.h"
 #include "TKeShiXuanZeDlg.h"
-#include "TLianXiZuoZhe.h"
-#include "TShuJuBeiFenYuHuiFu.h"
-#include "TWoDeCaiDanGuanHuFrm.h"
+#include "TLiuLanJiWangJiuZhen.h"
+#include "TMenZhenJiuZhen.h"
+#include "TMenZhenRiZhiMuBanXuanZe.h"
+#include "TMenZhenRiZhiShuXie.h"
+#include "TMenZhenRiZhiXuanZeDlg.h"
+#include "TMenZhenShouFeiDanXuanZeDlg.h"
+#include "TSaoMiaoPinMu.h"
+#include "TShouCangZhengDanYiZhuXuanZe.h"
+#include "TTiaoMaSaoMiao.h"
 #include "TXiTongGuiZeCanShu.h"
+#include "TYanFangXuanZe.h"
+#include "TYiZhuShuXie.h"
+#include "TYiZhuShuXie_ChangYongYiZhuXuanZe.h"
+#include "TYiZhuShuXie_YanFangXinXiXianShi.h"
+#include "TYiZhuXuanZe.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTranslator>
-#include <QCoreApplication>
-#include <QTest>
 
 using namespace shelltest;
 
@@ -58,11 +77,19 @@ private:
     // The readable texts of a window: titles, labels, buttons, tabs, group
     // titles, list items, column captions, tool tips and visible actions.
     static void collect(QWidget* root, const QString& window, QList<QPair<QString, QString>>& texts);
+    // The same with every page of its tab widgets and stacked pages shown in turn.
+    static void collectPages(QWidget* root, QList<QPair<QString, QString>>& texts);
     // The texts OpenCC still converts, each with its window.
     static QStringList simplifiedLeft(const QList<QPair<QString, QString>>& texts);
 
     // The main window, logged in as the administrator.
     void openMainWindow();
+    // Triggers every menu action of the main window and collects each window
+    // it opens (modal ones while they run), then closes it. The actions that
+    // opened no window.
+    QStringList walkMainMenus(QList<QPair<QString, QString>>& texts);
+    // The windows that working windows open, on a patient of the fixture.
+    void walkInnerWindows(QList<QPair<QString, QString>>& texts);
 
     QList<QTranslator*> m_translators;
     HuanJing* m_env = nullptr;
@@ -93,6 +120,8 @@ void TestFanTi::init()
     // Names that read the same in both scripts, so that only interface texts count.
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_AE01_A1 SET USERNAME = '王一' WHERE USERSN = 1")));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '外科', DEPTKIND = '药房'")));
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "UPDATE G_JCXXB_A3C1 SET HUIYUANLEIXINGMINGCHENG = 'VIP' || HUIYUANLEIXINGHAO || '卡'")));
 }
 
 void TestFanTi::cleanup()
@@ -203,6 +232,133 @@ QStringList TestFanTi::simplifiedLeft(const QList<QPair<QString, QString>>& text
     return faults;
 }
 
+void TestFanTi::collectPages(QWidget* root, QList<QPair<QString, QString>>& texts)
+{
+    const QString window = QString::fromLatin1(root->metaObject()->className());
+    collect(root, window, texts);
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            collect(tabs->widget(i), window, texts);
+        }
+        tabs->setCurrentIndex(was);
+    }
+    for (QStackedWidget* pages : root->findChildren<QStackedWidget*>()) {
+        if (qobject_cast<QTabWidget*>(pages->parentWidget()))
+            continue;
+        const int was = pages->currentIndex();
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            collect(pages->widget(i), window, texts);
+        }
+        pages->setCurrentIndex(was);
+    }
+}
+
+QStringList TestFanTi::walkMainMenus(QList<QPair<QString, QString>>& texts)
+{
+    // Re-login and leaving end the session the walk runs in.
+    const QStringList endSession{QStringLiteral("action_TuiChuRuanJian"), QStringLiteral("action_ChongXinDengLuRuanJian")};
+    QList<QAction*> actions;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                walk(a->menu());
+            else if (a->objectName().startsWith(QLatin1String("action_")) && a->isVisible()
+                     && !endSession.contains(a->objectName()) && !actions.contains(a))
+                actions << a;
+        }
+    };
+    for (QAction* a : m_window->menuBar()->actions()) {
+        if (a->menu() && a->isVisible())
+            walk(a->menu());
+    }
+
+    QStringList nothing;
+    for (QAction* action : std::as_const(actions)) {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        // Modal windows and pop-up menus are read while they run, then dismissed.
+        JianShi<QDialog> dialogs([&texts](QDialog* d) {
+            collectPages(d, texts);
+            d->reject();
+        });
+        JianShi<QMenu> menus([&texts](QMenu* m) {
+            collect(m, QStringLiteral("QMenu"), texts);
+            m->close();
+        });
+        action->trigger();
+        QTest::qWait(20);
+        int opened = dialogs.count() + menus.count();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (before.contains(w) || !w->isVisible() || qobject_cast<QMenu*>(w))
+                continue;
+            collectPages(w, texts);
+            ++opened;
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (opened == 0)
+            nothing << action->objectName();
+    }
+    return nothing;
+}
+
+void TestFanTi::walkInnerWindows(QList<QPair<QString, QString>>& texts)
+{
+    // A patient whose name reads the same in both scripts.
+    QVERIFY(clinictest::addPatient(1, QStringLiteral("王一")));
+    TBingRenDangAn patient;
+    patient.AAC001 = 1;
+    patient.AAC003 = QStringLiteral("王一");
+    patient.XB = RivaZedIre::XingBie_Nan;
+    TDengLuHuiHua* login = Glo_DangQianHuiHua;
+    // What these windows say on the way is read as well.
+    JianShi<QMessageBox> messages([&texts](QMessageBox* box) {
+        collect(box, QStringLiteral("QMessageBox"), texts);
+        box->reject();
+    });
+
+    QList<QPointer<QWidget>> windows{new TMenZhenJiuZhen(login, 1, m_window),
+                                     new TMenZhenRiZhiShuXie(login, patient, -1, false, m_window),
+                                     new TMenZhenRiZhiShuXie(login, patient, -1, true, m_window),
+                                     new TLiuLanJiWangJiuZhen(login, 1, patient.AAC003.toString(),
+                                                              patient.XB.toString(), QDateTime(), QString(), false,
+                                                              m_window)};
+    auto* order = new TYiZhuShuXie(login, patient, -1, false, RivaZedIre::XuanZe_FeiHuiYuan, m_window);
+    windows << order;
+    QVariant holder[8];
+    TJiLu8Lie row;
+    QByteArray bytes;
+    QVariant printer;
+    QList<TSaoMiaoPinMu> scanned;
+    windows << new TBingRenXuanZe(login, holder, m_window) << new T3MLXuanZe(login, &row, m_window)
+            << new TICDBianMaXuanZe(login, &row, m_window) << new TYanFangXuanZe(login, holder, m_window)
+            << new TShouCangZhengDanYiZhuXuanZe(login, holder, m_window)
+            << new TYiZhuXuanZe(login, holder, 1, true, m_window)
+            << new TMenZhenRiZhiMuBanXuanZe(login, holder, false, m_window)
+            << new TMenZhenRiZhiXuanZeDlg(login, holder, m_window)
+            << new TMenZhenShouFeiDanXuanZeDlg(login, QString(), holder, m_window)
+            << new TDaYinMuBanXuanZe(login, RivaZedIre::DaYinFenLei_GuaHaoDan, &bytes, &printer, m_window)
+            << new TTiaoMaSaoMiao(login, &scanned, m_window);
+    for (const QPointer<QWidget>& w : std::as_const(windows)) {
+        if (!w)
+            continue;
+        w->show();
+        if (w == order) {
+            // The order window's side panels, shown on demand.
+            order->ChangYongYiZhuMianBan->show();
+            order->YanFangXinXiMianBan->show();
+        }
+        QCoreApplication::processEvents();
+        if (w)
+            collectPages(w, texts);
+    }
+    // Some close themselves on the way (deleted when closed).
+    for (const QPointer<QWidget>& w : std::as_const(windows))
+        delete w.data();
+}
+
 void TestFanTi::builtWindowsShowNoSimplifiedText()
 {
     QList<QPair<QString, QString>> texts;
@@ -218,41 +374,33 @@ void TestFanTi::builtWindowsShowNoSimplifiedText()
         return;
     collect(m_window, QStringLiteral("TZhuChuangKou"), texts);
 
-    for (const char* name : {"action_KeShiGuanHu", "action_CaoZuoYuanJiQuanXianGuanHu", "action_HouTaiShuJuChaXunDaoChu",
-                             "action_XiTongGuanLi_DaYinYangShiMuBanGuanHu", "action_WoDeShiXiang_SheDingWoDeCaiDan"})
-        m_window->findChild<QAction*>(QLatin1String(name))->trigger();
-    QTRY_VERIFY(Glo_DaYinMuBanGuanLi_ShiLi && Glo_DaYinMuBanGuanLi_ShiLi->findChild<QTableView*>()->model());
-    const QList<QWidget*> working{Glo_KeShiGuanHu_ShiLi, Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi,
-                                  Glo_HouTaiShuJuChaXunDaoChu_ShiLi, Glo_DaYinMuBanGuanLi_ShiLi,
-                                  Glo_WoDeCaiDanGuanHuFrm_ShiLi};
-    for (QWidget* w : working) {
-        QVERIFY(w && w->isVisible());
-        collect(w, QString::fromLatin1(w->metaObject()->className()), texts);
-    }
+    // Every window the main window's menus open; only these open none.
+    QStringList nothing = walkMainMenus(texts);
+    nothing.sort();
+    QCOMPARE(nothing, QStringList({QStringLiteral("action_WoDeShiXiang_FanTiZhongWen"),
+                                   QStringLiteral("action_WoDeShiXiang_JianTiZhongWen"),
+                                   QStringLiteral("action_YiKaiChuangKou_HuiFuSuoYou"),
+                                   QStringLiteral("action_YiKaiChuangKou_ZuiXiaoHuaSuoYou")}));
+    walkInnerWindows(texts);
+    if (QTest::currentTestFailed())
+        return;
 
     // The pickers' result holders: title, options, and the chosen row's values.
     QVariant picked[8];
-    const QList<QWidget*> dialogs{new TXiTongGuiZeCanShu(Glo_DangQianHuiHua, m_window),
-                                  new TShuJuBeiFenYuHuiFu(Glo_DangQianHuiHua, m_window),
-                                  new TLianXiZuoZhe(m_window),
-                                  new TKaiYuanRuanJianBanQuan(m_window),
-                                  new TKeShiXuanZeDlg(Glo_DangQianHuiHua, picked, m_window),
+    const QList<QWidget*> dialogs{new TKeShiXuanZeDlg(Glo_DangQianHuiHua, picked, m_window),
                                   new TCaoZuoYuanXuanZeDlg(Glo_DangQianHuiHua, picked, m_window),
                                   new TJiDaFaPiaoTaoDaGeShiXuanZe(m_window)};
     for (QWidget* d : dialogs) {
         d->show();
         QCoreApplication::processEvents();
-        collect(d, QString::fromLatin1(d->metaObject()->className()), texts);
-        if (auto* tabs = d->findChild<QTabWidget*>()) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                tabs->setCurrentIndex(i);
-                collect(tabs->widget(i), QString::fromLatin1(d->metaObject()->className()), texts);
-            }
-        }
+        collectPages(d, texts);
         delete d;
     }
 
     const QStringList faults = simplifiedLeft(texts);
+    // Every fault on a line of its own: the failure message is cut short.
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -290,6 +438,26 @@ void TestFanTi::vocabularyIsShownTranslatedAndStoredAsIs()
     TFireBirdDataModule::ShiLi()->DuXieXiTongCanShu(true, &stored);
     QCOMPARE(stored.ShouFeiMoRenChuKuFangShi, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
     delete rules;
+
+    // The catalogue's category column shows the stored word translated; what
+    // was typed (the name) is shown as stored.
+    QVERIFY(clinictest::addItem(501, RivaZedIre::KuCunLeiBie_XiYao, QStringLiteral("阿莫西林")));
+    auto* catalogue = new T3MLGuanLi(Glo_DangQianHuiHua, m_window);
+    auto* items = catalogue->findChild<QTableView*>(QStringLiteral("tableView_3MLLieBiao"));
+    auto* itemModel = qobject_cast<QSqlQueryModel*>(items->model());
+    QVERIFY(itemModel);
+    const int row = Glo_DingWeiHang(items, QStringLiteral("MLSN"), 501, false);
+    QVERIFY(row >= 0);
+    const int category = itemModel->record().indexOf(QStringLiteral("LB_3MDLB"));
+    const int itemName = itemModel->record().indexOf(QStringLiteral("MC"));
+    auto* categoryShown = qobject_cast<TBiaoGeLieDaiLi*>(items->itemDelegateForColumn(category));
+    QVERIFY(categoryShown);
+    QCOMPARE(categoryShown->GeShiHuaWenBen(itemModel->index(row, category).data()), QStringLiteral("西藥"));
+    QCOMPARE(itemModel->index(row, category).data().toString(), QStringLiteral("西药"));
+    auto* nameShown = qobject_cast<TBiaoGeLieDaiLi*>(items->itemDelegateForColumn(itemName));
+    QVERIFY(!nameShown || nameShown->XianShiLeiXing() == TBiaoGeLieDaiLi::PuTong);
+    QCOMPARE(itemModel->index(row, itemName).data().toString(), QStringLiteral("阿莫西林"));
+    delete catalogue;
 
     // The main window: title, "(无)" of the font and skin menus, the skin file dialog entry.
     QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("診所門診管理系統")));

@@ -15,11 +15,13 @@
 #include "TKaiYuanRuanJianBanQuan.h"
 #include "TLianXiZuoZhe.h"
 #include "TYongHuDengLu.h"
+#include "TXiuGaiWoDeMiMa.h"
 #include "TZhuChuangKou.h"
 #include "TZhuChuangKou_SuoLueTuBiao.h"
 #include "TZhuChuangKou_YiKaiChuangKouCaiDanXiang.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -480,12 +482,16 @@ void TestZhuChuangKou::ownPassword_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("again");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("saved"); // null: unchanged
-    QTest::newRow("eight characters and blanks")
-        << QStringLiteral("old") << QStringLiteral(" abcdefgh  ") << QStringLiteral("abcdefgh") << RivaZedIre::T344_MiMaXiuGaiChengGong
-        << QStringLiteral("abcdefgh");
-    QTest::newRow("nine characters") << QStringLiteral("old") << QStringLiteral("abcdefghi") << QStringLiteral("abcdefghi")
-                                     << RivaZedIre::T343_MiMaBuNengChaoGuo << QString();
+    QTest::addColumn<QString>("saved"); // null: unchanged, and the dialog stays open
+    QTest::newRow("eight characters") << QStringLiteral("old") << QStringLiteral("abcdefgh")
+                                      << QStringLiteral("abcdefgh") << RivaZedIre::T344_MiMaXiuGaiChengGong
+                                      << QStringLiteral("abcdefgh");
+    QTest::newRow("blanks around") << QStringLiteral("old") << QStringLiteral(" abc ") << QStringLiteral("abc")
+                                   << RivaZedIre::T344_MiMaXiuGaiChengGong << QStringLiteral("abc");
+    // The field takes no more than 8 characters: the ninth is never typed.
+    QTest::newRow("nine characters typed") << QStringLiteral("old") << QStringLiteral("abcdefghi")
+                                           << QStringLiteral("abcdefgh") << RivaZedIre::T344_MiMaXiuGaiChengGong
+                                           << QStringLiteral("abcdefgh");
     QTest::newRow("empty clears it") << QStringLiteral("old") << QString() << QString() << RivaZedIre::T344_MiMaXiuGaiChengGong
                                      << QStringLiteral("");
     QTest::newRow("wrong current password") << QStringLiteral("0ld") << QStringLiteral("abc") << QStringLiteral("abc")
@@ -507,23 +513,38 @@ void TestZhuChuangKou::ownPassword()
     logIn(QStringLiteral("(1)管理员"), QStringLiteral("old"));
     const QString before = Glo_DangQianHuiHua->USERPASSWORD;
 
-    // Current password, new password, new password again.
+    // Current password, new password, new password again, in one dialog.
     QStringList labels;
     bool allEmpty = true;
-    JianShi<QInputDialog> prompt([&](QInputDialog* d) {
-        labels << d->labelText();
-        allEmpty = allEmpty && d->textValue().isEmpty();
-        const QStringList answers{current, typed, again};
-        d->setTextValue(answers.value(labels.size() - 1));
-        d->accept();
-    });
+    int newLimit = 0;
+    bool stayedOpen = false;
     XiaoXi messages;
+    JianShi<TXiuGaiWoDeMiMa> dialog([&](TXiuGaiWoDeMiMa* d) {
+        for (QLabel* l : d->findChildren<QLabel*>())
+            labels << l->text();
+        const QStringList fields{QStringLiteral("lineEdit_DangQianMiMa"), QStringLiteral("lineEdit_XinMiMa"),
+                                 QStringLiteral("lineEdit_ZaiCiShuRu")};
+        const QStringList answers{current, typed, again};
+        for (int i = 0; i < fields.size(); ++i) {
+            auto* field = d->findChild<QLineEdit*>(fields.at(i));
+            allEmpty = allEmpty && field->text().isEmpty() && field->echoMode() == QLineEdit::Password;
+            QTest::keyClicks(field, answers.at(i));
+        }
+        newLimit = d->findChild<QLineEdit*>(fields.at(1))->maxLength();
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        stayedOpen = d->isVisible();
+        if (stayedOpen)
+            d->reject();
+    });
     action("action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa")->trigger();
+    QCOMPARE(dialog.count(), 1);
     QCOMPARE(labels.value(0), QStringLiteral("请输入< 管理员 >当前的登录密码"));
-    if (labels.size() > 1)
-        QCOMPARE(labels.value(1), QStringLiteral("重置< 管理员 >的密码(8位以内)"));
+    QCOMPARE(labels.value(1), QStringLiteral("重置< 管理员 >的密码(8位以内)"));
     QVERIFY(allEmpty);
+    QCOMPARE(newLimit, 8);
     QCOMPARE(messages.texts.last(), message);
+    // Every refusal keeps the dialog open for another try.
+    QCOMPARE(stayedOpen, saved.isNull());
 
     const QString stored = dm()->ChaXunDanZhi(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = 1"),
                                               QStringLiteral("VARCHAR")).toString();
@@ -532,7 +553,6 @@ void TestZhuChuangKou::ownPassword()
         QCOMPARE(Glo_DangQianHuiHua->USERPASSWORD, before);
         return;
     }
-    QCOMPARE(labels.size(), 3);
     QVERIFY(!stored.contains(saved) || saved.isEmpty());
     QVERIFY(Glo_HunXiaoYanZheng(saved, stored));
     QVERIFY(!Glo_HunXiaoYanZheng(QStringLiteral("old"), stored));
@@ -610,16 +630,29 @@ void TestZhuChuangKou::skinAndFontMenus()
         {QStringLiteral("Aqua"), QStringLiteral("水青")},        {QStringLiteral("Toolery"), QStringLiteral("原木")},
         {QStringLiteral("Remover"), QStringLiteral("石板深灰")}, {QStringLiteral("Diplaytap"), QStringLiteral("藏青琥珀")}};
     QCOMPARE(names, expected);
+    // Each menu ticks the current choice, and only it.
+    auto ticked = [this](const char* menu) {
+        QStringList on;
+        for (QAction* a : m_window->findChild<QMenu*>(QLatin1String(menu))->actions())
+            if (a->isChecked())
+                on << a->text();
+        return on;
+    };
+    QCOMPARE(ticked(sizes), QStringList{QStringLiteral("14")});
+    QCOMPARE(ticked(skins), QStringList{RivaZedIre::XuanZe_Wu});
 
     item(sizes, QStringLiteral("11"))->trigger();
     QTRY_COMPARE(QApplication::font().pointSize(), 11);
     QCOMPARE(store->DuZhengShu(38).toInt(), 11);
+    QCOMPARE(ticked(sizes), QStringList{QStringLiteral("11")});
 
     // A skin keeps the chosen size.
     item(skins, QStringLiteral("淡蓝"))->trigger();
     QTRY_VERIFY(qApp->styleSheet().startsWith(QStringLiteral("/* LanSe")));
     QCOMPARE(store->DuWenBen(37).toString(), QStringLiteral(":/qss/LanSe.qss"));
     QCOMPARE(QApplication::font().pointSize(), 11);
+    QCOMPARE(ticked(skins), QStringList{QStringLiteral("淡蓝")});
+    QCOMPARE(ticked(sizes), QStringList{QStringLiteral("11")});
 
     // "(无)" drops the skin and goes back to Tahoma 14, leaving key 38 alone.
     item(skins, RivaZedIre::XuanZe_Wu)->trigger();
@@ -628,12 +661,15 @@ void TestZhuChuangKou::skinAndFontMenus()
     QCOMPARE(QApplication::font().pointSize(), 14);
     QCOMPARE(store->DuWenBen(37).toString(), QString());
     QCOMPARE(store->DuZhengShu(38).toInt(), 11);
+    QCOMPARE(ticked(skins), QStringList{RivaZedIre::XuanZe_Wu});
+    QCOMPARE(ticked(sizes), QStringList{QStringLiteral("14")});
 
     // The font menu's "(无)" is the platform's own font.
     item(sizes, RivaZedIre::XuanZe_Wu)->trigger();
     QTRY_COMPARE(QApplication::font().family(), Glo_MoRenZiTi.family());
     QCOMPARE(QApplication::font().pointSize(), Glo_MoRenZiTi.pointSize());
     QCOMPARE(store->DuZhengShu(38).toInt(), Glo_MoRenZiTi.pointSize());
+    QCOMPARE(ticked(sizes), QStringList{RivaZedIre::XuanZe_Wu});
 }
 
 void TestZhuChuangKou::recentPatients()

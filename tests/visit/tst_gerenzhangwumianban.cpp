@@ -43,6 +43,7 @@ private slots:
     void revokeDayLimit();
     void revokedElsewhere();
     void revokeRefusedByTheDataModuleSaysWhy();
+    void revokeWithoutSelectionSaysWhy();
     void repaymentAmount_data();
     void repaymentAmount();
     void writeOffWithoutArrearsFails();
@@ -348,6 +349,21 @@ void TestGeRenZhangWuMianBan::revokeRefusedByTheDataModuleSaysWhy()
     trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts.last(), QStringLiteral("操作失败!\n收费单已经超过 3 天,不允许撤销处理"));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 9101")),
+             QStringList{"1"});
+}
+
+void TestGeRenZhangWuMianBan::revokeWithoutSelectionSaysWhy()
+{
+    openPanel();
+    queryAll();
+    list()->selectionModel()->clear();
+    list()->setCurrentIndex(QModelIndex());
+    XiaoXi boxes;
+    Prompts prompts({QStringLiteral("y")});
+    trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("没有选中收费单:请先在列表中选中要撤销的收费单。")});
+    QCOMPARE(prompts.count(), 0);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 9101")),
              QStringList{"1"});
 }

@@ -365,6 +365,10 @@ void TestJieGuaHaoDan::takingMovesTheSlipAndOpensThePatient()
 {
     open();
     QSignalSpy opened(m_panel, &TMenZhenJiuZhen_JieGuaHaoDan::XinHao_DaKaiZhiDingBingAn);
+    // Nobody's slip has no prefix: the question still names its number.
+    select(7003);
+    QCOMPARE(trigger("action_GuaHao_QueRenJieZhen", QMessageBox::No),
+             QStringList{QStringLiteral("确认接诊这个挂号单吗?\n姓名:王五       性别:男\n挂号单排序号:A5")});
     select(7002);
     // Answered No: nothing moves.
     QCOMPARE(trigger("action_GuaHao_QueRenJieZhen", QMessageBox::No),

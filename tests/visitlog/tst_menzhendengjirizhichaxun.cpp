@@ -372,6 +372,18 @@ void TestMenZhenDengJiRiZhiChaXun::columnsAndShownValues()
     QCOMPARE(model()->record().fieldName(25), QStringLiteral("MENZHENJILUSN"));
     QCOMPARE(model()->record().fieldName(34), QStringLiteral("TIZHONG"));
     QVERIFY(!(model()->flags(model()->index(0, 0)) & Qt::ItemIsEditable));
+
+    // A temperature never entered (stored below 0) shows nothing.
+    child<QComboBox>("comboBox_MenZhenLeiXing")->setCurrentIndex(0);
+    setRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
+    runQuery();
+    auto shown = [view](int log) {
+        const QModelIndex cell = view->model()->index(Glo_DingWeiHang(view, QStringLiteral("MENZHENJILUSN"), log, false), 12);
+        auto* d = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(12));
+        return d ? d->GeShiHuaWenBen(cell.data()) : cell.data().toString();
+    };
+    QCOMPARE(shown(103), QString());
+    QCOMPARE(shown(102), QStringLiteral("36.8"));
 }
 
 void TestMenZhenDengJiRiZhiChaXun::patientFilterTakesHostileNames_data()

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QInputMethodEvent>
 #include <QTest>
 
 using namespace visitlogtest;
@@ -55,6 +56,8 @@ private slots:
     void sectionRowGrowsWithItsText();
     void takePrescriptionInsertsTheOrder_data();
     void takePrescriptionInsertsTheOrder();
+    void closingWithTypingAsks_data();
+    void closingWithTypingAsks();
     void fitsEveryScreen();
 
 private:
@@ -65,6 +68,12 @@ private:
         return window->findChild<T*>(QLatin1String(name));
     }
     static void click(QWidget* window, const char* button) { w<QPushButton>(window, button)->click(); }
+    // Closes a writer without the question: what the case typed is dropped.
+    static void closeDropping(TMenZhenRiZhiShuXie* window)
+    {
+        window->SheZhiYouXiuGai(false);
+        window->close();
+    }
     // Fills the sections of the layout: complaint and six or seven texts.
     static void fill(QWidget* window, bool zhongYi, const QString& tag);
     static QVariant logValue(int sn, const QString& name)
@@ -324,7 +333,7 @@ void TestMenZhenRiZhiShuXie::vitalSignsAreCheckedOnSaveOnly()
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1")).toInt(), 0);
         QVERIFY(window);
         QCOMPARE(window->findChild<QLineEdit*>(box)->text(), text);
-        window->close();
+        closeDropping(window);
         return;
     }
     QVERIFY(!window);
@@ -391,7 +400,7 @@ void TestMenZhenRiZhiShuXie::saveRefusedForALogSignedMeanwhile()
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT * FROM G_MR_A1")), before);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_DAIBAN_A1")).toInt(), 0);
     QVERIFY(window);
-    window->close();
+    closeDropping(window);
 }
 
 void TestMenZhenRiZhiShuXie::newLogTakesTheServersTime()
@@ -595,7 +604,7 @@ void TestMenZhenRiZhiShuXie::quickPickInsertsAtTheCursor()
         QCOMPARE(edit->toPlainText(), after);
         QCOMPARE(edit->textCursor().selectedText(), selected);
     }
-    window->close();
+    closeDropping(window);
 }
 
 void TestMenZhenRiZhiShuXie::quickPickMenuOffersOwnPresetsOfItsSubject()
@@ -665,7 +674,7 @@ void TestMenZhenRiZhiShuXie::sectionRowGrowsWithItsText()
     QTRY_VERIFY(row->height() > 300);
     w<QTextEdit>(window, "textEdit_XiYi_FuZhuJianCha")->setPlainText(QStringLiteral("短"));
     QTRY_COMPARE(row->height(), 60);
-    window->close();
+    closeDropping(window);
 }
 
 void TestMenZhenRiZhiShuXie::takePrescriptionInsertsTheOrder_data()
@@ -718,7 +727,75 @@ void TestMenZhenRiZhiShuXie::takePrescriptionInsertsTheOrder()
     } else {
         QCOMPARE(box->toPlainText(), QStringLiteral("前文"));
     }
-    window->close();
+    closeDropping(window);
+}
+
+void TestMenZhenRiZhiShuXie::closingWithTypingAsks_data()
+{
+    QTest::addColumn<bool>("titleBar"); // the title bar's close, else "退出"
+    QTest::addColumn<int>("answer");
+    for (bool titleBar : {false, true}) {
+        const char* how = titleBar ? "title bar" : "退出";
+        QTest::addRow("%s, cancelled", how) << titleBar << int(QMessageBox::Cancel);
+        QTest::addRow("%s, dropped", how) << titleBar << int(QMessageBox::Discard);
+        QTest::addRow("%s, saved", how) << titleBar << int(QMessageBox::Save);
+    }
+}
+
+void TestMenZhenRiZhiShuXie::closingWithTypingAsks()
+{
+    QFETCH(bool, titleBar);
+    QFETCH(int, answer);
+    QPointer<TMenZhenRiZhiShuXie> window = open(-1, false);
+    auto closeWindow = [&] {
+        if (titleBar)
+            window->close();
+        else
+            click(window, "pushButton_QuXiao");
+        settle();
+    };
+    // Opened and left: no question.
+    {
+        shelltest::XiaoXi none;
+        closeWindow();
+        QVERIFY(none.texts.isEmpty());
+        QVERIFY(!window);
+    }
+
+    window = open(-1, false);
+    auto* complaint = w<QLineEdit>(window, "lineEdit_XiYi_ZhuShu");
+    complaint->setFocus();
+    // Typed through the input method, as Chinese is.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("咳嗽三天"));
+    QCoreApplication::sendEvent(complaint, &typed);
+    const QString title = window->windowTitle();
+    {
+        // Esc drops nothing: the window stays with what was typed.
+        shelltest::XiaoXi none;
+        QTest::keyClick(complaint, Qt::Key_Escape);
+        settle();
+        QVERIFY(none.texts.isEmpty());
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(complaint->text(), QStringLiteral("咳嗽三天"));
+    }
+    {
+        shelltest::XiaoXi asked{QMessageBox::StandardButton(answer)};
+        closeWindow();
+        QCOMPARE(asked.texts.value(0), QStringLiteral("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(title));
+    }
+    const int logs = scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1")).toInt();
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(complaint->text(), QStringLiteral("咳嗽三天"));
+        QCOMPARE(logs, 0);
+        closeDropping(window);
+        return;
+    }
+    QVERIFY(!window);
+    QCOMPARE(logs, answer == QMessageBox::Save ? 1 : 0);
+    if (answer == QMessageBox::Save)
+        QCOMPARE(logValue(latestLog(), QStringLiteral("ZHUSHU")).toString(), QStringLiteral("咳嗽三天"));
 }
 
 void TestMenZhenRiZhiShuXie::fitsEveryScreen()
