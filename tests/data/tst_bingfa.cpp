@@ -205,6 +205,8 @@ void TestBingFa::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 7;
+    // Slips are revoked on the day they were charged.
+    m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
 }
 
 void TestBingFa::init()

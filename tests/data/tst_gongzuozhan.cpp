@@ -119,6 +119,9 @@ void TestGongZuoZhan::initTestCase()
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 7;
     m_other.USERSN = 8;
+    // Slips are revoked on the day they were charged.
+    m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
+    m_other.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
 }
 
 void TestGongZuoZhan::init()
@@ -441,6 +444,7 @@ void TestGongZuoZhan::eightDesks()
         desks[d]->start([d, &outcomes](TFireBirdDataModule* m) {
             TDengLuHuiHua login;
             login.USERSN = 100 + d;
+            login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
             QRandomGenerator random(quint32(d + 1));
             QList<int> slips, documents;
             auto note = [&](const QString& what, const std::function<bool()>& op) {
