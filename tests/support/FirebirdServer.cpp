@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -79,6 +80,21 @@ QString madeUpPassword()
     for (int i = 0; i < 16; ++i)
         password += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
     return password;
+}
+
+// The security database made for the first server of this process, with its
+// password: later servers start from a copy (making one takes seconds).
+struct SecurityTemplate
+{
+    QTemporaryDir dir{TestDatabase::scratchDir() + QStringLiteral("/fbsecurity-XXXXXX")};
+    QString password;
+    QString path() const { return dir.filePath(QStringLiteral("security3.fdb")); }
+};
+
+SecurityTemplate& securityTemplate()
+{
+    static SecurityTemplate made;
+    return made;
 }
 
 } // namespace
@@ -152,6 +168,12 @@ bool FirebirdServer::prepare()
     aliases.open(QIODevice::WriteOnly);
     aliases.close();
 
+    SecurityTemplate& made = securityTemplate();
+    if (!made.password.isEmpty() && QFile::copy(made.path(), security)) {
+        QFile::setPermissions(security, QFile::ReadOwner | QFile::WriteOwner);
+        m_password = made.password;
+        return true;
+    }
     // The security database from the package's schema, holding only SYSDBA
     // with this run's password; the script goes through standard input.
     m_password = madeUpPassword();
@@ -173,6 +195,8 @@ bool FirebirdServer::prepare()
         m_error = QStringLiteral("cannot create the security database: ") + QString::fromUtf8(tool.readAll());
         return false;
     }
+    if (made.dir.isValid() && QFile::copy(security, made.path()))
+        made.password = m_password;
     return true;
 }
 

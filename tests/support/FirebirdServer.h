@@ -11,7 +11,7 @@ namespace clinictest {
 // A Firebird server of the test's own (the `firebird` program of Debian's
 // firebird3.0-server), listening on 127.0.0.1 on a free port, with a private
 // configuration, lock and temporary folder and security database, and a
-// SYSDBA password made up for this run. Ended with the object (and with the
+// SYSDBA password made up for this test process. Ended with the object (and with the
 // test process, should that die first).
 class FirebirdServer
 {
