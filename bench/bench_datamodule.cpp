@@ -46,14 +46,16 @@ int main(int argc, char* argv[])
             << floor << " us, ratio " << (floor > 0 ? module / floor : 0) << "\n";
     };
 
-    const double seqModule = medianMicros(runs, [&] { dm->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")); });
-    const double seqFloor = medianMicros(runs, [&] {
-        QSqlQuery q(conn);
-        q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE01(:SEQNAME) "));
-        q.bindValue(QStringLiteral(":SEQNAME"), QStringLiteral("SEQ_KB02"));
-        q.exec();
-        q.next();
-    });
+    const auto [seqModule, seqFloor] = bench::alternatingMedians(
+        runs, [&] { dm->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")); },
+        [&] {
+            QSqlQuery q(conn);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT NEXT VALUE FOR SEQ_KB02 FROM RDB$DATABASE"));
+            q.exec();
+            q.next();
+            q.value(0);
+        });
     report("sequence draw", seqModule, seqFloor);
 
     // A typed single value: the module's read next to the bare SELECT run as
