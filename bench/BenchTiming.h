@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace bench {
 
@@ -20,6 +21,26 @@ inline double medianMicros(int runs, const std::function<void()>& call)
     }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
+}
+
+// The medians of two calls run one after the other, runs times each, so
+// both see the same load of a busy machine; in microseconds.
+inline std::pair<double, double> alternatingMedians(int runs, const std::function<void()>& a,
+                                                    const std::function<void()>& b)
+{
+    QList<double> ta, tb;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        a();
+        ta << t.nsecsElapsed() / 1000.0;
+        t.restart();
+        b();
+        tb << t.nsecsElapsed() / 1000.0;
+    }
+    std::sort(ta.begin(), ta.end());
+    std::sort(tb.begin(), tb.end());
+    return {ta.at(ta.size() / 2), tb.at(tb.size() / 2)};
 }
 
 } // namespace bench

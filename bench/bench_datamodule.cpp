@@ -46,53 +46,57 @@ int main(int argc, char* argv[])
             << floor << " us, ratio " << (floor > 0 ? module / floor : 0) << "\n";
     };
 
-    const double seqModule = medianMicros(runs, [&] { dm->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")); });
-    const double seqFloor = medianMicros(runs, [&] {
-        QSqlQuery q(conn);
-        q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE01(:SEQNAME) "));
-        q.bindValue(QStringLiteral(":SEQNAME"), QStringLiteral("SEQ_KB02"));
-        q.exec();
-        q.next();
-    });
+    const auto [seqModule, seqFloor] = bench::alternatingMedians(
+        runs, [&] { dm->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")); },
+        [&] {
+            QSqlQuery q(conn);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT NEXT VALUE FOR SEQ_KB02 FROM RDB$DATABASE"));
+            q.exec();
+            q.next();
+            q.value(0);
+        });
     report("sequence draw", seqModule, seqFloor);
 
-    // A typed single value: the module's read next to the bare SELECT, once
-    // prepared once and run again, once prepared at every call as a direct
-    // program does with a text it builds anew; and next to the stored
-    // procedure that the module ran the SELECT through before.
+    // A typed single value: the module's read next to the bare SELECT run as
+    // a direct program runs a one-off read, prepared for the call (a
+    // statement kept prepared keeps, in Qt's driver, the transaction and the
+    // snapshot of its first run, so it would read old data); alongside, that
+    // kept statement and the stored procedure the module used before.
     const QString scalar = QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN > 10500");
-    const double scalarModule = medianMicros(runs, [&] { dm->ChaXunDanZhi(scalar, QStringLiteral("INTEGER")); });
-    QSqlQuery once(conn);
-    once.setForwardOnly(true);
-    once.prepare(scalar);
-    const double scalarFloor = medianMicros(runs, [&] {
-        once.exec();
-        once.next();
-        once.value(0);
-        once.finish();
-    });
-    const double scalarEachTime = medianMicros(runs, [&] {
-        QSqlQuery q(conn);
-        q.setForwardOnly(true);
-        q.prepare(scalar);
-        q.exec();
-        q.next();
-        q.value(0);
-    });
-    const double scalarProcedure = medianMicros(runs, [&] {
-        QSqlQuery q(conn);
-        q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE02(:SQLSTR,:OUTFIELDTYPE) "));
-        q.bindValue(QStringLiteral(":SQLSTR"), scalar);
-        q.bindValue(QStringLiteral(":OUTFIELDTYPE"), QStringLiteral("INTEGER"));
-        q.exec();
-        q.next();
-    });
-    once.clear();
+    const auto [scalarModule, scalarFloor] = bench::alternatingMedians(
+        runs, [&] { dm->ChaXunDanZhi(scalar, QStringLiteral("INTEGER")); },
+        [&] {
+            QSqlQuery q(conn);
+            q.setForwardOnly(true);
+            q.prepare(scalar);
+            q.exec();
+            q.next();
+            q.value(0);
+        });
+    QSqlQuery kept(conn);
+    kept.setForwardOnly(true);
+    kept.prepare(scalar);
+    const auto [scalarProcedure, scalarKept] = bench::alternatingMedians(
+        runs,
+        [&] {
+            QSqlQuery q(conn);
+            q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE02(:SQLSTR,:OUTFIELDTYPE) "));
+            q.bindValue(QStringLiteral(":SQLSTR"), scalar);
+            q.bindValue(QStringLiteral(":OUTFIELDTYPE"), QStringLiteral("INTEGER"));
+            q.exec();
+            q.next();
+        },
+        [&] {
+            kept.exec();
+            kept.next();
+            kept.value(0);
+            kept.finish();
+        });
+    kept.clear();
     report("typed single value", scalarModule, scalarFloor);
-    out << qSetFieldWidth(28) << Qt::left << "  the bare SELECT prepared at every call" << qSetFieldWidth(0) << " "
-        << scalarEachTime << " us, ratio " << scalarModule / scalarEachTime << "\n";
-    out << qSetFieldWidth(28) << Qt::left << "  through PROCE02, as before" << qSetFieldWidth(0) << " "
-        << scalarProcedure << " us, ratio " << scalarProcedure / scalarFloor << " to the floor\n";
+    out << "  through PROCE02, as before: " << scalarProcedure << " us, " << scalarProcedure / scalarFloor
+        << " times the floor; the SELECT kept prepared (old snapshot): " << scalarKept << " us\n";
 
     int key = 1000;
     const QString insert = QStringLiteral(

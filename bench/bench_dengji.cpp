@@ -2,9 +2,9 @@
 // (bench_dengji [runs] [--patients N] [--regenerate]; without --patients both):
 // - the patient picker's first rows at opening, next to its bare statement;
 // - the picker's search at every keystroke of a few texts, next to the bare
-//   statements a direct program would run for it, each prepared once: the
-//   count of the search terms' rows and the read of one term's rows checked
-//   with the LIKE. Goals: first rows and every keystroke within 100 ms at
+//   statement a direct program would run for it, prepared once: the read of
+//   the rows of the text's rarest search term, in name order, checked with
+//   the LIKE. Goals: first rows and every keystroke within 100 ms at
 //   100 000 patients, within 300 ms at 1 000 000;
 // - a registration save (new person and slip, one transaction) next to its
 //   bare statements in one transaction.
@@ -159,49 +159,20 @@ public:
         return readRows(q, 256);
     }
 
+    // The picker's statement for the text, as the window builds it.
     int search(const QString& text)
     {
-        // The term: the rows of each candidate, counted up to 300.
-        const QList<char32_t> chars = [&] {
-            QList<char32_t> c;
-            for (const char32_t u : text.toUcs4())
-                c << (u >= 'a' && u <= 'z' ? u - 'a' + 'A' : u);
-            return c;
-        }();
-        const int length = chars.size() < 3 ? 1 : 3;
-        QStringList terms;
-        for (int i = 0; i + length <= chars.size(); ++i) {
-            const QString term = QString::fromUcs4(chars.constData() + i, length);
-            if (!terms.contains(term))
-                terms << term;
-        }
-        QStringList counts;
-        for (int i = 0; i < terms.size(); ++i)
-            counts << QStringLiteral("(SELECT COUNT(*) FROM (SELECT J.AAC001 FROM G_JCXXB_JSC J WHERE J.JSC = CAST(? AS "
-                                     "VARCHAR(3)) FETCH FIRST 300 ROWS ONLY) T)");
-        QSqlQuery& c =
-            statement(QStringLiteral("SELECT ") + counts.join(QLatin1Char(',')) + QStringLiteral(" FROM RDB$DATABASE"));
-        for (int i = 0; i < terms.size(); ++i)
-            c.bindValue(i, terms.at(i));
-        c.exec();
-        c.next();
-        int best = 0;
-        for (int i = 1; i < terms.size(); ++i) {
-            if (c.value(i).toInt() < c.value(best).toInt())
-                best = i;
-        }
-        c.finish();
-        QSqlQuery& q = statement(
-            BingRenJianSuo_LianJieJianSuoCi(BaseSelect)
-            + QStringLiteral(" WHERE ( NOT A.ISLOCKED ) AND G.JSC = CAST(? AS VARCHAR(3)) AND ( A.AAC002 LIKE ? ESCAPE "
-                             "'\\' OR A.AAC003 LIKE ? ESCAPE '\\' OR A.LXDZ_TXDZ LIKE ? ESCAPE '\\' OR UPPER(A.JSM) "
-                             "LIKE ? ESCAPE '\\' ) ORDER BY G.JSC, G.AAC003, G.AAC001 FETCH FIRST 256 ROWS ONLY"));
+        QVariantList values;
+        const QStringList terms = BingRenJianSuo_JianSuoCi(text);
         const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
-        q.bindValue(0, terms.at(best));
-        q.bindValue(1, pattern);
-        q.bindValue(2, pattern);
-        q.bindValue(3, pattern);
-        q.bindValue(4, pattern.toUpper());
+        QSqlQuery& q = statement(BingRenJianSuo_LianJieJianSuoCi(BaseSelect) + QStringLiteral(" WHERE ( NOT A.ISLOCKED ) AND ")
+                                 + BingRenJianSuo_TiaoJian(terms, values)
+                                 + QStringLiteral(" AND ( A.AAC002 LIKE ? ESCAPE '\\' OR A.AAC003 LIKE ? ESCAPE '\\' OR "
+                                                  "A.LXDZ_TXDZ LIKE ? ESCAPE '\\' OR UPPER(A.JSM) LIKE ? ESCAPE '\\' ) ")
+                                 + BingRenJianSuo_PaiXu() + QStringLiteral("FETCH FIRST 256 ROWS ONLY"));
+        values << pattern << pattern << pattern << pattern.toUpper();
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
         return readRows(q, 256);
     }
 

@@ -278,6 +278,7 @@ void TFireBirdDataModule::GuanBiShuJuKu()
     }
     QSqlDatabase::removeDatabase(m_lianJieMing);
     m_lieChangDu.clear();
+    m_xuLie.clear();
 }
 
 bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& databaseFile, const QString& host,
@@ -288,6 +289,7 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
     m_lieChangDu.clear();
     m_duanKai = false;
     m_lianJieCanShu = LianJieCanShu{remote, databaseFile, host, user, password, connectOptions, port};
+    m_xuLie.clear();
     QSqlDatabase db = QSqlDatabase::addDatabase(QuDongMing, m_lianJieMing);
     if (remote) {
         db.setHostName(host);
@@ -314,7 +316,27 @@ qint64 TFireBirdDataModule::HuoQuXuLieZhi(const QString& sequenceName)
 {
     if (!ShiFouYiLianJie())
         return 0;
+    // The clinic's own sequences, read once per connection. A name the
+    // catalogue knows is drawn from directly, in the catalogue's spelling, as
+    // PROCE01 would; any other goes to PROCE01, which refuses it.
+    if (m_xuLie.isEmpty()) {
+        QSqlQuery names(LianJie());
+        names.setForwardOnly(true);
+        if (names.exec(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
+                                      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))) {
+            while (names.next())
+                m_xuLie.insert(names.value(0).toString(), names.value(0).toString());
+        }
+    }
+    QString name = m_xuLie.value(sequenceName.trimmed().toUpper());
     QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    if (!name.isEmpty()) {
+        name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        if (q.exec(QStringLiteral("SELECT NEXT VALUE FOR \"%1\" FROM RDB$DATABASE").arg(name)) && q.next())
+            return q.value(0).toLongLong();
+        return 0;
+    }
     q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE01(:SEQNAME) "));
     q.bindValue(QStringLiteral(":SEQNAME"), sequenceName);
     if (q.exec() && q.next())

@@ -831,6 +831,8 @@ private:
     QHash<QString, QString> m_pinYin;
     // "TABLE.COLUMN" -> character length, for this connection.
     QHash<QString, int> m_lieChangDu;
+    // The clinic's sequence names (HuoQuXuLieZhi), read once per connection.
+    QHash<QString, QString> m_xuLie;
 };
 
 // The data module of this process.

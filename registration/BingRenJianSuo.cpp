@@ -1,13 +1,15 @@
 #include "BingRenJianSuo.h"
 
+#include "TFireBirdDataModule.h"
+
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QStringList>
 
 namespace {
 
 // Rows of a term counted at most: past this a term counts as common.
-constexpr int ChangJianCiHangShu = 300;
+constexpr int ChangJianCiHangShu = 1000;
+// Terms weighed at most.
+constexpr int ZuiDuoCiShu = 6;
 
 // The text upper-cased as the database does it, or empty when that is not
 // certain: ASCII letters and characters without case only.
@@ -28,11 +30,12 @@ QList<char32_t> daXieZiFu(const QString& text)
 
 } // namespace
 
-QString BingRenJianSuo_JianSuoCi(const QSqlDatabase& db, const QString& text)
+QStringList BingRenJianSuo_JianSuoCi(const QString& text)
 {
-    const QList<char32_t> chars = daXieZiFu(text);
-    if (chars.isEmpty())
+    // A database made before the term table searches the plain way.
+    if (dm()->LieChangDu(QStringLiteral("G_JCXXB_JSC"), QStringLiteral("JSC")) <= 0)
         return {};
+    const QList<char32_t> chars = daXieZiFu(text);
     // A short text: its characters; a longer one: its runs of three.
     const int length = chars.size() < 3 ? 1 : 3;
     QStringList terms;
@@ -42,27 +45,12 @@ QString BingRenJianSuo_JianSuoCi(const QSqlDatabase& db, const QString& text)
         if (!term.endsWith(QLatin1Char(' ')) && !terms.contains(term))
             terms << term;
     }
-    if (terms.isEmpty())
-        return {};
-    QStringList counts;
-    for (int i = 0; i < terms.size(); ++i)
-        counts << QStringLiteral("(SELECT COUNT(*) FROM (SELECT J.AAC001 FROM G_JCXXB_JSC J WHERE J.JSC = CAST(? AS "
-                                 "VARCHAR(3)) FETCH FIRST %1 ROWS ONLY) T)")
-                      .arg(ChangJianCiHangShu);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT ") + counts.join(QLatin1Char(',')) + QStringLiteral(" FROM RDB$DATABASE")))
-        return {};
-    for (const QString& term : terms)
-        q.addBindValue(term);
-    if (!q.exec() || !q.next())
-        return {};
-    int best = 0;
-    for (int i = 1; i < terms.size(); ++i) {
-        if (q.value(i).toInt() < q.value(best).toInt())
-            best = i;
-    }
-    return terms.at(best);
+    if (terms.size() <= ZuiDuoCiShu)
+        return terms;
+    QStringList spread;
+    for (int k = 0; k < ZuiDuoCiShu; ++k)
+        spread << terms.at(k * (terms.size() - 1) / (ZuiDuoCiShu - 1));
+    return spread;
 }
 
 QString BingRenJianSuo_LianJieJianSuoCi(const QString& selectFromArchive)
@@ -72,4 +60,28 @@ QString BingRenJianSuo_LianJieJianSuoCi(const QString& selectFromArchive)
     QString sql = selectFromArchive;
     sql.replace(archive, QStringLiteral("from G_JCXXB_JSC G JOIN g_jcxxb A ON A.AAC001 = G.AAC001"));
     return sql;
+}
+
+QString BingRenJianSuo_TiaoJian(const QStringList& terms, QVariantList& values)
+{
+    // Each term's rows counted up to a limit, within the statement itself.
+    // Among common terms a character comes first, as a name begins with it,
+    // and a run of three comes last, as the end of a text is what narrows it.
+    const bool runs = !terms.isEmpty() && terms.first().size() > 2;
+    QStringList choices;
+    for (int i = 0; i < terms.size(); ++i) {
+        choices << QStringLiteral("SELECT CAST(? AS VARCHAR(3)) AS JSC, %1 AS I, (SELECT COUNT(*) FROM (SELECT "
+                                  "J.AAC001 FROM G_JCXXB_JSC J WHERE J.JSC = CAST(? AS VARCHAR(3)) FETCH FIRST %2 "
+                                  "ROWS ONLY) X) AS N FROM RDB$DATABASE")
+                       .arg(runs ? -i : i)
+                       .arg(ChangJianCiHangShu);
+        values << terms.at(i) << terms.at(i);
+    }
+    return QStringLiteral(" G.JSC = (SELECT C.JSC FROM (") + choices.join(QStringLiteral(" UNION ALL "))
+           + QStringLiteral(") C ORDER BY C.N, C.I FETCH FIRST 1 ROWS ONLY) ");
+}
+
+QString BingRenJianSuo_PaiXu()
+{
+    return QStringLiteral(" ORDER BY G.JSC, G.AAC003, G.AAC001 ");
 }

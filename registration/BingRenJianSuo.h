@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 // The fast way of the patient searches that look for a text anywhere in the
 // identity-card number, the name, the mailing address or the pinyin code of
@@ -11,13 +12,20 @@
 // of the typed text in name order, checking its own LIKE on each. The rows
 // are those of the LIKE alone; only the work differs.
 
-// The term whose rows to read for the typed text: of its characters (a text of
-// one or two) or its runs of three, the one with the fewest rows, the first
-// when several have many. Empty when the terms cannot serve: a text with a
-// cased letter outside ASCII (whose upper case the database may spell
-// otherwise), or a database without the term table.
-QString BingRenJianSuo_JianSuoCi(const QSqlDatabase& db, const QString& text);
+// The terms of the typed text to choose from: its characters (a text of one
+// or two) or its runs of three, at most eight of them spread over the text.
+// Empty when the terms cannot serve: a text with a cased letter outside ASCII
+// (whose upper case the database may spell otherwise), or a database made
+// before the term table.
+QStringList BingRenJianSuo_JianSuoCi(const QString& text);
 
-// The archive query "select ... from g_jcxxb A ..." joined to the term's rows
-// (alias G), which its condition then narrows with " G.JSC = ? ".
+// The archive query "select ... from g_jcxxb A ..." joined to the term rows
+// (alias G) that the condition below narrows.
 QString BingRenJianSuo_LianJieJianSuoCi(const QString& selectFromArchive);
+
+// The condition " G.JSC = (the term with the fewest rows) ", its values
+// appended to `values` in the order of its marks.
+QString BingRenJianSuo_TiaoJian(const QStringList& terms, QVariantList& values);
+
+// The order that reads the chosen term's rows by name (equal names by number).
+QString BingRenJianSuo_PaiXu();

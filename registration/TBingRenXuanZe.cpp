@@ -99,15 +99,13 @@ void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
     const QString cleaned = Glo_GuoLvJianSuoCi(text);
     // The rows of one search term of the text, in name order, when the
     // database keeps them; the LIKE below decides either way.
-    const QString term = cleaned.isEmpty() || cleaned.size() > ZuiChangLie
-                             ? QString()
-                             : BingRenJianSuo_JianSuoCi(TFireBirdDataModule::ShiLi()->LianJie(), cleaned);
-    QString sql = (term.isEmpty() ? m_JiChuSQL : BingRenJianSuo_LianJieJianSuoCi(m_JiChuSQL)) + TiaoJian();
+    const QStringList terms = cleaned.isEmpty() || cleaned.size() > ZuiChangLie
+                                  ? QStringList()
+                                  : BingRenJianSuo_JianSuoCi(cleaned);
+    QString sql = (terms.isEmpty() ? m_JiChuSQL : BingRenJianSuo_LianJieJianSuoCi(m_JiChuSQL)) + TiaoJian();
     QVariantList values;
-    if (!term.isEmpty()) {
-        sql += QStringLiteral(" AND G.JSC = CAST(? AS VARCHAR(3)) ");
-        values << term;
-    }
+    if (!terms.isEmpty())
+        sql += QStringLiteral(" AND ") + BingRenJianSuo_TiaoJian(terms, values);
     if (!cleaned.isEmpty()) {
         if (cleaned.size() > ZuiChangLie) {
             sql += QStringLiteral(" AND FALSE ");
@@ -122,8 +120,7 @@ void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
         }
     }
     // Equal names by patient number, so that both ways list the same rows.
-    sql += (term.isEmpty() ? QStringLiteral(" ORDER BY A.AAC003 ASC, A.AAC001 ASC ")
-                           : QStringLiteral(" ORDER BY G.JSC, G.AAC003, G.AAC001 "))
+    sql += (terms.isEmpty() ? QStringLiteral(" ORDER BY A.AAC003 ASC, A.AAC001 ASC ") : BingRenJianSuo_PaiXu())
            + QStringLiteral("FETCH FIRST %1 ROWS ONLY ").arg(JianSuoZuiDuoHangShu);
     ZhuangZai(sql, values);
 }

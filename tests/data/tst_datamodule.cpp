@@ -105,6 +105,12 @@ void TestDataModule::sequences()
     QVERIFY(a > 0);
     QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 1);
     QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_NOT_THERE")), qint64(0));
+    // Blanks and case as the procedure takes them; system generators and
+    // crafted names give nothing.
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral(" seq_kb02 ")), a + 2);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("RDB$SECURITY_CLASS")), qint64(0));
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02\" FROM RDB$DATABASE --")), qint64(0));
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 3);
     QVERIFY(qAbs(dm()->HuoQuFuWuQiShiJian().secsTo(QDateTime::currentDateTime())) < 120);
 }
 

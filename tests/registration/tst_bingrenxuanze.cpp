@@ -287,7 +287,7 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A3 WHERE AAC001 = 1006")));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB WHERE AAC001 = 1006")));
 
-    QCOMPARE(!BingRenJianSuo_JianSuoCi(dm()->LianJie(), typed).isEmpty(), viaTerms);
+    QCOMPARE(!BingRenJianSuo_JianSuoCi(typed).isEmpty(), viaTerms);
     auto escaped = [](QString text) {
         text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
         text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
@@ -325,7 +325,12 @@ void TestBingRenXuanZe::searchWorksWithoutTheTermTable()
                             "DROP TRIGGER TR_G_JCXXB_JSC_AD", "DROP PROCEDURE PROC_G_JCXXB_JSC",
                             "DROP TABLE G_JCXXB_JSC"})
         QVERIFY(clinictest::exec(QString::fromLatin1(ddl)));
-    QVERIFY(BingRenJianSuo_JianSuoCi(dm()->LianJie(), QStringLiteral("张")).isEmpty());
+    // Connected anew, as the program starts on such a database.
+    const QString path = dm()->LianJie().databaseName();
+    dm()->GuanBiShuJuKu();
+    QVERIFY(dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                 TFireBirdDataModule::MoRenLianJieXuanXiang));
+    QVERIFY(BingRenJianSuo_JianSuoCi(QStringLiteral("张")).isEmpty());
     QVariant values[5] = {QString(), false};
     QList<int> ids;
     pick(values, [&](TBingRenXuanZe* d) {
