@@ -459,6 +459,12 @@ void TestCaoZuoYuan::windowsFitTheScreen()
         w->findChild<QComboBox*>(QStringLiteral("comboBox_ZhiWu"))->setEditText(QStringLiteral("副主任医师兼门诊部主任"));
         XiaoXi messages;
         w->findChild<QPushButton*>(QStringLiteral("pushButton_BaoCunXinXi"))->click();
+        // The job column in view, as on a wider window.
+        QAbstractItemModel* model = list->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (model->headerData(column, Qt::Horizontal).toString() == QStringLiteral("职务"))
+                list->scrollTo(model->index(0, column));
+        }
         return messages.texts == QStringList{QStringLiteral("操作成功!")};
     };
     CLINIC_FIT_CHECK(QStringLiteral("TCaoZuoYuanHeQuanXianGuanHu_CunPanHou"), make, saved);

@@ -771,15 +771,23 @@ void Test3MLGuanLi::windowFitsTheScreen()
         };
         CLINIC_FIT_CHECK(name, make, editing);
     }
-    // A search reloads the list: names and prices still show whole.
-    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET MC = '复方甘草口服溶液（一百毫升装）', DJ_JJ = 0.05, DJ_SJ = 10"
-                                " WHERE MLSN = 1001")));
+    // A new clinic: the list opens empty, the first item is added and the
+    // list reloads; its name and prices show whole.
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_3MMX_A2")));
+    auto empty = [] {
+        clinictest::exec(QStringLiteral("DELETE FROM G_3MMX"));
+        return new T3MLGuanLi(Glo_DangQianHuiHua);
+    };
     clinictest::FitOptions searched;
     searched.prepare = [](QWidget* w) {
+        if (!clinictest::exec(QStringLiteral("INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, JSM, DW, DJ_JJ, DJ_SJ, ISLOCKED, "
+                                             "SHIFOUXITONGGUANLI) VALUES (1001, '西药', '复方甘草口服溶液（一百毫升装）', "
+                                             "'FFGC', '瓶', 0.05, 10, FALSE, FALSE)")))
+            return false;
         w->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"))->setText(QStringLiteral("复方"));
         return w->findChild<QTableView*>(QStringLiteral("tableView_3MLLieBiao"))->model()->rowCount() == 1;
     };
-    CLINIC_FIT_CHECK(QStringLiteral("T3MLGuanLi_JianSuo"), make, searched);
+    CLINIC_FIT_CHECK(QStringLiteral("T3MLGuanLi_JianSuo"), empty, searched);
 }
 
 QTEST_MAIN(Test3MLGuanLi)
