@@ -952,14 +952,7 @@ void TestYiZhuShuXie::readOnlyWindow()
 
 void TestYiZhuShuXie::closingWithUnsavedLinesAsks_data()
 {
-    QTest::addColumn<bool>("titleBar"); // the title bar's close, else "退出"
-    QTest::addColumn<int>("answer");
-    QTest::newRow("退出, cancelled") << false << int(QMessageBox::Cancel);
-    QTest::newRow("title bar, cancelled") << true << int(QMessageBox::Cancel);
-    QTest::newRow("退出, dropped") << false << int(QMessageBox::Discard);
-    QTest::newRow("title bar, dropped") << true << int(QMessageBox::Discard);
-    QTest::newRow("退出, saved") << false << int(QMessageBox::Save);
-    QTest::newRow("title bar, saved") << true << int(QMessageBox::Save);
+    guanBiHang();
 }
 
 void TestYiZhuShuXie::closingWithUnsavedLinesAsks()
@@ -990,7 +983,7 @@ void TestYiZhuShuXie::closingWithUnsavedLinesAsks()
     {
         XiaoXi asked{QMessageBox::StandardButton(answer)};
         closeWindow();
-        QCOMPARE(asked.texts.value(0), QStringLiteral("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(m_window->windowTitle()));
+        QCOMPARE(asked.texts.value(0), baoCunXunWen(m_window->windowTitle()));
     }
     const int saved = clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A2")).toInt();
     if (answer == QMessageBox::Cancel) {

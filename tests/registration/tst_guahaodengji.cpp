@@ -651,11 +651,7 @@ void TestGuaHaoDengJi::menuActionNeedsItsRight()
 
 void TestGuaHaoDengJi::closingWithTypingAsks_data()
 {
-    QTest::addColumn<bool>("titleBar"); // the title bar's close, else "退出"
-    QTest::addColumn<int>("answer");
-    QTest::newRow("退出, cancelled") << false << int(QMessageBox::Cancel);
-    QTest::newRow("title bar, dropped") << true << int(QMessageBox::Discard);
-    QTest::newRow("退出, saved") << false << int(QMessageBox::Save);
+    guanBiHang();
 }
 
 void TestGuaHaoDengJi::closingWithTypingAsks()
@@ -689,7 +685,7 @@ void TestGuaHaoDengJi::closingWithTypingAsks()
             m_desk->close();
         else
             leave->click();
-        QCOMPARE(asked.value(0), QStringLiteral("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(title));
+        QCOMPARE(asked.value(0), baoCunXunWen(title));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (answer == QMessageBox::Cancel) {

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -113,6 +114,26 @@ public:
 private:
     QStringList m_answers;
 };
+
+// The question a working window asks before it closes with unsaved edits.
+inline QString baoCunXunWen(const QString& title)
+{
+    return QStringLiteral("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(title);
+}
+
+// The rows of a closing case: "titleBar" (the title bar's close, else the
+// window's "退出") and "answer" to the question, every answer by either way.
+inline void guanBiHang()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::addColumn<int>("answer");
+    const QList<QPair<const char*, int>> answers{
+        {"cancelled", QMessageBox::Cancel}, {"dropped", QMessageBox::Discard}, {"saved", QMessageBox::Save}};
+    for (bool titleBar : {false, true}) {
+        for (const auto& [name, answer] : answers)
+            QTest::addRow("%s, %s", titleBar ? "title bar" : "退出", name) << titleBar << answer;
+    }
+}
 
 // Types the path into a file dialog and accepts it; the dialog's file model
 // fills in a thread, so this tries again until the dialog takes the path.

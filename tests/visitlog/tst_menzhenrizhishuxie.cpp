@@ -732,14 +732,7 @@ void TestMenZhenRiZhiShuXie::takePrescriptionInsertsTheOrder()
 
 void TestMenZhenRiZhiShuXie::closingWithTypingAsks_data()
 {
-    QTest::addColumn<bool>("titleBar"); // the title bar's close, else "退出"
-    QTest::addColumn<int>("answer");
-    for (bool titleBar : {false, true}) {
-        const char* how = titleBar ? "title bar" : "退出";
-        QTest::addRow("%s, cancelled", how) << titleBar << int(QMessageBox::Cancel);
-        QTest::addRow("%s, dropped", how) << titleBar << int(QMessageBox::Discard);
-        QTest::addRow("%s, saved", how) << titleBar << int(QMessageBox::Save);
-    }
+    shelltest::guanBiHang();
 }
 
 void TestMenZhenRiZhiShuXie::closingWithTypingAsks()
@@ -782,7 +775,7 @@ void TestMenZhenRiZhiShuXie::closingWithTypingAsks()
     {
         shelltest::XiaoXi asked{QMessageBox::StandardButton(answer)};
         closeWindow();
-        QCOMPARE(asked.texts.value(0), QStringLiteral("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(title));
+        QCOMPARE(asked.texts.value(0), shelltest::baoCunXunWen(title));
     }
     const int logs = scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1")).toInt();
     if (answer == QMessageBox::Cancel) {
