@@ -61,6 +61,8 @@ private:
 
     std::unique_ptr<shelltest::HuanJing> m_env;
     TDengLuHuiHua m_login;
+    // The doctor slip 7001 is booked for, who takes it.
+    TDengLuHuiHua m_doctor;
     TGuaHaoDanGuanHu* m_window = nullptr;
 };
 
@@ -71,6 +73,8 @@ void TestGuaHaoDanGuanHu::initTestCase()
     m_login.USERSN = 1;
     m_login.DEPTSN = 1;
     m_login.XiTongCanShu.DaYinYuLan = true;
+    m_doctor.USERSN = 2;
+    m_doctor.DEPTSN = 2;
 }
 
 void TestGuaHaoDanGuanHu::init()
@@ -233,7 +237,7 @@ void TestGuaHaoDanGuanHu::cancelSlip()
     auto* list = find<QTableView>("tableView_WeiJieZhen");
     QVERIFY(Glo_DingWeiHang(list, QStringLiteral("DANJUHAO"), 7001, true) >= 0);
     if (vanished)
-        QVERIFY(dm()->QueRenJieZhen(7001, m_login));
+        QVERIFY(dm()->QueRenJieZhen(7001, m_doctor));
 
     int prompts = 0;
     JianShi<QInputDialog> prompt([&](QInputDialog* d) {
@@ -272,7 +276,7 @@ void TestGuaHaoDanGuanHu::cancelSlip()
 
 void TestGuaHaoDanGuanHu::sendBackTakenSlip()
 {
-    QVERIFY(dm()->QueRenJieZhen(7001, m_login));
+    QVERIFY(dm()->QueRenJieZhen(7001, m_doctor));
     openWindow();
     click("pushButton_YiJieZhen_ChaXun");
     QCOMPARE(column("tableView_YiJieZhen", QStringLiteral("DANJUHAO")), QStringList{"7001"});
@@ -297,7 +301,7 @@ void TestGuaHaoDanGuanHu::sendBackTakenSlip()
     QVERIFY(column("tableView_YiJieZhen", QStringLiteral("DANJUHAO")).isEmpty());
 
     // Sent back at another desk meanwhile: the list stays, the operator is told.
-    QVERIFY(dm()->QueRenJieZhen(7001, m_login));
+    QVERIFY(dm()->QueRenJieZhen(7001, m_doctor));
     click("pushButton_YiJieZhen_ChaXun");
     QVERIFY(dm()->HuiTuiJieZhen(7001));
     XiaoXi messages;

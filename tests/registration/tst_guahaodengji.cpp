@@ -88,6 +88,17 @@ private:
             qFatal("no item %s", qPrintable(text));
         c->setCurrentIndex(index);
     }
+    // A man registered earlier (not through the desk), phone 13800000000.
+    static TDengJiBaoCunJiLu registered(const QString& name, const QDate& birth)
+    {
+        TDengJiBaoCunJiLu save;
+        save.BingRen.AAC001 = -1;
+        save.BingRen.AAC003 = name;
+        save.BingRen.XB = QStringLiteral("男");
+        save.BingRen.CSRQ = QDateTime(birth, QTime(8, 0));
+        save.BingRen.LXDH = QStringLiteral("13800000000");
+        return save;
+    }
     // Fills the minimum of a new person.
     void person(const QString& name, const QString& birth = QStringLiteral("20060317"))
     {
@@ -289,13 +300,8 @@ void TestGuaHaoDengJi::newPersonWithSlipIsPrinted()
 void TestGuaHaoDengJi::returningPatientGetsTheNextNumber()
 {
     // Registered earlier today for the same doctor, an active member of type 1.
-    TDengJiBaoCunJiLu earlier;
-    earlier.BingRen.AAC001 = -1;
-    earlier.BingRen.AAC003 = QStringLiteral("张三");
-    earlier.BingRen.XB = QStringLiteral("男");
-    earlier.BingRen.CSRQ = QDateTime(QDate(1980, 5, 1), QTime(8, 0));
+    TDengJiBaoCunJiLu earlier = registered(QStringLiteral("张三"), QDate(1980, 5, 1));
     earlier.BingRen.AAC002 = QStringLiteral("110101198005010011");
-    earlier.BingRen.LXDH = QStringLiteral("13800000000");
     earlier.BingRen.TIZHONG = 60.5;
     earlier.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::KaiQi;
     earlier.HuiYuanLeiXingHao = QStringLiteral("1");
@@ -497,13 +503,8 @@ void TestGuaHaoDengJi::vanishedPatientIsNotCreatedAnew()
 
 void TestGuaHaoDengJi::otherDesksChangesAreNotOverwritten()
 {
-    TDengJiBaoCunJiLu earlier;
-    earlier.BingRen.AAC001 = -1;
-    earlier.BingRen.AAC003 = QStringLiteral("吴十");
-    earlier.BingRen.XB = QStringLiteral("男");
-    earlier.BingRen.CSRQ = QDateTime(QDate(1985, 6, 1), QTime(8, 0));
-    earlier.BingRen.LXDH = QStringLiteral("13800000000");
-    const int patientSN = dm()->BaoCunDengJi(*Glo_DangQianHuiHua, earlier);
+    const int patientSN =
+        dm()->BaoCunDengJi(*Glo_DangQianHuiHua, registered(QStringLiteral("吴十"), QDate(1985, 6, 1)));
     QVERIFY(patientSN > 0);
     clinictest::Desk other(dm()->LianJie().databaseName());
     QVERIFY(other.isConnected());
