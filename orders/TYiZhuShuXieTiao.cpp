@@ -432,8 +432,8 @@ void TYiZhuShuXieTiao_XiangMu::SheZhiShuJu(const TYiZhuShuXieTiao_Data& data)
             m_wenBen->setCurrentText(m_data.LINCHUANGYONGLIANG);
             break;
         }
-        shiPeiKuanDu();
     }
+    shiPeiKuanDu();
     jiaGeTiShi();
     const bool enabled = !m_zhiDu;
     for (QWidget* w : {static_cast<QWidget*>(m_yl), static_cast<QWidget*>(m_wenBen), static_cast<QWidget*>(m_ziBei),
@@ -477,11 +477,17 @@ void TYiZhuShuXieTiao_XiangMu::shiPeiKuanDu()
             m_wenBen->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), m_wenBen);
         m_wenBen->setMinimumWidth(qMax(need.width(), m_wenBen->minimumSizeHint().width()));
     }
+    // The name and the specification show whole (their share of the line
+    // goes by stretch, not by what they need).
+    for (TYiZhuShuXieTiao_ShengLueBiaoQian* label : {m_mc, m_gg})
+        label->setMinimumWidth(label->sizeHint().width());
     // The fields get the room they ask for: at a large font or with a long
     // text the line is wider than usual, and the order's list scrolls.
     const QSize usual = XiangMuChiCun;
-    m_beiJing->layout()->invalidate();
-    const int width = qMax(usual.width(), m_beiJing->layout()->sizeHint().width() + 4);
+    QLayout* layout = m_beiJing->layout();
+    layout->invalidate();
+    const int need = qMax(layout->totalSizeHint().width(), layout->totalMinimumSize().width());
+    const int width = qMax(usual.width(), need + 4);
     if (width == this->width())
         return;
     setFixedSize(width, usual.height());
