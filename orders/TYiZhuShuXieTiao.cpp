@@ -480,7 +480,7 @@ void TYiZhuShuXieTiao_XiangMu::shiPeiKuanDu()
     // The name and the specification show whole (their share of the line
     // goes by stretch, not by what they need).
     for (TYiZhuShuXieTiao_ShengLueBiaoQian* label : {m_mc, m_gg})
-        label->setMinimumWidth(label->sizeHint().width());
+        label->setMinimumWidth(label->sizeHint().width() + 2); // elided by whole pixels otherwise
     // The fields get the room they ask for: at a large font or with a long
     // text the line is wider than usual, and the order's list scrolls.
     const QSize usual = XiangMuChiCun;
