@@ -84,7 +84,8 @@ bool GuanLi_ZhuangZaiLieBiao(QTableView* view, QSqlQueryModel*& model, const QSt
     view->reset();
     view->setModel(model);
     Glo_SheZhiBiaoGeLie(view, columns);
-    view->resizeColumnsToContents();
+    // A save reloads the list: its columns follow every reload.
+    Glo_LieKuanGenSui(view);
     return true;
 }
 

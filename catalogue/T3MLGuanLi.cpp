@@ -212,7 +212,8 @@ bool T3MLGuanLi::ShuaXinLieBiao()
                          plain(tr("默认用量")), plain(tr("处方用法1")), plain(tr("处方用法2")),
                          hidden(tr("是否系统管理")), plain(tr("摆放位置")), plain(tr("条形码")),
                          plain(tr("单次扫码数量")), plain(tr("备注信息")), hidden(tr("修改时间"))});
-    ui->tableView_3MLLieBiao->resizeColumnsToContents();
+    // A search reloads the list: its columns follow every reload.
+    Glo_LieKuanGenSui(ui->tableView_3MLLieBiao);
 
     // Producers known to the catalogue, offered while typing.
     const QList<TJiLu8Lie> rows = dm()->ChaXunDuoHangJiLu(QStringLiteral(

@@ -142,6 +142,8 @@ void TGeRenQianFeiGuanLi::ChuShiHuaChaXunTiaoJian()
     for (const auto& payer : payers) {
         qfQuanBu(payer.first);
         Glo_FuJiaShuRuKuangAnNiu(payer.first, payer.second);
+        // Room for "(全部)" or a five-character name beside the button.
+        Glo_WenBenKuang(payer.first, QStringLiteral("欧阳某某某"));
     }
     const QList<TJiLu8Lie> rows = dm()->ChaXunDuoHangJiLu(QStringLiteral(
         "SELECT A.USERSN,  A.USERNAME, A.DEPTSN, A.USERSEX ,B.DeptName,A.USERNAME|| ' ('  || CAST(A.USERSN AS "

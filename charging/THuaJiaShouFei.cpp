@@ -161,6 +161,9 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
 {
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    for (QLineEdit* edit : {ui->lineEdit_JinE_ZongJinE, ui->lineEdit_JinE_SanFangYingFu, ui->lineEdit_JinE_GeRenYingFu,
+                            ui->lineEdit_JinE_GeRenShiFu})
+        Glo_ShuZiKuang(edit);
 
     ui->lineEdit_MenZhenZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), QString());
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_MenZhenZhenDuan, ui->pushButton_XuanZeZhenDuan);

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QWindow>
@@ -134,6 +135,21 @@ void GLO_ChuangKou_DuoKaiChuangKou::showEvent(QShowEvent* event)
         QWindow* main = parentWidget()->window()->windowHandle();
         if (own && main && own->transientParent() != main)
             own->setTransientParent(main);
+    }
+    // Whole on the screen: centred over the main window while its layout did
+    // not have its final size yet, it may reach past the screen's edge. The
+    // window manager's frame, not known before it is shown, is taken as a
+    // 30-pixel title bar and 4-pixel borders.
+    if (isWindow() && !event->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        if (QScreen* s = screen()) {
+            const QRect room = s->availableGeometry();
+            const QSize outer = size() + QSize(4 + 4, 30 + 4);
+            QPoint at = pos();
+            at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - outer.width())));
+            at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - outer.height())));
+            if (at != pos())
+                move(at);
+        }
     }
     GLO_ChuangKou_JiLei::showEvent(event);
 }

@@ -4,11 +4,14 @@
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,9 +23,12 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
@@ -193,6 +199,7 @@ void Glo_GongZuoChuangKou(QWidget* window, QLabel* heading)
     Glo_JuZhongXianShi(window, window->parentWidget());
     if (heading)
         Glo_SheZhiBiaoTi(heading, window->windowTitle());
+    Glo_XiaLaLieBiaoShiPei(window);
 }
 
 void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
@@ -236,12 +243,89 @@ void Glo_GouZaoCaiDan(QMenu* menu, const QList<TCaiDanXiang>& items, QObject* re
     }
 }
 
+namespace {
+
+// Keeps a combo box's pop-up list at least `minimum` wide and never narrower
+// than its widest item, as items come and go.
+class XiaLaKuanDu : public QObject
+{
+public:
+    XiaLaKuanDu(QComboBox* box, int minimum)
+        : QObject(box)
+        , m_box(box)
+        , m_minimum(minimum)
+    {
+        QAbstractItemModel* model = box->model();
+        auto later = [this] {
+            if (m_pending)
+                return;
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                fit();
+            });
+        };
+        connect(model, &QAbstractItemModel::rowsInserted, this, later);
+        connect(model, &QAbstractItemModel::modelReset, this, later);
+        connect(model, &QAbstractItemModel::dataChanged, this, later);
+        fit();
+    }
+
+    static XiaLaKuanDu* of(QComboBox* box)
+    {
+        for (QObject* child : box->children()) {
+            if (auto* k = dynamic_cast<XiaLaKuanDu*>(child))
+                return k;
+        }
+        return nullptr;
+    }
+
+    void setMinimum(int minimum)
+    {
+        m_minimum = minimum;
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        QAbstractItemView* view = m_box->view();
+        if (!view)
+            return;
+        QStyle* style = view->style();
+        int need = view->sizeHintForColumn(m_box->modelColumn()) + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, view);
+        if (m_box->count() > m_box->maxVisibleItems())
+            need += style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        view->setMinimumWidth(qMax(m_minimum, need));
+    }
+
+    QComboBox* m_box;
+    int m_minimum;
+    bool m_pending = false;
+};
+
+} // namespace
+
 void Glo_KuoKuanXiaLaLieBiao(QComboBox* box, const ushort& percent)
 {
     if (!box || !box->view() || percent == 0 || percent > 1000)
         return;
     const int width = box->width();
-    box->view()->setFixedWidth(width + width * percent / 100);
+    const int wider = width + width * percent / 100;
+    if (XiaLaKuanDu* k = XiaLaKuanDu::of(box))
+        k->setMinimum(wider);
+    else
+        new XiaLaKuanDu(box, wider);
+}
+
+void Glo_XiaLaLieBiaoShiPei(QWidget* root)
+{
+    if (!root)
+        return;
+    for (QComboBox* box : root->findChildren<QComboBox*>()) {
+        if (!XiaLaKuanDu::of(box))
+            new XiaLaKuanDu(box, 0);
+    }
 }
 
 QPoint Glo_TanChuWeiZhi(QWidget* widget)
@@ -310,4 +394,90 @@ QString Glo_XuanZeWenJian(QWidget* parent, const bool& open, const QString& name
     }
     delete dialog;
     return path;
+}
+
+namespace {
+
+// Keeps a line edit's minimum width at what a sample text needs with the
+// edit's current font and style; in a figure, every digit counts as the
+// font's widest.
+class KuangKuanDu : public QObject
+{
+public:
+    KuangKuanDu(QLineEdit* edit, const QString& sample, bool figure)
+        : QObject(edit)
+        , m_edit(edit)
+        , m_sample(sample)
+        , m_figure(figure)
+    {
+        edit->installEventFilter(this);
+        shiPei();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_edit && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            shiPei();
+        return false;
+    }
+
+private:
+    void shiPei()
+    {
+        const QFontMetrics metrics(m_edit->font());
+        QString text = m_sample;
+        if (m_figure) {
+            QChar widest = QLatin1Char('0');
+            for (char c = '1'; c <= '9'; ++c) {
+                if (metrics.horizontalAdvance(QLatin1Char(c)) > metrics.horizontalAdvance(widest))
+                    widest = QLatin1Char(c);
+            }
+            for (QChar& c : text) {
+                if (c.isDigit())
+                    c = widest;
+            }
+        }
+        QStyle* style = m_edit->style();
+        // As the edit measures itself: its text, the cursor, its 2-pixel
+        // margins, its text margins and the buttons inside it (the clear
+        // button too, which shows with a text).
+        // Rounded up and a pixel more: the edit lays its text out in fractions.
+        int width = int(std::ceil(QFontMetricsF(m_edit->font()).horizontalAdvance(text))) + 1 + 1 + 2 * 2 +
+                    m_edit->textMargins().left() + m_edit->textMargins().right();
+        const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_edit);
+        for (QWidget* side : m_edit->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!side->isWindow())
+                width += icon + 6 + icon / 4;
+        }
+        QStyleOptionFrame option;
+        option.initFrom(m_edit);
+        option.lineWidth = m_edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_edit) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        const QSize need = style->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, metrics.height()), m_edit);
+        m_edit->setMinimumWidth(need.width());
+    }
+
+    QLineEdit* m_edit;
+    QString m_sample;
+    bool m_figure;
+};
+
+} // namespace
+
+void Glo_ShuZiKuang(QLineEdit* edit, const int& zhengShuWei, const int& xiaoShuWei)
+{
+    if (!edit)
+        return;
+    QString figure(qMax(1, zhengShuWei), QLatin1Char('9'));
+    if (xiaoShuWei > 0)
+        figure += QLatin1Char('.') + QString(xiaoShuWei, QLatin1Char('9'));
+    new KuangKuanDu(edit, figure, true);
+}
+
+void Glo_WenBenKuang(QLineEdit* edit, const QString& yangBen)
+{
+    if (edit)
+        new KuangKuanDu(edit, yangBen, false);
 }

@@ -48,7 +48,8 @@ void Glo_JuZhongXianShi(QWidget* window, QWidget* target = nullptr);
 void Glo_SheZhiBiaoTi(QLabel* label, const QString& title);
 
 // A working window of its own: separate, deleted when closed, centred over
-// its parent, its title shown in the heading when it has one.
+// its parent, its title shown in the heading when it has one, its drop-down
+// lists never narrower than their items.
 void Glo_GongZuoChuangKou(QWidget* window, QLabel* heading = nullptr);
 
 // Animates one property; an invalid start value starts from the current value.
@@ -69,8 +70,19 @@ struct TCaiDanXiang
 void Glo_GouZaoCaiDan(QMenu* menu, const QList<TCaiDanXiang>& items, QObject* receiver,
                       const QByteArray& slotSignature);
 
-// Widens the pop-up list of a combo box by a percentage of the box's width.
+// Widens the pop-up list of a combo box by a percentage of the box's width,
+// and to its widest item.
 void Glo_KuoKuanXiaLaLieBiao(QComboBox* box, const ushort& percent);
+
+// The pop-up lists of the combo boxes under root are never narrower than
+// their widest item, so no item shows cut.
+void Glo_XiaLaLieBiaoShiPei(QWidget* root);
+
+// Keeps a box that shows an amount, a quantity or a price wide enough for its
+// widest figure (by default 9 999 999.99) at whatever font it gets.
+void Glo_ShuZiKuang(QLineEdit* edit, const int& zhengShuWei = 7, const int& xiaoShuWei = 2);
+// Keeps a line edit wide enough for a sample of what it shows (a name, a code).
+void Glo_WenBenKuang(QLineEdit* edit, const QString& yangBen);
 
 // Global position under the widget's bottom-left corner, for menus and pop-ups.
 QPoint Glo_TanChuWeiZhi(QWidget* widget);

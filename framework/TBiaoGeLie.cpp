@@ -11,8 +11,12 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStyle>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -209,6 +213,119 @@ void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& colum
         if (old && old->parent() == view)
             old->deleteLater();
     }
+}
+
+namespace {
+
+// The rows measured: 0, only those on screen.
+constexpr int LieKuanHangShu = 0;
+
+void lieKuanLiJi(QTableView* view)
+{
+    QHeaderView* header = view->horizontalHeader();
+    {
+        const QSignalBlocker blocker(header);
+        const int precision = header->resizeContentsPrecision();
+        header->setResizeContentsPrecision(LieKuanHangShu);
+        view->resizeColumnsToContents();
+        header->setResizeContentsPrecision(precision);
+    }
+    // Left to itself the view answers each resized column from the event
+    // loop, after the window has been painted, and paints the list twice.
+    view->doItemsLayout();
+}
+
+// Sizes a hidden list when it is next shown, and (when asked) after every
+// reload of its model.
+class LieKuan : public QObject
+{
+public:
+    explicit LieKuan(QTableView* view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->installEventFilter(this);
+    }
+
+    static LieKuan* of(QTableView* view)
+    {
+        for (QObject* child : view->children()) {
+            if (auto* l = dynamic_cast<LieKuan*>(child))
+                return l;
+        }
+        return new LieKuan(view);
+    }
+
+    void shiPei()
+    {
+        if (!m_view->isVisible()) {
+            m_daiDing = true;
+            return;
+        }
+        m_daiDing = false;
+        lieKuanLiJi(m_view);
+    }
+
+    void genSui()
+    {
+        QAbstractItemModel* model = m_view->model();
+        if (model == m_model)
+            return;
+        if (m_model)
+            disconnect(m_model, nullptr, this, nullptr);
+        m_model = model;
+        if (!model)
+            return;
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { shiPei(); });
+        // Rows come one by one or a page at a time: sized once they are in.
+        auto later = [this] {
+            if (!m_paiDui) {
+                m_paiDui = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_paiDui = false;
+                    shiPei();
+                });
+            }
+        };
+        connect(model, &QAbstractItemModel::layoutChanged, this, later);
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this, later](const QModelIndex& parent, int first) {
+            if (!parent.isValid() && first == 0)
+                later();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_daiDing && watched == m_view && event->type() == QEvent::Show) {
+            m_daiDing = false;
+            lieKuanLiJi(m_view);
+        }
+        return false;
+    }
+
+private:
+    QTableView* m_view;
+    QPointer<QAbstractItemModel> m_model;
+    bool m_daiDing = false;
+    bool m_paiDui = false;
+};
+
+} // namespace
+
+void Glo_LieKuanShiPei(QTableView* view)
+{
+    if (view)
+        LieKuan::of(view)->shiPei();
+}
+
+void Glo_LieKuanGenSui(QTableView* view)
+{
+    if (!view)
+        return;
+    LieKuan* lieKuan = LieKuan::of(view);
+    lieKuan->genSui();
+    lieKuan->shiPei();
 }
 
 QSqlRecord Glo_DangQianJiLu(QAbstractItemView* view)

@@ -75,6 +75,16 @@ private:
 // Captions, widths, hidden columns and delegates of a view's columns.
 void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& columns);
 
+// Sizes the columns to the rows on screen (measuring every row of a long list
+// costs more than reading it) and lays the list out at once; a double-click
+// on a column's edge still measures the whole list. A list that is not shown
+// is sized when it is next shown.
+void Glo_LieKuanShiPei(QTableView* view);
+// Sizes the columns now and again after every reload of the view's model
+// (a reset, a new layout, rows added to an empty list): a reloaded list never
+// shows its texts cut by the widths of the last one.
+void Glo_LieKuanGenSui(QTableView* view);
+
 // The record of the view's current row; empty without one.
 QSqlRecord Glo_DangQianJiLu(QAbstractItemView* view);
 

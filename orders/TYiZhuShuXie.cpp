@@ -1352,8 +1352,9 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_ShouFeiJiDaYin_clicked()
     ShouFeiDaYinMianBan->SheZhiYiZhu(m_dengLuHuiHua, m_bingRen, YiZhuJiLuSN);
     QWidget* button = ui->pushButton_KaiChuFang_ShouFeiJiDaYin;
     QPoint at = button->mapTo(this, QPoint(0, button->height()));
-    // Kept inside the window.
+    // Kept inside the window, its buttons never below the window's edge.
     at.setX(qMax(0, qMin(at.x(), width() - ShouFeiDaYinMianBan->width())));
+    at.setY(qMax(0, qMin(at.y(), height() - ShouFeiDaYinMianBan->height())));
     ShouFeiDaYinMianBan->move(at);
     ShouFeiDaYinMianBan->show();
     ShouFeiDaYinMianBan->raise();

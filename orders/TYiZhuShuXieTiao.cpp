@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -350,6 +351,9 @@ TYiZhuShuXieTiao_XiangMu::TYiZhuShuXieTiao_XiangMu(const YiZhuFenLei& fenLei, co
 
     m_gaoLiang = false;
     YingYongChiCun(m_beiJing);
+    shiPeiKuanDu();
+    if (m_wenBen)
+        connect(m_wenBen, &QComboBox::editTextChanged, this, [this] { shiPeiKuanDu(); });
 
     QList<QWidget*> watched{m_yl, m_jia, m_shan, m_mc};
     if (m_wenBen)
@@ -429,6 +433,7 @@ void TYiZhuShuXieTiao_XiangMu::SheZhiShuJu(const TYiZhuShuXieTiao_Data& data)
             break;
         }
     }
+    shiPeiKuanDu();
     jiaGeTiShi();
     const bool enabled = !m_zhiDu;
     for (QWidget* w : {static_cast<QWidget*>(m_yl), static_cast<QWidget*>(m_wenBen), static_cast<QWidget*>(m_ziBei),
@@ -456,6 +461,40 @@ TYiZhuShuXieTiao_Data TYiZhuShuXieTiao_XiangMu::HuoQuShuJu()
     }
     m_data.SHIFOUZIBEI = m_ziBei->isChecked();
     return m_data;
+}
+
+void TYiZhuShuXieTiao_XiangMu::shiPeiKuanDu()
+{
+    if (m_wenBen && m_wenBen->isEditable()) {
+        // The box fits its text: a usage as written shows whole, its first
+        // character too.
+        const QFontMetrics metrics(m_wenBen->font());
+        QStyleOptionComboBox option;
+        option.initFrom(m_wenBen);
+        option.editable = true;
+        const int text = metrics.horizontalAdvance(m_wenBen->currentText()) + 1 + 2 * 2;
+        const QSize need =
+            m_wenBen->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), m_wenBen);
+        m_wenBen->setMinimumWidth(qMax(need.width(), m_wenBen->minimumSizeHint().width()));
+    }
+    // The name and the specification show whole (their share of the line
+    // goes by stretch, not by what they need).
+    for (TYiZhuShuXieTiao_ShengLueBiaoQian* label : {m_mc, m_gg})
+        label->setMinimumWidth(label->sizeHint().width() + 2); // elided by whole pixels otherwise
+    // The fields get the room they ask for: at a large font or with a long
+    // text the line is wider than usual, and the order's list scrolls.
+    const QSize usual = XiangMuChiCun;
+    QLayout* layout = m_beiJing->layout();
+    layout->invalidate();
+    const int need = qMax(layout->totalSizeHint().width(), layout->totalMinimumSize().width());
+    const int width = qMax(usual.width(), need + 4);
+    if (width == this->width())
+        return;
+    setFixedSize(width, usual.height());
+    m_beiJing->setGeometry(2, 2, width - 4, usual.height() - 4);
+    m_xian[0]->setGeometry(4, 0, width - 4, 2);
+    m_xian[1]->setGeometry(4, usual.height() - 2, width - 4, 2);
+    m_xian[2]->setGeometry(width - 2, 0, 2, usual.height());
 }
 
 void TYiZhuShuXieTiao_XiangMu::jiaGeTiShi()

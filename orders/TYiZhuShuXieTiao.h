@@ -114,6 +114,8 @@ protected:
 
 private:
     void jiaGeTiShi();
+    // Widens the line past the usual width when its fields need more.
+    void shiPeiKuanDu();
     void xiuGaiJiaGe();
     void tuoDong();
     bool jieShou(const QMimeData* mime, TYiZhuShuXieTiao_Data* data) const;

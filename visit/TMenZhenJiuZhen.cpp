@@ -50,6 +50,8 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
 {
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this);
+    // An identity card number (18 characters) shows whole.
+    Glo_ShuZiKuang(ui->lineEdit_PD_ShenFenZhengHao, 18, 0);
 
     Glo_FuJiaNongLiChuShengRiQi(ui->lineEdit_PD_ChuShengRiQi, QStringLiteral("yyyyMMdd"), true, 1920,
                                 QDate::currentDate().month(), 1, this);

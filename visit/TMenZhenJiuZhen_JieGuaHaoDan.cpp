@@ -10,6 +10,7 @@
 #include "TMediaDataModule.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QPair>
 #include <QPropertyAnimation>
 #include <QSqlQuery>
@@ -105,8 +106,25 @@ void TMenZhenJiuZhen_JieGuaHaoDan::DongHuaKuanDu(int width)
 
 void TMenZhenJiuZhen_JieGuaHaoDan::ZhanKaiMianBan()
 {
-    // Never narrower than the header needs at the current font.
-    DongHuaKuanDu(qMax(ZhanKaiKuanDu, layout()->minimumSize().width()));
+    // Never narrower than the header needs at the current font, and never so
+    // wide that the window, which grows by the list, would reach past the
+    // screen: what the window shows besides the list keeps its room.
+    const int least = layout()->minimumSize().width();
+    int width = qMax(ZhanKaiKuanDu, least);
+    QWidget* host = window();
+    if (host != this && host->screen()) {
+        const QRect room = host->screen()->availableGeometry();
+        const int frame = host->frameGeometry().width() - host->width();
+        const int others = host->minimumSizeHint().width() - minimumWidth();
+        width = qMax(least, qMin(width, room.width() - frame - others));
+        const int needed = others + width;
+        if (host->width() < needed) {
+            const QRect outer = host->frameGeometry();
+            host->move(qMax(room.left(), qMin(outer.x(), room.right() + 1 - needed - frame)), outer.y());
+            host->resize(needed, host->height());
+        }
+    }
+    DongHuaKuanDu(width);
     setEnabled(true);
     ShuaXinLieBiao();
 }

@@ -114,7 +114,13 @@ TMenZhenJiuZhen_YiZhu::TMenZhenJiuZhen_YiZhu(QWidget* parent)
 
 TMenZhenJiuZhen_YiZhu::~TMenZhenJiuZhen_YiZhu()
 {
+    delete m_DaYinJiShouFei.data();
     delete ui;
+}
+
+TYiZhuDaYinJiShouFei* TMenZhenJiuZhen_YiZhu::DaYinJiShouFeiMianBan() const
+{
+    return m_DaYinJiShouFei;
 }
 
 void TMenZhenJiuZhen_YiZhu::SheZhiDengLuHuiHua(TDengLuHuiHua* dengLuHuiHua)
@@ -460,10 +466,16 @@ void TMenZhenJiuZhen_YiZhu::XianShiDaYinJiShouFei(const bool& xianShi)
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_YiZhuLieBiao);
     m_DaYinJiShouFei->SheZhiYiZhu(m_DengLuHuiHua, m_BingRen,
                                   row.isEmpty() ? -1 : row.value(QStringLiteral("YIZHUJILUSN")).toInt());
+    // It floats over the whole window: the order panel alone may be lower
+    // than the panel and would cut off its buttons.
+    QWidget* host = window();
+    if (m_DaYinJiShouFei->parentWidget() != host)
+        m_DaYinJiShouFei->setParent(host);
     QWidget* button = ui->pushButton_YiZhu_GuanLiYiZhu;
-    QPoint at = button->mapTo(this, QPoint(button->width(), 0));
-    // Kept inside the panel.
-    at.setX(qMax(0, qMin(at.x(), width() - m_DaYinJiShouFei->width())));
+    QPoint at = button->mapTo(host, QPoint(button->width(), 0));
+    // Kept inside the window, its buttons never below the window's edge.
+    at.setX(qMax(0, qMin(at.x(), host->width() - m_DaYinJiShouFei->width())));
+    at.setY(qMax(0, qMin(at.y(), host->height() - m_DaYinJiShouFei->height())));
     m_DaYinJiShouFei->move(at);
     m_DaYinJiShouFei->show();
     m_DaYinJiShouFei->raise();

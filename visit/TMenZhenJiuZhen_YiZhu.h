@@ -4,6 +4,7 @@
 #include "TBingRenDangAn.h"
 
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 
 class QMenu;
@@ -30,7 +31,7 @@ public:
     void GouZaoGuanLiCaiDan(QMenu* menu);
     // Shows the print-and-charge panel on the current order, or hides it.
     void XianShiDaYinJiShouFei(const bool& xianShi);
-    TYiZhuDaYinJiShouFei* DaYinJiShouFeiMianBan() const { return m_DaYinJiShouFei; }
+    TYiZhuDaYinJiShouFei* DaYinJiShouFeiMianBan() const;
 
 public slots:
     void Cao_YiZhuBianGeng(const int& patientNumber, const int& orderNumber);
@@ -76,5 +77,6 @@ private:
     TJinCouMoXing* m_MoXing_LieBiao;
     TJinCouMoXing* m_MoXing_MingXi;
     bool m_HangBianHuaYiLianJie = false;
-    TYiZhuDaYinJiShouFei* m_DaYinJiShouFei = nullptr;
+    // Floats over the whole window (see XianShiDaYinJiShouFei); deleted with this panel.
+    QPointer<TYiZhuDaYinJiShouFei> m_DaYinJiShouFei;
 };

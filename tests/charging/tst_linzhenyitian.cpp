@@ -331,7 +331,7 @@ void TestLinZhenYiTian::takeTheSlip(int patient)
     auto* queue = linZhenChild<TMenZhenJiuZhen_JieGuaHaoDan>(m_visit, "widget_JieGuaHaoDan");
     QTest::mouseClick(linZhenChild<QPushButton>(m_visit, "pushButton_JieGuaHaoDan"), Qt::LeftButton);
     finishAnimations(m_visit);
-    QTRY_VERIFY(queue->width() >= TMenZhenJiuZhen_JieGuaHaoDan::ZhanKaiKuanDu);
+    QTRY_VERIFY(queue->width() >= queue->layout()->minimumSize().width() && queue->width() > 0);
     const int slip
         = scalar(QStringLiteral("SELECT DANJUHAO FROM G_GUAHAO_A1 WHERE BINGRENSN = %1").arg(patient)).toInt();
     QVERIFY(slip > 0);

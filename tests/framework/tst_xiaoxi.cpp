@@ -424,7 +424,10 @@ void TestXiaoXi::widenComboList()
         QCOMPARE(box.view()->maximumSize(), before);
     } else {
         QCOMPARE(box.view()->minimumWidth(), width);
-        QCOMPARE(box.view()->maximumWidth(), width);
+        // Never narrower than its widest item, added later too: no item shows cut.
+        box.addItem(QString(400, QLatin1Char('W')));
+        QTRY_VERIFY(box.view()->minimumWidth() >= box.view()->sizeHintForColumn(0));
+        QVERIFY(box.view()->minimumWidth() > width || width > box.view()->sizeHintForColumn(0));
     }
 }
 

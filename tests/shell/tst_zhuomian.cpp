@@ -271,7 +271,9 @@ void TestZhuoMian::visitWindowWithItsSlipListFitsTheScreen()
     QVERIFY(visit->findChild<TMenZhenJiuZhen_JieGuaHaoDan*>()->width() > 0);
     QVERIFY(!visit->isMaximized());
     screenshot(QStringLiteral("visit_with_slip_list"));
-    faults = offScreen(visit);
+    // Nothing pushed aside either: no control squeezed, cut or lying on another.
+    faults = offScreen(visit) + clinictest::fitFaultsNow(visit, QStringLiteral("TMenZhenJiuZhen_JieGuaHaoDanDaKai"),
+                                                         visit->screen()->availableGeometry().size());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     visit->close();
 }
@@ -286,13 +288,14 @@ void TestZhuoMian::printAndChargePanelFitsTheScreen()
     QVERIFY(orders);
     QVERIFY(orders->isVisible());
     orders->findChild<QAction*>(QStringLiteral("action_YiZhu_DaYinJiShouFei"))->trigger();
-    auto* panel = orders->findChild<TYiZhuDaYinJiShouFei*>();
+    TYiZhuDaYinJiShouFei* panel = orders->DaYinJiShouFeiMianBan();
     QVERIFY(panel);
     QTRY_VERIFY(panel->isVisible());
     QTest::qWait(300);
     QVERIFY(!visit->isMaximized());
     screenshot(QStringLiteral("visit_with_print_and_charge_panel"));
-    const QStringList faults = offScreen(visit);
+    const QStringList faults = offScreen(visit) + clinictest::fitFaultsNow(visit, QStringLiteral("TMenZhenJiuZhen_DaYinJiShouFei"),
+                                                                          visit->screen()->availableGeometry().size());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     visit->close();
 }

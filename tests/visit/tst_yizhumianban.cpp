@@ -479,7 +479,7 @@ void TestYiZhuMianBan::fitsEveryScreen()
     withPanel.prepare = [](QWidget* host) {
         auto* panel = host->findChild<TMenZhenJiuZhen_YiZhu*>();
         panel->findChild<QAction*>(QStringLiteral("action_YiZhu_DaYinJiShouFei"))->trigger();
-        auto* charging = panel->findChild<TYiZhuDaYinJiShouFei*>();
+        TYiZhuDaYinJiShouFei* charging = panel->DaYinJiShouFeiMianBan();
         return charging && charging->isVisible();
     };
     CLINIC_FIT_CHECK(QStringLiteral("TMenZhenJiuZhen_YiZhu_DaYinJiShouFei"), make, withPanel);
