@@ -293,7 +293,11 @@ bool DatabaseCreator::run(const QString& path, const QString& scriptsDir, const 
     m_pinyinRows = entries.size();
 
     if (!m_sampleTemplates) {
-        const QString sql = QStringLiteral("DELETE FROM G_3MMX WHERE MLSN = %1").arg(SampleRegistrationFee);
+        // Only where the scripts made the catalogue.
+        const QString sql = QStringLiteral("EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE "
+                                           "RDB$RELATION_NAME = 'G_3MMX')) THEN EXECUTE STATEMENT 'DELETE FROM "
+                                           "G_3MMX WHERE MLSN = %1'; END")
+                                .arg(SampleRegistrationFee);
         if (!db.execute(sql.toUtf8(), error) || !db.commit(error)) {
             m_error = QStringLiteral("leaving out the sample registration fee failed:\n%1").arg(error);
             return false;

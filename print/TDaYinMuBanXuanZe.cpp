@@ -54,7 +54,7 @@ TDaYinMuBanXuanZe::TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString&
     Glo_SheZhiBiaoGeLie(ui->tableView_DaYinMuBanLieBiao,
                         {{tr("系统内置"), 100, false, 1, QString()},
                          {tr("模板分类"), 180, false, TBiaoGeLieDaiLi::CiHui, QString()},
-                         {tr("打印样式模板名称"), 350, false, 0, QString()},
+                         {tr("打印样式模板名称 "), 350, false, 0, QString()},
                          {tr("使用指定打印机"), 280, false, 0, QString()},
                          {QStringLiteral("LIUSHUISN"), 0, true, 0, QString()},
                          {QStringLiteral("MUBANNEIRONG"), 0, true, 0, QString()},

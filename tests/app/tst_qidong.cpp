@@ -147,9 +147,10 @@ void TestQiDong::missingDatabaseEndsWithMinusOne()
     QProcess* p = start();
     QVERIFY(p->waitForFinished(60000));
     QCOMPARE(exitCodeOf(*p), -1);
-    // Says where the file is expected and how to make the demo database, in Chinese.
+    // Says where the file is expected and how to make the demo database, in the
+    // interface's script: Traditional on a workstation without a choice (key 39).
     const QString err = QString::fromUtf8(p->readAllStandardError());
-    QVERIFY2(err.contains(QStringLiteral("找不到诊所数据库文件")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("找不到診所數據庫文件")), qPrintable(err));
     QVERIFY2(err.contains(QDir::toNativeSeparators(databasePath())), qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("clinic-createdb")), qPrintable(err));
     // The settings store was opened (and closed) beside the program.
@@ -166,7 +167,7 @@ void TestQiDong::unreadableDatabaseSaysWhatToDo()
     QVERIFY(p->waitForFinished(60000));
     QCOMPARE(exitCodeOf(*p), -1);
     const QStringList lines = QString::fromUtf8(p->readAllStandardError()).split(QLatin1Char('\n'));
-    const QString message = lines.filter(QStringLiteral("无法打开诊所数据库")).value(0);
+    const QString message = lines.filter(QStringLiteral("無法打開診所數據庫")).value(0);
     QVERIFY2(!message.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
     // The box holds no English text of the engine (that goes to the log lines).
     const int start = lines.indexOf(message);
@@ -291,7 +292,7 @@ void TestQiDong::databaseLeftShutComesBackOnline()
         // Not ours to undo: the operator is told, the database stays as it is.
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(exitCodeOf(*p), -1);
-        QVERIFY(QString::fromUtf8(p->readAllStandardError()).contains(QStringLiteral("无法打开诊所数据库")));
+        QVERIFY(QString::fromUtf8(p->readAllStandardError()).contains(QStringLiteral("無法打開診所數據庫")));
         QVERIFY(KaiJiShuJuKu(address, &reason));
     }
 }

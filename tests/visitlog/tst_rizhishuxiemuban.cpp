@@ -118,6 +118,12 @@ private:
         QCoreApplication::processEvents();
         return window;
     }
+    // Closes a writer without the question: what the case put in is dropped.
+    static void closeDropping(TMenZhenRiZhiShuXie* window)
+    {
+        window->SheZhiYouXiuGai(false);
+        window->close();
+    }
     static void click(QWidget* window, const char* name)
     {
         window->findChild<QPushButton*>(QLatin1String(name))->click();
@@ -195,7 +201,7 @@ void TestRiZhiShuXieMuBan::menuOffersTemplatesOfTheWritersKind()
     click(window, "pushButton_MuBan");
     QCOMPARE(menu.entries.size(), head.size() + templates.size() - 1);
     QVERIFY(search->isVisible());
-    window->close();
+    closeDropping(window);
 }
 
 void TestRiZhiShuXieMuBan::applyingFillsEverySection_data()
@@ -293,7 +299,7 @@ void TestRiZhiShuXieMuBan::applyingFillsEverySection()
         click(window, "pushButton_MuBan");
     }
     QCOMPARE(shuXieMuBanWenBen(window, fields.at(0)), QStringLiteral("再写"));
-    window->close();
+    closeDropping(window);
 }
 
 void TestRiZhiShuXieMuBan::collectsTheCurrentLog_data()
@@ -354,7 +360,7 @@ void TestRiZhiShuXieMuBan::collectsTheCurrentLog()
     // The log itself is neither saved nor changed.
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1")).toInt(), 0);
     QCOMPARE(shuXieMuBanWenBen(window, fields.at(0)), QStringLiteral("  主诉\n"));
-    window->close();
+    closeDropping(window);
 }
 
 void TestRiZhiShuXieMuBan::failedCollectIsAnError()
@@ -373,7 +379,7 @@ void TestRiZhiShuXieMuBan::failedCollectIsAnError()
     QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("error:") + RivaZedIre::T047_CaoZuoShiBai),
              qPrintable(boxes.texts.first()));
     QCOMPARE(templates(), before);
-    window->close();
+    closeDropping(window);
 }
 
 void TestRiZhiShuXieMuBan::manageOpensOrRaisesTheMaintenanceWindow()
