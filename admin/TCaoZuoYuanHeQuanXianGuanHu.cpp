@@ -14,7 +14,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TCaoZuoYuanHeQuanXianGuanHu* Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi = nullptr;

@@ -6,7 +6,7 @@
 #include "TKeShiXuanZeDlg.h"
 
 #include <QPointer>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 
 TCaoZuoYuanXuanZeDlg::TCaoZuoYuanXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent)
     : GLO_ChuangKou_DuiHuaKuang(parent)

@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QUuid>
 
 #include <algorithm>
@@ -40,7 +40,7 @@ THouTaiShuJuGuanHu::THouTaiShuJuGuanHu(QWidget* parent)
     ui->tabWidget->setTabText(0, QStringLiteral("SQL Code"));
     ui->tabWidget->setTabText(1, QStringLiteral("SQL History"));
     ui->tabWidget->setTabText(2, QStringLiteral("Other Tools"));
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 THouTaiShuJuGuanHu::~THouTaiShuJuGuanHu()

@@ -7,7 +7,7 @@
 #include "TFireBirdDataModule.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TKeShiGuanHu* Glo_KeShiGuanHu_ShiLi = nullptr;

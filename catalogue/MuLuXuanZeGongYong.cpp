@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QTableView>
 
-bool MuLu_ZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantList& values)
+bool MuLu_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantList& values)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     if (!dm || !dm->ShiFouYiLianJie()) {

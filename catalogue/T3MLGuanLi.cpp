@@ -18,7 +18,7 @@
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QStringList>
 
 T3MLGuanLi* Glo_3MLGuanLi_ShiLi = nullptr;
@@ -163,7 +163,7 @@ bool T3MLGuanLi::ShuaXinLieBiao()
     if (m_MoXing)
         m_MoXing->clear();
     else
-        m_MoXing = new QSqlQueryModel(this);
+        m_MoXing = new TJinCouMoXing(this);
     m_MoXing->setQuery(m_JiChuSQL, dm()->LianJie());
     m_DangQianSQL = m_JiChuSQL;
     m_DangQianCanShu.clear();

@@ -17,7 +17,7 @@
 #include <QKeyEvent>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TTeJiaPinMuGuanHu* Glo_TeJiaPinMuGuanHu_ShiLi = nullptr;
@@ -86,7 +86,7 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
     SheZhiChaXunPinMu(-1, QString());
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
 
-    m_LiShiMoXing = new QSqlQueryModel(this);
+    m_LiShiMoXing = new TJinCouMoXing(this);
     if (dm()->ShiFouYiLianJie()) {
         // Establishes the columns; finds what was registered in this instant only.
         QSqlQuery q(dm()->LianJie());
@@ -133,7 +133,7 @@ void TTeJiaPinMuGuanHu::Cao_ShuaXinTeJiaLieBiao()
     if (!dm()->ShiFouYiLianJie())
         return;
     if (!m_DangQianMoXing)
-        m_DangQianMoXing = new QSqlQueryModel(this);
+        m_DangQianMoXing = new TJinCouMoXing(this);
     m_DangQianMoXing->clear();
     m_DangQianMoXing->setQuery(m_DangQianChaXun, dm()->LianJie());
     ui->tableView_DangQianTeJiaLieBiao->reset();

@@ -12,7 +12,7 @@
 
 #include <QMenu>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <memory>
@@ -62,7 +62,7 @@ TWuPinJiaGeTiaoZhengChaXun::TWuPinJiaGeTiaoZhengChaXun(TDengLuHuiHua* dengLuHuiH
     SheZhiChaXunPinMu(-1, QString());
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
 
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TWuPinJiaGeTiaoZhengChaXun::~TWuPinJiaGeTiaoZhengChaXun()

@@ -26,7 +26,7 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <cmath>
@@ -172,7 +172,7 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     m_MingXiBiao = new TMemTable(QLatin1String(kHuaJiaMingXiBiao), QStringLiteral("MEM_TB"), this);
     m_MingXiBiao->DaKai();
     m_MingXiChaXun = QLatin1String(kHuaJiaMingXiChaXun);
-    m_MingXiMoXing = new QSqlQueryModel(this);
+    m_MingXiMoXing = new TJinCouMoXing(this);
     m_MingXiMoXing->setQuery(m_MingXiChaXun, m_MingXiBiao->ShuJuKu());
     ui->tableView_ShouFeiMingXiLieBiao->setModel(m_MingXiMoXing);
     const QString money = QStringLiteral("%0.2f");

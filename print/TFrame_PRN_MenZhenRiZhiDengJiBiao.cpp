@@ -4,7 +4,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 #include <QStandardItemModel>
 

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {
@@ -40,7 +40,7 @@ TBingRenXuanZe::TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QW
         "A.aac002,             A.LXDH,A.Card_HYK,A.islocked,A.ZUIJINJIUZHENSHIJIAN,A.bm1,A.bm2,A.jsm             "
         "from g_jcxxb A             LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001 ");
 
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {});
     ui->tableView_RenYuanLieBiao->setModel(m_MoXing);
 
@@ -95,7 +95,7 @@ void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values)
 
 void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    const QString cleaned = Glo_GuoLvJianSuoCi(text);
+    const QString cleaned = text.trimmed();
     QString sql = m_JiChuSQL + TiaoJian();
     QVariantList values;
     if (!cleaned.isEmpty()) {

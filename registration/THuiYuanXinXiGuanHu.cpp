@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 THuiYuanXinXiGuanHu* Glo_HuiYuanXinXiGuanHu_ShiLi = nullptr;
@@ -44,7 +44,7 @@ THuiYuanXinXiGuanHu::~THuiYuanXinXiGuanHu()
 void THuiYuanXinXiGuanHu::ChuShiHuaLieBiao()
 {
     if (!m_MoXing)
-        m_MoXing = new QSqlQueryModel(this);
+        m_MoXing = new TJinCouMoXing(this);
     m_ChaXun = {m_JiChuSQL + m_PaiXuSQL, {}};
     QianTai_ZhiXing(m_MoXing, m_ChaXun);
 

@@ -24,7 +24,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSaveFile>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

@@ -21,7 +21,7 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "TShuRu.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

@@ -17,7 +17,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

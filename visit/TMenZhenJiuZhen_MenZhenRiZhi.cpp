@@ -20,7 +20,7 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <memory>

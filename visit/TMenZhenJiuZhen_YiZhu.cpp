@@ -19,7 +19,7 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

@@ -14,7 +14,7 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <memory>
@@ -97,7 +97,7 @@ TMenZhenDengJiRiZhiChaXun::TMenZhenDengJiRiZhiChaXun(TDengLuHuiHua* dengLuHuiHua
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_MenZhenBingRen, ui->pushButton_ChaXun_XuanZeJiaoFeiRen_ShouFeiDanChaXun);
 
     m_JiChuYuJu = QString::fromUtf8(RiZhiChaXun_JiChuYuJu);
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TMenZhenDengJiRiZhiChaXun::~TMenZhenDengJiRiZhiChaXun()
