@@ -1,3 +1,4 @@
+#include "support/Snapshot.h"
 #include "visitlog/VisitLogTest.h"
 #include "recipes/RecipesTest.h"
 #include "support/FitCheck.h"
@@ -663,7 +664,8 @@ void TestRiZhiXuanZe::searchesBindTheText()
     QFETCH(bool, zhongYi);
     QFETCH(QString, typed);
     QFETCH(QList<int>, found);
-    const QStringList before = tables();
+    // The whole database, to show a search changes nothing anywhere.
+    const clinictest::DatabaseSnapshot before = clinictest::takeSnapshot();
     QVariant values[8] = {-1, -1};
     QList<int> ids;
     int current = -2;
@@ -679,7 +681,8 @@ void TestRiZhiXuanZe::searchesBindTheText()
     QCOMPARE(ids, found);
     if (!found.isEmpty())
         QCOMPARE(current, 0);
-    QCOMPARE(tables(), before);
+    const auto changes = clinictest::snapshotChanges(before, clinictest::takeSnapshot());
+    QVERIFY2(changes.isEmpty(), qPrintable(clinictest::snapshotChangesText(changes)));
 }
 
 void TestRiZhiXuanZe::fitsEveryScreen()
