@@ -3,6 +3,7 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 #include <QTableView>
 

@@ -4,12 +4,12 @@
 #include "Glo_QuanXian.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QUuid>
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "MuLuXuanZeGongYong.h"
 
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QTableView>
 
 bool MuLu_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantList& values)

@@ -8,6 +8,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QStringList>
 
 T3MLGuanLi* Glo_3MLGuanLi_ShiLi = nullptr;

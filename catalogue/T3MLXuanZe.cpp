@@ -6,10 +6,10 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TICDBianMaXuanZe.h"
+#include "TJinCouMoXing.h"
 
 #include <QHeaderView>
 #include <QPointer>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 T3MLXuanZe::T3MLXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* parent)

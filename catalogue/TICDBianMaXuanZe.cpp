@@ -4,8 +4,8 @@
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "Glo_XiaoXi.h"
-
 #include "TJinCouMoXing.h"
+
 #include <QSqlRecord>
 
 TICDBianMaXuanZe::TICDBianMaXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* parent)

@@ -4,9 +4,9 @@
 #include "Glo_XiaoXi.h"
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TJinCouMoXing.h"
 
 #include <QKeyEvent>
-#include "TJinCouMoXing.h"
 
 TJiBingICDShouShuCaoZuoBianMaFrm* Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi = nullptr;
 

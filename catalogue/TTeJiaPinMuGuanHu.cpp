@@ -10,6 +10,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QHeaderView>
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TTeJiaPinMuGuanHu* Glo_TeJiaPinMuGuanHu_ShiLi = nullptr;

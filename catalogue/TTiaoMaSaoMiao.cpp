@@ -6,13 +6,13 @@
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TMemTable.h"
 
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

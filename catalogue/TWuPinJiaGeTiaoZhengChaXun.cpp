@@ -8,11 +8,11 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QMenu>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <memory>

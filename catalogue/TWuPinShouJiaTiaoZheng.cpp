@@ -10,6 +10,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
+#include "TJinCouMoXing.h"
 #include "TMemTable.h"
 #include "TTiaoJiaMingXi.h"
 
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <memory>

@@ -10,11 +10,11 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 

@@ -9,13 +9,13 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TGeRenYuFuFeiGuanLi* Glo_GeRenYuFuFeiGuanLi_ShiLi = nullptr;

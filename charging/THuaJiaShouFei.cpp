@@ -15,6 +15,7 @@
 #include "TFrame_PRN.h"
 #include "TFrame_PRN_ShouFeiDan.h"
 #include "TJiLu8Lie.h"
+#include "TJinCouMoXing.h"
 #include "TMemTable.h"
 #include "TSaoMiaoPinMu.h"
 #include "TShuRu.h"
@@ -26,7 +27,6 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <cmath>

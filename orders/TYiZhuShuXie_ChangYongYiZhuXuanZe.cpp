@@ -4,10 +4,10 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QHeaderView>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TYiZhuShuXie_ChangYongYiZhuXuanZe::TYiZhuShuXie_ChangYongYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)

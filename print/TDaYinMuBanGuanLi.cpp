@@ -7,13 +7,13 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
+#include "TJinCouMoXing.h"
 #include "TShuRu.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TDaYinMuBanGuanLi* Glo_DaYinMuBanGuanLi_ShiLi = nullptr;

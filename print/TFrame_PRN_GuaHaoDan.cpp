@@ -2,9 +2,9 @@
 
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 
 const QStringList TFrame_PRN_GuaHaoDan::TouLieMing{
     QStringLiteral("机构名称"),           QStringLiteral("机构电话"),         QStringLiteral("机构地址"),

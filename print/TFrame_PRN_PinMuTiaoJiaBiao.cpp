@@ -3,10 +3,10 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 
 const QStringList TFrame_PRN_PinMuTiaoJiaBiao::TouLieMing{
     QStringLiteral("机构名称"),   QStringLiteral("机构电话"),   QStringLiteral("机构地址"),  QStringLiteral("调价单据号"),

@@ -4,10 +4,10 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QDate>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 const QStringList TFrame_PRN_ShouFeiDan::TouLieMing{

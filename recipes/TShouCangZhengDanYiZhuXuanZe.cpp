@@ -7,10 +7,10 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "YanFangGongYong.h"
 
 #include <QItemSelectionModel>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TShouCangZhengDanYiZhuXuanZe::TShouCangZhengDanYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo,

@@ -9,13 +9,13 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJiLu8Lie.h"
+#include "TJinCouMoXing.h"
 #include "TShuRu.h"
 #include "YanFangGongYong.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TYanFangHeQiTaYiZhu* Glo_YanFangHeQiTaYiZhu_ShiLi = nullptr;

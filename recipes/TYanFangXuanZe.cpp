@@ -7,10 +7,10 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "YanFangGongYong.h"
 
 #include <QItemSelectionModel>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TYanFangXuanZe::TYanFangXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent)

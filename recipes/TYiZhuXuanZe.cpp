@@ -6,11 +6,11 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "YanFangGongYong.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QWidget>
 
 bool ChaXun_KeRongNa(const QString& text, const QString& table, const QString& column)

@@ -2,10 +2,10 @@
 
 #include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QLabel>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QTableView>
 #include <QWidget>
 

@@ -6,8 +6,8 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
-
 #include "TJinCouMoXing.h"
+
 #include <QSqlRecord>
 
 TBingRenDangAnFengCunGuanLi* Glo_BingRenDangAnFengCunGuanLi_ShiLi = nullptr;

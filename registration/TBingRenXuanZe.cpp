@@ -4,6 +4,7 @@
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

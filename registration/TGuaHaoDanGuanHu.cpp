@@ -8,10 +8,10 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <memory>

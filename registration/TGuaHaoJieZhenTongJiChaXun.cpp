@@ -9,13 +9,13 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TKeShiHuaShuJuXiang.h"
 #include "TShuJuDaoChu.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <cmath>

@@ -5,12 +5,12 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
 #include <QApplication>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 THuiYuanXinXiGuanHu* Glo_HuiYuanXinXiGuanHu_ShiLi = nullptr;

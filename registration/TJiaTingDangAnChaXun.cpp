@@ -5,10 +5,10 @@
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 
 TJiaTingDangAnChaXun* Glo_JiaTingDangAnChaXun_ShiLi = nullptr;
 

@@ -13,6 +13,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_KongJianYinYingDongHua.h"
 #include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
+#include "TJinCouMoXing.h"
 #include "TMenZhenJiuZhen_JiaTingDangAn.h"
 #include "TShiPinCaiJi.h"
 #include "TShuRu.h"
@@ -29,7 +30,6 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

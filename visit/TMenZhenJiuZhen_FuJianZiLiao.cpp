@@ -24,7 +24,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSaveFile>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <cmath>

@@ -11,7 +11,6 @@
 #include "TShuRu.h"
 
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

@@ -7,13 +7,13 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TMediaDataModule.h"
 
 #include <QMenu>
 #include <QPair>
 #include <QPropertyAnimation>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 
 namespace {
 

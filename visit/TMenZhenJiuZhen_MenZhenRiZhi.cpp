@@ -20,7 +20,6 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QMenu>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <memory>

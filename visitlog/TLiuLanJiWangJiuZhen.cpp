@@ -5,10 +5,10 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QItemSelectionModel>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {

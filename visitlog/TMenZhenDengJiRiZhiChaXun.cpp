@@ -8,13 +8,13 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 #include <memory>

@@ -9,6 +9,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "RiZhiXuanZeQi.h"
+#include "TJinCouMoXing.h"
 #include "TMenZhenRiZhiMuBan.h"
 #include "TShuRu.h"
 
@@ -17,7 +18,6 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QSqlQuery>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TMenZhenRiZhiMuBanGuanHu* Glo_MenZhenRiZhiMuBanGuanHu_ShiLi = nullptr;

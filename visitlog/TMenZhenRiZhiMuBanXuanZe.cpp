@@ -7,10 +7,10 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TJinCouMoXing.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 TMenZhenRiZhiMuBanXuanZe::TMenZhenRiZhiMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo,

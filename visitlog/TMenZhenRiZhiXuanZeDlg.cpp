@@ -5,9 +5,9 @@
 #include "MuLuXuanZeGongYong.h"
 #include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TJinCouMoXing.h"
 
 #include <QPushButton>
-#include "TJinCouMoXing.h"
 #include <QSqlRecord>
 
 namespace {
