@@ -3,6 +3,7 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -23,7 +23,7 @@ QString GuanLi_ShiBaiWenBen()
     return reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai : reason;
 }
 
-bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql)
+bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, TJinCouMoXing* model, const QString& sql)
 {
     if (!saved) {
         Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), parent);
@@ -70,7 +70,7 @@ void GuanLi_MianBanDongHua(QWidget* panel, bool open)
     panel->setEnabled(open);
 }
 
-bool GuanLi_ZhuangZaiLieBiao(QTableView* view, QSqlQueryModel*& model, const QString& sql,
+bool GuanLi_ZhuangZaiLieBiao(QTableView* view, TJinCouMoXing*& model, const QString& sql,
                              const QList<TBiaoGeLieShuXing>& columns)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
@@ -79,7 +79,7 @@ bool GuanLi_ZhuangZaiLieBiao(QTableView* view, QSqlQueryModel*& model, const QSt
     if (model)
         model->clear();
     else
-        model = new QSqlQueryModel(view->window());
+        model = new TJinCouMoXing(view->window());
     model->setQuery(sql, dm->LianJie());
     view->reset();
     view->setModel(model);

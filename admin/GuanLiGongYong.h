@@ -14,7 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPixmap;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QTableView;
 class QWidget;
 
@@ -26,7 +26,7 @@ QString GuanLi_ShiBaiWenBen();
 
 // The end of a save: a failure says so and returns false; a success reloads
 // the list model (when there is one) with its statement and says so.
-bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, QSqlQueryModel* model, const QString& sql);
+bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, TJinCouMoXing* model, const QString& sql);
 
 // Limits the input to the character length of its column (read from the
 // database's schema); an input whose column is unknown keeps its limit.
@@ -47,7 +47,7 @@ void GuanLi_MianBanDongHua(QWidget* panel, bool open);
 // (creating the model, parent the view's window, on first use), applies the
 // columns and fits them to their contents. False while the connection is
 // closed.
-bool GuanLi_ZhuangZaiLieBiao(QTableView* view, QSqlQueryModel*& model, const QString& sql,
+bool GuanLi_ZhuangZaiLieBiao(QTableView* view, TJinCouMoXing*& model, const QString& sql,
                              const QList<TBiaoGeLieShuXing>& columns);
 
 // A picker's title from its result holder: a non-empty text replaces the

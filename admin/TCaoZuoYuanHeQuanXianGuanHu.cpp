@@ -7,6 +7,7 @@
 #include "TCaoZuoYuanQuanXianFenPei.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -14,7 +15,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TCaoZuoYuanHeQuanXianGuanHu* Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi = nullptr;

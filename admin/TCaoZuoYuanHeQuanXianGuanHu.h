@@ -5,7 +5,7 @@
 #include <QList>
 
 class QLabel;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -58,7 +58,7 @@ private:
     Ui::CaoZuoYuanHeQuanXianGuanHu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_LieBiaoSQL;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

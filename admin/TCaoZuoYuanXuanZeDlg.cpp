@@ -3,10 +3,10 @@
 
 #include "GuanLiGongYong.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TKeShiXuanZeDlg.h"
 
 #include <QPointer>
-#include <QSqlQueryModel>
 
 TCaoZuoYuanXuanZeDlg::TCaoZuoYuanXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent)
     : GLO_ChuangKou_DuiHuaKuang(parent)

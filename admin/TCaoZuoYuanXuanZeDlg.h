@@ -4,7 +4,7 @@
 
 #include <QModelIndex>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -34,7 +34,7 @@ private:
     Ui::TCaoZuoYuanXuanZeDlg* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QVariant* m_JieGuo;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QString m_LieBiaoSQL;
 };
 

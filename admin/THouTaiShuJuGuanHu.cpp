@@ -4,12 +4,12 @@
 #include "Glo_QuanXian.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QUuid>
 
 #include <algorithm>
@@ -40,7 +40,7 @@ THouTaiShuJuGuanHu::THouTaiShuJuGuanHu(QWidget* parent)
     ui->tabWidget->setTabText(0, QStringLiteral("SQL Code"));
     ui->tabWidget->setTabText(1, QStringLiteral("SQL History"));
     ui->tabWidget->setTabText(2, QStringLiteral("Other Tools"));
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 THouTaiShuJuGuanHu::~THouTaiShuJuGuanHu()

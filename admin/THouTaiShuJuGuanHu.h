@@ -3,7 +3,7 @@
 #include "GLO_ChuangKou.h"
 
 class QCloseEvent;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -69,6 +69,6 @@ private:
     void huiGunShiWu();
 
     Ui::THouTaiShuJuGuanHu* ui;
-    QSqlQueryModel* m_MoXing;
+    TJinCouMoXing* m_MoXing;
     bool m_ShiWuKaiQi = false;
 };

@@ -5,9 +5,9 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TKeShiGuanHu* Glo_KeShiGuanHu_ShiLi = nullptr;

@@ -2,7 +2,7 @@
 
 #include "GLO_ChuangKou.h"
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -39,7 +39,7 @@ private:
     Ui::TKeShiGuanHu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_LieBiaoSQL;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -3,7 +3,7 @@
 
 #include "GuanLiGongYong.h"
 
-#include <QSqlQueryModel>
+#include "TJinCouMoXing.h"
 
 TKeShiXuanZeDlg::TKeShiXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent)
     : GLO_ChuangKou_DuiHuaKuang(parent)

@@ -10,6 +10,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "THouTaiShuJuGuanHu.h"
+#include "TJinCouMoXing.h"
 #include "TShuRu.h"
 
 #include <QInputDialog>
@@ -17,7 +18,6 @@
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {

@@ -3,7 +3,7 @@
 #include "GLO_ChuangKou.h"
 
 class QLabel;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -58,5 +58,5 @@ private:
     Ui::TXiTongGuiZeCanShu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_HuiYuanLeiXingSQL;
-    QSqlQueryModel* m_HuiYuanLeiXing = nullptr;
+    TJinCouMoXing* m_HuiYuanLeiXing = nullptr;
 };

@@ -1,14 +1,14 @@
 #include "MuLuXuanZeGongYong.h"
 
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 
-bool MuLu_ZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantList& values)
+bool MuLu_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantList& values)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     if (!dm || !dm->ShiFouYiLianJie()) {

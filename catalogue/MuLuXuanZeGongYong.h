@@ -6,7 +6,7 @@
 #include <QVariantList>
 
 class QEvent;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QTableView;
 
 // What the catalogue's pickers and browser share.
@@ -21,7 +21,7 @@ inline QString MuLu_LikeCanShu()
 // Runs the statement with its values bound in order on the data module's
 // connection and hands the rows to the model (emptied on failure); false
 // when the statement failed.
-bool MuLu_ZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantList& values = {});
+bool MuLu_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantList& values = {});
 
 // A picker's search box: Return, Enter, Up, Down, PageUp and PageDown are
 // posted unchanged to the table (which moves its current row, and leaves

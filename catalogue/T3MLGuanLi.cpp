@@ -8,6 +8,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QStringList>
 
 T3MLGuanLi* Glo_3MLGuanLi_ShiLi = nullptr;
@@ -164,7 +164,7 @@ bool T3MLGuanLi::ShuaXinLieBiao()
     if (m_MoXing)
         m_MoXing->clear();
     else
-        m_MoXing = new QSqlQueryModel(this);
+        m_MoXing = new TJinCouMoXing(this);
     m_MoXing->setQuery(m_JiChuSQL, dm()->LianJie());
     m_DangQianSQL = m_JiChuSQL;
     m_DangQianCanShu.clear();

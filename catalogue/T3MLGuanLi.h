@@ -9,7 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 struct T3MLPinMuXinXi;
 
@@ -83,7 +83,7 @@ private:
 
     Ui::T3MLGuanLi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QString m_JiChuSQL;
     QString m_DangQianSQL;
     QVariantList m_DangQianCanShu;

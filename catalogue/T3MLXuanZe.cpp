@@ -6,10 +6,10 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TICDBianMaXuanZe.h"
+#include "TJinCouMoXing.h"
 
 #include <QHeaderView>
 #include <QPointer>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 T3MLXuanZe::T3MLXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* parent)
@@ -33,7 +33,7 @@ T3MLXuanZe::T3MLXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* 
         "SELECT A.MLSN, A.LB_3MDLB, A.MC, A.GG, A.DW, A.DJ_SJ, B.LBMC, A.YBLB, A.SCDWDZ, A.ISLOCKED,"
         " A.YPSFCFY, A.YPSFJY, A.YPSFJK, A.MC_K1, A.BZXX, A.DJ_JJ"
         " FROM G_3MMX A LEFT JOIN G_3MLB B ON A.LBSN = B.LBSN ");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     chaXun(QString());
     ui->tableView_3MLLieBiao->reset();
     ui->tableView_3MLLieBiao->setModel(m_MoXing);

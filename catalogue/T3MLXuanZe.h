@@ -6,7 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -43,7 +43,7 @@ private:
     Ui::T3MLXuanZe* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     TJiLu8Lie* m_JieGuo;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QString m_JiChuChaXun;
     bool m_BaoHanXiaJia = false;
     QString m_DaLeiBie;

@@ -4,8 +4,8 @@
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "Glo_XiaoXi.h"
+#include "TJinCouMoXing.h"
 
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TICDBianMaXuanZe::TICDBianMaXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* parent)
@@ -16,7 +16,7 @@ TICDBianMaXuanZe::TICDBianMaXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGu
 {
     ui->setupUi(this);
     m_JiChuChaXun = QStringLiteral("SELECT ICD10BIANMA, MINGCHENG, PINYIN, MINGXIJILUSN FROM G_AC04_A1");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     // Every code, in the order the database gives them.
     MuLu_ZhuangZai(m_MoXing, m_JiChuChaXun);
     ui->tableView_ICDLieBiao->reset();

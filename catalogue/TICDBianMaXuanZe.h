@@ -6,7 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -40,6 +40,6 @@ private:
     Ui::TICDBianMaXuanZe* ui;
     TJiLu8Lie* m_JieGuo;
     TDengLuHuiHua* m_DengLuHuiHua;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QString m_JiChuChaXun;
 };

@@ -4,9 +4,9 @@
 #include "Glo_XiaoXi.h"
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TJinCouMoXing.h"
 
 #include <QKeyEvent>
-#include <QSqlQueryModel>
 
 TJiBingICDShouShuCaoZuoBianMaFrm* Glo_JiBingICDShouShuCaoZuoBianMaFrm_ShiLi = nullptr;
 
@@ -41,7 +41,7 @@ TJiBingICDShouShuCaoZuoBianMaFrm::TJiBingICDShouShuCaoZuoBianMaFrm(TDengLuHuiHua
     for (YeMian& yeMian : m_YeMian) {
         yeMian.JiChuChaXun = QStringLiteral("SELECT %1,%2,PINYIN,MINGXIJILUSN,YBJKBM,SHIFOUXITONGGUANLI FROM %3")
                                  .arg(yeMian.BianMaLie, yeMian.MingChengLie, yeMian.BiaoMing);
-        yeMian.MoXing = new QSqlQueryModel(this);
+        yeMian.MoXing = new TJinCouMoXing(this);
         MuLu_ZhuangZai(yeMian.MoXing, yeMian.JiChuChaXun);
         yeMian.BiaoGe->reset();
         yeMian.BiaoGe->setModel(yeMian.MoXing);

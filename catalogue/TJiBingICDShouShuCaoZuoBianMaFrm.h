@@ -5,7 +5,7 @@
 #include <QString>
 
 class QLineEdit;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QTableView;
 class TDengLuHuiHua;
 
@@ -44,7 +44,7 @@ private:
         QString JiChuChaXun;
         QLineEdit* JianSuoKuang = nullptr;
         QTableView* BiaoGe = nullptr;
-        QSqlQueryModel* MoXing = nullptr;
+        TJinCouMoXing* MoXing = nullptr;
     };
 
     void sheZhiLie(const YeMian& yeMian);

@@ -10,6 +10,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QHeaderView>
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TTeJiaPinMuGuanHu* Glo_TeJiaPinMuGuanHu_ShiLi = nullptr;
@@ -86,7 +86,7 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
     SheZhiChaXunPinMu(-1, QString());
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
 
-    m_LiShiMoXing = new QSqlQueryModel(this);
+    m_LiShiMoXing = new TJinCouMoXing(this);
     if (dm()->ShiFouYiLianJie()) {
         // Establishes the columns; finds what was registered in this instant only.
         QSqlQuery q(dm()->LianJie());
@@ -133,7 +133,7 @@ void TTeJiaPinMuGuanHu::Cao_ShuaXinTeJiaLieBiao()
     if (!dm()->ShiFouYiLianJie())
         return;
     if (!m_DangQianMoXing)
-        m_DangQianMoXing = new QSqlQueryModel(this);
+        m_DangQianMoXing = new TJinCouMoXing(this);
     m_DangQianMoXing->clear();
     m_DangQianMoXing->setQuery(m_DangQianChaXun, dm()->LianJie());
     ui->tableView_DangQianTeJiaLieBiao->reset();

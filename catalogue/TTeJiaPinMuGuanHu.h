@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class T3MLZhiNengJianSuoMianBan;
 class TDengLuHuiHua;
 
@@ -62,9 +62,9 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     QPointer<T3MLZhiNengJianSuoMianBan> m_MianBan;
     QString m_DangQianChaXun;
-    QSqlQueryModel* m_DangQianMoXing = nullptr;
+    TJinCouMoXing* m_DangQianMoXing = nullptr;
     QString m_LiShiChaXun;
-    QSqlQueryModel* m_LiShiMoXing = nullptr;
+    TJinCouMoXing* m_LiShiMoXing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

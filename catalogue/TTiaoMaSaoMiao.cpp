@@ -7,13 +7,13 @@
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TMemTable.h"
 
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {
@@ -74,7 +74,7 @@ TTiaoMaSaoMiao::TTiaoMaSaoMiao(TDengLuHuiHua* dengLuHuiHua, QList<TSaoMiaoPinMu>
     m_MEM_TB->DaKai();
     m_ShiTuChaXun = QStringLiteral("SELECT YPSFJY, YBLB, LB_3MDLB, MLSN, MC, GG, DW, SL, DJ_SJ_K2, XJ, LBMC,"
                                    " DJ_SJ_K1, DJ_JJ, SHIFOUTEJIA FROM MEM_TB");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 
     if (m_LieBiao) {
         for (const TSaoMiaoPinMu& pinMu : std::as_const(*m_LieBiao))
@@ -358,7 +358,7 @@ TTiaoMaSaoMiao_ChongMaXuanZe::TTiaoMaSaoMiao_ChongMaXuanZe(const QString& tiaoMa
 {
     ui->setupUi(this);
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     QString sql = QLatin1String(kXuanZeChaXun);
     sql.replace(QStringLiteral(":SQLTIAOXINGMA"), QStringLiteral("?"));
     MuLu_ZhuangZai(m_MoXing, sql, {tiaoMa});

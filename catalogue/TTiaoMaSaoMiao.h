@@ -7,7 +7,7 @@
 #include <QModelIndex>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 class TMemTable;
 
@@ -53,7 +53,7 @@ private:
     QList<TSaoMiaoPinMu>* m_LieBiao;
     TMemTable* m_MEM_TB = nullptr;
     QString m_ShiTuChaXun;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };
 
 // Asks which item a barcode carried by several unlocked items stands for;
@@ -77,5 +77,5 @@ private slots:
 private:
     Ui::TTiaoMaSaoMiao_ChongMaXuanZe* ui;
     int* m_XuanZe;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };

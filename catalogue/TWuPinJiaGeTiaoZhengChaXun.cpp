@@ -8,11 +8,11 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QMenu>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <memory>
@@ -62,7 +62,7 @@ TWuPinJiaGeTiaoZhengChaXun::TWuPinJiaGeTiaoZhengChaXun(TDengLuHuiHua* dengLuHuiH
     SheZhiChaXunPinMu(-1, QString());
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
 
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TWuPinJiaGeTiaoZhengChaXun::~TWuPinJiaGeTiaoZhengChaXun()

@@ -5,7 +5,7 @@
 #include <QString>
 
 class QMenu;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -44,7 +44,7 @@ private:
     Ui::TWuPinJiaGeTiaoZhengChaXun* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_JiChuChaXun;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

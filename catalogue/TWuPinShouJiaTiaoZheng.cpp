@@ -10,6 +10,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
+#include "TJinCouMoXing.h"
 #include "TMemTable.h"
 #include "TTiaoJiaMingXi.h"
 
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <memory>
@@ -48,7 +48,7 @@ TWuPinShouJiaTiaoZheng::TWuPinShouJiaTiaoZheng(TDengLuHuiHua* dengLuHuiHua, QWid
     m_PiCi = new TMemTable(QLatin1String(kPiCiBiao), QStringLiteral("MEM_TB"), this);
     m_PiCi->DaKai();
 
-    m_LieBiaoMoXing = new QSqlQueryModel(this);
+    m_LieBiaoMoXing = new TJinCouMoXing(this);
     m_LieBiaoMoXing->setQuery(m_LieBiaoChaXun, m_PiCi->ShuJuKu());
     ui->tableView_TiaoJiaLieBiao->reset();
     ui->tableView_TiaoJiaLieBiao->setModel(m_LieBiaoMoXing);

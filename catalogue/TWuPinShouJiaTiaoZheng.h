@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class T3MLZhiNengJianSuoMianBan;
 class TDengLuHuiHua;
 class TMemTable;
@@ -56,7 +56,7 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     QPointer<T3MLZhiNengJianSuoMianBan> m_MianBan;
     QString m_LieBiaoChaXun;
-    QSqlQueryModel* m_LieBiaoMoXing = nullptr;
+    TJinCouMoXing* m_LieBiaoMoXing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -10,11 +10,11 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 
@@ -62,7 +62,7 @@ void qfQuanBu(QLineEdit* edit)
     edit->setProperty(qfWeiXuanZe, -1);
 }
 
-void qfSheZhiBiaoGe(QTableView* view, QSqlQueryModel* model, const QList<TBiaoGeLieShuXing>& columns)
+void qfSheZhiBiaoGe(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)
 {
     view->reset();
     view->setModel(model);
@@ -71,7 +71,7 @@ void qfSheZhiBiaoGe(QTableView* view, QSqlQueryModel* model, const QList<TBiaoGe
 }
 
 // Fetches the whole result and returns the row count.
-int qfQuanBuHang(QSqlQueryModel* model)
+int qfQuanBuHang(TJinCouMoXing* model)
 {
     while (model->canFetchMore())
         model->fetchMore();
@@ -111,9 +111,9 @@ TGeRenQianFeiGuanLi::TGeRenQianFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         "M.A2K4, M.HEXIAOSHIJIAN, B.USERNAME AS HEXIAORENMINGCHENG FROM G_AE23_GR_HX M LEFT JOIN G_AE23_A1 A ON "
         "M.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO LEFT JOIN G_AE01_A1 B ON M.CAOZUOYUANSN=B.USERSN "
         "WHERE M.HEXIAOSHIJIAN  >= :SQLDt1 AND M.HEXIAOSHIJIAN  <= :SQLDt2 ");
-    m_QianFeiMoXing = new QSqlQueryModel(this);
-    m_HuiKuanMoXing = new QSqlQueryModel(this);
-    m_HeXiaoMoXing = new QSqlQueryModel(this);
+    m_QianFeiMoXing = new TJinCouMoXing(this);
+    m_HuiKuanMoXing = new TJinCouMoXing(this);
+    m_HeXiaoMoXing = new TJinCouMoXing(this);
 }
 
 TGeRenQianFeiGuanLi::~TGeRenQianFeiGuanLi()
@@ -167,7 +167,7 @@ void TGeRenQianFeiGuanLi::XuanZeJiaoFeiRen(QLineEdit* edit)
     }
 }
 
-void TGeRenQianFeiGuanLi::ChaXun(QSqlQueryModel* model, const QString& sql, QLineEdit* payer,
+void TGeRenQianFeiGuanLi::ChaXun(TJinCouMoXing* model, const QString& sql, QLineEdit* payer,
                                  const QString& payerColumn, const QList<QPair<QComboBox*, QString>>& operators,
                                  const QString& orderBy, QDateEdit* from, QDateEdit* to)
 {

@@ -10,7 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QTableView;
 class TDengLuHuiHua;
 
@@ -59,7 +59,7 @@ private:
     // Chooses the payer of a tab's filter; cancelling clears it.
     void XuanZeJiaoFeiRen(QLineEdit* edit);
     // Runs a tab's statement with its filters into its model.
-    void ChaXun(QSqlQueryModel* model, const QString& sql, QLineEdit* payer, const QString& payerColumn,
+    void ChaXun(TJinCouMoXing* model, const QString& sql, QLineEdit* payer, const QString& payerColumn,
                 const QList<QPair<QComboBox*, QString>>& operators, const QString& orderBy, QDateEdit* from,
                 QDateEdit* to);
 
@@ -68,9 +68,9 @@ private:
     QString m_QianFeiSQL;
     QString m_HuiKuanSQL;
     QString m_HeXiaoSQL;
-    QSqlQueryModel* m_QianFeiMoXing;
-    QSqlQueryModel* m_HuiKuanMoXing;
-    QSqlQueryModel* m_HeXiaoMoXing;
+    TJinCouMoXing* m_QianFeiMoXing;
+    TJinCouMoXing* m_HuiKuanMoXing;
+    TJinCouMoXing* m_HeXiaoMoXing;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -9,13 +9,13 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TGeRenYuFuFeiGuanLi* Glo_GeRenYuFuFeiGuanLi_ShiLi = nullptr;
@@ -24,7 +24,7 @@ namespace {
 
 // Runs the statement with its values bound into the model; a failing
 // statement leaves the model empty.
-void yfZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantMap& values = {})
+void yfZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantMap& values = {})
 {
     QSqlQuery q(dm()->LianJie());
     if (!q.prepare(sql)) {
@@ -39,7 +39,7 @@ void yfZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantMap& v
         model->setQuery(std::move(q));
 }
 
-void yfSheZhiBiaoGe(QTableView* view, QSqlQueryModel* model, const QList<TBiaoGeLieShuXing>& columns)
+void yfSheZhiBiaoGe(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)
 {
     view->reset();
     view->setModel(model);
@@ -107,9 +107,9 @@ TGeRenYuFuFeiGuanLi::TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         "A.KOUFEIBEIZHU, C.USERNAME AS ZUOFEIZHE, A.ZUOFEISHIJIAN, A.MINGXIJILUHAO, A.BINGRENSN, A.USERSN "
         "FROM G_AE22_A3 A LEFT JOIN G_AE01_A1 B ON A.USERSN = B.USERSN LEFT JOIN G_AE01_A1 C ON "
         "A.ZUOFEIZHESN = C.USERSN WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.KOUFEISHIJIAN DESC");
-    m_ZhangHuMoXing = new QSqlQueryModel(this);
-    m_JiaoNaMoXing = new QSqlQueryModel(this);
-    m_KouKuanMoXing = new QSqlQueryModel(this);
+    m_ZhangHuMoXing = new TJinCouMoXing(this);
+    m_JiaoNaMoXing = new TJinCouMoXing(this);
+    m_KouKuanMoXing = new TJinCouMoXing(this);
     yfZhuangZai(m_ZhangHuMoXing, m_ZhangHuSQL);
 
     connect(this, &TGeRenYuFuFeiGuanLi::XinHao_ShuaXinKaiHuLieBiao, this,
@@ -193,7 +193,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_TuiChu_3_clicked()
 
 void TGeRenYuFuFeiGuanLi::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    const QString t = Glo_GuoLvJianSuoCi(text);
+    const QString t = text.trimmed();
     QString sql = m_ZhangHuSQL;
     QVariantMap values;
     if (!t.isEmpty()) {
@@ -413,6 +413,9 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_ZuoFei_clicked()
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
+                        this);
     }
 }

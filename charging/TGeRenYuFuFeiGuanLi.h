@@ -5,7 +5,7 @@
 #include <QModelIndex>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -60,9 +60,9 @@ private:
     QString m_ZhangHuSQL;
     QString m_JiaoNaSQL;
     QString m_KouKuanSQL;
-    QSqlQueryModel* m_ZhangHuMoXing;
-    QSqlQueryModel* m_JiaoNaMoXing;
-    QSqlQueryModel* m_KouKuanMoXing;
+    TJinCouMoXing* m_ZhangHuMoXing;
+    TJinCouMoXing* m_JiaoNaMoXing;
+    TJinCouMoXing* m_KouKuanMoXing;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -15,6 +15,7 @@
 #include "TFrame_PRN.h"
 #include "TFrame_PRN_ShouFeiDan.h"
 #include "TJiLu8Lie.h"
+#include "TJinCouMoXing.h"
 #include "TMemTable.h"
 #include "TSaoMiaoPinMu.h"
 #include "TShuRu.h"
@@ -26,7 +27,6 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <cmath>
@@ -213,7 +213,7 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     m_MingXiBiao = new TMemTable(QLatin1String(kHuaJiaMingXiBiao), QStringLiteral("MEM_TB"), this);
     m_MingXiBiao->DaKai();
     m_MingXiChaXun = QLatin1String(kHuaJiaMingXiChaXun);
-    m_MingXiMoXing = new QSqlQueryModel(this);
+    m_MingXiMoXing = new TJinCouMoXing(this);
     m_MingXiMoXing->setQuery(m_MingXiChaXun, m_MingXiBiao->ShuJuKu());
     ui->tableView_ShouFeiMingXiLieBiao->setModel(m_MingXiMoXing);
     const QString money = QStringLiteral("%0.2f");

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QSqlRecord;
 class TDengLuHuiHua;
 class TMemTable;
@@ -121,7 +121,7 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     TMemTable* m_MingXiBiao = nullptr;
     QString m_MingXiChaXun;
-    QSqlQueryModel* m_MingXiMoXing = nullptr;
+    TJinCouMoXing* m_MingXiMoXing = nullptr;
     QPointer<T3MLZhiNengJianSuoMianBan> m_JianSuoMianBan;
     // The order's chargeable lines as they were priced when it was loaded
     // (item, whole quantity, list and executed price): the charge claims the

@@ -844,11 +844,13 @@ QString TFireBirdDataModule::CaoZuoYuanYuanYin()
 bool TFireBirdDataModule::ShiBingFaChongTu(const QSqlError& error)
 {
     // -913: update conflict, deadlock, or a wait ended by the lock timeout;
-    // -901 with these texts: a lock that could not be had.
+    // -901 with these texts: a lock that could not be had; a row that another
+    // desk deleted after this transaction read it.
     if (error.nativeErrorCode() == QStringLiteral("-913"))
         return true;
     const QString text = error.text();
     return text.contains(QStringLiteral("update conflicts with concurrent update"))
+           || text.contains(QStringLiteral("cannot update erased record"), Qt::CaseInsensitive)
            || text.contains(QStringLiteral("lock conflict")) || text.contains(QStringLiteral("lock time-out"))
            || text.contains(QStringLiteral("deadlock"));
 }

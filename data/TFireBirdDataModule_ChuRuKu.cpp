@@ -547,8 +547,18 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
     const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1 WHERE CHUKUDANJUHAO = ")
                                              + document,
                                          QStringLiteral("INTEGER"));
-    if (!exists.isValid() || exists.toInt() < 1)
+    if (!exists.isValid())
         return false;
+    if (exists.toInt() < 1) {
+        // Told why: revoked already (its archive copy is there) or no such document.
+        const QVariant revoked = ChaXunDanZhi(
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1T2 WHERE CHUKUDANJUHAO = ") + document,
+            QStringLiteral("INTEGER"));
+        const QString reason = revoked.toInt() > 0
+                                   ? yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单已经撤销,不能再次撤销"))
+                                   : yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单不存在或已被删除"));
+        return XieRu(ownTransaction, [&] { JuJue(reason); }, JiaRuShiBai::FanHui);
+    }
     const QString failure = QStringLiteral("Error Message");
     const QVariantMap values{{QStringLiteral(":CHUKUDANJUHAO"), documentSN},
                              {QStringLiteral(":SHOUFEIDANJUHAO"), yunXuShouFeiDan}};

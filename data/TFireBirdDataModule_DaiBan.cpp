@@ -153,6 +153,7 @@ int TFireBirdDataModule::ZengJiaGongZuoBiJi(const TDengLuHuiHua& login, const QS
     if (noteSN < 1)
         return -1;
     const bool ok = XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_GERENDINGZHI_BIJI"), {{QStringLiteral(":ZHAIYAO"), title}});
         ZhiXingBangDing(
             QStringLiteral("INSERT INTO G_GERENDINGZHI_BIJI (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, USERSN,"
                            " ZHAIYAO, TIANJIASHIJIAN, NEIRONG) VALUES (:LIUSHUISN, FUN_GENUUID_D(), FUN_NOW(),"
@@ -170,6 +171,7 @@ bool TFireBirdDataModule::XiuGaiGongZuoBiJi(const TDengLuHuiHua& login, const in
                                             const QString& text)
 {
     return XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_GERENDINGZHI_BIJI"), {{QStringLiteral(":ZHAIYAO"), title}});
         ZhiXingBangDing(
             QStringLiteral("UPDATE G_GERENDINGZHI_BIJI SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :ZHAIYAO,"
                            " NEIRONG = :NEIRONG WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),

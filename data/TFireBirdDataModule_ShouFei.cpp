@@ -122,8 +122,9 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                                               + QStringLiteral(" THEN 1 ELSE 0 END FROM G_AE22_A3 A WHERE "
                                                                "A.MINGXIJILUHAO = :MINGXIJILUHAO"),
                                           values);
+        // Deleted by another desk since it was listed.
         if (row.isEmpty())
-            throw failure;
+            throw BingFaChongTuWenBen();
         if (shanChu) {
             ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + shuShouFei(deductionSN), 1,
                            failure);
@@ -132,6 +133,11 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                 throw QCoreApplication::translate("TFireBirdDataModule",
                                                   "这笔预付费扣款已用于收费单或欠费回款,只能随收费单撤销退回");
             // A void deduction stays void with its first voider and time.
+            if (DuQuZhi(QStringLiteral("SELECT 1 FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND "
+                                       "ZUOFEIBIAOZHI"),
+                        values)
+                    .isValid())
+                JuJue(QCoreApplication::translate("TFireBirdDataModule", "这笔预付费扣款已经作废,不能再次作废"));
             QVariantMap voidValues = values;
             voidValues.insert(QStringLiteral(":ZUOFEIZHESN"), login.USERSN);
             ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 A SET A.ZUOFEIBIAOZHI = TRUE, A.ZUOFEISHIJIAN = FUN_NOW(), "

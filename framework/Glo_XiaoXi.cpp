@@ -152,18 +152,6 @@ QString Glo_BaoHanMoShi(const QString& text)
     return pattern;
 }
 
-QString Glo_GuoLvJianSuoCi(const QString& text)
-{
-    QString s = text.trimmed();
-    if (s.isEmpty())
-        return QString();
-    static const char* const words[] = {"SELECT", "DELETE", "UPDATE", "INSERT", "ALTER", "DROP", "CREATE"};
-    // One pass per word: a word that only forms after a removal stays.
-    for (const char* word : words)
-        s.remove(QLatin1String(word), Qt::CaseInsensitive);
-    return s.trimmed();
-}
-
 void Glo_JuZhongXianShi(QWidget* window, QWidget* target)
 {
     if (!window)

@@ -33,10 +33,6 @@ enum TQiPaoFangXiang { QiPao_ShangFang = 1, QiPao_ZuoCe = 2, QiPao_YouCe = 4, Qi
 // Returns the shown hint (deleted when it closes), null when nothing shows.
 QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, const bool& plainText = true);
 
-// Trims a search text and drops SQL command words. Only tidies the text: the
-// value still has to be bound, never spliced into a statement.
-QString Glo_GuoLvJianSuoCi(const QString& text);
-
 // A LIKE pattern, to bind, that finds the text anywhere as typed: \, % and _
 // are taken literally. Use with ESCAPE '\'.
 QString Glo_BaoHanMoShi(const QString& text);

@@ -91,8 +91,14 @@ QString TBiaoGeLieDaiLi::GeShiHuaWenBen(const QVariant& value) const
 {
     switch (m_xianShiLeiXing) {
     case PuTong:
+        // A yes/no value in the interface's words; an unknown one shows nothing.
+        if (value.typeId() == QMetaType::Bool)
+            return value.isNull() ? QString()
+                                   : RivaZedIre::XianShi(value.toBool() ? RivaZedIre::XuanZe_Shi : RivaZedIre::XuanZe_Fou);
         return value.toString();
     case ShiFou:
+        if (value.isNull() || !value.isValid())
+            return QString();
         return value.toBool() ? m_zhenCi : m_jiaCi;
     case RiQiShiJian:
         if (value.isNull() || !value.isValid())
@@ -124,6 +130,13 @@ QString TBiaoGeLieDaiLi::GeShiHuaWenBen(const QVariant& value) const
     default:
         return QString();
     }
+}
+
+QString TBiaoGeLieDaiLi::displayText(const QVariant& value, const QLocale& locale) const
+{
+    if (m_xianShiLeiXing == PuTong && value.typeId() == QMetaType::Bool)
+        return GeShiHuaWenBen(value);
+    return QStyledItemDelegate::displayText(value, locale);
 }
 
 void TBiaoGeLieDaiLi::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -189,6 +202,9 @@ void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& colum
     if (!view || !view->model())
         return;
     QAbstractItemModel* model = view->model();
+    // Plain columns too show a yes/no value in words, never "true" or "false".
+    if (!qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegate()))
+        view->setItemDelegate(new TBiaoGeLieDaiLi(view, TBiaoGeLieDaiLi::PuTong, QVariant()));
     for (int i = 0; i < columns.size(); ++i) {
         const TBiaoGeLieShuXing& column = columns.at(i);
         // Captions and delegates set again on a reload are left as they are.

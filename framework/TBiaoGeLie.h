@@ -54,6 +54,7 @@ public:
     // The text a cell shows for a value.
     QString GeShiHuaWenBen(const QVariant& value) const;
 
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

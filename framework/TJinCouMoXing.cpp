@@ -3,6 +3,39 @@
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+namespace {
+
+// What the base model holds once the rows are read: the columns of the
+// statement, no rows and no statement on the server.
+class JinCouJieGuo : public QSqlResult
+{
+public:
+    JinCouJieGuo(const QSqlDriver* driver, const QSqlRecord& record) : QSqlResult(driver), m_JiLu(record)
+    {
+        setSelect(true);
+        setActive(driver != nullptr);
+        setAt(QSql::BeforeFirstRow);
+    }
+
+protected:
+    QVariant data(int) override { return QVariant(); }
+    bool isNull(int) override { return true; }
+    bool reset(const QString&) override { return false; }
+    bool fetch(int) override { return false; }
+    bool fetchFirst() override { return false; }
+    bool fetchLast() override { return false; }
+    int size() override { return 0; }
+    int numRowsAffected() override { return 0; }
+    QSqlRecord record() const override { return m_JiLu; }
+
+private:
+    QSqlRecord m_JiLu;
+};
+
+} // namespace
 
 void TJinCouMoXing::setQuery(const QString& sql, const QSqlDatabase& db)
 {
@@ -12,25 +45,21 @@ void TJinCouMoXing::setQuery(const QString& sql, const QSqlDatabase& db)
     setQuery(std::move(query));
 }
 
-void TJinCouMoXing::setQuery(QSqlQuery&& query)
+void TJinCouMoXing::setQuery(QSqlQuery&& given)
 {
-    Q_ASSERT(query.isForwardOnly() || !query.isActive());
-    const QSqlError error = query.lastError();
-    // One reset for the columns and the rows: the base's own, which takes the
-    // columns (and says a forward-only query is no use to it), goes unsignalled.
+    QSqlQuery query(std::move(given));
+    QSqlError error = query.lastError();
+    const bool active = query.isActive() && query.isSelect();
+    const QSqlRecord columns = active ? query.record() : QSqlRecord();
+    const QSqlDriver* driver = query.driver();
+    // One reset for the columns and the rows: the base's own goes unsignalled.
     beginResetModel();
     m_Zhi.clear();
-    {
-        const QSignalBlocker blocker(this);
-        QSqlQueryModel::setQuery(std::move(query));
-    }
-    setLastError(error);
-    m_LieShu = columnCount();
-    if (!error.isValid()) {
-        QSqlQuery cursor = this->query();
-        while (cursor.next()) {
+    m_LieShu = columns.count();
+    if (active && !error.isValid()) {
+        auto readRow = [&] {
             for (int c = 0; c < m_LieShu; ++c) {
-                QVariant value = cursor.value(c);
+                QVariant value = query.value(c);
                 if (value.typeId() == QMetaType::QByteArray && !value.isNull()) {
                     QByteArray bytes = value.toByteArray();
                     bytes.squeeze();
@@ -38,10 +67,30 @@ void TJinCouMoXing::setQuery(QSqlQuery&& query)
                 }
                 m_Zhi.append(std::move(value));
             }
-        }
-        if (cursor.lastError().isValid())
-            setLastError(cursor.lastError());
+        };
+        // All rows, also of a query its caller has moved on already: a cached
+        // one starts over, a forward-only one gives its current row first.
+        if (!query.isForwardOnly())
+            query.seek(QSql::BeforeFirstRow);
+        else if (query.isValid())
+            readRow();
+        while (query.next())
+            readRow();
+        if (query.lastError().isValid())
+            error = query.lastError();
     }
+    // The statement and its read transaction end here.
+    query = QSqlQuery();
+    {
+        const QSignalBlocker blocker(this);
+        if (active && driver)
+            QSqlQueryModel::setQuery(QSqlQuery(new JinCouJieGuo(driver, columns)));
+        else
+            QSqlQueryModel::setQuery(QSqlQuery(new JinCouJieGuo(nullptr, QSqlRecord())));
+    }
+    if (!driver)
+        m_LieShu = 0;
+    setLastError(error);
     endResetModel();
 }
 

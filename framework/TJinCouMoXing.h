@@ -4,11 +4,13 @@
 #include <QSqlQueryModel>
 #include <QVariant>
 
-// A list's rows, read at once through a forward-only query and kept at their
-// own size. QSqlQueryModel keeps the driver's cache, where each text or
-// binary field holds the driver's 16 KB read buffer: a list of 200 visit
-// logs took 27 MB. Reads like QSqlQueryModel (record(row), headers,
-// lastError()); the query it is given must be forward-only.
+// A list's rows, read at once and kept at their own size. QSqlQueryModel keeps
+// the driver's cache, where each text or binary field holds the driver's 16 KB
+// read buffer: a list of 200 visit logs took 27 MB. It also keeps the statement,
+// and with it the read transaction that Firebird's old record versions wait
+// for, as long as the list lives. This model lets the statement go as soon as
+// its rows are read. Reads like QSqlQueryModel (record(row), headers,
+// lastError()); give it forward-only queries, which the driver does not cache.
 class TJinCouMoXing : public QSqlQueryModel
 {
     Q_OBJECT
@@ -18,7 +20,8 @@ public:
 
     // Runs the statement on the connection and reads every row.
     void setQuery(const QString& sql, const QSqlDatabase& db = QSqlDatabase());
-    // Reads every row of an executed forward-only query (bound values and all).
+    // Reads every row of an executed query (bound values and all), then
+    // releases the query and its transaction.
     void setQuery(QSqlQuery&& query);
     void clear() override;
 

@@ -4,10 +4,10 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QHeaderView>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TYiZhuShuXie_ChangYongYiZhuXuanZe::TYiZhuShuXie_ChangYongYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -26,7 +26,7 @@ TYiZhuShuXie_ChangYongYiZhuXuanZe::TYiZhuShuXie_ChangYongYiZhuXuanZe(TDengLuHuiH
         " FROM G_GERENDINGZHI_A2_B1 A INNER JOIN G_GERENDINGZHI_A2_B2 B ON A.LIUSHUISN = B.LIUSHUISN"
         " WHERE (NOT A.SHIFOUZHONGYAO ) AND (A.GONGXIANG OR (A.USERSN = :SQLUSERSN ))"
         " ORDER BY A.YIZHUFENLEI ASC, A.DALEI ASC ,A.MINGCHENG ASC");
-    m_moXing = new QSqlQueryModel(this);
+    m_moXing = new TJinCouMoXing(this);
 }
 
 TYiZhuShuXie_ChangYongYiZhuXuanZe::~TYiZhuShuXie_ChangYongYiZhuXuanZe()

@@ -5,7 +5,7 @@
 #include <QModelIndex>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -36,5 +36,5 @@ private:
     Ui::TYiZhuShuXie_ChangYongYiZhuXuanZe* ui;
     TDengLuHuiHua* m_dengLuHuiHua;
     QString m_sql;
-    QSqlQueryModel* m_moXing;
+    TJinCouMoXing* m_moXing;
 };

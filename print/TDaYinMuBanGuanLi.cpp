@@ -7,13 +7,13 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
+#include "TJinCouMoXing.h"
 #include "TShuRu.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TDaYinMuBanGuanLi* Glo_DaYinMuBanGuanLi_ShiLi = nullptr;
@@ -24,14 +24,14 @@ const QString WenJianLeiXing = QStringLiteral("*.lrxml  *.LRXML");
 
 // The list shows the stored category in the chosen script; the record keeps
 // the stored word.
-class MuBanMoXing : public QSqlQueryModel
+class MuBanMoXing : public TJinCouMoXing
 {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using TJinCouMoXing::TJinCouMoXing;
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        const QVariant value = QSqlQueryModel::data(index, role);
+        const QVariant value = TJinCouMoXing::data(index, role);
         if (role == Qt::DisplayRole && index.column() == 2)
             return RivaZedIre::XianShi(value.toString());
         return value;

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class QMenu;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QSqlRecord;
 class TDengLuHuiHua;
 
@@ -56,7 +56,7 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     QStringList m_DaYinJi;
     QString m_ChaXun;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QMenu* m_CaiDan = nullptr;
 };
 

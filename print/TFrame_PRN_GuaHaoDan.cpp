@@ -2,9 +2,9 @@
 
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 
 const QStringList TFrame_PRN_GuaHaoDan::TouLieMing{
     QStringLiteral("机构名称"),           QStringLiteral("机构电话"),         QStringLiteral("机构地址"),
@@ -52,7 +52,7 @@ bool TFrame_PRN_GuaHaoDan::DaYin(const int& danJuHao, const QVariant&)
         return false;
     const TJiGouTuPian tuPian = DuQuJiGouTuPian();
     return DaYinWenDang([&] {
-        auto* f_b = new QSqlQueryModel(this);
+        auto* f_b = new TJinCouMoXing(this);
         f_b->setQuery(std::move(danJu));
         SheZhiLieMing(f_b, DanJuLieMing);
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, TouZhi(tuPian))}, {QStringLiteral("f_b"), f_b}};

@@ -3,8 +3,8 @@
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
+#include "TJinCouMoXing.h"
 
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardItemModel>
 

@@ -3,10 +3,10 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 
 const QStringList TFrame_PRN_PinMuTiaoJiaBiao::TouLieMing{
     QStringLiteral("机构名称"),   QStringLiteral("机构电话"),   QStringLiteral("机构地址"),  QStringLiteral("调价单据号"),
@@ -49,7 +49,7 @@ bool TFrame_PRN_PinMuTiaoJiaBiao::DaYin(const int& danJuHao, const QVariant&)
                                       " WHERE A.TIAOJIADANJUHAO = :TIAOJIADANJUHAO ORDER BY B.MINGXIJILUSN ASC"));
         mingXi.bindValue(QStringLiteral(":TIAOJIADANJUHAO"), danJuHao);
         mingXi.exec();
-        auto* f_b = new QSqlQueryModel(this);
+        auto* f_b = new TJinCouMoXing(this);
         f_b->setQuery(std::move(mingXi));
         SheZhiLieMing(f_b, MingXiLieMing);
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)}, {QStringLiteral("f_b"), f_b}};

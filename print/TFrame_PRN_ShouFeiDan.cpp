@@ -4,10 +4,10 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QDate>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 const QStringList TFrame_PRN_ShouFeiDan::TouLieMing{
@@ -55,9 +55,9 @@ double xiaoJi(const QString& sql, const QVariantMap& values)
 }
 
 // A query model over a statement; empty when it fails.
-QSqlQueryModel* chaXunMoXing(const QString& sql, QObject* parent)
+TJinCouMoXing* chaXunMoXing(const QString& sql, QObject* parent)
 {
-    auto* model = new QSqlQueryModel(parent);
+    auto* model = new TJinCouMoXing(parent);
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
     if (q.prepare(sql) && q.exec())
         model->setQuery(std::move(q));
@@ -154,9 +154,9 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
             v("LXDH").toString(),
             v("AAC002").toString(),
         };
-        QSqlQueryModel* f_b = chaXunMoXing(TaoDaLeiBieSql(danJuHao), this);
+        TJinCouMoXing* f_b = chaXunMoXing(TaoDaLeiBieSql(danJuHao), this);
         SheZhiLieMing(f_b, XiaoJiLieMing);
-        QSqlQueryModel* f_c = chaXunMoXing(
+        TJinCouMoXing* f_c = chaXunMoXing(
             QStringLiteral("SELECT B.LB_3MDLB,C.LBMC,A.MLSN,A.MC,A.GG,A.DW,A.SL,A.DJ_K2,    (A.SL * A.DJ_K2) AS "
                            "XJ_K2,A.YPSFJY, A.YBLB,B.SCDWDZ, B.JX    FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN = "
                            "B.MLSN  LEFT JOIN G_3MLB C ON B.LBSN = C.LBSN  WHERE A.SHOUFEIDANJUHAO = ")

@@ -7,10 +7,10 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "YanFangGongYong.h"
 
 #include <QItemSelectionModel>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TShouCangZhengDanYiZhuXuanZe::TShouCangZhengDanYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo,
@@ -24,10 +24,10 @@ TShouCangZhengDanYiZhuXuanZe::TShouCangZhengDanYiZhuXuanZe(TDengLuHuiHua* dengLu
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
 
     m_MingXiSQL = YanFang_ZhengDanMingXiSQL();
-    m_MingXiMoXing = new QSqlQueryModel(this);
+    m_MingXiMoXing = new TJinCouMoXing(this);
     m_LieBiaoSQL = QStringLiteral("SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG, JIANLIRIQI, YIZHUJILUSN,"
                                   " USERSN, JSM, BZXX FROM G_GERENDINGZHI_A4_B1 WHERE USERSN = ?");
-    m_LieBiaoMoXing = new QSqlQueryModel(this);
+    m_LieBiaoMoXing = new TJinCouMoXing(this);
     MuLu_ZhuangZai(m_LieBiaoMoXing, m_LieBiaoSQL + QStringLiteral(" ORDER BY  DALEI,ZHONGLEI,XIAOLEI , MINGCHENG  "),
                    {m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : 0});
 
@@ -55,7 +55,7 @@ TShouCangZhengDanYiZhuXuanZe::~TShouCangZhengDanYiZhuXuanZe()
 
 void TShouCangZhengDanYiZhuXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    const QString term = Glo_GuoLvJianSuoCi(text);
+    const QString term = text.trimmed();
     QVariantList values{m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : 0};
     QString sql = m_LieBiaoSQL;
     if (!term.isEmpty())

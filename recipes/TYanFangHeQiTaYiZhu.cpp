@@ -9,13 +9,13 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJiLu8Lie.h"
+#include "TJinCouMoXing.h"
 #include "TShuRu.h"
 #include "YanFangGongYong.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TYanFangHeQiTaYiZhu* Glo_YanFangHeQiTaYiZhu_ShiLi = nullptr;
@@ -58,11 +58,11 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     MingXiSQL = QStringLiteral("SELECT B.ISLOCKED, A.MC, A.GG, A.YONGLIANG, A.DW, A.CAOYAOPAOZHI, A.MINGXIJILUSN,"
                                " A.LIUSHUISN, A.MLSN, A.ZUNEIPAIXUHAO FROM G_GERENDINGZHI_A2_B2 A LEFT JOIN G_3MMX B"
                                " ON A.MLSN = B.MLSN WHERE A.LIUSHUISN = ? ORDER BY A.ZUNEIPAIXUHAO ASC");
-    MingXiMoXing = new QSqlQueryModel(this);
+    MingXiMoXing = new TJinCouMoXing(this);
     YanFangSQL = QStringLiteral("SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG, YONGFA, BZXX, JIANLIRIQI,"
                                 " LIUSHUISN, USERSN, SHIFOUZHONGYAO, JSM, ZHUYISHIXIANG, SHIYONGZHENDUAN"
                                 " FROM G_GERENDINGZHI_A2_B1 WHERE SHIFOUZHONGYAO AND USERSN = ?");
-    YanFangMoXing = new QSqlQueryModel(this);
+    YanFangMoXing = new TJinCouMoXing(this);
     ZhuangZai(YanFangMoXing, YanFangSQL);
     SheZhiYanFangLieBiao();
     ui->tableView_YanFangLieBiao->selectRow(0);
@@ -73,7 +73,7 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         " B.JIANLIRIQI, B.LIUSHUISN, B.USERSN, B.MINGCHENG, B.SHIFOUZHONGYAO, B.JSM, A.MINGXIJILUSN, A.MLSN"
         " FROM G_GERENDINGZHI_A2_B2 A INNER JOIN G_GERENDINGZHI_A2_B1 B ON A.LIUSHUISN = B.LIUSHUISN"
         " LEFT JOIN G_3MMX C ON A.MLSN = C.MLSN WHERE (NOT B.SHIFOUZHONGYAO) AND B.USERSN = ?");
-    ChangYongYaoMoXing = new QSqlQueryModel(this);
+    ChangYongYaoMoXing = new TJinCouMoXing(this);
     ZhuangZai(ChangYongYaoMoXing, ChangYongYaoSQL);
     SheZhiChangYongYaoLieBiao();
     ui->lineEdit_ChangYongYao_MC->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
@@ -81,10 +81,10 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
 
     // Favourite whole orders.
     ZhengDanMingXiSQL = YanFang_ZhengDanMingXiSQL();
-    ZhengDanMingXiMoXing = new QSqlQueryModel(this);
+    ZhengDanMingXiMoXing = new TJinCouMoXing(this);
     ZhengDanYiZhuSQL = QStringLiteral("SELECT GONGXIANG, DALEI,ZHONGLEI,XIAOLEI, MINGCHENG, JIANLIRIQI,"
                                       "YIZHUJILUSN, USERSN,JSM, BZXX FROM G_GERENDINGZHI_A4_B1 WHERE USERSN = ?");
-    ZhengDanYiZhuMoXing = new QSqlQueryModel(this);
+    ZhengDanYiZhuMoXing = new TJinCouMoXing(this);
     ZhuangZai(ZhengDanYiZhuMoXing, ZhengDanYiZhuSQL + yanFangPaiXu);
     SheZhiZhengDanYiZhuLieBiao();
     ui->tableView_ZhengDanYiZhu->selectRow(0);
@@ -102,12 +102,12 @@ int TYanFangHeQiTaYiZhu::CaoZuoYuan() const
     return m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : 0;
 }
 
-void TYanFangHeQiTaYiZhu::ZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantList& values)
+void TYanFangHeQiTaYiZhu::ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantList& values)
 {
     MuLu_ZhuangZai(model, sql, QVariantList{CaoZuoYuan()} + values);
 }
 
-void TYanFangHeQiTaYiZhu::ChongXinDingWei(QTableView* view, QSqlQueryModel* model, const QString& sql,
+void TYanFangHeQiTaYiZhu::ChongXinDingWei(QTableView* view, TJinCouMoXing* model, const QString& sql,
                                           const QString& keyColumn, const int& key)
 {
     ZhuangZai(model, sql);
@@ -170,7 +170,7 @@ void TYanFangHeQiTaYiZhu::TianChongYanFangGuanHuCaiDan(QMenu* menu)
 
 void TYanFangHeQiTaYiZhu::on_lineEdit_YanFang_JianSuo_textEdited(const QString& text)
 {
-    const QString term = Glo_GuoLvJianSuoCi(text);
+    const QString term = text.trimmed();
     QVariantList values;
     QString sql = YanFangSQL;
     if (!term.isEmpty())
@@ -387,7 +387,7 @@ void TYanFangHeQiTaYiZhu::SheZhiChangYongYaoLieBiao()
 
 void TYanFangHeQiTaYiZhu::on_lineEdit_ChangYongYao_JianSuo_textEdited(const QString& text)
 {
-    const QString term = Glo_GuoLvJianSuoCi(text);
+    const QString term = text.trimmed();
     QVariantList values;
     QString sql = ChangYongYaoSQL;
     if (!term.isEmpty())
@@ -540,7 +540,7 @@ void TYanFangHeQiTaYiZhu::ZhengDanYiZhu_currentRowChanged(const QModelIndex& cur
 
 void TYanFangHeQiTaYiZhu::on_lineEdit_ZhengDanYiZhu_JianSuo_textEdited(const QString& text)
 {
-    const QString term = Glo_GuoLvJianSuoCi(text);
+    const QString term = text.trimmed();
     QVariantList values;
     QString sql = ZhengDanYiZhuSQL;
     if (!term.isEmpty())

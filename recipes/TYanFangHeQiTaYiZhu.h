@@ -8,7 +8,7 @@
 
 class QMenu;
 class QPoint;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QTableView;
 class TDengLuHuiHua;
 
@@ -72,10 +72,10 @@ private:
     int CaoZuoYuan() const;
     // Runs a list statement with the operator number (and further values)
     // bound into the model.
-    void ZhuangZai(QSqlQueryModel* model, const QString& sql, const QVariantList& values = {});
+    void ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantList& values = {});
     // Reloads the list unsorted and unsearched and selects the row whose key
     // column holds the key, focusing the list when it is found.
-    void ChongXinDingWei(QTableView* view, QSqlQueryModel* model, const QString& sql, const QString& keyColumn,
+    void ChongXinDingWei(QTableView* view, TJinCouMoXing* model, const QString& sql, const QString& keyColumn,
                          const int& key);
     // A failed write: the reason when the data module gives one.
     void XieRuShiBai();
@@ -84,15 +84,15 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
 
     QString YanFangSQL;
-    QSqlQueryModel* YanFangMoXing = nullptr;
+    TJinCouMoXing* YanFangMoXing = nullptr;
     QString MingXiSQL;
-    QSqlQueryModel* MingXiMoXing = nullptr;
+    TJinCouMoXing* MingXiMoXing = nullptr;
     QString ChangYongYaoSQL;
-    QSqlQueryModel* ChangYongYaoMoXing = nullptr;
+    TJinCouMoXing* ChangYongYaoMoXing = nullptr;
     QString ZhengDanYiZhuSQL;
-    QSqlQueryModel* ZhengDanYiZhuMoXing = nullptr;
+    TJinCouMoXing* ZhengDanYiZhuMoXing = nullptr;
     QString ZhengDanMingXiSQL;
-    QSqlQueryModel* ZhengDanMingXiMoXing = nullptr;
+    TJinCouMoXing* ZhengDanMingXiMoXing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -7,10 +7,10 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "YanFangGongYong.h"
 
 #include <QItemSelectionModel>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TYanFangXuanZe::TYanFangXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent)
@@ -26,11 +26,11 @@ TYanFangXuanZe::TYanFangXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QW
         "SELECT B.ISLOCKED, A.MC, A.GG, A.YONGLIANG, A.DW, A.CAOYAOPAOZHI, A.MINGXIJILUSN, A.LIUSHUISN, A.MLSN,"
         " A.ZUNEIPAIXUHAO FROM G_GERENDINGZHI_A2_B2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
         " WHERE A.LIUSHUISN = ? ORDER BY A.ZUNEIPAIXUHAO ASC");
-    m_MingXiMoXing = new QSqlQueryModel(this);
+    m_MingXiMoXing = new TJinCouMoXing(this);
     m_LieBiaoSQL = QStringLiteral(
         "SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG, YONGFA, BZXX, JIANLIRIQI, LIUSHUISN, USERSN,"
         " SHIFOUZHONGYAO, JSM FROM G_GERENDINGZHI_A2_B1 WHERE SHIFOUZHONGYAO AND USERSN = ?");
-    m_LieBiaoMoXing = new QSqlQueryModel(this);
+    m_LieBiaoMoXing = new TJinCouMoXing(this);
     MuLu_ZhuangZai(m_LieBiaoMoXing, m_LieBiaoSQL, {m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : 0});
 
     ui->tableView_YanFangLieBiao->reset();
@@ -57,7 +57,7 @@ TYanFangXuanZe::~TYanFangXuanZe()
 
 void TYanFangXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    const QString term = Glo_GuoLvJianSuoCi(text);
+    const QString term = text.trimmed();
     QVariantList values{m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : 0};
     QString sql = m_LieBiaoSQL;
     if (!term.isEmpty())

@@ -6,11 +6,11 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "YanFangGongYong.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {
@@ -51,7 +51,7 @@ TYiZhuXuanZe::TYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, const 
 
     QVariantList values;
     const QString sql = GuoLvTiaoJian(values) + QStringLiteral(" ORDER BY A.YIZHUSHIJIAN DESC ");
-    m_LieBiaoMoXing = new QSqlQueryModel(this);
+    m_LieBiaoMoXing = new TJinCouMoXing(this);
     MuLu_ZhuangZai(m_LieBiaoMoXing, sql, values);
     ui->tableView_YiZhuLieBiao->reset();
     ui->tableView_YiZhuLieBiao->setModel(m_LieBiaoMoXing);
@@ -94,7 +94,7 @@ QString TYiZhuXuanZe::GuoLvTiaoJian(QVariantList& values) const
 
 void TYiZhuXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    const QString term = Glo_GuoLvJianSuoCi(text).toUpper();
+    const QString term = text.trimmed().toUpper();
     QVariantList values;
     QString sql = GuoLvTiaoJian(values);
     if (!term.isEmpty())
@@ -129,7 +129,7 @@ void TYiZhuXuanZe::YiZhuLieBiao_currentRowChanged(const QModelIndex& current, co
     ui->label_XiaJiaXiangMu->setText(xiaJia < 1 ? QString() : RivaZedIre::T048_BenDanYouGeXiangMu.arg(xiaJia));
 
     if (!m_MingXiMoXing)
-        m_MingXiMoXing = new QSqlQueryModel(this);
+        m_MingXiMoXing = new TJinCouMoXing(this);
     MuLu_ZhuangZai(m_MingXiMoXing, m_MingXiSQL, {yiZhuSN});
     ui->tableView_YiZhuMingXi->reset();
     ui->tableView_YiZhuMingXi->setModel(m_MingXiMoXing);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -51,6 +51,6 @@ private:
     bool m_JinWeiShouFei;
     QString m_LieBiaoSQL;
     QString m_MingXiSQL;
-    QSqlQueryModel* m_LieBiaoMoXing = nullptr;
-    QSqlQueryModel* m_MingXiMoXing = nullptr;
+    TJinCouMoXing* m_LieBiaoMoXing = nullptr;
+    TJinCouMoXing* m_MingXiMoXing = nullptr;
 };

@@ -2,12 +2,12 @@
 
 #include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QWidget>
 
 bool ChaXun_KeRongNa(const QString& text, const QString& table, const QString& column)
@@ -23,7 +23,7 @@ void ChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query)
                     query.lastError().text(), parent);
 }
 
-bool ChaXun_ZhiXing(QSqlQueryModel* model, const QString& sql, const QVariantMap& values, QWidget* parent)
+bool ChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, QWidget* parent)
 {
     QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
     bool ok = query.prepare(sql);

@@ -5,7 +5,7 @@
 
 class QLabel;
 class QSqlQuery;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QWidget;
 
 // Small things the front desk's query windows share.
@@ -20,4 +20,4 @@ void ChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query);
 
 // Runs the statement with its bound values into the model. A failure clears
 // the model and says so; returns whether the statement ran.
-bool ChaXun_ZhiXing(QSqlQueryModel* model, const QString& sql, const QVariantMap& values, QWidget* parent);
+bool ChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, QWidget* parent);

@@ -2,14 +2,14 @@
 
 #include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QLabel>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QWidget>
 
-bool QianTai_ZhiXing(QSqlQueryModel* model, const TQianTaiChaXun& chaXun)
+bool QianTai_ZhiXing(TJinCouMoXing* model, const TQianTaiChaXun& chaXun)
 {
     model->clear();
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
@@ -26,7 +26,7 @@ bool QianTai_ZhiXing(QSqlQueryModel* model, const TQianTaiChaXun& chaXun)
     return true;
 }
 
-void QianTai_SheZhiLie(QTableView* view, QSqlQueryModel* model, const QList<TBiaoGeLieShuXing>& columns)
+void QianTai_SheZhiLie(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)
 {
     view->reset();
     view->setModel(model);
@@ -36,7 +36,7 @@ void QianTai_SheZhiLie(QTableView* view, QSqlQueryModel* model, const QList<TBia
 
 QString QianTai_JianSuoCi(const QString& typed)
 {
-    return Glo_GuoLvJianSuoCi(typed);
+    return typed.trimmed();
 }
 
 QString QianTai_MoShiCanShu(const QString& name)

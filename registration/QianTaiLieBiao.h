@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 class QLabel;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QTableView;
 class QWidget;
 
@@ -22,13 +22,13 @@ struct TQianTaiChaXun
 
 // Runs the statement, its values bound, into the model on the data module's
 // connection. A failing statement leaves the model empty; false then.
-bool QianTai_ZhiXing(QSqlQueryModel* model, const TQianTaiChaXun& chaXun);
+bool QianTai_ZhiXing(TJinCouMoXing* model, const TQianTaiChaXun& chaXun);
 
 // Gives the view the model, applies the columns and fits them to their contents.
-void QianTai_SheZhiLie(QTableView* view, QSqlQueryModel* model, const QList<TBiaoGeLieShuXing>& columns);
+void QianTai_SheZhiLie(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns);
 
-// A search box's text cleaned for the list windows: trimmed, SQL command
-// words dropped. Empty: no condition.
+// A search box's text for the list windows: trimmed, searched for as typed.
+// Empty: no condition.
 QString QianTai_JianSuoCi(const QString& typed);
 
 // The bound form of a pattern parameter: "CAST(:NAME AS VARCHAR(400)) ESCAPE '\'",

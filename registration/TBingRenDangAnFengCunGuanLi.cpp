@@ -6,8 +6,8 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TBingRenDangAnFengCunGuanLi* Glo_BingRenDangAnFengCunGuanLi_ShiLi = nullptr;
@@ -43,7 +43,7 @@ void TBingRenDangAnFengCunGuanLi::ChuShiHuaLieBiao()
 {
     if (m_MoXing)
         return;
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     QianTai_ZhiXing(m_MoXing, m_ChaXun);
 
     QList<TBiaoGeLieShuXing> columns{Glo_BiaoGeLie(tr("人员ID")),

@@ -5,7 +5,7 @@
 
 #include <QVariantList>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -46,7 +46,7 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_JiChuSQL;
     TQianTaiChaXun m_ChaXun;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -5,10 +5,10 @@
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 
 TBingRenJiChuXinXiChaXun* Glo_BingRenJiChuXinXiChaXun_ShiLi = nullptr;
 
@@ -31,7 +31,7 @@ TBingRenJiChuXinXiChaXun::TBingRenJiChuXinXiChaXun(TDengLuHuiHua* dengLuHuiHua, 
 {
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TBingRenJiChuXinXiChaXun::~TBingRenJiChuXinXiChaXun()
@@ -44,7 +44,7 @@ TBingRenJiChuXinXiChaXun::~TBingRenJiChuXinXiChaXun()
 QString TBingRenJiChuXinXiChaXun::ChaXunYuJu(const QString& souSuo, QVariantMap* bangDing)
 {
     QString sql = JiChuYuJu;
-    const QString text = Glo_GuoLvJianSuoCi(souSuo.trimmed());
+    const QString text = souSuo.trimmed();
     if (text.isEmpty())
         return sql;
     // Bound, never spliced: quotes, % and _ are searched for as typed.

@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {
@@ -41,7 +41,7 @@ TBingRenXuanZe::TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QW
         "A.aac002,             A.LXDH,A.Card_HYK,A.islocked,A.ZUIJINJIUZHENSHIJIAN,A.bm1,A.bm2,A.jsm             "
         "from g_jcxxb A             LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001 ");
 
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {});
     ui->tableView_RenYuanLieBiao->setModel(m_MoXing);
 
@@ -96,7 +96,7 @@ void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values)
 
 void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    const QString cleaned = Glo_GuoLvJianSuoCi(text);
+    const QString cleaned = text.trimmed();
     // The rows of one search term of the text, in name order, when the
     // database keeps them; the LIKE below decides either way.
     const QStringList terms = cleaned.isEmpty() || cleaned.size() > ZuiChangLie

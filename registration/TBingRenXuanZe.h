@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -52,7 +52,7 @@ private:
     Ui::TBingRenXuanZe* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QVariant* m_JieGuo;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QString m_JiChuSQL;
     bool m_BaoHanFengCun = false;
 };

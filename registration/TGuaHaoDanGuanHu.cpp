@@ -8,10 +8,10 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <memory>
@@ -99,9 +99,9 @@ TGuaHaoDanGuanHu::TGuaHaoDanGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
         "            LEFT JOIN G_3MMX E ON A.SHOUFEIXIANGMU_3MLSN = E.MLSN             LEFT JOIN G_AE01_A1 F  ON "
         "A.TUIHAOZHESN = F.USERSN             WHERE A.SHIFOUTUIHAO AND A.TUIHAOSHIJIAN >= :SQLTUIHAOSHIJIAN1 AND  "
         "A.TUIHAOSHIJIAN <= :SQLTUIHAOSHIJIAN2 ");
-    m_MoXing_WeiJieZhen = new QSqlQueryModel(this);
-    m_MoXing_YiJieZhen = new QSqlQueryModel(this);
-    m_MoXing_YiTuiHao = new QSqlQueryModel(this);
+    m_MoXing_WeiJieZhen = new TJinCouMoXing(this);
+    m_MoXing_YiJieZhen = new TJinCouMoXing(this);
+    m_MoXing_YiTuiHao = new TJinCouMoXing(this);
 }
 
 TGuaHaoDanGuanHu::~TGuaHaoDanGuanHu()
@@ -111,7 +111,7 @@ TGuaHaoDanGuanHu::~TGuaHaoDanGuanHu()
     delete ui;
 }
 
-void TGuaHaoDanGuanHu::XuanZhongShouHang(QTableView* view, QSqlQueryModel* model)
+void TGuaHaoDanGuanHu::XuanZhongShouHang(QTableView* view, TJinCouMoXing* model)
 {
     if (model->rowCount() < 1)
         return;

@@ -3,7 +3,7 @@
 #include "GLO_ChuangKou.h"
 #include "QianTaiLieBiao.h"
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -39,16 +39,16 @@ private:
     void SheZhiLie_YiJieZhen();
     void SheZhiLie_YiTuiHao();
     // The first row selected and the list focused, when there is one.
-    static void XuanZhongShouHang(class QTableView* view, QSqlQueryModel* model);
+    static void XuanZhongShouHang(class QTableView* view, TJinCouMoXing* model);
 
     Ui::TGuaHaoDanGuanHu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_SQL_WeiJieZhen;
     QString m_SQL_YiJieZhen;
     QString m_SQL_YiTuiHao;
-    QSqlQueryModel* m_MoXing_WeiJieZhen;
-    QSqlQueryModel* m_MoXing_YiJieZhen;
-    QSqlQueryModel* m_MoXing_YiTuiHao;
+    TJinCouMoXing* m_MoXing_WeiJieZhen;
+    TJinCouMoXing* m_MoXing_YiJieZhen;
+    TJinCouMoXing* m_MoXing_YiTuiHao;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -9,13 +9,13 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TKeShiHuaShuJuXiang.h"
 #include "TShuJuDaoChu.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <cmath>
@@ -116,8 +116,8 @@ TGuaHaoJieZhenTongJiChaXun::TGuaHaoJieZhenTongJiChaXun(TDengLuHuiHua* dengLuHuiH
 
     m_MingXiYuJu = QString::fromUtf8(MingXiYuJu1) + QString::fromUtf8(MingXiYuJu2) + QString::fromUtf8(MingXiYuJu3);
     m_HuiZongYuJu = QString::fromUtf8(HuiZongYuJu);
-    m_MingXiMoXing = new QSqlQueryModel(this);
-    m_HuiZongMoXing = new QSqlQueryModel(this);
+    m_MingXiMoXing = new TJinCouMoXing(this);
+    m_HuiZongMoXing = new TJinCouMoXing(this);
 }
 
 TGuaHaoJieZhenTongJiChaXun::~TGuaHaoJieZhenTongJiChaXun()

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -51,8 +51,8 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_MingXiYuJu;
     QString m_HuiZongYuJu;
-    QSqlQueryModel* m_MingXiMoXing;
-    QSqlQueryModel* m_HuiZongMoXing;
+    TJinCouMoXing* m_MingXiMoXing;
+    TJinCouMoXing* m_HuiZongMoXing;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -5,12 +5,12 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
 #include <QApplication>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 THuiYuanXinXiGuanHu* Glo_HuiYuanXinXiGuanHu_ShiLi = nullptr;
@@ -44,7 +44,7 @@ THuiYuanXinXiGuanHu::~THuiYuanXinXiGuanHu()
 void THuiYuanXinXiGuanHu::ChuShiHuaLieBiao()
 {
     if (!m_MoXing)
-        m_MoXing = new QSqlQueryModel(this);
+        m_MoXing = new TJinCouMoXing(this);
     m_ChaXun = {m_JiChuSQL + m_PaiXuSQL, {}};
     QianTai_ZhiXing(m_MoXing, m_ChaXun);
 

@@ -3,7 +3,7 @@
 #include "GLO_ChuangKou.h"
 #include "QianTaiLieBiao.h"
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -42,7 +42,7 @@ private:
     QString m_JiChuSQL;
     QString m_PaiXuSQL;
     TQianTaiChaXun m_ChaXun;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -5,10 +5,10 @@
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 
 TJiaTingDangAnChaXun* Glo_JiaTingDangAnChaXun_ShiLi = nullptr;
 
@@ -33,7 +33,7 @@ TJiaTingDangAnChaXun::TJiaTingDangAnChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget*
 {
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TJiaTingDangAnChaXun::~TJiaTingDangAnChaXun()
@@ -46,7 +46,7 @@ TJiaTingDangAnChaXun::~TJiaTingDangAnChaXun()
 QString TJiaTingDangAnChaXun::ChaXunYuJu(const QString& souSuo, QVariantMap* bangDing)
 {
     QString sql = JiaTingJiChuYuJu;
-    const QString text = Glo_GuoLvJianSuoCi(souSuo.trimmed());
+    const QString text = souSuo.trimmed();
     if (!text.isEmpty()) {
         // Bound, never spliced; a text longer than a column matches nothing there.
         QString name = QStringLiteral("1 = 0");

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -35,7 +35,7 @@ private:
 
     Ui::TJiaTingDangAnChaXun* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
-    QSqlQueryModel* m_MoXing;
+    TJinCouMoXing* m_MoXing;
 };
 
 // The one open window, kept by the main window's action; cleared when the

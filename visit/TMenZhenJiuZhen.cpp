@@ -13,6 +13,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_KongJianYinYingDongHua.h"
 #include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
+#include "TJinCouMoXing.h"
 #include "TMenZhenJiuZhen_JiaTingDangAn.h"
 #include "TShiPinCaiJi.h"
 #include "TShuRu.h"
@@ -29,7 +30,6 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {
@@ -68,7 +68,7 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
         "SELECT A.aac003, A.xb, A.csrq, A.lxdz_txdz, A.JIANKANGWENTI, A.jsm, A.ZUIJINJIUZHENSHIJIAN,"
         " COALESCE(B.HUIYUANZHUANGTAI,FALSE) AS HUIYUANZHUANGTAI, A.Card_HYK, A.aac001, A.aac002, A.bm1, A.bm2"
         " FROM g_jcxxb A LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001 WHERE (NOT A.ISLOCKED) ");
-    m_LieBiaoMoXing = new QSqlQueryModel(this);
+    m_LieBiaoMoXing = new TJinCouMoXing(this);
 
     {
         // The sexes: shown in the chosen script, the stored word kept as the item's value.
@@ -170,7 +170,7 @@ void TMenZhenJiuZhen::ChuShiHuaBingRenLieBiao()
 
 void TMenZhenJiuZhen::on_lineEdit_JianSuoBingRen_textEdited(const QString& text)
 {
-    const QString t = Glo_GuoLvJianSuoCi(text).toUpper();
+    const QString t = text.trimmed().toUpper();
     QString sql = m_LieBiaoSQL;
     QVariantList values;
     if (t.isEmpty()) {

@@ -6,7 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 class TMenZhenJiuZhen_JiaTingDangAn;
 
@@ -95,5 +95,5 @@ private:
     TBingRenDangAn m_DangQianBingRen;
     TMenZhenJiuZhen_JiaTingDangAn* m_JiaTingDangAn = nullptr;
     QString m_LieBiaoSQL;
-    QSqlQueryModel* m_LieBiaoMoXing = nullptr;
+    TJinCouMoXing* m_LieBiaoMoXing = nullptr;
 };

@@ -24,7 +24,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSaveFile>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {

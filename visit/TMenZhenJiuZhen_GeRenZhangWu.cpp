@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <cmath>

@@ -11,7 +11,6 @@
 #include "TShuRu.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {

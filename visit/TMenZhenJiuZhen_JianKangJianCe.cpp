@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {

@@ -7,6 +7,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TMediaDataModule.h"
 
 #include <QMenu>
@@ -14,7 +15,6 @@
 #include <QPair>
 #include <QPropertyAnimation>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 
 namespace {
 
@@ -74,7 +74,7 @@ TMenZhenJiuZhen_JieGuaHaoDan::TMenZhenJiuZhen_JieGuaHaoDan(QWidget* parent)
     ui->setupUi(this);
     // The width follows the slid minimum width alone, down to nothing when folded.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     ui->tableView_GuaHaoDan->setModel(m_MoXing);
     // A change of day reloads twice: once for the button turned off, once for the one turned on.
     for (QRadioButton* day : {ui->radioButton_GuaHaoRiQi_HouRi, ui->radioButton_GuaHaoRiQi_MingRi,

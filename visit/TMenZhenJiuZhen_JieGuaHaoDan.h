@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QSqlRecord>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -59,5 +59,5 @@ private:
     Ui::TMenZhenJiuZhen_JieGuaHaoDan* ui;
     TDengLuHuiHua* m_DengLuHuiHua = nullptr;
     const QString m_ChaXunSQL;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };

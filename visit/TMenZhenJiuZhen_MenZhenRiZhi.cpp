@@ -20,7 +20,6 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <memory>

@@ -19,7 +19,6 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {

@@ -9,10 +9,10 @@
 #include "TBingLiNeiRongYuShe_BianJi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QMenu>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {
@@ -81,7 +81,7 @@ void TBingLiNeiRongYuShe::zhiXing(const QString& tiaoJian, const QVariantMap& ba
 
     const bool first = !m_MoXing;
     if (first)
-        m_MoXing = new QSqlQueryModel(this);
+        m_MoXing = new TJinCouMoXing(this);
     QSqlQuery q(dm()->LianJie());
     RiZhi_ZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
     m_MoXing->setQuery(std::move(q));
@@ -104,17 +104,18 @@ void TBingLiNeiRongYuShe::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
     if (!m_MoXing)
         return;
-    const QString t = Glo_GuoLvJianSuoCi(text);
+    const QString t = text.trimmed();
     if (t.isEmpty()) {
         zhiXing(QString(), {});
         return;
     }
-    // The typed text is bound, so quotes, % and _ are looked for as they are.
+    // The typed text is bound, so quotes, % and _ are looked for as they are;
+    // both sides in upper case.
     const QString like = QStringLiteral(" LIKE CAST(%1 AS VARCHAR(8191)) ESCAPE '\\'");
-    zhiXing(QStringLiteral(" AND (DALEI") + like.arg(QStringLiteral(":T1")) + QStringLiteral(" OR ZHONGLEI")
-                + like.arg(QStringLiteral(":T2")) + QStringLiteral(" OR XIAOLEI") + like.arg(QStringLiteral(":T3"))
-                + QStringLiteral(" OR NEIRONG") + like.arg(QStringLiteral(":T4")) + QStringLiteral(")"),
-            {{QStringLiteral(":T1"), Glo_BaoHanMoShi(t)},
+    zhiXing(QStringLiteral(" AND (UPPER(DALEI)") + like.arg(QStringLiteral(":T1")) + QStringLiteral(" OR UPPER(ZHONGLEI)")
+                + like.arg(QStringLiteral(":T2")) + QStringLiteral(" OR UPPER(XIAOLEI)") + like.arg(QStringLiteral(":T3"))
+                + QStringLiteral(" OR UPPER(NEIRONG)") + like.arg(QStringLiteral(":T4")) + QStringLiteral(")"),
+            {{QStringLiteral(":T1"), Glo_BaoHanMoShi(t.toUpper())},
              {QStringLiteral(":T2"), Glo_BaoHanMoShi(t.toUpper())},
              {QStringLiteral(":T3"), Glo_BaoHanMoShi(t.toUpper())},
              {QStringLiteral(":T4"), Glo_BaoHanMoShi(t.toUpper())}});

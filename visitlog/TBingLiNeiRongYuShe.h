@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -55,5 +55,5 @@ private:
     // The list's statement as last run: the preview shows exactly its rows.
     QString m_ZuiHouSQL;
     QVariantMap m_ZuiHouBangDing;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
 };

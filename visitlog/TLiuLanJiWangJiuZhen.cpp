@@ -5,10 +5,10 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QItemSelectionModel>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {
@@ -21,10 +21,10 @@ TBiaoGeLieShuXing jiWangYinCang(const QString& caption, int kind = 0, const QStr
 const QString jiWangShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
 
 // Runs the statement into the model (created on first use) and gives it to the view.
-QSqlQueryModel* jiWangZhiXing(QSqlQueryModel* model, QObject* owner, const QString& sql)
+TJinCouMoXing* jiWangZhiXing(TJinCouMoXing* model, QObject* owner, const QString& sql)
 {
     if (!model)
-        model = new QSqlQueryModel(owner);
+        model = new TJinCouMoXing(owner);
     model->setQuery(QSqlQuery(sql, dm()->LianJie()));
     return model;
 }

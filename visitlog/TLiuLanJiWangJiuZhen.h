@@ -6,7 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -36,7 +36,7 @@ private:
     QString m_YiZhuSQL;
     QString m_MingXiSQL;
     QString m_RiZhiSQL;
-    QSqlQueryModel* m_YiZhu = nullptr;
-    QSqlQueryModel* m_MingXi = nullptr;
-    QSqlQueryModel* m_RiZhi = nullptr;
+    TJinCouMoXing* m_YiZhu = nullptr;
+    TJinCouMoXing* m_MingXi = nullptr;
+    TJinCouMoXing* m_RiZhi = nullptr;
 };

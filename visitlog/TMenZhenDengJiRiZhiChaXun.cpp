@@ -8,13 +8,13 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 #include <memory>
@@ -98,7 +98,7 @@ TMenZhenDengJiRiZhiChaXun::TMenZhenDengJiRiZhiChaXun(TDengLuHuiHua* dengLuHuiHua
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_MenZhenBingRen, ui->pushButton_ChaXun_XuanZeJiaoFeiRen_ShouFeiDanChaXun);
 
     m_JiChuYuJu = QString::fromUtf8(RiZhiChaXun_JiChuYuJu);
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
 }
 
 TMenZhenDengJiRiZhiChaXun::~TMenZhenDengJiRiZhiChaXun()

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -49,7 +49,7 @@ private:
     Ui::TMenZhenDengJiRiZhiChaXun* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_JiChuYuJu;
-    QSqlQueryModel* m_MoXing;
+    TJinCouMoXing* m_MoXing;
 };
 
 // The one open window, kept by the main window's action; cleared when the

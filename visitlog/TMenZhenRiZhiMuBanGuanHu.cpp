@@ -9,6 +9,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "RiZhiXuanZeQi.h"
+#include "TJinCouMoXing.h"
 #include "TMenZhenRiZhiMuBan.h"
 #include "TShuRu.h"
 
@@ -17,7 +18,6 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TMenZhenRiZhiMuBanGuanHu* Glo_MenZhenRiZhiMuBanGuanHu_ShiLi = nullptr;
@@ -129,7 +129,7 @@ TMenZhenRiZhiMuBanGuanHu::TMenZhenRiZhiMuBanGuanHu(TDengLuHuiHua* dengLuHuiHua, 
         lie << muBanGuanHuLie(QString::fromLatin1(column), 0, true);
 
     for (YeMian& ye : m_Ye) {
-        ye.MoXing = new QSqlQueryModel(this);
+        ye.MoXing = new TJinCouMoXing(this);
         ye.LieBiao->setModel(ye.MoXing);
         zhiXing(ye, QString(), {}, true);
         YeMian* p = &ye;
@@ -204,7 +204,7 @@ void TMenZhenRiZhiMuBanGuanHu::tianChongBiaoDan(YeMian& ye, const QModelIndex& c
 
 void TMenZhenRiZhiMuBanGuanHu::jianSuo(YeMian& ye, const QString& text)
 {
-    const QString t = Glo_GuoLvJianSuoCi(text).toUpper();
+    const QString t = text.trimmed().toUpper();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (t.isEmpty()) {
         zhiXing(ye, QString(), {}, true);
@@ -216,7 +216,8 @@ void TMenZhenRiZhiMuBanGuanHu::jianSuo(YeMian& ye, const QString& text)
                               QStringLiteral("XIAOLEI"),   QStringLiteral("ZHUSHU"), QStringLiteral("MENZHENZHENDUAN")};
         for (int i = 0; i < lie.size(); ++i) {
             const QString name = QStringLiteral(":T%1").arg(i + 1);
-            tiaoJian += (i ? QStringLiteral(" OR ") : QString()) + lie.at(i)
+            // Both sides in upper case.
+            tiaoJian += (i ? QStringLiteral(" OR ") : QString()) + QStringLiteral("UPPER(%1)").arg(lie.at(i))
                         + QStringLiteral(" LIKE CAST(%1 AS VARCHAR(8191)) ESCAPE '\\'").arg(name);
             bangDing.insert(name, Glo_BaoHanMoShi(t));
         }

@@ -11,7 +11,7 @@ class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSqlQueryModel;
+class TJinCouMoXing;
 class QTableView;
 class TDengLuHuiHua;
 struct TMenZhenRiZhiMuBan;
@@ -60,7 +60,7 @@ private:
     {
         bool ZhongYi = false;
         QTableView* LieBiao = nullptr;
-        QSqlQueryModel* MoXing = nullptr;
+        TJinCouMoXing* MoXing = nullptr;
         QLineEdit* MingCheng = nullptr;
         QCheckBox* GongXiang = nullptr;
         QLineEdit* DaLei = nullptr;

@@ -7,10 +7,10 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TJinCouMoXing.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TMenZhenRiZhiMuBanXuanZe::TMenZhenRiZhiMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo,
@@ -29,7 +29,7 @@ TMenZhenRiZhiMuBanXuanZe::TMenZhenRiZhiMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, 
         " A.ZHUSHU, A.MENZHENZHENDUAN, A.LIUSHUISN, A.USERSN, A.BINGSHI, A.TIGEJIANCHA, A.FUZHUJIANCHA,"
         " A.BIANZHENGFENXI, A.MENZHENCHULI, A.MENZHENYIZHU"
         " FROM G_GERENDINGZHI_A3 A LEFT JOIN G_AE01_A1 B ON A.USERSN = B.USERSN");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     MuLu_ZhuangZai(m_MoXing,
                    m_JiChuSQL + jiChuTiaoJian()
                        + QStringLiteral(" ORDER BY A.DALEI, A.ZHONGLEI, A.XIAOLEI, A.MINGCHENG ASC"),
@@ -71,15 +71,15 @@ QString TMenZhenRiZhiMuBanXuanZe::jiChuTiaoJian() const
 
 void TMenZhenRiZhiMuBanXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    // Stored texts are compared as they are with the upper-cased term.
-    const QString term = Glo_GuoLvJianSuoCi(text).toUpper();
+    // Both sides in upper case: "o'brien" finds "O'Brien".
+    const QString term = text.trimmed().toUpper();
     QVariantList values{m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : 0};
     QString sql = m_JiChuSQL + jiChuTiaoJian();
     if (!term.isEmpty()) {
         QStringList terms;
         for (const char* column : {"A.MINGCHENG", "A.DALEI", "A.ZHONGLEI", "A.XIAOLEI", "A.ZHUSHU",
                                    "A.MENZHENZHENDUAN"}) {
-            terms << RiZhiXuanZe_Like(QLatin1String(column));
+            terms << RiZhiXuanZe_Like(QStringLiteral("UPPER(%1)").arg(QLatin1String(column)));
             values << Glo_BaoHanMoShi(term);
         }
         sql += QStringLiteral(" AND (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(")");

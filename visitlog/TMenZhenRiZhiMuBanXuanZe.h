@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -48,6 +48,6 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     QVariant* m_JieGuo;
     bool m_ZhongYi;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QString m_JiChuSQL;
 };

@@ -5,9 +5,9 @@
 #include "MuLuXuanZeGongYong.h"
 #include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TJinCouMoXing.h"
 
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace {
@@ -47,7 +47,7 @@ TMenZhenRiZhiXuanZeDlg::TMenZhenRiZhiXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVar
             m_GuoLvZhi << shuXieZhe;
         }
     }
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     zhuangZai(QString(), {}, 300);
 
     ui->tableView_LieBiao->reset();
@@ -86,18 +86,19 @@ void TMenZhenRiZhiXuanZeDlg::zhuangZai(const QString& tiaoJian, QVariantList val
 
 void TMenZhenRiZhiXuanZeDlg::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    const QString term = Glo_GuoLvJianSuoCi(text);
+    const QString term = text.trimmed();
     QString tiaoJian;
     QVariantList values;
     if (!term.isEmpty()) {
-        // The name as typed, the search code in any case, the complaint and
-        // the diagnosis as stored against the upper-cased term.
+        // The name, the search code, the complaint and the diagnosis, each in
+        // upper case against the upper-cased term.
         tiaoJian = QStringLiteral(" AND (%1 OR %2 OR %3 OR %4)")
-                       .arg(RiZhiXuanZe_Like(QStringLiteral("B.AAC003")), RiZhiXuanZe_Like(QStringLiteral("UPPER(B.JSM)")),
-                            RiZhiXuanZe_Like(QStringLiteral("A.ZHUSHU")),
-                            RiZhiXuanZe_Like(QStringLiteral("A.MENZHENZHENDUAN")));
+                       .arg(RiZhiXuanZe_Like(QStringLiteral("UPPER(B.AAC003)")),
+                            RiZhiXuanZe_Like(QStringLiteral("UPPER(B.JSM)")),
+                            RiZhiXuanZe_Like(QStringLiteral("UPPER(A.ZHUSHU)")),
+                            RiZhiXuanZe_Like(QStringLiteral("UPPER(A.MENZHENZHENDUAN)")));
         const QString upper = Glo_BaoHanMoShi(term.toUpper());
-        values << Glo_BaoHanMoShi(term) << upper << upper << upper;
+        values << upper << upper << upper << upper;
     }
     zhuangZai(tiaoJian, values, 500);
     if (m_MoXing->rowCount() > 0)

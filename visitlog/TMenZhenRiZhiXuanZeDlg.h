@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -45,7 +45,7 @@ private:
     Ui::TMenZhenRiZhiXuanZeDlg* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QVariant* m_JieGuo;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QString m_JiChuSQL;       // with the filters
     QVariantList m_GuoLvZhi;  // the filters' bound values
 };

@@ -5,9 +5,9 @@
 #include "MuLuXuanZeGongYong.h"
 #include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TJinCouMoXing.h"
 
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 TMenZhenShouFeiDanXuanZeDlg::TMenZhenShouFeiDanXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, const QString& chuKuBiaoZhi,
@@ -35,7 +35,7 @@ TMenZhenShouFeiDanXuanZeDlg::TMenZhenShouFeiDanXuanZeDlg(TDengLuHuiHua* dengLuHu
         " LEFT JOIN G_AE02_A1 C ON A.KESHISN = C.DEPTSN"
         " LEFT JOIN G_YIZHU_A1 D ON A.SHOUFEIDANJUHAO = D.SHOUFEIDANJUHAO"
         " WHERE TRUE");
-    m_MoXing = new QSqlQueryModel(this);
+    m_MoXing = new TJinCouMoXing(this);
     zhuangZai(QString(), {}, 200);
 
     ui->tableView_ShouFeiDan->reset();
@@ -79,7 +79,7 @@ void TMenZhenShouFeiDanXuanZeDlg::zhuangZai(const QString& tiaoJian, QVariantLis
 
 void TMenZhenShouFeiDanXuanZeDlg::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    const QString term = Glo_GuoLvJianSuoCi(text);
+    const QString term = text.trimmed();
     if (term.isEmpty())
         zhuangZai(QString(), {}, 500);
     else

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-class QSqlQueryModel;
+class TJinCouMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -47,6 +47,6 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_ChuKuBiaoZhi;
     QVariant* m_JieGuo;
-    QSqlQueryModel* m_MoXing = nullptr;
+    TJinCouMoXing* m_MoXing = nullptr;
     QString m_JiChuSQL;
 };

@@ -158,7 +158,10 @@ void TestYuFuFei::searchBindsItsText_data()
     QTest::addColumn<QList<int>>("found");
     const QList<int> all{1001, 1002, 1003}; // by name
     QTest::newRow("empty") << QString() << all;
-    QTest::newRow("only SQL words") << QStringLiteral(" Update  insert ") << all;
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("only SQL words") << QStringLiteral(" Update  insert ") << QList<int>();
+    QTest::newRow("doubled SQL word") << QStringLiteral("SELECTSELECT") << QList<int>();
+    QTest::newRow("blank") << QStringLiteral("  ") << all;
     QTest::newRow("name") << QStringLiteral("李") << QList<int>{1002};
     QTest::newRow("lower-case pinyin") << QStringLiteral("zs") << QList<int>{1001};
     QTest::newRow("identity number") << QStringLiteral("0501") << QList<int>{1001};

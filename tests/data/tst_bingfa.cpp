@@ -141,6 +141,7 @@ private slots:
     void issueVsIssueAutomatic();
     void issueVsIssueNamedBatch();
     void chargeVsRevoke();
+    void revokeVsRevokeOfOneSlip();
     void slipVsSlipOfOneMember();
     void supplementaryIssueVsDispensing();
     void heldRowsEndInTheWaitLimit();
@@ -389,6 +390,33 @@ void TestBingFa::chargeVsRevoke()
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
              QStringList{QStringLiteral("false|-1")});
+}
+
+void TestBingFa::revokeVsRevokeOfOneSlip()
+{
+    Charge c = orderCharge();
+    c.order = -1;
+    c.issue = false;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    // Another desk revokes the same slip and is still committing when this
+    // desk, which listed the slip's deduction, comes to delete it.
+    const QString s = QString::number(slip);
+    OtherDesk desk2(m_db->path(),
+                    {QStringLiteral("DELETE FROM G_AE22_A3 WHERE GUANLIANDANJUHAO = ") + s,
+                     QStringLiteral("UPDATE G_AE22_A1 SET XJ_K2 = XJ_K2 - 75 WHERE BINGRENSN = 501"),
+                     QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + s,
+                     QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + s},
+                    QStringLiteral("DELETE FROM G_AE22_A3"));
+    const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY(!revoked);
+    // Told as a change by another desk, never as the engine's text.
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2")), 0);
+    QCOMPARE(balanceCents(501), 10000);
 }
 
 void TestBingFa::slipVsSlipOfOneMember()

@@ -469,7 +469,11 @@ void TestChuKu::revokeDocument()
     TDengLuHuiHua revoker;
     revoker.USERSN = 12;
     QVERIFY(dm()->CheXiaoChuKuDan(true, revoker, document, QStringLiteral("退回 'A'")));
+    // Revoked again, or one that never was: refused with the reason.
     QVERIFY(!dm()->CheXiaoChuKuDan(true, revoker, document, QString()));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这张出库单已经撤销,不能再次撤销"));
+    QVERIFY(!dm()->CheXiaoChuKuDan(true, revoker, 987654, QString()));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这张出库单不存在或已被删除"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1 WHERE CHUKUDANJUHAO = %1").arg(document)), 0);
     QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO, CHEXIAOZHESN, CHEXIAOBEIZHUXINXI, CHEXIAOSHIJIAN IS NOT NULL, "
                                    "CHUKUDANLEIXING, BINGRENSN FROM G_KC_C1T2")),

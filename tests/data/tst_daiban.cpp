@@ -240,9 +240,22 @@ void TestDaiBan::workNotes()
     QCOMPARE(dump(row), QStringList());
     QVERIFY(!dm()->ShanChuGongZuoBiJi(m_login, note));
     QVERIFY(!dm()->XiuGaiGongZuoBiJi(m_login, note, QStringLiteral("x"), QStringLiteral("y")));
-    // A title longer than its column fails and leaves nothing.
+    // A title longer than its column fails with the operator's reason and
+    // leaves nothing; a long text is kept whole.
+    const QString tooLong = QStringLiteral("摘要」最多只能填写50个字");
     QCOMPARE(dm()->ZengJiaGongZuoBiJi(m_login, QString(51, QLatin1Char('t')), QString()), -1);
+    QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(tooLong),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(dm()->ZengJiaGongZuoBiJi(m_login, QString(10000, QChar(0x8bb0)), QStringLiteral("x")), -1);
+    QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(tooLong),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM G_GERENDINGZHI_BIJI")).toInt(), 0);
+    const QString longText(10000, QChar(0x8bb0));
+    const int kept = dm()->ZengJiaGongZuoBiJi(m_login, QStringLiteral("长"), longText);
+    QVERIFY2(kept > 0, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!dm()->XiuGaiGongZuoBiJi(m_login, kept, longText, longText));
+    QVERIFY(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(tooLong));
+    QCOMPARE(value(QStringLiteral("SELECT NEIRONG FROM G_GERENDINGZHI_BIJI")).toString(), longText);
 }
 
 void TestDaiBan::workNotesOfAnotherOperatorAreRefused()

@@ -297,8 +297,12 @@ void TestShouFei::reversalRefusals()
     TDengLuHuiHua other;
     other.USERSN = 11;
     QVERIFY(!dm()->ZuoFeiYuFuFeiKouKuan(true, other, a, false));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这笔预付费扣款已经作废,不能再次作废"));
+    // One that another desk deleted meanwhile: changed meanwhile.
     QVERIFY(!dm()->ZuoFeiYuFuFeiKouKuan(true, m_login, 987654, false));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
     QVERIFY(!dm()->ZuoFeiYuFuFeiKouKuan(true, m_login, 987654, true));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
     QCOMPARE(snapshot(), before);
     QCOMPARE(balance(501), 10000);
 }
@@ -314,7 +318,7 @@ void TestShouFei::joinedDeductionFailurePassesOn()
     } catch (const QString& t) {
         text = t;
     }
-    QCOMPARE(text, QStringLiteral("SQL Error!"));
+    QCOMPARE(text, TFireBirdDataModule::BingFaChongTuWenBen());
     // The caller's transaction is still open and its own.
     QVERIFY(dm()->YuFuFeiKouKuan(false, 501, 7, 10.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false) > 0);
     QVERIFY(db.rollback());

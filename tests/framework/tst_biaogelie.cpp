@@ -26,6 +26,7 @@ private slots:
     void cellText_data();
     void cellText();
     void checkBoxColumn();
+    void plainYesNoColumnInWords();
     void selectedCellBackground();
 
     void setColumns();
@@ -87,7 +88,11 @@ void TestBiaoGeLie::cellText_data()
     QTest::newRow("two words, false") << 1 << "中|西" << QVariant(false) << "西";
     QTest::newRow("two words, stored 1") << 1 << "中医|西医" << QVariant(1) << "中医";
     QTest::newRow("two words, stored 0") << 1 << "中医|西医" << QVariant(0) << "西医";
-    QTest::newRow("two words, NULL") << 1 << "中|西" << sqlNull(QMetaType::Bool) << "西";
+    QTest::newRow("two words, NULL") << 1 << "中|西" << sqlNull(QMetaType::Bool) << "";
+    QTest::newRow("one word, NULL") << 1 << "中医" << sqlNull(QMetaType::Bool) << "";
+    QTest::newRow("plain true") << 0 << "" << QVariant(true) << "是";
+    QTest::newRow("plain false") << 0 << "" << QVariant(false) << "否";
+    QTest::newRow("plain NULL yes/no") << 0 << "" << sqlNull(QMetaType::Bool) << "";
     QTest::newRow("extra words ignored") << 1 << "是|否|未知" << QVariant(false) << "否";
     QTest::newRow("one word, true") << 1 << "中医" << QVariant(true) << "中医";
     QTest::newRow("one word, false") << 1 << "中医" << QVariant(false) << "";
@@ -125,6 +130,29 @@ void TestBiaoGeLie::cellText()
 
     TBiaoGeLieDaiLi delegate(nullptr, kind, format);
     QCOMPARE(delegate.GeShiHuaWenBen(value), text);
+}
+
+void TestBiaoGeLie::plainYesNoColumnInWords()
+{
+    // A yes/no column set up as plain text shows the interface's words, a
+    // NULL nothing: never the toolkit's "true" or "false".
+    QStandardItemModel model(3, 2);
+    model.setData(model.index(0, 0), true);
+    model.setData(model.index(1, 0), false);
+    model.setData(model.index(2, 0), sqlNull(QMetaType::Bool));
+    model.setData(model.index(0, 1), QStringLiteral("true"));
+    QTableView view;
+    view.setModel(&model);
+    Glo_SheZhiBiaoGeLie(&view, {Glo_BiaoGeLie(QStringLiteral("会员")), Glo_BiaoGeLie(QStringLiteral("备注"))});
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(view.itemDelegateForIndex(model.index(0, 0)));
+    QVERIFY(delegate);
+    auto shown = [&](int row, int column) {
+        return delegate->displayText(model.index(row, column).data(), QLocale());
+    };
+    QCOMPARE(shown(0, 0), QStringLiteral("是"));
+    QCOMPARE(shown(1, 0), QStringLiteral("否"));
+    QCOMPARE(shown(2, 0), QString());
+    QCOMPARE(shown(0, 1), QStringLiteral("true")); // a text stays as it is
 }
 
 void TestBiaoGeLie::checkBoxColumn()
@@ -237,20 +265,24 @@ void TestBiaoGeLie::setColumnsAgainKeepsOrReplacesDelegates()
     const QList<TBiaoGeLieShuXing> columns{{QStringLiteral("编号"), 0, false, 0, QString()},
                                            {QStringLiteral("金额"), 0, false, 3, QStringLiteral("%0.2f")}};
     Glo_SheZhiBiaoGeLie(&view, columns);
+    // Besides the columns' own, one for the plain columns, set once.
+    QPointer<QAbstractItemDelegate> plain = view.itemDelegate();
+    QVERIFY(qobject_cast<TBiaoGeLieDaiLi*>(plain));
     QPointer<QAbstractItemDelegate> first = view.itemDelegateForColumn(1);
     // The same columns again (a reload) keep the delegate.
     Glo_SheZhiBiaoGeLie(&view, columns);
     QCOMPARE(view.itemDelegateForColumn(1), first.data());
-    QCOMPARE(view.findChildren<TBiaoGeLieDaiLi*>().size(), 1);
+    QCOMPARE(view.findChildren<TBiaoGeLieDaiLi*>().size(), 2);
     // Another format replaces it.
     Glo_SheZhiBiaoGeLie(&view, {columns[0], {QStringLiteral("金额"), 0, false, 3, QStringLiteral("%0.3f")}});
     QVERIFY(view.itemDelegateForColumn(1) != first);
     QTRY_VERIFY(!first);
-    QCOMPARE(view.findChildren<TBiaoGeLieDaiLi*>().size(), 1);
+    QCOMPARE(view.findChildren<TBiaoGeLieDaiLi*>().size(), 2);
 
     Glo_SheZhiBiaoGeLie(&view, {columns[0], {QStringLiteral("金额"), 0, false, 0, QString()}});
     QVERIFY(!view.itemDelegateForColumn(1));
-    QTRY_COMPARE(view.findChildren<TBiaoGeLieDaiLi*>().size(), 0);
+    QTRY_COMPARE(view.findChildren<TBiaoGeLieDaiLi*>().size(), 1);
+    QCOMPARE(view.itemDelegate(), plain.data());
 }
 
 void TestBiaoGeLie::setColumnsWithoutModel()

@@ -20,6 +20,7 @@ private slots:
     void textBlobsKeepTheirOwnSize();
     void boundQueryAndReload();
     void failedStatementIsToldAndEmpty();
+    void noTransactionLeftOpen();
 
 private:
     clinictest::TestDatabase* m_db = nullptr;
@@ -129,6 +130,48 @@ void TestJinCouMoXing::failedStatementIsToldAndEmpty()
     QVERIFY(model.lastError().isValid());
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(!model.index(0, 0).data().isValid());
+}
+
+void TestJinCouMoXing::noTransactionLeftOpen()
+{
+    // Firebird keeps old record versions while a transaction that could see
+    // them is open: a list that has its rows holds none, whether its query
+    // was forward-only or not.
+    auto openElsewhere = [this] {
+        QSqlQuery q(m_conn);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
+                              "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    QCOMPARE(openElsewhere(), 0);
+    {
+        // What a plain query model does: its statement keeps a transaction.
+        QSqlQueryModel plain;
+        plain.setQuery(QStringLiteral("SELECT ID FROM JC_T"), m_conn);
+        QCOMPARE(openElsewhere(), 1);
+    }
+    QCOMPARE(openElsewhere(), 0);
+    TJinCouMoXing model;
+    model.setQuery(QStringLiteral("SELECT ID, MING FROM JC_T ORDER BY ID"), m_conn);
+    QCOMPARE(openElsewhere(), 0);
+    QSqlQuery cached(m_conn);
+    QVERIFY(cached.exec(QStringLiteral("SELECT ID, MING FROM JC_T ORDER BY ID")));
+    QVERIFY(cached.next()); // a caller that looked at the first row already
+    model.setQuery(std::move(cached));
+    QCOMPARE(openElsewhere(), 0);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("MING"));
+    QCOMPARE(model.record(0).value(QStringLiteral("ID")).toInt(), 1);
+    QCOMPARE(model.record(2).value(QStringLiteral("ID")).toInt(), 3);
+    QSqlQuery forward(m_conn);
+    forward.setForwardOnly(true);
+    QVERIFY(forward.exec(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID")));
+    QVERIFY(forward.next());
+    model.setQuery(std::move(forward));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(openElsewhere(), 0);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID"));
 }
 
 QTEST_MAIN(TestJinCouMoXing)

@@ -113,8 +113,6 @@ private slots:
     void bubbleSides();
     void bubbleNeedsParent();
 
-    void searchFilter_data();
-    void searchFilter();
 
     void centre_data();
     void centre();
@@ -264,29 +262,6 @@ void TestXiaoXi::bubbleNeedsParent()
     QCOMPARE(bubble->findChild<QLabel*>()->textFormat(), Qt::RichText);
     bubble->close();
     QTRY_VERIFY(!bubble);
-}
-
-void TestXiaoXi::searchFilter_data()
-{
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("output");
-
-    QTest::newRow("command word and blanks") << "  select 张三  " << "张三";
-    QTest::newRow("mixed case") << "DrOp 李四" << "李四";
-    QTest::newRow("every word") << "SELECT DELETE UPDATE INSERT ALTER DROP CREATE 王" << "王";
-    QTest::newRow("word formed by removal stays") << "SELSELECTECT" << "SELECT";
-    QTest::newRow("formed after its turn stays") << "SELDROPECT" << "SELECT";
-    QTest::newRow("formed before its turn goes") << "DRSELECTOP x" << "x";
-    QTest::newRow("blanks only") << "   " << "";
-    QTest::newRow("inside a name") << "zhangdropsan" << "zhangsan";
-    QTest::newRow("plain") << "阿莫西林" << "阿莫西林";
-}
-
-void TestXiaoXi::searchFilter()
-{
-    QFETCH(QString, input);
-    QFETCH(QString, output);
-    QCOMPARE(Glo_GuoLvJianSuoCi(input), output);
 }
 
 void TestXiaoXi::centre_data()

@@ -597,7 +597,11 @@ void TestYanFangHeQiTaYiZhu::searchesBindTheirText_data()
     QTest::newRow("common item percent") << changYong << tabs[1].list << tabs[1].key << "%" << QList<int>{206};
     QTest::newRow("favourite underscore") << zhengDan << tabs[2].list << tabs[2].key << "_" << QList<int>{302};
     for (const auto& tab : tabs) {
-        QTest::addRow("%s: command words only", tab.tab) << tab.box << tab.list << tab.key << "SELECT" << tab.all;
+        // SQL words are searched for as typed, never dropped.
+        QTest::addRow("%s: command words only", tab.tab) << tab.box << tab.list << tab.key << "SELECT" << QList<int>{};
+        QTest::addRow("%s: doubled command word", tab.tab)
+            << tab.box << tab.list << tab.key << "SELECTSELECT" << QList<int>{};
+        QTest::addRow("%s: blank", tab.tab) << tab.box << tab.list << tab.key << "  " << tab.all;
         QTest::addRow("%s: another operator's shared row", tab.tab)
             << tab.box << tab.list << tab.key << (tab.box == changYong ? "B超" : "他人") << QList<int>{};
         for (const Hostile& h : hostileTexts()) {

@@ -184,12 +184,14 @@ void TestYanFangXuanZe::searchBindsTheTypedText_data()
     QTest::newRow("recipe quote") << false << QStringLiteral("'") << QList<int>{202};
     QTest::newRow("recipe percent") << false << QStringLiteral("%") << QList<int>{203};
     QTest::newRow("recipe underscore") << false << QStringLiteral("_") << QList<int>{204};
-    QTest::newRow("recipe command words") << false << QStringLiteral("Delete") << QList<int>{203, 202, 204, 201};
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("recipe command words") << false << QStringLiteral("Delete") << QList<int>{};
+    QTest::newRow("recipe doubled command word") << false << QStringLiteral("SELECTSELECT") << QList<int>{};
     QTest::newRow("favourite category") << true << QStringLiteral("内科") << QList<int>{301};
     QTest::newRow("favourite code in lower case") << true << QStringLiteral("gm") << QList<int>{301};
     QTest::newRow("favourite quote") << true << QStringLiteral("'") << QList<int>{302};
     QTest::newRow("favourite percent") << true << QStringLiteral("%") << QList<int>{303};
-    QTest::newRow("favourite command words") << true << QStringLiteral("update") << QList<int>{303, 301, 302};
+    QTest::newRow("favourite command words") << true << QStringLiteral("update") << QList<int>{};
     for (const bool favourites : {false, true}) {
         for (const Hostile& h : hostileTexts()) {
             if (h.text == QLatin1String("'") || h.text == QLatin1String("%") || h.text == QLatin1String("_"))

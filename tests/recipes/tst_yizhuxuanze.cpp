@@ -153,7 +153,10 @@ void TestYiZhuXuanZe::searchBindsTheTypedText_data()
     QTest::newRow("quote") << QStringLiteral("'") << QList<int>{102};
     QTest::newRow("percent taken literally") << QStringLiteral("%") << QList<int>{105};
     QTest::newRow("underscore taken literally") << QStringLiteral("_") << QList<int>{108};
-    QTest::newRow("only command words") << QStringLiteral(" select DROP ") << all;
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("only command words") << QStringLiteral(" select DROP ") << QList<int>{};
+    QTest::newRow("doubled command word") << QStringLiteral("SELECTSELECT") << QList<int>{};
+    QTest::newRow("blank") << QStringLiteral("  ") << all;
     for (const Hostile& h : hostileTexts()) {
         if (h.text == QLatin1String("'") || h.text == QLatin1String("%") || h.text == QLatin1String("_"))
             continue;

@@ -140,13 +140,15 @@ void TestBingRenChaXun::init()
     addPatient(210, QStringLiteral("𠀀明"));
     addPatient(211, QStringLiteral("王JT-001"));
     addPatient(212, QStringLiteral("李四"));
+    addPatient(213, QStringLiteral("SELECTSELECT"));
+    addPatient(214, QStringLiteral("DROP王"));
     // Families: one with a sealed member and a member without an archive,
     // one whose number holds a %, and one without members.
     addFamily(2, QStringLiteral("JT-002"), {212, 203});
     addFamily(1, QStringLiteral("JT-001"), {201, 202, 299});
     addFamily(3, QStringLiteral("JT%1"), {204});
     addFamily(4, QStringLiteral("JT-004"), {});
-    addFamily(5, QStringLiteral("JT-001x"), {211});
+    addFamily(5, QStringLiteral("JT-001x"), {211, 214});
 }
 
 void TestBingRenChaXun::cleanup()
@@ -162,10 +164,14 @@ void TestBingRenChaXun::baseInformationSearch_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("patients");
-    const QStringList all{"201", "203", "204", "205", "206", "207", "208", "209", "210", "211", "212"};
+    const QStringList all{"201", "203", "204", "205", "206", "207", "208", "209", "210", "211", "212", "213", "214"};
     QTest::newRow("empty") << "" << all;
     QTest::newRow("blank") << "   " << all;
-    QTest::newRow("only an SQL word") << "SELECT" << all;
+    // SQL words are searched for as typed: the names holding them.
+    QTest::newRow("only an SQL word") << "SELECT" << QStringList{"213"};
+    QTest::newRow("doubled SQL word") << "SELECTSELECT" << QStringList{"213"};
+    QTest::newRow("SQL word as typed") << "drop" << QStringList();
+    QTest::newRow("SQL word in a name") << "DROP王" << QStringList{"214"};
     QTest::newRow("sealed archive left out") << "张三" << QStringList{"201"};
     QTest::newRow("anywhere in the name") << "三" << QStringList{"201"};
     QTest::newRow("quote") << "'" << QStringList{"203"};
@@ -176,7 +182,7 @@ void TestBingRenChaXun::baseInformationSearch_data()
     QTest::newRow("backslash") << "\\" << QStringList{"208"};
     QTest::newRow("statement after a quote") << "'; DROP TABLE G_JCXXB; --" << QStringList();
     QTest::newRow("always-true condition") << "张' OR '1'='1" << QStringList();
-    QTest::newRow("words cut out of the text") << "DELETE张三UPDATE" << QStringList{"201"};
+    QTest::newRow("words kept in the text") << "DELETE张三UPDATE" << QStringList();
     QTest::newRow("phone is no name") << "13800000201" << QStringList();
     QTest::newRow("identity number is no name") << "110101199005060201" << QStringList();
     QTest::newRow("longest name") << FullName << QStringList{"209"};
@@ -241,9 +247,12 @@ void TestBingRenChaXun::familySearch_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("members");
-    const QStringList all{"1:201", "2:203", "2:212", "3:204", "5:211"};
+    const QStringList all{"1:201", "2:203", "2:212", "3:204", "5:211", "5:214"};
     QTest::newRow("empty") << "" << all;
-    QTest::newRow("only an SQL word") << "drop" << all;
+    // SQL words are searched for as typed: the names holding them.
+    QTest::newRow("only an SQL word") << "drop" << QStringList();
+    QTest::newRow("SQL word in a name") << "DROP" << QStringList{"5:214"};
+    QTest::newRow("doubled SQL word") << "SELECTSELECT" << QStringList();
     QTest::newRow("whole family number, and the name holding it") << "JT-001" << QStringList{"1:201", "5:211"};
     QTest::newRow("part of a family number") << "T-002" << QStringList();
     QTest::newRow("name matches only that member") << "李" << QStringList{"2:212"};
@@ -286,7 +295,7 @@ void TestBingRenChaXun::familyColumnsAndOrder()
              QStringLiteral("输入姓名、家庭档案号查询"));
     auto* view = w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
     // Members of one family together, families by their numbers.
-    QCOMPARE(search(w, QString(), 1), (QStringList{"JT%1", "JT-001", "JT-001x", "JT-002", "JT-002"}));
+    QCOMPARE(search(w, QString(), 1), (QStringList{"JT%1", "JT-001", "JT-001x", "JT-001x", "JT-002", "JT-002"}));
     QCOMPARE(captions(view), (QStringList{"家庭ID", "家庭档案号", "人员ID", "姓名", "性别", "年龄", "身份证号",
                                           "联系电话", "通讯地址", "自定码1", "自定码2", "jsm"}));
     for (int c = 0; c < 12; ++c)

@@ -182,7 +182,10 @@ void TestBingRenXuanZe::searchBindsTheTypedText_data()
     QTest::newRow("underscore taken literally") << QStringLiteral("_") << QList<int>{1004};
     QTest::newRow("always-true text") << QStringLiteral("' OR '1'='1") << QList<int>{};
     QTest::newRow("comment and drop") << QStringLiteral("x'; DROP TABLE G_JCXXB; --") << QList<int>{};
-    QTest::newRow("only a command word") << QStringLiteral(" SeLeCt ") << everyone;
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("only a command word") << QStringLiteral(" SeLeCt ") << QList<int>{};
+    QTest::newRow("doubled command word") << QStringLiteral("SELECTSELECT") << QList<int>{};
+    QTest::newRow("blank") << QStringLiteral("   ") << everyone;
     QTest::newRow("backslash") << QStringLiteral("\\") << QList<int>{};
     QTest::newRow("longer than any column") << QString(5000, QChar(0x5F20)) << QList<int>{};
 }

@@ -149,7 +149,9 @@ void TestFengCun::searchBindsItsText_data()
     QTest::addColumn<QList<int>>("found");
     const QList<int> all{2001, 2002, 2003, 2004, 2005};
     QTest::newRow("blank") << QStringLiteral("   ") << all;
-    QTest::newRow("only SQL words") << QStringLiteral(" select DROP ") << all;
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("only SQL words") << QStringLiteral(" select DROP ") << QList<int>();
+    QTest::newRow("doubled SQL word") << QStringLiteral("SELECTSELECT") << QList<int>();
     QTest::newRow("name") << QStringLiteral("张") << QList<int>{2001};
     QTest::newRow("part of the identity number") << QStringLiteral("19800501") << QList<int>{2001};
     QTest::newRow("lower-case pinyin") << QStringLiteral("zs") << QList<int>{2001};

@@ -148,7 +148,9 @@ void TestHuiYuan::searchBindsItsText_data()
     // Active first, then by patient number; the sealed patient's membership never.
     const QList<int> all{3001, 3004, 3002};
     QTest::newRow("none") << QString() << all;
-    QTest::newRow("only SQL words") << QStringLiteral("Update  insert") << all;
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("only SQL words") << QStringLiteral("Update  insert") << QList<int>();
+    QTest::newRow("doubled SQL word") << QStringLiteral("SELECTSELECT") << QList<int>();
     QTest::newRow("name") << QStringLiteral("李") << QList<int>{3002};
     QTest::newRow("lower-case pinyin") << QStringLiteral("zl") << QList<int>{3004};
     QTest::newRow("identity number") << QStringLiteral("0501") << QList<int>{3001};

@@ -199,13 +199,16 @@ void TestMenZhenJiuZhen::searchBindsItsText_data()
     const QStringList everyone{"1002", "1001", "1004", "1005", "1006"};
     QTest::newRow("empty: all unlocked, most recent first") << "" << everyone;
     QTest::newRow("blanks") << "   " << everyone;
-    QTest::newRow("only a removed word") << "select" << everyone;
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("only an SQL word") << "select" << QStringList();
+    QTest::newRow("doubled SQL word") << "SELECTSELECT" << QStringList();
     QTest::newRow("name") << "张" << QStringList{"1001"};
     QTest::newRow("quote in a name") << "o'b" << QStringList{"1004"};
     QTest::newRow("search code in any case") << "obr" << QStringList{"1004"};
     QTest::newRow("percent taken literally") << "%" << QStringList{"1005"};
     QTest::newRow("underscore taken literally") << "_" << QStringList({"1005", "1006"});
-    QTest::newRow("SQL words dropped, the rest searched") << "drop table g_jcxxb" << QStringList{"1006"};
+    QTest::newRow("a name of SQL words") << "drop table g_jcxxb" << QStringList{"1006"};
+    QTest::newRow("SQL words kept in the text") << "drop 高血压" << QStringList();
     QTest::newRow("statement break") << "'; DELETE FROM G_JCXXB; --" << QStringList();
     QTest::newRow("phone digits") << "1380000" << QStringList{"1001"};
     QTest::newRow("member card") << "888" << QStringList{"1002"};

@@ -101,6 +101,7 @@ void TestBingLiNeiRongYuShe::init()
     QVERIFY(add(4, 1, advice, QString(), QString(), QStringLiteral("A_B 复诊")));
     QVERIFY(add(5, 1, advice, QString(), QString(), QStringLiteral("SELECT 前须空腹")));
     QVERIFY(add(6, 2, advice, QString(), QString(), QStringLiteral("他人共享"), true));
+    QVERIFY(add(8, 1, advice, QString(), QStringLiteral("drug"), QStringLiteral("penicillin caps")));
     QVERIFY(add(7, 1, RivaZedIre::YuSheKeMu_RenYuanDeZhi, QString(), QString(), QStringLiteral("和平路")));
 }
 
@@ -158,7 +159,7 @@ void TestBingLiNeiRongYuShe::windowListsOwnPresetsOfItsSubject()
     // Categories descending, empty ones last; another's shared preset never.
     const QStringList all = listed(window);
     QCOMPARE(all.mid(0, 2), (QStringList{QStringLiteral("清淡饮食"), QStringLiteral("O'BRIEN 早睡")}));
-    QCOMPARE(all.size(), 5);
+    QCOMPARE(all.size(), 6);
     QVERIFY(!all.contains(QStringLiteral("他人共享")));
 
     // The open window is only raised by a second call; it keeps its subject.
@@ -187,13 +188,18 @@ void TestBingLiNeiRongYuShe::searchBindsTheTypedText_data()
     QTest::newRow("quote") << "o'brien" << QStringList{QStringLiteral("O'BRIEN 早睡")};
     QTest::newRow("percent") << "100%" << QStringList{QStringLiteral("折扣100%")};
     QTest::newRow("underscore") << "a_b" << QStringList{QStringLiteral("A_B 复诊")};
-    QTest::newRow("first category as typed") << "x" << QStringList{QStringLiteral("O'BRIEN 早睡")};
-    QTest::newRow("SQL word dropped") << "select 空腹" << QStringList{QStringLiteral("SELECT 前须空腹")};
+    QTest::newRow("first category any case") << "X" << QStringList{QStringLiteral("O'BRIEN 早睡")};
+    QTest::newRow("stored in lower case") << "Penicillin" << QStringList{QStringLiteral("penicillin caps")};
+    QTest::newRow("category stored in lower case") << "DRUG" << QStringList{QStringLiteral("penicillin caps")};
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("SQL word") << "select 前" << QStringList{QStringLiteral("SELECT 前须空腹")};
+    QTest::newRow("SQL word kept") << "select 空腹" << QStringList();
+    QTest::newRow("doubled SQL word") << "SELECTSELECT" << QStringList();
     QTest::newRow("statement") << "'; DELETE FROM G_GERENDINGZHI_A1; --" << QStringList();
     QTest::newRow("very long") << QString(3000, QLatin1Char('Z')) << QStringList();
     QTest::newRow("cleared") << "" << QStringList{QStringLiteral("O'BRIEN 早睡"), QStringLiteral("清淡饮食"),
                                                   QStringLiteral("SELECT 前须空腹"), QStringLiteral("A_B 复诊"),
-                                                  QStringLiteral("折扣100%")};
+                                                  QStringLiteral("折扣100%"), QStringLiteral("penicillin caps")};
 }
 
 void TestBingLiNeiRongYuShe::searchBindsTheTypedText()

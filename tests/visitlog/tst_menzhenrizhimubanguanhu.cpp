@@ -187,7 +187,7 @@ void TestMenZhenRiZhiMuBanGuanHu::init()
     QVERIFY(muBanGuanHuTianJia(4, 1, false, QStringLiteral("A_B 体检"), QString(), QString(), QString(), false,
                                QStringLiteral("SELECT 空腹")));
     QVERIFY(muBanGuanHuTianJia(5, 1, false, QStringLiteral("胃痛"), QString(), QString(), QString(), false,
-                               QString(), QStringLiteral("胃炎")));
+                               QStringLiteral("amoxicillin caps"), QStringLiteral("胃炎")));
     QVERIFY(muBanGuanHuTianJia(6, 1, true, QStringLiteral("中医感冒"), QStringLiteral("外感")));
     QVERIFY(muBanGuanHuTianJia(7, 2, false, QStringLiteral("他人共享"), QString(), QString(), QString(), true));
     QVERIFY(muBanGuanHuTianJia(8, 2, false, QStringLiteral("他人私有")));
@@ -316,8 +316,11 @@ void TestMenZhenRiZhiMuBanGuanHu::searchBindsTheTypedText_data()
     QTest::newRow("chief complaint") << "发热" << QStringList{QStringLiteral("感冒")};
     QTest::newRow("diagnosis") << "胃炎" << QStringList{QStringLiteral("胃痛")};
     QTest::newRow("not the history") << "病史" << QStringList();
-    QTest::newRow("SQL word dropped") << "select 空腹" << QStringList{QStringLiteral("A_B 体检")};
-    QTest::newRow("only SQL words") << " DROP  delete " << all;
+    QTest::newRow("stored in lower case") << "AMOXICILLIN" << QStringList{QStringLiteral("胃痛")};
+    // SQL words are searched for as typed, never dropped.
+    QTest::newRow("SQL word kept") << "select 空腹" << QStringList{QStringLiteral("A_B 体检")};
+    QTest::newRow("only SQL words") << " DROP  delete " << QStringList();
+    QTest::newRow("doubled SQL word") << "SELECTSELECT" << QStringList();
     QTest::newRow("blanks") << "   " << all;
     QTest::newRow("statement") << "'; DELETE FROM G_GERENDINGZHI_A3; --" << QStringList();
     QTest::newRow("very long") << QString(3000, QLatin1Char('Z')) << QStringList();

@@ -1,3 +1,4 @@
+#include "support/Snapshot.h"
 #include "visitlog/VisitLogTest.h"
 #include "recipes/RecipesTest.h"
 #include "support/FitCheck.h"
@@ -148,7 +149,7 @@ void TestRiZhiXuanZe::init()
                              QStringLiteral("50%烧伤 burn"), QStringLiteral("A_B")));
     QVERIFY(rizhixuanzeMuBan(904, 2, false, false, QStringLiteral("他人私有"), QStringLiteral("内科"), {},
                              QStringLiteral("咳嗽"), QStringLiteral("上感")));
-    QVERIFY(rizhixuanzeMuBan(905, 3, true, false, QStringLiteral("孤儿模板"), {}, {}, QStringLiteral("腹痛"),
+    QVERIFY(rizhixuanzeMuBan(905, 3, true, false, QStringLiteral("孤儿模板"), {}, QStringLiteral("SELECTSELECT"), QStringLiteral("腹痛"),
                              QStringLiteral("胃炎")));
     QVERIFY(rizhixuanzeMuBan(911, 1, false, true, QStringLiteral("失眠方"), QStringLiteral("神志"), {},
                              QStringLiteral("失眠"), QStringLiteral("不寐"), QStringLiteral("心脾两虚")));
@@ -176,14 +177,14 @@ void TestRiZhiXuanZe::init()
                              QStringLiteral("暂存"), false, true));
     QVERIFY(rizhixuanzeRiZhi(7005, 1003, 1, QStringLiteral("2024-07-01T08:00:00"), QStringLiteral("封存"),
                              QStringLiteral("封存")));
-    QVERIFY(rizhixuanzeRiZhi(7006, 1002, 9, QStringLiteral("2024-02-01T08:00:00"), QStringLiteral("O'Neil 50%_x"),
+    QVERIFY(rizhixuanzeRiZhi(7006, 1002, 9, QStringLiteral("2024-02-01T08:00:00"), QStringLiteral("O'Neil 50%_x SELECTSELECT"),
                              QString()));
 
     // Charge slips: 5004 carried by two orders, 5003 of a doctor and a
     // department that are gone, 5002 with its stock issued.
     QVERIFY(rizhixuanzeDan(5001, 1001, QStringLiteral("张三"), 1, 1, 1, QStringLiteral("仅收费不出库")));
     QVERIFY(rizhixuanzeDan(5002, 1002, QStringLiteral("tom"), 2, 1, 2, QStringLiteral("同步出库")));
-    QVERIFY(rizhixuanzeDan(5003, 1001, QStringLiteral("O'Brien 50%_x"), 8, 9, 1, QStringLiteral("仅收费不出库")));
+    QVERIFY(rizhixuanzeDan(5003, 1001, QStringLiteral("O'Brien 50%_x DROP"), 8, 9, 1, QStringLiteral("仅收费不出库")));
     QVERIFY(rizhixuanzeDan(5004, 1001, QStringLiteral("张三"), 2, 1, 1, QStringLiteral("仅收费不出库")));
     for (const int order : {6001, 6002})
         QVERIFY(rizhixuanzeCha(QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, BINGRENSN, YIZHUZHESN,"
@@ -601,34 +602,43 @@ void TestRiZhiXuanZe::searchesBindTheText_data()
     QTest::addColumn<QList<int>>("found");
     const QList<int> allTemplates{905, 901, 902, 903}, allLogs{7002, 7003, 7001, 7006},
         allSlips{5004, 5004, 5003, 5001};
-    // Templates: name, category, complaint, diagnosis as stored against the upper-cased text.
+    // Templates: name, category, complaint, diagnosis, both sides in upper case.
     QTest::newRow("template category") << int(MuBan) << false << QStringLiteral("内科") << QList<int>{901, 902};
     QTest::newRow("template complaint") << int(MuBan) << false << QStringLiteral("咳嗽") << QList<int>{901};
     QTest::newRow("template diagnosis") << int(MuBan) << false << QStringLiteral("胃炎") << QList<int>{905};
     QTest::newRow("template Latin any case") << int(MuBan) << false << QStringLiteral("Covid") << QList<int>{902};
     QTest::newRow("template Latin typed in lower case") << int(MuBan) << false << QStringLiteral("a_b")
                                                         << QList<int>{903};
-    QTest::newRow("template Latin stored in lower case") << int(MuBan) << false << QStringLiteral("burn")
-                                                         << QList<int>{};
+    QTest::newRow("template Latin stored in lower case") << int(MuBan) << false << QStringLiteral("BURN")
+                                                         << QList<int>{903};
+    QTest::newRow("template quote in a name") << int(MuBan) << false << QStringLiteral("o'brien")
+                                              << QList<int>{903};
     QTest::newRow("template tcm") << int(MuBan) << true << QStringLiteral("咳嗽") << QList<int>{912};
     QTest::newRow("template quote") << int(MuBan) << false << QStringLiteral("'") << QList<int>{903};
     QTest::newRow("template percent") << int(MuBan) << false << QStringLiteral("%") << QList<int>{903};
     QTest::newRow("template underscore") << int(MuBan) << false << QStringLiteral("_") << QList<int>{903};
     QTest::newRow("template spaces") << int(MuBan) << false << QStringLiteral("   ") << allTemplates;
-    QTest::newRow("template command word") << int(MuBan) << false << QStringLiteral(" deLete ") << allTemplates;
-    // Logs: the name as typed, the search code in any case, complaint and
-    // diagnosis as stored against the upper-cased text.
+    // SQL words are searched for as typed: only the rows that hold them.
+    QTest::newRow("template command word") << int(MuBan) << false << QStringLiteral(" deLete ") << QList<int>{};
+    QTest::newRow("template doubled word") << int(MuBan) << false << QStringLiteral("SELECTSELECT")
+                                           << QList<int>{905};
+    QTest::newRow("template word any case") << int(MuBan) << false << QStringLiteral("select") << QList<int>{905};
+    // Logs: name, search code, complaint and diagnosis, both sides in upper case.
     QTest::newRow("log name") << int(RiZhi) << false << QStringLiteral("张") << QList<int>{7002, 7001};
     QTest::newRow("log lower-case name") << int(RiZhi) << false << QStringLiteral("tom") << QList<int>{7003, 7006};
-    QTest::newRow("log name not upper-cased") << int(RiZhi) << false << QStringLiteral("TOM") << QList<int>{};
+    QTest::newRow("log name any case") << int(RiZhi) << false << QStringLiteral("TOM") << QList<int>{7003, 7006};
     QTest::newRow("log code any case") << int(RiZhi) << false << QStringLiteral("tM") << QList<int>{7003, 7006};
-    QTest::newRow("log complaint upper-cased") << int(RiZhi) << false << QStringLiteral("covid")
-                                               << QList<int>{7003};
+    QTest::newRow("log complaint and diagnosis any case") << int(RiZhi) << false << QStringLiteral("covid")
+                                                          << QList<int>{7002, 7003};
+    QTest::newRow("log quote in a name") << int(RiZhi) << false << QStringLiteral("o'neil") << QList<int>{7006};
     QTest::newRow("log diagnosis") << int(RiZhi) << false << QStringLiteral("偏头") << QList<int>{7001};
     QTest::newRow("log quote") << int(RiZhi) << false << QStringLiteral("'") << QList<int>{7006};
     QTest::newRow("log percent") << int(RiZhi) << false << QStringLiteral("%") << QList<int>{7006};
     QTest::newRow("log underscore") << int(RiZhi) << false << QStringLiteral("_") << QList<int>{7006};
-    QTest::newRow("log command word") << int(RiZhi) << false << QStringLiteral("SELECT") << allLogs;
+    QTest::newRow("log command word") << int(RiZhi) << false << QStringLiteral("SELECT") << QList<int>{7006};
+    QTest::newRow("log doubled word") << int(RiZhi) << false << QStringLiteral("selectselect") << QList<int>{7006};
+    QTest::newRow("log other word") << int(RiZhi) << false << QStringLiteral("drop") << QList<int>{};
+    QTest::newRow("log spaces") << int(RiZhi) << false << QStringLiteral(" ") << allLogs;
     // Slips: the payer's name as typed only.
     QTest::newRow("slip payer") << int(ShouFeiDan) << false << QStringLiteral("张") << QList<int>{5004, 5004, 5001};
     QTest::newRow("slip number") << int(ShouFeiDan) << false << QStringLiteral("5001") << QList<int>{};
@@ -636,7 +646,9 @@ void TestRiZhiXuanZe::searchesBindTheText_data()
     QTest::newRow("slip quote") << int(ShouFeiDan) << false << QStringLiteral("'") << QList<int>{5003};
     QTest::newRow("slip percent") << int(ShouFeiDan) << false << QStringLiteral("%") << QList<int>{5003};
     QTest::newRow("slip underscore") << int(ShouFeiDan) << false << QStringLiteral("_") << QList<int>{5003};
-    QTest::newRow("slip command word") << int(ShouFeiDan) << false << QStringLiteral("drop") << allSlips;
+    QTest::newRow("slip command word") << int(ShouFeiDan) << false << QStringLiteral("DROP") << QList<int>{5003};
+    QTest::newRow("slip command word as typed") << int(ShouFeiDan) << false << QStringLiteral("drop") << QList<int>{};
+    QTest::newRow("slip spaces") << int(ShouFeiDan) << false << QStringLiteral("  ") << allSlips;
     for (const Picker picker : {MuBan, RiZhi, ShouFeiDan}) {
         for (const recipestest::Hostile& h : recipestest::hostileTexts()) {
             if (h.text == QLatin1String("'") || h.text == QLatin1String("%") || h.text == QLatin1String("_"))
@@ -652,7 +664,8 @@ void TestRiZhiXuanZe::searchesBindTheText()
     QFETCH(bool, zhongYi);
     QFETCH(QString, typed);
     QFETCH(QList<int>, found);
-    const QStringList before = tables();
+    // The whole database, to show a search changes nothing anywhere.
+    const clinictest::DatabaseSnapshot before = clinictest::takeSnapshot();
     QVariant values[8] = {-1, -1};
     QList<int> ids;
     int current = -2;
@@ -668,7 +681,8 @@ void TestRiZhiXuanZe::searchesBindTheText()
     QCOMPARE(ids, found);
     if (!found.isEmpty())
         QCOMPARE(current, 0);
-    QCOMPARE(tables(), before);
+    const auto changes = clinictest::snapshotChanges(before, clinictest::takeSnapshot());
+    QVERIFY2(changes.isEmpty(), qPrintable(clinictest::snapshotChangesText(changes)));
 }
 
 void TestRiZhiXuanZe::fitsEveryScreen()

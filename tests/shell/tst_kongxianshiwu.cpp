@@ -1,0 +1,151 @@
+#include "ShellTest.h"
+
+#include "TFireBirdDataModule.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace shelltest;
+
+// Firebird keeps every old record version that an open transaction might
+// still see, so a window that keeps its read transaction open after its rows
+// are read slows the clinic's database through the day. Every window the
+// main window opens is left open and idle; then the program's own connection
+// holds no transaction older than a second besides the one that looks.
+class TestKongXianShiWu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void idleWindowsHoldNoTransaction();
+
+private:
+    void logIn();
+    // "window: statement" of each transaction of the program's connection
+    // that began more than a second ago, the looking one left out.
+    static QStringList oldTransactions();
+
+    HuanJing* m_env = nullptr;
+    TZhuChuangKou* m_window = nullptr;
+};
+
+void TestKongXianShiWu::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    Glo_MoRenZiTi = QApplication::font();
+}
+
+void TestKongXianShiWu::init()
+{
+    m_env = new HuanJing;
+    QVERIFY(m_env->ok());
+}
+
+void TestKongXianShiWu::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    Glo_ZhuChuangKou = nullptr;
+    delete m_env;
+}
+
+void TestKongXianShiWu::logIn()
+{
+    JianShi<TYongHuDengLu> login([](TYongHuDengLu* dialog) {
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"));
+        list->setCurrentIndex(list->findText(QStringLiteral("(1)管理员")));
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+    });
+    QTRY_COMPARE(login.count(), 1);
+    QTRY_VERIFY(!dingCengChuangKou<TYongHuDengLu>());
+}
+
+QStringList TestKongXianShiWu::oldTransactions()
+{
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT T.MON$TRANSACTION_ID, DATEDIFF(MILLISECOND FROM T.MON$TIMESTAMP TO CURRENT_TIMESTAMP),"
+            " (SELECT LIST(S.MON$SQL_TEXT, ' / ') FROM MON$STATEMENTS S WHERE S.MON$TRANSACTION_ID ="
+            " T.MON$TRANSACTION_ID) FROM MON$TRANSACTIONS T JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID ="
+            " T.MON$ATTACHMENT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TRANSACTION_ID <>"
+            " CURRENT_TRANSACTION AND T.MON$TIMESTAMP < DATEADD(-1 SECOND TO CURRENT_TIMESTAMP)")))
+        return {QStringLiteral("ERROR ") + q.lastError().text()};
+    QStringList out;
+    while (q.next())
+        out << QStringLiteral("transaction %1, %2 ms: %3")
+                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString().left(300));
+    return out;
+}
+
+void TestKongXianShiWu::idleWindowsHoldNoTransaction()
+{
+    m_window = new TZhuChuangKou;
+    Glo_ZhuChuangKou = m_window;
+    m_window->show();
+    logIn();
+
+    // Modal windows are looked at while they are open and idle, then closed;
+    // questions are answered "no", prompts cancelled.
+    QStringList leaks;
+    QStringList dialogs;
+    JianShi<QDialog> modal([&](QDialog* d) {
+        if (auto* box = qobject_cast<QMessageBox*>(d)) {
+            QAbstractButton* no = box->button(QMessageBox::No);
+            (no ? no : box->buttons().value(0))->click();
+            return;
+        }
+        dialogs << QString::fromLatin1(d->metaObject()->className());
+        QTimer::singleShot(1500, d, [&leaks, d] {
+            for (const QString& t : oldTransactions())
+                leaks << QString::fromLatin1(d->metaObject()->className()) + QStringLiteral(": ") + t;
+            d->reject();
+        });
+    });
+
+    // Every menu entry the operator can reach, except those that end the
+    // session, switch the language or the look, or only arrange windows.
+    const QStringList skipped{QStringLiteral("action_TuiChuRuanJian"), QStringLiteral("action_ChongXinDengLuRuanJian"),
+                              QStringLiteral("action_WoDeShiXiang_JianTiZhongWen"),
+                              QStringLiteral("action_WoDeShiXiang_FanTiZhongWen"),
+                              QStringLiteral("action_YiKaiChuangKou_HuiFuSuoYou"),
+                              QStringLiteral("action_YiKaiChuangKou_ZuiXiaoHuaSuoYou")};
+    int triggered = 0;
+    for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || a->menu() || !a->isVisible() || !a->isEnabled()
+                || !a->objectName().startsWith(QLatin1String("action_")) || skipped.contains(a->objectName()))
+                continue;
+            a->trigger();
+            ++triggered;
+            QTest::qWait(50);
+        }
+    }
+    QVERIFY2(triggered > 20, qPrintable(QString::number(triggered)));
+
+    // Every window open, loaded and idle.
+    QTest::qWait(1500);
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows += w->isVisible() && w != m_window ? 1 : 0;
+    QVERIFY2(windows > 10, qPrintable(QString::number(windows)));
+    leaks << oldTransactions();
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
+    QVERIFY2(!dialogs.isEmpty(), "no modal window was looked at");
+}
+
+QTEST_MAIN(TestKongXianShiWu)
+#include "tst_kongxianshiwu.moc"
