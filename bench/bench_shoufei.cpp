@@ -54,7 +54,7 @@ struct Figures {
 
 bool measure(const QString& generated, int runs, const TDengLuHuiHua& login, Figures& f)
 {
-    const QString path = workCopy(generated, QStringLiteral("bench-charge-work"));
+    const QString path = bench::workCopy(generated, QStringLiteral("bench-charge-work"));
     if (path.isEmpty())
         return false;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();

@@ -123,7 +123,7 @@ struct YjsfBenchFigures {
 
 bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, YjsfBenchFigures& f)
 {
-    const QString path = workCopy(generated, QStringLiteral("bench-yijianshoufei-work"));
+    const QString path = bench::workCopy(generated, QStringLiteral("bench-yijianshoufei-work"));
     if (path.isEmpty())
         return false;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();

@@ -70,9 +70,11 @@ QString BingRenJianSuo_TiaoJian(const QStringList& terms, QVariantList& values)
     const bool runs = !terms.isEmpty() && terms.first().size() > 2;
     QStringList choices;
     for (int i = 0; i < terms.size(); ++i) {
+        // Read along the index, which stops at the limit, rather than first
+        // gathering every row of a common term.
         choices << QStringLiteral("SELECT CAST(? AS VARCHAR(3)) AS JSC, %1 AS I, (SELECT COUNT(*) FROM (SELECT "
-                                  "J.AAC001 FROM G_JCXXB_JSC J WHERE J.JSC = CAST(? AS VARCHAR(3)) FETCH FIRST %2 "
-                                  "ROWS ONLY) X) AS N FROM RDB$DATABASE")
+                                  "J.AAC001 FROM G_JCXXB_JSC J WHERE J.JSC = CAST(? AS VARCHAR(3)) ORDER BY J.JSC, "
+                                  "J.AAC003, J.AAC001 FETCH FIRST %2 ROWS ONLY) X) AS N FROM RDB$DATABASE")
                        .arg(runs ? -i : i)
                        .arg(ChangJianCiHangShu);
         values << terms.at(i) << terms.at(i);

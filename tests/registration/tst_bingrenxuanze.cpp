@@ -68,6 +68,18 @@ private:
         box(d)->setText(text);
         emit box(d)->textEdited(text);
     }
+    // The patients a search for the text lists, in list order.
+    QList<int> search(const QString& text)
+    {
+        QVariant values[5] = {QString(), false};
+        QList<int> ids;
+        pick(values, [&](TBingRenXuanZe* d) {
+            type(d, text);
+            ids = listed(d);
+            d->reject();
+        });
+        return ids;
+    }
 
     HuanJing* m_env = nullptr;
 };
@@ -192,13 +204,7 @@ void TestBingRenXuanZe::searchBindsTheTypedText()
     QFETCH(QString, typed);
     QFETCH(QList<int>, found);
     const QStringList before = archive();
-    QVariant values[5] = {QString(), false};
-    QList<int> ids;
-    pick(values, [&](TBingRenXuanZe* d) {
-        type(d, typed);
-        ids = listed(d);
-        d->reject();
-    });
+    const QList<int> ids = search(typed);
     // By name: compared as sets, the database's collation decides the order.
     QList<int> sortedIds = ids;
     std::sort(sortedIds.begin(), sortedIds.end());
@@ -307,15 +313,7 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
     QList<int> expected;
     while (like.next())
         expected << like.value(0).toInt();
-
-    QVariant values[5] = {QString(), false};
-    QList<int> ids;
-    pick(values, [&](TBingRenXuanZe* d) {
-        type(d, typed);
-        ids = listed(d);
-        d->reject();
-    });
-    QCOMPARE(ids, expected);
+    QCOMPARE(search(typed), expected);
 }
 
 // A database made before the term table searches the plain way.
@@ -331,14 +329,7 @@ void TestBingRenXuanZe::searchWorksWithoutTheTermTable()
     QVERIFY(dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
                                  TFireBirdDataModule::MoRenLianJieXuanXiang));
     QVERIFY(BingRenJianSuo_JianSuoCi(QStringLiteral("张")).isEmpty());
-    QVariant values[5] = {QString(), false};
-    QList<int> ids;
-    pick(values, [&](TBingRenXuanZe* d) {
-        type(d, QStringLiteral("张"));
-        ids = listed(d);
-        d->reject();
-    });
-    QCOMPARE(ids, QList<int>({1001, 1005}));
+    QCOMPARE(search(QStringLiteral("张")), QList<int>({1001, 1005}));
 }
 
 void TestBingRenXuanZe::confirmHandsBackThePatient()
