@@ -315,12 +315,11 @@ void measure(int patients, int runs, TDengLuHuiHua& login)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
-    const int runs = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 21;
+    const int runs = bench::runsArgument(args, 21);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
     QList<int> sizes{100000, 1000000};
     const int at = args.indexOf(QStringLiteral("--patients"));
