@@ -249,6 +249,7 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike_data()
         {"19800501", true},  {"0011", true},      {"𠀀", true},        {"𠀀b", true},        {"x𠀀b", true},
         {"a  b", true},      {"王六", true},      {"王五", true},      {"李四", true},       {"没有的人", true},
         {"P", true},         {"P1", true},        {"P12", true},       {"main", true},       {"MAIN ST", true},
+        {"A", true},
         {"Élan", false},     {"ß", false},
     };
     for (const auto& c : cases)
