@@ -2,12 +2,27 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <functional>
 #include <utility>
 
 namespace bench {
+
+// A benchmark's widgets run offscreen unless a platform is asked for.
+inline void offscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The number of runs given as the first argument, or fallback.
+inline int runsArgument(const QStringList& args, int fallback)
+{
+    return args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : fallback;
+}
 
 // The median of runs calls, in microseconds.
 inline double medianMicros(int runs, const std::function<void()>& call)

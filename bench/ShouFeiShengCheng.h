@@ -4,6 +4,7 @@
 // items with 25 batches each and as many ten-line charge slips (with their
 // orders) as asked, and uncharged ten-item prescriptions to charge.
 
+#include "BenchDatabase.h"
 #include "support/Fixtures.h"
 #include "support/TestDatabase.h"
 
@@ -19,7 +20,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
-#include <QUuid>
 
 #include <functional>
 #include <map>
@@ -347,55 +347,21 @@ inline bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
     }
 }
 
-// A file name in the scratch folder that no other run uses.
-inline QString workCopyPath(const QString& kind)
-{
-    return clinictest::TestDatabase::scratchDir()
-           + QStringLiteral("/%1-%2.fdb").arg(kind, QUuid::createUuid().toString(QUuid::WithoutBraces));
-}
-
 // The generated clinic of so many charge lines in the scratch folder, made
 // when missing (or asked anew); empty when it cannot be made.
 inline QString generatedClinic(int chargeLines, bool regenerate)
 {
     const QString generated =
         clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-charge-%1.fdb").arg(chargeLines);
-    if (regenerate)
-        QFile::remove(generated);
-    if (!QFile::exists(generated)) {
-        QElapsedTimer t;
-        t.start();
-        // Made under a name of this run's own and renamed when complete, so a
-        // run beside it never copies half a database or writes into this one.
-        const QString own = workCopyPath(QStringLiteral("bench-charge-%1-making").arg(chargeLines));
-        if (!generate(own, chargeLines)) {
-            out() << "cannot generate " << generated << Qt::endl;
-            return {};
-        }
-        if (!QFile::rename(own, generated)) {
-            // Another run finished first: its file stands, this one goes.
-            QFile::remove(own);
-            if (!QFile::exists(generated))
-                return {};
-        }
-        out() << "generated " << chargeLines << " charge lines in " << t.elapsed() / 1000.0 << " s" << Qt::endl;
+    double seconds = 0;
+    if (!bench::generatedOnce(generated, regenerate, [&](const QString& path) { return generate(path, chargeLines); },
+                              seconds)) {
+        out() << "cannot generate " << generated << Qt::endl;
+        return {};
     }
+    if (seconds > 0)
+        out() << "generated " << chargeLines << " charge lines in " << seconds << " s" << Qt::endl;
     return generated;
-}
-
-// A fresh copy of a generated clinic under a name of this run's own, with
-// forced writes on as a clinic's database has them; empty when it cannot be made.
-inline QString workCopy(const QString& generated, const QString& kind)
-{
-    const QString path = workCopyPath(kind);
-    if (!QFile::copy(generated, path))
-        return {};
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (!clinictest::setForcedWrites(path, true)) {
-        QFile::remove(path);
-        return {};
-    }
-    return path;
 }
 
 } // namespace benchshoufei

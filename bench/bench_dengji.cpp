@@ -10,6 +10,7 @@
 //   bare statements in one transaction.
 // The generated databases stay in the scratch folder and are reused; every
 // run works on a copy of its own with forced writes on, as a clinic's has.
+#include "BenchDatabase.h"
 #include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
@@ -30,7 +31,6 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTextStream>
-#include <QUuid>
 
 #include <algorithm>
 #include <memory>
@@ -88,44 +88,23 @@ bool fill(const QString& path, int patients)
     return ok;
 }
 
-QString scratchFile(const QString& kind)
-{
-    return clinictest::TestDatabase::scratchDir()
-           + QStringLiteral("/%1-%2.fdb").arg(kind, QUuid::createUuid().toString(QUuid::WithoutBraces));
-}
-
-// The generated clinic, made when missing (under a name of this run's own,
-// renamed when complete), and a copy of it for this run with forced writes on.
+// The generated clinic, made when missing, and a copy of it for this run.
 QString workCopy(int patients, bool regenerate)
 {
     const QString generated =
         clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-dengji-%1.fdb").arg(patients);
-    if (regenerate)
-        QFile::remove(generated);
-    if (!QFile::exists(generated)) {
-        QElapsedTimer t;
-        t.start();
-        const QString making = scratchFile(QStringLiteral("bench-dengji-making"));
-        if (!QFile::copy(clinictest::TestDatabase::pristinePath(), making))
-            return {};
-        QFile::setPermissions(making, QFile::ReadOwner | QFile::WriteOwner);
-        if (!clinictest::setForcedWrites(making, false) || !fill(making, patients)) {
-            QFile::remove(making);
-            return {};
-        }
-        if (!QFile::rename(making, generated))
-            QFile::remove(making);
-        out() << "generated " << patients << " patients in " << t.elapsed() / 1000.0 << " s" << Qt::endl;
-    }
-    const QString path = scratchFile(QStringLiteral("bench-dengji-work"));
-    if (!QFile::copy(generated, path))
+    double seconds = 0;
+    const bool made = bench::generatedOnce(generated, regenerate, [&](const QString& path) {
+        if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
+            return false;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return clinictest::setForcedWrites(path, false) && fill(path, patients);
+    }, seconds);
+    if (!made)
         return {};
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (!clinictest::setForcedWrites(path, true)) {
-        QFile::remove(path);
-        return {};
-    }
-    return path;
+    if (seconds > 0)
+        out() << "generated " << patients << " patients in " << seconds << " s" << Qt::endl;
+    return bench::workCopy(generated, QStringLiteral("bench-dengji-work"));
 }
 
 const QString BaseSelect = QStringLiteral(
@@ -166,7 +145,7 @@ public:
         const QStringList terms = BingRenJianSuo_JianSuoCi(text);
         const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
         QSqlQuery& q = statement(BingRenJianSuo_LianJieJianSuoCi(BaseSelect) + QStringLiteral(" WHERE ( NOT A.ISLOCKED ) AND ")
-                                 + BingRenJianSuo_TiaoJian(terms, values)
+                                 + BingRenJianSuo_TiaoJian(terms, text, values)
                                  + QStringLiteral(" AND ( A.AAC002 LIKE ? ESCAPE '\\' OR A.AAC003 LIKE ? ESCAPE '\\' OR "
                                                   "A.LXDZ_TXDZ LIKE ? ESCAPE '\\' OR UPPER(A.JSM) LIKE ? ESCAPE '\\' ) ")
                                  + BingRenJianSuo_PaiXu() + QStringLiteral("FETCH FIRST 256 ROWS ONLY"));
@@ -336,12 +315,11 @@ void measure(int patients, int runs, TDengLuHuiHua& login)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
-    const int runs = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 21;
+    const int runs = bench::runsArgument(args, 21);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
     QList<int> sizes{100000, 1000000};
     const int at = args.indexOf(QStringLiteral("--patients"));

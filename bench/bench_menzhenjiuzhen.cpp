@@ -442,8 +442,7 @@ void mzLine(const QString& what, double window, double floor)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     QTextStream& out = mzOut();

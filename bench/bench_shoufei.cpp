@@ -7,6 +7,7 @@
 //
 // bench_shoufei [runs] [--regenerate]. The generated databases are kept in
 // the scratch folder and reused; every run works on a fresh copy of them.
+#include "BenchTiming.h"
 #include "ShouFeiShengCheng.h"
 
 #include "RivaZedIre.h"
@@ -54,7 +55,7 @@ struct Figures {
 
 bool measure(const QString& generated, int runs, const TDengLuHuiHua& login, Figures& f)
 {
-    const QString path = workCopy(generated, QStringLiteral("bench-charge-work"));
+    const QString path = bench::workCopy(generated, QStringLiteral("bench-charge-work"));
     if (path.isEmpty())
         return false;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
@@ -96,7 +97,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
-    const int runs = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 101;
+    const int runs = bench::runsArgument(args, 101);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
     TDengLuHuiHua login;
     login.USERSN = 1;

@@ -8,6 +8,7 @@
 //
 // bench_yijianshoufei [runs] [--regenerate]. Shares bench_shoufei's generated
 // databases; every run works on a fresh copy of them.
+#include "BenchTiming.h"
 #include "ShouFeiShengCheng.h"
 
 #include "RivaZedIre.h"
@@ -123,7 +124,7 @@ struct YjsfBenchFigures {
 
 bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, YjsfBenchFigures& f)
 {
-    const QString path = workCopy(generated, QStringLiteral("bench-yijianshoufei-work"));
+    const QString path = bench::workCopy(generated, QStringLiteral("bench-yijianshoufei-work"));
     if (path.isEmpty())
         return false;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
@@ -172,12 +173,11 @@ bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, 
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
-    const int runs = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 101;
+    const int runs = bench::runsArgument(args, 101);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
     TDengLuHuiHua login;
     login.USERSN = 1;

@@ -74,8 +74,7 @@ bool fill(QSqlDatabase conn)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     QTextStream out(stdout);

@@ -23,9 +23,9 @@ QStringList BingRenJianSuo_JianSuoCi(const QString& text);
 // (alias G) that the condition below narrows.
 QString BingRenJianSuo_LianJieJianSuoCi(const QString& selectFromArchive);
 
-// The condition " G.JSC = (the term with the fewest rows) ", its values
-// appended to `values` in the order of its marks.
-QString BingRenJianSuo_TiaoJian(const QStringList& terms, QVariantList& values);
+// The condition " G.JSC = (the term with the fewest rows) " for the typed
+// text, its values appended to `values` in the order of its marks.
+QString BingRenJianSuo_TiaoJian(const QStringList& terms, const QString& text, QVariantList& values);
 
 // The order that reads the chosen term's rows by name (equal names by number).
 QString BingRenJianSuo_PaiXu();

@@ -105,7 +105,7 @@ void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
     QString sql = (terms.isEmpty() ? m_JiChuSQL : BingRenJianSuo_LianJieJianSuoCi(m_JiChuSQL)) + TiaoJian();
     QVariantList values;
     if (!terms.isEmpty())
-        sql += QStringLiteral(" AND ") + BingRenJianSuo_TiaoJian(terms, values);
+        sql += QStringLiteral(" AND ") + BingRenJianSuo_TiaoJian(terms, cleaned, values);
     if (!cleaned.isEmpty()) {
         if (cleaned.size() > ZuiChangLie) {
             sql += QStringLiteral(" AND FALSE ");

@@ -358,7 +358,7 @@ void TestHouTaiGuanHu::treeListsTheDatabase()
     const int sequences = scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0")).toInt();
     const int procedures = scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$SYSTEM_FLAG = 0")).toInt();
     const int functions = scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$SYSTEM_FLAG = 0")).toInt();
-    QVERIFY(tables > 50 && sequences > 5 && procedures == 5 && functions == 2);
+    QVERIFY(tables > 50 && sequences > 5 && procedures == 6 && functions == 2);
     QCOMPARE(t->topLevelItem(0)->text(0), QStringLiteral("Table/View-UserDefine ( %1 )").arg(tables));
     QCOMPARE(t->topLevelItem(0)->childCount(), tables);
     QCOMPARE(t->topLevelItem(1)->text(0), QStringLiteral("Sequencs(s) ( %1 )").arg(sequences));

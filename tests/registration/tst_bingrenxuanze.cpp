@@ -68,6 +68,18 @@ private:
         box(d)->setText(text);
         emit box(d)->textEdited(text);
     }
+    // The patients a search for the text lists, in list order.
+    QList<int> search(const QString& text)
+    {
+        QVariant values[5] = {QString(), false};
+        QList<int> ids;
+        pick(values, [&](TBingRenXuanZe* d) {
+            type(d, text);
+            ids = listed(d);
+            d->reject();
+        });
+        return ids;
+    }
 
     HuanJing* m_env = nullptr;
 };
@@ -195,13 +207,7 @@ void TestBingRenXuanZe::searchBindsTheTypedText()
     QFETCH(QString, typed);
     QFETCH(QList<int>, found);
     const QStringList before = archive();
-    QVariant values[5] = {QString(), false};
-    QList<int> ids;
-    pick(values, [&](TBingRenXuanZe* d) {
-        type(d, typed);
-        ids = listed(d);
-        d->reject();
-    });
+    const QList<int> ids = search(typed);
     // By name: compared as sets, the database's collation decides the order.
     QList<int> sortedIds = ids;
     std::sort(sortedIds.begin(), sortedIds.end());
@@ -246,6 +252,7 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike_data()
         {"19800501", true},  {"0011", true},      {"𠀀", true},        {"𠀀b", true},        {"x𠀀b", true},
         {"a  b", true},      {"王六", true},      {"王五", true},      {"李四", true},       {"没有的人", true},
         {"P", true},         {"P1", true},        {"P12", true},       {"main", true},       {"MAIN ST", true},
+        {"A", true},
         {"Élan", false},     {"ß", false},
     };
     for (const auto& c : cases)
@@ -310,15 +317,7 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
     QList<int> expected;
     while (like.next())
         expected << like.value(0).toInt();
-
-    QVariant values[5] = {QString(), false};
-    QList<int> ids;
-    pick(values, [&](TBingRenXuanZe* d) {
-        type(d, typed);
-        ids = listed(d);
-        d->reject();
-    });
-    QCOMPARE(ids, expected);
+    QCOMPARE(search(typed), expected);
 }
 
 // A database made before the term table searches the plain way.
@@ -334,14 +333,7 @@ void TestBingRenXuanZe::searchWorksWithoutTheTermTable()
     QVERIFY(dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
                                  TFireBirdDataModule::MoRenLianJieXuanXiang));
     QVERIFY(BingRenJianSuo_JianSuoCi(QStringLiteral("张")).isEmpty());
-    QVariant values[5] = {QString(), false};
-    QList<int> ids;
-    pick(values, [&](TBingRenXuanZe* d) {
-        type(d, QStringLiteral("张"));
-        ids = listed(d);
-        d->reject();
-    });
-    QCOMPARE(ids, QList<int>({1001, 1005}));
+    QCOMPARE(search(QStringLiteral("张")), QList<int>({1001, 1005}));
 }
 
 void TestBingRenXuanZe::confirmHandsBackThePatient()
