@@ -490,6 +490,7 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
         QSqlQuery q(LianJie());
         q.setForwardOnly(true);
         if (!q.prepare(sql) || !q.exec()) {
+            zhuYiDuanKai(q.lastError());
             duQuShiBai(q, sql);
             return QVariant();
         }

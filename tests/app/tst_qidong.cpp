@@ -330,7 +330,7 @@ void TestQiDong::connectsToTheRecordedServer()
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(exitCodeOf(*p), -1);
         const QString err = QString::fromUtf8(p->readAllStandardError());
-        QVERIFY2(err.contains(QStringLiteral("无法连接到数据库服务器上的诊所数据库")), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("無法連接到數據庫服務器上的診所數據庫")), qPrintable(err));
         QVERIFY2(err.contains(database.path()) && err.contains(QString::number(server.port())), qPrintable(err));
         QVERIFY2(!err.contains(server.password()), "the password is never shown");
         return;
