@@ -692,12 +692,34 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
             run();
             return true;
         }
+        if (onJoinedFailure == JiaRuShiBai::FanHui) {
+            try {
+                run();
+                return true;
+            } catch (...) {
+                return false;
+            }
+        }
+        // One name per nesting depth: a write joined inside another has its own.
+        const QString savepoint = QStringLiteral("XIERU_%1").arg(xieRuShenDu);
         try {
-            run();
-            return true;
-        } catch (...) {
+            ZhiXingSQL(QStringLiteral("SAVEPOINT ") + savepoint);
+        } catch (const QString& text) {
+            shangCiShiBai = text;
             return false;
         }
+        try {
+            run();
+        } catch (...) {
+            ZhiXingSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            return false;
+        }
+        try {
+            ZhiXingSQL(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(savepoint));
+        } catch (const QString&) {
+            // A savepoint left in place undoes nothing.
+        }
+        return true;
     }
     CeShiGouZi(CeShiDian::ShiWuKaiShiQian);
     caoZuoYuanYuanYin.clear();

@@ -91,6 +91,10 @@ public:
     enum class JiaRuShiBai {
         ChuanDi, // joined: pass the failure on; the caller rolls back
         FanHui,  // joined: return false and leave the transaction to the caller
+        CheHui,  // joined: undo this write's own statements (a savepoint taken
+                 // at its start) and return false; the caller's work and
+                 // transaction stay. A savepoint that cannot be rolled back to
+                 // is passed on as a failure.
     };
     // Runs body as one write. Own transaction: begins (refusing to run when a
     // transaction is already open on the connection, so it never joins one by
@@ -650,7 +654,9 @@ public:
     // @section stock
     // (TChuKuMingXi.h, TRuKuMingXi.h and TGongHuoShang.h hold the records.)
     // Stock-outs try every line and hand each line's verdict back in the map;
-    // true when every line was issued and the heads written.
+    // true when every line was issued and the heads written. Joined, a failed
+    // one undoes all it wrote (totals and batches alike) before it returns
+    // false; the caller's transaction stays open.
     // From the batches the map's keys name.
     bool ZhiDingPiCiChuKu(const bool& ownTransaction, const TDengLuHuiHua& login, TChuKuMingXiBiao& lines,
                           const QString& issueType, const QVariant& patientSN, const QVariant& name,

@@ -344,7 +344,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
-        JiaRuShiBai::FanHui);
+        JiaRuShiBai::CheHui);
 
     if (result) {
         lines.clear();
@@ -507,7 +507,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
-        JiaRuShiBai::FanHui);
+        JiaRuShiBai::CheHui);
 
     const bool result = checkOnly ? planned && allCovered : finished;
     lines.clear();

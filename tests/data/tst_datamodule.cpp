@@ -36,6 +36,7 @@ private slots:
     void ownTransactionCommitsOrRollsBack();
     void joinedFailurePassesToTheCaller();
     void joinedFailureCanBeReturned();
+    void joinedFailureCanBeUndone();
     void ownTransactionNeverJoinsAnOpenOne();
     void readsInsideAWriteThrow();
     void writesReadCommittedWithTheWaitLimit();
@@ -348,6 +349,54 @@ void TestDataModule::joinedFailureCanBeReturned()
     dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '戊' WHERE DEPTSN = 1"));
     QVERIFY(conn.commit());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '戊'")), 1);
+}
+
+void TestDataModule::joinedFailureCanBeUndone()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QSqlDatabase conn = dm()->LianJie();
+    QVERIFY(conn.transaction());
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '戊' WHERE DEPTSN = 1"));
+    using JiaRu = TFireBirdDataModule::JiaRuShiBai;
+    // A failed write, one nested inside a write that goes on, and one nested
+    // inside a write that fails: each leaves nothing of its own.
+    QVERIFY(!dm()->XieRu(
+        false,
+        [] {
+            dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '庚' WHERE DEPTSN = 1"));
+            throw QStringLiteral("Error Message");
+        },
+        JiaRu::CheHui));
+    QVERIFY(dm()->XieRu(
+        false,
+        [] {
+            dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET GUAHAODANQIANZHUI = 'a' WHERE DEPTSN = 1"));
+            const bool inner = dm()->XieRu(
+                false,
+                [] {
+                    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '辛' WHERE DEPTSN = 1"));
+                    throw QStringLiteral("Error Message");
+                },
+                JiaRu::CheHui);
+            if (inner)
+                throw QStringLiteral("the inner write failed and said it succeeded");
+        },
+        JiaRu::CheHui));
+    QVERIFY(!dm()->XieRu(
+        false,
+        [] {
+            dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET GUAHAODANQIANZHUI = 'b' WHERE DEPTSN = 1"));
+            dm()->XieRu(
+                false, [] { dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1")); },
+                JiaRu::CheHui);
+            throw QStringLiteral("Error Message");
+        },
+        JiaRu::CheHui));
+    // The caller's transaction is still open, with its own work.
+    QVERIFY(conn.commit());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT DEPTNAME, GUAHAODANQIANZHUI FROM G_AE02_A1 WHERE DEPTSN = 1")),
+             QStringList{QStringLiteral("戊|a")});
 }
 
 void TestDataModule::ownTransactionNeverJoinsAnOpenOne()
