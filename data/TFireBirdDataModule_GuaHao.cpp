@@ -79,7 +79,7 @@ void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiH
                                          {QStringLiteral(":YUYUEYISHENGSN"), slip.YUYUEYISHENGSN},
                                          {QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE}});
     if (queueNumber.toInt() < 1)
-        throw QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR");
+        throw TShuJuCuoWu(QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR"));
     ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")
                        .arg(queueNumber.toInt())
                        .arg(slipSN),
@@ -163,7 +163,7 @@ bool TFireBirdDataModule::QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& 
                                             {{QStringLiteral(":SN"), slipSN}});
             if (doctor.isValid())
                 JuJue(RivaZedIre::T101_ZheGeGuaHaoDanYu);
-            throw QStringLiteral("Transfer to G_GUAHAO_A2 error");
+            throw TShuJuCuoWu(QStringLiteral("Transfer to G_GUAHAO_A2 error"));
         }
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip, 1,
                        QStringLiteral("Error Message"));
