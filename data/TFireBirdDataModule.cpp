@@ -686,18 +686,6 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
             throw;
         }
     };
-    if (!ownTransaction && onJoinedFailure != JiaRuShiBai::CheHui) {
-        if (onJoinedFailure == JiaRuShiBai::ChuanDi) {
-            run();
-            return true;
-        }
-        try {
-            run();
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
     if (ownTransaction)
         CeShiGouZi(CeShiDian::ShiWuKaiShiQian);
     TShiWuShouWei shiWu(*this, ownTransaction, onJoinedFailure);
@@ -708,6 +696,8 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
         if (ownTransaction)
             CeShiGouZi(CeShiDian::TiJiaoQian);
     } catch (...) {
+        if (!ownTransaction && onJoinedFailure == JiaRuShiBai::ChuanDi)
+            throw;
         // A savepoint that cannot be rolled back to fails the caller's work too.
         if (!shiWu.HuiGun())
             throw shiWu.CuoWu();
