@@ -5,6 +5,7 @@
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TKeShiXuanZeDlg.h"
+#include "TXuanZeQiChaKou.h"
 
 #include <QPointer>
 
@@ -81,6 +82,22 @@ int yunXing(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
 
 void AnZhuangGuanLiXuanZeQi()
 {
-    TFireBirdDataModule::SheZhiCaoZuoYuanXuanZeQi(&yunXing<TCaoZuoYuanXuanZeDlg>);
-    TFireBirdDataModule::SheZhiKeShiXuanZeQi(&yunXing<TKeShiXuanZeDlg>);
+    TCaoZuoYuanXuanZeDlg::SheZhiCaoZuoYuanXuanZeQi(&yunXing<TCaoZuoYuanXuanZeDlg>);
+    TKeShiXuanZeDlg::SheZhiKeShiXuanZeQi(&yunXing<TKeShiXuanZeDlg>);
+}
+
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, QVariant*> caoZuoYuanXuanZeQi;
+
+} // namespace
+
+void TCaoZuoYuanXuanZeDlg::SheZhiCaoZuoYuanXuanZeQi(const TXuanZeQi& picker)
+{
+    caoZuoYuanXuanZeQi.SheZhi(picker);
+}
+
+int TCaoZuoYuanXuanZeDlg::XuanZeCaoZuoYuan(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    return caoZuoYuanXuanZeQi.QiDong(holder, parent, login, holder);
 }

@@ -4,6 +4,8 @@
 
 #include <QModelIndex>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -22,6 +24,11 @@ public:
     TCaoZuoYuanXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent = nullptr);
     ~TCaoZuoYuanXuanZeDlg() override;
 
+    // The launcher (TXuanZeQiChaKou): 1 when an operator was confirmed, 0 otherwise.
+    using TXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, QVariant*)>;
+    static void SheZhiCaoZuoYuanXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeCaoZuoYuan(QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
+
 public slots:
     void accept() override;
 
@@ -38,6 +45,6 @@ private:
     QString m_LieBiaoSQL;
 };
 
-// Installs the operator and department pickers behind the data module's
-// launchers (TFireBirdDataModule::XuanZeCaoZuoYuan, XuanZeKeShi).
+// Installs the operator and department pickers behind their launchers
+// (TCaoZuoYuanXuanZeDlg::XuanZeCaoZuoYuan, TKeShiXuanZeDlg::XuanZeKeShi).
 void AnZhuangGuanLiXuanZeQi();

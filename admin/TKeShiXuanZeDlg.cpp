@@ -4,6 +4,7 @@
 #include "GuanLiGongYong.h"
 
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 
 TKeShiXuanZeDlg::TKeShiXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent)
     : GLO_ChuangKou_DuiHuaKuang(parent)
@@ -53,4 +54,20 @@ void TKeShiXuanZeDlg::on_pushButton_TuiChu_clicked()
 void TKeShiXuanZeDlg::on_tableView_LieBiao_doubleClicked(const QModelIndex&)
 {
     emit ui->pushButton_QueDing->clicked();
+}
+
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, QVariant*> keShiXuanZeQi;
+
+} // namespace
+
+void TKeShiXuanZeDlg::SheZhiKeShiXuanZeQi(const TXuanZeQi& picker)
+{
+    keShiXuanZeQi.SheZhi(picker);
+}
+
+int TKeShiXuanZeDlg::XuanZeKeShi(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    return keShiXuanZeQi.QiDong(holder, parent, login, holder);
 }

@@ -4,6 +4,8 @@
 
 #include <QModelIndex>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -21,6 +23,11 @@ class TKeShiXuanZeDlg : public GLO_ChuangKou_DuiHuaKuang
 public:
     TKeShiXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent = nullptr);
     ~TKeShiXuanZeDlg() override;
+
+    // The launcher (TXuanZeQiChaKou): 1 when a department was confirmed, 0 otherwise.
+    using TXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, QVariant*)>;
+    static void SheZhiKeShiXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeKeShi(QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
 
 public slots:
     void accept() override;

@@ -7,6 +7,7 @@
 #include "TFireBirdDataModule.h"
 #include "TICDBianMaXuanZe.h"
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -140,6 +141,22 @@ int yunXing(QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder)
 
 void AnZhuangMuLuXuanZeQi()
 {
-    TFireBirdDataModule::SheZhi3MLPinMuXuanZeQi(&yunXing<T3MLXuanZe>);
-    TFireBirdDataModule::SheZhiICDBianMaXuanZeQi(&yunXing<TICDBianMaXuanZe>);
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi(&yunXing<T3MLXuanZe>);
+    TICDBianMaXuanZe::SheZhiICDBianMaXuanZeQi(&yunXing<TICDBianMaXuanZe>);
+}
+
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, TJiLu8Lie*> pinMuXuanZeQi;
+
+} // namespace
+
+void T3MLXuanZe::SheZhi3MLPinMuXuanZeQi(const T8LieXuanZeQi& picker)
+{
+    pinMuXuanZeQi.SheZhi(picker);
+}
+
+int T3MLXuanZe::XuanZe3MLPinMu(QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder)
+{
+    return pinMuXuanZeQi.QiDong(holder, parent, login, holder);
 }

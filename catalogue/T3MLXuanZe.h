@@ -6,6 +6,8 @@
 #include <QModelIndex>
 #include <QString>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -14,7 +16,7 @@ class T3MLXuanZe;
 }
 
 // Picks one catalogue item by part of its name or pinyin code; run through
-// TFireBirdDataModule::XuanZe3MLPinMu. The holder brings a title (value 0),
+// XuanZe3MLPinMu. The holder brings a title (value 0),
 // whether locked items are listed too (value 1) and a main category (value 2),
 // and takes MLSN, MC, GG, DW and LB_3MDLB back in values 0 to 4 on OK.
 class T3MLXuanZe : public GLO_ChuangKou_DuiHuaKuang
@@ -24,6 +26,11 @@ class T3MLXuanZe : public GLO_ChuangKou_DuiHuaKuang
 public:
     T3MLXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* parent = nullptr);
     ~T3MLXuanZe() override;
+
+    // The launcher (TXuanZeQiChaKou): 1 when an item was confirmed, 0 otherwise.
+    using T8LieXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, TJiLu8Lie*)>;
+    static void SheZhi3MLPinMuXuanZeQi(const T8LieXuanZeQi& picker);
+    static int XuanZe3MLPinMu(QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder);
 
 public slots:
     void accept() override;
@@ -49,5 +56,5 @@ private:
     QString m_DaLeiBie;
 };
 
-// Installs the catalogue's pickers behind the data module's launchers.
+// Installs the catalogue's pickers behind their launchers.
 void AnZhuangMuLuXuanZeQi();

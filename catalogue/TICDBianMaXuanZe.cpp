@@ -5,6 +5,7 @@
 #include "TBiaoGeLie.h"
 #include "Glo_XiaoXi.h"
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 
 #include <QSqlRecord>
 
@@ -87,4 +88,20 @@ void TICDBianMaXuanZe::on_pushButton_QueDing_clicked()
 void TICDBianMaXuanZe::on_pushButton_TuiChu_clicked()
 {
     reject();
+}
+
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, TJiLu8Lie*> icdXuanZeQi;
+
+} // namespace
+
+void TICDBianMaXuanZe::SheZhiICDBianMaXuanZeQi(const T8LieXuanZeQi& picker)
+{
+    icdXuanZeQi.SheZhi(picker);
+}
+
+int TICDBianMaXuanZe::XuanZeICDBianMa(QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder)
+{
+    return icdXuanZeQi.QiDong(holder, parent, login, holder);
 }

@@ -6,6 +6,8 @@
 #include <QModelIndex>
 #include <QString>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -14,7 +16,7 @@ class TICDBianMaXuanZe;
 }
 
 // Picks one ICD-10 disease code by part of its code, name or pinyin; run
-// through TFireBirdDataModule::XuanZeICDBianMa. On OK the holder's value 0
+// through XuanZeICDBianMa. On OK the holder's value 0
 // takes ICD10BIANMA and value 1 MINGCHENG.
 class TICDBianMaXuanZe : public GLO_ChuangKou_DuiHuaKuang
 {
@@ -23,6 +25,11 @@ class TICDBianMaXuanZe : public GLO_ChuangKou_DuiHuaKuang
 public:
     TICDBianMaXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* parent = nullptr);
     ~TICDBianMaXuanZe() override;
+
+    // The launcher (TXuanZeQiChaKou): 1 when a code was confirmed, 0 otherwise.
+    using T8LieXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, TJiLu8Lie*)>;
+    static void SheZhiICDBianMaXuanZeQi(const T8LieXuanZeQi& picker);
+    static int XuanZeICDBianMa(QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder);
 
 public slots:
     void accept() override;

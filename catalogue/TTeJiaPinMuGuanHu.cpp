@@ -4,6 +4,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "T3MLXuanZe.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -336,7 +337,7 @@ void TTeJiaPinMuGuanHu::on_pushButton_ChaXun_XuanZePinMu_clicked()
     // An empty holder: the picker's own title, unlocked items of every
     // category. Cancelling returns the query to all items.
     TJiLu8Lie holder;
-    if (TFireBirdDataModule::XuanZe3MLPinMu(this, m_DengLuHuiHua, &holder) != 0)
+    if (T3MLXuanZe::XuanZe3MLPinMu(this, m_DengLuHuiHua, &holder) != 0)
         SheZhiChaXunPinMu(holder[0].toInt(), holder[1].toString());
     else
         SheZhiChaXunPinMu(-1, QString());

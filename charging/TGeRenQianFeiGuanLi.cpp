@@ -7,6 +7,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -159,7 +160,7 @@ void TGeRenQianFeiGuanLi::XuanZeJiaoFeiRen(QLineEdit* edit)
     QVariant bingRen[8];
     bingRen[0] = QString();
     bingRen[1] = false;
-    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1) {
+    if (TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1) {
         edit->setText(bingRen[1].toString());
         edit->setProperty(qfWeiXuanZe, bingRen[0].toInt());
     } else {

@@ -7,6 +7,7 @@
 #include "MuLuXuanZeGongYong.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
@@ -247,7 +248,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_clicked()
     QVariant bingRen[8];
     bingRen[0] = QString();
     bingRen[1] = false;
-    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) != 1)
+    if (TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) != 1)
         return;
     const int patient = bingRen[0].toInt();
     const QString name = bingRen[1].toString();

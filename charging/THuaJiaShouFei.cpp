@@ -9,11 +9,13 @@
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenDangAn.h"
+#include "TBingRenXuanZe.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFrame_PRN_ShouFeiDan.h"
+#include "TICDBianMaXuanZe.h"
 #include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
 #include "TMemTable.h"
@@ -522,7 +524,7 @@ void THuaJiaShouFei::on_pushButton_XuanZeRenYuan_clicked()
     QVariant holder[5];
     holder[0] = QString();
     holder[1] = false;
-    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, holder) != 1)
+    if (TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, holder) != 1)
         return;
     const int patient = holder[0].toInt();
     ui->lineEdit_XingMing->setText(holder[1].toString());
@@ -566,7 +568,7 @@ void THuaJiaShouFei::on_lineEdit_JinE_GeRenYingFu_textEdited(const QString&)
 void THuaJiaShouFei::on_pushButton_XuanZeZhenDuan_clicked()
 {
     TJiLu8Lie holder;
-    if (TFireBirdDataModule::XuanZeICDBianMa(this, m_DengLuHuiHua, &holder) != 1)
+    if (TICDBianMaXuanZe::XuanZeICDBianMa(this, m_DengLuHuiHua, &holder) != 1)
         return;
     ui->lineEdit_MenZhenZhenDuan->setText(holder[1].toString());
     ui->lineEdit_MenZhenZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), holder[0].toString());

@@ -28,31 +28,125 @@ function(_clinic_common target pch)
   endif()
 endfunction()
 
-# clinic_library(NAME SOURCES ... [DEPENDS ...]): a non-visual library.
+# Stops on an argument the helper does not know: one before the first keyword
+# (UNPARSED), or a word in capitals among the values of a list (VALUES), which
+# is a misspelt keyword that would otherwise end up as a source or a
+# dependency.
+function(_clinic_check_arguments helper name)
+  cmake_parse_arguments(CHECK "" "" "UNPARSED;VALUES" ${ARGN})
+  if(CHECK_UNPARSED)
+    message(FATAL_ERROR "${helper}(${name}): unknown arguments: ${CHECK_UNPARSED}")
+  endif()
+  foreach(value ${CHECK_VALUES})
+    if(value MATCHES "^[A-Z][A-Z0-9_]*$")
+      message(FATAL_ERROR "${helper}(${name}): unknown keyword ${value}")
+    endif()
+  endforeach()
+endfunction()
+
+# Links a library's dependencies: DEPENDS are PUBLIC (its headers use them),
+# PRIVATE_DEPENDS only its sources.
+function(_clinic_link_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  if(ARG_PRIVATE_DEPENDS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  endif()
+endfunction()
+
+# clinic_library(NAME SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...]): a
+# non-visual library on Qt Core and Qt Sql. At the end of its folder it is
+# checked to link no Qt Gui or Qt Widgets, directly or through a dependency.
 function(clinic_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  _clinic_check_arguments(clinic_library ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
+    VALUES ${ARG_SOURCES} ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
   _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
   add_library(${name} ${CLINIC_LIBRARY_TYPE} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql)
+  _clinic_link_library(${name} DEPENDS ${ARG_DEPENDS} PRIVATE_DEPENDS ${ARG_PRIVATE_DEPENDS})
   _clinic_common(${name} clinic_pch_core)
+  # A deferred call reads its arguments when it runs: pass the name itself.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _clinic_check_core_library [[${name}]])")
 endfunction()
 
-# clinic_window_library(NAME SOURCES ... [DEPENDS ...]): windows with their .ui forms.
+# clinic_window_library(NAME SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...]):
+# windows with their .ui forms.
 function(clinic_window_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  _clinic_check_arguments(clinic_window_library ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
+    VALUES ${ARG_SOURCES} ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
   find_package(Qt6 REQUIRED COMPONENTS Widgets)
   _clinic_pch_target(clinic_pch_gui Qt6::Core Qt6::Sql Qt6::Widgets)
   add_library(${name} ${CLINIC_LIBRARY_TYPE} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql Qt6::Widgets ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql Qt6::Widgets)
+  _clinic_link_library(${name} DEPENDS ${ARG_DEPENDS} PRIVATE_DEPENDS ${ARG_PRIVATE_DEPENDS})
   _clinic_common(${name} clinic_pch_gui)
+endfunction()
+
+# The libraries a target links, directly or through other targets, with the
+# generator expressions of static libraries' interfaces taken off.
+function(_clinic_linked_targets target out)
+  set(seen)
+  set(todo ${target})
+  while(TRUE)
+    list(LENGTH todo left)
+    if(left EQUAL 0)
+      break()
+    endif()
+    list(POP_FRONT todo current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    # Qt's imported targets are known only in the folders that looked for
+    # them: their names count also where they are not targets.
+    list(APPEND seen ${current})
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    set(properties INTERFACE_LINK_LIBRARIES)
+    get_target_property(imported ${current} IMPORTED)
+    get_target_property(type ${current} TYPE)
+    if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND properties LINK_LIBRARIES)
+    endif()
+    foreach(property ${properties})
+      get_target_property(links ${current} ${property})
+      if(NOT links)
+        continue()
+      endif()
+      foreach(link ${links})
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        if(NOT link MATCHES "^\\$<")
+          list(APPEND todo ${link})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Run at the end of a library's folder, where the Qt targets it links are
+# known: a non-visual library that links Qt Gui or Qt Widgets, directly or
+# through another target, stops the configuration.
+function(_clinic_check_core_library library)
+  _clinic_linked_targets(${library} linked)
+  foreach(forbidden Qt6::Gui Qt6::Widgets)
+    if(forbidden IN_LIST linked)
+      message(FATAL_ERROR "${library} is a library without windows but links ${forbidden}: "
+        "move the window code into a window library")
+    endif()
+  endforeach()
 endfunction()
 
 # The test program of clinic_test and clinic_test_group. GUI tests run on the
 # offscreen platform, and their main() is the tests' own (tests/support/TestMain.h).
 function(_clinic_test_program name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
+  _clinic_check_arguments(clinic_test ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
+    VALUES ${ARG_SOURCES} ${ARG_DEPENDS})
   if(ARG_GUI)
     # Network too, so every GUI test reads QtTest's headers with the same
     # module defines as the precompiled header.
@@ -97,6 +191,8 @@ endfunction()
 # a QtTest program of its own, run by ctest through the launcher command when given.
 function(clinic_test name)
   cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS;LAUNCHER" ${ARGN})
+  _clinic_check_arguments(clinic_test ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
+    VALUES ${ARG_SOURCES} ${ARG_DEPENDS})
   set(gui)
   if(ARG_GUI)
     set(gui GUI)
@@ -111,6 +207,8 @@ endfunction()
 # "PROGRAM tst_name".
 function(clinic_test_group program)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  _clinic_check_arguments(clinic_test_group ${program} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
+    VALUES ${ARG_SOURCES} ${ARG_DEPENDS})
   _clinic_test_program(${program} GUI SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS})
   foreach(source ${ARG_SOURCES})
     get_filename_component(name ${source} NAME_WE)
@@ -123,6 +221,8 @@ endfunction()
 # clinic_bench(NAME SOURCES ... [DEPENDS ...]): prints figures; built, never run by ctest.
 function(clinic_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  _clinic_check_arguments(clinic_bench ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
+    VALUES ${ARG_SOURCES} ${ARG_DEPENDS})
   _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_DEPENDS})

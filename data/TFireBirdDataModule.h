@@ -499,40 +499,7 @@ public:
                            const QString& DINGZHIKEMU, const QString& DALEI, const QString& ZHONGLEI,
                            const QString& XIAOLEI, const QString& NEIRONG, const bool& GONGXIANG);
     bool ShanChuBingLiYuShe(const TDengLuHuiHua& login, const int& liuShuiSN);
-    // Fills the menu with the operator's presets of the subject; with
-    // chuangKouXiang the first entry opens the preset window on that subject.
-    void GouJianBingLiYuSheCaiDan(const TDengLuHuiHua& login, QObject* receiver, class QMenu* menu,
-                                  const QString& subject, const QByteArray& slot, const bool& chuangKouXiang);
-    // Builds a menu tree from an executed query: up to three category columns
-    // become nested sub-menus, each row one entry carrying its number in the
-    // first dynamic property and connected to receiver's method `slot`.
-    static void TianChongYuSheCaiDan(QObject* receiver, class QMenu* menu, QSqlQuery* query, const QByteArray& slot,
-                                     QObject* extraReceiver, const QByteArray& extraSlot, const QVariant& extraValue,
-                                     const QString& extraText, const QString& numberColumn,
-                                     const QString& category1Column, const QString& category2Column,
-                                     const QString& category3Column, const QString& textColumn);
 
-    // The single phrase-preset window. Its library installs the factory that
-    // builds it (login, subject, parent); the window's destructor calls
-    // QingChuBingLiYuSheChuangKou. Showing returns false and opens nothing
-    // while no factory is installed.
-    using TBingLiYuSheChuangKouGongChang = std::function<class QWidget*(TDengLuHuiHua*, const QString&, class QWidget*)>;
-    static void SheZhiBingLiYuSheChuangKou(const TBingLiYuSheChuangKouGongChang& factory);
-    static bool XianShiBingLiYuShe(class QWidget* parent, TDengLuHuiHua* login, const QString& subject);
-    static void QingChuBingLiYuSheChuangKou();
-    // Opens another charts window with these arguments; with a time format
-    // its line chart runs on a time axis (positions in ms since the epoch).
-    static void XianShiShuJuKeShiHua(const TDengLuHuiHua* login, const QString& leiXing, const QString& biaoTi,
-                                     const QList<struct TKeShiHuaShuJuXiang>& xuLie1,
-                                     const QList<struct TKeShiHuaShuJuXiang>* xuLie2, class QWidget* parent,
-                                     const QString& shiJianGeShi = QString());
-
-public slots:
-    // Behind a preset menu's window entry: opens the preset window on the
-    // subject the entry carries.
-    void Cao_BingLiYuShe_Action_Slot(bool);
-
-public:
     // Recipes and common order items (G_GERENDINGZHI_A2_B1 heads, _B2 lines),
     // changed by their owner only. A recipe holds at most one line per item;
     // a common order item has exactly one line.
@@ -706,69 +673,8 @@ public:
     // Inserts the supplier or rewrites every column of it.
     bool BaoCunGongHuoShang(const TDengLuHuiHua& login, const struct TGongHuoShang& supplier);
 
-    // ---- catalogue item and ICD-10 code pickers ----
-    // A picker of the catalogue library: (parent, login record, holder) -> 1
-    // confirmed, 0 cancelled or closed; the holder is written on confirmation
-    // only. The catalogue library installs them (AnZhuangMuLuXuanZeQi); with
-    // none installed a launcher returns 0 and leaves the holder alone.
-    using T8LieXuanZeQi = std::function<int(class QWidget*, TDengLuHuiHua*, TJiLu8Lie*)>;
-    static void SheZhi3MLPinMuXuanZeQi(const T8LieXuanZeQi& picker);
-    static void SheZhiICDBianMaXuanZeQi(const T8LieXuanZeQi& picker);
-    // In: value 0 a title, value 1 whether locked items are listed too, value 2
-    // a main category. Out: MLSN, MC, GG, DW, LB_3MDLB in values 0 to 4.
-    static int XuanZe3MLPinMu(class QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder);
-    // Out: ICD10BIANMA, MINGCHENG in values 0 and 1.
-    static int XuanZeICDBianMa(class QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder);
-
-    // ---- system administration: operator and department pickers, payment QR pictures ----
+    // ---- system administration: payment QR pictures ----
     // @section system
-    // A picker of the administration library: (parent, login record, result
-    // holder) -> 1 confirmed, 0 cancelled. The holder is the first of a row of
-    // values the caller provides; the picker reads a title (value 1) and an
-    // include-closed flag (value 2) from it and writes the chosen row back on
-    // confirmation only. The administration library installs the pickers; with
-    // none installed a launcher returns 0 and leaves the holder alone.
-    using TXuanZeQi = std::function<int(class QWidget*, TDengLuHuiHua*, QVariant*)>;
-    static void SheZhiCaoZuoYuanXuanZeQi(const TXuanZeQi& picker);
-    static void SheZhiKeShiXuanZeQi(const TXuanZeQi& picker);
-    // Hands back USERSN, USERNAME, USERSEX, ISLOCKED, DEPTSN (five values).
-    static int XuanZeCaoZuoYuan(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
-    // Hands back DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED (four values).
-    static int XuanZeKeShi(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
-    // The patient picker, installed by the registration library. The holder
-    // (five values) carries a title (value 1) and whether sealed archives are
-    // listed (value 2) in, and AAC001, AAC003, CSRQ, XB, LXDZ_TXDZ out.
-    static void SheZhiBingRenXuanZeQi(const TXuanZeQi& picker);
-    static int XuanZeBingRen(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
-    // The order, recipe and favourite-order pickers, installed by the recipes
-    // library; with none installed a launcher returns 0 and leaves the holder
-    // alone. Each writes values 0 to 3 of the holder (eight values) on
-    // confirmation only. Orders: YIZHUJILUSN, YIZHUZHESN, BINGRENSN (integers)
-    // and YIZHUSHIJIAN; only the patient's when the number is above 0, only
-    // uncharged ones when asked.
-    using TYiZhuXuanZeQi =
-        std::function<int(TDengLuHuiHua*, const int&, QVariant*, const bool&, class QWidget*)>;
-    static void SheZhiYiZhuXuanZeQi(const TYiZhuXuanZeQi& picker);
-    static int XuanZeYiZhu(TDengLuHuiHua* login, const int& bingRenSN, QVariant* holder, const bool& jinWeiShouFei,
-                           class QWidget* parent);
-    // Recipes: LIUSHUISN, MINGCHENG, YONGFA, USERSN of the operator's own recipe.
-    static void SheZhiYanFangXuanZeQi(const TXuanZeQi& picker);
-    static int XuanZeYanFang(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
-    // Favourite orders: YIZHUJILUSN, MINGCHENG, DALEI, USERSN of the operator's own.
-    static void SheZhiShouCangZhengDanYiZhuXuanZeQi(const TXuanZeQi& picker);
-    static int XuanZeShouCangZhengDanYiZhu(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
-    // Visit-log templates: LIUSHUISN, USERSN, MINGCHENG of the chosen template of
-    // the given kind (Chinese medicine or Western), in values 1-3.
-    using TMenZhenRiZhiMuBanXuanZeQi = std::function<int(class QWidget*, TDengLuHuiHua*, const bool&, QVariant*)>;
-    static void SheZhiMenZhenRiZhiMuBanXuanZeQi(const TMenZhenRiZhiMuBanXuanZeQi& picker);
-    static int XuanZeMenZhenRiZhiMuBan(class QWidget* parent, TDengLuHuiHua* login, const bool& zhongYi,
-                                       QVariant* holder);
-    // Visit logs: value 1 above 0 limits the list to that patient, value 2 the
-    // filter by writer; on confirmation MENZHENJILUSN, AAC001, SHUXIEZHESN,
-    // MENZHENSHIJIAN, ZHUSHU, MENZHENZHENDUAN, SHIFOUZHONGYI, BINGSHI in values 1-8.
-    static void SheZhiMenZhenRiZhiXuanZeQi(const TXuanZeQi& picker);
-    static int XuanZeMenZhenRiZhi(class QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
-
     // The clinic's four QR pictures in the one row of G_AC01_A1, stored as
     // the imported file's bytes; empty bytes clear a picture. A picture larger
     // than ErWeiMaZuiDaZiJie is refused; false also when the row is missing.

@@ -47,26 +47,7 @@ const XinBingRenLie xinBingRenLie[] = {
     {27, " , JIANKANGWENTI  ", " , :JIANKANGWENTI  "},
 };
 
-TFireBirdDataModule::TXuanZeQi& bingRenXuanZeQi()
-{
-    static TFireBirdDataModule::TXuanZeQi picker;
-    return picker;
-}
-
 } // namespace
-
-void TFireBirdDataModule::SheZhiBingRenXuanZeQi(const TXuanZeQi& picker)
-{
-    bingRenXuanZeQi() = picker;
-}
-
-int TFireBirdDataModule::XuanZeBingRen(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
-{
-    const TXuanZeQi& picker = bingRenXuanZeQi();
-    if (!picker || !holder)
-        return 0;
-    return picker(parent, login, holder) == 1 ? 1 : 0;
-}
 
 TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
 {

@@ -1,53 +1,7 @@
-// System administration: the operator and department picker launchers and
-// the clinic's QR pictures.
+// System administration: the clinic's QR pictures.
 #include "TFireBirdDataModule.h"
 
 #include <QSqlQuery>
-
-namespace {
-
-TFireBirdDataModule::TXuanZeQi& caoZuoYuanXuanZeQi()
-{
-    static TFireBirdDataModule::TXuanZeQi picker;
-    return picker;
-}
-
-TFireBirdDataModule::TXuanZeQi& keShiXuanZeQi()
-{
-    static TFireBirdDataModule::TXuanZeQi picker;
-    return picker;
-}
-
-int qiDongXuanZeQi(const TFireBirdDataModule::TXuanZeQi& picker, QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
-{
-    if (!picker || !holder)
-        return 0;
-    return picker(parent, login, holder) == 1 ? 1 : 0;
-}
-
-} // namespace
-
-// ---- picker launchers ----
-
-void TFireBirdDataModule::SheZhiCaoZuoYuanXuanZeQi(const TXuanZeQi& picker)
-{
-    caoZuoYuanXuanZeQi() = picker;
-}
-
-void TFireBirdDataModule::SheZhiKeShiXuanZeQi(const TXuanZeQi& picker)
-{
-    keShiXuanZeQi() = picker;
-}
-
-int TFireBirdDataModule::XuanZeCaoZuoYuan(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
-{
-    return qiDongXuanZeQi(caoZuoYuanXuanZeQi(), parent, login, holder);
-}
-
-int TFireBirdDataModule::XuanZeKeShi(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
-{
-    return qiDongXuanZeQi(keShiXuanZeQi(), parent, login, holder);
-}
 
 // ---- QR pictures ----
 

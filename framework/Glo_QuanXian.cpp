@@ -1,6 +1,5 @@
 #include "Glo_QuanXian.h"
 
-#include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 
@@ -27,14 +26,6 @@ QString Glo_WuQuanXianTiShi(const TDengLuHuiHua* login, int code)
     if (login)
         name = login->YongHuQuanXian->value(code).QUANXIANMINGCHENG;
     return RivaZedIre::T032_NiMeiYouZhiXingDe.arg(name);
-}
-
-bool Glo_JianChaQuanXian(const TDengLuHuiHua* login, int code, QWidget* parent)
-{
-    if (Glo_YouQuanXian(login, code))
-        return true;
-    Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(login, code), parent);
-    return false;
 }
 
 namespace {

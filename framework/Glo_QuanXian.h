@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QWidget;
 class TDengLuHuiHua;
 
 // May the operator perform the action of this right code? Always true while
@@ -13,8 +12,6 @@ bool Glo_YouQuanXian(const TDengLuHuiHua* login, int code);
 // unknown code).
 QString Glo_WuQuanXianTiShi(const TDengLuHuiHua* login, int code);
 
-// Glo_YouQuanXian, and on refusal the no-right message in the error box.
-bool Glo_JianChaQuanXian(const TDengLuHuiHua* login, int code, QWidget* parent = nullptr);
 
 // Operator passwords. The stored text (USERPASSWORD) is a salted PBKDF2-HMAC-SHA256
 // hash, "pbkdf2_sha256$<iterations>$<salt>$<hash in Base64>", at most

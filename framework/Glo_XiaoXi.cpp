@@ -1,6 +1,7 @@
 #include "Glo_XiaoXi.h"
 
 #include "GLO_ChuangKou.h"
+#include "Glo_QuanXian.h"
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 
@@ -468,4 +469,12 @@ void Glo_WenBenKuang(QLineEdit* edit, const QString& yangBen)
 {
     if (edit)
         new KuangKuanDu(edit, yangBen, false);
+}
+
+bool Glo_JianChaQuanXian(const TDengLuHuiHua* login, int code, QWidget* parent)
+{
+    if (Glo_YouQuanXian(login, code))
+        return true;
+    Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(login, code), parent);
+    return false;
 }

@@ -13,6 +13,7 @@ class QMenu;
 class QObject;
 class QTextEdit;
 class QWidget;
+class TDengLuHuiHua;
 
 // Message boxes titled with the standard title; a null parent means the
 // active window.
@@ -25,6 +26,8 @@ void Glo_TiShi_CuoWu(const QString& text, const QString& detail, QWidget* parent
 // Unsaved edits: returns QMessageBox::Save, Discard or Cancel (also when the
 // box is closed without an answer).
 int Glo_TiShi_BaoCunXunWen(const QString& text, QWidget* parent = nullptr);
+// Glo_YouQuanXian, and on refusal the no-right message in the error box.
+bool Glo_JianChaQuanXian(const TDengLuHuiHua* login, int code, QWidget* parent = nullptr);
 
 // Sides of the hint bubble.
 enum TQiPaoFangXiang { QiPao_ShangFang = 1, QiPao_ZuoCe = 2, QiPao_YouCe = 4, QiPao_XiaFang = 8 };

@@ -29,6 +29,12 @@ public:
     // entries' positions read as milliseconds since the epoch; empty: numbers.
     void SheZhiShiJianZhou(const QString& geShi);
 
+    // Opens another charts window with these arguments; with a time format
+    // its line chart runs on a time axis (positions in ms since the epoch).
+    static void XianShiShuJuKeShiHua(const TDengLuHuiHua* login, const QString& leiXing, const QString& biaoTi,
+                                     const TKeShiHuaShuJuLieBiao& xuLie1, const TKeShiHuaShuJuLieBiao* xuLie2,
+                                     QWidget* parent, const QString& shiJianGeShi = QString());
+
 private slots:
     void on_pushButton_TuiChu_clicked();
     void on_checkBox_Legend_stateChanged(int);

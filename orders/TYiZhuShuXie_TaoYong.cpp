@@ -9,11 +9,16 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TICDBianMaXuanZe.h"
 #include "TLiuLanJiWangJiuZhen.h"
 #include "TMemTable.h"
+#include "TShouCangZhengDanYiZhuXuanZe.h"
+#include "TYanFangXuanZe.h"
 #include "TYiZhuShuXieTiao.h"
 #include "TYiZhuShuXie_ChangYongYiZhuXuanZe.h"
 #include "TYiZhuShuXie_YanFangXinXiXianShi.h"
+#include "TYiZhuXuanZe.h"
+#include "YuSheCaiDan.h"
 
 #include <QAction>
 #include <QMenu>
@@ -52,10 +57,10 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_LinChuangZhenDuan_KuaiXuan_clicked()
     QMenu* xiYi = menu.addMenu(RivaZedIre::YuSheKeMu_XiYiZhenDuan);
     menu.addSeparator();
     QMenu* zhongYi = menu.addMenu(RivaZedIre::YuSheKeMu_ZhongYiZhenDuan);
-    dm()->GouJianBingLiYuSheCaiDan(*m_dengLuHuiHua, this, xiYi, RivaZedIre::YuSheKeMu_XiYiZhenDuan,
-                                   QByteArrayLiteral("Cao_KuaiXuanLinChuangZhenDuan(bool)"), true);
-    dm()->GouJianBingLiYuSheCaiDan(*m_dengLuHuiHua, this, zhongYi, RivaZedIre::YuSheKeMu_ZhongYiZhenDuan,
-                                   QByteArrayLiteral("Cao_KuaiXuanLinChuangZhenDuan(bool)"), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(*m_dengLuHuiHua, this, xiYi, RivaZedIre::YuSheKeMu_XiYiZhenDuan,
+                                           QByteArrayLiteral("Cao_KuaiXuanLinChuangZhenDuan(bool)"), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(*m_dengLuHuiHua, this, zhongYi, RivaZedIre::YuSheKeMu_ZhongYiZhenDuan,
+                                           QByteArrayLiteral("Cao_KuaiXuanLinChuangZhenDuan(bool)"), true);
     menu.exec(Glo_TanChuWeiZhi(ui->pushButton_KaiChuFang_LinChuangZhenDuan_KuaiXuan));
 }
 
@@ -97,7 +102,7 @@ void TYiZhuShuXie::on_action_LinChuangZhenDuan_ShiJinRiMenZhenRiZhiZhenDuan_trig
 void TYiZhuShuXie::on_action_ICD10_XuanZe_triggered()
 {
     TJiLu8Lie jieGuo;
-    if (TFireBirdDataModule::XuanZeICDBianMa(this, m_dengLuHuiHua, &jieGuo) != 1)
+    if (TICDBianMaXuanZe::XuanZeICDBianMa(this, m_dengLuHuiHua, &jieGuo) != 1)
         return;
     ui->lineEdit_LinChuangZhenDuan->setText(jieGuo[1].toString());
     ui->lineEdit_LinChuangZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), jieGuo[0].toString());
@@ -108,8 +113,8 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_YongYaoYiZhu_clicked()
     if (ZhiDu || !m_dengLuHuiHua)
         return;
     QMenu menu(this);
-    dm()->GouJianBingLiYuSheCaiDan(*m_dengLuHuiHua, this, &menu, RivaZedIre::YuSheKeMu_YongYaoYiZhu,
-                                   QByteArrayLiteral("Cao_KuaiXuanYongYaoYiZhu(bool)"), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(*m_dengLuHuiHua, this, &menu, RivaZedIre::YuSheKeMu_YongYaoYiZhu,
+                                           QByteArrayLiteral("Cao_KuaiXuanYongYaoYiZhu(bool)"), true);
     menu.exec(Glo_TanChuWeiZhi(ui->pushButton_KaiChuFang_YongYaoYiZhu));
 }
 
@@ -162,7 +167,7 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_TaoYongChuFang_clicked()
                                      "MINGCHENG"))) {
             q.bindValue(QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua->USERSN);
             if (q.exec())
-                TFireBirdDataModule::TianChongYuSheCaiDan(
+                TYuSheCaiDan::TianChongYuSheCaiDan(
                     this, fenLei, &q, QByteArrayLiteral("Cao_KuaiXuanZhongYaoYanFang(bool)"), nullptr, QByteArray(),
                     QVariant(), QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
                     QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"), QStringLiteral("MINGCHENG"));
@@ -193,7 +198,7 @@ void TYiZhuShuXie::on_action_TaoYongChuFang_YuanJiaTaoYong_triggered()
     if (ZhiDu)
         return;
     std::array<QVariant, 8> jieGuo;
-    if (TFireBirdDataModule::XuanZeYiZhu(m_dengLuHuiHua, -1, jieGuo.data(), false, this) != 1)
+    if (TYiZhuXuanZe::XuanZeYiZhu(m_dengLuHuiHua, -1, jieGuo.data(), false, this) != 1)
         return;
     taoYongYiZhu(false, jieGuo[0].toInt(), false);
 }
@@ -203,7 +208,7 @@ void TYiZhuShuXie::on_action_TaoYongChuFang_ZuiXinJiaTaoYong_triggered()
     if (ZhiDu)
         return;
     std::array<QVariant, 8> jieGuo;
-    if (TFireBirdDataModule::XuanZeYiZhu(m_dengLuHuiHua, -1, jieGuo.data(), false, this) != 1)
+    if (TYiZhuXuanZe::XuanZeYiZhu(m_dengLuHuiHua, -1, jieGuo.data(), false, this) != 1)
         return;
     taoYongYiZhu(false, jieGuo[0].toInt(), true);
 }
@@ -213,7 +218,7 @@ void TYiZhuShuXie::on_action_TaoYongZhengDanYiZhu_triggered()
     if (ZhiDu)
         return;
     std::array<QVariant, 8> jieGuo;
-    if (TFireBirdDataModule::XuanZeShouCangZhengDanYiZhu(this, m_dengLuHuiHua, jieGuo.data()) != 1)
+    if (TShouCangZhengDanYiZhuXuanZe::XuanZeShouCangZhengDanYiZhu(this, m_dengLuHuiHua, jieGuo.data()) != 1)
         return;
     taoYongYiZhu(true, jieGuo[0].toInt(), true);
 }
@@ -223,7 +228,7 @@ void TYiZhuShuXie::on_action_TaoYongYanFang_triggered()
     if (ZhiDu)
         return;
     std::array<QVariant, 8> jieGuo;
-    if (TFireBirdDataModule::XuanZeYanFang(this, m_dengLuHuiHua, jieGuo.data()) != 1)
+    if (TYanFangXuanZe::XuanZeYanFang(this, m_dengLuHuiHua, jieGuo.data()) != 1)
         return;
     const int liuShuiSN = jieGuo[0].toInt();
     TaoYongYanFangHuoChangYongYiZhu(liuShuiSN);

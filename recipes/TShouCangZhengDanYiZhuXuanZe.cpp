@@ -8,6 +8,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 #include "YanFangGongYong.h"
 
 #include <QItemSelectionModel>
@@ -128,4 +129,20 @@ void TShouCangZhengDanYiZhuXuanZe::on_pushButton_TuiChu_clicked()
 void TShouCangZhengDanYiZhuXuanZe::on_tableView_ZhengDanYiZhu_doubleClicked(const QModelIndex&)
 {
     accept();
+}
+
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, QVariant*> shouCangXuanZeQi;
+
+} // namespace
+
+void TShouCangZhengDanYiZhuXuanZe::SheZhiShouCangZhengDanYiZhuXuanZeQi(const TXuanZeQi& picker)
+{
+    shouCangXuanZeQi.SheZhi(picker);
+}
+
+int TShouCangZhengDanYiZhuXuanZe::XuanZeShouCangZhengDanYiZhu(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    return shouCangXuanZeQi.QiDong(holder, parent, login, holder);
 }

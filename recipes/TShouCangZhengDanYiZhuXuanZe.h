@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -15,7 +17,7 @@ class TShouCangZhengDanYiZhuXuanZe;
 
 // Picks one of the operator's own favourite whole orders, showing its note,
 // how many of its items are off the catalogue and its lines. Run through
-// TFireBirdDataModule::XuanZeShouCangZhengDanYiZhu: on confirmation
+// XuanZeShouCangZhengDanYiZhu: on confirmation
 // YIZHUJILUSN, MINGCHENG, DALEI and USERSN go to values 0 to 3 of the holder.
 class TShouCangZhengDanYiZhuXuanZe : public GLO_ChuangKou_DuiHuaKuang
 {
@@ -24,6 +26,11 @@ class TShouCangZhengDanYiZhuXuanZe : public GLO_ChuangKou_DuiHuaKuang
 public:
     TShouCangZhengDanYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent = nullptr);
     ~TShouCangZhengDanYiZhuXuanZe() override;
+
+    // The launcher (TXuanZeQiChaKou): 1 when a favourite order was confirmed, 0 otherwise.
+    using TXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, QVariant*)>;
+    static void SheZhiShouCangZhengDanYiZhuXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeShouCangZhengDanYiZhu(QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
 
 public slots:
     void accept() override;

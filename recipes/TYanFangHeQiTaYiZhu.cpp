@@ -5,13 +5,16 @@
 #include "Glo_ZhuanHuan.h"
 #include "MuLuXuanZeGongYong.h"
 #include "RivaZedIre.h"
+#include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
 #include "TShuRu.h"
+#include "TYiZhuXuanZe.h"
 #include "YanFangGongYong.h"
+#include "YuSheCaiDan.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -260,7 +263,7 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_JiaYaoPin_clicked()
     TJiLu8Lie holder;
     holder[1] = false;
     holder[2] = RivaZedIre::KuCunLeiBie_CaoYao;
-    if (TFireBirdDataModule::XuanZe3MLPinMu(this, m_DengLuHuiHua, &holder) != 1)
+    if (T3MLXuanZe::XuanZe3MLPinMu(this, m_DengLuHuiHua, &holder) != 1)
         return;
     const int item = holder[0].toInt();
     QVariant dose;
@@ -305,7 +308,7 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_FuZhiChuFang_clicked()
     if (row.isEmpty())
         return;
     QVariant holder[8];
-    if (TFireBirdDataModule::XuanZeYiZhu(m_DengLuHuiHua, -1, holder, false, this) != 1)
+    if (TYiZhuXuanZe::XuanZeYiZhu(m_DengLuHuiHua, -1, holder, false, this) != 1)
         return;
     const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
     const int copied = dm()->YanFangFuZhiChuFang(*m_DengLuHuiHua, key, holder[0].toInt());
@@ -357,10 +360,10 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_JianShiXiaoGuo_clicked()
     query.addBindValue(CaoZuoYuan());
     query.exec();
     QMenu menu(this);
-    TFireBirdDataModule::TianChongYuSheCaiDan(this, &menu, &query, QByteArray(), nullptr, QByteArray(), QVariant(),
-                                              QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
-                                              QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
-                                              QStringLiteral("MINGCHENG"));
+    TYuSheCaiDan::TianChongYuSheCaiDan(this, &menu, &query, QByteArray(), nullptr, QByteArray(), QVariant(),
+                                       QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                                       QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
+                                       QStringLiteral("MINGCHENG"));
     query.clear();
     menu.exec(Glo_TanChuWeiZhi(ui->pushButton_YanFang_JianShiXiaoGuo));
 }
@@ -405,7 +408,7 @@ void TYanFangHeQiTaYiZhu::on_pushButton_ChangYongYao_XuanXiangMu_clicked()
     holder[1] = false;
     holder[2] = QString();
     QLineEdit* name = ui->lineEdit_ChangYongYao_MC;
-    if (TFireBirdDataModule::XuanZe3MLPinMu(this, m_DengLuHuiHua, &holder) != 1) {
+    if (T3MLXuanZe::XuanZe3MLPinMu(this, m_DengLuHuiHua, &holder) != 1) {
         name->clear();
         name->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
         name->setProperty(RivaZedIre::DongTaiShuXing2.constData(), -1);
@@ -556,7 +559,7 @@ void TYanFangHeQiTaYiZhu::on_lineEdit_ZhengDanYiZhu_JianSuo_textEdited(const QSt
 void TYanFangHeQiTaYiZhu::on_pushButton_ZhengDanYiZhu_ShouCang_clicked()
 {
     QVariant holder[8];
-    if (TFireBirdDataModule::XuanZeYiZhu(m_DengLuHuiHua, -1, holder, false, this) != 1)
+    if (TYiZhuXuanZe::XuanZeYiZhu(m_DengLuHuiHua, -1, holder, false, this) != 1)
         return;
     const int order = holder[0].toInt();
     QVariant answer;

@@ -8,6 +8,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 #include "YanFangGongYong.h"
 
 #include <QItemSelectionModel>
@@ -134,4 +135,20 @@ void TYanFangXuanZe::on_pushButton_TuiChu_clicked()
 void TYanFangXuanZe::on_tableView_YanFangLieBiao_doubleClicked(const QModelIndex&)
 {
     accept();
+}
+
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, QVariant*> yanFangXuanZeQi;
+
+} // namespace
+
+void TYanFangXuanZe::SheZhiYanFangXuanZeQi(const TXuanZeQi& picker)
+{
+    yanFangXuanZeQi.SheZhi(picker);
+}
+
+int TYanFangXuanZe::XuanZeYanFang(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    return yanFangXuanZeQi.QiDong(holder, parent, login, holder);
 }

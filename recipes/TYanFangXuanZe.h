@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -15,7 +17,7 @@ class TYanFangXuanZe;
 
 // Picks one of the operator's own herbal recipes, showing its note, how many
 // of its herbs are off the catalogue and the herbs. Run through
-// TFireBirdDataModule::XuanZeYanFang: on confirmation LIUSHUISN, MINGCHENG,
+// XuanZeYanFang: on confirmation LIUSHUISN, MINGCHENG,
 // YONGFA and USERSN go to values 0 to 3 of the holder.
 class TYanFangXuanZe : public GLO_ChuangKou_DuiHuaKuang
 {
@@ -24,6 +26,11 @@ class TYanFangXuanZe : public GLO_ChuangKou_DuiHuaKuang
 public:
     TYanFangXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent = nullptr);
     ~TYanFangXuanZe() override;
+
+    // The launcher (TXuanZeQiChaKou): 1 when a recipe was confirmed, 0 otherwise.
+    using TXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, QVariant*)>;
+    static void SheZhiYanFangXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeYanFang(QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
 
 public slots:
     void accept() override;

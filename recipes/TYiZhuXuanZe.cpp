@@ -7,6 +7,7 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 #include "YanFangGongYong.h"
 
 #include <QApplication>
@@ -181,4 +182,21 @@ void TYiZhuXuanZe::on_pushButton_QuXiao_clicked()
 void TYiZhuXuanZe::on_tableView_YiZhuLieBiao_doubleClicked(const QModelIndex&)
 {
     accept();
+}
+
+namespace {
+
+TXuanZeQiChaKou<TDengLuHuiHua*, const int&, QVariant*, const bool&, QWidget*> yiZhuXuanZeQi;
+
+} // namespace
+
+void TYiZhuXuanZe::SheZhiYiZhuXuanZeQi(const TYiZhuXuanZeQi& picker)
+{
+    yiZhuXuanZeQi.SheZhi(picker);
+}
+
+int TYiZhuXuanZe::XuanZeYiZhu(TDengLuHuiHua* login, const int& bingRenSN, QVariant* holder, const bool& jinWeiShouFei,
+                              QWidget* parent)
+{
+    return yiZhuXuanZeQi.QiDong(holder, login, bingRenSN, holder, jinWeiShouFei, parent);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -16,7 +18,7 @@ class TYiZhuXuanZe;
 // Picks one saved outpatient order, newest first, of one patient (number
 // above 0) or of all, optionally uncharged ones only; orders parked as to-dos
 // and orders of sealed archives are never listed. Run through
-// TFireBirdDataModule::XuanZeYiZhu: on confirmation YIZHUJILUSN, YIZHUZHESN,
+// XuanZeYiZhu: on confirmation YIZHUJILUSN, YIZHUZHESN,
 // BINGRENSN (integers) and YIZHUSHIJIAN go to values 0 to 3 of the holder.
 class TYiZhuXuanZe : public GLO_ChuangKou_DuiHuaKuang
 {
@@ -26,6 +28,12 @@ public:
     TYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, const int& bingRenSN, const bool& jinWeiShouFei,
                  QWidget* parent = nullptr);
     ~TYiZhuXuanZe() override;
+
+    // The launcher (TXuanZeQiChaKou): 1 when an order was confirmed, 0 otherwise.
+    using TYiZhuXuanZeQi = std::function<int(TDengLuHuiHua*, const int&, QVariant*, const bool&, QWidget*)>;
+    static void SheZhiYiZhuXuanZeQi(const TYiZhuXuanZeQi& picker);
+    static int XuanZeYiZhu(TDengLuHuiHua* login, const int& bingRenSN, QVariant* holder, const bool& jinWeiShouFei,
+                           QWidget* parent);
 
 public slots:
     void accept() override;

@@ -74,20 +74,20 @@ QList<TBiaoGeLieShuXing> YanFang_ZhengDanMingXiLie()
 
 void AnZhuangYanFangXuanZeQi()
 {
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi(
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi(
         [](TDengLuHuiHua* login, const int& bingRenSN, QVariant* holder, const bool& jinWeiShouFei, QWidget* parent) {
             QPointer<TYiZhuXuanZe> dialog = new TYiZhuXuanZe(login, holder, bingRenSN, jinWeiShouFei, parent);
             const int result = dialog->exec();
             delete dialog;
             return result;
         });
-    TFireBirdDataModule::SheZhiYanFangXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
+    TYanFangXuanZe::SheZhiYanFangXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
         QPointer<TYanFangXuanZe> dialog = new TYanFangXuanZe(login, holder, parent);
         const int result = dialog->exec();
         delete dialog;
         return result;
     });
-    TFireBirdDataModule::SheZhiShouCangZhengDanYiZhuXuanZeQi([](QWidget* parent, TDengLuHuiHua* login,
+    TShouCangZhengDanYiZhuXuanZe::SheZhiShouCangZhengDanYiZhuXuanZeQi([](QWidget* parent, TDengLuHuiHua* login,
                                                                QVariant* holder) {
         QPointer<TShouCangZhengDanYiZhuXuanZe> dialog = new TShouCangZhengDanYiZhuXuanZe(login, holder, parent);
         const int result = dialog->exec();

@@ -28,8 +28,8 @@ QString YanFang_FenLeiXuHao(const QString& column);
 QString YanFang_ZhengDanMingXiSQL();
 QList<TBiaoGeLieShuXing> YanFang_ZhengDanMingXiLie();
 
-// Installs the order, recipe and favourite-order pickers behind the data
-// module's launchers.
+// Installs the order, recipe and favourite-order pickers behind their
+// launchers.
 void AnZhuangYanFangXuanZeQi();
 
 // The order category of a common order item from its catalogue item's main

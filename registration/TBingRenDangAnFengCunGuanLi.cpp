@@ -4,6 +4,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
@@ -86,7 +87,7 @@ void TBingRenDangAnFengCunGuanLi::on_pushButton_FengCun_clicked()
     QVariant bingRen[8];
     bingRen[0] = tr("请先选择一个待封存的病人档案");
     bingRen[1] = false;
-    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) != 1)
+    if (TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) != 1)
         return;
     FengCunXuanDingBingRen(QVariantList(bingRen, bingRen + 5));
 }

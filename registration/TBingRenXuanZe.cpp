@@ -6,6 +6,7 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -62,9 +63,25 @@ TBingRenXuanZe::~TBingRenXuanZe()
     delete ui;
 }
 
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, QVariant*> bingRenXuanZeQi;
+
+} // namespace
+
+void TBingRenXuanZe::SheZhiBingRenXuanZeQi(const TXuanZeQi& picker)
+{
+    bingRenXuanZeQi.SheZhi(picker);
+}
+
+int TBingRenXuanZe::XuanZeBingRen(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    return bingRenXuanZeQi.QiDong(holder, parent, login, holder);
+}
+
 void TBingRenXuanZe::AnZhuangXuanZeQi()
 {
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
+    SheZhiBingRenXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
         QPointer<TBingRenXuanZe> dialog = new TBingRenXuanZe(login, holder, parent);
         const int result = dialog->exec();
         delete dialog;

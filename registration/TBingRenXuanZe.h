@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -14,8 +16,8 @@ class TBingRenXuanZe;
 }
 
 // Picks one person archive by a part of the identity number, the name, the
-// mailing address or the pinyin code. Run through the data module's launcher
-// (TFireBirdDataModule::XuanZeBingRen): the caller's values carry the title
+// mailing address or the pinyin code. Run through the launcher
+// TBingRenXuanZe::XuanZeBingRen: the caller's values carry the title
 // (0) and whether sealed archives are listed (1) in, and on confirmation
 // AAC001, AAC003, CSRQ, XB and LXDZ_TXDZ (0 to 4) out.
 class TBingRenXuanZe : public GLO_ChuangKou_DuiHuaKuang
@@ -29,8 +31,13 @@ public:
     // A search lists at most this many archives, by name.
     static constexpr int JianSuoZuiDuoHangShu = 256;
 
-    // Installs this picker behind TFireBirdDataModule::XuanZeBingRen.
+    // Installs this picker behind XuanZeBingRen.
     static void AnZhuangXuanZeQi();
+
+    // The patient picker's launcher (TXuanZeQiChaKou): 1 confirmed, 0 otherwise.
+    using TXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, QVariant*)>;
+    static void SheZhiBingRenXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeBingRen(QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
 
 public slots:
     void accept() override;

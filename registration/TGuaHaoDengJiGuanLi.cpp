@@ -6,6 +6,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "TBingRenXuanZe.h"
 #include "TDengJiBaoCunJiLu.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -13,6 +14,7 @@
 #include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
 #include "TShiPinCaiJi.h"
 #include "TTuPianChaKan.h"
+#include "YuSheCaiDan.h"
 
 #include <QCursor>
 #include <QDate>
@@ -264,7 +266,7 @@ void TGuaHaoDengJiGuanLi::on_lineEdit_PD_ShenFenZhengHao_textEdited(const QStrin
 void TGuaHaoDengJiGuanLi::on_pushButton_LaoBingRenDiaoDang_clicked()
 {
     QVariant values[7];
-    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, values) != 1) {
+    if (TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, values) != 1) {
         QingKongRenYuanXinXi();
         return;
     }
@@ -334,8 +336,8 @@ void TGuaHaoDengJiGuanLi::on_pushButton_KuaiXuan_TongXunDiZhi_clicked()
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    dm()->GouJianBingLiYuSheCaiDan(*m_DengLuHuiHua, this, menu, RivaZedIre::YuSheKeMu_RenYuanDeZhi,
-                                   QByteArrayLiteral("Cao_KuaiXuan_RenYuanDiZhi(bool)"), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(*m_DengLuHuiHua, this, menu, RivaZedIre::YuSheKeMu_RenYuanDeZhi,
+                                           QByteArrayLiteral("Cao_KuaiXuan_RenYuanDiZhi(bool)"), true);
     menu->popup(Glo_TanChuWeiZhi(ui->pushButton_KuaiXuan_TongXunDiZhi));
 }
 

@@ -7,11 +7,13 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
 #include "TKeShiHuaShuJuXiang.h"
 #include "TShuJuDaoChu.h"
+#include "TShuJuKeShiHua.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -148,7 +150,7 @@ void TGuaHaoJieZhenTongJiChaXun::XuanDingBingRen(bool xuanDing, int bingRenSN, c
 void TGuaHaoJieZhenTongJiChaXun::on_pushButton_MingXi_XuanZeBingRen_clicked()
 {
     QVariant bingRen[8];
-    const bool xuanDing = TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1;
+    const bool xuanDing = TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1;
     XuanDingBingRen(xuanDing, bingRen[0].toInt(), bingRen[1].toString());
 }
 
@@ -291,8 +293,8 @@ void TGuaHaoJieZhenTongJiChaXun::on_pushButton_ShuJuKeShiHua_clicked()
         Glo_TiShi_CuoWu(tr("数据条目太多,已超过 %1 项.太大量的数据不能进行可视化呈现!").arg(ZuiDuoTuBiaoXiang), this);
         return;
     }
-    TFireBirdDataModule::XianShiShuJuKeShiHua(m_DengLuHuiHua, RivaZedIre::T596_BingTu, windowTitle(), items, nullptr,
-                                              Glo_ZhuChuangKou);
+    TShuJuKeShiHua::XianShiShuJuKeShiHua(m_DengLuHuiHua, RivaZedIre::T596_BingTu, windowTitle(), items, nullptr,
+                                         Glo_ZhuChuangKou);
 }
 
 void TGuaHaoJieZhenTongJiChaXun::on_pushButton_MingXi_DaoChuDianZiBiao_clicked()

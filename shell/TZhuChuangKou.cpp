@@ -5,6 +5,7 @@
 #include "Glo_ChangLiang.h"
 #include "Glo_NongLi.h"
 #include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
 #include "Glo_XinHaoWeiTuo.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -44,12 +45,14 @@
 #include "TLianXiZuoZhe.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
 #include "TXiuGaiWoDeMiMa.h"
+#include "TYiZhuXuanZe.h"
 #include "TYongHuDengLu.h"
 #include "TYanFangHeQiTaYiZhu.h"
 #include "YanFangGongYong.h"
 #include "RiZhiXuanZeGongYong.h"
 #include "TZhuChuangKou_SuoLueTuBiao.h"
 #include "TZhuChuangKou_YiKaiChuangKouCaiDanXiang.h"
+#include "YuSheCaiDan.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,7 +153,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     AnZhuangYanFangXuanZeQi();
     // The charging desk takes uncharged orders through the order picker.
     THuaJiaShouFei::SheZhiYiZhuXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
-        return TFireBirdDataModule::XuanZeYiZhu(login, -1, holder, true, parent);
+        return TYiZhuXuanZe::XuanZeYiZhu(login, -1, holder, true, parent);
     });
     TBingLiNeiRongYuShe::AnZhuang();
     AnZhuangMenZhenRiZhiXuanZeQi();
@@ -718,7 +721,7 @@ void TZhuChuangKou::on_action_WoDeShiXiang_WoDeBingLiNeiRongYuShe_triggered()
 {
     if (!KeYiDaKai(0))
         return;
-    TFireBirdDataModule::XianShiBingLiYuShe(this, m_DengLuHuiHua, QString());
+    TYuSheCaiDan::XianShiBingLiYuShe(this, m_DengLuHuiHua, QString());
 }
 
 void TZhuChuangKou::on_action_WoDeMenZhenRiZhiGuanHu_triggered()

@@ -18,6 +18,7 @@
 #include "TShiPinCaiJi.h"
 #include "TShuRu.h"
 #include "TTuPianChaKan.h"
+#include "YuSheCaiDan.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -430,8 +431,8 @@ void TMenZhenJiuZhen::on_pushButton_KuaiXuan_TongXunDiZhi_clicked()
     if (!m_DengLuHuiHua)
         return;
     auto* menu = new QMenu(this);
-    dm()->GouJianBingLiYuSheCaiDan(*m_DengLuHuiHua, this, menu, RivaZedIre::YuSheKeMu_RenYuanDeZhi,
-                                   QByteArrayLiteral("Cao_KuaiXuan_RenYuanDiZhi(bool)"), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(*m_DengLuHuiHua, this, menu, RivaZedIre::YuSheKeMu_RenYuanDeZhi,
+                                           QByteArrayLiteral("Cao_KuaiXuan_RenYuanDiZhi(bool)"), true);
     menu->exec(Glo_TanChuWeiZhi(ui->pushButton_KuaiXuan_TongXunDiZhi));
     delete menu;
 }

@@ -3,6 +3,7 @@
 
 #include "Glo_XiaoXi.h"
 #include "MenZhenLieKuan.h"
+#include "TBingRenXuanZe.h"
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
@@ -151,7 +152,7 @@ void TMenZhenJiuZhen_JiaTingDangAn::on_pushButton_JiaTingDangAn_JiaChengYuan_cli
     QVariant values[8];
     values[0] = RivaZedIre::T116_XuanZeZengJiaDeCheng;
     values[1] = false;
-    if (TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, values) != 1)
+    if (TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, values) != 1)
         return;
     if (!dm()->GengXinJiaTingChengYuan(*m_DengLuHuiHua, true, jiaTingSN, values[0].toInt()))
         jiaTingShiBai();

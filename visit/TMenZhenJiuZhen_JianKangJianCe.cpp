@@ -13,6 +13,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TKeShiHuaShuJuXiang.h"
+#include "TShuJuKeShiHua.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -229,7 +230,7 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuJuKeShiHua_clicked()
                               .arg(ui->comboBox_JianCeXiangMu_HuiTu->currentText(),
                                    dt1.toString(QStringLiteral("yyyy-MM-dd")),
                                    dt2.toString(QStringLiteral("yyyy-MM-dd")));
-    TFireBirdDataModule::XianShiShuJuKeShiHua(m_DengLuHuiHua, RivaZedIre::T594_ZheXianTu, title, xuLie1,
-                                              xueYa ? &xuLie2 : nullptr, Glo_ZhuChuangKou,
-                                              QStringLiteral("yyyy-MM-dd HH:mm"));
+    TShuJuKeShiHua::XianShiShuJuKeShiHua(m_DengLuHuiHua, RivaZedIre::T594_ZheXianTu, title, xuLie1,
+                                         xueYa ? &xuLie2 : nullptr, Glo_ZhuChuangKou,
+                                         QStringLiteral("yyyy-MM-dd HH:mm"));
 }

@@ -24,14 +24,14 @@ bool RiZhi_ZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values)
 
 void AnZhuangMenZhenRiZhiXuanZeQi()
 {
-    TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi(
+    TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi(
         [](QWidget* parent, TDengLuHuiHua* login, const bool& zhongYi, QVariant* holder) {
             QPointer<TMenZhenRiZhiMuBanXuanZe> dialog = new TMenZhenRiZhiMuBanXuanZe(login, holder, zhongYi, parent);
             const int result = dialog->exec();
             delete dialog;
             return result;
         });
-    TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
+    TMenZhenRiZhiXuanZeDlg::SheZhiMenZhenRiZhiXuanZeQi([](QWidget* parent, TDengLuHuiHua* login, QVariant* holder) {
         QPointer<TMenZhenRiZhiXuanZeDlg> dialog = new TMenZhenRiZhiXuanZeDlg(login, holder, parent);
         const int result = dialog->exec();
         delete dialog;

@@ -30,6 +30,6 @@ QString RiZhiXuanZe_Like(const QString& column);
 // Prepares the statement, binds the named values and runs it.
 bool RiZhi_ZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values);
 
-// Installs the visit-log template picker and the visit-log picker behind the
-// data module's launchers.
+// Installs the visit-log template picker and the visit-log picker behind
+// their launchers.
 void AnZhuangMenZhenRiZhiXuanZeQi();

@@ -10,6 +10,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "YuSheCaiDan.h"
 
 #include <QMenu>
 #include <QSqlQuery>
@@ -59,13 +60,13 @@ TBingLiNeiRongYuShe::TBingLiNeiRongYuShe(TDengLuHuiHua* dengLuHuiHua, const QStr
 
 TBingLiNeiRongYuShe::~TBingLiNeiRongYuShe()
 {
-    TFireBirdDataModule::QingChuBingLiYuSheChuangKou();
+    TYuSheCaiDan::QingChuBingLiYuSheChuangKou();
     delete ui;
 }
 
 void TBingLiNeiRongYuShe::AnZhuang()
 {
-    TFireBirdDataModule::SheZhiBingLiYuSheChuangKou(
+    TYuSheCaiDan::SheZhiBingLiYuSheChuangKou(
         [](TDengLuHuiHua* login, const QString& keMu, QWidget* parent) -> QWidget* {
             return new TBingLiNeiRongYuShe(login, keMu, parent);
         });
@@ -222,10 +223,10 @@ void TBingLiNeiRongYuShe::on_pushButton_JianShiXiaoGuo_clicked()
     QSqlQuery q(dm()->LianJie());
     RiZhi_ZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
     auto* menu = new QMenu(this);
-    TFireBirdDataModule::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
-                                              QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
-                                              QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
-                                              QStringLiteral("NEIRONG"));
+    TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
+                                       QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                                       QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
+                                       QStringLiteral("NEIRONG"));
     q.clear();
     menu->exec(Glo_TanChuWeiZhi(ui->pushButton_JianShiXiaoGuo));
     delete menu;

@@ -15,7 +15,7 @@ class TBingLiNeiRongYuShe;
 
 // The operator's own phrase presets of one subject at a time: list, search,
 // add, edit, delete and preview as a quick-pick menu. One window at most,
-// opened through TFireBirdDataModule::XianShiBingLiYuShe.
+// opened through TYuSheCaiDan::XianShiBingLiYuShe.
 class TBingLiNeiRongYuShe : public GLO_ChuangKou_DuoKaiChuangKou
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -154,7 +155,7 @@ void TMenZhenDengJiRiZhiChaXun::on_pushButton_ChaXun_XuanZeJiaoFeiRen_ShouFeiDan
     QVariant bingRen[8];
     bingRen[0] = QString();
     bingRen[1] = false;
-    const bool xuanDing = TFireBirdDataModule::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1;
+    const bool xuanDing = TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1;
     XuanDingBingRen(xuanDing, bingRen[0].toInt(), bingRen[1].toString());
 }
 

@@ -11,7 +11,9 @@
 #include "RiZhiXuanZeQi.h"
 #include "TJinCouMoXing.h"
 #include "TMenZhenRiZhiMuBan.h"
+#include "TMenZhenRiZhiXuanZeDlg.h"
 #include "TShuRu.h"
+#include "YuSheCaiDan.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -319,7 +321,7 @@ void TMenZhenRiZhiMuBanGuanHu::souCang(YeMian& ye)
     QVariant values[TJiLu8Lie::LieShu];
     values[0] = -1;
     values[1] = -1;
-    if (TFireBirdDataModule::XuanZeMenZhenRiZhi(this, m_DengLuHuiHua, values) != 1)
+    if (TMenZhenRiZhiXuanZeDlg::XuanZeMenZhenRiZhi(this, m_DengLuHuiHua, values) != 1)
         return;
 
     QSqlQuery q(dm()->LianJie());
@@ -362,10 +364,10 @@ void TMenZhenRiZhiMuBanGuanHu::xiaoGuoCeShi(YeMian& ye)
     QSqlQuery q(dm()->LianJie());
     RiZhi_ZhiXing(q, ye.JiChuSQL + muBanGuanHuShunXu, {{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}});
     auto* menu = new QMenu(this);
-    TFireBirdDataModule::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
-                                              QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
-                                              QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
-                                              QStringLiteral("MINGCHENG"));
+    TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
+                                       QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                                       QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
+                                       QStringLiteral("MINGCHENG"));
     q.clear();
     menu->exec(Glo_TanChuWeiZhi(ye.XiaoGuoCeShi));
     delete menu;

@@ -5,9 +5,11 @@
 #include "MuLuXuanZeGongYong.h"
 #include "RiZhiXuanZeGongYong.h"
 #include "RivaZedIre.h"
+#include "RiZhiXuanZeQi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -148,4 +150,26 @@ void TMenZhenRiZhiMuBanXuanZe::on_pushButton_QueDing_clicked()
 void TMenZhenRiZhiMuBanXuanZe::on_pushButton_QuXiao_clicked()
 {
     reject();
+}
+
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, const bool&, QVariant*> riZhiMuBanXuanZeQi;
+
+} // namespace
+
+void TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi(const TMenZhenRiZhiMuBanXuanZeQi& picker)
+{
+    riZhiMuBanXuanZeQi.SheZhi(picker);
+}
+
+int TMenZhenRiZhiMuBanXuanZe::XuanZeMenZhenRiZhiMuBan(QWidget* parent, TDengLuHuiHua* login, const bool& zhongYi,
+                                                      QVariant* holder)
+{
+    return riZhiMuBanXuanZeQi.QiDong(holder, parent, login, zhongYi, holder);
+}
+
+bool Glo_YouMenZhenRiZhiMuBanXuanZeQi()
+{
+    return riZhiMuBanXuanZeQi.YiAnZhuang();
 }

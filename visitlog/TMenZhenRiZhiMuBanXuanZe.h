@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -15,7 +17,7 @@ class TMenZhenRiZhiMuBanXuanZe;
 
 // Picks a visit-log template of one kind (Chinese medicine or Western) among
 // the operator's own and everybody's shared ones, with a preview of its
-// sections. Run through TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan: on
+// sections. Run through XuanZeMenZhenRiZhiMuBan: on
 // confirmation LIUSHUISN, USERSN and MINGCHENG go to values 0 to 2 of the
 // holder; values 3 to 7 are left alone.
 class TMenZhenRiZhiMuBanXuanZe : public GLO_ChuangKou_DuiHuaKuang
@@ -26,6 +28,11 @@ public:
     TMenZhenRiZhiMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, const bool& zhongYi,
                              QWidget* parent = nullptr);
     ~TMenZhenRiZhiMuBanXuanZe() override;
+
+    // The launcher (TXuanZeQiChaKou): 1 when a template was confirmed, 0 otherwise.
+    using TMenZhenRiZhiMuBanXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, const bool&, QVariant*)>;
+    static void SheZhiMenZhenRiZhiMuBanXuanZeQi(const TMenZhenRiZhiMuBanXuanZeQi& picker);
+    static int XuanZeMenZhenRiZhiMuBan(QWidget* parent, TDengLuHuiHua* login, const bool& zhongYi, QVariant* holder);
 
 public slots:
     void accept() override;

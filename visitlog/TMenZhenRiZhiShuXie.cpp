@@ -15,8 +15,11 @@
 #include "TMenZhenRiZhiJiLu.h"
 #include "TMenZhenRiZhiMuBan.h"
 #include "TMenZhenRiZhiMuBanGuanHu.h"
+#include "TMenZhenRiZhiMuBanXuanZe.h"
 #include "TShuRu.h"
 #include "TTuPianChaKan.h"
+#include "TYiZhuXuanZe.h"
+#include "YuSheCaiDan.h"
 
 #include <QAction>
 #include <QCompleter>
@@ -419,7 +422,7 @@ void TMenZhenRiZhiShuXie::on_pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2_cl
 void TMenZhenRiZhiShuXie::TiChuFang(QTextEdit* wenBen, QWidget* hangKuang, QScrollArea* gunDong)
 {
     std::array<QVariant, 8> jieGuo;
-    if (TFireBirdDataModule::XuanZeYiZhu(m_DengLuHuiHua, m_BingRen.AAC001.toInt(), jieGuo.data(), false, this) != 1)
+    if (TYiZhuXuanZe::XuanZeYiZhu(m_DengLuHuiHua, m_BingRen.AAC001.toInt(), jieGuo.data(), false, this) != 1)
         return;
     double heJi = 0;
     const QString chuFang
@@ -434,7 +437,7 @@ void TMenZhenRiZhiShuXie::TiChuFang(QTextEdit* wenBen, QWidget* hangKuang, QScro
 void TMenZhenRiZhiShuXie::KuaiXuanCaiDan(QWidget* anNiu, const QString& keMu, const char* chuLi)
 {
     auto* menu = new QMenu(this);
-    dm()->GouJianBingLiYuSheCaiDan(*m_DengLuHuiHua, this, menu, keMu, QByteArray(chuLi), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(*m_DengLuHuiHua, this, menu, keMu, QByteArray(chuLi), true);
     menu->exec(Glo_TanChuWeiZhi(anNiu));
     delete menu;
 }
@@ -523,11 +526,11 @@ void TMenZhenRiZhiShuXie::on_pushButton_MuBan_clicked()
               + QStringLiteral(" ORDER BY DALEI, ZHONGLEI, XIAOLEI , MINGCHENG ASC "));
     q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
     if (q.exec())
-        TFireBirdDataModule::TianChongYuSheCaiDan(this, menu, &q, QByteArrayLiteral("Cao_YingYong_MuBan(bool)"),
-                                                  nullptr, QByteArray(), QVariant(), QString(),
-                                                  QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
-                                                  QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
-                                                  QStringLiteral("MINGCHENG"));
+        TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q, QByteArrayLiteral("Cao_YingYong_MuBan(bool)"),
+                                           nullptr, QByteArray(), QVariant(), QString(),
+                                           QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                                           QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
+                                           QStringLiteral("MINGCHENG"));
     q.clear();
     menu->exec(Glo_TanChuWeiZhi(ui->pushButton_MuBan));
     delete menu;
@@ -579,7 +582,7 @@ void TMenZhenRiZhiShuXie::DiaoYongMuBan(const int& muBanSN)
 void TMenZhenRiZhiShuXie::on_action_MuBan_JianSuoDiaoYongMuBan_triggered()
 {
     QVariant values[TJiLu8Lie::LieShu];
-    if (TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan(this, m_DengLuHuiHua, m_ZhongYi, values) == 1)
+    if (TMenZhenRiZhiMuBanXuanZe::XuanZeMenZhenRiZhiMuBan(this, m_DengLuHuiHua, m_ZhongYi, values) == 1)
         DiaoYongMuBan(values[0].toInt());
 }
 

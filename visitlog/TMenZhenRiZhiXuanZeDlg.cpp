@@ -4,8 +4,10 @@
 #include "Glo_XiaoXi.h"
 #include "MuLuXuanZeGongYong.h"
 #include "RiZhiXuanZeGongYong.h"
+#include "RiZhiXuanZeQi.h"
 #include "TBiaoGeLie.h"
 #include "TJinCouMoXing.h"
+#include "TXuanZeQiChaKou.h"
 
 #include <QPushButton>
 #include <QSqlRecord>
@@ -139,4 +141,25 @@ void TMenZhenRiZhiXuanZeDlg::on_pushButton_QueDing_clicked()
 void TMenZhenRiZhiXuanZeDlg::on_pushButton_TuiChu_clicked()
 {
     reject();
+}
+
+namespace {
+
+TXuanZeQiChaKou<QWidget*, TDengLuHuiHua*, QVariant*> riZhiXuanZeQi;
+
+} // namespace
+
+void TMenZhenRiZhiXuanZeDlg::SheZhiMenZhenRiZhiXuanZeQi(const TXuanZeQi& picker)
+{
+    riZhiXuanZeQi.SheZhi(picker);
+}
+
+int TMenZhenRiZhiXuanZeDlg::XuanZeMenZhenRiZhi(QWidget* parent, TDengLuHuiHua* login, QVariant* holder)
+{
+    return riZhiXuanZeQi.QiDong(holder, parent, login, holder);
+}
+
+bool Glo_YouMenZhenRiZhiXuanZeQi()
+{
+    return riZhiXuanZeQi.YiAnZhuang();
 }

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
+
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -15,7 +17,7 @@ class TMenZhenRiZhiXuanZeDlg;
 }
 
 // Picks one visit log, newest visit first: not parked, of a patient whose
-// archive is not sealed. Run through TFireBirdDataModule::XuanZeMenZhenRiZhi.
+// archive is not sealed. Run through XuanZeMenZhenRiZhi.
 // The holder's values 0 (patient) and 1 (writer), when above 0, limit the
 // list; on confirmation MENZHENJILUSN, AAC001, SHUXIEZHESN, MENZHENSHIJIAN,
 // ZHUSHU, MENZHENZHENDUAN, SHIFOUZHONGYI and BINGSHI go to values 0 to 7.
@@ -26,6 +28,11 @@ class TMenZhenRiZhiXuanZeDlg : public GLO_ChuangKou_DuiHuaKuang
 public:
     TMenZhenRiZhiXuanZeDlg(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QWidget* parent = nullptr);
     ~TMenZhenRiZhiXuanZeDlg() override;
+
+    // The launcher (TXuanZeQiChaKou): 1 when a visit log was confirmed, 0 otherwise.
+    using TXuanZeQi = std::function<int(QWidget*, TDengLuHuiHua*, QVariant*)>;
+    static void SheZhiMenZhenRiZhiXuanZeQi(const TXuanZeQi& picker);
+    static int XuanZeMenZhenRiZhi(QWidget* parent, TDengLuHuiHua* login, QVariant* holder);
 
 public slots:
     void accept() override;

@@ -7,6 +7,7 @@
 #include "TCaoZuoYuanXuanZeDlg.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TKeShiXuanZeDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,8 +83,8 @@ void TestCaoZuoYuan::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    TFireBirdDataModule::SheZhiCaoZuoYuanXuanZeQi({});
-    TFireBirdDataModule::SheZhiKeShiXuanZeQi({});
+    TCaoZuoYuanXuanZeDlg::SheZhiCaoZuoYuanXuanZeQi({});
+    TKeShiXuanZeDlg::SheZhiKeShiXuanZeQi({});
     delete m_env;
 }
 
@@ -180,7 +181,7 @@ void TestCaoZuoYuan::addChangeAndCloseAnOperator()
         d->reject();
     });
     QVariant holder[5];
-    QCOMPARE(TFireBirdDataModule::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, holder), 0);
+    QCOMPARE(TCaoZuoYuanXuanZeDlg::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, holder), 0);
     QCOMPARE(listed, QStringList{QStringLiteral("管理员")});
 }
 
@@ -400,7 +401,7 @@ void TestCaoZuoYuan::pickerHandsBackTheChosenOperator()
                                    QVariant()));
     QVariant holder[5] = {QStringLiteral("选择纠错后的收费员"), true};
     // Without the administration pickers installed the launcher only says no.
-    QCOMPARE(TFireBirdDataModule::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, holder), 0);
+    QCOMPARE(TCaoZuoYuanXuanZeDlg::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, holder), 0);
     AnZhuangGuanLiXuanZeQi();
 
     int rows = 0;
@@ -417,13 +418,13 @@ void TestCaoZuoYuan::pickerHandsBackTheChosenOperator()
         const int row = Glo_DingWeiHang(list, QStringLiteral("USERSN"), nurse, true);
         emit list->doubleClicked(list->model()->index(row, 2));
     });
-    QCOMPARE(TFireBirdDataModule::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, holder), 0);
+    QCOMPARE(TCaoZuoYuanXuanZeDlg::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, holder), 0);
     QCOMPARE(holder[0].toString(), QStringLiteral("选择纠错后的收费员"));
     QCOMPARE(title, QStringLiteral("选择纠错后的收费员"));
     QCOMPARE(rows, 2);
 
     cancel = false;
-    QCOMPARE(TFireBirdDataModule::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, holder), 1);
+    QCOMPARE(TCaoZuoYuanXuanZeDlg::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, holder), 1);
     QCOMPARE(holder[0].toInt(), nurse);
     QCOMPARE(holder[1].toString(), QStringLiteral("护士"));
     QCOMPARE(holder[2].toString(), QStringLiteral("女"));
@@ -433,7 +434,7 @@ void TestCaoZuoYuan::pickerHandsBackTheChosenOperator()
     // Without the flag the closed account is not offered; the title stays.
     QVariant plain[5];
     cancel = true;
-    QCOMPARE(TFireBirdDataModule::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, plain), 0);
+    QCOMPARE(TCaoZuoYuanXuanZeDlg::XuanZeCaoZuoYuan(nullptr, Glo_DangQianHuiHua, plain), 0);
     QCOMPARE(rows, 1);
     QCOMPARE(title, QStringLiteral("操作员选择"));
 }

@@ -78,8 +78,8 @@ void TestKeShi::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    TFireBirdDataModule::SheZhiKeShiXuanZeQi({});
-    TFireBirdDataModule::SheZhiCaoZuoYuanXuanZeQi({});
+    TKeShiXuanZeDlg::SheZhiKeShiXuanZeQi({});
+    TCaoZuoYuanXuanZeDlg::SheZhiCaoZuoYuanXuanZeQi({});
     delete m_env;
 }
 
@@ -273,13 +273,13 @@ void TestKeShi::pickerHandsBackTheChosenDepartment()
         else
             d->reject();
     });
-    QCOMPARE(TFireBirdDataModule::XuanZeKeShi(nullptr, Glo_DangQianHuiHua, holder), 0);
+    QCOMPARE(TKeShiXuanZeDlg::XuanZeKeShi(nullptr, Glo_DangQianHuiHua, holder), 0);
     QCOMPARE(title, QStringLiteral("选择纠错后的开单科室"));
     QCOMPARE(holder[0].toString(), QStringLiteral("选择纠错后的开单科室"));
 
     // The first row is current from the start: confirming takes it.
     confirm = true;
-    QCOMPARE(TFireBirdDataModule::XuanZeKeShi(nullptr, Glo_DangQianHuiHua, holder), 1);
+    QCOMPARE(TKeShiXuanZeDlg::XuanZeKeShi(nullptr, Glo_DangQianHuiHua, holder), 1);
     const QStringList first = clinictest::rowsOf(
         QStringLiteral("SELECT FIRST 1 DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED FROM G_AE02_A1 WHERE NOT ISLOCKED"));
     QCOMPARE(QStringList({holder[0].toString(), holder[1].toString(), holder[2].toString(), holder[3].toString()})

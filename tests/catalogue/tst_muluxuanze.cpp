@@ -260,7 +260,7 @@ void TestMuLuXuanZe::itemLauncherHandsBackOrLeavesTheHolder()
         JianShi<T3MLXuanZe> cancel([](T3MLXuanZe* d) { bailOut(d); d->findChild<QPushButton*>(QStringLiteral("pushButton_TuiChu"))->click(); });
         TJiLu8Lie holder;
         holder[0] = QStringLiteral("标题");
-        QCOMPARE(TFireBirdDataModule::XuanZe3MLPinMu(nullptr, Glo_DangQianHuiHua, &holder), 0);
+        QCOMPARE(T3MLXuanZe::XuanZe3MLPinMu(nullptr, Glo_DangQianHuiHua, &holder), 0);
         QCOMPARE(holder[0].toString(), QStringLiteral("标题"));
         QVERIFY(!holder[1].isValid());
     }
@@ -277,15 +277,15 @@ void TestMuLuXuanZe::itemLauncherHandsBackOrLeavesTheHolder()
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         });
         TJiLu8Lie holder;
-        QCOMPARE(TFireBirdDataModule::XuanZe3MLPinMu(nullptr, Glo_DangQianHuiHua, &holder), 1);
+        QCOMPARE(T3MLXuanZe::XuanZe3MLPinMu(nullptr, Glo_DangQianHuiHua, &holder), 1);
         QCOMPARE(holder[0].toInt(), 1002);
         QCOMPARE(holder[1].toString(), QStringLiteral("黄芪"));
         QCOMPARE(holder[4].toString(), QStringLiteral("草药"));
     }
     // No picker installed: nothing runs.
-    TFireBirdDataModule::SheZhi3MLPinMuXuanZeQi({});
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi({});
     TJiLu8Lie holder;
-    QCOMPARE(TFireBirdDataModule::XuanZe3MLPinMu(nullptr, Glo_DangQianHuiHua, &holder), 0);
+    QCOMPARE(T3MLXuanZe::XuanZe3MLPinMu(nullptr, Glo_DangQianHuiHua, &holder), 0);
     AnZhuangMuLuXuanZeQi();
 }
 
@@ -360,7 +360,7 @@ void TestMuLuXuanZe::icdListAndPicking()
         d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
     });
     TJiLu8Lie launched;
-    QCOMPARE(TFireBirdDataModule::XuanZeICDBianMa(nullptr, Glo_DangQianHuiHua, &launched), 1);
+    QCOMPARE(TICDBianMaXuanZe::XuanZeICDBianMa(nullptr, Glo_DangQianHuiHua, &launched), 1);
     QCOMPARE(launched[0].toString(), QStringLiteral("I10"));
     QCOMPARE(launched[1].toString(), QStringLiteral("原发性高血压"));
 }

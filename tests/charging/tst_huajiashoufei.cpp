@@ -9,6 +9,7 @@
 #include "RivaZedIre.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -185,7 +186,7 @@ void TestHuaJiaShouFei::init()
     QVERIFY(addBatch(9002, 9102, 802, 50));
     QVERIFY(addPatient(501, QStringLiteral("张三")));
     QVERIFY(openAccount(501, QStringLiteral("100")));
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi({});
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     THuaJiaShouFei::SheZhiYiZhuXuanZeQi({});
 }
 
@@ -265,7 +266,7 @@ QStringList TestHuaJiaShouFei::save(QMessageBox::StandardButton answer)
 
 void TestHuaJiaShouFei::choosePatient(int patient)
 {
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([patient](QWidget*, TDengLuHuiHua*, QVariant* holder) {
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([patient](QWidget*, TDengLuHuiHua*, QVariant* holder) {
         QSqlQuery q(dm()->LianJie());
         q.exec(QStringLiteral("SELECT AAC001, AAC003, CSRQ, XB, LXDZ_TXDZ FROM G_JCXXB WHERE AAC001 = %1").arg(patient));
         if (!q.next())
@@ -908,7 +909,7 @@ void TestHuaJiaShouFei::modesPatientAndClosing()
     add(QStringLiteral("阿莫西林"), 1);
     // A chosen patient starts a new slip without asking; a cancelled picker
     // keeps the lines and leaves no patient.
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant*) { return 0; });
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant*) { return 0; });
     w<QLineEdit>("lineEdit_XingMing")->setText(QStringLiteral("路人"));
     w<QPushButton>("pushButton_XuanZeRenYuan")->click();
     QCOMPARE(lines().size(), 1);

@@ -215,7 +215,7 @@ void TestLinZhenYiTian::init()
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     AnZhuangYanFangXuanZeQi();
     THuaJiaShouFei::SheZhiYiZhuXuanZeQi([](QWidget* parent, TDengLuHuiHua* who, QVariant* holder) {
-        return TFireBirdDataModule::XuanZeYiZhu(who, -1, holder, true, parent);
+        return TYiZhuXuanZe::XuanZeYiZhu(who, -1, holder, true, parent);
     });
     TFrame_PRN::SheZhiDaYinJiLieBiaoYuan([] { return QStringList{QStringLiteral("测试打印机")}; });
 
@@ -264,8 +264,8 @@ void TestLinZhenYiTian::cleanup()
     delete m_visit.data();
     delete m_desk.data();
     linZhenSettle();
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi({});
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi({});
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
     THuaJiaShouFei::SheZhiYiZhuXuanZeQi({});
     TFrame_PRN::SheZhiDaYinJiLieBiaoYuan({});
     m_env.reset();

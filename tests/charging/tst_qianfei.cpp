@@ -3,6 +3,7 @@
 #include "support/Fixtures.h"
 
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TGeRenQianFeiGuanLi.h"
@@ -95,7 +96,7 @@ void TestQianFei::init()
     m_login.XiTongCanShu.QIYONGQUANXIANKONGZHI = false;
     m_login.QingKongQuanXian();
     // The picker hands back 李四 (1002); a test sets m_pick to 0 to cancel.
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant* holder) {
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant* holder) {
         holder[0] = 1002;
         holder[1] = QStringLiteral("李四");
         return 1;
@@ -127,7 +128,7 @@ void TestQianFei::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi({});
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     m_env.reset();
 }
 
@@ -190,7 +191,7 @@ void TestQianFei::listsSlipsWithArrears()
     QCOMPARE(find<QLineEdit>("lineEdit_JiaoFeiRen_ShouFeiDanChaXun")->text(), QStringLiteral("李四"));
     click("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun");
     QCOMPARE(listed("tableView_ChaXunJieGuo_ShouFeiDanChaXun"), QList<int>{9102});
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant*) { return 0; });
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant*) { return 0; });
     click("pushButton_ChaXun_XuanZeJiaoFeiRen_ShouFeiDanChaXun");
     QCOMPARE(find<QLineEdit>("lineEdit_JiaoFeiRen_ShouFeiDanChaXun")->text(), QStringLiteral("(全部)"));
     QCOMPARE(find<QLineEdit>("lineEdit_JiaoFeiRen_ShouFeiDanChaXun")->property("_kwz_dynamicproperty1").toInt(), -1);
@@ -370,7 +371,7 @@ void TestQianFei::ledgersOfRepaymentsAndWriteOffs()
     QCOMPARE(find<QLabel>("label_HuiZong_HeXiao")->text(), QStringLiteral("共 1 笔 合计核销 60 元"));
     // The payer filter of the write-off tab selects by the slip's patient.
     click("pushButton_ChaXun_XuanZeJiaoFeiRen_HeXiao");
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant* holder) {
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant* holder) {
         holder[0] = 1001;
         holder[1] = QStringLiteral("张三");
         return 1;

@@ -3,6 +3,7 @@
 #include "support/Fixtures.h"
 
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TGeRenYuFuFeiGuanLi.h"
@@ -115,7 +116,7 @@ void TestYuFuFei::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi({});
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     m_env.reset();
 }
 
@@ -195,7 +196,7 @@ void TestYuFuFei::searchBindsItsText()
 void TestYuFuFei::openingAnAccount()
 {
     int picked = 1001;
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([&picked](QWidget*, TDengLuHuiHua*, QVariant* holder) {
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([&picked](QWidget*, TDengLuHuiHua*, QVariant* holder) {
         holder[0] = picked;
         holder[1] = clinictest::scalar(QStringLiteral("SELECT AAC003 FROM G_JCXXB WHERE AAC001 = %1").arg(picked));
         return 1;

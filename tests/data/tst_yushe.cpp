@@ -5,6 +5,7 @@
 #include "TFireBirdDataModule.h"
 #include "TKeShiHuaShuJuXiang.h"
 #include "TShuJuKeShiHua.h"
+#include "YuSheCaiDan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,11 +84,11 @@ void TestYuShe::initTestCase()
 
 void TestYuShe::cleanup()
 {
-    TFireBirdDataModule::SheZhiBingLiYuSheChuangKou({});
+    TYuSheCaiDan::SheZhiBingLiYuSheChuangKou({});
     const QWidgetList open = QApplication::topLevelWidgets();
     for (const QPointer<QWidget>& w : QList<QPointer<QWidget>>(open.cbegin(), open.cend()))
         delete w.data();
-    TFireBirdDataModule::QingChuBingLiYuSheChuangKou();
+    TYuSheCaiDan::QingChuBingLiYuSheChuangKou();
 }
 
 void TestYuShe::cleanupTestCase()
@@ -233,10 +234,10 @@ void TestYuShe::menuTree()
     QVERIFY(q.exec(rowsSql(rows)));
     JieShouZhe receiver;
     QMenu menu;
-    TFireBirdDataModule::TianChongYuSheCaiDan(&receiver, &menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
-                                              QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
-                                              QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
-                                              QStringLiteral("NEIRONG"));
+    TYuSheCaiDan::TianChongYuSheCaiDan(&receiver, &menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
+                                       QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                                       QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
+                                       QStringLiteral("NEIRONG"));
     QCOMPARE(tree(&menu), expected);
 }
 
@@ -248,11 +249,11 @@ void TestYuShe::menuEntriesCarryNumbersAndCallTheReceiver()
     QSqlQuery q(dm()->LianJie());
     QVERIFY(q.exec(rowsSql({"41,A,,,p1", "42,,,,p2"})));
     QMenu menu;
-    TFireBirdDataModule::TianChongYuSheCaiDan(&receiver, &menu, &q, QByteArrayLiteral("Cao_Xuan( bool )"), &receiver,
-                                              QByteArrayLiteral("Cao_Xuan(bool)"), QStringLiteral("head"),
-                                              QStringLiteral("H"), QStringLiteral("LIUSHUISN"),
-                                              QStringLiteral("DALEI"), QStringLiteral("ZHONGLEI"),
-                                              QStringLiteral("XIAOLEI"), QStringLiteral("NEIRONG"));
+    TYuSheCaiDan::TianChongYuSheCaiDan(&receiver, &menu, &q, QByteArrayLiteral("Cao_Xuan( bool )"), &receiver,
+                                       QByteArrayLiteral("Cao_Xuan(bool)"), QStringLiteral("head"),
+                                       QStringLiteral("H"), QStringLiteral("LIUSHUISN"),
+                                       QStringLiteral("DALEI"), QStringLiteral("ZHONGLEI"),
+                                       QStringLiteral("XIAOLEI"), QStringLiteral("NEIRONG"));
     QCOMPARE(tree(&menu), QStringLiteral("H --- A{p1} p2"));
     menu.actions().at(0)->trigger();
     menu.actions().at(2)->menu()->actions().at(0)->trigger();
@@ -264,10 +265,10 @@ void TestYuShe::menuEntriesCarryNumbersAndCallTheReceiver()
     QVERIFY(q.exec(QStringLiteral("SELECT CAST('p' AS VARCHAR(5)) AS NEIRONG FROM RDB$DATABASE")));
     QMenu second;
     receiver.picked.clear();
-    TFireBirdDataModule::TianChongYuSheCaiDan(&receiver, &second, &q, QByteArrayLiteral("Missing(bool)"), nullptr,
-                                              QByteArray(), QVariant(), QString(), QStringLiteral("LIUSHUISN"),
-                                              QStringLiteral("DALEI"), QStringLiteral("ZHONGLEI"),
-                                              QStringLiteral("XIAOLEI"), QStringLiteral("NEIRONG"));
+    TYuSheCaiDan::TianChongYuSheCaiDan(&receiver, &second, &q, QByteArrayLiteral("Missing(bool)"), nullptr,
+                                       QByteArray(), QVariant(), QString(), QStringLiteral("LIUSHUISN"),
+                                       QStringLiteral("DALEI"), QStringLiteral("ZHONGLEI"),
+                                       QStringLiteral("XIAOLEI"), QStringLiteral("NEIRONG"));
     QCOMPARE(tree(&second), QStringLiteral("p"));
     QCOMPARE(second.actions().at(0)->property(RivaZedIre::DongTaiShuXing1.constData()), QVariant(0));
     second.actions().at(0)->trigger();
@@ -281,10 +282,10 @@ void TestYuShe::menuBuilderIgnoresWhatItCannotUse()
     JieShouZhe receiver;
     QMenu menu;
     const auto fill = [&](QSqlQuery* q, QObject* r, QMenu* m) {
-        TFireBirdDataModule::TianChongYuSheCaiDan(r, m, q, QByteArray(), &receiver, QByteArrayLiteral("Cao_Xuan(bool)"),
-                                                  QVariant(), QStringLiteral("H"), QStringLiteral("LIUSHUISN"),
-                                                  QStringLiteral("DALEI"), QStringLiteral("ZHONGLEI"),
-                                                  QStringLiteral("XIAOLEI"), QStringLiteral("NEIRONG"));
+        TYuSheCaiDan::TianChongYuSheCaiDan(r, m, q, QByteArray(), &receiver, QByteArrayLiteral("Cao_Xuan(bool)"),
+                                           QVariant(), QStringLiteral("H"), QStringLiteral("LIUSHUISN"),
+                                           QStringLiteral("DALEI"), QStringLiteral("ZHONGLEI"),
+                                           QStringLiteral("XIAOLEI"), QStringLiteral("NEIRONG"));
     };
     // No text column: not even the extra entry.
     QSqlQuery q(dm()->LianJie());
@@ -318,7 +319,8 @@ void TestYuShe::presetMenuListsOwnPresetsUnderWindowEntry()
 
     JieShouZhe receiver;
     QMenu menu;
-    dm()->GouJianBingLiYuSheCaiDan(m_login, &receiver, &menu, subject, QByteArrayLiteral("Cao_Xuan(bool)"), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(m_login, &receiver, &menu, subject, QByteArrayLiteral("Cao_Xuan(bool)"),
+                                           true);
     const QString entry = RivaZedIre::T170_XiuGaiWoDeYuShe.arg(subject);
     QCOMPARE(entry, QStringLiteral("修改我的 < 病史主诉 > 预设内容"));
     QCOMPARE(tree(&menu), entry + QStringLiteral(" --- A{X{p1} p2} p3"));
@@ -327,12 +329,13 @@ void TestYuShe::presetMenuListsOwnPresetsUnderWindowEntry()
     QCOMPARE(receiver.picked, QVariantList{3});
 
     QMenu plain;
-    dm()->GouJianBingLiYuSheCaiDan(m_login, &receiver, &plain, subject, QByteArrayLiteral("Cao_Xuan(bool)"), false);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(m_login, &receiver, &plain, subject, QByteArrayLiteral("Cao_Xuan(bool)"),
+                                           false);
     QCOMPARE(tree(&plain), QStringLiteral("A{X{p1} p2} p3"));
 
     QMenu none, noneWithEntry;
-    dm()->GouJianBingLiYuSheCaiDan(m_login, &receiver, &none, QStringLiteral("无"), QByteArray(), false);
-    dm()->GouJianBingLiYuSheCaiDan(m_login, &receiver, &noneWithEntry, QStringLiteral("无"), QByteArray(), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(m_login, &receiver, &none, QStringLiteral("无"), QByteArray(), false);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(m_login, &receiver, &noneWithEntry, QStringLiteral("无"), QByteArray(), true);
     QCOMPARE(tree(&none), QString());
     QCOMPARE(tree(&noneWithEntry), RivaZedIre::T170_XiuGaiWoDeYuShe.arg(QStringLiteral("无")) + QStringLiteral(" ---"));
 }
@@ -344,7 +347,7 @@ void TestYuShe::presetMenuStaysEmptyWhenQueryFails()
     dm()->GuanBiShuJuKu();
     JieShouZhe receiver;
     QMenu menu;
-    dm()->GouJianBingLiYuSheCaiDan(m_login, &receiver, &menu, QStringLiteral("病史主诉"), QByteArray(), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(m_login, &receiver, &menu, QStringLiteral("病史主诉"), QByteArray(), true);
     QCOMPARE(tree(&menu), QString());
 }
 
@@ -352,21 +355,21 @@ void TestYuShe::presetMenuStaysEmptyWhenQueryFails()
 
 void TestYuShe::presetWindowNeedsItsLibrary()
 {
-    QVERIFY(!TFireBirdDataModule::XianShiBingLiYuShe(nullptr, &m_login, QStringLiteral("病史主诉")));
+    QVERIFY(!TYuSheCaiDan::XianShiBingLiYuShe(nullptr, &m_login, QStringLiteral("病史主诉")));
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestYuShe::presetWindowIsSingle()
 {
     QStringList made;
-    TFireBirdDataModule::SheZhiBingLiYuSheChuangKou([&](TDengLuHuiHua* login, const QString& subject, QWidget* parent) {
+    TYuSheCaiDan::SheZhiBingLiYuSheChuangKou([&](TDengLuHuiHua* login, const QString& subject, QWidget* parent) {
         made << subject;
         auto* w = new QWidget(parent);
         w->setProperty("login", QVariant::fromValue<void*>(login));
         return w;
     });
-    QVERIFY(TFireBirdDataModule::XianShiBingLiYuShe(nullptr, &m_login, QStringLiteral("一")));
-    QVERIFY(TFireBirdDataModule::XianShiBingLiYuShe(nullptr, &m_other, QStringLiteral("二")));
+    QVERIFY(TYuSheCaiDan::XianShiBingLiYuShe(nullptr, &m_login, QStringLiteral("一")));
+    QVERIFY(TYuSheCaiDan::XianShiBingLiYuShe(nullptr, &m_other, QStringLiteral("二")));
     QCOMPARE(made, QStringList{QStringLiteral("一")});
     const QWidgetList open = QApplication::topLevelWidgets();
     QCOMPARE(open.size(), 1);
@@ -375,8 +378,8 @@ void TestYuShe::presetWindowIsSingle()
 
     // The window is gone once closed and deleted: the next call makes a new one.
     delete open.at(0);
-    TFireBirdDataModule::QingChuBingLiYuSheChuangKou();
-    QVERIFY(TFireBirdDataModule::XianShiBingLiYuShe(nullptr, &m_login, QStringLiteral("三")));
+    TYuSheCaiDan::QingChuBingLiYuSheChuangKou();
+    QVERIFY(TYuSheCaiDan::XianShiBingLiYuShe(nullptr, &m_login, QStringLiteral("三")));
     QCOMPARE(made, (QStringList{QStringLiteral("一"), QStringLiteral("三")}));
 }
 
@@ -386,30 +389,30 @@ void TestYuShe::windowEntryOpensPresetWindowOnItsSubject()
     QVERIFY(db.isConnected());
     QStringList subjects;
     QList<TDengLuHuiHua*> logins;
-    TFireBirdDataModule::SheZhiBingLiYuSheChuangKou([&](TDengLuHuiHua* login, const QString& subject, QWidget* parent) {
+    TYuSheCaiDan::SheZhiBingLiYuSheChuangKou([&](TDengLuHuiHua* login, const QString& subject, QWidget* parent) {
         subjects << subject;
         logins << login;
         return new QWidget(parent);
     });
     JieShouZhe receiver;
     QMenu menu;
-    dm()->GouJianBingLiYuSheCaiDan(m_login, &receiver, &menu, QStringLiteral("西医诊断"), QByteArray(), true);
+    TYuSheCaiDan::GouJianBingLiYuSheCaiDan(m_login, &receiver, &menu, QStringLiteral("西医诊断"), QByteArray(), true);
     menu.actions().at(0)->trigger();
     QCOMPARE(subjects, QStringList{QStringLiteral("西医诊断")});
     QCOMPARE(logins, QList<TDengLuHuiHua*>{Glo_DangQianHuiHua});
     // Called other than by an action, the slot does nothing.
-    dm()->Cao_BingLiYuShe_Action_Slot(false);
+    TYuSheCaiDan::ShiLi()->Cao_BingLiYuShe_Action_Slot(false);
     QCOMPARE(subjects.size(), 1);
-    QVERIFY(dm()->metaObject()->indexOfSlot("Cao_BingLiYuShe_Action_Slot(bool)") >= 0);
+    QVERIFY(TYuSheCaiDan::ShiLi()->metaObject()->indexOfSlot("Cao_BingLiYuShe_Action_Slot(bool)") >= 0);
 }
 
 void TestYuShe::chartsLauncherOpensANewWindowEachCall()
 {
     const TKeShiHuaShuJuLieBiao points{{1, 2, QStringLiteral("a")}, {2, 3, QStringLiteral("b")}};
-    TFireBirdDataModule::XianShiShuJuKeShiHua(&m_login, QStringLiteral("柱状图"), QStringLiteral("标题"), points,
-                                              nullptr, nullptr);
-    TFireBirdDataModule::XianShiShuJuKeShiHua(&m_login, QStringLiteral("折线图"), QStringLiteral("标题"), points,
-                                              &points, nullptr);
+    TShuJuKeShiHua::XianShiShuJuKeShiHua(&m_login, QStringLiteral("柱状图"), QStringLiteral("标题"), points,
+                                         nullptr, nullptr);
+    TShuJuKeShiHua::XianShiShuJuKeShiHua(&m_login, QStringLiteral("折线图"), QStringLiteral("标题"), points,
+                                         &points, nullptr);
     int charts = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<TShuJuKeShiHua*>(w)) {

@@ -1,4 +1,5 @@
 #include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 

@@ -3,12 +3,16 @@
 #include "support/Fixtures.h"
 
 #include "TFireBirdDataModule.h"
+#include "TICDBianMaXuanZe.h"
 #include "TLiuLanJiWangJiuZhen.h"
 #include "TMemTable.h"
+#include "TShouCangZhengDanYiZhuXuanZe.h"
+#include "TYanFangXuanZe.h"
 #include "TYiZhuShuXie.h"
 #include "TYiZhuShuXieTiao.h"
 #include "TYiZhuShuXie_ChangYongYiZhuXuanZe.h"
 #include "TYiZhuShuXie_YanFangXinXiXianShi.h"
+#include "TYiZhuXuanZe.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -231,9 +235,9 @@ void TestYiZhuTaoYong::init()
     tstTaoYongXuanZhong = -1;
     tstTaoYongXuanZeCiShu = 0;
     auto xuanZe = [](QWidget*, TDengLuHuiHua*, QVariant* holder) { return tstTaoYongJieGuo(holder); };
-    TFireBirdDataModule::SheZhiYanFangXuanZeQi(xuanZe);
-    TFireBirdDataModule::SheZhiShouCangZhengDanYiZhuXuanZeQi(xuanZe);
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi(
+    TYanFangXuanZe::SheZhiYanFangXuanZeQi(xuanZe);
+    TShouCangZhengDanYiZhuXuanZe::SheZhiShouCangZhengDanYiZhuXuanZeQi(xuanZe);
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi(
         [](TDengLuHuiHua*, const int& patient, QVariant* holder, const bool& unchargedOnly, QWidget*) {
             // Orders of every patient, charged ones too.
             if (patient != -1 || unchargedOnly)
@@ -246,10 +250,10 @@ void TestYiZhuTaoYong::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    TFireBirdDataModule::SheZhiYanFangXuanZeQi({});
-    TFireBirdDataModule::SheZhiShouCangZhengDanYiZhuXuanZeQi({});
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi({});
-    TFireBirdDataModule::SheZhiICDBianMaXuanZeQi({});
+    TYanFangXuanZe::SheZhiYanFangXuanZeQi({});
+    TShouCangZhengDanYiZhuXuanZe::SheZhiShouCangZhengDanYiZhuXuanZeQi({});
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
+    TICDBianMaXuanZe::SheZhiICDBianMaXuanZeQi({});
     delete m_env;
     m_env = nullptr;
 }
@@ -338,7 +342,7 @@ void TestYiZhuTaoYong::diagnosisQuickPicks()
         "INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, MENZHENSHIJIAN, MENZHENZHENDUAN, ICDBIANMA) VALUES"
         " (53, 700, DATEADD(-1 DAY TO FUN_NOW()), '肺炎', 'J18')")));
     int icdCalls = 0;
-    TFireBirdDataModule::SheZhiICDBianMaXuanZeQi([&icdCalls](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
+    TICDBianMaXuanZe::SheZhiICDBianMaXuanZeQi([&icdCalls](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
         if (++icdCalls > 1)
             return 0; // the second time the operator cancels
         (*holder)[0] = QStringLiteral("I10");

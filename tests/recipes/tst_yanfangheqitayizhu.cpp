@@ -3,11 +3,13 @@
 
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
+#include "T3MLXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TBiaoGeLie.h"
 #include "TJiLu8Lie.h"
 #include "TYanFangHeQiTaYiZhu.h"
 #include "TYanFangXuanZe.h"
+#include "TYiZhuXuanZe.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 #include "YanFangGongYong.h"
@@ -127,7 +129,7 @@ void TestYanFangHeQiTaYiZhu::init()
             d->setTextValue(answer.toString());
         d->accept();
     });
-    TFireBirdDataModule::SheZhi3MLPinMuXuanZeQi([this](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi([this](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
         m_itemHolderIn = *holder;
         if (m_nextItem < 1)
             return 0;
@@ -139,7 +141,7 @@ void TestYanFangHeQiTaYiZhu::init()
             (*holder)[i] = q.value(i);
         return 1;
     });
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi(
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi(
         [this](TDengLuHuiHua*, const int& patient, QVariant* holder, const bool& uncharged, QWidget*) {
             m_orderPatientIn = patient;
             m_orderUnchargedIn = uncharged;
@@ -190,8 +192,8 @@ void TestYanFangHeQiTaYiZhu::cleanup()
     m_window = nullptr;
     delete m_inputs;
     m_inputs = nullptr;
-    TFireBirdDataModule::SheZhi3MLPinMuXuanZeQi({});
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi({});
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi({});
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
     delete m_env;
 }
 
@@ -647,7 +649,7 @@ void TestYanFangHeQiTaYiZhu::menuActionKeepsOneWindow()
         // The main window installs the pickers behind the data module's launchers.
         JianShi<TYanFangXuanZe> picker([](TYanFangXuanZe* d) { d->reject(); });
         QVariant values[8];
-        QCOMPARE(TFireBirdDataModule::XuanZeYanFang(main, Glo_DangQianHuiHua, values), 0);
+        QCOMPARE(TYanFangXuanZe::XuanZeYanFang(main, Glo_DangQianHuiHua, values), 0);
         QCOMPARE(picker.count(), 1);
     }
     QAction* action = main->findChild<QAction*>(QStringLiteral("action_MenZhenGuanLi_YanFangHeChangYongYao"));

@@ -114,8 +114,8 @@ void TestYanFangXuanZe::init()
 
 void TestYanFangXuanZe::cleanup()
 {
-    TFireBirdDataModule::SheZhiYanFangXuanZeQi({});
-    TFireBirdDataModule::SheZhiShouCangZhengDanYiZhuXuanZeQi({});
+    TYanFangXuanZe::SheZhiYanFangXuanZeQi({});
+    TShouCangZhengDanYiZhuXuanZe::SheZhiShouCangZhengDanYiZhuXuanZeQi({});
     delete m_env;
 }
 
@@ -129,10 +129,10 @@ int TestYanFangXuanZe::pick(bool favourites, QVariant* values, const std::functi
     int result = 0;
     if (favourites) {
         JianShi<TShouCangZhengDanYiZhuXuanZe> watch(handle);
-        result = TFireBirdDataModule::XuanZeShouCangZhengDanYiZhu(nullptr, Glo_DangQianHuiHua, values);
+        result = TShouCangZhengDanYiZhuXuanZe::XuanZeShouCangZhengDanYiZhu(nullptr, Glo_DangQianHuiHua, values);
     } else {
         JianShi<TYanFangXuanZe> watch(handle);
-        result = TFireBirdDataModule::XuanZeYanFang(nullptr, Glo_DangQianHuiHua, values);
+        result = TYanFangXuanZe::XuanZeYanFang(nullptr, Glo_DangQianHuiHua, values);
     }
     if (!acted)
         qWarning("the picker never showed");
@@ -334,10 +334,10 @@ void TestYanFangXuanZe::confirmAndCancel()
         QCOMPARE(kept[0], QVariant(5));
         Glo_DangQianHuiHua->USERSN = WoDe;
     }
-    TFireBirdDataModule::SheZhiYanFangXuanZeQi({});
-    TFireBirdDataModule::SheZhiShouCangZhengDanYiZhuXuanZeQi({});
-    QCOMPARE(TFireBirdDataModule::XuanZeYanFang(nullptr, Glo_DangQianHuiHua, recipe), 0);
-    QCOMPARE(TFireBirdDataModule::XuanZeShouCangZhengDanYiZhu(nullptr, Glo_DangQianHuiHua, recipe), 0);
+    TYanFangXuanZe::SheZhiYanFangXuanZeQi({});
+    TShouCangZhengDanYiZhuXuanZe::SheZhiShouCangZhengDanYiZhuXuanZeQi({});
+    QCOMPARE(TYanFangXuanZe::XuanZeYanFang(nullptr, Glo_DangQianHuiHua, recipe), 0);
+    QCOMPARE(TShouCangZhengDanYiZhuXuanZe::XuanZeShouCangZhengDanYiZhu(nullptr, Glo_DangQianHuiHua, recipe), 0);
 }
 
 void TestYanFangXuanZe::fitsEveryScreen()

@@ -91,7 +91,7 @@ void TestYiZhuXuanZe::init()
 
 void TestYiZhuXuanZe::cleanup()
 {
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi({});
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
     delete m_env;
 }
 
@@ -102,7 +102,7 @@ int TestYiZhuXuanZe::pick(int patient, bool uncharged, QVariant* values, const s
         acted = true;
         act(d);
     });
-    const int result = TFireBirdDataModule::XuanZeYiZhu(Glo_DangQianHuiHua, patient, values, uncharged, nullptr);
+    const int result = TYiZhuXuanZe::XuanZeYiZhu(Glo_DangQianHuiHua, patient, values, uncharged, nullptr);
     if (!acted)
         qWarning("the picker never showed");
     return result;
@@ -271,8 +271,8 @@ void TestYiZhuXuanZe::cancelAndEmptyListLeaveTheHolder()
              0);
     QCOMPARE(values[0], QVariant(7));
 
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi({});
-    QCOMPARE(TFireBirdDataModule::XuanZeYiZhu(Glo_DangQianHuiHua, -1, values, false, nullptr), 0);
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
+    QCOMPARE(TYiZhuXuanZe::XuanZeYiZhu(Glo_DangQianHuiHua, -1, values, false, nullptr), 0);
 }
 
 void TestYiZhuXuanZe::fitsEveryScreen()

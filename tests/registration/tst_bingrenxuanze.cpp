@@ -136,7 +136,7 @@ void TestBingRenXuanZe::init()
 
 void TestBingRenXuanZe::cleanup()
 {
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi({});
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     delete m_env;
 }
 
@@ -147,7 +147,7 @@ int TestBingRenXuanZe::pick(QVariant* values, const std::function<void(TBingRenX
         acted = true;
         act(d);
     });
-    const int result = TFireBirdDataModule::XuanZeBingRen(nullptr, Glo_DangQianHuiHua, values);
+    const int result = TBingRenXuanZe::XuanZeBingRen(nullptr, Glo_DangQianHuiHua, values);
     if (!acted)
         qWarning("the picker never showed");
     return result;
@@ -423,9 +423,9 @@ void TestBingRenXuanZe::cancelLeavesTheCallersValues()
         QCOMPARE(values[4], QVariant(QStringLiteral("原样")));
     }
     // Without an installed picker the launcher opens nothing.
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi({});
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     QVariant values[5];
-    QCOMPARE(TFireBirdDataModule::XuanZeBingRen(nullptr, Glo_DangQianHuiHua, values), 0);
+    QCOMPARE(TBingRenXuanZe::XuanZeBingRen(nullptr, Glo_DangQianHuiHua, values), 0);
 }
 
 void TestBingRenXuanZe::fitsEveryScreen()

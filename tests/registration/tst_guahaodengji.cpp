@@ -165,7 +165,7 @@ void TestGuaHaoDengJi::init()
 void TestGuaHaoDengJi::cleanup()
 {
     delete m_desk;
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi({});
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     TFrame_PRN::SheZhiDaYinJiLieBiaoYuan({});
     delete m_env;
 }

@@ -871,7 +871,7 @@ void TestZhuChuangKou::administrationActions()
     // The department picker stands behind the data module's launcher.
     JianShi<TKeShiXuanZeDlg> picker([](TKeShiXuanZeDlg* d) { d->reject(); });
     QVariant holder[4];
-    QCOMPARE(TFireBirdDataModule::XuanZeKeShi(m_window, Glo_DangQianHuiHua, holder), 0);
+    QCOMPARE(TKeShiXuanZeDlg::XuanZeKeShi(m_window, Glo_DangQianHuiHua, holder), 0);
     QCOMPARE(picker.count(), 1);
 }
 

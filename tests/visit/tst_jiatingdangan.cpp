@@ -4,6 +4,7 @@
 
 #include "RivaZedIre.h"
 #include "TBingRenDangAn.h"
+#include "TBingRenXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TMenZhenJiuZhen_JiaTingDangAn.h"
 
@@ -86,7 +87,7 @@ void TestJiaTingDangAn::init()
 void TestJiaTingDangAn::cleanup()
 {
     delete m_panel;
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi({});
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     delete m_env;
 }
 
@@ -165,7 +166,7 @@ void TestJiaTingDangAn::withoutFamilyOnlyHints()
 {
     openPanel(6001);
     int pickers = 0;
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([&](QWidget*, TDengLuHuiHua*, QVariant*) { return ++pickers, 0; });
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([&](QWidget*, TDengLuHuiHua*, QVariant*) { return ++pickers, 0; });
     XiaoXi boxes;
     button("pushButton_JiaTingDangAn_JiaChengYuan")->click();
     QCOMPARE(shelltest::qiPaoWenBen(), RivaZedIre::T115_DangQianRenYuanHaiMei);
@@ -187,7 +188,7 @@ void TestJiaTingDangAn::membersAddedAndRemoved()
     // The picker stands in: it checks what it is asked and picks 赵六, who leaves family 7002.
     QString title;
     QVariant sealedToo;
-    TFireBirdDataModule::SheZhiBingRenXuanZeQi([&](QWidget*, TDengLuHuiHua*, QVariant* values) {
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([&](QWidget*, TDengLuHuiHua*, QVariant* values) {
         title = values[0].toString();
         sealedToo = values[1];
         values[0] = 6003;

@@ -7,6 +7,7 @@
 #include "TBingLiNeiRongYuShe_BianJi.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
+#include "YuSheCaiDan.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,7 @@ private slots:
 private:
     TBingLiNeiRongYuShe* open(const QString& subject)
     {
-        TFireBirdDataModule::XianShiBingLiYuShe(nullptr, Glo_DangQianHuiHua, subject);
+        TYuSheCaiDan::XianShiBingLiYuShe(nullptr, Glo_DangQianHuiHua, subject);
         auto* window = shelltest::dingCengChuangKou<TBingLiNeiRongYuShe>();
         QCoreApplication::processEvents(); // the queued first load
         return window;
@@ -109,7 +110,7 @@ void TestBingLiNeiRongYuShe::cleanup()
 {
     delete m_env;
     m_env = nullptr;
-    TFireBirdDataModule::SheZhiBingLiYuSheChuangKou({});
+    TYuSheCaiDan::SheZhiBingLiYuSheChuangKou({});
 }
 
 void TestBingLiNeiRongYuShe::onlyTheOwnerChangesOrDeletes_data()
@@ -163,7 +164,7 @@ void TestBingLiNeiRongYuShe::windowListsOwnPresetsOfItsSubject()
     QVERIFY(!all.contains(QStringLiteral("他人共享")));
 
     // The open window is only raised by a second call; it keeps its subject.
-    TFireBirdDataModule::XianShiBingLiYuShe(nullptr, Glo_DangQianHuiHua, RivaZedIre::YuSheKeMu_BingShiZhuSu);
+    TYuSheCaiDan::XianShiBingLiYuShe(nullptr, Glo_DangQianHuiHua, RivaZedIre::YuSheKeMu_BingShiZhuSu);
     QCOMPARE(shelltest::dingCengChuangKou<TBingLiNeiRongYuShe>(), window);
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("comboBox_KeMu"))->currentText(),
              RivaZedIre::YuSheKeMu_MenZhenYiZhu);

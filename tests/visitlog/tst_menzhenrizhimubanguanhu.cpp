@@ -6,6 +6,7 @@
 #include "TMenZhenRiZhiJiLu.h"
 #include "TMenZhenRiZhiMuBan.h"
 #include "TMenZhenRiZhiMuBanGuanHu.h"
+#include "TMenZhenRiZhiXuanZeDlg.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 
@@ -197,7 +198,7 @@ void TestMenZhenRiZhiMuBanGuanHu::cleanup()
 {
     delete m_env;
     m_env = nullptr;
-    TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi({});
+    TMenZhenRiZhiXuanZeDlg::SheZhiMenZhenRiZhiXuanZeQi({});
     QVERIFY(!Glo_MenZhenRiZhiMuBanGuanHu_ShiLi);
 }
 
@@ -499,7 +500,7 @@ void TestMenZhenRiZhiMuBanGuanHu::collectsAnExistingLog()
     QVERIFY(log > 0);
     QVariantList asked;
     int chosen = -1;
-    TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi([&](QWidget*, TDengLuHuiHua* login, QVariant* values) {
+    TMenZhenRiZhiXuanZeDlg::SheZhiMenZhenRiZhiXuanZeQi([&](QWidget*, TDengLuHuiHua* login, QVariant* values) {
         asked = {login ? login->USERSN : -9, values[0], values[1]};
         if (chosen <= 0)
             return 0;
@@ -577,7 +578,7 @@ void TestMenZhenRiZhiMuBanGuanHu::previewNestsByCategory()
                                           QStringLiteral("删除当前门诊日志模板")}));
     QAction* collect = w<QAction>(window, QStringLiteral("action_XY_SouCangBingRenMenZhenRiZhi"));
     QVERIFY(!collect->isVisible());
-    TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant*) { return 0; });
+    TMenZhenRiZhiXuanZeDlg::SheZhiMenZhenRiZhiXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant*) { return 0; });
     guanHu.entries.clear();
     emit list(window, false)->customContextMenuRequested(QPoint(5, 5));
     QCOMPARE(guanHu.entries.size(), 3);

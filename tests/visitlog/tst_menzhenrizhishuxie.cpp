@@ -8,6 +8,7 @@
 #include "TLiuLanJiWangJiuZhen.h"
 #include "TMenZhenRiZhiShuXie.h"
 #include "TTuPianChaKan.h"
+#include "TYiZhuXuanZe.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -695,7 +696,7 @@ void TestMenZhenRiZhiShuXie::takePrescriptionInsertsTheOrder()
                                                QStringLiteral("12.5")}}));
     int askedPatient = 0;
     bool askedUncharged = true;
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi(
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi(
         [&](TDengLuHuiHua*, const int& patient, QVariant* holder, const bool& uncharged, QWidget*) {
             askedPatient = patient;
             askedUncharged = uncharged;
@@ -713,7 +714,7 @@ void TestMenZhenRiZhiShuXie::takePrescriptionInsertsTheOrder()
     box->setTextCursor(cursor);
     click(window, zhongYi ? "pushButton_ZhongYiKuaiXuan_ZhongYiZhiFa_TiChuFang"
                           : "pushButton_XiYiKuaiXuan_MenZhenChuLi_TiChuFang_2");
-    TFireBirdDataModule::SheZhiYiZhuXuanZeQi({});
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
 
     // Every order of the patient is offered, charged or not.
     QCOMPARE(askedPatient, 1001);

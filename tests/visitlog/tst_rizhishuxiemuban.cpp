@@ -4,6 +4,7 @@
 #include "TMenZhenRiZhiJiLu.h"
 #include "TMenZhenRiZhiMuBan.h"
 #include "TMenZhenRiZhiMuBanGuanHu.h"
+#include "TMenZhenRiZhiMuBanXuanZe.h"
 #include "TMenZhenRiZhiShuXie.h"
 
 #include <QInputDialog>
@@ -161,7 +162,7 @@ void TestRiZhiShuXieMuBan::cleanup()
 {
     delete m_env;
     m_env = nullptr;
-    TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi({});
+    TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi({});
 }
 
 void TestRiZhiShuXieMuBan::menuOffersTemplatesOfTheWritersKind_data()
@@ -193,7 +194,7 @@ void TestRiZhiShuXieMuBan::menuOffersTemplatesOfTheWritersKind()
     // The search entry shows once the template picker is installed.
     QAction* search = window->findChild<QAction*>(QStringLiteral("action_MuBan_JianSuoDiaoYongMuBan"));
     QVERIFY(!search->isVisible());
-    TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi([](QWidget*, TDengLuHuiHua*, const bool&, QVariant*) {
+    TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi([](QWidget*, TDengLuHuiHua*, const bool&, QVariant*) {
         return 0;
     });
     // Templates changed meanwhile show the next time.
@@ -245,7 +246,7 @@ void TestRiZhiShuXieMuBan::applyingFillsEverySection()
 
     if (viaPicker) {
         bool kindAsked = !zhongYi;
-        TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi(
+        TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi(
             [&](QWidget*, TDengLuHuiHua*, const bool& kind, QVariant* values) {
                 kindAsked = kind;
                 values[0] = sn;
@@ -283,15 +284,16 @@ void TestRiZhiShuXieMuBan::applyingFillsEverySection()
     // A template gone meanwhile, or a cancelled picker, changes nothing.
     QVERIFY(exec(QStringLiteral("DELETE FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = %1").arg(sn)));
     shuXieMuBanXie(window, fields.at(0), QStringLiteral("再写"));
-    TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi([&](QWidget*, TDengLuHuiHua*, const bool&, QVariant* values) {
-        values[0] = sn;
-        return 1;
-    });
+    TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi(
+        [&](QWidget*, TDengLuHuiHua*, const bool&, QVariant* values) {
+            values[0] = sn;
+            return 1;
+        });
     {
         CaiDanXuanZe menu(QStringLiteral("检索调用门诊日志模板"));
         click(window, "pushButton_MuBan");
     }
-    TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi([](QWidget*, TDengLuHuiHua*, const bool&, QVariant*) {
+    TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi([](QWidget*, TDengLuHuiHua*, const bool&, QVariant*) {
         return 0;
     });
     {

@@ -194,8 +194,8 @@ void TestRiZhiXuanZe::init()
 
 void TestRiZhiXuanZe::cleanup()
 {
-    TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi({});
-    TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi({});
+    TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi({});
+    TMenZhenRiZhiXuanZeDlg::SheZhiMenZhenRiZhiXuanZeQi({});
     delete m_env;
 }
 
@@ -210,10 +210,10 @@ int TestRiZhiXuanZe::pick(Picker picker, QVariant* values, const std::function<v
     int result = 0;
     if (picker == MuBan) {
         JianShi<TMenZhenRiZhiMuBanXuanZe> watch(handle);
-        result = TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan(nullptr, Glo_DangQianHuiHua, zhongYi, values);
+        result = TMenZhenRiZhiMuBanXuanZe::XuanZeMenZhenRiZhiMuBan(nullptr, Glo_DangQianHuiHua, zhongYi, values);
     } else if (picker == RiZhi) {
         JianShi<TMenZhenRiZhiXuanZeDlg> watch(handle);
-        result = TFireBirdDataModule::XuanZeMenZhenRiZhi(nullptr, Glo_DangQianHuiHua, values);
+        result = TMenZhenRiZhiXuanZeDlg::XuanZeMenZhenRiZhi(nullptr, Glo_DangQianHuiHua, values);
     } else {
         // The dispensing window's way: no launcher.
         JianShi<TMenZhenShouFeiDanXuanZeDlg> watch(handle);
@@ -356,8 +356,8 @@ void TestRiZhiXuanZe::templateConfirmAndCancel()
     QCOMPARE(kept[2], QVariant(QStringLiteral("原样")));
 
     // No picker installed: the launcher says no and leaves the holder.
-    TFireBirdDataModule::SheZhiMenZhenRiZhiMuBanXuanZeQi({});
-    QCOMPARE(TFireBirdDataModule::XuanZeMenZhenRiZhiMuBan(nullptr, Glo_DangQianHuiHua, false, kept), 0);
+    TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi({});
+    QCOMPARE(TMenZhenRiZhiMuBanXuanZe::XuanZeMenZhenRiZhiMuBan(nullptr, Glo_DangQianHuiHua, false, kept), 0);
     QCOMPARE(kept[0], QVariant(5));
 }
 
@@ -490,8 +490,8 @@ void TestRiZhiXuanZe::logConfirmAndCancel()
     QCOMPARE(sealed[0], QVariant(1003));
     QCOMPARE(sealed[2], QVariant(QStringLiteral("原样")));
 
-    TFireBirdDataModule::SheZhiMenZhenRiZhiXuanZeQi({});
-    QCOMPARE(TFireBirdDataModule::XuanZeMenZhenRiZhi(nullptr, Glo_DangQianHuiHua, sealed), 0);
+    TMenZhenRiZhiXuanZeDlg::SheZhiMenZhenRiZhiXuanZeQi({});
+    QCOMPARE(TMenZhenRiZhiXuanZeDlg::XuanZeMenZhenRiZhi(nullptr, Glo_DangQianHuiHua, sealed), 0);
 }
 
 void TestRiZhiXuanZe::slipsHighestFirstWithMark_data()

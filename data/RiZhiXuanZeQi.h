@@ -1,7 +1,0 @@
-#pragma once
-
-// Whether the visit-log picker and the visit-log template picker are
-// installed behind TFireBirdDataModule::XuanZeMenZhenRiZhi and
-// XuanZeMenZhenRiZhiMuBan; the entries that run them stay hidden until then.
-bool Glo_YouMenZhenRiZhiXuanZeQi();
-bool Glo_YouMenZhenRiZhiMuBanXuanZeQi();

@@ -1,0 +1,22 @@
+# cmake -DLIBRARIES="a.so;b.so" -P check-no-widgets.cmake
+# Fails when one of the shared libraries loads Qt Gui or Qt Widgets, directly
+# or through another library (ldd lists what the loader would bring in).
+find_program(LDD ldd REQUIRED)
+if(NOT LIBRARIES)
+  message(FATAL_ERROR "LIBRARIES is empty")
+endif()
+foreach(library ${LIBRARIES})
+  execute_process(COMMAND ${LDD} ${library} OUTPUT_VARIABLE loaded ERROR_VARIABLE error RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "ldd ${library} failed: ${error}")
+  endif()
+  if(NOT loaded MATCHES "libQt6Core\\.so")
+    message(FATAL_ERROR "ldd ${library} lists no Qt Core, so it says nothing: ${loaded}")
+  endif()
+  string(REGEX MATCHALL "libQt6(Gui|Widgets)[^ \t\n]*" windows "${loaded}")
+  list(REMOVE_DUPLICATES windows)
+  if(windows)
+    message(FATAL_ERROR "${library} loads ${windows}")
+  endif()
+  message(STATUS "${library}: no Qt Gui, no Qt Widgets")
+endforeach()
