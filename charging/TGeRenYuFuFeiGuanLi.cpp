@@ -115,6 +115,20 @@ TGeRenYuFuFeiGuanLi::TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     connect(this, &TGeRenYuFuFeiGuanLi::XinHao_ShuaXinKaiHuLieBiao, this,
             &TGeRenYuFuFeiGuanLi::Cao_ShuaXinKaiHuLieBiao, Qt::QueuedConnection);
     emit XinHao_ShuaXinKaiHuLieBiao();
+
+    JianShiShuRu({ui->doubleSpinBox_JiaoNa_JinE, ui->lineEdit_JiaoNa_BZXX}, [this] { m_JiaoNaXiuGai = true; });
+    JianShiShuRu({ui->doubleSpinBox_KouKuan_JinE, ui->lineEdit_KouKuan_BZXX}, [this] { m_KouKuanXiuGai = true; });
+    SheZhiYouXiuGai(false);
+}
+
+bool TGeRenYuFuFeiGuanLi::BaoCunXiuGai()
+{
+    if (m_JiaoNaXiuGai)
+        on_pushButton_JiaoNa_QueRen_clicked();
+    if (!m_JiaoNaXiuGai && m_KouKuanXiuGai)
+        on_pushButton_KouKuan_QueRen_clicked();
+    SheZhiYouXiuGai(m_JiaoNaXiuGai || m_KouKuanXiuGai);
+    return !YouWeiBaoCunXiuGai();
 }
 
 TGeRenYuFuFeiGuanLi::~TGeRenYuFuFeiGuanLi()
@@ -313,6 +327,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
                             ui->lineEdit_JiaoNa_BZXX->text().trimmed())) {
         ui->doubleSpinBox_JiaoNa_JinE->setValue(0);
         ui->lineEdit_JiaoNa_BZXX->clear();
+        m_JiaoNaXiuGai = false;
+        SheZhiYouXiuGai(m_KouKuanXiuGai);
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
@@ -382,6 +398,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
     }
     ui->doubleSpinBox_KouKuan_JinE->setValue(0);
     ui->lineEdit_KouKuan_BZXX->clear();
+    m_KouKuanXiuGai = false;
+    SheZhiYouXiuGai(m_JiaoNaXiuGai);
     ChongXinZhuangZai(patient);
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }

@@ -106,6 +106,9 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
 
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, false);
     ui->label_ZhaoPian->installEventFilter(this);
+    // The archive form's typing; the lists and panels beside it keep their own.
+    JianShiXiuGai(ui->frame_2);
+    SheZhiYouXiuGai(false);
 
     if (bingRenSN > 0)
         emit XinHao_DaKaiZhiDingBingAn(bingRenSN);
@@ -272,6 +275,14 @@ void TMenZhenJiuZhen::XianShiDangQianBingRen()
 
     ui->tabWidget_BingRenLieBiao->setCurrentWidget(ui->tab_BingRenJiChuXinXi);
     ui->tabWidget->setCurrentWidget(ui->tab_YiZhu);
+    // Shown as stored: nothing typed yet.
+    SheZhiYouXiuGai(false);
+}
+
+bool TMenZhenJiuZhen::BaoCunXiuGai()
+{
+    on_pushButton_BingRenCunPan_clicked();
+    return !YouWeiBaoCunXiuGai();
 }
 
 void TMenZhenJiuZhen::JiaZaiHuiYuanLeiXing(const int& bingRenSN)
@@ -630,6 +641,7 @@ void TMenZhenJiuZhen::on_action_TouXiang_DaoRu_triggered()
     }
     XianShiZhaoPian(bytes);
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, true);
+    SheZhiYouXiuGai(true);
     TiShiCunPan();
 }
 
@@ -645,6 +657,7 @@ void TMenZhenJiuZhen::on_action_TouXiang_PaiZhao_triggered()
         return;
     XianShiZhaoPian(bytes);
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, true);
+    SheZhiYouXiuGai(true);
     TiShiCunPan();
 }
 
@@ -658,5 +671,6 @@ void TMenZhenJiuZhen::on_action_TouXiang_QingChu_triggered()
         return;
     XianShiZhaoPian(QByteArray());
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, true);
+    SheZhiYouXiuGai(true);
     TiShiCunPan();
 }
