@@ -26,6 +26,7 @@
 #include "TTiaoMaSaoMiao.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TYanFangXuanZe.h"
+#include "YanFangGongYong.h"
 #include "TYiZhuShuXie.h"
 #include "TYiZhuShuXie_ChangYongYiZhuXuanZe.h"
 #include "TYiZhuShuXie_YanFangXinXiXianShi.h"
@@ -395,6 +396,13 @@ void TestFanTi::builtWindowsShowNoSimplifiedText()
         QCoreApplication::processEvents();
         collectPages(d, texts);
         delete d;
+    }
+
+    // The favourite orders' line captions, shared by two windows and read
+    // here even when no favourite is listed.
+    for (const TBiaoGeLieShuXing& column : YanFang_ZhengDanMingXiLie()) {
+        if (!column.YinCang)
+            texts.append({QStringLiteral("YanFang_ZhengDanMingXiLie"), column.BiaoTi});
     }
 
     const QStringList faults = simplifiedLeft(texts);
