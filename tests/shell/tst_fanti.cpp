@@ -259,22 +259,7 @@ void TestFanTi::collectPages(QWidget* root, QList<QPair<QString, QString>>& text
 
 QStringList TestFanTi::walkMainMenus(QList<QPair<QString, QString>>& texts)
 {
-    // Re-login and leaving end the session the walk runs in.
-    const QStringList endSession{QStringLiteral("action_TuiChuRuanJian"), QStringLiteral("action_ChongXinDengLuRuanJian")};
-    QList<QAction*> actions;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        for (QAction* a : menu->actions()) {
-            if (a->menu())
-                walk(a->menu());
-            else if (a->objectName().startsWith(QLatin1String("action_")) && a->isVisible()
-                     && !endSession.contains(a->objectName()) && !actions.contains(a))
-                actions << a;
-        }
-    };
-    for (QAction* a : m_window->menuBar()->actions()) {
-        if (a->menu() && a->isVisible())
-            walk(a->menu());
-    }
+    const QList<QAction*> actions = caiDanDongZuo(m_window);
 
     QStringList nothing;
     for (QAction* action : std::as_const(actions)) {

@@ -7,11 +7,14 @@
 #include "TMenZhenRiZhiMuBanGuanHu.h"
 #include "TTeJiaPinMuGuanHu.h"
 #include "TYanFangHeQiTaYiZhu.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 
@@ -114,6 +117,7 @@ private slots:
     void closingWithTypingAsks();
     void presetEditorAsksBeforeDropping_data();
     void presetEditorAsksBeforeDropping();
+    void everyMenuWindowIsSorted();
 
 private:
     HuanJing* m_env = nullptr;
@@ -135,6 +139,7 @@ void TestWeiBaoCun::init()
 void TestWeiBaoCun::cleanup()
 {
     delete m_window.data();
+    Glo_ZhuChuangKou = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete m_env;
     m_env = nullptr;
@@ -320,6 +325,68 @@ void TestWeiBaoCun::presetEditorAsksBeforeDropping()
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(neiRong, QStringLiteral("头痛 3d"));
     }
+}
+
+void TestWeiBaoCun::everyMenuWindowIsSorted()
+{
+    // Working windows that ask before dropping typing, and those whose only
+    // inputs are search and filter texts (their edits go through dialogs
+    // that write at once).
+    const QSet<QString> asks{
+        QStringLiteral("TKeShiGuanHu"),           QStringLiteral("TCaoZuoYuanHeQuanXianGuanHu"),
+        QStringLiteral("T3MLGuanLi"),             QStringLiteral("TWoDeCaiDanGuanHuFrm"),
+        QStringLiteral("TGuaHaoDengJiGuanLi"),    QStringLiteral("THuaJiaShouFei"),
+        QStringLiteral("TWuPinShouJiaTiaoZheng"), QStringLiteral("TTeJiaPinMuGuanHu"),
+        QStringLiteral("TMenZhenRiZhiMuBanGuanHu"), QStringLiteral("TYanFangHeQiTaYiZhu"),
+        QStringLiteral("TGeRenYuFuFeiGuanLi"),    QStringLiteral("TMenZhenJiuZhen"),
+        QStringLiteral("THouTaiShuJuChaXunDaoChu")};
+    const QSet<QString> searchOnly{
+        QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
+        QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
+        QStringLiteral("TBingRenDangAnFengCunGuanLi"), QStringLiteral("TJiaTingDangAnChaXun"),
+        QStringLiteral("TBingRenJiChuXinXiChaXun"),  QStringLiteral("TGuaHaoJieZhenTongJiChaXun"),
+        QStringLiteral("TMenZhenDengJiRiZhiChaXun"), QStringLiteral("TWuPinJiaGeTiaoZhengChaXun"),
+        QStringLiteral("TJiBingICDShouShuCaoZuoBianMaFrm"), QStringLiteral("TDaYinMuBanGuanLi"),
+        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan")};
+
+    auto* main = new TZhuChuangKou;
+    m_window = main;
+    Glo_ZhuChuangKou = main;
+    main->show();
+    {
+        JianShi<TYongHuDengLu> login([](TYongHuDengLu* dialog) {
+            dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"))->setCurrentIndex(0);
+            dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+        });
+        QTRY_COMPARE(login.count(), 1);
+        QTRY_VERIFY(!dingCengChuangKou<TYongHuDengLu>());
+    }
+
+    QStringList unsorted;
+    QSet<QString> seen;
+    for (QAction* action : caiDanDongZuo(main)) {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        JianShi<QDialog> dialogs([](QDialog* d) { d->reject(); });
+        JianShi<QMenu> menus([](QMenu* m) { m->close(); });
+        action->trigger();
+        QTest::qWait(20);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (before.contains(w) || !w->isVisible())
+                continue;
+            const QString name = QString::fromLatin1(w->metaObject()->className());
+            if (qobject_cast<GLO_ChuangKou_DuoKaiChuangKou*>(w)) {
+                seen << name;
+                if (!asks.contains(name) && !searchOnly.contains(name))
+                    unsorted << name;
+            }
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY2(unsorted.isEmpty(), qPrintable(unsorted.join(QLatin1Char(' '))));
+    // The walk reached the windows of this issue.
+    for (const char* name : {"THuaJiaShouFei", "TYanFangHeQiTaYiZhu", "TTeJiaPinMuGuanHu", "TGeRenYuFuFeiGuanLi"})
+        QVERIFY2(seen.contains(QLatin1String(name)), name);
 }
 
 QTEST_MAIN(TestWeiBaoCun)
