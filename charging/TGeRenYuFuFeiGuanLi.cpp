@@ -123,6 +123,13 @@ TGeRenYuFuFeiGuanLi::TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
 
 bool TGeRenYuFuFeiGuanLi::BaoCunXiuGai()
 {
+    int patient = 0;
+    QString name;
+    bool locked = false;
+    if (!DangQianZhangHu(&patient, &name, &locked)) {
+        Glo_TiShi_CuoWu(tr("没有选中预付费账户:请先在列表中选中要交纳或扣款的账户。"), this);
+        return false;
+    }
     if (m_JiaoNaXiuGai)
         on_pushButton_JiaoNa_QueRen_clicked();
     if (!m_JiaoNaXiuGai && m_KouKuanXiuGai)
