@@ -65,6 +65,9 @@ TTeJiaPinMuGuanHu::TTeJiaPinMuGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* paren
                              ui->pushButton_TeJiaDengJi, this);
     ui->lineEdit_JianSuo->setFocus();
     ui->lineEdit_JianSuo->installEventFilter(this);
+    // The search box only finds; what is typed for the registration counts.
+    JianShiShuRu({ui->doubleSpinBox_TeJia, ui->lineEdit_TeJiaKaiShiRiQi, ui->lineEdit_TeJiaJieZhiRiQi,
+                  ui->lineEdit_BeiZhuXinXi});
 
     connect(this, &TTeJiaPinMuGuanHu::XinHao_ShuaXinTeJiaLieBiao, this, &TTeJiaPinMuGuanHu::Cao_ShuaXinTeJiaLieBiao,
             Qt::QueuedConnection);
@@ -173,6 +176,8 @@ void TTeJiaPinMuGuanHu::Cao_XianShiXuanZhongPinMu()
     const double price = row.value(QStringLiteral("DJ_SJ")).toDouble();
     ui->lineEdit_DJ_SJ->setText(QString::asprintf("%0.3f", price));
     ui->doubleSpinBox_TeJia->setValue(price);
+    // The chosen item's own price: nothing typed yet.
+    SheZhiYouXiuGai(false);
 }
 
 bool TTeJiaPinMuGuanHu::eventFilter(QObject* watched, QEvent* event)
@@ -229,8 +234,14 @@ void TTeJiaPinMuGuanHu::on_pushButton_TeJiaDengJi_clicked()
 {
     if (!m_MianBan)
         return;
-    if (!dengJi())
-        return;
+    dengJiBingQingKong();
+}
+
+bool TTeJiaPinMuGuanHu::dengJiBingQingKong()
+{
+    bool written = false;
+    if (!dengJi(&written))
+        return false;
     // Whatever the data module answered, the page is ready for the next item.
     ui->doubleSpinBox_TeJia->setValue(0);
     ui->lineEdit_TeJiaKaiShiRiQi->clear();
@@ -238,11 +249,22 @@ void TTeJiaPinMuGuanHu::on_pushButton_TeJiaDengJi_clicked()
     ui->lineEdit_BeiZhuXinXi->clear();
     ui->lineEdit_JianSuo->selectAll();
     ui->lineEdit_JianSuo->setFocus();
+    SheZhiYouXiuGai(false);
+    return written;
+}
+
+bool TTeJiaPinMuGuanHu::BaoCunXiuGai()
+{
+    if (!m_MianBan) {
+        Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T162_QingXianJianSuoYiGe, QiPao_XiaFang);
+        return false;
+    }
+    return dengJiBingQingKong();
 }
 
 // The checks and the write of a registration; false when it stopped before
 // the write.
-bool TTeJiaPinMuGuanHu::dengJi()
+bool TTeJiaPinMuGuanHu::dengJi(bool* written)
 {
     const QSqlRecord row = Glo_DangQianJiLu(m_MianBan->PinMuLieBiao());
     if (row.isEmpty()) {
@@ -293,6 +315,8 @@ bool TTeJiaPinMuGuanHu::dengJi()
     const bool ok = jiLuSN > 0 && m_DengLuHuiHua
                     && dm()->DengJiTeJia(*m_DengLuHuiHua, jiLuSN, mlsn, kaiShi, jieZhi, yuanJia, teJia,
                                          ui->lineEdit_BeiZhuXinXi->text().trimmed());
+    if (written)
+        *written = ok;
     if (ok) {
         Cao_ShuaXinTeJiaLieBiao();
         Glo_DingWeiHang(ui->tableView_DangQianTeJiaLieBiao, QStringLiteral("MINGXIJILUSN"), jiLuSN, true);

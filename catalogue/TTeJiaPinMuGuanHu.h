@@ -41,6 +41,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Registers the typed special price; true once it is stored.
+    bool BaoCunXiuGai() override;
 
 private slots:
     void on_pushButton_TuiChu_clicked();
@@ -54,7 +56,10 @@ private slots:
 
 private:
     void chuShiHuaLiShi();
-    bool dengJi();
+    // written: the data module stored the registration.
+    bool dengJi(bool* written = nullptr);
+    // Registers, then readies the page for the next item; true when stored.
+    bool dengJiBingQingKong();
     // A write failed: the data module's reason, or the general failure text.
     void shiBai();
 

@@ -115,14 +115,18 @@ bool TWuPinShouJiaTiaoZheng::eventFilter(QObject* watched, QEvent* event)
 
 void TWuPinShouJiaTiaoZheng::closeEvent(QCloseEvent* event)
 {
-    if (!yiCunPan() && m_PiCi->JiLuShu() > 0) {
+    // Lines of a document not saved yet are the edit the question is about.
+    SheZhiYouXiuGai(!yiCunPan() && m_PiCi->JiLuShu() > 0);
+    if (YouWeiBaoCunXiuGai())
         Glo_ZhuangTaiLanXiaoXi(RivaZedIre::T229_YouZiLiaoShangWeiCun, 5000);
-        if (!Glo_TiShi_XunWen(RivaZedIre::T229_YouZiLiaoShangWeiCun, this)) {
-            event->ignore();
-            return;
-        }
-    }
     GLO_ChuangKou_DuoKaiChuangKou::closeEvent(event);
+}
+
+bool TWuPinShouJiaTiaoZheng::BaoCunXiuGai()
+{
+    on_pushButton_CunPan_clicked();
+    SheZhiYouXiuGai(!yiCunPan());
+    return yiCunPan();
 }
 
 T3MLZhiNengJianSuoMianBan* TWuPinShouJiaTiaoZheng::JianSuoMianBan() const

@@ -357,8 +357,10 @@ void TGeRenQianFeiGuanLi::on_pushButton_HuiKuan_clicked()
         return;
     }
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun);
-    if (r.isEmpty())
+    if (r.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::ZhangWu_WeiXuanZhong_HuiKuan, this);
         return;
+    }
     const double owed = r.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
     const int slip = r.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt();
     QVariant typed;
@@ -395,8 +397,10 @@ void TGeRenQianFeiGuanLi::on_pushButton_HeXiao_clicked()
         return;
     }
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun);
-    if (r.isEmpty())
+    if (r.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::ZhangWu_WeiXuanZhong_HeXiao, this);
         return;
+    }
     const double owed = r.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
     if (!Glo_TiShi_XunWen(RivaZedIre::T403_QueRenYaoHeXiaoZhe.arg(
                               r.value(QStringLiteral("XM")).toString(),

@@ -116,6 +116,27 @@ TGeRenYuFuFeiGuanLi::TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     connect(this, &TGeRenYuFuFeiGuanLi::XinHao_ShuaXinKaiHuLieBiao, this,
             &TGeRenYuFuFeiGuanLi::Cao_ShuaXinKaiHuLieBiao, Qt::QueuedConnection);
     emit XinHao_ShuaXinKaiHuLieBiao();
+
+    JianShiShuRu({ui->doubleSpinBox_JiaoNa_JinE, ui->lineEdit_JiaoNa_BZXX}, [this] { m_JiaoNaXiuGai = true; });
+    JianShiShuRu({ui->doubleSpinBox_KouKuan_JinE, ui->lineEdit_KouKuan_BZXX}, [this] { m_KouKuanXiuGai = true; });
+    SheZhiYouXiuGai(false);
+}
+
+bool TGeRenYuFuFeiGuanLi::BaoCunXiuGai()
+{
+    int patient = 0;
+    QString name;
+    bool locked = false;
+    if (!DangQianZhangHu(&patient, &name, &locked)) {
+        Glo_TiShi_CuoWu(tr("没有选中预付费账户:请先在列表中选中要交纳或扣款的账户。"), this);
+        return false;
+    }
+    if (m_JiaoNaXiuGai)
+        on_pushButton_JiaoNa_QueRen_clicked();
+    if (!m_JiaoNaXiuGai && m_KouKuanXiuGai)
+        on_pushButton_KouKuan_QueRen_clicked();
+    SheZhiYouXiuGai(m_JiaoNaXiuGai || m_KouKuanXiuGai);
+    return !YouWeiBaoCunXiuGai();
 }
 
 TGeRenYuFuFeiGuanLi::~TGeRenYuFuFeiGuanLi()
@@ -314,6 +335,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
                             ui->lineEdit_JiaoNa_BZXX->text().trimmed())) {
         ui->doubleSpinBox_JiaoNa_JinE->setValue(0);
         ui->lineEdit_JiaoNa_BZXX->clear();
+        m_JiaoNaXiuGai = false;
+        SheZhiYouXiuGai(m_KouKuanXiuGai);
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
@@ -383,6 +406,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
     }
     ui->doubleSpinBox_KouKuan_JinE->setValue(0);
     ui->lineEdit_KouKuan_BZXX->clear();
+    m_KouKuanXiuGai = false;
+    SheZhiYouXiuGai(m_JiaoNaXiuGai);
     ChongXinZhuangZai(patient);
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }

@@ -32,6 +32,10 @@ public:
 signals:
     void XinHao_ShuaXinKaiHuLieBiao();
 
+protected:
+    // Pays in or deducts what was typed; true once every typed entry is stored.
+    bool BaoCunXiuGai() override;
+
 private slots:
     void RenYuanLieBiao_currentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void on_pushButton_TuiChu_3_clicked();
@@ -63,6 +67,9 @@ private:
     TJinCouMoXing* m_ZhangHuMoXing;
     TJinCouMoXing* m_JiaoNaMoXing;
     TJinCouMoXing* m_KouKuanMoXing;
+    // A typed payment and a typed deduction not stored yet.
+    bool m_JiaoNaXiuGai = false;
+    bool m_KouKuanXiuGai = false;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -677,14 +677,19 @@ void THuaJiaShouFei::on_pushButton_TuiChu_clicked()
 
 void THuaJiaShouFei::closeEvent(QCloseEvent* event)
 {
-    if (hangShu() > 0 && !yiCunPan()) {
+    // A priced slip not charged yet is the edit the question is about: save
+    // charges it, discard drops it, cancel keeps the desk as it is.
+    SheZhiYouXiuGai(hangShu() > 0 && !yiCunPan());
+    if (YouWeiBaoCunXiuGai())
         Glo_ZhuangTaiLanXiaoXi(RivaZedIre::T355_YouZiLiaoShangWeiCun, 5000);
-        if (!Glo_TiShi_XunWen(RivaZedIre::T355_YouZiLiaoShangWeiCun, this)) {
-            event->ignore();
-            return;
-        }
-    }
     GLO_ChuangKou_DuoKaiChuangKou::closeEvent(event);
+}
+
+bool THuaJiaShouFei::BaoCunXiuGai()
+{
+    CunPan();
+    SheZhiYouXiuGai(!yiCunPan());
+    return yiCunPan();
 }
 
 // ---- item entry ----
@@ -1201,8 +1206,12 @@ void THuaJiaShouFei::CunPan()
         return;
     }
     const int rows = hangShu();
-    if (rows < 1 || ui->comboBox_YiShengXinXi->currentIndex() < 0 || !m_DengLuHuiHua)
+    if (rows < 1 || !m_DengLuHuiHua)
         return;
+    if (ui->comboBox_YiShengXinXi->currentIndex() < 0) {
+        Glo_QiPaoTiShi(ui->comboBox_YiShengXinXi, RivaZedIre::ShouFei_QingXuanZeYiSheng, QiPao_XiaFang);
+        return;
+    }
 
     // L and T, exactly.
     qint64 listHao = 0, hao = 0;

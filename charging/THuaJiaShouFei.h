@@ -67,6 +67,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Charges the pending slip; true once it is stored.
+    bool BaoCunXiuGai() override;
 
 private slots:
     void on_pushButton_TuiChu_clicked();

@@ -93,6 +93,36 @@ void GLO_ChuangKou_DuoKaiChuangKou::JianShiXiuGai(QWidget* area)
     }
 }
 
+void GLO_ChuangKou_DuoKaiChuangKou::JianShiShuRu(const QList<QWidget*>& inputs, const std::function<void()>& alsoMark)
+{
+    auto mark = [this, alsoMark] {
+        m_YouXiuGai = true;
+        if (alsoMark)
+            alsoMark();
+    };
+    for (QWidget* w : inputs) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            connect(e, &QLineEdit::textEdited, this, mark);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            connect(c, qOverload<int>(&QComboBox::activated), this, mark);
+            if (c->lineEdit())
+                connect(c->lineEdit(), &QLineEdit::textEdited, this, mark);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            connect(b, &QAbstractButton::clicked, this, mark);
+        } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
+            connect(s, qOverload<int>(&QSpinBox::valueChanged), this, mark);
+        } else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
+            connect(d, qOverload<double>(&QDoubleSpinBox::valueChanged), this, mark);
+        } else if (auto* t = qobject_cast<QDateTimeEdit*>(w)) {
+            connect(t, &QDateTimeEdit::dateTimeChanged, this, mark);
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            connect(t, &QTextEdit::textChanged, this, mark);
+        } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+            connect(t, &QPlainTextEdit::textChanged, this, mark);
+        }
+    }
+}
+
 bool GLO_ChuangKou_DuoKaiChuangKou::BaoCunXiuGai()
 {
     return false;

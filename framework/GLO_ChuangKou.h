@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QCloseEvent;
 
 // Bases that make a window's kind visible in its type.
@@ -41,6 +43,10 @@ protected:
     // the window as changed; filling the inputs from code does not, as long
     // as the window marks itself unchanged once filled.
     void JianShiXiuGai(QWidget* area);
+    // The same for exactly these inputs (not their neighbours, such as a
+    // search box); alsoMark, when given, runs on each edit as well, so that a
+    // window can tell which of its parts holds the edits.
+    void JianShiShuRu(const QList<QWidget*>& inputs, const std::function<void()>& alsoMark = {});
     // Saves the pending edits; true when they are saved. The default has
     // nothing to save.
     virtual bool BaoCunXiuGai();

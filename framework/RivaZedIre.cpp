@@ -609,6 +609,11 @@ QString RivaZedIre::LianJieDuanKai;
 QString RivaZedIre::LianJieDuanKai_ChongLianXunWen;
 QString RivaZedIre::LianJie_YiChongLian;
 QString RivaZedIre::LianJie_ChongLianShiBai;
+QString RivaZedIre::ShouFei_QingXuanZeYiSheng;
+QString RivaZedIre::ZhangWu_WeiXuanZhong_HeXiao;
+QString RivaZedIre::ZhangWu_WeiXuanZhong_HuiKuan;
+QString RivaZedIre::ZhangWu_WeiXuanZhong_ChongDa;
+QString RivaZedIre::ZhangWu_WeiXuanZhong_TaoDa;
 
 const QString RivaZedIre::XuanZe_QuanBu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "(全部)"));
 const QString RivaZedIre::XuanZe_Wu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "(无)"));
@@ -1377,4 +1382,9 @@ void RivaZedIre::ChuShiHua()
     LianJieDuanKai_ChongLianXunWen = tr("%1\n\n是否现在重新连接数据库服务器?");
     LianJie_YiChongLian = tr("已重新连接到数据库服务器。连接断开时没有完成的操作请重新做一次,已打开窗口中的列表请重新查询。");
     LianJie_ChongLianShiBai = tr("无法重新连接到数据库服务器:\n%1\n\n请确认服务器已启动、网络畅通,稍后再试。");
+    ShouFei_QingXuanZeYiSheng = tr("请先选择开单医生,再存盘。");
+    ZhangWu_WeiXuanZhong_HeXiao = tr("没有选中收费单:请先在列表中选中要核销欠费的收费单。");
+    ZhangWu_WeiXuanZhong_HuiKuan = tr("没有选中收费单:请先在列表中选中要欠费回款的收费单。");
+    ZhangWu_WeiXuanZhong_ChongDa = tr("没有选中收费单:请先在列表中选中要重打的收费单。");
+    ZhangWu_WeiXuanZhong_TaoDa = tr("没有选中收费单:请先在列表中选中要重新套打发票的收费单。");
 }

@@ -625,6 +625,11 @@ public:
     static QString LianJieDuanKai_ChongLianXunWen;
     static QString LianJie_YiChongLian;
     static QString LianJie_ChongLianShiBai;
+    static QString ShouFei_QingXuanZeYiSheng;
+    static QString ZhangWu_WeiXuanZhong_HeXiao;
+    static QString ZhangWu_WeiXuanZhong_HuiKuan;
+    static QString ZhangWu_WeiXuanZhong_ChongDa;
+    static QString ZhangWu_WeiXuanZhong_TaoDa;
 
     // A vocabulary word as a person reads it in the chosen script; the word
     // itself stays what is stored and compared.

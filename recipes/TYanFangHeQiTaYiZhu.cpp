@@ -91,6 +91,29 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     ZhuangZai(ZhengDanYiZhuMoXing, ZhengDanYiZhuSQL + yanFangPaiXu);
     SheZhiZhengDanYiZhuLieBiao();
     ui->tableView_ZhengDanYiZhu->selectRow(0);
+
+    JianShiShuRu({ui->lineEdit_YanFang_MingCheng, ui->lineEdit_YanFang_DaLei, ui->lineEdit_YanFang_ZhongLei,
+                  ui->lineEdit_YanFang_XiaoLei, ui->lineEdit_YanFang_JianSuoMa, ui->lineEdit_YanFang_YongFa,
+                  ui->lineEdit_YanFang_ShiYongZhenDuan, ui->checkBox_YanFang_GongXiang,
+                  ui->plainTextEdit_YanFang_ZhuYiShiXiang, ui->plainTextEdit_YanFang_BZXX},
+                 [this] { m_YanFangXiuGai = true; });
+    JianShiShuRu({ui->spinBox_ChangYongYao_SL, ui->lineEdit_ChangYongYao_YongFa, ui->lineEdit_ChangYongYao_FenLei},
+                 [this] { m_ChangYongYaoXiuGai = true; });
+    JianShiShuRu({ui->lineEdit_ZhengDanYiZhu_MingCheng, ui->lineEdit_ZhengDanYiZhu_DaLei,
+                  ui->checkBox_ZhengDanYiZhu_GongXiang, ui->plainTextEdit_ZhengDanYiZhu_BZXX},
+                 [this] { m_ZhengDanXiuGai = true; });
+    SheZhiYouXiuGai(false);
+}
+
+void TYanFangHeQiTaYiZhu::tongBuXiuGai()
+{
+    SheZhiYouXiuGai(m_YanFangXiuGai || m_ChangYongYaoXiuGai || m_ZhengDanXiuGai);
+}
+
+bool TYanFangHeQiTaYiZhu::BaoCunXiuGai()
+{
+    return (!m_YanFangXiuGai || cunPanYanFang()) && (!m_ChangYongYaoXiuGai || zengJiaChangYongYao())
+           && (!m_ZhengDanXiuGai || cunPanZhengDanYiZhu());
 }
 
 TYanFangHeQiTaYiZhu::~TYanFangHeQiTaYiZhu()
@@ -201,6 +224,8 @@ void TYanFangHeQiTaYiZhu::YanFangLieBiao_currentRowChanged(const QModelIndex& cu
     ui->checkBox_YanFang_GongXiang->setChecked(row.value(QStringLiteral("GONGXIANG")).toBool());
     ui->plainTextEdit_YanFang_ZhuYiShiXiang->setPlainText(yanFangWenBen(row.value(QStringLiteral("ZHUYISHIXIANG"))));
     ui->plainTextEdit_YanFang_BZXX->setPlainText(row.value(QStringLiteral("BZXX")).toString());
+    m_YanFangXiuGai = false;
+    tongBuXiuGai();
 
     MuLu_ZhuangZai(MingXiMoXing, MingXiSQL, {row.value(QStringLiteral("LIUSHUISN")).toInt()});
     SheZhiYanFangMingXi();
@@ -230,15 +255,20 @@ void TYanFangHeQiTaYiZhu::on_pushButton__YanFang_ChuangJianYanFang_clicked()
 
 void TYanFangHeQiTaYiZhu::on_pushButton_CunPan_YanFang_clicked()
 {
+    cunPanYanFang();
+}
+
+bool TYanFangHeQiTaYiZhu::cunPanYanFang()
+{
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_YanFangLieBiao);
     if (row.isEmpty()) {
         Glo_TiShi_CuoWu(RivaZedIre::T424_DangQianLieBiaoZhongMei, this);
-        return;
+        return false;
     }
     const QString name = ui->lineEdit_YanFang_MingCheng->text().trimmed();
     if (name.isEmpty()) {
         Glo_TiShi_CuoWu(RivaZedIre::T422_BiXuShuRuYanFang, this);
-        return;
+        return false;
     }
     const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
     const auto box = [](const QLineEdit* edit) { return yanFangFeiKong(edit->text().trimmed()); };
@@ -253,6 +283,7 @@ void TYanFangHeQiTaYiZhu::on_pushButton_CunPan_YanFang_clicked()
     if (!ok)
         XieRuShiBai();
     ChongXinDingWei(ui->tableView_YanFangLieBiao, YanFangMoXing, YanFangSQL, QStringLiteral("LIUSHUISN"), key);
+    return ok;
 }
 
 void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_JiaYaoPin_clicked()
@@ -430,6 +461,11 @@ void TYanFangHeQiTaYiZhu::on_pushButton_ChangYongYao_XuanXiangMu_clicked()
 
 void TYanFangHeQiTaYiZhu::on_pushButton_ChangYongYao_ZengJia_clicked()
 {
+    zengJiaChangYongYao();
+}
+
+bool TYanFangHeQiTaYiZhu::zengJiaChangYongYao()
+{
     QLineEdit* name = ui->lineEdit_ChangYongYao_MC;
     const auto refuse = [](QWidget* widget, const QString& text) {
         Glo_QiPaoTiShi(widget, text, QiPao_XiaFang, true);
@@ -438,17 +474,17 @@ void TYanFangHeQiTaYiZhu::on_pushButton_ChangYongYao_ZengJia_clicked()
     const int item = name->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
     if (item < 1) {
         refuse(ui->pushButton_ChangYongYao_XuanXiangMu, RivaZedIre::T431_QingXianXuanZeYiGe);
-        return;
+        return false;
     }
     const int dose = ui->spinBox_ChangYongYao_SL->value();
     if (dose < 1) {
         refuse(ui->spinBox_ChangYongYao_SL, RivaZedIre::T432_YongLiangBiXuDaYu);
-        return;
+        return false;
     }
     const QString usage = ui->lineEdit_ChangYongYao_YongFa->text().trimmed();
     if (usage.isEmpty()) {
         refuse(ui->lineEdit_ChangYongYao_YongFa, RivaZedIre::T433_BiXuShuRuYongFa);
-        return;
+        return false;
     }
     const QString category =
         YanFang_ChangYongYaoFenLei(name->property(RivaZedIre::DongTaiShuXing2.constData()).toString());
@@ -459,7 +495,7 @@ void TYanFangHeQiTaYiZhu::on_pushButton_ChangYongYao_ZengJia_clicked()
                                                ui->lineEdit_ChangYongYao_DW->text(), item, dose);
     if (line < 1) {
         XieRuShiBai();
-        return;
+        return false;
     }
     name->clear();
     ui->lineEdit_ChangYongYao_GG->clear();
@@ -473,6 +509,9 @@ void TYanFangHeQiTaYiZhu::on_pushButton_ChangYongYao_ZengJia_clicked()
     Glo_DingWeiHang(ui->tableView_ChangYongYao, QStringLiteral("MINGXIJILUSN"), line, true);
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     ui->tableView_ChangYongYao->setFocus();
+    m_ChangYongYaoXiuGai = false;
+    tongBuXiuGai();
+    return true;
 }
 
 void TYanFangHeQiTaYiZhu::on_pushButton_ChangYongYao_ShanChu_clicked()
@@ -535,6 +574,8 @@ void TYanFangHeQiTaYiZhu::ZhengDanYiZhu_currentRowChanged(const QModelIndex& cur
     ui->lineEdit_ZhengDanYiZhu_DaLei->setText(row.value(QStringLiteral("DALEI")).toString());
     ui->plainTextEdit_ZhengDanYiZhu_BZXX->setPlainText(row.value(QStringLiteral("BZXX")).toString());
     ui->checkBox_ZhengDanYiZhu_GongXiang->setChecked(row.value(QStringLiteral("GONGXIANG")).toBool());
+    m_ZhengDanXiuGai = false;
+    tongBuXiuGai();
     MuLu_ZhuangZai(ZhengDanMingXiMoXing, ZhengDanMingXiSQL, {row.value(QStringLiteral("YIZHUJILUSN")).toInt()});
     SheZhiZhengDanYiZhuMingXi();
     if (ZhengDanMingXiMoXing->rowCount() > 0)
@@ -587,24 +628,31 @@ void TYanFangHeQiTaYiZhu::on_pushButton_ZhengDanYiZhu_ShouCang_clicked()
 
 void TYanFangHeQiTaYiZhu::on_pushButton_ZhengDanYiZhu_CunPan_clicked()
 {
+    cunPanZhengDanYiZhu();
+}
+
+bool TYanFangHeQiTaYiZhu::cunPanZhengDanYiZhu()
+{
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_ZhengDanYiZhu);
     if (row.isEmpty()) {
         Glo_TiShi_CuoWu(tr("当前列表中没有选中的整单医嘱数据,不能改动存盘"), this);
-        return;
+        return false;
     }
     const QString name = ui->lineEdit_ZhengDanYiZhu_MingCheng->text().trimmed();
     if (name.isEmpty()) {
         Glo_TiShi_CuoWu(RivaZedIre::T438_BiXuShuRuShouCang, this);
-        return;
+        return false;
     }
     const int favourite = row.value(QStringLiteral("YIZHUJILUSN")).toInt();
-    if (!dm()->XiuGaiZhengDanYiZhu(*m_DengLuHuiHua, favourite, name,
-                                   yanFangFeiKong(ui->lineEdit_ZhengDanYiZhu_DaLei->text().trimmed()), QVariant(),
-                                   QVariant(), ui->checkBox_ZhengDanYiZhu_GongXiang->isChecked(),
-                                   yanFangFeiKong(ui->plainTextEdit_ZhengDanYiZhu_BZXX->toPlainText().trimmed())))
+    const bool ok = dm()->XiuGaiZhengDanYiZhu(*m_DengLuHuiHua, favourite, name,
+                                              yanFangFeiKong(ui->lineEdit_ZhengDanYiZhu_DaLei->text().trimmed()),
+                                              QVariant(), QVariant(), ui->checkBox_ZhengDanYiZhu_GongXiang->isChecked(),
+                                              yanFangFeiKong(ui->plainTextEdit_ZhengDanYiZhu_BZXX->toPlainText().trimmed()));
+    if (!ok)
         XieRuShiBai();
     ChongXinDingWei(ui->tableView_ZhengDanYiZhu, ZhengDanYiZhuMoXing, ZhengDanYiZhuSQL + zhengDanPaiXu,
                     QStringLiteral("YIZHUJILUSN"), favourite);
+    return ok;
 }
 
 void TYanFangHeQiTaYiZhu::on_action_ZhengDanYiZhu_ShanChu_triggered()

@@ -37,6 +37,10 @@ public:
     void SheZhiZhengDanYiZhuMingXi();
     void TianChongZhengDanYiZhuGuanHuCaiDan(QMenu* menu);
 
+protected:
+    // Saves each part that holds typing; true once all are stored.
+    bool BaoCunXiuGai() override;
+
 private slots:
     void on_pushButton_TuiChu_clicked();
 
@@ -79,6 +83,12 @@ private:
                          const int& key);
     // A failed write: the reason when the data module gives one.
     void XieRuShiBai();
+    // The saves behind the buttons; true once stored.
+    bool cunPanYanFang();
+    bool zengJiaChangYongYao();
+    bool cunPanZhengDanYiZhu();
+    // The window's flag from its three parts.
+    void tongBuXiuGai();
 
     Ui::TYanFangHeQiTaYiZhu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
@@ -93,6 +103,12 @@ private:
     TJinCouMoXing* ZhengDanYiZhuMoXing = nullptr;
     QString ZhengDanMingXiSQL;
     TJinCouMoXing* ZhengDanMingXiMoXing = nullptr;
+
+    // Typing not saved yet in the recipe form, the common item entry and the
+    // favourite order form.
+    bool m_YanFangXiuGai = false;
+    bool m_ChangYongYaoXiuGai = false;
+    bool m_ZhengDanXiuGai = false;
 };
 
 // The one open window, kept by the main window's action; cleared when the

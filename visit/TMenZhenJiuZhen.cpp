@@ -107,6 +107,9 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
 
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, false);
     ui->label_ZhaoPian->installEventFilter(this);
+    // The archive form's typing; the lists and panels beside it keep their own.
+    JianShiXiuGai(ui->frame_2);
+    SheZhiYouXiuGai(false);
 
     if (bingRenSN > 0)
         emit XinHao_DaKaiZhiDingBingAn(bingRenSN);
@@ -273,6 +276,14 @@ void TMenZhenJiuZhen::XianShiDangQianBingRen()
 
     ui->tabWidget_BingRenLieBiao->setCurrentWidget(ui->tab_BingRenJiChuXinXi);
     ui->tabWidget->setCurrentWidget(ui->tab_YiZhu);
+    // Shown as stored: nothing typed yet.
+    SheZhiYouXiuGai(false);
+}
+
+bool TMenZhenJiuZhen::BaoCunXiuGai()
+{
+    on_pushButton_BingRenCunPan_clicked();
+    return !YouWeiBaoCunXiuGai();
 }
 
 void TMenZhenJiuZhen::JiaZaiHuiYuanLeiXing(const int& bingRenSN)
@@ -631,6 +642,7 @@ void TMenZhenJiuZhen::on_action_TouXiang_DaoRu_triggered()
     }
     XianShiZhaoPian(bytes);
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, true);
+    SheZhiYouXiuGai(true);
     TiShiCunPan();
 }
 
@@ -646,6 +658,7 @@ void TMenZhenJiuZhen::on_action_TouXiang_PaiZhao_triggered()
         return;
     XianShiZhaoPian(bytes);
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, true);
+    SheZhiYouXiuGai(true);
     TiShiCunPan();
 }
 
@@ -659,5 +672,6 @@ void TMenZhenJiuZhen::on_action_TouXiang_QingChu_triggered()
         return;
     XianShiZhaoPian(QByteArray());
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, true);
+    SheZhiYouXiuGai(true);
     TiShiCunPan();
 }

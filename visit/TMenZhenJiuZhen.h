@@ -43,6 +43,8 @@ public:
     TMenZhenJiuZhen_JiaTingDangAn* JiaTingDangAnMianBan() const { return m_JiaTingDangAn; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Saves the patient's archive form; true once it is stored.
+    bool BaoCunXiuGai() override;
 
 public slots:
     // The address quick pick's actions call this by its signature.

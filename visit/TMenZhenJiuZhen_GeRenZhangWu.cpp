@@ -227,9 +227,13 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_DaoChuDianZiBiao_trigg
 
 void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_ChongDaShouFeiDan_triggered()
 {
-    const QSqlRecord row = dangQianDanJu();
-    if (row.isEmpty())
+    if (!youBingRen())
         return;
+    const QSqlRecord row = dangQianDanJu();
+    if (row.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::ZhangWu_WeiXuanZhong_ChongDa, this);
+        return;
+    }
     std::unique_ptr<TFrame_PRN> frame(
         TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, m_DengLuHuiHua, this));
     if (frame)
@@ -238,9 +242,13 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_ChongDaShouFeiDan_trig
 
 void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_ChongXinTaoDaFaPiao_triggered()
 {
-    const QSqlRecord row = dangQianDanJu();
-    if (row.isEmpty())
+    if (!youBingRen())
         return;
+    const QSqlRecord row = dangQianDanJu();
+    if (row.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::ZhangWu_WeiXuanZhong_TaoDa, this);
+        return;
+    }
     TFrame_PRN_ShouFeiDan frame(m_DengLuHuiHua, this);
     frame.TaoDaFaPiao(row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt());
 }
@@ -275,8 +283,10 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_HeXiaoQianFei_triggere
     if (!youBingRen() || !Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_HeXiao, this))
         return;
     const QSqlRecord row = dangQianDanJu();
-    if (row.isEmpty())
+    if (row.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::ZhangWu_WeiXuanZhong_HeXiao, this);
         return;
+    }
     const double arrears = row.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
     if (!Glo_TiShi_XunWen(RivaZedIre::T403_QueRenYaoHeXiaoZhe.arg(
                               row.value(QStringLiteral("XM")).toString(),
@@ -297,8 +307,10 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_QianFeiHuiKuan_trigger
     if (!youBingRen() || !Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_HuiKuan, this))
         return;
     const QSqlRecord row = dangQianDanJu();
-    if (row.isEmpty())
+    if (row.isEmpty()) {
+        Glo_TiShi_CuoWu(RivaZedIre::ZhangWu_WeiXuanZhong_HuiKuan, this);
         return;
+    }
     const double arrears = row.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
     QVariant amountInput;
     if (!Glo_ShuRu(ShuRu_XiaoShu, arrears, QVariant(), RivaZedIre::T400_ShuRuHuiKuanJinE.arg(JinEWenBen(arrears)),

@@ -146,7 +146,14 @@ TMenZhenRiZhiMuBanGuanHu::TMenZhenRiZhiMuBanGuanHu(TDengLuHuiHua* dengLuHuiHua, 
         }
         if (ye.MoXing->rowCount() > 0)
             ye.LieBiao->selectRow(0);
+        QList<QWidget*> inputs{ye.MingCheng,       ye.GongXiang,    ye.DaLei,        ye.ZhongLei,
+                               ye.XiaoLei,         ye.ZhuShu,       ye.BingShi,      ye.TiGeJianCha,
+                               ye.FuZhuJianCha,    ye.MenZhenZhenDuan, ye.MenZhenChuLi, ye.MenZhenYiZhu};
+        if (ye.BianZhengFenXi)
+            inputs << ye.BianZhengFenXi;
+        JianShiShuRu(inputs, [p] { p->YouXiuGai = true; });
     }
+    SheZhiYouXiuGai(false);
 }
 
 TMenZhenRiZhiMuBanGuanHu::~TMenZhenRiZhiMuBanGuanHu()
@@ -202,6 +209,22 @@ void TMenZhenRiZhiMuBanGuanHu::tianChongBiaoDan(YeMian& ye, const QModelIndex& c
         ye.BianZhengFenXi->setPlainText(wenBen("BIANZHENGFENXI"));
     ye.MenZhenChuLi->setPlainText(wenBen("MENZHENCHULI"));
     ye.MenZhenYiZhu->setPlainText(wenBen("MENZHENYIZHU"));
+    ye.YouXiuGai = false;
+    tongBuXiuGai();
+}
+
+void TMenZhenRiZhiMuBanGuanHu::tongBuXiuGai()
+{
+    SheZhiYouXiuGai(m_Ye[0].YouXiuGai || m_Ye[1].YouXiuGai);
+}
+
+bool TMenZhenRiZhiMuBanGuanHu::BaoCunXiuGai()
+{
+    for (YeMian& ye : m_Ye) {
+        if (ye.YouXiuGai && !cunPan(ye))
+            return false;
+    }
+    return true;
 }
 
 void TMenZhenRiZhiMuBanGuanHu::jianSuo(YeMian& ye, const QString& text)
@@ -258,17 +281,17 @@ void TMenZhenRiZhiMuBanGuanHu::chuangJian(YeMian& ye)
     xinMuBan(ye, muBan);
 }
 
-void TMenZhenRiZhiMuBanGuanHu::cunPan(YeMian& ye)
+bool TMenZhenRiZhiMuBanGuanHu::cunPan(YeMian& ye)
 {
     const QSqlRecord r = Glo_DangQianJiLu(ye.LieBiao);
     if (r.isEmpty()) {
         Glo_TiShi_CuoWu(RivaZedIre::T280_DangQianLieBiaoZhongMei);
-        return;
+        return false;
     }
     const QString name = ye.MingCheng->text().trimmed();
     if (name.isEmpty()) {
         Glo_TiShi_CuoWu(RivaZedIre::T279_BiXuGeiMoBanMing);
-        return;
+        return false;
     }
     TMenZhenRiZhiMuBan muBan;
     muBan.LIUSHUISN = r.value(QStringLiteral("LIUSHUISN")).toInt();
@@ -289,11 +312,14 @@ void TMenZhenRiZhiMuBanGuanHu::cunPan(YeMian& ye)
     muBan.MENZHENYIZHU = ye.MenZhenYiZhu->toPlainText().trimmed();
     if (!dm()->XiuGaiMenZhenRiZhiMuBan(*m_DengLuHuiHua, muBan)) {
         muBanGuanHuShiBai();
-        return;
+        return false;
     }
+    ye.YouXiuGai = false;
+    tongBuXiuGai();
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong);
     zaiZhiXing(ye);
     Glo_DingWeiHang(ye.LieBiao, QStringLiteral("LIUSHUISN"), muBan.LIUSHUISN, true);
+    return true;
 }
 
 void TMenZhenRiZhiMuBanGuanHu::shanChu(YeMian& ye)

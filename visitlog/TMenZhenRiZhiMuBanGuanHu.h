@@ -35,6 +35,10 @@ public:
     // open one (which keeps its tab).
     static TMenZhenRiZhiMuBanGuanHu* XianShi(TDengLuHuiHua* dengLuHuiHua, const bool& zhongYi, QWidget* parent);
 
+protected:
+    // Saves the form of each tab that holds typing; true once all are stored.
+    bool BaoCunXiuGai() override;
+
 private slots:
     void on_pushButton_TuiChu_clicked();
     void on_pushButton_XiaoGuoCeShi_XY_clicked();
@@ -82,6 +86,8 @@ private:
         // The list's statement as last run; a save runs it again.
         QString ZuiHouSQL;
         QVariantMap ZuiHouBangDing;
+        // The form holds typing not saved yet.
+        bool YouXiuGai = false;
     };
 
     // Runs the tab's base statement with an extra condition (and the list
@@ -91,7 +97,10 @@ private:
     void tianChongBiaoDan(YeMian& ye, const QModelIndex& current);
     void jianSuo(YeMian& ye, const QString& text);
     void chuangJian(YeMian& ye);
-    void cunPan(YeMian& ye);
+    // True once the form is stored.
+    bool cunPan(YeMian& ye);
+    // The window's flag from both tabs' forms.
+    void tongBuXiuGai();
     void shanChu(YeMian& ye);
     void souCang(YeMian& ye);
     void xiaoGuoCeShi(YeMian& ye);

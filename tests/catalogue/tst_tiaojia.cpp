@@ -344,19 +344,38 @@ void TestTiaoJia::closingAndPrintingBeforeSaving()
         QTRY_VERIFY(!guard);
         QVERIFY(none.texts.isEmpty());
     }
+    // Lines not saved: the question; cancel keeps the document, discard drops it.
     openEntry();
     add(QStringLiteral("阿莫"), 13);
     {
-        XiaoXi no(QMessageBox::No);
+        XiaoXi cancel(QMessageBox::Cancel);
         QVERIFY(!m_entry->close());
-        QCOMPARE(no.texts, QStringList{QStringLiteral("有资料尚未存盘,直接退出将丢失未存盘数据,确认退出吗?")});
+        QCOMPARE(cancel.texts, QStringList{shelltest::baoCunXunWen(m_entry->windowTitle())});
     }
     QVERIFY(m_entry->isVisible());
-    XiaoXi yes;
-    QPointer<TWuPinShouJiaTiaoZheng> guard(m_entry);
-    QVERIFY(m_entry->close());
-    QTRY_VERIFY(!guard);
+    QCOMPARE(batch().size(), 1);
+    {
+        XiaoXi discard(QMessageBox::Discard);
+        QPointer<TWuPinShouJiaTiaoZheng> guard(m_entry);
+        QVERIFY(m_entry->close());
+        QTRY_VERIFY(!guard);
+    }
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = 801")).toDouble(), 12.5);
+
+    // Save saves the document (after its own confirmation), then closes.
+    openEntry();
+    add(QStringLiteral("阿莫"), 13);
+    {
+        shelltest::JianShi<QMessageBox> boxes([](QMessageBox* box) {
+            QAbstractButton* b = box->button(QMessageBox::Save) ? box->button(QMessageBox::Save)
+                                                                 : box->button(QMessageBox::Yes);
+            (b ? b : box->buttons().first())->click();
+        });
+        QPointer<TWuPinShouJiaTiaoZheng> guard(m_entry);
+        QVERIFY(m_entry->close());
+        QTRY_VERIFY(!guard);
+    }
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = 801")).toDouble(), 13.0);
 }
 
 void TestTiaoJia::queryFilters()

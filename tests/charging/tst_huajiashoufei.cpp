@@ -135,6 +135,8 @@ private slots:
     void itemEntry();
     void scanExchange();
     void modesPatientAndClosing();
+    void closingAsksToChargeOrDrop_data();
+    void closingAsksToChargeOrDrop();
     void receiptPrintsToPdf();
     void menuActionNeedsItsRight();
     void fitsTheScreen();
@@ -901,6 +903,46 @@ void TestHuaJiaShouFei::scanExchange()
 
 // ---- modes, patient, closing ----
 
+void TestHuaJiaShouFei::closingAsksToChargeOrDrop_data()
+{
+    guanBiHang();
+}
+
+void TestHuaJiaShouFei::closingAsksToChargeOrDrop()
+{
+    QFETCH(bool, titleBar);
+    QFETCH(int, answer);
+    open();
+    choosePatient(501);
+    add(QStringLiteral("诊查费"), 1);
+    QPointer<THuaJiaShouFei> desk(m_desk);
+    const QString title = m_desk->windowTitle();
+    QStringList texts;
+    {
+        // The question is answered, the charge's own confirmation accepted.
+        JianShi<QMessageBox> boxes([&](QMessageBox* box) {
+            texts << box->text();
+            QAbstractButton* b = box->button(QMessageBox::Save) ? box->button(QMessageBox::StandardButton(answer))
+                                                                 : box->button(QMessageBox::Yes);
+            (b ? b : box->buttons().first())->click();
+        });
+        if (titleBar)
+            m_desk->close();
+        else
+            w<QPushButton>("pushButton_TuiChu")->click();
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(texts.value(0), baoCunXunWen(title));
+    const int slips = scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1")).toInt();
+    QCOMPARE(slips, answer == QMessageBox::Save ? 1 : 0);
+    QCOMPARE(desk.isNull(), answer != QMessageBox::Cancel);
+    if (desk)
+        QCOMPARE(lines(), QStringList{"803|1|8.000|8.00|0"});
+    else
+        m_desk = nullptr;
+}
+
 void TestHuaJiaShouFei::modesPatientAndClosing()
 {
     // Without an order picker the order mode is not offered.
@@ -928,13 +970,14 @@ void TestHuaJiaShouFei::modesPatientAndClosing()
     QCOMPARE(lines().size(), 1);
     QVERIFY(w<QRadioButton>("radioButton_JiDongShouFei")->isChecked());
 
-    // Closing with unsaved lines asks; No keeps the window.
+    // Closing with unsaved lines asks; cancel keeps the window and the lines.
     {
-        XiaoXi no(QMessageBox::No);
+        XiaoXi cancel(QMessageBox::Cancel);
         m_desk->close();
-        QCOMPARE(no.texts, QStringList{RivaZedIre::T355_YouZiLiaoShangWeiCun});
+        QCOMPARE(cancel.texts, QStringList{baoCunXunWen(m_desk->windowTitle())});
     }
     QVERIFY(m_desk && m_desk->isVisible());
+    QCOMPARE(lines().size(), 1);
     {
         XiaoXi yes;
         w<QRadioButton>("radioButton_JiDongShouFei")->click();

@@ -42,6 +42,7 @@ private slots:
     void repayment();
     void writeOffTakesTheWholeArrears();
     void refusalsByRight();
+    void withoutSelectionSaysWhy();
     void changedMeanwhileFails();
     void ledgersOfRepaymentsAndWriteOffs();
     void fitsEveryScreen();
@@ -318,6 +319,20 @@ void TestQianFei::refusalsByRight()
     XiaoXi yes;
     click("pushButton_HeXiao");
     QCOMPARE(yes.texts.value(1), QStringLiteral("操作成功!"));
+}
+
+void TestQianFei::withoutSelectionSaysWhy()
+{
+    openWindow();
+    const QStringList before = written();
+    const QString text = QStringLiteral("没有选中收费单:请先在列表中选中要%1的收费单。");
+    for (const auto& [button, doing] : {std::pair<const char*, QString>{"pushButton_HuiKuan", "欠费回款"},
+                                        std::pair<const char*, QString>{"pushButton_HeXiao", "核销欠费"}}) {
+        XiaoXi messages;
+        click(button);
+        QCOMPARE(messages.texts, QStringList{text.arg(doing)});
+    }
+    QCOMPARE(written(), before);
 }
 
 void TestQianFei::changedMeanwhileFails()

@@ -36,6 +36,7 @@ private slots:
     void cleanup();
 
     void nothingCurrentAtFirst();
+    void closingSaveWithoutAccountSaysWhy();
     void searchBindsItsText_data();
     void searchBindsItsText();
     void openingAnAccount();
@@ -150,6 +151,32 @@ void TestYuFuFei::nothingCurrentAtFirst()
                                "pushButton_KouKuan_ZuoFei", "pushButton_GeRenKaiHu_SuoDingJieSuo"})
         click(button);
     QVERIFY(messages.texts.isEmpty());
+    QCOMPARE(accounts(), before);
+}
+
+void TestYuFuFei::closingSaveWithoutAccountSaysWhy()
+{
+    openWindow();
+    const QStringList before = accounts();
+    auto* amount = find<QDoubleSpinBox>("doubleSpinBox_JiaoNa_JinE");
+    amount->setFocus();
+    QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(amount, QStringLiteral("20"));
+    QStringList texts;
+    {
+        JianShi<QMessageBox> boxes([&](QMessageBox* box) {
+            texts << box->text();
+            QAbstractButton* save = box->button(QMessageBox::Save);
+            (save ? save : box->buttons().first())->click();
+        });
+        QVERIFY(!m_window->close());
+        QTest::qWait(50);
+    }
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(0), shelltest::baoCunXunWen(m_window->windowTitle()));
+    QCOMPARE(texts.at(1), QStringLiteral("没有选中预付费账户:请先在列表中选中要交纳或扣款的账户。"));
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(amount->value(), 20.0);
     QCOMPARE(accounts(), before);
 }
 

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -114,6 +116,28 @@ public:
 private:
     QStringList m_answers;
 };
+
+// Every action of the main window's menus, in menu order, without those that
+// end the session the caller runs in (leaving, logging in again).
+inline QList<QAction*> caiDanDongZuo(QMainWindow* main)
+{
+    const QStringList endSession{QStringLiteral("action_TuiChuRuanJian"), QStringLiteral("action_ChongXinDengLuRuanJian")};
+    QList<QAction*> actions;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                walk(a->menu());
+            else if (a->objectName().startsWith(QLatin1String("action_")) && a->isVisible()
+                     && !endSession.contains(a->objectName()) && !actions.contains(a))
+                actions << a;
+        }
+    };
+    for (QAction* a : main->menuBar()->actions()) {
+        if (a->menu() && a->isVisible())
+            walk(a->menu());
+    }
+    return actions;
+}
 
 // The question a working window asks before it closes with unsaved edits.
 inline QString baoCunXunWen(const QString& title)

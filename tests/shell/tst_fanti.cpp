@@ -26,6 +26,7 @@
 #include "TTiaoMaSaoMiao.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TYanFangXuanZe.h"
+#include "YanFangGongYong.h"
 #include "TYiZhuShuXie.h"
 #include "TYiZhuShuXie_ChangYongYiZhuXuanZe.h"
 #include "TYiZhuShuXie_YanFangXinXiXianShi.h"
@@ -258,22 +259,7 @@ void TestFanTi::collectPages(QWidget* root, QList<QPair<QString, QString>>& text
 
 QStringList TestFanTi::walkMainMenus(QList<QPair<QString, QString>>& texts)
 {
-    // Re-login and leaving end the session the walk runs in.
-    const QStringList endSession{QStringLiteral("action_TuiChuRuanJian"), QStringLiteral("action_ChongXinDengLuRuanJian")};
-    QList<QAction*> actions;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        for (QAction* a : menu->actions()) {
-            if (a->menu())
-                walk(a->menu());
-            else if (a->objectName().startsWith(QLatin1String("action_")) && a->isVisible()
-                     && !endSession.contains(a->objectName()) && !actions.contains(a))
-                actions << a;
-        }
-    };
-    for (QAction* a : m_window->menuBar()->actions()) {
-        if (a->menu() && a->isVisible())
-            walk(a->menu());
-    }
+    const QList<QAction*> actions = caiDanDongZuo(m_window);
 
     QStringList nothing;
     for (QAction* action : std::as_const(actions)) {
@@ -395,6 +381,13 @@ void TestFanTi::builtWindowsShowNoSimplifiedText()
         QCoreApplication::processEvents();
         collectPages(d, texts);
         delete d;
+    }
+
+    // The favourite orders' line captions, shared by two windows and read
+    // here even when no favourite is listed.
+    for (const TBiaoGeLieShuXing& column : YanFang_ZhengDanMingXiLie()) {
+        if (!column.YinCang)
+            texts.append({QStringLiteral("YanFang_ZhengDanMingXiLie"), column.BiaoTi});
     }
 
     const QStringList faults = simplifiedLeft(texts);

@@ -43,7 +43,8 @@ private slots:
     void revokeDayLimit();
     void revokedElsewhere();
     void revokeRefusedByTheDataModuleSaysWhy();
-    void revokeWithoutSelectionSaysWhy();
+    void actionWithoutSelectionSaysWhy_data();
+    void actionWithoutSelectionSaysWhy();
     void repaymentAmount_data();
     void repaymentAmount();
     void writeOffWithoutArrearsFails();
@@ -353,16 +354,31 @@ void TestGeRenZhangWuMianBan::revokeRefusedByTheDataModuleSaysWhy()
              QStringList{"1"});
 }
 
-void TestGeRenZhangWuMianBan::revokeWithoutSelectionSaysWhy()
+void TestGeRenZhangWuMianBan::actionWithoutSelectionSaysWhy_data()
 {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    const QString text = QStringLiteral("没有选中收费单:请先在列表中选中要%1的收费单。");
+    QTest::newRow("revoke") << "action_GeRenZhangWu_CheXiaoShouFeiDan" << text.arg(QStringLiteral("撤销"));
+    QTest::newRow("write-off") << "action_GeRenZhangWu_HeXiaoQianFei" << text.arg(QStringLiteral("核销欠费"));
+    QTest::newRow("repayment") << "action_GeRenZhangWu_QianFeiHuiKuan" << text.arg(QStringLiteral("欠费回款"));
+    QTest::newRow("reprint") << "action_GeRenZhangWu_ChongDaShouFeiDan" << text.arg(QStringLiteral("重打"));
+    QTest::newRow("overprint again") << "action_GeRenZhangWu_ChongXinTaoDaFaPiao"
+                                     << text.arg(QStringLiteral("重新套打发票"));
+}
+
+void TestGeRenZhangWuMianBan::actionWithoutSelectionSaysWhy()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, message);
     openPanel();
     queryAll();
     list()->selectionModel()->clear();
     list()->setCurrentIndex(QModelIndex());
     XiaoXi boxes;
     Prompts prompts({QStringLiteral("y")});
-    trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
-    QCOMPARE(boxes.texts, QStringList{QStringLiteral("没有选中收费单:请先在列表中选中要撤销的收费单。")});
+    trigger(action);
+    QCOMPARE(boxes.texts, QStringList{message});
     QCOMPARE(prompts.count(), 0);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 9101")),
              QStringList{"1"});
