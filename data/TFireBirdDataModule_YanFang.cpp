@@ -78,7 +78,7 @@ bool TFireBirdDataModule::XiuGaiYanFang(const TDengLuHuiHua& login, const int& l
                                         const QVariant& DALEI, const QVariant& ZHONGLEI, const QVariant& XIAOLEI,
                                         const QVariant& YONGFA, const QVariant& GONGXIANG, const QVariant& BZXX,
                                         const QVariant& SHIYONGZHENDUAN, const QVariant& ZHUYISHIXIANG,
-                                        const QVariant& JSM)
+                                        const QVariant& JSM, const QVariant& duQuShiJian)
 {
     GengXinLie lie;
     lie.text("MINGCHENG", MINGCHENG);
@@ -94,9 +94,13 @@ bool TFireBirdDataModule::XiuGaiYanFang(const TDengLuHuiHua& login, const int& l
     lie.values.insert(QStringLiteral(":LIUSHUISN"), liuShuiSN);
     lie.values.insert(QStringLiteral(":USERSN"), login.USERSN);
     return XieRu(true, [&] {
-        ZhiXingBangDing(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME =FUN_NOW()   ") + lie.set
-                            + QStringLiteral(" WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
-                        lie.values, 1, QStringLiteral(" UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME =FUN_NOW()   ") + lie.set
+                           + QStringLiteral(" WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                       lie.values, duQuShiJian,
+                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :LIUSHUISN"
+                                      " AND USERSN = :USERSN"),
+                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), login.USERSN}},
+                       QStringLiteral(" UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
     });
 }
 
@@ -250,7 +254,8 @@ int TFireBirdDataModule::ShouCangZhengDanYiZhu(const TDengLuHuiHua& login, const
 bool TFireBirdDataModule::XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN,
                                               const QVariant& MINGCHENG, const QVariant& DALEI,
                                               const QVariant& ZHONGLEI, const QVariant& XIAOLEI,
-                                              const QVariant& GONGXIANG, const QVariant& BZXX)
+                                              const QVariant& GONGXIANG, const QVariant& BZXX,
+                                              const QVariant& duQuShiJian)
 {
     GengXinLie lie;
     lie.text("MINGCHENG", MINGCHENG);
@@ -262,9 +267,13 @@ bool TFireBirdDataModule::XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const 
     lie.values.insert(QStringLiteral(":YIZHUJILUSN"), shouCangSN);
     lie.values.insert(QStringLiteral(":USERSN"), login.USERSN);
     return XieRu(true, [&] {
-        ZhiXingBangDing(QStringLiteral("UPDATE G_GERENDINGZHI_A4_B1 SET R_LASTMODIFYTIME =FUN_NOW()   ") + lie.set
-                            + QStringLiteral(" WHERE YIZHUJILUSN = :YIZHUJILUSN AND USERSN = :USERSN"),
-                        lie.values, 1, QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR "));
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_GERENDINGZHI_A4_B1 SET R_LASTMODIFYTIME =FUN_NOW()   ") + lie.set
+                           + QStringLiteral(" WHERE YIZHUJILUSN = :YIZHUJILUSN AND USERSN = :USERSN"),
+                       lie.values, duQuShiJian,
+                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN ="
+                                      " :YIZHUJILUSN AND USERSN = :USERSN"),
+                       {{QStringLiteral(":YIZHUJILUSN"), shouCangSN}, {QStringLiteral(":USERSN"), login.USERSN}},
+                       QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR "));
     });
 }
 
