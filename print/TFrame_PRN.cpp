@@ -177,12 +177,17 @@ void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
     if (liuShuiSN > 0 && loaded) {
         QSqlQuery q(dm->LianJie());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT MUBANMINGCHENG FROM G_AC02 WHERE LIUSHUISN = :LIUSHUISN"));
+        q.prepare(QStringLiteral("SELECT MUBANMINGCHENG, R_LASTMODIFYTIME FROM G_AC02 WHERE LIUSHUISN = :LIUSHUISN"));
         q.bindValue(QStringLiteral(":LIUSHUISN"), liuShuiSN);
-        const QString name = q.exec() && q.next() ? q.value(0).toString() : QString::number(liuShuiSN);
+        const bool found = q.exec() && q.next();
+        const QString name = found ? q.value(0).toString() : QString::number(liuShuiSN);
+        // The template is saved back only while it is as loaded here (or as
+        // this designer's last save left it): one another desk saved
+        // meanwhile is not overwritten.
+        auto stamp = std::make_shared<QVariant>(found ? q.value(1) : QVariant());
         TDengLuHuiHua* login = m_DengLuHuiHua;
-        engine->setTemplateStore(name, [dm, login, liuShuiSN](const QByteArray& bytes, QString* error) {
-            if (dm->BaoCunDaYinMuBanNeiRong(login, liuShuiSN, bytes))
+        engine->setTemplateStore(name, [dm, login, liuShuiSN, stamp](const QByteArray& bytes, QString* error) {
+            if (dm->BaoCunDaYinMuBanNeiRong(login, liuShuiSN, bytes, *stamp, stamp.get()))
                 return true;
             if (error) {
                 *error = TFireBirdDataModule::CaoZuoYuanYuanYin();

@@ -60,7 +60,7 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
                                " ON A.MLSN = B.MLSN WHERE A.LIUSHUISN = ? ORDER BY A.ZUNEIPAIXUHAO ASC");
     MingXiMoXing = new TJinCouMoXing(this);
     YanFangSQL = QStringLiteral("SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG, YONGFA, BZXX, JIANLIRIQI,"
-                                " LIUSHUISN, USERSN, SHIFOUZHONGYAO, JSM, ZHUYISHIXIANG, SHIYONGZHENDUAN"
+                                " LIUSHUISN, USERSN, SHIFOUZHONGYAO, JSM, ZHUYISHIXIANG, SHIYONGZHENDUAN, R_LASTMODIFYTIME"
                                 " FROM G_GERENDINGZHI_A2_B1 WHERE SHIFOUZHONGYAO AND USERSN = ?");
     YanFangMoXing = new TJinCouMoXing(this);
     ZhuangZai(YanFangMoXing, YanFangSQL);
@@ -83,7 +83,7 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     ZhengDanMingXiSQL = YanFang_ZhengDanMingXiSQL();
     ZhengDanMingXiMoXing = new TJinCouMoXing(this);
     ZhengDanYiZhuSQL = QStringLiteral("SELECT GONGXIANG, DALEI,ZHONGLEI,XIAOLEI, MINGCHENG, JIANLIRIQI,"
-                                      "YIZHUJILUSN, USERSN,JSM, BZXX FROM G_GERENDINGZHI_A4_B1 WHERE USERSN = ?");
+                                      "YIZHUJILUSN, USERSN,JSM, BZXX, R_LASTMODIFYTIME FROM G_GERENDINGZHI_A4_B1 WHERE USERSN = ?");
     ZhengDanYiZhuMoXing = new TJinCouMoXing(this);
     ZhuangZai(ZhengDanYiZhuMoXing, ZhengDanYiZhuSQL + yanFangPaiXu);
     SheZhiZhengDanYiZhuLieBiao();
@@ -107,9 +107,28 @@ void TYanFangHeQiTaYiZhu::ZhuangZai(TJinCouMoXing* model, const QString& sql, co
     MuLu_ZhuangZai(model, sql, QVariantList{CaoZuoYuan()} + values);
 }
 
+QVariant TYanFangHeQiTaYiZhu::yanFangShiJian(const QSqlRecord& row) const
+{
+    const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
+    return m_YanFangShiJian.contains(key) ? m_YanFangShiJian.value(key) : row.value(QStringLiteral("R_LASTMODIFYTIME"));
+}
+
+void TYanFangHeQiTaYiZhu::yanFangZiJiGaiDong(const int& key)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :LIUSHUISN"));
+    q.bindValue(QStringLiteral(":LIUSHUISN"), key);
+    if (q.exec() && q.next())
+        m_YanFangShiJian.insert(key, q.value(0));
+}
+
 void TYanFangHeQiTaYiZhu::ChongXinDingWei(QTableView* view, TJinCouMoXing* model, const QString& sql,
                                           const QString& keyColumn, const int& key)
 {
+    // The list reads every recipe's stamp again.
+    if (model == YanFangMoXing)
+        m_YanFangShiJian.clear();
     ZhuangZai(model, sql);
     view->resizeColumnsToContents();
     if (Glo_DingWeiHang(view, keyColumn, key, true) >= 0)
@@ -146,7 +165,8 @@ void TYanFangHeQiTaYiZhu::SheZhiYanFangLieBiao()
                                Glo_YinCangLie(QStringLiteral("LIUSHUISN")), Glo_YinCangLie(QStringLiteral("USERSN")),
                                Glo_YinCangLie(QStringLiteral("SHIFOUZHONGYAO")), Glo_YinCangLie(QStringLiteral("JSM")),
                                Glo_YinCangLie(QStringLiteral("ZHUYISHIXIANG")),
-                               Glo_YinCangLie(QStringLiteral("SHIYONGZHENDUAN"))});
+                               Glo_YinCangLie(QStringLiteral("SHIYONGZHENDUAN")),
+                               Glo_YinCangLie(QStringLiteral("R_LASTMODIFYTIME"))});
     view->resizeColumnsToContents();
 }
 
@@ -245,7 +265,7 @@ void TYanFangHeQiTaYiZhu::on_pushButton_CunPan_YanFang_clicked()
         yanFangFeiKong(ui->plainTextEdit_YanFang_BZXX->toPlainText().trimmed()),
         box(ui->lineEdit_YanFang_ShiYongZhenDuan),
         yanFangFeiKong(ui->plainTextEdit_YanFang_ZhuYiShiXiang->toPlainText().trimmed()),
-        box(ui->lineEdit_YanFang_JianSuoMa));
+        box(ui->lineEdit_YanFang_JianSuoMa), yanFangShiJian(row));
     // Said before the reload, which shows the stored values again.
     if (!ok)
         XieRuShiBai();
@@ -280,6 +300,8 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_JiaYaoPin_clicked()
     const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
     if (!dm()->YanFangJiaYaoPin(*m_DengLuHuiHua, key, item, dose.toInt(), preparation))
         XieRuShiBai();
+    else
+        yanFangZiJiGaiDong(key);
     MuLu_ZhuangZai(MingXiMoXing, MingXiSQL, {key});
     ui->tableView_YanFangMingXi->resizeColumnsToContents();
 }
@@ -295,6 +317,8 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_ShanYaoPin_clicked()
     const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
     if (!dm()->YanFangShanYaoPin(*m_DengLuHuiHua, key, line.value(QStringLiteral("MINGXIJILUSN")).toInt()))
         XieRuShiBai();
+    else
+        yanFangZiJiGaiDong(key);
     MuLu_ZhuangZai(MingXiMoXing, MingXiSQL, {key});
     ui->tableView_YanFangMingXi->resizeColumnsToContents();
 }
@@ -504,7 +528,8 @@ void TYanFangHeQiTaYiZhu::SheZhiZhengDanYiZhuLieBiao()
                                Glo_YinCangLie(QStringLiteral("ZHONGLEI")), Glo_YinCangLie(QStringLiteral("XIAOLEI")),
                                Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
                                Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")), Glo_YinCangLie(QStringLiteral("USERSN")),
-                               Glo_YinCangLie(QStringLiteral("JSM")), Glo_YinCangLie(QStringLiteral("BZXX"))});
+                               Glo_YinCangLie(QStringLiteral("JSM")), Glo_YinCangLie(QStringLiteral("BZXX")),
+                               Glo_YinCangLie(QStringLiteral("R_LASTMODIFYTIME"))});
     view->resizeColumnsToContents();
 }
 
@@ -598,7 +623,8 @@ void TYanFangHeQiTaYiZhu::on_pushButton_ZhengDanYiZhu_CunPan_clicked()
     if (!dm()->XiuGaiZhengDanYiZhu(*m_DengLuHuiHua, favourite, name,
                                    yanFangFeiKong(ui->lineEdit_ZhengDanYiZhu_DaLei->text().trimmed()), QVariant(),
                                    QVariant(), ui->checkBox_ZhengDanYiZhu_GongXiang->isChecked(),
-                                   yanFangFeiKong(ui->plainTextEdit_ZhengDanYiZhu_BZXX->toPlainText().trimmed())))
+                                   yanFangFeiKong(ui->plainTextEdit_ZhengDanYiZhu_BZXX->toPlainText().trimmed()),
+                                   row.value(QStringLiteral("R_LASTMODIFYTIME"))))
         XieRuShiBai();
     ChongXinDingWei(ui->tableView_ZhengDanYiZhu, ZhengDanYiZhuMoXing, ZhengDanYiZhuSQL + zhengDanPaiXu,
                     QStringLiteral("YIZHUJILUSN"), favourite);
