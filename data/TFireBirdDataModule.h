@@ -546,9 +546,15 @@ public:
                        const QVariant& duQuShiJian = QVariant());
     bool ShanChuYanFang(const TDengLuHuiHua& login, const int& liuShuiSN);
     // Adds an unlocked catalogue item, replacing the recipe's line of that item.
+    // A line added or removed stamps the recipe's head. xinShiJian, when
+    // given, receives the head's stamp as this write left it while the head
+    // still had duQuShiJian (the stamp the window holds) before, else
+    // duQuShiJian again: a window's later save of the head is then refused.
     bool YanFangJiaYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& MLSN, const int& YONGLIANG,
-                          const QString& CAOYAOPAOZHI);
-    bool YanFangShanYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& mingXiSN);
+                          const QString& CAOYAOPAOZHI, const QVariant& duQuShiJian = QVariant(),
+                          QVariant* xinShiJian = nullptr);
+    bool YanFangShanYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& mingXiSN,
+                           const QVariant& duQuShiJian = QVariant(), QVariant* xinShiJian = nullptr);
     // Returns the new line number (not the head number), -1 on failure.
     int ZengJiaChangYongYao(const TDengLuHuiHua& login, const QString& MINGCHENG, const QString& DALEI,
                             const QString& YIZHUFENLEI, const QString& YONGFA, const QString& JSM, const QString& MC,

@@ -113,16 +113,6 @@ QVariant TYanFangHeQiTaYiZhu::yanFangShiJian(const QSqlRecord& row) const
     return m_YanFangShiJian.contains(key) ? m_YanFangShiJian.value(key) : row.value(QStringLiteral("R_LASTMODIFYTIME"));
 }
 
-void TYanFangHeQiTaYiZhu::yanFangZiJiGaiDong(const int& key)
-{
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :LIUSHUISN"));
-    q.bindValue(QStringLiteral(":LIUSHUISN"), key);
-    if (q.exec() && q.next())
-        m_YanFangShiJian.insert(key, q.value(0));
-}
-
 void TYanFangHeQiTaYiZhu::ChongXinDingWei(QTableView* view, TJinCouMoXing* model, const QString& sql,
                                           const QString& keyColumn, const int& key)
 {
@@ -298,10 +288,11 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_JiaYaoPin_clicked()
         return;
     const QString preparation = yanFangFeiKong(choices.value(chosen.toInt()));
     const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
-    if (!dm()->YanFangJiaYaoPin(*m_DengLuHuiHua, key, item, dose.toInt(), preparation))
+    QVariant stamp;
+    if (!dm()->YanFangJiaYaoPin(*m_DengLuHuiHua, key, item, dose.toInt(), preparation, yanFangShiJian(row), &stamp))
         XieRuShiBai();
     else
-        yanFangZiJiGaiDong(key);
+        m_YanFangShiJian.insert(key, stamp);
     MuLu_ZhuangZai(MingXiMoXing, MingXiSQL, {key});
     ui->tableView_YanFangMingXi->resizeColumnsToContents();
 }
@@ -315,10 +306,12 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_ShanYaoPin_clicked()
     if (!Glo_TiShi_XunWen(RivaZedIre::T429_QueRenYaoTiChuGai.arg(line.value(QStringLiteral("MC")).toString()), this))
         return;
     const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
-    if (!dm()->YanFangShanYaoPin(*m_DengLuHuiHua, key, line.value(QStringLiteral("MINGXIJILUSN")).toInt()))
+    QVariant stamp;
+    if (!dm()->YanFangShanYaoPin(*m_DengLuHuiHua, key, line.value(QStringLiteral("MINGXIJILUSN")).toInt(),
+                                 yanFangShiJian(row), &stamp))
         XieRuShiBai();
     else
-        yanFangZiJiGaiDong(key);
+        m_YanFangShiJian.insert(key, stamp);
     MuLu_ZhuangZai(MingXiMoXing, MingXiSQL, {key});
     ui->tableView_YanFangMingXi->resizeColumnsToContents();
 }

@@ -90,7 +90,6 @@ private:
     // window's own change of its lines left it (a line added or removed
     // stamps the head; the list is not read again then).
     QVariant yanFangShiJian(const QSqlRecord& row) const;
-    void yanFangZiJiGaiDong(const int& key);
     QHash<int, QVariant> m_YanFangShiJian;
     TJinCouMoXing* YanFangMoXing = nullptr;
     QString MingXiSQL;

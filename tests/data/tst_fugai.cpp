@@ -25,10 +25,13 @@ namespace {
 enum class BingRenXieRu { DengJi, MenZhen, JiChuXinXi };
 
 // An edit form that writes back a row it read: what it reads as the row's
-// stamp, its save of a value with a read stamp, and what the row holds.
+// stamp, its save of a value with the stamp it holds, and what the row holds.
 struct BianJiBiaoDan {
     std::function<QVariant()> duQu;
-    std::function<bool(TFireBirdDataModule*, const QVariant&, const QString&)> baoCun;
+    // A save that went through leaves in the stamp what the window holds
+    // then, where the save hands it back; other windows read their list again.
+    std::function<bool(TFireBirdDataModule*, QVariant&, const QString&)> baoCun;
+    bool jiaoHui = false;
     std::function<QString()> neiRong;
     // Another workstation's save where the form's own cannot run on its
     // thread (it also writes this workstation's local settings).
@@ -63,6 +66,8 @@ private slots:
     void sealedAfterPickIsNotRegistered();
     void editForm_data();
     void editForm();
+    void recipeLinesKeepTheHeadStamp_data();
+    void recipeLinesKeepTheHeadStamp();
     void writesStampTheRow_data();
     void writesStampTheRow();
     void builtInBarcodeIsKept_data();
@@ -339,12 +344,22 @@ void TestFuGai::sealedAfterPickIsNotRegistered()
 BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
 {
     TDengLuHuiHua* const login = &m_login;
-    auto stampOf = [](const QString& sql) { return [sql] { return scalar(sql); }; };
+    // The row's stamp as a window reads it. The row is dated back first: a
+    // stamp counts to the millisecond, and another desk's save must not land
+    // in the very millisecond the row was made in.
+    auto stampOf = [](const QString& sql) {
+        const QString rest = sql.mid(QStringLiteral("SELECT R_LASTMODIFYTIME FROM ").size());
+        const QString table = rest.section(QLatin1Char(' '), 0, 0);
+        if (!exec(QStringLiteral("UPDATE %1 SET R_LASTMODIFYTIME = TIMESTAMP '2020-01-01 00:00:00'%2")
+                      .arg(table, rest.mid(table.size()))))
+            QTest::qFail("the row could not be dated back", __FILE__, __LINE__);
+        return [sql] { return scalar(sql); };
+    };
     auto textOf = [](const QString& sql) { return [sql] { return scalar(sql).toString().trimmed(); }; };
     BianJiBiaoDan f;
     if (form == QLatin1String("operator")) {
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AE01_A1 WHERE USERSN = 1"));
-        f.baoCun = [](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             const QVariant no;
             return dm->XiuGaiCaoZuoYuan(1, no, no, no, no, value, no, no, no, no, no, no, no, no, no, no, no, no, no,
                                         no, no, no, no, false, read);
@@ -353,7 +368,7 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
     } else if (form == QLatin1String("own password")) {
         // The password window reads the row with the stored password.
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AE01_A1 WHERE USERSN = 1"));
-        f.baoCun = [](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             const QVariant no;
             return dm->XiuGaiCaoZuoYuan(1, no, no, value, no, no, no, no, no, no, no, no, no, no, no, no, no, no, no,
                                         no, no, no, no, false, read);
@@ -361,13 +376,13 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         f.neiRong = textOf(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = 1"));
     } else if (form == QLatin1String("department")) {
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AE02_A1 WHERE DEPTSN = 1"));
-        f.baoCun = [](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             return dm->XiuGaiKeShi(1, value, QVariant(), QVariant(), QVariant(), read);
         };
         f.neiRong = textOf(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = 1"));
     } else if (form == QLatin1String("member type")) {
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGHAO = '1'"));
-        f.baoCun = [](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             return dm->XiuGaiHuiYuanLeiXing(QStringLiteral("1"), QVariant(), value, QVariant(), read);
         };
         f.neiRong = textOf(QStringLiteral("SELECT HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGHAO = '1'"));
@@ -377,27 +392,31 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         const QString row = QStringLiteral(" FROM G_AC02 WHERE LIUSHUISN = %1").arg(sn);
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME") + row);
         if (form == QLatin1String("print template settings")) {
-            f.baoCun = [sn, login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+            f.baoCun = [sn, login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
                 return dm->XiuGaiDaYinMuBan(login, sn, value, QStringLiteral("处方笺"), QString(), false, false, false,
                                             read);
             };
             f.neiRong = textOf(QStringLiteral("SELECT MUBANMINGCHENG") + row);
         } else {
-            f.baoCun = [sn, login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
-                return dm->BaoCunDaYinMuBanNeiRong(login, sn, value.toUtf8(), read);
+            f.baoCun = [sn, login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
+                return dm->BaoCunDaYinMuBanNeiRong(login, sn, value.toUtf8(), read, &read);
             };
+            f.jiaoHui = true;
             f.neiRong = [row] { return QString::fromUtf8(scalar(QStringLiteral("SELECT MUBANNEIRONG") + row).toByteArray()); };
         }
     } else if (form == QLatin1String("system rules")) {
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AC01"));
-        f.baoCun = [](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             TXiTongCanShu rules;
             if (!dm->DuXieXiTongCanShu(true, &rules))
                 return false;
             rules.R_LASTMODIFYTIME = read;
             rules.JIGOUDIZHI = value;
-            return dm->DuXieXiTongCanShu(false, &rules);
+            const bool saved = dm->DuXieXiTongCanShu(false, &rules);
+            read = rules.R_LASTMODIFYTIME;
+            return saved;
         };
+        f.jiaoHui = true;
         f.qiTaBaoCun = [](TFireBirdDataModule* dm, const QString& value) {
             return dm->XieRu(true, [&] {
                 dm->ZhiXingBangDing(QStringLiteral("UPDATE G_AC01 SET R_LASTMODIFYTIME = FUN_NOW(), JIGOUDIZHI = :V"),
@@ -412,7 +431,7 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         muBan.MINGCHENG = QStringLiteral("感冒");
         dm()->ChuangJianMenZhenRiZhiMuBan(*login, muBan);
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = 700"));
-        f.baoCun = [muBan, login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [muBan, login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             TMenZhenRiZhiMuBan mine = muBan;
             mine.ZHUSHU = value;
             mine.R_LASTMODIFYTIME = read;
@@ -423,7 +442,7 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         dm()->BaoCunBingLiYuShe(*login, true, 701, QStringLiteral("主诉"), QString(), QString(), QString(),
                                 QStringLiteral("咳嗽"), false);
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A1 WHERE LIUSHUISN = 701"));
-        f.baoCun = [login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             return dm->BaoCunBingLiYuShe(*login, false, 701, QStringLiteral("主诉"), QString(), QString(), QString(),
                                          value, false, read);
         };
@@ -432,7 +451,7 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         const int sn = dm()->ChuangJianYanFang(*login, QString(), QString(), QString(), QStringLiteral("桂枝汤"), QString());
         const QString row = QStringLiteral(" FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = %1").arg(sn);
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME") + row);
-        f.baoCun = [sn, login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [sn, login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             const QVariant no;
             return dm->XiuGaiYanFang(*login, sn, value, no, no, no, no, no, no, no, no, no, read);
         };
@@ -442,7 +461,7 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
                                                    QString());
         const QString row = QStringLiteral(" FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = %1").arg(sn);
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME") + row);
-        f.baoCun = [sn, login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [sn, login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             const QVariant no;
             return dm->XiuGaiZhengDanYiZhu(*login, sn, value, no, no, no, no, no, read);
         };
@@ -452,7 +471,7 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         dm()->DengJiTeJia(*login, 800, 20001, QDateTime::currentDateTime(), QDateTime::currentDateTime().addDays(9),
                           12.5, 10, QString());
         f.duQu = [] { return QVariant(scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = 20001")).toInt()); };
-        f.baoCun = [login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             static int next = 900;
             return dm->DengJiTeJia(*login, ++next, 20001, QDateTime::currentDateTime(),
                                    QDateTime::currentDateTime().addDays(9), 12.5, value.toDouble(), QString(), read);
@@ -462,7 +481,7 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         const int sn = dm()->ZengJia3MLLeiBie(*login, QStringLiteral("抗生素"), false);
         const QString row = QStringLiteral(" FROM G_3MLB WHERE LBSN = %1").arg(sn);
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME") + row);
-        f.baoCun = [sn, login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [sn, login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             return dm->XiuGai3MLLeiBie(*login, sn, value, false, read);
         };
         f.neiRong = textOf(QStringLiteral("SELECT LBMC") + row);
@@ -471,7 +490,7 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
                                            QStringLiteral("a.txt"), QStringLiteral("化验单"));
         const QString row = QStringLiteral(" FROM G_FJ_A1 WHERE LIUSHUISN = %1").arg(sn);
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME") + row);
-        f.baoCun = [sn, login](TFireBirdDataModule* dm, const QVariant& read, const QString& value) {
+        f.baoCun = [sn, login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             return dm->XiuGaiFuJianZhaiYao(*login, sn, value, read);
         };
         f.neiRong = textOf(QStringLiteral("SELECT ZHAIYAO") + row);
@@ -495,23 +514,93 @@ void TestFuGai::editForm()
     QVERIFY2(f.baoCun, "no such form");
     const QVariant mine = f.duQu();
     QVERIFY(mine.isValid());
-    const QString theirs = form == QLatin1String("special price") ? QStringLiteral("15") : QStringLiteral("其他工作站");
-    const QString own = form == QLatin1String("special price") ? QStringLiteral("11") : QStringLiteral("本工作站");
+    const bool price = form == QLatin1String("special price");
+    const QString theirs = price ? QStringLiteral("15") : QStringLiteral("其他工作站");
+    const QString own = price ? QStringLiteral("11") : QStringLiteral("本工作站");
+    const QString ownAgain = price ? QStringLiteral("9") : QStringLiteral("本工作站再改");
     // Another desk saves the same row, as read, meanwhile.
     bool otherSaved = false;
     m_other->run([&](TFireBirdDataModule* other) {
-        otherSaved = f.qiTaBaoCun ? f.qiTaBaoCun(other, theirs) : f.baoCun(other, mine, theirs);
+        QVariant read = mine;
+        otherSaved = f.qiTaBaoCun ? f.qiTaBaoCun(other, theirs) : f.baoCun(other, read, theirs);
     });
     QVERIFY2(otherSaved, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     const QString kept = f.neiRong();
 
-    QVERIFY(!f.baoCun(dm(), mine, own));
+    QVariant held = mine;
+    QVERIFY(!f.baoCun(dm(), held, own));
     QCOMPARE(reason(), TFireBirdDataModule::BingFaChongTuWenBen());
     QCOMPARE(f.neiRong(), kept);
 
-    // Read again, it goes.
-    QVERIFY2(f.baoCun(dm(), f.duQu(), own), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-    QVERIFY(f.neiRong() != kept);
+    // Read again, unchanged since: it goes.
+    held = f.duQu();
+    QVERIFY2(f.baoCun(dm(), held, own), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    const QString first = f.neiRong();
+    QVERIFY(first != kept);
+
+    // The window's next save, with the stamp it holds after its own save,
+    // is not taken for another desk's change.
+    if (!f.jiaoHui)
+        held = f.duQu();
+    QVERIFY2(f.baoCun(dm(), held, ownAgain), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(f.neiRong() != first);
+}
+
+void TestFuGai::recipeLinesKeepTheHeadStamp_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<bool>("headChangedElsewhere");
+    QTest::newRow("line added") << false << false;
+    QTest::newRow("line removed") << true << false;
+    QTest::newRow("line added after another desk renamed the recipe") << false << true;
+    QTest::newRow("line removed after another desk renamed the recipe") << true << true;
+}
+
+void TestFuGai::recipeLinesKeepTheHeadStamp()
+{
+    // The recipe window changes a recipe's lines and then saves its head,
+    // without reading its list again in between.
+    QFETCH(bool, remove);
+    QFETCH(bool, headChangedElsewhere);
+    QVERIFY(addItem(11, RivaZedIre::KuCunLeiBie_CaoYao, QStringLiteral("甘草"), QStringLiteral("克"), 0.1));
+    const int sn = dm()->ChuangJianYanFang(m_login, QString(), QString(), QString(), QStringLiteral("桂枝汤"), QString());
+    QVERIFY(sn > 0);
+    QVERIFY(dm()->YanFangJiaYaoPin(m_login, sn, 11, 6, QString()));
+    const QString row = QStringLiteral(" FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = %1").arg(sn);
+    // Dated back, so that no write below lands in the millisecond it was listed with.
+    QVERIFY(exec(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = TIMESTAMP '2020-01-01 00:00:00'"
+                                " WHERE LIUSHUISN = %1")
+                     .arg(sn)));
+    const QVariant listed = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME") + row);
+    if (headChangedElsewhere) {
+        bool renamed = false;
+        m_other->run([&](TFireBirdDataModule* other) {
+            const QVariant no;
+            renamed = other->XiuGaiYanFang(m_login, sn, QStringLiteral("其他工作站"), no, no, no, no, no, no, no, no,
+                                           no, listed);
+        });
+        QVERIFY(renamed);
+    }
+    QVariant held;
+    const int line = scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = %1")
+                                .arg(sn))
+                         .toInt();
+    QVERIFY2(remove ? dm()->YanFangShanYaoPin(m_login, sn, line, listed, &held)
+                    : dm()->YanFangJiaYaoPin(m_login, sn, 11, 9, QString(), listed, &held),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    const QVariant stored = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME") + row);
+    QVERIFY(stored != listed);
+    // Handed back: the head's new stamp when the head was as the window held
+    // it, else the stamp held before, which the head's save is refused with.
+    QCOMPARE(held, headChangedElsewhere ? listed : stored);
+    const QVariant no;
+    const bool saved = dm()->XiuGaiYanFang(m_login, sn, QStringLiteral("本工作站"), no, no, no, no, no, no, no, no, no,
+                                           held);
+    QCOMPARE(saved, !headChangedElsewhere);
+    QCOMPARE(scalar(QStringLiteral("SELECT MINGCHENG") + row).toString().trimmed(),
+             headChangedElsewhere ? QStringLiteral("其他工作站") : QStringLiteral("本工作站"));
+    if (headChangedElsewhere)
+        QCOMPARE(reason(), TFireBirdDataModule::BingFaChongTuWenBen());
 }
 
 void TestFuGai::writesStampTheRow_data()
