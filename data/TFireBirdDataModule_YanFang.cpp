@@ -43,6 +43,25 @@ struct GengXinLie
         set += QStringLiteral(" ,%1 = :%1").arg(name);
         values.insert(QLatin1Char(':') + name, value.toBool());
     }
+
+    // The operator's own row of the table: the UPDATE of the columns given
+    // and the SELECT of the row's stamp, with their keys bound.
+    struct Hang
+    {
+        QString update;
+        QString cunZai;
+        QVariantMap key;
+    };
+    Hang geRenHang(const QString& table, const QString& keyColumn, const int key, const int userSN)
+    {
+        const QString where = QStringLiteral(" WHERE %1 = :%1 AND USERSN = :USERSN").arg(keyColumn);
+        Hang hang;
+        hang.key = {{QLatin1Char(':') + keyColumn, key}, {QStringLiteral(":USERSN"), userSN}};
+        hang.update = QStringLiteral("UPDATE %1 SET R_LASTMODIFYTIME = FUN_NOW()").arg(table) + set + where;
+        hang.cunZai = QStringLiteral("SELECT R_LASTMODIFYTIME FROM ") + table + where;
+        values.insert(hang.key);
+        return hang;
+    }
 };
 
 } // namespace
@@ -92,15 +111,10 @@ bool TFireBirdDataModule::XiuGaiYanFang(const TDengLuHuiHua& login, const int& l
     lie.text("SHIYONGZHENDUAN", SHIYONGZHENDUAN);
     lie.text("ZHUYISHIXIANG", ZHUYISHIXIANG);
     lie.text("JSM", JSM);
-    lie.values.insert(QStringLiteral(":LIUSHUISN"), liuShuiSN);
-    lie.values.insert(QStringLiteral(":USERSN"), login.USERSN);
+    const GengXinLie::Hang hang =
+        lie.geRenHang(QStringLiteral("G_GERENDINGZHI_A2_B1"), QStringLiteral("LIUSHUISN"), liuShuiSN, login.USERSN);
     return XieRu(true, [&] {
-        xieHuiDuQuHang(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME =FUN_NOW()   ") + lie.set
-                           + QStringLiteral(" WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
-                       lie.values, duQuShiJian,
-                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :LIUSHUISN"
-                                      " AND USERSN = :USERSN"),
-                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), login.USERSN}},
+        xieHuiDuQuHang(hang.update, lie.values, duQuShiJian, hang.cunZai, hang.key,
                        QStringLiteral(" UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
     });
 }
@@ -299,15 +313,10 @@ bool TFireBirdDataModule::XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const 
     lie.text("XIAOLEI", XIAOLEI);
     lie.flag("GONGXIANG", GONGXIANG);
     lie.text("BZXX", BZXX);
-    lie.values.insert(QStringLiteral(":YIZHUJILUSN"), shouCangSN);
-    lie.values.insert(QStringLiteral(":USERSN"), login.USERSN);
+    const GengXinLie::Hang hang =
+        lie.geRenHang(QStringLiteral("G_GERENDINGZHI_A4_B1"), QStringLiteral("YIZHUJILUSN"), shouCangSN, login.USERSN);
     return XieRu(true, [&] {
-        xieHuiDuQuHang(QStringLiteral("UPDATE G_GERENDINGZHI_A4_B1 SET R_LASTMODIFYTIME =FUN_NOW()   ") + lie.set
-                           + QStringLiteral(" WHERE YIZHUJILUSN = :YIZHUJILUSN AND USERSN = :USERSN"),
-                       lie.values, duQuShiJian,
-                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN ="
-                                      " :YIZHUJILUSN AND USERSN = :USERSN"),
-                       {{QStringLiteral(":YIZHUJILUSN"), shouCangSN}, {QStringLiteral(":USERSN"), login.USERSN}},
+        xieHuiDuQuHang(hang.update, lie.values, duQuShiJian, hang.cunZai, hang.key,
                        QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR "));
     });
 }

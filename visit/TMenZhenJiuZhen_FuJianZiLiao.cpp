@@ -243,10 +243,9 @@ void TMenZhenJiuZhen_FuJianZiLiao::on_action_fujiantupian_xiudingzhaoyaoxinxi_tr
                    RivaZedIre::T119_ShuRuZhaiYaoXinXi, &summary))
         return;
     if (!dm()->XiuGaiFuJianZhaiYao(*m_DengLuHuiHua, row.value(QStringLiteral("LIUSHUISN")).toInt(),
-                                   summary.toString().trimmed(), row.value(QStringLiteral("R_LASTMODIFYTIME")))) {
+                                   summary.toString().trimmed(), row.value(QStringLiteral("R_LASTMODIFYTIME"))))
         fuJianShiBai();
-        return;
-    }
+    // Saved or not, the list shows the summaries as stored now.
     ShuaXinLieBiao();
 }
 

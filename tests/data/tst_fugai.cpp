@@ -357,23 +357,19 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
     };
     auto textOf = [](const QString& sql) { return [sql] { return scalar(sql).toString().trimmed(); }; };
     BianJiBiaoDan f;
-    if (form == QLatin1String("operator")) {
+    if (form == QLatin1String("operator") || form == QLatin1String("own password")) {
+        // The operators window writes the phone (with the rest); the password
+        // window reads the row with the stored password and writes that.
+        const bool password = form == QLatin1String("own password");
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AE01_A1 WHERE USERSN = 1"));
-        f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
+        f.baoCun = [password](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             const QVariant no;
-            return dm->XiuGaiCaoZuoYuan(1, no, no, no, no, value, no, no, no, no, no, no, no, no, no, no, no, no, no,
-                                        no, no, no, no, false, read);
+            return dm->XiuGaiCaoZuoYuan(1, no, no, password ? QVariant(value) : no, no, password ? no : QVariant(value),
+                                        no, no, no, no, no, no, no, no, no, no, no, no, no, no, no, no, no, false,
+                                        read);
         };
-        f.neiRong = textOf(QStringLiteral("SELECT TELNO FROM G_AE01_A1 WHERE USERSN = 1"));
-    } else if (form == QLatin1String("own password")) {
-        // The password window reads the row with the stored password.
-        f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AE01_A1 WHERE USERSN = 1"));
-        f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
-            const QVariant no;
-            return dm->XiuGaiCaoZuoYuan(1, no, no, value, no, no, no, no, no, no, no, no, no, no, no, no, no, no, no,
-                                        no, no, no, no, false, read);
-        };
-        f.neiRong = textOf(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = 1"));
+        f.neiRong = textOf(password ? QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = 1")
+                                    : QStringLiteral("SELECT TELNO FROM G_AE01_A1 WHERE USERSN = 1"));
     } else if (form == QLatin1String("department")) {
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AE02_A1 WHERE DEPTSN = 1"));
         f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
