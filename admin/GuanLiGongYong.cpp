@@ -26,7 +26,12 @@ QString GuanLi_ShiBaiWenBen()
 bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, TJinCouMoXing* model, const QString& sql)
 {
     if (!saved) {
+        // Changed at another desk: the list reads the rows again, so that the
+        // row opened anew is the one stored now.
+        const bool changed = TFireBirdDataModule::CaoZuoYuanYuanYin() == TFireBirdDataModule::BingFaChongTuWenBen();
         Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), parent);
+        if (changed && model)
+            model->setQuery(sql, TFireBirdDataModule::ShiLi()->LianJie());
         return false;
     }
     if (model)

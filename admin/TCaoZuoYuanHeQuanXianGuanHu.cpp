@@ -69,7 +69,7 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
         "A.IsLocked ,A.IsOperatorRole, A.IsDoctorRole,A.IsNurseRole,             "
         "A.IsYaoFangRole,A.IsShouFeiRole,A.IsJianChaRole,A.IsJianYanRole,A.IsHouQinRole,             "
         "A.TELNO,A.IDNO, A.ZHIWU,A.ZHICHENG,A.ZHENDUANSHI, A.GUAHAOFEISN,A.GUAHAODANQIANZHUI, B.DEPTNAME,             "
-        "'(' || CAST(C.DJ_SJ AS VARCHAR(9)) || ') ' || C.MC AS GUAHAOFEI_MC,A.QIANMINGTUPIAN             "
+        "'(' || CAST(C.DJ_SJ AS VARCHAR(9)) || ') ' || C.MC AS GUAHAOFEI_MC,A.QIANMINGTUPIAN, A.R_LASTMODIFYTIME "
         "FROM G_AE01_A1 A             LEFT JOIN G_AE02_A1 B ON A.DEPTSN = B.DEPTSN             "
         "LEFT JOIN G_3MMX C ON A.GUAHAOFEISN = C.MLSN ");
     ui->lineEdit_XingMing->setProperty(shuXing(), -1);
@@ -119,7 +119,8 @@ bool TCaoZuoYuanHeQuanXianGuanHu::ShuaXinLieBiao()
          hidden(tr("照片")),   box(tr("关闭账号")), box(tr("登录软件")), box(tr("医生岗")),      box(tr("护士岗")),
          box(tr("药房岗")),    box(tr("收费岗")),   box(tr("检查岗")),   box(tr("检验岗")),      box(tr("后勤岗")),
          {tr("电话")},         {tr("身份证")},      {tr("职务")},        {tr("职称")},           {tr("诊断室")},
-         hidden(tr("挂号费编号")), {tr("挂号单前缀")}, {tr("科室名称")}, {tr("挂号费名称")},      hidden(tr("签名图片"))});
+         hidden(tr("挂号费编号")), {tr("挂号单前缀")}, {tr("科室名称")}, {tr("挂号费名称")},      hidden(tr("签名图片")),
+         hidden(QStringLiteral("R_LASTMODIFYTIME"))});
 }
 
 QList<int> TCaoZuoYuanHeQuanXianGuanHu::HuoYueGuanLiYuan()
@@ -196,6 +197,8 @@ void TCaoZuoYuanHeQuanXianGuanHu::on_pushButton_XiuGai_clicked()
     auto value = [&record](const char* column) { return record.value(QLatin1String(column)); };
 
     ui->lineEdit_XingMing->setProperty(shuXing(), value("USERSN").toInt());
+    // The save writes the row back only while it is still as listed.
+    m_DuQuShiJian = value("R_LASTMODIFYTIME");
     ui->lineEdit_XingMing->setText(value("USERNAME").toString());
     const int sex = ui->comboBox_XingBie->findText(value("USERSEX").toString().trimmed(),
                                                    Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -283,7 +286,7 @@ void TCaoZuoYuanHeQuanXianGuanHu::on_pushButton_BaoCunXinXi_clicked()
                                        mayLogIn, pharmacy, charging, examination, laboratory, logistics, photo,
                                        ui->comboBox_ZhiWu->currentText(), ui->comboBox_ZhiCheng->currentText(),
                                        ui->comboBox_ZhenDuanShi->currentText(), fee,
-                                       ui->lineEdit_GuaHaoDanQianZhui->text(), signature);
+                                       ui->lineEdit_GuaHaoDanQianZhui->text(), signature, false, m_DuQuShiJian);
     }
     if (GuanLi_CunPanJieGuo(this, saved, m_MoXing, m_LieBiaoSQL))
         DaKaiMianBan(false);

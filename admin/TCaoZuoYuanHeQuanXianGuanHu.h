@@ -58,6 +58,8 @@ private:
     Ui::CaoZuoYuanHeQuanXianGuanHu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_LieBiaoSQL;
+    // The stamp of the operator row being edited, as the list read it.
+    QVariant m_DuQuShiJian;
     TJinCouMoXing* m_MoXing = nullptr;
 };
 

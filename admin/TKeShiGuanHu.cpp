@@ -16,7 +16,7 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     : GLO_ChuangKou_DuoKaiChuangKou(parent)
     , ui(new Ui::TKeShiGuanHu)
     , m_DengLuHuiHua(dengLuHuiHua)
-    , m_LieBiaoSQL(QStringLiteral("SELECT  DEPTSN, DEPTNAME,  DEPTKIND, ISLOCKED ,GUAHAODANQIANZHUI           FROM  "
+    , m_LieBiaoSQL(QStringLiteral("SELECT  DEPTSN, DEPTNAME,  DEPTKIND, ISLOCKED ,GUAHAODANQIANZHUI, R_LASTMODIFYTIME FROM  "
                                   "G_AE02_A1  ORDER BY ISLOCKED ASC,DEPTKIND ASC, DEPTSN ASC "))
 {
     ui->setupUi(this);
@@ -54,7 +54,7 @@ bool TKeShiGuanHu::ShuaXinLieBiao()
     closed.XianShiLeiXing = 1;
     return GuanLi_ZhuangZaiLieBiao(ui->tableView_KeShiLieBiao, m_MoXing, m_LieBiaoSQL,
                                    {{tr("科室ID")}, {tr("科室名称")}, {tr("科室类型"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
-                                    closed, {tr("挂号单前缀")}});
+                                    closed, {tr("挂号单前缀")}, {QStringLiteral("R_LASTMODIFYTIME"), 0, true}});
 }
 
 void TKeShiGuanHu::DaKaiMianBan(bool open)
@@ -97,6 +97,8 @@ void TKeShiGuanHu::on_pushButton_XiuGai_clicked()
     ui->comboBox_LeiXing->setCurrentIndex(kind < 0 ? 0 : kind);
     ui->lineEdit_GuaHaoDanQianZhui->setText(record.value(QStringLiteral("GUAHAODANQIANZHUI")).toString());
     ui->checkBox_IsLocked->setChecked(record.value(QStringLiteral("ISLOCKED")).toBool());
+    // The save writes the row back only while it is still as listed.
+    m_DuQuShiJian = record.value(QStringLiteral("R_LASTMODIFYTIME"));
     DaKaiMianBan(true);
 }
 
@@ -132,7 +134,7 @@ void TKeShiGuanHu::on_pushButton_BaoCunXinXi_clicked()
     const QString kind = ui->comboBox_LeiXing->currentData().toString();
     const bool closed = ui->checkBox_IsLocked->isChecked();
     const QString prefix = ui->lineEdit_GuaHaoDanQianZhui->text().trimmed();
-    const bool saved = id > 0 ? dm()->XiuGaiKeShi(id, name, kind, closed, prefix)
+    const bool saved = id > 0 ? dm()->XiuGaiKeShi(id, name, kind, closed, prefix, m_DuQuShiJian)
                               : dm()->ZengJiaKeShi(name, kind, closed, prefix) > 0;
     if (GuanLi_CunPanJieGuo(this, saved, m_MoXing, m_LieBiaoSQL))
         DaKaiMianBan(false);

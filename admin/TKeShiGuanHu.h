@@ -39,6 +39,8 @@ private:
     Ui::TKeShiGuanHu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_LieBiaoSQL;
+    // The stamp of the department row being edited, as the list read it.
+    QVariant m_DuQuShiJian;
     TJinCouMoXing* m_MoXing = nullptr;
 };
 

@@ -27,6 +27,13 @@ TFireBirdDataModule::ErWeiMa erWeiMa(int which)
     return static_cast<TFireBirdDataModule::ErWeiMa>(which);
 }
 
+// A member type's stamp as the list read it: its change is written only
+// while the row is still so.
+QVariant duQuShiJian(const QSqlRecord& record)
+{
+    return record.value(QStringLiteral("R_LASTMODIFYTIME"));
+}
+
 } // namespace
 
 TXiTongGuiZeCanShu::TXiTongGuiZeCanShu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -57,7 +64,7 @@ TXiTongGuiZeCanShu::TXiTongGuiZeCanShu(TDengLuHuiHua* dengLuHuiHua, QWidget* par
 
     m_HuiYuanLeiXingSQL = QStringLiteral(
         "SELECT A.HUIYUANLEIXINGHAO, A.HUIYUANLEIXINGMINGCHENG, A.SHIYONGBIAOZHI, A.SHOUFEIBILI, "
-        "COALESCE(B.JIARURENSHU,0) AS JIARURENSHU FROM G_JCXXB_A3C1 A LEFT JOIN (SELECT M.HUIYUANLEIXINGHAO, "
+        "COALESCE(B.JIARURENSHU,0) AS JIARURENSHU, A.R_LASTMODIFYTIME FROM G_JCXXB_A3C1 A LEFT JOIN (SELECT M.HUIYUANLEIXINGHAO, "
         "COUNT(*) AS JIARURENSHU FROM G_JCXXB_A3 M INNER JOIN G_JCXXB N ON M.AAC001=N.AAC001 WHERE (NOT N.ISLOCKED) "
         "GROUP BY M.HUIYUANLEIXINGHAO) B ON A.HUIYUANLEIXINGHAO = B.HUIYUANLEIXINGHAO "
         "ORDER BY A.HUIYUANLEIXINGHAO ASC");
@@ -126,6 +133,11 @@ void TXiTongGuiZeCanShu::TianChong()
 {
     if (!dm()->ShiFouYiLianJie() || !m_DengLuHuiHua)
         return;
+    // The rules as stored now, with their stamp: the save writes back what
+    // this window read, and is refused when another desk saved them since.
+    TXiTongCanShu stored;
+    if (dm()->DuXieXiTongCanShu(true, &stored))
+        m_DengLuHuiHua->XiTongCanShu = stored;
     const TXiTongCanShu& rules = m_DengLuHuiHua->XiTongCanShu;
     const int handling = ui->comboBox_ShouFeiDanMoRenChuKuFangShi->findData(
         rules.ShouFeiMoRenChuKuFangShi, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -231,7 +243,8 @@ void TXiTongGuiZeCanShu::ZhuangZaiHuiYuanLeiXing()
     ratio.XianShiLeiXing = 3;
     ratio.GeShi = QStringLiteral("%.2f%%");
     GuanLi_ZhuangZaiLieBiao(ui->tableView_HuiYuanLeiXing, m_HuiYuanLeiXing, m_HuiYuanLeiXingSQL,
-                            {{tr("会员类型号")}, {tr("会员类型名称")}, inUse, ratio, {tr("加入人数")}});
+                            {{tr("会员类型号")}, {tr("会员类型名称")}, inUse, ratio, {tr("加入人数")},
+                             {QStringLiteral("R_LASTMODIFYTIME"), 0, true}});
 }
 
 
@@ -244,7 +257,7 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_KaiGuan_clicked()
     const bool inUse = Glo_TiShi_XunWen(
         RivaZedIre::T073_QingXuanZeShiYongHuo.arg(record.value(QStringLiteral("HUIYUANLEIXINGMINGCHENG")).toString()),
         this);
-    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, inUse, QVariant(), QVariant()), m_HuiYuanLeiXing,
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, inUse, QVariant(), QVariant(), duQuShiJian(record)), m_HuiYuanLeiXing,
                         m_HuiYuanLeiXingSQL);
 }
 
@@ -261,7 +274,7 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiXianShiMingCheng_clicked()
     const QString name = answer.toString().trimmed();
     if (name.isEmpty())
         return;
-    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), name, QVariant()), m_HuiYuanLeiXing,
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), name, QVariant(), duQuShiJian(record)), m_HuiYuanLeiXing,
                         m_HuiYuanLeiXingSQL);
 }
 
@@ -282,7 +295,7 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiBiLi_clicked()
         Glo_TiShi_CuoWu(RivaZedIre::T076_ShuRuShouFeiBiLi, this);
         return;
     }
-    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), QVariant(), ratio), m_HuiYuanLeiXing,
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), QVariant(), ratio, duQuShiJian(record)), m_HuiYuanLeiXing,
                         m_HuiYuanLeiXingSQL);
 }
 

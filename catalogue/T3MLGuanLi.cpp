@@ -734,12 +734,16 @@ void T3MLGuanLi::on_pushButton_ZL_XiaoLeiBie_XiuGai_clicked()
     if (box->count() < 1 || box->currentIndex() < 0 || box->currentData().toInt() == -1)
         return;
     const int lbsn = box->currentData().toInt();
-    const QString oldName = box->currentText();
     if (!dm()->ShiFouYiLianJie())
         return;
+    // The category as stored now: its name is offered, and the rename is
+    // written only while the row still carries the stamp read with it.
     QSqlRecord builtIn;
-    if (!duQu(QStringLiteral("SELECT SHIFOUXITONGGUANLI FROM G_3MLB WHERE LBSN = ?"), {lbsn}, &builtIn))
+    if (!duQu(QStringLiteral("SELECT SHIFOUXITONGGUANLI, R_LASTMODIFYTIME, LBMC FROM G_3MLB WHERE LBSN = ?"), {lbsn},
+              &builtIn))
         return;
+    const QString oldName =
+        builtIn.contains(QStringLiteral("LBMC")) ? builtIn.value(2).toString().trimmed() : box->currentText();
     if (builtIn.value(0).toBool()) {
         Glo_TiShi_CuoWu(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(oldName), this);
         return;
@@ -765,7 +769,7 @@ void T3MLGuanLi::on_pushButton_ZL_XiaoLeiBie_XiuGai_clicked()
         Glo_TiShi_CuoWu(RivaZedIre::T084_ShuRuDeXiaoLeiBie, this);
         return;
     }
-    if (dm()->XiuGai3MLLeiBie(*m_DengLuHuiHua, lbsn, name, false))
+    if (dm()->XiuGai3MLLeiBie(*m_DengLuHuiHua, lbsn, name, false, builtIn.value(1)))
         emit XinHao_ShuaXinXlaiLeiBie_DingWei(3, lbsn);
     else
         Glo_TiShi_CuoWu(shiBaiWenBen(), this);

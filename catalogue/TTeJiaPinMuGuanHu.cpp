@@ -280,6 +280,20 @@ bool TTeJiaPinMuGuanHu::dengJi(bool* written)
         Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, error.WenBen(), this);
         return false;
     }
+    // The special price this registration replaces, as read now (0: none):
+    // one another desk registers meanwhile is not replaced unseen.
+    QVariant duQu;
+    {
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"));
+        q.bindValue(QStringLiteral(":MLSN"), mlsn);
+        if (!q.exec()) {
+            Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, q.lastError().text(), this);
+            return false;
+        }
+        duQu = q.next() ? q.value(0).toInt() : 0;
+    }
     if (Glo_BiJiaoShuZhi(youXiao, 0.0) != 2
         && !Glo_TiShi_XunWen(RivaZedIre::T168_NiTianJiaDePinMu.arg(row.value(QStringLiteral("MC")).toString()), this))
         return false;
@@ -314,7 +328,7 @@ bool TTeJiaPinMuGuanHu::dengJi(bool* written)
     const int jiLuSN = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
     const bool ok = jiLuSN > 0 && m_DengLuHuiHua
                     && dm()->DengJiTeJia(*m_DengLuHuiHua, jiLuSN, mlsn, kaiShi, jieZhi, yuanJia, teJia,
-                                         ui->lineEdit_BeiZhuXinXi->text().trimmed());
+                                         ui->lineEdit_BeiZhuXinXi->text().trimmed(), duQu);
     if (written)
         *written = ok;
     if (ok) {

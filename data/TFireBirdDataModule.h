@@ -168,6 +168,9 @@ public:
     // The password is the typed text: a non-empty one is stored as
     // Glo_HunXiaoBianMa(password), an empty or missing one keeps the stored
     // hash; qingKongMiMa stores the empty text (no password) instead.
+    // duQuShiJian: the row's R_LASTMODIFYTIME as the window read it (not
+    // given: unguarded); a row changed since is refused with
+    // BingFaChongTuWenBen(). The same holds for every duQuShiJian below.
     bool XiuGaiCaoZuoYuan(const int& userSN, const QVariant& USERNAME, const QVariant& USERSEX,
                           const QVariant& USERPASSWORD, const QVariant& DEPTSN, const QVariant& TELNO,
                           const QVariant& IDNO, const QVariant& ISLOCKED, const QVariant& ISNURSEROLE,
@@ -177,7 +180,7 @@ public:
                           const QVariant& ISHOUQINROLE, const QVariant& USERPICTURE, const QVariant& ZHIWU,
                           const QVariant& ZHICHENG, const QVariant& ZHENDUANSHI, const QVariant& GUAHAOFEISN,
                           const QVariant& GUAHAODANQIANZHUI, const QVariant& QIANMINGTUPIAN,
-                          const bool& qingKongMiMa = false);
+                          const bool& qingKongMiMa = false, const QVariant& duQuShiJian = QVariant());
     // The same values; one not given is stored as NULL, except the password
     // (empty text when empty or not given). Returns the new number or -1.
     int ZengJiaCaoZuoYuan(const QVariant& USERNAME, const QVariant& USERSEX, const QVariant& USERPASSWORD,
@@ -195,10 +198,11 @@ public:
     int ZengJiaKeShi(const QString& DEPTNAME, const QString& DEPTKIND, const bool& ISLOCKED,
                      const QString& GUAHAODANQIANZHUI);
     bool XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAME, const QVariant& DEPTKIND, const QVariant& ISLOCKED,
-                     const QVariant& GUAHAODANQIANZHUI);
+                     const QVariant& GUAHAODANQIANZHUI, const QVariant& duQuShiJian = QVariant());
     // A name that another member type already has is refused.
     bool XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao, const QVariant& SHIYONGBIAOZHI,
-                              const QVariant& HUIYUANLEIXINGMINGCHENG, const QVariant& SHOUFEIBILI);
+                              const QVariant& HUIYUANLEIXINGMINGCHENG, const QVariant& SHOUFEIBILI,
+                              const QVariant& duQuShiJian = QVariant());
 
     // Membership (G_JCXXB_A3, one row per patient).
     // Starts a membership or reactivates an ended one; false when it is active.
@@ -235,12 +239,14 @@ public:
                         const bool& neiZhi);
     bool XiuGaiDaYinMuBan(TDengLuHuiHua* login, const int& liuShuiSN, const QString& mingCheng,
                           const QString& fenLei, const QString& daYinJi, const bool& shouXuan, const bool& neiZhi,
-                          const bool& jinYong);
+                          const bool& jinYong, const QVariant& duQuShiJian = QVariant());
     bool ShanChuDaYinMuBan(TDengLuHuiHua* login, const int& liuShuiSN, const bool& yunXuShanChuNeiZhi);
     // Replaces a template's content (the designer's save); false when the
     // template is gone or the write failed (CaoZuoYuanYuanYin() or
     // ShangCiShiBaiYuanYin() says why), with the stored content unchanged.
-    bool BaoCunDaYinMuBanNeiRong(TDengLuHuiHua* login, const int& liuShuiSN, const QByteArray& neiRong);
+    // xinShiJian, when given, receives the row's stamp as this save left it.
+    bool BaoCunDaYinMuBanNeiRong(TDengLuHuiHua* login, const int& liuShuiSN, const QByteArray& neiRong,
+                                 const QVariant& duQuShiJian = QVariant(), QVariant* xinShiJian = nullptr);
     // The template picker of the print windows: (login, category, template out,
     // printer out, template number out or null) -> confirmed. The print
     // library installs it; with none installed the choice behaves as cancelled.
@@ -270,18 +276,22 @@ public:
     // The new small-category number, -1 on failure.
     int ZengJia3MLLeiBie(const TDengLuHuiHua& login, const QString& LBMC, const bool& SHIFOUXITONGGUANLI);
     bool XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int& LBSN, const QString& LBMC,
-                         const bool& SHIFOUXITONGGUANLI);
-    // One barcode per item; refused for a code shorter than 2 or a quantity below 1.
+                         const bool& SHIFOUXITONGGUANLI, const QVariant& duQuShiJian = QVariant());
+    // One barcode per item; refused for a code shorter than 2 or a quantity
+    // below 1. A built-in item's barcode is neither saved nor deleted.
     bool BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN, const int& SHULIANG,
                              const QString& TIAOXINGMA);
     bool ShanChu3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN);
 
     // Special prices (G_3MMX_A4B1, replaced or ended ones in G_3MMX_A4B2).
     // Registering replaces the item's special price; refused when the end lies
-    // before the start or the price is negative.
+    // before the start or the price is negative. duQuTeJiaSN: the record number
+    // of the special price the window read for the item (0: none); given, the
+    // replacement goes through only while the item's special price is still
+    // that one (or still none).
     bool DengJiTeJia(const TDengLuHuiHua& login, const int& MINGXIJILUSN, const int& MLSN,
                      const QDateTime& KAISHISHIJIAN, const QDateTime& JIEZHISHIJIAN, const double& YUANJIA,
-                     const double& TEJIA, const QString& BEIZHUXINXI);
+                     const double& TEJIA, const QString& BEIZHUXINXI, const QVariant& duQuTeJiaSN = QVariant());
     // Ends one special price, or (number below 1) every one whose period is
     // over; false when none was ended.
     bool TingZhiTeJia(const TDengLuHuiHua& login, const int& MINGXIJILUSN);
@@ -308,7 +318,8 @@ public:
     int ZengJiaFuJian(const TDengLuHuiHua& login, const int& patientSN, const QByteArray& content,
                       const QString& linkKind, const QString& fileName, const QString& summary);
     bool ShanChuFuJian(const TDengLuHuiHua& login, const int& attachmentSN);
-    bool XiuGaiFuJianZhaiYao(const TDengLuHuiHua& login, const int& attachmentSN, const QString& summary);
+    bool XiuGaiFuJianZhaiYao(const TDengLuHuiHua& login, const int& attachmentSN, const QString& summary,
+                             const QVariant& duQuShiJian = QVariant());
 
     // The new family number, -1 on failure or when the code is taken.
     int ChuangJianJiaTingDangAn(const QString& familyCode);
@@ -497,7 +508,8 @@ public:
     // only their owner changes or deletes them.
     bool BaoCunBingLiYuShe(const TDengLuHuiHua& login, const bool& isNew, const int& liuShuiSN,
                            const QString& DINGZHIKEMU, const QString& DALEI, const QString& ZHONGLEI,
-                           const QString& XIAOLEI, const QString& NEIRONG, const bool& GONGXIANG);
+                           const QString& XIAOLEI, const QString& NEIRONG, const bool& GONGXIANG,
+                           const QVariant& duQuShiJian = QVariant());
     bool ShanChuBingLiYuShe(const TDengLuHuiHua& login, const int& liuShuiSN);
 
     // Recipes and common order items (G_GERENDINGZHI_A2_B1 heads, _B2 lines),
@@ -509,12 +521,19 @@ public:
     bool XiuGaiYanFang(const TDengLuHuiHua& login, const int& liuShuiSN, const QVariant& MINGCHENG,
                        const QVariant& DALEI, const QVariant& ZHONGLEI, const QVariant& XIAOLEI,
                        const QVariant& YONGFA, const QVariant& GONGXIANG, const QVariant& BZXX,
-                       const QVariant& SHIYONGZHENDUAN, const QVariant& ZHUYISHIXIANG, const QVariant& JSM);
+                       const QVariant& SHIYONGZHENDUAN, const QVariant& ZHUYISHIXIANG, const QVariant& JSM,
+                       const QVariant& duQuShiJian = QVariant());
     bool ShanChuYanFang(const TDengLuHuiHua& login, const int& liuShuiSN);
     // Adds an unlocked catalogue item, replacing the recipe's line of that item.
+    // A line added or removed stamps the recipe's head. xinShiJian, when
+    // given, receives the head's stamp as this write left it while the head
+    // still had duQuShiJian (the stamp the window holds) before, else
+    // duQuShiJian again: a window's later save of the head is then refused.
     bool YanFangJiaYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& MLSN, const int& YONGLIANG,
-                          const QString& CAOYAOPAOZHI);
-    bool YanFangShanYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& mingXiSN);
+                          const QString& CAOYAOPAOZHI, const QVariant& duQuShiJian = QVariant(),
+                          QVariant* xinShiJian = nullptr);
+    bool YanFangShanYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& mingXiSN,
+                           const QVariant& duQuShiJian = QVariant(), QVariant* xinShiJian = nullptr);
     // Returns the new line number (not the head number), -1 on failure.
     int ZengJiaChangYongYao(const TDengLuHuiHua& login, const QString& MINGCHENG, const QString& DALEI,
                             const QString& YIZHUFENLEI, const QString& YONGFA, const QString& JSM, const QString& MC,
@@ -528,7 +547,8 @@ public:
                               const QString& JSM);
     bool XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN, const QVariant& MINGCHENG,
                              const QVariant& DALEI, const QVariant& ZHONGLEI, const QVariant& XIAOLEI,
-                             const QVariant& GONGXIANG, const QVariant& BZXX);
+                             const QVariant& GONGXIANG, const QVariant& BZXX,
+                             const QVariant& duQuShiJian = QVariant());
     // True also when the favourite no longer exists.
     bool ShanChuZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN);
 
@@ -714,6 +734,16 @@ private:
                               const QVariant& duQuLeiXingHao = QVariant(), const QVariant& duQuZhuangTai = QVariant());
     void tingZhiHuiYuanTi(const int& aac001, const QVariant& duQuLeiXingHao = QVariant());
     void baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiHua& login, const struct TGuaHaoDanJiLu& slip);
+    // Refuses a barcode write of a built-in item.
+    void juJueNeiZhiTiaoXingMa(const int& MLSN);
+    // Writes back a row a window read: `update` changes that one row (its
+    // WHERE names it) and, with the read stamp given, only while the row's
+    // R_LASTMODIFYTIME is still that one. No row written: refused with
+    // BingFaChongTuWenBen() while `cunZai` (a SELECT of the same row, bound
+    // with `key`) still finds it, else `text` is thrown. xinShiJian, when
+    // given, receives the stamp the write left (`cunZai` selects it first).
+    void xieHuiDuQuHang(QString update, QVariantMap binds, const QVariant& duQuShiJian, const QString& cunZai,
+                        const QVariantMap& key, const QString& text, QVariant* xinShiJian = nullptr);
     // Inside an operator, grant or rules write: locks the rules row and
     // counts the operators who can administer operators.
     int SuoDingGuanLiYuan();

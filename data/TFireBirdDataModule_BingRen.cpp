@@ -291,13 +291,16 @@ bool TFireBirdDataModule::ShanChuFuJian(const TDengLuHuiHua&, const int& attachm
     });
 }
 
-bool TFireBirdDataModule::XiuGaiFuJianZhaiYao(const TDengLuHuiHua&, const int& attachmentSN, const QString& summary)
+bool TFireBirdDataModule::XiuGaiFuJianZhaiYao(const TDengLuHuiHua&, const int& attachmentSN, const QString& summary,
+                                              const QVariant& duQuShiJian)
 {
     return XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_FJ_A1"), {{QStringLiteral(":ZHAIYAO"), summary}});
-        ZhiXingBangDing(QStringLiteral("UPDATE G_FJ_A1 SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :SQLZHAIYAO "
-                                       "WHERE LIUSHUISN = ")
-                            + QString::number(attachmentSN),
-                        {{QStringLiteral(":SQLZHAIYAO"), summary}}, 1, QStringLiteral("update G_FJ_A1 error!"));
+        const QVariantMap key{{QStringLiteral(":LIUSHUISN"), attachmentSN}};
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_FJ_A1 SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :SQLZHAIYAO "
+                                      "WHERE LIUSHUISN = :LIUSHUISN"),
+                       {{QStringLiteral(":SQLZHAIYAO"), summary}, {QStringLiteral(":LIUSHUISN"), attachmentSN}},
+                       duQuShiJian, QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_FJ_A1 WHERE LIUSHUISN = :LIUSHUISN"),
+                       key, QStringLiteral("update G_FJ_A1 error!"));
     });
 }

@@ -93,10 +93,14 @@ void TFireBirdDataModule::ShengChengPinYinJianSuoMa(TDengLuHuiHua* /*login*/, co
     };
     if (pinMu)
         regenerate(QStringLiteral("SELECT MLSN, MC, JSM FROM G_3MMX"),
-                   QStringLiteral("UPDATE G_3MMX SET JSM = :JSM WHERE MLSN = :KEY"), 0);
+                   QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW(), JSM = :JSM WHERE MLSN = :KEY"
+                                  " AND JSM IS DISTINCT FROM :JSM"),
+                   0);
     if (bingRen)
         regenerate(QStringLiteral("SELECT AAC001, AAC003, JSM FROM G_JCXXB"),
-                   QStringLiteral("UPDATE G_JCXXB SET JSM = :JSM WHERE AAC001 = :KEY"), 10);
+                   QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JSM = :JSM WHERE AAC001 = :KEY"
+                                  " AND JSM IS DISTINCT FROM :JSM"),
+                   10);
 }
 
 // ---- stock clearing ----

@@ -1,6 +1,8 @@
 // Login: the operator, the operator's rights and the system rules.
 #include "TFireBirdDataModule.h"
 
+#include "SqlWenBen.h"
+
 #include "Glo_ChangLiang.h"
 #include "TDengLuHuiHua.h"
 #include "TIniCfgDataModule.h"
@@ -71,8 +73,8 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
             "TS_CHEXIAORUKUDAN, TS_CHEXIAOPANDIAN, TS_CHEXIAOMENZHENRIZHISHENQIAN, CAOYAOCHUFANG_HANGSHULIANG, "
             "CAOYAOCHUFANG_DUIQIHANZISHU, JIGOUMINGCHENG, JIGOUDIZHI, JIGOUDIANHUA, JIGOUZHIYEXUKEZHENGHAOMA, "
             "JIGOUXINYONGDAIMA, CHUFANGJIEWEITISHIKONGBAI, CAOYAOCHUFANG_BAIFANGWEIZHI, "
-            "DANYAOCHUFANG_BAIFANGWEIZHI, CHUFANGSHIYONGBIEMING, ZUYAOCHUFANG_XINPAIBAN, DAYIN_DANWEI_KUOHAO "
-            "FROM G_AC01 FETCH FIRST 1 ROWS ONLY")) && q.next();
+            "DANYAOCHUFANG_BAIFANGWEIZHI, CHUFANGSHIYONGBIEMING, ZUYAOCHUFANG_XINPAIBAN, DAYIN_DANWEI_KUOHAO, "
+            "R_LASTMODIFYTIME FROM G_AC01 FETCH FIRST 1 ROWS ONLY")) && q.next();
         if (found) {
             auto number = [&q](const char* c) { return q.value(QLatin1String(c)).toUInt(); };
             auto flag = [&q](const char* c) { return q.value(QLatin1String(c)).toBool(); };
@@ -95,33 +97,21 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
             rules->CHUFANGSHIYONGBIEMING = flag("CHUFANGSHIYONGBIEMING");
             rules->ZUYAOCHUFANG_XINPAIBAN = flag("ZUYAOCHUFANG_XINPAIBAN");
             rules->SheZhiDanWeiKuoHao(text("DAYIN_DANWEI_KUOHAO"));
+            rules->R_LASTMODIFYTIME = q.value(QStringLiteral("R_LASTMODIFYTIME"));
         }
         rules->DuQuBenDiSheZhi(*store);
         return found;
     }
 
-    // The rules row is one per clinic; a save that changes no row failed.
+    // The rules row is one per clinic; a save that changes no row failed, and
+    // with the stamp read it goes through only while the row still has it.
+    QVariant stamp;
     const bool saved = XieRu(true, [&] {
         // Permission control needs somebody who can still grant rights.
         const int holders = SuoDingGuanLiYuan();
         if (rules->QIYONGQUANXIANKONGZHI && holders < 1)
             JuJue(QuanXianKongZhiWuGuanLiYuanWenBen());
-        ZhiXingBangDing(
-            QStringLiteral(
-                "UPDATE G_AC01 SET QIYONGQUANXIANKONGZHI = :QIYONGQUANXIANKONGZHI, "
-                "TS_CHEXIAOSHOUFEIDAN = :TS_CHEXIAOSHOUFEIDAN, TS_CHEXIAOCHUKUDAN = :TS_CHEXIAOCHUKUDAN, "
-                "TS_CHEXIAORUKUDAN = :TS_CHEXIAORUKUDAN, TS_CHEXIAOPANDIAN = :TS_CHEXIAOPANDIAN, "
-                "TS_CHEXIAOMENZHENRIZHISHENQIAN = :TS_CHEXIAOMENZHENRIZHISHENQIAN, "
-                "CAOYAOCHUFANG_HANGSHULIANG = :CAOYAOCHUFANG_HANGSHULIANG, "
-                "CAOYAOCHUFANG_DUIQIHANZISHU = :CAOYAOCHUFANG_DUIQIHANZISHU, JIGOUMINGCHENG = :JIGOUMINGCHENG, "
-                "JIGOUDIZHI = :JIGOUDIZHI, JIGOUDIANHUA = :JIGOUDIANHUA, "
-                "JIGOUZHIYEXUKEZHENGHAOMA = :JIGOUZHIYEXUKEZHENGHAOMA, JIGOUXINYONGDAIMA = :JIGOUXINYONGDAIMA, "
-                "CHUFANGJIEWEITISHIKONGBAI = :CHUFANGJIEWEITISHIKONGBAI, "
-                "CAOYAOCHUFANG_BAIFANGWEIZHI = :CAOYAOCHUFANG_BAIFANGWEIZHI, "
-                "DANYAOCHUFANG_BAIFANGWEIZHI = :DANYAOCHUFANG_BAIFANGWEIZHI, "
-                "CHUFANGSHIYONGBIEMING = :CHUFANGSHIYONGBIEMING, ZUYAOCHUFANG_XINPAIBAN = :ZUYAOCHUFANG_XINPAIBAN, "
-                "DAYIN_DANWEI_KUOHAO = :DAYIN_DANWEI_KUOHAO"),
-            {
+        QVariantMap binds{
                 {QStringLiteral(":QIYONGQUANXIANKONGZHI"), rules->QIYONGQUANXIANKONGZHI},
                 {QStringLiteral(":TS_CHEXIAOSHOUFEIDAN"), rules->TS_CHEXIAOSHOUFEIDAN},
                 {QStringLiteral(":TS_CHEXIAOCHUKUDAN"), rules->TS_CHEXIAOCHUKUDAN},
@@ -141,11 +131,38 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
                 {QStringLiteral(":CHUFANGSHIYONGBIEMING"), rules->CHUFANGSHIYONGBIEMING},
                 {QStringLiteral(":ZUYAOCHUFANG_XINPAIBAN"), rules->ZUYAOCHUFANG_XINPAIBAN},
                 {QStringLiteral(":DAYIN_DANWEI_KUOHAO"), rules->DanWeiKuoHao()},
-            },
-            1, QStringLiteral("update G_AC01 error!"));
+        };
+        QString update = QStringLiteral(
+            "UPDATE G_AC01 SET R_LASTMODIFYTIME = FUN_NOW(), QIYONGQUANXIANKONGZHI = :QIYONGQUANXIANKONGZHI, "
+            "TS_CHEXIAOSHOUFEIDAN = :TS_CHEXIAOSHOUFEIDAN, TS_CHEXIAOCHUKUDAN = :TS_CHEXIAOCHUKUDAN, "
+            "TS_CHEXIAORUKUDAN = :TS_CHEXIAORUKUDAN, TS_CHEXIAOPANDIAN = :TS_CHEXIAOPANDIAN, "
+            "TS_CHEXIAOMENZHENRIZHISHENQIAN = :TS_CHEXIAOMENZHENRIZHISHENQIAN, "
+            "CAOYAOCHUFANG_HANGSHULIANG = :CAOYAOCHUFANG_HANGSHULIANG, "
+            "CAOYAOCHUFANG_DUIQIHANZISHU = :CAOYAOCHUFANG_DUIQIHANZISHU, JIGOUMINGCHENG = :JIGOUMINGCHENG, "
+            "JIGOUDIZHI = :JIGOUDIZHI, JIGOUDIANHUA = :JIGOUDIANHUA, "
+            "JIGOUZHIYEXUKEZHENGHAOMA = :JIGOUZHIYEXUKEZHENGHAOMA, JIGOUXINYONGDAIMA = :JIGOUXINYONGDAIMA, "
+            "CHUFANGJIEWEITISHIKONGBAI = :CHUFANGJIEWEITISHIKONGBAI, "
+            "CAOYAOCHUFANG_BAIFANGWEIZHI = :CAOYAOCHUFANG_BAIFANGWEIZHI, "
+            "DANYAOCHUFANG_BAIFANGWEIZHI = :DANYAOCHUFANG_BAIFANGWEIZHI, "
+            "CHUFANGSHIYONGBIEMING = :CHUFANGSHIYONGBIEMING, ZUYAOCHUFANG_XINPAIBAN = :ZUYAOCHUFANG_XINPAIBAN, "
+            "DAYIN_DANWEI_KUOHAO = :DAYIN_DANWEI_KUOHAO");
+        if (rules->R_LASTMODIFYTIME.isValid()) {
+            update += QStringLiteral(" WHERE ")
+                      + sql::unchangedSince(QStringLiteral("R_LASTMODIFYTIME"), QStringLiteral(":DUQUSHIJIAN"));
+            binds.insert(QStringLiteral(":DUQUSHIJIAN"), rules->R_LASTMODIFYTIME);
+        }
+        const QString failure = QStringLiteral("update G_AC01 error!");
+        if (ZhiXingBangDing(update, binds, -1, failure) != 1) {
+            if (!DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AC01")).toInt() || !rules->R_LASTMODIFYTIME.isValid())
+                throw failure;
+            JuJue(BingFaChongTuWenBen());
+        }
+        stamp = DuQuZhi(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AC01"));
     });
     // A refused or failed save leaves this workstation's settings as they were.
-    if (saved)
+    if (saved) {
+        rules->R_LASTMODIFYTIME = stamp;
         rules->BaoCunBenDiSheZhi(*store);
+    }
     return saved;
 }

@@ -22,6 +22,12 @@ void qingChuQiTaShouXuan(TFireBirdDataModule* dm, int liuShuiSN, const QString& 
                         {{QStringLiteral(":MUBANFENLEI"), fenLei}}, -1, QStringLiteral("update G_AC02 error！"));
 }
 
+// A template of this program, with its stamp.
+QString muBanCunZai()
+{
+    return QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AC02 WHERE KAIFABAO = 2 AND LIUSHUISN = :LIUSHUISN");
+}
+
 } // namespace
 
 int TFireBirdDataModule::DaoRuDaYinMuBan(TDengLuHuiHua* /*login*/, const QString& mingCheng, const QString& fenLei,
@@ -53,21 +59,22 @@ int TFireBirdDataModule::DaoRuDaYinMuBan(TDengLuHuiHua* /*login*/, const QString
 
 bool TFireBirdDataModule::XiuGaiDaYinMuBan(TDengLuHuiHua* /*login*/, const int& liuShuiSN, const QString& mingCheng,
                                            const QString& fenLei, const QString& daYinJi, const bool& shouXuan,
-                                           const bool& neiZhi, const bool& jinYong)
+                                           const bool& neiZhi, const bool& jinYong, const QVariant& duQuShiJian)
 {
     return XieRu(true, [&] {
         // The category is not written: it names which category's flag to clear.
-        ZhiXingBangDing(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = FUN_NOW(), MUBANMINGCHENG = "
-                                       ":MUBANMINGCHENG, SHIFOUNEIZHI = :SHIFOUNEIZHI, SHIFOUSHOUXUAN = "
-                                       ":SHIFOUSHOUXUAN, ZHIDINGDAYINJI = :ZHIDINGDAYINJI, ISLOCKED = :ISLOCKED "
-                                       "WHERE KAIFABAO = 2 AND LIUSHUISN = %1")
-                            .arg(liuShuiSN),
-                        {{QStringLiteral(":MUBANMINGCHENG"), mingCheng},
-                         {QStringLiteral(":SHIFOUNEIZHI"), neiZhi},
-                         {QStringLiteral(":SHIFOUSHOUXUAN"), shouXuan},
-                         {QStringLiteral(":ZHIDINGDAYINJI"), daYinJi},
-                         {QStringLiteral(":ISLOCKED"), jinYong}},
-                        1, QStringLiteral("update G_AC02 error！"));
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = FUN_NOW(), MUBANMINGCHENG = "
+                                      ":MUBANMINGCHENG, SHIFOUNEIZHI = :SHIFOUNEIZHI, SHIFOUSHOUXUAN = "
+                                      ":SHIFOUSHOUXUAN, ZHIDINGDAYINJI = :ZHIDINGDAYINJI, ISLOCKED = :ISLOCKED "
+                                      "WHERE KAIFABAO = 2 AND LIUSHUISN = :LIUSHUISN"),
+                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN},
+                        {QStringLiteral(":MUBANMINGCHENG"), mingCheng},
+                        {QStringLiteral(":SHIFOUNEIZHI"), neiZhi},
+                        {QStringLiteral(":SHIFOUSHOUXUAN"), shouXuan},
+                        {QStringLiteral(":ZHIDINGDAYINJI"), daYinJi},
+                        {QStringLiteral(":ISLOCKED"), jinYong}},
+                       duQuShiJian, muBanCunZai(), {{QStringLiteral(":LIUSHUISN"), liuShuiSN}},
+                       QStringLiteral("update G_AC02 error！"));
         if (shouXuan)
             qingChuQiTaShouXuan(this, liuShuiSN, fenLei);
     });
@@ -84,18 +91,22 @@ bool TFireBirdDataModule::ShanChuDaYinMuBan(TDengLuHuiHua* /*login*/, const int&
 }
 
 bool TFireBirdDataModule::BaoCunDaYinMuBanNeiRong(TDengLuHuiHua* /*login*/, const int& liuShuiSN,
-                                                  const QByteArray& neiRong)
+                                                  const QByteArray& neiRong, const QVariant& duQuShiJian,
+                                                  QVariant* xinShiJian)
 {
-    return XieRu(true, [&] {
+    QVariant stamp;
+    const bool ok = XieRu(true, [&] {
         const QVariantMap key{{QStringLiteral(":LIUSHUISN"), liuShuiSN}};
-        if (!DuQuZhi(QStringLiteral("SELECT LIUSHUISN FROM G_AC02 WHERE KAIFABAO = 2 AND LIUSHUISN = :LIUSHUISN"), key)
-                 .isValid())
+        if (DuQu(muBanCunZai(), key).isEmpty())
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "这个打印样式模板已被删除,不能保存"));
-        ZhiXingBangDing(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = FUN_NOW(), MUBANNEIRONG = :MUBANNEIRONG "
-                                       "WHERE KAIFABAO = 2 AND LIUSHUISN = :LIUSHUISN"),
-                        {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":MUBANNEIRONG"), neiRong}}, 1,
-                        QStringLiteral("update G_AC02 error！"));
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = FUN_NOW(), MUBANNEIRONG = :MUBANNEIRONG "
+                                      "WHERE KAIFABAO = 2 AND LIUSHUISN = :LIUSHUISN"),
+                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":MUBANNEIRONG"), neiRong}},
+                       duQuShiJian, muBanCunZai(), key, QStringLiteral("update G_AC02 error！"), &stamp);
     });
+    if (ok && xinShiJian)
+        *xinShiJian = stamp;
+    return ok;
 }
 
 // ---- template choice ----

@@ -232,22 +232,34 @@ int TFireBirdDataModule::ZengJia3MLLeiBie(const TDengLuHuiHua& login, const QStr
 }
 
 bool TFireBirdDataModule::XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int& LBSN, const QString& LBMC,
-                                          const bool& SHIFOUXITONGGUANLI)
+                                          const bool& SHIFOUXITONGGUANLI, const QVariant& duQuShiJian)
 {
     if (!ShiFouYiLianJie())
         return false;
     return tongZhi(this, XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_3MLB"), {{QStringLiteral(":LBMC"), LBMC}});
-        ZhiXingBangDing(QStringLiteral("UPDATE G_3MLB SET R_LASTMODIFYTIME =FUN_NOW(), LBMC = :LBMC,"
-                                       " SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI WHERE LBSN = ")
-                            + shuPinMu(LBSN),
-                        {{QStringLiteral(":LBMC"), sql::text(LBMC)},
-                         {QStringLiteral(":SHIFOUXITONGGUANLI"), SHIFOUXITONGGUANLI}},
-                        1, QStringLiteral("update G_3MLB error！"));
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_3MLB SET R_LASTMODIFYTIME =FUN_NOW(), LBMC = :LBMC,"
+                                      " SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI WHERE LBSN = :LBSN"),
+                       {{QStringLiteral(":LBMC"), sql::text(LBMC)},
+                        {QStringLiteral(":SHIFOUXITONGGUANLI"), SHIFOUXITONGGUANLI},
+                        {QStringLiteral(":LBSN"), LBSN}},
+                       duQuShiJian, QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_3MLB WHERE LBSN = :LBSN"),
+                       {{QStringLiteral(":LBSN"), LBSN}}, QStringLiteral("update G_3MLB error！"));
     }));
 }
 
 // ---- barcodes ----
+
+// A built-in item is neither changed nor deleted, its barcode included. The
+// item row is locked, so that it cannot become built in before the commit.
+void TFireBirdDataModule::juJueNeiZhiTiaoXingMa(const int& MLSN)
+{
+    const QList<QVariantList> item = DuQu(
+        QStringLiteral("SELECT MC, SHIFOUXITONGGUANLI FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"),
+        {{QStringLiteral(":MLSN"), MLSN}});
+    if (!item.isEmpty() && item.first().value(1).toBool())
+        JuJue(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(item.first().value(0).toString().trimmed()));
+}
 
 bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN, const int& SHULIANG,
                                               const QString& TIAOXINGMA)
@@ -262,6 +274,7 @@ bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const 
         if (SHULIANG < 1)
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "每次扫码表示的数量至少是1"));
         JianChaWenBenChangDu(QStringLiteral("G_3MMX_A2"), values);
+        juJueNeiZhiTiaoXingMa(MLSN);
         const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX_A2 WHERE MLSN = ") + shuPinMu(MLSN),
                                        QStringLiteral("INTEGER"))
                               .toInt();
@@ -279,6 +292,7 @@ bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const 
 bool TFireBirdDataModule::ShanChu3MLTiaoXingMa(const TDengLuHuiHua& login, const int& MLSN)
 {
     return tongZhi(this, XieRu(true, [&] {
+        juJueNeiZhiTiaoXingMa(MLSN);
         ZhiXingJianCha(QStringLiteral("DELETE FROM  G_3MMX_A2  WHERE MLSN = ") + shuPinMu(MLSN), 1,
                        QStringLiteral("Delete from G_3MMX_A2 error"));
     }));
@@ -288,12 +302,26 @@ bool TFireBirdDataModule::ShanChu3MLTiaoXingMa(const TDengLuHuiHua& login, const
 
 bool TFireBirdDataModule::DengJiTeJia(const TDengLuHuiHua& login, const int& MINGXIJILUSN, const int& MLSN,
                                       const QDateTime& KAISHISHIJIAN, const QDateTime& JIEZHISHIJIAN,
-                                      const double& YUANJIA, const double& TEJIA, const QString& BEIZHUXINXI)
+                                      const double& YUANJIA, const double& TEJIA, const QString& BEIZHUXINXI,
+                                      const QVariant& duQuTeJiaSN)
 {
     if (JIEZHISHIJIAN < KAISHISHIJIAN || Glo_BiJiaoShuZhi(TEJIA, 0.0) == 2) // 2: less than
         return false;
     const QString item = shuPinMu(MLSN);
     return XieRu(true, [&] {
+        // Only the special price the window read is replaced: the item row is
+        // the lock two desks registering for it take one after the other.
+        if (duQuTeJiaSN.isValid()) {
+            const QVariantMap key{{QStringLiteral(":MLSN"), MLSN}};
+            DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"), key);
+            QList<int> stored;
+            for (const QVariantList& row :
+                 DuQu(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"), key))
+                stored << row.value(0).toInt();
+            const int read = duQuTeJiaSN.toInt();
+            if (stored != (read > 0 ? QList<int>{read} : QList<int>{}))
+                JuJue(BingFaChongTuWenBen());
+        }
         ZhiXingBangDing(teJiaLiShiSQL(QStringLiteral(" WHERE MLSN = ") + item),
                         {{QStringLiteral(":BIANGENGRENSN"), login.USERSN}}, -1,
                         QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));

@@ -94,7 +94,8 @@ bool TFireBirdDataModule::XiuGaiCaoZuoYuan(
     const QVariant& ISYAOFANGROLE, const QVariant& ISSHOUFEIROLE, const QVariant& ISJIANCHAROLE,
     const QVariant& ISJIANYANROLE, const QVariant& ISHOUQINROLE, const QVariant& USERPICTURE, const QVariant& ZHIWU,
     const QVariant& ZHICHENG, const QVariant& ZHENDUANSHI, const QVariant& GUAHAOFEISN,
-    const QVariant& GUAHAODANQIANZHUI, const QVariant& QIANMINGTUPIAN, const bool& qingKongMiMa)
+    const QVariant& GUAHAODANQIANZHUI, const QVariant& QIANMINGTUPIAN, const bool& qingKongMiMa,
+    const QVariant& duQuShiJian)
 {
     if (!ShiFouYiLianJie())
         return false;
@@ -129,7 +130,9 @@ bool TFireBirdDataModule::XiuGaiCaoZuoYuan(
     binds.insert(QStringLiteral(":USERSN"), userSN);
     return XieRu(true, [&] {
         const int holders = SuoDingGuanLiYuan();
-        ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE01_A1 error！"));
+        xieHuiDuQuHang(sql, binds, duQuShiJian,
+                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AE01_A1 WHERE USERSN = :USERSN"),
+                       {{QStringLiteral(":USERSN"), userSN}}, QStringLiteral("update G_AE01_A1 error！"));
         JianChaGuanLiYuan(holders);
     });
 }
@@ -242,7 +245,8 @@ int TFireBirdDataModule::ZengJiaKeShi(const QString& DEPTNAME, const QString& DE
 }
 
 bool TFireBirdDataModule::XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAME, const QVariant& DEPTKIND,
-                                      const QVariant& ISLOCKED, const QVariant& GUAHAODANQIANZHUI)
+                                      const QVariant& ISLOCKED, const QVariant& GUAHAODANQIANZHUI,
+                                      const QVariant& duQuShiJian)
 {
     if (!ShiFouYiLianJie())
         return false;
@@ -258,19 +262,23 @@ bool TFireBirdDataModule::XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAM
         sql += QStringLiteral(", %1 = :%1").arg(column);
         binds.insert(QLatin1Char(':') + column, bangDingZhi(column, value));
     }
-    sql += QStringLiteral(" WHERE DEPTSN = %1").arg(deptSN);
+    sql += QStringLiteral(" WHERE DEPTSN = :DEPTSN");
+    binds.insert(QStringLiteral(":DEPTSN"), deptSN);
     return XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_AE02_A1"), binds);
         if (GUAHAODANQIANZHUI.isValid())
             jianChaKeShiQianZhui(deptSN, bangDingZhi(QStringLiteral("GUAHAODANQIANZHUI"), GUAHAODANQIANZHUI));
-        ZhiXingBangDing(sql, binds, 1, QStringLiteral("update G_AE02_A1 error！"));
+        xieHuiDuQuHang(sql, binds, duQuShiJian,
+                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AE02_A1 WHERE DEPTSN = :DEPTSN"),
+                       {{QStringLiteral(":DEPTSN"), deptSN}}, QStringLiteral("update G_AE02_A1 error！"));
     });
 }
 
 // ---- member types ----
 
 bool TFireBirdDataModule::XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao, const QVariant& SHIYONGBIAOZHI,
-                                               const QVariant& HUIYUANLEIXINGMINGCHENG, const QVariant& SHOUFEIBILI)
+                                               const QVariant& HUIYUANLEIXINGMINGCHENG, const QVariant& SHOUFEIBILI,
+                                               const QVariant& duQuShiJian)
 {
     if (!ShiFouYiLianJie())
         return false;
@@ -302,7 +310,10 @@ bool TFireBirdDataModule::XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao,
                        .toInt()
                    != 0)
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "这个会员类型名称已被其他会员类型使用,请换一个名称"));
-        ZhiXingBangDing(sql, binds, 1, failure);
+        xieHuiDuQuHang(sql, binds, duQuShiJian,
+                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGHAO = "
+                                      ":HUIYUANLEIXINGHAO"),
+                       {{QStringLiteral(":HUIYUANLEIXINGHAO"), huiYuanLeiXingHao}}, failure);
     });
 }
 

@@ -283,7 +283,7 @@ bool TFireBirdDataModule::XiuGaiMenZhenRiZhiMuBan(const TDengLuHuiHua& login, co
     QVariantMap values = muBanZhi(muBan);
     values.insert(QStringLiteral(":USERSN"), login.USERSN);
     return XieRu(true, [&] {
-        ZhiXingBangDing(
+        xieHuiDuQuHang(
             QStringLiteral("UPDATE G_GERENDINGZHI_A3 SET R_LASTMODIFYTIME = FUN_NOW(), GONGXIANG = :GONGXIANG,"
                            " ZHUSHU = :ZHUSHU, BINGSHI = :BINGSHI, TIGEJIANCHA = :TIGEJIANCHA,"
                            " FUZHUJIANCHA = :FUZHUJIANCHA, BIANZHENGFENXI = :BIANZHENGFENXI,"
@@ -291,7 +291,11 @@ bool TFireBirdDataModule::XiuGaiMenZhenRiZhiMuBan(const TDengLuHuiHua& login, co
                            " MENZHENYIZHU = :MENZHENYIZHU, MINGCHENG = :MINGCHENG, DALEI = :DALEI,"
                            " ZHONGLEI = :ZHONGLEI, XIAOLEI = :XIAOLEI"
                            " WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
-            values, 1, QStringLiteral("UPDATE G_GERENDINGZHI_A3 error"));
+            values, muBan.R_LASTMODIFYTIME,
+            QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = :LIUSHUISN"
+                           " AND USERSN = :USERSN"),
+            {{QStringLiteral(":LIUSHUISN"), muBan.LIUSHUISN}, {QStringLiteral(":USERSN"), login.USERSN}},
+            QStringLiteral("UPDATE G_GERENDINGZHI_A3 error"));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "TFireBirdDataModule.h"
 
 #include "RivaZedIre.h"
+#include "SqlWenBen.h"
 #include "TDengLuHuiHua.h"
 
 #include <QSqlQuery>
@@ -42,6 +43,25 @@ struct GengXinLie
         set += QStringLiteral(" ,%1 = :%1").arg(name);
         values.insert(QLatin1Char(':') + name, value.toBool());
     }
+
+    // The operator's own row of the table: the UPDATE of the columns given
+    // and the SELECT of the row's stamp, with their keys bound.
+    struct Hang
+    {
+        QString update;
+        QString cunZai;
+        QVariantMap key;
+    };
+    Hang geRenHang(const QString& table, const QString& keyColumn, const int key, const int userSN)
+    {
+        const QString where = QStringLiteral(" WHERE %1 = :%1 AND USERSN = :USERSN").arg(keyColumn);
+        Hang hang;
+        hang.key = {{QLatin1Char(':') + keyColumn, key}, {QStringLiteral(":USERSN"), userSN}};
+        hang.update = QStringLiteral("UPDATE %1 SET R_LASTMODIFYTIME = FUN_NOW()").arg(table) + set + where;
+        hang.cunZai = QStringLiteral("SELECT R_LASTMODIFYTIME FROM ") + table + where;
+        values.insert(hang.key);
+        return hang;
+    }
 };
 
 } // namespace
@@ -78,7 +98,7 @@ bool TFireBirdDataModule::XiuGaiYanFang(const TDengLuHuiHua& login, const int& l
                                         const QVariant& DALEI, const QVariant& ZHONGLEI, const QVariant& XIAOLEI,
                                         const QVariant& YONGFA, const QVariant& GONGXIANG, const QVariant& BZXX,
                                         const QVariant& SHIYONGZHENDUAN, const QVariant& ZHUYISHIXIANG,
-                                        const QVariant& JSM)
+                                        const QVariant& JSM, const QVariant& duQuShiJian)
 {
     GengXinLie lie;
     lie.text("MINGCHENG", MINGCHENG);
@@ -91,12 +111,11 @@ bool TFireBirdDataModule::XiuGaiYanFang(const TDengLuHuiHua& login, const int& l
     lie.text("SHIYONGZHENDUAN", SHIYONGZHENDUAN);
     lie.text("ZHUYISHIXIANG", ZHUYISHIXIANG);
     lie.text("JSM", JSM);
-    lie.values.insert(QStringLiteral(":LIUSHUISN"), liuShuiSN);
-    lie.values.insert(QStringLiteral(":USERSN"), login.USERSN);
+    const GengXinLie::Hang hang =
+        lie.geRenHang(QStringLiteral("G_GERENDINGZHI_A2_B1"), QStringLiteral("LIUSHUISN"), liuShuiSN, login.USERSN);
     return XieRu(true, [&] {
-        ZhiXingBangDing(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME =FUN_NOW()   ") + lie.set
-                            + QStringLiteral(" WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
-                        lie.values, 1, QStringLiteral(" UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
+        xieHuiDuQuHang(hang.update, lie.values, duQuShiJian, hang.cunZai, hang.key,
+                       QStringLiteral(" UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
     });
 }
 
@@ -114,20 +133,46 @@ bool TFireBirdDataModule::ShanChuYanFang(const TDengLuHuiHua& login, const int& 
 namespace {
 
 // Refreshes the change time of the operator's own recipe; a common order item
-// keeps its single line, so it is no recipe here.
-QString touchRecipe(const int liuShuiSN, const int userSN)
+// keeps its single line, so it is no recipe here. With a window's stamp, the
+// stamp left is handed back only while the head still had that one.
+void touchRecipe(TFireBirdDataModule* dm, const int liuShuiSN, const int userSN, const QVariant& duQuShiJian,
+                 QVariant* xinShiJian)
 {
-    return QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN= %1"
-                          " AND USERSN = %2 AND SHIFOUZHONGYAO")
-        .arg(shuYanFang(liuShuiSN), shuYanFang(userSN));
+    const QString touch = QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW()"
+                                         " WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN AND SHIFOUZHONGYAO");
+    const QString failure = QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 ERROR ");
+    const QVariantMap key{{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), userSN}};
+    if (!xinShiJian) {
+        dm->ZhiXingBangDing(touch, key, 1, failure);
+        return;
+    }
+    QVariantMap guarded = key;
+    guarded.insert(QStringLiteral(":DUQUSHIJIAN"), duQuShiJian);
+    const bool asHeld = duQuShiJian.isValid()
+                        && dm->ZhiXingBangDing(touch + QStringLiteral(" AND ")
+                                                   + sql::unchangedSince(QStringLiteral("R_LASTMODIFYTIME"),
+                                                                         QStringLiteral(":DUQUSHIJIAN")),
+                                               guarded, -1, failure)
+                               == 1;
+    if (!asHeld) {
+        dm->ZhiXingBangDing(touch, key, 1, failure);
+        *xinShiJian = duQuShiJian;
+        return;
+    }
+    // Our own row until the commit.
+    *xinShiJian = dm->DuQuZhi(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A2_B1"
+                                             " WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                              key);
 }
 
 } // namespace
 
 bool TFireBirdDataModule::YanFangJiaYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& MLSN,
-                                           const int& YONGLIANG, const QString& CAOYAOPAOZHI)
+                                           const int& YONGLIANG, const QString& CAOYAOPAOZHI,
+                                           const QVariant& duQuShiJian, QVariant* xinShiJian)
 {
-    return XieRu(true, [&] {
+    QVariant stamp;
+    const bool ok = XieRu(true, [&] {
         // The recipe's earlier line of the item is replaced.
         ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MLSN = %1 AND LIUSHUISN = %2")
                        .arg(shuYanFang(MLSN), shuYanFang(liuShuiSN)));
@@ -141,19 +186,27 @@ bool TFireBirdDataModule::YanFangJiaYaoPin(const TDengLuHuiHua& login, const int
                          {QStringLiteral(":CAOYAOPAOZHI"), CAOYAOPAOZHI},
                          {QStringLiteral(":MLSN"), MLSN}},
                         1, QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 ERROR "));
-        ZhiXingJianCha(touchRecipe(liuShuiSN, login.USERSN), 1, QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
+        touchRecipe(this, liuShuiSN, login.USERSN, duQuShiJian, xinShiJian ? &stamp : nullptr);
     });
+    if (ok && xinShiJian)
+        *xinShiJian = stamp;
+    return ok;
 }
 
-bool TFireBirdDataModule::YanFangShanYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& mingXiSN)
+bool TFireBirdDataModule::YanFangShanYaoPin(const TDengLuHuiHua& login, const int& liuShuiSN, const int& mingXiSN,
+                                            const QVariant& duQuShiJian, QVariant* xinShiJian)
 {
-    return XieRu(true, [&] {
+    QVariant stamp;
+    const bool ok = XieRu(true, [&] {
         // Only a line of this recipe.
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MINGXIJILUSN = %1 AND LIUSHUISN = %2")
                            .arg(shuYanFang(mingXiSN), shuYanFang(liuShuiSN)),
                        1, QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR "));
-        ZhiXingJianCha(touchRecipe(liuShuiSN, login.USERSN), 1, QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
+        touchRecipe(this, liuShuiSN, login.USERSN, duQuShiJian, xinShiJian ? &stamp : nullptr);
     });
+    if (ok && xinShiJian)
+        *xinShiJian = stamp;
+    return ok;
 }
 
 // ---- common order items ----
@@ -250,7 +303,8 @@ int TFireBirdDataModule::ShouCangZhengDanYiZhu(const TDengLuHuiHua& login, const
 bool TFireBirdDataModule::XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN,
                                               const QVariant& MINGCHENG, const QVariant& DALEI,
                                               const QVariant& ZHONGLEI, const QVariant& XIAOLEI,
-                                              const QVariant& GONGXIANG, const QVariant& BZXX)
+                                              const QVariant& GONGXIANG, const QVariant& BZXX,
+                                              const QVariant& duQuShiJian)
 {
     GengXinLie lie;
     lie.text("MINGCHENG", MINGCHENG);
@@ -259,12 +313,11 @@ bool TFireBirdDataModule::XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const 
     lie.text("XIAOLEI", XIAOLEI);
     lie.flag("GONGXIANG", GONGXIANG);
     lie.text("BZXX", BZXX);
-    lie.values.insert(QStringLiteral(":YIZHUJILUSN"), shouCangSN);
-    lie.values.insert(QStringLiteral(":USERSN"), login.USERSN);
+    const GengXinLie::Hang hang =
+        lie.geRenHang(QStringLiteral("G_GERENDINGZHI_A4_B1"), QStringLiteral("YIZHUJILUSN"), shouCangSN, login.USERSN);
     return XieRu(true, [&] {
-        ZhiXingBangDing(QStringLiteral("UPDATE G_GERENDINGZHI_A4_B1 SET R_LASTMODIFYTIME =FUN_NOW()   ") + lie.set
-                            + QStringLiteral(" WHERE YIZHUJILUSN = :YIZHUJILUSN AND USERSN = :USERSN"),
-                        lie.values, 1, QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR "));
+        xieHuiDuQuHang(hang.update, lie.values, duQuShiJian, hang.cunZai, hang.key,
+                       QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR "));
     });
 }
 

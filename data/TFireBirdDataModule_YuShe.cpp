@@ -8,7 +8,8 @@
 bool TFireBirdDataModule::BaoCunBingLiYuShe(const TDengLuHuiHua& login, const bool& isNew, const int& liuShuiSN,
                                             const QString& DINGZHIKEMU, const QString& DALEI,
                                             const QString& ZHONGLEI, const QString& XIAOLEI,
-                                            const QString& NEIRONG, const bool& GONGXIANG)
+                                            const QString& NEIRONG, const bool& GONGXIANG,
+                                            const QVariant& duQuShiJian)
 {
     QVariantMap values{
         {QStringLiteral(":LIUSHUISN"), liuShuiSN},     {QStringLiteral(":USERSN"), login.USERSN},
@@ -26,12 +27,16 @@ bool TFireBirdDataModule::BaoCunBingLiYuShe(const TDengLuHuiHua& login, const bo
                             values, 1, QStringLiteral("insert G_GERENDINGZHI_A1 error!"));
             return;
         }
-        // Subject, owner, search code and stamps stay; another operator's
+        // Subject, owner and search code stay; another operator's
         // preset matches no row.
-        ZhiXingBangDing(QStringLiteral("UPDATE G_GERENDINGZHI_A1 SET GONGXIANG = :GONGXIANG, DALEI = :DALEI,"
-                                       " ZHONGLEI = :ZHONGLEI, XIAOLEI = :XIAOLEI, NEIRONG = :NEIRONG"
-                                       " WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
-                        values, 1, QStringLiteral("update G_GERENDINGZHI_A1 error!"));
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_GERENDINGZHI_A1 SET R_LASTMODIFYTIME = FUN_NOW(), GONGXIANG = "
+                                      ":GONGXIANG, DALEI = :DALEI, ZHONGLEI = :ZHONGLEI, XIAOLEI = :XIAOLEI,"
+                                      " NEIRONG = :NEIRONG WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                       values, duQuShiJian,
+                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A1 WHERE LIUSHUISN = :LIUSHUISN"
+                                      " AND USERSN = :USERSN"),
+                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), login.USERSN}},
+                       QStringLiteral("update G_GERENDINGZHI_A1 error!"));
     });
 }
 

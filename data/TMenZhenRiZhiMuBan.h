@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // A visit-log template (one row of G_GERENDINGZHI_A3).
 struct TMenZhenRiZhiMuBan
@@ -21,4 +22,6 @@ struct TMenZhenRiZhiMuBan
     QString DALEI;
     QString ZHONGLEI;
     QString XIAOLEI;
+    // The row's R_LASTMODIFYTIME as the window read it (not given: unguarded).
+    QVariant R_LASTMODIFYTIME;
 };

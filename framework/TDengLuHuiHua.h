@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -39,6 +40,9 @@ struct TXiTongCanShu
     bool ZUYAOCHUFANG_XINPAIBAN = false;
     QString DanWeiKuoHaoQian;
     QString DanWeiKuoHaoHou;
+    // The rules row's R_LASTMODIFYTIME as loaded (invalid: not loaded); a
+    // save is refused when another workstation saved the rules since.
+    QVariant R_LASTMODIFYTIME;
     // Workstation settings (keys 30, 31, 10, 32).
     bool DaYinYuLan = false;
     bool DaYinJiXuanZe = false;

@@ -62,7 +62,7 @@ TDaYinMuBanGuanLi::TDaYinMuBanGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* paren
     m_DaYinJi = TFrame_PRN::KeYongDaYinJiLieBiao();
     // The category is bound, not spliced into the text.
     m_ChaXun = QStringLiteral(" SELECT (NOT ISLOCKED) AS SHIFOUKEYONG,SHIFOUSHOUXUAN,MUBANFENLEI,MUBANMINGCHENG, "
-                              "ZHIDINGDAYINJI, SHIFOUNEIZHI,            LIUSHUISN, MUBANNEIRONG FROM  G_AC02 WHERE "
+                              "ZHIDINGDAYINJI, SHIFOUNEIZHI,            LIUSHUISN, MUBANNEIRONG, R_LASTMODIFYTIME FROM  G_AC02 WHERE "
                               "KAIFABAO=2 AND MUBANFENLEI = :MUBANFENLEI ");
     {
         const QSignalBlocker blocker(ui->comboBox_FenLei);
@@ -107,7 +107,8 @@ void TDaYinMuBanGuanLi::ShuaXinLieBiao()
                          {tr("指定打印机"), 250, false, 0, QString()},
                          {tr("系统内置"), 100, false, 1, QString()},
                          {QStringLiteral("LIUSHUISN"), 0, true, 0, QString()},
-                         {QStringLiteral("MUBANNEIRONG"), 0, true, 0, QString()}});
+                         {QStringLiteral("MUBANNEIRONG"), 0, true, 0, QString()},
+                         {QStringLiteral("R_LASTMODIFYTIME"), 0, true, 0, QString()}});
 }
 
 void TDaYinMuBanGuanLi::XuanZhong(int liuShuiSN)
@@ -162,8 +163,12 @@ void TDaYinMuBanGuanLi::XiuGai(const QSqlRecord& r, const QString& daYinJi, bool
     if (!TFireBirdDataModule::ShiLi()->XiuGaiDaYinMuBan(
             m_DengLuHuiHua, liuShuiSN, r.value(QStringLiteral("MUBANMINGCHENG")).toString(),
             r.value(QStringLiteral("MUBANFENLEI")).toString(), daYinJi, shouXuan,
-            r.value(QStringLiteral("SHIFOUNEIZHI")).toBool(), jinYong)) {
-        Glo_TiShi_XinXi(RivaZedIre::T047_CaoZuoShiBai, this);
+            r.value(QStringLiteral("SHIFOUNEIZHI")).toBool(), jinYong, r.value(QStringLiteral("R_LASTMODIFYTIME")))) {
+        // Changed at another desk: the reason, and the list as stored now.
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_XinXi(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai : reason, this);
+        if (reason == TFireBirdDataModule::BingFaChongTuWenBen())
+            ShuaXinLieBiao();
         return;
     }
     ShuaXinLieBiao();

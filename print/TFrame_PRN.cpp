@@ -167,6 +167,24 @@ void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
     int liuShuiSN = 0;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     dm->XuanZeDaYinMuBan(m_DengLuHuiHua, m_FenLei, &muBan, false, &daYinJi, &liuShuiSN);
+    // A chosen template is designed as read here, with its stamp: it is saved
+    // back only while it is still so (or as this designer's last save left
+    // it), and one another desk saved meanwhile is not overwritten.
+    QString name;
+    auto stamp = std::make_shared<QVariant>();
+    if (liuShuiSN > 0) {
+        QSqlQuery q(dm->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT MUBANMINGCHENG, R_LASTMODIFYTIME, MUBANNEIRONG FROM G_AC02"
+                                 " WHERE LIUSHUISN = :LIUSHUISN"));
+        q.bindValue(QStringLiteral(":LIUSHUISN"), liuShuiSN);
+        const bool found = q.exec() && q.next();
+        name = found ? q.value(0).toString() : QString::number(liuShuiSN);
+        if (found) {
+            *stamp = q.value(1);
+            muBan = q.value(2).toByteArray();
+        }
+    }
     std::unique_ptr<report::Engine> engine(new report::Engine(this));
     const TMoXing models = moXing();
     for (const auto& m : models)
@@ -175,14 +193,9 @@ void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
     // A chosen template is saved back to its row; a new one, or one that did
     // not load (the designer starts empty then), only to files.
     if (liuShuiSN > 0 && loaded) {
-        QSqlQuery q(dm->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT MUBANMINGCHENG FROM G_AC02 WHERE LIUSHUISN = :LIUSHUISN"));
-        q.bindValue(QStringLiteral(":LIUSHUISN"), liuShuiSN);
-        const QString name = q.exec() && q.next() ? q.value(0).toString() : QString::number(liuShuiSN);
         TDengLuHuiHua* login = m_DengLuHuiHua;
-        engine->setTemplateStore(name, [dm, login, liuShuiSN](const QByteArray& bytes, QString* error) {
-            if (dm->BaoCunDaYinMuBanNeiRong(login, liuShuiSN, bytes))
+        engine->setTemplateStore(name, [dm, login, liuShuiSN, stamp](const QByteArray& bytes, QString* error) {
+            if (dm->BaoCunDaYinMuBanNeiRong(login, liuShuiSN, bytes, *stamp, stamp.get()))
                 return true;
             if (error) {
                 *error = TFireBirdDataModule::CaoZuoYuanYuanYin();

@@ -63,7 +63,7 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
                                " ON A.MLSN = B.MLSN WHERE A.LIUSHUISN = ? ORDER BY A.ZUNEIPAIXUHAO ASC");
     MingXiMoXing = new TJinCouMoXing(this);
     YanFangSQL = QStringLiteral("SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG, YONGFA, BZXX, JIANLIRIQI,"
-                                " LIUSHUISN, USERSN, SHIFOUZHONGYAO, JSM, ZHUYISHIXIANG, SHIYONGZHENDUAN"
+                                " LIUSHUISN, USERSN, SHIFOUZHONGYAO, JSM, ZHUYISHIXIANG, SHIYONGZHENDUAN, R_LASTMODIFYTIME"
                                 " FROM G_GERENDINGZHI_A2_B1 WHERE SHIFOUZHONGYAO AND USERSN = ?");
     YanFangMoXing = new TJinCouMoXing(this);
     ZhuangZai(YanFangMoXing, YanFangSQL);
@@ -86,7 +86,7 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     ZhengDanMingXiSQL = YanFang_ZhengDanMingXiSQL();
     ZhengDanMingXiMoXing = new TJinCouMoXing(this);
     ZhengDanYiZhuSQL = QStringLiteral("SELECT GONGXIANG, DALEI,ZHONGLEI,XIAOLEI, MINGCHENG, JIANLIRIQI,"
-                                      "YIZHUJILUSN, USERSN,JSM, BZXX FROM G_GERENDINGZHI_A4_B1 WHERE USERSN = ?");
+                                      "YIZHUJILUSN, USERSN,JSM, BZXX, R_LASTMODIFYTIME FROM G_GERENDINGZHI_A4_B1 WHERE USERSN = ?");
     ZhengDanYiZhuMoXing = new TJinCouMoXing(this);
     ZhuangZai(ZhengDanYiZhuMoXing, ZhengDanYiZhuSQL + yanFangPaiXu);
     SheZhiZhengDanYiZhuLieBiao();
@@ -133,9 +133,18 @@ void TYanFangHeQiTaYiZhu::ZhuangZai(TJinCouMoXing* model, const QString& sql, co
     MuLu_ZhuangZai(model, sql, QVariantList{CaoZuoYuan()} + values);
 }
 
+QVariant TYanFangHeQiTaYiZhu::yanFangShiJian(const QSqlRecord& row) const
+{
+    const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
+    return m_YanFangShiJian.contains(key) ? m_YanFangShiJian.value(key) : row.value(QStringLiteral("R_LASTMODIFYTIME"));
+}
+
 void TYanFangHeQiTaYiZhu::ChongXinDingWei(QTableView* view, TJinCouMoXing* model, const QString& sql,
                                           const QString& keyColumn, const int& key)
 {
+    // The list reads every recipe's stamp again.
+    if (model == YanFangMoXing)
+        m_YanFangShiJian.clear();
     ZhuangZai(model, sql);
     view->resizeColumnsToContents();
     if (Glo_DingWeiHang(view, keyColumn, key, true) >= 0)
@@ -172,7 +181,8 @@ void TYanFangHeQiTaYiZhu::SheZhiYanFangLieBiao()
                                Glo_YinCangLie(QStringLiteral("LIUSHUISN")), Glo_YinCangLie(QStringLiteral("USERSN")),
                                Glo_YinCangLie(QStringLiteral("SHIFOUZHONGYAO")), Glo_YinCangLie(QStringLiteral("JSM")),
                                Glo_YinCangLie(QStringLiteral("ZHUYISHIXIANG")),
-                               Glo_YinCangLie(QStringLiteral("SHIYONGZHENDUAN"))});
+                               Glo_YinCangLie(QStringLiteral("SHIYONGZHENDUAN")),
+                               Glo_YinCangLie(QStringLiteral("R_LASTMODIFYTIME"))});
     view->resizeColumnsToContents();
 }
 
@@ -278,7 +288,7 @@ bool TYanFangHeQiTaYiZhu::cunPanYanFang()
         yanFangFeiKong(ui->plainTextEdit_YanFang_BZXX->toPlainText().trimmed()),
         box(ui->lineEdit_YanFang_ShiYongZhenDuan),
         yanFangFeiKong(ui->plainTextEdit_YanFang_ZhuYiShiXiang->toPlainText().trimmed()),
-        box(ui->lineEdit_YanFang_JianSuoMa));
+        box(ui->lineEdit_YanFang_JianSuoMa), yanFangShiJian(row));
     // Said before the reload, which shows the stored values again.
     if (!ok)
         XieRuShiBai();
@@ -312,8 +322,11 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_JiaYaoPin_clicked()
         return;
     const QString preparation = yanFangFeiKong(choices.value(chosen.toInt()));
     const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
-    if (!dm()->YanFangJiaYaoPin(*m_DengLuHuiHua, key, item, dose.toInt(), preparation))
+    QVariant stamp;
+    if (!dm()->YanFangJiaYaoPin(*m_DengLuHuiHua, key, item, dose.toInt(), preparation, yanFangShiJian(row), &stamp))
         XieRuShiBai();
+    else
+        m_YanFangShiJian.insert(key, stamp);
     MuLu_ZhuangZai(MingXiMoXing, MingXiSQL, {key});
     ui->tableView_YanFangMingXi->resizeColumnsToContents();
 }
@@ -327,8 +340,12 @@ void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_ShanYaoPin_clicked()
     if (!Glo_TiShi_XunWen(RivaZedIre::T429_QueRenYaoTiChuGai.arg(line.value(QStringLiteral("MC")).toString()), this))
         return;
     const int key = row.value(QStringLiteral("LIUSHUISN")).toInt();
-    if (!dm()->YanFangShanYaoPin(*m_DengLuHuiHua, key, line.value(QStringLiteral("MINGXIJILUSN")).toInt()))
+    QVariant stamp;
+    if (!dm()->YanFangShanYaoPin(*m_DengLuHuiHua, key, line.value(QStringLiteral("MINGXIJILUSN")).toInt(),
+                                 yanFangShiJian(row), &stamp))
         XieRuShiBai();
+    else
+        m_YanFangShiJian.insert(key, stamp);
     MuLu_ZhuangZai(MingXiMoXing, MingXiSQL, {key});
     ui->tableView_YanFangMingXi->resizeColumnsToContents();
 }
@@ -546,7 +563,8 @@ void TYanFangHeQiTaYiZhu::SheZhiZhengDanYiZhuLieBiao()
                                Glo_YinCangLie(QStringLiteral("ZHONGLEI")), Glo_YinCangLie(QStringLiteral("XIAOLEI")),
                                Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("建立日期"), 2, QStringLiteral("yyyy-MM-dd")),
                                Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")), Glo_YinCangLie(QStringLiteral("USERSN")),
-                               Glo_YinCangLie(QStringLiteral("JSM")), Glo_YinCangLie(QStringLiteral("BZXX"))});
+                               Glo_YinCangLie(QStringLiteral("JSM")), Glo_YinCangLie(QStringLiteral("BZXX")),
+                               Glo_YinCangLie(QStringLiteral("R_LASTMODIFYTIME"))});
     view->resizeColumnsToContents();
 }
 
@@ -647,7 +665,8 @@ bool TYanFangHeQiTaYiZhu::cunPanZhengDanYiZhu()
     const bool ok = dm()->XiuGaiZhengDanYiZhu(*m_DengLuHuiHua, favourite, name,
                                               yanFangFeiKong(ui->lineEdit_ZhengDanYiZhu_DaLei->text().trimmed()),
                                               QVariant(), QVariant(), ui->checkBox_ZhengDanYiZhu_GongXiang->isChecked(),
-                                              yanFangFeiKong(ui->plainTextEdit_ZhengDanYiZhu_BZXX->toPlainText().trimmed()));
+                                              yanFangFeiKong(ui->plainTextEdit_ZhengDanYiZhu_BZXX->toPlainText().trimmed()),
+                                              row.value(QStringLiteral("R_LASTMODIFYTIME")));
     if (!ok)
         XieRuShiBai();
     ChongXinDingWei(ui->tableView_ZhengDanYiZhu, ZhengDanYiZhuMoXing, ZhengDanYiZhuSQL + zhengDanPaiXu,

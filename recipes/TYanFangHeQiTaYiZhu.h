@@ -2,7 +2,9 @@
 
 #include "GLO_ChuangKou.h"
 
+#include <QHash>
 #include <QModelIndex>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 
@@ -94,6 +96,11 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
 
     QString YanFangSQL;
+    // A recipe's stamp as its head is written back: as listed, or as this
+    // window's own change of its lines left it (a line added or removed
+    // stamps the head; the list is not read again then).
+    QVariant yanFangShiJian(const QSqlRecord& row) const;
+    QHash<int, QVariant> m_YanFangShiJian;
     TJinCouMoXing* YanFangMoXing = nullptr;
     QString MingXiSQL;
     TJinCouMoXing* MingXiMoXing = nullptr;

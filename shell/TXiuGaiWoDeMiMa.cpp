@@ -50,15 +50,17 @@ void TXiuGaiWoDeMiMa::juJue(const QString& message, QLineEdit* field)
     field->selectAll();
 }
 
-bool TXiuGaiWoDeMiMa::duQuMiMa(QString* stored) const
+bool TXiuGaiWoDeMiMa::duQuMiMa(QString* stored, QVariant* stamp) const
 {
     QSqlQuery q(dm()->LianJie());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 WHERE USERSN = :USERSN"));
+    q.prepare(QStringLiteral("SELECT USERPASSWORD, R_LASTMODIFYTIME FROM G_AE01_A1 WHERE USERSN = :USERSN"));
     q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
     if (!q.exec() || !q.next())
         return false;
     *stored = q.value(0).toString().trimmed();
+    if (stamp)
+        *stamp = q.value(1);
     return true;
 }
 
@@ -67,8 +69,11 @@ void TXiuGaiWoDeMiMa::accept()
     if (!m_DengLuHuiHua || !dm()->ShiFouYiLianJie())
         return;
     // The current password first: only its owner changes it.
+    // The password is written only while the row is as checked here: one
+    // changed at another desk meanwhile is not overwritten unchecked.
     QString stored;
-    if (!duQuMiMa(&stored)) {
+    QVariant stamp;
+    if (!duQuMiMa(&stored, &stamp)) {
         juJue(RivaZedIre::T047_CaoZuoShiBai, m_DangQian);
         return;
     }
@@ -91,7 +96,7 @@ void TXiuGaiWoDeMiMa::accept()
     const QVariant none;
     if (!dm()->XiuGaiCaoZuoYuan(m_DengLuHuiHua->USERSN, none, none, password.isEmpty() ? none : QVariant(password),
                                 none, none, none, none, none, none, none, none, none, none, none, none, none, none,
-                                none, none, none, none, none, password.isEmpty())) {
+                                none, none, none, none, none, password.isEmpty(), stamp)) {
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         juJue(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,

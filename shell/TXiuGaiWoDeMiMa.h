@@ -25,7 +25,8 @@ private:
     // A refusal: the message, then the field to type again in.
     void juJue(const QString& message, QLineEdit* field);
     // The stored password text of the operator; false when it cannot be read.
-    bool duQuMiMa(QString* stored) const;
+    // The stored password and, when asked, the row's stamp with it.
+    bool duQuMiMa(QString* stored, QVariant* stamp = nullptr) const;
 
     TDengLuHuiHua* m_DengLuHuiHua;
     QLineEdit* m_DangQian;

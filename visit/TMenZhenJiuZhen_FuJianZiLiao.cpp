@@ -48,7 +48,7 @@ TMenZhenJiuZhen_FuJianZiLiao::TMenZhenJiuZhen_FuJianZiLiao(QWidget* parent)
     m_JiChuSQL = QStringLiteral(
         " SELECT A.LIUSHUISN,  A.USERSN,  A.DAORUSHIJIAN,             A.BINGRENSN, A.GUANLIANLEIXING,  A.ZHAIYAO,"
         "   A.GUANLIANDANJUHAO,             B.USERNAME,  A.BYTESIZE /1024.0 /1024.0 AS MEGASIZE,"
-        "              A.YUANSHIWENJIANMING FROM   G_FJ_A1 A             LEFT JOIN G_AE01_A1 B ON A.USERSN = B.USERSN ");
+        "              A.YUANSHIWENJIANMING, A.R_LASTMODIFYTIME FROM   G_FJ_A1 A             LEFT JOIN G_AE01_A1 B ON A.USERSN = B.USERSN ");
     m_MoXing = new TJinCouMoXing(this);
 }
 
@@ -78,7 +78,8 @@ void TMenZhenJiuZhen_FuJianZiLiao::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
                          Glo_BiaoGeLie(tr("导入时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
                          Glo_YinCangLie(QStringLiteral("BINGRENSN")), Glo_YinCangLie(QStringLiteral("GUANLIANLEIXING")),
                          Glo_BiaoGeLie(tr("摘要")), Glo_YinCangLie(QStringLiteral("GUANLIANDANJUHAO")), Glo_BiaoGeLie(tr("导入者")),
-                         Glo_BiaoGeLie(tr("文件大小")), Glo_BiaoGeLie(tr("原文件名"))});
+                         Glo_BiaoGeLie(tr("文件大小")), Glo_BiaoGeLie(tr("原文件名")),
+                         Glo_YinCangLie(QStringLiteral("R_LASTMODIFYTIME"))});
     MenZhenLieKuanShiPei(ui->tableView_FuJianZiLiaoLieBiao);
     QingKongYuLan();
 }
@@ -242,10 +243,9 @@ void TMenZhenJiuZhen_FuJianZiLiao::on_action_fujiantupian_xiudingzhaoyaoxinxi_tr
                    RivaZedIre::T119_ShuRuZhaiYaoXinXi, &summary))
         return;
     if (!dm()->XiuGaiFuJianZhaiYao(*m_DengLuHuiHua, row.value(QStringLiteral("LIUSHUISN")).toInt(),
-                                   summary.toString().trimmed())) {
+                                   summary.toString().trimmed(), row.value(QStringLiteral("R_LASTMODIFYTIME"))))
         fuJianShiBai();
-        return;
-    }
+    // Saved or not, the list shows the summaries as stored now.
     ShuaXinLieBiao();
 }
 

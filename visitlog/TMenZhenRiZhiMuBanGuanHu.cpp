@@ -115,7 +115,7 @@ TMenZhenRiZhiMuBanGuanHu::TMenZhenRiZhiMuBanGuanHu(TDengLuHuiHua* dengLuHuiHua, 
 
     const QString jiChu = QStringLiteral(
         "SELECT GONGXIANG, MINGCHENG, DALEI, ZHONGLEI, XIAOLEI, ZHUSHU, LIUSHUISN, USERSN, SHIFOUZHONGYI, BINGSHI,"
-        " TIGEJIANCHA, FUZHUJIANCHA, BIANZHENGFENXI, MENZHENZHENDUAN, MENZHENCHULI, MENZHENYIZHU"
+        " TIGEJIANCHA, FUZHUJIANCHA, BIANZHENGFENXI, MENZHENZHENDUAN, MENZHENCHULI, MENZHENYIZHU, R_LASTMODIFYTIME"
         " FROM G_GERENDINGZHI_A3 WHERE USERSN = :USERSN AND ");
     xy.JiChuSQL = jiChu + QStringLiteral("(NOT SHIFOUZHONGYI)");
     zy.JiChuSQL = jiChu + QStringLiteral("SHIFOUZHONGYI");
@@ -127,7 +127,7 @@ TMenZhenRiZhiMuBanGuanHu::TMenZhenRiZhiMuBanGuanHu(TDengLuHuiHua* dengLuHuiHua, 
                                  muBanGuanHuLie(tr("小类"), 250),
                                  muBanGuanHuLie(tr("主诉"), 300)};
     for (const char* column : {"LIUSHUISN", "USERSN", "SHIFOUZHONGYI", "BINGSHI", "TIGEJIANCHA", "FUZHUJIANCHA",
-                               "BIANZHENGFENXI", "MENZHENZHENDUAN", "MENZHENCHULI", "MENZHENYIZHU"})
+                               "BIANZHENGFENXI", "MENZHENZHENDUAN", "MENZHENCHULI", "MENZHENYIZHU", "R_LASTMODIFYTIME"})
         lie << muBanGuanHuLie(QString::fromLatin1(column), 0, true);
 
     for (YeMian& ye : m_Ye) {
@@ -310,6 +310,8 @@ bool TMenZhenRiZhiMuBanGuanHu::cunPan(YeMian& ye)
     muBan.MENZHENZHENDUAN = ye.MenZhenZhenDuan->text().trimmed();
     muBan.MENZHENCHULI = ye.MenZhenChuLi->toPlainText().trimmed();
     muBan.MENZHENYIZHU = ye.MenZhenYiZhu->toPlainText().trimmed();
+    // Written back only while the template is as the list read it.
+    muBan.R_LASTMODIFYTIME = r.value(QStringLiteral("R_LASTMODIFYTIME"));
     if (!dm()->XiuGaiMenZhenRiZhiMuBan(*m_DengLuHuiHua, muBan)) {
         muBanGuanHuShiBai();
         return false;

@@ -31,6 +31,7 @@ private slots:
     void cleanup();
 
     void addAndChangeDepartments();
+    void changeAtAnotherDeskIsKept();
     void namesStayUnique_data();
     void namesStayUnique();
     void prefixesStayUnique_data();
@@ -142,6 +143,29 @@ void TestKeShi::addAndChangeDepartments()
     QCOMPARE(find<QComboBox>("comboBox_LeiXing")->currentText(), QStringLiteral("临床"));
     find<QPushButton>("pushButton_FangQiBianJi")->click();
     QVERIFY(!panel->isEnabled());
+}
+
+void TestKeShi::changeAtAnotherDeskIsKept()
+{
+    const auto run = [](const QString& sql) { QVERIFY2(QSqlQuery(dm()->LianJie()).exec(sql), qPrintable(sql)); };
+    // Dated back, so that the other desk's change below has a stamp of its own.
+    run(QStringLiteral("UPDATE G_AE02_A1 SET R_LASTMODIFYTIME = TIMESTAMP '2020-01-01 00:00:00' WHERE DEPTSN = 1"));
+    openWindow();
+    edit(1);
+    run(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '内科', R_LASTMODIFYTIME = FUN_NOW() WHERE DEPTSN = 1"));
+    const QString question = QStringLiteral("确认修改科室信息存盘吗?\n科室名称: 门诊一部");
+    QCOMPARE(save(QStringLiteral("门诊一部"), QStringLiteral("临床"), QStringLiteral("MZ"), false),
+             QStringList({question, TFireBirdDataModule::BingFaChongTuWenBen()}));
+    QCOMPARE(departments().first(), QStringLiteral("内科|临床|false|NULL"));
+
+    // The list shows the row as stored now: opened anew, the save goes, and
+    // so does the next one.
+    for (const QString& prefix : {QStringLiteral("MZ"), QStringLiteral("MY")}) {
+        edit(1);
+        QCOMPARE(save(QStringLiteral("门诊一部"), QStringLiteral("临床"), prefix, false).last(),
+                 QStringLiteral("操作成功!"));
+        QCOMPARE(departments().first(), QStringLiteral("门诊一部|临床|false|") + prefix);
+    }
 }
 
 void TestKeShi::namesStayUnique_data()

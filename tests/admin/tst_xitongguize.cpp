@@ -38,6 +38,7 @@ private slots:
     void rulesRoundTrip();
     void storedValuesShowWithinTheWidgetsRange();
     void failedSaveKeepsTheDialogOpen();
+    void rulesSavedAtAnotherDeskAreKept();
     void permissionControlWithoutAdministratorIsRefused();
     void consoleCode_data();
     void consoleCode();
@@ -204,6 +205,36 @@ void TestXiTongGuiZe::failedSaveKeepsTheDialogOpen()
     QVERIFY(Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI);
     QVERIFY(!TIniCfgDataModule::ShiLi()->DuZhengShu(30).isValid());
     QVERIFY(!TIniCfgDataModule::ShiLi()->DuWenBen(32).isValid());
+}
+
+void TestXiTongGuiZe::rulesSavedAtAnotherDeskAreKept()
+{
+    // Dated back, so that the other desk's save below has a stamp of its own.
+    run(QStringLiteral("UPDATE G_AC01 SET R_LASTMODIFYTIME = TIMESTAMP '2020-01-01 00:00:00'"));
+    openDialog();
+    run(QStringLiteral("UPDATE G_AC01 SET JIGOUDIZHI = '别处', R_LASTMODIFYTIME = FUN_NOW()"));
+    const QString rules = QStringLiteral("SELECT JIGOUDIZHI, JIGOUDIANHUA FROM G_AC01");
+    const QStringList theirs = clinictest::rowsOf(rules);
+    find<QLineEdit>("lineEdit_JiGouDianHua")->setText(QStringLiteral("12345"));
+    {
+        XiaoXi messages;
+        click("pushButton_BaoCunBingTuiChu");
+        QCOMPARE(messages.texts, QStringList{TFireBirdDataModule::BingFaChongTuWenBen()});
+    }
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(clinictest::rowsOf(rules), theirs);
+
+    // Opened anew it shows the rules as stored now and saves them; the
+    // dialog opened after that save saves too.
+    for (const QString& phone : {QStringLiteral("12345"), QStringLiteral("67890")}) {
+        openDialog();
+        QCOMPARE(find<QLineEdit>("lineEdit_JiGouDiZhi")->text(), QStringLiteral("别处"));
+        find<QLineEdit>("lineEdit_JiGouDianHua")->setText(phone);
+        XiaoXi messages;
+        click("pushButton_BaoCunBingTuiChu");
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('\n'))));
+        QCOMPARE(clinictest::rowsOf(rules), QStringList{QStringLiteral("别处|") + phone});
+    }
 }
 
 void TestXiTongGuiZe::permissionControlWithoutAdministratorIsRefused()

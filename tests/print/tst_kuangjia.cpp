@@ -499,6 +499,8 @@ void TestKuangJia::designSavesBackToTheStore_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("message");
     QTest::newRow("saved") << "" << "";
+    QTest::newRow("saved twice") << "twice" << "";
+    QTest::newRow("saved at another desk meanwhile") << "changed" << "数据已被其他工作站修改或正在修改";
     QTest::newRow("deleted meanwhile") << "deleted" << "这个打印样式模板已被删除,不能保存";
     QTest::newRow("text does not parse") << "broken" << "模板有错误,不能保存到「样板」";
     QTest::newRow("row held by another desk") << "locked" << "数据已被其他工作站修改或正在修改";
@@ -512,6 +514,12 @@ void TestKuangJia::designSavesBackToTheStore()
     const int chosen = importTemplate(original, RivaZedIre::DaYinFenLei_GuaHaoDan);
     const int other = importTemplate(original, RivaZedIre::DaYinFenLei_GuaHaoDan, QStringLiteral("另一个"));
     QVERIFY(chosen > 0 && other > 0);
+    // Dated back, so that another desk's save gets a stamp of its own.
+    QVERIFY(QSqlQuery(dm()->LianJie())
+                .exec(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = TIMESTAMP '2020-01-01 00:00:00'"
+                                     " WHERE LIUSHUISN = %1")
+                          .arg(chosen)));
+    const QByteArray theirs = original + QByteArrayLiteral("\n");
 
     QSqlDatabase desk = QSqlDatabase::cloneDatabase(dm()->LianJie(), QStringLiteral("other-desk"));
     const int waitLimit = TFireBirdDataModule::DengDaiXianShiHaoMiao();
@@ -544,8 +552,23 @@ void TestKuangJia::designSavesBackToTheStore()
                 d->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_MuBan"))->setPlainText(QStringLiteral("<report><page>"));
             if (failure == QLatin1String("deleted"))
                 QVERIFY(dm()->ShanChuDaYinMuBan(&m_login, chosen, true));
+            if (failure == QLatin1String("changed")) {
+                QVERIFY(desk.open());
+                QSqlQuery q(desk);
+                QVERIFY(q.prepare(QStringLiteral("UPDATE G_AC02 SET MUBANNEIRONG = :T, R_LASTMODIFYTIME = FUN_NOW()"
+                                                 " WHERE LIUSHUISN = :SN")));
+                q.bindValue(QStringLiteral(":T"), theirs);
+                q.bindValue(QStringLiteral(":SN"), chosen);
+                QVERIFY(q.exec());
+            }
             edited = d->templateBytes();
             d->findChild<QPushButton*>(QStringLiteral("pushButton_BaoCunMuBan"))->click();
+            if (failure == QLatin1String("twice")) {
+                // The designer's next save goes with the stamp its own save left.
+                d->setItemRect(first, d->itemRect(first).translated(3, 0));
+                edited = d->templateBytes();
+                d->findChild<QPushButton*>(QStringLiteral("pushButton_BaoCunMuBan"))->click();
+            }
             stillModified = d->isModified();
             d->done(QDialog::Rejected);
         });
@@ -556,7 +579,7 @@ void TestKuangJia::designSavesBackToTheStore()
     QVERIFY(hadStore);
     QVERIFY(edited != original);
     QCOMPARE(storedTemplate(other), original);
-    if (failure.isEmpty()) {
+    if (message.isEmpty()) {
         QVERIFY(boxes.texts.isEmpty());
         QVERIFY(!stillModified);
         QCOMPARE(storedTemplate(chosen), edited);
@@ -578,7 +601,7 @@ void TestKuangJia::designSavesBackToTheStore()
     if (failure == QLatin1String("deleted"))
         QVERIFY(storedTemplate(chosen).isEmpty());
     else
-        QCOMPARE(storedTemplate(chosen), original);
+        QCOMPARE(storedTemplate(chosen), failure == QLatin1String("changed") ? theirs : original);
 }
 
 void TestKuangJia::unreadableTemplateIsNotOverwritten()
