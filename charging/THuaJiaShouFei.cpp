@@ -1194,10 +1194,9 @@ void THuaJiaShouFei::CunPan()
     input.yiCunPan = yiCunPan();
     input.hangShu = hangShu();
     input.youYiSheng = ui->comboBox_YiShengXinXi->currentIndex() >= 0;
-    QList<TShouFeiDanMingXiJiLu> rows;
     const QString ordered = m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC ");
-    if (!input.yiCunPan && input.hangShu > 0 && huaJiaHang(m_MingXiBiao->ShuJuKu(), ordered, rows))
-        input.heJi = HuaJiaJiSuanHeJi(rows, m_YiZhuJiJia);
+    if (!input.yiCunPan && input.hangShu > 0)
+        input.heJi = huaJiaHeJi(m_MingXiBiao->ShuJuKu(), ordered, m_YiZhuJiJia);
     input.wuDiSanFang =
         ui->comboBox_JinE_SanFangLeiXing->currentData().toString() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu;
     input.zongJinE = ui->lineEdit_JinE_ZongJinE->text();
@@ -1292,6 +1291,7 @@ void THuaJiaShouFei::CunPan()
             throw RivaZedIre::T047_CaoZuoShiBai;
         ShouFeiDanJuHao = head->SHOUFEIDANJUHAO;
 
+        QList<TShouFeiDanMingXiJiLu> rows;
         if (!huaJiaHang(m_MingXiBiao->ShuJuKu(), ordered, rows))
             throw RivaZedIre::T047_CaoZuoShiBai;
         QList<TShouFeiDanMingXiJiLu> lines = HuaJiaShouFeiDanMingXi(rows, ShouFeiDanJuHao);
