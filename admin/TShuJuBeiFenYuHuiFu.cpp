@@ -189,8 +189,8 @@ bool TShuJuBeiFenYuHuiFu::DuanKaiQiTaLianJie(QString* reason)
         dm()->ZhiXingSQL(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG<>1 AND "
                                         "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
         return true;
-    } catch (const QString& error) {
-        *reason = error;
+    } catch (const TShuJuCuoWu& error) {
+        *reason = error.WenBen();
     } catch (...) {
         reason->clear();
     }

@@ -58,8 +58,8 @@ bool yjsfBenchPanel(TYiZhuDaYinJiShouFei& panel, TDengLuHuiHua& login, const Ord
     bool open = false;
     try {
         open = panel.KeYiShouFei();
-    } catch (const QString& text) {
-        error = text;
+    } catch (const TShuJuCuoWu& failure) {
+        error = failure.WenBen();
     }
     phases.check = t.nsecsElapsed() / 1e6;
     if (!open) {
@@ -70,8 +70,8 @@ bool yjsfBenchPanel(TYiZhuDaYinJiShouFei& panel, TDengLuHuiHua& login, const Ord
             phases.pricing = t.nsecsElapsed() / 1e6 - phases.check;
             ok = panel.ShouFei(jiJia, RivaZedIre::FuKuanA2_YuFuFeiDiKou, jiJia.ZhiXingFen, true, &error) > 0;
             phases.transaction = t.nsecsElapsed() / 1e6 - phases.check - phases.pricing;
-        } catch (const QString& text) {
-            error = text;
+        } catch (const TShuJuCuoWu& failure) {
+            error = failure.WenBen();
         }
     }
     ms = t.nsecsElapsed() / 1e6;

@@ -253,8 +253,8 @@ bool TTeJiaPinMuGuanHu::dengJi()
     double youXiao = -1.0;
     try {
         youXiao = dm()->HuoQuTeJia(mlsn);
-    } catch (const QString& text) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, text, this);
+    } catch (const TShuJuCuoWu& error) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, error.WenBen(), this);
         return false;
     }
     if (Glo_BiJiaoShuZhi(youXiao, 0.0) != 2

@@ -248,8 +248,8 @@ bool TTiaoMaSaoMiao::ChuLiTiaoMa(const QString& tiaoMa)
     double teJia = -1.0;
     try {
         teJia = dm->HuoQuTeJia(mlsn);
-    } catch (const QString& text) {
-        Glo_TiShi_CuoWu(tr("读取条码 %1 的品目失败,请稍后再试。").arg(tiaoMa), text, this);
+    } catch (const TShuJuCuoWu& error) {
+        Glo_TiShi_CuoWu(tr("读取条码 %1 的品目失败,请稍后再试。").arg(tiaoMa), error.WenBen(), this);
         qingKongSaoMiao();
         return false;
     }

@@ -427,8 +427,8 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
     try {
         for (const QSqlRecord& row : rows)
             specials << dm()->HuoQuTeJia(row.value(QStringLiteral("MLSN")).toInt());
-    } catch (const QString& text) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, text, this);
+    } catch (const TShuJuCuoWu& error) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, error.WenBen(), this);
         TongBuMoShiAnNiu();
         return false;
     }
@@ -763,8 +763,8 @@ void THuaJiaShouFei::TianJiaJianSuoXiangMu()
     double special = -1.0;
     try {
         special = dm()->HuoQuTeJia(mlsn);
-    } catch (const QString& text) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, text, this);
+    } catch (const TShuJuCuoWu& error) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, error.WenBen(), this);
         return;
     }
     const bool isSpecial = Glo_BiJiaoShuZhi(special, 0.0) != 2;

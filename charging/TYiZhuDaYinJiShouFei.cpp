@@ -13,6 +13,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFrame_PRN_JianYaoKa.h"
+#include "TShiWuShouWei.h"
 #include "TShuRu.h"
 
 #include <QMenu>
@@ -96,8 +97,8 @@ void TYiZhuDaYinJiShouFei::SheZhiYiZhu(TDengLuHuiHua* dengLuHuiHua, const TBingR
                 ui->label_YiZhuShiJian->setText(rows[0][1].toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
                 ui->label_LinChuangZhenDuan->setText(yjsfWenBen(rows[0][0]));
             }
-        } catch (const QString& text) {
-            ui->label_LinChuangZhenDuan->setText(text);
+        } catch (const TShuJuCuoWu& error) {
+            ui->label_LinChuangZhenDuan->setText(error.WenBen());
         }
     }
     adjustSize();
@@ -185,8 +186,8 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
             Glo_TiShi_CuoWu(RivaZedIre::T155_ZheGeYiZhuYiShou, this);
             return;
         }
-    } catch (const QString& text) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + text, this);
+    } catch (const TShuJuCuoWu& error) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + error.WenBen(), this);
         return;
     }
     const QStringList methods = RivaZedIre::FuKuanA2_QuanBu();
@@ -200,8 +201,8 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
     TJiJia jiJia;
     try {
         jiJia = DuQuJiJia(m_YiZhuJiLuSN);
-    } catch (const QString& text) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + text, this);
+    } catch (const TShuJuCuoWu& error) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + error.WenBen(), this);
         return;
     }
     if (jiJia.MingXi.isEmpty()) {
@@ -248,8 +249,9 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
     if (!m_DengLuHuiHua || m_YiZhuJiLuSN < 1 || jiJia.MingXi.isEmpty())
         return fail(QString());
     const int patient = m_BingRenDangAn.AAC001.toInt();
-    if (!dm()->KaiShiShiWu())
-        return fail(TFireBirdDataModule::ShangCiShiBaiYuanYin());
+    TShiWuShouWei shiWu(*dm(), true);
+    if (!shiWu)
+        return fail(shiWu.CuoWu().WenBen());
     int slip = -1;
     try {
         // 1. The prepaid deduction, never beyond the balance.
@@ -258,7 +260,7 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
             deduction = dm()->YuFuFeiKouKuan(false, patient, m_DengLuHuiHua->USERSN, jine::yuan(shiFuFen),
                                              RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(), false);
             if (deduction < 1)
-                throw RivaZedIre::T359_NiXuanZeBingRenYu;
+                throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
         // 2. The claim, only while the order still has the lines priced
         // above: the slip's head and lines are those of one reading.
@@ -267,13 +269,13 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
         for (TShouFeiDanMingXiJiLu& line : lines)
             priced << &line;
         if (!dm()->ZhanYongYiZhu(false, m_YiZhuJiLuSN, priced))
-            throw RivaZedIre::T356_ZheGeYiZhuYiBei;
+            throw TShuJuCuoWu(RivaZedIre::T356_ZheGeYiZhuYiBei);
         // 3. Line numbers (slip lines and stock-out lines alike), then the stock.
         QList<int> numbers;
         for (int i = 0; i < lines.size(); ++i) {
             const qint64 n = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
             if (n < 1)
-                throw RivaZedIre::T047_CaoZuoShiBai;
+                throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
             numbers << static_cast<int>(n);
         }
         int document = -1;
@@ -281,13 +283,13 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
             QString shortage;
             document = YiZhuShouFeiChuKu(jiJia, numbers, shortage);
             if (document < 0)
-                throw RivaZedIre::T357_YouXiangMuKuCunBu + QLatin1Char('\n') + shortage;
+                throw TShuJuCuoWu(RivaZedIre::T357_YouXiangMuKuCunBu + QLatin1Char('\n') + shortage);
         }
         // 4. Numbers.
         const qint64 batch = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
         const qint64 number = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
         if (batch < 1 || number < 1)
-            throw RivaZedIre::T047_CaoZuoShiBai;
+            throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         slip = static_cast<int>(number);
 
         // 5. Head and lines.
@@ -320,14 +322,16 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
         }
         // 6. The slip with its links; 7. commit.
         if (!dm()->ShengChengShouFeiDan(false, head, priced, document, m_YiZhuJiLuSN, deduction))
-            throw RivaZedIre::T047_CaoZuoShiBai;
-        if (!dm()->TiJiaoShiWu())
-            return fail(TFireBirdDataModule::ShangCiShiBaiYuanYin());
-    } catch (const QString& text) {
+            throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
+        if (!shiWu.TiJiao())
+            return fail(shiWu.CuoWu().WenBen());
+    } catch (const TShuJuCuoWu& error) {
+        shiWu.HuiGun();
         // A lost connection says so, whatever the step that met it reported.
-        return fail(dm()->HuiGunShiWu(text));
+        return fail(dm()->ShiBaiYuanYin(error));
     } catch (...) {
-        return fail(dm()->HuiGunShiWu(QString()));
+        shiWu.HuiGun();
+        return fail(dm()->ShiBaiYuanYin());
     }
     return slip;
 }
@@ -493,8 +497,8 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_DaYinChuFang_clicked(
              {QStringLiteral(":SQL4"), RivaZedIre::YiZhuFenLei_ZhenLiao}});
         for (const QVariantList& row : rows)
             kinds << yjsfWenBen(row[0]).trimmed();
-    } catch (const QString& text) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + text, this);
+    } catch (const TShuJuCuoWu& error) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + error.WenBen(), this);
         return;
     }
     const bool drugsOnly = kinds.size() == 2 && kinds.contains(RivaZedIre::YiZhuFenLei_DanYao)

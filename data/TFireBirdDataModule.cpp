@@ -4,6 +4,7 @@
 #include "DengDaiXianShi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "TShiWuShouWei.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -15,19 +16,10 @@
 namespace {
 TFireBirdDataModule* shiLi = nullptr;
 // Why the last write of this thread failed, for the window's message.
-thread_local QString shangCiShiBai;
+thread_local TShuJuCuoWu shangCiCuoWu;
 // Writes running on this thread: inside one, a failed read throws.
 thread_local int xieRuShenDu = 0;
 std::function<void(TFireBirdDataModule::CeShiDian)> ceShiGouZi;
-
-// The last failure text of this thread meant for the operator.
-thread_local QString caoZuoYuanYuanYin;
-
-QString geiCaoZuoYuan(const QString& text)
-{
-    caoZuoYuanYuanYin = text;
-    return text;
-}
 
 // Unique keys and what a duplicate of each means to the operator.
 QString chongFuYuanYin(const QString& errorText)
@@ -53,24 +45,29 @@ QString chongFuYuanYin(const QString& errorText)
 QString yuanYinFor(const QSqlError& error)
 {
     if (TFireBirdDataModule::ShiLianJieDuanKai(error))
-        return geiCaoZuoYuan(TFireBirdDataModule::LianJieDuanKaiWenBen());
+        return TFireBirdDataModule::LianJieDuanKaiWenBen();
     if (TFireBirdDataModule::ShiBingFaChongTu(error))
-        return geiCaoZuoYuan(TFireBirdDataModule::BingFaChongTuWenBen());
+        return TFireBirdDataModule::BingFaChongTuWenBen();
     const QString text = error.text();
     const QString duplicate = chongFuYuanYin(text);
     if (!duplicate.isEmpty())
-        return geiCaoZuoYuan(duplicate);
+        return duplicate;
     if (text.contains(QLatin1String("string right truncation")))
-        return geiCaoZuoYuan(
-            QCoreApplication::translate("TFireBirdDataModule", "输入的文字超出了允许的长度,本次操作未保存"));
+        return QCoreApplication::translate("TFireBirdDataModule", "输入的文字超出了允许的长度,本次操作未保存");
     return QString();
 }
 
-// The text a failed statement is passed on with.
-QString cuoWuWenBen(const QString& sql, const QSqlError& error)
+// A failed statement: the operator's reason when there is one, else `text`.
+TShuJuCuoWu yuJuCuoWu(const QString& sql, const QSqlError& error, const QString& text)
 {
     const QString reason = yuanYinFor(error);
-    return !reason.isEmpty() ? reason : RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, error.text());
+    return reason.isEmpty() ? TShuJuCuoWu(text, false, error, sql) : TShuJuCuoWu(reason, true, error, sql);
+}
+
+// The error a failed statement is passed on with.
+TShuJuCuoWu cuoWu(const QString& sql, const QSqlError& error)
+{
+    return yuJuCuoWu(sql, error, RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, error.text()));
 }
 
 // The Chinese names of the text columns the operator types into.
@@ -135,7 +132,7 @@ void duQuShiBai(QSqlQuery& q, const QString& sql)
         return;
     const QSqlError error = q.lastError();
     q.clear();
-    throw cuoWuWenBen(sql, error);
+    throw cuoWu(sql, error);
 }
 }
 
@@ -224,7 +221,7 @@ void TFireBirdDataModule::biaoJiDuanKai()
         return;
     m_duanKai = true;
     // Also the reason of an operation that refuses at once while it is gone.
-    shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
+    jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(LianJieDuanKaiWenBen()));
     qWarning("the connection to the clinic database was lost");
     // Sent from the event loop: the write that found it ends first.
     QMetaObject::invokeMethod(this, &TFireBirdDataModule::LianJieDuanKai, Qt::QueuedConnection);
@@ -265,6 +262,8 @@ bool TFireBirdDataModule::ChongXinLianJie(QString* error)
 
 void TFireBirdDataModule::GuanBiShuJuKu()
 {
+    // A transaction KaiShiShiWu began ends with the connection.
+    m_shiWu.reset();
     if (!QSqlDatabase::contains(m_lianJieMing))
         return;
     {
@@ -387,7 +386,7 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
         const QSqlError error = q.lastError();
         q.clear();
         zhuYiDuanKai(error);
-        throw cuoWuWenBen(sql, error);
+        throw cuoWu(sql, error);
     }
     const int rows = q.numRowsAffected();
     q.clear();
@@ -592,7 +591,7 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
         const QSqlError error = q.lastError();
         q.clear();
         zhuYiDuanKai(error);
-        throw cuoWuWenBen(sql, error);
+        throw cuoWu(sql, error);
     }
     return rows;
 }
@@ -638,7 +637,7 @@ void TFireBirdDataModule::JianChaWenBenChangDu(const QString& table, const QVari
 
 void TFireBirdDataModule::JuJue(const QString& reason)
 {
-    throw geiCaoZuoYuan(reason);
+    throw TShuJuCuoWu::GeiCaoZuoYuan(reason);
 }
 
 QString TFireBirdDataModule::HanZiZhuanPinYin(const QString& text)
@@ -671,7 +670,7 @@ QString TFireBirdDataModule::HanZiZhuanPinYin(const QString& text)
 bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>& body,
                                 JiaRuShiBai onJoinedFailure)
 {
-    // Runs body; a failure's text (or a general one) is kept for the window.
+    // Runs body; a failure (or a general one) is kept for the window.
     auto run = [&] {
         struct ShenDu {
             ShenDu() { ++xieRuShenDu; }
@@ -679,150 +678,100 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
         } shenDu;
         try {
             body();
-        } catch (const QString& text) {
-            shangCiShiBai = text;
+        } catch (const TShuJuCuoWu& error) {
+            jiLuCuoWu(error);
             throw;
         } catch (...) {
-            shangCiShiBai = QStringLiteral("Error Message");
+            jiLuCuoWu(TShuJuCuoWu(QStringLiteral("Error Message")));
             throw;
         }
     };
-    if (!ownTransaction) {
-        if (onJoinedFailure == JiaRuShiBai::ChuanDi) {
-            run();
-            return true;
-        }
-        if (onJoinedFailure == JiaRuShiBai::FanHui) {
-            try {
-                run();
-                return true;
-            } catch (...) {
-                return false;
-            }
-        }
-        // One name per nesting depth: a write joined inside another has its own.
-        const QString savepoint = QStringLiteral("XIERU_%1").arg(xieRuShenDu);
-        try {
-            ZhiXingSQL(QStringLiteral("SAVEPOINT ") + savepoint);
-        } catch (const QString& text) {
-            shangCiShiBai = text;
-            return false;
-        }
-        try {
-            run();
-        } catch (...) {
-            ZhiXingSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
-            return false;
-        }
-        try {
-            ZhiXingSQL(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(savepoint));
-        } catch (const QString&) {
-            // A savepoint left in place undoes nothing.
-        }
-        return true;
-    }
-    CeShiGouZi(CeShiDian::ShiWuKaiShiQian);
-    caoZuoYuanYuanYin.clear();
-    faChuDaiFaTongZhi();
-    // A connection found gone earlier is made again: no write is under way.
-    if (!huiFuLianJie()) {
-        shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
+    if (ownTransaction)
+        CeShiGouZi(CeShiDian::ShiWuKaiShiQian);
+    TShiWuShouWei shiWu(*this, ownTransaction, onJoinedFailure);
+    if (!shiWu)
         return false;
-    }
-    QSqlDatabase db = LianJie();
-    // A transaction open already makes the operation fail instead of
-    // silently joining the caller's work.
-    QString error;
-    if (!db.isOpen() || !DengDaiXianShi::kaiShi(db, &error)) {
-        shangCiShiBai = db.isOpen() ? error : db.lastError().text();
-        if (!jianChaLianJie())
-            shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
-        return false;
-    }
     try {
         run();
-        CeShiGouZi(CeShiDian::TiJiaoQian);
+        if (ownTransaction)
+            CeShiGouZi(CeShiDian::TiJiaoQian);
     } catch (...) {
-        db.rollback();
-        m_pinMuBianGengDaiFa = false;
-        yuanYinDuanKai();
+        if (!ownTransaction && onJoinedFailure == JiaRuShiBai::ChuanDi)
+            throw;
+        // A savepoint that cannot be rolled back to fails the caller's work too.
+        if (!shiWu.HuiGun())
+            throw shiWu.CuoWu();
+        if (ownTransaction)
+            yuanYinDuanKai();
         return false;
     }
-    if (!db.commit()) {
-        const QSqlError commitError = db.lastError();
-        zhuYiDuanKai(commitError);
-        const QString reason = yuanYinFor(commitError);
-        shangCiShiBai = reason.isEmpty() ? commitError.text() : reason;
-        db.rollback();
-        m_pinMuBianGengDaiFa = false;
-        return false;
-    }
-    faChuDaiFaTongZhi();
-    return true;
+    return shiWu.TiJiao();
 }
 
 bool TFireBirdDataModule::KaiShiShiWu()
 {
-    faChuDaiFaTongZhi();
-    if (!huiFuLianJie()) {
-        shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
+    auto shiWu = std::make_unique<TShiWuShouWei>(*this, true);
+    if (!*shiWu)
         return false;
-    }
-    QSqlDatabase db = LianJie();
-    QString error;
-    if (db.isOpen() && DengDaiXianShi::kaiShi(db, &error))
-        return true;
-    shangCiShiBai = db.isOpen() ? error : db.lastError().text();
-    if (!jianChaLianJie())
-        shangCiShiBai = geiCaoZuoYuan(LianJieDuanKaiWenBen());
-    return false;
+    // One began: an earlier one was ended on the connection itself.
+    if (m_shiWu)
+        m_shiWu->fangQi();
+    m_shiWu = std::move(shiWu);
+    return true;
 }
 
 bool TFireBirdDataModule::TiJiaoShiWu()
 {
-    QSqlDatabase db = LianJie();
-    if (!db.commit()) {
-        const QSqlError commitError = db.lastError();
-        zhuYiDuanKai(commitError);
-        const QString reason = yuanYinFor(commitError);
-        shangCiShiBai = reason.isEmpty() ? commitError.text() : reason;
-        db.rollback();
-        m_pinMuBianGengDaiFa = false;
-        return false;
+    if (!m_shiWu) {
+        // A transaction begun on the connection itself is committed all the same.
+        m_shiWu = std::make_unique<TShiWuShouWei>(*this, false);
+        m_shiWu->m_ziJi = true;
     }
-    faChuDaiFaTongZhi();
-    return true;
+    const std::unique_ptr<TShiWuShouWei> shiWu = std::move(m_shiWu);
+    return shiWu->TiJiao();
 }
 
 void TFireBirdDataModule::HuiGunShiWu()
 {
-    LianJie().rollback();
-    m_pinMuBianGengDaiFa = false;
+    const std::unique_ptr<TShiWuShouWei> shiWu = std::move(m_shiWu);
+    if (shiWu) {
+        shiWu->HuiGun();
+    } else {
+        LianJie().rollback();
+        m_pinMuBianGengDaiFa = false;
+    }
 }
 
 QString TFireBirdDataModule::HuiGunShiWu(const QString& reason)
 {
     HuiGunShiWu();
+    // The failure kept since the begin keeps its kind when its text comes back.
+    return ShiBaiYuanYin(reason == shangCiCuoWu.WenBen() ? TShuJuCuoWu() : TShuJuCuoWu(reason));
+}
+
+QString TFireBirdDataModule::ShiBaiYuanYin(const TShuJuCuoWu& error)
+{
+    if (!error.KongBai())
+        jiLuCuoWu(error);
     // A step that met the lost connection may have reported something else
     // (a stock line "short", a general failure): the connection decides.
-    shangCiShiBai = reason;
     yuanYinDuanKai();
-    return shangCiShiBai;
+    return shangCiCuoWu.WenBen();
 }
 
 void TFireBirdDataModule::yuanYinDuanKai()
 {
     const QString lost = LianJieDuanKaiWenBen();
-    if (m_duanKai || (!lost.isEmpty() && shangCiShiBai == lost)) {
+    if (m_duanKai || (!lost.isEmpty() && shangCiCuoWu.WenBen() == lost)) {
         biaoJiDuanKai();
     } else {
         // A refusal, a conflict or a duplicate has its reason: the connection was there.
-        if (!caoZuoYuanYuanYin.isEmpty() && shangCiShiBai == caoZuoYuanYuanYin)
+        if (shangCiCuoWu.ShiGeiCaoZuoYuan())
             return;
         if (jianChaLianJie())
             return;
     }
-    shangCiShiBai = geiCaoZuoYuan(lost);
+    jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(lost));
 }
 
 void TFireBirdDataModule::faChuDaiFaTongZhi()
@@ -854,14 +803,29 @@ void TFireBirdDataModule::CeShiGouZi(const CeShiDian dian)
 
 QString TFireBirdDataModule::ShangCiShiBaiYuanYin()
 {
-    return shangCiShiBai;
+    return shangCiCuoWu.WenBen();
+}
+
+TShuJuCuoWu TFireBirdDataModule::ShangCiCuoWu()
+{
+    return shangCiCuoWu;
+}
+
+void TFireBirdDataModule::jiLuCuoWu(const TShuJuCuoWu& error)
+{
+    shangCiCuoWu = error;
+}
+
+TShuJuCuoWu TFireBirdDataModule::tiJiaoCuoWu(const QSqlError& error)
+{
+    return yuJuCuoWu(QStringLiteral("COMMIT"), error, error.text());
 }
 
 QString TFireBirdDataModule::CaoZuoYuanYuanYin()
 {
-    const bool forOperator = !shangCiShiBai.isEmpty()
-                             && (shangCiShiBai == caoZuoYuanYuanYin || shangCiShiBai == BingFaChongTuWenBen());
-    return forOperator ? shangCiShiBai : QString();
+    const QString& text = shangCiCuoWu.WenBen();
+    const bool forOperator = !text.isEmpty() && (shangCiCuoWu.ShiGeiCaoZuoYuan() || text == BingFaChongTuWenBen());
+    return forOperator ? text : QString();
 }
 
 bool TFireBirdDataModule::ShiBingFaChongTu(const QSqlError& error)
@@ -897,7 +861,7 @@ int TFireBirdDataModule::DengDaiXianShiHaoMiao()
 void TFireBirdDataModule::JianChaHangShu(int rows, int expected, const QString& text)
 {
     if (rows != expected)
-        throw text;
+        throw TShuJuCuoWu(text);
 }
 
 void TFireBirdDataModule::ZhiXingJianCha(const QString& sql, int expected, const QString& text)
@@ -911,20 +875,19 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw text;
+        throw TShuJuCuoWu(text, false, q.lastError(), sql);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
     if (!q.exec()) {
         const QSqlError error = q.lastError();
         q.clear();
         zhuYiDuanKai(error);
-        const QString reason = yuanYinFor(error);
-        throw reason.isEmpty() ? text : reason;
+        throw yuJuCuoWu(sql, error, text);
     }
     const int rows = q.numRowsAffected();
     q.clear();
     if (expected >= 0 && rows != expected)
-        throw text;
+        throw TShuJuCuoWu(text, false, QSqlError(), sql);
     return rows;
 }
 
@@ -937,7 +900,7 @@ bool TFireBirdDataModule::ChongJianQuanXianMuLu()
     return XieRu(true, [this] {
         try {
             ZhiXingSQL(QStringLiteral("DELETE FROM G_AC03_A1 "));
-        } catch (const QString&) {
+        } catch (const TShuJuCuoWu&) {
             // The insert below decides the outcome.
         }
         // One row per right; any row that fails fails the rebuild, and the

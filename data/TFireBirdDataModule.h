@@ -4,6 +4,7 @@
 #include "TChuKuMingXi.h"
 #include "TChuKuZhuiSuMa.h"
 #include "TJiLu8Lie.h"
+#include "TShuJuCuoWu.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,19 +16,22 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QSqlError;
 class QSqlQuery;
 class TDengLuHuiHua;
+class TShiWuShouWei;
 class TXiTongCanShu;
 struct TWoDeCaiDanJiLu;
 
 // The one owner of the clinic database connection and of the business writes.
 //
-// Write operations run through XieRu(): with their own transaction they begin,
-// run, commit and roll back on any failure; joined to the caller's transaction
-// they pass a failure on (a thrown QString) and the caller rolls back.
+// Write operations run through XieRu() on a transaction guard (TShiWuShouWei):
+// with their own transaction they begin, run, commit and roll back on any
+// failure; joined to the caller's transaction they pass a failure on (a thrown
+// TShuJuCuoWu) and the caller rolls back.
 class TFireBirdDataModule : public GLO_Object
 {
     Q_OBJECT
@@ -75,7 +79,7 @@ public:
     void ZhiXingPROCE04();
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql);
     // Runs one statement; returns the affected rows, throws the filled
-    // statement-error message (QString) on a database error.
+    // statement-error message (TShuJuCuoWu) on a database error.
     int ZhiXingSQL(const QString& sql);
     // The three reads below give their neutral result (invalid, empty) when
     // the statement fails, except inside a write, where a failure throws.
@@ -136,6 +140,10 @@ public:
     // Rolls back like HuiGunShiWu() and returns the reason to show: the
     // lost-connection text when the connection went meanwhile, else `reason`.
     QString HuiGunShiWu(const QString& reason);
+    // After a composed write failed and was rolled back: the reason to show,
+    // which is the lost-connection text when the connection went meanwhile,
+    // else the error's text (none given: the failure kept since the begin).
+    QString ShiBaiYuanYin(const TShuJuCuoWu& error = TShuJuCuoWu());
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
@@ -590,6 +598,8 @@ public:
     static QString BingFaChongTuWenBen();
     // The text of the last failed write on this thread, for the window's message.
     static QString ShangCiShiBaiYuanYin();
+    // That failure with the engine's error and the statement, when it had them.
+    static TShuJuCuoWu ShangCiCuoWu();
     // Refusals of operator, grant and rules writes that would leave nobody able
     // to administer operators (an open account allowed to log in that holds
     // right 10020), whatever the permission-control switch says.
@@ -810,6 +820,16 @@ private:
 
     // Sends a notice a joined write left for after its transaction's end.
     void faChuDaiFaTongZhi();
+
+    friend class TShiWuShouWei;
+    // The failure ShangCiShiBaiYuanYin() and CaoZuoYuanYuanYin() report.
+    static void jiLuCuoWu(const TShuJuCuoWu& error);
+    // What a failed commit is reported with.
+    static TShuJuCuoWu tiJiaoCuoWu(const QSqlError& error);
+    // The transaction KaiShiShiWu began, until TiJiaoShiWu or HuiGunShiWu.
+    std::unique_ptr<TShiWuShouWei> m_shiWu;
+    // Savepoints of joined guards open now (their names' depth).
+    int m_baoCunDianShu = 0;
 
     QString m_lianJieMing;
     // The connection went; what the last connect was given, for reconnecting.

@@ -130,7 +130,7 @@ int TFireBirdDataModule::zengJiaBingRenTi(const TBingRenDangAn& record, const TD
     jianChaChuShengRiQi(record.CSRQ);
     const int patientSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_JCXXBAAC001")));
     if (patientSN < 1)
-        throw QStringLiteral("SEQ_G_JCXXBAAC001 ERROR");
+        throw TShuJuCuoWu(QStringLiteral("SEQ_G_JCXXBAAC001 ERROR"));
 
     QString columns = QStringLiteral(" Insert INTO G_JCXXB(R_GUID, R_LASTMODIFYTIME,"
                                      "                     ZUIJINJIUZHENSHIJIAN,AAC001, AAC003, XB,"
@@ -173,7 +173,7 @@ void TFireBirdDataModule::xiuGaiBingRenTi(const TBingRenDangAn& record, bool jiu
     bool isNumber = false;
     const int patientSN = record.AAC001.toInt(&isNumber);
     if (!record.AAC001.isValid() || !isNumber || patientSN < 1)
-        throw QStringLiteral("update G_JCXXB error！");
+        throw TShuJuCuoWu(QStringLiteral("update G_JCXXB error！"));
     QString sql = jiuZhen ? QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ZUIJINJIUZHENSHIJIAN = FUN_NOW()")
                           : QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW()");
     QVariantMap bound;

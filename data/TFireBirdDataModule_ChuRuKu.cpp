@@ -152,8 +152,8 @@ private:
     {
         try {
             return m_dm->ZhiXingBangDing(sql, values, -1, failure);
-        } catch (const QString& text) {
-            reason = text;
+        } catch (const TShuJuCuoWu& error) {
+            reason = error.WenBen();
             return -1;
         }
     }
@@ -305,7 +305,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     for (const int key : item)
                         fail(key, conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
                     if (conflict)
-                        throw BingFaChongTuWenBen();
+                        throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                     continue;
                 }
                 for (const int key : item) {
@@ -315,7 +315,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     if (decremented < 0) {
                         fail(key, reason);
                         if (reason == BingFaChongTuWenBen())
-                            throw BingFaChongTuWenBen();
+                            throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         continue;
                     }
                     if (decremented != 1) {
@@ -332,7 +332,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     if (yuJu.mingXi(document, lineSN, line, line.SL, batch, reason) != 1) {
                         fail(key, reason.isEmpty() ? QStringLiteral("insert G_KC_C2 error") : reason);
                         if (reason == BingFaChongTuWenBen())
-                            throw BingFaChongTuWenBen();
+                            throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         continue;
                     }
                     used[category] = true;
@@ -340,7 +340,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 }
             }
             if (!failed.isEmpty())
-                throw RivaZedIre::T332_ChuKuCunPanShiBai;
+                throw TShuJuCuoWu(RivaZedIre::T332_ChuKuCunPanShiBai);
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
@@ -451,7 +451,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                         const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
                         fail(conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
                         if (conflict)
-                            throw BingFaChongTuWenBen();
+                            throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         continue;
                     }
                 }
@@ -467,7 +467,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                         const int rows = yuJu.jianShao(batch, mlsn, taken, false, reason);
                         if (rows < 0 && reason == BingFaChongTuWenBen()) {
                             fail(BingFaChongTuWenBen());
-                            throw BingFaChongTuWenBen();
+                            throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         }
                         // Changed by another desk since it was read: the
                         // later batches may cover its share.
@@ -500,10 +500,10 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
             if (checkOnly) {
                 // Nothing was written; the plan is the result.
                 planned = true;
-                throw checked;
+                throw TShuJuCuoWu(checked);
             }
             if (!allCovered)
-                throw RivaZedIre::T332_ChuKuCunPanShiBai;
+                throw TShuJuCuoWu(RivaZedIre::T332_ChuKuCunPanShiBai);
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
@@ -572,8 +572,9 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                           + ofLiveSlip,
                                       values);
         if (slip.isValid())
-            throw yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
-                .arg(slip.toString());
+            throw TShuJuCuoWu(
+                yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
+                    .arg(slip.toString()));
         // Items first, then their batches, each in ascending order.
         const QList<QVariantList> issued = DuQu(QStringLiteral("SELECT MLSN, SL, RUKU_MINGXIJILUSN FROM G_KC_C2 WHERE "
                                                             "CHUKUDANJUHAO = :CHUKUDANJUHAO ORDER BY MLSN, "
@@ -581,7 +582,7 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                              {{QStringLiteral(":CHUKUDANJUHAO"), documentSN}});
         // A head without lines is not revoked.
         if (issued.isEmpty())
-            throw failure;
+            throw TShuJuCuoWu(failure);
         QMap<int, qint64> perItem;
         for (const QVariantList& line : issued)
             perItem[line[0].toInt()] += line[1].toInt();
@@ -676,7 +677,7 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
             if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
                                  HuoQuFuWuQiShiJian(), true)) {
                 text = queHuo(map);
-                throw RivaZedIre::T357_YouXiangMuKuCunBu;
+                throw TShuJuCuoWu(RivaZedIre::T357_YouXiangMuKuCunBu);
             }
             ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1 , R_LASTMODIFYTIME = FUN_NOW() "
                                           "WHERE CHUKUDANJUHAO = %2")
@@ -728,7 +729,7 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
             // A new batch is untouched: it starts with all it received, and
             // the stock total rises by that same quantity.
             if (!line || line->RUKUSHULIANG <= 0 || line->SHENGYUSHULIANG != line->RUKUSHULIANG)
-                throw batchFailure;
+                throw TShuJuCuoWu(batchFailure);
             ZhiXingBangDing(
                 QStringLiteral(" INSERT INTO  G_KC_R2( MINGXIJILUSN,RUKUDANJUHAO,MLSN,MC,GG,DW ,  RUKUSHULIANG,"
                                "SHENGYUSHULIANG,JJ,SJ,  CHANPINPIHAO,SHENGCHANRIQI,YOUXIAORIQI )  VALUES  ( "
@@ -806,7 +807,7 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                     + line,
                 QStringLiteral("INTEGER"));
             if (!drawn.isValid() || drawn.toInt() > 0)
-                throw failure;
+                throw TShuJuCuoWu(failure);
             JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true,
                                 QVariant(), QVariant());
             const QList<QVariantList> batch = DuQu(
@@ -815,7 +816,7 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 + line);
             // Only a line of this document.
             if (batch.isEmpty() || batch.first()[0].toInt() != documentSN)
-                throw failure;
+                throw TShuJuCuoWu(failure);
             // The item before its batch (the lock order); a batch drawn on
             // meanwhile is not deleted, and the whole correction goes back.
             ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - %1 WHERE MLSN = %2")
@@ -855,19 +856,19 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 bool number = false;
                 const int quantity = RUKUSHULIANG.toInt(&number);
                 if (!number || quantity <= 0)
-                    throw failure;
+                    throw TShuJuCuoWu(failure);
                 const QList<QVariantList> batch = DuQu(
                     QStringLiteral("SELECT COALESCE(RUKUSHULIANG,0) AS RKSL, COALESCE(SHENGYUSHULIANG,0) AS SYSL, "
                                    "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = %1 AND "
                                    "RUKUDANJUHAO = %2")
                         .arg(line, document));
                 if (batch.isEmpty())
-                    throw failure;
+                    throw TShuJuCuoWu(failure);
                 const int received = batch.first()[0].toInt();
                 const int remaining = batch.first()[1].toInt();
                 const int issued = received - remaining;
                 if (quantity == received || quantity < issued)
-                    throw failure;
+                    throw TShuJuCuoWu(failure);
                 // The item before its batch (the lock order). The issued
                 // quantity stays; a goods-out meanwhile makes it fail.
                 ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (%1) WHERE MLSN = %2")
@@ -877,8 +878,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                                               "SHENGYUSHULIANG = %3 AND RUKUSHULIANG = %4 AND MINGXIJILUSN = %5")
                                    .arg(shu(quantity), shu(quantity - issued), shu(remaining), shu(received), line),
                                1, failure);
-            } catch (const QString& text) {
-                throw text == BingFaChongTuWenBen() ? text : failure;
+            } catch (const TShuJuCuoWu& error) {
+                throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
             }
         }
         if (RUKUSHIJIAN.isValid()) {
@@ -888,8 +889,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                                     + document,
                                 {{QStringLiteral(":RUKUSHIJIAN"), RUKUSHIJIAN.toDateTime()}}, 1,
                                 QStringLiteral("Update G_KC_R1 error!"));
-            } catch (const QString& text) {
-                throw text == BingFaChongTuWenBen() ? text : failure;
+            } catch (const TShuJuCuoWu& error) {
+                throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
             }
         }
         ZhiXingBangDing(update, values, 1, QStringLiteral("update G_KC_R2 error！"));
@@ -921,7 +922,7 @@ bool TFireBirdDataModule::BaoCunGongHuoShang(const TDengLuHuiHua& /*login*/, con
                 + shu(supplier.GONGHUOSHANGSN),
             QStringLiteral("INTEGER"));
         if (!count.isValid())
-            throw QStringLiteral("select G_GONGHUOSHANG error");
+            throw TShuJuCuoWu(QStringLiteral("select G_GONGHUOSHANG error"));
         if (count.toInt() < 1) {
             ZhiXingBangDing(
                 QStringLiteral("insert into G_GONGHUOSHANG (GONGHUOSHANGSN, MINGCHENG, DIZHI, DIANHUA, LIANXIREN, "

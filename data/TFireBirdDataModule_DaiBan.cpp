@@ -54,11 +54,11 @@ void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiH
         dm->DuQu(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"),
                  {{QStringLiteral(":DANJUHAO"), daiBanSN}});
     if (rows.isEmpty())
-        throw failure;
+        throw TShuJuCuoWu(failure);
     const QVariant kind = rows.first().at(0);
     const QVariant linked = rows.first().at(1);
     if (linked.isNull() && !deleted)
-        throw failure;
+        throw TShuJuCuoWu(failure);
     const int linkedSN = linked.isNull() ? 0 : linked.toInt();
 
     const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), %1, NULL, NULL").arg(shuDaiBan(login.USERSN))
@@ -141,7 +141,7 @@ void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const
     // Every one of them, so that no open to-do points at a revoked document.
     for (const int daiBanSN : open) {
         if (!ShanChuDaiBan(false, daiBanSN, login))
-            throw failure;
+            throw TShuJuCuoWu(failure);
     }
 }
 

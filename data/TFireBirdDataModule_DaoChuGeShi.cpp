@@ -55,6 +55,6 @@ bool TFireBirdDataModule::ShanChuDaoChuGeShi(const TDengLuHuiHua& /*login*/, con
         const int rows =
             ZhiXingSQL(QStringLiteral(" DELETE FROM G_GERENDINGZHI_A5  WHERE KAIFABAO=2 AND DANJUHAO  = %1").arg(geShiHao));
         if (rows < 1)
-            throw QStringLiteral("DELETE G_GERENDINGZHI_A5 error!");
+            throw TShuJuCuoWu(QStringLiteral("DELETE G_GERENDINGZHI_A5 error!"));
     });
 }

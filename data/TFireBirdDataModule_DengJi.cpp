@@ -89,7 +89,7 @@ bool TFireBirdDataModule::CheXiaoYaoPinYangHuMingXi(const TDengLuHuiHua& /*login
             QStringLiteral("SELECT COUNT(*) AS SL FROM G_KCYH_A2 WHERE YANGHUDANJUHAO = ") + document,
             QStringLiteral("INTEGER"));
         if (!count.isValid())
-            throw QStringLiteral("SELECT G_KCYH_A2 ERROR");
+            throw TShuJuCuoWu(QStringLiteral("SELECT G_KCYH_A2 ERROR"));
         // Only a line of this document.
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A2 WHERE MINGXIJILUHAO = %1 AND YANGHUDANJUHAO = %2")
                            .arg(shuDengJi(mingXiHao), document),

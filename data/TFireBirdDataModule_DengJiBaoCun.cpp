@@ -50,7 +50,7 @@ int TFireBirdDataModule::BaoCunDengJi(const TDengLuHuiHua& login, const TDengJiB
         if (save.GuaHao) {
             newSlip = DanJuHao(HuoQuXuLieZhi(QStringLiteral("SEQ_G_GUAHAO_A1_DANJUHAO")));
             if (newSlip < 1)
-                throw QStringLiteral("SEQ_G_GUAHAO_A1_DANJUHAO ERROR");
+                throw TShuJuCuoWu(QStringLiteral("SEQ_G_GUAHAO_A1_DANJUHAO ERROR"));
             TGuaHaoDanJiLu slip = save.GuaHaoDan;
             slip.BINGRENSN = patientSN;
             baoCunGuaHaoDanTi(newSlip, login, slip);

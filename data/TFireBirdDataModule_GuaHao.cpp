@@ -84,7 +84,7 @@ void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiH
                                          {QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE}});
     const int queue = DanJuHao(queueNumber.toLongLong());
     if (queue < 1)
-        throw QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR");
+        throw TShuJuCuoWu(QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR"));
     ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")
                        .arg(queue)
                        .arg(slipSN),
@@ -168,7 +168,7 @@ bool TFireBirdDataModule::QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& 
                                             {{QStringLiteral(":SN"), slipSN}});
             if (doctor.isValid())
                 JuJue(RivaZedIre::T101_ZheGeGuaHaoDanYu);
-            throw QStringLiteral("Transfer to G_GUAHAO_A2 error");
+            throw TShuJuCuoWu(QStringLiteral("Transfer to G_GUAHAO_A2 error"));
         }
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip, 1,
                        QStringLiteral("Error Message"));

@@ -22,7 +22,7 @@ int TFireBirdDataModule::ChuangJianJiaTingDangAn(const QString& familyCode)
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "这个家庭编号已被其他家庭使用,请换一个编号"));
         familySN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
         if (familySN < 1)
-            throw QStringLiteral("Error Message");
+            throw TShuJuCuoWu(QStringLiteral("Error Message"));
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_JT_A1(JIATINGSN,R_GUID,R_LASTMODIFYTIME ,JIATINGBIANHAO ) VALUES "
                                        " (:JIATINGSN,FUN_GENUUID_D(),FUN_NOW(), :JIATINGBIANHAO )"),
                         {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":JIATINGBIANHAO"), code}}, 1,
@@ -91,7 +91,7 @@ bool TFireBirdDataModule::ShanChuJianKangJianCe(const TDengLuHuiHua&, const int&
         return ZhiXingSQL(QStringLiteral("DELETE FROM G_JCXXB_A2 WHERE MINGXIJILUSN = ")
                           + QString::number(measurementSN))
                == 1;
-    } catch (const QString&) {
+    } catch (const TShuJuCuoWu&) {
         return false;
     }
 }

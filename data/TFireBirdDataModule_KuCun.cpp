@@ -21,23 +21,7 @@ QVariant kong(const QMetaType type)
 // rolled back to fails the caller's work.
 bool zhuiSuMaXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::function<void()>& body)
 {
-    if (ownTransaction)
-        return dm->XieRu(true, body);
-    try {
-        dm->ZhiXingSQL(QStringLiteral("SAVEPOINT ZHUISUMA_XIERU"));
-    } catch (const QString&) {
-        return false;
-    }
-    if (!dm->XieRu(false, body, TFireBirdDataModule::JiaRuShiBai::FanHui)) {
-        dm->ZhiXingSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ZHUISUMA_XIERU"));
-        return false;
-    }
-    try {
-        dm->ZhiXingSQL(QStringLiteral("RELEASE SAVEPOINT ZHUISUMA_XIERU ONLY"));
-    } catch (const QString&) {
-        // A savepoint left in place undoes nothing.
-    }
-    return true;
+    return dm->XieRu(ownTransaction, body, TFireBirdDataModule::JiaRuShiBai::CheHui);
 }
 
 } // namespace
@@ -58,7 +42,7 @@ void TFireBirdDataModule::ChaRuChuKuDanTou(QSqlQuery& query, const QString& inse
 {
     const QString failure = QStringLiteral("insert error！");
     if (!query.prepare(insertSql))
-        throw failure;
+        throw TShuJuCuoWu(failure);
     query.bindValue(QStringLiteral(":CHUKUPICIHAO"), batchSN);
     query.bindValue(QStringLiteral(":CHUKUDANJUHAO"), documentSN);
     query.bindValue(QStringLiteral(":CAOZUOYUANSN"), login.USERSN);
@@ -79,7 +63,7 @@ void TFireBirdDataModule::ChaRuChuKuDanTou(QSqlQuery& query, const QString& inse
     const bool ok = query.exec() && query.numRowsAffected() == 1;
     query.clear();
     if (!ok)
-        throw failure;
+        throw TShuJuCuoWu(failure);
 }
 
 // ---- receipt-correction log ----

@@ -334,7 +334,7 @@ bool TFireBirdDataModule::TingZhiTeJia(const TDengLuHuiHua& login, const int& MI
         const int copied = ZhiXingBangDing(teJiaLiShiSQL(where), values, -1,
                                            QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));
         if (copied < 1)
-            throw QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!");
+            throw TShuJuCuoWu(QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));
         values.remove(QStringLiteral(":BIANGENGRENSN"));
         // Exactly the rows copied: a row deleted without its history entry is lost.
         ZhiXingBangDing(QStringLiteral("DELETE FROM G_3MMX_A4B1") + where, values, copied,
@@ -387,7 +387,7 @@ bool TFireBirdDataModule::BaoCunTiaoJiaDan(const bool& ownTransaction, const TDe
                             {{QStringLiteral(":MLSN"), line.MLSN}})
                         .toInt()
                     == 1;
-                throw exists ? BingFaChongTuWenBen() : QStringLiteral("UPDATE G_3MMX error!");
+                throw TShuJuCuoWu(exists ? BingFaChongTuWenBen() : QStringLiteral("UPDATE G_3MMX error!"));
             }
         }
     });

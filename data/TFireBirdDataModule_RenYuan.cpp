@@ -187,7 +187,7 @@ bool TFireBirdDataModule::ShouQuan(const int& userSN, const QVariantList& quanXi
             bool isNumber = false;
             const int code = quanXianSN.at(i).toInt(&isNumber);
             if (!isNumber)
-                throw failure;
+                throw TShuJuCuoWu(failure);
             ZhiXingBangDing(sql,
                             {{QStringLiteral(":SHIFOUSHOUQUAN"), shiFouShouQuan.at(i).toBool()},
                              {QStringLiteral(":USERSN"), userSN},

@@ -43,7 +43,7 @@ void riZhiDaiBan(TFireBirdDataModule* dm, const TDengLuHuiHua& login, const TMen
                                            {QStringLiteral(":LEIXING"), kind}});
         if (open.toInt() == 0
             && !dm->ChuangJianDaiBan(false, log.MENZHENJILUSN, login.USERSN, login.USERSN, kind, zhaiYao, QString()))
-            throw failure;
+            throw TShuJuCuoWu(failure);
         return;
     }
     const QList<QVariantList> open = dm->DuQu(
@@ -53,7 +53,7 @@ void riZhiDaiBan(TFireBirdDataModule* dm, const TDengLuHuiHua& login, const TMen
          {QStringLiteral(":ZHONGYI"), RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi}});
     for (const QVariantList& row : open) {
         if (!dm->ChuLiDaiBan(false, row.at(0).toInt(), login))
-            throw failure;
+            throw TShuJuCuoWu(failure);
     }
 }
 
@@ -215,7 +215,7 @@ bool TFireBirdDataModule::ShenQianMenZhenRiZhi(const TDengLuHuiHua& login, const
                        {{QStringLiteral(":SN"), logSN}})
                    .toBool())
             JuJue(RivaZedIre::T237_GaiMenZhenRiZhiZheng);
-        throw QStringLiteral("UPDATE G_MR_A1 Error ");
+        throw TShuJuCuoWu(QStringLiteral("UPDATE G_MR_A1 Error "));
     });
 }
 

@@ -96,7 +96,7 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
         if (ZhiXingSQL(kouKuanHeJiSQL(patientSN, !overdraft)) != 1) {
             // Locked or spent by another desk since the balance was read.
             spentMeanwhile = true;
-            throw RivaZedIre::T359_NiXuanZeBingRenYu;
+            throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
     });
     if (!ok)
@@ -124,14 +124,14 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                                           values);
         // Deleted by another desk since it was listed.
         if (row.isEmpty())
-            throw BingFaChongTuWenBen();
+            throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
         if (shanChu) {
             ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + shuShouFei(deductionSN), 1,
                            failure);
         } else {
             if (row.first()[1].toInt() == 1)
-                throw QCoreApplication::translate("TFireBirdDataModule",
-                                                  "这笔预付费扣款已用于收费单或欠费回款,只能随收费单撤销退回");
+                throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule",
+                                                  "这笔预付费扣款已用于收费单或欠费回款,只能随收费单撤销退回"));
             // A void deduction stays void with its first voider and time.
             if (DuQuZhi(QStringLiteral("SELECT 1 FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND "
                                        "ZUOFEIBIAOZHI"),
@@ -173,7 +173,7 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
             deductionSN = YuFuFeiKouKuan(false, patientSN, login.USERSN, jine::yuan(cents),
                                          RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou, QString(), false);
             if (deductionSN < 1)
-                throw RivaZedIre::T359_NiXuanZeBingRenYu;
+                throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
         // Only while the arrears are still what the caller read, compared as
         // exact NUMERIC amounts, and only a slip of this patient.
@@ -188,7 +188,7 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
                                                           ":SHOUFEIDANJUHAO AND BINGRENSN = :BINGRENSN"),
                                            {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
                                             {QStringLiteral(":BINGRENSN"), patientSN}});
-            throw there.toInt() > 0 ? BingFaChongTuWenBen() : failure;
+            throw TShuJuCuoWu(there.toInt() > 0 ? BingFaChongTuWenBen() : failure);
         }
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, R_GUID, "
                                        "R_LASTMODIFYTIME, CAOZUOYUANSN, HUIKUANSHIJIAN, FUKUAN_A2) VALUES "
@@ -235,7 +235,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
         QHash<int, Line> priced;
         for (const TShouFeiDanMingXiJiLu* line : jiJiaMingXi) {
             if (!line || priced.contains(line->MLSN))
-                throw refused;
+                throw TShuJuCuoWu(refused);
             priced.insert(line->MLSN, {line->SL, line->HaoJinE_K1(), line->HaoJinE_K2()});
         }
         // The order's chargeable lines as they are now, priced the same way: a
@@ -253,7 +253,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
                            "A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN + 0"),
             {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}});
         if (rows.size() != priced.size())
-            throw refused;
+            throw TShuJuCuoWu(refused);
         for (const QVariantList& row : rows) {
             TShouFeiDanMingXiJiLu now;
             now.SL = static_cast<int>(zhengShu(row[1].toDouble()));
@@ -262,7 +262,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
             now.SheZhiDingDanJinE(row[6].toInt() != 0, row[4].toDouble(), row[5].toDouble());
             const auto p = priced.constFind(row[0].toInt());
             if (p == priced.cend() || *p != Line{now.SL, now.HaoJinE_K1(), now.HaoJinE_K2()})
-                throw refused;
+                throw TShuJuCuoWu(refused);
         }
     });
 }
@@ -282,7 +282,7 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
         const qint64 a1k2 = jine::fen(head.XJ_A1K2), a1k3 = jine::fen(head.XJ_A1K3);
         const qint64 a2k2 = jine::fen(head.XJ_A2K2), a2k3 = jine::fen(head.XJ_A2K3);
         if (a1k2 < 0 || a2k2 < 0 || a1k3 < 0 || a2k3 < 0 || a1k3 > a1k2 || a2k3 > a2k2)
-            throw headFailure;
+            throw TShuJuCuoWu(headFailure);
         ZhiXingBangDing(
             QStringLiteral(
                 "INSERT INTO G_AE23_A1 (SHOUFEIDANPICIHAO, SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, R_GUID, "
@@ -319,7 +319,7 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
         for (const TShouFeiDanMingXiJiLu* line : lines) {
             // A line of another slip would be left without its head.
             if (!line || line->SHOUFEIDANJUHAO != head.SHOUFEIDANJUHAO)
-                throw lineFailure;
+                throw TShuJuCuoWu(lineFailure);
             ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, "
                                            "DJ_K1, DJ_K2, YPSFJY, YBLB) VALUES (:SHOUFEIDANJUHAO, :MINGXIJILUSN, :MLSN, "
                                            ":MC, :GG, :DW, :SL, :DJ_K1, :DJ_K2, :YPSFJY, :YBLB)"),
@@ -353,7 +353,7 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
         // charge deduction that paid it, and only such a slip has one.
         const QString deductionFailure = QStringLiteral("UPDATE G_AE22_A3 ERROR");
         if ((head.FUKUAN_A2 == RivaZedIre::FuKuanA2_YuFuFeiDiKou) != (kouKuanSN > 0))
-            throw deductionFailure;
+            throw TShuJuCuoWu(deductionFailure);
         if (kouKuanSN > 0)
             ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = :SHOUFEIDANJUHAO, R_LASTMODIFYTIME "
                                            "= FUN_NOW() WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND BINGRENSN = "
@@ -376,7 +376,7 @@ double TFireBirdDataModule::HuoQuTeJia(const int& MLSN)
     // A read that fails throws: a price charged in full for want of a
     // special price is not "no special price".
     if (!ShiFouYiLianJie())
-        throw QCoreApplication::translate("TFireBirdDataModule", "数据库没有连接,无法读取特价");
+        throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "数据库没有连接,无法读取特价"));
     const QVariant price = DuQuZhi(QStringLiteral("SELECT TEJIA FROM G_3MMX_A4B1 WHERE MLSN = :MLSN AND FUN_NOW() >= "
                                                   "KAISHISHIJIAN AND FUN_NOW() <= JIEZHISHIJIAN"),
                                    {{QStringLiteral(":MLSN"), MLSN}});
@@ -424,7 +424,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                                              "G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                                               slipValue);
         if (head.isEmpty())
-            throw failure;
+            throw TShuJuCuoWu(failure);
         // The system's day limit holds here too, whichever window asked.
         const uint limit = login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN;
         if (limit < static_cast<uint>(Glo_KuaDuTianShu(head.first()[1].toDateTime(), head.first()[2].toDateTime())))
@@ -445,7 +445,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                       kinds);
         for (const int deduction : deductions) {
             if (!ZuoFeiYuFuFeiKouKuan(false, login, deduction, true))
-                throw failure;
+                throw TShuJuCuoWu(failure);
         }
         for (const int order : numbers(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = "
                                                       ":SHOUFEIDANJUHAO"),
@@ -460,7 +460,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                                          ":SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),
                                           slipValue)) {
             if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
-                throw failure;
+                throw TShuJuCuoWu(failure);
         }
         // Repayments and write-offs go with the slip into the archive, so the
         // cash once received keeps its trail.

@@ -18,9 +18,9 @@ int tuiSongDaiBanXieRu(TFireBirdDataModule* dm, const TDengLuHuiHua& login, cons
         if (rows == 0)
             return;
         if (rows != 1)
-            throw QStringLiteral("UPDATE SHIFOUDAIBAN error");
+            throw TShuJuCuoWu(QStringLiteral("UPDATE SHIFOUDAIBAN error"));
         if (!dm->ChuangJianDaiBan(false, linkedSN, login.USERSN, login.USERSN, kind, summary, QString()))
-            throw TFireBirdDataModule::ShangCiShiBaiYuanYin();
+            throw TFireBirdDataModule::ShangCiCuoWu();
     });
     if (!ok)
         return -1;

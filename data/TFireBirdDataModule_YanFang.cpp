@@ -168,7 +168,7 @@ int TFireBirdDataModule::ZengJiaChangYongYao(const TDengLuHuiHua& login, const Q
         const int head = int(HuoQuXuLieZhi(QStringLiteral("SEQ_KB01")));
         line = int(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
         if (head < 1 || line < 1)
-            throw QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 ERROR ");
+            throw TShuJuCuoWu(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 ERROR "));
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, R_GUID, R_LASTMODIFYTIME, USERSN,"
                                        " GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG, YONGFA, SHIFOUZHONGYAO,"
                                        " JIANLIRIQI, JSM, YIZHUFENLEI, BZXX) VALUES (:LIUSHUISN, FUN_GENUUID_D(),"
@@ -219,7 +219,7 @@ int TFireBirdDataModule::ShouCangZhengDanYiZhu(const TDengLuHuiHua& login, const
     const bool ok = XieRu(true, [&] {
         favourite = int(HuoQuXuLieZhi(QStringLiteral("SEQ_KB01")));
         if (favourite < 1)
-            throw QStringLiteral("INSERT INTO G_GERENDINGZHI_A4_B1 ERROR ");
+            throw TShuJuCuoWu(QStringLiteral("INSERT INTO G_GERENDINGZHI_A4_B1 ERROR "));
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A4_B1 (YIZHUJILUSN, R_GUID, R_LASTMODIFYTIME, USERSN,"
                                        " GONGXIANG, MINGCHENG, JIANLIRIQI, JSM, DALEI, ZHONGLEI, XIAOLEI, BZXX) VALUES"
                                        " (:YIZHUJILUSN, FUN_GENUUID_D(), FUN_NOW(), :USERSN, FALSE, :MINGCHENG,"
@@ -281,7 +281,7 @@ bool TFireBirdDataModule::ShanChuZhengDanYiZhu(const TDengLuHuiHua& login, const
                 QStringLiteral("SELECT COUNT(*) AS SL FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = ") + favourite,
                 QStringLiteral("INTEGER"));
             if (!others.isValid() || others.toInt() != 0)
-                throw QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR ");
+                throw TShuJuCuoWu(QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR "));
         }
         ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B2 WHERE YIZHUJILUSN = ") + favourite);
     });

@@ -140,7 +140,7 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
             = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 WHERE YIZHUJILUSN = ") + sn,
                            QStringLiteral("INTEGER"));
         if (!exists.isValid())
-            throw headFailure;
+            throw TShuJuCuoWu(headFailure);
         if (exists.toInt() > 0) {
             // Only while uncharged, and never for another patient's order.
             ZhiXingBangDing(
@@ -167,7 +167,7 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
 
         for (const TYiZhuMingXiJiLu* line : lines) {
             if (!line)
-                throw lineFailure;
+                throw TShuJuCuoWu(lineFailure);
             ZhiXingBangDing(
                 QStringLiteral(
                     "INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
@@ -236,8 +236,9 @@ bool TFireBirdDataModule::ShanChuYiZhu(const TDengLuHuiHua& login, const int& yi
             ZhiXingJianCha(QStringLiteral("DELETE FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ") + sn,
                            1, failure);
             ZhiXingSQL(QStringLiteral("DELETE FROM G_YIZHU_A2 WHERE YIZHUJILUSN = ") + sn);
-        } catch (const QString&) {
-            throw failure;
+        } catch (const TShuJuCuoWu& error) {
+            // A reason for the operator (a conflict, a lost connection) stays.
+            throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
         }
         ShanChuWenDangDaiBan(login, {RivaZedIre::DaiBanLeiXing_MenZhenYiZhu}, yiZhuSN);
     });
@@ -271,8 +272,8 @@ bool TFireBirdDataModule::KeLongYiZhu(const TDengLuHuiHua& login, const int& sou
     return XieRu(true, [&] {
         try {
             ZhiXingSQL(lines);
-        } catch (const QString&) {
-            throw QStringLiteral("insert into G_YIZHU_A2 error");
+        } catch (const TShuJuCuoWu& error) {
+            throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(QStringLiteral("insert into G_YIZHU_A2 error"));
         }
         ZhiXingJianCha(head, 1, QStringLiteral("insert into G_YIZHU_A1 error"));
         ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
@@ -316,7 +317,7 @@ int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const i
         const QVariant count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 WHERE ") + herbal,
                                             QStringLiteral("INTEGER"));
         if (!count.isValid())
-            throw QStringLiteral("Error Message");
+            throw TShuJuCuoWu(QStringLiteral("Error Message"));
         if (count.toInt() <= 0) {
             written = count.toInt();
             return;

@@ -140,8 +140,8 @@ bool TFireBirdDataModule::JiuCuoShouFeiDan(const TDengLuHuiHua& login, const int
                                          + slip);
             const QString prepaid = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
             if (now.isValid() && (now.toString() == prepaid) != (personalMethod.toString() == prepaid))
-                throw QCoreApplication::translate("TFireBirdDataModule",
-                                                  "预付费抵扣的收费单不能改为其他付款方式,其他付款方式也不能改为预付费抵扣");
+                throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule",
+                                                  "预付费抵扣的收费单不能改为其他付款方式,其他付款方式也不能改为预付费抵扣"));
         }
         ZhiXingBangDing(log, logValues, 1, QStringLiteral("INSERT G_AE23_A1_A1 ERROR"));
         ZhiXingBangDing(update, updateValues, 1, QStringLiteral("UPDATE G_AE23_A1 ERROR"));
@@ -168,7 +168,7 @@ bool TFireBirdDataModule::HeXiaoQianFei(const TDengLuHuiHua& login, const int& s
             // The slip is there: its arrears changed since they were read.
             const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
                                            + QString::number(slipSN));
-            throw there.toInt() > 0 ? BingFaChongTuWenBen() : QStringLiteral("Error Message");
+            throw TShuJuCuoWu(there.toInt() > 0 ? BingFaChongTuWenBen() : QStringLiteral("Error Message"));
         }
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, R_GUID, R_LASTMODIFYTIME, "
                                        "CAOZUOYUANSN, HEXIAOSHIJIAN) VALUES (:SHOUFEIDANJUHAO, :A2K4, "

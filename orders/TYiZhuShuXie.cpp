@@ -955,8 +955,8 @@ void TYiZhuShuXie::LuRuXuanZhongPinMu()
     double teJiaDu = -1.0;
     try {
         teJiaDu = dm()->HuoQuTeJia(mlsn);
-    } catch (const QString& text) {
-        shiBai(text);
+    } catch (const TShuJuCuoWu& error) {
+        shiBai(error.WenBen());
         return;
     }
     HuiXieYiZhuTiao();

@@ -370,8 +370,8 @@ void TYiZhuShuXie::TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN)
     try {
         for (const TaoYongHang& h : hangLieBiao)
             teJiaLieBiao << (h.yiShanChu ? -1.0 : dm()->HuoQuTeJia(h.mlsn));
-    } catch (const QString& text) {
-        shiBai(text);
+    } catch (const TShuJuCuoWu& error) {
+        shiBai(error.WenBen());
         return;
     }
     *zuHao = zu;

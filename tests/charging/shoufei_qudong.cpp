@@ -68,8 +68,8 @@ int main(int argc, char* argv[])
             {{QStringLiteral(":USERSN"), userSN}});
         if (!stored.isValid() || !Glo_HunXiaoYanZheng(QString(), stored.toString()))
             return qudongShiBai(RivaZedIre::T068_DengLuShiBaiKeNeng);
-    } catch (const QString& text) {
-        return qudongShiBai(text);
+    } catch (const TShuJuCuoWu& error) {
+        return qudongShiBai(error.WenBen());
     }
     if (!m->DuQuDangQianCaoZuoYuan(userSN, &login) || !m->DuQuCaoZuoYuanQuanXian(userSN, &login)
         || !m->DuXieXiTongCanShu(true, &login.XiTongCanShu))
@@ -87,8 +87,8 @@ int main(int argc, char* argv[])
         if (!panel.KeYiShouFei())
             return qudongShiBai(RivaZedIre::T155_ZheGeYiZhuYiShou);
         priced = TYiZhuDaYinJiShouFei::DuQuJiJia(order);
-    } catch (const QString& text) {
-        return qudongShiBai(text);
+    } catch (const TShuJuCuoWu& error) {
+        return qudongShiBai(error.WenBen());
     }
     if (priced.MingXi.isEmpty())
         return qudongShiBai(RivaZedIre::T156_ZheGeYiZhuMeiYou);

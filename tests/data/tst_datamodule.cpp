@@ -212,10 +212,10 @@ void TestDataModule::statementRunner()
     try {
         dm()->ZhiXingSQL(bad);
         QFAIL("no failure raised");
-    } catch (const QString& text) {
-        QVERIFY2(text.startsWith(QStringLiteral("执行SQL Update/Delete Command 报错,语句:") + bad + QStringLiteral("\n错误信息:")),
-                 qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("NO_SUCH")));
+    } catch (const TShuJuCuoWu& error) {
+        QVERIFY2(error.WenBen().startsWith(QStringLiteral("执行SQL Update/Delete Command 报错,语句:") + bad + QStringLiteral("\n错误信息:")),
+                 qPrintable(error.WenBen()));
+        QVERIFY(error.WenBen().contains(QStringLiteral("NO_SUCH")));
     }
     const QSqlRecord r = dm()->ChaXunDanTiaoJiLu(QStringLiteral("SELECT DEPTSN, DEPTNAME FROM G_AE02_A1"));
     QCOMPARE(r.value(QStringLiteral("DEPTNAME")).toString(), QStringLiteral("门诊部"));
@@ -324,10 +324,10 @@ void TestDataModule::joinedFailurePassesToTheCaller()
     QString caught;
     try {
         dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '丁' WHERE DEPTSN = 1"));
-        dm()->XieRu(false, [] { throw QStringLiteral("SQL Error!"); });
+        dm()->XieRu(false, [] { throw TShuJuCuoWu(QStringLiteral("SQL Error!")); });
         QFAIL("the joined failure was swallowed");
-    } catch (const QString& text) {
-        caught = text;
+    } catch (const TShuJuCuoWu& error) {
+        caught = error.WenBen();
         QVERIFY(conn.rollback());
     }
     QCOMPARE(caught, QStringLiteral("SQL Error!"));

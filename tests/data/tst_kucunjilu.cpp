@@ -175,8 +175,8 @@ void TestKuCunJiLu::failedHeadFailsTheWholeStockOut()
                                {}, {}, {});
         dm()->ChaRuChuKuDanTou(q, TFireBirdDataModule::ChuKuDanTouSQL, 510300001, 510300002, m_login, type, {}, {},
                                {}, {}, {});
-    } catch (const QString& text) {
-        failure = text;
+    } catch (const TShuJuCuoWu& error) {
+        failure = error.WenBen();
         QVERIFY(conn.rollback());
     }
     QCOMPARE(failure, QStringLiteral("insert error！"));
@@ -284,8 +284,8 @@ void TestKuCunJiLu::unwritableLogFailsTheCorrection()
         try {
             dm()->ZhiXingSQL(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 0 WHERE MINGXIJILUSN = 7001"));
             dm()->JiLuRuKuJiuCuoRiZhi(c.line, m_login, c.note, {}, {}, {}, {}, true, {}, {});
-        } catch (const QString& text) {
-            failure = text;
+        } catch (const TShuJuCuoWu& error) {
+            failure = error.WenBen();
             QVERIFY(conn.rollback());
         }
         QVERIFY2(!failure.isEmpty(), qPrintable(QStringLiteral("line %1 logged nothing and raised nothing").arg(c.line)));

@@ -134,8 +134,8 @@ void TestLianJieDuanKai::lostConnectionIsNoticedAndMended()
     QString thrown;
     try {
         dm()->DuQu(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1"));
-    } catch (const QString& text) {
-        thrown = text;
+    } catch (const TShuJuCuoWu& error) {
+        thrown = error.WenBen();
     }
     QCOMPARE(thrown, TFireBirdDataModule::LianJieDuanKaiWenBen());
     QTRY_COMPARE(lost.size(), 1);

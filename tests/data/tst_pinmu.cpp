@@ -381,8 +381,8 @@ void TestPinMu::joinedPriceChangeFailureGoesToTheCaller()
     QString raised;
     try {
         dm()->BaoCunTiaoJiaDan(false, m_login, 882, QString(), {line, missing});
-    } catch (const QString& text) {
-        raised = text;
+    } catch (const TShuJuCuoWu& error) {
+        raised = error.WenBen();
     }
     QCOMPARE(raised, QStringLiteral("UPDATE G_3MMX error!"));
     // The caller's transaction is still open with both lines in it.

@@ -516,7 +516,7 @@ void TestRenYuan::memberPointsJoinTheCallersTransaction()
     bool passedOn = false;
     try {
         dm()->ChongSuanHuiYuanJiFen(false, 801);
-    } catch (const QString&) {
+    } catch (const TShuJuCuoWu&) {
         passedOn = true;
     }
     QVERIFY(passedOn);

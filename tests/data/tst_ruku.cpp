@@ -207,8 +207,8 @@ void TestRuKu::receiveRefusals()
     try {
         dm()->BaoCunRuKuDan(false, m_login, document, 510100001, RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu,
                             QDateTime::currentDateTime(), {&good, &bad});
-    } catch (const QString& t) {
-        passed = t;
+    } catch (const TShuJuCuoWu& error) {
+        passed = error.WenBen();
     }
     QVERIFY(dm()->LianJie().rollback());
     QCOMPARE(passed, text);
@@ -315,8 +315,8 @@ void TestRuKu::correctionRefusals()
     QString text;
     try {
         dm()->JiuCuoRuKuMingXi(false, m_login, document, line, false, quantity, {}, {}, {}, {}, {}, QString());
-    } catch (const QString& t) {
-        text = t;
+    } catch (const TShuJuCuoWu& error) {
+        text = error.WenBen();
     }
     QVERIFY(dm()->LianJie().rollback());
     QVERIFY(!text.isEmpty());

@@ -315,8 +315,8 @@ void TestShouFei::joinedDeductionFailurePassesOn()
     QString text;
     try {
         dm()->ZuoFeiYuFuFeiKouKuan(false, m_login, 987654, true);
-    } catch (const QString& t) {
-        text = t;
+    } catch (const TShuJuCuoWu& error) {
+        text = error.WenBen();
     }
     QCOMPARE(text, TFireBirdDataModule::BingFaChongTuWenBen());
     // The caller's transaction is still open and its own.
@@ -646,8 +646,8 @@ void TestShouFei::slipRefusesBadLinksAndAmounts()
     QString passed;
     try {
         dm()->ShengChengShouFeiDan(false, h, {&l}, document, order, deduction);
-    } catch (const QString& t) {
-        passed = t;
+    } catch (const TShuJuCuoWu& error) {
+        passed = error.WenBen();
     }
     QVERIFY(dm()->LianJie().rollback());
     QCOMPARE(passed, text);
@@ -717,7 +717,7 @@ void TestShouFei::specialPrice()
     QCOMPARE(dm()->HuoQuTeJia(20003), -1.0); // none
     // A read that fails is no "no special price".
     QVERIFY(exec(QStringLiteral("ALTER TABLE G_3MMX_A4B1 DROP TEJIA")));
-    QVERIFY_THROWS_EXCEPTION(QString, dm()->HuoQuTeJia(20001));
+    QVERIFY_THROWS_EXCEPTION(TShuJuCuoWu, dm()->HuoQuTeJia(20001));
 }
 
 void TestShouFei::listTotalSplit_data()
@@ -833,8 +833,8 @@ void TestShouFei::claimRefusesChangedOrder()
     QString text;
     try {
         dm()->ZhanYongYiZhu(false, 6001, {&a, &b});
-    } catch (const QString& t) {
-        text = t;
+    } catch (const TShuJuCuoWu& error) {
+        text = error.WenBen();
     }
     if (claimed) {
         QVERIFY2(text.isEmpty(), qPrintable(text));

@@ -43,6 +43,7 @@ private slots:
     void revokeOfOrderWithoutLines();
     void refusedRevocationWritesNothing_data();
     void refusedRevocationWritesNothing();
+    void revocationHeldByAnotherDeskSaysSo();
 
     void herbCopyReplacesTheRecipesHerbs();
     void herbCopyWithoutHerbsOrRecipe_data();
@@ -475,6 +476,27 @@ void TestYiZhu::refusedRevocationWritesNothing()
         exec(setup);
     const QStringList before = state();
     QVERIFY(!dm()->ShanChuYiZhu(m_login, orderSN, QStringLiteral("撤销")));
+    QCOMPARE(state(), before);
+}
+
+// Another desk holds the order: the revocation ends in the wait limit and
+// says that the data is being changed elsewhere, not that it was charged.
+void TestYiZhu::revocationHeldByAnotherDeskSaysSo()
+{
+    QVERIFY(save(1000, 501, {line(9001, 11, m_xiYao, 1, 1)}));
+    const QStringList before = state();
+    QSqlDatabase other = m_db->connect(QStringLiteral("other"));
+    QVERIFY(other.transaction());
+    QSqlQuery hold(other);
+    QVERIFY(hold.exec(QStringLiteral("UPDATE G_YIZHU_A1 SET LINCHUANGZHENDUAN = 'x' WHERE YIZHUJILUSN = 1000")));
+    const int limit = TFireBirdDataModule::DengDaiXianShiHaoMiao();
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    const bool revoked = dm()->ShanChuYiZhu(m_login, 1000, QStringLiteral("撤销"));
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limit);
+    hold.finish();
+    QVERIFY(other.rollback());
+    QVERIFY(!revoked);
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
     QCOMPARE(state(), before);
 }
 

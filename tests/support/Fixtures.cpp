@@ -219,7 +219,7 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error, TFireBir
             deduction = desk->YuFuFeiKouKuan(false, c.patient, login.USERSN, paid,
                                              RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(), false);
             if (deduction < 1)
-                throw RivaZedIre::T359_NiXuanZeBingRenYu;
+                throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
 
         const int slipBatch = static_cast<int>(desk->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO")));
@@ -275,7 +275,7 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error, TFireBir
                         if (!m.ChuKuChengGong)
                             text += QStringLiteral("\n%1 %2").arg(m.MC, m.RE_CHUKUSHIBAIYUANYIN);
                     }
-                    throw text;
+                    throw TShuJuCuoWu(text);
                 }
                 document = issue.cbegin()->CHUKUDANJUHAO;
             }
@@ -302,12 +302,12 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error, TFireBir
                                           : RivaZedIre::ShouFeiFangShi_JiDongShouFei;
         desk->ShengChengShouFeiDan(false, head, pointers, document, c.order, deduction);
         if (!db.commit())
-            throw db.lastError().text();
+            throw TShuJuCuoWu(db.lastError().text());
         return slip;
-    } catch (const QString& text) {
+    } catch (const TShuJuCuoWu& failure) {
         db.rollback();
         if (error)
-            *error = text;
+            *error = failure.WenBen();
         return -1;
     }
 }

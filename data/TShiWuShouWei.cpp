@@ -1,0 +1,131 @@
+#include "TShiWuShouWei.h"
+
+#include "DengDaiXianShi.h"
+
+#include <QSqlDatabase>
+
+TShiWuShouWei::TShiWuShouWei(TFireBirdDataModule& dm, const bool ownTransaction, const JiaRuShiBai joined)
+    : m_dm(&dm), m_ziJi(ownTransaction)
+{
+    if (!m_ziJi) {
+        if (joined == JiaRuShiBai::CheHui) {
+            // One name per nesting depth: a guard joined inside another has its own.
+            const QString name = QStringLiteral("XIERU_%1").arg(m_dm->m_baoCunDianShu + 1);
+            try {
+                m_dm->ZhiXingSQL(QStringLiteral("SAVEPOINT ") + name);
+            } catch (const TShuJuCuoWu& error) {
+                m_zhuangTai = ZhuangTai::ShiBai;
+                shiBai(error);
+                return;
+            }
+            ++m_dm->m_baoCunDianShu;
+            m_baoCunDian = name;
+        }
+        m_zhuangTai = ZhuangTai::HuoDong;
+        return;
+    }
+    m_dm->faChuDaiFaTongZhi();
+    m_zhuangTai = ZhuangTai::ShiBai;
+    // A connection found gone earlier is made again: no write is under way.
+    if (!m_dm->huiFuLianJie()) {
+        shiBai(TShuJuCuoWu::GeiCaoZuoYuan(TFireBirdDataModule::LianJieDuanKaiWenBen()));
+        return;
+    }
+    QSqlDatabase db = m_dm->LianJie();
+    QString text;
+    if (!db.isOpen() || !DengDaiXianShi::kaiShi(db, &text)) {
+        TShuJuCuoWu error = db.isOpen() ? TShuJuCuoWu(text) : TShuJuCuoWu(db.lastError().text(), false, db.lastError());
+        if (!m_dm->jianChaLianJie())
+            error = TShuJuCuoWu::GeiCaoZuoYuan(TFireBirdDataModule::LianJieDuanKaiWenBen());
+        shiBai(error);
+        return;
+    }
+    m_zhuangTai = ZhuangTai::HuoDong;
+    // What failed before belongs to another write.
+    TFireBirdDataModule::jiLuCuoWu(TShuJuCuoWu());
+}
+
+TShiWuShouWei::TShiWuShouWei(TShiWuShouWei&& other) noexcept
+    : m_dm(other.m_dm), m_ziJi(other.m_ziJi), m_baoCunDian(std::move(other.m_baoCunDian)),
+      m_zhuangTai(other.m_zhuangTai), m_cuoWu(std::move(other.m_cuoWu))
+{
+    other.m_zhuangTai = ZhuangTai::JieShu;
+}
+
+TShiWuShouWei& TShiWuShouWei::operator=(TShiWuShouWei&& other) noexcept
+{
+    if (this != &other) {
+        if (YouXiao())
+            HuiGun();
+        m_dm = other.m_dm;
+        m_ziJi = other.m_ziJi;
+        m_baoCunDian = std::move(other.m_baoCunDian);
+        m_zhuangTai = other.m_zhuangTai;
+        m_cuoWu = std::move(other.m_cuoWu);
+        other.m_zhuangTai = ZhuangTai::JieShu;
+    }
+    return *this;
+}
+
+TShiWuShouWei::~TShiWuShouWei()
+{
+    if (YouXiao())
+        HuiGun();
+}
+
+bool TShiWuShouWei::TiJiao()
+{
+    if (!YouXiao())
+        return false;
+    m_zhuangTai = ZhuangTai::JieShu;
+    if (!m_ziJi) {
+        if (m_baoCunDian.isEmpty())
+            return true;
+        --m_dm->m_baoCunDianShu;
+        try {
+            m_dm->ZhiXingSQL(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(m_baoCunDian));
+        } catch (const TShuJuCuoWu&) {
+            // A savepoint left in place undoes nothing.
+        }
+        return true;
+    }
+    QSqlDatabase db = m_dm->LianJie();
+    if (db.commit()) {
+        m_dm->faChuDaiFaTongZhi();
+        return true;
+    }
+    const QSqlError error = db.lastError();
+    m_dm->zhuYiDuanKai(error);
+    db.rollback();
+    m_dm->m_pinMuBianGengDaiFa = false;
+    shiBai(TFireBirdDataModule::tiJiaoCuoWu(error));
+    return false;
+}
+
+bool TShiWuShouWei::HuiGun()
+{
+    if (!YouXiao())
+        return true;
+    m_zhuangTai = ZhuangTai::JieShu;
+    if (m_ziJi) {
+        m_dm->LianJie().rollback();
+        m_dm->m_pinMuBianGengDaiFa = false;
+        return true;
+    }
+    if (m_baoCunDian.isEmpty())
+        return true;
+    --m_dm->m_baoCunDianShu;
+    try {
+        m_dm->ZhiXingSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_baoCunDian);
+    } catch (const TShuJuCuoWu& error) {
+        m_cuoWu = error;
+        return false;
+    }
+    return true;
+}
+
+void TShiWuShouWei::shiBai(const TShuJuCuoWu& error)
+{
+    m_cuoWu = error;
+    TFireBirdDataModule::jiLuCuoWu(error);
+}

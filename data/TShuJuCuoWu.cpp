@@ -1,0 +1,11 @@
+#include "TShuJuCuoWu.h"
+
+TShuJuCuoWu::TShuJuCuoWu(const QString& wenBen, bool geiCaoZuoYuan, const QSqlError& yinQing, const QString& yuJu)
+    : m_wenBen(wenBen), m_geiCaoZuoYuan(geiCaoZuoYuan), m_yinQing(yinQing), m_yuJu(yuJu), m_what(wenBen.toUtf8())
+{
+}
+
+const char* TShuJuCuoWu::what() const noexcept
+{
+    return m_what.constData();
+}

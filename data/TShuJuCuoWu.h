@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSqlError>
+#include <QString>
+
+#include <exception>
+
+// A failed data-module operation: what the window shows, whether that text is
+// meant for the operator (a refusal, a duplicate, a conflict, a lost
+// connection) or only an internal statement failure, and, for a statement,
+// the engine's error and the statement text.
+class TShuJuCuoWu : public std::exception
+{
+public:
+    TShuJuCuoWu() = default;
+    explicit TShuJuCuoWu(const QString& wenBen, bool geiCaoZuoYuan = false, const QSqlError& yinQing = QSqlError(),
+                         const QString& yuJu = QString());
+
+    // A reason for the operator.
+    static TShuJuCuoWu GeiCaoZuoYuan(const QString& wenBen) { return TShuJuCuoWu(wenBen, true); }
+
+    const QString& WenBen() const { return m_wenBen; }
+    bool ShiGeiCaoZuoYuan() const { return m_geiCaoZuoYuan; }
+    const QSqlError& YinQingCuoWu() const { return m_yinQing; }
+    const QString& YuJu() const { return m_yuJu; }
+    bool KongBai() const { return m_wenBen.isEmpty(); }
+
+    const char* what() const noexcept override;
+
+private:
+    QString m_wenBen;
+    bool m_geiCaoZuoYuan = false;
+    QSqlError m_yinQing;
+    QString m_yuJu;
+    QByteArray m_what;
+};
