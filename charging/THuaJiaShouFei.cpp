@@ -4,6 +4,7 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "HuaJiaJiSuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
@@ -82,20 +83,19 @@ THuaJiaShouFei::TYiZhuXuanZeQi& huaJiaYiZhuXuanZeQi()
 // A unit price in thousandths of a yuan (the scale slips keep it with).
 qint64 huaJiaHao(const double& price)
 {
-    return jine::suoFang(price, 3);
+    return jine::hao(price);
 }
 
 // a / b rounded half away from zero; b above 0.
 qint64 huaJiaChu(const qint64 a, const qint64 b)
 {
-    const qint64 q = (2 * (a < 0 ? -a : a) + b) / (2 * b);
-    return a < 0 ? -q : q;
+    return jine::fenTan(a, 1, b);
 }
 
 // Thousandths of a yuan to whole cents.
 qint64 huaJiaFen(const qint64 hao)
 {
-    return huaJiaChu(hao, 10);
+    return jine::haoFen(hao);
 }
 
 double huaJiaYuan(const qint64 hao)
@@ -103,50 +103,48 @@ double huaJiaYuan(const qint64 hao)
     return static_cast<double>(hao) / 1000.0;
 }
 
-// The list and executed totals of the working table in thousandths, exactly.
-// A line of an order item held at several prices counts as the sum of the
-// order's lines while it keeps the quantity and the average prices it was
-// loaded with; repriced, it counts as quantity x its new price.
-void huaJiaHeJi(const QSqlDatabase& db, const QList<TShouFeiDanMingXiJiLu>& yiZhu, qint64& listHao, qint64& hao)
+// The working table's lines as the slip takes them (query: the display query
+// with its order); false when the read failed.
+bool huaJiaHang(const QSqlDatabase& db, const QString& sql, QList<TShouFeiDanMingXiJiLu>& lines)
 {
-    listHao = 0;
-    hao = 0;
+    lines.clear();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT MINGXIJILUSN, SL, DJ_K1, DJ_K2 FROM MEM_TB")))
-        return;
+    if (!q.exec(sql))
+        return false;
     while (q.next()) {
         TShouFeiDanMingXiJiLu line;
-        line.MINGXIJILUSN = q.value(0).toInt();
-        line.SL = q.value(1).toInt();
-        line.DJ_K1 = q.value(2).toDouble();
-        line.DJ_K2 = q.value(3).toDouble();
-        qint64 k1 = line.HaoJinE_K1(), k2 = line.HaoJinE_K2();
-        for (const TShouFeiDanMingXiJiLu& loaded : yiZhu) {
-            if (!loaded.AnHangJinE || loaded.MINGXIJILUSN != line.MINGXIJILUSN || loaded.SL != line.SL)
-                continue;
-            if (huaJiaHao(loaded.DJ_K1) == huaJiaHao(line.DJ_K1))
-                k1 = loaded.JinE_K1;
-            if (huaJiaHao(loaded.DJ_K2) == huaJiaHao(line.DJ_K2))
-                k2 = loaded.JinE_K2;
-        }
-        listHao += k1;
-        hao += k2;
+        line.MINGXIJILUSN = q.value(QStringLiteral("MINGXIJILUSN")).toInt();
+        line.MLSN = q.value(QStringLiteral("MLSN")).toInt();
+        line.MC = q.value(QStringLiteral("MC")).toString();
+        line.GG = q.value(QStringLiteral("GG")).toString();
+        line.DW = q.value(QStringLiteral("DW")).toString();
+        line.SL = q.value(QStringLiteral("SL")).toInt();
+        line.DJ_K1 = q.value(QStringLiteral("DJ_K1")).toDouble();
+        line.DJ_K2 = q.value(QStringLiteral("DJ_K2")).toDouble();
+        line.YPSFJY = q.value(QStringLiteral("YPSFJY")).toInt() != 0;
+        line.YBLB = q.value(QStringLiteral("YBLB")).toString();
+        lines << line;
     }
+    return true;
+}
+
+// The totals of the working table; 0 when it cannot be read.
+HuaJiaHeJi huaJiaHeJi(const QSqlDatabase& db, const QString& sql, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
+{
+    QList<TShouFeiDanMingXiJiLu> lines;
+    if (!huaJiaHang(db, sql, lines))
+        return {};
+    return HuaJiaJiSuanHeJi(lines, yiZhu);
 }
 
 // An amount field: its trimmed text as a number; empty is set to "0.0" and
 // counts as 0, a text that is not a number counts as -1.
 double huaJiaShuZhi(QLineEdit* edit)
 {
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty()) {
+    if (edit->text().trimmed().isEmpty())
         edit->setText(QStringLiteral("0.0"));
-        return 0.0;
-    }
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : -1.0;
+    return HuaJiaJinEShuZhi(edit->text());
 }
 
 } // namespace
@@ -298,9 +296,7 @@ double THuaJiaShouFei::JiSuanZongJinE()
     if (hangShu() < 1)
         return 0.0;
     // Quantity x executed price summed exactly, then rounded to the cent.
-    qint64 listHao = 0, hao = 0;
-    huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_YiZhuJiJia, listHao, hao);
-    const qint64 fen = huaJiaFen(hao);
+    const qint64 fen = huaJiaFen(huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun, m_YiZhuJiJia).zhiXingHao);
     ui->lineEdit_JinE_ZongJinE->setText(jine::wenBen(fen));
     ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.0"));
     ui->lineEdit_JinE_GeRenYingFu->setText(jine::wenBen(fen));
@@ -1201,59 +1197,66 @@ int THuaJiaShouFei::ShouFeiChuKu(const QString& chuKuLeiXing)
 
 void THuaJiaShouFei::CunPan()
 {
-    if (yiCunPan()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T354_ZheGeDanJuYiCun, this);
+    HuaJiaCunPanShuRu input;
+    input.yiCunPan = yiCunPan();
+    input.hangShu = hangShu();
+    input.youYiSheng = ui->comboBox_YiShengXinXi->currentIndex() >= 0;
+    const QString ordered = m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC ");
+    if (!input.yiCunPan && input.hangShu > 0)
+        input.heJi = huaJiaHeJi(m_MingXiBiao->ShuJuKu(), ordered, m_YiZhuJiJia);
+    input.wuDiSanFang =
+        ui->comboBox_JinE_SanFangLeiXing->currentData().toString() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu;
+    input.zongJinE = ui->lineEdit_JinE_ZongJinE->text();
+    input.sanFangYingFu = ui->lineEdit_JinE_SanFangYingFu->text();
+    input.geRenYingFu = ui->lineEdit_JinE_GeRenYingFu->text();
+    input.geRenShiFu = ui->lineEdit_JinE_GeRenShiFu->text();
+    const HuaJiaCunPanJieGuo amounts = HuaJiaCunPanJianCha(input);
+    if (amounts.ziDuan == HuaJiaZiDuan::Wu && !amounts.juJue.isEmpty()) {
+        Glo_TiShi_CuoWu(amounts.juJue, this);
         return;
     }
-    const int rows = hangShu();
-    if (rows < 1 || !m_DengLuHuiHua)
+    if (!m_DengLuHuiHua || (!amounts.keCunPan && amounts.juJue.isEmpty()))
         return;
-    if (ui->comboBox_YiShengXinXi->currentIndex() < 0) {
-        Glo_QiPaoTiShi(ui->comboBox_YiShengXinXi, RivaZedIre::ShouFei_QingXuanZeYiSheng, QiPao_XiaFang);
-        return;
+    // The fields as the checks read them.
+    for (const auto& [edit, text] : {std::pair{ui->lineEdit_JinE_SanFangYingFu, amounts.sanFangWenBen},
+                                     std::pair{ui->lineEdit_JinE_GeRenYingFu, amounts.geRenYingFuWenBen},
+                                     std::pair{ui->lineEdit_JinE_GeRenShiFu, amounts.geRenShiFuWenBen}}) {
+        if (edit->text() != text)
+            edit->setText(text);
     }
-
-    // L and T, exactly.
-    qint64 listHao = 0, hao = 0;
-    huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_YiZhuJiJia, listHao, hao);
-    const qint64 listFen = huaJiaFen(listHao);
-    const qint64 totalFen = huaJiaFen(hao);
-
-    if (ui->comboBox_JinE_SanFangLeiXing->currentData().toString() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu) {
-        ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.0"));
-        ui->lineEdit_JinE_GeRenYingFu->setText(ui->lineEdit_JinE_ZongJinE->text());
-    }
-    const double g = huaJiaShuZhi(ui->lineEdit_JinE_SanFangYingFu);
-    if (g < 0) {
-        Glo_QiPaoTiShi(ui->lineEdit_JinE_SanFangYingFu, RivaZedIre::T361_DiSanFangYingZhiFu, QiPao_XiaFang);
+    if (!amounts.keCunPan) {
+        QLineEdit* field = amounts.ziDuan == HuaJiaZiDuan::SanFangYingFu ? ui->lineEdit_JinE_SanFangYingFu
+                           : amounts.ziDuan == HuaJiaZiDuan::GeRenShiFu  ? ui->lineEdit_JinE_GeRenShiFu
+                                                                         : ui->lineEdit_JinE_GeRenYingFu;
+        Glo_QiPaoTiShi(field, amounts.juJue, QiPao_XiaFang);
         return;
     }
-    const double k = huaJiaShuZhi(ui->lineEdit_JinE_GeRenYingFu);
-    if (k < 0) {
-        Glo_QiPaoTiShi(ui->lineEdit_JinE_GeRenYingFu, RivaZedIre::T362_GeRenYingZhiFuE, QiPao_XiaFang);
-        return;
-    }
-    const double p = huaJiaShuZhi(ui->lineEdit_JinE_GeRenShiFu);
-    const qint64 gFen = jine::fen(g), kFen = jine::fen(k), pFen = jine::fen(p);
-    if (p < 0 || pFen > kFen) {
-        Glo_QiPaoTiShi(ui->lineEdit_JinE_GeRenShiFu, RivaZedIre::T364_GeRenShiJiZhiFu, QiPao_XiaFang);
-        return;
-    }
-    if (kFen + gFen != totalFen) {
-        Glo_QiPaoTiShi(ui->lineEdit_JinE_GeRenYingFu, RivaZedIre::T363_DiSanFangYingFuJin, QiPao_XiaFang);
-        return;
-    }
-    const QString stockText = ui->comboBox_YaoPinWeiCaiChuKu->currentData().toString();
-    if (!Glo_TiShi_XunWen(RivaZedIre::T358_CunPanHouBuYunXu.arg(QString::number(rows), jine::wenBen(totalFen),
-                                                                 jine::wenBen(kFen), jine::wenBen(kFen - pFen),
+    const int rowCount = input.hangShu;
+    if (!Glo_TiShi_XunWen(RivaZedIre::T358_CunPanHouBuYunXu.arg(QString::number(rowCount), jine::wenBen(amounts.zongFen),
+                                                                 jine::wenBen(amounts.geRenYingFuFen),
+                                                                 jine::wenBen(amounts.qianFeiFen()),
                                                                  ui->comboBox_YaoPinWeiCaiChuKu->currentText()),
                           this))
         return;
 
-    const int patient = ui->lineEdit_XingMing->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
-    const QString method = ui->comboBox_JinE_GeRenFuKuanFangShi->currentData().toString();
-    const QSqlRecord first = m_MingXiBiao->ShouHang(m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "));
-    const int order = first.value(QStringLiteral("YIZHUJILUSN")).toInt();
+    HuaJiaBiaoDan form;
+    form.bingRen = ui->lineEdit_XingMing->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
+    form.xingMing = ui->lineEdit_XingMing->text();
+    form.xingBie = ui->comboBox_XingBie->currentText();
+    form.sanFangLeiXing = ui->comboBox_JinE_SanFangLeiXing->currentData().toString();
+    form.fuKuanFangShi = ui->comboBox_JinE_GeRenFuKuanFangShi->currentData().toString();
+    form.chuKu = ui->comboBox_YaoPinWeiCaiChuKu->currentData().toString();
+    form.zhenDuan = ui->lineEdit_MenZhenZhenDuan->text();
+    form.icd = ui->lineEdit_MenZhenZhenDuan->property(RivaZedIre::DongTaiShuXing1.constData()).toString();
+    const int doctor = ui->comboBox_YiShengXinXi->currentIndex();
+    form.yiSheng = ui->comboBox_YiShengXinXi->itemData(doctor, Qt::UserRole).toInt();
+    form.keShi = ui->comboBox_YiShengXinXi->itemData(doctor, Qt::UserRole + 1).toInt();
+    const QSqlRecord first = m_MingXiBiao->ShouHang(ordered);
+    HuaJiaShouHang firstLine;
+    firstLine.yiZhu = first.value(QStringLiteral("YIZHUJILUSN")).toInt();
+    firstLine.yiSheng = first.value(QStringLiteral("YISHENGSN")).toInt();
+    firstLine.keShi = first.value(QStringLiteral("KESHISN")).toInt();
+    const int order = firstLine.yiZhu;
     const bool orderSlip = order > 0;
 
     if (!dm()->KaiShiShiWu()) {
@@ -1266,8 +1269,9 @@ void THuaJiaShouFei::CunPan()
     try {
         // 1. The prepaid deduction, never beyond the balance.
         int deduction = -1;
-        if (method == RivaZedIre::FuKuanA2_YuFuFeiDiKou) {
-            deduction = dm()->YuFuFeiKouKuan(false, patient, m_DengLuHuiHua->USERSN, jine::yuan(pFen),
+        if (form.fuKuanFangShi == RivaZedIre::FuKuanA2_YuFuFeiDiKou) {
+            deduction = dm()->YuFuFeiKouKuan(false, form.bingRen, m_DengLuHuiHua->USERSN,
+                                             jine::yuan(amounts.geRenShiFuFen),
                                              RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(), false);
             if (deduction < 1)
                 throw RivaZedIre::T359_NiXuanZeBingRenYu;
@@ -1285,74 +1289,27 @@ void THuaJiaShouFei::CunPan()
                                                     : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou);
         if (document < 0)
             throw RivaZedIre::T357_YouXiangMuKuCunBu;
-        // 4. Numbers.
+        // 4. Numbers; 5. head and lines.
         const qint64 batch = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
         const qint64 slip = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
-        if (batch < 1 || slip < 1)
+        const std::optional<TShouFeiDanJiLu> head =
+            HuaJiaShouFeiDanTou(batch, slip, m_DengLuHuiHua->USERSN, form, firstLine, amounts);
+        if (!head)
             throw RivaZedIre::T047_CaoZuoShiBai;
-        ShouFeiDanJuHao = static_cast<int>(slip);
+        ShouFeiDanJuHao = head->SHOUFEIDANJUHAO;
 
-        // 5. Head and lines.
-        TShouFeiDanJiLu head;
-        head.SHOUFEIDANJUHAO = ShouFeiDanJuHao;
-        head.SHOUFEIDANPICIHAO = static_cast<int>(batch);
-        head.SHOUFEIYUANSN = m_DengLuHuiHua->USERSN;
-        head.BINGRENSN = patient;
-        head.XM = ui->lineEdit_XingMing->text();
-        head.XB = ui->comboBox_XingBie->currentText();
-        head.FUKUAN_A1 = ui->comboBox_JinE_SanFangLeiXing->currentData().toString();
-        head.FUKUAN_A2 = method;
-        // A total of 0 puts the whole list amount on the personal part.
-        TFireBirdDataModule::FenTanLieBiaoJinE(jine::yuan(listFen), jine::yuan(totalFen), jine::yuan(kFen),
-                                               jine::yuan(gFen), head.XJ_A2K1, head.XJ_A1K1);
-        head.XJ_A1K2 = jine::yuan(gFen);
-        head.XJ_A1K3 = 0.0;
-        head.XJ_A2K2 = jine::yuan(kFen);
-        head.XJ_A2K3 = jine::yuan(pFen);
-        if (orderSlip) {
-            head.YISHENGSN = first.value(QStringLiteral("YISHENGSN")).toInt();
-            head.KESHISN = first.value(QStringLiteral("KESHISN")).toInt();
-        } else {
-            const int i = ui->comboBox_YiShengXinXi->currentIndex();
-            head.YISHENGSN = ui->comboBox_YiShengXinXi->itemData(i, Qt::UserRole).toInt();
-            head.KESHISN = ui->comboBox_YiShengXinXi->itemData(i, Qt::UserRole + 1).toInt();
-        }
-        head.YAOPINCAILIAOCHUKU = stockText;
-        head.SHOUFEIFANGSHI = orderSlip ? RivaZedIre::ShouFeiFangShi_YiZhuShouFei
-                                        : RivaZedIre::ShouFeiFangShi_JiDongShouFei;
-        head.MENZHENZHENDUAN = ui->lineEdit_MenZhenZhenDuan->text();
-        head.ICDBIANMA = ui->lineEdit_MenZhenZhenDuan->property(RivaZedIre::DongTaiShuXing1.constData()).toString();
-
-        QList<TShouFeiDanMingXiJiLu> lines;
-        {
-            QSqlQuery q(m_MingXiBiao->ShuJuKu());
-            q.setForwardOnly(true);
-            if (!q.exec(m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC ")))
-                throw RivaZedIre::T047_CaoZuoShiBai;
-            while (q.next()) {
-                TShouFeiDanMingXiJiLu line;
-                line.SHOUFEIDANJUHAO = ShouFeiDanJuHao;
-                line.MINGXIJILUSN = q.value(QStringLiteral("MINGXIJILUSN")).toInt();
-                line.MLSN = q.value(QStringLiteral("MLSN")).toInt();
-                line.MC = q.value(QStringLiteral("MC")).toString();
-                line.GG = q.value(QStringLiteral("GG")).toString();
-                line.DW = q.value(QStringLiteral("DW")).toString();
-                line.SL = q.value(QStringLiteral("SL")).toInt();
-                line.DJ_K1 = huaJiaYuan(huaJiaHao(q.value(QStringLiteral("DJ_K1")).toDouble()));
-                line.DJ_K2 = huaJiaYuan(huaJiaHao(q.value(QStringLiteral("DJ_K2")).toDouble()));
-                line.YPSFJY = q.value(QStringLiteral("YPSFJY")).toInt() != 0;
-                line.YBLB = q.value(QStringLiteral("YBLB")).toString();
-                lines << line;
-            }
-        }
-        if (lines.size() != rows)
+        QList<TShouFeiDanMingXiJiLu> rows;
+        if (!huaJiaHang(m_MingXiBiao->ShuJuKu(), ordered, rows))
+            throw RivaZedIre::T047_CaoZuoShiBai;
+        QList<TShouFeiDanMingXiJiLu> lines = HuaJiaShouFeiDanMingXi(rows, ShouFeiDanJuHao);
+        if (lines.size() != rowCount)
             throw RivaZedIre::T047_CaoZuoShiBai;
         QList<TShouFeiDanMingXiJiLu*> pointers;
         for (TShouFeiDanMingXiJiLu& line : lines)
             pointers << &line;
 
         // 6. The slip with its links; 7. commit.
-        if (!dm()->ShengChengShouFeiDan(false, head, pointers, document, orderSlip ? order : -1, deduction))
+        if (!dm()->ShengChengShouFeiDan(false, *head, pointers, document, orderSlip ? order : -1, deduction))
             throw RivaZedIre::T047_CaoZuoShiBai;
         if (!dm()->TiJiaoShiWu()) {
             ShouFeiDanJuHao = -1;

@@ -1,6 +1,7 @@
 // The registration desk's save: person, membership, photo and slip at once.
 #include "TFireBirdDataModule.h"
 
+#include "DanJuHao.h"
 #include "TDengJiBaoCunJiLu.h"
 #include "TDengLuHuiHua.h"
 
@@ -47,7 +48,7 @@ int TFireBirdDataModule::BaoCunDengJi(const TDengLuHuiHua& login, const TDengJiB
             baoCunTouXiangTi(patientSN, save.TouXiang);
 
         if (save.GuaHao) {
-            newSlip = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_GUAHAO_A1_DANJUHAO")));
+            newSlip = DanJuHao(HuoQuXuLieZhi(QStringLiteral("SEQ_G_GUAHAO_A1_DANJUHAO")));
             if (newSlip < 1)
                 throw TShuJuCuoWu(QStringLiteral("SEQ_G_GUAHAO_A1_DANJUHAO ERROR"));
             TGuaHaoDanJiLu slip = save.GuaHaoDan;

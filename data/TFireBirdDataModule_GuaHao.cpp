@@ -2,6 +2,8 @@
 // counting prints, and taking a slip into the visit.
 #include "TFireBirdDataModule.h"
 
+#include "DanJuHao.h"
+#include "GuaHaoJiSuan.h"
 #include "RivaZedIre.h"
 #include "SqlWenBen.h"
 #include "TDengLuHuiHua.h"
@@ -29,20 +31,22 @@ void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiH
     if (!slip.YUYUESHIJIAN.isValid())
         JuJue(QCoreApplication::translate("TFireBirdDataModule", "挂号单没有预约日期"));
 
-    // The fee is the item's price now, not the one a desk listed when it
-    // opened (a price change since counts).
-    QVariant fee = slip.YINGSHOUJINE;
+    GuaHaoFeiXiangMu item;
     if (slip.SHOUFEIXIANGMU_3MLSN > 0) {
-        const QList<QVariantList> item =
+        const QList<QVariantList> rows =
             DuQu(QStringLiteral("SELECT DJ_SJ, ISLOCKED, MC FROM G_3MMX WHERE MLSN = :MLSN"),
                  {{QStringLiteral(":MLSN"), slip.SHOUFEIXIANGMU_3MLSN}});
-        if (item.isEmpty())
-            JuJue(QCoreApplication::translate("TFireBirdDataModule", "挂号费项目已不存在,请重新选择挂号类型"));
-        if (item.first().value(1).toBool())
-            JuJue(QCoreApplication::translate("TFireBirdDataModule", "挂号费项目<%1>已下架,请重新选择挂号类型")
-                      .arg(item.first().value(2).toString().trimmed()));
-        fee = item.first().value(0).isNull() ? 0.0 : item.first().value(0).toDouble();
+        item.cunZai = !rows.isEmpty();
+        if (item.cunZai) {
+            item.danJia = rows.first().value(0);
+            item.xiaJia = rows.first().value(1).toBool();
+            item.mingCheng = rows.first().value(2).toString();
+        }
     }
+    const GuaHaoYingShou due = GuaHaoYingShouJinE(slip.SHOUFEIXIANGMU_3MLSN, slip.YINGSHOUJINE, item);
+    if (!due.juJue.isEmpty())
+        JuJue(due.juJue);
+    const QVariant fee = due.jinE;
 
     const QVariantMap row{
         {QStringLiteral(":DANJUHAO"), slipSN},
@@ -78,10 +82,11 @@ void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiH
                                          {QStringLiteral(":YUYUEKESHISN"), slip.YUYUEKESHISN},
                                          {QStringLiteral(":YUYUEYISHENGSN"), slip.YUYUEYISHENGSN},
                                          {QStringLiteral(":JIUZHENYOUXIANJIBIE"), slip.JIUZHENYOUXIANJIBIE}});
-    if (queueNumber.toInt() < 1)
+    const int queue = DanJuHao(queueNumber.toLongLong());
+    if (queue < 1)
         throw TShuJuCuoWu(QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR"));
     ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")
-                       .arg(queueNumber.toInt())
+                       .arg(queue)
                        .arg(slipSN),
                    1, QStringLiteral("UPDATE G_GUAHAO_A1 ERROR"));
 }

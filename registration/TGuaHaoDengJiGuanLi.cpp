@@ -1,6 +1,7 @@
 #include "TGuaHaoDengJiGuanLi.h"
 #include "ui_TGuaHaoDengJiGuanLi.h"
 
+#include "DengJiCunPan.h"
 #include "Glo_ShenFenZheng.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
@@ -476,134 +477,89 @@ void TGuaHaoDengJiGuanLi::ChongZhiGuaHaoXinXi()
 
 void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
 {
-    const int patientSN = ui->lineEdit_PD_XingMing->property(ShuXing1).toInt();
-    const bool isNew = patientSN < 1;
-    const QString name = ui->lineEdit_PD_XingMing->text().trimmed();
-    const QString sex = ciHui(ui->comboBox_PD_XingBie);
+    DengJiBiaoDan f;
+    f.bingRen = ui->lineEdit_PD_XingMing->property(ShuXing1).toInt();
+    f.duQuShiJian = m_BingRenDuQuShiJian;
+    f.xingMing = ui->lineEdit_PD_XingMing->text();
+    f.youXingBie = ui->comboBox_PD_XingBie->currentIndex() >= 0;
+    f.xingBie = ciHui(ui->comboBox_PD_XingBie);
+    f.xingBieXianShi = ui->comboBox_PD_XingBie->currentText();
+    f.chuShengRiQi = ui->lineEdit_PD_ChuShengRiQi->text();
+    f.shenFenZheng = ui->lineEdit_PD_ShenFenZhengHao->text();
+    f.tongXunDiZhi = ui->lineEdit_PD_TongXunDiZhi->text();
+    f.huJiDiZhi = ui->lineEdit_PD_HuJiDiZhi->text();
+    f.lianXiDianHua = ui->lineEdit_PD_LianXiDianHua->text();
+    f.ziDingMa1 = ui->lineEdit_PD_ZiDingMa1->text();
+    f.ziDingMa2 = ui->lineEdit_PD_ZiDingMa2->text();
+    f.jianSuoMa = ui->lineEdit_PD_JianSuoMa->text();
+    f.sheBaoKa = ui->lineEdit_PD_SheBaoKa->text();
+    f.huiYuanKa = ui->lineEdit_PD_HuiYuanKaHao->text();
+    f.minZu = ui->comboBox_PD_MinZu->currentText();
+    f.aboXueXing = ui->comboBox_PD_ABOXueXing->currentText();
+    f.rhXueXing = ui->comboBox_PD_RHXueXing->currentText();
+    f.jianKangWenTi = ui->lineEdit_PD_JianKangWenTi->text();
+    f.tiZhong = ui->doubleSpinBox_TiZhong->value();
+    f.shenGao = ui->spinBox_ShenGao->value();
+    f.huiYuanDuQu = ui->comboBox_PD_HuiYuanLeiXing->property(ShuXing1).toString();
+    f.huiYuanXuanZe = ui->comboBox_PD_HuiYuanLeiXing->currentData().toString();
+    f.touXiangYiGai = ui->label_ZhaoPian->property(ShuXing2).toBool();
+    f.touXiang = ui->label_ZhaoPian->property(ShuXing1).toByteArray();
+    f.tongBuGuaHao = ui->checkBox_GuaHao_TongBuGuaHao->isChecked();
+    f.shiFouFuKuan = ui->checkBox_GuaHao_ShiFouFuKuan->isChecked();
+    f.yuYueRiQi = ui->dateEdit_GuaHao_YuYueShiJian->date();
+    f.yiSheng = ui->comboBox_GuaHao_YiShengKeShi->currentData(UR).toInt();
+    f.keShi = ui->comboBox_GuaHao_YiShengKeShi->currentData(UR + 1).toInt();
+    f.yuYueBeiZhu = ui->lineEdit_GuaHao_YuYueBeiZhu->text();
+    f.guaHaoXiangMu = ui->comboBox_GuaHao_GuaHaoLeiXing->currentData(UR).toInt();
+    f.guaHaoFei = ui->comboBox_GuaHao_GuaHaoLeiXing->currentData(UR + 1).toDouble();
+    f.youXianJi = ciHui(ui->comboBox_GuaHao_YouXianJi);
+    f.shiDuan = ciHui(ui->comboBox_GuaHao_YuYueShiDuan);
 
-    // 1. name and sex
-    const QString required = isNew ? RivaZedIre::T407_ZhiShaoXuYaoShuRu : RivaZedIre::T410_ZhiShaoXuYaoShuRu;
-    if (name.isEmpty()) {
-        Glo_QiPaoTiShi(ui->lineEdit_PD_XingMing, required, QiPao_XiaFang, true);
-        return;
-    }
-    if (ui->comboBox_PD_XingBie->currentIndex() < 0 || sex.isEmpty()) {
-        Glo_QiPaoTiShi(ui->comboBox_PD_XingBie, required, QiPao_XiaFang, true);
-        return;
-    }
-    // The birth date is asked for, never taken as the moment of the save.
-    QDateTime birth;
-    if (!Glo_JieXiRiQi(ui->lineEdit_PD_ChuShengRiQi->text(), QTime::currentTime(), birth)) {
-        Glo_QiPaoTiShi(ui->lineEdit_PD_ChuShengRiQi, tr("出生日期无效,请输入8位日期,如20060317"), QiPao_XiaFang, true);
-        return;
-    }
-
-    // 2. the slip's fee item, then its doctor or department
-    const bool withSlip = ui->checkBox_GuaHao_TongBuGuaHao->isChecked();
-    if (withSlip) {
-        if (ui->comboBox_GuaHao_GuaHaoLeiXing->currentData(UR).toInt() < 1) {
-            Glo_QiPaoTiShi(ui->comboBox_GuaHao_GuaHaoLeiXing, RivaZedIre::T413_NiXuanZeTongBuGua, QiPao_XiaFang,
-                           true);
-            return;
+    const DengJiJieGuo checked = DengJiZhengLi(f, QTime::currentTime());
+    if (!checked.juJue.isEmpty()) {
+        QWidget* below = ui->lineEdit_PD_XingMing;
+        switch (checked.ziDuan) {
+        case DengJiZiDuan::XingBie:
+            below = ui->comboBox_PD_XingBie;
+            break;
+        case DengJiZiDuan::ChuShengRiQi:
+            below = ui->lineEdit_PD_ChuShengRiQi;
+            break;
+        case DengJiZiDuan::GuaHaoLeiXing:
+            below = ui->comboBox_GuaHao_GuaHaoLeiXing;
+            break;
+        case DengJiZiDuan::YiShengKeShi:
+            below = ui->comboBox_GuaHao_YiShengKeShi;
+            break;
+        case DengJiZiDuan::Wu:
+        case DengJiZiDuan::XingMing:
+            break;
         }
-        if (ui->comboBox_GuaHao_YiShengKeShi->currentData(UR).toInt() < 1
-            && ui->comboBox_GuaHao_YiShengKeShi->currentData(UR + 1).toInt() < 1) {
-            Glo_QiPaoTiShi(ui->comboBox_GuaHao_YiShengKeShi, RivaZedIre::T414_NiXuanZeTongBuGua, QiPao_XiaFang,
-                           true);
-            return;
-        }
+        Glo_QiPaoTiShi(below, checked.juJue, QiPao_XiaFang, true);
+        return;
     }
 
-    // 3. another person with the same identity number: a notice only
-    const QString idNumber = ui->lineEdit_PD_ShenFenZhengHao->text().trimmed();
+    // Another person with the same identity number: a notice only.
+    const QString idNumber = checked.baoCun.BingRen.AAC002.toString();
     if (!idNumber.isEmpty()) {
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT   COUNT(*) SL FROM G_JCXXB WHERE  AAC002 = :AAC002 And AAC001 <> :AAC001"));
         q.bindValue(QStringLiteral(":AAC002"), idNumber);
-        q.bindValue(QStringLiteral(":AAC001"), patientSN);
+        q.bindValue(QStringLiteral(":AAC001"), f.bingRen);
         const int others = q.exec() && q.next() ? q.value(0).toInt() : 0;
         q.clear();
         if (others > 0)
-            Glo_TiShi_XinXi((isNew ? RivaZedIre::T408_ShenFenZhengHaoCunZai : RivaZedIre::T411_ShenFenZhengHaoCunZai)
-                                .arg(idNumber),
-                            this);
+            Glo_TiShi_XinXi(checked.chongFuTiShi, this);
     }
 
-    // 4. confirm
-    const QString shownSex = ui->comboBox_PD_XingBie->currentText();
-    const QString question = isNew ? RivaZedIre::T409_QueRenYaoChuangJianXin.arg(name, shownSex)
-                                   : RivaZedIre::T412_QueRenYaoXiuGaiCun.arg(name, shownSex);
-    if (!Glo_TiShi_XunWen(question, this))
+    if (!Glo_TiShi_XunWen(checked.xunWen, this))
         return;
-
-    // 5. the person
-    TDengJiBaoCunJiLu save;
-    TBingRenDangAn& p = save.BingRen;
-    p.AAC001 = isNew ? -1 : patientSN;
-    // The person as loaded: changed at another desk since, the save is refused.
-    if (!isNew)
-        p.R_LASTMODIFYTIME = m_BingRenDuQuShiJian;
-    p.AAC002 = idNumber;
-    p.AAC003 = name;
-    p.XB = sex;
-    p.CSRQ = birth;
-    p.LXDZ_TXDZ = ui->lineEdit_PD_TongXunDiZhi->text().trimmed();
-    p.LXDZ_HJDZ = ui->lineEdit_PD_HuJiDiZhi->text().trimmed();
-    p.LXDH = ui->lineEdit_PD_LianXiDianHua->text().trimmed();
-    p.BM1 = ui->lineEdit_PD_ZiDingMa1->text().trimmed();
-    p.BM2 = ui->lineEdit_PD_ZiDingMa2->text().trimmed();
-    p.JSM = ui->lineEdit_PD_JianSuoMa->text().trimmed();
-    p.Card_SBK = ui->lineEdit_PD_SheBaoKa->text().trimmed();
-    p.Card_HYK = ui->lineEdit_PD_HuiYuanKaHao->text().trimmed();
-    p.MINZU = ui->comboBox_PD_MinZu->currentText();
-    p.ABOXUEXING = ui->comboBox_PD_ABOXueXing->currentText().trimmed();
-    p.RHXUEXING = ui->comboBox_PD_RHXueXing->currentText().trimmed();
-    p.JIANKANGWENTI = ui->lineEdit_PD_JianKangWenTi->text().trimmed();
-    const double weight = ui->doubleSpinBox_TiZhong->value();
-    p.TIZHONG = weight >= 1.0 && weight <= 200.0 ? weight : -1.0;
-    const double height = ui->spinBox_ShenGao->value();
-    p.SHENGAO = height >= 20.0 && height <= 250.0 ? height : -1.0;
-
-    // 6. membership, by the type number the list was filled with
-    const QString loadedType = ui->comboBox_PD_HuiYuanLeiXing->property(ShuXing1).toString();
-    const QString chosenType = ui->comboBox_PD_HuiYuanLeiXing->currentData().toString();
-    if (chosenType != loadedType) {
-        save.HuiYuanLeiXingHao = chosenType;
-        if (!isNew)
-            save.HuiYuanDuQuLeiXingHao = loadedType;
-        if (chosenType == RivaZedIre::XuanZe_FeiHuiYuan)
-            save.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::TingZhi;
-        else if (loadedType == RivaZedIre::XuanZe_FeiHuiYuan)
-            save.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::KaiQi;
-        else
-            save.HuiYuanCaoZuo = TDengJiBaoCunJiLu::HuiYuan::GengHuan;
-    }
-
-    // 7. photo
-    if (ui->label_ZhaoPian->property(ShuXing2).toBool()) {
-        save.TouXiangYiGai = true;
-        save.TouXiang = ui->label_ZhaoPian->property(ShuXing1).toByteArray();
-    }
-
-    // 8. slip
-    save.GuaHao = withSlip;
-    if (withSlip) {
-        TGuaHaoDanJiLu& slip = save.GuaHaoDan;
-        slip.SHOUFEIBIAOZHI = ui->checkBox_GuaHao_ShiFouFuKuan->isChecked();
-        slip.YUYUESHIJIAN = ui->dateEdit_GuaHao_YuYueShiJian->date();
-        slip.YUYUEYISHENGSN = ui->comboBox_GuaHao_YiShengKeShi->currentData(UR).toInt();
-        slip.YUYUEKESHISN = ui->comboBox_GuaHao_YiShengKeShi->currentData(UR + 1).toInt();
-        slip.YUYUEBEIZHU = ui->lineEdit_GuaHao_YuYueBeiZhu->text().trimmed();
-        slip.SHOUFEIXIANGMU_3MLSN = ui->comboBox_GuaHao_GuaHaoLeiXing->currentData(UR).toInt();
-        slip.JIUZHENYOUXIANJIBIE = ciHui(ui->comboBox_GuaHao_YouXianJi);
-        slip.JIUZHENSHIJIANDUAN = ciHui(ui->comboBox_GuaHao_YuYueShiDuan);
-        slip.YINGSHOUJINE = ui->comboBox_GuaHao_GuaHaoLeiXing->currentData(UR + 1).toDouble();
-    }
+    const bool withSlip = checked.baoCun.GuaHao;
 
     // One transaction: a failing step writes nothing and the form stays.
     int slipSN = -1;
-    if (dm()->BaoCunDengJi(*m_DengLuHuiHua, save, &slipSN) < 1) {
+    if (dm()->BaoCunDengJi(*m_DengLuHuiHua, checked.baoCun, &slipSN) < 1) {
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                          : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
