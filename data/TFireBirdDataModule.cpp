@@ -478,6 +478,11 @@ std::optional<QVariant> danZhiZhiJie(const QVariant& v, int output)
 
 QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
 {
+    return ChaXunDanZhi(sql, QVariantMap(), typeName);
+}
+
+QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, const QVariantMap& values, QString typeName)
+{
     sql = sql.trimmed();
     typeName = typeName.trimmed().toUpper();
     const int output = danZhiShuChu(typeName);
@@ -486,20 +491,79 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
     // The statement runs as it is; only what PROCE02 refuses, or a value it
     // would convert through its text, goes through the procedure, which has
     // the last word on both.
-    if (shiChaXunYuJu(sql)) {
-        QSqlQuery q(LianJie());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql) || !q.exec()) {
-            zhuYiDuanKai(q.lastError());
-            duQuShiBai(q, sql);
-            return QVariant();
-        }
-        if (!q.next())
-            return QVariant();
-        if (const std::optional<QVariant> value = danZhiZhiJie(q.value(0), output))
-            return *value;
+    // (The procedure refuses a text that is not a SELECT without running it.)
+    if (!shiChaXunYuJu(sql))
+        return guoChengDanZhi(sql, typeName, output);
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!ok || !q.exec()) {
+        zhuYiDuanKai(q.lastError());
+        duQuShiBai(q, sql);
+        return QVariant();
     }
-    return guoChengDanZhi(sql, typeName, output);
+    if (!q.next())
+        return QVariant();
+    if (const std::optional<QVariant> value = danZhiZhiJie(q.value(0), output))
+        return *value;
+    if (values.isEmpty())
+        return guoChengDanZhi(sql, typeName, output);
+    // Bound values cannot reach the procedure's text: the engine converts
+    // the value through its text the way the procedure does.
+    const int columns = q.record().count();
+    q.clear();
+    return zhuanHuanDanZhi(sql, values, columns, output);
+}
+
+QVariant TFireBirdDataModule::zhuanHuanDanZhi(const QString& sql, const QVariantMap& values, int columns, int output)
+{
+    QStringList names;
+    for (int i = 1; i <= columns; ++i)
+        names << QStringLiteral("C%1").arg(i);
+    // X: the first column's text as the procedure fetches it; then the
+    // procedure's conversion of that text to the asked type.
+    const QString text = QStringLiteral("UPPER(TRIM(X))");
+    QString value;
+    switch (output) {
+    case 0:
+    case 1:
+        value = QStringLiteral("CASE WHEN %1 = 'TRUE' THEN 1 WHEN %1 = 'FALSE' THEN 0 ELSE CAST(%1 AS %2) END")
+                    .arg(text, output == 0 ? QStringLiteral("BIGINT") : QStringLiteral("NUMERIC(18,4)"));
+        break;
+    case 3:
+        value = QStringLiteral("CAST(TRIM(X) AS TIMESTAMP)");
+        break;
+    case 4:
+        value = QStringLiteral("CASE WHEN %1 = 'TRUE' THEN TRUE WHEN %1 = 'FALSE' THEN FALSE"
+                               " ELSE CAST(%1 AS DOUBLE PRECISION) <> 0 END")
+                    .arg(text);
+        break;
+    default:
+        value = QStringLiteral("X");
+        break;
+    }
+    const QString first = output == 2 ? QStringLiteral("CAST(T.C1 AS BLOB SUB_TYPE TEXT)")
+                                      : QStringLiteral("CAST(T.C1 AS VARCHAR(8191))");
+    const QString wrapped = QStringLiteral("SELECT %1 FROM (SELECT FIRST 1 %2 AS X FROM (%3) T (%4)) U")
+                                .arg(value, first, sql, names.join(QStringLiteral(", ")));
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(wrapped);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!ok || !q.exec() || !q.next()) {
+        zhuYiDuanKai(q.lastError());
+        duQuShiBai(q, sql);
+        return QVariant();
+    }
+    const QVariant v = q.value(0);
+    if (v.isNull())
+        return QVariant();
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v;
 }
 
 QVariant TFireBirdDataModule::guoChengDanZhi(const QString& sql, const QString& typeName, int output)

@@ -82,6 +82,8 @@ public:
     // ChaXunDanZhi runs the SELECT itself and gives what PROCE02 would give
     // for it (which it asks only for a value it must convert through text).
     QVariant ChaXunDanZhi(QString sql, QString typeName);
+    // The same with values bound to the statement's placeholders (:NAME).
+    QVariant ChaXunDanZhi(QString sql, const QVariantMap& values, QString typeName);
     bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
     bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
     QList<TJiLu8Lie> ChaXunDuoHangJiLu(const QString& sql);
@@ -771,6 +773,8 @@ signals:
 private:
     // ChaXunDanZhi through PROCE02; output: the procedure's output column.
     QVariant guoChengDanZhi(const QString& sql, const QString& typeName, int output);
+    // The same conversion for a statement with bound values, run by the engine.
+    QVariant zhuanHuanDanZhi(const QString& sql, const QVariantMap& values, int columns, int output);
     static void CeShiGouZi(CeShiDian dian);
     // A write (XieRu) is running on this thread.
     static bool ZaiXieRuZhong();
