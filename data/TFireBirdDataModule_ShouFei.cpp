@@ -62,16 +62,16 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
     const qint64 cents = jine::fen(amount);
     if (Glo_BiJiaoShuZhi(amount, 0.0) != 1 || cents <= 0)
         return -1;
-    const QString p = shuShouFei(patientSN);
+    const QVariantMap patientValue{{QStringLiteral(":BINGRENSN"), patientSN}};
     const QVariant accounts = ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = ") + p,
-        QStringLiteral("INTEGER"));
+        QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = :BINGRENSN"),
+        patientValue, QStringLiteral("INTEGER"));
     if (!accounts.isValid() || accounts.toInt() < 1)
         return -1;
     if (!overdraft) {
         const QVariant balance = ChaXunDanZhi(
-            QStringLiteral("SELECT COALESCE(XJ_K1-XJ_K2,0) AS YE FROM G_AE22_A1 WHERE BINGRENSN =  ") + p,
-            QStringLiteral("DECIMAL"));
+            QStringLiteral("SELECT COALESCE(XJ_K1-XJ_K2,0) AS YE FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN"),
+            patientValue, QStringLiteral("DECIMAL"));
         if (!balance.isValid() || jine::fen(balance.toDouble()) < cents)
             return 0;
     }
@@ -403,9 +403,9 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                             const int& slipSN, const QString& remark, const bool& archive)
 {
     const QString slip = shuShouFei(slipSN);
-    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
-                                             + slip,
-                                         QStringLiteral("INTEGER"));
+    const QVariant exists = ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+        {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, QStringLiteral("INTEGER"));
     if (!exists.isValid() || exists.toInt() < 1)
         return false;
     const QString failure = QStringLiteral("Error Message");
