@@ -265,6 +265,7 @@ bool TFireBirdDataModule::ChongXinLianJie(QString* error)
 
 void TFireBirdDataModule::GuanBiShuJuKu()
 {
+    qingKongYuBei();
     if (!QSqlDatabase::contains(m_lianJieMing))
         return;
     {
@@ -333,8 +334,20 @@ qint64 TFireBirdDataModule::HuoQuXuLieZhi(const QString& sequenceName)
     q.setForwardOnly(true);
     if (!name.isEmpty()) {
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        if (q.exec(QStringLiteral("SELECT NEXT VALUE FOR \"%1\" FROM RDB$DATABASE").arg(name)) && q.next())
+        const QString sql = QStringLiteral("SELECT NEXT VALUE FOR \"%1\" FROM RDB$DATABASE").arg(name);
+        if (QSqlQuery* prepared = yuBeiYuJu(sql, 0)) {
+            if (prepared->exec() && prepared->next()) {
+                const qint64 value = prepared->value(0).toLongLong();
+                prepared->finish();
+                return value;
+            }
+            zhuYiDuanKai(prepared->lastError());
+            yuBeiShiBai(sql);
+            return 0;
+        }
+        if (q.exec(sql) && q.next())
             return q.value(0).toLongLong();
+        zhuYiDuanKai(q.lastError());
         return 0;
     }
     q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE01(:SEQNAME) "));
@@ -350,11 +363,23 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
     QDateTime result = QDateTime::currentDateTime();
     if (!ShiFouYiLianJie())
         return result;
-    QSqlQuery q(LianJie());
-    if (q.exec(QStringLiteral("EXECUTE PROCEDURE PROCE03 ")) && q.next())
-        result = q.value(QStringLiteral("DBDATETIME")).toDateTime();
-    else
-        zhuYiDuanKai(q.lastError());
+    const QString sql = QStringLiteral("EXECUTE PROCEDURE PROCE03 ");
+    QSqlQuery own(LianJie());
+    QSqlQuery* q = yuBeiYuJu(sql, 0);
+    bool ok = q;
+    if (!q) {
+        q = &own;
+        q->setForwardOnly(true);
+        ok = q->prepare(sql);
+    }
+    if (ok && q->exec() && q->next()) {
+        result = q->value(0).toDateTime();
+        q->finish();
+    } else {
+        zhuYiDuanKai(q->lastError());
+        if (q != &own)
+            yuBeiShiBai(sql);
+    }
     return result;
 }
 
@@ -494,26 +519,40 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, const QVariantMap& value
     // (The procedure refuses a text that is not a SELECT without running it.)
     if (!shiChaXunYuJu(sql))
         return guoChengDanZhi(sql, typeName, output);
-    QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
+    QSqlQuery own(LianJie());
+    QSqlQuery* prepared = values.isEmpty() ? nullptr : yuBeiYuJu(sql, values.size());
+    QSqlQuery& q = prepared ? *prepared : own;
+    bool ok = prepared;
+    if (!prepared) {
+        q.setForwardOnly(true);
+        ok = q.prepare(sql);
+    }
     for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
     if (!ok || !q.exec()) {
         zhuYiDuanKai(q.lastError());
+        if (prepared) {
+            const QSqlError error = q.lastError();
+            yuBeiShiBai(sql);
+            if (ZaiXieRuZhong())
+                throw cuoWuWenBen(sql, error);
+            return QVariant();
+        }
         duQuShiBai(q, sql);
         return QVariant();
     }
-    if (!q.next())
+    const bool found = q.next();
+    const QVariant first = found ? q.value(0) : QVariant();
+    const int columns = q.record().count();
+    q.finish();
+    if (!found)
         return QVariant();
-    if (const std::optional<QVariant> value = danZhiZhiJie(q.value(0), output))
+    if (const std::optional<QVariant> value = danZhiZhiJie(first, output))
         return *value;
     if (values.isEmpty())
         return guoChengDanZhi(sql, typeName, output);
     // Bound values cannot reach the procedure's text: the engine converts
     // the value through its text the way the procedure does.
-    const int columns = q.record().count();
-    q.clear();
     return zhuanHuanDanZhi(sql, values, columns, output);
 }
 
@@ -630,9 +669,14 @@ QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
 QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariantMap& values)
 {
     QList<QVariantList> rows;
-    QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
+    QSqlQuery own(LianJie());
+    QSqlQuery* prepared = yuBeiYuJu(sql, values.size());
+    QSqlQuery& q = prepared ? *prepared : own;
+    bool ok = prepared;
+    if (!prepared) {
+        q.setForwardOnly(true);
+        ok = q.prepare(sql);
+    }
     for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
     ok = ok && q.exec();
@@ -654,10 +698,15 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
     }
     if (!ok) {
         const QSqlError error = q.lastError();
-        q.clear();
+        if (prepared)
+            yuBeiShiBai(sql);
+        else
+            q.clear();
         zhuYiDuanKai(error);
         throw cuoWuWenBen(sql, error);
     }
+    if (prepared)
+        q.finish();
     return rows;
 }
 
@@ -785,11 +834,13 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
         run();
         CeShiGouZi(CeShiDian::TiJiaoQian);
     } catch (...) {
+        qingKongYuBei();
         db.rollback();
         m_pinMuBianGengDaiFa = false;
         yuanYinDuanKai();
         return false;
     }
+    qingKongYuBei();
     if (!db.commit()) {
         const QSqlError commitError = db.lastError();
         zhuYiDuanKai(commitError);
@@ -812,6 +863,7 @@ bool TFireBirdDataModule::KaiShiShiWu()
     }
     QSqlDatabase db = LianJie();
     QString error;
+    qingKongYuBei();
     if (db.isOpen() && DengDaiXianShi::kaiShi(db, &error))
         return true;
     shangCiShiBai = db.isOpen() ? error : db.lastError().text();
@@ -823,6 +875,7 @@ bool TFireBirdDataModule::KaiShiShiWu()
 bool TFireBirdDataModule::TiJiaoShiWu()
 {
     QSqlDatabase db = LianJie();
+    qingKongYuBei();
     if (!db.commit()) {
         const QSqlError commitError = db.lastError();
         zhuYiDuanKai(commitError);
@@ -838,6 +891,7 @@ bool TFireBirdDataModule::TiJiaoShiWu()
 
 void TFireBirdDataModule::HuiGunShiWu()
 {
+    qingKongYuBei();
     LianJie().rollback();
     m_pinMuBianGengDaiFa = false;
 }
@@ -950,24 +1004,65 @@ void TFireBirdDataModule::ZhiXingJianCha(const QString& sql, int expected, const
 int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected,
                                          const QString& text)
 {
-    QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw text;
+    QSqlQuery own(LianJie());
+    QSqlQuery* prepared = yuBeiYuJu(sql, values.size());
+    QSqlQuery& q = prepared ? *prepared : own;
+    if (!prepared) {
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw text;
+    }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
     if (!q.exec()) {
         const QSqlError error = q.lastError();
-        q.clear();
+        if (prepared)
+            yuBeiShiBai(sql);
+        else
+            q.clear();
         zhuYiDuanKai(error);
         const QString reason = yuanYinFor(error);
         throw reason.isEmpty() ? text : reason;
     }
     const int rows = q.numRowsAffected();
-    q.clear();
+    if (prepared)
+        q.finish();
+    else
+        q.clear();
     if (expected >= 0 && rows != expected)
         throw text;
     return rows;
+}
+
+QSqlQuery* TFireBirdDataModule::yuBeiYuJu(const QString& sql, int valueCount)
+{
+    const quint64 shiWu = DengDaiXianShi::shiWu(LianJie());
+    if (shiWu != m_yuBeiShiWu) {
+        qingKongYuBei();
+        m_yuBeiShiWu = shiWu;
+    }
+    if (shiWu == 0)
+        return nullptr;
+    auto it = m_yuBei.find(sql);
+    if (it == m_yuBei.end()) {
+        auto q = std::make_unique<QSqlQuery>(LianJie());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            return nullptr;
+        it = m_yuBei.emplace(sql, std::move(q)).first;
+    }
+    return it->second->boundValues().size() == valueCount ? it->second.get() : nullptr;
+}
+
+void TFireBirdDataModule::yuBeiShiBai(const QString& sql)
+{
+    m_yuBei.erase(sql);
+}
+
+void TFireBirdDataModule::qingKongYuBei()
+{
+    m_yuBei.clear();
+    m_yuBeiShiWu = 0;
 }
 
 // ---- right catalogue ----

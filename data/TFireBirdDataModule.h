@@ -10,11 +10,14 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 class QSqlError;
@@ -837,6 +840,19 @@ private:
     QHash<QString, int> m_lieChangDu;
     // The clinic's sequence names (HuoQuXuLieZhi), read once per connection.
     QHash<QString, QString> m_xuLie;
+    // Statements prepared in the write transaction open now (m_yuBeiShiWu),
+    // run again with new values until it ends.
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_yuBei;
+    quint64 m_yuBeiShiWu = 0;
+    // The statement prepared in the open write transaction, prepared now if
+    // it was not yet; nullptr outside one or when it cannot be prepared (the
+    // caller then prepares a statement of its own, which reports the error).
+    // valueCount: the values the caller binds; a statement with other
+    // placeholders is never reused.
+    QSqlQuery* yuBeiYuJu(const QString& sql, int valueCount);
+    // A prepared statement failed: it is not run again.
+    void yuBeiShiBai(const QString& sql);
+    void qingKongYuBei();
 };
 
 // The data module of this process.
