@@ -9,6 +9,9 @@
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlResult>
+
+#include <ibase.h>
 
 #include <optional>
 
@@ -126,6 +129,27 @@ QString ziDuanMing(const QString& column)
     };
     const auto name = names.constFind(column);
     return name == names.cend() ? column : QCoreApplication::translate("TFireBirdDataModule", *name);
+}
+
+// The number of columns of an executed statement. Asked of the statement
+// itself: the driver's record() may look columns up in the catalogue, with a
+// statement of its own each.
+int lieShu(const QSqlQuery& q)
+{
+    const QVariant handle = q.result() ? q.result()->handle() : QVariant();
+    if (handle.isValid() && handle.metaType().sizeOf() == int(sizeof(isc_stmt_handle)) && handle.constData()) {
+        isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+        ISC_STATUS_ARRAY status;
+        char items[] = {isc_info_sql_select, isc_info_sql_num_variables};
+        char buffer[16] = {};
+        if (statement && !isc_dsql_sql_info(status, &statement, short(sizeof items), items, short(sizeof buffer), buffer)
+            && buffer[0] == isc_info_sql_select && buffer[1] == isc_info_sql_num_variables) {
+            const short length = short(isc_vax_integer(buffer + 2, 2));
+            if (length > 0 && length <= 4)
+                return int(isc_vax_integer(buffer + 4, length));
+        }
+    }
+    return q.record().count();
 }
 
 // A read failed: inside a write that fails the write.
@@ -543,12 +567,13 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, const QVariantMap& value
     }
     const bool found = q.next();
     const QVariant first = found ? q.value(0) : QVariant();
-    const int columns = q.record().count();
+    const std::optional<QVariant> direct = found ? danZhiZhiJie(first, output) : std::nullopt;
+    const int columns = found && !direct ? lieShu(q) : 0;
     q.finish();
     if (!found)
         return QVariant();
-    if (const std::optional<QVariant> value = danZhiZhiJie(first, output))
-        return *value;
+    if (direct)
+        return *direct;
     if (values.isEmpty())
         return guoChengDanZhi(sql, typeName, output);
     // Bound values cannot reach the procedure's text: the engine converts
@@ -660,7 +685,7 @@ QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
         q.clear();
         return rows;
     }
-    const int columns = q.record().count();
+    const int columns = lieShu(q);
     while (q.next())
         rows.append(TJiLu8Lie::CongChaXun(q, columns));
     return rows;
@@ -681,7 +706,7 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
         q.bindValue(it.key(), it.value());
     ok = ok && q.exec();
     if (ok) {
-        const int columns = q.record().count();
+        const int columns = lieShu(q);
         // The driver hands a procedure's one output row back on every next().
         const bool oneRow = sql.trimmed().startsWith(QLatin1String("EXECUTE PROCEDURE"), Qt::CaseInsensitive);
         while (q.next()) {
