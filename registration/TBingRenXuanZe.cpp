@@ -42,7 +42,9 @@ TBingRenXuanZe::TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QW
         "from g_jcxxb A             LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001 ");
 
     m_MoXing = new TJinCouMoXing(this);
-    ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {});
+    // Not limited: its first rows are read at once, the rest as the list is scrolled.
+    ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {},
+              JianSuoZuiDuoHangShu);
     ui->tableView_RenYuanLieBiao->setModel(m_MoXing);
 
     Glo_SheZhiBiaoGeLie(ui->tableView_RenYuanLieBiao,
@@ -77,15 +79,16 @@ QString TBingRenXuanZe::TiaoJian() const
     return m_BaoHanFengCun ? QStringLiteral(" WHERE TRUE ") : QStringLiteral(" WHERE ( NOT A.ISLOCKED ) ");
 }
 
-void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values)
+void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values, int firstRows)
 {
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    q.setForwardOnly(true);
     bool ok = q.prepare(sql);
     for (const QVariant& v : values)
         q.addBindValue(v);
     ok = ok && q.exec();
     if (ok) {
-        m_MoXing->setQuery(std::move(q));
+        m_MoXing->setQuery(std::move(q), firstRows);
     } else {
         // A failed statement leaves the list empty; the captions stay.
         m_MoXing->setQuery(QSqlQuery());
