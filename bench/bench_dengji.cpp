@@ -146,7 +146,7 @@ public:
         const QStringList terms = BingRenJianSuo_JianSuoCi(text);
         const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
         QSqlQuery& q = statement(BingRenJianSuo_LianJieJianSuoCi(BaseSelect) + QStringLiteral(" WHERE ( NOT A.ISLOCKED ) AND ")
-                                 + BingRenJianSuo_TiaoJian(terms, text, values)
+                                 + BingRenJianSuo_TiaoJian(terms, values)
                                  + QStringLiteral(" AND ( A.AAC002 LIKE ? ESCAPE '\\' OR A.AAC003 LIKE ? ESCAPE '\\' OR "
                                                   "A.LXDZ_TXDZ LIKE ? ESCAPE '\\' OR UPPER(A.JSM) LIKE ? ESCAPE '\\' ) ")
                                  + BingRenJianSuo_PaiXu() + QStringLiteral("FETCH FIRST 256 ROWS ONLY"));

@@ -108,7 +108,7 @@ void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
     QString sql = (terms.isEmpty() ? m_JiChuSQL : BingRenJianSuo_LianJieJianSuoCi(m_JiChuSQL)) + TiaoJian();
     QVariantList values;
     if (!terms.isEmpty())
-        sql += QStringLiteral(" AND ") + BingRenJianSuo_TiaoJian(terms, cleaned, values);
+        sql += QStringLiteral(" AND ") + BingRenJianSuo_TiaoJian(terms, values);
     if (!cleaned.isEmpty()) {
         if (cleaned.size() > ZuiChangLie) {
             sql += QStringLiteral(" AND FALSE ");
