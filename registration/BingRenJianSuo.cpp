@@ -6,8 +6,9 @@
 
 namespace {
 
-// Rows of a term counted at most: past this a term counts as common.
-constexpr int ChangJianCiHangShu = 1000;
+// Rows of a term counted at most: past this a term counts as common. Each
+// row counted is a record read, mostly from another page.
+constexpr int ChangJianCiHangShu = 400;
 // Terms weighed at most.
 constexpr int ZuiDuoCiShu = 6;
 
