@@ -98,6 +98,22 @@ int main(int argc, char* argv[])
     out << "  through PROCE02, as before: " << scalarProcedure << " us, " << scalarProcedure / scalarFloor
         << " times the floor; the SELECT kept prepared (old snapshot): " << scalarKept << " us\n";
 
+    // The same with a bound value, as the call sites pass theirs.
+    const QString bound = QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN > :QUANXIANSN");
+    const QVariantMap boundValues{{QStringLiteral(":QUANXIANSN"), 10500}};
+    const auto [boundModule, boundFloor] = bench::alternatingMedians(
+        runs, [&] { dm->ChaXunDanZhi(bound, boundValues, QStringLiteral("INTEGER")); },
+        [&] {
+            QSqlQuery q(conn);
+            q.setForwardOnly(true);
+            q.prepare(bound);
+            q.bindValue(QStringLiteral(":QUANXIANSN"), 10500);
+            q.exec();
+            q.next();
+            q.value(0);
+        });
+    report("typed single value, bound", boundModule, boundFloor);
+
     int key = 1000;
     const QString insert = QStringLiteral(
         "INSERT INTO G_GERENDINGZHI_BIJI (LIUSHUISN, R_GUID, R_LASTMODIFYTIME) VALUES (:K, FUN_GENUUID_D(), FUN_NOW())");

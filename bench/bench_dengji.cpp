@@ -1,5 +1,6 @@
 // The front desk on a generated clinic of 100 000 and of 1 000 000 patients
-// (bench_dengji [runs] [--patients N] [--regenerate]; without --patients both):
+// (bench_dengji [runs] [--patients N] [--regenerate] [--every]; without --patients both,
+// --every prints every keystroke, not only the slowest of each text):
 // - the patient picker's first rows at opening, next to its bare statement;
 // - the picker's search at every keystroke of a few texts, next to the bare
 //   statement a direct program would run for it, prepared once: the read of
@@ -145,7 +146,7 @@ public:
         const QStringList terms = BingRenJianSuo_JianSuoCi(text);
         const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
         QSqlQuery& q = statement(BingRenJianSuo_LianJieJianSuoCi(BaseSelect) + QStringLiteral(" WHERE ( NOT A.ISLOCKED ) AND ")
-                                 + BingRenJianSuo_TiaoJian(terms, text, values)
+                                 + BingRenJianSuo_TiaoJian(terms, values)
                                  + QStringLiteral(" AND ( A.AAC002 LIKE ? ESCAPE '\\' OR A.AAC003 LIKE ? ESCAPE '\\' OR "
                                                   "A.LXDZ_TXDZ LIKE ? ESCAPE '\\' OR UPPER(A.JSM) LIKE ? ESCAPE '\\' ) ")
                                  + BingRenJianSuo_PaiXu() + QStringLiteral("FETCH FIRST 256 ROWS ONLY"));
@@ -246,7 +247,7 @@ struct Keystrokes {
     QString slowest;
 };
 
-void measure(int patients, int runs, TDengLuHuiHua& login)
+void measure(int patients, int runs, bool everyKeystroke, TDengLuHuiHua& login)
 {
     auto floorStatements = std::make_unique<Floor>();
     Floor& floor = *floorStatements;
@@ -288,6 +289,9 @@ void measure(int patients, int runs, TDengLuHuiHua& login)
             });
             int fr = 0;
             const double bare = medianMicros(runs, [&] { fr = floor.search(typed); });
+            if (everyKeystroke)
+                out() << "      \"" << typed << "\" picker " << window / 1000.0 << ", floor " << bare / 1000.0 << " ("
+                      << r << "/" << fr << " rows)" << Qt::endl;
             if (window > k.window) {
                 k = {window, bare, typed};
                 rows = r;
@@ -321,6 +325,7 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 21);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
+    const bool everyKeystroke = args.contains(QStringLiteral("--every"));
     QList<int> sizes{100000, 1000000};
     const int at = args.indexOf(QStringLiteral("--patients"));
     if (at > 0 && at + 1 < args.size())
@@ -341,7 +346,7 @@ int main(int argc, char* argv[])
             QFile::remove(path);
             return 1;
         }
-        measure(patients, runs, login);
+        measure(patients, runs, everyKeystroke, login);
         dm()->GuanBiShuJuKu();
         QFile::remove(path);
     }

@@ -89,20 +89,31 @@ bool yjsfBenchDirect(const TDengLuHuiHua& login, const Order& o, double& readsMs
     {
         PreparedStatements s;
         const QVariantList order{o.order};
+        const QList<int> columns{1, 4, 13};
+        int statement = 0;
         for (const QString& sql :
              {QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 A WHERE (NOT A.SHOUFEIBIAOZHI) AND (NOT "
                              "SHIFOUDAIBAN) AND A.YIZHUJILUSN = ?"),
               QStringLiteral("SELECT A.LINCHUANGZHENDUAN, A.ICDBIANMA, A.YIZHUZHESN, B.DEPTSN FROM G_YIZHU_A1 A LEFT "
                              "JOIN G_AE01_A1 B ON A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = ?"),
+              // The panel's pricing read: with the exact amounts and whether
+              // an item's lines differ in price, which its totals need.
               QStringLiteral("SELECT A.MLSN + 0, MAX(A.MC), MAX(A.GG), MAX(A.DW), SUM(A.YONGLIANG * A.PINDU * "
                              "A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG "
                              "* A.PINDU * A.TIANSHU), 0), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / "
                              "NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), MAX(B.LB_3MDLB), MAX(CASE WHEN "
-                             "A.YPSFJY THEN 1 ELSE 0 END), MAX(A.YBLB) FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = "
-                             "B.MLSN WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = ? GROUP BY A.MLSN + 0 ORDER BY "
-                             "MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)")}) {
+                             "A.YPSFJY THEN 1 ELSE 0 END), MAX(A.YBLB), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * "
+                             "A.DANJIA_K1), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2), CASE WHEN "
+                             "MIN(A.DANJIA_K1) < MAX(A.DANJIA_K1) OR MIN(A.DANJIA_K2) < MAX(A.DANJIA_K2) THEN 1 ELSE 0 "
+                             "END FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT A.SHIFOUZIBEI) AND "
+                             "A.YIZHUJILUSN = ? GROUP BY A.MLSN + 0 ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)")}) {
             try {
-                s.rows(sql, order);
+                // Every value read, as the panel reads them.
+                const int n = columns.at(statement++);
+                s.rows(sql, order, [n](QSqlQuery& q) {
+                    for (int i = 0; i < n; ++i)
+                        q.value(i);
+                });
             } catch (const QString& error) {
                 out() << "direct reads failed: " << error << Qt::endl;
                 return false;

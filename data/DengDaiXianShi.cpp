@@ -170,3 +170,16 @@ bool DengDaiXianShi::youXianShi(const QSqlDatabase& db)
     const isc_db_handle attachment = db.isOpen() && driver ? lianJieHandle(driver) : 0;
     return attachment && weiZhiFor(driver, attachment) >= 0;
 }
+
+quint64 DengDaiXianShi::shiWu(const QSqlDatabase& db)
+{
+    QSqlDriver* driver = db.driver();
+    const isc_db_handle attachment = db.isOpen() && driver ? lianJieHandle(driver) : 0;
+    const int at = attachment ? weiZhiFor(driver, attachment) : weiZhaoDao;
+    if (at < 0)
+        return 0;
+    const char* d = SiYouShuJu::of(driver);
+    if (duHandle(d + at - sizeof(FB_API_HANDLE)) != attachment)
+        return 0;
+    return quint64(duHandle(d + at));
+}

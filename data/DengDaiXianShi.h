@@ -30,4 +30,7 @@ public:
     static bool kaiShi(const QSqlDatabase& db, QString* error);
     // Whether write transactions on db's driver carry the limit.
     static bool youXianShi(const QSqlDatabase& db);
+    // The handle of the transaction open on db's driver; 0 when none is open
+    // or the place of the handle is not known.
+    static quint64 shiWu(const QSqlDatabase& db);
 };

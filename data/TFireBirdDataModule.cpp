@@ -9,6 +9,9 @@
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlResult>
+
+#include <ibase.h>
 
 #include <optional>
 
@@ -122,6 +125,27 @@ QString ziDuanMing(const QString& column)
     };
     const auto name = names.constFind(column);
     return name == names.cend() ? column : QCoreApplication::translate("TFireBirdDataModule", *name);
+}
+
+// The number of columns of an executed statement. Asked of the statement
+// itself: the driver's record() may look columns up in the catalogue, with a
+// statement of its own each.
+int lieShu(const QSqlQuery& q)
+{
+    const QVariant handle = q.result() ? q.result()->handle() : QVariant();
+    if (handle.isValid() && handle.metaType().sizeOf() == int(sizeof(isc_stmt_handle)) && handle.constData()) {
+        isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+        ISC_STATUS_ARRAY status;
+        char items[] = {isc_info_sql_select, isc_info_sql_num_variables};
+        char buffer[16] = {};
+        if (statement && !isc_dsql_sql_info(status, &statement, short(sizeof items), items, short(sizeof buffer), buffer)
+            && buffer[0] == isc_info_sql_select && buffer[1] == isc_info_sql_num_variables) {
+            const short length = short(isc_vax_integer(buffer + 2, 2));
+            if (length > 0 && length <= 4)
+                return int(isc_vax_integer(buffer + 4, length));
+        }
+    }
+    return q.record().count();
 }
 
 // A read failed: inside a write that fails the write.
@@ -263,6 +287,7 @@ void TFireBirdDataModule::GuanBiShuJuKu()
 {
     // A transaction KaiShiShiWu began ends with the connection.
     m_shiWu.reset();
+    qingKongYuBei();
     if (!QSqlDatabase::contains(m_lianJieMing))
         return;
     {
@@ -331,8 +356,20 @@ qint64 TFireBirdDataModule::HuoQuXuLieZhi(const QString& sequenceName)
     q.setForwardOnly(true);
     if (!name.isEmpty()) {
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        if (q.exec(QStringLiteral("SELECT NEXT VALUE FOR \"%1\" FROM RDB$DATABASE").arg(name)) && q.next())
+        const QString sql = QStringLiteral("SELECT NEXT VALUE FOR \"%1\" FROM RDB$DATABASE").arg(name);
+        if (QSqlQuery* prepared = yuBeiYuJu(sql, 0)) {
+            if (prepared->exec() && prepared->next()) {
+                const qint64 value = prepared->value(0).toLongLong();
+                prepared->finish();
+                return value;
+            }
+            zhuYiDuanKai(prepared->lastError());
+            yuBeiShiBai(sql);
+            return 0;
+        }
+        if (q.exec(sql) && q.next())
             return q.value(0).toLongLong();
+        zhuYiDuanKai(q.lastError());
         return 0;
     }
     q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE01(:SEQNAME) "));
@@ -348,11 +385,23 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
     QDateTime result = QDateTime::currentDateTime();
     if (!ShiFouYiLianJie())
         return result;
-    QSqlQuery q(LianJie());
-    if (q.exec(QStringLiteral("EXECUTE PROCEDURE PROCE03 ")) && q.next())
-        result = q.value(QStringLiteral("DBDATETIME")).toDateTime();
-    else
-        zhuYiDuanKai(q.lastError());
+    const QString sql = QStringLiteral("EXECUTE PROCEDURE PROCE03 ");
+    QSqlQuery own(LianJie());
+    QSqlQuery* q = yuBeiYuJu(sql, 0);
+    bool ok = q;
+    if (!q) {
+        q = &own;
+        q->setForwardOnly(true);
+        ok = q->prepare(sql);
+    }
+    if (ok && q->exec() && q->next()) {
+        result = q->value(0).toDateTime();
+        q->finish();
+    } else {
+        zhuYiDuanKai(q->lastError());
+        if (q != &own)
+            yuBeiShiBai(sql);
+    }
     return result;
 }
 
@@ -476,6 +525,11 @@ std::optional<QVariant> danZhiZhiJie(const QVariant& v, int output)
 
 QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
 {
+    return ChaXunDanZhi(sql, QVariantMap(), typeName);
+}
+
+QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, const QVariantMap& values, QString typeName)
+{
     sql = sql.trimmed();
     typeName = typeName.trimmed().toUpper();
     const int output = danZhiShuChu(typeName);
@@ -484,20 +538,94 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
     // The statement runs as it is; only what PROCE02 refuses, or a value it
     // would convert through its text, goes through the procedure, which has
     // the last word on both.
-    if (shiChaXunYuJu(sql)) {
-        QSqlQuery q(LianJie());
+    // (The procedure refuses a text that is not a SELECT without running it.)
+    if (!shiChaXunYuJu(sql))
+        return guoChengDanZhi(sql, typeName, output);
+    QSqlQuery own(LianJie());
+    QSqlQuery* prepared = values.isEmpty() ? nullptr : yuBeiYuJu(sql, values.size());
+    QSqlQuery& q = prepared ? *prepared : own;
+    bool ok = prepared;
+    if (!prepared) {
         q.setForwardOnly(true);
-        if (!q.prepare(sql) || !q.exec()) {
-            zhuYiDuanKai(q.lastError());
-            duQuShiBai(q, sql);
+        ok = q.prepare(sql);
+    }
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!ok || !q.exec()) {
+        zhuYiDuanKai(q.lastError());
+        if (prepared) {
+            const QSqlError error = q.lastError();
+            yuBeiShiBai(sql);
+            if (ZaiXieRuZhong())
+                throw cuoWu(sql, error);
             return QVariant();
         }
-        if (!q.next())
-            return QVariant();
-        if (const std::optional<QVariant> value = danZhiZhiJie(q.value(0), output))
-            return *value;
+        duQuShiBai(q, sql);
+        return QVariant();
     }
-    return guoChengDanZhi(sql, typeName, output);
+    const bool found = q.next();
+    const QVariant first = found ? q.value(0) : QVariant();
+    const std::optional<QVariant> direct = found ? danZhiZhiJie(first, output) : std::nullopt;
+    const int columns = found && !direct ? lieShu(q) : 0;
+    q.finish();
+    if (!found)
+        return QVariant();
+    if (direct)
+        return *direct;
+    if (values.isEmpty())
+        return guoChengDanZhi(sql, typeName, output);
+    // Bound values cannot reach the procedure's text: the engine converts
+    // the value through its text the way the procedure does.
+    return zhuanHuanDanZhi(sql, values, columns, output);
+}
+
+QVariant TFireBirdDataModule::zhuanHuanDanZhi(const QString& sql, const QVariantMap& values, int columns, int output)
+{
+    QStringList names;
+    for (int i = 1; i <= columns; ++i)
+        names << QStringLiteral("C%1").arg(i);
+    // X: the first column's text as the procedure fetches it; then the
+    // procedure's conversion of that text to the asked type.
+    const QString text = QStringLiteral("UPPER(TRIM(X))");
+    QString value;
+    switch (output) {
+    case 0:
+    case 1:
+        value = QStringLiteral("CASE WHEN %1 = 'TRUE' THEN 1 WHEN %1 = 'FALSE' THEN 0 ELSE CAST(%1 AS %2) END")
+                    .arg(text, output == 0 ? QStringLiteral("BIGINT") : QStringLiteral("NUMERIC(18,4)"));
+        break;
+    case 3:
+        value = QStringLiteral("CAST(TRIM(X) AS TIMESTAMP)");
+        break;
+    case 4:
+        value = QStringLiteral("CASE WHEN %1 = 'TRUE' THEN TRUE WHEN %1 = 'FALSE' THEN FALSE"
+                               " ELSE CAST(%1 AS DOUBLE PRECISION) <> 0 END")
+                    .arg(text);
+        break;
+    default:
+        value = QStringLiteral("X");
+        break;
+    }
+    const QString first = output == 2 ? QStringLiteral("CAST(T.C1 AS BLOB SUB_TYPE TEXT)")
+                                      : QStringLiteral("CAST(T.C1 AS VARCHAR(8191))");
+    const QString wrapped = QStringLiteral("SELECT %1 FROM (SELECT FIRST 1 %2 AS X FROM (%3) T (%4)) U")
+                                .arg(value, first, sql, names.join(QStringLiteral(", ")));
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(wrapped);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!ok || !q.exec() || !q.next()) {
+        zhuYiDuanKai(q.lastError());
+        duQuShiBai(q, sql);
+        return QVariant();
+    }
+    const QVariant v = q.value(0);
+    if (v.isNull())
+        return QVariant();
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v;
 }
 
 QVariant TFireBirdDataModule::guoChengDanZhi(const QString& sql, const QString& typeName, int output)
@@ -555,7 +683,7 @@ QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
         q.clear();
         return rows;
     }
-    const int columns = q.record().count();
+    const int columns = lieShu(q);
     while (q.next())
         rows.append(TJiLu8Lie::CongChaXun(q, columns));
     return rows;
@@ -564,14 +692,19 @@ QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
 QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariantMap& values)
 {
     QList<QVariantList> rows;
-    QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
+    QSqlQuery own(LianJie());
+    QSqlQuery* prepared = yuBeiYuJu(sql, values.size());
+    QSqlQuery& q = prepared ? *prepared : own;
+    bool ok = prepared;
+    if (!prepared) {
+        q.setForwardOnly(true);
+        ok = q.prepare(sql);
+    }
     for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
     ok = ok && q.exec();
     if (ok) {
-        const int columns = q.record().count();
+        const int columns = lieShu(q);
         // The driver hands a procedure's one output row back on every next().
         const bool oneRow = sql.trimmed().startsWith(QLatin1String("EXECUTE PROCEDURE"), Qt::CaseInsensitive);
         while (q.next()) {
@@ -588,10 +721,15 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
     }
     if (!ok) {
         const QSqlError error = q.lastError();
-        q.clear();
+        if (prepared)
+            yuBeiShiBai(sql);
+        else
+            q.clear();
         zhuYiDuanKai(error);
         throw cuoWu(sql, error);
     }
+    if (prepared)
+        q.finish();
     return rows;
 }
 
@@ -871,23 +1009,64 @@ void TFireBirdDataModule::ZhiXingJianCha(const QString& sql, int expected, const
 int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected,
                                          const QString& text)
 {
-    QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw TShuJuCuoWu(text, false, q.lastError(), sql);
+    QSqlQuery own(LianJie());
+    QSqlQuery* prepared = yuBeiYuJu(sql, values.size());
+    QSqlQuery& q = prepared ? *prepared : own;
+    if (!prepared) {
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw TShuJuCuoWu(text, false, q.lastError(), sql);
+    }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
     if (!q.exec()) {
         const QSqlError error = q.lastError();
-        q.clear();
+        if (prepared)
+            yuBeiShiBai(sql);
+        else
+            q.clear();
         zhuYiDuanKai(error);
         throw yuJuCuoWu(sql, error, text);
     }
     const int rows = q.numRowsAffected();
-    q.clear();
+    if (prepared)
+        q.finish();
+    else
+        q.clear();
     if (expected >= 0 && rows != expected)
         throw TShuJuCuoWu(text, false, QSqlError(), sql);
     return rows;
+}
+
+QSqlQuery* TFireBirdDataModule::yuBeiYuJu(const QString& sql, int valueCount)
+{
+    const quint64 shiWu = DengDaiXianShi::shiWu(LianJie());
+    if (shiWu != m_yuBeiShiWu) {
+        qingKongYuBei();
+        m_yuBeiShiWu = shiWu;
+    }
+    if (shiWu == 0)
+        return nullptr;
+    auto it = m_yuBei.find(sql);
+    if (it == m_yuBei.end()) {
+        auto q = std::make_unique<QSqlQuery>(LianJie());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            return nullptr;
+        it = m_yuBei.emplace(sql, std::move(q)).first;
+    }
+    return it->second->boundValues().size() == valueCount ? it->second.get() : nullptr;
+}
+
+void TFireBirdDataModule::yuBeiShiBai(const QString& sql)
+{
+    m_yuBei.erase(sql);
+}
+
+void TFireBirdDataModule::qingKongYuBei()
+{
+    m_yuBei.clear();
+    m_yuBeiShiWu = 0;
 }
 
 // ---- right catalogue ----

@@ -11,11 +11,13 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -86,6 +88,8 @@ public:
     // ChaXunDanZhi runs the SELECT itself and gives what PROCE02 would give
     // for it (which it asks only for a value it must convert through text).
     QVariant ChaXunDanZhi(QString sql, QString typeName);
+    // The same with values bound to the statement's placeholders (:NAME).
+    QVariant ChaXunDanZhi(QString sql, const QVariantMap& values, QString typeName);
     bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
     bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
     QList<TJiLu8Lie> ChaXunDuoHangJiLu(const QString& sql);
@@ -713,6 +717,8 @@ signals:
 private:
     // ChaXunDanZhi through PROCE02; output: the procedure's output column.
     QVariant guoChengDanZhi(const QString& sql, const QString& typeName, int output);
+    // The same conversion for a statement with bound values, run by the engine.
+    QVariant zhuanHuanDanZhi(const QString& sql, const QVariantMap& values, int columns, int output);
     static void CeShiGouZi(CeShiDian dian);
     // A write (XieRu) is running on this thread.
     static bool ZaiXieRuZhong();
@@ -795,6 +801,19 @@ private:
     QHash<QString, int> m_lieChangDu;
     // The clinic's sequence names (HuoQuXuLieZhi), read once per connection.
     QHash<QString, QString> m_xuLie;
+    // Statements prepared in the write transaction open now (m_yuBeiShiWu),
+    // run again with new values until it ends.
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_yuBei;
+    quint64 m_yuBeiShiWu = 0;
+    // The statement prepared in the open write transaction, prepared now if
+    // it was not yet; nullptr outside one or when it cannot be prepared (the
+    // caller then prepares a statement of its own, which reports the error).
+    // valueCount: the values the caller binds; a statement with other
+    // placeholders is never reused.
+    QSqlQuery* yuBeiYuJu(const QString& sql, int valueCount);
+    // A prepared statement failed: it is not run again.
+    void yuBeiShiBai(const QString& sql);
+    void qingKongYuBei();
 };
 
 // The data module of this process.

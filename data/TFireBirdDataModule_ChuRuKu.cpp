@@ -544,16 +544,17 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                           const int& documentSN, const QString& remark, const int& yunXuShouFeiDan)
 {
     const QString document = shu(documentSN);
-    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1 WHERE CHUKUDANJUHAO = ")
-                                             + document,
-                                         QStringLiteral("INTEGER"));
+    const QVariantMap documentValue{{QStringLiteral(":CHUKUDANJUHAO"), documentSN}};
+    const QVariant exists = ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"), documentValue,
+        QStringLiteral("INTEGER"));
     if (!exists.isValid())
         return false;
     if (exists.toInt() < 1) {
         // Told why: revoked already (its archive copy is there) or no such document.
         const QVariant revoked = ChaXunDanZhi(
-            QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1T2 WHERE CHUKUDANJUHAO = ") + document,
-            QStringLiteral("INTEGER"));
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1T2 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"),
+            documentValue, QStringLiteral("INTEGER"));
         const QString reason = revoked.toInt() > 0
                                    ? yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单已经撤销,不能再次撤销"))
                                    : yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单不存在或已被删除"));
@@ -637,8 +638,8 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
     if (patient.isEmpty())
         return false;
     const QVariant handling = ChaXunDanZhi(
-        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip,
-        QStringLiteral("VARCHAR"));
+        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+        {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, QStringLiteral("VARCHAR"));
     if (handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu)
         return false;
 
@@ -803,9 +804,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
             touchHead(failure);
             const QVariant drawn = ChaXunDanZhi(
                 QStringLiteral("SELECT COUNT(A.MINGXIJILUSN) AS SL  FROM  G_KC_R2 A INNER JOIN G_KC_C2 B ON "
-                               "A.MINGXIJILUSN = B.RUKU_MINGXIJILUSN  WHERE A.MINGXIJILUSN = ")
-                    + line,
-                QStringLiteral("INTEGER"));
+                               "A.MINGXIJILUSN = B.RUKU_MINGXIJILUSN  WHERE A.MINGXIJILUSN = :MINGXIJILUSN"),
+                {{QStringLiteral(":MINGXIJILUSN"), lineSN}}, QStringLiteral("INTEGER"));
             if (!drawn.isValid() || drawn.toInt() > 0)
                 throw TShuJuCuoWu(failure);
             JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true,
@@ -918,9 +918,8 @@ bool TFireBirdDataModule::BaoCunGongHuoShang(const TDengLuHuiHua& /*login*/, con
                              {QStringLiteral(":SHIFOUXITONGGUANLI"), supplier.SHIFOUXITONGGUANLI}};
     return XieRu(true, [&] {
         const QVariant count = ChaXunDanZhi(
-            QStringLiteral("SELECT COUNT(*) AS SL FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = ")
-                + shu(supplier.GONGHUOSHANGSN),
-            QStringLiteral("INTEGER"));
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = :GONGHUOSHANGSN"),
+            {{QStringLiteral(":GONGHUOSHANGSN"), supplier.GONGHUOSHANGSN}}, QStringLiteral("INTEGER"));
         if (!count.isValid())
             throw TShuJuCuoWu(QStringLiteral("select G_GONGHUOSHANG error"));
         if (count.toInt() < 1) {

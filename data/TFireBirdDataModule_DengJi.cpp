@@ -86,8 +86,8 @@ bool TFireBirdDataModule::CheXiaoYaoPinYangHuMingXi(const TDengLuHuiHua& /*login
         ZhiXingSQL(QStringLiteral("UPDATE G_KCYH_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE YANGHUDANJUHAO = ")
                    + document);
         const QVariant count = ChaXunDanZhi(
-            QStringLiteral("SELECT COUNT(*) AS SL FROM G_KCYH_A2 WHERE YANGHUDANJUHAO = ") + document,
-            QStringLiteral("INTEGER"));
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_KCYH_A2 WHERE YANGHUDANJUHAO = :YANGHUDANJUHAO"),
+            {{QStringLiteral(":YANGHUDANJUHAO"), danJuHao}}, QStringLiteral("INTEGER"));
         if (!count.isValid())
             throw TShuJuCuoWu(QStringLiteral("SELECT G_KCYH_A2 ERROR"));
         // Only a line of this document.

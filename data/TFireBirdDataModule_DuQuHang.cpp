@@ -14,7 +14,7 @@ void TFireBirdDataModule::xieHuiDuQuHang(QString update, QVariantMap binds, cons
     }
     if (ZhiXingBangDing(update, binds, -1, text) != 1) {
         if (DuQu(cunZai, key).isEmpty())
-            throw text;
+            throw TShuJuCuoWu(text);
         JuJue(BingFaChongTuWenBen());
     }
     // Our own row until the commit.

@@ -127,8 +127,8 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
     QVariant stamp;
     const bool ok = XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_3MMX"), values);
-        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX WHERE MLSN = ") + shuPinMu(item.MLSN),
-                                       QStringLiteral("INTEGER"))
+        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX WHERE MLSN = :MLSN"),
+                                       {{QStringLiteral(":MLSN"), item.MLSN}}, QStringLiteral("INTEGER"))
                               .toInt();
         if (count < 1) {
             ZhiXingBangDing(QStringLiteral("INSERT INTO G_3MMX (MLSN, %1, KCSL, R_GUID, R_LASTMODIFYTIME) VALUES"
@@ -275,8 +275,8 @@ bool TFireBirdDataModule::BaoCun3MLTiaoXingMa(const TDengLuHuiHua& login, const 
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "每次扫码表示的数量至少是1"));
         JianChaWenBenChangDu(QStringLiteral("G_3MMX_A2"), values);
         juJueNeiZhiTiaoXingMa(MLSN);
-        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX_A2 WHERE MLSN = ") + shuPinMu(MLSN),
-                                       QStringLiteral("INTEGER"))
+        const int count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_3MMX_A2 WHERE MLSN = :MLSN"),
+                                       {{QStringLiteral(":MLSN"), MLSN}}, QStringLiteral("INTEGER"))
                               .toInt();
         if (count < 1)
             ZhiXingBangDing(QStringLiteral("INSERT INTO G_3MMX_A2 (MLSN, TIAOXINGMA, SHULIANG, R_LASTMODIFYTIME)"

@@ -65,7 +65,8 @@ bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const T
     const QString sn = shuRiZhi(log.MENZHENJILUSN);
     // A revoked log number stays revoked.
     const QVariant revoked = ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*) AS SL FROM G_MR_A1T2 WHERE MENZHENJILUSN = ") + sn, QStringLiteral("INTEGER"));
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_MR_A1T2 WHERE MENZHENJILUSN = :MENZHENJILUSN"),
+        {{QStringLiteral(":MENZHENJILUSN"), log.MENZHENJILUSN}}, QStringLiteral("INTEGER"));
     if (!revoked.isValid() || revoked.toInt() > 0)
         return false;
 

@@ -25,17 +25,20 @@ QString shuShouFei(const qint64 value)
 // The account's total used, recomputed from its live deductions. Without
 // overdraft the account must still cover them, so two desks deducting at once
 // never overdraw it whatever each read before.
-QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance)
+// values: the patient bound to each of its placeholders.
+QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance, QVariantMap& values)
 {
     const QString used = QStringLiteral("(SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = %1 "
-                                        "AND (NOT B.ZUOFEIBIAOZHI))")
-                             .arg(patientSN);
+                                        "AND (NOT B.ZUOFEIBIAOZHI))");
     QString sql = QStringLiteral("UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K2 = %1 "
-                                 "WHERE A.BINGRENSN = %2")
-                      .arg(used)
-                      .arg(patientSN);
-    if (guardBalance)
-        sql += QStringLiteral(" AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) >= ") + used;
+                                 "WHERE A.BINGRENSN = :BINGRENSN")
+                      .arg(used.arg(QStringLiteral(":BINGRENSN1")));
+    values = {{QStringLiteral(":BINGRENSN"), patientSN}, {QStringLiteral(":BINGRENSN1"), patientSN}};
+    if (guardBalance) {
+        sql += QStringLiteral(" AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) >= ")
+               + used.arg(QStringLiteral(":BINGRENSN2"));
+        values.insert(QStringLiteral(":BINGRENSN2"), patientSN);
+    }
     return sql;
 }
 
@@ -62,16 +65,16 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
     const qint64 cents = jine::fen(amount);
     if (Glo_BiJiaoShuZhi(amount, 0.0) != 1 || cents <= 0)
         return -1;
-    const QString p = shuShouFei(patientSN);
+    const QVariantMap patientValue{{QStringLiteral(":BINGRENSN"), patientSN}};
     const QVariant accounts = ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = ") + p,
-        QStringLiteral("INTEGER"));
+        QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = :BINGRENSN"),
+        patientValue, QStringLiteral("INTEGER"));
     if (!accounts.isValid() || accounts.toInt() < 1)
         return -1;
     if (!overdraft) {
         const QVariant balance = ChaXunDanZhi(
-            QStringLiteral("SELECT COALESCE(XJ_K1-XJ_K2,0) AS YE FROM G_AE22_A1 WHERE BINGRENSN =  ") + p,
-            QStringLiteral("DECIMAL"));
+            QStringLiteral("SELECT COALESCE(XJ_K1-XJ_K2,0) AS YE FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN"),
+            patientValue, QStringLiteral("DECIMAL"));
         if (!balance.isValid() || jine::fen(balance.toDouble()) < cents)
             return 0;
     }
@@ -93,7 +96,9 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
              {QStringLiteral(":KOUFEIBEIZHU"), sql::text(remark)},
              {QStringLiteral(":KOUFEIFANGSHI"), kind}},
             1, QStringLiteral("INSERT INTO G_AE22_A3 ERROR"));
-        if (ZhiXingSQL(kouKuanHeJiSQL(patientSN, !overdraft)) != 1) {
+        QVariantMap total;
+        const QString totalSql = kouKuanHeJiSQL(patientSN, !overdraft, total);
+        if (ZhiXingBangDing(totalSql, total, -1, QStringLiteral("UPDATE G_AE22_A1 ERROR")) != 1) {
             // Locked or spent by another desk since the balance was read.
             spentMeanwhile = true;
             throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
@@ -146,7 +151,9 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                                 + paidSomething,
                             voidValues, 1, failure);
         }
-        ZhiXingJianCha(kouKuanHeJiSQL(row.first()[0].toInt(), false), 1, failure);
+        QVariantMap total;
+        const QString totalSql = kouKuanHeJiSQL(row.first()[0].toInt(), false, total);
+        ZhiXingBangDing(totalSql, total, 1, failure);
     });
 }
 
@@ -214,10 +221,9 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
 {
     const QString refused = RivaZedIre::T356_ZheGeYiZhuYiBei;
     return XieRu(ownTransaction, [&] {
-        ZhiXingJianCha(QStringLiteral(" UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI =TRUE,SHOUFEIDANJUHAO =-1 WHERE "
-                                      "(NOT SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ")
-                           + shuShouFei(yiZhuSN),
-                       1, refused);
+        ZhiXingBangDing(QStringLiteral(" UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI =TRUE,SHOUFEIDANJUHAO =-1 WHERE "
+                                       "(NOT SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = :YIZHUJILUSN"),
+                        {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, 1, refused);
 
         // What was priced: per item (the charging windows price one line per
         // item) its whole quantity and its list and executed amounts; the
@@ -275,7 +281,6 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
 {
     const QString headFailure = QStringLiteral("INSERT G_AE23_A1 ERROR");
     const QString lineFailure = QStringLiteral("INSERT G_AE23_A2 ERROR");
-    const QString slip = shuShouFei(head.SHOUFEIDANJUHAO);
     return XieRu(ownTransaction, [&] {
         // Payable parts and paid amounts are whole cents; nothing is paid
         // beyond what is payable, so the arrears are never below 0.
@@ -339,16 +344,20 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
 
         // Each link takes only what is still free, so nothing is tied to two slips.
         if (chuKuDanSN > 0)
-            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() "
-                                          "WHERE CHUKUDANJUHAO = %2 AND COALESCE(SHOUFEIDANJUHAO, -1) < 1")
-                               .arg(slip, shuShouFei(chuKuDanSN)),
-                           1, QStringLiteral("UPDATE G_KC_C1 ERROR"));
+            ZhiXingBangDing(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO, R_LASTMODIFYTIME = "
+                                           "FUN_NOW() WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO AND "
+                                           "COALESCE(SHOUFEIDANJUHAO, -1) < 1"),
+                            {{QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
+                             {QStringLiteral(":CHUKUDANJUHAO"), chuKuDanSN}},
+                            1, QStringLiteral("UPDATE G_KC_C1 ERROR"));
         if (yiZhuSN > 0)
-            ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, R_LASTMODIFYTIME = FUN_NOW(), "
-                                          "SHOUFEIDANJUHAO = %1 WHERE YIZHUJILUSN = %2 AND SHOUFEIBIAOZHI "
-                                          "AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = %3")
-                               .arg(slip, shuShouFei(yiZhuSN), shuShouFei(head.BINGRENSN)),
-                           1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
+            ZhiXingBangDing(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, R_LASTMODIFYTIME = FUN_NOW(), "
+                                           "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO WHERE YIZHUJILUSN = :YIZHUJILUSN AND "
+                                           "SHOUFEIBIAOZHI AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = :BINGRENSN"),
+                            {{QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
+                             {QStringLiteral(":YIZHUJILUSN"), yiZhuSN},
+                             {QStringLiteral(":BINGRENSN"), head.BINGRENSN}},
+                            1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
         // The personal part paid from the prepaid account is exactly the
         // charge deduction that paid it, and only such a slip has one.
         const QString deductionFailure = QStringLiteral("UPDATE G_AE22_A3 ERROR");
@@ -358,9 +367,9 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
             ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = :SHOUFEIDANJUHAO, R_LASTMODIFYTIME "
                                            "= FUN_NOW() WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND BINGRENSN = "
                                            ":BINGRENSN AND GUANLIANDANJUHAO = -1 AND (NOT ZUOFEIBIAOZHI) AND "
-                                           "KOUFEIFANGSHI = :KOUFEIFANGSHI AND JINE_K2 = ")
-                                + jine::wenBen(a2k3),
+                                           "KOUFEIFANGSHI = :KOUFEIFANGSHI AND JINE_K2 = :JINE_K2"),
                             {{QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
+                             {QStringLiteral(":JINE_K2"), jine::yuan(a2k3)},
                              {QStringLiteral(":MINGXIJILUHAO"), kouKuanSN},
                              {QStringLiteral(":BINGRENSN"), head.BINGRENSN},
                              {QStringLiteral(":KOUFEIFANGSHI"), RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou}},
@@ -403,9 +412,9 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                             const int& slipSN, const QString& remark, const bool& archive)
 {
     const QString slip = shuShouFei(slipSN);
-    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
-                                             + slip,
-                                         QStringLiteral("INTEGER"));
+    const QVariant exists = ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+        {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, QStringLiteral("INTEGER"));
     if (!exists.isValid() || exists.toInt() < 1)
         return false;
     const QString failure = QStringLiteral("Error Message");

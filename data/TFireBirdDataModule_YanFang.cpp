@@ -331,8 +331,8 @@ bool TFireBirdDataModule::ShanChuZhengDanYiZhu(const TDengLuHuiHua& login, const
         // A favourite that is gone is fine; one that another operator owns is not.
         if (heads == 0) {
             const QVariant others = ChaXunDanZhi(
-                QStringLiteral("SELECT COUNT(*) AS SL FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = ") + favourite,
-                QStringLiteral("INTEGER"));
+                QStringLiteral("SELECT COUNT(*) AS SL FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                {{QStringLiteral(":YIZHUJILUSN"), shouCangSN}}, QStringLiteral("INTEGER"));
             if (!others.isValid() || others.toInt() != 0)
                 throw TShuJuCuoWu(QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR "));
         }

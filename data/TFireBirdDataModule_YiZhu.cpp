@@ -116,7 +116,8 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
     const QString sn = shuYiZhu(yiZhuSN);
     // A revoked order number stays revoked.
     const QVariant revoked = ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1T2 WHERE YIZHUJILUSN = ") + sn, QStringLiteral("INTEGER"));
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1T2 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+        {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, QStringLiteral("INTEGER"));
     if (!revoked.isValid() || revoked.toInt() > 0)
         return false;
 
@@ -137,8 +138,8 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
 
     return XieRu(true, [&] {
         const QVariant exists
-            = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 WHERE YIZHUJILUSN = ") + sn,
-                           QStringLiteral("INTEGER"));
+            = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                           {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, QStringLiteral("INTEGER"));
         if (!exists.isValid())
             throw TShuJuCuoWu(headFailure);
         if (exists.toInt() > 0) {
@@ -314,8 +315,10 @@ int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const i
                                .arg(sql::quoted(RivaZedIre::YiZhuFenLei_CaoYao), shuYiZhu(yiZhuSN));
     int written = -1;
     const bool ok = XieRu(true, [&] {
-        const QVariant count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 WHERE ") + herbal,
-                                            QStringLiteral("INTEGER"));
+        const QVariant count = ChaXunDanZhi(
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 WHERE FENLEI = :FENLEI AND YIZHUJILUSN = :YIZHUJILUSN"),
+            {{QStringLiteral(":FENLEI"), RivaZedIre::YiZhuFenLei_CaoYao}, {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}},
+            QStringLiteral("INTEGER"));
         if (!count.isValid())
             throw TShuJuCuoWu(QStringLiteral("Error Message"));
         if (count.toInt() <= 0) {

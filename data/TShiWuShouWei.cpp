@@ -33,6 +33,7 @@ TShiWuShouWei::TShiWuShouWei(TFireBirdDataModule& dm, const bool ownTransaction,
     }
     QSqlDatabase db = m_dm->LianJie();
     QString text;
+    m_dm->qingKongYuBei();
     if (!db.isOpen() || !DengDaiXianShi::kaiShi(db, &text)) {
         TShuJuCuoWu error = db.isOpen() ? TShuJuCuoWu(text) : TShuJuCuoWu(db.lastError().text(), false, db.lastError());
         if (!m_dm->jianChaLianJie())
@@ -90,6 +91,7 @@ bool TShiWuShouWei::TiJiao()
         return true;
     }
     QSqlDatabase db = m_dm->LianJie();
+    m_dm->qingKongYuBei();
     if (db.commit()) {
         m_dm->faChuDaiFaTongZhi();
         return true;
@@ -108,6 +110,7 @@ bool TShiWuShouWei::HuiGun()
         return true;
     m_zhuangTai = ZhuangTai::JieShu;
     if (m_ziJi) {
+        m_dm->qingKongYuBei();
         m_dm->LianJie().rollback();
         m_dm->m_pinMuBianGengDaiFa = false;
         return true;

@@ -47,39 +47,57 @@ void TJinCouMoXing::setQuery(const QString& sql, const QSqlDatabase& db)
 
 void TJinCouMoXing::setQuery(QSqlQuery&& given)
 {
+    setQuery(std::move(given), -1);
+}
+
+void TJinCouMoXing::duHang(QSqlQuery& query, QList<QVariant>& values) const
+{
+    for (int c = 0; c < m_LieShu; ++c) {
+        QVariant value = query.value(c);
+        if (value.typeId() == QMetaType::QByteArray && !value.isNull()) {
+            QByteArray bytes = value.toByteArray();
+            bytes.squeeze();
+            value = QVariant(bytes);
+        }
+        values.append(std::move(value));
+    }
+}
+
+void TJinCouMoXing::setQuery(QSqlQuery&& given, int firstRows)
+{
+    // The rest of a list read in parts goes with its transaction.
+    m_ShengYu.reset();
     QSqlQuery query(std::move(given));
     QSqlError error = query.lastError();
     const bool active = query.isActive() && query.isSelect();
     const QSqlRecord columns = active ? query.record() : QSqlRecord();
     const QSqlDriver* driver = query.driver();
+    const bool inParts = firstRows > 0 && query.isForwardOnly();
+    std::unique_ptr<QSqlQuery> rest;
     // One reset for the columns and the rows: the base's own goes unsignalled.
     beginResetModel();
     m_Zhi.clear();
     m_LieShu = columns.count();
     if (active && !error.isValid()) {
-        auto readRow = [&] {
-            for (int c = 0; c < m_LieShu; ++c) {
-                QVariant value = query.value(c);
-                if (value.typeId() == QMetaType::QByteArray && !value.isNull()) {
-                    QByteArray bytes = value.toByteArray();
-                    bytes.squeeze();
-                    value = QVariant(bytes);
-                }
-                m_Zhi.append(std::move(value));
-            }
-        };
+        int rows = 0;
         // All rows, also of a query its caller has moved on already: a cached
         // one starts over, a forward-only one gives its current row first.
         if (!query.isForwardOnly())
             query.seek(QSql::BeforeFirstRow);
-        else if (query.isValid())
-            readRow();
-        while (query.next())
-            readRow();
+        else if (query.isValid()) {
+            duHang(query, m_Zhi);
+            ++rows;
+        }
+        while ((!inParts || rows < firstRows) && query.next()) {
+            duHang(query, m_Zhi);
+            ++rows;
+        }
         if (query.lastError().isValid())
             error = query.lastError();
+        else if (inParts && rows == firstRows)
+            rest = std::make_unique<QSqlQuery>(std::move(query));
     }
-    // The statement and its read transaction end here.
+    // The statement and its read transaction end here, unless rows are left.
     query = QSqlQuery();
     {
         const QSignalBlocker blocker(this);
@@ -88,6 +106,9 @@ void TJinCouMoXing::setQuery(QSqlQuery&& given)
         else
             QSqlQueryModel::setQuery(QSqlQuery(new JinCouJieGuo(nullptr, QSqlRecord())));
     }
+    // Kept only now: the base's setQuery asks for more rows itself.
+    m_ShengYu = std::move(rest);
+    m_MeiCi = firstRows;
     if (!driver)
         m_LieShu = 0;
     setLastError(error);
@@ -96,6 +117,7 @@ void TJinCouMoXing::setQuery(QSqlQuery&& given)
 
 void TJinCouMoXing::clear()
 {
+    m_ShengYu.reset();
     m_Zhi.clear();
     m_LieShu = 0;
     QSqlQueryModel::clear();
@@ -116,9 +138,29 @@ QVariant TJinCouMoXing::data(const QModelIndex& item, int role) const
     return m_Zhi.at(at);
 }
 
-bool TJinCouMoXing::canFetchMore(const QModelIndex&) const
+bool TJinCouMoXing::canFetchMore(const QModelIndex& parent) const
 {
-    return false;
+    return !parent.isValid() && m_ShengYu;
 }
 
-void TJinCouMoXing::fetchMore(const QModelIndex&) {}
+void TJinCouMoXing::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !m_ShengYu)
+        return;
+    QList<QVariant> values;
+    int rows = 0;
+    while (rows < m_MeiCi && m_ShengYu->next()) {
+        duHang(*m_ShengYu, values);
+        ++rows;
+    }
+    if (m_ShengYu->lastError().isValid())
+        setLastError(m_ShengYu->lastError());
+    if (rows < m_MeiCi)
+        m_ShengYu.reset();
+    if (rows == 0)
+        return;
+    const int from = rowCount();
+    beginInsertRows(QModelIndex(), from, from + rows - 1);
+    m_Zhi.append(std::move(values));
+    endInsertRows();
+}

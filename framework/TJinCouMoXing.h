@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
+
+#include <memory>
 
 // A list's rows, read at once and kept at their own size. QSqlQueryModel keeps
 // the driver's cache, where each text or binary field holds the driver's 16 KB
@@ -23,6 +26,11 @@ public:
     // Reads every row of an executed query (bound values and all), then
     // releases the query and its transaction.
     void setQuery(QSqlQuery&& query);
+    // Reads the first rows of an executed forward-only query at once and the
+    // rest, as many again each time, when the list asks for more (a long list
+    // whose top is wanted at once). The query and its read transaction stay
+    // until its last row is read or the model is given another query.
+    void setQuery(QSqlQuery&& query, int firstRows);
     void clear() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,6 +39,12 @@ public:
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
 private:
+    // Appends the values of the query's current row.
+    void duHang(QSqlQuery& query, QList<QVariant>& values) const;
+
     QList<QVariant> m_Zhi;   // row after row
     int m_LieShu = 0;
+    // The rest of a query read in parts (setQuery with firstRows).
+    std::unique_ptr<QSqlQuery> m_ShengYu;
+    int m_MeiCi = 0;
 };

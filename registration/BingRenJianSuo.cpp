@@ -1,19 +1,16 @@
 #include "BingRenJianSuo.h"
 
-#include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// Rows of a term counted at most: past this a term counts as common.
-constexpr int ChangJianCiHangShu = 1000;
+// Rows of a term counted at most: past this a term counts as common. Each
+// row counted is a record read, mostly from another page.
+constexpr int ChangJianCiHangShu = 400;
 // Terms weighed at most.
 constexpr int ZuiDuoCiShu = 6;
-// The LIKE pattern of the longest text a search takes (100 characters, each
-// escaped, between two %).
-constexpr int MoShiChangDu = 2 * 100 + 2;
 
 // The text upper-cased as the database does it, or empty when that is not
 // certain: ASCII letters and characters without case only.
@@ -40,8 +37,11 @@ QStringList BingRenJianSuo_JianSuoCi(const QString& text)
     if (dm()->LieChangDu(QStringLiteral("G_JCXXB_JSC"), QStringLiteral("JSC")) <= 0)
         return {};
     const QList<char32_t> chars = daXieZiFu(text);
-    // A short text: its characters; a longer one: its runs of three.
-    const int length = chars.size() < 3 ? 1 : 3;
+    if (chars.isEmpty())
+        return {};
+    // A text of one or two characters is a term itself; a longer one has its
+    // runs of three.
+    const int length = qMin(int(chars.size()), 3);
     QStringList terms;
     for (int i = 0; i + length <= chars.size(); ++i) {
         const QString term = QString::fromUcs4(chars.constData() + i, length);
@@ -66,40 +66,27 @@ QString BingRenJianSuo_LianJieJianSuoCi(const QString& selectFromArchive)
     return sql;
 }
 
-QString BingRenJianSuo_TiaoJian(const QStringList& terms, const QString& text, QVariantList& values)
+QString BingRenJianSuo_TiaoJian(const QStringList& terms, QVariantList& values)
 {
-    // Each term's rows counted up to a limit, within the statement itself.
-    // Among common terms a run of three comes last, as the end of a text is
-    // what narrows it; of two common characters the one whose first rows by
-    // name hold more hits, as the text's hits may lie late in the other's.
-    const bool runs = !terms.isEmpty() && terms.first().size() > 2;
-    const bool twoCharacters = !runs && terms.size() == 2;
-    const QString pattern = Glo_BaoHanMoShi(text);
-    const QString upperPattern = Glo_BaoHanMoShi(text.toUpper());
+    // One term (a text of up to three characters): its rows are the ones.
+    if (terms.size() == 1) {
+        values << terms.first();
+        return QStringLiteral(" G.JSC = CAST(? AS VARCHAR(3)) ");
+    }
+    // Each run's rows counted up to a limit, within the statement itself,
+    // along the index, which stops at the limit. Among common runs the last
+    // comes first, as the end of a text is what narrows it.
     QStringList choices;
     for (int i = 0; i < terms.size(); ++i) {
-        // Read along the index, which stops at the limit, rather than first
-        // gathering every row of a common term.
-        const QString firstRows = QStringLiteral("SELECT J.AAC001 FROM G_JCXXB_JSC J WHERE J.JSC = CAST(? AS VARCHAR(3)) "
-                                                 "ORDER BY J.JSC, J.AAC003, J.AAC001 FETCH FIRST %1 ROWS ONLY")
-                                      .arg(ChangJianCiHangShu);
-        QString hits = QStringLiteral("0");
-        if (twoCharacters) {
-            const QString like = QStringLiteral("LIKE CAST(? AS VARCHAR(%1)) ESCAPE '\\'").arg(MoShiChangDu);
-            hits = QStringLiteral("(SELECT COUNT(*) FROM (%1) X JOIN G_JCXXB H ON H.AAC001 = X.AAC001 WHERE "
-                                  "H.AAC002 %2 OR H.AAC003 %2 OR H.LXDZ_TXDZ %2 OR UPPER(H.JSM) %2)")
-                       .arg(firstRows, like);
-        }
-        choices << QStringLiteral("SELECT CAST(? AS VARCHAR(3)) AS JSC, %1 AS I, (SELECT COUNT(*) FROM (%2) X) AS N, "
-                                  "%3 AS H FROM RDB$DATABASE")
-                       .arg(runs ? -i : i)
-                       .arg(firstRows, hits);
+        choices << QStringLiteral("SELECT CAST(? AS VARCHAR(3)) AS JSC, %1 AS I, (SELECT COUNT(*) FROM (SELECT J.AAC001 "
+                                  "FROM G_JCXXB_JSC J WHERE J.JSC = CAST(? AS VARCHAR(3)) ORDER BY J.JSC, J.AAC003, "
+                                  "J.AAC001 FETCH FIRST %2 ROWS ONLY) X) AS N FROM RDB$DATABASE")
+                       .arg(-i)
+                       .arg(ChangJianCiHangShu);
         values << terms.at(i) << terms.at(i);
-        if (twoCharacters)
-            values << terms.at(i) << pattern << pattern << pattern << upperPattern;
     }
     return QStringLiteral(" G.JSC = (SELECT C.JSC FROM (") + choices.join(QStringLiteral(" UNION ALL "))
-           + QStringLiteral(") C ORDER BY C.N, C.H DESC, C.I FETCH FIRST 1 ROWS ONLY) ");
+           + QStringLiteral(") C ORDER BY C.N, C.I FETCH FIRST 1 ROWS ONLY) ");
 }
 
 QString BingRenJianSuo_PaiXu()

@@ -43,7 +43,9 @@ TBingRenXuanZe::TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QW
         "from g_jcxxb A             LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001 ");
 
     m_MoXing = new TJinCouMoXing(this);
-    ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {});
+    // Not limited: its first rows are read at once, the rest as the list is scrolled.
+    ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {},
+              JianSuoZuiDuoHangShu);
     ui->tableView_RenYuanLieBiao->setModel(m_MoXing);
 
     Glo_SheZhiBiaoGeLie(ui->tableView_RenYuanLieBiao,
@@ -94,15 +96,16 @@ QString TBingRenXuanZe::TiaoJian() const
     return m_BaoHanFengCun ? QStringLiteral(" WHERE TRUE ") : QStringLiteral(" WHERE ( NOT A.ISLOCKED ) ");
 }
 
-void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values)
+void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values, int firstRows)
 {
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    q.setForwardOnly(true);
     bool ok = q.prepare(sql);
     for (const QVariant& v : values)
         q.addBindValue(v);
     ok = ok && q.exec();
     if (ok) {
-        m_MoXing->setQuery(std::move(q));
+        m_MoXing->setQuery(std::move(q), firstRows);
     } else {
         // A failed statement leaves the list empty; the captions stay.
         m_MoXing->setQuery(QSqlQuery());
@@ -122,7 +125,7 @@ void TBingRenXuanZe::on_lineEdit_JianSuo_textEdited(const QString& text)
     QString sql = (terms.isEmpty() ? m_JiChuSQL : BingRenJianSuo_LianJieJianSuoCi(m_JiChuSQL)) + TiaoJian();
     QVariantList values;
     if (!terms.isEmpty())
-        sql += QStringLiteral(" AND ") + BingRenJianSuo_TiaoJian(terms, cleaned, values);
+        sql += QStringLiteral(" AND ") + BingRenJianSuo_TiaoJian(terms, values);
     if (!cleaned.isEmpty()) {
         if (cleaned.size() > ZuiChangLie) {
             sql += QStringLiteral(" AND FALSE ");

@@ -54,7 +54,8 @@ private slots:
 private:
     QString TiaoJian() const;
     // Runs the statement with its bound values into the list; the first row selected.
-    void ZhuangZai(const QString& sql, const QVariantList& values);
+    // firstRows > 0: those rows at once, the rest as the list asks for them.
+    void ZhuangZai(const QString& sql, const QVariantList& values, int firstRows = -1);
 
     Ui::TBingRenXuanZe* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

@@ -97,9 +97,8 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
     const int patient = m_BingRen.AAC001.toInt();
     QString owner = QStringLiteral(" E.AAC001 = ") + QString::number(patient);
     if (ui->checkBox_BaoHanJiaTingChengYuan->isChecked()) {
-        const int family = dm()->ChaXunDanZhi(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = ")
-                                                  + QString::number(patient),
-                                              QStringLiteral("INTEGER"))
+        const int family = dm()->ChaXunDanZhi(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = :AAC001"),
+                                              {{QStringLiteral(":AAC001"), patient}}, QStringLiteral("INTEGER"))
                                .toInt();
         if (family > 0)
             owner = QStringLiteral(" E.JIATINGSN = ") + QString::number(family);

@@ -232,8 +232,8 @@ bool TMenZhenJiuZhen_MenZhenRiZhi::jianChaBingRen()
 bool TMenZhenJiuZhen_MenZhenRiZhi::yiShenQian(const int& logSN) const
 {
     const QVariant signer = dm()->ChaXunDanZhi(
-        QStringLiteral("SELECT COALESCE(SHENQIANZHESN,-1) FROM G_MR_A1 WHERE MENZHENJILUSN = ") + QString::number(logSN),
-        QStringLiteral("INTEGER"));
+        QStringLiteral("SELECT COALESCE(SHENQIANZHESN,-1) FROM G_MR_A1 WHERE MENZHENJILUSN = :MENZHENJILUSN"),
+        {{QStringLiteral(":MENZHENJILUSN"), logSN}}, QStringLiteral("INTEGER"));
     return signer.toInt() >= 1;
 }
 
@@ -375,9 +375,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_CheXiaoShenQianMenZhen
     }
     // The signing time as stored now: the list may show an older signature.
     const QDateTime signedAt
-        = dm()->ChaXunDanZhi(QStringLiteral("SELECT SHENQIANSHIJIAN FROM G_MR_A1 WHERE MENZHENJILUSN = ")
-                                 + QString::number(logSN),
-                             QStringLiteral("TIMESTAMP"))
+        = dm()->ChaXunDanZhi(QStringLiteral("SELECT SHENQIANSHIJIAN FROM G_MR_A1 WHERE MENZHENJILUSN = :MENZHENJILUSN"),
+                             {{QStringLiteral(":MENZHENJILUSN"), logSN}}, QStringLiteral("TIMESTAMP"))
               .toDateTime();
     const uint limit = m_DengLuHuiHua->XiTongCanShu.TS_CHEXIAOMENZHENRIZHISHENQIAN;
     const int days = Glo_KuaDuTianShu(dm()->HuoQuFuWuQiShiJian(), signedAt);

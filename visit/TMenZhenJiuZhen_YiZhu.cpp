@@ -221,9 +221,8 @@ bool TMenZhenJiuZhen_YiZhu::jianChaBingRen()
 
 bool TMenZhenJiuZhen_YiZhu::yiShouFei(const int& yiZhuSN) const
 {
-    return dm()->ChaXunDanZhi(QStringLiteral("SELECT SHOUFEIBIAOZHI FROM G_YIZHU_A1 WHERE YIZHUJILUSN = ")
-                                  + QString::number(yiZhuSN),
-                              QStringLiteral("BOOLEAN"))
+    return dm()->ChaXunDanZhi(QStringLiteral("SELECT SHOUFEIBIAOZHI FROM G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                              {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, QStringLiteral("BOOLEAN"))
         .toBool();
 }
 

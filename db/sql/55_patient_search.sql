@@ -1,10 +1,10 @@
 -- Search terms of the person archive, for the patient searches that look for a
 -- text anywhere in the identity-card number, the name, the mailing address or
 -- the pinyin code. One row per patient and distinct term: every single
--- character and every run of three characters of those four texts, upper-cased.
--- A text of one or two characters is in a row's texts only if each of its
--- characters is a term of that row, a longer one only if each of its runs of
--- three is; the search still checks its own LIKE on the rows it finds. Terms
+-- character and every run of two and of three characters of those four texts,
+-- upper-cased. A text of one or two characters is in a row's texts only if it
+-- is a term of that row, a longer one only if each of its runs of three is;
+-- the search still checks its own LIKE on the rows it finds. Terms
 -- that end in a blank are left out: the database would take "A  " for "A". The
 -- name rides along so that a term's rows can be read in name order.
 CREATE TABLE G_JCXXB_JSC (
@@ -20,8 +20,9 @@ SET TERM ^ ;
 
 -- Adds (ZENGJIA TRUE) or removes the terms of one patient's texts. A patient's
 -- terms are kept apart from each other in memory (every single character in
--- DAN, every run of three in SAN, at a position that is a multiple of three),
--- so each is written once without a look into the table.
+-- DAN, every run of two in ER and of three in SAN, each at a position that is
+-- a multiple of its length), so each is written once without a look into the
+-- table.
 CREATE PROCEDURE PROC_G_JCXXB_JSC (ZENGJIA BOOLEAN, ID INTEGER, MC VARCHAR(50), SFZ VARCHAR(20),
                                    DZ VARCHAR(50), JSM VARCHAR(100))
 AS
@@ -34,6 +35,7 @@ DECLARE VARIABLE P INTEGER;
 DECLARE VARIABLE G VARCHAR(3);
 DECLARE VARIABLE XIN BOOLEAN;
 DECLARE VARIABLE DAN VARCHAR(220) = '';
+DECLARE VARIABLE ER VARCHAR(440) = '';
 DECLARE VARIABLE SAN VARCHAR(660) = '';
 BEGIN
   K = 1;
@@ -56,6 +58,14 @@ BEGIN
           XIN = (POSITION(G IN DAN) = 0);
           IF (XIN) THEN DAN = DAN || G;
         END
+        ELSE IF (L = 2) THEN
+        BEGIN
+          P = POSITION(G IN ER);
+          WHILE (P > 0 AND MOD(P - 1, 2) <> 0) DO
+            P = POSITION(G, ER, P + 1);
+          XIN = (P = 0);
+          IF (XIN) THEN ER = ER || G;
+        END
         ELSE
         BEGIN
           P = POSITION(G IN SAN);
@@ -74,7 +84,7 @@ BEGIN
           ELSE
             DELETE FROM G_JCXXB_JSC J WHERE J.JSC = :G AND J.AAC003 = :MC AND J.AAC001 = :ID;
         END
-        L = L + 2;
+        L = L + 1;
       END
       I = I + 1;
     END

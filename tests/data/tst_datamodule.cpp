@@ -194,11 +194,20 @@ void TestDataModule::typedScalarGivesWhatTheProcedureGives()
                     expected = QString::fromUtf8(expected.toByteArray());
             }
             q.clear();
-            const QVariant got = dm()->ChaXunDanZhi(sql, types.at(output));
-            const QString what = sql + QStringLiteral(" as ") + types.at(output);
-            QVERIFY2(got.typeId() == expected.typeId(), qPrintable(what));
-            QVERIFY2(got == expected, qPrintable(what + QStringLiteral(": ") + got.toString()
-                                                 + QStringLiteral(" instead of ") + expected.toString()));
+            // The same text with its value bound: a condition every row meets.
+            const QString bound = sql.contains(QLatin1String("1 = 0"))
+                                      ? QString(sql).replace(QLatin1String("1 = 0"), QLatin1String("1 = :EINS"))
+                                      : sql + QStringLiteral(" WHERE 1 = :EINS");
+            const bool empty = sql.contains(QLatin1String("1 = 0"));
+            const QList<std::pair<QString, QVariant>> runs{
+                {sql, dm()->ChaXunDanZhi(sql, types.at(output))},
+                {bound, dm()->ChaXunDanZhi(bound, {{QStringLiteral(":EINS"), empty ? 0 : 1}}, types.at(output))}};
+            for (const auto& [text, got] : runs) {
+                const QString what = text + QStringLiteral(" as ") + types.at(output);
+                QVERIFY2(got.typeId() == expected.typeId(), qPrintable(what));
+                QVERIFY2(got == expected, qPrintable(what + QStringLiteral(": ") + got.toString()
+                                                     + QStringLiteral(" instead of ") + expected.toString()));
+            }
         }
     }
 }

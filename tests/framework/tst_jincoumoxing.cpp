@@ -21,6 +21,7 @@ private slots:
     void boundQueryAndReload();
     void failedStatementIsToldAndEmpty();
     void noTransactionLeftOpen();
+    void longListReadInParts();
 
 private:
     clinictest::TestDatabase* m_db = nullptr;
@@ -172,6 +173,59 @@ void TestJinCouMoXing::noTransactionLeftOpen()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(openElsewhere(), 0);
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID"));
+}
+
+void TestJinCouMoXing::longListReadInParts()
+{
+    auto openElsewhere = [this] {
+        QSqlQuery q(m_conn);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
+                              "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    auto query = [this](const QString& sql) {
+        QSqlQuery q(m_conn);
+        q.setForwardOnly(true);
+        q.exec(sql);
+        return q;
+    };
+    TJinCouMoXing model;
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.setQuery(query(QStringLiteral("SELECT ID, MING FROM JC_T ORDER BY ID")), 2);
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(model.canFetchMore());
+    QCOMPARE(openElsewhere(), 1); // the rest is still to be read
+    model.fetchMore();
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 2);
+    QCOMPARE(inserted.first().at(2).toInt(), 2);
+    QVERIFY(model.record(2).isNull(QStringLiteral("MING")));
+    QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("O'Brien %_"));
+    QVERIFY(!model.canFetchMore());
+    QCOMPARE(openElsewhere(), 0);
+
+    // Exactly as many rows as the first part: one more look finds the end.
+    model.setQuery(query(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID")), 3);
+    QCOMPARE(model.rowCount(), 3);
+    model.fetchMore();
+    QCOMPARE(model.rowCount(), 3);
+    QVERIFY(!model.canFetchMore());
+    QCOMPARE(openElsewhere(), 0);
+
+    // Another query, or clearing, lets an unread rest go.
+    model.setQuery(query(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID")), 1);
+    QVERIFY(model.canFetchMore());
+    model.setQuery(query(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID DESC")));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(0, 0).data().toInt(), 3);
+    QVERIFY(!model.canFetchMore());
+    QCOMPARE(openElsewhere(), 0);
+    model.setQuery(query(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID")), 1);
+    model.clear();
+    QVERIFY(!model.canFetchMore());
+    QCOMPARE(openElsewhere(), 0);
 }
 
 QTEST_MAIN(TestJinCouMoXing)

@@ -224,7 +224,11 @@ void TestBingRenXuanZe::searchListsAtMost256ByName()
         "'P' || LPAD(:I, 3, '0'), '女', 'P', FALSE, '2020-01-01'); I = I + 1; END END")));
     QVariant values[5] = {QString(), false};
     pick(values, [&](TBingRenXuanZe* d) {
-        QCOMPARE(listed(d).size(), 307); // the opening list is not limited
+        // The opening list is not limited, but only its top is read at once.
+        auto* model = qobject_cast<QSqlQueryModel*>(list(d)->model());
+        QCOMPARE(model->rowCount(), TBingRenXuanZe::JianSuoZuiDuoHangShu);
+        QVERIFY(model->canFetchMore());
+        QCOMPARE(listed(d).size(), 307);
         type(d, QStringLiteral("P"));
         const QList<int> ids = listed(d);
         QCOMPARE(ids.size(), TBingRenXuanZe::JianSuoZuiDuoHangShu);
