@@ -16,7 +16,8 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     : GLO_ChuangKou_DuoKaiChuangKou(parent)
     , ui(new Ui::TKeShiGuanHu)
     , m_DengLuHuiHua(dengLuHuiHua)
-    , m_LieBiaoSQL(QStringLiteral("SELECT  DEPTSN, DEPTNAME,  DEPTKIND, ISLOCKED ,GUAHAODANQIANZHUI, R_LASTMODIFYTIME FROM  "
+    , m_LieBiaoSQL(QStringLiteral("SELECT  DEPTSN, DEPTNAME,  DEPTKIND, ISLOCKED ,GUAHAODANQIANZHUI, R_LASTMODIFYTIME "
+                                  "FROM  "
                                   "G_AE02_A1  ORDER BY ISLOCKED ASC,DEPTKIND ASC, DEPTSN ASC "))
 {
     ui->setupUi(this);

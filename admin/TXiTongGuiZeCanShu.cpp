@@ -64,7 +64,8 @@ TXiTongGuiZeCanShu::TXiTongGuiZeCanShu(TDengLuHuiHua* dengLuHuiHua, QWidget* par
 
     m_HuiYuanLeiXingSQL = QStringLiteral(
         "SELECT A.HUIYUANLEIXINGHAO, A.HUIYUANLEIXINGMINGCHENG, A.SHIYONGBIAOZHI, A.SHOUFEIBILI, "
-        "COALESCE(B.JIARURENSHU,0) AS JIARURENSHU, A.R_LASTMODIFYTIME FROM G_JCXXB_A3C1 A LEFT JOIN (SELECT M.HUIYUANLEIXINGHAO, "
+        "COALESCE(B.JIARURENSHU,0) AS JIARURENSHU, A.R_LASTMODIFYTIME "
+        "FROM G_JCXXB_A3C1 A LEFT JOIN (SELECT M.HUIYUANLEIXINGHAO, "
         "COUNT(*) AS JIARURENSHU FROM G_JCXXB_A3 M INNER JOIN G_JCXXB N ON M.AAC001=N.AAC001 WHERE (NOT N.ISLOCKED) "
         "GROUP BY M.HUIYUANLEIXINGHAO) B ON A.HUIYUANLEIXINGHAO = B.HUIYUANLEIXINGHAO "
         "ORDER BY A.HUIYUANLEIXINGHAO ASC");
@@ -257,8 +258,8 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_KaiGuan_clicked()
     const bool inUse = Glo_TiShi_XunWen(
         RivaZedIre::T073_QingXuanZeShiYongHuo.arg(record.value(QStringLiteral("HUIYUANLEIXINGMINGCHENG")).toString()),
         this);
-    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, inUse, QVariant(), QVariant(), duQuShiJian(record)), m_HuiYuanLeiXing,
-                        m_HuiYuanLeiXingSQL);
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, inUse, QVariant(), QVariant(), duQuShiJian(record)),
+                        m_HuiYuanLeiXing, m_HuiYuanLeiXingSQL);
 }
 
 void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiXianShiMingCheng_clicked()
@@ -274,8 +275,8 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiXianShiMingCheng_clicked()
     const QString name = answer.toString().trimmed();
     if (name.isEmpty())
         return;
-    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), name, QVariant(), duQuShiJian(record)), m_HuiYuanLeiXing,
-                        m_HuiYuanLeiXingSQL);
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), name, QVariant(), duQuShiJian(record)),
+                        m_HuiYuanLeiXing, m_HuiYuanLeiXingSQL);
 }
 
 void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiBiLi_clicked()
@@ -295,8 +296,8 @@ void TXiTongGuiZeCanShu::on_pushButton_HuiYuan_XiuGaiBiLi_clicked()
         Glo_TiShi_CuoWu(RivaZedIre::T076_ShuRuShouFeiBiLi, this);
         return;
     }
-    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), QVariant(), ratio, duQuShiJian(record)), m_HuiYuanLeiXing,
-                        m_HuiYuanLeiXingSQL);
+    GuanLi_CunPanJieGuo(this, dm()->XiuGaiHuiYuanLeiXing(number, QVariant(), QVariant(), ratio, duQuShiJian(record)),
+                        m_HuiYuanLeiXing, m_HuiYuanLeiXingSQL);
 }
 
 // ---- QR pictures ----

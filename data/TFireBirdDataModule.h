@@ -509,11 +509,14 @@ public:
     bool ShanChuDaoChuGeShi(const TDengLuHuiHua& login, const int& geShiHao);
 
     // Phrase presets (G_GERENDINGZHI_A1): created for the logged-in operator;
-    // only their owner changes or deletes them.
+    // only their owner changes or deletes them. A change leaves the row's
+    // stamp as it was: duQuZhi holds the written columns (GONGXIANG, DALEI,
+    // ZHONGLEI, XIAOLEI, NEIRONG) as the window read them, and a change is
+    // written only while those given are still so.
     bool BaoCunBingLiYuShe(const TDengLuHuiHua& login, const bool& isNew, const int& liuShuiSN,
                            const QString& DINGZHIKEMU, const QString& DALEI, const QString& ZHONGLEI,
                            const QString& XIAOLEI, const QString& NEIRONG, const bool& GONGXIANG,
-                           const QVariant& duQuShiJian = QVariant());
+                           const QVariantMap& duQuZhi = {});
     bool ShanChuBingLiYuShe(const TDengLuHuiHua& login, const int& liuShuiSN);
 
     // Recipes and common order items (G_GERENDINGZHI_A2_B1 heads, _B2 lines),

@@ -46,10 +46,15 @@ bool TFireBirdDataModule::GengXinJiaTingChengYuan(const TDengLuHuiHua&, const bo
                             {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":BINGRENSN"), patientSN}}, 1,
                             QStringLiteral("INSERT INTO G_JT_A2 ERROR"));
             ZhiXingJianCha(stamp, 1, error);
-            ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = %1 WHERE AAC001 = %2").arg(family, patient), 1,
-                           error);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = %1"
+                                          " WHERE AAC001 = %2")
+                               .arg(family, patient),
+                           1, error);
         } else {
-            ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = -1 WHERE AAC001 = ") + patient, 1, error);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = -1"
+                                          " WHERE AAC001 = ")
+                               + patient,
+                           1, error);
             ZhiXingJianCha(stamp, 1, error);
             // The family goes with its last member.
             ZhiXingSQL(QStringLiteral("DELETE FROM G_JT_A1 A WHERE A.JIATINGSN = %1 AND NOT EXISTS "

@@ -9,7 +9,7 @@ bool TFireBirdDataModule::BaoCunBingLiYuShe(const TDengLuHuiHua& login, const bo
                                             const QString& DINGZHIKEMU, const QString& DALEI,
                                             const QString& ZHONGLEI, const QString& XIAOLEI,
                                             const QString& NEIRONG, const bool& GONGXIANG,
-                                            const QVariant& duQuShiJian)
+                                            const QVariantMap& duQuZhi)
 {
     QVariantMap values{
         {QStringLiteral(":LIUSHUISN"), liuShuiSN},     {QStringLiteral(":USERSN"), login.USERSN},
@@ -27,16 +27,28 @@ bool TFireBirdDataModule::BaoCunBingLiYuShe(const TDengLuHuiHua& login, const bo
                             values, 1, QStringLiteral("insert G_GERENDINGZHI_A1 error!"));
             return;
         }
-        // Subject, owner and search code stay; another operator's
-        // preset matches no row.
-        xieHuiDuQuHang(QStringLiteral("UPDATE G_GERENDINGZHI_A1 SET R_LASTMODIFYTIME = FUN_NOW(), GONGXIANG = "
-                                      ":GONGXIANG, DALEI = :DALEI, ZHONGLEI = :ZHONGLEI, XIAOLEI = :XIAOLEI,"
-                                      " NEIRONG = :NEIRONG WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
-                       values, duQuShiJian,
-                       QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A1 WHERE LIUSHUISN = :LIUSHUISN"
-                                      " AND USERSN = :USERSN"),
-                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), login.USERSN}},
-                       QStringLiteral("update G_GERENDINGZHI_A1 error!"));
+        // Subject, owner, search code and stamps stay; another operator's
+        // preset matches no row. Only the row as read: each written column
+        // given as read is compared.
+        const QString where = QStringLiteral(" WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN");
+        QString update = QStringLiteral("UPDATE G_GERENDINGZHI_A1 SET GONGXIANG = :GONGXIANG, DALEI = :DALEI,"
+                                        " ZHONGLEI = :ZHONGLEI, XIAOLEI = :XIAOLEI, NEIRONG = :NEIRONG")
+                         + where;
+        for (const char* column : {"GONGXIANG", "DALEI", "ZHONGLEI", "XIAOLEI", "NEIRONG"}) {
+            const QString name = QString::fromLatin1(column);
+            if (!duQuZhi.contains(name))
+                continue;
+            update += QStringLiteral(" AND %1 IS NOT DISTINCT FROM :DUQU_%1").arg(name);
+            values.insert(QStringLiteral(":DUQU_") + name, duQuZhi.value(name));
+        }
+        const QString failure = QStringLiteral("update G_GERENDINGZHI_A1 error!");
+        if (ZhiXingBangDing(update, values, -1, failure) == 1)
+            return;
+        if (DuQu(QStringLiteral("SELECT LIUSHUISN FROM G_GERENDINGZHI_A1") + where,
+                 {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), login.USERSN}})
+                .isEmpty())
+            throw failure;
+        JuJue(BingFaChongTuWenBen());
     });
 }
 

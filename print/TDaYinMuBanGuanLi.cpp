@@ -62,7 +62,8 @@ TDaYinMuBanGuanLi::TDaYinMuBanGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* paren
     m_DaYinJi = TFrame_PRN::KeYongDaYinJiLieBiao();
     // The category is bound, not spliced into the text.
     m_ChaXun = QStringLiteral(" SELECT (NOT ISLOCKED) AS SHIFOUKEYONG,SHIFOUSHOUXUAN,MUBANFENLEI,MUBANMINGCHENG, "
-                              "ZHIDINGDAYINJI, SHIFOUNEIZHI,            LIUSHUISN, MUBANNEIRONG, R_LASTMODIFYTIME FROM  G_AC02 WHERE "
+                              "ZHIDINGDAYINJI, SHIFOUNEIZHI,            LIUSHUISN, MUBANNEIRONG, R_LASTMODIFYTIME "
+                              "FROM  G_AC02 WHERE "
                               "KAIFABAO=2 AND MUBANFENLEI = :MUBANFENLEI ");
     {
         const QSignalBlocker blocker(ui->comboBox_FenLei);

@@ -86,7 +86,8 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     ZhengDanMingXiSQL = YanFang_ZhengDanMingXiSQL();
     ZhengDanMingXiMoXing = new TJinCouMoXing(this);
     ZhengDanYiZhuSQL = QStringLiteral("SELECT GONGXIANG, DALEI,ZHONGLEI,XIAOLEI, MINGCHENG, JIANLIRIQI,"
-                                      "YIZHUJILUSN, USERSN,JSM, BZXX, R_LASTMODIFYTIME FROM G_GERENDINGZHI_A4_B1 WHERE USERSN = ?");
+                                      "YIZHUJILUSN, USERSN,JSM, BZXX, R_LASTMODIFYTIME FROM G_GERENDINGZHI_A4_B1"
+                                      " WHERE USERSN = ?");
     ZhengDanYiZhuMoXing = new TJinCouMoXing(this);
     ZhuangZai(ZhengDanYiZhuMoXing, ZhengDanYiZhuSQL + yanFangPaiXu);
     SheZhiZhengDanYiZhuLieBiao();

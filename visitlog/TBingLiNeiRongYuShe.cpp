@@ -31,8 +31,7 @@ TBingLiNeiRongYuShe::TBingLiNeiRongYuShe(TDengLuHuiHua* dengLuHuiHua, const QStr
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     m_JiChuSQL = QStringLiteral(
-        "SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, NEIRONG, DINGZHIKEMU, LIUSHUISN, R_LASTMODIFYTIME"
-        " FROM G_GERENDINGZHI_A1");
+        "SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, NEIRONG, DINGZHIKEMU, LIUSHUISN FROM G_GERENDINGZHI_A1");
 
     QComboBox* box = ui->comboBox_KeMu;
     box->setUpdatesEnabled(false);
@@ -92,7 +91,7 @@ void TBingLiNeiRongYuShe::zhiXing(const QString& tiaoJian, const QVariantMap& ba
         Glo_SheZhiBiaoGeLie(ui->tableView_YuSheNeiRong,
                             {Glo_BiaoGeLie(tr("共享"), 1), Glo_BiaoGeLie(tr("大类")), Glo_BiaoGeLie(tr("中类")),
                              Glo_BiaoGeLie(tr("小类")), Glo_BiaoGeLie(tr("内容")), Glo_YinCangLie(QStringLiteral("DINGZHIKEMU")),
-                             Glo_YinCangLie(QStringLiteral("LIUSHUISN")), Glo_YinCangLie(QStringLiteral("R_LASTMODIFYTIME"))});
+                             Glo_YinCangLie(QStringLiteral("LIUSHUISN"))});
     }
     ui->tableView_YuSheNeiRong->resizeColumnsToContents();
 }
@@ -139,7 +138,7 @@ void TBingLiNeiRongYuShe::on_pushButton_TuiChu_clicked()
 }
 
 void TBingLiNeiRongYuShe::bianJi(const bool& xinZeng, const int& liuShuiSN, QString daLei, QString zhongLei,
-                                 QString xiaoLei, QString neiRong, bool gongXiang, const QVariant& duQuShiJian)
+                                 QString xiaoLei, QString neiRong, bool gongXiang, const QVariantMap& duQuZhi)
 {
     // The operator's own category values of the current subject, one list per level.
     const auto leiBie = [this](const QString& column) {
@@ -173,7 +172,7 @@ void TBingLiNeiRongYuShe::bianJi(const bool& xinZeng, const int& liuShuiSN, QStr
         sn = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
     const bool ok = sn > 0
                     && dm()->BaoCunBingLiYuShe(*m_DengLuHuiHua, xinZeng, sn, ui->comboBox_KeMu->currentData().toString(), daLei,
-                                               zhongLei, xiaoLei, neiRong, gongXiang, duQuShiJian);
+                                               zhongLei, xiaoLei, neiRong, gongXiang, duQuZhi);
     ShuaXinLieBiao();
     if (!ok) {
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
@@ -201,7 +200,11 @@ void TBingLiNeiRongYuShe::on_tableView_YuSheNeiRong_doubleClicked(const QModelIn
     bianJi(false, r.value(QStringLiteral("LIUSHUISN")).toInt(), r.value(QStringLiteral("DALEI")).toString(),
            r.value(QStringLiteral("ZHONGLEI")).toString(), r.value(QStringLiteral("XIAOLEI")).toString(),
            r.value(QStringLiteral("NEIRONG")).toString(), r.value(QStringLiteral("GONGXIANG")).toBool(),
-           r.value(QStringLiteral("R_LASTMODIFYTIME")));
+           {{QStringLiteral("GONGXIANG"), r.value(QStringLiteral("GONGXIANG"))},
+            {QStringLiteral("DALEI"), r.value(QStringLiteral("DALEI"))},
+            {QStringLiteral("ZHONGLEI"), r.value(QStringLiteral("ZHONGLEI"))},
+            {QStringLiteral("XIAOLEI"), r.value(QStringLiteral("XIAOLEI"))},
+            {QStringLiteral("NEIRONG"), r.value(QStringLiteral("NEIRONG"))}});
 }
 
 void TBingLiNeiRongYuShe::on_pushButton_ShanChu_clicked()

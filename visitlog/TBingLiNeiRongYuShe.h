@@ -46,10 +46,10 @@ private:
     // Runs the base SELECT for the operator and subject, with an extra condition.
     void zhiXing(const QString& tiaoJian, const QVariantMap& bangDing);
     // The dialog on these values, then the save; reloads and selects the row.
-    // duQuShiJian: the row's stamp as listed; the change is written only
-    // while the row still has it.
+    // duQuZhi: the row's values as listed; the change is written only while
+    // the row still holds them.
     void bianJi(const bool& xinZeng, const int& liuShuiSN, QString daLei, QString zhongLei, QString xiaoLei,
-                QString neiRong, bool gongXiang, const QVariant& duQuShiJian = QVariant());
+                QString neiRong, bool gongXiang, const QVariantMap& duQuZhi = {});
 
     Ui::TBingLiNeiRongYuShe* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

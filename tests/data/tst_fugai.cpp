@@ -381,7 +381,8 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         f.baoCun = [](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             return dm->XiuGaiHuiYuanLeiXing(QStringLiteral("1"), QVariant(), value, QVariant(), read);
         };
-        f.neiRong = textOf(QStringLiteral("SELECT HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGHAO = '1'"));
+        f.neiRong = textOf(
+            QStringLiteral("SELECT HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGHAO = '1'"));
     } else if (form == QLatin1String("print template settings") || form == QLatin1String("print template design")) {
         const int sn = dm()->DaoRuDaYinMuBan(login, QStringLiteral("处方"), QStringLiteral("处方笺"), QString(),
                                              QByteArrayLiteral("<a/>"), false, false);
@@ -398,7 +399,9 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
                 return dm->BaoCunDaYinMuBanNeiRong(login, sn, value.toUtf8(), read, &read);
             };
             f.jiaoHui = true;
-            f.neiRong = [row] { return QString::fromUtf8(scalar(QStringLiteral("SELECT MUBANNEIRONG") + row).toByteArray()); };
+            f.neiRong = [row] {
+                return QString::fromUtf8(scalar(QStringLiteral("SELECT MUBANNEIRONG") + row).toByteArray());
+            };
         }
     } else if (form == QLatin1String("system rules")) {
         f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_AC01"));
@@ -437,10 +440,18 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
     } else if (form == QLatin1String("phrase preset")) {
         dm()->BaoCunBingLiYuShe(*login, true, 701, QStringLiteral("主诉"), QString(), QString(), QString(),
                                 QStringLiteral("咳嗽"), false);
-        f.duQu = stampOf(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_A1 WHERE LIUSHUISN = 701"));
+        // A preset keeps its stamp: what the window read is the values written.
+        f.duQu = [] {
+            const QSqlRecord row = dm()->ChaXunDanTiaoJiLu(QStringLiteral(
+                "SELECT GONGXIANG, DALEI, ZHONGLEI, XIAOLEI, NEIRONG FROM G_GERENDINGZHI_A1 WHERE LIUSHUISN = 701"));
+            QVariantMap read;
+            for (int i = 0; i < row.count(); ++i)
+                read.insert(row.fieldName(i), row.value(i));
+            return QVariant(read);
+        };
         f.baoCun = [login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             return dm->BaoCunBingLiYuShe(*login, false, 701, QStringLiteral("主诉"), QString(), QString(), QString(),
-                                         value, false, read);
+                                         value, false, read.toMap());
         };
         f.neiRong = textOf(QStringLiteral("SELECT NEIRONG FROM G_GERENDINGZHI_A1 WHERE LIUSHUISN = 701"));
     } else if (form == QLatin1String("recipe")) {
@@ -466,13 +477,17 @@ BianJiBiaoDan TestFuGai::biaoDan(const QString& form)
         // What the window reads is the item's special price; each save registers a new one.
         dm()->DengJiTeJia(*login, 800, 20001, QDateTime::currentDateTime(), QDateTime::currentDateTime().addDays(9),
                           12.5, 10, QString());
-        f.duQu = [] { return QVariant(scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = 20001")).toInt()); };
+        f.duQu = [] {
+            return QVariant(scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = 20001")).toInt());
+        };
         f.baoCun = [login](TFireBirdDataModule* dm, QVariant& read, const QString& value) {
             static int next = 900;
             return dm->DengJiTeJia(*login, ++next, 20001, QDateTime::currentDateTime(),
                                    QDateTime::currentDateTime().addDays(9), 12.5, value.toDouble(), QString(), read);
         };
-        f.neiRong = [] { return rowsOf(QStringLiteral("SELECT TEJIA FROM G_3MMX_A4B1 WHERE MLSN = 20001")).join(QLatin1Char(',')); };
+        f.neiRong = [] {
+            return rowsOf(QStringLiteral("SELECT TEJIA FROM G_3MMX_A4B1 WHERE MLSN = 20001")).join(QLatin1Char(','));
+        };
     } else if (form == QLatin1String("catalogue category")) {
         const int sn = dm()->ZengJia3MLLeiBie(*login, QStringLiteral("抗生素"), false);
         const QString row = QStringLiteral(" FROM G_3MLB WHERE LBSN = %1").arg(sn);

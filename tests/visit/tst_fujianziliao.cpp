@@ -157,9 +157,11 @@ void TestFuJianZiLiao::importedFileRoundTrips()
              QStringList{QStringLiteral("1|4001|未关联|胸片 复查|-1|scan|%1").arg(png.size())});
     QCOMPARE(stored(sn), png);
 
-    // Newest first; the new row current, previewed and focused; no bytes in the list.
+    // Newest first; the new row current, previewed and focused; no bytes in
+    // the list, but the row's stamp, which a summary change is written back with.
     auto* model = qobject_cast<QSqlQueryModel*>(list()->model());
-    QCOMPARE(model->record().count(), 10);
+    QCOMPARE(model->record().count(), 11);
+    QVERIFY(model->record().indexOf(QStringLiteral("R_LASTMODIFYTIME")) >= 0);
     QVERIFY(model->record().indexOf(QStringLiteral("FUJIANNEIRONG")) < 0);
     QCOMPARE(model->record(0).value(QStringLiteral("LIUSHUISN")).toInt(), sn);
     QCOMPARE(currentSN(), sn);
