@@ -37,6 +37,7 @@ DECLARE VARIABLE XIN BOOLEAN;
 DECLARE VARIABLE DAN VARCHAR(220) = '';
 DECLARE VARIABLE ER VARCHAR(440) = '';
 DECLARE VARIABLE SAN VARCHAR(660) = '';
+DECLARE VARIABLE B VARCHAR(660);
 BEGIN
   K = 1;
   WHILE (K <= 4) DO
@@ -58,21 +59,15 @@ BEGIN
           XIN = (POSITION(G IN DAN) = 0);
           IF (XIN) THEN DAN = DAN || G;
         END
-        ELSE IF (L = 2) THEN
-        BEGIN
-          P = POSITION(G IN ER);
-          WHILE (P > 0 AND MOD(P - 1, 2) <> 0) DO
-            P = POSITION(G, ER, P + 1);
-          XIN = (P = 0);
-          IF (XIN) THEN ER = ER || G;
-        END
         ELSE
         BEGIN
-          P = POSITION(G IN SAN);
-          WHILE (P > 0 AND MOD(P - 1, 3) <> 0) DO
-            P = POSITION(G, SAN, P + 1);
+          B = IIF(L = 2, ER, SAN);
+          P = POSITION(G IN B);
+          WHILE (P > 0 AND MOD(P - 1, L) <> 0) DO
+            P = POSITION(G, B, P + 1);
           XIN = (P = 0);
-          IF (XIN) THEN SAN = SAN || G;
+          IF (XIN AND L = 2) THEN ER = ER || G;
+          ELSE IF (XIN) THEN SAN = SAN || G;
         END
         IF (XIN) THEN
         BEGIN

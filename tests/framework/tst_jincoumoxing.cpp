@@ -24,6 +24,16 @@ private slots:
     void longListReadInParts();
 
 private:
+    // Transactions of the connection open beside the one asking.
+    int openElsewhere()
+    {
+        QSqlQuery q(m_conn);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
+                              "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
     clinictest::TestDatabase* m_db = nullptr;
     QSqlDatabase m_conn;
 };
@@ -138,13 +148,6 @@ void TestJinCouMoXing::noTransactionLeftOpen()
     // Firebird keeps old record versions while a transaction that could see
     // them is open: a list that has its rows holds none, whether its query
     // was forward-only or not.
-    auto openElsewhere = [this] {
-        QSqlQuery q(m_conn);
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
-                              "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION"));
-        return q.next() ? q.value(0).toInt() : -1;
-    };
     QCOMPARE(openElsewhere(), 0);
     {
         // What a plain query model does: its statement keeps a transaction.
@@ -177,13 +180,6 @@ void TestJinCouMoXing::noTransactionLeftOpen()
 
 void TestJinCouMoXing::longListReadInParts()
 {
-    auto openElsewhere = [this] {
-        QSqlQuery q(m_conn);
-        q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
-                              "AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION"));
-        return q.next() ? q.value(0).toInt() : -1;
-    };
     auto query = [this](const QString& sql) {
         QSqlQuery q(m_conn);
         q.setForwardOnly(true);
