@@ -21,6 +21,7 @@
 #include "TJinCouMoXing.h"
 #include "TMemTable.h"
 #include "TSaoMiaoPinMu.h"
+#include "TShiWuShouWei.h"
 #include "TShuRu.h"
 #include "TTiaoMaSaoMiao.h"
 
@@ -1157,7 +1158,7 @@ int THuaJiaShouFei::ShouFeiChuKu(const QString& chuKuLeiXing)
         QSqlQuery q(m_MingXiBiao->ShuJuKu());
         q.setForwardOnly(true);
         if (!q.exec(m_MingXiChaXun))
-            throw RivaZedIre::T047_CaoZuoShiBai;
+            throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         while (q.next()) {
             TChuKuMingXi m;
             m.MLSN = q.value(QStringLiteral("MLSN")).toInt();
@@ -1259,8 +1260,9 @@ void THuaJiaShouFei::CunPan()
     const int order = firstLine.yiZhu;
     const bool orderSlip = order > 0;
 
-    if (!dm()->KaiShiShiWu()) {
-        const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    TShiWuShouWei shiWu(*dm(), true);
+    if (!shiWu) {
+        const QString reason = shiWu.CuoWu().WenBen();
         Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                                                                   : reason),
                         this);
@@ -1274,7 +1276,7 @@ void THuaJiaShouFei::CunPan()
                                              jine::yuan(amounts.geRenShiFuFen),
                                              RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(), false);
             if (deduction < 1)
-                throw RivaZedIre::T359_NiXuanZeBingRenYu;
+                throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
         // 2. The claim: only while the order still has the lines priced here.
         if (orderSlip) {
@@ -1282,52 +1284,53 @@ void THuaJiaShouFei::CunPan()
             for (TShouFeiDanMingXiJiLu& line : m_YiZhuJiJia)
                 priced << &line;
             if (!dm()->ZhanYongYiZhu(false, order, priced))
-                throw RivaZedIre::T356_ZheGeYiZhuYiBei;
+                throw TShuJuCuoWu(RivaZedIre::T356_ZheGeYiZhuYiBei);
         }
         // 3. The stock.
         const int document = ShouFeiChuKu(orderSlip ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
                                                     : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou);
         if (document < 0)
-            throw RivaZedIre::T357_YouXiangMuKuCunBu;
+            throw TShuJuCuoWu(RivaZedIre::T357_YouXiangMuKuCunBu);
         // 4. Numbers; 5. head and lines.
         const qint64 batch = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
         const qint64 slip = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
         const std::optional<TShouFeiDanJiLu> head =
             HuaJiaShouFeiDanTou(batch, slip, m_DengLuHuiHua->USERSN, form, firstLine, amounts);
         if (!head)
-            throw RivaZedIre::T047_CaoZuoShiBai;
+            throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         ShouFeiDanJuHao = head->SHOUFEIDANJUHAO;
 
         QList<TShouFeiDanMingXiJiLu> rows;
         if (!huaJiaHang(m_MingXiBiao->ShuJuKu(), ordered, rows))
-            throw RivaZedIre::T047_CaoZuoShiBai;
+            throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         QList<TShouFeiDanMingXiJiLu> lines = HuaJiaShouFeiDanMingXi(rows, ShouFeiDanJuHao);
         if (lines.size() != rowCount)
-            throw RivaZedIre::T047_CaoZuoShiBai;
+            throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         QList<TShouFeiDanMingXiJiLu*> pointers;
         for (TShouFeiDanMingXiJiLu& line : lines)
             pointers << &line;
 
         // 6. The slip with its links; 7. commit.
         if (!dm()->ShengChengShouFeiDan(false, *head, pointers, document, orderSlip ? order : -1, deduction))
-            throw RivaZedIre::T047_CaoZuoShiBai;
-        if (!dm()->TiJiaoShiWu()) {
+            throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
+        if (!shiWu.TiJiao()) {
             ShouFeiDanJuHao = -1;
-            const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+            const QString reason = shiWu.CuoWu().WenBen();
             Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                                                                       : reason),
                             this);
             return;
         }
-    } catch (const QString& text) {
-        // A lost connection says so, whatever the step that met it reported.
-        const QString reason = dm()->HuiGunShiWu(text);
+    } catch (const TShuJuCuoWu& error) {
+        shiWu.HuiGun();
         ShouFeiDanJuHao = -1;
-        Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason), this);
+        // A lost connection says so, whatever the step that met it reported.
+        Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(dm()->ShiBaiYuanYin(error)), this);
         return;
     } catch (...) {
-        const QString reason = dm()->HuiGunShiWu(QString());
+        shiWu.HuiGun();
         ShouFeiDanJuHao = -1;
+        const QString reason = dm()->ShiBaiYuanYin();
         Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                          : RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason),
                         this);
