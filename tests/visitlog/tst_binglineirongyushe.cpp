@@ -258,13 +258,15 @@ void TestBingLiNeiRongYuShe::addAndEditThroughTheDialog()
                                                " FROM G_GERENDINGZHI_A1 WHERE DALEI = '运动'")),
              QStringList{QStringLiteral("1|门诊医嘱|运动|每日快走|true")});
 
-    // Cancel writes nothing.
+    // Cancel with typing asks first; dropping it writes nothing.
     const QStringList before = presets();
+    shelltest::XiaoXi drop(QMessageBox::Discard);
     shelltest::JianShi<TBingLiNeiRongYuShe_BianJi> cancel([](TBingLiNeiRongYuShe_BianJi* d) {
         d->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"))->setText(QStringLiteral("不存"));
         d->findChild<QPushButton*>(QStringLiteral("pushButton_QuXiao"))->click();
     });
     window->findChild<QPushButton*>(QStringLiteral("pushButton_ZengJia"))->click();
+    QCOMPARE(drop.texts.size(), 1);
     QCOMPARE(presets(), before);
     window->close();
 }
