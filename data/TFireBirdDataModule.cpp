@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -136,6 +137,20 @@ void duQuShiBai(QSqlQuery& q, const QString& sql)
     const QSqlError error = q.lastError();
     q.clear();
     throw cuoWuWenBen(sql, error);
+}
+
+// Runs a forward-only statement, its values bound (":NAME" -> value); a
+// statement without values runs as its text.
+bool zhiXingYuJu(QSqlQuery& q, const QString& sql, const QVariantMap& values)
+{
+    q.setForwardOnly(true);
+    if (values.isEmpty())
+        return q.exec(sql);
+    if (!q.prepare(sql))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    return q.exec();
 }
 }
 
@@ -367,9 +382,13 @@ void TFireBirdDataModule::ZhiXingPROCE04()
 
 QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)
 {
+    return ChaXunDanTiaoJiLu(sql, {});
+}
+
+QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql, const QVariantMap& values)
+{
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    if (!zhiXingYuJu(q, sql, values)) {
         zhuYiDuanKai(q.lastError());
         duQuShiBai(q, sql);
         return QSqlRecord();
@@ -381,9 +400,13 @@ QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)
 
 int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
 {
+    return ZhiXingSQL(sql, {});
+}
+
+int TFireBirdDataModule::ZhiXingSQL(const QString& sql, const QVariantMap& values)
+{
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    if (!zhiXingYuJu(q, sql, values)) {
         const QSqlError error = q.lastError();
         q.clear();
         zhuYiDuanKai(error);
@@ -502,6 +525,60 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, QString typeName)
     return guoChengDanZhi(sql, typeName, output);
 }
 
+namespace {
+
+// A bound statement's value as the type holds it, where it needs converting.
+QVariant danZhiZhuanHuan(const QVariant& v, int output)
+{
+    bool ok = false;
+    switch (output) {
+    case 0: {
+        const double d = v.toDouble(&ok);
+        return ok ? QVariant(qlonglong(std::llround(d))) : QVariant();
+    }
+    case 1: {
+        const double d = v.toDouble(&ok);
+        return ok ? QVariant(std::round(d * 10000.0) / 10000.0) : QVariant();
+    }
+    case 2:
+        return v.toString();
+    case 3: {
+        const QDateTime t = v.toDateTime();
+        return t.isValid() ? QVariant(t) : QVariant();
+    }
+    case 4: {
+        const QString t = v.toString().trimmed().toUpper();
+        if (t == QLatin1String("TRUE") || t == QLatin1String("FALSE"))
+            return QVariant(t == QLatin1String("TRUE"));
+        const double d = v.toDouble(&ok);
+        return ok ? QVariant(d != 0.0) : QVariant();
+    }
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+QVariant TFireBirdDataModule::ChaXunDanZhi(const QString& sql, const QVariantMap& values, QString typeName)
+{
+    const int output = danZhiShuChu(typeName.trimmed().toUpper());
+    if (output < 0)
+        return QVariant();
+    QSqlQuery q(LianJie());
+    if (!zhiXingYuJu(q, sql, values)) {
+        zhuYiDuanKai(q.lastError());
+        duQuShiBai(q, sql);
+        return QVariant();
+    }
+    if (!q.next())
+        return QVariant();
+    const QVariant v = q.value(0);
+    if (const std::optional<QVariant> value = danZhiZhiJie(v, output))
+        return *value;
+    return danZhiZhuanHuan(v, output);
+}
+
 QVariant TFireBirdDataModule::guoChengDanZhi(const QString& sql, const QString& typeName, int output)
 {
     QSqlQuery q(LianJie());
@@ -529,9 +606,13 @@ QVariant TFireBirdDataModule::guoChengDanZhi(const QString& sql, const QString& 
 
 bool TFireBirdDataModule::DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes)
 {
+    return DuQuErJinZhiShuJu(sql, {}, bytes);
+}
+
+bool TFireBirdDataModule::DuQuErJinZhiShuJu(const QString& sql, const QVariantMap& values, QByteArray& bytes)
+{
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql) || !q.next())
+    if (!zhiXingYuJu(q, sql, values) || !q.next())
         return false;
     bytes = q.value(0).toByteArray();
     return !bytes.isEmpty();
@@ -548,10 +629,14 @@ bool TFireBirdDataModule::XieRuErJinZhiShuJu(const QString& sql, const QByteArra
 
 QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
 {
+    return ChaXunDuoHangJiLu(sql, {});
+}
+
+QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql, const QVariantMap& values)
+{
     QList<TJiLu8Lie> rows;
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    if (!zhiXingYuJu(q, sql, values)) {
         zhuYiDuanKai(q.lastError());
         duQuShiBai(q, sql);
         q.clear();
@@ -634,6 +719,17 @@ void TFireBirdDataModule::JianChaWenBenChangDu(const QString& table, const QVari
                       .arg(ziDuanMing(column))
                       .arg(limit));
     }
+}
+
+bool TFireBirdDataModule::JianChaXieZhe(const QString& sql, const QVariantMap& values, int operatorSN,
+                                        const QString& refusal)
+{
+    const QList<QVariantList> rows = DuQu(sql, values);
+    if (rows.isEmpty())
+        return false;
+    if (rows.first().value(0).toInt() != operatorSN)
+        JuJue(refusal.arg(rows.first().value(1).toString()));
+    return true;
 }
 
 void TFireBirdDataModule::JuJue(const QString& reason)
@@ -903,6 +999,12 @@ void TFireBirdDataModule::JianChaHangShu(int rows, int expected, const QString& 
 void TFireBirdDataModule::ZhiXingJianCha(const QString& sql, int expected, const QString& text)
 {
     JianChaHangShu(ZhiXingSQL(sql), expected, text);
+}
+
+void TFireBirdDataModule::ZhiXingJianCha(const QString& sql, const QVariantMap& values, int expected,
+                                         const QString& text)
+{
+    JianChaHangShu(ZhiXingSQL(sql, values), expected, text);
 }
 
 int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected,

@@ -74,17 +74,26 @@ public:
     QDateTime HuoQuFuWuQiShiJian();
     void ZhiXingPROCE04();
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql);
+    // The same with bound values (":NAME" -> value).
+    QSqlRecord ChaXunDanTiaoJiLu(const QString& sql, const QVariantMap& values);
     // Runs one statement; returns the affected rows, throws the filled
     // statement-error message (QString) on a database error.
     int ZhiXingSQL(const QString& sql);
+    int ZhiXingSQL(const QString& sql, const QVariantMap& values);
     // The three reads below give their neutral result (invalid, empty) when
     // the statement fails, except inside a write, where a failure throws.
     // ChaXunDanZhi runs the SELECT itself and gives what PROCE02 would give
     // for it (which it asks only for a value it must convert through text).
     QVariant ChaXunDanZhi(QString sql, QString typeName);
+    // With bound values the statement always runs itself; a value is given
+    // as the type would hold it (a whole number rounded, a decimal to 4
+    // places, a text, a time, a truth).
+    QVariant ChaXunDanZhi(const QString& sql, const QVariantMap& values, QString typeName);
     bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
+    bool DuQuErJinZhiShuJu(const QString& sql, const QVariantMap& values, QByteArray& bytes);
     bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
     QList<TJiLu8Lie> ChaXunDuoHangJiLu(const QString& sql);
+    QList<TJiLu8Lie> ChaXunDuoHangJiLu(const QString& sql, const QVariantMap& values);
     QString HanZiZhuanPinYin(const QString& text);
 
     // ---- the shape of a write operation ----
@@ -107,6 +116,7 @@ public:
     static void JianChaHangShu(int rows, int expected, const QString& text);
     // Runs a statement through ZhiXingSQL and requires exactly `expected` rows.
     void ZhiXingJianCha(const QString& sql, int expected, const QString& text);
+    void ZhiXingJianCha(const QString& sql, const QVariantMap& values, int expected, const QString& text);
     // Runs a prepared statement with bound values; throws `text` on an error or
     // when the affected row count differs from expected (-1: any count).
     int ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected, const QString& text);
@@ -118,6 +128,10 @@ public:
     void JianChaWenBenChangDu(const QString& table, const QVariantMap& values);
     // Fails the write with a reason for the operator (see CaoZuoYuanYuanYin()).
     [[noreturn]] static void JuJue(const QString& reason);
+    // A row that only its writer may change: `sql` reads the writer's number
+    // and name (bound `values`); refused with `refusal` (the name at %1) when
+    // the operator is someone else. False when there is no such row.
+    bool JianChaXieZhe(const QString& sql, const QVariantMap& values, int operatorSN, const QString& refusal);
     // The read of a write: the rows of a prepared query with bound values;
     // throws on a database error, so a failed read is never taken for
     // "nothing there".

@@ -258,7 +258,8 @@ bool TFireBirdDataModule::XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAM
         sql += QStringLiteral(", %1 = :%1").arg(column);
         binds.insert(QLatin1Char(':') + column, bangDingZhi(column, value));
     }
-    sql += QStringLiteral(" WHERE DEPTSN = %1").arg(deptSN);
+    sql += QStringLiteral(" WHERE DEPTSN = :DEPTSN");
+    binds.insert(QStringLiteral(":DEPTSN"), deptSN);
     return XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_AE02_A1"), binds);
         if (GUAHAODANQIANZHUI.isValid())

@@ -17,26 +17,25 @@
 
 namespace {
 
-QString shuShouFei(const qint64 value)
-{
-    return QString::number(value);
-}
-
 // The account's total used, recomputed from its live deductions. Without
 // overdraft the account must still cover them, so two desks deducting at once
-// never overdraw it whatever each read before.
-QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance)
+// never overdraw it whatever each read before. The patient is bound at
+// :BINGRENSN.
+QString kouKuanHeJiSQL(const bool& guardBalance)
 {
-    const QString used = QStringLiteral("(SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = %1 "
-                                        "AND (NOT B.ZUOFEIBIAOZHI))")
-                             .arg(patientSN);
+    const QString used = QStringLiteral("(SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = "
+                                        ":BINGRENSN AND (NOT B.ZUOFEIBIAOZHI))");
     QString sql = QStringLiteral("UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K2 = %1 "
-                                 "WHERE A.BINGRENSN = %2")
-                      .arg(used)
-                      .arg(patientSN);
+                                 "WHERE A.BINGRENSN = :BINGRENSN")
+                      .arg(used);
     if (guardBalance)
         sql += QStringLiteral(" AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) >= ") + used;
     return sql;
+}
+
+QVariantMap bingRen(const int& patientSN)
+{
+    return {{QStringLiteral(":BINGRENSN"), patientSN}};
 }
 
 // A money amount bound to a NUMERIC(18,2) column: whole cents.
@@ -62,16 +61,15 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
     const qint64 cents = jine::fen(amount);
     if (Glo_BiJiaoShuZhi(amount, 0.0) != 1 || cents <= 0)
         return -1;
-    const QString p = shuShouFei(patientSN);
     const QVariant accounts = ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = ") + p,
-        QStringLiteral("INTEGER"));
+        QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = :BINGRENSN"),
+        bingRen(patientSN), QStringLiteral("INTEGER"));
     if (!accounts.isValid() || accounts.toInt() < 1)
         return -1;
     if (!overdraft) {
         const QVariant balance = ChaXunDanZhi(
-            QStringLiteral("SELECT COALESCE(XJ_K1-XJ_K2,0) AS YE FROM G_AE22_A1 WHERE BINGRENSN =  ") + p,
-            QStringLiteral("DECIMAL"));
+            QStringLiteral("SELECT COALESCE(XJ_K1-XJ_K2,0) AS YE FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN"),
+            bingRen(patientSN), QStringLiteral("DECIMAL"));
         if (!balance.isValid() || jine::fen(balance.toDouble()) < cents)
             return 0;
     }
@@ -93,7 +91,7 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
              {QStringLiteral(":KOUFEIBEIZHU"), sql::text(remark)},
              {QStringLiteral(":KOUFEIFANGSHI"), kind}},
             1, QStringLiteral("INSERT INTO G_AE22_A3 ERROR"));
-        if (ZhiXingSQL(kouKuanHeJiSQL(patientSN, !overdraft)) != 1) {
+        if (ZhiXingSQL(kouKuanHeJiSQL(!overdraft), bingRen(patientSN)) != 1) {
             // Locked or spent by another desk since the balance was read.
             spentMeanwhile = true;
             throw RivaZedIre::T359_NiXuanZeBingRenYu;
@@ -126,8 +124,8 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
         if (row.isEmpty())
             throw BingFaChongTuWenBen();
         if (shanChu) {
-            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + shuShouFei(deductionSN), 1,
-                           failure);
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO"),
+                           {{QStringLiteral(":MINGXIJILUHAO"), deductionSN}}, 1, failure);
         } else {
             if (row.first()[1].toInt() == 1)
                 throw QCoreApplication::translate("TFireBirdDataModule",
@@ -138,6 +136,11 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                         values)
                     .isValid())
                 JuJue(QCoreApplication::translate("TFireBirdDataModule", "这笔预付费扣款已经作废,不能再次作废"));
+            // Voided only by the operator who entered it.
+            JianChaXieZhe(QStringLiteral("SELECT A.USERSN, B.USERNAME FROM G_AE22_A3 A LEFT JOIN G_AE01_A1 B ON "
+                                         "A.USERSN = B.USERSN WHERE A.MINGXIJILUHAO = :MINGXIJILUHAO"),
+                          {{QStringLiteral(":MINGXIJILUHAO"), deductionSN}}, login.USERSN,
+                          RivaZedIre::T398_GaiBiKouFeiShiLu);
             QVariantMap voidValues = values;
             voidValues.insert(QStringLiteral(":ZUOFEIZHESN"), login.USERSN);
             ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 A SET A.ZUOFEIBIAOZHI = TRUE, A.ZUOFEISHIJIAN = FUN_NOW(), "
@@ -146,7 +149,7 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                                 + paidSomething,
                             voidValues, 1, failure);
         }
-        ZhiXingJianCha(kouKuanHeJiSQL(row.first()[0].toInt(), false), 1, failure);
+        ZhiXingJianCha(kouKuanHeJiSQL(false), bingRen(row.first()[0].toInt()), 1, failure);
     });
 }
 
@@ -177,10 +180,14 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
         }
         // Only while the arrears are still what the caller read, compared as
         // exact NUMERIC amounts, and only a slip of this patient.
-        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + %1, R_LASTMODIFYTIME = FUN_NOW() "
-                                      "WHERE SHOUFEIDANJUHAO = %2 AND BINGRENSN = %3 "
-                                      "AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = %4")
-                           .arg(jine::wenBen(cents), shuShouFei(slipSN), shuShouFei(patientSN), jine::wenBen(owed)))
+        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + CAST(:A2K3 AS NUMERIC(18,2)), "
+                                      "R_LASTMODIFYTIME = FUN_NOW() WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND "
+                                      "BINGRENSN = :BINGRENSN AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = "
+                                      "CAST(:QIANFEI AS NUMERIC(18,2))"),
+                       {{QStringLiteral(":A2K3"), jine::yuan(cents)},
+                        {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                        {QStringLiteral(":BINGRENSN"), patientSN},
+                        {QStringLiteral(":QIANFEI"), jine::yuan(owed)}})
             != 1)
         {
             // The slip is there: its arrears changed since they were read.
@@ -201,8 +208,10 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
                          {QStringLiteral(":FUKUAN_A2"), method}},
                         1, QStringLiteral("INSERT G_AE23_GR_HK ERROR"));
         if (deductionSN > 0)
-            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1 WHERE MINGXIJILUHAO = %2")
-                               .arg(shuShouFei(repaymentSN), shuShouFei(deductionSN)),
+            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = :GUANLIANDANJUHAO WHERE "
+                                          "MINGXIJILUHAO = :MINGXIJILUHAO"),
+                           {{QStringLiteral(":GUANLIANDANJUHAO"), repaymentSN},
+                            {QStringLiteral(":MINGXIJILUHAO"), deductionSN}},
                            1, failure);
     });
 }
@@ -215,9 +224,8 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
     const QString refused = RivaZedIre::T356_ZheGeYiZhuYiBei;
     return XieRu(ownTransaction, [&] {
         ZhiXingJianCha(QStringLiteral(" UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI =TRUE,SHOUFEIDANJUHAO =-1 WHERE "
-                                      "(NOT SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ")
-                           + shuShouFei(yiZhuSN),
-                       1, refused);
+                                      "(NOT SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = :YIZHUJILUSN"),
+                       {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, 1, refused);
 
         // What was priced: per item (the charging windows price one line per
         // item) its whole quantity and its list and executed amounts; the
@@ -275,7 +283,6 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
 {
     const QString headFailure = QStringLiteral("INSERT G_AE23_A1 ERROR");
     const QString lineFailure = QStringLiteral("INSERT G_AE23_A2 ERROR");
-    const QString slip = shuShouFei(head.SHOUFEIDANJUHAO);
     return XieRu(ownTransaction, [&] {
         // Payable parts and paid amounts are whole cents; nothing is paid
         // beyond what is payable, so the arrears are never below 0.
@@ -339,15 +346,19 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
 
         // Each link takes only what is still free, so nothing is tied to two slips.
         if (chuKuDanSN > 0)
-            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1, R_LASTMODIFYTIME = FUN_NOW() "
-                                          "WHERE CHUKUDANJUHAO = %2 AND COALESCE(SHOUFEIDANJUHAO, -1) < 1")
-                               .arg(slip, shuShouFei(chuKuDanSN)),
+            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO, R_LASTMODIFYTIME = "
+                                          "FUN_NOW() WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO AND "
+                                          "COALESCE(SHOUFEIDANJUHAO, -1) < 1"),
+                           {{QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
+                            {QStringLiteral(":CHUKUDANJUHAO"), chuKuDanSN}},
                            1, QStringLiteral("UPDATE G_KC_C1 ERROR"));
         if (yiZhuSN > 0)
             ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, R_LASTMODIFYTIME = FUN_NOW(), "
-                                          "SHOUFEIDANJUHAO = %1 WHERE YIZHUJILUSN = %2 AND SHOUFEIBIAOZHI "
-                                          "AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = %3")
-                               .arg(slip, shuShouFei(yiZhuSN), shuShouFei(head.BINGRENSN)),
+                                          "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO WHERE YIZHUJILUSN = :YIZHUJILUSN AND "
+                                          "SHOUFEIBIAOZHI AND SHOUFEIDANJUHAO = -1 AND BINGRENSN = :BINGRENSN"),
+                           {{QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
+                            {QStringLiteral(":YIZHUJILUSN"), yiZhuSN},
+                            {QStringLiteral(":BINGRENSN"), head.BINGRENSN}},
                            1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
         // The personal part paid from the prepaid account is exactly the
         // charge deduction that paid it, and only such a slip has one.
@@ -358,9 +369,9 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
             ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = :SHOUFEIDANJUHAO, R_LASTMODIFYTIME "
                                            "= FUN_NOW() WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND BINGRENSN = "
                                            ":BINGRENSN AND GUANLIANDANJUHAO = -1 AND (NOT ZUOFEIBIAOZHI) AND "
-                                           "KOUFEIFANGSHI = :KOUFEIFANGSHI AND JINE_K2 = ")
-                                + jine::wenBen(a2k3),
+                                           "KOUFEIFANGSHI = :KOUFEIFANGSHI AND JINE_K2 = :JINE_K2"),
                             {{QStringLiteral(":SHOUFEIDANJUHAO"), head.SHOUFEIDANJUHAO},
+                             {QStringLiteral(":JINE_K2"), jine::yuan(a2k3)},
                              {QStringLiteral(":MINGXIJILUHAO"), kouKuanSN},
                              {QStringLiteral(":BINGRENSN"), head.BINGRENSN},
                              {QStringLiteral(":KOUFEIFANGSHI"), RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou}},
@@ -402,14 +413,13 @@ void TFireBirdDataModule::FenTanLieBiaoJinE(const double& listTotal, const doubl
 bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TDengLuHuiHua& login,
                                             const int& slipSN, const QString& remark, const bool& archive)
 {
-    const QString slip = shuShouFei(slipSN);
-    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
-                                             + slip,
-                                         QStringLiteral("INTEGER"));
+    const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
+    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                                        ":SHOUFEIDANJUHAO"),
+                                         slipValue, QStringLiteral("INTEGER"));
     if (!exists.isValid() || exists.toInt() < 1)
         return false;
     const QString failure = QStringLiteral("Error Message");
-    const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
     auto numbers = [&](const QString& sql, const QVariantMap& values) {
         QList<int> out;
         for (const QVariantList& row : DuQu(sql, values))
@@ -451,9 +461,10 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                                       ":SHOUFEIDANJUHAO"),
                                        slipValue)) {
             ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIBIAOZHI = FALSE, "
-                                          "SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = %1 AND SHOUFEIDANJUHAO = %2")
-                               .arg(shuShouFei(order), slip),
-                           1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
+                                          "SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = :YIZHUJILUSN AND SHOUFEIDANJUHAO = "
+                                          ":SHOUFEIDANJUHAO"),
+                           {{QStringLiteral(":YIZHUJILUSN"), order}, {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, 1,
+                           QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
         }
         // Every goods-out document issued for the slip (a slip has at most one).
         for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = "
@@ -477,8 +488,8 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                            "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                             slipValue, -1, QStringLiteral("INSERT G_AE23_GR_HXT2 ERROR"));
         }
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HK WHERE SHOUFEIDANJUHAO = ") + slip);
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = ") + slip);
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HK WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue);
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue);
 
         const int lineCount = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = "
                                                      ":SHOUFEIDANJUHAO"),
@@ -505,13 +516,12 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
             ZhiXingJianCha(QStringLiteral("INSERT INTO G_AE23_A2T2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, "
                                           "DJ_K1, DJ_K2, YPSFJY, YBLB) SELECT SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, "
                                           "GG, DW, SL, DJ_K1, DJ_K2, YPSFJY, YBLB FROM G_AE23_A2 WHERE "
-                                          "SHOUFEIDANJUHAO = ")
-                               + slip,
-                           lineCount, QStringLiteral("INSERT G_AE23_A2T2 ERROR"));
+                                          "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+                           slipValue, lineCount, QStringLiteral("INSERT G_AE23_A2T2 ERROR"));
         }
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + slip, lineCount,
-                       QStringLiteral("DELETE G_AE23_A2 ERROR"));
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip, 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue,
+                       lineCount, QStringLiteral("DELETE G_AE23_A2 ERROR"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue, 1,
                        QStringLiteral("DELETE G_AE23_A1 ERROR"));
         if (patient.isValid() && patient.toInt() > 0)
             ChongSuanHuiYuanJiFen(false, patient.toInt());

@@ -9,9 +9,10 @@
 
 namespace {
 
-QString shuYanFang(const int value)
+// A recipe or common item of the operator's own.
+QVariantMap benRenYanFang(const int liuShuiSN, const int userSN)
 {
-    return QString::number(value);
+    return {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), userSN}};
 }
 
 // A given text value as bound: NULL stays NULL, anything else is its text.
@@ -103,24 +104,22 @@ bool TFireBirdDataModule::XiuGaiYanFang(const TDengLuHuiHua& login, const int& l
 bool TFireBirdDataModule::ShanChuYanFang(const TDengLuHuiHua& login, const int& liuShuiSN)
 {
     return XieRu(true, [&] {
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = ") + shuYanFang(liuShuiSN));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = :LIUSHUISN"),
+                   {{QStringLiteral(":LIUSHUISN"), liuShuiSN}});
         // Another operator's head matches no row, which also undoes the lines.
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shuYanFang(liuShuiSN), shuYanFang(login.USERSN)),
-                       1, QStringLiteral("delete from G_GERENDINGZHI_A2_B1 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                       benRenYanFang(liuShuiSN, login.USERSN), 1,
+                       QStringLiteral("delete from G_GERENDINGZHI_A2_B1 error"));
     });
 }
 
 namespace {
 
-// Refreshes the change time of the operator's own recipe; a common order item
-// keeps its single line, so it is no recipe here.
-QString touchRecipe(const int liuShuiSN, const int userSN)
-{
-    return QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN= %1"
-                          " AND USERSN = %2 AND SHIFOUZHONGYAO")
-        .arg(shuYanFang(liuShuiSN), shuYanFang(userSN));
-}
+// Refreshes the change time of the operator's own recipe (bound with
+// benRenYanFang); a common order item keeps its single line, so it is no
+// recipe here.
+const QString touchRecipe = QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE "
+                                           "LIUSHUISN= :LIUSHUISN AND USERSN = :USERSN AND SHIFOUZHONGYAO");
 
 } // namespace
 
@@ -129,8 +128,8 @@ bool TFireBirdDataModule::YanFangJiaYaoPin(const TDengLuHuiHua& login, const int
 {
     return XieRu(true, [&] {
         // The recipe's earlier line of the item is replaced.
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MLSN = %1 AND LIUSHUISN = %2")
-                       .arg(shuYanFang(MLSN), shuYanFang(liuShuiSN)));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MLSN = :MLSN AND LIUSHUISN = :LIUSHUISN"),
+                   {{QStringLiteral(":MLSN"), MLSN}, {QStringLiteral(":LIUSHUISN"), liuShuiSN}});
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, MC, GG, DW,"
                                        " YONGLIANG, ZUNEIPAIXUHAO, CAOYAOPAOZHI) SELECT CAST(:LIUSHUISN AS INTEGER),"
                                        " NEXT VALUE FOR SEQ_KB02, MLSN, MC, GG, DW, CAST(:YONGLIANG AS INTEGER),"
@@ -141,7 +140,8 @@ bool TFireBirdDataModule::YanFangJiaYaoPin(const TDengLuHuiHua& login, const int
                          {QStringLiteral(":CAOYAOPAOZHI"), CAOYAOPAOZHI},
                          {QStringLiteral(":MLSN"), MLSN}},
                         1, QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 ERROR "));
-        ZhiXingJianCha(touchRecipe(liuShuiSN, login.USERSN), 1, QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
+        ZhiXingJianCha(touchRecipe, benRenYanFang(liuShuiSN, login.USERSN), 1,
+                       QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
     });
 }
 
@@ -149,10 +149,12 @@ bool TFireBirdDataModule::YanFangShanYaoPin(const TDengLuHuiHua& login, const in
 {
     return XieRu(true, [&] {
         // Only a line of this recipe.
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MINGXIJILUSN = %1 AND LIUSHUISN = %2")
-                           .arg(shuYanFang(mingXiSN), shuYanFang(liuShuiSN)),
-                       1, QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR "));
-        ZhiXingJianCha(touchRecipe(liuShuiSN, login.USERSN), 1, QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MINGXIJILUSN = :MINGXIJILUSN AND "
+                                      "LIUSHUISN = :LIUSHUISN"),
+                       {{QStringLiteral(":MINGXIJILUSN"), mingXiSN}, {QStringLiteral(":LIUSHUISN"), liuShuiSN}}, 1,
+                       QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR "));
+        ZhiXingJianCha(touchRecipe, benRenYanFang(liuShuiSN, login.USERSN), 1,
+                       QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 ERROR "));
     });
 }
 
@@ -201,11 +203,10 @@ bool TFireBirdDataModule::ShanChuChangYongYao(const TDengLuHuiHua& login, const 
 {
     const QString failure = QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR ");
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = ") + shuYanFang(liuShuiSN), 1,
-                       failure);
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shuYanFang(liuShuiSN), shuYanFang(login.USERSN)),
-                       1, failure);
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = :LIUSHUISN"),
+                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN}}, 1, failure);
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                       benRenYanFang(liuShuiSN, login.USERSN), 1, failure);
     });
 }
 
@@ -236,13 +237,14 @@ int TFireBirdDataModule::ShouCangZhengDanYiZhu(const TDengLuHuiHua& login, const
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A4_B2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW,"
                                        " FENLEI, YONGLIANG, PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA, FENZUDADANHAO,"
                                        " ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN,"
-                                       " YPSFJY, YBLB, DANJIA_K1, DANJIA_K2) SELECT %1, NEXT VALUE FOR SEQ_KB02, MLSN,"
+                                       " YPSFJY, YBLB, DANJIA_K1, DANJIA_K2) SELECT CAST(:SHOUCANG AS INTEGER), NEXT"
+                                       " VALUE FOR SEQ_KB02, MLSN,"
                                        " MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA,"
                                        " FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, SHIFOUZHENGDAN,"
                                        " ZHENGDANLEIXINGSN, YPSFJY, YBLB, DANJIA_K1, DANJIA_K2 FROM G_YIZHU_A2"
-                                       " WHERE YIZHUJILUSN = %2")
-                            .arg(shuYanFang(favourite), shuYanFang(yiZhuSN)),
-                        {}, -1, QStringLiteral("inert into G_GERENDINGZHI_A4_B2 error "));
+                                       " WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                        {{QStringLiteral(":SHOUCANG"), favourite}, {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, -1,
+                        QStringLiteral("inert into G_GERENDINGZHI_A4_B2 error "));
     });
     return ok ? favourite : -1;
 }
@@ -270,19 +272,20 @@ bool TFireBirdDataModule::XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const 
 
 bool TFireBirdDataModule::ShanChuZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN)
 {
-    const QString favourite = shuYanFang(shouCangSN);
+    const QVariantMap favourite{{QStringLiteral(":YIZHUJILUSN"), shouCangSN}};
     return XieRu(true, [&] {
-        const int heads = ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = %1"
-                                                    " AND USERSN = %2")
-                                         .arg(favourite, shuYanFang(login.USERSN)));
+        const int heads = ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = :YIZHUJILUSN"
+                                                    " AND USERSN = :USERSN"),
+                                     {{QStringLiteral(":YIZHUJILUSN"), shouCangSN},
+                                      {QStringLiteral(":USERSN"), login.USERSN}});
         // A favourite that is gone is fine; one that another operator owns is not.
         if (heads == 0) {
             const QVariant others = ChaXunDanZhi(
-                QStringLiteral("SELECT COUNT(*) AS SL FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = ") + favourite,
-                QStringLiteral("INTEGER"));
+                QStringLiteral("SELECT COUNT(*) AS SL FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                favourite, QStringLiteral("INTEGER"));
             if (!others.isValid() || others.toInt() != 0)
                 throw QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR ");
         }
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B2 WHERE YIZHUJILUSN = ") + favourite);
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B2 WHERE YIZHUJILUSN = :YIZHUJILUSN"), favourite);
     });
 }
