@@ -252,8 +252,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_clicked()
     const int patient = bingRen[0].toInt();
     const QString name = bingRen[1].toString();
     const QVariant count = dm()->ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE22_A1 WHERE BINGRENSN = ") + QString::number(patient),
-        QStringLiteral("INTEGER"));
+        QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN"),
+        {{QStringLiteral(":BINGRENSN"), patient}}, QStringLiteral("INTEGER"));
     if (!count.isValid()) {
         // Not knowing whether an account exists is no reason to open one.
         Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);

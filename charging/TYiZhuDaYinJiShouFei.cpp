@@ -385,9 +385,8 @@ int TYiZhuDaYinJiShouFei::shouFeiDanHao()
 {
     const QVariant slip = dm()->ChaXunDanZhi(
         QStringLiteral("SELECT A.SHOUFEIDANJUHAO FROM G_YIZHU_A1 A INNER JOIN G_AE23_A1 B ON A.SHOUFEIDANJUHAO = "
-                       "B.SHOUFEIDANJUHAO WHERE A.SHOUFEIBIAOZHI AND A.YIZHUJILUSN = ")
-            + QString::number(m_YiZhuJiLuSN),
-        QStringLiteral("INTEGER"));
+                       "B.SHOUFEIDANJUHAO WHERE A.SHOUFEIBIAOZHI AND A.YIZHUJILUSN = :YIZHUJILUSN"),
+        {{QStringLiteral(":YIZHUJILUSN"), m_YiZhuJiLuSN}}, QStringLiteral("INTEGER"));
     return slip.isValid() && slip.toInt() > 0 ? slip.toInt() : -1;
 }
 
@@ -407,8 +406,8 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_DanJuBuChuKu_clicked()
     if (text.isEmpty()) {
         // Nothing short: the slip's items were issued already, or the write failed.
         const QVariant handling = dm()->ChaXunDanZhi(
-            QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + QString::number(slip),
-            QStringLiteral("VARCHAR"));
+            QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+            {{QStringLiteral(":SHOUFEIDANJUHAO"), slip}}, QStringLiteral("VARCHAR"));
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         text = handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu
                    ? RivaZedIre::T184_NiXuanZeDeShouFei
@@ -425,8 +424,8 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicke
     const QSqlRecord row = dm()->ChaXunDanTiaoJiLu(
         QStringLiteral("SELECT A.SHOUFEIBIAOZHI, A.SHOUFEIDANJUHAO, B.XM, B.SHOUFEISHIJIAN, (B.XJ_A1K2 + B.XJ_A2K2) AS "
                        "ZJE FROM G_YIZHU_A1 A INNER JOIN G_AE23_A1 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO WHERE "
-                       "A.SHOUFEIBIAOZHI AND A.YIZHUJILUSN = ")
-        + QString::number(m_YiZhuJiLuSN));
+                       "A.SHOUFEIBIAOZHI AND A.YIZHUJILUSN = :YIZHUJILUSN"),
+        {{QStringLiteral(":YIZHUJILUSN"), m_YiZhuJiLuSN}});
     if (row.isEmpty())
         return;
     const int slip = row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt();
@@ -464,8 +463,8 @@ void TYiZhuDaYinJiShouFei::sheJi(const QString& fenLei)
 bool TYiZhuDaYinJiShouFei::yiTuiSongDaiBan()
 {
     const QVariant parked = dm()->ChaXunDanZhi(
-        QStringLiteral("SELECT SHIFOUDAIBAN FROM G_YIZHU_A1 WHERE YIZHUJILUSN = ") + QString::number(m_YiZhuJiLuSN),
-        QStringLiteral("BOOLEAN"));
+        QStringLiteral("SELECT SHIFOUDAIBAN FROM G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+        {{QStringLiteral(":YIZHUJILUSN"), m_YiZhuJiLuSN}}, QStringLiteral("BOOLEAN"));
     if (!parked.toBool())
         return false;
     Glo_TiShi_CuoWu(RivaZedIre::T154_GaiYiZhuYiTuiSong, this);

@@ -138,10 +138,6 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
         if (!exists.isValid())
             throw headFailure;
         if (exists.toInt() > 0) {
-            // Only its writer changes an order.
-            JianChaXieZhe(QStringLiteral("SELECT A.YIZHUZHESN, B.USERNAME FROM G_YIZHU_A1 A LEFT JOIN G_AE01_A1 B ON "
-                                         "A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"),
-                          sn, login.USERSN, RivaZedIre::T146_GaiYiZhuShiTaRen);
             // Only while uncharged, and never for another patient's order.
             ZhiXingBangDing(
                 QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), YIZHUZHESN = :YIZHUZHESN,"

@@ -398,8 +398,8 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
     if (touXinXi) {
         const QSqlRecord r = dm()->ChaXunDanTiaoJiLu(
             QStringLiteral("SELECT ICDBIANMA, YONGYAOYIZHU,YONGYAOLEIXING ,LINCHUANGZHENDUAN, YIZHUSHIJIAN FROM"
-                           " G_YIZHU_A1 WHERE YIZHUJILUSN = %1")
-                .arg(bianHao));
+                           " G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+            {{QStringLiteral(":YIZHUJILUSN"), bianHao}});
         if (!r.isEmpty()) {
             const int leiXing = ui->comboBox_YongYaoLeiXing->findData(r.value(QStringLiteral("YONGYAOLEIXING")).toString());
             if (leiXing >= 0)
@@ -1284,9 +1284,10 @@ bool TYiZhuShuXie::CunPan(const bool& tuiSongDaiBan)
                                       ui->comboBox_YongYaoLeiXing->currentData().toString(), tuiSongDaiBan, hang);
     if (ok && tuiSongDaiBan) {
         const QVariant you = dm()->ChaXunDanZhi(
-            QStringLiteral("SELECT COUNT(*) AS SL FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = %1 AND LEIXING = '%2' ")
-                .arg(YiZhuJiLuSN)
-                .arg(RivaZedIre::DaiBanLeiXing_MenZhenYiZhu),
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_DAIBAN_A1 WHERE GUANLIANDANJUHAO = :GUANLIANDANJUHAO AND "
+                           "LEIXING = :LEIXING "),
+            {{QStringLiteral(":GUANLIANDANJUHAO"), YiZhuJiLuSN},
+             {QStringLiteral(":LEIXING"), RivaZedIre::DaiBanLeiXing_MenZhenYiZhu}},
             QStringLiteral("INTEGER"));
         if (you.isValid() && you.toInt() == 0)
             dm()->ChuangJianDaiBan(true, YiZhuJiLuSN, m_dengLuHuiHua->USERSN, m_dengLuHuiHua->USERSN,

@@ -52,9 +52,8 @@ void TMenZhenJiuZhen_JiaTingDangAn::SheZhiDengLuHuiHua(TDengLuHuiHua* dengLuHuiH
 
 int TMenZhenJiuZhen_JiaTingDangAn::JiaTingSN() const
 {
-    return dm()->ChaXunDanZhi(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = ")
-                                  + QString::number(m_BingRen.AAC001.toInt()),
-                              QStringLiteral("INTEGER"))
+    return dm()->ChaXunDanZhi(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = :AAC001"),
+                              {{QStringLiteral(":AAC001"), m_BingRen.AAC001.toInt()}}, QStringLiteral("INTEGER"))
         .toInt();
 }
 

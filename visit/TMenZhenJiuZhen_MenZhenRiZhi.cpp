@@ -113,9 +113,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
 {
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
-    m_DangQianSQL = m_SQL + QStringLiteral(" WHERE A.BINGRENSN = ") + QString::number(m_BingRen.AAC001.toInt())
-                    + QStringLiteral(" ORDER BY A.MENZHENSHIJIAN DESC ");
-    m_MoXing->setQuery(m_DangQianSQL, dm()->LianJie());
+    m_DangQianSQL = m_SQL + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.MENZHENSHIJIAN DESC ");
+    m_MoXing->setQuery(m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
 
     QTableView* view = ui->tableView_MenZhenRiZhiLieBiao;
     view->reset();
@@ -232,8 +231,8 @@ bool TMenZhenJiuZhen_MenZhenRiZhi::jianChaBingRen()
 bool TMenZhenJiuZhen_MenZhenRiZhi::yiShenQian(const int& logSN) const
 {
     const QVariant signer = dm()->ChaXunDanZhi(
-        QStringLiteral("SELECT COALESCE(SHENQIANZHESN,-1) FROM G_MR_A1 WHERE MENZHENJILUSN = ") + QString::number(logSN),
-        QStringLiteral("INTEGER"));
+        QStringLiteral("SELECT COALESCE(SHENQIANZHESN,-1) FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"),
+        {{QStringLiteral(":SN"), logSN}}, QStringLiteral("INTEGER"));
     return signer.toInt() >= 1;
 }
 
@@ -241,7 +240,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::chongXinChaXun()
 {
     if (m_DangQianSQL.isEmpty())
         return;
-    m_MoXing->setQuery(m_DangQianSQL, dm()->LianJie());
+    m_MoXing->setQuery(m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
 }
 
 void TMenZhenJiuZhen_MenZhenRiZhi::dingWeiRiZhi(const int& logSN)
@@ -375,9 +374,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_CheXiaoShenQianMenZhen
     }
     // The signing time as stored now: the list may show an older signature.
     const QDateTime signedAt
-        = dm()->ChaXunDanZhi(QStringLiteral("SELECT SHENQIANSHIJIAN FROM G_MR_A1 WHERE MENZHENJILUSN = ")
-                                 + QString::number(logSN),
-                             QStringLiteral("TIMESTAMP"))
+        = dm()->ChaXunDanZhi(QStringLiteral("SELECT SHENQIANSHIJIAN FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"),
+                             {{QStringLiteral(":SN"), logSN}}, QStringLiteral("TIMESTAMP"))
               .toDateTime();
     const uint limit = m_DengLuHuiHua->XiTongCanShu.TS_CHEXIAOMENZHENRIZHISHENQIAN;
     const int days = Glo_KuaDuTianShu(dm()->HuoQuFuWuQiShiJian(), signedAt);
