@@ -367,7 +367,10 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_ZuoFei_clicked()
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
+                        this);
     }
 }
 

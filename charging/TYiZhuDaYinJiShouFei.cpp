@@ -428,8 +428,8 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicke
     const QSqlRecord row = dm()->ChaXunDanTiaoJiLu(
         QStringLiteral("SELECT A.SHOUFEIBIAOZHI, A.SHOUFEIDANJUHAO, B.XM, B.SHOUFEISHIJIAN, (B.XJ_A1K2 + B.XJ_A2K2) AS "
                        "ZJE FROM G_YIZHU_A1 A INNER JOIN G_AE23_A1 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO WHERE "
-                       "A.SHOUFEIBIAOZHI AND A.YIZHUJILUSN = ")
-        + QString::number(m_YiZhuJiLuSN));
+                       "A.SHOUFEIBIAOZHI AND A.YIZHUJILUSN = :YIZHUJILUSN"),
+        {{QStringLiteral(":YIZHUJILUSN"), m_YiZhuJiLuSN}});
     if (row.isEmpty())
         return;
     const int slip = row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt();

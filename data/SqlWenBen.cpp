@@ -1,5 +1,7 @@
 #include "SqlWenBen.h"
 
+#include <QStringList>
+
 namespace sql {
 
 QString quoted(const QString& text)
@@ -24,6 +26,16 @@ QString likeContains(const QString& text)
 QVariant text(const QString& value)
 {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QString inList(const QString& name, const QList<int>& numbers, QVariantMap& values)
+{
+    QStringList placeholders;
+    for (int i = 0; i < numbers.size(); ++i) {
+        placeholders << QStringLiteral(":%1%2").arg(name).arg(i);
+        values.insert(placeholders.last(), numbers.at(i));
+    }
+    return placeholders.join(QStringLiteral(", "));
 }
 
 QString unchangedSince(const QString& column, const QString& placeholder)

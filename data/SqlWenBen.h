@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -17,6 +18,10 @@ QString likeContains(const QString& text);
 // A text to bind: an empty text is stored as '', never as NULL (Qt binds a
 // null QString as NULL).
 QVariant text(const QString& value);
+
+// Placeholders ":NAME0, :NAME1, ..." for an IN list, one per number, each
+// bound in `values`.
+QString inList(const QString& name, const QList<int>& numbers, QVariantMap& values);
 
 // A condition that a row's modification stamp `column` is still the one a
 // window read, bound at `placeholder` (":NAME"): the same to the millisecond

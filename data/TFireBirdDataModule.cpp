@@ -13,6 +13,7 @@
 
 #include <ibase.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -156,6 +157,20 @@ void duQuShiBai(QSqlQuery& q, const QString& sql)
     const QSqlError error = q.lastError();
     q.clear();
     throw cuoWu(sql, error);
+}
+
+// Runs a forward-only statement, its values bound (":NAME" -> value); a
+// statement without values runs as its text.
+bool zhiXingYuJu(QSqlQuery& q, const QString& sql, const QVariantMap& values)
+{
+    q.setForwardOnly(true);
+    if (values.isEmpty())
+        return q.exec(sql);
+    if (!q.prepare(sql))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    return q.exec();
 }
 }
 
@@ -414,9 +429,13 @@ void TFireBirdDataModule::ZhiXingPROCE04()
 
 QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)
 {
+    return ChaXunDanTiaoJiLu(sql, {});
+}
+
+QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql, const QVariantMap& values)
+{
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    if (!zhiXingYuJu(q, sql, values)) {
         zhuYiDuanKai(q.lastError());
         duQuShiBai(q, sql);
         return QSqlRecord();
@@ -428,9 +447,13 @@ QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)
 
 int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
 {
+    return ZhiXingSQL(sql, {});
+}
+
+int TFireBirdDataModule::ZhiXingSQL(const QString& sql, const QVariantMap& values)
+{
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    if (!zhiXingYuJu(q, sql, values)) {
         const QSqlError error = q.lastError();
         q.clear();
         zhuYiDuanKai(error);
@@ -655,9 +678,13 @@ QVariant TFireBirdDataModule::guoChengDanZhi(const QString& sql, const QString& 
 
 bool TFireBirdDataModule::DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes)
 {
+    return DuQuErJinZhiShuJu(sql, {}, bytes);
+}
+
+bool TFireBirdDataModule::DuQuErJinZhiShuJu(const QString& sql, const QVariantMap& values, QByteArray& bytes)
+{
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql) || !q.next())
+    if (!zhiXingYuJu(q, sql, values) || !q.next())
         return false;
     bytes = q.value(0).toByteArray();
     return !bytes.isEmpty();
@@ -674,10 +701,14 @@ bool TFireBirdDataModule::XieRuErJinZhiShuJu(const QString& sql, const QByteArra
 
 QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql)
 {
+    return ChaXunDuoHangJiLu(sql, {});
+}
+
+QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql, const QVariantMap& values)
+{
     QList<TJiLu8Lie> rows;
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    if (!zhiXingYuJu(q, sql, values)) {
         zhuYiDuanKai(q.lastError());
         duQuShiBai(q, sql);
         q.clear();
@@ -770,6 +801,17 @@ void TFireBirdDataModule::JianChaWenBenChangDu(const QString& table, const QVari
                       .arg(ziDuanMing(column))
                       .arg(limit));
     }
+}
+
+bool TFireBirdDataModule::JianChaXieZhe(const QString& sql, const QVariantMap& values, int operatorSN,
+                                        const QString& refusal)
+{
+    const QList<QVariantList> rows = DuQu(sql, values);
+    if (rows.isEmpty())
+        return false;
+    if (rows.first().value(0).toInt() != operatorSN)
+        JuJue(refusal.arg(rows.first().value(1).toString()));
+    return true;
 }
 
 void TFireBirdDataModule::JuJue(const QString& reason)
@@ -1004,6 +1046,12 @@ void TFireBirdDataModule::JianChaHangShu(int rows, int expected, const QString& 
 void TFireBirdDataModule::ZhiXingJianCha(const QString& sql, int expected, const QString& text)
 {
     JianChaHangShu(ZhiXingSQL(sql), expected, text);
+}
+
+void TFireBirdDataModule::ZhiXingJianCha(const QString& sql, const QVariantMap& values, int expected,
+                                         const QString& text)
+{
+    JianChaHangShu(ZhiXingSQL(sql, values), expected, text);
 }
 
 int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected,

@@ -80,9 +80,12 @@ public:
     QDateTime HuoQuFuWuQiShiJian();
     void ZhiXingPROCE04();
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql);
+    // The same with bound values (":NAME" -> value).
+    QSqlRecord ChaXunDanTiaoJiLu(const QString& sql, const QVariantMap& values);
     // Runs one statement; returns the affected rows, throws the filled
     // statement-error message (TShuJuCuoWu) on a database error.
     int ZhiXingSQL(const QString& sql);
+    int ZhiXingSQL(const QString& sql, const QVariantMap& values);
     // The three reads below give their neutral result (invalid, empty) when
     // the statement fails, except inside a write, where a failure throws.
     // ChaXunDanZhi runs the SELECT itself and gives what PROCE02 would give
@@ -91,8 +94,10 @@ public:
     // The same with values bound to the statement's placeholders (:NAME).
     QVariant ChaXunDanZhi(QString sql, const QVariantMap& values, QString typeName);
     bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
+    bool DuQuErJinZhiShuJu(const QString& sql, const QVariantMap& values, QByteArray& bytes);
     bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
     QList<TJiLu8Lie> ChaXunDuoHangJiLu(const QString& sql);
+    QList<TJiLu8Lie> ChaXunDuoHangJiLu(const QString& sql, const QVariantMap& values);
     QString HanZiZhuanPinYin(const QString& text);
 
     // ---- the shape of a write operation ----
@@ -115,6 +120,7 @@ public:
     static void JianChaHangShu(int rows, int expected, const QString& text);
     // Runs a statement through ZhiXingSQL and requires exactly `expected` rows.
     void ZhiXingJianCha(const QString& sql, int expected, const QString& text);
+    void ZhiXingJianCha(const QString& sql, const QVariantMap& values, int expected, const QString& text);
     // Runs a prepared statement with bound values; throws `text` on an error or
     // when the affected row count differs from expected (-1: any count).
     int ZhiXingBangDing(const QString& sql, const QVariantMap& values, int expected, const QString& text);
@@ -126,6 +132,10 @@ public:
     void JianChaWenBenChangDu(const QString& table, const QVariantMap& values);
     // Fails the write with a reason for the operator (see CaoZuoYuanYuanYin()).
     [[noreturn]] static void JuJue(const QString& reason);
+    // A row that only its writer may change: `sql` reads the writer's number
+    // and name (bound `values`); refused with `refusal` (the name at %1) when
+    // the operator is someone else. False when there is no such row.
+    bool JianChaXieZhe(const QString& sql, const QVariantMap& values, int operatorSN, const QString& refusal);
     // The read of a write: the rows of a prepared query with bound values;
     // throws on a database error, so a failed read is never taken for
     // "nothing there".

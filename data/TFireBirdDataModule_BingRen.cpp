@@ -1,6 +1,7 @@
 // Patients: the archive record, new patients, photo, sealing and attachments.
 #include "TFireBirdDataModule.h"
 
+#include "RivaZedIre.h"
 #include "SqlWenBen.h"
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
@@ -60,9 +61,10 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
                        "             Card_HYK, Card_QT, JSM, BM1, BM2 ,Professional,WorkPlace,"
                        "             ContactPerson,ContactPersonRelation,ContactPersonTel,AllergyDrug,PastIllness ,"
                        "             MINZU, TIZHONG ,SHENGAO ,ABOXUEXING ,RHXUEXING, JIANKANGWENTI, R_LASTMODIFYTIME "
-                       "             From G_JCXXB Where AAC001 = ")
-        + QString::number(patientSN);
-    if (!q.exec(sql) || !q.next())
+                       "             From G_JCXXB Where AAC001 = :AAC001");
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":AAC001"), patientSN);
+    if (!q.exec() || !q.next())
         return record;
     // Columns by name: the statement reads them in its own order. The row is
     // described once; a lookup by name describes it again each time, which
@@ -135,8 +137,8 @@ int TFireBirdDataModule::zengJiaBingRenTi(const TBingRenDangAn& record, const TD
     const QString sql = columns + values + QStringLiteral(" ) ");
     JianChaWenBenChangDu(QStringLiteral("G_JCXXB"), bound);
     ZhiXingBangDing(sql, bound, 1, QStringLiteral("inert g_jcxxb error!"));
-    ZhiXingJianCha(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001,TOUXIANG) VALUES ( %1, NULL ) ").arg(patientSN), 1,
-                   QStringLiteral("inert G_JCXXB_A1 error!"));
+    ZhiXingJianCha(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001,TOUXIANG) VALUES ( :AAC001, NULL ) "),
+                   {{QStringLiteral(":AAC001"), patientSN}}, 1, QStringLiteral("inert G_JCXXB_A1 error!"));
     return patientSN;
 }
 
@@ -166,7 +168,8 @@ void TFireBirdDataModule::xiuGaiBingRenTi(const TBingRenDangAn& record, bool jiu
         sql += QStringLiteral(", %1 = :%1").arg(column);
         bound.insert(QLatin1Char(':') + column, value);
     }
-    sql += QStringLiteral(" WHERE AAC001 = ") + QString::number(patientSN);
+    sql += QStringLiteral(" WHERE AAC001 = :AAC001");
+    bound.insert(QStringLiteral(":AAC001"), patientSN);
     if (record.AAC003.isValid())
         jianChaXingMing(record.AAC003);
     jianChaChuShengRiQi(record.CSRQ);
@@ -204,26 +207,25 @@ bool TFireBirdDataModule::XiuGaiBingRenJiChuXinXi(const TBingRenDangAn& record, 
 QByteArray TFireBirdDataModule::DuQuBingRenTouXiang(const TDengLuHuiHua&, const int& patientSN)
 {
     QByteArray photo;
-    DuQuErJinZhiShuJu(QStringLiteral("SELECT TOUXIANG FROM G_JCXXB_A1 WHERE AAC001 = ") + QString::number(patientSN),
-                      photo);
+    DuQuErJinZhiShuJu(QStringLiteral("SELECT TOUXIANG FROM G_JCXXB_A1 WHERE AAC001 = :AAC001"),
+                      {{QStringLiteral(":AAC001"), patientSN}}, photo);
     return photo;
 }
 
 void TFireBirdDataModule::baoCunTouXiangTi(const int& patientSN, const QByteArray& photo)
 {
     const QString text = QStringLiteral("update G_JCXXB_A1 error!");
-    const QVariantMap bound{{QStringLiteral(":TOUXIANG"), photo}};
-    const int rows = ZhiXingBangDing(
-        QStringLiteral("UPDATE G_JCXXB_A1 SET TOUXIANG = :TOUXIANG WHERE AAC001 = ") + QString::number(patientSN),
-        bound, -1, text);
+    const QVariantMap bound{{QStringLiteral(":TOUXIANG"), photo}, {QStringLiteral(":AAC001"), patientSN}};
+    const int rows
+        = ZhiXingBangDing(QStringLiteral("UPDATE G_JCXXB_A1 SET TOUXIANG = :TOUXIANG WHERE AAC001 = :AAC001"), bound,
+                          -1, text);
     if (rows > 0)
         return;
     // A patient without a photo row (made before photos were kept, or
     // by another program) gets one, so the photo is not lost.
     ZhiXingBangDing(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001, TOUXIANG) "
                                    "SELECT AAC001, CAST(:TOUXIANG AS BLOB SUB_TYPE BINARY) "
-                                   "FROM G_JCXXB WHERE AAC001 = ")
-                        + QString::number(patientSN),
+                                   "FROM G_JCXXB WHERE AAC001 = :AAC001"),
                     bound, 1, text);
 }
 
@@ -235,15 +237,15 @@ bool TFireBirdDataModule::BaoCunBingRenTouXiang(const TDengLuHuiHua&, const int&
 bool TFireBirdDataModule::FengCunBingRenDangAn(const int& patientSN, const bool& seal, const TDengLuHuiHua& login)
 {
     const QString sql =
-        seal ? QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = TRUE, LOCKUSERSN = %1 "
-                              "WHERE (NOT ISLOCKED) AND AAC001 = %2")
-                   .arg(login.USERSN)
-                   .arg(patientSN)
+        seal ? QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = TRUE, LOCKUSERSN = "
+                              ":LOCKUSERSN WHERE (NOT ISLOCKED) AND AAC001 = :AAC001")
              : QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = FALSE, LOCKUSERSN = -1 "
-                              "WHERE ISLOCKED AND AAC001 = %1")
-                   .arg(patientSN);
+                              "WHERE ISLOCKED AND AAC001 = :AAC001");
+    QVariantMap values{{QStringLiteral(":AAC001"), patientSN}};
+    if (seal)
+        values.insert(QStringLiteral(":LOCKUSERSN"), login.USERSN);
     return XieRu(true, [&] {
-        if (ZhiXingSQL(sql) == 1)
+        if (ZhiXingSQL(sql, values) == 1)
             return;
         // Nothing changed: say why.
         const QVariant locked = DuQuZhi(QStringLiteral("SELECT ISLOCKED FROM G_JCXXB WHERE AAC001 = :AAC001"),
@@ -286,16 +288,20 @@ int TFireBirdDataModule::ZengJiaFuJian(const TDengLuHuiHua& login, const int& pa
 bool TFireBirdDataModule::ShanChuFuJian(const TDengLuHuiHua&, const int& attachmentSN)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_FJ_A1 WHERE  LIUSHUISN  = ") + QString::number(attachmentSN), 1,
-                       QStringLiteral("delete from G_FJ_A1 error!"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_FJ_A1 WHERE  LIUSHUISN  = :LIUSHUISN"),
+                       {{QStringLiteral(":LIUSHUISN"), attachmentSN}}, 1, QStringLiteral("delete from G_FJ_A1 error!"));
     });
 }
 
-bool TFireBirdDataModule::XiuGaiFuJianZhaiYao(const TDengLuHuiHua&, const int& attachmentSN, const QString& summary,
-                                              const QVariant& duQuShiJian)
+bool TFireBirdDataModule::XiuGaiFuJianZhaiYao(const TDengLuHuiHua& login, const int& attachmentSN,
+                                              const QString& summary, const QVariant& duQuShiJian)
 {
     return XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_FJ_A1"), {{QStringLiteral(":ZHAIYAO"), summary}});
+        // Only its importer changes the summary.
+        JianChaXieZhe(QStringLiteral("SELECT A.USERSN, B.USERNAME FROM G_FJ_A1 A LEFT JOIN G_AE01_A1 B ON A.USERSN = "
+                                     "B.USERSN WHERE A.LIUSHUISN = :LIUSHUISN"),
+                      {{QStringLiteral(":LIUSHUISN"), attachmentSN}}, login.USERSN, RivaZedIre::T121_ZheShiDaoRuDeZi);
         const QVariantMap key{{QStringLiteral(":LIUSHUISN"), attachmentSN}};
         xieHuiDuQuHang(QStringLiteral("UPDATE G_FJ_A1 SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :SQLZHAIYAO "
                                       "WHERE LIUSHUISN = :LIUSHUISN"),

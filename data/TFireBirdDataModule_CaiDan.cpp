@@ -30,8 +30,8 @@ bool TFireBirdDataModule::QingLiWoDeCaiDan(TDengLuHuiHua* /*login*/, const QStri
                 vanished.append(row.at(0).toInt());
         }
         for (const int key : vanished)
-            ZhiXingSQL(
-                QStringLiteral("DELETE FROM G_GERENDINGZHI_A6 WHERE KAIFABAO = 2 AND MINGXIJILUSN = %1").arg(key));
+            ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A6 WHERE KAIFABAO = 2 AND MINGXIJILUSN = :MINGXIJILUSN"),
+                       {{QStringLiteral(":MINGXIJILUSN"), key}});
     });
 }
 
@@ -41,8 +41,8 @@ bool TFireBirdDataModule::BaoCunWoDeCaiDan(TDengLuHuiHua* login, const QList<TWo
         return false;
     const QString failure = QStringLiteral("INSERT INTO G_GERENDINGZHI_A6 ERROR");
     return XieRu(true, [&] {
-        ZhiXingSQL(
-            QStringLiteral("DELETE FROM G_GERENDINGZHI_A6 WHERE KAIFABAO = 2 AND USERSN = %1").arg(login->USERSN));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A6 WHERE KAIFABAO = 2 AND USERSN = :USERSN"),
+                   {{QStringLiteral(":USERSN"), login->USERSN}});
         const QString insert = QStringLiteral(
             "INSERT INTO G_GERENDINGZHI_A6 (R_GUID, R_LASTMODIFYTIME, MINGXIJILUSN, USERSN, EXE_ACTIONNAME, SHUNXUHAO, "
             "SHIFOUFENGEFUHAO, SHIFOUKUAIJIEFANGSHI, KAIFABAO) VALUES (FUN_GENUUID_D(), FUN_NOW(), :MINGXIJILUSN, "

@@ -40,11 +40,11 @@ bool zuoFei(TFireBirdDataModule* dm, const QString& table, const TDengLuHuiHua& 
     return dm->XieRu(true, [&] {
         // Only a valid entry: the first void wins, a second finds no row.
         dm->ZhiXingJianCha(QStringLiteral(" UPDATE %1 SET R_LASTMODIFYTIME =FUN_NOW(), YOUXIAOBIAOZHI=False , "
-                                          " ZUOFEIZHESN = %2 ,ZUOFEISHIJIAN = FUN_NOW()  WHERE YOUXIAOBIAOZHI AND "
-                                          "MINGXIJILUSN = %3")
-                               .arg(table)
-                               .arg(login.USERSN)
-                               .arg(entrySN),
+                                          " ZUOFEIZHESN = :ZUOFEIZHESN ,ZUOFEISHIJIAN = FUN_NOW()  WHERE "
+                                          "YOUXIAOBIAOZHI AND MINGXIJILUSN = :MINGXIJILUSN")
+                               .arg(table),
+                           {{QStringLiteral(":ZUOFEIZHESN"), login.USERSN},
+                            {QStringLiteral(":MINGXIJILUSN"), entrySN}},
                            1, QStringLiteral("Error Message"));
     });
 }

@@ -79,13 +79,14 @@ struct PiCi {
 };
 
 // The batches of a stock-out, read inside its transaction.
-std::vector<PiCi> duPiCi(TFireBirdDataModule* dm, const QString& where)
+std::vector<PiCi> duPiCi(TFireBirdDataModule* dm, const QString& where, const QVariantMap& values)
 {
     std::vector<PiCi> out;
     for (const QVariantList& row : dm->DuQu(QStringLiteral("SELECT MINGXIJILUSN, MLSN, SHENGYUSHULIANG, JJ, CHANPINPIHAO, "
                                                         "YOUXIAORIQI, CASE WHEN YOUXIAORIQI < CURRENT_DATE THEN 1 ELSE "
                                                         "0 END FROM G_KC_R2 ")
-                                         + where))
+                                             + where,
+                                         values))
         out.push_back({row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toDouble(), row[4].toString(),
                        row[5].toDate(), row[6].toInt() == 1});
     return out;
@@ -226,9 +227,8 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
         const int ma = lines.value(a).MLSN, mb = lines.value(b).MLSN;
         return ma != mb ? ma < mb : a < b;
     });
-    QString batchList = QStringLiteral("-1 ");
-    for (const int key : std::as_const(keys))
-        batchList += QStringLiteral(" , ") + shu(key);
+    QVariantMap batchValues;
+    const QString batchList = QStringLiteral("-1 , ") + sql::inList(QStringLiteral("PICI"), keys, batchValues);
     // An expired batch goes out only as a write-off or back to the supplier.
     const bool expiredAllowed = issueType == RivaZedIre::ChuKuLeiXing_ShiWuBaoSun
                                 || issueType == RivaZedIre::ChuKuLeiXing_GongHuoShangTuiHuo;
@@ -241,7 +241,8 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
             QHash<int, PiCi> batches;
             for (const PiCi& b : duPiCi(this, QStringLiteral(" WHERE ( SHENGYUSHULIANG >0 ) AND MINGXIJILUSN IN ( %1 "
                                                              " ) ")
-                                                  .arg(batchList)))
+                                                  .arg(batchList),
+                                              batchValues))
                 batches.insert(b.sn, b);
             CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
@@ -408,9 +409,8 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
     // Items in the lock order.
     std::sort(itemOrder.begin(), itemOrder.end());
 
-    QString itemList = QStringLiteral("-1 ");
-    for (const int mlsn : std::as_const(itemOrder))
-        itemList += QStringLiteral(" , ") + shu(mlsn);
+    QVariantMap itemValues;
+    const QString itemList = QStringLiteral("-1 , ") + sql::inList(QStringLiteral("MLSN"), itemOrder, itemValues);
     // Expired batches are never issued.
     const QString sql = QStringLiteral(" WHERE ( SHENGYUSHULIANG >0 ) AND (YOUXIAORIQI IS NULL OR YOUXIAORIQI >= "
                                        "CURRENT_DATE) AND MLSN IN ( %1 ")
@@ -426,7 +426,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
     const bool finished = XieRu(
         ownTransaction,
         [&] {
-            const std::vector<PiCi> batches = duPiCi(this, sql);
+            const std::vector<PiCi> batches = duPiCi(this, sql, itemValues);
             CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
             bool used[4] = {false, false, false, false};
@@ -543,18 +543,17 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
 bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login,
                                           const int& documentSN, const QString& remark, const int& yunXuShouFeiDan)
 {
-    const QString document = shu(documentSN);
-    const QVariantMap documentValue{{QStringLiteral(":CHUKUDANJUHAO"), documentSN}};
-    const QVariant exists = ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"), documentValue,
-        QStringLiteral("INTEGER"));
+    const QVariantMap document{{QStringLiteral(":CHUKUDANJUHAO"), documentSN}};
+    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1 WHERE CHUKUDANJUHAO = "
+                                                        ":CHUKUDANJUHAO"),
+                                         document, QStringLiteral("INTEGER"));
     if (!exists.isValid())
         return false;
     if (exists.toInt() < 1) {
         // Told why: revoked already (its archive copy is there) or no such document.
         const QVariant revoked = ChaXunDanZhi(
-            QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1T2 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"),
-            documentValue, QStringLiteral("INTEGER"));
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_KC_C1T2 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"), document,
+            QStringLiteral("INTEGER"));
         const QString reason = revoked.toInt() > 0
                                    ? yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单已经撤销,不能再次撤销"))
                                    : yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单不存在或已被删除"));
@@ -580,7 +579,7 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
         const QList<QVariantList> issued = DuQu(QStringLiteral("SELECT MLSN, SL, RUKU_MINGXIJILUSN FROM G_KC_C2 WHERE "
                                                             "CHUKUDANJUHAO = :CHUKUDANJUHAO ORDER BY MLSN, "
                                                             "RUKU_MINGXIJILUSN"),
-                                             {{QStringLiteral(":CHUKUDANJUHAO"), documentSN}});
+                                             document);
         // A head without lines is not revoked.
         if (issued.isEmpty())
             throw TShuJuCuoWu(failure);
@@ -588,14 +587,13 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
         for (const QVariantList& line : issued)
             perItem[line[0].toInt()] += line[1].toInt();
         for (auto it = perItem.cbegin(); it != perItem.cend(); ++it)
-            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + %1 WHERE MLSN = %2")
-                               .arg(shu(it.value()), shu(it.key())),
-                           1, failure);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + :SL WHERE MLSN = :MLSN"),
+                           {{QStringLiteral(":SL"), it.value()}, {QStringLiteral(":MLSN"), it.key()}}, 1, failure);
         for (const QVariantList& line : issued) {
             // Never more back into the batch than it received.
-            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG + %1 WHERE "
-                                          "MINGXIJILUSN = %2 AND SHENGYUSHULIANG + %1 <= RUKUSHULIANG")
-                               .arg(shu(line[1].toInt()), shu(line[2].toInt())),
+            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG + :SL WHERE "
+                                          "MINGXIJILUSN = :MINGXIJILUSN AND SHENGYUSHULIANG + :SL <= RUKUSHULIANG"),
+                           {{QStringLiteral(":SL"), line[1].toInt()}, {QStringLiteral(":MINGXIJILUSN"), line[2].toInt()}},
                            1, failure);
         }
         ZhiXingBangDing(QStringLiteral(
@@ -605,19 +603,20 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                             "CHUKUPICIHAO, CHUKUDANJUHAO, FUN_GENUUID_D(), FUN_NOW(), CAOZUOYUANSN, HUAJIASHIJIAN, "
                             "CHUKUDANLEIXING, SHIFOUPEISONG, BINGRENSN, XM, XB, PEISONGSHIJIAN, PEISONGYUANSN, "
                             "SHOUFEIDANJUHAO, FUN_NOW(), CAST(:CHEXIAOZHESN AS INTEGER), "
-                            "CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)) from G_KC_C1 WHERE CHUKUDANJUHAO = ")
-                            + document,
-                        {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
+                            "CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)) from G_KC_C1 WHERE CHUKUDANJUHAO = "
+                            ":CHUKUDANJUHAO"),
+                        {{QStringLiteral(":CHUKUDANJUHAO"), documentSN},
+                         {QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
                          {QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)}},
                         1, failure);
         ZhiXingJianCha(QStringLiteral(" insert into G_KC_C2T2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, "
                                       "JJ, RUKU_MINGXIJILUSN, YPSFJY, YBLB, YBJK_KUCUN_SHIFOUSHANGCHUAN, "
                                       "YBJK_KUCUN_FIXMEDINS_BCHNO) select CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, "
                                       "SL, SJ, JJ, RUKU_MINGXIJILUSN, YPSFJY, YBLB, YBJK_KUCUN_SHIFOUSHANGCHUAN, "
-                                      "YBJK_KUCUN_FIXMEDINS_BCHNO from G_KC_C2 WHERE CHUKUDANJUHAO = ")
-                           + document,
+                                      "YBJK_KUCUN_FIXMEDINS_BCHNO from G_KC_C2 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"),
+                       document, issued.size(), failure);
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_KC_C2 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"), document,
                        issued.size(), failure);
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_KC_C2 WHERE CHUKUDANJUHAO = ") + document, issued.size(), failure);
         // Also when a slip took the document meanwhile.
         ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_C1 C WHERE C.CHUKUDANJUHAO = :CHUKUDANJUHAO AND NOT ")
                             + ofLiveSlip,
@@ -632,19 +631,18 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
 bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, const int& slipSN, QString& shortage)
 {
     shortage.clear();
-    const QString slip = shu(slipSN);
-    const QList<TJiLu8Lie> patient
-        = ChaXunDuoHangJiLu(QStringLiteral("SELECT BINGRENSN, XM, XB FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip);
+    const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
+    const QList<TJiLu8Lie> patient = ChaXunDuoHangJiLu(
+        QStringLiteral("SELECT BINGRENSN, XM, XB FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue);
     if (patient.isEmpty())
         return false;
     const QVariant handling = ChaXunDanZhi(
-        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
-        {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, QStringLiteral("VARCHAR"));
+        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue,
+        QStringLiteral("VARCHAR"));
     if (handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu)
         return false;
 
     const QString failure = QStringLiteral("UPDATE G_KC_C1  ERROR");
-    const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
     QString text;
     const bool ok = XieRu(true, [&] {
         const QVariant order = DuQuZhi(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = "
@@ -680,18 +678,21 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
                 text = queHuo(map);
                 throw TShuJuCuoWu(RivaZedIre::T357_YouXiangMuKuCunBu);
             }
-            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = %1 , R_LASTMODIFYTIME = FUN_NOW() "
-                                          "WHERE CHUKUDANJUHAO = %2")
-                               .arg(slip, shu(map.cbegin()->CHUKUDANJUHAO)),
+            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO , R_LASTMODIFYTIME = "
+                                          "FUN_NOW() WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"),
+                           {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                            {QStringLiteral(":CHUKUDANJUHAO"), map.cbegin()->CHUKUDANJUHAO}},
                            1, failure);
         }
         // Marked last (the slip comes after the stock in the lock order) and
         // only while still charged without stock-out: of two desks issuing the
         // same slip, the second fails here.
-        ZhiXingJianCha(QStringLiteral("UPDATE  G_AE23_A1 SET YAOPINCAILIAOCHUKU = %1 , R_LASTMODIFYTIME = FUN_NOW() "
-                                      "WHERE SHOUFEIDANJUHAO = %2 AND YAOPINCAILIAOCHUKU = %3")
-                           .arg(sql::quoted(RivaZedIre::ChuKuFangShi_TongBuChuKu), slip,
-                                sql::quoted(RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu)),
+        ZhiXingJianCha(QStringLiteral("UPDATE  G_AE23_A1 SET YAOPINCAILIAOCHUKU = :TONGBU , R_LASTMODIFYTIME = "
+                                      "FUN_NOW() WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND YAOPINCAILIAOCHUKU = "
+                                      ":BUCHUKU"),
+                       {{QStringLiteral(":TONGBU"), RivaZedIre::ChuKuFangShi_TongBuChuKu},
+                        {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                        {QStringLiteral(":BUCHUKU"), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu}},
                        1, failure);
     });
     if (!ok)
@@ -750,16 +751,15 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
                  {QStringLiteral(":SHENGCHANRIQI"), riQi(line->SHENGCHANRIQI)},
                  {QStringLiteral(":YOUXIAORIQI"), riQi(line->YOUXIAORIQI)}},
                 1, batchFailure);
-            const QString item = shu(line->MLSN);
-            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , KCSL = KCSL + %1 WHERE "
-                                          "MLSN = %2")
-                               .arg(shu(line->RUKUSHULIANG), item),
-                           1, itemFailure);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , KCSL = KCSL + :SL WHERE "
+                                          "MLSN = :MLSN"),
+                           {{QStringLiteral(":SL"), line->RUKUSHULIANG}, {QStringLiteral(":MLSN"), line->MLSN}}, 1,
+                           itemFailure);
             if (!Glo_ShuZhiXiangDeng(line->DJ_JJ_before, line->JJ))
                 ZhiXingBangDing(QStringLiteral(" UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , DJ_JJ = :SQLJJ WHERE "
-                                               "MLSN = ")
-                                    + item,
-                                {{QStringLiteral(":SQLJJ"), line->JJ}}, 1, itemFailure);
+                                               "MLSN = :MLSN"),
+                                {{QStringLiteral(":SQLJJ"), line->JJ}, {QStringLiteral(":MLSN"), line->MLSN}}, 1,
+                                itemFailure);
             if (!Glo_ShuZhiXiangDeng(line->DJ_SJ_before, line->SJ)) {
                 // One price-change document per line that brings a new sale price.
                 TTiaoJiaMingXi change;
@@ -787,16 +787,18 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                                            const QVariant& YOUXIAORIQI, const QVariant& RUKUSHIJIAN,
                                            const QString& remark)
 {
-    const QString document = shu(documentSN);
-    const QString line = shu(lineSN);
+    const QVariantMap document{{QStringLiteral(":RUKUDANJUHAO"), documentSN}};
+    const QVariantMap line{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
+    const QVariantMap lineOfDocument{{QStringLiteral(":MINGXIJILUSN"), lineSN},
+                                     {QStringLiteral(":RUKUDANJUHAO"), documentSN}};
     const QString failure = QStringLiteral("Error Message");
     // Touching the head first makes two workstations that change lines of one
     // document at once conflict, so the last line's revocation cannot leave
     // the head behind.
     auto touchHead = [&](const QString& text) {
-        ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = ")
-                           + document,
-                       1, text);
+        ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
+                                      ":RUKUDANJUHAO"),
+                       document, 1, text);
     };
 
     if (revoke) {
@@ -805,31 +807,32 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
             const QVariant drawn = ChaXunDanZhi(
                 QStringLiteral("SELECT COUNT(A.MINGXIJILUSN) AS SL  FROM  G_KC_R2 A INNER JOIN G_KC_C2 B ON "
                                "A.MINGXIJILUSN = B.RUKU_MINGXIJILUSN  WHERE A.MINGXIJILUSN = :MINGXIJILUSN"),
-                {{QStringLiteral(":MINGXIJILUSN"), lineSN}}, QStringLiteral("INTEGER"));
+                line, QStringLiteral("INTEGER"));
             if (!drawn.isValid() || drawn.toInt() > 0)
                 throw TShuJuCuoWu(failure);
             JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true,
                                 QVariant(), QVariant());
             const QList<QVariantList> batch = DuQu(
                 QStringLiteral("SELECT COALESCE(RUKUDANJUHAO,0) AS RUKUDANJUHAO , COALESCE(RUKUSHULIANG,0) AS RKSL, "
-                               "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = ")
-                + line);
+                               "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
+                line);
             // Only a line of this document.
             if (batch.isEmpty() || batch.first()[0].toInt() != documentSN)
                 throw TShuJuCuoWu(failure);
             // The item before its batch (the lock order); a batch drawn on
             // meanwhile is not deleted, and the whole correction goes back.
-            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - %1 WHERE MLSN = %2")
-                               .arg(shu(batch.first()[1].toInt()), shu(batch.first()[2].toInt())),
+            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"),
+                           {{QStringLiteral(":SL"), batch.first()[1].toInt()},
+                            {QStringLiteral(":MLSN"), batch.first()[2].toInt()}},
                            1, failure);
             ZhiXingJianCha(QStringLiteral(" DELETE FROM  G_KC_R2 WHERE RUKUSHULIANG = SHENGYUSHULIANG AND "
-                                          "MINGXIJILUSN = ")
-                               + line,
-                           1, failure);
-            ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = %1 AND  NOT EXISTS( SELECT * "
-                                      "FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = %1 ) ")
-                           .arg(document));
-            ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = ") + line);
+                                          "MINGXIJILUSN = :MINGXIJILUSN"),
+                           line, 1, failure);
+            ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = :RUKUDANJUHAO AND  NOT EXISTS( "
+                                      "SELECT * FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = "
+                                      ":RUKUDANJUHAO ) "),
+                       document);
+            ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"), line);
         });
     }
 
@@ -845,7 +848,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
             values.insert(QLatin1Char(':') + o.first, *o.second);
         }
     }
-    update += QStringLiteral(" WHERE MINGXIJILUSN = %1 AND RUKUDANJUHAO = %2").arg(line, document);
+    update += QStringLiteral(" WHERE MINGXIJILUSN = :MINGXIJILUSN AND RUKUDANJUHAO = :RUKUDANJUHAO");
+    values.insert(lineOfDocument);
 
     return XieRu(ownTransaction, [&] {
         touchHead(QStringLiteral("update G_KC_R2 error！"));
@@ -859,9 +863,9 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                     throw TShuJuCuoWu(failure);
                 const QList<QVariantList> batch = DuQu(
                     QStringLiteral("SELECT COALESCE(RUKUSHULIANG,0) AS RKSL, COALESCE(SHENGYUSHULIANG,0) AS SYSL, "
-                                   "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = %1 AND "
-                                   "RUKUDANJUHAO = %2")
-                        .arg(line, document));
+                                   "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN AND "
+                                   "RUKUDANJUHAO = :RUKUDANJUHAO"),
+                    lineOfDocument);
                 if (batch.isEmpty())
                     throw TShuJuCuoWu(failure);
                 const int received = batch.first()[0].toInt();
@@ -871,12 +875,18 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                     throw TShuJuCuoWu(failure);
                 // The item before its batch (the lock order). The issued
                 // quantity stays; a goods-out meanwhile makes it fail.
-                ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (%1) WHERE MLSN = %2")
-                                   .arg(shu(qint64(quantity) - received), shu(batch.first()[2].toInt())),
+                ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (CAST(:SL AS BIGINT)) WHERE MLSN = :MLSN"),
+                               {{QStringLiteral(":SL"), qint64(quantity) - received},
+                                {QStringLiteral(":MLSN"), batch.first()[2].toInt()}},
                                1, failure);
-                ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET RUKUSHULIANG = %1 , SHENGYUSHULIANG = %2 WHERE "
-                                              "SHENGYUSHULIANG = %3 AND RUKUSHULIANG = %4 AND MINGXIJILUSN = %5")
-                                   .arg(shu(quantity), shu(quantity - issued), shu(remaining), shu(received), line),
+                ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET RUKUSHULIANG = :RKSL , SHENGYUSHULIANG = :SYSL WHERE "
+                                              "SHENGYUSHULIANG = :SYSL_1 AND RUKUSHULIANG = :RKSL_1 AND MINGXIJILUSN = "
+                                              ":MINGXIJILUSN"),
+                               {{QStringLiteral(":RKSL"), quantity},
+                                {QStringLiteral(":SYSL"), quantity - issued},
+                                {QStringLiteral(":SYSL_1"), remaining},
+                                {QStringLiteral(":RKSL_1"), received},
+                                {QStringLiteral(":MINGXIJILUSN"), lineSN}},
                                1, failure);
             } catch (const TShuJuCuoWu& error) {
                 throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
@@ -885,9 +895,10 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
         if (RUKUSHIJIAN.isValid()) {
             try {
                 ZhiXingBangDing(QStringLiteral(" UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW(),RUKUSHIJIAN "
-                                               "=:RUKUSHIJIAN WHERE RUKUDANJUHAO = ")
-                                    + document,
-                                {{QStringLiteral(":RUKUSHIJIAN"), RUKUSHIJIAN.toDateTime()}}, 1,
+                                               "=:RUKUSHIJIAN WHERE RUKUDANJUHAO = :RUKUDANJUHAO"),
+                                {{QStringLiteral(":RUKUSHIJIAN"), RUKUSHIJIAN.toDateTime()},
+                                 {QStringLiteral(":RUKUDANJUHAO"), documentSN}},
+                                1,
                                 QStringLiteral("Update G_KC_R1 error!"));
             } catch (const TShuJuCuoWu& error) {
                 throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
@@ -918,8 +929,8 @@ bool TFireBirdDataModule::BaoCunGongHuoShang(const TDengLuHuiHua& /*login*/, con
                              {QStringLiteral(":SHIFOUXITONGGUANLI"), supplier.SHIFOUXITONGGUANLI}};
     return XieRu(true, [&] {
         const QVariant count = ChaXunDanZhi(
-            QStringLiteral("SELECT COUNT(*) AS SL FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = :GONGHUOSHANGSN"),
-            {{QStringLiteral(":GONGHUOSHANGSN"), supplier.GONGHUOSHANGSN}}, QStringLiteral("INTEGER"));
+            QStringLiteral("SELECT COUNT(*) AS SL FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = :GONGHUOSHANGSN"), values,
+            QStringLiteral("INTEGER"));
         if (!count.isValid())
             throw TShuJuCuoWu(QStringLiteral("select G_GONGHUOSHANG error"));
         if (count.toInt() < 1) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString shuDaiBan(const int value)
-{
-    return QString::number(value);
-}
-
 // A to-do's summary cut to what its column holds (counted in characters, as
 // Firebird counts them): a long chief complaint still parks its document.
 QString zhaiYaoJieDuan(TFireBirdDataModule* dm, const QString& summary)
@@ -49,7 +44,6 @@ bool daiBanXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::
 void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiHua& login, const bool deleted)
 {
     const QString failure = QStringLiteral("Error Message");
-    const QString sn = shuDaiBan(daiBanSN);
     const QList<QVariantList> rows =
         dm->DuQu(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"),
                  {{QStringLiteral(":DANJUHAO"), daiBanSN}});
@@ -61,26 +55,28 @@ void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiH
         throw TShuJuCuoWu(failure);
     const int linkedSN = linked.isNull() ? 0 : linked.toInt();
 
-    const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), %1, NULL, NULL").arg(shuDaiBan(login.USERSN))
-                                    : QStringLiteral("FALSE, NULL, NULL, FUN_NOW(), %1").arg(shuDaiBan(login.USERSN));
+    const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), CAST(:USERSN AS INTEGER), NULL, NULL")
+                                    : QStringLiteral("FALSE, NULL, NULL, FUN_NOW(), CAST(:USERSN AS INTEGER)");
     dm->ZhiXingJianCha(QStringLiteral("INSERT INTO G_DAIBAN_A2 (DANJUHAO, DANJUSHIJIAN, LEIXING, GUANLIANDANJUHAO,"
                                       " FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI, SHIFOUSHANCHU, SHANCHUSHIJIAN,"
                                       " SHANCHUZHESN, BANLISHIJIAN, BANLIZHESN) SELECT DANJUHAO, DANJUSHIJIAN, LEIXING,"
                                       " GUANLIANDANJUHAO, FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI, %1"
-                                      " FROM G_DAIBAN_A1 WHERE G_DAIBAN_A1.DANJUHAO = %2")
-                           .arg(closing, sn),
-                       1, failure);
-    dm->ZhiXingJianCha(QStringLiteral("DELETE FROM G_DAIBAN_A1 WHERE DANJUHAO = ") + sn, 1, failure);
+                                      " FROM G_DAIBAN_A1 WHERE G_DAIBAN_A1.DANJUHAO = :DANJUHAO")
+                           .arg(closing),
+                       {{QStringLiteral(":USERSN"), login.USERSN}, {QStringLiteral(":DANJUHAO"), daiBanSN}}, 1,
+                       failure);
+    dm->ZhiXingJianCha(QStringLiteral("DELETE FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"),
+                       {{QStringLiteral(":DANJUHAO"), daiBanSN}}, 1, failure);
 
     // The linked document may be gone meanwhile: the flag reset is not counted.
     const QString leiXing = kind.toString();
     if (leiXing == RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi
         || leiXing == RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi)
-        dm->ZhiXingSQL(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = FALSE WHERE  MENZHENJILUSN = ")
-                       + shuDaiBan(linkedSN));
+        dm->ZhiXingSQL(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = FALSE WHERE  MENZHENJILUSN = :SN"),
+                       {{QStringLiteral(":SN"), linkedSN}});
     else if (leiXing == RivaZedIre::DaiBanLeiXing_MenZhenYiZhu)
-        dm->ZhiXingSQL(QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = FALSE WHERE  YIZHUJILUSN = ")
-                       + shuDaiBan(linkedSN));
+        dm->ZhiXingSQL(QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = FALSE WHERE  YIZHUJILUSN = :SN"),
+                       {{QStringLiteral(":SN"), linkedSN}});
 }
 
 } // namespace
@@ -186,9 +182,10 @@ bool TFireBirdDataModule::XiuGaiGongZuoBiJi(const TDengLuHuiHua& login, const in
 bool TFireBirdDataModule::ShanChuGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_GERENDINGZHI_BIJI  WHERE  LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shuDaiBan(noteSN), shuDaiBan(login.USERSN)),
-                       1, QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI ERROR "));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_GERENDINGZHI_BIJI  WHERE  LIUSHUISN = :LIUSHUISN AND USERSN = "
+                                      ":USERSN"),
+                       {{QStringLiteral(":LIUSHUISN"), noteSN}, {QStringLiteral(":USERSN"), login.USERSN}}, 1,
+                       QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI ERROR "));
     });
 }
 
@@ -221,8 +218,9 @@ bool TFireBirdDataModule::CheXiaoYiXueZhengMingWenShu(const TDengLuHuiHua& login
 {
     // Only the writer revokes a certificate.
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YXZMWS WHERE WENSHUJILUHAO = %1 AND SHUXIEZHESN = %2")
-                           .arg(shuDaiBan(wenShuSN), shuDaiBan(login.USERSN)),
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YXZMWS WHERE WENSHUJILUHAO = :WENSHUJILUHAO AND SHUXIEZHESN = "
+                                      ":SHUXIEZHESN"),
+                       {{QStringLiteral(":WENSHUJILUHAO"), wenShuSN}, {QStringLiteral(":SHUXIEZHESN"), login.USERSN}},
                        1, QStringLiteral("DELETE G_YXZMWS ERROR"));
     });
 }
@@ -267,8 +265,8 @@ int TFireBirdDataModule::DengJiSuiFangYuYue(const TDengLuHuiHua&, const int& pat
 bool TFireBirdDataModule::TiChuSuiFangYuYue(const TDengLuHuiHua&, const int& suiFangSN)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = ") + shuDaiBan(suiFangSN), 1,
-                       QStringLiteral("Delete G_SF_A1 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = :SUIFANGJILUHAO"),
+                       {{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN}}, 1, QStringLiteral("Delete G_SF_A1 error"));
     });
 }
 
@@ -276,33 +274,35 @@ bool TFireBirdDataModule::DengJiSuiFangZhiXing(const TDengLuHuiHua&, const int& 
                                                const int& recorderSN, const QDate& SUIFANGRIQI, const QString& result,
                                                const QString& wayUsed)
 {
-    const QString sn = shuDaiBan(suiFangSN);
+    const QVariantMap sn{{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN}};
     return XieRu(true, [&] {
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_SF_A2 (%1, SUIFANGRIQI, SUIFANGCHULIJIEGUO, SUIFANGZHESN,"
                                        " SUIFANGFANGSHI_K2, USERSN_K2) SELECT %2, CAST(:SUIFANGRIQI AS DATE),"
                                        " CAST(:SUIFANGCHULIJIEGUO AS VARCHAR(100)), CAST(:SUIFANGZHESN AS INTEGER),"
                                        " CAST(:SUIFANGFANGSHI_K2 AS VARCHAR(50)), CAST(:USERSN_K2 AS INTEGER)"
-                                       " FROM G_SF_A1 WHERE SUIFANGJILUHAO = %3")
-                            .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo, sn),
-                        {{QStringLiteral(":SUIFANGRIQI"), SUIFANGRIQI},
+                                       " FROM G_SF_A1 WHERE SUIFANGJILUHAO = :SUIFANGJILUHAO")
+                            .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo),
+                        {{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN},
+                         {QStringLiteral(":SUIFANGRIQI"), SUIFANGRIQI},
                          {QStringLiteral(":SUIFANGCHULIJIEGUO"), sql::text(result)},
                          {QStringLiteral(":SUIFANGZHESN"), followerSN},
                          {QStringLiteral(":SUIFANGFANGSHI_K2"), sql::text(wayUsed)},
                          {QStringLiteral(":USERSN_K2"), recorderSN}},
                         1, QStringLiteral("INSERT INTO G_SF_A2 ERROR"));
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = ") + sn, 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = :SUIFANGJILUHAO"), sn, 1,
                        QStringLiteral("DELETE FROM G_SF_A1 ERROR"));
     });
 }
 
 bool TFireBirdDataModule::CheXiaoSuiFangZhiXing(const TDengLuHuiHua&, const int& suiFangSN)
 {
-    const QString sn = shuDaiBan(suiFangSN);
+    const QVariantMap sn{{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN}};
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("INSERT INTO G_SF_A1 (%1) SELECT %2 FROM G_SF_A2 WHERE SUIFANGJILUHAO = %3")
-                           .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo, sn),
-                       1, QStringLiteral("INSERT INTO G_SF_A1 ERROR"));
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A2 WHERE SUIFANGJILUHAO = ") + sn, 1,
+        ZhiXingJianCha(QStringLiteral("INSERT INTO G_SF_A1 (%1) SELECT %2 FROM G_SF_A2 WHERE SUIFANGJILUHAO = "
+                                      ":SUIFANGJILUHAO")
+                           .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo),
+                       sn, 1, QStringLiteral("INSERT INTO G_SF_A1 ERROR"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A2 WHERE SUIFANGJILUHAO = :SUIFANGJILUHAO"), sn, 1,
                        QStringLiteral("DELETE FROM G_SF_A2 ERROR"));
     });
 }

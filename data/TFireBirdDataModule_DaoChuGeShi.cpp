@@ -53,7 +53,8 @@ bool TFireBirdDataModule::ShanChuDaoChuGeShi(const TDengLuHuiHua& /*login*/, con
 {
     return XieRu(true, [&] {
         const int rows =
-            ZhiXingSQL(QStringLiteral(" DELETE FROM G_GERENDINGZHI_A5  WHERE KAIFABAO=2 AND DANJUHAO  = %1").arg(geShiHao));
+            ZhiXingSQL(QStringLiteral(" DELETE FROM G_GERENDINGZHI_A5  WHERE KAIFABAO=2 AND DANJUHAO  = :DANJUHAO"),
+                       {{QStringLiteral(":DANJUHAO"), geShiHao}});
         if (rows < 1)
             throw TShuJuCuoWu(QStringLiteral("DELETE G_GERENDINGZHI_A5 error!"));
     });

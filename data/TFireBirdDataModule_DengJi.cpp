@@ -11,11 +11,6 @@
 
 namespace {
 
-QString shuDengJi(const int value)
-{
-    return QString::number(value);
-}
-
 // A reading that was not taken (negative) is stored as NULL.
 QVariant duShu(const double value)
 {
@@ -76,26 +71,28 @@ bool TFireBirdDataModule::BaoCunYaoPinYangHuDan(const TDengLuHuiHua& login, cons
 bool TFireBirdDataModule::CheXiaoYaoPinYangHuMingXi(const TDengLuHuiHua& /*login*/, const int& danJuHao,
                                                     const int& mingXiHao)
 {
-    const QString document = shuDengJi(danJuHao);
+    const QVariantMap document{{QStringLiteral(":YANGHUDANJUHAO"), danJuHao}};
     return XieRu(true, [&] {
         // Touch the head first: two workstations revoking the last two lines
         // of a document at once would otherwise each still count the other's
         // line and leave the head behind without lines. With the head changed
         // by both, the later one fails on the update conflict. (A mere
         // SELECT ... WITH LOCK does not conflict once the holder committed.)
-        ZhiXingSQL(QStringLiteral("UPDATE G_KCYH_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE YANGHUDANJUHAO = ")
-                   + document);
+        ZhiXingSQL(QStringLiteral("UPDATE G_KCYH_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE YANGHUDANJUHAO = "
+                                  ":YANGHUDANJUHAO"),
+                   document);
         const QVariant count = ChaXunDanZhi(
             QStringLiteral("SELECT COUNT(*) AS SL FROM G_KCYH_A2 WHERE YANGHUDANJUHAO = :YANGHUDANJUHAO"),
             {{QStringLiteral(":YANGHUDANJUHAO"), danJuHao}}, QStringLiteral("INTEGER"));
         if (!count.isValid())
             throw TShuJuCuoWu(QStringLiteral("SELECT G_KCYH_A2 ERROR"));
         // Only a line of this document.
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A2 WHERE MINGXIJILUHAO = %1 AND YANGHUDANJUHAO = %2")
-                           .arg(shuDengJi(mingXiHao), document),
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A2 WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND YANGHUDANJUHAO = "
+                                      ":YANGHUDANJUHAO"),
+                       {{QStringLiteral(":MINGXIJILUHAO"), mingXiHao}, {QStringLiteral(":YANGHUDANJUHAO"), danJuHao}},
                        1, QStringLiteral("DELETE G_KCYH_A2 ERROR"));
         if (count.toInt() == 1)
-            ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A1 WHERE YANGHUDANJUHAO = ") + document, 1,
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_KCYH_A1 WHERE YANGHUDANJUHAO = :YANGHUDANJUHAO"), document, 1,
                            QStringLiteral("DELETE G_KCYH_A1 ERROR"));
     });
 }
@@ -143,8 +140,8 @@ bool TFireBirdDataModule::BaoCunYiLiaoYongPinHuiSun(const TDengLuHuiHua& /*login
 bool TFireBirdDataModule::CheXiaoYiLiaoYongPinHuiSun(const TDengLuHuiHua& /*login*/, const int& jiLuHao)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YLYP_HSDJ WHERE MINGXIJILUHAO = ") + shuDengJi(jiLuHao), 1,
-                       QStringLiteral("Delete G_YLYP_HSDJ error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YLYP_HSDJ WHERE MINGXIJILUHAO = :MINGXIJILUHAO"),
+                       {{QStringLiteral(":MINGXIJILUHAO"), jiLuHao}}, 1, QStringLiteral("Delete G_YLYP_HSDJ error"));
     });
 }
 
@@ -181,8 +178,8 @@ bool TFireBirdDataModule::BaoCunXiaoDuMieJunDengJi(const TDengLuHuiHua& /*login*
 bool TFireBirdDataModule::CheXiaoXiaoDuMieJunDengJi(const TDengLuHuiHua& /*login*/, const int& jiLuHao)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_XDMJDJ WHERE MINGXIJILUHAO = ") + shuDengJi(jiLuHao), 1,
-                       QStringLiteral("Delete error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_XDMJDJ WHERE MINGXIJILUHAO = :MINGXIJILUHAO"),
+                       {{QStringLiteral(":MINGXIJILUHAO"), jiLuHao}}, 1, QStringLiteral("Delete error"));
     });
 }
 
@@ -229,9 +226,9 @@ bool TFireBirdDataModule::CheXiaoChangDiWenShiDu(const TDengLuHuiHua& login, con
         // Revoked once: a revoked or missing record matches no row.
         ZhiXingBangDing(QStringLiteral("UPDATE G_KC_KFJC SET R_LASMODIFYTIME=FUN_NOW(),SHIFOUCHEXIAO =TRUE,"
                                        "CHEXIAOSHIJIAN = FUN_NOW(), CHEXIAOZHESN = :CHEXIAOZHESN, CHEXIAO_BZXX"
-                                       " =:CHEXIAO_BZXX  WHERE (NOT SHIFOUCHEXIAO) AND MINGXIJILUHAO = ")
-                            + shuDengJi(jiLuHao),
-                        {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
+                                       " =:CHEXIAO_BZXX  WHERE (NOT SHIFOUCHEXIAO) AND MINGXIJILUHAO = :MINGXIJILUHAO"),
+                        {{QStringLiteral(":MINGXIJILUHAO"), jiLuHao},
+                         {QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
                          {QStringLiteral(":CHEXIAO_BZXX"), reason.trimmed()}},
                         1, QStringLiteral("UPDATE G_KC_KFJC ERROR"));
     });

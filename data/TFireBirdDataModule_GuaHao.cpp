@@ -85,9 +85,9 @@ void TFireBirdDataModule::baoCunGuaHaoDanTi(const int& slipSN, const TDengLuHuiH
     const int queue = DanJuHao(queueNumber.toLongLong());
     if (queue < 1)
         throw TShuJuCuoWu(QStringLiteral("PROC_GUAHAO_SHUNXUHAO ERROR"));
-    ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= %1 WHERE DANJUHAO = %2")
-                       .arg(queue)
-                       .arg(slipSN),
+    ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1 SET JIUZHENSHUNXUHAO= :JIUZHENSHUNXUHAO WHERE DANJUHAO = "
+                                  ":DANJUHAO"),
+                   {{QStringLiteral(":JIUZHENSHUNXUHAO"), queue}, {QStringLiteral(":DANJUHAO"), slipSN}},
                    1, QStringLiteral("UPDATE G_GUAHAO_A1 ERROR"));
 }
 
@@ -98,31 +98,36 @@ bool TFireBirdDataModule::BaoCunGuaHaoDan(const int& slipSN, const TDengLuHuiHua
 
 bool TFireBirdDataModule::TuiGuaHaoDan(const int& slipSN, const TDengLuHuiHua& login, const QString& note)
 {
-    const QString slip = QString::number(slipSN);
+    const QVariantMap slip{{QStringLiteral(":DANJUHAO"), slipSN}};
     const QString transfer =
         QStringLiteral("INSERT INTO G_GUAHAO_A2 (%1, JIEZHENYISHENGSN, JIEZHENSHIJIAN, SHIFOUTUIHAO, TUIHAOZHESN,"
-                       " TUIHAOSHIJIAN, TUIHAOBEIZHUXINXI, JIEZHENKESHISN) SELECT %2, NULL, NULL, TRUE, %3, FUN_NOW(),"
-                       " :TUIHAOBEIZHUXINXI, -1 FROM G_GUAHAO_A1 WHERE DANJUHAO = %4")
-            .arg(guaHaoLie, guaHaoLieXinChuo, QString::number(login.USERSN), slip);
+                       " TUIHAOSHIJIAN, TUIHAOBEIZHUXINXI, JIEZHENKESHISN) SELECT %2, NULL, NULL, TRUE,"
+                       " CAST(:TUIHAOZHESN AS INTEGER), FUN_NOW(), :TUIHAOBEIZHUXINXI, -1 FROM G_GUAHAO_A1 WHERE"
+                       " DANJUHAO = :DANJUHAO")
+            .arg(guaHaoLie, guaHaoLieXinChuo);
     const QVariantMap bound{{QStringLiteral(":TUIHAOBEIZHUXINXI"), sql::text(note)}};
+    QVariantMap transferValues = bound;
+    transferValues.insert(slip);
+    transferValues.insert(QStringLiteral(":TUIHAOZHESN"), login.USERSN);
     return XieRu(true, [&] {
         // A note longer than its column is refused with the reason.
         JianChaWenBenChangDu(QStringLiteral("G_GUAHAO_A2"), bound);
-        ZhiXingBangDing(transfer, bound, 1,
+        ZhiXingBangDing(transfer, transferValues, 1,
                         QStringLiteral("transfer to G_GUAHAO_A2 Error"));
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip, 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = :DANJUHAO"), slip, 1,
                        QStringLiteral("Error Message"));
     });
 }
 
 bool TFireBirdDataModule::HuiTuiJieZhen(const int& slipSN)
 {
-    const QString slip = QString::number(slipSN);
+    const QVariantMap slip{{QStringLiteral(":DANJUHAO"), slipSN}};
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("INSERT INTO G_GUAHAO_A1 (%1) SELECT %2 FROM G_GUAHAO_A2 WHERE DANJUHAO = %3")
-                           .arg(guaHaoLie, guaHaoLieXinChuo, slip),
-                       1, QStringLiteral("tranfer to G_GUAHAO_A1 error"));
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A2 WHERE DANJUHAO = ") + slip, 1,
+        ZhiXingJianCha(QStringLiteral("INSERT INTO G_GUAHAO_A1 (%1) SELECT %2 FROM G_GUAHAO_A2 WHERE DANJUHAO = "
+                                      ":DANJUHAO")
+                           .arg(guaHaoLie, guaHaoLieXinChuo),
+                       slip, 1, QStringLiteral("tranfer to G_GUAHAO_A1 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A2 WHERE DANJUHAO = :DANJUHAO"), slip, 1,
                        QStringLiteral("Record Is Empty"));
     });
 }
@@ -131,15 +136,14 @@ bool TFireBirdDataModule::GengXinGuaHaoDanDaYin(const int& slipSN, const TDengLu
 {
     return XieRu(true, [&] {
         ZhiXingJianCha(QStringLiteral("UPDATE G_GUAHAO_A1  SET R_LASTMODIFYTIME = FUN_NOW(), DAYINCISHU = DAYINCISHU +1 ,"
-                                      " ZUIHOUDAYINSHIJIAN = FUN_NOW() WHERE DANJUHAO = ")
-                           + QString::number(slipSN),
-                       1, QStringLiteral("UPDATE G_GUAHAO_A1 ERROR"));
+                                      " ZUIHOUDAYINSHIJIAN = FUN_NOW() WHERE DANJUHAO = :DANJUHAO"),
+                       {{QStringLiteral(":DANJUHAO"), slipSN}}, 1, QStringLiteral("UPDATE G_GUAHAO_A1 ERROR"));
     });
 }
 
 bool TFireBirdDataModule::QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& login)
 {
-    const QString slip = QString::number(slipSN);
+    const QVariantMap slip{{QStringLiteral(":DANJUHAO"), slipSN}};
     // Only a slip booked for nobody in particular or for this operator, as
     // the queue panel asks; checked in the move itself, so a slip read
     // before the write is judged as it is now. The desk saves "none booked"
@@ -156,21 +160,21 @@ bool TFireBirdDataModule::QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& 
                        "   DANJUHAO,CAOZUOYUANSN,  CAOZUOSHIJIAN,  SHOUFEIBIAOZHI,  SHOUFEIDANJUHAO,"
                        "   YUYUESHIJIAN,  YUYUEYISHENGSN,  YUYUEKESHISN,  YUYUEBEIZHU,  BINGRENSN,"
                        "   DAYINCISHU,  ZUIHOUDAYINSHIJIAN,SHOUFEIXIANGMU_3MLSN,R_GUID, FUN_NOW(),"
-                       "   JIUZHENYOUXIANJIBIE,JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO, %1 , FUN_NOW(), FALSE,-1,NULL,NULL,"
-                       "YINGSHOUJINE, %2   FROM  G_GUAHAO_A1 WHERE DANJUHAO = %3"
-                       " AND (COALESCE(YUYUEYISHENGSN, 0) <= 0 OR YUYUEYISHENGSN = %1)")
-            .arg(login.USERSN)
-            .arg(login.DEPTSN)
-            .arg(slip);
+                       "   JIUZHENYOUXIANJIBIE,JIUZHENSHIJIANDUAN, JIUZHENSHUNXUHAO, CAST(:USERSN AS INTEGER) , FUN_NOW(),"
+                       " FALSE,-1,NULL,NULL,YINGSHOUJINE, CAST(:DEPTSN AS INTEGER)   FROM  G_GUAHAO_A1 WHERE DANJUHAO ="
+                       " :DANJUHAO AND (COALESCE(YUYUEYISHENGSN, 0) <= 0 OR YUYUEYISHENGSN = :USERSN)");
+    QVariantMap moveValues = slip;
+    moveValues.insert(QStringLiteral(":USERSN"), login.USERSN);
+    moveValues.insert(QStringLiteral(":DEPTSN"), login.DEPTSN);
     return XieRu(true, [&] {
-        if (ZhiXingSQL(move) != 1) {
+        if (ZhiXingSQL(move, moveValues) != 1) {
             const QVariant doctor = DuQuZhi(QStringLiteral("SELECT YUYUEYISHENGSN FROM G_GUAHAO_A1 WHERE DANJUHAO = :SN"),
                                             {{QStringLiteral(":SN"), slipSN}});
             if (doctor.isValid())
                 JuJue(RivaZedIre::T101_ZheGeGuaHaoDanYu);
             throw TShuJuCuoWu(QStringLiteral("Transfer to G_GUAHAO_A2 error"));
         }
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = ") + slip, 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = :DANJUHAO"), slip, 1,
                        QStringLiteral("Error Message"));
     });
 }

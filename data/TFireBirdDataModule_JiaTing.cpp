@@ -34,32 +34,32 @@ int TFireBirdDataModule::ChuangJianJiaTingDangAn(const QString& familyCode)
 bool TFireBirdDataModule::GengXinJiaTingChengYuan(const TDengLuHuiHua&, const bool& add, const int& familySN,
                                                   const int& patientSN)
 {
-    const QString family = QString::number(familySN);
-    const QString patient = QString::number(patientSN);
-    const QString stamp = QStringLiteral("UPDATE G_JT_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE JIATINGSN = ") + family;
+    const QVariantMap family{{QStringLiteral(":JIATINGSN"), familySN}};
+    const QVariantMap patient{{QStringLiteral(":AAC001"), patientSN}};
+    const QString stamp = QStringLiteral("UPDATE G_JT_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE JIATINGSN = :JIATINGSN");
     const QString error = QStringLiteral("Error Message");
     return XieRu(true, [&] {
         // The patient leaves whatever family it was in.
-        ZhiXingSQL(QStringLiteral("DELETE FROM  G_JT_A2 WHERE BINGRENSN = ") + patient);
+        ZhiXingSQL(QStringLiteral("DELETE FROM  G_JT_A2 WHERE BINGRENSN = :BINGRENSN"),
+                   {{QStringLiteral(":BINGRENSN"), patientSN}});
         if (add) {
             ZhiXingBangDing(QStringLiteral("INSERT INTO G_JT_A2 (JIATINGSN, BINGRENSN) VALUES (:JIATINGSN, :BINGRENSN)"),
                             {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":BINGRENSN"), patientSN}}, 1,
                             QStringLiteral("INSERT INTO G_JT_A2 ERROR"));
-            ZhiXingJianCha(stamp, 1, error);
-            ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = %1"
-                                          " WHERE AAC001 = %2")
-                               .arg(family, patient),
-                           1, error);
+            ZhiXingJianCha(stamp, family, 1, error);
+            ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = :JIATINGSN"
+                                          " WHERE AAC001 = :AAC001"),
+                           {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":AAC001"), patientSN}}, 1, error);
         } else {
             ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = -1"
-                                          " WHERE AAC001 = ")
-                               + patient,
-                           1, error);
-            ZhiXingJianCha(stamp, 1, error);
+                                          " WHERE AAC001 = :AAC001"),
+                           patient, 1, error);
+            ZhiXingJianCha(stamp, family, 1, error);
             // The family goes with its last member.
-            ZhiXingSQL(QStringLiteral("DELETE FROM G_JT_A1 A WHERE A.JIATINGSN = %1 AND NOT EXISTS "
-                                      "(SELECT * FROM G_JT_A2 B WHERE B.JIATINGSN = A.JIATINGSN AND B.JIATINGSN = %1)")
-                           .arg(family));
+            ZhiXingSQL(QStringLiteral("DELETE FROM G_JT_A1 A WHERE A.JIATINGSN = :JIATINGSN AND NOT EXISTS "
+                                      "(SELECT * FROM G_JT_A2 B WHERE B.JIATINGSN = A.JIATINGSN AND B.JIATINGSN = "
+                                      ":JIATINGSN)"),
+                       family);
         }
     });
 }
@@ -93,8 +93,8 @@ bool TFireBirdDataModule::ShanChuJianKangJianCe(const TDengLuHuiHua&, const int&
 {
     // A single statement that commits by itself.
     try {
-        return ZhiXingSQL(QStringLiteral("DELETE FROM G_JCXXB_A2 WHERE MINGXIJILUSN = ")
-                          + QString::number(measurementSN))
+        return ZhiXingSQL(QStringLiteral("DELETE FROM G_JCXXB_A2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
+                          {{QStringLiteral(":MINGXIJILUSN"), measurementSN}})
                == 1;
     } catch (const TShuJuCuoWu&) {
         return false;

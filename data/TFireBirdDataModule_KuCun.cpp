@@ -86,8 +86,8 @@ void TFireBirdDataModule::JiLuRuKuJiuCuoRiZhi(const int& lineSN, const TDengLuHu
         "B.YOUXIAORIQI, CAST(:RUKUSHULIANG_2 AS INTEGER), CAST(:JJ_2 AS NUMERIC(18,3)), "
         "CAST(:CHANPINPIHAO_2 AS VARCHAR(100)), CAST(:SHENGCHANRIQI_2 AS DATE), CAST(:YOUXIAORIQI_2 AS DATE), "
         "CAST(:RUKUSHIJIAN_2 AS TIMESTAMP), B.YBJK_KUCUN_SHIFOUSHANGCHUAN, B.YBJK_KUCUN_FIXMEDINS_BCHNO "
-        "FROM G_KC_R1 A RIGHT JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO WHERE B.MINGXIJILUSN = ") +
-        QString::number(lineSN);
+        "FROM G_KC_R1 A RIGHT JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO WHERE B.MINGXIJILUSN = "
+        ":MINGXIJILUSN");
 
     QVariant quantityAfter;
     if (revoke)
@@ -101,6 +101,7 @@ void TFireBirdDataModule::JiLuRuKuJiuCuoRiZhi(const int& lineSN, const TDengLuHu
     ZhiXingBangDing(
         sql,
         {{QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
+         {QStringLiteral(":MINGXIJILUSN"), lineSN},
          {QStringLiteral(":XIUGAIBEIZHUXINXI"), note},
          {QStringLiteral(":RUKUSHULIANG_2"), quantityAfter},
          {QStringLiteral(":JJ_2"),
@@ -234,7 +235,8 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
                                                         "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "),
                                          {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}}))
             issued.append({row[1].toInt(), row[2].toString()});
-        ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = ") + QString::number(documentSN));
+        ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = :CHUKU_DANJUHAO"),
+                   {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}});
         // Free again only where no other goods-out still holds the code.
         for (const auto& code : std::as_const(issued))
             ZhiXingBangDing(QStringLiteral("update G_KC_R3 A set A.SHIFOUSHIYONG = FALSE ,A.SHIFOUCHAILING=FALSE "

@@ -16,10 +16,9 @@ TFireBirdDataModule::TMuBanXuanZeQi& muBanXuanZeQi()
 void qingChuQiTaShouXuan(TFireBirdDataModule* dm, int liuShuiSN, const QString& fenLei)
 {
     dm->ZhiXingBangDing(QStringLiteral("UPDATE G_AC02 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHOUXUAN = FALSE "
-                                       "WHERE KAIFABAO = 2 AND LIUSHUISN <> %1 AND SHIFOUSHOUXUAN = TRUE "
-                                       "AND MUBANFENLEI = :MUBANFENLEI")
-                            .arg(liuShuiSN),
-                        {{QStringLiteral(":MUBANFENLEI"), fenLei}}, -1, QStringLiteral("update G_AC02 error！"));
+                                       "WHERE KAIFABAO = 2 AND LIUSHUISN <> :LIUSHUISN AND SHIFOUSHOUXUAN = TRUE "
+                                       "AND MUBANFENLEI = :MUBANFENLEI"),
+                        {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":MUBANFENLEI"), fenLei}}, -1, QStringLiteral("update G_AC02 error！"));
 }
 
 // A template of this program, with its stamp.
@@ -84,10 +83,12 @@ bool TFireBirdDataModule::ShanChuDaYinMuBan(TDengLuHuiHua* /*login*/, const int&
                                             const bool& yunXuShanChuNeiZhi)
 {
     const QString sql = yunXuShanChuNeiZhi
-                            ? QStringLiteral("DELETE FROM G_AC02 WHERE KAIFABAO = 2 AND LIUSHUISN = %1")
+                            ? QStringLiteral("DELETE FROM G_AC02 WHERE KAIFABAO = 2 AND LIUSHUISN = :LIUSHUISN")
                             : QStringLiteral("DELETE FROM G_AC02 WHERE (NOT SHIFOUNEIZHI) AND KAIFABAO = 2 "
-                                             "AND LIUSHUISN = %1");
-    return XieRu(true, [&] { ZhiXingJianCha(sql.arg(liuShuiSN), 1, QStringLiteral("update G_AC02 error！")); });
+                                             "AND LIUSHUISN = :LIUSHUISN");
+    return XieRu(true, [&] {
+        ZhiXingJianCha(sql, {{QStringLiteral(":LIUSHUISN"), liuShuiSN}}, 1, QStringLiteral("update G_AC02 error！"));
+    });
 }
 
 bool TFireBirdDataModule::BaoCunDaYinMuBanNeiRong(TDengLuHuiHua* /*login*/, const int& liuShuiSN,

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString shuPinMu(const int value)
-{
-    return QString::number(value);
-}
-
 // Unit prices are kept to three decimals, rounded like money.
 double danJia(const double value)
 {
@@ -174,12 +169,11 @@ bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLP
 
 bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int& MLSN)
 {
-    const QString sn = shuPinMu(MLSN);
     const QVariantMap key{{QStringLiteral(":MLSN"), MLSN}};
-    QString sql = QStringLiteral("DELETE FROM G_3MMX A WHERE A.SHIFOUXITONGGUANLI IS NOT TRUE AND A.MLSN = ") + sn;
+    QString sql = QStringLiteral("DELETE FROM G_3MMX A WHERE A.SHIFOUXITONGGUANLI IS NOT TRUE AND A.MLSN = :MLSN");
     for (const YinYong& ref : pinMuYinYong())
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = %3)")
-                   .arg(QLatin1String(ref.table), QLatin1String(ref.column), sn);
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = :MLSN)")
+                   .arg(QLatin1String(ref.table), QLatin1String(ref.column));
     return tongZhi(this, XieRu(true, [&] {
         // The reason of a refusal first, for the operator; the one conditional
         // statement still decides, so a use that begins meanwhile keeps the item.
@@ -204,7 +198,7 @@ bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int&
                                               "<%1> 已有%2使用记录,不能删除。不再使用的项目请设为下架")
                       .arg(name, QCoreApplication::translate("TFireBirdDataModule", ref.what)));
         }
-        if (ZhiXingSQL(sql) != 1)
+        if (ZhiXingSQL(sql, key) != 1)
             JuJue(BingFaChongTuWenBen());
     }));
 }
@@ -293,7 +287,7 @@ bool TFireBirdDataModule::ShanChu3MLTiaoXingMa(const TDengLuHuiHua& login, const
 {
     return tongZhi(this, XieRu(true, [&] {
         juJueNeiZhiTiaoXingMa(MLSN);
-        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_3MMX_A2  WHERE MLSN = ") + shuPinMu(MLSN), 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_3MMX_A2  WHERE MLSN = :MLSN"), {{QStringLiteral(":MLSN"), MLSN}}, 1,
                        QStringLiteral("Delete from G_3MMX_A2 error"));
     }));
 }
@@ -307,7 +301,6 @@ bool TFireBirdDataModule::DengJiTeJia(const TDengLuHuiHua& login, const int& MIN
 {
     if (JIEZHISHIJIAN < KAISHISHIJIAN || Glo_BiJiaoShuZhi(TEJIA, 0.0) == 2) // 2: less than
         return false;
-    const QString item = shuPinMu(MLSN);
     return XieRu(true, [&] {
         // Only the special price the window read is replaced: the item row is
         // the lock two desks registering for it take one after the other.
@@ -322,10 +315,10 @@ bool TFireBirdDataModule::DengJiTeJia(const TDengLuHuiHua& login, const int& MIN
             if (stored != (read > 0 ? QList<int>{read} : QList<int>{}))
                 JuJue(BingFaChongTuWenBen());
         }
-        ZhiXingBangDing(teJiaLiShiSQL(QStringLiteral(" WHERE MLSN = ") + item),
-                        {{QStringLiteral(":BIANGENGRENSN"), login.USERSN}}, -1,
+        ZhiXingBangDing(teJiaLiShiSQL(QStringLiteral(" WHERE MLSN = :MLSN")),
+                        {{QStringLiteral(":BIANGENGRENSN"), login.USERSN}, {QStringLiteral(":MLSN"), MLSN}}, -1,
                         QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_3MMX_A4B1 WHERE MLSN = ") + item);
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"), {{QStringLiteral(":MLSN"), MLSN}});
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_3MMX_A4B1 (MINGXIJILUSN, MLSN, R_GUID, R_LASTMODIFYTIME,"
                                        " KAISHISHIJIAN, JIEZHISHIJIAN, DENGJIRENSN, BEIZHUXINXI, DENGJISHIJIAN,"
                                        " YUANJIA, TEJIA) VALUES (:MINGXIJILUSN, :MLSN, FUN_GENUUID_D(), FUN_NOW(),"
@@ -350,7 +343,8 @@ bool TFireBirdDataModule::TingZhiTeJia(const TDengLuHuiHua& login, const int& MI
     QVariantMap values{{QStringLiteral(":BIANGENGRENSN"), login.USERSN}};
     QString where;
     if (MINGXIJILUSN >= 1) {
-        where = QStringLiteral(" WHERE MINGXIJILUSN = ") + shuPinMu(MINGXIJILUSN);
+        where = QStringLiteral(" WHERE MINGXIJILUSN = :MINGXIJILUSN");
+        values.insert(QStringLiteral(":MINGXIJILUSN"), MINGXIJILUSN);
     } else {
         const QDateTime now = HuoQuFuWuQiShiJian();
         if (!now.isValid())

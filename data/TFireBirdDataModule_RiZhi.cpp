@@ -10,11 +10,6 @@
 
 namespace {
 
-QString shuRiZhi(const int value)
-{
-    return QString::number(value);
-}
-
 QVariant shiJian(const QDateTime& value)
 {
     return value.isValid() ? QVariant(value) : QVariant(QMetaType::fromType<QDateTime>());
@@ -62,7 +57,6 @@ void riZhiDaiBan(TFireBirdDataModule* dm, const TDengLuHuiHua& login, const TMen
 bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const TMenZhenRiZhiJiLu& log,
                                              const QString& daiBanZhaiYao)
 {
-    const QString sn = shuRiZhi(log.MENZHENJILUSN);
     // A revoked log number stays revoked.
     const QVariant revoked = ChaXunDanZhi(
         QStringLiteral("SELECT COUNT(*) AS SL FROM G_MR_A1T2 WHERE MENZHENJILUSN = :MENZHENJILUSN"),
@@ -139,16 +133,14 @@ bool TFireBirdDataModule::BaoCunMenZhenRiZhi(const TDengLuHuiHua& login, const T
                                " :ICDBIANMA, :SHUXIEZHEKESHISN)"),
                 row, 1, QStringLiteral("INSERT G_MR_A1 error!"));
         }
-        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
-                           + shuRiZhi(log.BINGRENSN),
-                       1, QStringLiteral("UPDATE G_JCXXB error!"));
+        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = :AAC001"),
+                       {{QStringLiteral(":AAC001"), log.BINGRENSN}}, 1, QStringLiteral("UPDATE G_JCXXB error!"));
         riZhiDaiBan(this, login, log, daiBanZhaiYao);
     });
 }
 
 bool TFireBirdDataModule::ShanChuMenZhenRiZhi(const TDengLuHuiHua& login, const int& logSN, const QString& remark)
 {
-    const QString sn = shuRiZhi(logSN);
     const QString copy
         = QStringLiteral(
               "INSERT INTO G_MR_A1T2 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING,"
@@ -161,16 +153,18 @@ bool TFireBirdDataModule::ShanChuMenZhenRiZhi(const TDengLuHuiHua& login, const 
               " FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, MENZHENZHENDUAN,"
               " MENZHENCHULI, TIWEN, XUEYA1, XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN, SHENQIANZHESN,"
               " SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID, FUN_NOW(), MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI,"
-              " ICDBIANMA, SHUXIEZHEKESHISN, FUN_NOW(), %1, CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)),"
-              " ZHENGHOUBIANMA, ZHENGHOUMINGCHENG, ZHIFAMINGCHENG, ZHIFABIANMA FROM G_MR_A1"
-              " WHERE MENZHENJILUSN = %2")
-              .arg(shuRiZhi(login.USERSN), sn);
+              " ICDBIANMA, SHUXIEZHEKESHISN, FUN_NOW(), CAST(:CHEXIAOZHESN AS INTEGER),"
+              " CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)), ZHENGHOUBIANMA, ZHENGHOUMINGCHENG, ZHIFAMINGCHENG,"
+              " ZHIFABIANMA FROM G_MR_A1 WHERE MENZHENJILUSN = :SN");
 
     return XieRu(true, [&] {
-        ZhiXingBangDing(copy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)}}, 1,
-                        QStringLiteral("INSERT INTO G_MR_A1T2 error"));
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_MR_A1 WHERE %1 AND MENZHENJILUSN = %2").arg(weiShenQian, sn), 1,
-                       QStringLiteral("DELETE G_MR_A1 error"));
+        ZhiXingBangDing(copy,
+                        {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
+                         {QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)},
+                         {QStringLiteral(":SN"), logSN}},
+                        1, QStringLiteral("INSERT INTO G_MR_A1T2 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_MR_A1 WHERE %1 AND MENZHENJILUSN = :SN").arg(weiShenQian),
+                       {{QStringLiteral(":SN"), logSN}}, 1, QStringLiteral("DELETE G_MR_A1 error"));
         ShanChuWenDangDaiBan(
             login, {RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi, RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi}, logSN);
     });
@@ -187,14 +181,18 @@ int TFireBirdDataModule::FuZhiMenZhenRiZhi(const TDengLuHuiHua& login, const int
               " CHUZHENFUZHEN, FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA,"
               " MENZHENZHENDUAN, MENZHENCHULI, TIWEN, XUEYA1, XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN,"
               " SHENQIANZHESN, SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID, R_LASTMODIFYTIME, MENZHENYIZHU,"
-              " BIANZHENGFENXI, SHIFOUZHONGYI, SHUXIEZHEKESHISN) SELECT %1, %2, FUN_NOW(), BINGRENSN,"
-              " MENZHENLEIXING, %3, FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA,"
+              " BIANZHENGFENXI, SHIFOUZHONGYI, SHUXIEZHEKESHISN) SELECT CAST(:MENZHENJILUSN AS INTEGER),"
+              " CAST(:SHUXIEZHESN AS INTEGER), FUN_NOW(), BINGRENSN, MENZHENLEIXING, CAST(:CHUZHENFUZHEN AS"
+              " VARCHAR(10)), FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA,"
               " MENZHENZHENDUAN, MENZHENCHULI, -1.0, -1.0, -1.0, -1.0, -1.0, FUN_NOW(), NULL, NULL, FALSE,"
-              " FUN_GENUUID_D(), FUN_NOW(), MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI, %4 FROM G_MR_A1"
-              " WHERE MENZHENJILUSN = %5")
-              .arg(shuRiZhi(logSN), shuRiZhi(login.USERSN), sql::quoted(RivaZedIre::ChuFuZhen_FuZhen), shuRiZhi(login.DEPTSN),
-                   shuRiZhi(sourceSN));
-    const bool ok = XieRu(true, [&] { ZhiXingJianCha(copy, 1, QStringLiteral("INSERT INTO G_MR_A1 ERROR")); });
+              " FUN_GENUUID_D(), FUN_NOW(), MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI,"
+              " CAST(:SHUXIEZHEKESHISN AS INTEGER) FROM G_MR_A1 WHERE MENZHENJILUSN = :SN");
+    const QVariantMap values{{QStringLiteral(":MENZHENJILUSN"), logSN},
+                             {QStringLiteral(":SHUXIEZHESN"), login.USERSN},
+                             {QStringLiteral(":CHUZHENFUZHEN"), RivaZedIre::ChuFuZhen_FuZhen},
+                             {QStringLiteral(":SHUXIEZHEKESHISN"), login.DEPTSN},
+                             {QStringLiteral(":SN"), sourceSN}};
+    const bool ok = XieRu(true, [&] { ZhiXingJianCha(copy, values, 1, QStringLiteral("INSERT INTO G_MR_A1 ERROR")); });
     return ok ? logSN : -1;
 }
 
@@ -203,13 +201,15 @@ bool TFireBirdDataModule::ShenQianMenZhenRiZhi(const TDengLuHuiHua& login, const
     // A parked log is not signed: checked in the write itself, so a log
     // parked after the window read it stays unsigned.
     const QString sql = sign
-        ? QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = %1 , SHENQIANSHIJIAN = FUN_NOW() WHERE %2"
-                         " AND SHIFOUDAIBAN IS NOT TRUE AND MENZHENJILUSN = %3")
-              .arg(shuRiZhi(login.USERSN), weiShenQian, shuRiZhi(logSN))
-        : QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = NULL, SHENQIANSHIJIAN = NULL WHERE  MENZHENJILUSN = ")
-            + shuRiZhi(logSN);
+        ? QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = :SHENQIANZHESN , SHENQIANSHIJIAN = FUN_NOW() WHERE %1"
+                         " AND SHIFOUDAIBAN IS NOT TRUE AND MENZHENJILUSN = :SN")
+              .arg(weiShenQian)
+        : QStringLiteral("UPDATE G_MR_A1 SET SHENQIANZHESN = NULL, SHENQIANSHIJIAN = NULL WHERE  MENZHENJILUSN = :SN");
+    QVariantMap values{{QStringLiteral(":SN"), logSN}};
+    if (sign)
+        values.insert(QStringLiteral(":SHENQIANZHESN"), login.USERSN);
     return XieRu(true, [&] {
-        if (ZhiXingSQL(sql) == 1)
+        if (ZhiXingSQL(sql, values) == 1)
             return;
         if (sign
             && DuQuZhi(QStringLiteral("SELECT SHIFOUDAIBAN FROM G_MR_A1 WHERE %1 AND MENZHENJILUSN = :SN").arg(weiShenQian),
@@ -225,8 +225,9 @@ bool TFireBirdDataModule::BiaoJiMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, c
     int rows = 0;
     const bool ok = XieRu(true, [&] {
         rows = ZhiXingSQL(QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
-                                         " (NOT SHIFOUDAIBAN) AND %1 AND MENZHENJILUSN = %2 AND SHUXIEZHESN = %3")
-                              .arg(weiShenQian, shuRiZhi(logSN), shuRiZhi(login.USERSN)));
+                                         " (NOT SHIFOUDAIBAN) AND %1 AND MENZHENJILUSN = :SN AND SHUXIEZHESN = :USERSN")
+                              .arg(weiShenQian),
+                          {{QStringLiteral(":SN"), logSN}, {QStringLiteral(":USERSN"), login.USERSN}});
     });
     return ok && rows == 1;
 }
@@ -303,8 +304,8 @@ bool TFireBirdDataModule::XiuGaiMenZhenRiZhiMuBan(const TDengLuHuiHua& login, co
 bool TFireBirdDataModule::ShanChuMenZhenRiZhiMuBan(const TDengLuHuiHua& login, const int& muBanSN)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shuRiZhi(muBanSN), shuRiZhi(login.USERSN)),
-                       1, QStringLiteral("DELETE G_GERENDINGZHI_A3 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                       {{QStringLiteral(":LIUSHUISN"), muBanSN}, {QStringLiteral(":USERSN"), login.USERSN}}, 1,
+                       QStringLiteral("DELETE G_GERENDINGZHI_A3 error"));
     });
 }

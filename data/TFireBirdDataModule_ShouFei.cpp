@@ -17,11 +17,6 @@
 
 namespace {
 
-QString shuShouFei(const qint64 value)
-{
-    return QString::number(value);
-}
-
 // The account's total used, recomputed from its live deductions. Without
 // overdraft the account must still cover them, so two desks deducting at once
 // never overdraw it whatever each read before.
@@ -40,6 +35,11 @@ QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance, QVariantM
         values.insert(QStringLiteral(":BINGRENSN2"), patientSN);
     }
     return sql;
+}
+
+QVariantMap bingRen(const int& patientSN)
+{
+    return {{QStringLiteral(":BINGRENSN"), patientSN}};
 }
 
 // A money amount bound to a NUMERIC(18,2) column: whole cents.
@@ -131,8 +131,8 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
         if (row.isEmpty())
             throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
         if (shanChu) {
-            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = ") + shuShouFei(deductionSN), 1,
-                           failure);
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO"),
+                           {{QStringLiteral(":MINGXIJILUHAO"), deductionSN}}, 1, failure);
         } else {
             if (row.first()[1].toInt() == 1)
                 throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule",
@@ -143,6 +143,11 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                         values)
                     .isValid())
                 JuJue(QCoreApplication::translate("TFireBirdDataModule", "这笔预付费扣款已经作废,不能再次作废"));
+            // Voided only by the operator who entered it.
+            JianChaXieZhe(QStringLiteral("SELECT A.USERSN, B.USERNAME FROM G_AE22_A3 A LEFT JOIN G_AE01_A1 B ON "
+                                         "A.USERSN = B.USERSN WHERE A.MINGXIJILUHAO = :MINGXIJILUHAO"),
+                          {{QStringLiteral(":MINGXIJILUHAO"), deductionSN}}, login.USERSN,
+                          RivaZedIre::T398_GaiBiKouFeiShiLu);
             QVariantMap voidValues = values;
             voidValues.insert(QStringLiteral(":ZUOFEIZHESN"), login.USERSN);
             ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 A SET A.ZUOFEIBIAOZHI = TRUE, A.ZUOFEISHIJIAN = FUN_NOW(), "
@@ -184,10 +189,14 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
         }
         // Only while the arrears are still what the caller read, compared as
         // exact NUMERIC amounts, and only a slip of this patient.
-        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + %1, R_LASTMODIFYTIME = FUN_NOW() "
-                                      "WHERE SHOUFEIDANJUHAO = %2 AND BINGRENSN = %3 "
-                                      "AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = %4")
-                           .arg(jine::wenBen(cents), shuShouFei(slipSN), shuShouFei(patientSN), jine::wenBen(owed)))
+        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + CAST(:A2K3 AS NUMERIC(18,2)), "
+                                      "R_LASTMODIFYTIME = FUN_NOW() WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND "
+                                      "BINGRENSN = :BINGRENSN AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = "
+                                      "CAST(:QIANFEI AS NUMERIC(18,2))"),
+                       {{QStringLiteral(":A2K3"), jine::yuan(cents)},
+                        {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                        {QStringLiteral(":BINGRENSN"), patientSN},
+                        {QStringLiteral(":QIANFEI"), jine::yuan(owed)}})
             != 1)
         {
             // The slip is there: its arrears changed since they were read.
@@ -208,8 +217,10 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
                          {QStringLiteral(":FUKUAN_A2"), method}},
                         1, QStringLiteral("INSERT G_AE23_GR_HK ERROR"));
         if (deductionSN > 0)
-            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = %1 WHERE MINGXIJILUHAO = %2")
-                               .arg(shuShouFei(repaymentSN), shuShouFei(deductionSN)),
+            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = :GUANLIANDANJUHAO WHERE "
+                                          "MINGXIJILUHAO = :MINGXIJILUHAO"),
+                           {{QStringLiteral(":GUANLIANDANJUHAO"), repaymentSN},
+                            {QStringLiteral(":MINGXIJILUHAO"), deductionSN}},
                            1, failure);
     });
 }
@@ -411,14 +422,13 @@ void TFireBirdDataModule::FenTanLieBiaoJinE(const double& listTotal, const doubl
 bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TDengLuHuiHua& login,
                                             const int& slipSN, const QString& remark, const bool& archive)
 {
-    const QString slip = shuShouFei(slipSN);
-    const QVariant exists = ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
-        {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, QStringLiteral("INTEGER"));
+    const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
+    const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                                        ":SHOUFEIDANJUHAO"),
+                                         slipValue, QStringLiteral("INTEGER"));
     if (!exists.isValid() || exists.toInt() < 1)
         return false;
     const QString failure = QStringLiteral("Error Message");
-    const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
     auto numbers = [&](const QString& sql, const QVariantMap& values) {
         QList<int> out;
         for (const QVariantList& row : DuQu(sql, values))
@@ -460,9 +470,10 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                                       ":SHOUFEIDANJUHAO"),
                                        slipValue)) {
             ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIBIAOZHI = FALSE, "
-                                          "SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = %1 AND SHOUFEIDANJUHAO = %2")
-                               .arg(shuShouFei(order), slip),
-                           1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
+                                          "SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = :YIZHUJILUSN AND SHOUFEIDANJUHAO = "
+                                          ":SHOUFEIDANJUHAO"),
+                           {{QStringLiteral(":YIZHUJILUSN"), order}, {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, 1,
+                           QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
         }
         // Every goods-out document issued for the slip (a slip has at most one).
         for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = "
@@ -486,8 +497,8 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                            "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                             slipValue, -1, QStringLiteral("INSERT G_AE23_GR_HXT2 ERROR"));
         }
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HK WHERE SHOUFEIDANJUHAO = ") + slip);
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = ") + slip);
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HK WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue);
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue);
 
         const int lineCount = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = "
                                                      ":SHOUFEIDANJUHAO"),
@@ -514,13 +525,12 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
             ZhiXingJianCha(QStringLiteral("INSERT INTO G_AE23_A2T2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, "
                                           "DJ_K1, DJ_K2, YPSFJY, YBLB) SELECT SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, "
                                           "GG, DW, SL, DJ_K1, DJ_K2, YPSFJY, YBLB FROM G_AE23_A2 WHERE "
-                                          "SHOUFEIDANJUHAO = ")
-                               + slip,
-                           lineCount, QStringLiteral("INSERT G_AE23_A2T2 ERROR"));
+                                          "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+                           slipValue, lineCount, QStringLiteral("INSERT G_AE23_A2T2 ERROR"));
         }
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + slip, lineCount,
-                       QStringLiteral("DELETE G_AE23_A2 ERROR"));
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip, 1,
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue,
+                       lineCount, QStringLiteral("DELETE G_AE23_A2 ERROR"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue, 1,
                        QStringLiteral("DELETE G_AE23_A1 ERROR"));
         if (patient.isValid() && patient.toInt() > 0)
             ChongSuanHuiYuanJiFen(false, patient.toInt());

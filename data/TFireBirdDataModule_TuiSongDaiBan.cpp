@@ -7,14 +7,19 @@
 
 namespace {
 
-// Runs mark (the conditional update) and, when it marked the one row, the
-// to-do, in one write. 1 done, 0 nothing marked, -1 failed.
-int tuiSongDaiBanXieRu(TFireBirdDataModule* dm, const TDengLuHuiHua& login, const QString& mark,
-                       const int& linkedSN, const QString& kind, const QString& summary)
+// Runs mark (the conditional update, the document bound at :SN) and, when it
+// marked the one row, the to-do, in one write; only the document's writer
+// (read by `writer`) parks it, others are refused with `refusal`. 1 done,
+// 0 nothing marked, -1 failed.
+int tuiSongDaiBanXieRu(TFireBirdDataModule* dm, const TDengLuHuiHua& login, const QString& writer,
+                       const QString& refusal, const QString& mark, const int& linkedSN, const QString& kind,
+                       const QString& summary)
 {
     int rows = 0;
+    const QVariantMap values{{QStringLiteral(":SN"), linkedSN}, {QStringLiteral(":USERSN"), login.USERSN}};
     const bool ok = dm->XieRu(true, [&] {
-        rows = dm->ZhiXingSQL(mark);
+        dm->JianChaXieZhe(writer, {{QStringLiteral(":SN"), linkedSN}}, login.USERSN, refusal);
+        rows = dm->ZhiXingSQL(mark, values);
         if (rows == 0)
             return;
         if (rows != 1)
@@ -34,17 +39,22 @@ int TFireBirdDataModule::TuiSongMenZhenRiZhiDaiBan(const TDengLuHuiHua& login, c
 {
     const QString mark
         = QStringLiteral("UPDATE G_MR_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE (NOT SHIFOUDAIBAN)"
-                         " AND (SHENQIANZHESN IS NULL OR SHENQIANZHESN <= 0 ) AND MENZHENJILUSN = %1"
-                         " AND SHUXIEZHESN = %2")
-              .arg(QString::number(logSN), QString::number(login.USERSN));
-    return tuiSongDaiBanXieRu(this, login, mark, logSN, kind, summary);
+                         " AND (SHENQIANZHESN IS NULL OR SHENQIANZHESN <= 0 ) AND MENZHENJILUSN = :SN"
+                         " AND SHUXIEZHESN = :USERSN");
+    return tuiSongDaiBanXieRu(this, login,
+                              QStringLiteral("SELECT A.SHUXIEZHESN, B.USERNAME FROM G_MR_A1 A LEFT JOIN G_AE01_A1 B ON "
+                                             "A.SHUXIEZHESN = B.USERSN WHERE A.MENZHENJILUSN = :SN"),
+                              RivaZedIre::T251_JinZhiJiangTaRenXie, mark, logSN, kind, summary);
 }
 
 int TFireBirdDataModule::TuiSongYiZhuDaiBan(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& summary)
 {
     const QString mark
         = QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
-                         " (NOT SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) AND  YIZHUJILUSN = %1 AND YIZHUZHESN = %2")
-              .arg(QString::number(yiZhuSN), QString::number(login.USERSN));
-    return tuiSongDaiBanXieRu(this, login, mark, yiZhuSN, RivaZedIre::DaiBanLeiXing_MenZhenYiZhu, summary);
+                         " (NOT SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) AND  YIZHUJILUSN = :SN AND YIZHUZHESN = :USERSN");
+    return tuiSongDaiBanXieRu(this, login,
+                              QStringLiteral("SELECT A.YIZHUZHESN, B.USERNAME FROM G_YIZHU_A1 A LEFT JOIN G_AE01_A1 B "
+                                             "ON A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = :SN"),
+                              RivaZedIre::T148_JinZhiJiangTaRenXie, mark, yiZhuSN,
+                              RivaZedIre::DaiBanLeiXing_MenZhenYiZhu, summary);
 }

@@ -10,9 +10,10 @@
 
 namespace {
 
-QString shuYanFang(const int value)
+// A recipe or common item of the operator's own.
+QVariantMap benRenYanFang(const int liuShuiSN, const int userSN)
 {
-    return QString::number(value);
+    return {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), userSN}};
 }
 
 // A given text value as bound: NULL stays NULL, anything else is its text.
@@ -122,11 +123,12 @@ bool TFireBirdDataModule::XiuGaiYanFang(const TDengLuHuiHua& login, const int& l
 bool TFireBirdDataModule::ShanChuYanFang(const TDengLuHuiHua& login, const int& liuShuiSN)
 {
     return XieRu(true, [&] {
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = ") + shuYanFang(liuShuiSN));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = :LIUSHUISN"),
+                   {{QStringLiteral(":LIUSHUISN"), liuShuiSN}});
         // Another operator's head matches no row, which also undoes the lines.
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shuYanFang(liuShuiSN), shuYanFang(login.USERSN)),
-                       1, QStringLiteral("delete from G_GERENDINGZHI_A2_B1 error"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                       benRenYanFang(liuShuiSN, login.USERSN), 1,
+                       QStringLiteral("delete from G_GERENDINGZHI_A2_B1 error"));
     });
 }
 
@@ -174,8 +176,8 @@ bool TFireBirdDataModule::YanFangJiaYaoPin(const TDengLuHuiHua& login, const int
     QVariant stamp;
     const bool ok = XieRu(true, [&] {
         // The recipe's earlier line of the item is replaced.
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MLSN = %1 AND LIUSHUISN = %2")
-                       .arg(shuYanFang(MLSN), shuYanFang(liuShuiSN)));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MLSN = :MLSN AND LIUSHUISN = :LIUSHUISN"),
+                   {{QStringLiteral(":MLSN"), MLSN}, {QStringLiteral(":LIUSHUISN"), liuShuiSN}});
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, MC, GG, DW,"
                                        " YONGLIANG, ZUNEIPAIXUHAO, CAOYAOPAOZHI) SELECT CAST(:LIUSHUISN AS INTEGER),"
                                        " NEXT VALUE FOR SEQ_KB02, MLSN, MC, GG, DW, CAST(:YONGLIANG AS INTEGER),"
@@ -199,9 +201,10 @@ bool TFireBirdDataModule::YanFangShanYaoPin(const TDengLuHuiHua& login, const in
     QVariant stamp;
     const bool ok = XieRu(true, [&] {
         // Only a line of this recipe.
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MINGXIJILUSN = %1 AND LIUSHUISN = %2")
-                           .arg(shuYanFang(mingXiSN), shuYanFang(liuShuiSN)),
-                       1, QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR "));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE MINGXIJILUSN = :MINGXIJILUSN AND "
+                                      "LIUSHUISN = :LIUSHUISN"),
+                       {{QStringLiteral(":MINGXIJILUSN"), mingXiSN}, {QStringLiteral(":LIUSHUISN"), liuShuiSN}}, 1,
+                       QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR "));
         touchRecipe(this, liuShuiSN, login.USERSN, duQuShiJian, xinShiJian ? &stamp : nullptr);
     });
     if (ok && xinShiJian)
@@ -254,11 +257,10 @@ bool TFireBirdDataModule::ShanChuChangYongYao(const TDengLuHuiHua& login, const 
 {
     const QString failure = QStringLiteral("DELETE G_GERENDINGZHI_A2_B2 ERROR ");
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = ") + shuYanFang(liuShuiSN), 1,
-                       failure);
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(shuYanFang(liuShuiSN), shuYanFang(login.USERSN)),
-                       1, failure);
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = :LIUSHUISN"),
+                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN}}, 1, failure);
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                       benRenYanFang(liuShuiSN, login.USERSN), 1, failure);
     });
 }
 
@@ -289,13 +291,14 @@ int TFireBirdDataModule::ShouCangZhengDanYiZhu(const TDengLuHuiHua& login, const
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_GERENDINGZHI_A4_B2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW,"
                                        " FENLEI, YONGLIANG, PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA, FENZUDADANHAO,"
                                        " ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN,"
-                                       " YPSFJY, YBLB, DANJIA_K1, DANJIA_K2) SELECT %1, NEXT VALUE FOR SEQ_KB02, MLSN,"
+                                       " YPSFJY, YBLB, DANJIA_K1, DANJIA_K2) SELECT CAST(:SHOUCANG AS INTEGER), NEXT"
+                                       " VALUE FOR SEQ_KB02, MLSN,"
                                        " MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA,"
                                        " FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, SHIFOUZHENGDAN,"
                                        " ZHENGDANLEIXINGSN, YPSFJY, YBLB, DANJIA_K1, DANJIA_K2 FROM G_YIZHU_A2"
-                                       " WHERE YIZHUJILUSN = %2")
-                            .arg(shuYanFang(favourite), shuYanFang(yiZhuSN)),
-                        {}, -1, QStringLiteral("inert into G_GERENDINGZHI_A4_B2 error "));
+                                       " WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                        {{QStringLiteral(":SHOUCANG"), favourite}, {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, -1,
+                        QStringLiteral("inert into G_GERENDINGZHI_A4_B2 error "));
     });
     return ok ? favourite : -1;
 }
@@ -323,11 +326,12 @@ bool TFireBirdDataModule::XiuGaiZhengDanYiZhu(const TDengLuHuiHua& login, const 
 
 bool TFireBirdDataModule::ShanChuZhengDanYiZhu(const TDengLuHuiHua& login, const int& shouCangSN)
 {
-    const QString favourite = shuYanFang(shouCangSN);
+    const QVariantMap favourite{{QStringLiteral(":YIZHUJILUSN"), shouCangSN}};
     return XieRu(true, [&] {
-        const int heads = ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = %1"
-                                                    " AND USERSN = %2")
-                                         .arg(favourite, shuYanFang(login.USERSN)));
+        const int heads = ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B1 WHERE YIZHUJILUSN = :YIZHUJILUSN"
+                                                    " AND USERSN = :USERSN"),
+                                     {{QStringLiteral(":YIZHUJILUSN"), shouCangSN},
+                                      {QStringLiteral(":USERSN"), login.USERSN}});
         // A favourite that is gone is fine; one that another operator owns is not.
         if (heads == 0) {
             const QVariant others = ChaXunDanZhi(
@@ -336,6 +340,6 @@ bool TFireBirdDataModule::ShanChuZhengDanYiZhu(const TDengLuHuiHua& login, const
             if (!others.isValid() || others.toInt() != 0)
                 throw TShuJuCuoWu(QStringLiteral("DELETE G_GERENDINGZHI_A4_B1 ERROR "));
         }
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B2 WHERE YIZHUJILUSN = ") + favourite);
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A4_B2 WHERE YIZHUJILUSN = :YIZHUJILUSN"), favourite);
     });
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString shuYiZhu(const int value)
-{
-    return QString::number(value);
-}
-
 QVariant yiZhuKong(const QMetaType type)
 {
     return QVariant(type);
@@ -113,7 +108,7 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
                                       const QString& YONGYAOLEIXING, const bool& SHIFOUDAIBAN,
                                       const QList<TYiZhuMingXiJiLu*>& lines)
 {
-    const QString sn = shuYiZhu(yiZhuSN);
+    const QVariantMap sn{{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}};
     // A revoked order number stays revoked.
     const QVariant revoked = ChaXunDanZhi(
         QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A1T2 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
@@ -143,6 +138,10 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
         if (!exists.isValid())
             throw TShuJuCuoWu(headFailure);
         if (exists.toInt() > 0) {
+            // Only its writer changes an order.
+            JianChaXieZhe(QStringLiteral("SELECT A.YIZHUZHESN, B.USERNAME FROM G_YIZHU_A1 A LEFT JOIN G_AE01_A1 B ON "
+                                         "A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"),
+                          {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, login.USERSN, RivaZedIre::T146_GaiYiZhuShiTaRen);
             // Only while uncharged, and never for another patient's order.
             ZhiXingBangDing(
                 QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), YIZHUZHESN = :YIZHUZHESN,"
@@ -204,15 +203,14 @@ bool TFireBirdDataModule::BaoCunYiZhu(const TDengLuHuiHua& login, const int& yiZ
         }
 
         ShengChengKeLiPeiYao(login, yiZhuSN);
-        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
-                           + shuYiZhu(patientSN),
-                       1, QStringLiteral("update G_JCXXB error!"));
+        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = :AAC001"),
+                       {{QStringLiteral(":AAC001"), patientSN}}, 1, QStringLiteral("update G_JCXXB error!"));
     });
 }
 
 bool TFireBirdDataModule::ShanChuYiZhu(const TDengLuHuiHua& login, const int& yiZhuSN, const QString& remark)
 {
-    const QString sn = shuYiZhu(yiZhuSN);
+    const QVariantMap sn{{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}};
     const QString headCopy
         = QStringLiteral(
               "INSERT INTO G_YIZHU_A1T2 (BINGRENSN, R_GUID, R_LASTMODIFYTIME, YIZHUZHESN, YIZHUSHIJIAN,"
@@ -222,21 +220,27 @@ bool TFireBirdDataModule::ShanChuYiZhu(const TDengLuHuiHua& login, const int& yi
               " PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE, PEIYAO_KELI_XIANGMUSHULIANG)"
               " SELECT BINGRENSN, R_GUID, FUN_NOW(), YIZHUZHESN, YIZHUSHIJIAN, YONGYAOYIZHU,"
               " LINCHUANGZHENDUAN, YIZHUJILUSN, YONGYAOLEIXING, SHOUFEIBIAOZHI, SHIFOUDAIBAN, SHOUFEIDANJUHAO,"
-              " ICDBIANMA, FUN_NOW(), %1, CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)),"
+              " ICDBIANMA, FUN_NOW(), CAST(:CHEXIAOZHESN AS INTEGER), CAST(:CHEXIAOBEIZHUXINXI AS VARCHAR(200)),"
               " JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN, PEIYAO_KELI_YONGFA, PEIYAO_KELI_FUSHU,"
               " PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE, PEIYAO_KELI_XIANGMUSHULIANG"
-              " FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = %2")
-              .arg(shuYiZhu(login.USERSN), sn);
+              " FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = :YIZHUJILUSN");
 
     return XieRu(true, [&] {
         const QString failure = RivaZedIre::T153_DangQianMenZhenYiZhu;
         try {
-            ZhiXingBangDing(headCopy, {{QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)}}, 1, failure);
-            ZhiXingSQL(QStringLiteral("INSERT INTO G_YIZHU_A2T2 (%1) SELECT %1 FROM G_YIZHU_A2 WHERE YIZHUJILUSN = %2")
-                           .arg(yiZhuMingXiLie, sn));
-            ZhiXingJianCha(QStringLiteral("DELETE FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = ") + sn,
-                           1, failure);
-            ZhiXingSQL(QStringLiteral("DELETE FROM G_YIZHU_A2 WHERE YIZHUJILUSN = ") + sn);
+            ZhiXingBangDing(headCopy,
+                            {{QStringLiteral(":CHEXIAOZHESN"), login.USERSN},
+                             {QStringLiteral(":CHEXIAOBEIZHUXINXI"), sql::text(remark)},
+                             {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}},
+                            1, failure);
+            ZhiXingSQL(QStringLiteral("INSERT INTO G_YIZHU_A2T2 (%1) SELECT %1 FROM G_YIZHU_A2 WHERE YIZHUJILUSN = "
+                                      ":YIZHUJILUSN")
+                           .arg(yiZhuMingXiLie),
+                       sn);
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_YIZHU_A1 WHERE (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = "
+                                          ":YIZHUJILUSN"),
+                           sn, 1, failure);
+            ZhiXingSQL(QStringLiteral("DELETE FROM G_YIZHU_A2 WHERE YIZHUJILUSN = :YIZHUJILUSN"), sn);
         } catch (const TShuJuCuoWu& error) {
             // A reason for the operator (a conflict, a lost connection) stays.
             throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
@@ -251,35 +255,37 @@ bool TFireBirdDataModule::KeLongYiZhu(const TDengLuHuiHua& login, const int& sou
     const QString prices
         = keepSourcePrices ? QStringLiteral("A.DANJIA_K1, A.DANJIA_K2") : QStringLiteral("B.DJ_SJ, B.DJ_SJ");
     const QString lines
-        = QStringLiteral("INSERT INTO G_YIZHU_A2 (%1) SELECT %2, NEXT VALUE FOR SEQ_KB02, A.MLSN, A.MC, A.GG, A.DW,"
+        = QStringLiteral("INSERT INTO G_YIZHU_A2 (%1) SELECT CAST(:XIN AS INTEGER), NEXT VALUE FOR SEQ_KB02, A.MLSN,"
+                         " A.MC, A.GG, A.DW,"
                          " A.FENLEI, A.YONGLIANG, A.PINDU, A.TIANSHU, A.LINCHUANGYONGLIANG, A.YONGFA, A.FENZUDADANHAO,"
                          " NEXT VALUE FOR SEQ_KB02, A.SHIFOUZIBEI, A.CAOYAOPAOZHI, A.SHIFOUZHENGDAN,"
-                         " A.ZHENGDANLEIXINGSN, B.YPSFJY, B.YBLB, %3, A.PEIYAO_KELI_XUHAO FROM G_YIZHU_A2 A"
-                         " INNER JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT B.ISLOCKED) AND A.YIZHUJILUSN = %4"
+                         " A.ZHENGDANLEIXINGSN, B.YPSFJY, B.YBLB, %2, A.PEIYAO_KELI_XUHAO FROM G_YIZHU_A2 A"
+                         " INNER JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT B.ISLOCKED) AND A.YIZHUJILUSN = :YUAN"
                          " ORDER BY A.FENLEI, A.FENZUDADANHAO, A.ZUNEIPAIXUHAO")
-              .arg(yiZhuMingXiLie, shuYiZhu(newSN), prices, shuYiZhu(sourceSN));
+              .arg(yiZhuMingXiLie, prices);
     const QString head
         = QStringLiteral(
               "INSERT INTO G_YIZHU_A1 (BINGRENSN, R_GUID, R_LASTMODIFYTIME, YIZHUZHESN, YIZHUSHIJIAN,"
               " YONGYAOYIZHU, LINCHUANGZHENDUAN, YIZHUJILUSN, YONGYAOLEIXING, SHOUFEIBIAOZHI, SHIFOUDAIBAN,"
               " SHOUFEIDANJUHAO, ICDBIANMA, JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN, PEIYAO_KELI_YONGFA,"
               " PEIYAO_KELI_FUSHU, PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE, PEIYAO_KELI_XIANGMUSHULIANG)"
-              " SELECT BINGRENSN, FUN_GENUUID_D(), FUN_NOW(), %1, FUN_NOW(), YONGYAOYIZHU, LINCHUANGZHENDUAN,"
-              " %2, YONGYAOLEIXING, FALSE, FALSE, -1, ICDBIANMA, JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN,"
-              " PEIYAO_KELI_YONGFA, PEIYAO_KELI_FUSHU, PEIYAO_KELI_DAISHU, PEIYAO_KELI_DANJIJIAGE,"
-              " PEIYAO_KELI_XIANGMUSHULIANG FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %3")
-              .arg(shuYiZhu(login.USERSN), shuYiZhu(newSN), shuYiZhu(sourceSN));
+              " SELECT BINGRENSN, FUN_GENUUID_D(), FUN_NOW(), CAST(:USERSN AS INTEGER), FUN_NOW(), YONGYAOYIZHU,"
+              " LINCHUANGZHENDUAN, CAST(:XIN AS INTEGER), YONGYAOLEIXING, FALSE, FALSE, -1, ICDBIANMA,"
+              " JC_SHENQINGDAN_BINGSHIZHAIYAO, KESHISN, PEIYAO_KELI_YONGFA, PEIYAO_KELI_FUSHU, PEIYAO_KELI_DAISHU,"
+              " PEIYAO_KELI_DANJIJIAGE, PEIYAO_KELI_XIANGMUSHULIANG FROM G_YIZHU_A1 WHERE YIZHUJILUSN = :YUAN");
+    const QVariantMap numbers{{QStringLiteral(":XIN"), newSN}, {QStringLiteral(":YUAN"), sourceSN}};
+    QVariantMap headValues = numbers;
+    headValues.insert(QStringLiteral(":USERSN"), login.USERSN);
 
     return XieRu(true, [&] {
         try {
-            ZhiXingSQL(lines);
+            ZhiXingSQL(lines, numbers);
         } catch (const TShuJuCuoWu& error) {
             throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(QStringLiteral("insert into G_YIZHU_A2 error"));
         }
-        ZhiXingJianCha(head, 1, QStringLiteral("insert into G_YIZHU_A1 error"));
-        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = ")
-                           + shuYiZhu(patientSN),
-                       1, QStringLiteral("update G_JCXXB error!"));
+        ZhiXingJianCha(head, headValues, 1, QStringLiteral("insert into G_YIZHU_A1 error"));
+        ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET ZUIJINJIUZHENSHIJIAN = FUN_NOW() WHERE AAC001 = :AAC001"),
+                       {{QStringLiteral(":AAC001"), patientSN}}, 1, QStringLiteral("update G_JCXXB error!"));
     });
 }
 
@@ -288,9 +294,9 @@ bool TFireBirdDataModule::BiaoJiYiZhuDaiBan(const TDengLuHuiHua& login, const in
     int rows = 0;
     const bool ok = XieRu(true, [&] {
         rows = ZhiXingSQL(QStringLiteral("UPDATE G_YIZHU_A1 SET SHIFOUDAIBAN = TRUE,R_LASTMODIFYTIME = FUN_NOW() WHERE"
-                                         " (NOT SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) AND  YIZHUJILUSN = %1"
-                                         " AND YIZHUZHESN = %2")
-                              .arg(shuYiZhu(yiZhuSN), shuYiZhu(login.USERSN)));
+                                         " (NOT SHOUFEIBIAOZHI) AND (NOT SHIFOUDAIBAN) AND  YIZHUJILUSN = :YIZHUJILUSN"
+                                         " AND YIZHUZHESN = :USERSN"),
+                          {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}, {QStringLiteral(":USERSN"), login.USERSN}});
     });
     return ok && rows == 1;
 }
@@ -310,15 +316,16 @@ bool TFireBirdDataModule::BaoCunShenQingDanBingShiZhaiYao(const TDengLuHuiHua&, 
 
 int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const int& recipeSN, const int& yiZhuSN)
 {
-    const QString recipe = shuYiZhu(recipeSN);
-    const QString herbal = QStringLiteral("FENLEI = %1 AND YIZHUJILUSN = %2")
-                               .arg(sql::quoted(RivaZedIre::YiZhuFenLei_CaoYao), shuYiZhu(yiZhuSN));
+    // Bound with the values below.
+    const QString herbal = QStringLiteral("FENLEI = :FENLEI AND YIZHUJILUSN = :YIZHUJILUSN");
+    const QVariantMap herbalValues{{QStringLiteral(":FENLEI"), RivaZedIre::YiZhuFenLei_CaoYao},
+                                   {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}};
+    QVariantMap recipeValues = herbalValues;
+    recipeValues.insert(QStringLiteral(":LIUSHUISN"), recipeSN);
     int written = -1;
     const bool ok = XieRu(true, [&] {
-        const QVariant count = ChaXunDanZhi(
-            QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 WHERE FENLEI = :FENLEI AND YIZHUJILUSN = :YIZHUJILUSN"),
-            {{QStringLiteral(":FENLEI"), RivaZedIre::YiZhuFenLei_CaoYao}, {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}},
-            QStringLiteral("INTEGER"));
+        const QVariant count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 WHERE ") + herbal,
+                                            herbalValues, QStringLiteral("INTEGER"));
         if (!count.isValid())
             throw TShuJuCuoWu(QStringLiteral("Error Message"));
         if (count.toInt() <= 0) {
@@ -327,21 +334,22 @@ int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const i
         }
         // Only into the operator's own recipe that is still there (a common
         // order item keeps its single line).
-        ZhiXingJianCha(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN = %1"
-                                      " AND USERSN = %2 AND SHIFOUZHONGYAO")
-                           .arg(recipe, shuYiZhu(login.USERSN)),
-                       1,
+        ZhiXingJianCha(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN = "
+                                      ":LIUSHUISN AND USERSN = :USERSN AND SHIFOUZHONGYAO"),
+                       {{QStringLiteral(":LIUSHUISN"), recipeSN}, {QStringLiteral(":USERSN"), login.USERSN}}, 1,
                        QCoreApplication::translate("TFireBirdDataModule",
                                                    "只能复制到自己的中药验方,不能复制到别人的验方或常用医嘱条目"));
-        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = %1 AND MLSN IN"
-                                  " (SELECT MLSN FROM G_YIZHU_A2 WHERE %2)")
-                       .arg(recipe, herbal));
+        ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = :LIUSHUISN AND MLSN IN"
+                                  " (SELECT MLSN FROM G_YIZHU_A2 WHERE %1)")
+                       .arg(herbal),
+                   recipeValues);
         written
             = ZhiXingSQL(QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, MC, GG, DW,"
-                                        " YONGLIANG, ZUNEIPAIXUHAO, CAOYAOPAOZHI) SELECT %1, NEXT VALUE FOR SEQ_KB02,"
-                                        " MLSN, MC, GG, DW, YONGLIANG, NEXT VALUE FOR SEQ_KB02, CAOYAOPAOZHI"
-                                        " FROM G_YIZHU_A2 WHERE %2 ORDER BY ZUNEIPAIXUHAO ASC")
-                             .arg(recipe, herbal));
+                                        " YONGLIANG, ZUNEIPAIXUHAO, CAOYAOPAOZHI) SELECT CAST(:LIUSHUISN AS INTEGER),"
+                                        " NEXT VALUE FOR SEQ_KB02, MLSN, MC, GG, DW, YONGLIANG, NEXT VALUE FOR SEQ_KB02,"
+                                        " CAOYAOPAOZHI FROM G_YIZHU_A2 WHERE %1 ORDER BY ZUNEIPAIXUHAO ASC")
+                             .arg(herbal),
+                         recipeValues);
     });
     return ok ? written : -1;
 }

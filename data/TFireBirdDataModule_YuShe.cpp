@@ -55,8 +55,8 @@ bool TFireBirdDataModule::BaoCunBingLiYuShe(const TDengLuHuiHua& login, const bo
 bool TFireBirdDataModule::ShanChuBingLiYuShe(const TDengLuHuiHua& login, const int& liuShuiSN)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A1 WHERE LIUSHUISN = %1 AND USERSN = %2")
-                           .arg(QString::number(liuShuiSN), QString::number(login.USERSN)),
-                       1, QStringLiteral("DELETE G_GERENDINGZHI_A1 error!"));
+        ZhiXingJianCha(QStringLiteral("DELETE FROM G_GERENDINGZHI_A1 WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                       {{QStringLiteral(":LIUSHUISN"), liuShuiSN}, {QStringLiteral(":USERSN"), login.USERSN}}, 1,
+                       QStringLiteral("DELETE G_GERENDINGZHI_A1 error!"));
     });
 }

@@ -13,14 +13,11 @@ namespace {
 using jine::fen;
 using jine::yuan;
 
-QString zhangHuHeJiSQL(const int& patientSN)
-{
-    const QString p = QString::number(patientSN);
-    return QStringLiteral("UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K1 = "
-                          "(SELECT COALESCE(SUM(B.JINE_K1), 0) FROM G_AE22_A2 B WHERE A.BINGRENSN = B.BINGRENSN "
-                          "AND (NOT B.ZUOFEIBIAOZHI) AND B.BINGRENSN = %1) WHERE A.BINGRENSN = %1")
-        .arg(p);
-}
+// The patient is bound at :BINGRENSN.
+const QString zhangHuHeJiSQL = QStringLiteral(
+    "UPDATE G_AE22_A1 A SET A.R_LASTMODIFYTIME = FUN_NOW(), A.XJ_K1 = (SELECT COALESCE(SUM(B.JINE_K1), 0) FROM "
+    "G_AE22_A2 B WHERE A.BINGRENSN = B.BINGRENSN AND (NOT B.ZUOFEIBIAOZHI) AND B.BINGRENSN = :BINGRENSN) WHERE "
+    "A.BINGRENSN = :BINGRENSN");
 
 } // namespace
 
@@ -40,11 +37,10 @@ bool TFireBirdDataModule::GeRenKaiHu(const int& patientSN, const int& userSN)
 bool TFireBirdDataModule::SuoDingJieSuoGeRenZhangHu(const int& patientSN, const bool& lock)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A1 SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = %1 "
-                                      "WHERE BINGRENSN = %2")
-                           .arg(lock ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
-                           .arg(patientSN),
-                       1, QStringLiteral("UPDATE G_AE22_A1 Error!"));
+        ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A1 SET R_LASTMODIFYTIME = FUN_NOW(), ISLOCKED = :ISLOCKED "
+                                      "WHERE BINGRENSN = :BINGRENSN"),
+                       {{QStringLiteral(":ISLOCKED"), lock}, {QStringLiteral(":BINGRENSN"), patientSN}}, 1,
+                       QStringLiteral("UPDATE G_AE22_A1 Error!"));
     });
 }
 
@@ -63,23 +59,28 @@ bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN,
              {QStringLiteral(":JIAOFEIFANGSHI"), method}},
             1, QStringLiteral("INSERT INTO G_AE22_A2 ERROR"));
         // No account row: the payment goes back with the rollback.
-        ZhiXingJianCha(zhangHuHeJiSQL(patientSN), 1, QStringLiteral("UPDATE INTO G_AE22_A1 ERROR"));
+        ZhiXingJianCha(zhangHuHeJiSQL, {{QStringLiteral(":BINGRENSN"), patientSN}}, 1, QStringLiteral("UPDATE INTO G_AE22_A1 ERROR"));
     });
 }
 
 bool TFireBirdDataModule::ZuoFeiYuFuFeiJiaoNa(const int& patientSN, const int& userSN, const int& paymentSN)
 {
     return XieRu(true, [&] {
+        const QVariantMap values{{QStringLiteral(":ZUOFEIZHESN"), userSN},
+                                 {QStringLiteral(":MINGXIJILUHAO"), paymentSN},
+                                 {QStringLiteral(":BINGRENSN"), patientSN}};
+        // Only the operator who entered a live payment voids it.
+        JianChaXieZhe(QStringLiteral("SELECT A.USERSN, B.USERNAME FROM G_AE22_A2 A LEFT JOIN G_AE01_A1 B ON "
+                                     "A.USERSN = B.USERSN WHERE A.MINGXIJILUHAO = :MINGXIJILUHAO AND A.BINGRENSN = "
+                                     ":BINGRENSN AND (NOT A.ZUOFEIBIAOZHI)"),
+                      values, userSN, RivaZedIre::T394_GaiBiJiaoFeiShiLu);
         // Only a live payment of this patient's own account: a second void
         // keeps who voided it first and when.
-        ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A2 SET ZUOFEIBIAOZHI = TRUE, ZUOFEIZHESN = %1, "
-                                      "ZUOFEISHIJIAN = FUN_NOW() WHERE MINGXIJILUHAO = %2 AND BINGRENSN = %3 "
-                                      "AND (NOT ZUOFEIBIAOZHI)")
-                           .arg(userSN)
-                           .arg(paymentSN)
-                           .arg(patientSN),
-                       1, QStringLiteral("UPDATE INTO G_AE22_A2 ERROR"));
-        ZhiXingJianCha(zhangHuHeJiSQL(patientSN), 1, QStringLiteral("UPDATE INTO G_AE22_A2 ERROR"));
+        ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A2 SET ZUOFEIBIAOZHI = TRUE, ZUOFEIZHESN = :ZUOFEIZHESN, "
+                                      "ZUOFEISHIJIAN = FUN_NOW() WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND BINGRENSN = "
+                                      ":BINGRENSN AND (NOT ZUOFEIBIAOZHI)"),
+                       values, 1, QStringLiteral("UPDATE INTO G_AE22_A2 ERROR"));
+        ZhiXingJianCha(zhangHuHeJiSQL, {{QStringLiteral(":BINGRENSN"), patientSN}}, 1, QStringLiteral("UPDATE INTO G_AE22_A2 ERROR"));
     });
 }
 
@@ -116,8 +117,9 @@ bool TFireBirdDataModule::JiuCuoShouFeiDan(const TDengLuHuiHua& login, const int
             logValues.insert(after, QVariant(f.type));
         }
     }
-    const QString slip = QString::number(slipSN);
-    update += QStringLiteral(" WHERE SHOUFEIDANJUHAO = ") + slip;
+    update += QStringLiteral(" WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO");
+    updateValues.insert(QStringLiteral(":SHOUFEIDANJUHAO"), slipSN);
+    logValues.insert(QStringLiteral(":SHOUFEIDANJUHAO"), slipSN);
 
     // The before-values are read by the insert itself, inside the transaction
     // that then changes the slip.
@@ -130,14 +132,15 @@ bool TFireBirdDataModule::JiuCuoShouFeiDan(const TDengLuHuiHua& login, const int
         "NULL, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, SHOUFEIYUANSN, SHOUFEISHIJIAN, "
         "YISHENGSN, KESHISN, CAST(:FUKUAN_A1_2 AS VARCHAR(20)), CAST(:FUKUAN_A2_2 AS VARCHAR(20)), "
         "CAST(:SHOUFEIYUANSN_2 AS INTEGER), CAST(:SHOUFEISHIJIAN_2 AS TIMESTAMP), CAST(:YISHENGSN_2 AS INTEGER), "
-        "CAST(:KESHISN_2 AS INTEGER) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip;
+        "CAST(:KESHISN_2 AS INTEGER) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO");
 
     return XieRu(true, [&] {
         // Money paid from the prepaid account stays tied to its deduction:
         // the personal method cannot be corrected to or from it.
         if (personalMethod.isValid()) {
-            const QVariant now = DuQuZhi(QStringLiteral("SELECT FUKUAN_A2 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
-                                         + slip);
+            const QVariant now = DuQuZhi(QStringLiteral("SELECT FUKUAN_A2 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                                        ":SHOUFEIDANJUHAO"),
+                                         {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}});
             const QString prepaid = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
             if (now.isValid() && (now.toString() == prepaid) != (personalMethod.toString() == prepaid))
                 throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule",
@@ -155,19 +158,20 @@ bool TFireBirdDataModule::HeXiaoQianFei(const TDengLuHuiHua& login, const int& s
     const qint64 cents = fen(amount);
     if (cents <= 0)
         return false;
-    const QString a = jine::wenBen(cents);
+    const QVariantMap values{{QStringLiteral(":A2K4"), yuan(cents)}, {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
     return XieRu(true, [&] {
         // Adds to what was written off before, and only while the arrears are
         // still exactly the amount the caller read (NUMERIC comparison).
-        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET R_LASTMODIFYTIME = FUN_NOW(), XJ_A2K4 = XJ_A2K4 + %1 "
-                                      "WHERE SHOUFEIDANJUHAO = %2 AND 0 < XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) "
-                                      "AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = %1")
-                           .arg(a)
-                           .arg(slipSN))
+        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET R_LASTMODIFYTIME = FUN_NOW(), XJ_A2K4 = XJ_A2K4 + "
+                                      "CAST(:A2K4 AS NUMERIC(18,2)) WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND 0 < "
+                                      "XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = "
+                                      "CAST(:A2K4 AS NUMERIC(18,2))"),
+                       values)
             != 1) {
             // The slip is there: its arrears changed since they were read.
-            const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ")
-                                           + QString::number(slipSN));
+            const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                                          ":SHOUFEIDANJUHAO"),
+                                           values);
             throw TShuJuCuoWu(there.toInt() > 0 ? BingFaChongTuWenBen() : QStringLiteral("Error Message"));
         }
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, R_GUID, R_LASTMODIFYTIME, "

@@ -303,8 +303,8 @@ void TShuJuDaoChu::Cao_TaoYongDaoChuGeShi(bool)
         return;
     const QList<TJiLu8Lie> rows = TFireBirdDataModule::ShiLi()->ChaXunDuoHangJiLu(
         QStringLiteral("SELECT DANJUHAO,MINGXIJILUSN,YUANXUHAO,XINXUHAO,SHIFOUXUANZE FROM G_GERENDINGZHI_A5 WHERE "
-                       "KAIFABAO=2 AND DANJUHAO = %1 ORDER BY  XINXUHAO ASC ")
-            .arg(geShiHao));
+                       "KAIFABAO=2 AND DANJUHAO = :DANJUHAO ORDER BY  XINXUHAO ASC "),
+        {{QStringLiteral(":DANJUHAO"), geShiHao}});
     if (rows.isEmpty())
         return;
 

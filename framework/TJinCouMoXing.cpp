@@ -45,6 +45,18 @@ void TJinCouMoXing::setQuery(const QString& sql, const QSqlDatabase& db)
     setQuery(std::move(query));
 }
 
+void TJinCouMoXing::setQuery(const QString& sql, const QVariantMap& values, const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.prepare(sql)) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            query.bindValue(it.key(), it.value());
+        query.exec();
+    }
+    setQuery(std::move(query));
+}
+
 void TJinCouMoXing::setQuery(QSqlQuery&& given)
 {
     setQuery(std::move(given), -1);

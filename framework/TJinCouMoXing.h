@@ -23,6 +23,8 @@ public:
 
     // Runs the statement on the connection and reads every row.
     void setQuery(const QString& sql, const QSqlDatabase& db = QSqlDatabase());
+    // The same with bound values (":NAME" -> value).
+    void setQuery(const QString& sql, const QVariantMap& values, const QSqlDatabase& db);
     // Reads every row of an executed query (bound values and all), then
     // releases the query and its transaction.
     void setQuery(QSqlQuery&& query);

@@ -398,8 +398,8 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
     if (touXinXi) {
         const QSqlRecord r = dm()->ChaXunDanTiaoJiLu(
             QStringLiteral("SELECT ICDBIANMA, YONGYAOYIZHU,YONGYAOLEIXING ,LINCHUANGZHENDUAN, YIZHUSHIJIAN FROM"
-                           " G_YIZHU_A1 WHERE YIZHUJILUSN = %1")
-                .arg(bianHao));
+                           " G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+            {{QStringLiteral(":YIZHUJILUSN"), bianHao}});
         if (!r.isEmpty()) {
             const int leiXing = ui->comboBox_YongYaoLeiXing->findData(r.value(QStringLiteral("YONGYAOLEIXING")).toString());
             if (leiXing >= 0)

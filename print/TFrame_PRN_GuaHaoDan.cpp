@@ -46,8 +46,8 @@ bool TFrame_PRN_GuaHaoDan::DaYin(const int& danJuHao, const QVariant&)
                       "|| A.JIUZHENSHUNXUHAO AS BH  FROM G_GUAHAO_A1 A    LEFT JOIN G_JCXXB B ON A.BINGRENSN = "
                       "B.AAC001    LEFT JOIN G_AE01_A1 C  ON A.YUYUEYISHENGSN = C.USERSN    LEFT JOIN G_AE02_A1 D "
                       "ON A.YUYUEKESHISN =D.DEPTSN    LEFT JOIN G_3MMX E ON A.SHOUFEIXIANGMU_3MLSN = E.MLSN  "
-                      "WHERE A.DANJUHAO = ")
-                  + QString::number(danJuHao));
+                      "WHERE A.DANJUHAO = :DANJUHAO"));
+    danJu.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
     if (!danJu.exec() || !danJu.next())
         return false;
     const TJiGouTuPian tuPian = DuQuJiGouTuPian();

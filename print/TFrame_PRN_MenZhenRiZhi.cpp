@@ -96,8 +96,8 @@ bool TFrame_PRN_MenZhenRiZhi::DaYin(const int& danJuHao, const QVariant&)
                       "A.SHENQIANSHIJIAN,  A.BIANZHENGFENXI,             B.USERNAME,C.AAC002,C.AAC003,C.XB,"
                       "C.CSRQ,C.LXDZ_TXDZ,C.PROFESSIONAL,C.LXDH,C.BM1,C.BM2             FROM G_MR_A1 A     "
                       "         LEFT JOIN G_AE01_A1 B  ON A.SHUXIEZHESN=B.USERSN             LEFT JOIN G_JCXXB C "
-                      " ON A.BINGRENSN=C.AAC001  WHERE A.MENZHENJILUSN = ")
-                  + QString::number(danJuHao));
+                      " ON A.BINGRENSN=C.AAC001  WHERE A.MENZHENJILUSN = :SN"));
+    riZhi.bindValue(QStringLiteral(":SN"), danJuHao);
     if (!riZhi.exec() || !riZhi.next())
         return false;
     const QSqlRecord r = riZhi.record();
@@ -105,9 +105,8 @@ bool TFrame_PRN_MenZhenRiZhi::DaYin(const int& danJuHao, const QVariant&)
     const TJiGouTuPian tuPian = DuQuJiGouTuPian();
     QByteArray qianMing;
     dm->DuQuErJinZhiShuJu(QStringLiteral("SELECT A.QIANMINGTUPIAN FROM G_AE01_A1 A LEFT JOIN G_MR_A1 B ON "
-                                         "B.SHUXIEZHESN=A.USERSN WHERE B.MENZHENJILUSN  = ")
-                              + QString::number(danJuHao),
-                          qianMing);
+                                         "B.SHUXIEZHESN=A.USERSN WHERE B.MENZHENJILUSN  = :SN"),
+                          {{QStringLiteral(":SN"), danJuHao}}, qianMing);
     return DaYinWenDang([&] {
         auto v = [&r](const char* column) { return r.value(QLatin1String(column)); };
         const QVariantList values = JiGouXinXi() + QVariantList{tuPian.FuWu} + RiZhiZhi(v, "USERNAME")

@@ -405,9 +405,8 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
     const TJiGouTuPian tuPian = DuQuJiGouTuPian();
     QByteArray qianMing;
     db->DuQuErJinZhiShuJu(QStringLiteral("SELECT A.QIANMINGTUPIAN FROM G_AE01_A1 A LEFT JOIN G_YIZHU_A1 B ON "
-                                         "B.YIZHUZHESN = A.USERSN WHERE B.YIZHUJILUSN = ")
-                              + QString::number(danJuHao),
-                          qianMing);
+                                         "B.YIZHUZHESN = A.USERSN WHERE B.YIZHUJILUSN = :SN"),
+                          {{QStringLiteral(":SN"), danJuHao}}, qianMing);
 
     // Subtotals in thousandths, exact sums of the lines' amounts; a failing
     // statement gives 0 and the prescription still prints.

@@ -80,7 +80,8 @@ void TShouCangZhengDanYiZhuXuanZe::ZhengDanYiZhu_currentRowChanged(const QModelI
     ui->plainTextEdit_ZhengDanYiZhu_BZXX->setPlainText(row.value(QStringLiteral("BZXX")).toString());
     const int shouCangSN = row.value(QStringLiteral("YIZHUJILUSN")).toInt();
     const int xiaJia = dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_GERENDINGZHI_A4_B2 A INNER JOIN"
-                                                         " G_3MMX B ON A.MLSN=B.MLSN AND B.ISLOCKED WHERE A.YIZHUJILUSN = :YIZHUJILUSN"),
+                                                         " G_3MMX B ON A.MLSN=B.MLSN AND B.ISLOCKED WHERE A.YIZHUJILUSN ="
+                                                         " :YIZHUJILUSN"),
                                           {{QStringLiteral(":YIZHUJILUSN"), shouCangSN}}, QStringLiteral("INTEGER"))
                            .toInt();
     ui->label_ZhengDanYiZhuTiShi->setText(xiaJia < 1 ? QString() : RivaZedIre::T048_BenDanYouGeXiangMu.arg(xiaJia));

@@ -82,7 +82,8 @@ void TYanFangXuanZe::YanFangLieBiao_currentRowChanged(const QModelIndex& current
     ui->plainTextEdit_YanFang_BZXX->setPlainText(row.value(QStringLiteral("BZXX")).toString());
     const int yanFangSN = row.value(QStringLiteral("LIUSHUISN")).toInt();
     const int xiaJia = dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_GERENDINGZHI_A2_B2  A INNER JOIN"
-                                                         " G_3MMX B ON A.MLSN=B.MLSN AND B.ISLOCKED WHERE A.LIUSHUISN = :LIUSHUISN"),
+                                                         " G_3MMX B ON A.MLSN=B.MLSN AND B.ISLOCKED WHERE A.LIUSHUISN ="
+                                                         " :LIUSHUISN"),
                                           {{QStringLiteral(":LIUSHUISN"), yanFangSN}}, QStringLiteral("INTEGER"))
                            .toInt();
     ui->label_YanFangTiShi->setText(xiaJia < 1 ? QString() : RivaZedIre::T048_BenDanYouGeXiangMu.arg(xiaJia));

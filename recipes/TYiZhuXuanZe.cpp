@@ -123,7 +123,8 @@ void TYiZhuXuanZe::YiZhuLieBiao_currentRowChanged(const QModelIndex& current, co
 
     const int yiZhuSN = row.value(QStringLiteral("YIZHUJILUSN")).toInt();
     const int xiaJia = dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 A INNER JOIN G_3MMX B"
-                                                         " ON A.MLSN=B.MLSN AND B.ISLOCKED WHERE A.YIZHUJILUSN = :YIZHUJILUSN"),
+                                                         " ON A.MLSN=B.MLSN AND B.ISLOCKED WHERE A.YIZHUJILUSN ="
+                                                         " :YIZHUJILUSN"),
                                           {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, QStringLiteral("INTEGER"))
                            .toInt();
     ui->label_XiaJiaXiangMu->setText(xiaJia < 1 ? QString() : RivaZedIre::T048_BenDanYouGeXiangMu.arg(xiaJia));

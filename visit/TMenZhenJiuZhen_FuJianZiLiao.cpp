@@ -86,11 +86,8 @@ void TMenZhenJiuZhen_FuJianZiLiao::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
 
 void TMenZhenJiuZhen_FuJianZiLiao::ShuaXinLieBiao()
 {
-    // The patient number is an integer; nothing typed reaches this text.
-    const int bingRenSN = m_BingRen.AAC001.toInt();
-    m_MoXing->setQuery(m_JiChuSQL + QStringLiteral(" WHERE A.BINGRENSN = ") + QString::number(bingRenSN)
-                           + QStringLiteral(" ORDER BY A.LIUSHUISN DESC "),
-                       dm()->LianJie());
+    m_MoXing->setQuery(m_JiChuSQL + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.LIUSHUISN DESC "),
+                       {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
 }
 
 void TMenZhenJiuZhen_FuJianZiLiao::QingKongYuLan()
@@ -111,7 +108,8 @@ QByteArray TMenZhenJiuZhen_FuJianZiLiao::DuQuFuJian(int liuShuiSN, bool* cunZai)
 {
     QByteArray bytes;
     const bool ok = dm()->DuQuErJinZhiShuJu(
-        QStringLiteral("SELECT FUJIANNEIRONG FROM G_FJ_A1 WHERE LIUSHUISN = ") + QString::number(liuShuiSN), bytes);
+        QStringLiteral("SELECT FUJIANNEIRONG FROM G_FJ_A1 WHERE LIUSHUISN = :LIUSHUISN"),
+        {{QStringLiteral(":LIUSHUISN"), liuShuiSN}}, bytes);
     if (cunZai)
         *cunZai = ok;
     return bytes;

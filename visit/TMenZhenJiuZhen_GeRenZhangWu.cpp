@@ -95,13 +95,16 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
     if (!youBingRen())
         return;
     const int patient = m_BingRen.AAC001.toInt();
-    QString owner = QStringLiteral(" E.AAC001 = ") + QString::number(patient);
+    QString owner = QStringLiteral(" E.AAC001 = :SQLSUOYOUZHE");
+    int ownerSN = patient;
     if (ui->checkBox_BaoHanJiaTingChengYuan->isChecked()) {
         const int family = dm()->ChaXunDanZhi(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = :AAC001"),
                                               {{QStringLiteral(":AAC001"), patient}}, QStringLiteral("INTEGER"))
                                .toInt();
-        if (family > 0)
-            owner = QStringLiteral(" E.JIATINGSN = ") + QString::number(family);
+        if (family > 0) {
+            owner = QStringLiteral(" E.JIATINGSN = :SQLSUOYOUZHE");
+            ownerSN = family;
+        }
     }
     const QString arrears = ui->checkBox_ZhiXianShiQianFei->isChecked()
                                 ? QStringLiteral(" (A.XJ_A2K2-A.XJ_A2K3 - A.XJ_A2K4>0) ")
@@ -118,6 +121,7 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
     bool ok = q.prepare(sql);
     q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
     q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
+    q.bindValue(QStringLiteral(":SQLSUOYOUZHE"), ownerSN);
     ok = ok && q.exec();
     if (ok) {
         m_MoXing->setQuery(std::move(q));

@@ -113,9 +113,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
 {
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
-    m_DangQianSQL = m_SQL + QStringLiteral(" WHERE A.BINGRENSN = ") + QString::number(m_BingRen.AAC001.toInt())
-                    + QStringLiteral(" ORDER BY A.MENZHENSHIJIAN DESC ");
-    m_MoXing->setQuery(m_DangQianSQL, dm()->LianJie());
+    m_DangQianSQL = m_SQL + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.MENZHENSHIJIAN DESC ");
+    m_MoXing->setQuery(m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
 
     QTableView* view = ui->tableView_MenZhenRiZhiLieBiao;
     view->reset();
@@ -241,7 +240,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::chongXinChaXun()
 {
     if (m_DangQianSQL.isEmpty())
         return;
-    m_MoXing->setQuery(m_DangQianSQL, dm()->LianJie());
+    m_MoXing->setQuery(m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
 }
 
 void TMenZhenJiuZhen_MenZhenRiZhi::dingWeiRiZhi(const int& logSN)

@@ -100,7 +100,7 @@ TMenZhenJiuZhen_YiZhu::TMenZhenJiuZhen_YiZhu(QWidget* parent)
     m_SQL_MingXi = QStringLiteral(
         "SELECT YIZHUJILUSN, MINGXIJILUSN, MLSN, FENLEI, SHIFOUZIBEI, MC, YONGLIANG, DW, GG, DANJIA_K2, PINDU,"
         " TIANSHU, YONGFA, CAOYAOPAOZHI, LINCHUANGYONGLIANG, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZHENGDAN,"
-        " ZHENGDANLEIXINGSN FROM G_YIZHU_A2 WHERE YIZHUJILUSN = %1"
+        " ZHENGDANLEIXINGSN FROM G_YIZHU_A2 WHERE YIZHUJILUSN = :YIZHUJILUSN"
         " ORDER BY FENLEI ASC,FENZUDADANHAO ASC, ZUNEIPAIXUHAO ASC");
     m_MoXing_LieBiao = new TJinCouMoXing(this);
     m_MoXing_MingXi = new TJinCouMoXing(this);
@@ -136,10 +136,8 @@ void TMenZhenJiuZhen_YiZhu::JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen)
 {
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
-    m_MoXing_LieBiao->setQuery(m_SQL_LieBiao + QStringLiteral(" WHERE A.BINGRENSN = ")
-                                   + QString::number(m_BingRen.AAC001.toInt())
-                                   + QStringLiteral(" ORDER BY A.YIZHUSHIJIAN DESC "),
-                               dm()->LianJie());
+    m_MoXing_LieBiao->setQuery(m_SQL_LieBiao + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.YIZHUSHIJIAN DESC "),
+                               {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
     QTableView* view = ui->tableView_YiZhuLieBiao;
     view->reset();
     view->setModel(m_MoXing_LieBiao);
@@ -160,7 +158,7 @@ void TMenZhenJiuZhen_YiZhu::YiZhuLieBiao_currentRowChanged(const QModelIndex& cu
     if (!current.isValid() || !current.model())
         return;
     const int yiZhuSN = m_MoXing_LieBiao->record(current.row()).value(QStringLiteral("YIZHUJILUSN")).toInt();
-    m_MoXing_MingXi->setQuery(m_SQL_MingXi.arg(yiZhuSN), dm()->LianJie());
+    m_MoXing_MingXi->setQuery(m_SQL_MingXi, {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, dm()->LianJie());
     QTableView* view = ui->tableView_YiZhuMingXi;
     view->reset();
     view->setModel(m_MoXing_MingXi);

@@ -28,8 +28,8 @@ TTuPianChaKan::TTuPianChaKan(TDengLuHuiHua* dengLuHuiHua, const QByteArray& tuPi
     if (m_BingRenSN > 0) {
         const QList<TJiLu8Lie> rows = dm()->ChaXunDuoHangJiLu(
             QStringLiteral("SELECT A.LIUSHUISN, A.DAORUSHIJIAN, A.ZHAIYAO, A.BYTESIZE /1024.0 /1024.0 AS MEGASIZE "
-                           "FROM G_FJ_A1 A WHERE A.BINGRENSN = %1 ORDER BY A.DAORUSHIJIAN ASC, A.LIUSHUISN ASC")
-                .arg(m_BingRenSN));
+                           "FROM G_FJ_A1 A WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.DAORUSHIJIAN ASC, A.LIUSHUISN ASC"),
+            {{QStringLiteral(":BINGRENSN"), m_BingRenSN}});
         for (const TJiLu8Lie& row : rows) {
             _TuPianXinXi xinXi;
             xinXi.LIUSHUISN = row[0].toInt();
@@ -87,9 +87,8 @@ bool TTuPianChaKan::HuiFuYuanTu()
 void TTuPianChaKan::Cao_XianShiTuPian(const _TuPianXinXi& _xinxi)
 {
     m_YuanTu.clear();
-    dm()->DuQuErJinZhiShuJu(QStringLiteral("SELECT FUJIANNEIRONG FROM G_FJ_A1 WHERE LIUSHUISN = ")
-                                + QString::number(_xinxi.LIUSHUISN),
-                            m_YuanTu);
+    dm()->DuQuErJinZhiShuJu(QStringLiteral("SELECT FUJIANNEIRONG FROM G_FJ_A1 WHERE LIUSHUISN = :LIUSHUISN"),
+                            {{QStringLiteral(":LIUSHUISN"), _xinxi.LIUSHUISN}}, m_YuanTu);
     if (!HuiFuYuanTu()) {
         // The caption of the former picture stays.
         m_GongZuoTu = QImage();

@@ -21,11 +21,12 @@ TBiaoGeLieShuXing jiWangYinCang(const QString& caption, int kind = 0, const QStr
 const QString jiWangShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
 
 // Runs the statement into the model (created on first use) and gives it to the view.
-TJinCouMoXing* jiWangZhiXing(TJinCouMoXing* model, QObject* owner, const QString& sql)
+// The statement binds its number at :SN.
+TJinCouMoXing* jiWangZhiXing(TJinCouMoXing* model, QObject* owner, const QString& sql, const int sn)
 {
     if (!model)
         model = new TJinCouMoXing(owner);
-    model->setQuery(QSqlQuery(sql, dm()->LianJie()));
+    model->setQuery(sql, {{QStringLiteral(":SN"), sn}}, dm()->LianJie());
     return model;
 }
 
@@ -78,10 +79,8 @@ TLiuLanJiWangJiuZhen::TLiuLanJiWangJiuZhen(TDengLuHuiHua* dengLuHuiHua, const in
         " A.SHUXIESHIJIAN, A.SHENQIANZHESN, A.BIANZHENGFENXI FROM G_MR_A1 A"
         " LEFT JOIN G_AE01_A1 B ON A.SHUXIEZHESN=B.USERSN LEFT JOIN G_AE01_A1 C ON A.SHENQIANZHESN=C.USERSN");
 
-    const QString bingRen = QString::number(m_BingRenSN);
-    m_YiZhu = jiWangZhiXing(m_YiZhu, this,
-                            m_YiZhuSQL + QStringLiteral(" WHERE A.BINGRENSN = ") + bingRen
-                                + QStringLiteral(" ORDER BY A.YIZHUSHIJIAN DESC "));
+    m_YiZhu = jiWangZhiXing(m_YiZhu, this, m_YiZhuSQL + QStringLiteral(" WHERE A.BINGRENSN = :SN ORDER BY A.YIZHUSHIJIAN DESC "),
+                            m_BingRenSN);
     ui->tableView_YiZhuLieBiao->reset();
     ui->tableView_YiZhuLieBiao->setModel(m_YiZhu);
     connect(ui->tableView_YiZhuLieBiao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -97,8 +96,8 @@ TLiuLanJiWangJiuZhen::TLiuLanJiWangJiuZhen(TDengLuHuiHua* dengLuHuiHua, const in
         ui->tableView_YiZhuLieBiao->selectRow(0);
 
     m_RiZhi = jiWangZhiXing(m_RiZhi, this,
-                            m_RiZhiSQL + QStringLiteral(" WHERE A.BINGRENSN = ") + bingRen
-                                + QStringLiteral(" ORDER BY A.MENZHENSHIJIAN DESC "));
+                            m_RiZhiSQL + QStringLiteral(" WHERE A.BINGRENSN = :SN ORDER BY A.MENZHENSHIJIAN DESC "),
+                            m_BingRenSN);
     ui->tableView_MenZhenRiZhiLieBiao->reset();
     ui->tableView_MenZhenRiZhiLieBiao->setModel(m_RiZhi);
     connect(ui->tableView_MenZhenRiZhiLieBiao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -134,8 +133,9 @@ void TLiuLanJiWangJiuZhen::YiZhuLieBiao_currentRowChanged(const QModelIndex& cur
         return;
     const int yiZhuSN = m_YiZhu->record(current.row()).value(QStringLiteral("YIZHUJILUSN")).toInt();
     m_MingXi = jiWangZhiXing(m_MingXi, this,
-                             m_MingXiSQL + QStringLiteral(" WHERE YIZHUJILUSN = ") + QString::number(yiZhuSN)
-                                 + QStringLiteral(" ORDER BY FENLEI ASC,FENZUDADANHAO ASC, ZUNEIPAIXUHAO ASC "));
+                             m_MingXiSQL
+                                 + QStringLiteral(" WHERE YIZHUJILUSN = :SN ORDER BY FENLEI ASC,FENZUDADANHAO ASC, ZUNEIPAIXUHAO ASC "),
+                             yiZhuSN);
     ui->tableView_YiZhuMingXi->reset();
     ui->tableView_YiZhuMingXi->setModel(m_MingXi);
     Glo_SheZhiBiaoGeLie(

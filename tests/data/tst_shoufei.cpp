@@ -271,14 +271,17 @@ void TestShouFei::deductionRowAndReversal()
              QStringList{QStringLiteral("501|7|30|代购|false|手工扣款|-1|NULL|-1|true")});
     QCOMPARE(balance(501), 5000);
 
-    // Voided: the row stays with its voider; the money is back.
+    // Voided, only by the operator who entered it: the row stays with its
+    // voider; the money is back.
     TDengLuHuiHua voider;
     voider.USERSN = 9;
+    QVERIFY(!dm()->ZuoFeiYuFuFeiKouKuan(true, voider, a, false));
+    voider.USERSN = 7;
     QVERIFY(dm()->ZuoFeiYuFuFeiKouKuan(true, voider, a, false));
     QCOMPARE(rowsOf(QStringLiteral("SELECT ZUOFEIBIAOZHI, ZUOFEIZHESN, ZUOFEISHIJIAN IS NOT NULL FROM G_AE22_A3 "
                                    "WHERE MINGXIJILUHAO = %1")
                         .arg(a)),
-             QStringList{QStringLiteral("true|9|true")});
+             QStringList{QStringLiteral("true|7|true")});
     QCOMPARE(balance(501), 8000);
     // Deleted: the row goes; the money is back.
     QVERIFY(dm()->ZuoFeiYuFuFeiKouKuan(true, m_login, b, true));

@@ -194,17 +194,22 @@ void TestYiZhu::resaveReplacesHeadAndEveryLine()
                  {line(9001, 11, m_xiYao, 1, 1), line(9002, 15, m_xiYao, 1, 2), line(9003, 12, m_caoYao, 2, 1)}));
     const QString guid = value(QStringLiteral("SELECT R_GUID FROM G_YIZHU_A1 WHERE YIZHUJILUSN = 1000")).toString();
 
+    // Another operator's save is refused with the writer's name and changes nothing.
     m_login.USERSN = 2;
     m_login.DEPTSN = 4;
-    QVERIFY(save(1000, 501, {line(9010, 13, m_caoYao, 1, 1, 6)}, QStringLiteral("温服")));
+    QVERIFY(!save(1000, 501, {line(9010, 13, m_caoYao, 1, 1, 6)}, QStringLiteral("温服")));
+    QVERIFY(TFireBirdDataModule::CaoZuoYuanYuanYin().startsWith(RivaZedIre::T146_GaiYiZhuShiTaRen.section(u'\n', 0, 0)));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A2")).toInt(), 3);
     m_login.USERSN = 1;
+    m_login.DEPTSN = 4;
+    QVERIFY(save(1000, 501, {line(9010, 13, m_caoYao, 1, 1, 6)}, QStringLiteral("温服")));
     m_login.DEPTSN = 3;
 
     QCOMPARE(dump(QStringLiteral("SELECT MINGXIJILUSN, MLSN, YONGLIANG FROM G_YIZHU_A2 ORDER BY 1")),
              QStringList{QStringLiteral("9010|13|6")});
     const QSqlRecord h = dm()->ChaXunDanTiaoJiLu(QStringLiteral("SELECT * FROM G_YIZHU_A1 WHERE YIZHUJILUSN = 1000"));
     QCOMPARE(h.value("YONGYAOYIZHU").toString(), QStringLiteral("温服"));
-    QCOMPARE(h.value("YIZHUZHESN").toInt(), 2);
+    QCOMPARE(h.value("YIZHUZHESN").toInt(), 1);
     QCOMPARE(h.value("KESHISN").toInt(), 4);
     QCOMPARE(h.value("R_GUID").toString(), guid);
     // The summary follows the new lines.

@@ -164,11 +164,13 @@ void TestZhangHu::prepaidMainPath()
     QVERIFY(!p.value(6).isNull());
     p.finish();
 
-    QVERIFY(dm()->ZuoFeiYuFuFeiJiaoNa(501, 9, refund));
+    // Voided only by the operator who entered it.
+    QVERIFY(!dm()->ZuoFeiYuFuFeiJiaoNa(501, 9, refund));
+    QVERIFY(dm()->ZuoFeiYuFuFeiJiaoNa(501, 8, refund));
     QVERIFY2(accountConsistent(501, 10000 - 2500, &why), why);
     QCOMPARE(count(QStringLiteral("SELECT ZUOFEIZHESN FROM G_AE22_A2 WHERE ZUOFEIBIAOZHI AND ZUOFEISHIJIAN IS NOT NULL "
                                   "AND MINGXIJILUHAO = %1").arg(refund)),
-             9);
+             8);
     // Voided once: a second void fails and keeps who voided it and when.
     const QString voided = snapshot();
     QVERIFY(!dm()->ZuoFeiYuFuFeiJiaoNa(501, 11, refund));
