@@ -464,6 +464,17 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql, const QVariantMap& value
     return rows;
 }
 
+void TFireBirdDataModule::zhiXingBaoCunDian(const QString& sql)
+{
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        const QSqlError error = q.lastError();
+        zhuYiDuanKai(error);
+        throw cuoWu(sql, error);
+    }
+}
+
 namespace {
 
 // The outputs of PROCE02 by type name, in their order.

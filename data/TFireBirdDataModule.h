@@ -827,6 +827,9 @@ private:
     // A prepared statement failed: it is not run again.
     void yuBeiShiBai(const QString& sql);
     void qingKongYuBei();
+    // Runs a savepoint statement (take, release, roll back to); throws on an
+    // error. No affected-row count: the engine has none for these.
+    void zhiXingBaoCunDian(const QString& sql);
 };
 
 // The data module of this process.

@@ -12,7 +12,7 @@ TShiWuShouWei::TShiWuShouWei(TFireBirdDataModule& dm, const bool ownTransaction,
             // One name per nesting depth: a guard joined inside another has its own.
             const QString name = QStringLiteral("XIERU_%1").arg(m_dm->m_baoCunDianShu + 1);
             try {
-                m_dm->ZhiXingSQL(QStringLiteral("SAVEPOINT ") + name);
+                m_dm->zhiXingBaoCunDian(QStringLiteral("SAVEPOINT ") + name);
             } catch (const TShuJuCuoWu& error) {
                 m_zhuangTai = ZhuangTai::ShiBai;
                 shiBai(error);
@@ -84,7 +84,7 @@ bool TShiWuShouWei::TiJiao()
             return true;
         --m_dm->m_baoCunDianShu;
         try {
-            m_dm->ZhiXingSQL(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(m_baoCunDian));
+            m_dm->zhiXingBaoCunDian(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(m_baoCunDian));
         } catch (const TShuJuCuoWu&) {
             // A savepoint left in place undoes nothing.
         }
@@ -119,7 +119,7 @@ bool TShiWuShouWei::HuiGun()
         return true;
     --m_dm->m_baoCunDianShu;
     try {
-        m_dm->ZhiXingSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_baoCunDian);
+        m_dm->zhiXingBaoCunDian(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_baoCunDian);
     } catch (const TShuJuCuoWu& error) {
         m_cuoWu = error;
         return false;
