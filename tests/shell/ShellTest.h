@@ -14,6 +14,7 @@
 #include "TIniCfgDataModule.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +195,20 @@ T* dingCengChuangKou()
             return t;
     }
     return nullptr;
+}
+
+// Logs in through the login dialog (Dialog: TYongHuDengLu) as the operator
+// the list shows as `user`; returns once the dialog is gone.
+template <class Dialog>
+void dengLu(const QString& user = QStringLiteral("(1)管理员"))
+{
+    JianShi<Dialog> login([user](Dialog* dialog) {
+        auto* list = dialog->template findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"));
+        list->setCurrentIndex(list->findText(user));
+        dialog->template findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+    });
+    QTRY_COMPARE(login.count(), 1);
+    QTRY_VERIFY(!dingCengChuangKou<Dialog>());
 }
 
 // A working window as the business windows make them: separate, deleted

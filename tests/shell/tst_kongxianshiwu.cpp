@@ -64,13 +64,7 @@ void TestKongXianShiWu::cleanup()
 
 void TestKongXianShiWu::logIn()
 {
-    JianShi<TYongHuDengLu> login([](TYongHuDengLu* dialog) {
-        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"));
-        list->setCurrentIndex(list->findText(QStringLiteral("(1)管理员")));
-        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
-    });
-    QTRY_COMPARE(login.count(), 1);
-    QTRY_VERIFY(!dingCengChuangKou<TYongHuDengLu>());
+    dengLu<TYongHuDengLu>();
 }
 
 QStringList TestKongXianShiWu::oldTransactions()

@@ -59,13 +59,7 @@ void TestQianTaiCaiDan::cleanup()
 
 void TestQianTaiCaiDan::logIn()
 {
-    JianShi<TYongHuDengLu> login([](TYongHuDengLu* dialog) {
-        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"));
-        list->setCurrentIndex(list->findText(QStringLiteral("(1)管理员")));
-        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
-    });
-    QTRY_COMPARE(login.count(), 1);
-    QTRY_VERIFY(!dingCengChuangKou<TYongHuDengLu>());
+    dengLu<TYongHuDengLu>();
 }
 
 void TestQianTaiCaiDan::actionsOpenOneWindowEach_data()
