@@ -13,7 +13,6 @@
 
 #include <ibase.h>
 
-#include <cmath>
 #include <optional>
 
 namespace {

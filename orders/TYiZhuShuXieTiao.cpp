@@ -477,7 +477,7 @@ void TYiZhuShuXieTiao_XiangMu::shiPeiKuanDu()
             m_wenBen->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), m_wenBen);
         m_wenBen->setMinimumWidth(qMax(need.width(), m_wenBen->minimumSizeHint().width()));
     }
-    // The name and the specification show whole (their share of the line
+    // The name and the pack size (GG) show whole (their share of the line
     // goes by stretch, not by what they need).
     for (TYiZhuShuXieTiao_ShengLueBiaoQian* label : {m_mc, m_gg})
         label->setMinimumWidth(label->sizeHint().width() + 2); // elided by whole pixels otherwise
