@@ -127,6 +127,25 @@ QString ziDuanMing(const QString& column)
     return name == names.cend() ? column : QCoreApplication::translate("TFireBirdDataModule", *name);
 }
 
+// The on-disk structure's major version of the open database (12 for
+// Firebird 3, 13 from Firebird 4), asked of the attachment without a
+// statement; 0 when it cannot be read.
+int odsBanBen(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)) || !handle.constData())
+        return 0;
+    isc_db_handle attachment = *static_cast<const isc_db_handle*>(handle.constData());
+    ISC_STATUS_ARRAY status;
+    char items[] = {isc_info_ods_version};
+    char buffer[16] = {};
+    if (!attachment || isc_database_info(status, &attachment, short(sizeof items), items, short(sizeof buffer), buffer)
+        || buffer[0] != isc_info_ods_version)
+        return 0;
+    const short length = short(isc_vax_integer(buffer + 1, 2));
+    return length > 0 && length <= 4 ? int(isc_vax_integer(buffer + 3, length)) : 0;
+}
+
 // The number of columns of an executed statement. Asked of the statement
 // itself: the driver's record() may look columns up in the catalogue, with a
 // statement of its own each.
@@ -340,8 +359,10 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
     if (!connectOptions.isEmpty())
         db.setConnectOptions(connectOptions);
     if (db.open()) {
-        // Firebird 4 syntax; older servers refuse it, which is harmless.
-        QSqlQuery(db).exec(QStringLiteral("SET BIND OF INT128 TO BIGINT "));
+        // Firebird 4 syntax, sent only to a server that has it: a refused
+        // statement would still cost a transaction.
+        if (odsBanBen(db) >= 13)
+            QSqlQuery(db).exec(QStringLiteral("SET BIND OF INT128 TO BIGINT "));
         return true;
     }
     if (error)

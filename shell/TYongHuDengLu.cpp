@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSysInfo>
 
 namespace {
@@ -102,21 +103,20 @@ void TYongHuDengLu::ChuShiHua()
 
     ui->label_RuanJianBanBenHao->setText(banBen());
 
-    const QVariant control = dm()->ChaXunDanZhi(
-        QStringLiteral("SELECT QIYONGQUANXIANKONGZHI FROM G_AC01 FETCH FIRST 1 ROWS ONLY"), QStringLiteral("BOOLEAN"));
-    ui->label_RightsEnabled->setVisible(!control.toBool());
+    // The rights switch, the engine and the database file in one read: each
+    // read transaction is a disk write with forced writes on.
+    const QSqlRecord info = dm()->ChaXunDanTiaoJiLu(QStringLiteral(
+        "SELECT (SELECT FIRST 1 QIYONGQUANXIANKONGZHI FROM G_AC01) AS QIYONGQUANXIANKONGZHI, "
+        "rdb$get_context('SYSTEM', 'ENGINE_VERSION') AS EngineVersion, "
+        "(SELECT MON$DATABASE_NAME FROM MON$DATABASE) AS DBFULLNAME FROM RDB$DATABASE"));
+    ui->label_RightsEnabled->setVisible(!info.value(0).toBool());
 
     // No way into the connection dialog in this version.
     ui->label_WangLuoBanLianJieSheZhi->setVisible(false);
     ui->label_WangLuoBanLianJieSheZhi->setEnabled(false);
 
-    const QString engine = dm()->ChaXunDanZhi(QStringLiteral("SELECT rdb$get_context('SYSTEM', 'ENGINE_VERSION') "
-                                                             "AS EngineVersion from RDB$DATABASE"),
-                                              QStringLiteral("VARCHAR"))
-                               .toString();
-    const QString file = dm()->ChaXunDanZhi(QStringLiteral("SELECT MON$DATABASE_NAME AS DBFULLNAME FROM MON$DATABASE"),
-                                            QStringLiteral("VARCHAR"))
-                             .toString();
+    const QString engine = info.value(1).toString();
+    const QString file = info.value(2).toString().trimmed();
     const QStringList lines{
         RivaZedIre::T070_YunXingPingTai.arg(QSysInfo::productType(), QSysInfo::productVersion(),
                                            QSysInfo::prettyProductName(), QSysInfo::buildAbi(),

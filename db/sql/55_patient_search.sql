@@ -1,14 +1,16 @@
 -- Search terms of the person archive, for the patient searches that look for a
 -- text anywhere in the identity-card number, the name, the mailing address or
 -- the pinyin code. One row per patient and distinct term: every single
--- character and every run of two and of three characters of those four texts,
--- upper-cased. A text of one or two characters is in a row's texts only if it
--- is a term of that row, a longer one only if each of its runs of three is;
--- the search still checks its own LIKE on the rows it finds. Terms
+-- character, every run of two and of three characters and every run of six
+-- digits of those four texts, upper-cased. A text of one or two characters is
+-- in a row's texts only if it is a term of that row, a longer one only if each
+-- of its runs of three (and of six digits) is; the search still checks its own
+-- LIKE on the rows it finds. The runs of six digits narrow an identity-card
+-- number, whose runs of three are common to a whole district. Terms
 -- that end in a blank are left out: the database would take "A  " for "A". The
 -- name rides along so that a term's rows can be read in name order.
 CREATE TABLE G_JCXXB_JSC (
-    JSC     VARCHAR(3) NOT NULL,
+    JSC     VARCHAR(6) NOT NULL,
     AAC003  VARCHAR(50),
     AAC001  INTEGER NOT NULL
 );
@@ -20,9 +22,9 @@ SET TERM ^ ;
 
 -- Adds (ZENGJIA TRUE) or removes the terms of one patient's texts. A patient's
 -- terms are kept apart from each other in memory (every single character in
--- DAN, every run of two in ER and of three in SAN, each at a position that is
--- a multiple of its length), so each is written once without a look into the
--- table.
+-- DAN, every run of two in ER, of three in SAN and of six digits in LIU, each
+-- at a position that is a multiple of its length), so each is written once
+-- without a look into the table.
 CREATE PROCEDURE PROC_G_JCXXB_JSC (ZENGJIA BOOLEAN, ID INTEGER, MC VARCHAR(50), SFZ VARCHAR(20),
                                    DZ VARCHAR(50), JSM VARCHAR(100))
 AS
@@ -32,12 +34,13 @@ DECLARE VARIABLE N INTEGER;
 DECLARE VARIABLE I INTEGER;
 DECLARE VARIABLE L INTEGER;
 DECLARE VARIABLE P INTEGER;
-DECLARE VARIABLE G VARCHAR(3);
+DECLARE VARIABLE G VARCHAR(6);
 DECLARE VARIABLE XIN BOOLEAN;
 DECLARE VARIABLE DAN VARCHAR(220) = '';
 DECLARE VARIABLE ER VARCHAR(440) = '';
 DECLARE VARIABLE SAN VARCHAR(660) = '';
-DECLARE VARIABLE B VARCHAR(660);
+DECLARE VARIABLE LIU VARCHAR(1200) = '';
+DECLARE VARIABLE B VARCHAR(1200);
 BEGIN
   K = 1;
   WHILE (K <= 4) DO
@@ -48,11 +51,13 @@ BEGIN
     WHILE (I <= N) DO
     BEGIN
       L = 1;
-      WHILE (L <= 3 AND I + L - 1 <= N) DO
+      WHILE (L <= 6 AND I + L - 1 <= N) DO
       BEGIN
         G = SUBSTRING(S FROM I FOR L);
         -- A term that ends in a blank would equal a shorter one.
         IF (G LIKE '% ') THEN
+          XIN = FALSE;
+        ELSE IF (L = 6 AND G NOT SIMILAR TO '[0-9]{6}') THEN
           XIN = FALSE;
         ELSE IF (L = 1) THEN
         BEGIN
@@ -61,13 +66,14 @@ BEGIN
         END
         ELSE
         BEGIN
-          B = IIF(L = 2, ER, SAN);
+          B = DECODE(L, 2, ER, 3, SAN, LIU);
           P = POSITION(G IN B);
           WHILE (P > 0 AND MOD(P - 1, L) <> 0) DO
             P = POSITION(G, B, P + 1);
           XIN = (P = 0);
           IF (XIN AND L = 2) THEN ER = ER || G;
-          ELSE IF (XIN) THEN SAN = SAN || G;
+          ELSE IF (XIN AND L = 3) THEN SAN = SAN || G;
+          ELSE IF (XIN) THEN LIU = LIU || G;
         END
         IF (XIN) THEN
         BEGIN
@@ -79,7 +85,8 @@ BEGIN
           ELSE
             DELETE FROM G_JCXXB_JSC J WHERE J.JSC = :G AND J.AAC003 = :MC AND J.AAC001 = :ID;
         END
-        L = L + 1;
+        -- One, two, three, then six.
+        L = IIF(L = 3, 6, L + 1);
       END
       I = I + 1;
     END

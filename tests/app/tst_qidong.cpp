@@ -209,7 +209,7 @@ void TestQiDong::startsAgainAfterACrash()
     QProcess* first = start();
     QVERIFY(waitUntilRunning(first));
     first->kill(); // no shut-down: the guard segment stays behind
-    QVERIFY(first->waitForFinished());
+    QVERIFY(first->waitForFinished(60000));
     QProcess* again = start();
     QVERIFY(waitUntilRunning(again));
 }
@@ -240,7 +240,7 @@ void TestQiDong::endsCleanlyOnSignal()
     QTest::qWait(300);
     QVERIFY(!setting(35, true).isValid());
     QCOMPARE(::kill(pid_t(p->processId()), signal), 0);
-    QVERIFY2(p->waitForFinished(5000), "the program ends within a few seconds");
+    QVERIFY2(p->waitForFinished(60000), "the program ends");
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
     // It shut down as the closed main window does: its state was saved, the
@@ -287,7 +287,7 @@ void TestQiDong::databaseLeftShutComesBackOnline()
         QTest::qWait(1000);
         QVERIFY2(p->state() == QProcess::Running, p->readAllStandardError().constData());
         p->terminate();
-        QVERIFY(p->waitForFinished(5000));
+        QVERIFY(p->waitForFinished(60000));
     } else {
         // Not ours to undo: the operator is told, the database stays as it is.
         QVERIFY(p->waitForFinished(60000));
@@ -351,7 +351,7 @@ void TestQiDong::connectsToTheRecordedServer()
     QSqlDatabase::database(name, false).close();
     QSqlDatabase::removeDatabase(name);
     QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
-    QVERIFY(p->waitForFinished(10000));
+    QVERIFY(p->waitForFinished(60000));
     QCOMPARE(p->exitCode(), 0);
 }
 

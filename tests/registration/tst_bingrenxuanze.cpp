@@ -33,6 +33,7 @@ private slots:
     void searchListsAtMost256ByName();
     void termSearchListsTheRowsOfTheLike_data();
     void termSearchListsTheRowsOfTheLike();
+    void digitRunsNarrowAnIdentityNumber();
     void searchWorksWithoutTheTermTable();
     void confirmHandsBackThePatient();
     void keysMoveThroughTheListWhileTyping();
@@ -256,7 +257,8 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike_data()
         {"19800501", true},  {"0011", true},      {"𠀀", true},        {"𠀀b", true},        {"x𠀀b", true},
         {"a  b", true},      {"王六", true},      {"王五", true},      {"李四", true},       {"没有的人", true},
         {"P", true},         {"P1", true},        {"P12", true},       {"main", true},       {"MAIN ST", true},
-        {"A", true},
+        {"A", true},         {"1101011980", true}, {"198005010011", true}, {"5010099", true}, {"200001019", true},
+        {"123456", true},    {"路123456号", true}, {"幸福路1234", true}, {"3456号", true},   {"X1980050", true},
         {"Élan", false},     {"ß", false},
     };
     for (const auto& c : cases)
@@ -285,6 +287,7 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
         {3002, QStringLiteral("Élan Zs"), QStringLiteral("élan"), QStringLiteral("ß"), QStringLiteral("a  b")},
         {3003, QString(), QStringLiteral("zs"), QStringLiteral("0011"), QStringLiteral("A  ")},
         {3004, QStringLiteral("a  b  "), QString(), QString(), QStringLiteral("100%")},
+        {3005, QStringLiteral("数字"), QStringLiteral("x1980050"), QString(), QStringLiteral("幸福路123456号")},
     };
     for (const Row& r : rows) {
         QSqlQuery q(dm()->LianJie());
@@ -298,6 +301,8 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
     // The terms follow every change of the archive.
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC003 = '王六', JSM = 'WL' WHERE AAC001 = 1008")));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC003 = NULL WHERE AAC001 = 2007")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC002 = '110101198005010099' WHERE AAC001 = 1001")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC002 = '440301200001019999' WHERE AAC001 = 1005")));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A3 WHERE AAC001 = 1006")));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB WHERE AAC001 = 1006")));
 
@@ -322,6 +327,21 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
     while (like.next())
         expected << like.value(0).toInt();
     QCOMPARE(search(typed), expected);
+}
+
+// A long run of digits is looked up by its runs of six, which the archive's
+// identity-card numbers and addresses keep as terms.
+void TestBingRenXuanZe::digitRunsNarrowAnIdentityNumber()
+{
+    const QStringList terms = BingRenJianSuo_JianSuoCi(QStringLiteral("张1101011980"));
+    QVERIFY2(terms.contains(QStringLiteral("011980")) && terms.contains(QStringLiteral("张11")), qPrintable(terms.join(',')));
+    QVERIFY2(!terms.contains(QStringLiteral("110")), qPrintable(terms.join(',')));
+    QCOMPARE(BingRenJianSuo_JianSuoCi(QStringLiteral("198005")), QStringList{QStringLiteral("198005")});
+    const QVariant sixes = dm()->ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_JSC WHERE AAC001 = 1001 AND CHAR_LENGTH(JSC) = 6"),
+        QStringLiteral("INTEGER"));
+    // Eighteen digits hold thirteen runs of six (all distinct here).
+    QCOMPARE(sixes.toInt(), 13);
 }
 
 // A database made before the term table searches the plain way.
