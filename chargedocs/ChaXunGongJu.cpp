@@ -5,10 +5,12 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -69,6 +71,13 @@ QString XuanZhongCiHui(const QComboBox* box)
 int XuanZhongCaoZuoYuan(const QComboBox* box)
 {
     return box->currentIndex() > 0 ? box->currentData(Qt::UserRole).toInt() : -1;
+}
+
+void JinTian(QDateEdit* from, QDateEdit* to, QWidget* owner)
+{
+    from->setDate(QDate::currentDate());
+    to->setDate(QDate::currentDate());
+    Glo_FuJiaRiQiFanWei(from, to, owner);
 }
 
 void QuanBu(QLineEdit* edit)

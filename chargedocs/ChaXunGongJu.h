@@ -9,8 +9,10 @@
 #include <QVariantMap>
 
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QTableView;
+class QWidget;
 class TJinCouMoXing;
 struct TBiaoGeLieShuXing;
 struct TJiLu8Lie;
@@ -34,6 +36,9 @@ void TianChongCiHui(QComboBox* box, const QStringList& words);
 QString XuanZhongCiHui(const QComboBox* box);
 // The chosen operator number, -1 for "(全部)".
 int XuanZhongCaoZuoYuan(const QComboBox* box);
+
+// A period from today to today, with the quick date-range menu.
+void JinTian(QDateEdit* from, QDateEdit* to, QWidget* owner);
 
 // A picker field back to "(全部)" and -1.
 void QuanBu(QLineEdit* edit);

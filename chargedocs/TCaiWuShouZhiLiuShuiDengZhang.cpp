@@ -72,9 +72,7 @@ TCaiWuShouZhiLiuShuiDengZhang::TCaiWuShouZhiLiuShuiDengZhang(TDengLuHuiHua* deng
                 ui->label_ZhiChu_ZongJi,
                 ui->tableView_ZhiChu};
     for (const LiuShui* j : {&m_ShouRu, &m_ZhiChu}) {
-        j->from->setDate(QDate::currentDate());
-        j->to->setDate(QDate::currentDate());
-        Glo_FuJiaRiQiFanWei(j->from, j->to, this);
+        JinTian(j->from, j->to, this);
         j->item->addItems(QStringList{QString()}
                           + (j->shouRu ? TCaiWuShouZhiLiuShuiDengZhang_LuRu::ShouRuKeMu()
                                        : TCaiWuShouZhiLiuShuiDengZhang_LuRu::ZhiChuKeMu()));

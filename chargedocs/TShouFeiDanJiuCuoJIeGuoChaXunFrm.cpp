@@ -21,9 +21,7 @@ TShouFeiDanJiuCuoJIeGuoChaXunFrm::TShouFeiDanJiuCuoJIeGuoChaXunFrm(TDengLuHuiHua
 {
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
-    ui->dateEdit_Dt1->setDate(QDate::currentDate());
-    ui->dateEdit_Dt2->setDate(QDate::currentDate());
-    Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
+    JinTian(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
     // Whoever may correct a slip, locked operators included.
     TianChongCaoZuoYuan(ui->comboBox_CaoZuoYuan, CaoZuoYuanLieBiao(false));
     m_JiChuSQL = QStringLiteral(

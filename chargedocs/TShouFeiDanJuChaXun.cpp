@@ -147,18 +147,14 @@ TShouFeiDanJuChaXun::~TShouFeiDanJuChaXun()
 
 void TShouFeiDanJuChaXun::ChuShiHuaKongJian()
 {
-    const QDate today = QDate::currentDate();
     const QList<QPair<QDateEdit*, QDateEdit*>> pairs{
         {ui->dateEdit_Dt1_ShouFeiDanChaXun, ui->dateEdit_Dt2_ShouFeiDanChaXun},
         {ui->dateEdit_Dt1_MingXiXiangMuChaXun, ui->dateEdit_Dt2_MingXiXiangMuChaXun},
         {ui->dateEdit_Dt1_XiangMuHuiZong, ui->dateEdit_Dt2_XiangMuHuiZong},
         {ui->dateEdit_Dt1_DaLeiBie, ui->dateEdit_Dt2_DaLeiBie},
         {ui->dateEdit_Dt1_XiaoLeiBie, ui->dateEdit_Dt2_XiaoLeiBie}};
-    for (const auto& pair : pairs) {
-        pair.first->setDate(today);
-        pair.second->setDate(today);
-        Glo_FuJiaRiQiFanWei(pair.first, pair.second, this);
-    }
+    for (const auto& pair : pairs)
+        JinTian(pair.first, pair.second, this);
     const QList<QPair<QLineEdit*, QPushButton*>> pickers{
         {ui->lineEdit_JiaoFeiRen_ShouFeiDanChaXun, ui->pushButton_ChaXun_XuanZeJiaoFeiRen_ShouFeiDanChaXun},
         {ui->lineEdit_JiaoFeiRen_MingXiXiangMuChaXun, ui->pushButton_ChaXun_XuanZeRenYuan_MingXiXiangMuChaXun},

@@ -28,9 +28,7 @@ TShouRuZhiChuHuiZong::TShouRuZhiChuHuiZong(TDengLuHuiHua* dengLuHuiHua, QWidget*
 {
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
-    ui->dateEdit_Dt1->setDate(QDate::currentDate());
-    ui->dateEdit_Dt2->setDate(QDate::currentDate());
-    Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
+    JinTian(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
     ui->label_MaoLiRun->setProperty(szMoBan, ui->label_MaoLiRun->text());
     ui->label_MaoLiRun->setText(ui->label_MaoLiRun->text().arg(jine::wenBen(0)));
 
