@@ -36,3 +36,18 @@ void ShouFei_CheXiaoShiBai(QWidget* parent)
                                      : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
                     parent);
 }
+
+QString ShouFei_BuChongChuKuYuanYin(const int slipSN, const QString& shortage)
+{
+    if (!shortage.isEmpty())
+        return shortage;
+    // Nothing short: the slip is gone or its items were issued already, or
+    // the write failed.
+    const QVariant handling = dm()->ChaXunDanZhi(
+        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+        {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, QStringLiteral("VARCHAR"));
+    if (!handling.isValid() || handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu)
+        return RivaZedIre::T184_NiXuanZeDeShouFei;
+    const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    return reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason;
+}

@@ -16,3 +16,6 @@ bool ShouFei_CheXiaoXunWen(const TDengLuHuiHua& login, const QDateTime& chargedA
 // After a revocation the data module refused or failed: the error box with
 // its reason where it gave one for the operator.
 void ShouFei_CheXiaoShiBai(QWidget* parent);
+// Why a supplementary stock-out of the slip was refused: the items short, the
+// slip gone or issued already, or the data module's reason.
+QString ShouFei_BuChongChuKuYuanYin(int slipSN, const QString& shortage);

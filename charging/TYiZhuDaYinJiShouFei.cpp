@@ -407,18 +407,7 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_DanJuBuChuKu_clicked()
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
         return;
     }
-    if (text.isEmpty()) {
-        // Nothing short: the slip's items were issued already, or the write failed.
-        const QVariant handling = dm()->ChaXunDanZhi(
-            QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
-            {{QStringLiteral(":SHOUFEIDANJUHAO"), slip}}, QStringLiteral("VARCHAR"));
-        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        text = handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu
-                   ? RivaZedIre::T184_NiXuanZeDeShouFei
-                   : (reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
-                                       : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason);
-    }
-    Glo_TiShi_CuoWu(text, this);
+    Glo_TiShi_CuoWu(ShouFei_BuChongChuKuYuanYin(slip, text), this);
 }
 
 void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicked()

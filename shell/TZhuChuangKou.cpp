@@ -22,7 +22,11 @@
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TKeShiGuanHu.h"
 #include "TGuaHaoDanGuanHu.h"
+#include "TCaiWuShouZhiLiuShuiDengZhang.h"
 #include "TGeRenQianFeiGuanLi.h"
+#include "TShouFeiDanJiuCuoJIeGuoChaXunFrm.h"
+#include "TShouFeiDanJuChaXun.h"
+#include "TShouRuZhiChuHuiZong.h"
 #include "TGeRenYuFuFeiGuanLi.h"
 #include "TBingRenDangAnFengCunGuanLi.h"
 #include "THuiYuanXinXiGuanHu.h"
@@ -778,6 +782,39 @@ void TZhuChuangKou::on_action_CaiWuShouFei_GeRenQianFeiGuanHu_triggered()
     if (!Glo_GeRenQianFeiGuanLi_ShiLi)
         Glo_GeRenQianFeiGuanLi_ShiLi = new TGeRenQianFeiGuanLi(m_DengLuHuiHua, this);
     Glo_GeRenQianFeiGuanLi_ShiLi->JiHuoXianShi();
+}
+
+// One window of each kind, raised when it is open already.
+template <class T>
+static void daKaiYiGe(T*& instance, TDengLuHuiHua* login, QWidget* parent)
+{
+    if (!instance)
+        instance = new T(login, parent);
+    instance->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_CaiWuShouFei_ShouZhiLiuShuiDengZhang_triggered()
+{
+    if (KeYiDaKai(TCaiWuShouZhiLiuShuiDengZhang::QuanXian))
+        daKaiYiGe(Glo_CaiWuShouZhiLiuShuiDengZhang_ShiLi, m_DengLuHuiHua, this);
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_ShouFeiDanJuChaXun_triggered()
+{
+    if (KeYiDaKai(TShouFeiDanJuChaXun::QuanXian))
+        daKaiYiGe(Glo_ShouFeiDanJuChaXun_ShiLi, m_DengLuHuiHua, this);
+}
+
+void TZhuChuangKou::on_action_ShouFeiDanJuJiuCuoJieGuoChaXun_triggered()
+{
+    if (KeYiDaKai(TShouFeiDanJiuCuoJIeGuoChaXunFrm::QuanXian))
+        daKaiYiGe(Glo_ShouFeiDanJiuCuoJIeGuoChaXunFrm_ShiLi, m_DengLuHuiHua, this);
+}
+
+void TZhuChuangKou::on_action_TongJiChaXun_ShouRuZhiChuYiLan_triggered()
+{
+    if (KeYiDaKai(TShouRuZhiChuHuiZong::QuanXian))
+        daKaiYiGe(Glo_ShouRuZhiChuHuiZong_ShiLi, m_DengLuHuiHua, this);
 }
 
 void TZhuChuangKou::on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered()

@@ -102,6 +102,10 @@ private slots:
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
     void on_action_CaiWuShouFei_GeRenYuFuFeiGuanHu_triggered();
     void on_action_CaiWuShouFei_GeRenQianFeiGuanHu_triggered();
+    void on_action_CaiWuShouFei_ShouZhiLiuShuiDengZhang_triggered();
+    void on_action_ChaXunTongJi_ShouFeiDanJuChaXun_triggered();
+    void on_action_ShouFeiDanJuJiuCuoJieGuoChaXun_triggered();
+    void on_action_TongJiChaXun_ShouRuZhiChuYiLan_triggered();
     void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
     void on_action_MenZhenGuanLi_MenZhenJiuZhenChuLi_triggered();
     void on_action_CaiWuShouFei_HuaJiaShouFei_triggered();

@@ -347,7 +347,9 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TBingRenJiChuXinXiChaXun"),  QStringLiteral("TGuaHaoJieZhenTongJiChaXun"),
         QStringLiteral("TMenZhenDengJiRiZhiChaXun"), QStringLiteral("TWuPinJiaGeTiaoZhengChaXun"),
         QStringLiteral("TJiBingICDShouShuCaoZuoBianMaFrm"), QStringLiteral("TDaYinMuBanGuanLi"),
-        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan")};
+        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan"),
+        QStringLiteral("TShouFeiDanJuChaXun"),       QStringLiteral("TShouFeiDanJiuCuoJIeGuoChaXunFrm"),
+        QStringLiteral("TCaiWuShouZhiLiuShuiDengZhang"), QStringLiteral("TShouRuZhiChuHuiZong")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

@@ -1,0 +1,141 @@
+#include "ChaXunGongJu.h"
+
+#include "Glo_XiaoXi.h"
+#include "JinE.h"
+#include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJiLu8Lie.h"
+#include "TJinCouMoXing.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+
+namespace shoufeidan {
+
+const char* const XuanZeShuXing = "_kwz_dynamicproperty1";
+
+QList<TJiLu8Lie> CaoZuoYuanLieBiao(bool doctorsOnly)
+{
+    return dm()->ChaXunDuoHangJiLu(
+        QStringLiteral("SELECT A.USERSN, A.USERNAME, A.DEPTSN, A.USERSEX, B.DEPTNAME, A.USERNAME || ' (' || "
+                       "CAST(A.USERSN AS VARCHAR(10)) || ')  [' || COALESCE(B.DEPTNAME, '') || ']' AS MC_A0 FROM "
+                       "G_AE01_A1 A LEFT JOIN G_AE02_A1 B ON A.DEPTSN = B.DEPTSN %1 ORDER BY B.DEPTNAME ASC, "
+                       "A.USERNAME ASC")
+            .arg(doctorsOnly ? QStringLiteral("WHERE A.ISDOCTORROLE") : QString()));
+}
+
+void TianChongCaoZuoYuan(QComboBox* box, const QList<TJiLu8Lie>& rows)
+{
+    box->blockSignals(true);
+    box->setUpdatesEnabled(false);
+    box->clear();
+    box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_QuanBu));
+    box->setItemData(0, -1, Qt::UserRole);
+    box->setItemData(0, -1, Qt::UserRole + 1);
+    for (const TJiLu8Lie& row : rows) {
+        box->addItem(row[5].toString());
+        const int i = box->count() - 1;
+        box->setItemData(i, row[0].toInt(), Qt::UserRole);
+        box->setItemData(i, row[2].isNull() ? -1 : row[2].toInt(), Qt::UserRole + 1);
+    }
+    box->setCurrentIndex(0);
+    Glo_KuoKuanXiaLaLieBiao(box, 100);
+    box->setUpdatesEnabled(true);
+    box->blockSignals(false);
+}
+
+void TianChongCiHui(QComboBox* box, const QStringList& words)
+{
+    box->blockSignals(true);
+    box->setUpdatesEnabled(false);
+    box->clear();
+    box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_QuanBu));
+    for (const QString& word : words)
+        box->addItem(RivaZedIre::XianShi(word), word);
+    box->setCurrentIndex(0);
+    box->setUpdatesEnabled(true);
+    box->blockSignals(false);
+}
+
+QString XuanZhongCiHui(const QComboBox* box)
+{
+    return box->currentIndex() > 0 ? box->currentData().toString() : QString();
+}
+
+int XuanZhongCaoZuoYuan(const QComboBox* box)
+{
+    return box->currentIndex() > 0 ? box->currentData(Qt::UserRole).toInt() : -1;
+}
+
+void JinTian(QDateEdit* from, QDateEdit* to, QWidget* owner)
+{
+    from->setDate(QDate::currentDate());
+    to->setDate(QDate::currentDate());
+    Glo_FuJiaRiQiFanWei(from, to, owner);
+}
+
+void QuanBu(QLineEdit* edit)
+{
+    edit->setText(RivaZedIre::XianShi(RivaZedIre::XuanZe_QuanBu));
+    edit->setProperty(XuanZeShuXing, -1);
+}
+
+int XuanZhong(const QLineEdit* edit)
+{
+    bool ok = false;
+    const int n = edit->property(XuanZeShuXing).toInt(&ok);
+    return ok ? n : -1;
+}
+
+void ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            q.bindValue(it.key(), it.value());
+        ok = q.exec();
+    }
+    if (ok)
+        model->setQuery(std::move(q));
+    else
+        model->clear();
+}
+
+void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)
+{
+    view->reset();
+    view->setModel(model);
+    if (model->columnCount() > 0)
+        Glo_SheZhiBiaoGeLie(view, columns);
+    view->resizeColumnsToContents();
+    if (model->rowCount() > 0) {
+        view->selectRow(0);
+        view->setFocus();
+    }
+}
+
+qint64 HeJiFen(const TJinCouMoXing* model, const QString& column)
+{
+    qint64 cents = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        cents += jine::fen(model->record(row).value(column).toDouble());
+    return cents;
+}
+
+QString CaoZuoShiBai(const QString& otherwise)
+{
+    QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    if (reason.isEmpty())
+        reason = otherwise;
+    return reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason;
+}
+
+} // namespace shoufeidan

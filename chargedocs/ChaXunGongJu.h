@@ -1,0 +1,60 @@
+#pragma once
+
+// What the charge-document and finance windows share: the filter lists, the
+// bound statement into a list model, and money totals in whole cents.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QTableView;
+class QWidget;
+class TJinCouMoXing;
+struct TBiaoGeLieShuXing;
+struct TJiLu8Lie;
+
+namespace shoufeidan {
+
+// The property a picker field keeps its chosen number under (-1: none).
+extern const char* const XuanZeShuXing;
+
+// The operators that may stand in a cashier filter (every operator) or a
+// doctor filter (every operator with the doctor role), locked ones included:
+// their slips stay findable. Columns: USERSN, USERNAME, DEPTSN, USERSEX,
+// department name, "name (number)  [department]".
+QList<TJiLu8Lie> CaoZuoYuanLieBiao(bool doctorsOnly);
+// "(全部)" (-1 in both data roles), then one entry per operator row.
+void TianChongCaoZuoYuan(QComboBox* box, const QList<TJiLu8Lie>& rows);
+// "(全部)" without data, then the stored words shown in the interface's
+// script with the word as item data.
+void TianChongCiHui(QComboBox* box, const QStringList& words);
+// The chosen stored word, empty for "(全部)".
+QString XuanZhongCiHui(const QComboBox* box);
+// The chosen operator number, -1 for "(全部)".
+int XuanZhongCaoZuoYuan(const QComboBox* box);
+
+// A period from today to today, with the quick date-range menu.
+void JinTian(QDateEdit* from, QDateEdit* to, QWidget* owner);
+
+// A picker field back to "(全部)" and -1.
+void QuanBu(QLineEdit* edit);
+int XuanZhong(const QLineEdit* edit);
+
+// Runs the statement with its bound values into the model; a failed
+// statement leaves the model empty. Then shows it with the columns, sized to
+// their contents, the first row current and focused when there is one.
+void ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
+void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns);
+
+// The sum of one money column over every row, in whole cents.
+qint64 HeJiFen(const TJinCouMoXing* model, const QString& column);
+
+// "操作失败!" with the data module's reason for the operator, else with
+// the given one.
+QString CaoZuoShiBai(const QString& otherwise = QString());
+
+} // namespace shoufeidan
