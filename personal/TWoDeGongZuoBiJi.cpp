@@ -94,11 +94,17 @@ void TWoDeGongZuoBiJi::BiJi_currentRowChanged(const QModelIndex& current, const 
         const int answer = Glo_TiShi_BaoCunXunWen(
             tr("笔记“%1”有尚未保存的修改,要保存吗?").arg(ui->plainTextEdit_ZhaiYao->toPlainText().trimmed()), this);
         if (answer == QMessageBox::Save) {
-            // The list is read again: the chosen note is found anew.
-            if (cunPan())
-                Glo_DingWeiHang(ui->tableView_BiJi, QStringLiteral("LIUSHUISN"), noteSN, true);
-            else
-                QMetaObject::invokeMethod(this, &TWoDeGongZuoBiJi::huiDaoDangQian, Qt::QueuedConnection);
+            // After this change of rows: saving reads the list again, and
+            // the chosen note is then found anew.
+            QMetaObject::invokeMethod(
+                this,
+                [this, noteSN] {
+                    if (cunPan())
+                        Glo_DingWeiHang(ui->tableView_BiJi, QStringLiteral("LIUSHUISN"), noteSN, true);
+                    else
+                        huiDaoDangQian();
+                },
+                Qt::QueuedConnection);
             return;
         }
         if (answer != QMessageBox::Discard) {
