@@ -119,6 +119,27 @@ void TBacklogProcess::on_pushButton_ChuLi_clicked()
     on_pushButton_ChaXun_clicked();
 }
 
+bool TBacklogProcess::daiBanCunZai(const int& daiBanSN, const QString& join)
+{
+    const int count = TFireBirdDataModule::ShiLi()
+                          ->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_DAIBAN_A1 A INNER JOIN %1"
+                                                        " WHERE A.DANJUHAO = :DANJUHAO")
+                                             .arg(join),
+                                         {{QStringLiteral(":DANJUHAO"), daiBanSN}}, QStringLiteral("INTEGER"))
+                          .toInt();
+    if (count == 0)
+        Glo_TiShi_CuoWu(RivaZedIre::T446_ChuLiShiBaiKeNeng, this);
+    return count > 0;
+}
+
+bool TBacklogProcess::guanBiDaiBan(const int& daiBanSN)
+{
+    if (TFireBirdDataModule::ShiLi()->ChuLiDaiBan(true, daiBanSN, *m_DengLuHuiHua))
+        return true;
+    Glo_TiShi_CuoWu(GeRen_ShiBaiWenBen(RivaZedIre::T446_ChuLiShiBaiKeNeng), this);
+    return false;
+}
+
 void TBacklogProcess::ChuLiXiYiMenZhenRiZhi(const int& daiBanSN, const int& guanLianSN)
 {
     chuLiMenZhenRiZhi(daiBanSN, guanLianSN, false);
@@ -132,15 +153,8 @@ void TBacklogProcess::ChuLiZhongYiMenZhenRiZhi(const int& daiBanSN, const int& g
 void TBacklogProcess::chuLiMenZhenRiZhi(const int& daiBanSN, const int& guanLianSN, const bool& zhongYi)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    const int count = dm->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_DAIBAN_A1 A INNER JOIN G_MR_A1 B"
-                                                      " ON A.GUANLIANDANJUHAO = B.MENZHENJILUSN"
-                                                      " WHERE A.DANJUHAO = :DANJUHAO"),
-                                       {{QStringLiteral(":DANJUHAO"), daiBanSN}}, QStringLiteral("INTEGER"))
-                          .toInt();
-    if (count == 0) {
-        Glo_TiShi_CuoWu(RivaZedIre::T446_ChuLiShiBaiKeNeng, this);
+    if (!daiBanCunZai(daiBanSN, QStringLiteral("G_MR_A1 B ON A.GUANLIANDANJUHAO = B.MENZHENJILUSN")))
         return;
-    }
     const QSqlRecord state = dm->ChaXunDanTiaoJiLu(
         QStringLiteral("SELECT B.ISLOCKED, B.AAC001, COALESCE(A.SHENQIANZHESN, -1) AS SHENQIANZHESN FROM G_MR_A1 A"
                        " LEFT JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 WHERE A.MENZHENJILUSN = :MENZHENJILUSN"),
@@ -154,10 +168,8 @@ void TBacklogProcess::chuLiMenZhenRiZhi(const int& daiBanSN, const int& guanLian
         Glo_TiShi_CuoWu(RivaZedIre::T446_ChuLiShiBaiKeNeng, this);
         return;
     }
-    if (!dm->ChuLiDaiBan(true, daiBanSN, *m_DengLuHuiHua)) {
-        Glo_TiShi_CuoWu(GeRen_ShiBaiWenBen(RivaZedIre::T446_ChuLiShiBaiKeNeng), this);
+    if (!guanBiDaiBan(daiBanSN))
         return;
-    }
     const TBingRenDangAn bingRen = dm->DuQuBingRenDangAn(state.value(QStringLiteral("AAC001")).toInt());
     auto* writer = new TMenZhenRiZhiShuXie(m_DengLuHuiHua, bingRen, guanLianSN, zhongYi, Glo_ZhuChuangKou);
     writer->show();
@@ -166,15 +178,8 @@ void TBacklogProcess::chuLiMenZhenRiZhi(const int& daiBanSN, const int& guanLian
 void TBacklogProcess::ChuLiMenZhenYiZhu(const int& daiBanSN, const int& guanLianSN)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    const int count = dm->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_DAIBAN_A1 A INNER JOIN G_YIZHU_A1 B"
-                                                      " ON A.GUANLIANDANJUHAO = B.YIZHUJILUSN"
-                                                      " WHERE A.DANJUHAO = :DANJUHAO"),
-                                       {{QStringLiteral(":DANJUHAO"), daiBanSN}}, QStringLiteral("INTEGER"))
-                          .toInt();
-    if (count == 0) {
-        Glo_TiShi_CuoWu(RivaZedIre::T446_ChuLiShiBaiKeNeng, this);
+    if (!daiBanCunZai(daiBanSN, QStringLiteral("G_YIZHU_A1 B ON A.GUANLIANDANJUHAO = B.YIZHUJILUSN")))
         return;
-    }
     const QSqlRecord state = dm->ChaXunDanTiaoJiLu(
         QStringLiteral("SELECT B.ISLOCKED, B.AAC001, A.SHOUFEIBIAOZHI FROM G_YIZHU_A1 A"
                        " LEFT JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 WHERE A.YIZHUJILUSN = :YIZHUJILUSN"),
@@ -187,10 +192,8 @@ void TBacklogProcess::ChuLiMenZhenYiZhu(const int& daiBanSN, const int& guanLian
         Glo_TiShi_CuoWu(RivaZedIre::T446_ChuLiShiBaiKeNeng, this);
         return;
     }
-    if (!dm->ChuLiDaiBan(true, daiBanSN, *m_DengLuHuiHua)) {
-        Glo_TiShi_CuoWu(GeRen_ShiBaiWenBen(RivaZedIre::T446_ChuLiShiBaiKeNeng), this);
+    if (!guanBiDaiBan(daiBanSN))
         return;
-    }
     const int patientSN = state.value(QStringLiteral("AAC001")).toInt();
     const TBingRenDangAn bingRen = dm->DuQuBingRenDangAn(patientSN);
     QString mingCheng;

@@ -35,6 +35,10 @@ private:
     void ChuLiZhongYiMenZhenRiZhi(const int& daiBanSN, const int& guanLianSN);
     void ChuLiMenZhenYiZhu(const int& daiBanSN, const int& guanLianSN);
     void chuLiMenZhenRiZhi(const int& daiBanSN, const int& guanLianSN, const bool& zhongYi);
+    // The to-do is pending and its document (joined as B) there; says why not.
+    bool daiBanCunZai(const int& daiBanSN, const QString& join);
+    // Closes the to-do as handled; says why not.
+    bool guanBiDaiBan(const int& daiBanSN);
     // The row's description for the questions.
     QString miaoShu(const QSqlRecord& record) const;
 

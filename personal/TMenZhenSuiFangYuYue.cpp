@@ -65,16 +65,9 @@ void TMenZhenSuiFangYuYue::qingKongBingRen()
 
 void TMenZhenSuiFangYuYue::shuaXin(const QString& text)
 {
-    // The patient's search code in any case, the name as typed; bound.
-    const QString trimmed = text.trimmed();
-    QString filter;
     QVariantMap values;
-    if (!trimmed.isEmpty()) {
-        filter = QStringLiteral(" WHERE UPPER(B.JSM) LIKE %1 OR B.AAC003 LIKE %2 ")
-                     .arg(GeRen_MoShiCanShu(QStringLiteral(":JSM")), GeRen_MoShiCanShu(QStringLiteral(":AAC003")));
-        values.insert(QStringLiteral(":JSM"), Glo_BaoHanMoShi(trimmed.toUpper()));
-        values.insert(QStringLiteral(":AAC003"), Glo_BaoHanMoShi(trimmed));
-    }
+    const QString condition = GeRen_SuiFangJianSuo(text, values);
+    const QString filter = condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
     GeRen_ZhuangZai(m_MoXing, m_LieBiaoChaXun.arg(filter), values);
     SheZhiLieBiaoLie();
 }
@@ -83,14 +76,7 @@ void TMenZhenSuiFangYuYue::SheZhiLieBiaoLie()
 {
     ui->tableView_YuYueLieBiao->reset();
     ui->tableView_YuYueLieBiao->setModel(m_MoXing);
-    Glo_SheZhiBiaoGeLie(ui->tableView_YuYueLieBiao,
-                        {Glo_BiaoGeLie(tr("随访ID")), Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("身份证号")),
-                         Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别"), TBiaoGeLieDaiLi::CiHui),
-                         Glo_BiaoGeLie(tr("年龄"), TBiaoGeLieDaiLi::NianLing), Glo_BiaoGeLie(tr("通讯地址")),
-                         Glo_BiaoGeLie(tr("联系电话")),
-                         Glo_BiaoGeLie(tr("预约日期"), TBiaoGeLieDaiLi::RiQiShiJian, QStringLiteral("yyyy-MM-dd")),
-                         Glo_BiaoGeLie(tr("预约随访方式")), Glo_BiaoGeLie(tr("随访原因")), Glo_BiaoGeLie(tr("预约备注")),
-                         Glo_BiaoGeLie(tr("随访拟定人")), Glo_YinCangLie(QStringLiteral("BINGRENSN"))});
+    Glo_SheZhiBiaoGeLie(ui->tableView_YuYueLieBiao, GeRen_SuiFangJiHuaLie());
     ui->tableView_YuYueLieBiao->resizeColumnsToContents();
 }
 

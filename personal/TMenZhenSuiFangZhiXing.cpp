@@ -78,15 +78,9 @@ void TMenZhenSuiFangZhiXing::tiQu(const QString& text)
     const int n = ui->spinBox_YuYueZuiJinTianShu->value();
     QVariantMap values{{QStringLiteral(":SQLDt1"), m_FuWuQiRiQi.addDays(-n)},
                        {QStringLiteral(":SQLDt2"), m_FuWuQiRiQi.addDays(n)}};
-    // The patient's search code in any case, the name as typed; bound.
-    const QString trimmed = text.trimmed();
-    QString condition;
-    if (!trimmed.isEmpty()) {
-        condition = QStringLiteral(" AND ( UPPER(B.JSM) LIKE %1 OR B.AAC003 LIKE %2 ) ")
-                        .arg(GeRen_MoShiCanShu(QStringLiteral(":JSM")), GeRen_MoShiCanShu(QStringLiteral(":AAC003")));
-        values.insert(QStringLiteral(":JSM"), Glo_BaoHanMoShi(trimmed.toUpper()));
-        values.insert(QStringLiteral(":AAC003"), Glo_BaoHanMoShi(trimmed));
-    }
+    QString condition = GeRen_SuiFangJianSuo(text, values);
+    if (!condition.isEmpty())
+        condition = QStringLiteral(" AND ") + condition;
     GeRen_ZhuangZai(m_YuYueMoXing, m_YuYueChaXun.arg(condition), values);
     SheZhiYuYueLieBiaoLie();
 }
@@ -109,14 +103,7 @@ void TMenZhenSuiFangZhiXing::SheZhiYuYueLieBiaoLie()
 {
     ui->tableView_YuYueLieBiao->reset();
     ui->tableView_YuYueLieBiao->setModel(m_YuYueMoXing);
-    Glo_SheZhiBiaoGeLie(ui->tableView_YuYueLieBiao,
-                        {Glo_BiaoGeLie(tr("随访ID")), Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("身份证号")),
-                         Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别"), TBiaoGeLieDaiLi::CiHui),
-                         Glo_BiaoGeLie(tr("年龄"), TBiaoGeLieDaiLi::NianLing), Glo_BiaoGeLie(tr("通讯地址")),
-                         Glo_BiaoGeLie(tr("联系电话")),
-                         Glo_BiaoGeLie(tr("预约日期"), TBiaoGeLieDaiLi::RiQiShiJian, QStringLiteral("yyyy-MM-dd")),
-                         Glo_BiaoGeLie(tr("预约随访方式")), Glo_BiaoGeLie(tr("随访原因")), Glo_BiaoGeLie(tr("预约备注")),
-                         Glo_BiaoGeLie(tr("随访拟定人")), Glo_YinCangLie(QStringLiteral("BINGRENSN"))});
+    Glo_SheZhiBiaoGeLie(ui->tableView_YuYueLieBiao, GeRen_SuiFangJiHuaLie());
     ui->tableView_YuYueLieBiao->resizeColumnsToContents();
 }
 
