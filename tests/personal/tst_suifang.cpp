@@ -58,6 +58,7 @@ private slots:
     void cleanup();
 
     void planningRegistersAndWithdraws();
+    void failedRegistrationSaysWhyAndKeepsTheFields();
     void searchesBindTheirText_data();
     void searchesBindTheirText();
     void executionListsDuePlansAndMovesThem();
@@ -173,6 +174,26 @@ void TestSuiFang::planningRegistersAndWithdraws()
         QCOMPARE(yes.texts.at(1), QStringLiteral("删除随访预约失败,可能这个预约已被处理!"));
     }
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SUIFANGJILUHAO FROM G_SF_A2")), QStringList{"5002"});
+}
+
+void TestSuiFang::failedRegistrationSaysWhyAndKeepsTheFields()
+{
+    TMenZhenSuiFangYuYue window(Glo_DangQianHuiHua, nullptr);
+    window.show();
+    anNiu(&window, "pushButton_XuanZeBingRen");
+    // A typed way longer than its column cannot be stored.
+    const QString way(60, QChar(0x8BBF));
+    kongJian<QComboBox>(&window, "comboBox_YuYueSuiFangFangShi")->setEditText(way);
+    const QStringList before = zhuangTai();
+    {
+        XiaoXi yes;
+        anNiu(&window, "pushButton_DengJi");
+        QTRY_COMPARE(yes.texts.size(), 2);
+        QVERIFY2(yes.texts.at(1).startsWith(QStringLiteral("操作失败!")), qPrintable(yes.texts.at(1)));
+    }
+    QCOMPARE(zhuangTai(), before);
+    QCOMPARE(kongJian<QLineEdit>(&window, "lineEdit_PD_XingMing")->text(), QStringLiteral("张三"));
+    QCOMPARE(kongJian<QComboBox>(&window, "comboBox_YuYueSuiFangFangShi")->currentText(), way);
 }
 
 void TestSuiFang::searchesBindTheirText_data()
