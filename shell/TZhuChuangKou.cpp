@@ -41,6 +41,11 @@
 #include "TMenZhenDengJiRiZhiChaXun.h"
 #include "TJiaTingDangAnChaXun.h"
 #include "TMenZhenJiuZhen.h"
+#include "TBacklogProcess.h"
+#include "TMenZhenSuiFangYuYue.h"
+#include "TMenZhenSuiFangZhiXing.h"
+#include "TWoDeGongZuoBiJi.h"
+#include "TXueXiYuanDi.h"
 #include "TMenZhenRiZhiMuBanGuanHu.h"
 #include "TIniCfgDataModule.h"
 #include "T3MLXuanZe.h"
@@ -719,6 +724,51 @@ void TZhuChuangKou::on_action_MenZhenGuanLi_YanFangHeChangYongYao_triggered()
     if (!Glo_YanFangHeQiTaYiZhu_ShiLi)
         Glo_YanFangHeQiTaYiZhu_ShiLi = new TYanFangHeQiTaYiZhu(m_DengLuHuiHua, this);
     Glo_YanFangHeQiTaYiZhu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_WoDeShiXiang_ChuLiDaiBan_triggered()
+{
+    if (!KeYiDaKai(0))
+        return;
+    if (!Glo_BacklogProcess_ShiLi)
+        Glo_BacklogProcess_ShiLi = new TBacklogProcess(m_DengLuHuiHua, this);
+    Glo_BacklogProcess_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_WoDeShiXiang_WoDeGongZuoBiJi_triggered()
+{
+    if (!KeYiDaKai(0))
+        return;
+    if (!Glo_WoDeGongZuoBiJi_ShiLi)
+        Glo_WoDeGongZuoBiJi_ShiLi = new TWoDeGongZuoBiJi(m_DengLuHuiHua, this);
+    Glo_WoDeGongZuoBiJi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_XueXiYuanDi_triggered()
+{
+    if (!KeYiDaKai(0))
+        return;
+    if (!Glo_XueXiYuanDi_ShiLi)
+        Glo_XueXiYuanDi_ShiLi = new TXueXiYuanDi(this);
+    Glo_XueXiYuanDi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_SuiFangYuYue_triggered()
+{
+    if (!KeYiDaKai(TMenZhenSuiFangYuYue::QuanXian))
+        return;
+    if (!Glo_MenZhenSuiFangYuYue_ShiLi)
+        Glo_MenZhenSuiFangYuYue_ShiLi = new TMenZhenSuiFangYuYue(m_DengLuHuiHua, this);
+    Glo_MenZhenSuiFangYuYue_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_SuiFangZhiXingDengJi_triggered()
+{
+    if (!KeYiDaKai(TMenZhenSuiFangZhiXing::QuanXian))
+        return;
+    if (!Glo_MenZhenSuiFangZhiXing_ShiLi)
+        Glo_MenZhenSuiFangZhiXing_ShiLi = new TMenZhenSuiFangZhiXing(m_DengLuHuiHua, this);
+    Glo_MenZhenSuiFangZhiXing_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_WoDeShiXiang_WoDeBingLiNeiRongYuShe_triggered()

@@ -97,6 +97,11 @@ private slots:
     void on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered();
     void on_action_MenZhenGuanLi_GuaHaoDengJi_triggered();
     void on_action_MenZhenGuanLi_YanFangHeChangYongYao_triggered();
+    void on_action_WoDeShiXiang_ChuLiDaiBan_triggered();
+    void on_action_WoDeShiXiang_WoDeGongZuoBiJi_triggered();
+    void on_action_XueXiYuanDi_triggered();
+    void on_action_MenZhenGuanLi_SuiFangYuYue_triggered();
+    void on_action_MenZhenGuanLi_SuiFangZhiXingDengJi_triggered();
     void on_action_JiBingICDShouShuCaoZuoBianMaGuanHu_triggered();
     void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();

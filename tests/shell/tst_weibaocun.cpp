@@ -5,7 +5,9 @@
 #include "TGeRenYuFuFeiGuanLi.h"
 #include "TMenZhenJiuZhen.h"
 #include "TMenZhenRiZhiMuBanGuanHu.h"
+#include "TMenZhenSuiFangYuYue.h"
 #include "TTeJiaPinMuGuanHu.h"
+#include "TWoDeGongZuoBiJi.h"
 #include "TYanFangHeQiTaYiZhu.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -85,6 +88,19 @@ QList<WeiBaoCunChuangKou> chuangKouBiao()
          [&login] { return new TTeJiaPinMuGuanHu(login, nullptr); }, "lineEdit_BeiZhuXinXi",
          QStringLiteral("weekend"), "pushButton_TuiChu",
          QStringLiteral("SELECT COUNT(*) FROM G_3MMX_A4B1"), QStringLiteral("0"), QStringLiteral("0"), true},
+        {QStringLiteral("work notes"),
+         [] {
+             return exec(QStringLiteral("INSERT INTO G_GERENDINGZHI_BIJI (LIUSHUISN, USERSN, ZHAIYAO, NEIRONG,"
+                                        " TIANJIASHIJIAN) VALUES (1, 1, '周会', '讨论排班', FUN_NOW())"));
+         },
+         [&login] { return new TWoDeGongZuoBiJi(login, nullptr); }, "plainTextEdit_NeiRong", QStringLiteral("abc"),
+         "pushButton_TuiChu", QStringLiteral("SELECT NEIRONG FROM G_GERENDINGZHI_BIJI WHERE LIUSHUISN = 1"),
+         QStringLiteral("讨论排班"), QStringLiteral("讨论排班abc")},
+        // No patient chosen: registering the plan says why and the window stays.
+        {QStringLiteral("follow-up planning"), [] { return true; },
+         [&login] { return new TMenZhenSuiFangYuYue(login, nullptr); }, "lineEdit_YuYueBeiZhuXinXi",
+         QStringLiteral("call"), "pushButton_TuiChu", QStringLiteral("SELECT COUNT(*) FROM G_SF_A1"),
+         QStringLiteral("0"), QStringLiteral("0"), true},
     };
 }
 
@@ -93,6 +109,8 @@ QString wenBen(QWidget* input)
 {
     if (auto* e = qobject_cast<QLineEdit*>(input))
         return e->text();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(input))
+        return p->toPlainText();
     // A number by its value: the box formats it once it loses the focus.
     if (auto* d = qobject_cast<QDoubleSpinBox*>(input))
         return QString::number(d->value());
@@ -339,7 +357,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TWuPinShouJiaTiaoZheng"), QStringLiteral("TTeJiaPinMuGuanHu"),
         QStringLiteral("TMenZhenRiZhiMuBanGuanHu"), QStringLiteral("TYanFangHeQiTaYiZhu"),
         QStringLiteral("TGeRenYuFuFeiGuanLi"),    QStringLiteral("TMenZhenJiuZhen"),
-        QStringLiteral("THouTaiShuJuChaXunDaoChu")};
+        QStringLiteral("THouTaiShuJuChaXunDaoChu"), QStringLiteral("TWoDeGongZuoBiJi"),
+        QStringLiteral("TMenZhenSuiFangYuYue")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
@@ -349,7 +368,9 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TJiBingICDShouShuCaoZuoBianMaFrm"), QStringLiteral("TDaYinMuBanGuanLi"),
         QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan"),
         QStringLiteral("TShouFeiDanJuChaXun"),       QStringLiteral("TShouFeiDanJiuCuoJIeGuoChaXunFrm"),
-        QStringLiteral("TCaiWuShouZhiLiuShuiDengZhang"), QStringLiteral("TShouRuZhiChuHuiZong")};
+        QStringLiteral("TCaiWuShouZhiLiuShuiDengZhang"), QStringLiteral("TShouRuZhiChuHuiZong"),
+        QStringLiteral("TBacklogProcess"),           QStringLiteral("TMenZhenSuiFangZhiXing"),
+        QStringLiteral("TXueXiYuanDi")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;
@@ -387,7 +408,9 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
     }
     QVERIFY2(unsorted.isEmpty(), qPrintable(unsorted.join(QLatin1Char(' '))));
     // The walk reached the windows of this issue.
-    for (const char* name : {"THuaJiaShouFei", "TYanFangHeQiTaYiZhu", "TTeJiaPinMuGuanHu", "TGeRenYuFuFeiGuanLi"})
+    for (const char* name : {"THuaJiaShouFei", "TYanFangHeQiTaYiZhu", "TTeJiaPinMuGuanHu", "TGeRenYuFuFeiGuanLi",
+                             "TBacklogProcess", "TMenZhenSuiFangYuYue", "TMenZhenSuiFangZhiXing", "TWoDeGongZuoBiJi",
+                             "TXueXiYuanDi"})
         QVERIFY2(seen.contains(QLatin1String(name)), name);
 }
 

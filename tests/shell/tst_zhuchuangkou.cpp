@@ -725,7 +725,8 @@ void TestZhuChuangKou::toolbarAndMissingShortcut()
     for (QAction* a : bar->actions())
         buttons << (a->isSeparator() ? QStringLiteral("-") : a->text());
     // Only the buttons whose functions this build has.
-    QCOMPARE(buttons, QStringList({QStringLiteral("我的菜单"), QStringLiteral("-"), QStringLiteral("挂号登记"),
+    QCOMPARE(buttons, QStringList({QStringLiteral("我的菜单"), QStringLiteral("-"), QStringLiteral("处理我的待办"),
+                                   QStringLiteral("学习园地"), QStringLiteral("-"), QStringLiteral("挂号登记"),
                                    QStringLiteral("门诊就诊处理"), QStringLiteral("近期病人"), QStringLiteral("-"),
                                    QStringLiteral("划价收费"), QStringLiteral("-"),
                                    QStringLiteral("退出软件")}));
