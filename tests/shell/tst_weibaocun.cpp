@@ -347,7 +347,9 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TBingRenJiChuXinXiChaXun"),  QStringLiteral("TGuaHaoJieZhenTongJiChaXun"),
         QStringLiteral("TMenZhenDengJiRiZhiChaXun"), QStringLiteral("TWuPinJiaGeTiaoZhengChaXun"),
         QStringLiteral("TJiBingICDShouShuCaoZuoBianMaFrm"), QStringLiteral("TDaYinMuBanGuanLi"),
-        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan")};
+        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan"),
+        QStringLiteral("TWuPinRuKuMingXiChaXun"),    QStringLiteral("TWuPinRuKuHuiZong"),
+        QStringLiteral("TWuPinRuKuMingXiJiuCuoChaXunFrm"), QStringLiteral("TPinMuJinHuoJiHua")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;
