@@ -2,14 +2,13 @@
 #include "ui_trukumingxixuanzedlg.h"
 
 #include "Glo_XiaoXi.h"
+#include "MuLuXuanZeGongYong.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TRuKuPiCiJiLu.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 
 namespace {
 
@@ -131,22 +130,8 @@ void trukumingxixuanzedlg::on_lineEdit_JianSuo_textEdited(const QString& text)
 
 bool trukumingxixuanzedlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->lineEdit_JianSuo && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            QCoreApplication::postEvent(ui->tableView_KuCunLieBiao,
-                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-            return true;
-        default:
-            break;
-        }
-    }
+    if (watched == ui->lineEdit_JianSuo && MuLu_ZhuanJiaoBiaoGe(event, ui->tableView_KuCunLieBiao))
+        return true;
     return GLO_ChuangKou_DuiHuaKuang::eventFilter(watched, event);
 }
 

@@ -4,9 +4,12 @@
 #include "RivaZedIre.h"
 #include "T3MLXuanZe.h"
 #include "TFireBirdDataModule.h"
+#include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TShuRu.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -122,6 +125,78 @@ void TianChongCiHui(QComboBox* box, const QStringList& words)
         box->addItem(RivaZedIre::XianShi(word), word);
     box->setCurrentIndex(0);
     box->setUpdatesEnabled(true);
+}
+
+namespace {
+
+template <class T>
+T* zi(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+void ChuShiHuaGuoLv(QWidget* window)
+{
+    auto* from = zi<QDateEdit>(window, "dateEdit_Dt1");
+    auto* to = zi<QDateEdit>(window, "dateEdit_Dt2");
+    from->setDate(QDate::currentDate());
+    to->setDate(QDate::currentDate());
+    Glo_FuJiaRiQiFanWei(from, to, window);
+    TianChongCiHui(zi<QComboBox>(window, "comboBox_ZhiDingPinMuLeiXing"), KuCunLeiBie());
+    TianChongCiHui(zi<QComboBox>(window, "comboBox_ZhiDingRuKuLeiXing"), RuKuLeiXing());
+    auto* item = zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingPinMu");
+    auto* supplier = zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingGongHuoShang");
+    SheZhiGuoLv(item, -1, QString());
+    SheZhiGuoLv(supplier, -1, QString());
+    Glo_FuJiaShuRuKuangAnNiu(item, zi<QPushButton>(window, "pushButton_ChaXun_XuanZePinMu"));
+    Glo_FuJiaShuRuKuangAnNiu(supplier, zi<QPushButton>(window, "pushButton_ChaXun_XuanZeGongHuoShang"));
+}
+
+void XuanZePinMuGuoLv(QWidget* window, TDengLuHuiHua* login)
+{
+    if (XuanZeKuCunPinMu(window, login, zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingPinMu")) == 1) {
+        auto* category = zi<QComboBox>(window, "comboBox_ZhiDingPinMuLeiXing");
+        const QSignalBlocker blocker(category);
+        category->setCurrentIndex(0);
+    }
+}
+
+void LeiBieGaiBian(QWidget* window, int index)
+{
+    if (index > 0)
+        SheZhiGuoLv(zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingPinMu"), -1, QString());
+}
+
+QString DanJuTiaoJian(QWidget* window, const QString& itemColumn, QVariantMap* values)
+{
+    QString sql;
+    const int mlsn = GuoLvZhi(zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingPinMu"));
+    if (mlsn >= 1) {
+        sql += QStringLiteral(" AND %1 = :MLSN").arg(itemColumn);
+        values->insert(QStringLiteral(":MLSN"), mlsn);
+    }
+    auto* type = zi<QComboBox>(window, "comboBox_ZhiDingRuKuLeiXing");
+    if (type->currentIndex() > 0) {
+        sql += QStringLiteral(" AND A.RUKUDANLEIXING = :RUKUDANLEIXING");
+        values->insert(QStringLiteral(":RUKUDANLEIXING"), type->currentData().toString());
+    }
+    const int supplier = GuoLvZhi(zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingGongHuoShang"));
+    if (supplier >= 1) {
+        sql += QStringLiteral(" AND A.GONGHUOSHANGSN = :GONGHUOSHANGSN");
+        values->insert(QStringLiteral(":GONGHUOSHANGSN"), supplier);
+    }
+    return sql;
+}
+
+QString LeiBieTiaoJian(QWidget* window, const QString& column, QVariantMap* values)
+{
+    auto* category = zi<QComboBox>(window, "comboBox_ZhiDingPinMuLeiXing");
+    if (category->currentIndex() <= 0)
+        return QString();
+    values->insert(QStringLiteral(":LB_3MDLB"), category->currentData().toString());
+    return QStringLiteral("%1 = :LB_3MDLB").arg(column);
 }
 
 } // namespace rukuchaxun

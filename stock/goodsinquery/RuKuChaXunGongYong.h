@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -35,6 +36,21 @@ int XuanZeKuCunPinMu(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit);
 
 // Runs the supplier picker into the filter (cancelled clears it).
 void XuanZeGongHuoShangGuoLv(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit);
+
+// The filters of the ledger and the summary, found by their names in the
+// window: both dates today with the range menu, the category and goods-in type
+// lists, item and supplier on "(全部)" with their buttons inside the fields.
+void ChuShiHuaGuoLv(QWidget* window);
+// The item picker of those windows: a chosen item sets the category back to
+// "(全部)" (without its change handler running).
+void XuanZePinMuGuoLv(QWidget* window, TDengLuHuiHua* login);
+// A category chosen (index above 0) drops the item filter.
+void LeiBieGaiBian(QWidget* window, int index);
+// The conditions of the item (on `itemColumn`), goods-in type and supplier
+// filters that are set, their values added to `values` (A: the goods-in head).
+QString DanJuTiaoJian(QWidget* window, const QString& itemColumn, QVariantMap* values);
+// The category condition on `column` when one is chosen.
+QString LeiBieTiaoJian(QWidget* window, const QString& column, QVariantMap* values);
 
 // Fills a filter box: "(全部)" then the words, each word as the item's data.
 void TianChongCiHui(QComboBox* box, const QStringList& words);

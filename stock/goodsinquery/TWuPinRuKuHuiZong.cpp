@@ -7,7 +7,6 @@
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
-#include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -35,15 +34,7 @@ TWuPinRuKuHuiZong::TWuPinRuKuHuiZong(TDengLuHuiHua* dengLuHuiHua, QWidget* paren
 {
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
-    ui->dateEdit_Dt1->setDate(QDate::currentDate());
-    ui->dateEdit_Dt2->setDate(QDate::currentDate());
-    Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
-    rukuchaxun::TianChongCiHui(ui->comboBox_ZhiDingPinMuLeiXing, rukuchaxun::KuCunLeiBie());
-    rukuchaxun::TianChongCiHui(ui->comboBox_ZhiDingRuKuLeiXing, rukuchaxun::RuKuLeiXing());
-    rukuchaxun::SheZhiGuoLv(ui->lineEdit_ChaXun_ZhiDingPinMu, -1, QString());
-    rukuchaxun::SheZhiGuoLv(ui->lineEdit_ChaXun_ZhiDingGongHuoShang, -1, QString());
-    Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
-    Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingGongHuoShang, ui->pushButton_ChaXun_XuanZeGongHuoShang);
+    rukuchaxun::ChuShiHuaGuoLv(this);
     m_MoXing = new TJinCouMoXing(this);
 }
 
@@ -61,16 +52,12 @@ void TWuPinRuKuHuiZong::on_pushButton_TuiChu_clicked()
 
 void TWuPinRuKuHuiZong::on_pushButton_ChaXun_XuanZePinMu_clicked()
 {
-    if (rukuchaxun::XuanZeKuCunPinMu(this, m_DengLuHuiHua, ui->lineEdit_ChaXun_ZhiDingPinMu) == 1) {
-        const QSignalBlocker blocker(ui->comboBox_ZhiDingPinMuLeiXing);
-        ui->comboBox_ZhiDingPinMuLeiXing->setCurrentIndex(0);
-    }
+    rukuchaxun::XuanZePinMuGuoLv(this, m_DengLuHuiHua);
 }
 
 void TWuPinRuKuHuiZong::on_comboBox_ZhiDingPinMuLeiXing_currentIndexChanged(int index)
 {
-    if (index > 0)
-        rukuchaxun::SheZhiGuoLv(ui->lineEdit_ChaXun_ZhiDingPinMu, -1, QString());
+    rukuchaxun::LeiBieGaiBian(this, index);
 }
 
 void TWuPinRuKuHuiZong::on_pushButton_ChaXun_XuanZeGongHuoShang_clicked()
@@ -84,25 +71,10 @@ void TWuPinRuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     QString conditions = QStringLiteral(" TRUE ");
     QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
                        {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
-    const int mlsn = rukuchaxun::GuoLvZhi(ui->lineEdit_ChaXun_ZhiDingPinMu);
-    if (mlsn >= 1) {
-        conditions += QStringLiteral(" AND B.MLSN = :MLSN");
-        values.insert(QStringLiteral(":MLSN"), mlsn);
-    }
-    if (ui->comboBox_ZhiDingRuKuLeiXing->currentIndex() > 0) {
-        conditions += QStringLiteral(" AND A.RUKUDANLEIXING = :RUKUDANLEIXING");
-        values.insert(QStringLiteral(":RUKUDANLEIXING"), ui->comboBox_ZhiDingRuKuLeiXing->currentData().toString());
-    }
-    const int supplier = rukuchaxun::GuoLvZhi(ui->lineEdit_ChaXun_ZhiDingGongHuoShang);
-    if (supplier >= 1) {
-        conditions += QStringLiteral(" AND A.GONGHUOSHANGSN = :GONGHUOSHANGSN");
-        values.insert(QStringLiteral(":GONGHUOSHANGSN"), supplier);
-    }
-    QString category;
-    if (ui->comboBox_ZhiDingPinMuLeiXing->currentIndex() > 0) {
-        category = QStringLiteral(" WHERE C.LB_3MDLB = :LB_3MDLB");
-        values.insert(QStringLiteral(":LB_3MDLB"), ui->comboBox_ZhiDingPinMuLeiXing->currentData().toString());
-    }
+    conditions += rukuchaxun::DanJuTiaoJian(this, QStringLiteral("B.MLSN"), &values);
+    QString category = rukuchaxun::LeiBieTiaoJian(this, QStringLiteral("C.LB_3MDLB"), &values);
+    if (!category.isEmpty())
+        category = QStringLiteral(" WHERE ") + category;
     // A failed statement gives an empty result and a total of 0.
     m_MoXing->setQuery(m_MuBan.arg(conditions, category), values, dm()->LianJie());
     SheZhiJieGuoLie();

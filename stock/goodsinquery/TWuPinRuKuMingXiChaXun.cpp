@@ -10,7 +10,6 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
-#include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
 #include "TRuKuMingXi.h"
 #include "TShuJuDaoChu.h"
@@ -78,15 +77,7 @@ TWuPinRuKuMingXiChaXun::TWuPinRuKuMingXiChaXun(TDengLuHuiHua* dengLuHuiHua, QWid
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
-    ui->dateEdit_Dt1->setDate(QDate::currentDate());
-    ui->dateEdit_Dt2->setDate(QDate::currentDate());
-    Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
-    rukuchaxun::TianChongCiHui(ui->comboBox_ZhiDingPinMuLeiXing, rukuchaxun::KuCunLeiBie());
-    rukuchaxun::TianChongCiHui(ui->comboBox_ZhiDingRuKuLeiXing, rukuchaxun::RuKuLeiXing());
-    rukuchaxun::SheZhiGuoLv(ui->lineEdit_ChaXun_ZhiDingPinMu, -1, QString());
-    rukuchaxun::SheZhiGuoLv(ui->lineEdit_ChaXun_ZhiDingGongHuoShang, -1, QString());
-    Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
-    Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingGongHuoShang, ui->pushButton_ChaXun_XuanZeGongHuoShang);
+    rukuchaxun::ChuShiHuaGuoLv(this);
 
     ui->action_RuKuDanGuanHu_MingCheng->setEnabled(false);
     ui->action_1->setVisible(keDaYin());
@@ -110,16 +101,12 @@ void TWuPinRuKuMingXiChaXun::on_pushButton_TuiChu_clicked()
 
 void TWuPinRuKuMingXiChaXun::on_pushButton_ChaXun_XuanZePinMu_clicked()
 {
-    if (rukuchaxun::XuanZeKuCunPinMu(this, m_DengLuHuiHua, ui->lineEdit_ChaXun_ZhiDingPinMu) == 1) {
-        const QSignalBlocker blocker(ui->comboBox_ZhiDingPinMuLeiXing);
-        ui->comboBox_ZhiDingPinMuLeiXing->setCurrentIndex(0);
-    }
+    rukuchaxun::XuanZePinMuGuoLv(this, m_DengLuHuiHua);
 }
 
 void TWuPinRuKuMingXiChaXun::on_comboBox_ZhiDingPinMuLeiXing_currentIndexChanged(int index)
 {
-    if (index > 0)
-        rukuchaxun::SheZhiGuoLv(ui->lineEdit_ChaXun_ZhiDingPinMu, -1, QString());
+    rukuchaxun::LeiBieGaiBian(this, index);
 }
 
 void TWuPinRuKuMingXiChaXun::on_pushButton_ChaXun_XuanZeGongHuoShang_clicked()
@@ -133,24 +120,10 @@ void TWuPinRuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     QString sql = m_JiChuChaXun;
     QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
                        {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
-    const int mlsn = rukuchaxun::GuoLvZhi(ui->lineEdit_ChaXun_ZhiDingPinMu);
-    if (mlsn >= 1) {
-        sql += QStringLiteral(" AND B.MLSN = :MLSN");
-        values.insert(QStringLiteral(":MLSN"), mlsn);
-    }
-    if (ui->comboBox_ZhiDingPinMuLeiXing->currentIndex() > 0) {
-        sql += QStringLiteral(" AND E.LB_3MDLB = :LB_3MDLB");
-        values.insert(QStringLiteral(":LB_3MDLB"), ui->comboBox_ZhiDingPinMuLeiXing->currentData().toString());
-    }
-    if (ui->comboBox_ZhiDingRuKuLeiXing->currentIndex() > 0) {
-        sql += QStringLiteral(" AND A.RUKUDANLEIXING = :RUKUDANLEIXING");
-        values.insert(QStringLiteral(":RUKUDANLEIXING"), ui->comboBox_ZhiDingRuKuLeiXing->currentData().toString());
-    }
-    const int supplier = rukuchaxun::GuoLvZhi(ui->lineEdit_ChaXun_ZhiDingGongHuoShang);
-    if (supplier > 0) {
-        sql += QStringLiteral(" AND A.GONGHUOSHANGSN = :GONGHUOSHANGSN");
-        values.insert(QStringLiteral(":GONGHUOSHANGSN"), supplier);
-    }
+    sql += rukuchaxun::DanJuTiaoJian(this, QStringLiteral("B.MLSN"), &values);
+    const QString category = rukuchaxun::LeiBieTiaoJian(this, QStringLiteral("E.LB_3MDLB"), &values);
+    if (!category.isEmpty())
+        sql += QStringLiteral(" AND ") + category;
     // A failed query shows an empty list.
     m_MoXing->setQuery(sql, values, dm()->LianJie());
     SheZhiChaXunLie();

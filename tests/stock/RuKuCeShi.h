@@ -18,14 +18,21 @@ namespace rukuceshi {
 
 struct PiCi
 {
+    PiCi(int sn_, int mlsn_, int received_, int issued_ = 0, double cost_ = 8.0,
+         const QString& batchNo_ = QStringLiteral("P1"), const QDate& made_ = QDate(2024, 1, 1),
+         const QDate& expiry_ = QDate(2026, 12, 31), const QString& name_ = QString())
+        : sn(sn_), mlsn(mlsn_), received(received_), issued(issued_), cost(cost_), batchNo(batchNo_), made(made_),
+          expiry(expiry_), name(name_)
+    {
+    }
     int sn;
     int mlsn;
     int received;
-    int issued = 0;
-    double cost = 8.0;
-    QString batchNo = QStringLiteral("P1");
-    QDate made = QDate(2024, 1, 1);
-    QDate expiry = QDate(2026, 12, 31);
+    int issued;
+    double cost;
+    QString batchNo;
+    QDate made;
+    QDate expiry;
     QString name; // empty: the item's name
 };
 
