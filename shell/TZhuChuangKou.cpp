@@ -33,6 +33,10 @@
 #include "TShuJuBeiFenYuHuiFu.h"
 #include "TTeJiaPinMuGuanHu.h"
 #include "TWuPinJiaGeTiaoZhengChaXun.h"
+#include "TPinMuJinHuoJiHua.h"
+#include "TWuPinRuKuHuiZong.h"
+#include "TWuPinRuKuMingXiChaXun.h"
+#include "TWuPinRuKuMingXiJiuCuoChaXunFrm.h"
 #include "TWuPinShouJiaTiaoZheng.h"
 #include "THuaJiaShouFei.h"
 #include "TXiTongGuiZeCanShu.h"
@@ -874,6 +878,42 @@ void TZhuChuangKou::on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered()
     if (!Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi)
         Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi = new TWuPinJiaGeTiaoZhengChaXun(m_DengLuHuiHua, this);
     Glo_WuPinJiaGeTiaoZhengChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_RuKuMingXiChaXun_triggered()
+{
+    if (!KeYiDaKai(10313))
+        return;
+    if (!Glo_WuPinRuKuMingXiChaXun_ShiLi)
+        Glo_WuPinRuKuMingXiChaXun_ShiLi = new TWuPinRuKuMingXiChaXun(m_DengLuHuiHua, this);
+    Glo_WuPinRuKuMingXiChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_JinHuoJiHuaShengCheng_triggered()
+{
+    if (!KeYiDaKai(10450))
+        return;
+    if (!Glo_PinMuJinHuoJiHua_ShiLi)
+        Glo_PinMuJinHuoJiHua_ShiLi = new TPinMuJinHuoJiHua(m_DengLuHuiHua, this);
+    Glo_PinMuJinHuoJiHua_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_RuKuHuiZongTongJi_triggered()
+{
+    if (!KeYiDaKai(10314))
+        return;
+    if (!Glo_WuPinRuKuHuiZong_ShiLi)
+        Glo_WuPinRuKuHuiZong_ShiLi = new TWuPinRuKuHuiZong(m_DengLuHuiHua, this);
+    Glo_WuPinRuKuHuiZong_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun_triggered()
+{
+    if (!KeYiDaKai(10315))
+        return;
+    if (!Glo_WuPinRuKuMingXiJiuCuoChaXunFrm_ShiLi)
+        Glo_WuPinRuKuMingXiJiuCuoChaXunFrm_ShiLi = new TWuPinRuKuMingXiJiuCuoChaXunFrm(m_DengLuHuiHua, this);
+    Glo_WuPinRuKuMingXiJiuCuoChaXunFrm_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

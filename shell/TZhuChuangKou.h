@@ -112,6 +112,10 @@ private slots:
     void on_action_ShouFeiDanJuJiuCuoJieGuoChaXun_triggered();
     void on_action_TongJiChaXun_ShouRuZhiChuYiLan_triggered();
     void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
+    void on_action_KuCunGuanLi_RuKuMingXiChaXun_triggered();
+    void on_action_KuCunGuanLi_JinHuoJiHuaShengCheng_triggered();
+    void on_action_ChaXunTongJi_RuKuHuiZongTongJi_triggered();
+    void on_action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun_triggered();
     void on_action_MenZhenGuanLi_MenZhenJiuZhenChuLi_triggered();
     void on_action_CaiWuShouFei_HuaJiaShouFei_triggered();
 

@@ -370,7 +370,9 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TShouFeiDanJuChaXun"),       QStringLiteral("TShouFeiDanJiuCuoJIeGuoChaXunFrm"),
         QStringLiteral("TCaiWuShouZhiLiuShuiDengZhang"), QStringLiteral("TShouRuZhiChuHuiZong"),
         QStringLiteral("TBacklogProcess"),           QStringLiteral("TMenZhenSuiFangZhiXing"),
-        QStringLiteral("TXueXiYuanDi")};
+        QStringLiteral("TXueXiYuanDi"),
+        QStringLiteral("TWuPinRuKuMingXiChaXun"),    QStringLiteral("TWuPinRuKuHuiZong"),
+        QStringLiteral("TWuPinRuKuMingXiJiuCuoChaXunFrm"), QStringLiteral("TPinMuJinHuoJiHua")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

@@ -13,6 +13,9 @@ namespace clinictest {
 //  - documents: goods-in, goods-out, charge slips and orders: every line has
 //    its head and every stock head its lines, live and archived alike; no
 //    document is both live and archived;
+//  - goods-in corrections: trace codes belong to a live goods-in line, a line
+//    logged as revoked is gone, and a line's newest logged quantity is its
+//    received quantity;
 //  - prepaid: XJ_K1 and XJ_K2 are the sums of the live payments and deductions;
 //    charge and repayment deductions belong to a live slip or repayment, and
 //    each slip or repayment paid from the account has exactly its amount in

@@ -1,0 +1,123 @@
+#include "TWuPinRuKuHuiZong.h"
+#include "ui_TWuPinRuKuHuiZong.h"
+
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "RuKuChaXunGongYong.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
+#include "TShuJuDaoChu.h"
+
+TWuPinRuKuHuiZong* Glo_WuPinRuKuHuiZong_ShiLi = nullptr;
+
+namespace {
+
+// %1 the document conditions, %2 the category condition.
+const char* const kHuiZongMuBan =
+    "SELECT C.LB_3MDLB, C.YPSFJY, C.SCDWDZ, TEMPLIB.MLSN, TEMPLIB.MC, TEMPLIB.GG, TEMPLIB.ZONGRUKUSHULIANG,"
+    " TEMPLIB.DW, C.JX, TEMPLIB.RUKUJINE, TEMPLIB.JJ_MAX, TEMPLIB.JJ_MIN, C.YBLB FROM"
+    " (SELECT B.MLSN, MAX(B.MC) AS MC, MAX(B.GG) AS GG, MAX(B.DW) AS DW, SUM(B.RUKUSHULIANG) AS ZONGRUKUSHULIANG,"
+    " MAX(B.JJ) AS JJ_MAX, MIN(B.JJ) AS JJ_MIN, SUM(B.RUKUSHULIANG * B.JJ) AS RUKUJINE"
+    " FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO"
+    " WHERE %1 AND A.RUKUSHIJIAN >= :SQLDt1 AND A.RUKUSHIJIAN <= :SQLDt2 GROUP BY B.MLSN) TEMPLIB"
+    " LEFT JOIN G_3MMX C ON TEMPLIB.MLSN = C.MLSN %2";
+
+} // namespace
+
+TWuPinRuKuHuiZong::TWuPinRuKuHuiZong(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TWuPinRuKuHuiZong)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_MuBan(QLatin1String(kHuiZongMuBan))
+{
+    ui->setupUi(this);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    rukuchaxun::ChuShiHuaGuoLv(this);
+    m_MoXing = new TJinCouMoXing(this);
+}
+
+TWuPinRuKuHuiZong::~TWuPinRuKuHuiZong()
+{
+    if (Glo_WuPinRuKuHuiZong_ShiLi == this)
+        Glo_WuPinRuKuHuiZong_ShiLi = nullptr;
+    delete ui;
+}
+
+void TWuPinRuKuHuiZong::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+void TWuPinRuKuHuiZong::on_pushButton_ChaXun_XuanZePinMu_clicked()
+{
+    rukuchaxun::XuanZePinMuGuoLv(this, m_DengLuHuiHua);
+}
+
+void TWuPinRuKuHuiZong::on_comboBox_ZhiDingPinMuLeiXing_currentIndexChanged(int index)
+{
+    rukuchaxun::LeiBieGaiBian(this, index);
+}
+
+void TWuPinRuKuHuiZong::on_pushButton_ChaXun_XuanZeGongHuoShang_clicked()
+{
+    rukuchaxun::XuanZeGongHuoShangGuoLv(this, m_DengLuHuiHua, ui->lineEdit_ChaXun_ZhiDingGongHuoShang);
+}
+
+void TWuPinRuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
+{
+    // Every filter is a bound value.
+    QString conditions = QStringLiteral(" TRUE ");
+    QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
+                       {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
+    conditions += rukuchaxun::DanJuTiaoJian(this, QStringLiteral("B.MLSN"), &values);
+    QString category = rukuchaxun::LeiBieTiaoJian(this, QStringLiteral("C.LB_3MDLB"), &values);
+    if (!category.isEmpty())
+        category = QStringLiteral(" WHERE ") + category;
+    // A failed statement gives an empty result and a total of 0.
+    m_MoXing->setQuery(m_MuBan.arg(conditions, category), values, dm()->LianJie());
+    SheZhiJieGuoLie();
+    XianShiHeJi();
+    if (m_MoXing->rowCount() > 0) {
+        ui->tableView_HuiZongJieGuo->selectRow(0);
+        ui->tableView_HuiZongJieGuo->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TWuPinRuKuHuiZong::SheZhiJieGuoLie()
+{
+    ui->tableView_HuiZongJieGuo->reset();
+    ui->tableView_HuiZongJieGuo->setModel(m_MoXing);
+    Glo_SheZhiBiaoGeLie(ui->tableView_HuiZongJieGuo,
+                        {{tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
+                         {tr("基药"), 0, false, 1, {}},
+                         {tr("生产单位"), 0, false, 0, {}},
+                         {tr("目录ID"), 0, false, 0, {}},
+                         {tr("名称"), 0, false, 0, {}},
+                         {tr("规格"), 0, false, 0, {}},
+                         {tr("总入库量"), 0, false, 0, {}},
+                         {tr("单位"), 0, false, 0, {}},
+                         {tr("剂型"), 0, false, 0, {}},
+                         {tr("入库金额"), 0, false, 3, QStringLiteral("%0.2f")},
+                         {tr("最高进价"), 0, false, 3, QStringLiteral("%0.2f")},
+                         {tr("最低进价"), 0, false, 3, QStringLiteral("%0.2f")},
+                         {tr("医保"), 0, false, 0, {}}});
+    ui->tableView_HuiZongJieGuo->resizeColumnsToContents();
+}
+
+void TWuPinRuKuHuiZong::XianShiHeJi()
+{
+    while (m_MoXing->canFetchMore())
+        m_MoXing->fetchMore();
+    const int rows = m_MoXing->rowCount();
+    double sum = 0.0;
+    for (int r = 0; r < rows; ++r)
+        sum += m_MoXing->record(r).value(QStringLiteral("RUKUJINE")).toDouble();
+    ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计进价金额 %2 元").arg(rows).arg(sum, 0, 'g', 6));
+}
+
+void TWuPinRuKuHuiZong::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()
+{
+    Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_ChaXun_DaoChuDianZiBiao, ui->tableView_HuiZongJieGuo, this);
+}

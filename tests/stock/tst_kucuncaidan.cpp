@@ -1,0 +1,94 @@
+#include "shell/ShellTest.h"
+
+#include "Glo_ZhuChuangKou.h"
+#include "TFireBirdDataModule.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+using namespace shelltest;
+
+// The main window's actions of the goods-in queries and the purchase plan:
+// refused without their right (saying which), one window each with it.
+class TestKuCunCaiDan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void actions_data();
+    void actions();
+};
+
+void TestKuCunCaiDan::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+}
+
+void TestKuCunCaiDan::actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("rightName");
+    QTest::addColumn<QString>("windowClass");
+    QTest::newRow("ledger") << "action_KuCunGuanLi_RuKuMingXiChaXun" << 10313 << "进货入库明细查询与纠错维护"
+                            << "TWuPinRuKuMingXiChaXun";
+    QTest::newRow("summary") << "action_ChaXunTongJi_RuKuHuiZongTongJi" << 10314 << "进货入库汇总统计"
+                             << "TWuPinRuKuHuiZong";
+    QTest::newRow("correction log") << "action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun" << 10315
+                                    << "进货入库明细数据纠错结果查询" << "TWuPinRuKuMingXiJiuCuoChaXunFrm";
+    QTest::newRow("purchase plan") << "action_KuCunGuanLi_JinHuoJiHuaShengCheng" << 10450 << "品目进货计划"
+                                   << "TPinMuJinHuoJiHua";
+}
+
+void TestKuCunCaiDan::actions()
+{
+    QFETCH(QString, name);
+    QFETCH(int, right);
+    QFETCH(QString, rightName);
+    QFETCH(QString, windowClass);
+    HuanJing env;
+    QVERIFY(env.ok());
+    auto opened = [&] {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (QLatin1String(w->metaObject()->className()) == windowClass && w->isVisible())
+                found << w;
+        return found;
+    };
+    QVERIFY(dm()->ShouQuan(1, {right}, {false}));
+    auto* main = new TZhuChuangKou;
+    Glo_ZhuChuangKou = main;
+    main->show();
+    dengLu<TYongHuDengLu>();
+    QAction* a = main->findChild<QAction*>(name);
+    QVERIFY(a && a->isVisible());
+    {
+        XiaoXi messages;
+        a->trigger();
+        QCOMPARE(messages.texts,
+                 QStringList{QStringLiteral("你没有执行 < %1 > 的授权,请联系管理员获取该操作权限").arg(rightName)});
+    }
+    QVERIFY(opened().isEmpty());
+
+    QVERIFY(dm()->ShouQuan(1, {right}, {true}));
+    main->findChild<QAction*>(QStringLiteral("action_ChongXinDengLuRuanJian"))->trigger();
+    dengLu<TYongHuDengLu>();
+    a->trigger();
+    QCOMPARE(opened().size(), 1);
+    QWidget* first = opened().constFirst();
+    a->trigger();
+    QCOMPARE(opened(), QList<QWidget*>{first});
+    QPointer<QWidget> guard(first);
+    first->close();
+    QTRY_VERIFY(!guard);
+    delete main;
+    Glo_ZhuChuangKou = nullptr;
+}
+
+QTEST_MAIN(TestKuCunCaiDan)
+#include "tst_kucuncaidan.moc"
