@@ -91,17 +91,9 @@ private:
 
 void TestLinChuangDanDaYin::initTestCase()
 {
-    RivaZedIre::ChuShiHua();
-    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
-    m_login.USERSN = 1;
-    m_login.XiTongCanShu.DaYinYuLan = true;
-    m_login.XiTongCanShu.DaYinJiXuanZe = true;
     m_login.XiTongCanShu.DanWeiKuoHaoQian = QStringLiteral("【");
     m_login.XiTongCanShu.DanWeiKuoHaoHou = QStringLiteral("】");
-    m_env = std::make_unique<shelltest::HuanJing>();
-    QVERIFY(m_env->ok());
-    printers({QStringLiteral("测试打印机")});
-    fixture();
+    previewWorld(m_env, m_login, 1);
     clinicprinttest::templates();
     m_patient = dm()->DuQuBingRenDangAn(1001);
     QCOMPARE(m_patient.AAC003.toString(), QStringLiteral("张三"));

@@ -73,16 +73,8 @@ private:
 
 void TestYiXueZhengMingWenShu::initTestCase()
 {
-    RivaZedIre::ChuShiHua();
-    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
-    m_login.USERSN = 2;
     m_login.USERNAME = QStringLiteral("赵医生");
-    m_login.XiTongCanShu.DaYinYuLan = true;
-    m_login.XiTongCanShu.DaYinJiXuanZe = true;
-    m_env = std::make_unique<shelltest::HuanJing>();
-    QVERIFY(m_env->ok());
-    printers({QStringLiteral("测试打印机")});
-    fixture();
+    previewWorld(m_env, m_login, 2);
     clinicprinttest::templates();
     run(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, ISLOCKED, WORKPLACE) VALUES (1002, '李四', '女', FALSE,"
                        " '示范中学')"));

@@ -68,18 +68,10 @@ private:
 
 void TestLinChuangDan::initTestCase()
 {
-    RivaZedIre::ChuShiHua();
-    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
-    m_login.USERSN = 1;
     m_login.XiTongCanShu.JIGOUDIANHUA = QStringLiteral("0571-88880000");
     m_login.XiTongCanShu.JIGOUDIZHI = QStringLiteral("示范市健康路18号");
-    m_login.XiTongCanShu.DaYinYuLan = true;
-    m_login.XiTongCanShu.DaYinJiXuanZe = true;
     // Reads only: one database for the class.
-    m_env = std::make_unique<shelltest::HuanJing>();
-    QVERIFY(m_env->ok());
-    printers({QStringLiteral("测试打印机")});
-    fixture();
+    previewWorld(m_env, m_login, 1);
     for (const auto& [file, category] :
          QList<QPair<QString, QString>>{{"shuyedan.lrxml", RivaZedIre::DaYinFenLei_ShuYeDan},
                                         {"zhiliaodan.lrxml", RivaZedIre::DaYinFenLei_ZhiLiaoDan},
