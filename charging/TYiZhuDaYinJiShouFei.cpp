@@ -4,6 +4,7 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
@@ -13,9 +14,13 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFrame_PRN_JianYaoKa.h"
+#include "TJianChaJianYanShenQingDanDaYin.h"
+#include "TShuYeDanDaYin.h"
 #include "TShiWuShouWei.h"
 #include "TShuRu.h"
+#include "TZhiLiaoDanDaYin.h"
 
+#include <QMainWindow>
 #include <QMenu>
 #include <QSqlRecord>
 
@@ -63,12 +68,6 @@ TYiZhuDaYinJiShouFei::TYiZhuDaYinJiShouFei(QWidget* parent)
     , ui(new Ui::TYiZhuDaYinJiShouFei)
 {
     ui->setupUi(this);
-    // The treatment, infusion and examination-request slips come with their
-    // own windows, which are not part of the program yet.
-    for (QWidget* w : {static_cast<QWidget*>(ui->pushButton_YiZhu_GuanLiYiZhu_DaYinZhiLiaoDan),
-                       static_cast<QWidget*>(ui->pushButton_YiZhu_GuanLiYiZhu_DaYinShuYeDan),
-                       static_cast<QWidget*>(ui->pushButton_YiZhu_GuanLiYiZhu_DaYinJianChaJianYanDan)})
-        w->hide();
     ui->action_ChuFangDaYin_BiaoTi->setEnabled(false);
 }
 
@@ -462,6 +461,30 @@ bool TYiZhuDaYinJiShouFei::yiTuiSongDaiBan()
         return false;
     Glo_TiShi_CuoWu(RivaZedIre::T154_GaiYiZhuYiTuiSong, this);
     return true;
+}
+
+template <class TChuangKou>
+void TYiZhuDaYinJiShouFei::daKaiDanJu()
+{
+    // A new window for this order at each click, its order list collapsed.
+    if (!youYiZhu())
+        return;
+    (new TChuangKou(m_DengLuHuiHua, m_BingRenDangAn, m_YiZhuJiLuSN, false, Glo_ZhuChuangKou))->show();
+}
+
+void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_DaYinZhiLiaoDan_clicked()
+{
+    daKaiDanJu<TZhiLiaoDanDaYin>();
+}
+
+void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_DaYinShuYeDan_clicked()
+{
+    daKaiDanJu<TShuYeDanDaYin>();
+}
+
+void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_DaYinJianChaJianYanDan_clicked()
+{
+    daKaiDanJu<TJianChaJianYanShenQingDanDaYin>();
 }
 
 void TYiZhuDaYinJiShouFei::AnFenLeiDaYinChuFang(const int& yiZhuJiLuSN, const int& fanWei)

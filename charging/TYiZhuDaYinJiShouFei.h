@@ -69,6 +69,9 @@ private slots:
     void on_pushButton_YiZhu_GuanLiYiZhu_DaYinJianYaoKa_clicked();
     void on_pushButton_YiZhu_GuanLiYiZhu_SheJiJianYaoKa_clicked();
     void on_pushButton_YiZhu_GuanLiYiZhu_DaYinShouFeiDan_clicked();
+    void on_pushButton_YiZhu_GuanLiYiZhu_DaYinZhiLiaoDan_clicked();
+    void on_pushButton_YiZhu_GuanLiYiZhu_DaYinShuYeDan_clicked();
+    void on_pushButton_YiZhu_GuanLiYiZhu_DaYinJianChaJianYanDan_clicked();
     void on_pushButton_YiZhu_DanJuBuChuKu_clicked();
     void on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicked();
     void on_pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu_clicked();
@@ -91,6 +94,8 @@ private:
     int YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int>& hangHao, QString& queHuo);
     void daYinKuang(const QString& fenLei, const int& danHao, const QVariant& fuJia);
     void sheJi(const QString& fenLei);
+    template <class TChuangKou>
+    void daKaiDanJu();
     void tongZhi();
 
     Ui::TYiZhuDaYinJiShouFei* ui;

@@ -7,12 +7,16 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN_GuaHaoDan.h"
+#include "TFrame_PRN_JianChaJianYanDan.h"
 #include "TFrame_PRN_JianYaoKa.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 #include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
 #include "TFrame_PRN_PinMuTiaoJiaBiao.h"
 #include "TFrame_PRN_ShouFeiDan.h"
+#include "TFrame_PRN_ShuYeDan.h"
+#include "TFrame_PRN_YiXueZhengMingWenShu.h"
 #include "TFrame_PRN_YiZhu.h"
+#include "TFrame_PRN_YiZhuZhiLiaoDan.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -67,6 +71,14 @@ TFrame_PRN* TFrame_PRN::ChuangJian(const QString& fenLei, TDengLuHuiHua* dengLuH
         return new TFrame_PRN_GuaHaoDan(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_MenZhenShouFeiDan)
         return new TFrame_PRN_ShouFeiDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_YiXueZhengMingWenShu)
+        return new TFrame_PRN_YiXueZhengMingWenShu(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_JianChaJianYanShenQingDan)
+        return new TFrame_PRN_JianChaJianYanDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_ZhiLiaoDan)
+        return new TFrame_PRN_YiZhuZhiLiaoDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_ShuYeDan)
+        return new TFrame_PRN_ShuYeDan(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_ZhongYaoJianYaoKa)
         return new TFrame_PRN_JianYaoKa(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_ChuFangDan)

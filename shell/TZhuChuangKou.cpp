@@ -29,6 +29,7 @@
 #include "TShouRuZhiChuHuiZong.h"
 #include "TGeRenYuFuFeiGuanLi.h"
 #include "TBingRenDangAnFengCunGuanLi.h"
+#include "TYiXueZhengMingWenShuGuanLi.h"
 #include "THuiYuanXinXiGuanHu.h"
 #include "TShuJuBeiFenYuHuiFu.h"
 #include "TTeJiaPinMuGuanHu.h"
@@ -701,6 +702,15 @@ void TZhuChuangKou::on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_tr
     if (!Glo_BingRenDangAnFengCunGuanLi_ShiLi)
         Glo_BingRenDangAnFengCunGuanLi_ShiLi = new TBingRenDangAnFengCunGuanLi(m_DengLuHuiHua, this);
     Glo_BingRenDangAnFengCunGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_YiXueZhengMingWenShu_triggered()
+{
+    if (!KeYiDaKai(TYiXueZhengMingWenShuGuanLi::QuanXian))
+        return;
+    if (!Glo_YiXueZhengMingWenShuGuanLi_ShiLi)
+        Glo_YiXueZhengMingWenShuGuanLi_ShiLi = new TYiXueZhengMingWenShuGuanLi(m_DengLuHuiHua, this);
+    Glo_YiXueZhengMingWenShuGuanLi_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered()

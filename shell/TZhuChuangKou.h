@@ -94,6 +94,7 @@ private slots:
     void on_action_3ML_GuanHu_triggered();
     void on_action_MenZhenGuanLi_GuaHaoDanGuanHu_triggered();
     void on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_triggered();
+    void on_action_MenZhenGuanLi_YiXueZhengMingWenShu_triggered();
     void on_action_CaiWuShouFei_HuiYuanXinXiGuanHu_triggered();
     void on_action_MenZhenGuanLi_GuaHaoDengJi_triggered();
     void on_action_MenZhenGuanLi_YanFangHeChangYongYao_triggered();

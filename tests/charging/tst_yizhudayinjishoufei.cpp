@@ -548,10 +548,15 @@ void TestYiZhuDaYinJiShouFei::withoutOrderNothingHappens()
         QCOMPARE(prompts, QStringList{});
     }
     QCOMPARE(yjsfState(), before);
-    // The slips whose windows are not built yet stay hidden.
+    // The slips' buttons are shown; without an order they open no window.
     for (const char* name : {"pushButton_YiZhu_GuanLiYiZhu_DaYinZhiLiaoDan", "pushButton_YiZhu_GuanLiYiZhu_DaYinShuYeDan",
-                             "pushButton_YiZhu_GuanLiYiZhu_DaYinJianChaJianYanDan"})
-        QVERIFY(!m_panel->findChild<QPushButton*>(QLatin1String(name))->isVisible());
+                             "pushButton_YiZhu_GuanLiYiZhu_DaYinJianChaJianYanDan"}) {
+        const int windows = QApplication::topLevelWidgets().size();
+        auto* button = m_panel->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY(button->isVisible());
+        button->click();
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    }
     // The designers need no order: each opens on its own category.
     {
         JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });

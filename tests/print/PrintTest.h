@@ -9,6 +9,8 @@
 
 #include "ReportPreview.h"
 #include "TFireBirdDataModule.h"
+#include "RivaZedIre.h"
+#include "TDaYinMuBanXuanZe.h"
 #include "TFrame_PRN.h"
 
 #include <QBuffer>
@@ -20,6 +22,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace printtest {
 
@@ -120,6 +124,22 @@ inline void fixture()
 inline void printers(const QStringList& names)
 {
     TFrame_PRN::SheZhiDaYinJiLieBiaoYuan([names] { return names; });
+}
+
+// A test class's one database: the string table, the template chooser, a
+// login of `user` that previews and lets the engine ask for the printer, one
+// installed printer and the documents of fixture().
+inline void previewWorld(std::unique_ptr<shelltest::HuanJing>& env, TDengLuHuiHua& login, int user)
+{
+    RivaZedIre::ChuShiHua();
+    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
+    login.USERSN = user;
+    login.XiTongCanShu.DaYinYuLan = true;
+    login.XiTongCanShu.DaYinJiXuanZe = true;
+    env = std::make_unique<shelltest::HuanJing>();
+    QVERIFY(env->ok());
+    printers({QStringLiteral("测试打印机")});
+    fixture();
 }
 
 // Writes what the print preview shows as a PDF and closes the preview.

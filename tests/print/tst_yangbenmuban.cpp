@@ -1,15 +1,20 @@
 #include "DatabaseCreator.h"
 #include "ReportTemplate.h"
 #include "TFrame_PRN_GuaHaoDan.h"
+#include "TFrame_PRN_JianChaJianYanDan.h"
 #include "TFrame_PRN_JianYaoKa.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 #include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
 #include "TFrame_PRN_PinMuTiaoJiaBiao.h"
 #include "TFrame_PRN_ShouFeiDan.h"
+#include "TFrame_PRN_ShuYeDan.h"
+#include "TFrame_PRN_YiXueZhengMingWenShu.h"
 #include "TFrame_PRN_YiZhu.h"
+#include "TFrame_PRN_YiZhuZhiLiaoDan.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -81,7 +86,7 @@ bool TestYangBenMuBan::create(const QString& path, bool samples, QString* error)
     creator.setSampleTemplates(samples);
     const bool ok = creator.create(path, m_dir.filePath(QStringLiteral("sql")), m_dir.filePath(QStringLiteral("readings.txt")));
     *error = creator.errorText();
-    return ok && creator.templatesSeeded() == (samples ? 7 : 0);
+    return ok && creator.templatesSeeded() == (samples ? 11 : 0);
 }
 
 void TestYangBenMuBan::newDatabaseHoldsTheSamples()
@@ -119,8 +124,12 @@ void TestYangBenMuBan::newDatabaseHoldsTheSamples()
             }
             QVERIFY2(found, qPrintable(category));
         }
-        QCOMPARE(categories, (QStringList{QStringLiteral("中药煎药卡"), QStringLiteral("处方单"), QStringLiteral("挂号单"), QStringLiteral("药材调价单"), QStringLiteral("门诊收费单"),
-                                          QStringLiteral("门诊日志登记表"), QStringLiteral("门诊登记日志")}));
+        QStringList expected{QStringLiteral("中药煎药卡"), QStringLiteral("处方单"), QStringLiteral("挂号单"), QStringLiteral("药材调价单"), QStringLiteral("门诊收费单"),
+                             QStringLiteral("门诊日志登记表"), QStringLiteral("门诊登记日志"), QStringLiteral("输液单"), QStringLiteral("治疗单"),
+                             QStringLiteral("检查检验申请单"), QStringLiteral("医学证明文书")};
+        std::sort(expected.begin(), expected.end());
+        std::sort(categories.begin(), categories.end());
+        QCOMPARE(categories, expected);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("samples"));
 }
@@ -147,6 +156,14 @@ void TestYangBenMuBan::samplesReadOnlyTheirFramesFields_data()
     QTest::newRow("prescription") << "chufangdan.lrxml"
                                   << Fields{{"f_a", TFrame_PRN_YiZhu::TouLieMing}, {"f_b", TFrame_PRN_YiZhu::XiaoJiLieMing}};
     QTest::newRow("decoction card") << "zhongyaojianyaoka.lrxml" << Fields{{"f_a", TFrame_PRN_JianYaoKa::LieMing}};
+    QTest::newRow("infusion slip") << "shuyedan.lrxml"
+                                   << Fields{{"f_a", TFrame_PRN_ShuYeDan::TouLieMing},
+                                             {"f_b", TFrame_PRN_ShuYeDan::FenZuLieMing}};
+    QTest::newRow("treatment slip") << "zhiliaodan.lrxml" << Fields{{"f_a", TFrame_PRN_YiZhuZhiLiaoDan::LieMing}};
+    QTest::newRow("request") << "jianchajianyanshenqingdan.lrxml"
+                             << Fields{{"f_a", TFrame_PRN_JianChaJianYanDan::LieMing}};
+    QTest::newRow("certificate") << "yixuezhengmingwenshu.lrxml"
+                                 << Fields{{"f_a", TFrame_PRN_YiXueZhengMingWenShu::LieMing}};
 }
 
 void TestYangBenMuBan::samplesReadOnlyTheirFramesFields()

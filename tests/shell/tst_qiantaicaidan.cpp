@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 
 #include "TBingRenDangAnFengCunGuanLi.h"
+#include "TYiXueZhengMingWenShuGuanLi.h"
 #include "TFireBirdDataModule.h"
 #include "TGuaHaoDanGuanHu.h"
 #include "THuiYuanXinXiGuanHu.h"
@@ -73,6 +74,8 @@ void TestQianTaiCaiDan::actionsOpenOneWindowEach_data()
                            << "挂号单管护" << "挂号单管护";
     QTest::newRow("sealing") << "menu_MenZhenGuanLi" << "action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun"
                              << 11000 << "封存病人档案" << "病人档案封存/解封存管理";
+    QTest::newRow("certificates") << "menu_MenZhenGuanLi" << "action_MenZhenGuanLi_YiXueZhengMingWenShu" << 12030
+                                  << "医学证明文书管理" << "医学证明文书管理";
     QTest::newRow("members") << "menu_CaiWuShouFei" << "action_CaiWuShouFei_HuiYuanXinXiGuanHu" << 10670
                              << "会员信息管护" << "会员信息管护";
 }
@@ -89,6 +92,8 @@ void TestQianTaiCaiDan::actionsOpenOneWindowEach()
             return Glo_GuaHaoDanGuanHu_ShiLi;
         if (action.contains(QLatin1String("FengCun")))
             return Glo_BingRenDangAnFengCunGuanLi_ShiLi;
+        if (action.contains(QLatin1String("ZhengMing")))
+            return Glo_YiXueZhengMingWenShuGuanLi_ShiLi;
         return Glo_HuiYuanXinXiGuanHu_ShiLi;
     };
 

@@ -9,6 +9,7 @@
 #include "TTeJiaPinMuGuanHu.h"
 #include "TWoDeGongZuoBiJi.h"
 #include "TYanFangHeQiTaYiZhu.h"
+#include "TYiXueZhengMingWenShuGuanLi.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 
@@ -83,6 +84,11 @@ QList<WeiBaoCunChuangKou> chuangKouBiao()
          QStringLiteral("50"), "pushButton_TuiChu_3",
          QStringLiteral("SELECT SUM(JINE_K1) FROM G_AE22_A2 WHERE BINGRENSN = 1 AND NOT ZUOFEIBIAOZHI"),
          QStringLiteral("100"), QStringLiteral("150")},
+        // A certificate without a patient: the save says why and the window stays.
+        {QStringLiteral("medical certificates"), [] { return true; },
+         [&login] { return new TYiXueZhengMingWenShuGuanLi(login, nullptr); }, "lineEdit_BeiZhuXinXi",
+         QStringLiteral("rest"), "pushButton_TuiChu", QStringLiteral("SELECT COUNT(*) FROM G_YXZMWS"),
+         QStringLiteral("0"), QStringLiteral("0"), true},
         // Nothing chosen to register: the save says why and the window stays.
         {QStringLiteral("special prices"), [] { return true; },
          [&login] { return new TTeJiaPinMuGuanHu(login, nullptr); }, "lineEdit_BeiZhuXinXi",
@@ -358,7 +364,7 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TMenZhenRiZhiMuBanGuanHu"), QStringLiteral("TYanFangHeQiTaYiZhu"),
         QStringLiteral("TGeRenYuFuFeiGuanLi"),    QStringLiteral("TMenZhenJiuZhen"),
         QStringLiteral("THouTaiShuJuChaXunDaoChu"), QStringLiteral("TWoDeGongZuoBiJi"),
-        QStringLiteral("TMenZhenSuiFangYuYue")};
+        QStringLiteral("TMenZhenSuiFangYuYue"),      QStringLiteral("TYiXueZhengMingWenShuGuanLi")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
