@@ -37,7 +37,7 @@ bool TFrame_PRN_JianYaoKa::DaYin(const int& danJuHao, const QVariant& fuJia)
     QSqlQuery q(db->LianJie());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "SELECT B.AAC001, B.AAC003, B.XB, COALESCE(B.CSRQ, FUN_NOW()) AS CSRQ, B.LXDZ_TXDZ, B.LXDH, "
+        "SELECT B.AAC001, B.AAC003, B.XB, B.CSRQ, B.LXDZ_TXDZ, B.LXDH, "
         "B.PROFESSIONAL, B.CARD_SBK, B.ALLERGYDRUG, B.PASTILLNESS, A.YIZHUSHIJIAN, A.LINCHUANGZHENDUAN, "
         "A.YIZHUJILUSN, C.USERNAME AS YISHENGMINGCHENG, D.DEPTNAME FROM G_YIZHU_A1 A "
         "INNER JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 LEFT JOIN G_AE01_A1 C ON A.YIZHUZHESN = C.USERSN "
@@ -74,7 +74,7 @@ bool TFrame_PRN_JianYaoKa::DaYin(const int& danJuHao, const QVariant& fuJia)
             + QVariantList{tuPian.FuWu,
                            v("AAC003"),
                            v("XB"),
-                           Glo_NianLingWenBen(r.value(QStringLiteral("CSRQ")).toDateTime()),
+                           Glo_NianLingWenBen(r.value(QStringLiteral("CSRQ"))),
                            r.value(QStringLiteral("AAC001")).toInt(),
                            v("LXDZ_TXDZ"),
                            v("LXDH"),

@@ -25,6 +25,7 @@ private slots:
     void printsDaysAndBags_data();
     void printsDaysAndBags();
     void missingOrderPrintsNothing();
+    void patientWithoutBirthDateHasNoAge();
     void designOffersTheCard();
 
 private:
@@ -122,6 +123,19 @@ void TestJianYaoKa::missingOrderPrintsNothing()
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(choice.count(), 0);
     }
+}
+
+// No birth date prints no age, not the age of someone born today.
+void TestJianYaoKa::patientWithoutBirthDateHasNoAge()
+{
+    run(QStringLiteral("UPDATE G_JCXXB SET CSRQ = NULL WHERE AAC001 = 1001"));
+    const QString pdf = m_env->filePath(QStringLiteral("card.pdf"));
+    PreviewToPdf preview(pdf);
+    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ZhongYaoJianYaoKa, &m_login));
+    QVERIFY(frame->DaYin(6101, QVariant()));
+    QVERIFY(preview.written);
+    const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
+    QVERIFY2(text.contains(QStringLiteral("姓名:张三")) && !text.contains(QStringLiteral("0岁")), qPrintable(text));
 }
 
 void TestJianYaoKa::designOffersTheCard()
