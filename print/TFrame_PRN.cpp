@@ -18,6 +18,7 @@
 #include "TFrame_PRN_ShouFeiDan.h"
 #include "TFrame_PRN_YaoPinYangHu.h"
 #include "TFrame_PRN_YiZhu.h"
+#include "TJinCouMoXing.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -106,6 +107,43 @@ bool TFrame_PRN::ChaXun(QSqlQuery& q)
         return true;
     Glo_TiShi_CuoWu(tr("读取单据时数据库出现错误,错误信息是:\n\n%1").arg(q.lastError().text()));
     return false;
+}
+
+bool TFrame_PRN::DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao)
+{
+    m_MeiYouDanJu = false;
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
+    if (!ChaXun(q))
+        return false;
+    m_MeiYouDanJu = !q.next();
+    return !m_MeiYouDanJu;
+}
+
+bool TFrame_PRN::DaYinTouMingXi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
+                                const QStringList& mingXiLieMing, const int& danJuHao)
+{
+    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
+    mingXi.prepare(mingXiSql);
+    mingXi.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
+    if (!ChaXun(mingXi))
+        return false;
+    return DaYinWenDang([&] {
+        auto* f_b = new TJinCouMoXing(this);
+        f_b->setQuery(std::move(mingXi));
+        SheZhiLieMing(f_b, mingXiLieMing);
+        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
+    });
+}
+
+void TFrame_PRN::SheJiTouMingXi(const QStringList& touLieMing, const QVariantList& tou,
+                                const QStringList& mingXiLieMing)
+{
+    SheJi([&] {
+        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)},
+                       {QStringLiteral("f_b"), KongHangMoXing(mingXiLieMing)}};
+    });
 }
 
 bool TFrame_PRN::HeJiFen(const QString& sql, const int& danJuHao, qint64* fen)

@@ -104,6 +104,17 @@ protected:
     // Runs a prepared read of the document; a database failure is shown
     // with its reason and gives false.
     static bool ChaXun(QSqlQuery& q);
+    // Reads the document's head row into q: the statement with ":DANJUHAO"
+    // bound. False when the read fails (shown) or finds no row (noted: no
+    // such document).
+    bool DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao);
+    // The print run of a document whose head is read: the lines statement
+    // (":DANJUHAO" bound) is read first, so a failed read prints nothing;
+    // "f_a" is the head row, "f_b" the lines, their first columns named.
+    bool DaYinTouMingXi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
+                        const QStringList& mingXiLieMing, const int& danJuHao);
+    // The design run with the head's sample row and one empty line.
+    void SheJiTouMingXi(const QStringList& touLieMing, const QVariantList& tou, const QStringList& mingXiLieMing);
     // The money of a document's lines from whole thousandths: the statement
     // (":DANJUHAO" bound) yields quantity and unit price per line; the sum is
     // rounded to cents once. False (shown) when the read fails.

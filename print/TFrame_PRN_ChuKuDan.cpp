@@ -4,7 +4,6 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
-#include "TJinCouMoXing.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -31,20 +30,14 @@ TFrame_PRN_ChuKuDan::TFrame_PRN_ChuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* p
 
 bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    m_MeiYouDanJu = false;
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT B.USERNAME AS CAOZUOYUANXINGMING, A.CHUKUDANJUHAO, A.CAOZUOYUANSN, A.HUAJIASHIJIAN,"
-                             " A.CHUKUDANLEIXING, A.BINGRENSN, A.XM, A.XB"
-                             " FROM G_KC_C1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
-                             " WHERE A.CHUKUDANJUHAO = :CHUKUDANJUHAO"));
-    q.bindValue(QStringLiteral(":CHUKUDANJUHAO"), danJuHao);
-    if (!ChaXun(q))
+    if (!DuQuTou(q,
+                 QStringLiteral("SELECT B.USERNAME AS CAOZUOYUANXINGMING, A.CHUKUDANJUHAO, A.CAOZUOYUANSN,"
+                                " A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.BINGRENSN, A.XM, A.XB"
+                                " FROM G_KC_C1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
+                                " WHERE A.CHUKUDANJUHAO = :DANJUHAO"),
+                 danJuHao))
         return false;
-    if (!q.next()) {
-        m_MeiYouDanJu = true;
-        return false;
-    }
     // The total in figures and in words from the same whole cents.
     qint64 fen = 0;
     if (!HeJiFen(QStringLiteral("SELECT SL, SJ FROM G_KC_C2 WHERE CHUKUDANJUHAO = :DANJUHAO"), danJuHao, &fen))
@@ -61,37 +54,26 @@ bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
                        WenBen(q.value(QStringLiteral("XM"))).toString(),
                        WenBen(q.value(QStringLiteral("XB"))).toString()};
     q.finish();
-    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
     // Line amounts rounded to cents in the database, on the exact product.
-    mingXi.prepare(QStringLiteral(
-        "SELECT A.MLSN, B.LB_3MDLB, A.MC, A.GG, A.DW, A.JJ, A.SJ, A.SL, ROUND(A.SL * A.SJ, 2) AS XJ,"
-        " CAST(CASE A.YPSFJY WHEN TRUE THEN 'V' ELSE '' END AS VARCHAR(1)) AS YPSFJY,"
-        " A.YBLB, B.SCDWDZ, B.JX, B.PZWH, D.CHANPINPIHAO, D.SHENGCHANRIQI, D.YOUXIAORIQI,"
-        " C.GUOJIA_FUMA, C.SHENGJI_FUMA, C.SHIZHOU_FUMA"
-        " FROM G_KC_C2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
-        " LEFT JOIN G_3MMX_A3 C ON A.MLSN = C.MLSN"
-        " LEFT JOIN G_KC_R2 D ON A.RUKU_MINGXIJILUSN = D.MINGXIJILUSN"
-        " WHERE A.CHUKUDANJUHAO = :CHUKUDANJUHAO ORDER BY A.MINGXIJILUSN ASC"));
-    mingXi.bindValue(QStringLiteral(":CHUKUDANJUHAO"), danJuHao);
-    // The lines are read before the template is chosen: a failed read prints nothing.
-    if (!ChaXun(mingXi))
-        return false;
-    return DaYinWenDang([&] {
-        auto* f_b = new TJinCouMoXing(this);
-        f_b->setQuery(std::move(mingXi));
-        SheZhiLieMing(f_b, MingXiLieMing);
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
-    });
+    return DaYinTouMingXi(
+        TouLieMing, tou,
+        QStringLiteral(
+            "SELECT A.MLSN, B.LB_3MDLB, A.MC, A.GG, A.DW, A.JJ, A.SJ, A.SL, ROUND(A.SL * A.SJ, 2) AS XJ,"
+            " CAST(CASE A.YPSFJY WHEN TRUE THEN 'V' ELSE '' END AS VARCHAR(1)) AS YPSFJY,"
+            " A.YBLB, B.SCDWDZ, B.JX, B.PZWH, D.CHANPINPIHAO, D.SHENGCHANRIQI, D.YOUXIAORIQI,"
+            " C.GUOJIA_FUMA, C.SHENGJI_FUMA, C.SHIZHOU_FUMA"
+            " FROM G_KC_C2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
+            " LEFT JOIN G_3MMX_A3 C ON A.MLSN = C.MLSN"
+            " LEFT JOIN G_KC_R2 D ON A.RUKU_MINGXIJILUSN = D.MINGXIJILUSN"
+            " WHERE A.CHUKUDANJUHAO = :DANJUHAO ORDER BY A.MINGXIJILUSN ASC"),
+        MingXiLieMing, danJuHao);
 }
 
 void TFrame_PRN_ChuKuDan::SheJiMuBan()
 {
-    SheJi([this] {
-        const QVariantList tou = JiGouXinXi()
-                                 + QVariantList{KongZhengShu(), KongWenBen(),   KongRiQiShiJian(),
-                                                KongWenBen(),   KongXiaoShu(),  KongWenBen(),
-                                                KongZhengShu(), KongWenBen(),   KongWenBen()};
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)},
-                       {QStringLiteral("f_b"), KongHangMoXing(MingXiLieMing)}};
-    });
+    SheJiTouMingXi(TouLieMing,
+                   JiGouXinXi()
+                       + QVariantList{KongZhengShu(), KongWenBen(), KongRiQiShiJian(), KongWenBen(), KongXiaoShu(),
+                                      KongWenBen(), KongZhengShu(), KongWenBen(), KongWenBen()},
+                   MingXiLieMing);
 }

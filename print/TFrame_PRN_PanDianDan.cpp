@@ -3,7 +3,6 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
-#include "TJinCouMoXing.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -31,57 +30,41 @@ TFrame_PRN_PanDianDan::TFrame_PRN_PanDianDan(TDengLuHuiHua* dengLuHuiHua, QObjec
 
 bool TFrame_PRN_PanDianDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    m_MeiYouDanJu = false;
     // The head on its own: a head without lines prints with an empty table.
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT B.PANDIANSHIJIAN, D.USERNAME, B.BEIZHUXINXI AS DANJUBEIZHUXINXI"
-                             " FROM G_KC_P1 B LEFT JOIN G_AE01_A1 D ON B.CAOZUOYUANSN = D.USERSN"
-                             " WHERE B.PANDIANDANJUHAO = :PANDIANDANJUHAO"));
-    q.bindValue(QStringLiteral(":PANDIANDANJUHAO"), danJuHao);
-    if (!ChaXun(q))
+    if (!DuQuTou(q,
+                 QStringLiteral("SELECT B.PANDIANSHIJIAN, D.USERNAME, B.BEIZHUXINXI AS DANJUBEIZHUXINXI"
+                                " FROM G_KC_P1 B LEFT JOIN G_AE01_A1 D ON B.CAOZUOYUANSN = D.USERSN"
+                                " WHERE B.PANDIANDANJUHAO = :DANJUHAO"),
+                 danJuHao))
         return false;
-    if (!q.next()) {
-        m_MeiYouDanJu = true;
-        return false;
-    }
     const QVariantList tou = JiGouXinXi()
                              + QVariantList{danJuHao, q.value(0), WenBen(q.value(1)), WenBen(q.value(2))};
     q.finish();
-    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
     // Values of gains and losses rounded to cents in the database, on the exact product.
-    mingXi.prepare(QStringLiteral(
-        "SELECT A.PANDIANDANJUHAO, A.MINGXIJILUSN, A.DJ_JJ, A.DJ_SJ, A.MLSN, A.MC, A.GG, A.DW,"
-        " CAST(CASE C.YPSFJY WHEN TRUE THEN 'V' ELSE '' END AS VARCHAR(1)) AS YPSFJY,"
-        " C.YBLB, A.SL_ZHANGMIAN, A.SL_SHIJI, A.YINGKUILEIXING, (A.SL_SHIJI - A.SL_ZHANGMIAN) AS YINGKUISHULIANG,"
-        " A.YINGKUIYUANYIN, ROUND((A.SL_SHIJI - A.SL_ZHANGMIAN) * A.DJ_JJ, 2) AS JINJIA_YINGKUIJINE,"
-        " ROUND((A.SL_SHIJI - A.SL_ZHANGMIAN) * A.DJ_SJ, 2) AS SHOUJIA_YINGKUIJINE,"
-        " A.BEIZHUXINXI, C.SCDWDZ, C.JX, A.CHANPINPIHAO, A.SHENGCHANRIQI, A.YOUXIAORIQI,"
-        " E.MINGCHENG AS GONGHUOSHANGMINGCHENG,"
-        " C.LB_3MDLB, A.YINGKUI_GUANLIANDANJUHAO, D.USERNAME, B.PANDIANSHIJIAN, B.BEIZHUXINXI AS DANJUBEIZHUXINXI"
-        " FROM G_KC_P2 A INNER JOIN G_KC_P1 B ON A.PANDIANDANJUHAO = B.PANDIANDANJUHAO"
-        " LEFT JOIN G_3MMX C ON A.MLSN = C.MLSN"
-        " LEFT JOIN G_AE01_A1 D ON B.CAOZUOYUANSN = D.USERSN"
-        " LEFT JOIN G_GONGHUOSHANG E ON A.RUKU_GONGHUOSHANGSN = E.GONGHUOSHANGSN"
-        " WHERE A.PANDIANDANJUHAO = :PANDIANDANJUHAO ORDER BY A.MINGXIJILUSN ASC"));
-    mingXi.bindValue(QStringLiteral(":PANDIANDANJUHAO"), danJuHao);
-    if (!ChaXun(mingXi))
-        return false;
-    return DaYinWenDang([&] {
-        auto* f_b = new TJinCouMoXing(this);
-        f_b->setQuery(std::move(mingXi));
-        SheZhiLieMing(f_b, MingXiLieMing);
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
-    });
+    return DaYinTouMingXi(
+        TouLieMing, tou,
+        QStringLiteral(
+            "SELECT A.PANDIANDANJUHAO, A.MINGXIJILUSN, A.DJ_JJ, A.DJ_SJ, A.MLSN, A.MC, A.GG, A.DW,"
+            " CAST(CASE C.YPSFJY WHEN TRUE THEN 'V' ELSE '' END AS VARCHAR(1)) AS YPSFJY,"
+            " C.YBLB, A.SL_ZHANGMIAN, A.SL_SHIJI, A.YINGKUILEIXING, (A.SL_SHIJI - A.SL_ZHANGMIAN) AS YINGKUISHULIANG,"
+            " A.YINGKUIYUANYIN, ROUND((A.SL_SHIJI - A.SL_ZHANGMIAN) * A.DJ_JJ, 2) AS JINJIA_YINGKUIJINE,"
+            " ROUND((A.SL_SHIJI - A.SL_ZHANGMIAN) * A.DJ_SJ, 2) AS SHOUJIA_YINGKUIJINE,"
+            " A.BEIZHUXINXI, C.SCDWDZ, C.JX, A.CHANPINPIHAO, A.SHENGCHANRIQI, A.YOUXIAORIQI,"
+            " E.MINGCHENG AS GONGHUOSHANGMINGCHENG,"
+            " C.LB_3MDLB, A.YINGKUI_GUANLIANDANJUHAO, D.USERNAME, B.PANDIANSHIJIAN, B.BEIZHUXINXI AS DANJUBEIZHUXINXI"
+            " FROM G_KC_P2 A INNER JOIN G_KC_P1 B ON A.PANDIANDANJUHAO = B.PANDIANDANJUHAO"
+            " LEFT JOIN G_3MMX C ON A.MLSN = C.MLSN"
+            " LEFT JOIN G_AE01_A1 D ON B.CAOZUOYUANSN = D.USERSN"
+            " LEFT JOIN G_GONGHUOSHANG E ON A.RUKU_GONGHUOSHANGSN = E.GONGHUOSHANGSN"
+            " WHERE A.PANDIANDANJUHAO = :DANJUHAO ORDER BY A.MINGXIJILUSN ASC"),
+        MingXiLieMing, danJuHao);
 }
 
 void TFrame_PRN_PanDianDan::SheJiMuBan()
 {
-    SheJi([this] {
-        const QString caoZuoYuan = m_DengLuHuiHua ? m_DengLuHuiHua->USERNAME : QString();
-        const QVariantList tou = JiGouXinXi()
-                                 + QVariantList{KongZhengShu(), QDateTime::currentDateTime(), caoZuoYuan, KongWenBen()};
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)},
-                       {QStringLiteral("f_b"), KongHangMoXing(MingXiLieMing)}};
-    });
+    const QString caoZuoYuan = m_DengLuHuiHua ? m_DengLuHuiHua->USERNAME : QString();
+    SheJiTouMingXi(TouLieMing,
+                   JiGouXinXi() + QVariantList{KongZhengShu(), QDateTime::currentDateTime(), caoZuoYuan, KongWenBen()},
+                   MingXiLieMing);
 }

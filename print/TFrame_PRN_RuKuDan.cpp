@@ -3,7 +3,6 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
-#include "TJinCouMoXing.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -28,21 +27,16 @@ TFrame_PRN_RuKuDan::TFrame_PRN_RuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* par
 
 bool TFrame_PRN_RuKuDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    m_MeiYouDanJu = false;
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT A.RUKUDANJUHAO, A.CAOZUOYUANSN, A.RUKUSHIJIAN, A.GONGHUOSHANGSN, A.RUKUDANLEIXING,"
-                             " A.DENGJISHIJIAN, B.USERNAME AS CAOZUOYUANXINGMING, C.MINGCHENG AS GONGHUOSHANGMINGCHENG"
-                             " FROM G_KC_R1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
-                             " LEFT JOIN G_GONGHUOSHANG C ON A.GONGHUOSHANGSN = C.GONGHUOSHANGSN"
-                             " WHERE A.RUKUDANJUHAO = :RUKUDANJUHAO"));
-    q.bindValue(QStringLiteral(":RUKUDANJUHAO"), danJuHao);
-    if (!ChaXun(q))
+    if (!DuQuTou(q,
+                 QStringLiteral("SELECT A.RUKUDANJUHAO, A.CAOZUOYUANSN, A.RUKUSHIJIAN, A.GONGHUOSHANGSN,"
+                                " A.RUKUDANLEIXING, A.DENGJISHIJIAN, B.USERNAME AS CAOZUOYUANXINGMING,"
+                                " C.MINGCHENG AS GONGHUOSHANGMINGCHENG"
+                                " FROM G_KC_R1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
+                                " LEFT JOIN G_GONGHUOSHANG C ON A.GONGHUOSHANGSN = C.GONGHUOSHANGSN"
+                                " WHERE A.RUKUDANJUHAO = :DANJUHAO"),
+                 danJuHao))
         return false;
-    if (!q.next()) {
-        m_MeiYouDanJu = true;
-        return false;
-    }
     // Every batch at its received quantity, whatever has been issued since.
     qint64 fen = 0;
     if (!HeJiFen(QStringLiteral("SELECT RUKUSHULIANG, JJ FROM G_KC_R2 WHERE RUKUDANJUHAO = :DANJUHAO"), danJuHao, &fen))
@@ -56,29 +50,19 @@ bool TFrame_PRN_RuKuDan::DaYin(const int& danJuHao, const QVariant&)
                                             WenBen(q.value(QStringLiteral("GONGHUOSHANGMINGCHENG"))).toString(),
                                             q.value(QStringLiteral("DENGJISHIJIAN")).toDateTime()};
     q.finish();
-    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
-    mingXi.prepare(QStringLiteral("SELECT A.MLSN, B.LB_3MDLB, A.MC, A.GG, A.DW, B.JX, A.RUKUSHULIANG, A.JJ, A.SJ,"
-                                  " A.CHANPINPIHAO, A.SHENGCHANRIQI, A.YOUXIAORIQI, B.SCDWDZ"
-                                  " FROM G_KC_R2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
-                                  " WHERE A.RUKUDANJUHAO = :RUKUDANJUHAO ORDER BY A.MINGXIJILUSN ASC"));
-    mingXi.bindValue(QStringLiteral(":RUKUDANJUHAO"), danJuHao);
-    if (!ChaXun(mingXi))
-        return false;
-    return DaYinWenDang([&] {
-        auto* f_b = new TJinCouMoXing(this);
-        f_b->setQuery(std::move(mingXi));
-        SheZhiLieMing(f_b, MingXiLieMing);
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
-    });
+    return DaYinTouMingXi(TouLieMing, tou,
+                          QStringLiteral("SELECT A.MLSN, B.LB_3MDLB, A.MC, A.GG, A.DW, B.JX, A.RUKUSHULIANG, A.JJ, A.SJ,"
+                                         " A.CHANPINPIHAO, A.SHENGCHANRIQI, A.YOUXIAORIQI, B.SCDWDZ"
+                                         " FROM G_KC_R2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
+                                         " WHERE A.RUKUDANJUHAO = :DANJUHAO ORDER BY A.MINGXIJILUSN ASC"),
+                          MingXiLieMing, danJuHao);
 }
 
 void TFrame_PRN_RuKuDan::SheJiMuBan()
 {
-    SheJi([this] {
-        const QVariantList tou = JiGouXinXi()
-                                 + QVariantList{KongZhengShu(), KongWenBen(), KongRiQiShiJian(), KongWenBen(),
-                                                KongXiaoShu(),  KongWenBen(), KongRiQiShiJian()};
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)},
-                       {QStringLiteral("f_b"), KongHangMoXing(MingXiLieMing)}};
-    });
+    SheJiTouMingXi(TouLieMing,
+                   JiGouXinXi()
+                       + QVariantList{KongZhengShu(), KongWenBen(), KongRiQiShiJian(), KongWenBen(), KongXiaoShu(),
+                                      KongWenBen(), KongRiQiShiJian()},
+                   MingXiLieMing);
 }

@@ -2,7 +2,6 @@
 
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
-#include "TJinCouMoXing.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -26,44 +25,26 @@ TFrame_PRN_YaoPinYangHu::TFrame_PRN_YaoPinYangHu(TDengLuHuiHua* dengLuHuiHua, QO
 
 bool TFrame_PRN_YaoPinYangHu::DaYin(const int& danJuHao, const QVariant&)
 {
-    m_MeiYouDanJu = false;
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT A.YANGHUSHIJIAN, C.USERNAME AS CAOZUOYUANMINGCHENG"
-                             " FROM G_KCYH_A1 A LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
-                             " WHERE A.YANGHUDANJUHAO = :YANGHUDANJUHAO"));
-    q.bindValue(QStringLiteral(":YANGHUDANJUHAO"), danJuHao);
-    if (!ChaXun(q))
+    if (!DuQuTou(q,
+                 QStringLiteral("SELECT A.YANGHUSHIJIAN, C.USERNAME AS CAOZUOYUANMINGCHENG"
+                                " FROM G_KCYH_A1 A LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
+                                " WHERE A.YANGHUDANJUHAO = :DANJUHAO"),
+                 danJuHao))
         return false;
-    if (!q.next()) {
-        m_MeiYouDanJu = true;
-        return false;
-    }
-    const QVariantList tou =
-        JiGouXinXi() + QVariantList{q.value(0).toDateTime(), WenBen(q.value(1)).toString()};
+    const QVariantList tou = JiGouXinXi() + QVariantList{q.value(0).toDateTime(), WenBen(q.value(1)).toString()};
     q.finish();
-    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
-    mingXi.prepare(QStringLiteral("SELECT B.MLSN, B.MC, B.GG, B.DW, B.CUNFANGWEIZHI, B.WENDU, B.SHIDU, B.WAIGUAN,"
-                                  " B.BAOZHUANG, B.CHUCUNQINGKUANG, B.YANGHUJIELUN, C.SCDWDZ, C.JX"
-                                  " FROM G_KCYH_A1 A INNER JOIN G_KCYH_A2 B ON A.YANGHUDANJUHAO = B.YANGHUDANJUHAO"
-                                  " LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN"
-                                  " WHERE A.YANGHUDANJUHAO = :YANGHUDANJUHAO ORDER BY B.MINGXIJILUHAO ASC"));
-    mingXi.bindValue(QStringLiteral(":YANGHUDANJUHAO"), danJuHao);
-    if (!ChaXun(mingXi))
-        return false;
-    return DaYinWenDang([&] {
-        auto* f_b = new TJinCouMoXing(this);
-        f_b->setQuery(std::move(mingXi));
-        SheZhiLieMing(f_b, MingXiLieMing);
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
-    });
+    return DaYinTouMingXi(TouLieMing, tou,
+                          QStringLiteral("SELECT B.MLSN, B.MC, B.GG, B.DW, B.CUNFANGWEIZHI, B.WENDU, B.SHIDU, B.WAIGUAN,"
+                                         " B.BAOZHUANG, B.CHUCUNQINGKUANG, B.YANGHUJIELUN, C.SCDWDZ, C.JX"
+                                         " FROM G_KCYH_A1 A INNER JOIN G_KCYH_A2 B ON A.YANGHUDANJUHAO = B.YANGHUDANJUHAO"
+                                         " LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN"
+                                         " WHERE A.YANGHUDANJUHAO = :DANJUHAO ORDER BY B.MINGXIJILUHAO ASC"),
+                          MingXiLieMing, danJuHao);
 }
 
 void TFrame_PRN_YaoPinYangHu::SheJiMuBan()
 {
-    SheJi([this] {
-        const QVariantList tou = JiGouXinXi() + QVariantList{QDateTime::currentDateTime(), KongWenBen()};
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)},
-                       {QStringLiteral("f_b"), KongHangMoXing(MingXiLieMing)}};
-    });
+    SheJiTouMingXi(TouLieMing, JiGouXinXi() + QVariantList{QDateTime::currentDateTime(), KongWenBen()},
+                   MingXiLieMing);
 }
