@@ -101,10 +101,13 @@ bool TFrame_PRN::DaYinDanJu(const QString& fenLei, const int& danJuHao, TDengLuH
     return ok;
 }
 
-bool TFrame_PRN::ChaXun(QSqlQuery& q)
+bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)
 {
-    if (q.exec())
-        return true;
+    if (q.prepare(sql)) {
+        q.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
+        if (q.exec())
+            return true;
+    }
     Glo_TiShi_CuoWu(tr("读取单据时数据库出现错误,错误信息是:\n\n%1").arg(q.lastError().text()));
     return false;
 }
@@ -113,9 +116,7 @@ bool TFrame_PRN::DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao)
 {
     m_MeiYouDanJu = false;
     q.setForwardOnly(true);
-    q.prepare(sql);
-    q.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
-    if (!ChaXun(q))
+    if (!ChaXun(q, sql, danJuHao))
         return false;
     m_MeiYouDanJu = !q.next();
     return !m_MeiYouDanJu;
@@ -125,9 +126,7 @@ bool TFrame_PRN::DaYinTouMingXi(const QStringList& touLieMing, const QVariantLis
                                 const QStringList& mingXiLieMing, const int& danJuHao)
 {
     QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
-    mingXi.prepare(mingXiSql);
-    mingXi.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
-    if (!ChaXun(mingXi))
+    if (!ChaXun(mingXi, mingXiSql, danJuHao))
         return false;
     return DaYinWenDang([&] {
         auto* f_b = new TJinCouMoXing(this);
@@ -150,9 +149,7 @@ bool TFrame_PRN::HeJiFen(const QString& sql, const int& danJuHao, qint64* fen)
 {
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
     q.setForwardOnly(true);
-    q.prepare(sql);
-    q.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
-    if (!ChaXun(q))
+    if (!ChaXun(q, sql, danJuHao))
         return false;
     qint64 hao = 0;
     while (q.next())

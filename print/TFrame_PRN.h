@@ -101,9 +101,9 @@ protected:
     // Gives a query model's columns the field names, in order.
     static void SheZhiLieMing(QAbstractItemModel* model, const QStringList& names);
 
-    // Runs a prepared read of the document; a database failure is shown
-    // with its reason and gives false.
-    static bool ChaXun(QSqlQuery& q);
+    // Runs a read of the document, ":DANJUHAO" bound; a database failure is
+    // shown with its reason and gives false.
+    static bool ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao);
     // Reads the document's head row into q: the statement with ":DANJUHAO"
     // bound. False when the read fails (shown) or finds no row (noted: no
     // such document).

@@ -94,6 +94,7 @@ private slots:
     void designOffersSampleModels_data();
     void designOffersSampleModels();
     void templateWindowPrintsByNumber();
+    void failedReadIsShown();
 
 private:
     // Prints one document through the preview; the models the engine got
@@ -474,6 +475,26 @@ void TestKuCunDanJu::templateWindowPrintsByNumber()
     QCOMPARE(number.count(), 2);
     QCOMPARE(preview.count(), 1);
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("没有单据号为 4242 的出库单,没有打印。")});
+}
+
+void TestKuCunDanJu::failedReadIsShown()
+{
+    // A database of its own, whose lines table has lost a column the frame reads.
+    m_env.reset();
+    m_env = std::make_unique<shelltest::HuanJing>();
+    QVERIFY(m_env->ok());
+    run(QStringLiteral("INSERT INTO G_KCYH_A1 (YANGHUDANJUHAO, CAOZUOYUANSN, YANGHUSHIJIAN) VALUES (6501, 1, CURRENT_TIMESTAMP)"));
+    run(QStringLiteral("ALTER TABLE G_KCYH_A2 DROP WENDU"));
+    shelltest::XiaoXi boxes;
+    shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
+    KuCunMoXing models;
+    QString layout;
+    QVERIFY(!print(RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao, 6501, &models, &layout));
+    QCOMPARE(layout, QString());
+    QCOMPARE(choice.count(), 0);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据时数据库出现错误")) && boxes.texts.first().contains(QStringLiteral("WENDU")),
+             qPrintable(boxes.texts.first()));
 }
 
 QTEST_MAIN(TestKuCunDanJu)
