@@ -52,6 +52,12 @@ QStringList TDaYinMuBanGuanLi::MuBanFenLei()
             RivaZedIre::DaYinFenLei_TongYongTuPianDaYin,    RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao};
 }
 
+QStringList TDaYinMuBanGuanLi::DanJuHaoFenLei()
+{
+    return {RivaZedIre::DaYinFenLei_JinHuoRuKuDan, RivaZedIre::DaYinFenLei_ChuKuDan,
+            RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao, RivaZedIre::DaYinFenLei_KuCunPanDianBiao};
+}
+
 TDaYinMuBanGuanLi::TDaYinMuBanGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     : GLO_ChuangKou_DuoKaiChuangKou(parent)
     , ui(new Ui::TDaYinMuBanGuanLi)
@@ -74,6 +80,7 @@ TDaYinMuBanGuanLi::TDaYinMuBanGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* paren
         ui->comboBox_FenLei->setCurrentIndex(0);
         ui->comboBox_FenLei->setUpdatesEnabled(true);
     }
+    ui->pushButton_DaYinDanJu->setVisible(DanJuHaoFenLei().contains(ui->comboBox_FenLei->currentData().toString()));
     connect(this, &TDaYinMuBanGuanLi::XinHao_ShuaXinLieBiao, this, &TDaYinMuBanGuanLi::ShuaXinLieBiao,
             Qt::QueuedConnection);
     emit XinHao_ShuaXinLieBiao();
@@ -120,6 +127,7 @@ void TDaYinMuBanGuanLi::XuanZhong(int liuShuiSN)
 
 void TDaYinMuBanGuanLi::on_comboBox_FenLei_currentIndexChanged(int)
 {
+    ui->pushButton_DaYinDanJu->setVisible(DanJuHaoFenLei().contains(ui->comboBox_FenLei->currentData().toString()));
     emit XinHao_ShuaXinLieBiao();
 }
 
@@ -260,6 +268,20 @@ void TDaYinMuBanGuanLi::on_pushButton_DaoRuMuBan_clicked()
     ShuaXinLieBiao();
     XuanZhong(liuShuiSN);
     Glo_TiShi_XinXi(RivaZedIre::T300_DaYinYangShiMoBan, this);
+}
+
+void TDaYinMuBanGuanLi::on_pushButton_DaYinDanJu_clicked()
+{
+    const QString fenLei = ui->comboBox_FenLei->currentData().toString();
+    QVariant danJuHao;
+    if (!Glo_ShuRu(ShuRu_ZhengShu, 0, QVariant(),
+                   tr("请输入要打印的%1的单据号:").arg(RivaZedIre::XianShi(fenLei)), &danJuHao, this))
+        return;
+    bool meiYouDanJu = false;
+    TFrame_PRN::DaYinDanJu(fenLei, danJuHao.toInt(), m_DengLuHuiHua, this, &meiYouDanJu);
+    if (meiYouDanJu)
+        Glo_TiShi_XinXi(tr("没有单据号为 %1 的%2,没有打印。").arg(danJuHao.toInt()).arg(RivaZedIre::XianShi(fenLei)),
+                        this);
 }
 
 void TDaYinMuBanGuanLi::on_action_DaoChuDaoWenJian_triggered()

@@ -15,7 +15,7 @@ class TDaYinMuBanGuanLi;
 }
 
 // Print templates of G_AC02 by category: import, export, preferred, enabled,
-// designated printer and delete.
+// designated printer and delete; stock documents print by their number.
 class TDaYinMuBanGuanLi : public GLO_ChuangKou_DuoKaiChuangKou
 {
     Q_OBJECT
@@ -26,6 +26,9 @@ public:
 
     // The sixteen categories in the combo's order.
     static QStringList MuBanFenLei();
+    // The categories whose documents this window prints by their number
+    // (their own windows come later).
+    static QStringList DanJuHaoFenLei();
 
 signals:
     void XinHao_ShuaXinLieBiao();
@@ -41,6 +44,7 @@ private slots:
     void on_action_SheZhiKeYong_triggered();
     void on_action_ShanChuMuBan_triggered();
     void on_pushButton_DaoRuMuBan_clicked();
+    void on_pushButton_DaYinDanJu_clicked();
     void on_pushButton_TuiChu_clicked();
     void Cao_ShiYongZhiDingDaYinJi();
 

@@ -2,25 +2,33 @@
 
 #include "Glo_ChangLiang.h"
 #include "Glo_XiaoXi.h"
+#include "JinE.h"
 #include "ReportEngine.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TFrame_PRN_ChuKuDan.h"
 #include "TFrame_PRN_GuaHaoDan.h"
 #include "TFrame_PRN_JianChaJianYanDan.h"
 #include "TFrame_PRN_JianYaoKa.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 #include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
+#include "TFrame_PRN_PanDianDan.h"
 #include "TFrame_PRN_PinMuTiaoJiaBiao.h"
+#include "TFrame_PRN_RuKuDan.h"
 #include "TFrame_PRN_ShouFeiDan.h"
 #include "TFrame_PRN_ShuYeDan.h"
 #include "TFrame_PRN_YiXueZhengMingWenShu.h"
 #include "TFrame_PRN_YiZhu.h"
 #include "TFrame_PRN_YiZhuZhiLiaoDan.h"
+#include "TFrame_PRN_YaoPinYangHu.h"
+#include "TFrame_PRN_YiZhu.h"
+#include "TJinCouMoXing.h"
 
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardItemModel>
@@ -79,6 +87,14 @@ TFrame_PRN* TFrame_PRN::ChuangJian(const QString& fenLei, TDengLuHuiHua* dengLuH
         return new TFrame_PRN_YiZhuZhiLiaoDan(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_ShuYeDan)
         return new TFrame_PRN_ShuYeDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_JinHuoRuKuDan)
+        return new TFrame_PRN_RuKuDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_ChuKuDan)
+        return new TFrame_PRN_ChuKuDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_KuCunPanDianBiao)
+        return new TFrame_PRN_PanDianDan(dengLuHuiHua, parent);
+    if (fenLei == RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao)
+        return new TFrame_PRN_YaoPinYangHu(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_ZhongYaoJianYaoKa)
         return new TFrame_PRN_JianYaoKa(dengLuHuiHua, parent);
     if (fenLei == RivaZedIre::DaYinFenLei_ChuFangDan)
@@ -86,6 +102,73 @@ TFrame_PRN* TFrame_PRN::ChuangJian(const QString& fenLei, TDengLuHuiHua* dengLuH
     if (fenLei == RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao)
         return new TFrame_PRN_MenZhenRiZhiDengJiBiao(dengLuHuiHua, parent);
     return nullptr;
+}
+
+bool TFrame_PRN::DaYinDanJu(const QString& fenLei, const int& danJuHao, TDengLuHuiHua* dengLuHuiHua, QObject* parent,
+                            bool* meiYouDanJu)
+{
+    std::unique_ptr<TFrame_PRN> frame(ChuangJian(fenLei, dengLuHuiHua, parent));
+    const bool ok = frame && frame->DaYin(danJuHao, QVariant());
+    if (meiYouDanJu)
+        *meiYouDanJu = frame && frame->MeiYouDanJu();
+    return ok;
+}
+
+bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)
+{
+    if (q.prepare(sql)) {
+        q.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
+        if (q.exec())
+            return true;
+    }
+    Glo_TiShi_CuoWu(tr("读取单据时数据库出现错误,错误信息是:\n\n%1").arg(q.lastError().text()));
+    return false;
+}
+
+bool TFrame_PRN::DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao)
+{
+    m_MeiYouDanJu = false;
+    q.setForwardOnly(true);
+    if (!ChaXun(q, sql, danJuHao))
+        return false;
+    m_MeiYouDanJu = !q.next();
+    return !m_MeiYouDanJu;
+}
+
+bool TFrame_PRN::DaYinTouMingXi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
+                                const QStringList& mingXiLieMing, const int& danJuHao)
+{
+    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
+    if (!ChaXun(mingXi, mingXiSql, danJuHao))
+        return false;
+    return DaYinWenDang([&] {
+        auto* f_b = new TJinCouMoXing(this);
+        f_b->setQuery(std::move(mingXi));
+        SheZhiLieMing(f_b, mingXiLieMing);
+        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
+    });
+}
+
+void TFrame_PRN::SheJiTouMingXi(const QStringList& touLieMing, const QVariantList& tou,
+                                const QStringList& mingXiLieMing)
+{
+    SheJi([&] {
+        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)},
+                       {QStringLiteral("f_b"), KongHangMoXing(mingXiLieMing)}};
+    });
+}
+
+bool TFrame_PRN::HeJiFen(const QString& sql, const int& danJuHao, qint64* fen)
+{
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    q.setForwardOnly(true);
+    if (!ChaXun(q, sql, danJuHao))
+        return false;
+    qint64 hao = 0;
+    while (q.next())
+        hao += q.value(0).toLongLong() * jine::hao(q.value(1).toDouble());
+    *fen = jine::haoFen(hao);
+    return true;
 }
 
 QStringList TFrame_PRN::KeYongDaYinJiLieBiao()

@@ -13,6 +13,7 @@
 
 class QAbstractItemModel;
 class QPrinter;
+class QSqlQuery;
 class TDengLuHuiHua;
 
 namespace report {
@@ -56,6 +57,15 @@ public:
     bool ZhiXingDaYin(report::Engine* engine, const QString& daYinJi);
     void ZhiXingSheJi(report::Engine* engine);
 
+    // Prints one document of a category through its frame (the category's
+    // preferred template, else the operator's choice). False when the category
+    // has no frame or nothing was printed; meiYouDanJu tells whether the
+    // document was not found.
+    static bool DaYinDanJu(const QString& fenLei, const int& danJuHao, TDengLuHuiHua* dengLuHuiHua,
+                           QObject* parent = nullptr, bool* meiYouDanJu = nullptr);
+    // Whether the last DaYin found no document of that number.
+    bool MeiYouDanJu() const { return m_MeiYouDanJu; }
+
     const QString& FenLei() const { return m_FenLei; }
     // Title of the preview and the designer.
     QString YuLanBiaoTi() const;
@@ -91,6 +101,25 @@ protected:
     // Gives a query model's columns the field names, in order.
     static void SheZhiLieMing(QAbstractItemModel* model, const QStringList& names);
 
+    // Runs a read of the document, ":DANJUHAO" bound; a database failure is
+    // shown with its reason and gives false.
+    static bool ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao);
+    // Reads the document's head row into q: the statement with ":DANJUHAO"
+    // bound. False when the read fails (shown) or finds no row (noted: no
+    // such document).
+    bool DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao);
+    // The print run of a document whose head is read: the lines statement
+    // (":DANJUHAO" bound) is read first, so a failed read prints nothing;
+    // "f_a" is the head row, "f_b" the lines, their first columns named.
+    bool DaYinTouMingXi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
+                        const QStringList& mingXiLieMing, const int& danJuHao);
+    // The design run with the head's sample row and one empty line.
+    void SheJiTouMingXi(const QStringList& touLieMing, const QVariantList& tou, const QStringList& mingXiLieMing);
+    // The money of a document's lines from whole thousandths: the statement
+    // (":DANJUHAO" bound) yields quantity and unit price per line; the sum is
+    // rounded to cents once. False (shown) when the read fails.
+    static bool HeJiFen(const QString& sql, const int& danJuHao, qint64* fen);
+
     // A text column's value as text: the driver hands text blobs over as bytes.
     static QVariant WenBen(const QVariant& value);
 
@@ -105,4 +134,5 @@ protected:
     QString m_FenLei;
     bool m_YuLan;
     bool m_DaYinJiDuiHuaKuang;
+    bool m_MeiYouDanJu = false;
 };

@@ -8,6 +8,7 @@
 #include "shell/ShellTest.h"
 
 #include "ReportPreview.h"
+#include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "RivaZedIre.h"
 #include "TDaYinMuBanXuanZe.h"
@@ -118,6 +119,18 @@ inline void fixture()
                        "'现金', 0, 8)"));
     run(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K2, YPSFJY) "
                        "VALUES (9002, 1, 503, '诊查费', '', '次', 1, 8, FALSE)"));
+}
+
+// The login record of the frame tests: the administrator, the institution's
+// phone and address, preview and printer dialog on.
+inline void login(TDengLuHuiHua* record)
+{
+    record->USERSN = 1;
+    record->USERNAME = QStringLiteral("管理员");
+    record->XiTongCanShu.JIGOUDIANHUA = QStringLiteral("0571-88880000");
+    record->XiTongCanShu.JIGOUDIZHI = QStringLiteral("示范市健康路18号");
+    record->XiTongCanShu.DaYinYuLan = true;
+    record->XiTongCanShu.DaYinJiXuanZe = true;
 }
 
 // Printers as the frames see them; a test installs its list, no printer at all by default.

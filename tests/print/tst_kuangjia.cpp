@@ -128,6 +128,10 @@ void TestKuangJia::factoryMapsCategories_data()
     QTest::newRow("charge receipt") << "门诊收费单" << "TFrame_PRN_ShouFeiDan";
     QTest::newRow("prescription") << "处方单" << "TFrame_PRN_YiZhu";
     QTest::newRow("decoction card") << "中药煎药卡" << "TFrame_PRN_JianYaoKa";
+    QTest::newRow("goods-in") << "进货入库单" << "TFrame_PRN_RuKuDan";
+    QTest::newRow("goods-out") << "出库单" << "TFrame_PRN_ChuKuDan";
+    QTest::newRow("stock-taking") << "库存盘点表" << "TFrame_PRN_PanDianDan";
+    QTest::newRow("drug maintenance") << "药品养护登记表" << "TFrame_PRN_YaoPinYangHu";
     QTest::newRow("pictures have no frame") << "通用图片打印" << "";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("trailing blank") << "挂号单 " << "";

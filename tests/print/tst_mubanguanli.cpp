@@ -517,7 +517,14 @@ void TestMuBanGuanLi::choiceHandsBackOrLeavesAlone()
 
 void TestMuBanGuanLi::windowsFitTheScreen()
 {
-    CLINIC_FIT_CHECK(QStringLiteral("TDaYinMuBanGuanLi"), [this] { return new TDaYinMuBanGuanLi(&m_login); });
+    // On a stock category, whose documents print by number from here.
+    clinictest::FitOptions stock;
+    stock.prepare = [](QWidget* w) {
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("comboBox_FenLei"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("出库单")));
+        return w->findChild<QPushButton*>(QStringLiteral("pushButton_DaYinDanJu"))->isVisible();
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TDaYinMuBanGuanLi"), [this] { return new TDaYinMuBanGuanLi(&m_login); }, stock);
     QByteArray bytes;
     QVariant printer;
     CLINIC_FIT_CHECK(QStringLiteral("TDaYinMuBanXuanZe"),

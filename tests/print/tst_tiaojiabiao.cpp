@@ -47,12 +47,7 @@ void TestTiaoJiaBiao::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
-    m_login.USERSN = 1;
-    m_login.USERNAME = QStringLiteral("管理员");
-    m_login.XiTongCanShu.JIGOUDIANHUA = QStringLiteral("0571-88880000");
-    m_login.XiTongCanShu.JIGOUDIZHI = QStringLiteral("示范市健康路18号");
-    m_login.XiTongCanShu.DaYinYuLan = true;
-    m_login.XiTongCanShu.DaYinJiXuanZe = true;
+    login(&m_login);
 }
 
 void TestTiaoJiaBiao::init()

@@ -1,14 +1,18 @@
 #include "DatabaseCreator.h"
 #include "ReportTemplate.h"
+#include "TFrame_PRN_ChuKuDan.h"
 #include "TFrame_PRN_GuaHaoDan.h"
 #include "TFrame_PRN_JianChaJianYanDan.h"
 #include "TFrame_PRN_JianYaoKa.h"
 #include "TFrame_PRN_MenZhenRiZhi.h"
 #include "TFrame_PRN_MenZhenRiZhiDengJiBiao.h"
+#include "TFrame_PRN_PanDianDan.h"
 #include "TFrame_PRN_PinMuTiaoJiaBiao.h"
+#include "TFrame_PRN_RuKuDan.h"
 #include "TFrame_PRN_ShouFeiDan.h"
 #include "TFrame_PRN_ShuYeDan.h"
 #include "TFrame_PRN_YiXueZhengMingWenShu.h"
+#include "TFrame_PRN_YaoPinYangHu.h"
 #include "TFrame_PRN_YiZhu.h"
 #include "TFrame_PRN_YiZhuZhiLiaoDan.h"
 #include "support/TestDatabase.h"
@@ -86,7 +90,7 @@ bool TestYangBenMuBan::create(const QString& path, bool samples, QString* error)
     creator.setSampleTemplates(samples);
     const bool ok = creator.create(path, m_dir.filePath(QStringLiteral("sql")), m_dir.filePath(QStringLiteral("readings.txt")));
     *error = creator.errorText();
-    return ok && creator.templatesSeeded() == (samples ? 11 : 0);
+    return ok && creator.templatesSeeded() == (samples ? 15 : 0);
 }
 
 void TestYangBenMuBan::newDatabaseHoldsTheSamples()
@@ -126,7 +130,8 @@ void TestYangBenMuBan::newDatabaseHoldsTheSamples()
         }
         QStringList expected{QStringLiteral("中药煎药卡"), QStringLiteral("处方单"), QStringLiteral("挂号单"), QStringLiteral("药材调价单"), QStringLiteral("门诊收费单"),
                              QStringLiteral("门诊日志登记表"), QStringLiteral("门诊登记日志"), QStringLiteral("输液单"), QStringLiteral("治疗单"),
-                             QStringLiteral("检查检验申请单"), QStringLiteral("医学证明文书")};
+                             QStringLiteral("检查检验申请单"), QStringLiteral("医学证明文书"), QStringLiteral("出库单"),
+                             QStringLiteral("库存盘点表"), QStringLiteral("药品养护登记表"), QStringLiteral("进货入库单")};
         std::sort(expected.begin(), expected.end());
         std::sort(categories.begin(), categories.end());
         QCOMPARE(categories, expected);
@@ -164,6 +169,16 @@ void TestYangBenMuBan::samplesReadOnlyTheirFramesFields_data()
                              << Fields{{"f_a", TFrame_PRN_JianChaJianYanDan::LieMing}};
     QTest::newRow("certificate") << "yixuezhengmingwenshu.lrxml"
                                  << Fields{{"f_a", TFrame_PRN_YiXueZhengMingWenShu::LieMing}};
+    QTest::newRow("goods-out") << "chukudan.lrxml"
+                               << Fields{{"f_a", TFrame_PRN_ChuKuDan::TouLieMing}, {"f_b", TFrame_PRN_ChuKuDan::MingXiLieMing}};
+    QTest::newRow("goods-in") << "jinhuorukudan.lrxml"
+                              << Fields{{"f_a", TFrame_PRN_RuKuDan::TouLieMing}, {"f_b", TFrame_PRN_RuKuDan::MingXiLieMing}};
+    QTest::newRow("stock-taking") << "kucunpandianbiao.lrxml"
+                                  << Fields{{"f_a", TFrame_PRN_PanDianDan::TouLieMing},
+                                            {"f_b", TFrame_PRN_PanDianDan::MingXiLieMing}};
+    QTest::newRow("drug maintenance") << "yaopinyanghudengjibiao.lrxml"
+                                      << Fields{{"f_a", TFrame_PRN_YaoPinYangHu::TouLieMing},
+                                                {"f_b", TFrame_PRN_YaoPinYangHu::MingXiLieMing}};
 }
 
 void TestYangBenMuBan::samplesReadOnlyTheirFramesFields()

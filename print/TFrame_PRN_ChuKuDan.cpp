@@ -1,0 +1,79 @@
+#include "TFrame_PRN_ChuKuDan.h"
+
+#include "Glo_ShenFenZheng.h"
+#include "JinE.h"
+#include "RivaZedIre.h"
+#include "TFireBirdDataModule.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+const QStringList TFrame_PRN_ChuKuDan::TouLieMing{
+    QStringLiteral("机构名称"),     QStringLiteral("机构电话"),         QStringLiteral("机构地址"),
+    QStringLiteral("出库单据号"),   QStringLiteral("出库单类型"),       QStringLiteral("出库时间"),
+    QStringLiteral("出库操作员"),   QStringLiteral("出库单总金额"),     QStringLiteral("出库单总金额_大写"),
+    QStringLiteral("客户ID"),       QStringLiteral("客户姓名"),         QStringLiteral("客户性别"),
+};
+
+const QStringList TFrame_PRN_ChuKuDan::MingXiLieMing{
+    QStringLiteral("目录ID"),       QStringLiteral("大类别"),   QStringLiteral("名称"),     QStringLiteral("规格"),
+    QStringLiteral("单位"),         QStringLiteral("进价"),     QStringLiteral("售价"),     QStringLiteral("数量"),
+    QStringLiteral("小计金额"),     QStringLiteral("药品是否基药"), QStringLiteral("医保类别"), QStringLiteral("生产单位地址"),
+    QStringLiteral("剂型"),         QStringLiteral("批准文号"), QStringLiteral("批号"),     QStringLiteral("生产日期"),
+    QStringLiteral("有效日期"),     QStringLiteral("国家医保码"), QStringLiteral("省医保码"), QStringLiteral("市州医保码"),
+};
+
+TFrame_PRN_ChuKuDan::TFrame_PRN_ChuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
+    : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_ChuKuDan, parent)
+{
+}
+
+bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
+{
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    if (!DuQuTou(q,
+                 QStringLiteral("SELECT B.USERNAME AS CAOZUOYUANXINGMING, A.CHUKUDANJUHAO, A.CAOZUOYUANSN,"
+                                " A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.BINGRENSN, A.XM, A.XB"
+                                " FROM G_KC_C1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
+                                " WHERE A.CHUKUDANJUHAO = :DANJUHAO"),
+                 danJuHao))
+        return false;
+    // The total in figures and in words from the same whole cents.
+    qint64 fen = 0;
+    if (!HeJiFen(QStringLiteral("SELECT SL, SJ FROM G_KC_C2 WHERE CHUKUDANJUHAO = :DANJUHAO"), danJuHao, &fen))
+        return false;
+    const QVariantList tou =
+        JiGouXinXi()
+        + QVariantList{danJuHao,
+                       WenBen(q.value(QStringLiteral("CHUKUDANLEIXING"))).toString(),
+                       q.value(QStringLiteral("HUAJIASHIJIAN")).toDateTime(),
+                       WenBen(q.value(QStringLiteral("CAOZUOYUANXINGMING"))).toString(),
+                       jine::yuan(fen),
+                       Glo_JinEDaXieFen(fen),
+                       q.value(QStringLiteral("BINGRENSN")).toInt(),
+                       WenBen(q.value(QStringLiteral("XM"))).toString(),
+                       WenBen(q.value(QStringLiteral("XB"))).toString()};
+    q.finish();
+    // Line amounts rounded to cents in the database, on the exact product.
+    return DaYinTouMingXi(
+        TouLieMing, tou,
+        QStringLiteral(
+            "SELECT A.MLSN, B.LB_3MDLB, A.MC, A.GG, A.DW, A.JJ, A.SJ, A.SL, ROUND(A.SL * A.SJ, 2) AS XJ,"
+            " CAST(CASE A.YPSFJY WHEN TRUE THEN 'V' ELSE '' END AS VARCHAR(1)) AS YPSFJY,"
+            " A.YBLB, B.SCDWDZ, B.JX, B.PZWH, D.CHANPINPIHAO, D.SHENGCHANRIQI, D.YOUXIAORIQI,"
+            " C.GUOJIA_FUMA, C.SHENGJI_FUMA, C.SHIZHOU_FUMA"
+            " FROM G_KC_C2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
+            " LEFT JOIN G_3MMX_A3 C ON A.MLSN = C.MLSN"
+            " LEFT JOIN G_KC_R2 D ON A.RUKU_MINGXIJILUSN = D.MINGXIJILUSN"
+            " WHERE A.CHUKUDANJUHAO = :DANJUHAO ORDER BY A.MINGXIJILUSN ASC"),
+        MingXiLieMing, danJuHao);
+}
+
+void TFrame_PRN_ChuKuDan::SheJiMuBan()
+{
+    SheJiTouMingXi(TouLieMing,
+                   JiGouXinXi()
+                       + QVariantList{KongZhengShu(), KongWenBen(), KongRiQiShiJian(), KongWenBen(), KongXiaoShu(),
+                                      KongWenBen(), KongZhengShu(), KongWenBen(), KongWenBen()},
+                   MingXiLieMing);
+}
