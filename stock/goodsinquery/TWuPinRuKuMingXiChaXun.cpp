@@ -44,12 +44,6 @@ TWuPinRuKuMingXiChaXun::ZhuiSuMaCaiJiQi& caiJiQi()
     return collector;
 }
 
-bool& keDaYin()
-{
-    static bool available = false;
-    return available;
-}
-
 QString riQiWenBen(const QVariant& value)
 {
     const QDate date = value.toDate();
@@ -61,11 +55,6 @@ QString riQiWenBen(const QVariant& value)
 void TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi(const ZhuiSuMaCaiJiQi& collector)
 {
     caiJiQi() = collector;
-}
-
-void TWuPinRuKuMingXiChaXun::SheZhiKeDaYin(bool available)
-{
-    keDaYin() = available;
 }
 
 TWuPinRuKuMingXiChaXun::TWuPinRuKuMingXiChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -80,8 +69,6 @@ TWuPinRuKuMingXiChaXun::TWuPinRuKuMingXiChaXun(TDengLuHuiHua* dengLuHuiHua, QWid
     rukuchaxun::ChuShiHuaGuoLv(this);
 
     ui->action_RuKuDanGuanHu_MingCheng->setEnabled(false);
-    ui->action_1->setVisible(keDaYin());
-    ui->action_2->setVisible(keDaYin());
     ui->action_10->setVisible(static_cast<bool>(caiJiQi()));
 
     m_MoXing = new TJinCouMoXing(this);

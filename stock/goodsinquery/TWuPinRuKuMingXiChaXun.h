@@ -34,10 +34,6 @@ public:
     using ZhuiSuMaCaiJiQi = std::function<int(QWidget*, TDengLuHuiHua*, const QSqlRecord&, QString*)>;
     static void SheZhiZhuiSuMaCaiJiQi(const ZhuiSuMaCaiJiQi& collector);
 
-    // The document's print frame is wired in with the goods-in print
-    // category; until then reprint and template design stay hidden.
-    static void SheZhiKeDaYin(bool available);
-
 private slots:
     void on_pushButton_TuiChu_clicked();
     void on_pushButton_ChaXun_XuanZePinMu_clicked();

@@ -163,8 +163,9 @@ void TestRuKuMingXiChaXun::opensEmptyWithDefaults()
     QCOMPARE(child<QComboBox>("comboBox_ZhiDingRuKuLeiXing")->count(), 5);
     QCOMPARE(child<QLineEdit>("lineEdit_ChaXun_ZhiDingPinMu")->text(), QStringLiteral("(全部)"));
     QCOMPARE(child<QLineEdit>("lineEdit_ChaXun_ZhiDingGongHuoShang")->property("_kwz_dynamicproperty1").toInt(), -1);
-    // No frame and no trace-code dialog wired in: their entries stay hidden.
-    QVERIFY(!child<QAction>("action_1")->isVisible());
+    // Reprint and design come with the goods-in frame; without a trace-code
+    // dialog wired in its entry stays hidden.
+    QVERIFY(child<QAction>("action_1")->isVisible());
     QVERIFY(!child<QAction>("action_10")->isVisible());
 }
 
