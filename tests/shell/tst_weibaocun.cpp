@@ -339,7 +339,7 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TWuPinShouJiaTiaoZheng"), QStringLiteral("TTeJiaPinMuGuanHu"),
         QStringLiteral("TMenZhenRiZhiMuBanGuanHu"), QStringLiteral("TYanFangHeQiTaYiZhu"),
         QStringLiteral("TGeRenYuFuFeiGuanLi"),    QStringLiteral("TMenZhenJiuZhen"),
-        QStringLiteral("THouTaiShuJuChaXunDaoChu")};
+        QStringLiteral("THouTaiShuJuChaXunDaoChu"), QStringLiteral("TRenGongZhiNengHuiHuaFrm")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),

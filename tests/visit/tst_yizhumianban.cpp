@@ -8,11 +8,15 @@
 #include "TMenZhenJiuZhen_YiZhu.h"
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
+#include "TRenGongZhiNeng_FuZhuQi.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QMenu>
+#include <QMutexLocker>
+#include <QThreadPool>
 #include <QTest>
 
 #include <memory>
@@ -46,7 +50,7 @@ private slots:
     void recipeAndFavourite();
     void withoutPatient();
     void relayOnlyForOwnPatient();
-    void writerOpensChargeAndAssistantStayHidden();
+    void writerOpensChargeAndAssistantAsks();
     void fitsEveryScreen();
 
 private:
@@ -435,7 +439,7 @@ void TestYiZhuMianBan::relayOnlyForOwnPatient()
     QCOMPARE(m_window->focusWidget(), list());
 }
 
-void TestYiZhuMianBan::writerOpensChargeAndAssistantStayHidden()
+void TestYiZhuMianBan::writerOpensChargeAndAssistantAsks()
 {
     openPanel();
     QMenu menu;
@@ -447,7 +451,29 @@ void TestYiZhuMianBan::writerOpensChargeAndAssistantStayHidden()
     }
     QCOMPARE(shown, QStringList({"刷新处方医嘱列表", "查看当前医嘱内容", "打印及收费", "将当前医嘱推送待办(限未收费)",
                                  "修改当前医嘱(限未收费)", "删除当前医嘱(限未收费)", "将当前处方医嘱包含的草药收藏为我的中药验方",
-                                 "将当前处方医嘱整单收藏为我医嘱"}));
+                                 "将当前处方医嘱整单收藏为我医嘱", "人工智能(AI)助手"}));
+
+    // The assistant is asked about the current order's prescription.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    TIniCfgDataModule::ShiLi()->XieWenBen(600, QStringLiteral("DeepSeek"));
+    TIniCfgDataModule::ShiLi()->XieWenBen(610, QStringLiteral("http://127.0.0.1:9/chat"));
+    QVERIFY(select(5001));
+    trigger(QStringLiteral("action_AI_ZhongYaoPeiWuJinJi"));
+    QStringList asked;
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        for (const TRenGongZhiNengHuiHuaJiLu& r : std::as_const(Glo_RenGongZhiNengHuiHuaDuiLie))
+            asked << r.WenTi;
+    }
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("黄芪")), qPrintable(asked.first()));
+    QVERIFY(asked.first().endsWith(QStringLiteral("\n请问这副中药配伍需要注意什么配伍禁忌?")));
+    QThreadPool::globalInstance()->waitForDone(30000);
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        Glo_RenGongZhiNengHuiHuaDuiLie.clear();
+    }
+    delete Glo_RenGongZhiNengHuiHuaFrm_ShiLi;
 
     // New, modify and view each open an order writer of their own.
     const auto writers = [] {
