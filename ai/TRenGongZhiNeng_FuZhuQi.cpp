@@ -33,43 +33,49 @@ const QString TongYongJian = QStringLiteral("TongYong");
 std::atomic<int> g_kongXianHaoMiao{50000};
 std::atomic<quint64> g_xiaYiGeBiaoShi{1};
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", text);
-}
-
 QString duSheZhi(quint32 key)
 {
     return TIniCfgDataModule::ShiLi()->DuWenBen(key).toString().trimmed();
 }
 
+// What an exchange takes from the settings store; read on the thread that owns the store.
+struct JiaoHuanSheZhi
+{
+    QString certPath;
+    int limitS;
+};
+
+JiaoHuanSheZhi jiaoHuanSheZhi()
+{
+    return {duSheZhi(rengongzhineng::Jian_BenDiZhengShu), rengongzhineng::ZongShiXianMiao()};
+}
+
 // The certificates a request trusts: the system's and the clinic's own file.
-bool zhengShuPeiZhi(QSslConfiguration& ssl, QString& reason)
+bool zhengShuPeiZhi(const QString& path, QSslConfiguration& ssl, QString& reason)
 {
     ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     ssl.setProtocol(QSsl::SecureProtocols);
-    const QString path = duSheZhi(rengongzhineng::Jian_BenDiZhengShu);
     if (path.isEmpty())
         return true;
     const QList<QSslCertificate> own = QSslCertificate::fromPath(path, QSsl::Pem);
     if (own.isEmpty()) {
-        reason = tr("设置里指定的服务证书文件“%1”不存在或不是PEM格式的证书,没有发送。").arg(path);
+        reason = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "设置里指定的服务证书文件“%1”不存在或不是PEM格式的证书,没有发送。").arg(path);
         return false;
     }
     ssl.addCaCertificates(own);
     return true;
 }
 
-bool jiaoHuan(const QByteArray& verb, const QString& url, const QString& key, const QString& organisation,
-              const QByteArray& body, QString& text)
+bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QString& url, const QString& key,
+              const QString& organisation, const QByteArray& body, QString& text)
 {
     QSslConfiguration ssl;
-    if (!zhengShuPeiZhi(ssl, text))
+    if (!zhengShuPeiZhi(settings.certPath, ssl, text))
         return false;
     const QUrl address(url, QUrl::TolerantMode);
     if (!address.isValid() || address.scheme().isEmpty() || address.host().isEmpty()) {
-        text = tr("AI服务地址“%1”无法使用,请在AI服务接口设置里填写完整的地址。").arg(url);
+        text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务地址“%1”无法使用,请在AI服务接口设置里填写完整的地址。").arg(url);
         return false;
     }
     QNetworkRequest request(address);
@@ -90,7 +96,7 @@ bool jiaoHuan(const QByteArray& verb, const QString& url, const QString& key, co
     });
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    const int limitS = rengongzhineng::ZongShiXianMiao();
+    const int limitS = settings.limitS;
     bool cut = false;
     QTimer overall;
     overall.setSingleShot(true);
@@ -107,10 +113,10 @@ bool jiaoHuan(const QByteArray& verb, const QString& url, const QString& key, co
     const QNetworkReply::NetworkError error = reply->error();
     bool ok = error == QNetworkReply::NoError;
     if (cut) {
-        text = tr("AI服务在总时限%1秒内没有答完,已中断。").arg(limitS);
+        text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务在总时限%1秒内没有答完,已中断。").arg(limitS);
         ok = false;
     } else if (!sslErrors.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
-        text = tr("AI服务的证书不受信任,已拒绝连接:%1\n如是本诊所自己的服务,请在AI服务接口设置里指定它的证书文件。")
+        text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务的证书不受信任,已拒绝连接:%1\n如是本诊所自己的服务,请在AI服务接口设置里指定它的证书文件。")
                    .arg(sslErrors.isEmpty() ? reply->errorString() : sslErrors.join(QStringLiteral("; ")));
         ok = false;
     } else if (ok) {
@@ -118,16 +124,16 @@ bool jiaoHuan(const QByteArray& verb, const QString& url, const QString& key, co
     } else if (!received.isEmpty()) {
         text = received;
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        text = tr("AI服务在%1秒内没有传来任何数据,已中断。").arg(idleMs / 1000.0);
+        text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务在%1秒内没有传来任何数据,已中断。").arg(idleMs / 1000.0);
     } else {
-        text = tr("无法连接AI服务:%1").arg(reply->errorString());
+        text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "无法连接AI服务:%1").arg(reply->errorString());
     }
     reply->deleteLater();
     return ok;
 }
 
 // The worker: runs on a pool thread without the queue's mutex while it talks to the service.
-void houTaiTiWen(quint64 id, QString url, QString key, QString organisation, QString body)
+void houTaiTiWen(JiaoHuanSheZhi settings, quint64 id, QString url, QString key, QString organisation, QString body)
 {
     {
         QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
@@ -139,7 +145,7 @@ void houTaiTiWen(quint64 id, QString url, QString key, QString organisation, QSt
             return;
     }
     QString text;
-    jiaoHuan("POST", url, key, organisation, body.toUtf8(), text);
+    jiaoHuan(settings, "POST", url, key, organisation, body.toUtf8(), text);
     const QString answer = TRenGongZhiNeng_FuZhuQi::JieXiHuiDa(text);
     QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
     for (TRenGongZhiNengHuiHuaJiLu& r : Glo_RenGongZhiNengHuiHuaDuiLie) {
@@ -366,13 +372,13 @@ QString TRenGongZhiNeng_FuZhuQi::JieXiHuiDa(const QString& reply)
 bool TRenGongZhiNeng_FuZhuQi::FaSong_POST(const QString& url, const QString& key, const QString& organisation,
                                           const QString& body, QString& text)
 {
-    return jiaoHuan("POST", url, key, organisation, body.toUtf8(), text);
+    return jiaoHuan(jiaoHuanSheZhi(), "POST", url, key, organisation, body.toUtf8(), text);
 }
 
 bool TRenGongZhiNeng_FuZhuQi::FaSong_GET(const QString& url, const QString& key, const QString& organisation,
                                          QString& text)
 {
-    return jiaoHuan("GET", url, key, organisation, QByteArray(), text);
+    return jiaoHuan(jiaoHuanSheZhi(), "GET", url, key, organisation, QByteArray(), text);
 }
 
 bool TRenGongZhiNeng_FuZhuQi::TiWen_TongBu(const QString& question, QString& text)
@@ -398,8 +404,8 @@ bool TRenGongZhiNeng_FuZhuQi::TiWen_YiBu(const QString& question)
     Glo_RenGongZhiNengHuiHuaDuiLie.append(record);
     Glo_RenGongZhiNengHuiHuaSuo.unlock();
     QThreadPool::globalInstance()->start(
-        [id = record.BiaoShi, url = LiaoTianDiZhi(), key = APIKey, org = zuZhi(), body = ShengChengQingQiuTi(question)] {
-            houTaiTiWen(id, url, key, org, body);
+        [settings = jiaoHuanSheZhi(), id = record.BiaoShi, url = LiaoTianDiZhi(), key = APIKey, org = zuZhi(),
+         body = ShengChengQingQiuTi(question)] { houTaiTiWen(settings, id, url, key, org, body);
         });
     return true;
 }

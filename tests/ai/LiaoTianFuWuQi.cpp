@@ -149,7 +149,7 @@ void LiaoTianFuWuQi::answerRequest(QTcpSocket* socket, const QingQiu& request)
     }
     case DaFu::Refused401:
         send("401 Unauthorized", "application/json",
-             R"({"error":{"message":"Authentication Fails (no such user)","type":"authentication_error"}})");
+             R"J({"error":{"message":"Authentication Fails (no such user)","type":"authentication_error"}})J");
         break;
     case DaFu::Html:
         send("502 Bad Gateway", "text/html", "<html><body><h1>502 Bad Gateway</h1></body></html>");

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -63,7 +64,10 @@ private:
     {
         auto* input = w<QPlainTextEdit>("plainTextEdit_FaSong");
         input->setFocus();
-        QTest::keyClicks(input, text);
+        // As an input method commits Chinese text.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(input, &commit);
     }
     void choose(const QString& provider)
     {
