@@ -6,6 +6,7 @@
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace {
 
@@ -41,6 +42,33 @@ TRenGongZhiNengJieKouSheZhi::TRenGongZhiNengJieKouSheZhi(TDengLuHuiHua* login, Q
     ui->tabWidget->setTabText(4, tr("配置说明"));
     ui->tabWidget->setCurrentIndex(0);
     JiaZaiSheZhi();
+    m_JiaZaiZhi = zhiLieBiao();
+}
+
+QStringList TRenGongZhiNengJieKouSheZhi::zhiLieBiao() const
+{
+    QStringList values{QString::number(ui->comboBox_MoRenFuWuShang->currentIndex())};
+    for (const QLineEdit* field : findChildren<QLineEdit*>()) {
+        if (!field->objectName().isEmpty())
+            values << field->objectName() + QLatin1Char('=') + field->text();
+    }
+    return values;
+}
+
+void TRenGongZhiNengJieKouSheZhi::reject()
+{
+    if (zhiLieBiao() != m_JiaZaiZhi) {
+        switch (Glo_TiShi_BaoCunXunWen(tr("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(windowTitle()), this)) {
+        case QMessageBox::Save:
+            accept();
+            return;
+        case QMessageBox::Discard:
+            break;
+        default:
+            return;
+        }
+    }
+    GLO_ChuangKou_DuiHuaKuang::reject();
 }
 
 TRenGongZhiNengJieKouSheZhi::~TRenGongZhiNengJieKouSheZhi()

@@ -21,6 +21,8 @@ public:
 public slots:
     // Saves every page and closes.
     void accept() override;
+    // Asks before it drops edits (save, discard, cancel).
+    void reject() override;
 
 private slots:
     void on_pushButton_BaoCunBingTuiChu_clicked();
@@ -38,6 +40,10 @@ private:
     void tianChong(TRenGongZhiNeng_FuZhuQi& adapter) const;
     void xianShi(TRenGongZhiNeng_FuZhuQi& adapter);
     void ceShi(TRenGongZhiNeng_FuZhuQi& adapter);
+    // Every value of the form, to tell an edit from what was loaded.
+    QStringList zhiLieBiao() const;
+
+    QStringList m_JiaZaiZhi;
 
     Ui::TRenGongZhiNengJieKouSheZhi* ui;
 };

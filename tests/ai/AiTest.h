@@ -7,7 +7,10 @@
 #include "TIniCfgDataModule.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QMutexLocker>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -48,6 +51,29 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Answers every message box that shows with the given button, and keeps its text.
+class DaFu : public QObject
+{
+public:
+    explicit DaFu(int button)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, button] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box && box->isVisible()) {
+                    texts << box->text();
+                    box->button(QMessageBox::StandardButton(button))->click();
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
 };
 
 } // namespace aitest

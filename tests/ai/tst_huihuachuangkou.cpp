@@ -1,4 +1,5 @@
 #include "AiTest.h"
+#include "shell/ShellTest.h"
 #include "LiaoTianFuWuQi.h"
 #include "support/FitCheck.h"
 #include "support/TestMain.h"
@@ -6,7 +7,11 @@
 #include "RivaZedIre.h"
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
 #include "TRenGongZhiNengHuiHuaFrm.h"
+#include "TRenGongZhiNengJieKouSheZhi.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 
 #include <QAbstractButton>
@@ -37,6 +42,7 @@ private slots:
     void cleanup();
 
     void withoutTheRightNothingOpens();
+    void menuActionsCheckTheirRights();
     void oneWindowRaisedAgain();
     void providerPreselection_data();
     void providerPreselection();
@@ -112,6 +118,48 @@ void TestHuiHuaChuangKou::withoutTheRightNothingOpens()
     QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen(&nurse, QString(), QStringLiteral("问")));
     QVERIFY(!window());
     QVERIFY(HuanJing::duiLie().isEmpty());
+}
+
+void TestHuiHuaChuangKou::menuActionsCheckTheirRights()
+{
+    shelltest::HuanJing db;
+    QVERIFY(db.ok());
+    QVERIFY(dm()->ShouQuan(1, {13010, 13020}, {false, false}));
+    auto* main = new TZhuChuangKou;
+    Glo_ZhuChuangKou = main;
+    main->show();
+    shelltest::dengLu<TYongHuDengLu>();
+    auto action = [main](const char* name) { return main->findChild<QAction*>(QLatin1String(name)); };
+
+    {
+        shelltest::XiaoXi messages;
+        action("action_DiaoYongRenGongZhiNengHuiHua")->trigger();
+        action("action_RenGongZhiNengJieKouSheZhi")->trigger();
+        QTRY_COMPARE(messages.texts.size(), 2);
+        QVERIFY2(messages.texts.at(0).contains(QStringLiteral("调用人工智能(AI)助手会话")), qPrintable(messages.texts.at(0)));
+        QVERIFY2(messages.texts.at(1).contains(QStringLiteral("人工智能服务接口设置")), qPrintable(messages.texts.at(1)));
+        QVERIFY(!window());
+    }
+
+    // Granted (read at login): the chat window opens once, and the dialog runs modally.
+    QVERIFY(dm()->ShouQuan(1, {13010, 13020}, {true, true}));
+    action("action_ChongXinDengLuRuanJian")->trigger();
+    shelltest::dengLu<TYongHuDengLu>();
+    action("action_DiaoYongRenGongZhiNengHuiHua")->trigger();
+    TRenGongZhiNengHuiHuaFrm* chat = window();
+    QVERIFY(chat && chat->isVisible());
+    QCOMPARE(chat->parentWidget(), main);
+    action("action_DiaoYongRenGongZhiNengHuiHua")->trigger();
+    QCOMPARE(window(), chat);
+    QVERIFY(HuanJing::duiLie().isEmpty());
+    shelltest::JianShi<TRenGongZhiNengJieKouSheZhi> settings([](TRenGongZhiNengJieKouSheZhi* d) { d->reject(); });
+    action("action_RenGongZhiNengJieKouSheZhi")->trigger();
+    QCOMPARE(settings.count(), 1);
+
+    delete main;
+    Glo_ZhuChuangKou = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window());
 }
 
 void TestHuiHuaChuangKou::oneWindowRaisedAgain()
@@ -289,22 +337,11 @@ void TestHuiHuaChuangKou::closingWithATypedQuestionAsks()
     TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
     QPointer<TRenGongZhiNengHuiHuaFrm> opened = window();
     type(QStringLiteral("没发出去的问题"));
-    QStringList questions;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, this, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(top);
-            if (box && box->isVisible()) {
-                questions << box->text();
-                box->button(QMessageBox::StandardButton(answer))->click();
-            }
-        }
-    });
-    answerer.start(10);
+    DaFu answerer(answer);
     opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(questions.size(), 1);
-    QVERIFY(questions.first().contains(QStringLiteral("人工智能(AI)助手对话")));
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("人工智能(AI)助手对话")));
     QCOMPARE(opened.isNull(), answer != QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         QCOMPARE(w<QPlainTextEdit>("plainTextEdit_FaSong")->toPlainText(), QStringLiteral("没发出去的问题"));

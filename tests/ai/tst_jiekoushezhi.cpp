@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,7 +30,8 @@ private slots:
     void cleanup();
 
     void loadsAndSavesEveryPage();
-    void escapeKeepsTheStoredSettings();
+    void escapeAsksBeforeDroppingEdits_data();
+    void escapeAsksBeforeDroppingEdits();
     void testButtonUsesTheTypedValues();
     void balanceText_data();
     void balanceText();
@@ -122,18 +124,36 @@ void TestJieKouSheZhi::loadsAndSavesEveryPage()
     QCOMPARE(field("lineEdit_ZongShiXian")->text(), QStringLiteral("60"));
 }
 
-void TestJieKouSheZhi::escapeKeepsTheStoredSettings()
+void TestJieKouSheZhi::escapeAsksBeforeDroppingEdits_data()
 {
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("nothing changed: no question") << false << int(QMessageBox::Cancel);
+    QTest::newRow("cancel keeps the dialog") << true << int(QMessageBox::Cancel);
+    QTest::newRow("discard keeps the store") << true << int(QMessageBox::Discard);
+    QTest::newRow("save stores") << true << int(QMessageBox::Save);
+}
+
+void TestJieKouSheZhi::escapeAsksBeforeDroppingEdits()
+{
+    QFETCH(bool, edit);
+    QFETCH(int, answer);
     HuanJing::xie(600, QStringLiteral("Unknown"));
     HuanJing::xie(612, QStringLiteral("deepseek-chat"));
     open();
     QCOMPARE(m_dialog->findChild<QComboBox*>(QStringLiteral("comboBox_MoRenFuWuShang"))->currentIndex(), -1);
     QCOMPARE(field("lineEdit_DeepSeek_Model")->text(), QStringLiteral("deepseek-chat"));
-    field("lineEdit_DeepSeek_Model")->setText(QStringLiteral("changed"));
+    if (edit)
+        field("lineEdit_DeepSeek_Model")->setText(QStringLiteral("changed"));
+    DaFu answerer(answer);
     QTest::keyClick(m_dialog, Qt::Key_Escape);
-    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(612).toString(), QStringLiteral("deepseek-chat"));
-    QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(600).toString(), QStringLiteral("Unknown"));
+    QCOMPARE(answerer.texts.size(), edit ? 1 : 0);
+    QCOMPARE(m_dialog->isVisible(), answer == QMessageBox::Cancel && edit);
+    const bool saved = edit && answer == QMessageBox::Save;
+    QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(612).toString(),
+             saved ? QStringLiteral("changed") : QStringLiteral("deepseek-chat"));
+    // Saving without a provider chosen stores none.
+    QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(600).toString(), saved ? QString() : QStringLiteral("Unknown"));
 }
 
 void TestJieKouSheZhi::testButtonUsesTheTypedValues()
