@@ -37,6 +37,25 @@ QString xingBieNianLing(const TBingRenDangAn& patient)
 
 } // namespace
 
+void Glo_TianChongFuWuShangXiaLa(QComboBox* box, const QString& storedKey, const ushort& percent)
+{
+    QHash<QString, QString> names;
+    TRenGongZhiNeng_FuZhuQi::FuWuShangMingCheng(names);
+    box->setUpdatesEnabled(false);
+    box->blockSignals(true);
+    box->clear();
+    int current = -1;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        box->addItem(it.value(), it.key());
+        if (it.key() == storedKey)
+            current = box->count() - 1;
+    }
+    box->setCurrentIndex(current);
+    Glo_KuoKuanXiaLaLieBiao(box, percent);
+    box->blockSignals(false);
+    box->setUpdatesEnabled(true);
+}
+
 TRenGongZhiNengHuiHuaFrm::TRenGongZhiNengHuiHuaFrm(TDengLuHuiHua* login, QWidget* parent)
     : GLO_ChuangKou_DuoKaiChuangKou(parent)
     , ui(new Ui::TRenGongZhiNengHuiHuaFrm)
@@ -47,23 +66,8 @@ TRenGongZhiNengHuiHuaFrm::TRenGongZhiNengHuiHuaFrm(TDengLuHuiHua* login, QWidget
     setAttribute(Qt::WA_DeleteOnClose);
     move(20, 80);
 
-    const QString stored = TIniCfgDataModule::ShiLi()->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString();
-    QHash<QString, QString> names;
-    TRenGongZhiNeng_FuZhuQi::FuWuShangMingCheng(names);
-    QComboBox* box = ui->comboBox_MoRenFuWuShang;
-    box->setUpdatesEnabled(false);
-    box->blockSignals(true);
-    box->clear();
-    int current = -1;
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        box->addItem(it.value(), it.key());
-        if (it.key() == stored)
-            current = box->count() - 1;
-    }
-    box->setCurrentIndex(current);
-    Glo_KuoKuanXiaLaLieBiao(box, 100);
-    box->blockSignals(false);
-    box->setUpdatesEnabled(true);
+    Glo_TianChongFuWuShangXiaLa(ui->comboBox_MoRenFuWuShang,
+                                TIniCfgDataModule::ShiLi()->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString(), 100);
 
     JianShiShuRu({ui->plainTextEdit_FaSong});
     connect(&m_DingShiQi, &QTimer::timeout, this, &TRenGongZhiNengHuiHuaFrm::XianShiXinHuiDa);

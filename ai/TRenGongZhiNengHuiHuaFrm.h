@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+class QComboBox;
 struct TBingRenDangAn;
 class TDengLuHuiHua;
 
@@ -56,6 +57,10 @@ private:
     QTimer m_DingShiQi;
     TDengLuHuiHua* m_DengLuHuiHua;
 };
+
+// Fills a combo with the providers (text the display name, data the key),
+// the one whose key equals storedKey exactly current, and widens its list.
+void Glo_TianChongFuWuShangXiaLa(QComboBox* box, const QString& storedKey, const ushort& percent);
 
 // The one chat window; empty while none is open.
 extern TRenGongZhiNengHuiHuaFrm* Glo_RenGongZhiNengHuiHuaFrm_ShiLi;

@@ -3,6 +3,7 @@
 
 #include "Glo_XiaoXi.h"
 #include "TIniCfgDataModule.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
 #include <QLineEdit>
@@ -97,23 +98,8 @@ void TRenGongZhiNengJieKouSheZhi::xianShi(TRenGongZhiNeng_FuZhuQi& adapter)
 void TRenGongZhiNengJieKouSheZhi::JiaZaiSheZhi()
 {
     TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
-    const QString stored = store->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString();
-    QHash<QString, QString> names;
-    TRenGongZhiNeng_FuZhuQi::FuWuShangMingCheng(names);
-    QComboBox* box = ui->comboBox_MoRenFuWuShang;
-    box->setUpdatesEnabled(false);
-    box->blockSignals(true);
-    box->clear();
-    int current = -1;
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        box->addItem(it.value(), it.key());
-        if (it.key() == stored)
-            current = box->count() - 1;
-    }
-    box->setCurrentIndex(current);
-    Glo_KuoKuanXiaLaLieBiao(box, 50);
-    box->blockSignals(false);
-    box->setUpdatesEnabled(true);
+    Glo_TianChongFuWuShangXiaLa(ui->comboBox_MoRenFuWuShang,
+                                store->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString(), 50);
 
     TDeepSeek_FuZhuQi deepSeek;
     TOpenAI_FuZhuQi openAI;

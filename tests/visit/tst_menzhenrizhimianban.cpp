@@ -8,15 +8,11 @@
 #include "TDaYinMuBanXuanZe.h"
 #include "TMenZhenJiuZhen_MenZhenRiZhi.h"
 #include "TMenZhenRiZhiShuXie.h"
-#include "TRenGongZhiNengHuiHuaFrm.h"
-#include "TRenGongZhiNeng_FuZhuQi.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QMenu>
-#include <QMutexLocker>
-#include <QThreadPool>
 #include <QTextEdit>
 #include <QTest>
 
@@ -496,26 +492,18 @@ void TestMenZhenRiZhiMianBan::writerOpensAndAssistantAsks()
                                  "人工智能(AI)助手"}));
 
     // The assistant is asked about the current log, its syndrome line only for Chinese medicine.
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    TIniCfgDataModule::ShiLi()->XieWenBen(600, QStringLiteral("DeepSeek"));
-    TIniCfgDataModule::ShiLi()->XieWenBen(610, QStringLiteral("http://127.0.0.1:9/chat"));
+    binglitest::aiFuWuShang();
     QVERIFY(select(8003));
+    // Without right 13020 nothing is asked and nothing opens.
     trigger(QStringLiteral("action_AI_BingQingRuHe"));
-    QStringList asked;
-    {
-        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
-        for (const TRenGongZhiNengHuiHuaJiLu& r : std::as_const(Glo_RenGongZhiNengHuiHuaDuiLie))
-            asked << r.WenTi;
-    }
+    QVERIFY(binglitest::aiWenTiQingKong().isEmpty());
+    QVERIFY(!Glo_RenGongZhiNengHuiHuaFrm_ShiLi);
+    grant(m_login, {10870, 10871, 10872, 10880, 10890, 13020});
+    trigger(QStringLiteral("action_AI_BingQingRuHe"));
+    const QStringList asked = binglitest::aiWenTiQingKong();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().split(QLatin1Char('\n')).mid(1),
              QStringList({"失眠", "月余", "舌淡苔薄", "无", "心脾两虚", "忌浓茶", "请问这个病情如何?"}));
-    QThreadPool::globalInstance()->waitForDone(30000);
-    {
-        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
-        Glo_RenGongZhiNengHuiHuaDuiLie.clear();
-    }
-    delete Glo_RenGongZhiNengHuiHuaFrm_ShiLi;
 
     // Each writing entry opens a writer window of its own on the patient.
     const auto writers = [] {

@@ -8,15 +8,11 @@
 #include "TMenZhenJiuZhen_YiZhu.h"
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
-#include "TRenGongZhiNengHuiHuaFrm.h"
-#include "TRenGongZhiNeng_FuZhuQi.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QMenu>
-#include <QMutexLocker>
-#include <QThreadPool>
 #include <QTest>
 
 #include <memory>
@@ -454,26 +450,18 @@ void TestYiZhuMianBan::writerOpensChargeAndAssistantAsks()
                                  "将当前处方医嘱整单收藏为我医嘱", "人工智能(AI)助手"}));
 
     // The assistant is asked about the current order's prescription.
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    TIniCfgDataModule::ShiLi()->XieWenBen(600, QStringLiteral("DeepSeek"));
-    TIniCfgDataModule::ShiLi()->XieWenBen(610, QStringLiteral("http://127.0.0.1:9/chat"));
+    binglitest::aiFuWuShang();
     QVERIFY(select(5001));
+    // Without right 13020 nothing is asked and nothing opens.
     trigger(QStringLiteral("action_AI_ZhongYaoPeiWuJinJi"));
-    QStringList asked;
-    {
-        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
-        for (const TRenGongZhiNengHuiHuaJiLu& r : std::as_const(Glo_RenGongZhiNengHuiHuaDuiLie))
-            asked << r.WenTi;
-    }
+    QVERIFY(binglitest::aiWenTiQingKong().isEmpty());
+    QVERIFY(!Glo_RenGongZhiNengHuiHuaFrm_ShiLi);
+    grant(m_login, {10900, 10920, 10930, 13020});
+    trigger(QStringLiteral("action_AI_ZhongYaoPeiWuJinJi"));
+    const QStringList asked = binglitest::aiWenTiQingKong();
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(QStringLiteral("黄芪")), qPrintable(asked.first()));
     QVERIFY(asked.first().endsWith(QStringLiteral("\n请问这副中药配伍需要注意什么配伍禁忌?")));
-    QThreadPool::globalInstance()->waitForDone(30000);
-    {
-        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
-        Glo_RenGongZhiNengHuiHuaDuiLie.clear();
-    }
-    delete Glo_RenGongZhiNengHuiHuaFrm_ShiLi;
 
     // New, modify and view each open an order writer of their own.
     const auto writers = [] {
