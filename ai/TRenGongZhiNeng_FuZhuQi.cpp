@@ -125,6 +125,9 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
         text = received;
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务在%1秒内没有传来任何数据,已中断。").arg(idleMs / 1000.0);
+    } else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        // The service answered with an error status and no body.
+        text = reply->errorString();
     } else {
         text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "无法连接AI服务:%1").arg(reply->errorString());
     }

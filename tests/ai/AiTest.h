@@ -8,6 +8,7 @@
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QTimer>
@@ -36,6 +37,17 @@ public:
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("zel_dovrak.db3")); }
     QString keyPath() const { return m_dir.filePath(QStringLiteral("config/ai-miyao.json")); }
     QString path() const { return m_dir.path(); }
+
+    // Back to a fresh workstation between the cases of one class: no
+    // assistant settings, no stored secrets, an empty queue.
+    void chongZhi()
+    {
+        QThreadPool::globalInstance()->waitForDone(30000);
+        qingKong();
+        for (quint32 key = 600; key <= 675; ++key)
+            TIniCfgDataModule::ShiLi()->XieWenBen(key, QString());
+        QFile::remove(keyPath());
+    }
 
     static void qingKong()
     {

@@ -23,7 +23,8 @@ class TestRenGongZhiNeng : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void factory_data();
@@ -48,14 +49,19 @@ private:
     std::unique_ptr<HuanJing> m_env;
 };
 
-void TestRenGongZhiNeng::init()
+void TestRenGongZhiNeng::initTestCase()
 {
     m_env = std::make_unique<HuanJing>();
 }
 
-void TestRenGongZhiNeng::cleanup()
+void TestRenGongZhiNeng::cleanupTestCase()
 {
     m_env.reset();
+}
+
+void TestRenGongZhiNeng::cleanup()
+{
+    m_env->chongZhi();
 }
 
 void TestRenGongZhiNeng::factory_data()
@@ -378,8 +384,9 @@ void TestRenGongZhiNeng::clearedQuestionsGetNoAnswer()
     HuanJing::qingKong();
     QVERIFY(a.TiWen_YiBu(QStringLiteral("新问题")));
     QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
-    // The slow answer comes back to a queue that no longer holds its question.
-    QThreadPool::globalInstance()->waitForDone(10000);
+    // The slow answer comes back to a queue that no longer holds its question
+    // (the server answers from this thread: wait with its events flowing).
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     const QList<TRenGongZhiNengHuiHuaJiLu> records = HuanJing::duiLie();
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().WenTi, QStringLiteral("新问题"));
@@ -396,7 +403,7 @@ void TestRenGongZhiNeng::busyQueueRefusesAndChangesNothing()
         QVERIFY(!a.TiWen_YiBu(QStringLiteral("问")));
         QVERIFY(Glo_RenGongZhiNengHuiHuaDuiLie.isEmpty());
     }
-    QThreadPool::globalInstance()->waitForDone(5000);
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     QCOMPARE(server.count(), 0);
     QVERIFY(a.TiWen_YiBu(QStringLiteral("问")));
     QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
