@@ -43,22 +43,15 @@ TRenGongZhiNengJieKouSheZhi::TRenGongZhiNengJieKouSheZhi(TDengLuHuiHua* login, Q
     ui->tabWidget->setTabText(4, tr("配置说明"));
     ui->tabWidget->setCurrentIndex(0);
     JiaZaiSheZhi();
-    m_JiaZaiZhi = zhiLieBiao();
-}
-
-QStringList TRenGongZhiNengJieKouSheZhi::zhiLieBiao() const
-{
-    QStringList values{QString::number(ui->comboBox_MoRenFuWuShang->currentIndex())};
-    for (const QLineEdit* field : findChildren<QLineEdit*>()) {
-        if (!field->objectName().isEmpty())
-            values << field->objectName() + QLatin1Char('=') + field->text();
-    }
-    return values;
+    // What the operator types or picks, not what loading filled in.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textEdited, this, [this] { m_YouXiuGai = true; });
+    connect(ui->comboBox_MoRenFuWuShang, qOverload<int>(&QComboBox::activated), this, [this] { m_YouXiuGai = true; });
 }
 
 void TRenGongZhiNengJieKouSheZhi::reject()
 {
-    if (zhiLieBiao() != m_JiaZaiZhi) {
+    if (m_YouXiuGai) {
         switch (Glo_TiShi_BaoCunXunWen(tr("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(windowTitle()), this)) {
         case QMessageBox::Save:
             accept();

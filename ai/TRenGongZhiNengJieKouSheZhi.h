@@ -40,10 +40,7 @@ private:
     void tianChong(TRenGongZhiNeng_FuZhuQi& adapter) const;
     void xianShi(TRenGongZhiNeng_FuZhuQi& adapter);
     void ceShi(TRenGongZhiNeng_FuZhuQi& adapter);
-    // Every value of the form, to tell an edit from what was loaded.
-    QStringList zhiLieBiao() const;
-
-    QStringList m_JiaZaiZhi;
+    bool m_YouXiuGai = false;
 
     Ui::TRenGongZhiNengJieKouSheZhi* ui;
 };

@@ -143,8 +143,10 @@ void TestJieKouSheZhi::escapeAsksBeforeDroppingEdits()
     open();
     QCOMPARE(m_dialog->findChild<QComboBox*>(QStringLiteral("comboBox_MoRenFuWuShang"))->currentIndex(), -1);
     QCOMPARE(field("lineEdit_DeepSeek_Model")->text(), QStringLiteral("deepseek-chat"));
-    if (edit)
-        field("lineEdit_DeepSeek_Model")->setText(QStringLiteral("changed"));
+    if (edit) {
+        field("lineEdit_DeepSeek_Model")->clear();
+        QTest::keyClicks(field("lineEdit_DeepSeek_Model"), QStringLiteral("changed"));
+    }
     DaFu answerer(answer);
     QTest::keyClick(m_dialog, Qt::Key_Escape);
     QCOMPARE(answerer.texts.size(), edit ? 1 : 0);
