@@ -30,6 +30,8 @@ packages=(
   libreoffice-calc-nogui
   # a real print queue that writes PDF files, for the printing tests
   cups printer-driver-cups-pdf
+  # the desktop's keyring for the chat services' keys; the tests' HTTPS chat server makes its certificate with openssl
+  qtkeychain-qt6-dev openssl
 )
 
 missing=()

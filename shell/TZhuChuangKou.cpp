@@ -41,6 +41,8 @@
 #include "TWuPinShouJiaTiaoZheng.h"
 #include "THuaJiaShouFei.h"
 #include "TXiTongGuiZeCanShu.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
+#include "TRenGongZhiNengJieKouSheZhi.h"
 #include "TBingRenJiChuXinXiChaXun.h"
 #include "TGuaHaoJieZhenTongJiChaXun.h"
 #include "TMenZhenDengJiRiZhiChaXun.h"
@@ -662,6 +664,23 @@ void TZhuChuangKou::on_action_XiTongGuiZeCanShu_triggered()
     QPointer<TXiTongGuiZeCanShu> dialog = new TXiTongGuiZeCanShu(m_DengLuHuiHua, this);
     dialog->exec();
     delete dialog;
+}
+
+void TZhuChuangKou::on_action_RenGongZhiNengJieKouSheZhi_triggered()
+{
+    if (!KeYiDaKai(13010))
+        return;
+    QPointer<TRenGongZhiNengJieKouSheZhi> dialog = new TRenGongZhiNengJieKouSheZhi(m_DengLuHuiHua, this);
+    dialog->exec();
+    delete dialog;
+}
+
+void TZhuChuangKou::on_action_DiaoYongRenGongZhiNengHuiHua_triggered()
+{
+    if (!KeYiDaKai(13020))
+        return;
+    // An empty question only opens or raises the chat window.
+    TRenGongZhiNengHuiHuaFrm::TiWen(m_DengLuHuiHua, QString(), QString());
 }
 
 void TZhuChuangKou::on_action_ShuJuBeiFenYuHuanYuan_triggered()

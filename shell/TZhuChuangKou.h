@@ -82,6 +82,8 @@ private slots:
     void on_action_CaoZuoYuanJiQuanXianGuanHu_triggered();
     void on_action_KeShiGuanHu_triggered();
     void on_action_XiTongGuiZeCanShu_triggered();
+    void on_action_RenGongZhiNengJieKouSheZhi_triggered();
+    void on_action_DiaoYongRenGongZhiNengHuiHua_triggered();
     void on_action_ShuJuBeiFenYuHuanYuan_triggered();
     void on_action_XiTongGuanLi_DaYinYangShiMuBanGuanHu_triggered();
     void on_action_WoDeShiXiang_SheDingWoDeCaiDan_triggered();

@@ -14,6 +14,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TMenZhenRiZhiShuXie.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
 #include "TShuRu.h"
 
 #include <QHeaderView>
@@ -76,9 +77,6 @@ TMenZhenJiuZhen_MenZhenRiZhi::TMenZhenJiuZhen_MenZhenRiZhi(QWidget* parent)
     , ui(new Ui::TMenZhenJiuZhen_MenZhenRiZhi)
 {
     ui->setupUi(this);
-    // The assistant is not part of the program yet: its questions stay hidden.
-    for (QAction* action : {ui->action_AI_BingQingRuHe, ui->action_AI_KaoLuZhenDuan, ui->action_AI_ZhiLiaoFangAn})
-        action->setVisible(false);
 
     m_SQL = QStringLiteral(
         "SELECT A.SHIFOUDAIBAN, A.SHIFOUZHONGYI, A.MENZHENSHIJIAN, B.USERNAME AS SHUXIEZHE, A.MENZHENZHENDUAN,"
@@ -487,9 +485,31 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_DaYinRiZhi_triggered()
 }
 
 // The assistant is not part of the program yet; these entries stay hidden.
-void TMenZhenJiuZhen_MenZhenRiZhi::on_action_AI_BingQingRuHe_triggered() {}
-void TMenZhenJiuZhen_MenZhenRiZhi::on_action_AI_KaoLuZhenDuan_triggered() {}
-void TMenZhenJiuZhen_MenZhenRiZhi::on_action_AI_ZhiLiaoFangAn_triggered() {}
+void TMenZhenJiuZhen_MenZhenRiZhi::xunWenAI(const QString& prompt)
+{
+    const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_MenZhenRiZhiLieBiao);
+    if (row.isEmpty())
+        return;
+    auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString(); };
+    TRenGongZhiNengHuiHuaFrm::TiWen_MenZhenRiZhi(m_DengLuHuiHua, m_BingRen, row.value(QStringLiteral("SHIFOUZHONGYI")).toBool(),
+                                                 prompt, text("ZHUSHU"), text("BINGSHI"), text("TIGEJIANCHA"),
+                                                 text("FUZHUJIANCHA"), text("BIANZHENGFENXI"), text("MENZHENYIZHU"));
+}
+
+void TMenZhenJiuZhen_MenZhenRiZhi::on_action_AI_BingQingRuHe_triggered()
+{
+    xunWenAI(tr("请问这个病情如何?"));
+}
+
+void TMenZhenJiuZhen_MenZhenRiZhi::on_action_AI_KaoLuZhenDuan_triggered()
+{
+    xunWenAI(tr("请问这个病情考虑什么诊断?"));
+}
+
+void TMenZhenJiuZhen_MenZhenRiZhi::on_action_AI_ZhiLiaoFangAn_triggered()
+{
+    xunWenAI(tr("请问这个疾病主流治疗方案病怎样的?"));
+}
 
 void TMenZhenJiuZhen_MenZhenRiZhi::Cao_MenZhenRiZhi_CunPan(const int& bingrenSN, const int& menzhenjilusn)
 {

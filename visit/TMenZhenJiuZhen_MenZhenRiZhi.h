@@ -55,6 +55,8 @@ private slots:
     void on_action_AI_ZhiLiaoFangAn_triggered();
 
 private:
+    // Asks the assistant about the current visit log.
+    void xunWenAI(const QString& prompt);
     bool youBingRen() const;
     // Login record and open patient, else the no-patient error.
     bool jianChaBingRen();

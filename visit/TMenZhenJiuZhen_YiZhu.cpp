@@ -12,6 +12,8 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TFrame_PRN_YiZhu.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
 #include "TShuRu.h"
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
@@ -84,10 +86,6 @@ TMenZhenJiuZhen_YiZhu::TMenZhenJiuZhen_YiZhu(QWidget* parent)
     , ui(new Ui::TMenZhenJiuZhen_YiZhu)
 {
     ui->setupUi(this);
-    // The assistant is not part of the program yet: what would open it stays hidden.
-    for (QAction* action : {ui->action_AI_ZhongYaoPeiWuJinJi, ui->action_AI_YongYaoZhuYiShiXiang,
-                            ui->action_AI_BuLiangFanYing})
-        action->setVisible(false);
     m_DaYinJiShouFei = new TYiZhuDaYinJiShouFei(this);
     m_DaYinJiShouFei->hide();
 
@@ -486,6 +484,31 @@ void TMenZhenJiuZhen_YiZhu::on_tableView_YiZhuLieBiao_doubleClicked(const QModel
 {
     XianShiDaYinJiShouFei(!m_DaYinJiShouFei->isVisible());
 }
-void TMenZhenJiuZhen_YiZhu::on_action_AI_ZhongYaoPeiWuJinJi_triggered() {}
-void TMenZhenJiuZhen_YiZhu::on_action_AI_YongYaoZhuYiShiXiang_triggered() {}
-void TMenZhenJiuZhen_YiZhu::on_action_AI_BuLiangFanYing_triggered() {}
+void TMenZhenJiuZhen_YiZhu::xunWenAI(const QString& prompt, int parts)
+{
+    const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_YiZhuLieBiao);
+    if (row.isEmpty())
+        return;
+    double amount = 0;
+    const QString prescription = TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(
+        m_DengLuHuiHua, row.value(QStringLiteral("YIZHUJILUSN")).toInt(), false, parts, amount);
+    if (prescription.trimmed().isEmpty())
+        return;
+    TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(m_DengLuHuiHua, m_BingRen, prompt,
+                                          row.value(QStringLiteral("LINCHUANGZHENDUAN")).toString(), prescription);
+}
+
+void TMenZhenJiuZhen_YiZhu::on_action_AI_ZhongYaoPeiWuJinJi_triggered()
+{
+    xunWenAI(tr("请问这副中药配伍需要注意什么配伍禁忌?"), 2);
+}
+
+void TMenZhenJiuZhen_YiZhu::on_action_AI_YongYaoZhuYiShiXiang_triggered()
+{
+    xunWenAI(tr("请问这副处方用药期间病人需注意什么?"), 3);
+}
+
+void TMenZhenJiuZhen_YiZhu::on_action_AI_BuLiangFanYing_triggered()
+{
+    xunWenAI(tr("请问这副处方用药期间注意什么不良反应?"), 3);
+}

@@ -58,6 +58,8 @@ private slots:
     void on_action_AI_BuLiangFanYing_triggered();
 
 private:
+    // Asks the assistant about the current order's prescription (parts: which of it).
+    void xunWenAI(const QString& prompt, int parts);
     bool youBingRen() const;
     // Login record and open patient, else the no-patient error.
     bool jianChaBingRen();

@@ -1,4 +1,5 @@
 #include "TMenZhenRiZhiShuXie.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
 #include "ui_TMenZhenRiZhiShuXie.h"
 
 #include "Glo_XiaoXi.h"
@@ -29,6 +30,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextDocument>
+#include <QMenu>
 
 #include <algorithm>
 #include <array>
@@ -135,8 +137,17 @@ TMenZhenRiZhiShuXie::TMenZhenRiZhiShuXie(TDengLuHuiHua* dengLuHuiHua, const TBin
     if (m_MenZhenJiLuSN > 0)
         DuQuRiZhi();
 
-    // The AI assistant is not built yet.
-    ui->pushButton_AI->setVisible(false);
+    // The assistant's questions on what is being written.
+    auto* aiMenu = new QMenu(ui->pushButton_AI);
+    ui->action_AI_Hint->setEnabled(false);
+    const QList<QAction*> aiActions{ui->action_AI_Hint, ui->action_AI_Ask1, ui->action_AI_Ask2, ui->action_AI_Ask3,
+                                    ui->action_AI_Ask4};
+    for (QAction* action : aiActions) {
+        if (action != aiActions.first())
+            aiMenu->addSeparator();
+        aiMenu->addAction(action);
+    }
+    ui->pushButton_AI->setMenu(aiMenu);
 
     // Each section row grows with its text, also right after loading.
     const QList<QTextEdit*> duan{ui->textEdit_XiYi_XianBingShi,      ui->textEdit_XiYi_TiGeJianCha,
@@ -636,4 +647,39 @@ void TMenZhenRiZhiShuXie::on_action_MuBan_GuanLiWoDeMenZhenRiZhiMuBan_triggered(
 {
     QWidget* parent = Glo_ZhuChuangKou ? static_cast<QWidget*>(Glo_ZhuChuangKou) : nullptr;
     TMenZhenRiZhiMuBanGuanHu::XianShi(m_DengLuHuiHua, m_ZhongYi, parent);
+}
+
+void TMenZhenRiZhiShuXie::xunWenAI(const QString& prompt)
+{
+    if (m_ZhongYi)
+        TRenGongZhiNengHuiHuaFrm::TiWen_MenZhenRiZhi(
+            m_DengLuHuiHua, m_BingRen, true, prompt, ui->lineEdit_ZhongYi_ZhuShu->text(),
+            ui->textEdit_ZhongYi_XianBingShi->toPlainText(), ui->textEdit_ZhongYi_WangWenZhenQie->toPlainText(),
+            ui->textEdit_ZhongYi_FuZhuJianCha->toPlainText(), ui->textEdit_ZhongYi_BianZhengFenXi->toPlainText(),
+            ui->textEdit_ZhongYi_ZhongYiZhenDuan->toPlainText());
+    else
+        TRenGongZhiNengHuiHuaFrm::TiWen_MenZhenRiZhi(
+            m_DengLuHuiHua, m_BingRen, false, prompt, ui->lineEdit_XiYi_ZhuShu->text(),
+            ui->textEdit_XiYi_XianBingShi->toPlainText(), ui->textEdit_XiYi_TiGeJianCha->toPlainText(),
+            ui->textEdit_XiYi_FuZhuJianCha->toPlainText(), QString(), ui->textEdit_XiYi_MenZhenZhenDuan->toPlainText());
+}
+
+void TMenZhenRiZhiShuXie::on_action_AI_Ask1_triggered()
+{
+    xunWenAI(tr("请问这个病情如何?"));
+}
+
+void TMenZhenRiZhiShuXie::on_action_AI_Ask2_triggered()
+{
+    xunWenAI(tr("请问这个病情考虑什么诊断?"));
+}
+
+void TMenZhenRiZhiShuXie::on_action_AI_Ask3_triggered()
+{
+    xunWenAI(tr("请问这个疾病主流治疗方案病怎样的?"));
+}
+
+void TMenZhenRiZhiShuXie::on_action_AI_Ask4_triggered()
+{
+    xunWenAI(tr("请问这个疾病养生保健注意什么?"));
 }

@@ -27,6 +27,10 @@ public:
     int RiZhiSN() const { return m_MenZhenJiLuSN; }
 
 private slots:
+    void on_action_AI_Ask1_triggered();
+    void on_action_AI_Ask2_triggered();
+    void on_action_AI_Ask3_triggered();
+    void on_action_AI_Ask4_triggered();
     void on_pushButton_QuXiao_clicked();
     void on_pushButton_XiYiKuaiXuan_ZhuShu_clicked();
     void on_pushButton_XiYiKuaiXuan_XianBingShi_clicked();
@@ -82,6 +86,8 @@ protected:
     bool BaoCunXiuGai() override;
 
 private:
+    // Asks the assistant about the visit log being written.
+    void xunWenAI(const QString& prompt);
     void TiaoZhengGaoDu();
     // Validates, stores and, with daiBan, parks the log in the own to-do
     // list; true when the log is stored.

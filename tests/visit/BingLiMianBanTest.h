@@ -11,8 +11,13 @@
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TIniCfgDataModule.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
+#include "TRenGongZhiNeng_FuZhuQi.h"
 
 #include <QInputDialog>
+#include <QMutexLocker>
+#include <QThreadPool>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -90,6 +95,34 @@ private:
 inline TBingRenDangAn patient(int number)
 {
     return dm()->DuQuBingRenDangAn(number);
+}
+
+// The assistant's provider set to a closed port of this machine: a question
+// is queued (and answered with the refusal) without leaving the machine.
+inline void aiFuWuShang()
+{
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    TIniCfgDataModule::ShiLi()->XieWenBen(600, QStringLiteral("DeepSeek"));
+    TIniCfgDataModule::ShiLi()->XieWenBen(610, QStringLiteral("http://127.0.0.1:9/chat"));
+}
+
+// The questions in the chat queue; waits for their workers, then empties the
+// queue and closes the chat window.
+inline QStringList aiWenTiQingKong()
+{
+    QStringList asked;
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        for (const TRenGongZhiNengHuiHuaJiLu& r : std::as_const(Glo_RenGongZhiNengHuiHuaDuiLie))
+            asked << r.WenTi;
+    }
+    QThreadPool::globalInstance()->waitForDone(30000);
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        Glo_RenGongZhiNengHuiHuaDuiLie.clear();
+    }
+    delete Glo_RenGongZhiNengHuiHuaFrm_ShiLi;
+    return asked;
 }
 
 } // namespace binglitest

@@ -50,7 +50,7 @@ private slots:
     void withoutPatient();
     void relayOnlyForOwnPatient();
     void printReadsBack();
-    void writerOpensAndAssistantStaysHidden();
+    void writerOpensAndAssistantAsks();
     void fitsEveryScreen();
 
 private:
@@ -477,7 +477,7 @@ void TestMenZhenRiZhiMianBan::printReadsBack()
         QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
 }
 
-void TestMenZhenRiZhiMianBan::writerOpensAndAssistantStaysHidden()
+void TestMenZhenRiZhiMianBan::writerOpensAndAssistantAsks()
 {
     openPanel();
     QMenu menu;
@@ -488,9 +488,22 @@ void TestMenZhenRiZhiMianBan::writerOpensAndAssistantStaysHidden()
             shown << a->text();
     }
     QCOMPARE(shown, QStringList({"刷新门诊日志列表", "审签当前门诊日志", "撤销当前门诊日志审签", "将该日志推送为待办(限未审签)",
-                                 "打印日志", "设计我的打印样式模板", "修改门诊日志(限未审签)", "删除门诊日志(限未审签)"}));
-    for (const char* ai : {"action_AI_BingQingRuHe", "action_AI_KaoLuZhenDuan", "action_AI_ZhiLiaoFangAn"})
-        QVERIFY(!m_panel->findChild<QAction*>(QLatin1String(ai))->isVisible());
+                                 "打印日志", "设计我的打印样式模板", "修改门诊日志(限未审签)", "删除门诊日志(限未审签)",
+                                 "人工智能(AI)助手"}));
+
+    // The assistant is asked about the current log, its syndrome line only for Chinese medicine.
+    binglitest::aiFuWuShang();
+    QVERIFY(select(8003));
+    // Without right 13020 nothing is asked and nothing opens.
+    trigger(QStringLiteral("action_AI_BingQingRuHe"));
+    QVERIFY(binglitest::aiWenTiQingKong().isEmpty());
+    QVERIFY(!Glo_RenGongZhiNengHuiHuaFrm_ShiLi);
+    grant(m_login, {10870, 10871, 10872, 10880, 10890, 13020});
+    trigger(QStringLiteral("action_AI_BingQingRuHe"));
+    const QStringList asked = binglitest::aiWenTiQingKong();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().split(QLatin1Char('\n')).mid(1),
+             QStringList({"失眠", "月余", "舌淡苔薄", "无", "心脾两虚", "忌浓茶", "请问这个病情如何?"}));
 
     // Each writing entry opens a writer window of its own on the patient.
     const auto writers = [] {

@@ -46,7 +46,7 @@ private slots:
     void recipeAndFavourite();
     void withoutPatient();
     void relayOnlyForOwnPatient();
-    void writerOpensChargeAndAssistantStayHidden();
+    void writerOpensChargeAndAssistantAsks();
     void fitsEveryScreen();
 
 private:
@@ -435,7 +435,7 @@ void TestYiZhuMianBan::relayOnlyForOwnPatient()
     QCOMPARE(m_window->focusWidget(), list());
 }
 
-void TestYiZhuMianBan::writerOpensChargeAndAssistantStayHidden()
+void TestYiZhuMianBan::writerOpensChargeAndAssistantAsks()
 {
     openPanel();
     QMenu menu;
@@ -447,7 +447,21 @@ void TestYiZhuMianBan::writerOpensChargeAndAssistantStayHidden()
     }
     QCOMPARE(shown, QStringList({"刷新处方医嘱列表", "查看当前医嘱内容", "打印及收费", "将当前医嘱推送待办(限未收费)",
                                  "修改当前医嘱(限未收费)", "删除当前医嘱(限未收费)", "将当前处方医嘱包含的草药收藏为我的中药验方",
-                                 "将当前处方医嘱整单收藏为我医嘱"}));
+                                 "将当前处方医嘱整单收藏为我医嘱", "人工智能(AI)助手"}));
+
+    // The assistant is asked about the current order's prescription.
+    binglitest::aiFuWuShang();
+    QVERIFY(select(5001));
+    // Without right 13020 nothing is asked and nothing opens.
+    trigger(QStringLiteral("action_AI_ZhongYaoPeiWuJinJi"));
+    QVERIFY(binglitest::aiWenTiQingKong().isEmpty());
+    QVERIFY(!Glo_RenGongZhiNengHuiHuaFrm_ShiLi);
+    grant(m_login, {10900, 10920, 10930, 13020});
+    trigger(QStringLiteral("action_AI_ZhongYaoPeiWuJinJi"));
+    const QStringList asked = binglitest::aiWenTiQingKong();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("黄芪")), qPrintable(asked.first()));
+    QVERIFY(asked.first().endsWith(QStringLiteral("\n请问这副中药配伍需要注意什么配伍禁忌?")));
 
     // New, modify and view each open an order writer of their own.
     const auto writers = [] {

@@ -7,6 +7,9 @@
 #include "TFireBirdDataModule.h"
 #include "TLiuLanJiWangJiuZhen.h"
 #include "TMenZhenRiZhiShuXie.h"
+#include "Glo_ZhuanHuan.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
+#include "TRenGongZhiNeng_FuZhuQi.h"
 #include "TTuPianChaKan.h"
 #include "TYiZhuXuanZe.h"
 
@@ -19,6 +22,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QMenu>
+#include <QMutexLocker>
+#include <QThreadPool>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -54,6 +60,8 @@ private slots:
     void quickPickInsertsAtTheCursor();
     void quickPickMenuOffersOwnPresetsOfItsSubject();
     void sideActionsOpenTheirWindows();
+    void assistantAsksAboutWhatIsWritten_data();
+    void assistantAsksAboutWhatIsWritten();
     void sectionRowGrowsWithItsText();
     void takePrescriptionInsertsTheOrder_data();
     void takePrescriptionInsertsTheOrder();
@@ -646,9 +654,8 @@ void TestMenZhenRiZhiShuXie::quickPickMenuOffersOwnPresetsOfItsSubject()
 void TestMenZhenRiZhiShuXie::sideActionsOpenTheirWindows()
 {
     TMenZhenRiZhiShuXie* window = open(-1, false);
-    // What is not built yet stays hidden rather than dead.
     QVERIFY(w<QPushButton>(window, "pushButton_MuBan")->isVisible());
-    QVERIFY(!w<QPushButton>(window, "pushButton_AI")->isVisible());
+    QVERIFY(w<QPushButton>(window, "pushButton_AI")->isVisible());
 
     click(window, "pushButton_JiWangZhenLiao");
     auto* popUp = shelltest::dingCengChuangKou<TLiuLanJiWangJiuZhen>();
@@ -664,6 +671,62 @@ void TestMenZhenRiZhiShuXie::sideActionsOpenTheirWindows()
     QVERIFY(viewer);
     viewer->close();
     window->close();
+}
+
+void TestMenZhenRiZhiShuXie::assistantAsksAboutWhatIsWritten_data()
+{
+    QTest::addColumn<bool>("zhongYi");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Western: no syndrome line")
+        << false << QStringList{QStringLiteral("甲主诉"), QStringLiteral("甲病史"), QStringLiteral("甲体格"),
+                                QStringLiteral("甲辅助"), QStringLiteral("甲诊断")};
+    QTest::newRow("Chinese medicine")
+        << true << QStringList{QStringLiteral("甲主诉"), QStringLiteral("甲病史"), QStringLiteral("甲望闻诊切"),
+                               QStringLiteral("甲辅助"), QStringLiteral("甲辨证"), QStringLiteral("甲诊断")};
+}
+
+void TestMenZhenRiZhiShuXie::assistantAsksAboutWhatIsWritten()
+{
+    QFETCH(bool, zhongYi);
+    QFETCH(QStringList, lines);
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // The service is a closed port of this machine: the question is queued all the same.
+    TIniCfgDataModule::ShiLi()->XieWenBen(600, QStringLiteral("DeepSeek"));
+    TIniCfgDataModule::ShiLi()->XieWenBen(610, QStringLiteral("http://127.0.0.1:9/chat"));
+    TMenZhenRiZhiShuXie* window = open(-1, zhongYi);
+    fill(window, zhongYi, QStringLiteral("甲"));
+    QMenu* menu = w<QPushButton>(window, "pushButton_AI")->menu();
+    QVERIFY(menu);
+    QStringList entries;
+    for (QAction* a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(entries, (QStringList{QStringLiteral("根据当前录入病历内容,自动同AI助手交互"), QStringLiteral("-"),
+                                   QStringLiteral("征询这个病情如何"), QStringLiteral("-"),
+                                   QStringLiteral("征询这个病情考虑什么诊断"), QStringLiteral("-"),
+                                   QStringLiteral("征询这个疾病主流治疗方案病怎样的"), QStringLiteral("-"),
+                                   QStringLiteral("征询这个疾病养生保健注意什么")}));
+    QVERIFY(!menu->actions().first()->isEnabled());
+
+    menu->actions().at(4)->trigger();
+    QVERIFY(Glo_RenGongZhiNengHuiHuaFrm_ShiLi);
+    QString asked;
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        QCOMPARE(Glo_RenGongZhiNengHuiHuaDuiLie.size(), 1);
+        asked = Glo_RenGongZhiNengHuiHuaDuiLie.first().WenTi;
+    }
+    const QStringList expected = QStringList{QStringLiteral("男,") + Glo_NianLingWenBen(riZhiBingRen().CSRQ)} + lines
+                                 + QStringList{QStringLiteral("请问这个病情考虑什么诊断?")};
+    QCOMPARE(asked.split(QLatin1Char('\n')), expected);
+
+    QThreadPool::globalInstance()->waitForDone(30000);
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        Glo_RenGongZhiNengHuiHuaDuiLie.clear();
+    }
+    delete Glo_RenGongZhiNengHuiHuaFrm_ShiLi;
+    closeDropping(window);
+    settle();
 }
 
 void TestMenZhenRiZhiShuXie::sectionRowGrowsWithItsText()

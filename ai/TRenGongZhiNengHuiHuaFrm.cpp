@@ -1,0 +1,221 @@
+#include "TRenGongZhiNengHuiHuaFrm.h"
+#include "ui_TRenGongZhiNengHuiHuaFrm.h"
+
+#include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuChuangKou.h"
+#include "Glo_ZhuanHuan.h"
+#include "TBingRenDangAn.h"
+#include "TIniCfgDataModule.h"
+#include "TRenGongZhiNeng_FuZhuQi.h"
+
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <memory>
+
+TRenGongZhiNengHuiHuaFrm* Glo_RenGongZhiNengHuiHuaFrm_ShiLi = nullptr;
+
+namespace {
+
+constexpr int QuanXian_DiaoYong = 13020;
+
+QString tiaoMu(const TRenGongZhiNengHuiHuaJiLu& r)
+{
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    // One pass: a "%1" inside a question or an answer stays as it came.
+    return TRenGongZhiNengHuiHuaFrm::tr("^^^^[用户]^^^^\n发送:%1\n%2\n\n====[%3]====\n接收:%4\n%5")
+        .arg(r.FaSongShiJian.toString(format), r.WenTi, r.FuWuShangXianShiMing, r.HuiDaShiJian.toString(format),
+             r.HuiDa);
+}
+
+QString xingBieNianLing(const TBingRenDangAn& patient)
+{
+    return patient.XB.toString() + QLatin1Char(',') + Glo_NianLingWenBen(patient.CSRQ, QVariant());
+}
+
+} // namespace
+
+void Glo_TianChongFuWuShangXiaLa(QComboBox* box, const QString& storedKey, const ushort& percent)
+{
+    QHash<QString, QString> names;
+    TRenGongZhiNeng_FuZhuQi::FuWuShangMingCheng(names);
+    box->setUpdatesEnabled(false);
+    box->blockSignals(true);
+    box->clear();
+    int current = -1;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        box->addItem(it.value(), it.key());
+        if (it.key() == storedKey)
+            current = box->count() - 1;
+    }
+    box->setCurrentIndex(current);
+    Glo_KuoKuanXiaLaLieBiao(box, percent);
+    box->blockSignals(false);
+    box->setUpdatesEnabled(true);
+}
+
+TRenGongZhiNengHuiHuaFrm::TRenGongZhiNengHuiHuaFrm(TDengLuHuiHua* login, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TRenGongZhiNengHuiHuaFrm)
+    , m_DengLuHuiHua(login)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    move(20, 80);
+
+    Glo_TianChongFuWuShangXiaLa(ui->comboBox_MoRenFuWuShang,
+                                TIniCfgDataModule::ShiLi()->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString(), 100);
+
+    JianShiShuRu({ui->plainTextEdit_FaSong});
+    connect(&m_DingShiQi, &QTimer::timeout, this, &TRenGongZhiNengHuiHuaFrm::XianShiXinHuiDa);
+    m_DingShiQi.start(2000);
+}
+
+TRenGongZhiNengHuiHuaFrm::~TRenGongZhiNengHuiHuaFrm()
+{
+    if (Glo_RenGongZhiNengHuiHuaFrm_ShiLi == this)
+        Glo_RenGongZhiNengHuiHuaFrm_ShiLi = nullptr;
+    m_DingShiQi.stop();
+    delete ui;
+}
+
+QString TRenGongZhiNengHuiHuaFrm::DangQianFuWuShang() const
+{
+    return ui->comboBox_MoRenFuWuShang->currentIndex() < 0 ? QString()
+                                                           : ui->comboBox_MoRenFuWuShang->currentData().toString();
+}
+
+bool TRenGongZhiNengHuiHuaFrm::TiWen(TDengLuHuiHua* login, const QString& providerKey, const QString& question)
+{
+    if (!Glo_YouQuanXian(login, QuanXian_DiaoYong))
+        return false;
+    if (!Glo_RenGongZhiNengHuiHuaFrm_ShiLi)
+        Glo_RenGongZhiNengHuiHuaFrm_ShiLi = new TRenGongZhiNengHuiHuaFrm(login, Glo_ZhuChuangKou);
+    TRenGongZhiNengHuiHuaFrm* window = Glo_RenGongZhiNengHuiHuaFrm_ShiLi;
+    window->JiHuoXianShi();
+    const QString text = question.trimmed();
+    if (text.isEmpty())
+        return false;
+    QString key = providerKey;
+    if (key.isEmpty())
+        key = window->DangQianFuWuShang();
+    if (key.isEmpty())
+        key = TIniCfgDataModule::ShiLi()->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString().trimmed();
+    std::unique_ptr<TRenGongZhiNeng_FuZhuQi> adapter(TRenGongZhiNeng_FuZhuQi::ChuangJian(key));
+    if (!adapter)
+        return false;
+    adapter->DuQuSheZhi();
+    return adapter->TiWen_YiBu(text);
+}
+
+QString TRenGongZhiNengHuiHuaFrm::MenZhenRiZhiWenTi(const TBingRenDangAn& patient, bool withSyndrome,
+                                                    const QString& prompt, const QStringList& sections,
+                                                    const QString& syndrome)
+{
+    // sections: chief complaint, history, examination, auxiliary examination, last section.
+    QStringList lines{xingBieNianLing(patient)};
+    for (int i = 0; i < 4; ++i)
+        lines << sections.value(i).trimmed();
+    if (withSyndrome)
+        lines << syndrome.trimmed();
+    lines << sections.value(4).trimmed() << prompt;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString TRenGongZhiNengHuiHuaFrm::YiZhuWenTi(const TBingRenDangAn& patient, const QString& prompt,
+                                             const QString& diagnosis, const QString& prescription)
+{
+    return QStringList{xingBieNianLing(patient), diagnosis.trimmed(), prescription.trimmed(), prompt}.join(
+        QLatin1Char('\n'));
+}
+
+bool TRenGongZhiNengHuiHuaFrm::TiWen_MenZhenRiZhi(TDengLuHuiHua* login, const TBingRenDangAn& patient,
+                                                  const bool& withSyndrome, const QString& prompt,
+                                                  const QString& chiefComplaint, const QString& history,
+                                                  const QString& examination, const QString& auxiliary,
+                                                  const QString& syndrome, const QString& lastSection)
+{
+    return TiWen(login, QString(),
+                 MenZhenRiZhiWenTi(patient, withSyndrome, prompt,
+                                   {chiefComplaint, history, examination, auxiliary, lastSection}, syndrome));
+}
+
+bool TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(TDengLuHuiHua* login, const TBingRenDangAn& patient,
+                                           const QString& prompt, const QString& diagnosis,
+                                           const QString& prescription)
+{
+    return TiWen(login, QString(), YiZhuWenTi(patient, prompt, diagnosis, prescription));
+}
+
+bool TRenGongZhiNengHuiHuaFrm::faSong()
+{
+    const QString key = DangQianFuWuShang();
+    if (key.isEmpty()) {
+        ui->label_ZhuangTai->setText(tr("需要先选择一个AI服务商..."));
+        return false;
+    }
+    const QString text = ui->plainTextEdit_FaSong->toPlainText().trimmed();
+    if (text.isEmpty()) {
+        ui->label_ZhuangTai->setText(tr("需要先输入发送信息,才能发送..."));
+        return false;
+    }
+    if (!TiWen(m_DengLuHuiHua, key, text)) {
+        ui->label_ZhuangTai->setText(tr("正在等待上一条信息响应,现在不能再次发送..."));
+        return false;
+    }
+    ui->plainTextEdit_FaSong->clear();
+    SheZhiYouXiuGai(false);
+    return true;
+}
+
+void TRenGongZhiNengHuiHuaFrm::on_pushButton_FaSong_clicked()
+{
+    faSong();
+}
+
+bool TRenGongZhiNengHuiHuaFrm::BaoCunXiuGai()
+{
+    return faSong();
+}
+
+void TRenGongZhiNengHuiHuaFrm::on_pushButton_ZhanTie_clicked()
+{
+    ui->plainTextEdit_FaSong->paste();
+}
+
+void TRenGongZhiNengHuiHuaFrm::on_pushButton_QingKong_clicked()
+{
+    ui->plainTextEdit_NeiRong->clear();
+    if (!Glo_RenGongZhiNengHuiHuaSuo.tryLock()) {
+        ui->label_ZhuangTai->setText(tr("清空失败，当前正在处理会话消息..."));
+        return;
+    }
+    Glo_RenGongZhiNengHuiHuaDuiLie.clear();
+    Glo_RenGongZhiNengHuiHuaSuo.unlock();
+}
+
+void TRenGongZhiNengHuiHuaFrm::XianShiXinHuiDa()
+{
+    if (!Glo_RenGongZhiNengHuiHuaSuo.tryLock())
+        return;
+    QStringList entries;
+    for (TRenGongZhiNengHuiHuaJiLu& r : Glo_RenGongZhiNengHuiHuaDuiLie) {
+        if (!r.YiXianShi && r.YiHuiDa) {
+            entries << tiaoMu(r);
+            r.YiXianShi = true;
+        }
+    }
+    Glo_RenGongZhiNengHuiHuaSuo.unlock();
+    if (entries.isEmpty())
+        return;
+    QPlainTextEdit* view = ui->plainTextEdit_NeiRong;
+    view->setUpdatesEnabled(false);
+    for (const QString& entry : std::as_const(entries))
+        view->appendPlainText(entry);
+    view->moveCursor(QTextCursor::End);
+    view->ensureCursorVisible();
+    view->setUpdatesEnabled(true);
+}

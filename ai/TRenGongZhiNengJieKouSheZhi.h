@@ -1,0 +1,46 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+
+class TDengLuHuiHua;
+class TRenGongZhiNeng_FuZhuQi;
+
+namespace Ui {
+class TRenGongZhiNengJieKouSheZhi;
+}
+
+// How this workstation reaches the chat services, and which one is the default.
+class TRenGongZhiNengJieKouSheZhi : public GLO_ChuangKou_DuiHuaKuang
+{
+    Q_OBJECT
+
+public:
+    TRenGongZhiNengJieKouSheZhi(TDengLuHuiHua* login, QWidget* parent = nullptr);
+    ~TRenGongZhiNengJieKouSheZhi() override;
+
+public slots:
+    // Saves every page and closes.
+    void accept() override;
+    // Asks before it drops edits (save, discard, cancel).
+    void reject() override;
+
+private slots:
+    void on_pushButton_BaoCunBingTuiChu_clicked();
+    void on_pushButton_CeShi_DeepSeek_clicked();
+    void on_pushButton_YuEChaXun_DeepSeek_clicked();
+    void on_pushButton_KeYongMoXingLieBiao_DeepSeek_clicked();
+    void on_pushButton_CeShi_OpenAI_clicked();
+    void on_pushButton_KeYongMoXingLieBiao_OpenAI_clicked();
+    void on_pushButton_CeShi_Doubao_clicked();
+    void on_pushButton_CeShi_TongYong_clicked();
+
+private:
+    void JiaZaiSheZhi();
+    // Moves a page's fields into an adapter of its provider, and back.
+    void tianChong(TRenGongZhiNeng_FuZhuQi& adapter) const;
+    void xianShi(TRenGongZhiNeng_FuZhuQi& adapter);
+    void ceShi(TRenGongZhiNeng_FuZhuQi& adapter);
+    bool m_YouXiuGai = false;
+
+    Ui::TRenGongZhiNengJieKouSheZhi* ui;
+};

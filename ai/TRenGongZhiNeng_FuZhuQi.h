@@ -1,0 +1,161 @@
+#pragma once
+
+#include "GLO_Object.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+// One question of the chat queue and, once the exchange has ended, its answer.
+struct TRenGongZhiNengHuiHuaJiLu
+{
+    bool YiXianShi = false;        // the chat window has shown it
+    bool YiHuiDa = false;          // the exchange has ended, whatever its outcome
+    QString FuWuShang;             // provider key
+    QString FuWuShangXianShiMing;  // provider display name
+    QDateTime FaSongShiJian;       // when it was queued
+    QDateTime HuiDaShiJian;        // when the answer was stored; invalid until then
+    QString WenTi;
+    QString HuiDa;
+    // The record's own identity: the worker stores the answer on the record
+    // that carries it, wherever the record stands in the queue by then.
+    quint64 BiaoShi = 0;
+};
+
+// The process-wide chat queue and the mutex that guards it. Nothing holds the
+// mutex longer than an in-memory list operation: the exchanges run without it.
+extern QList<TRenGongZhiNengHuiHuaJiLu> Glo_RenGongZhiNengHuiHuaDuiLie;
+extern QMutex Glo_RenGongZhiNengHuiHuaSuo;
+
+// Settings keys of the local settings store used by every provider.
+namespace rengongzhineng {
+constexpr quint32 Jian_MoRenFuWuShang = 600;
+// Overall limit of one exchange, in seconds (an answer that trickles in is cut there).
+constexpr quint32 Jian_ZongShiXian = 601;
+// A certificate file (PEM) the clinic trusts besides the system's, for a local service.
+constexpr quint32 Jian_BenDiZhengShu = 602;
+constexpr int MoRenZongShiXianMiao = 180;
+
+// The overall limit as stored, or the default for an empty or unusable value.
+int ZongShiXianMiao();
+// The idle time-out: an exchange in which no data moves this long is abandoned.
+int KongXianChaoShiHaoMiao();
+void SheZhiKongXianChaoShiHaoMiao(int ms);
+} // namespace rengongzhineng
+
+// What tells one provider from another.
+struct TFuWuShangPeiZhi
+{
+    QString JianMing;
+    QString XianShiMing;
+    quint32 Jian_BaseURL;
+    quint32 Jian_APIKey;
+    quint32 Jian_MaxToken;
+    quint32 Jian_Model;
+    quint32 Jian_Temperature;
+    quint32 Jian_OrganID = 0;          // 0: the provider has no such setting
+    quint32 Jian_BalanceQueryURL = 0;
+    quint32 Jian_ModelsQueryURL = 0;
+    QString MoRen_BaseURL;             // empty: no default address
+    QString MoRen_BalanceQueryURL;
+    QString MoRen_ModelsQueryURL;
+    bool OpenAI = false;               // the OpenAI body and organisation header
+};
+
+// A chat-service adapter: made, loaded, used once and deleted.
+class TRenGongZhiNeng_FuZhuQi : public GLO_Object
+{
+    Q_OBJECT
+
+public:
+    explicit TRenGongZhiNeng_FuZhuQi(QObject* parent = nullptr);
+
+    QString BaseURL;
+    QString APIKey;
+    QString MaxToken;
+    QString Model;
+    QString Temperature;
+    QString OrganID;
+    QString BalanceQueryURL;
+    QString ModelsQueryURL;
+
+    virtual void DuQuSheZhi();
+    virtual void BaoCunSheZhi();
+    virtual bool TiWen_TongBu(const QString& question, QString& text);
+    virtual bool TiWen_YiBu(const QString& question);
+
+    // A new adapter of the provider with exactly this key; null for any other text.
+    static TRenGongZhiNeng_FuZhuQi* ChuangJian(const QString& providerKey);
+    // Provider key to display name, for the four providers.
+    static void FuWuShangMingCheng(QHash<QString, QString>& names);
+
+    // The request body of a question.
+    QString ShengChengQingQiuTi(const QString& question) const;
+    // The assistant's answer out of a reply; the reply itself when none is found.
+    static QString JieXiHuiDa(const QString& reply);
+    // One blocking request; the calling thread's events keep flowing meanwhile.
+    // True when the reply came without a transport or HTTP error, its body in
+    // text; otherwise text holds the error body, or the reason in the
+    // interface's language.
+    static bool FaSong_POST(const QString& url, const QString& key, const QString& organisation,
+                            const QString& body, QString& text);
+    static bool FaSong_GET(const QString& url, const QString& key, const QString& organisation, QString& text);
+
+    virtual const TFuWuShangPeiZhi& PeiZhi() const = 0;
+    // The chat address the request goes to: the stored one or the provider's default.
+    QString LiaoTianDiZhi() const;
+
+protected:
+    // Name of a secret (key or organisation) in the secret store.
+    static QString miYaoMing(quint32 key);
+    // Sends every request through here: the organisation only for OpenAI.
+    QString zuZhi() const;
+};
+
+class TDeepSeek_FuZhuQi : public TRenGongZhiNeng_FuZhuQi
+{
+    Q_OBJECT
+
+public:
+    TDeepSeek_FuZhuQi();
+    const TFuWuShangPeiZhi& PeiZhi() const override;
+    bool YuEChaXun(QString& result);
+    bool KeYongMoXingLieBiao(QString& result);
+};
+
+class TOpenAI_FuZhuQi : public TRenGongZhiNeng_FuZhuQi
+{
+    Q_OBJECT
+
+public:
+    TOpenAI_FuZhuQi();
+    const TFuWuShangPeiZhi& PeiZhi() const override;
+    bool KeYongMoXingLieBiao(QString& result);
+};
+
+class TDoubao_FuZhuQi : public TRenGongZhiNeng_FuZhuQi
+{
+    Q_OBJECT
+
+public:
+    TDoubao_FuZhuQi();
+    const TFuWuShangPeiZhi& PeiZhi() const override;
+};
+
+class TTongYong_FuZhuQi : public TRenGongZhiNeng_FuZhuQi
+{
+    Q_OBJECT
+
+public:
+    TTongYong_FuZhuQi();
+    const TFuWuShangPeiZhi& PeiZhi() const override;
+};
+
+// Texts of the account queries, from the raw answer (kept when it is not a JSON object).
+namespace rengongzhineng {
+QString YuEWenBen(const QString& answer);
+QString MoXingLieBiaoWenBen(const QString& answer, bool openAI);
+} // namespace rengongzhineng

@@ -1,0 +1,91 @@
+#pragma once
+
+// One settings file and one fallback key file per test class, and no desktop
+// keyring: the tests run where none runs, so the fallback file is what they use.
+
+#include "MiYaoCunChu.h"
+#include "TIniCfgDataModule.h"
+#include "TRenGongZhiNeng_FuZhuQi.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+namespace aitest {
+
+class HuanJing
+{
+public:
+    HuanJing()
+    {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        TIniCfgDataModule::ShiLi()->DaKai(settingsPath());
+        miyao::SheZhiHouBeiWenJian(keyPath());
+    }
+    ~HuanJing()
+    {
+        // No worker of a case outlives it.
+        QThreadPool::globalInstance()->waitForDone(30000);
+        qingKong();
+        miyao::SheZhiHouBeiWenJian(QString());
+        TIniCfgDataModule::ShiLi()->GuanBi();
+    }
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("zel_dovrak.db3")); }
+    QString keyPath() const { return m_dir.filePath(QStringLiteral("config/ai-miyao.json")); }
+    QString path() const { return m_dir.path(); }
+
+    // Back to a fresh workstation between the cases of one class: no
+    // assistant settings, no stored secrets, an empty queue.
+    void chongZhi()
+    {
+        QThreadPool::globalInstance()->waitForDone(30000);
+        qingKong();
+        for (quint32 key = 600; key <= 675; ++key)
+            TIniCfgDataModule::ShiLi()->XieWenBen(key, QString());
+        QFile::remove(keyPath());
+    }
+
+    static void qingKong()
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        Glo_RenGongZhiNengHuiHuaDuiLie.clear();
+    }
+    static QList<TRenGongZhiNengHuiHuaJiLu> duiLie()
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        return Glo_RenGongZhiNengHuiHuaDuiLie;
+    }
+    static void xie(quint32 key, const QString& value) { TIniCfgDataModule::ShiLi()->XieWenBen(key, value); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Answers every message box that shows with the given button, and keeps its text.
+class DaFu : public QObject
+{
+public:
+    explicit DaFu(int button)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, button] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box && box->isVisible()) {
+                    texts << box->text();
+                    box->button(QMessageBox::StandardButton(button))->click();
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace aitest

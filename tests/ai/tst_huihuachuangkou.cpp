@@ -1,0 +1,390 @@
+#include "AiTest.h"
+#include "shell/ShellTest.h"
+#include "LiaoTianFuWuQi.h"
+#include "support/FitCheck.h"
+#include "support/TestMain.h"
+
+#include "RivaZedIre.h"
+#include "TBingRenDangAn.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TRenGongZhiNengHuiHuaFrm.h"
+#include "TRenGongZhiNengJieKouSheZhi.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou.h"
+#include "Glo_ZhuanHuan.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace aitest;
+
+// The chat window: opening, sending, the poll, clearing, closing with a typed
+// question, and the questions the visit windows build.
+class TestHuiHuaChuangKou : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void withoutTheRightNothingOpens();
+    void menuActionsCheckTheirRights();
+    void oneWindowRaisedAgain();
+    void providerPreselection_data();
+    void providerPreselection();
+    void sendingAndShowingAnswers();
+    void refusedSendsSayWhyAndKeepTheText_data();
+    void refusedSendsSayWhyAndKeepTheText();
+    void clearing();
+    void answersShownOnceAcrossWindows();
+    void closingWithATypedQuestionAsks_data();
+    void closingWithATypedQuestionAsks();
+    void visitQuestions();
+    void fitsEveryScreen();
+
+private:
+    TRenGongZhiNengHuiHuaFrm* window() const { return Glo_RenGongZhiNengHuiHuaFrm_ShiLi; }
+    template <class T>
+    T* w(const char* name) const
+    {
+        return window()->findChild<T*>(QLatin1String(name));
+    }
+    void poll() { QMetaObject::invokeMethod(window(), "XianShiXinHuiDa"); }
+    QString status() const { return w<QLabel>("label_ZhuangTai")->text(); }
+    QString transcript() const { return w<QPlainTextEdit>("plainTextEdit_NeiRong")->toPlainText(); }
+    void type(const QString& text)
+    {
+        auto* input = w<QPlainTextEdit>("plainTextEdit_FaSong");
+        input->setFocus();
+        // As an input method commits Chinese text.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(input, &commit);
+    }
+    void choose(const QString& provider)
+    {
+        auto* box = w<QComboBox>("comboBox_MoRenFuWuShang");
+        box->setCurrentIndex(box->findData(provider));
+    }
+    // The server answers every provider.
+    void pointAt(const LiaoTianFuWuQi& server)
+    {
+        for (quint32 key : {610u, 630u, 650u, 670u})
+            HuanJing::xie(key, server.url());
+    }
+
+    std::unique_ptr<HuanJing> m_env;
+    TDengLuHuiHua m_login;
+};
+
+void TestHuiHuaChuangKou::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+}
+
+void TestHuiHuaChuangKou::init()
+{
+    m_env = std::make_unique<HuanJing>();
+}
+
+void TestHuiHuaChuangKou::cleanup()
+{
+    if (window())
+        window()->SheZhiYouXiuGai(false);
+    delete window();
+    QVERIFY(!window());
+    m_env.reset();
+}
+
+void TestHuiHuaChuangKou::withoutTheRightNothingOpens()
+{
+    TDengLuHuiHua nurse;
+    nurse.XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
+    HuanJing::xie(600, QStringLiteral("DeepSeek"));
+    QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen(&nurse, QString(), QStringLiteral("问")));
+    QVERIFY(!window());
+    QVERIFY(HuanJing::duiLie().isEmpty());
+}
+
+void TestHuiHuaChuangKou::menuActionsCheckTheirRights()
+{
+    shelltest::HuanJing db;
+    QVERIFY(db.ok());
+    QVERIFY(dm()->ShouQuan(1, {13010, 13020}, {false, false}));
+    auto* main = new TZhuChuangKou;
+    Glo_ZhuChuangKou = main;
+    main->show();
+    shelltest::dengLu<TYongHuDengLu>();
+    auto action = [main](const char* name) { return main->findChild<QAction*>(QLatin1String(name)); };
+
+    {
+        shelltest::XiaoXi messages;
+        action("action_DiaoYongRenGongZhiNengHuiHua")->trigger();
+        action("action_RenGongZhiNengJieKouSheZhi")->trigger();
+        QTRY_COMPARE(messages.texts.size(), 2);
+        QVERIFY2(messages.texts.at(0).contains(QStringLiteral("调用人工智能(AI)助手会话")), qPrintable(messages.texts.at(0)));
+        QVERIFY2(messages.texts.at(1).contains(QStringLiteral("人工智能服务接口设置")), qPrintable(messages.texts.at(1)));
+        QVERIFY(!window());
+    }
+
+    // Granted (read at login): the chat window opens once, and the dialog runs modally.
+    QVERIFY(dm()->ShouQuan(1, {13010, 13020}, {true, true}));
+    action("action_ChongXinDengLuRuanJian")->trigger();
+    shelltest::dengLu<TYongHuDengLu>();
+    action("action_DiaoYongRenGongZhiNengHuiHua")->trigger();
+    TRenGongZhiNengHuiHuaFrm* chat = window();
+    QVERIFY(chat && chat->isVisible());
+    QCOMPARE(chat->parentWidget(), main);
+    action("action_DiaoYongRenGongZhiNengHuiHua")->trigger();
+    QCOMPARE(window(), chat);
+    QVERIFY(HuanJing::duiLie().isEmpty());
+    shelltest::JianShi<TRenGongZhiNengJieKouSheZhi> settings([](TRenGongZhiNengJieKouSheZhi* d) { d->reject(); });
+    action("action_RenGongZhiNengJieKouSheZhi")->trigger();
+    QCOMPARE(settings.count(), 1);
+
+    delete main;
+    Glo_ZhuChuangKou = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window());
+}
+
+void TestHuiHuaChuangKou::oneWindowRaisedAgain()
+{
+    QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString()));
+    TRenGongZhiNengHuiHuaFrm* first = window();
+    QVERIFY(first && first->isVisible());
+    first->showMinimized();
+    QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QStringLiteral("   ")));
+    QCOMPARE(window(), first);
+    QVERIFY(!first->isMinimized());
+    QVERIFY(HuanJing::duiLie().isEmpty());
+    // Closing deletes it; the next question opens a new one.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window());
+}
+
+void TestHuiHuaChuangKou::providerPreselection_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("DeepSeek") << "DeepSeek" << "DeepSeek";
+    QTest::newRow("with blanks") << " DeepSeek " << "";
+    QTest::newRow("unknown") << "Gemini" << "";
+}
+
+void TestHuiHuaChuangKou::providerPreselection()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    HuanJing::xie(600, stored);
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    QCOMPARE(window()->DangQianFuWuShang(), shown);
+    // A visit window's question goes to the stored provider, trimmed.
+    const bool queued = TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QStringLiteral("问"));
+    QCOMPARE(queued, stored.trimmed() == QLatin1String("DeepSeek"));
+    if (queued) {
+        QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+        QCOMPARE(HuanJing::duiLie().first().FuWuShang, QStringLiteral("DeepSeek"));
+    } else {
+        QVERIFY(HuanJing::duiLie().isEmpty());
+    }
+}
+
+void TestHuiHuaChuangKou::sendingAndShowingAnswers()
+{
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    choose(QStringLiteral("Doubao"));
+    type(QStringLiteral("  第一问 %1 %2  "));
+    w<QPushButton>("pushButton_FaSong")->click();
+    QCOMPARE(w<QPlainTextEdit>("plainTextEdit_FaSong")->toPlainText(), QString());
+    QCOMPARE(status(), QStringLiteral("..."));
+    QVERIFY(!window()->YouWeiBaoCunXiuGai());
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    choose(QStringLiteral("OpenAI"));
+    type(QStringLiteral("第二问"));
+    w<QPushButton>("pushButton_FaSong")->click();
+    QTRY_VERIFY(HuanJing::duiLie().value(1).YiHuiDa);
+    QCOMPARE(yongHuXiaoXi(server.requests().first().body), QStringLiteral("第一问 %1 %2"));
+
+    // Both answers at the next tick, in queue order, the "%1" as typed.
+    QCOMPARE(transcript(), QString());
+    poll();
+    const QList<TRenGongZhiNengHuiHuaJiLu> records = HuanJing::duiLie();
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    QString expected;
+    for (const TRenGongZhiNengHuiHuaJiLu& r : records) {
+        QVERIFY(r.YiXianShi);
+        expected += QStringLiteral("^^^^[用户]^^^^\n发送:") + r.FaSongShiJian.toString(format) + QLatin1Char('\n') + r.WenTi
+                    + QStringLiteral("\n\n====[") + r.FuWuShangXianShiMing + QStringLiteral("]====\n接收:")
+                    + r.HuiDaShiJian.toString(format) + QLatin1Char('\n') + r.HuiDa + QLatin1Char('\n');
+    }
+    QCOMPARE(transcript() + QLatin1Char('\n'), expected);
+    QVERIFY(transcript().contains(QStringLiteral("第一问 %1 %2\n\n====[豆包-火山方舟]====")));
+    QVERIFY(transcript().contains(QStringLiteral("答:第二问")));
+    // Shown once only.
+    poll();
+    QCOMPARE(transcript() + QLatin1Char('\n'), expected);
+}
+
+void TestHuiHuaChuangKou::refusedSendsSayWhyAndKeepTheText_data()
+{
+    QTest::addColumn<QString>("provider");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no provider") << "" << "问" << false << "需要先选择一个AI服务商...";
+    QTest::newRow("blank input") << "DeepSeek" << "   " << false << "需要先输入发送信息,才能发送...";
+    QTest::newRow("queue busy") << "DeepSeek" << "问" << true << "正在等待上一条信息响应,现在不能再次发送...";
+}
+
+void TestHuiHuaChuangKou::refusedSendsSayWhyAndKeepTheText()
+{
+    QFETCH(QString, provider);
+    QFETCH(QString, typed);
+    QFETCH(bool, busy);
+    QFETCH(QString, message);
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    choose(provider);
+    type(typed);
+    if (busy)
+        Glo_RenGongZhiNengHuiHuaSuo.lock();
+    w<QPushButton>("pushButton_FaSong")->click();
+    if (busy)
+        Glo_RenGongZhiNengHuiHuaSuo.unlock();
+    QCOMPARE(status(), message);
+    QCOMPARE(w<QPlainTextEdit>("plainTextEdit_FaSong")->toPlainText(), typed);
+    QVERIFY(HuanJing::duiLie().isEmpty());
+}
+
+void TestHuiHuaChuangKou::clearing()
+{
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    HuanJing::xie(600, QStringLiteral("TongYong"));
+    QVERIFY(TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QStringLiteral("问")));
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    poll();
+    QVERIFY(!transcript().isEmpty());
+
+    // Busy for an instant: the transcript is emptied, the queue kept, and the status says so.
+    Glo_RenGongZhiNengHuiHuaSuo.lock();
+    w<QPushButton>("pushButton_QingKong")->click();
+    Glo_RenGongZhiNengHuiHuaSuo.unlock();
+    QCOMPARE(transcript(), QString());
+    QCOMPARE(status(), QStringLiteral("清空失败，当前正在处理会话消息..."));
+    QCOMPARE(HuanJing::duiLie().size(), 1);
+
+    w<QPushButton>("pushButton_QingKong")->click();
+    QVERIFY(HuanJing::duiLie().isEmpty());
+}
+
+void TestHuiHuaChuangKou::answersShownOnceAcrossWindows()
+{
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    HuanJing::xie(600, QStringLiteral("DeepSeek"));
+    QVERIFY(TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QStringLiteral("甲")));
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    poll();
+    QVERIFY(transcript().contains(QStringLiteral("答:甲")));
+    window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Answered while no window was open: shown by the next window, the earlier one not again.
+    TDeepSeek_FuZhuQi a;
+    a.BaseURL = server.url();
+    QVERIFY(a.TiWen_YiBu(QStringLiteral("乙")));
+    QTRY_VERIFY(HuanJing::duiLie().value(1).YiHuiDa);
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    poll();
+    QVERIFY(transcript().contains(QStringLiteral("答:乙")));
+    QVERIFY(!transcript().contains(QStringLiteral("答:甲")));
+}
+
+void TestHuiHuaChuangKou::closingWithATypedQuestionAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    QTest::newRow("discard") << int(QMessageBox::Discard);
+    QTest::newRow("save sends it") << int(QMessageBox::Save);
+}
+
+void TestHuiHuaChuangKou::closingWithATypedQuestionAsks()
+{
+    QFETCH(int, answer);
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    HuanJing::xie(600, QStringLiteral("DeepSeek"));
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    QPointer<TRenGongZhiNengHuiHuaFrm> opened = window();
+    type(QStringLiteral("没发出去的问题"));
+    DaFu answerer(answer);
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("人工智能(AI)助手对话")));
+    QCOMPARE(opened.isNull(), answer != QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        QCOMPARE(w<QPlainTextEdit>("plainTextEdit_FaSong")->toPlainText(), QStringLiteral("没发出去的问题"));
+    QCOMPARE(HuanJing::duiLie().size(), answer == QMessageBox::Save ? 1 : 0);
+    if (answer == QMessageBox::Save)
+        QCOMPARE(HuanJing::duiLie().first().WenTi, QStringLiteral("没发出去的问题"));
+}
+
+void TestHuiHuaChuangKou::visitQuestions()
+{
+    TBingRenDangAn patient;
+    patient.XB = QStringLiteral("女");
+    patient.CSRQ = QDateTime(QDate::currentDate().addYears(-40).addDays(-3), QTime(8, 0));
+    const QString who = QStringLiteral("女,") + Glo_NianLingWenBen(patient.CSRQ);
+    const QStringList sections{QStringLiteral(" 头痛3天 "), QString(), QStringLiteral("T 37.5"), QString(),
+                               QStringLiteral("感冒 ")};
+    QCOMPARE(TRenGongZhiNengHuiHuaFrm::MenZhenRiZhiWenTi(patient, false, QStringLiteral(" 请问? "), sections,
+                                                         QStringLiteral("风寒")),
+             who + QStringLiteral("\n头痛3天\n\nT 37.5\n\n感冒\n 请问? "));
+    QCOMPARE(TRenGongZhiNengHuiHuaFrm::MenZhenRiZhiWenTi(patient, true, QStringLiteral("请问?"), sections,
+                                                         QStringLiteral(" 风寒 "))
+                 .split(QLatin1Char('\n')),
+             (QStringList{who, QStringLiteral("头痛3天"), QString(), QStringLiteral("T 37.5"), QString(),
+                          QStringLiteral("风寒"), QStringLiteral("感冒"), QStringLiteral("请问?")}));
+    QCOMPARE(TRenGongZhiNengHuiHuaFrm::YiZhuWenTi(patient, QStringLiteral("请问?"), QStringLiteral(" 感冒 "),
+                                                  QStringLiteral("\n麻黄 10g\n")),
+             who + QStringLiteral("\n感冒\n麻黄 10g\n请问?"));
+
+    // Through the chat window into the queue.
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    HuanJing::xie(600, QStringLiteral("OpenAI"));
+    QVERIFY(TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(&m_login, patient, QStringLiteral("请问?"), QStringLiteral("感冒"),
+                                                  QStringLiteral("麻黄 10g")));
+    QTRY_COMPARE(server.count(), 1);
+    QCOMPARE(yongHuXiaoXi(server.requests().first().body), who + QStringLiteral("\n感冒\n麻黄 10g\n请问?"));
+}
+
+void TestHuiHuaChuangKou::fitsEveryScreen()
+{
+    CLINIC_FIT_CHECK(QStringLiteral("TRenGongZhiNengHuiHuaFrm"),
+                     [this] { return new TRenGongZhiNengHuiHuaFrm(&m_login); });
+}
+
+QTEST_MAIN(TestHuiHuaChuangKou)
+#include "tst_huihuachuangkou.moc"

@@ -1,0 +1,413 @@
+#include "AiTest.h"
+#include "LiaoTianFuWuQi.h"
+#include "support/TestMain.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace aitest;
+
+// The chat adapters: the factory, the settings and their secrets, the
+// request, the answer, the exchange over HTTP and HTTPS, and the chat queue.
+class TestRenGongZhiNeng : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void factory_data();
+    void factory();
+    void providerNames();
+    void settingsLoadTrimmedAndKeysStayOutOfTheStore();
+    void requestBody_data();
+    void requestBody();
+    void answerParsing_data();
+    void answerParsing();
+    void blockingAskSendsWhatTheServiceExpects_data();
+    void blockingAskSendsWhatTheServiceExpects();
+    void failedExchanges_data();
+    void failedExchanges();
+    void httpsVerifiesThePeer();
+    void tricklingServerIsCutAtTheOverallLimit();
+    void eachAnswerLandsOnItsOwnQuestion();
+    void clearedQuestionsGetNoAnswer();
+    void busyQueueRefusesAndChangesNothing();
+
+private:
+    std::unique_ptr<HuanJing> m_env;
+};
+
+void TestRenGongZhiNeng::initTestCase()
+{
+    m_env = std::make_unique<HuanJing>();
+}
+
+void TestRenGongZhiNeng::cleanupTestCase()
+{
+    m_env.reset();
+}
+
+void TestRenGongZhiNeng::cleanup()
+{
+    m_env->chongZhi();
+}
+
+void TestRenGongZhiNeng::factory_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("DeepSeek") << "DeepSeek" << "TDeepSeek_FuZhuQi";
+    QTest::newRow("OpenAI") << "OpenAI" << "TOpenAI_FuZhuQi";
+    QTest::newRow("Doubao") << "Doubao" << "TDoubao_FuZhuQi";
+    QTest::newRow("TongYong") << "TongYong" << "TTongYong_FuZhuQi";
+    QTest::newRow("other case") << "deepseek" << "";
+    QTest::newRow("leading blank") << " DeepSeek" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestRenGongZhiNeng::factory()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, className);
+    std::unique_ptr<TRenGongZhiNeng_FuZhuQi> a(TRenGongZhiNeng_FuZhuQi::ChuangJian(key));
+    QCOMPARE(a ? QString::fromLatin1(a->metaObject()->className()) : QString(), className);
+    if (a)
+        QCOMPARE(a->PeiZhi().JianMing, key);
+}
+
+void TestRenGongZhiNeng::providerNames()
+{
+    QHash<QString, QString> names{{QStringLiteral("old"), QStringLiteral("stale")}};
+    TRenGongZhiNeng_FuZhuQi::FuWuShangMingCheng(names);
+    const QHash<QString, QString> expected{{QStringLiteral("DeepSeek"), QStringLiteral("DeepSeek-深度求索")},
+                                           {QStringLiteral("OpenAI"), QStringLiteral("OpenAI")},
+                                           {QStringLiteral("Doubao"), QStringLiteral("豆包-火山方舟")},
+                                           {QStringLiteral("TongYong"), QStringLiteral("通用-AI兼容大模型")}};
+    QCOMPARE(names, expected);
+}
+
+void TestRenGongZhiNeng::settingsLoadTrimmedAndKeysStayOutOfTheStore()
+{
+    HuanJing::xie(614, QStringLiteral(" 4096 "));
+    TDeepSeek_FuZhuQi fresh;
+    fresh.DuQuSheZhi();
+    QCOMPARE(fresh.MaxToken, QStringLiteral("4096"));
+    QCOMPARE(fresh.Model, QString());
+    QCOMPARE(fresh.APIKey, QString());
+
+    // A key kept in the clear by an older version moves out of the store on loading.
+    HuanJing::xie(651, QStringLiteral("sk-doubao-old"));
+    TDoubao_FuZhuQi doubao;
+    doubao.DuQuSheZhi();
+    QCOMPARE(doubao.APIKey, QStringLiteral("sk-doubao-old"));
+
+    TOpenAI_FuZhuQi openAI;
+    openAI.APIKey = QStringLiteral("sk-proj-SECRET-1234");
+    openAI.OrganID = QStringLiteral("org-SECRET-5678");
+    openAI.Model = QStringLiteral("gpt-x");
+    openAI.BaoCunSheZhi();
+
+    TOpenAI_FuZhuQi loaded;
+    loaded.DuQuSheZhi();
+    QCOMPARE(loaded.APIKey, openAI.APIKey);
+    QCOMPARE(loaded.OrganID, openAI.OrganID);
+    QCOMPARE(loaded.Model, QStringLiteral("gpt-x"));
+
+    // Not in the settings store, not even in its file's bytes.
+    for (quint32 key : {631u, 636u, 651u})
+        QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(key).toString(), QString());
+    TIniCfgDataModule::ShiLi()->GuanBi();
+    QFile store(m_env->settingsPath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray bytes = store.readAll();
+    for (const char* secret : {"SECRET", "sk-doubao-old"})
+        QVERIFY2(!bytes.contains(secret), secret);
+    QVERIFY(TIniCfgDataModule::ShiLi()->DaKai(m_env->settingsPath()));
+
+    // The fallback file holds them, readable by its owner only.
+    QFile keys(m_env->keyPath());
+    QVERIFY(keys.exists());
+    QCOMPARE(keys.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+             QFileDevice::Permissions());
+    QVERIFY(keys.open(QIODevice::ReadOnly));
+    QVERIFY(keys.readAll().contains("sk-proj-SECRET-1234"));
+    keys.close();
+
+    // An emptied key is removed, not kept.
+    loaded.APIKey.clear();
+    loaded.BaoCunSheZhi();
+    QVERIFY(keys.open(QIODevice::ReadOnly));
+    QVERIFY(!keys.readAll().contains("sk-proj-SECRET-1234"));
+}
+
+void TestRenGongZhiNeng::requestBody_data()
+{
+    QTest::addColumn<QString>("provider");
+    QTest::addColumn<QString>("maxToken");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<int>("sentTokens");
+    QTest::addColumn<double>("sentTemperature");
+    QTest::newRow("empty") << "DeepSeek" << "" << "" << 2048 << 1.0;
+    QTest::newRow("word and comma") << "Doubao" << "many" << "0,7" << 2048 << 1.0;
+    QTest::newRow("fraction") << "TongYong" << "12.5" << "0.7" << 2048 << 0.7;
+    QTest::newRow("zero, negative") << "OpenAI" << "0" << "-5" << 0 << -5.0;
+    QTest::newRow("as written") << "OpenAI" << "9000" << "1.3" << 9000 << 1.3;
+}
+
+void TestRenGongZhiNeng::requestBody()
+{
+    QFETCH(QString, provider);
+    QFETCH(QString, maxToken);
+    QFETCH(QString, temperature);
+    std::unique_ptr<TRenGongZhiNeng_FuZhuQi> a(TRenGongZhiNeng_FuZhuQi::ChuangJian(provider));
+    a->MaxToken = maxToken;
+    a->Temperature = temperature;
+    a->Model = QStringLiteral("m1");
+    const QString question = QStringLiteral("头痛 \"3天\"\n%1");
+    const QJsonObject body = QJsonDocument::fromJson(a->ShengChengQingQiuTi(question).toUtf8()).object();
+    QFETCH(int, sentTokens);
+    QFETCH(double, sentTemperature);
+    QCOMPARE(body.value(QStringLiteral("max_tokens")).toInt(-1), sentTokens);
+    QCOMPARE(body.value(QStringLiteral("temperature")).toDouble(), sentTemperature);
+    QCOMPARE(body.value(QStringLiteral("model")).toString(), QStringLiteral("m1"));
+    QCOMPARE(body.value(QStringLiteral("stream")), QJsonValue(false));
+    QVERIFY(body.value(QStringLiteral("stop")).isNull());
+    const QJsonArray messages = body.value(QStringLiteral("messages")).toArray();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.at(0).toObject().value(QStringLiteral("role")).toString(), QStringLiteral("system"));
+    QCOMPARE(messages.at(1).toObject().value(QStringLiteral("content")).toString(), question);
+    const bool openAI = provider == QLatin1String("OpenAI");
+    QCOMPARE(body.contains(QStringLiteral("logit_bias")), openAI);
+    for (const char* member : {"stream_options", "tools", "tool_choice", "logprobs", "top_logprobs", "response_format"})
+        QVERIFY2(body.contains(QLatin1String(member)) == !openAI, member);
+}
+
+void TestRenGongZhiNeng::answerParsing_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("answer");
+    const QString second = QStringLiteral(R"({"choices":[{"message":{"role":"user","content":"x"}},)"
+                                          R"({"message":{"role":"assistant","content":"好的"}}]})");
+    QTest::newRow("second element") << second << QStringLiteral("好的\n");
+    const QString capital = QStringLiteral(R"({"choices":[{"message":{"role":"Assistant","content":"x"}}]})");
+    QTest::newRow("capital role") << capital << capital;
+    QTest::newRow("null content") << QStringLiteral(R"({"choices":[{"message":{"role":"assistant","content":null}}]})")
+                                  << QStringLiteral("\n");
+    const QString error = QStringLiteral(R"({"error":{"message":"bad"}})");
+    QTest::newRow("error object") << error << error;
+    QTest::newRow("html") << QStringLiteral("<html>502</html>") << QStringLiteral("<html>502</html>");
+    QTest::newRow("array") << QStringLiteral("[1,2]") << QStringLiteral("[1,2]");
+}
+
+void TestRenGongZhiNeng::answerParsing()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, answer);
+    QCOMPARE(TRenGongZhiNeng_FuZhuQi::JieXiHuiDa(reply), answer);
+}
+
+void TestRenGongZhiNeng::blockingAskSendsWhatTheServiceExpects_data()
+{
+    QTest::addColumn<QString>("provider");
+    QTest::addColumn<QString>("organisation");
+    QTest::newRow("DeepSeek") << "DeepSeek" << "";
+    QTest::newRow("Doubao") << "Doubao" << "";
+    QTest::newRow("TongYong") << "TongYong" << "";
+    QTest::newRow("OpenAI") << "OpenAI" << "org-42";
+    QTest::newRow("OpenAI, no organisation") << "OpenAI" << "";
+}
+
+void TestRenGongZhiNeng::blockingAskSendsWhatTheServiceExpects()
+{
+    QFETCH(QString, provider);
+    QFETCH(QString, organisation);
+    LiaoTianFuWuQi server;
+    QVERIFY(server.isListening());
+    std::unique_ptr<TRenGongZhiNeng_FuZhuQi> a(TRenGongZhiNeng_FuZhuQi::ChuangJian(provider));
+    a->BaseURL = server.url(QStringLiteral("/api/chat"));
+    a->APIKey = QStringLiteral("sk-test");
+    a->OrganID = organisation;
+    a->Model = QStringLiteral("chat-1");
+    QString text;
+    QVERIFY(a->TiWen_TongBu(QStringLiteral("你好"), text));
+    QCOMPARE(text, QStringLiteral("你好\n答:你好\n"));
+
+    QCOMPARE(server.count(), 1);
+    const QingQiu r = server.requests().first();
+    QCOMPARE(r.method, QByteArray("POST"));
+    QCOMPARE(r.path, QByteArray("/api/chat"));
+    QCOMPARE(r.headers.value("authorization"), QByteArray("Bearer sk-test"));
+    QCOMPARE(r.headers.value("content-type"), QByteArray("application/json;charset=UTF-8"));
+    QCOMPARE(r.headers.contains("openai-organization"), !organisation.isEmpty());
+    if (!organisation.isEmpty())
+        QCOMPARE(r.headers.value("openai-organization"), organisation.toUtf8());
+    const QJsonObject body = QJsonDocument::fromJson(r.body).object();
+    QCOMPARE(body.value(QStringLiteral("model")).toString(), QStringLiteral("chat-1"));
+    QCOMPARE(yongHuXiaoXi(r.body), QStringLiteral("你好"));
+}
+
+void TestRenGongZhiNeng::failedExchanges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expected"); // what the text after the question holds
+    QTest::newRow("401 with its JSON body") << int(LiaoTianFuWuQi::DaFu::Refused401) << "Authentication Fails";
+    QTest::newRow("HTML page of a proxy") << int(LiaoTianFuWuQi::DaFu::Html) << "<html><body><h1>502 Bad Gateway";
+    QTest::newRow("closed port") << -1 << "无法连接AI服务";
+    QTest::newRow("no address") << -2 << "无法使用";
+}
+
+void TestRenGongZhiNeng::failedExchanges()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, expected);
+    LiaoTianFuWuQi server;
+    TTongYong_FuZhuQi a;
+    if (mode >= 0) {
+        server.mode = LiaoTianFuWuQi::DaFu(mode);
+        a.BaseURL = server.url();
+    } else if (mode == -1) {
+        const QString url = server.url();
+        server.close();
+        a.BaseURL = url;
+    }
+    QString text;
+    QVERIFY(!a.TiWen_TongBu(QStringLiteral("问"), text));
+    QVERIFY2(text.startsWith(QStringLiteral("问\n")), qPrintable(text));
+    QVERIFY2(text.contains(expected), qPrintable(text));
+}
+
+void TestRenGongZhiNeng::httpsVerifiesThePeer()
+{
+    const ZhengShu cert = zuoZhengShu(m_env->path());
+    QVERIFY(cert.ok);
+    LiaoTianFuWuQi server(&cert);
+    TTongYong_FuZhuQi a;
+    a.BaseURL = server.url();
+
+    // Not trusted: refused before anything is sent, and the operator is told why.
+    QString text;
+    QVERIFY(!a.TiWen_TongBu(QStringLiteral("问"), text));
+    QVERIFY2(text.contains(QStringLiteral("证书不受信任")), qPrintable(text));
+    QCOMPARE(server.count(), 0);
+
+    // The clinic names the certificate of its local service: trusted, verified.
+    HuanJing::xie(rengongzhineng::Jian_BenDiZhengShu, cert.certPath);
+    QVERIFY2(a.TiWen_TongBu(QStringLiteral("问"), text), qPrintable(text));
+    QCOMPARE(text, QStringLiteral("问\n答:问\n"));
+    QCOMPARE(server.count(), 1);
+
+    // A named file that is not there sends nothing and says so.
+    HuanJing::xie(rengongzhineng::Jian_BenDiZhengShu, m_env->path() + QStringLiteral("/missing.pem"));
+    QVERIFY(!a.TiWen_TongBu(QStringLiteral("问"), text));
+    QVERIFY2(text.contains(QStringLiteral("missing.pem")), qPrintable(text));
+    QCOMPARE(server.count(), 1);
+}
+
+void TestRenGongZhiNeng::tricklingServerIsCutAtTheOverallLimit()
+{
+    LiaoTianFuWuQi server;
+    server.mode = LiaoTianFuWuQi::DaFu::Trickle;
+    HuanJing::xie(rengongzhineng::Jian_ZongShiXian, QStringLiteral("1"));
+    TTongYong_FuZhuQi a;
+    a.BaseURL = server.url();
+
+    // The waiting thread keeps handling its events all along.
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    QString text;
+    QVERIFY(!a.TiWen_TongBu(QStringLiteral("问"), text));
+    QVERIFY2(clock.elapsed() < 5000, "cut near the limit, not at the idle time-out");
+    QVERIFY2(clock.elapsed() >= 900, "not before the limit");
+    QVERIFY2(text.contains(QStringLiteral("总时限1秒")), qPrintable(text));
+    QVERIFY(ticks >= 10);
+
+    // The queued ask is cut the same way and still ends answered.
+    TTongYong_FuZhuQi queued;
+    queued.BaseURL = server.url();
+    QVERIFY(queued.TiWen_YiBu(QStringLiteral("慢慢答")));
+    QTRY_VERIFY_WITH_TIMEOUT(HuanJing::duiLie().value(0).YiHuiDa, 10000);
+    QVERIFY(HuanJing::duiLie().first().HuiDa.contains(QStringLiteral("总时限1秒")));
+}
+
+void TestRenGongZhiNeng::eachAnswerLandsOnItsOwnQuestion()
+{
+    LiaoTianFuWuQi server;
+    server.delayMs = 800;
+    TDeepSeek_FuZhuQi a;
+    a.BaseURL = server.url();
+    QVERIFY(a.TiWen_YiBu(QStringLiteral("慢问题")));
+    QTRY_COMPARE(server.count(), 1);
+    // The slow exchange is running: the queue is free for the next question.
+    QVERIFY(Glo_RenGongZhiNengHuiHuaSuo.tryLock());
+    Glo_RenGongZhiNengHuiHuaSuo.unlock();
+    QVERIFY(a.TiWen_YiBu(QStringLiteral("快问题")));
+    QTRY_VERIFY(HuanJing::duiLie().value(1).YiHuiDa);
+    QVERIFY(!HuanJing::duiLie().value(0).YiHuiDa);
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+
+    const QList<TRenGongZhiNengHuiHuaJiLu> records = HuanJing::duiLie();
+    QCOMPARE(records.size(), 2);
+    for (const TRenGongZhiNengHuiHuaJiLu& r : records) {
+        QCOMPARE(r.HuiDa, QStringLiteral("答:") + r.WenTi + QLatin1Char('\n'));
+        QCOMPARE(r.FuWuShang, QStringLiteral("DeepSeek"));
+        QCOMPARE(r.FuWuShangXianShiMing, QStringLiteral("DeepSeek-深度求索"));
+        QVERIFY(r.HuiDaShiJian.isValid());
+        QVERIFY(!r.YiXianShi);
+    }
+    QVERIFY(records.at(0).BiaoShi != records.at(1).BiaoShi);
+}
+
+void TestRenGongZhiNeng::clearedQuestionsGetNoAnswer()
+{
+    LiaoTianFuWuQi server;
+    server.delayMs = 600;
+    TDeepSeek_FuZhuQi a;
+    a.BaseURL = server.url();
+    QVERIFY(a.TiWen_YiBu(QStringLiteral("慢问题")));
+    QTRY_COMPARE(server.count(), 1);
+    HuanJing::qingKong();
+    QVERIFY(a.TiWen_YiBu(QStringLiteral("新问题")));
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    // The slow answer comes back to a queue that no longer holds its question
+    // (the server answers from this thread: wait with its events flowing).
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    const QList<TRenGongZhiNengHuiHuaJiLu> records = HuanJing::duiLie();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().WenTi, QStringLiteral("新问题"));
+    QCOMPARE(records.first().HuiDa, QStringLiteral("答:新问题\n"));
+}
+
+void TestRenGongZhiNeng::busyQueueRefusesAndChangesNothing()
+{
+    LiaoTianFuWuQi server;
+    TDeepSeek_FuZhuQi a;
+    a.BaseURL = server.url();
+    {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        QVERIFY(!a.TiWen_YiBu(QStringLiteral("问")));
+        QVERIFY(Glo_RenGongZhiNengHuiHuaDuiLie.isEmpty());
+    }
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    QCOMPARE(server.count(), 0);
+    QVERIFY(a.TiWen_YiBu(QStringLiteral("问")));
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+}
+
+QTEST_MAIN(TestRenGongZhiNeng)
+#include "tst_rengongzhineng.moc"
