@@ -347,7 +347,10 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TBingRenJiChuXinXiChaXun"),  QStringLiteral("TGuaHaoJieZhenTongJiChaXun"),
         QStringLiteral("TMenZhenDengJiRiZhiChaXun"), QStringLiteral("TWuPinJiaGeTiaoZhengChaXun"),
         QStringLiteral("TJiBingICDShouShuCaoZuoBianMaFrm"), QStringLiteral("TDaYinMuBanGuanLi"),
-        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan")};
+        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan"),
+        QStringLiteral("TWanNengChaXun"),            QStringLiteral("TYiCheXiaoShouFeiDanJuChaXun"),
+        QStringLiteral("TYiCheXiaoYiZhuDanChaXun"),  QStringLiteral("TYiCheXiaoChuKuDanJuChaXun"),
+        QStringLiteral("TYiCheXiaoMenZhenDengJiRiZhiChaXun"), QStringLiteral("TYiZhuDanChaXunTongJi")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;
