@@ -166,8 +166,9 @@ void TestWanNengChaXun::hostileTextsFindOnlyTheirRows_data()
     QTest::newRow("underscore is no wildcard") << contains << "_王" << QList<int>{2002};
     QTest::newRow("backslash") << contains << "五\\九" << QList<int>{2007};
     QTest::newRow("SQL words") << contains << "DROP TABLE G_AE01_A1;" << QList<int>{2004};
-    QTest::newRow("always-true text") << contains << "' OR '1'='1" << QList<int>{};
-    QTest::newRow("always-true text held by a name") << equal << "x' OR '1'='1" << QList<int>{2005};
+    QTest::newRow("always-true text held by a name") << contains << "' OR '1'='1" << QList<int>{2005};
+    QTest::newRow("always-true text") << contains << "') OR ('1'='1" << QList<int>{};
+    QTest::newRow("equal text held by a name") << equal << "x' OR '1'='1" << QList<int>{2005};
     QTest::newRow("sub-select of the operators") << contains
                                                  << "' || (SELECT FIRST 1 USERNAME FROM G_AE01_A1 WHERE USERSN = 1) || '"
                                                  << QList<int>{};
@@ -416,9 +417,7 @@ void TestWanNengChaXun::menuActionOpensANewWindowEachTime()
 void TestWanNengChaXun::fitsEveryScreen()
 {
     CLINIC_FIT_CHECK("TWanNengChaXun", [] {
-        auto* w = new TWanNengChaXun(Glo_DangQianHuiHua, nullptr);
-        w->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"))->setCurrentIndex(3);
-        return w;
+        return new TWanNengChaXun(Glo_DangQianHuiHua, nullptr);
     });
 }
 

@@ -49,7 +49,6 @@ private slots:
     void revokedOrdersNewestFirst();
     void revokedGoodsOutByRevocationDay();
     void deletedVisitLogsByDeletionDay();
-    void menuActionsOpenOneWindowUnderTheirRight_data();
     void menuActionsOpenOneWindowUnderTheirRight();
     void fitsEveryScreen();
 
@@ -309,63 +308,65 @@ void TestYiCheXiaoChaXun::deletedVisitLogsByDeletionDay()
     QCOMPARE(answers.boxes, QStringList());
 }
 
-void TestYiCheXiaoChaXun::menuActionsOpenOneWindowUnderTheirRight_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("right");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("rightName");
-    QTest::newRow("revoked slips") << "action_ChaXunTongJi_YiCheXiaoShouFeiDanJuChaXun" << 10615 << "已撤销收费单据查询"
-                                   << "已撤销收费单查询";
-    QTest::newRow("revoked orders") << "action_ChaXunTongJi_YiCheXiaoYiZhuDanChaXun" << 10934 << "已撤销门诊医嘱查询"
-                                    << "医嘱-已撤销医嘱单查询";
-    QTest::newRow("revoked goods-out") << "action_YiCheXiaoChuKuDanJuChaXun" << 10334 << "已撤销出库单据查询"
-                                       << "已撤销出库单据查询";
-    QTest::newRow("deleted visit logs") << "action_ChaXunTongJi_YiCheXiaoMenZhenRiZhiChaXun" << 10892
-                                        << "已删除门诊登记日志查询" << "已删除门诊登记日志查询";
-    QTest::newRow("order statistics") << "action_ChaXunTongJi_ChuFangYiZhuChaXun" << 10932 << "处方医嘱查询统计"
-                                      << "医嘱-单据查询统计";
-}
-
 void TestYiCheXiaoChaXun::menuActionsOpenOneWindowUnderTheirRight()
 {
-    QFETCH(QString, action);
-    QFETCH(int, right);
-    QFETCH(QString, title);
-    QFETCH(QString, rightName);
-    QVERIFY(dm()->ShouQuan(1, {right}, {false}));
+    // (action, right, window title, right's name); one main window for all:
+    // closing it ends the session and the connection.
+    const QList<QStringList> actions{
+        {"action_ChaXunTongJi_YiCheXiaoShouFeiDanJuChaXun", "10615", "已撤销收费单据查询", "已撤销收费单查询"},
+        {"action_ChaXunTongJi_YiCheXiaoYiZhuDanChaXun", "10934", "已撤销门诊医嘱查询", "医嘱-已撤销医嘱单查询"},
+        {"action_YiCheXiaoChuKuDanJuChaXun", "10334", "已撤销出库单据查询", "已撤销出库单据查询"},
+        {"action_ChaXunTongJi_YiCheXiaoMenZhenRiZhiChaXun", "10892", "已删除门诊登记日志查询", "已删除门诊登记日志查询"},
+        {"action_ChaXunTongJi_ChuFangYiZhuChaXun", "10932", "处方医嘱查询统计", "医嘱-单据查询统计"}};
+    QVariantList rights;
+    for (const QStringList& a : actions)
+        rights << a.at(1).toInt();
+    QVERIFY(dm()->ShouQuan(1, rights, QVariantList(rights.size(), false)));
     auto* main = new TZhuChuangKou;
     Glo_ZhuChuangKou = main;
     main->show();
     shelltest::dengLu<TYongHuDengLu>();
-    QAction* a = main->findChild<QAction*>(action);
-    QVERIFY(a);
-    QVERIFY(main->findChild<QMenu*>(QStringLiteral("menu_ChaXunTongJi"))->findChildren<QAction*>().contains(a)
-            || main->findChild<QMenu*>(QStringLiteral("menu"))->actions().contains(a));
     shelltest::XiaoXi messages;
-    a->trigger();
-    QCOMPARE(messages.texts, QStringList{QStringLiteral("你没有执行 < %1 > 的授权,请联系管理员获取该操作权限").arg(rightName)});
-    QVERIFY(dm()->ShouQuan(1, {right}, {true}));
+    QStringList refusals;
+    for (const QStringList& a : actions) {
+        QAction* action = main->findChild<QAction*>(a.at(0));
+        QVERIFY2(action, qPrintable(a.at(0)));
+        QVERIFY(main->findChild<QMenu*>(QStringLiteral("menu_ChaXunTongJi"))->actions().contains(action)
+                || main->findChild<QMenu*>(QStringLiteral("menu"))->actions().contains(action));
+        action->trigger();
+        refusals << QStringLiteral("你没有执行 < %1 > 的授权,请联系管理员获取该操作权限").arg(a.at(3));
+    }
+    QCOMPARE(messages.texts, refusals);
+    QVERIFY(dm()->ShouQuan(1, rights, QVariantList(rights.size(), true)));
     main->findChild<QAction*>(QStringLiteral("action_ChongXinDengLuRuanJian"))->trigger();
     shelltest::dengLu<TYongHuDengLu>();
-    a->trigger();
-    QPointer<QWidget> first;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title)
-            first = w;
+    for (const QStringList& a : actions) {
+        QAction* action = main->findChild<QAction*>(a.at(0));
+        action->trigger();
+        QPointer<QWidget> first;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == a.at(2))
+                first = w;
+        }
+        QVERIFY2(first, qPrintable(a.at(2)));
+        QCOMPARE(first->parentWidget(), main);
+        first->showMinimized();
+        action->trigger();
+        QVERIFY(!first->isMinimized());
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            open += w->isVisible() && w->windowTitle() == a.at(2);
+        QCOMPARE(open, 1);
+        first->close();
+        QTRY_VERIFY(!first);
+        // The next request builds a new window.
+        action->trigger();
+        bool again = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            again = again || (w->isVisible() && w->windowTitle() == a.at(2));
+        QVERIFY(again);
     }
-    QVERIFY(first);
-    QCOMPARE(first->parentWidget(), main);
-    first->showMinimized();
-    a->trigger();
-    QVERIFY(!first->isMinimized());
-    int open = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        open += w->isVisible() && w->windowTitle() == title;
-    QCOMPARE(open, 1);
-    QCOMPARE(messages.texts.size(), 1);
-    first->close();
-    QTRY_VERIFY(!first);
+    QCOMPARE(messages.texts, refusals);
     delete main;
     Glo_ZhuChuangKou = nullptr;
     qApp->setStyleSheet(QString());

@@ -116,8 +116,9 @@ void TestYiZhuDanChaXunTongJi::cleanup()
     delete m_window;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<TShuJuKeShiHua*>(w))
-            delete w;
+            w->deleteLater();
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestYiZhuDanChaXunTongJi::opensEmptyWithItsChoices()
