@@ -5,6 +5,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TBingRenXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
@@ -63,6 +64,15 @@ void ChaXun_SheZhiXuanZe(QLineEdit* edit, bool xuanDing, int sn, const QString& 
 {
     edit->setText(xuanDing ? mingCheng : chaXunTr("(全部)"));
     edit->setProperty(RivaZedIre::DongTaiShuXing1, xuanDing ? sn : -1);
+}
+
+void ChaXun_XuanZeBingRen(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit)
+{
+    QVariant bingRen[8];
+    bingRen[0] = QString();
+    bingRen[1] = false;
+    const bool xuanDing = TBingRenXuanZe::XuanZeBingRen(parent, login, bingRen) == 1;
+    ChaXun_SheZhiXuanZe(edit, xuanDing, bingRen[0].toInt(), bingRen[1].toString());
 }
 
 int ChaXun_XuanZeZhi(const QLineEdit* edit)

@@ -8,6 +8,7 @@ class QDateEdit;
 class QLineEdit;
 class QTableView;
 class QWidget;
+class TDengLuHuiHua;
 class TJinCouMoXing;
 struct TBiaoGeLieShuXing;
 
@@ -32,6 +33,9 @@ int ChaXun_XuanDingCaoZuoYuan(const QComboBox* box);
 
 // A picker field: the chosen name and number, or "(全部)" and -1.
 void ChaXun_SheZhiXuanZe(QLineEdit* edit, bool xuanDing, int sn, const QString& mingCheng);
+// Runs the patient picker for a picker field: the chosen patient, or "(全部)"
+// again when the pick is cancelled.
+void ChaXun_XuanZeBingRen(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit);
 // The number a picker field keeps; -1 when none.
 int ChaXun_XuanZeZhi(const QLineEdit* edit);
 

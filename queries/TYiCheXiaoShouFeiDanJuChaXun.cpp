@@ -4,7 +4,6 @@
 #include "ChaXunGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
-#include "TBingRenXuanZe.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -103,11 +102,7 @@ void TYiCheXiaoShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun
 
 void TYiCheXiaoShouFeiDanJuChaXun::on_pushButton_ChaXun_XuanZeJiaoFeiRen_ShouFeiDanChaXun_clicked()
 {
-    QVariant bingRen[8];
-    bingRen[0] = QString();
-    bingRen[1] = false;
-    const bool xuanDing = TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1;
-    XuanDingBingRen(xuanDing, bingRen[0].toInt(), bingRen[1].toString());
+    ChaXun_XuanZeBingRen(this, m_DengLuHuiHua, ui->lineEdit_JiaoFeiRen_ShouFeiDanChaXun);
 }
 
 void TYiCheXiaoShouFeiDanJuChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_ShouFeiDanChaXun_clicked()

@@ -4,7 +4,6 @@
 #include "ChaXunGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
-#include "TBingRenXuanZe.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -85,11 +84,7 @@ void TYiCheXiaoYiZhuDanChaXun::on_pushButton_YiZhuDan_ChaXun_clicked()
 
 void TYiCheXiaoYiZhuDanChaXun::on_pushButton_YiZhuDanJu_XuanZeBingRen_clicked()
 {
-    QVariant bingRen[8];
-    bingRen[0] = QString();
-    bingRen[1] = false;
-    const bool xuanDing = TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1;
-    XuanDingBingRen(xuanDing, bingRen[0].toInt(), bingRen[1].toString());
+    ChaXun_XuanZeBingRen(this, m_DengLuHuiHua, ui->lineEdit_YiZhuDanJu_BingRen);
 }
 
 void TYiCheXiaoYiZhuDanChaXun::on_pushButton_ChaXun_YiZhuDan_DaoChuDianZiBiao_clicked()

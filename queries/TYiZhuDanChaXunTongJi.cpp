@@ -7,7 +7,6 @@
 #include "RivaZedIre.h"
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
-#include "TBingRenXuanZe.h"
 #include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
@@ -289,11 +288,7 @@ void TYiZhuDanChaXunTongJi::on_pushButton_ShuJuKeShiHua_clicked()
 
 void TYiZhuDanChaXunTongJi::XuanZeBingRen(QLineEdit* edit)
 {
-    QVariant bingRen[8];
-    bingRen[0] = QString();
-    bingRen[1] = false;
-    const bool xuanDing = TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) == 1;
-    XuanDing(edit, xuanDing, bingRen[0].toInt(), bingRen[1].toString());
+    ChaXun_XuanZeBingRen(this, m_DengLuHuiHua, edit);
 }
 
 void TYiZhuDanChaXunTongJi::XuanZeXiangMu(QLineEdit* edit)

@@ -5,6 +5,7 @@
 // values a table shows.
 
 #include "registration/RegistrationTest.h"
+#include "visitlog/VisitLogTest.h"
 #include "shell/ShellTest.h"
 #include "support/Fixtures.h"
 
@@ -19,35 +20,8 @@
 
 namespace queriestest {
 
-class ChaXunHuanJing
-{
-public:
-    ChaXunHuanJing()
-    {
-        TIniCfgDataModule::ShiLi()->DaKai(m_dir.filePath(QStringLiteral("zel_dovrak.db3")));
-        Glo_DangQianHuiHua = new TDengLuHuiHua;
-        Glo_DangQianHuiHua->USERSN = 1;
-        Glo_DangQianHuiHua->DEPTSN = 1;
-        Glo_DangQianHuiHua->USERNAME = QStringLiteral("管理员");
-    }
-    ~ChaXunHuanJing()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible())
-                w->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete Glo_DangQianHuiHua;
-        Glo_DangQianHuiHua = nullptr;
-        TIniCfgDataModule::ShiLi()->GuanBi();
-    }
-    bool ok() const { return m_db.isConnected() && m_dir.isValid(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir{clinictest::TestDatabase::scratchDir() + QStringLiteral("/queries-XXXXXX")};
-    clinictest::ModuleDatabase m_db;
-};
+// One database copy, a settings file and 管理员 logged in, as the visit-log tests have it.
+using ChaXunHuanJing = visitlogtest::RiZhiHuanJing;
 
 // Runs every statement; false at the first that fails.
 inline bool execAll(const QStringList& statements)
