@@ -46,6 +46,12 @@
 #include "TBingRenJiChuXinXiChaXun.h"
 #include "TGuaHaoJieZhenTongJiChaXun.h"
 #include "TMenZhenDengJiRiZhiChaXun.h"
+#include "TWanNengChaXun.h"
+#include "TYiCheXiaoChuKuDanJuChaXun.h"
+#include "TYiCheXiaoMenZhenDengJiRiZhiChaXun.h"
+#include "TYiCheXiaoShouFeiDanJuChaXun.h"
+#include "TYiCheXiaoYiZhuDanChaXun.h"
+#include "TYiZhuDanChaXunTongJi.h"
 #include "TJiaTingDangAnChaXun.h"
 #include "TMenZhenJiuZhen.h"
 #include "TBacklogProcess.h"
@@ -1212,6 +1218,59 @@ void TZhuChuangKou::on_action_ChaXunTongJi_MenZhenDengJiRiZhiChaXun_triggered()
     if (!Glo_MenZhenDengJiRiZhiChaXun_ShiLi)
         Glo_MenZhenDengJiRiZhiChaXun_ShiLi = new TMenZhenDengJiRiZhiChaXun(m_DengLuHuiHua, this);
     Glo_MenZhenDengJiRiZhiChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_WanNengChaXun_triggered()
+{
+    if (!KeYiDaKai(10082))
+        return;
+    // Several universal queries may be open at once, each with its own state.
+    (new TWanNengChaXun(m_DengLuHuiHua, this))->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_ChuFangYiZhuChaXun_triggered()
+{
+    if (!KeYiDaKai(10932))
+        return;
+    if (!Glo_YiZhuDanChaXunTongJi_ShiLi)
+        Glo_YiZhuDanChaXunTongJi_ShiLi = new TYiZhuDanChaXunTongJi(m_DengLuHuiHua, this);
+    Glo_YiZhuDanChaXunTongJi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_YiCheXiaoShouFeiDanJuChaXun_triggered()
+{
+    if (!KeYiDaKai(10615))
+        return;
+    if (!Glo_YiCheXiaoShouFeiDanJuChaXun_ShiLi)
+        Glo_YiCheXiaoShouFeiDanJuChaXun_ShiLi = new TYiCheXiaoShouFeiDanJuChaXun(m_DengLuHuiHua, this);
+    Glo_YiCheXiaoShouFeiDanJuChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_YiCheXiaoYiZhuDanChaXun_triggered()
+{
+    if (!KeYiDaKai(10934))
+        return;
+    if (!Glo_YiCheXiaoYiZhuDanChaXun_ShiLi)
+        Glo_YiCheXiaoYiZhuDanChaXun_ShiLi = new TYiCheXiaoYiZhuDanChaXun(m_DengLuHuiHua, this);
+    Glo_YiCheXiaoYiZhuDanChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_YiCheXiaoChuKuDanJuChaXun_triggered()
+{
+    if (!KeYiDaKai(10334))
+        return;
+    if (!Glo_YiCheXiaoChuKuDanJuChaXun_ShiLi)
+        Glo_YiCheXiaoChuKuDanJuChaXun_ShiLi = new TYiCheXiaoChuKuDanJuChaXun(m_DengLuHuiHua, this);
+    Glo_YiCheXiaoChuKuDanJuChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_YiCheXiaoMenZhenRiZhiChaXun_triggered()
+{
+    if (!KeYiDaKai(10892))
+        return;
+    if (!Glo_YiCheXiaoMenZhenDengJiRiZhiChaXun_ShiLi)
+        Glo_YiCheXiaoMenZhenDengJiRiZhiChaXun_ShiLi = new TYiCheXiaoMenZhenDengJiRiZhiChaXun(m_DengLuHuiHua, this);
+    Glo_YiCheXiaoMenZhenDengJiRiZhiChaXun_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_3ML_GuanHu_triggered()

@@ -93,6 +93,12 @@ private slots:
     void on_action_ChaXunTongJi_JiaTingDangAnChaXun_triggered();
     void on_action_ChaXunTongJi_GuaHaoJieZhenTongJiChaXun_triggered();
     void on_action_ChaXunTongJi_MenZhenDengJiRiZhiChaXun_triggered();
+    void on_action_ChaXunTongJi_WanNengChaXun_triggered();
+    void on_action_ChaXunTongJi_ChuFangYiZhuChaXun_triggered();
+    void on_action_ChaXunTongJi_YiCheXiaoShouFeiDanJuChaXun_triggered();
+    void on_action_ChaXunTongJi_YiCheXiaoYiZhuDanChaXun_triggered();
+    void on_action_YiCheXiaoChuKuDanJuChaXun_triggered();
+    void on_action_ChaXunTongJi_YiCheXiaoMenZhenRiZhiChaXun_triggered();
     void on_action_3ML_GuanHu_triggered();
     void on_action_MenZhenGuanLi_GuaHaoDanGuanHu_triggered();
     void on_action_MenZhenGuanLi_BingRenDangAnFengCunJieChuFengCun_triggered();

@@ -379,7 +379,10 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TBacklogProcess"),           QStringLiteral("TMenZhenSuiFangZhiXing"),
         QStringLiteral("TXueXiYuanDi"),
         QStringLiteral("TWuPinRuKuMingXiChaXun"),    QStringLiteral("TWuPinRuKuHuiZong"),
-        QStringLiteral("TWuPinRuKuMingXiJiuCuoChaXunFrm"), QStringLiteral("TPinMuJinHuoJiHua")};
+        QStringLiteral("TWuPinRuKuMingXiJiuCuoChaXunFrm"), QStringLiteral("TPinMuJinHuoJiHua"),
+        QStringLiteral("TWanNengChaXun"),            QStringLiteral("TYiCheXiaoShouFeiDanJuChaXun"),
+        QStringLiteral("TYiCheXiaoYiZhuDanChaXun"),  QStringLiteral("TYiCheXiaoChuKuDanJuChaXun"),
+        QStringLiteral("TYiCheXiaoMenZhenDengJiRiZhiChaXun"), QStringLiteral("TYiZhuDanChaXunTongJi")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

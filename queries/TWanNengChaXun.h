@@ -1,0 +1,101 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+#include "TBiaoGeLie.h"
+#include "WanNengChaXunKeMu.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class QMenu;
+class TDengLuHuiHua;
+class TJinCouMoXing;
+
+namespace Ui {
+class TWanNengChaXun;
+}
+
+// The universal query: one of nine subjects, narrowed and sorted column by
+// column from the result's context menu, with column totals and export.
+// Every value the operator gives is bound; column names and sorts come from
+// the result. Writes nothing. A new window opens for every request.
+class TWanNengChaXun : public GLO_ChuangKou_DuoKaiChuangKou
+{
+    Q_OBJECT
+
+public:
+    TWanNengChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent = nullptr);
+    ~TWanNengChaXun() override;
+
+    // Assembles the statement from the subject, the conditions and the sorts
+    // and runs it.
+    void ZhiXingTiaoJianChaXun();
+    // Sets the condition of column k from the values the operator gave and
+    // runs the query; false (nothing changed) when the column's kind does not
+    // take that builder.
+    bool SheZhiTiaoJian(int k, TWanNengBiJiao biJiao, const QVariant& zhi1, const QVariant& zhi2 = QVariant());
+    // The context menu as it opens for the current cell.
+    QMenu* GouJianYouJianCaiDan();
+    // The last statement run and its bound values.
+    QString ZuiHouYuJu() const { return m_ZuiHouYuJu; }
+    QVariantList ZuiHouZhi() const { return m_ZuiHouZhi; }
+
+private slots:
+    void on_pushButton_TuiChu_clicked();
+    void on_tableView_JieGuo_customContextMenuRequested(const QPoint& pos);
+    void on_action_ExportToExcel_triggered();
+    void on_action_OrderByASC_triggered();
+    void on_action_OrderByDESC_triggered();
+    void on_action_CancelOrderItem_triggered();
+    void on_action_ClearAllOrder_triggered();
+    void on_action_CancelQueryItem_triggered();
+    void on_action_ClearAllQuery_triggered();
+    void on_action_DengYu_triggered();
+    void on_action_BuDengYu_triggered();
+    void on_action_DaYu_triggered();
+    void on_action_XiaoYu_triggered();
+    void on_action_JieYu_triggered();
+    void on_action_BaoHan_triggered();
+    void on_action_CaculAvg_triggered();
+    void on_action_CaculSum_triggered();
+    void on_action_CaculMax_triggered();
+    void on_action_CaculMin_triggered();
+    void on_action_ClearAllTotal_triggered();
+    void on_comboBox_ChaXunKeMu_currentIndexChanged(int index);
+
+private:
+    void ZhiXingKeMuChaXun(const QString& title);
+    void ChongZhiTiaoJian();
+    // The current cell's column; -1 after showing `why` when there is none.
+    int DangQianLie(const QString& why);
+    void PaiXu(const QString& direction);
+    void TiaoJian(TWanNengBiJiao biJiao);
+    // Runs the statement into the model; false on a database error (reason in *error).
+    bool YunXing(const QString& sql, const QVariantList& values, QString* error);
+    void XianShiJieGuo();
+    enum class HeJi { PingJun, LeiJia, ZuiDa, ZuiXiao };
+    void TongJi(HeJi heJi);
+    void SheZhiBiaoTi(const QString& title);
+    TWanNengLeiXing lieLeiXing(int k) const;
+
+    Ui::TWanNengChaXun* ui;
+    TDengLuHuiHua* m_DengLuHuiHua;
+
+public:
+    // Window state, per column of the current result.
+    QMenu* YouJianCaiDan;
+    QString JiChuSQL;
+    TJinCouMoXing* MoXing;
+    QList<TBiaoGeLieShuXing> LieShuXing;
+    QStringList ZiDuanMing;
+    QStringList TiaoJianSQL;
+    QList<QVariantList> TiaoJianZhi;  // the bound values of each column's condition
+    QStringList TiaoJianWenBen;
+    QStringList PaiXuXiang;
+
+private:
+    QString m_ZuiHouYuJu;
+    QVariantList m_ZuiHouZhi;
+};

@@ -1,0 +1,486 @@
+#include "WanNengChaXunKeMu.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStringList>
+
+namespace {
+
+// One result column: the select item, its caption, display kind and format.
+struct WanNengLie
+{
+    const char* XiangMu;
+    const char* BiaoTi;
+    int LeiXing;
+    const char* GeShi;
+};
+
+const char* const WN_RQ = "yyyy-MM-dd";
+const char* const WN_SJ = "yyyy-MM-dd HH:mm";
+const char* const WN_J2 = "%0.2f";
+const char* const WN_J3 = "%0.3f";
+const char* const WN_J1 = "%0.1f";
+
+TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanNengLie> lie, const char* from)
+{
+    TWanNengChaXunKeMu keMu;
+    keMu.MingCheng = mingCheng;
+    QStringList items;
+    for (const WanNengLie& l : lie) {
+        items << QString::fromUtf8(l.XiangMu);
+        keMu.LieShuXing << Glo_BiaoGeLie(QCoreApplication::translate("TWanNengChaXun", l.BiaoTi), l.LeiXing,
+                                         l.GeShi ? QString::fromLatin1(l.GeShi) : QString());
+    }
+    keMu.JiChuSQL = QStringLiteral("SELECT * FROM (SELECT ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ')
+                    + QString::fromUtf8(from) + QStringLiteral(") AS TempLib");
+    return keMu;
+}
+
+QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
+{
+    QList<TWanNengChaXunKeMu> all;
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "三大目录万能查询"),
+                       {{"A.MLSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "目录ID"), 0, nullptr},
+                        {"A.LB_3MDLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "大类别"), 0, nullptr},
+                        {"A.MC", QT_TRANSLATE_NOOP("TWanNengChaXun", "名称"), 0, nullptr},
+                        {"A.MC_K1", QT_TRANSLATE_NOOP("TWanNengChaXun", "别名"), 0, nullptr},
+                        {"A.GG", QT_TRANSLATE_NOOP("TWanNengChaXun", "规格"), 0, nullptr},
+                        {"A.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
+                        {"A.DJ_JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
+                        {"A.DJ_SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
+                        {"A.YBLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保"), 0, nullptr},
+                        {"A.YBJKBM", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保赋码"), 0, nullptr},
+                        {"A.JSM", QT_TRANSLATE_NOOP("TWanNengChaXun", "检索码"), 0, nullptr},
+                        {"A.SCDWDZ", QT_TRANSLATE_NOOP("TWanNengChaXun", "生产单位地址"), 0, nullptr},
+                        {"A.PZWH", QT_TRANSLATE_NOOP("TWanNengChaXun", "批准文号"), 0, nullptr},
+                        {"A.YPCFYF1", QT_TRANSLATE_NOOP("TWanNengChaXun", "处方用法1"), 0, nullptr},
+                        {"A.YPCFYF2", QT_TRANSLATE_NOOP("TWanNengChaXun", "处方用法2"), 0, nullptr},
+                        {"A.YPSFCFY", QT_TRANSLATE_NOOP("TWanNengChaXun", "处方药"), 1, nullptr},
+                        {"A.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},
+                        {"A.YPSLBJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "低量报警"), 0, nullptr},
+                        {"A.BZXX", QT_TRANSLATE_NOOP("TWanNengChaXun", "备注"), 0, nullptr},
+                        {"A.KCSL", QT_TRANSLATE_NOOP("TWanNengChaXun", "库存余量"), 0, nullptr},
+                        {"A.JX", QT_TRANSLATE_NOOP("TWanNengChaXun", "剂型"), 0, nullptr},
+                        {"A.BAIFANGWEIZHI", QT_TRANSLATE_NOOP("TWanNengChaXun", "摆放位置"), 0, nullptr},
+                        {"A.MRYL", QT_TRANSLATE_NOOP("TWanNengChaXun", "默认用量"), 0, nullptr},
+                        {"A.YPSFJK", QT_TRANSLATE_NOOP("TWanNengChaXun", "进口"), 1, nullptr},
+                        {"B.LBMC", QT_TRANSLATE_NOOP("TWanNengChaXun", "小类别"), 0, nullptr}},
+                       "FROM G_3MMX A LEFT JOIN G_3MLB B ON A.LBSN = B.LBSN WHERE A.ISLOCKED IS NOT TRUE");
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "病人基础信息万能查询"),
+                       {{"A.aac001", QT_TRANSLATE_NOOP("TWanNengChaXun", "人员ID"), 0, nullptr},
+                        {"A.aac002", QT_TRANSLATE_NOOP("TWanNengChaXun", "身份证号"), 0, nullptr},
+                        {"A.aac003", QT_TRANSLATE_NOOP("TWanNengChaXun", "姓名"), 0, nullptr},
+                        {"A.xb", QT_TRANSLATE_NOOP("TWanNengChaXun", "性别"), 0, nullptr},
+                        {"A.csrq", QT_TRANSLATE_NOOP("TWanNengChaXun", "出生日期"), 2, WN_RQ},
+                        {"A.lxdz_txdz", QT_TRANSLATE_NOOP("TWanNengChaXun", "通讯地址"), 0, nullptr},
+                        {"A.LXDH", QT_TRANSLATE_NOOP("TWanNengChaXun", "联系电话"), 0, nullptr},
+                        {"A.CARD_SBK", QT_TRANSLATE_NOOP("TWanNengChaXun", "社保卡号"), 0, nullptr},
+                        {"A.CARD_HYK", QT_TRANSLATE_NOOP("TWanNengChaXun", "会员卡号"), 0, nullptr},
+                        {"A.CARD_QT", QT_TRANSLATE_NOOP("TWanNengChaXun", "其他卡号"), 0, nullptr},
+                        {"A.PROFESSIONAL", QT_TRANSLATE_NOOP("TWanNengChaXun", "职业"), 0, nullptr},
+                        {"A.WORKPLACE", QT_TRANSLATE_NOOP("TWanNengChaXun", "工作单位"), 0, nullptr},
+                        {"A.CONTACTPERSON", QT_TRANSLATE_NOOP("TWanNengChaXun", "联系人"), 0, nullptr},
+                        {"A.CONTACTPERSONRELATION", QT_TRANSLATE_NOOP("TWanNengChaXun", "联系人关系"), 0, nullptr},
+                        {"A.CONTACTPERSONTEL", QT_TRANSLATE_NOOP("TWanNengChaXun", "联系人电话"), 0, nullptr},
+                        {"A.ALLERGYDRUG", QT_TRANSLATE_NOOP("TWanNengChaXun", "过敏药物"), 0, nullptr},
+                        {"A.PASTILLNESS", QT_TRANSLATE_NOOP("TWanNengChaXun", "既往病史"), 0, nullptr},
+                        {"A.ZUIJINJIUZHENSHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "最近就诊时间"), 2, WN_RQ},
+                        {"A.MINZU", QT_TRANSLATE_NOOP("TWanNengChaXun", "民族"), 0, nullptr},
+                        {"A.SHENGAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "身高"), 3, WN_J1},
+                        {"A.TIZHONG", QT_TRANSLATE_NOOP("TWanNengChaXun", "体重"), 3, WN_J1},
+                        {"A.ABOXUEXING", QT_TRANSLATE_NOOP("TWanNengChaXun", "ABO血型"), 0, nullptr},
+                        {"A.RHXUEXING", QT_TRANSLATE_NOOP("TWanNengChaXun", "RH血型"), 0, nullptr},
+                        {"A.JIANKANGWENTI", QT_TRANSLATE_NOOP("TWanNengChaXun", "健康问题"), 0, nullptr},
+                        {"A.jsm", QT_TRANSLATE_NOOP("TWanNengChaXun", "检索码"), 0, nullptr},
+                        {"A.bm1", QT_TRANSLATE_NOOP("TWanNengChaXun", "自定码1"), 0, nullptr},
+                        {"A.bm2", QT_TRANSLATE_NOOP("TWanNengChaXun", "自定码2"), 0, nullptr},
+                        {"A.CREATEDATE", QT_TRANSLATE_NOOP("TWanNengChaXun", "建档日期"), 2, WN_RQ}},
+                       "from g_jcxxb A WHERE (A.ISLOCKED IS NOT TRUE)");
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "收费单万能查询"),
+                       {{"A.SHOUFEIDANJUHAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费单号"), 0, nullptr},
+                        {"A.SHOUFEISHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费时间"), 2, WN_SJ},
+                        {"A.BINGRENSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "人员ID"), 0, nullptr},
+                        {"A.XM", QT_TRANSLATE_NOOP("TWanNengChaXun", "姓名"), 0, nullptr},
+                        {"A.XB", QT_TRANSLATE_NOOP("TWanNengChaXun", "性别"), 0, nullptr},
+                        {"(A.XJ_A1K1-A.XJ_A1K2 + A.XJ_A2K1-A.XJ_A2K2) AS YHJE",
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "已优惠额"), 3, WN_J2},
+                        {"(A.XJ_A1K2 + A.XJ_A2K2) AS ZJE", QT_TRANSLATE_NOOP("TWanNengChaXun", "总金额"), 3, WN_J2},
+                        {"A.FUKUAN_A1", QT_TRANSLATE_NOOP("TWanNengChaXun", "三方支付"), 0, nullptr},
+                        {"A.XJ_A1K2", QT_TRANSLATE_NOOP("TWanNengChaXun", "三方应付额"), 3, WN_J2},
+                        {"A.FUKUAN_A2", QT_TRANSLATE_NOOP("TWanNengChaXun", "个人支付"), 0, nullptr},
+                        {"A.XJ_A2K2", QT_TRANSLATE_NOOP("TWanNengChaXun", "个人应付额"), 3, WN_J2},
+                        {"A.XJ_A2K2 - (A.XJ_A2K3 + A.XJ_A2K4) AS GeRenQianFeiJinE",
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "个人欠费"), 3, WN_J2},
+                        {"A.SHOUFEIFANGSHI", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费方式"), 0, nullptr},
+                        {"A.YAOPINCAILIAOCHUKU", QT_TRANSLATE_NOOP("TWanNengChaXun", "库存处理"), 0, nullptr},
+                        {"A.MENZHENZHENDUAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊诊断"), 0, nullptr},
+                        {"A.ICDBIANMA", QT_TRANSLATE_NOOP("TWanNengChaXun", "疾病ICD编码"), 0, nullptr},
+                        {"B.USERNAME AS YISHENGMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单医生"), 0, nullptr},
+                        {"C.USERNAME AS SHOUFEIYUANMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费员"), 0, nullptr},
+                        {"D.DEPTNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单科室"), 0, nullptr}},
+                       "FROM G_AE23_A1 A LEFT JOIN G_AE01_A1 B ON A.YISHENGSN=B.USERSN"
+                       " LEFT JOIN G_AE01_A1 C ON A.SHOUFEIYUANSN=C.USERSN LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN");
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "收费项目明细万能查询"),
+                       {{"A.SHOUFEIDANJUHAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费单号"), 0, nullptr},
+                        {"A.SHOUFEISHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费时间"), 2, WN_SJ},
+                        {"A.BINGRENSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "人员ID"), 0, nullptr},
+                        {"A.XM", QT_TRANSLATE_NOOP("TWanNengChaXun", "姓名"), 0, nullptr},
+                        {"A.XB", QT_TRANSLATE_NOOP("TWanNengChaXun", "性别"), 0, nullptr},
+                        {"A.FUKUAN_A1", QT_TRANSLATE_NOOP("TWanNengChaXun", "三方支付"), 0, nullptr},
+                        {"A.FUKUAN_A2", QT_TRANSLATE_NOOP("TWanNengChaXun", "个人支付"), 0, nullptr},
+                        {"A.SHOUFEIFANGSHI", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费方式"), 0, nullptr},
+                        {"A.YAOPINCAILIAOCHUKU", QT_TRANSLATE_NOOP("TWanNengChaXun", "库存处理"), 0, nullptr},
+                        {"F.LB_3MDLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "大类别"), 0, nullptr},
+                        {"B.MLSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "目录ID"), 0, nullptr},
+                        {"B.MC", QT_TRANSLATE_NOOP("TWanNengChaXun", "名称"), 0, nullptr},
+                        {"B.GG", QT_TRANSLATE_NOOP("TWanNengChaXun", "规格"), 0, nullptr},
+                        {"B.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
+                        {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
+                        {"B.DJ_K2", QT_TRANSLATE_NOOP("TWanNengChaXun", "单价"), 3, WN_J3},
+                        {"(B.DJ_K2 * B.SL) AS XJJE", QT_TRANSLATE_NOOP("TWanNengChaXun", "小计金额"), 3, WN_J2},
+                        {"( (B.DJ_K1-B.DJ_K2) * B.SL) AS YHJE", QT_TRANSLATE_NOOP("TWanNengChaXun", "已优惠"), 3, WN_J2},
+                        {"C.USERNAME AS YISHENGMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单医生"), 0, nullptr},
+                        {"D.USERNAME AS SHOUFEIYUANMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费员"), 0, nullptr},
+                        {"E.DEPTNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单科室"), 0, nullptr}},
+                       "FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO"
+                       " LEFT JOIN G_AE01_A1 C ON A.YISHENGSN=C.USERSN LEFT JOIN G_AE01_A1 D ON A.SHOUFEIYUANSN=D.USERSN"
+                       " LEFT JOIN G_AE02_A1 E ON A.KESHISN=E.DEPTSN LEFT JOIN G_3MMX F ON B.MLSN = F.MLSN");
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊登记日志万能查询"),
+                       {{"A.SHIFOUZHONGYI", QT_TRANSLATE_NOOP("TWanNengChaXun", "中医门诊"), 1, nullptr},
+                        {"C.USERNAME AS SHUXIEZHE", QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊者"), 0, nullptr},
+                        {"D.USERNAME AS SHENQIANZHE", QT_TRANSLATE_NOOP("TWanNengChaXun", "审签者"), 0, nullptr},
+                        {"A.FABINGSHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "发病时间"), 2, WN_RQ},
+                        {"A.MENZHENSHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊时间"), 2, WN_RQ},
+                        {"A.BINGRENSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "人员ID"), 0, nullptr},
+                        {"B.AAC002", QT_TRANSLATE_NOOP("TWanNengChaXun", "身份证号"), 0, nullptr},
+                        {"B.AAC003", QT_TRANSLATE_NOOP("TWanNengChaXun", "姓名"), 0, nullptr},
+                        {"B.XB", QT_TRANSLATE_NOOP("TWanNengChaXun", "性别"), 0, nullptr},
+                        {"B.CSRQ", QT_TRANSLATE_NOOP("TWanNengChaXun", "出生日期"), 2, WN_RQ},
+                        {"B.LXDZ_TXDZ", QT_TRANSLATE_NOOP("TWanNengChaXun", "通讯地址"), 0, nullptr},
+                        {"B.PROFESSIONAL", QT_TRANSLATE_NOOP("TWanNengChaXun", "职业"), 0, nullptr},
+                        {"B.WORKPLACE", QT_TRANSLATE_NOOP("TWanNengChaXun", "工作单位"), 0, nullptr},
+                        {"B.LXDH", QT_TRANSLATE_NOOP("TWanNengChaXun", "联系电话"), 0, nullptr},
+                        {"A.MENZHENLEIXING", QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊类型"), 0, nullptr},
+                        {"A.CHUZHENFUZHEN", QT_TRANSLATE_NOOP("TWanNengChaXun", "初/复"), 0, nullptr},
+                        {"A.TIWEN", QT_TRANSLATE_NOOP("TWanNengChaXun", "体温(℃)"), 3, WN_J1},
+                        {"A.ZHUSHU", QT_TRANSLATE_NOOP("TWanNengChaXun", "主诉"), 0, nullptr},
+                        {"A.BINGSHI", QT_TRANSLATE_NOOP("TWanNengChaXun", "病史"), 0, nullptr},
+                        {"A.TIGEJIANCHA", QT_TRANSLATE_NOOP("TWanNengChaXun", "查体"), 0, nullptr},
+                        {"A.FUZHUJIANCHA", QT_TRANSLATE_NOOP("TWanNengChaXun", "辅助检查"), 0, nullptr},
+                        {"A.MENZHENZHENDUAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "诊断"), 0, nullptr},
+                        {"A.MENZHENCHULI", QT_TRANSLATE_NOOP("TWanNengChaXun", "处理"), 0, nullptr},
+                        {"A.MENZHENYIZHU", QT_TRANSLATE_NOOP("TWanNengChaXun", "医嘱"), 0, nullptr},
+                        {"A.ICDBIANMA", QT_TRANSLATE_NOOP("TWanNengChaXun", "疾病ICD编码"), 0, nullptr}},
+                       "FROM G_MR_A1 A LEFT JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001"
+                       " LEFT JOIN G_AE01_A1 C ON A.SHUXIEZHESN = C.USERSN LEFT JOIN G_AE01_A1 D ON A.SHENQIANZHESN=D.USERSN");
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊处方医嘱单万能查询"),
+                       {{"M.YIZHUJILUSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "医嘱单号"), 0, nullptr},
+                        {"M.YIZHUSHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "医嘱时间"), 2, WN_SJ},
+                        {"M.YONGYAOLEIXING", QT_TRANSLATE_NOOP("TWanNengChaXun", "处方类型"), 0, nullptr},
+                        {"C.AAC001", QT_TRANSLATE_NOOP("TWanNengChaXun", "人员ID"), 0, nullptr},
+                        {"C.AAC002", QT_TRANSLATE_NOOP("TWanNengChaXun", "身份证号"), 0, nullptr},
+                        {"C.AAC003", QT_TRANSLATE_NOOP("TWanNengChaXun", "姓名"), 0, nullptr},
+                        {"C.XB", QT_TRANSLATE_NOOP("TWanNengChaXun", "性别"), 0, nullptr},
+                        {"C.CSRQ", QT_TRANSLATE_NOOP("TWanNengChaXun", "出生日期"), 2, WN_RQ},
+                        {"C.LXDZ_TXDZ", QT_TRANSLATE_NOOP("TWanNengChaXun", "通讯地址"), 0, nullptr},
+                        {"D.USERNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "医嘱者"), 0, nullptr},
+                        {"N.JINE_K1", QT_TRANSLATE_NOOP("TWanNengChaXun", "优惠前"), 3, WN_J2},
+                        {"N.JINE_K2", QT_TRANSLATE_NOOP("TWanNengChaXun", "优惠后"), 3, WN_J2},
+                        {"M.YONGYAOYIZHU", QT_TRANSLATE_NOOP("TWanNengChaXun", "用药医嘱"), 0, nullptr},
+                        {"M.LINCHUANGZHENDUAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "临床诊断"), 0, nullptr},
+                        {"M.SHOUFEIBIAOZHI", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费"), 1, nullptr},
+                        {"M.ICDBIANMA", QT_TRANSLATE_NOOP("TWanNengChaXun", "疾病ICD编码"), 0, nullptr}},
+                       "FROM G_YIZHU_A1 M LEFT JOIN (SELECT A.YIZHUJILUSN,"
+                       " SUM(B.YONGLIANG * B.PINDU * B.TIANSHU * B.DANJIA_K1) AS JINE_K1,"
+                       " SUM(B.YONGLIANG * B.PINDU * B.TIANSHU * B.DANJIA_K2) AS JINE_K2"
+                       " FROM G_YIZHU_A1 A INNER JOIN G_YIZHU_A2 B ON A.YIZHUJILUSN = B.YIZHUJILUSN"
+                       " WHERE (NOT B.SHIFOUZIBEI) GROUP BY A.YIZHUJILUSN) N ON M.YIZHUJILUSN = N.YIZHUJILUSN"
+                       " LEFT JOIN G_JCXXB C ON M.BINGRENSN = C.AAC001 LEFT JOIN G_AE01_A1 D ON M.YIZHUZHESN=D.USERSN");
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊处方用药明细万能查询"),
+                       {{"M.YIZHUJILUSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "医嘱单号"), 0, nullptr},
+                        {"M.YIZHUSHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "医嘱时间"), 2, WN_SJ},
+                        {"M.SHOUFEIBIAOZHI", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费"), 1, nullptr},
+                        {"M.YONGYAOLEIXING", QT_TRANSLATE_NOOP("TWanNengChaXun", "处方类型"), 0, nullptr},
+                        {"C.AAC001", QT_TRANSLATE_NOOP("TWanNengChaXun", "人员ID"), 0, nullptr},
+                        {"C.AAC002", QT_TRANSLATE_NOOP("TWanNengChaXun", "身份证号"), 0, nullptr},
+                        {"C.AAC003", QT_TRANSLATE_NOOP("TWanNengChaXun", "姓名"), 0, nullptr},
+                        {"C.XB", QT_TRANSLATE_NOOP("TWanNengChaXun", "性别"), 0, nullptr},
+                        {"C.CSRQ", QT_TRANSLATE_NOOP("TWanNengChaXun", "出生日期"), 2, WN_RQ},
+                        {"C.LXDZ_TXDZ", QT_TRANSLATE_NOOP("TWanNengChaXun", "通讯地址"), 0, nullptr},
+                        {"D.USERNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "医嘱者"), 0, nullptr},
+                        {"N.MLSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "目录ID"), 0, nullptr},
+                        {"N.SHIFOUZIBEI", QT_TRANSLATE_NOOP("TWanNengChaXun", "自备"), 1, nullptr},
+                        {"N.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
+                        {"N.MC", QT_TRANSLATE_NOOP("TWanNengChaXun", "名称"), 0, nullptr},
+                        {"N.GG", QT_TRANSLATE_NOOP("TWanNengChaXun", "规格"), 0, nullptr},
+                        {"N.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},
+                        {"N.YBLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保"), 0, nullptr},
+                        {"N.YONGFA", QT_TRANSLATE_NOOP("TWanNengChaXun", "用法"), 0, nullptr},
+                        {"N.YONGLIANG * N.PINDU * N.TIANSHU  AS SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "总用量"), 0, nullptr},
+                        {"(N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K2) AS JINE_K2",
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "优惠后"), 3, WN_J2},
+                        {"(N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K1) AS JINE_K1",
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "优惠前"), 3, WN_J2}},
+                       "FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = N.YIZHUJILUSN"
+                       " LEFT JOIN G_JCXXB C ON M.BINGRENSN = C.AAC001 LEFT JOIN G_AE01_A1 D ON M.YIZHUZHESN=D.USERSN");
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "药材入库明细万能查询"),
+                       {{"A.RUKUDANJUHAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "入库单号"), 0, nullptr},
+                        {"A.RUKUSHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "入库时间"), 2, WN_RQ},
+                        {"D.MINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "供货商"), 0, nullptr},
+                        {"A.RUKUDANLEIXING", QT_TRANSLATE_NOOP("TWanNengChaXun", "入库类型"), 0, nullptr},
+                        {"A.DENGJISHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "登记时间"), 2, WN_RQ},
+                        {"B.MLSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "目录ID"), 0, nullptr},
+                        {"B.MC", QT_TRANSLATE_NOOP("TWanNengChaXun", "名称"), 0, nullptr},
+                        {"B.GG", QT_TRANSLATE_NOOP("TWanNengChaXun", "规格"), 0, nullptr},
+                        {"B.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
+                        {"B.RUKUSHULIANG", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
+                        {"B.SHENGYUSHULIANG", QT_TRANSLATE_NOOP("TWanNengChaXun", "剩余量"), 0, nullptr},
+                        {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
+                        {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
+                        {"B.RUKUSHULIANG * B.JJ AS RKXJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "入库小计"), 3, WN_J2},
+                        {"B.CHANPINPIHAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "批号"), 0, nullptr},
+                        {"B.SHENGCHANRIQI", QT_TRANSLATE_NOOP("TWanNengChaXun", "生产日期"), 2, WN_RQ},
+                        {"B.YOUXIAORIQI", QT_TRANSLATE_NOOP("TWanNengChaXun", "有效日期"), 2, WN_RQ},
+                        {"C.USERNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "操作员"), 0, nullptr},
+                        {"E.LB_3MDLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "大类别"), 0, nullptr},
+                        {"E.SCDWDZ", QT_TRANSLATE_NOOP("TWanNengChaXun", "生产单位地址"), 0, nullptr},
+                        {"E.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},
+                        {"E.JX", QT_TRANSLATE_NOOP("TWanNengChaXun", "剂型"), 0, nullptr}},
+                       "FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO"
+                       " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
+                       " LEFT JOIN G_GONGHUOSHANG D ON A.GONGHUOSHANGSN = D.GONGHUOSHANGSN"
+                       " LEFT JOIN G_3MMX E ON B.MLSN = E.MLSN");
+    all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "药材出库明细万能查询"),
+                       {{"A.CHUKUDANJUHAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "出库单号"), 0, nullptr},
+                        {"A.HUAJIASHIJIAN", QT_TRANSLATE_NOOP("TWanNengChaXun", "出库时间"), 2, WN_RQ},
+                        {"A.CHUKUDANLEIXING", QT_TRANSLATE_NOOP("TWanNengChaXun", "出库类型"), 0, nullptr},
+                        {"A.BINGRENSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "人员ID"), 0, nullptr},
+                        {"A.XM", QT_TRANSLATE_NOOP("TWanNengChaXun", "姓名"), 0, nullptr},
+                        {"A.XB", QT_TRANSLATE_NOOP("TWanNengChaXun", "性别"), 0, nullptr},
+                        {"B.MLSN", QT_TRANSLATE_NOOP("TWanNengChaXun", "目录ID"), 0, nullptr},
+                        {"B.MC", QT_TRANSLATE_NOOP("TWanNengChaXun", "名称"), 0, nullptr},
+                        {"B.GG", QT_TRANSLATE_NOOP("TWanNengChaXun", "规格"), 0, nullptr},
+                        {"B.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
+                        {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
+                        {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J2},
+                        {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
+                        {"B.SL*B.SJ AS XJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "小计"), 3, WN_J2},
+                        {"B.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},
+                        {"B.YBLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保"), 0, nullptr},
+                        {"C.USERNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "操作员"), 0, nullptr},
+                        {"D.LB_3MDLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "大类别"), 0, nullptr},
+                        {"D.SCDWDZ", QT_TRANSLATE_NOOP("TWanNengChaXun", "生产单位地址"), 0, nullptr},
+                        {"D.JX", QT_TRANSLATE_NOOP("TWanNengChaXun", "剂型"), 0, nullptr}},
+                       "FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
+                       " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_3MMX D ON B.MLSN = D.MLSN");
+    return all;
+}
+
+// Firebird writes an unquoted name in upper case; quoting it keeps any
+// field name a name, whatever it holds.
+QString wanNengLieMing(const QString& ziDuan)
+{
+    QString name = ziDuan;
+    name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString wanNengTr(const char* text)
+{
+    return QCoreApplication::translate("TWanNengChaXun", text);
+}
+
+} // namespace
+
+const QList<TWanNengChaXunKeMu>& WanNengChaXun_KeMu()
+{
+    // Built on first use, after the translations are installed.
+    static const QList<TWanNengChaXunKeMu> all = wanNengSuoYouKeMu();
+    return all;
+}
+
+TWanNengLeiXing WanNengChaXun_LeiXing(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return TWanNengLeiXing::WenBen;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return TWanNengLeiXing::ZhengShu;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return TWanNengLeiXing::XiaoShu;
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+        return TWanNengLeiXing::RiQi;
+    case QMetaType::Bool:
+        return TWanNengLeiXing::ShiFou;
+    default:
+        return TWanNengLeiXing::QiTa;
+    }
+}
+
+bool WanNengChaXun_KeYong(TWanNengBiJiao biJiao, TWanNengLeiXing leiXing)
+{
+    switch (biJiao) {
+    case TWanNengBiJiao::DengYu:
+    case TWanNengBiJiao::BuDengYu:
+        return leiXing != TWanNengLeiXing::QiTa;
+    case TWanNengBiJiao::DaYu:
+    case TWanNengBiJiao::XiaoYu:
+    case TWanNengBiJiao::JieYu:
+        return leiXing != TWanNengLeiXing::QiTa && leiXing != TWanNengLeiXing::ShiFou;
+    case TWanNengBiJiao::BaoHan:
+        return leiXing == TWanNengLeiXing::WenBen || leiXing == TWanNengLeiXing::ZhengShu
+               || leiXing == TWanNengLeiXing::XiaoShu;
+    }
+    return false;
+}
+
+QString WanNengChaXun_XiaoShuWenBen(double value)
+{
+    QString text = QString::number(value, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+TWanNengTiaoJian WanNengChaXun_TiaoJian(TWanNengBiJiao biJiao, TWanNengLeiXing leiXing, const QString& ziDuan,
+                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2)
+{
+    TWanNengTiaoJian t;
+    if (!WanNengChaXun_KeYong(biJiao, leiXing) || ziDuan.isEmpty())
+        return t;
+    const QString f = wanNengLieMing(ziDuan);
+    // Text is compared as text of any length: a value longer than the column
+    // simply matches nothing.
+    const QString wenBenCanShu = QStringLiteral("CAST(? AS VARCHAR(8191))");
+
+    if (biJiao == TWanNengBiJiao::BaoHan) {
+        const QString typed = zhi1.toString();
+        const QString lhs = leiXing == TWanNengLeiXing::WenBen ? f : QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(f);
+        t.SQL = lhs + QStringLiteral(" LIKE ") + wenBenCanShu + QStringLiteral(" ESCAPE '\\'");
+        QString pattern = typed.trimmed();
+        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        pattern.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+        pattern.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+        t.ZhiLieBiao << (QLatin1Char('%') + pattern + QLatin1Char('%'));
+        t.WenBen = biaoTi + wanNengTr(" 包含 ") + QLatin1Char('\'') + typed + QLatin1Char('\'');
+        return t;
+    }
+
+    // One value: what is bound for it and how the condition text shows it.
+    auto canShu = [&](const QVariant& v, QVariant* bound, QString* shown, bool trimmedShown) {
+        switch (leiXing) {
+        case TWanNengLeiXing::WenBen:
+            *bound = v.toString().trimmed();
+            *shown = QLatin1Char('\'') + (trimmedShown ? v.toString().trimmed() : v.toString()) + QLatin1Char('\'');
+            break;
+        case TWanNengLeiXing::ZhengShu:
+            *bound = v.toLongLong();
+            *shown = QString::number(v.toLongLong());
+            break;
+        case TWanNengLeiXing::XiaoShu:
+            *bound = v.toDouble();
+            *shown = WanNengChaXun_XiaoShuWenBen(v.toDouble());
+            break;
+        case TWanNengLeiXing::ShiFou:
+            *bound = v.toBool();
+            *shown = v.toBool() ? wanNengTr("是") : wanNengTr("否");
+            break;
+        default:
+            *bound = v;
+            *shown = v.toString();
+        }
+    };
+    // A decimal is compared at the input's own three decimals: a value bound
+    // at the column's scale would be rounded first (12345.675 to 12345.68).
+    const QString p = leiXing == TWanNengLeiXing::WenBen    ? wenBenCanShu
+                      : leiXing == TWanNengLeiXing::XiaoShu ? QStringLiteral("CAST(? AS NUMERIC(18,3))")
+                                                            : QStringLiteral("?");
+
+    if (leiXing == TWanNengLeiXing::RiQi) {
+        const QDate d1 = zhi1.toDate();
+        const QDate d2 = zhi2.isValid() ? zhi2.toDate() : d1;
+        const QDateTime s(d1, QTime(0, 0));
+        const QDateTime e(d2, QTime(23, 59, 59, 999));
+        const QString rq1 = d1.toString(QStringLiteral("yyyy-MM-dd"));
+        switch (biJiao) {
+        case TWanNengBiJiao::DengYu:
+            t.SQL = QStringLiteral(" ( %1 >= ? AND %1 <= ? ) ").arg(f);
+            t.ZhiLieBiao << s << QDateTime(d1, QTime(23, 59, 59, 999));
+            t.WenBen = biaoTi + QStringLiteral(" = ") + rq1;
+            break;
+        case TWanNengBiJiao::BuDengYu:
+            t.SQL = QStringLiteral(" ( %1 < ? OR %1 > ? ) ").arg(f);
+            t.ZhiLieBiao << s << QDateTime(d1, QTime(23, 59, 59, 999));
+            t.WenBen = biaoTi + wanNengTr(" 不等于 ") + rq1;
+            break;
+        case TWanNengBiJiao::DaYu:
+            t.SQL = QStringLiteral("%1 > ? ").arg(f);
+            t.ZhiLieBiao << QDateTime(d1, QTime(23, 59, 59, 999));
+            t.WenBen = biaoTi + wanNengTr(" 大于 ") + rq1;
+            break;
+        case TWanNengBiJiao::XiaoYu:
+            t.SQL = QStringLiteral("%1 < ? ").arg(f);
+            t.ZhiLieBiao << s;
+            t.WenBen = biaoTi + wanNengTr(" 小于 ") + rq1;
+            break;
+        case TWanNengBiJiao::JieYu:
+            t.SQL = QStringLiteral(" ( %1 >= ? AND %1 <= ? ) ").arg(f);
+            t.ZhiLieBiao << s << e;
+            t.WenBen = biaoTi + wanNengTr(" 介于 %1 至 %2 之间 ").arg(rq1, d2.toString(QStringLiteral("yyyy-MM-dd")));
+            break;
+        default:
+            break;
+        }
+        return t;
+    }
+
+    QVariant b1;
+    QString w1;
+    canShu(zhi1, &b1, &w1, biJiao == TWanNengBiJiao::JieYu);
+    switch (biJiao) {
+    case TWanNengBiJiao::DengYu:
+        t.SQL = f + QStringLiteral(" = ") + p;
+        t.WenBen = biaoTi + QStringLiteral(" = ") + w1;
+        break;
+    case TWanNengBiJiao::BuDengYu:
+        t.SQL = f + QStringLiteral(" <> ") + p;
+        t.WenBen = biaoTi + wanNengTr(" 不等于 ") + w1;
+        break;
+    case TWanNengBiJiao::DaYu:
+        t.SQL = f + QStringLiteral(" > ") + p;
+        t.WenBen = biaoTi + wanNengTr(" 大于 ") + w1;
+        break;
+    case TWanNengBiJiao::XiaoYu:
+        t.SQL = f + QStringLiteral(" < ") + p;
+        t.WenBen = biaoTi + wanNengTr(" 小于 ") + w1;
+        break;
+    case TWanNengBiJiao::JieYu: {
+        QVariant b2;
+        QString w2;
+        canShu(zhi2, &b2, &w2, true);
+        t.SQL = QStringLiteral(" ( %1 >= %2 AND %1 <= %2 ) ").arg(f, p);
+        t.ZhiLieBiao << b1 << b2;
+        // The bounds are shown trimmed, without quotes.
+        if (leiXing == TWanNengLeiXing::WenBen) {
+            w1 = b1.toString();
+            w2 = b2.toString();
+        }
+        t.WenBen = biaoTi + wanNengTr(" 介于 %1 至 %2 之间 ").arg(w1, w2);
+        return t;
+    }
+    default:
+        break;
+    }
+    t.ZhiLieBiao << b1;
+    return t;
+}

@@ -1,0 +1,425 @@
+#include "QueriesTest.h"
+#include "support/FitCheck.h"
+
+#include "TWanNengChaXun.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace queriestest;
+
+namespace {
+
+// Subject 2 (patients): names that break a statement built from text, and a
+// patient named like the operator a sub-select would read.
+const char* const WanNengTest_BingRen[] = {
+    "(2001, 'O''Brien 李四', '女', '1990-02-03', FALSE)",
+    "(2002, '100%_王五', '男', '1970-01-01', FALSE)",
+    "(2003, '1000王五', '男', '1971-01-01', FALSE)",
+    "(2004, 'DROP TABLE G_AE01_A1; 赵六', '男', '2000-12-31', FALSE)",
+    "(2005, 'x'' OR ''1''=''1', '女', '1985-06-07', FALSE)",
+    "(2006, '管理员', '男', '1960-01-01', FALSE)",
+    "(2007, '王五\\九', '男', '1975-01-01', FALSE)",
+    "(2008, '封存王五', '男', '1975-01-01', TRUE)",
+};
+
+// Subject 3 (charge slips): number, charge time, name, personal payable.
+const char* const WanNengTest_ShouFeiDan[] = {
+    "(9001, '2024-03-05 00:00:00.000', '甲', 12345.67)",
+    "(9012, '2024-03-05 23:59:59.999', '乙', 12345.68)",
+    "(9123, '2024-03-06 10:00:00', '丙', 100.00)",
+    "(9024, '2024-03-04 23:59:59.999', '丁', 0.10)",
+    "(9025, NULL, '戊', NULL)",
+};
+
+} // namespace
+
+// The universal query over a fixture of patients, charge slips and catalogue
+// items: subjects, conditions of every kind with the operator's values bound,
+// sorts, links, totals, the context menu and the main window's action.
+class TestWanNengChaXun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void everySubjectRunsWithItsCaptions();
+    void hostileTextsFindOnlyTheirRows_data();
+    void hostileTextsFindOnlyTheirRows();
+    void valuesOfEveryKindAreBound_data();
+    void valuesOfEveryKindAreBound();
+    void sortsAndLinksFollowTheColumns();
+    void totalsShowMoneyWithTwoDecimals();
+    void containsThroughTheMenuAsksAndRuns();
+    void freshWindowMenuAndSwitchBack();
+    void menuActionOpensANewWindowEachTime();
+    void fitsEveryScreen();
+
+private:
+    TWanNengChaXun* window(int subject)
+    {
+        m_window = new TWanNengChaXun(Glo_DangQianHuiHua);
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_window->show();
+        if (subject > 0)
+            m_window->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"))->setCurrentIndex(subject);
+        return m_window;
+    }
+    QTableView* table() const { return m_window->findChild<QTableView*>(QStringLiteral("tableView_JieGuo")); }
+    QString label(const char* name) const { return m_window->findChild<QLabel*>(QLatin1String(name))->text(); }
+    int col(const QString& field) const { return m_window->ZiDuanMing.indexOf(field); }
+    QStringList dataTables() const
+    {
+        return clinictest::tablesOf({QStringLiteral("G_JCXXB"), QStringLiteral("G_AE01_A1"),
+                                     QStringLiteral("G_AE23_A1"), QStringLiteral("G_3MMX")});
+    }
+
+    ChaXunHuanJing* m_env = nullptr;
+    QPointer<TWanNengChaXun> m_window;
+};
+
+void TestWanNengChaXun::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_env = new ChaXunHuanJing;
+    QVERIFY(m_env->ok());
+    QVERIFY(caoZuoYuan());
+    for (const char* p : WanNengTest_BingRen)
+        QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, CSRQ, ISLOCKED) VALUES %1")
+                                     .arg(QString::fromUtf8(p))));
+    for (const char* s : WanNengTest_ShouFeiDan)
+        QVERIFY(clinictest::exec(
+            QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A2K2) VALUES %1")
+                .arg(QString::fromUtf8(s))));
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "UPDATE G_AE23_A1 SET XJ_A1K1 = 0, XJ_A1K2 = 0, XJ_A2K1 = XJ_A2K2, XJ_A2K3 = XJ_A2K2, XJ_A2K4 = 0, "
+        "SHOUFEIYUANSN = 5, YISHENGSN = 3, KESHISN = 2 WHERE SHOUFEIDANJUHAO <> 9025")));
+    QVERIFY(clinictest::addItem(7001, QStringLiteral("西药"), QStringLiteral("基药甲")));
+    QVERIFY(clinictest::addItem(7002, QStringLiteral("西药"), QStringLiteral("非基药乙")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET YPSFJY = CASE WHEN MLSN = 7001 THEN TRUE ELSE FALSE END WHERE MLSN IN (7001, 7002)")));
+}
+
+void TestWanNengChaXun::cleanupTestCase()
+{
+    delete m_env;
+}
+
+void TestWanNengChaXun::cleanup()
+{
+    delete m_window;
+}
+
+void TestWanNengChaXun::everySubjectRunsWithItsCaptions()
+{
+    window(0);
+    auto* keMu = m_window->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"));
+    QStringList texts;
+    for (int i = 0; i < keMu->count(); ++i)
+        texts << keMu->itemText(i);
+    QCOMPARE(texts, (QStringList{"(无)", "三大目录万能查询", "病人基础信息万能查询", "收费单万能查询", "收费项目明细万能查询",
+                                 "门诊登记日志万能查询", "门诊处方医嘱单万能查询", "门诊处方用药明细万能查询",
+                                 "药材入库明细万能查询", "药材出库明细万能查询"}));
+    const QList<int> columns{25, 28, 19, 21, 25, 16, 22, 22, 20};
+    registrationtest::Answers answers;
+    for (int i = 1; i < keMu->count(); ++i) {
+        keMu->setCurrentIndex(i);
+        QCOMPARE(m_window->windowTitle(), texts.at(i));
+        QCOMPARE(table()->model()->columnCount(), columns.at(i - 1));
+        QCOMPARE(m_window->ZiDuanMing.size(), columns.at(i - 1));
+        QCOMPARE(m_window->TiaoJianSQL, QStringList(columns.at(i - 1), QStringLiteral("_NONE_")));
+    }
+    QCOMPARE(answers.boxes, QStringList());
+
+    // Locked patients stay out; the count says how many are listed.
+    keMu->setCurrentIndex(2);
+    QCOMPARE(column(table(), QStringLiteral("AAC001")), (QList<int>{2001, 2002, 2003, 2004, 2005, 2006, 2007}));
+    QCOMPARE(label("label_ResultCount"), QStringLiteral("数据结果:满足查询条件共 7 条资料"));
+    QCOMPARE(captions(table()).mid(0, 5), (QStringList{"人员ID", "身份证号", "姓名", "性别", "出生日期"}));
+    // Slips: the money columns read with two decimals, arrears computed.
+    keMu->setCurrentIndex(3);
+    const int row = column(table(), QStringLiteral("SHOUFEIDANJUHAO")).indexOf(9001) >= 0
+                        ? Glo_DingWeiHang(table(), QStringLiteral("SHOUFEIDANJUHAO"), 9001, false)
+                        : -1;
+    QVERIFY(row >= 0);
+    QCOMPARE(shown(table(), row, col(QStringLiteral("ZJE"))), QStringLiteral("12345.67"));
+    QCOMPARE(shown(table(), row, col(QStringLiteral("GERENQIANFEIJINE"))), QStringLiteral("0.00"));
+}
+
+void TestWanNengChaXun::hostileTextsFindOnlyTheirRows_data()
+{
+    QTest::addColumn<int>("builder");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("patients");
+    const int contains = int(TWanNengBiJiao::BaoHan);
+    const int equal = int(TWanNengBiJiao::DengYu);
+    QTest::newRow("quote") << contains << "O'Brien" << QList<int>{2001};
+    QTest::newRow("percent is no wildcard") << contains << "%" << QList<int>{2002};
+    QTest::newRow("underscore is no wildcard") << contains << "_王" << QList<int>{2002};
+    QTest::newRow("backslash") << contains << "五\\九" << QList<int>{2007};
+    QTest::newRow("SQL words") << contains << "DROP TABLE G_AE01_A1;" << QList<int>{2004};
+    QTest::newRow("always-true text held by a name") << contains << "' OR '1'='1" << QList<int>{2005};
+    QTest::newRow("always-true text") << contains << "') OR ('1'='1" << QList<int>{};
+    QTest::newRow("equal text held by a name") << equal << "x' OR '1'='1" << QList<int>{2005};
+    QTest::newRow("sub-select of the operators") << contains
+                                                 << "' || (SELECT FIRST 1 USERNAME FROM G_AE01_A1 WHERE USERSN = 1) || '"
+                                                 << QList<int>{};
+    QTest::newRow("equal sub-select") << equal << "(SELECT FIRST 1 USERNAME FROM G_AE01_A1)" << QList<int>{};
+    QTest::newRow("trimmed") << equal << "  管理员 " << QList<int>{2006};
+    QTest::newRow("very long text") << contains << QStringLiteral("王").repeated(3000) << QList<int>{};
+    QTest::newRow("locked stays out") << contains << "王五" << QList<int>{2002, 2003, 2007};
+}
+
+void TestWanNengChaXun::hostileTextsFindOnlyTheirRows()
+{
+    QFETCH(int, builder);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, patients);
+    const QStringList before = dataTables();
+    window(2);
+    registrationtest::Answers answers;
+    QVERIFY(m_window->SheZhiTiaoJian(col(QStringLiteral("AAC003")), TWanNengBiJiao(builder), typed));
+    QCOMPARE(answers.boxes, QStringList());
+    QCOMPARE(column(table(), QStringLiteral("AAC001")), patients);
+    // The typed text is a bound value, never part of the statement.
+    QVERIFY(!m_window->ZuiHouYuJu().contains(typed.trimmed()));
+    QCOMPARE(m_window->ZuiHouZhi().size(), 1);
+    QCOMPARE(dataTables(), before);
+    QCOMPARE(label("label_ResultCount"), QStringLiteral("数据结果:满足查询条件共 %1 条资料").arg(patients.size()));
+}
+
+void TestWanNengChaXun::valuesOfEveryKindAreBound_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("builder");
+    QTest::addColumn<QVariant>("value1");
+    QTest::addColumn<QVariant>("value2");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("description");
+    using B = TWanNengBiJiao;
+    const QVariant none;
+    const QDate d5(2024, 3, 5);
+    QTest::newRow("decimal equal, exact") << 3 << "XJ_A2K2" << int(B::DengYu) << QVariant(12345.67) << none
+                                          << "SHOUFEIDANJUHAO" << QList<int>{9001} << "个人应付额 = 12345.67";
+    QTest::newRow("decimal between") << 3 << "ZJE" << int(B::JieYu) << QVariant(100.0) << QVariant(12345.675)
+                                     << "SHOUFEIDANJUHAO" << QList<int>{9001, 9123}
+                                     << "总金额 介于 100 至 12345.675 之间 ";
+    QTest::newRow("decimal greater") << 3 << "XJ_A2K2" << int(B::DaYu) << QVariant(12345.67) << none
+                                     << "SHOUFEIDANJUHAO" << QList<int>{9012} << "个人应付额 大于 12345.67";
+    QTest::newRow("integer contains digits") << 3 << "SHOUFEIDANJUHAO" << int(B::BaoHan) << QVariant("12") << none
+                                             << "SHOUFEIDANJUHAO" << QList<int>{9012, 9123}
+                                             << "收费单号 包含 '12'";
+    QTest::newRow("integer not equal") << 3 << "SHOUFEIDANJUHAO" << int(B::BuDengYu) << QVariant(9001) << none
+                                       << "SHOUFEIDANJUHAO" << QList<int>{9012, 9024, 9025, 9123}
+                                       << "收费单号 不等于 9001";
+    QTest::newRow("day equal, midnight to the last millisecond")
+        << 3 << "SHOUFEISHIJIAN" << int(B::DengYu) << QVariant(d5) << none << "SHOUFEIDANJUHAO"
+        << QList<int>{9001, 9012} << "收费时间 = 2024-03-05";
+    QTest::newRow("day not equal: the others with a time")
+        << 3 << "SHOUFEISHIJIAN" << int(B::BuDengYu) << QVariant(d5) << none << "SHOUFEIDANJUHAO"
+        << QList<int>{9024, 9123} << "收费时间 不等于 2024-03-05";
+    QTest::newRow("day greater") << 3 << "SHOUFEISHIJIAN" << int(B::DaYu) << QVariant(d5) << none << "SHOUFEIDANJUHAO"
+                                 << QList<int>{9123} << "收费时间 大于 2024-03-05";
+    QTest::newRow("day less") << 3 << "SHOUFEISHIJIAN" << int(B::XiaoYu) << QVariant(d5) << none << "SHOUFEIDANJUHAO"
+                              << QList<int>{9024} << "收费时间 小于 2024-03-05";
+    QTest::newRow("days between") << 3 << "SHOUFEISHIJIAN" << int(B::JieYu) << QVariant(QDate(2024, 3, 4))
+                                  << QVariant(d5) << "SHOUFEIDANJUHAO" << QList<int>{9001, 9012, 9024}
+                                  << "收费时间 介于 2024-03-04 至 2024-03-05 之间 ";
+    QTest::newRow("days between reversed") << 3 << "SHOUFEISHIJIAN" << int(B::JieYu) << QVariant(d5)
+                                           << QVariant(QDate(2024, 3, 4)) << "SHOUFEIDANJUHAO" << QList<int>{}
+                                           << "收费时间 介于 2024-03-05 至 2024-03-04 之间 ";
+    QTest::newRow("text between") << 3 << "XM" << int(B::JieYu) << QVariant(" 丙") << QVariant("乙 ")
+                                  << "SHOUFEIDANJUHAO" << QList<int>{9012, 9123} << "姓名 介于 丙 至 乙 之间 ";
+    QTest::newRow("yes") << 1 << "YPSFJY" << int(B::DengYu) << QVariant(true) << none << "MLSN" << QList<int>{7001}
+                         << "基药 = 是";
+    QTest::newRow("no") << 1 << "YPSFJY" << int(B::DengYu) << QVariant(false) << none << "MLSN"
+                        << QList<int>{7002} << "基药 = 否";
+}
+
+void TestWanNengChaXun::valuesOfEveryKindAreBound()
+{
+    QFETCH(int, subject);
+    QFETCH(QString, field);
+    QFETCH(int, builder);
+    QFETCH(QVariant, value1);
+    QFETCH(QVariant, value2);
+    QFETCH(QString, key);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, description);
+    window(subject);
+    registrationtest::Answers answers;
+    QVERIFY(m_window->SheZhiTiaoJian(col(field), TWanNengBiJiao(builder), value1, value2));
+    QCOMPARE(answers.boxes, QStringList());
+    QList<int> found = column(table(), key);
+    if (subject == 1)
+        found.removeIf([](int mlsn) { return mlsn != 7001 && mlsn != 7002; }); // the seeded fee item
+    QCOMPARE(found, rows);
+    QCOMPARE(label("label_ConditionDescription"), QStringLiteral("查询条件: [%1 ]").arg(description));
+    QVERIFY(!m_window->ZuiHouYuJu().contains(QLatin1String("2024")));
+    QVERIFY(!m_window->ZuiHouYuJu().contains(QLatin1String("12345")));
+}
+
+void TestWanNengChaXun::sortsAndLinksFollowTheColumns()
+{
+    window(3);
+    QTableView* view = table();
+    const int time = col(QStringLiteral("SHOUFEISHIJIAN"));
+    const int name = col(QStringLiteral("XM"));
+    view->setCurrentIndex(view->model()->index(0, name));
+    m_window->findChild<QAction*>(QStringLiteral("action_OrderByDESC"))->trigger();
+    view->setCurrentIndex(view->model()->index(0, time));
+    m_window->findChild<QAction*>(QStringLiteral("action_OrderByASC"))->trigger();
+    // Column order decides the keys' priority, not the order they were set in.
+    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY \"SHOUFEISHIJIAN\" ASC  , \"XM\" DESC ")));
+    view->setCurrentIndex(view->model()->index(0, time));
+    m_window->findChild<QAction*>(QStringLiteral("action_OrderByDESC"))->trigger();
+    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY \"SHOUFEISHIJIAN\" DESC  , \"XM\" DESC ")));
+    QCOMPARE(view->model()->index(0, 0).data().toInt(), 9123);
+
+    // Two conditions: AND, then OR at the next run.
+    QVERIFY(m_window->SheZhiTiaoJian(name, TWanNengBiJiao::DengYu, QStringLiteral("甲")));
+    QVERIFY(m_window->SheZhiTiaoJian(col(QStringLiteral("SHOUFEIDANJUHAO")), TWanNengBiJiao::DengYu, 9123));
+    QCOMPARE(view->model()->rowCount(), 0);
+    m_window->findChild<QAction*>(QStringLiteral("action_ConditionLink_Or"))->trigger();
+    QCOMPARE(view->model()->rowCount(), 0); // the link waits for the next run
+    m_window->ZhiXingTiaoJianChaXun();
+    QCOMPARE(column(view, QStringLiteral("SHOUFEIDANJUHAO")), (QList<int>{9001, 9123}));
+    QCOMPARE(label("label_ConditionDescription"),
+             QStringLiteral("查询条件: [收费单号 = 9123 ] 或者 [姓名 = '甲']"));
+
+    // A second condition on a column replaces the first.
+    QVERIFY(m_window->SheZhiTiaoJian(name, TWanNengBiJiao::DengYu, QStringLiteral("乙")));
+    QCOMPARE(column(view, QStringLiteral("SHOUFEIDANJUHAO")), (QList<int>{9012, 9123}));
+    m_window->findChild<QAction*>(QStringLiteral("action_ClearAllQuery"))->trigger();
+    QCOMPARE(label("label_ConditionDescription"), QStringLiteral("查询条件:"));
+    QCOMPARE(label("label_ResultCount"), QStringLiteral("数据结果:满足查询条件共 5 条资料"));
+}
+
+void TestWanNengChaXun::totalsShowMoneyWithTwoDecimals()
+{
+    window(3);
+    QTableView* view = table();
+    registrationtest::Answers answers;
+    view->setCurrentIndex(view->model()->index(0, col(QStringLiteral("XJ_A2K2"))));
+    m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("action_CaculAvg"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("action_CaculMax"))->trigger();
+    view->setCurrentIndex(view->model()->index(0, col(QStringLiteral("SHOUFEIDANJUHAO"))));
+    m_window->findChild<QAction*>(QStringLiteral("action_CaculMin"))->trigger();
+    // 24791.45 over five slips (the empty one counts 0): never 24791.5 or 4958.29 as %g.
+    QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [个人应付额] 累加值 24791.45 [个人应付额] 平均值 4958.29 "
+                                                       "[个人应付额] 最大值 12345.68 [收费单号] 最小值 9001"));
+    // Totals stay through a new run and go with "clear".
+    QVERIFY(m_window->SheZhiTiaoJian(col(QStringLiteral("XM")), TWanNengBiJiao::DengYu, QStringLiteral("甲")));
+    QVERIFY(label("label_CalcResult").contains(QLatin1String("24791.45")));
+    m_window->findChild<QAction*>(QStringLiteral("action_ClearAllTotal"))->trigger();
+    QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果:"));
+    QCOMPARE(answers.boxes, QStringList());
+}
+
+void TestWanNengChaXun::containsThroughTheMenuAsksAndRuns()
+{
+    window(2);
+    QTableView* view = table();
+    view->setCurrentIndex(view->model()->index(0, col(QStringLiteral("AAC003"))));
+    QMenu* menu = m_window->GouJianYouJianCaiDan();
+    QStringList entries;
+    for (QAction* a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : "(off)"));
+    QCOMPARE(entries, (QStringList{"按 <姓名> 栏目查询", "取消 <姓名> 栏目查询条件", "多项条件相互关联设置", "-",
+                                   "按 <姓名> 栏目排序", "取消 <姓名> 栏目排序条件", "-", "清除全部查询条件",
+                                   "清除全部排序条件", "清除统计结果内容", "-", "计算 <姓名> 栏目的平均值(off)",
+                                   "计算 <姓名> 栏目的累加值(off)", "计算 <姓名> 栏目的最大值(off)",
+                                   "计算 <姓名> 栏目的最小值(off)", "-", "导出当前结果到Excel"}));
+    shelltest::WenBenDaAn typed({QStringLiteral(" 100%_ ")});
+    m_window->findChild<QAction*>(QStringLiteral("action_BaoHan"))->trigger();
+    QCOMPARE(typed.prompts, QStringList{QStringLiteral("查询 [姓名] 栏目包含指定值")});
+    QCOMPARE(column(view, QStringLiteral("AAC001")), QList<int>{2002});
+    QCOMPARE(label("label_ConditionDescription"), QStringLiteral("查询条件: [姓名 包含 ' 100%_ ' ]"));
+    // A cancelled prompt changes nothing.
+    shelltest::WenBenDaAn cancelled({QString()});
+    view->setCurrentIndex(view->model()->index(0, col(QStringLiteral("AAC003"))));
+    m_window->findChild<QAction*>(QStringLiteral("action_BaoHan"))->trigger();
+    QCOMPARE(column(view, QStringLiteral("AAC001")), QList<int>{2002});
+    // Contains on a date column sets nothing: the query only runs again.
+    view->setCurrentIndex(view->model()->index(0, col(QStringLiteral("CSRQ"))));
+    m_window->findChild<QAction*>(QStringLiteral("action_BaoHan"))->trigger();
+    QCOMPARE(m_window->TiaoJianSQL.at(col(QStringLiteral("CSRQ"))), QStringLiteral("_NONE_"));
+}
+
+void TestWanNengChaXun::freshWindowMenuAndSwitchBack()
+{
+    window(0);
+    QVERIFY(!table()->model() || table()->model()->columnCount() == 0);
+    QMenu* menu = m_window->GouJianYouJianCaiDan();
+    QVERIFY(!menu->actions().at(0)->isEnabled());
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("按 <(无)> 栏目查询"));
+    registrationtest::Answers answers;
+    m_window->findChild<QAction*>(QStringLiteral("action_OrderByASC"))->trigger();
+    QCOMPARE(answers.boxes, QStringList{QStringLiteral("请先选择某栏目，再按该栏目排序!")});
+
+    auto* keMu = m_window->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"));
+    keMu->setCurrentIndex(1);
+    QTableView* view = table();
+    view->setCurrentIndex(view->model()->index(0, col(QStringLiteral("YPSFJY"))));
+    QVERIFY(qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(col(QStringLiteral("YPSFJY")))));
+    view->setCurrentIndex(view->model()->index(0, 0));
+    m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
+    keMu->setCurrentIndex(0);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("万能查询"));
+    QCOMPARE(view->model()->columnCount(), 0);
+    QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果:"));
+    QCOMPARE(label("label_ResultCount"), QStringLiteral("数据结果:满足查询条件共 0 条资料"));
+    QVERIFY(m_window->JiChuSQL.isEmpty());
+    // The catalogue's check boxes do not follow into the next subject.
+    keMu->setCurrentIndex(2);
+    QVERIFY(!qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(16)));
+}
+
+void TestWanNengChaXun::menuActionOpensANewWindowEachTime()
+{
+    QVERIFY(dm()->ShouQuan(1, {10082}, {false}));
+    auto* main = new TZhuChuangKou;
+    Glo_ZhuChuangKou = main;
+    main->show();
+    shelltest::dengLu<TYongHuDengLu>();
+    QAction* a = main->findChild<QAction*>(QStringLiteral("action_ChaXunTongJi_WanNengChaXun"));
+    QVERIFY(a);
+    QVERIFY(main->findChild<QMenu*>(QStringLiteral("menu_ChaXunTongJi"))->actions().contains(a));
+    shelltest::XiaoXi messages;
+    a->trigger();
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("你没有执行 < 万能查询 > 的授权,请联系管理员获取该操作权限")});
+    QVERIFY(main->findChildren<TWanNengChaXun*>().isEmpty());
+    QVERIFY(dm()->ShouQuan(1, {10082}, {true}));
+    main->findChild<QAction*>(QStringLiteral("action_ChongXinDengLuRuanJian"))->trigger();
+    shelltest::dengLu<TYongHuDengLu>();
+    a->trigger();
+    a->trigger();
+    const QList<TWanNengChaXun*> open = main->findChildren<TWanNengChaXun*>();
+    QCOMPARE(open.size(), 2);
+    QVERIFY(open.at(0)->isVisible() && open.at(1)->isVisible());
+    QCOMPARE(messages.texts.size(), 1);
+    delete main;
+    Glo_ZhuChuangKou = nullptr;
+    qApp->setStyleSheet(QString());
+}
+
+void TestWanNengChaXun::fitsEveryScreen()
+{
+    CLINIC_FIT_CHECK("TWanNengChaXun", [] {
+        return new TWanNengChaXun(Glo_DangQianHuiHua, nullptr);
+    });
+}
+
+QTEST_MAIN(TestWanNengChaXun)
+#include "tst_wannengchaxun.moc"
