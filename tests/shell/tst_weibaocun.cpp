@@ -339,7 +339,7 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TWuPinShouJiaTiaoZheng"), QStringLiteral("TTeJiaPinMuGuanHu"),
         QStringLiteral("TMenZhenRiZhiMuBanGuanHu"), QStringLiteral("TYanFangHeQiTaYiZhu"),
         QStringLiteral("TGeRenYuFuFeiGuanLi"),    QStringLiteral("TMenZhenJiuZhen"),
-        QStringLiteral("THouTaiShuJuChaXunDaoChu")};
+        QStringLiteral("THouTaiShuJuChaXunDaoChu"), QStringLiteral("TWuPinRuKuDengJi")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
@@ -347,7 +347,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TBingRenJiChuXinXiChaXun"),  QStringLiteral("TGuaHaoJieZhenTongJiChaXun"),
         QStringLiteral("TMenZhenDengJiRiZhiChaXun"), QStringLiteral("TWuPinJiaGeTiaoZhengChaXun"),
         QStringLiteral("TJiBingICDShouShuCaoZuoBianMaFrm"), QStringLiteral("TDaYinMuBanGuanLi"),
-        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan")};
+        QStringLiteral("TShuJuKeShiHua"),            QStringLiteral("TTuPianChaKan"),
+        QStringLiteral("TGongHuoShangGuanLi")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

@@ -1,0 +1,61 @@
+#include "RuKuHangJianCha.h"
+
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace rukuhang {
+
+namespace {
+
+bool buTong(QWidget* field, const QString& text)
+{
+    Glo_QiPaoTiShi(field, text, QiPao_XiaFang);
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QString hangWenBen(const char* text)
+{
+    return QCoreApplication::translate("TWuPinRuKuDengJi", text);
+}
+
+} // namespace
+
+bool JieXi(const QString& text, QDate& out)
+{
+    QDateTime parsed;
+    if (!Glo_JieXiRiQi(text, QTime(0, 0), parsed))
+        return false;
+    out = parsed.date();
+    return true;
+}
+
+bool JianCha(const ShuRu& shuRu, QDate& shengChan, QDate& youXiao)
+{
+    if (Glo_BiJiaoShuZhi(shuRu.jinJia->value(), 0.0) < 0)
+        return buTong(shuRu.jinJia, RivaZedIre::T289_QingXianJianSuoYiGe);
+    if (Glo_BiJiaoShuZhi(shuRu.shouJia->value(), 0.0) < 0)
+        return buTong(shuRu.shouJia, RivaZedIre::T289_QingXianJianSuoYiGe);
+    if (shuRu.shuLiang->value() < 1)
+        return buTong(shuRu.shuLiang, RivaZedIre::T289_QingXianJianSuoYiGe);
+    if (!JieXi(shuRu.shengChanRiQi->text(), shengChan))
+        return buTong(shuRu.shengChanRiQi, RivaZedIre::T290_RiQiShuRuCuoWu);
+    if (!JieXi(shuRu.youXiaoRiQi->text(), youXiao))
+        return buTong(shuRu.youXiaoRiQi, RivaZedIre::T290_RiQiShuRuCuoWu);
+    if (youXiao < shengChan)
+        return buTong(shuRu.youXiaoRiQi, hangWenBen("<%1> 的有效日期 %2 早于生产日期 %3,请核对后再登记")
+                                             .arg(shuRu.mingCheng, youXiao.toString(QStringLiteral("yyyy-MM-dd")),
+                                                  shengChan.toString(QStringLiteral("yyyy-MM-dd"))));
+    if (shuRu.shuLiang->value() < shuRu.zhuiSuMaShu)
+        return buTong(shuRu.shuLiang, hangWenBen("<%1> 已采集追溯码 %2 个,进货量不能少于追溯码个数")
+                                          .arg(shuRu.mingCheng, QString::number(shuRu.zhuiSuMaShu)));
+    return true;
+}
+
+} // namespace rukuhang
