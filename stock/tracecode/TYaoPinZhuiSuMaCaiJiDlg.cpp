@@ -82,8 +82,9 @@ TYaoPinZhuiSuMaCaiJiDlg::TYaoPinZhuiSuMaCaiJiDlg(TDengLuHuiHua* /*dengLuHuiHua*/
     }
     if (chosen)
         list->setCurrentItem(chosen);
-    list->resizeColumnToContents(Lie_PiHao);
-    list->resizeColumnToContents(Lie_ShuLiang);
+    // Every shown column at its contents' width: no name or figure cut.
+    for (int column = Lie_PiHao; column <= Lie_MLSN; ++column)
+        list->resizeColumnToContents(column);
     ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
     ui->lineEdit_ZhuiSuMa_SaoMa->installEventFilter(this);
 }

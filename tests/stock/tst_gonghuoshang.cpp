@@ -2,6 +2,7 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TGongHuoShangGuanLi.h"
 #include "TGongHuoShangXuanZe.h"
@@ -174,13 +175,13 @@ void TestGongHuoShang::pickerHandsBackTheChosenRow()
         QVERIFY(!holder[0].isValid());
         search(&picker, QStringLiteral("药"));
         QTest::keyClick(box, Qt::Key_Down);
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(list(&picker)->currentIndex().row(), 1);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(picker.result(), int(QDialog::Accepted));
     }
-    // "药" finds 602 and 604; Down moved to the second.
-    QCOMPARE(holder[0].toInt(), 604);
-    QCOMPARE(holder[1].toString(), QStringLiteral("SELECT 药 DROP"));
+    // "药" finds 601, 602 and 604; Down moved to the second.
+    QCOMPARE(holder[0].toInt(), 602);
+    QCOMPARE(holder[1].toString(), QStringLiteral("O'Neil_药业 100%"));
     QCOMPARE(holder[2].toString(), QStringLiteral("kept"));
 
     // Through the launcher: cancelling writes nothing.
@@ -201,10 +202,11 @@ void TestGongHuoShang::addingASupplier()
     QCOMPARE(add(QStringLiteral("康美药业有限责任公司 "), QStringLiteral("城东路1号")), QStringList());
     // Stored with its blanks; the search code from the typed name, cut to 10.
     const QStringList row = clinictest::rowsOf(QStringLiteral(
-        "SELECT MINGCHENG, JSM, DIZHI, ISLOCKED, SHIFOUXITONGGUANLI FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN > 605"));
+        "SELECT MINGCHENG, JSM, DIZHI, ISLOCKED, SHIFOUXITONGGUANLI FROM G_GONGHUOSHANG WHERE MINGCHENG LIKE '康美%'"));
     QCOMPARE(row, QStringList{QStringLiteral("康美药业有限责任公司 |KMYYYXZRGS|城东路1号|false|false")});
     const int sn = clinictest::scalar(QStringLiteral("SELECT GONGHUOSHANGSN FROM G_GONGHUOSHANG WHERE "
-                                                     "GONGHUOSHANGSN > 605")).toInt();
+                                                     "MINGCHENG LIKE '康美%'")).toInt();
+    QVERIFY(sn > 0);
     // The whole list again, on the new row.
     QCOMPARE(Glo_DangQianJiLu(list(m_window)).value(QStringLiteral("GONGHUOSHANGSN")).toInt(), sn);
     QVERIFY(ids(list(m_window)).contains(603));

@@ -266,7 +266,7 @@ void TestJinHuoDengJi::lineChecks()
     w<QTableView>("tableView_RuKuLieBiao")->selectRow(0);
     XiaoXi yes;
     w<QPushButton>("pushButton_TiChuPinMu")->click();
-    QCOMPARE(yes.texts, QStringList{QStringLiteral("确认剔除该入库品目吗?\n\n名称: 阿莫西林胶囊\n规格: \n单位: 盒\n进货数量: 3")});
+    QCOMPARE(yes.texts, QStringList{QStringLiteral("确认剔除该入库品目吗?\n\n名称: 阿莫西林胶囊\n规格: 0.25g*24\n单位: 盒\n进货数量: 3")});
     QVERIFY(pending().isEmpty());
     QCOMPARE(w<QLabel>("label_ZongJi")->text(),
              QStringLiteral("本批进货登记共 0 个品目,进价合计 0元,售价合计 0元，预计利润 0元"));
@@ -287,24 +287,26 @@ void TestJinHuoDengJi::editingALine()
     // Lowering the quantity below the codes is refused; then a valid edit
     // with the batch number trimmed.
     QStringList bubbles;
-    JianShi<TWuPinRuKuDengJi_XiuGai> edit([&](TWuPinRuKuDengJi_XiuGai* d) {
-        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa"))->text(), QStringLiteral("2"));
-        QVERIFY(!d->findChild<QLineEdit*>(QStringLiteral("lineEdit_MC"))->isEnabled());
-        d->findChild<QSpinBox*>(QStringLiteral("spinBox_SL"))->setValue(1);
-        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
-        bubbles << qiPaoWenBen();
-        QVERIFY(d->isVisible());
-        d->findChild<QLineEdit*>(QStringLiteral("lineEdit_YXRQ"))->setText(QStringLiteral("20231231"));
-        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
-        bubbles << qiPaoWenBen();
-        d->findChild<QSpinBox*>(QStringLiteral("spinBox_SL"))->setValue(4);
-        d->findChild<QLineEdit*>(QStringLiteral("lineEdit_YXRQ"))->setText(QStringLiteral("20280229"));
-        d->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DJ_JJ"))->setValue(9);
-        d->findChild<QLineEdit*>(QStringLiteral("lineEdit_ChanPinPiHao"))->setText(QStringLiteral("  L9 "));
-        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
-    });
-    emit view->doubleClicked(view->model()->index(0, 0));
-    QCOMPARE(edit.count(), 1);
+    {
+        JianShi<TWuPinRuKuDengJi_XiuGai> edit([&](TWuPinRuKuDengJi_XiuGai* d) {
+            QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa"))->text(), QStringLiteral("2"));
+            QVERIFY(!d->findChild<QLineEdit*>(QStringLiteral("lineEdit_MC"))->isEnabled());
+            d->findChild<QSpinBox*>(QStringLiteral("spinBox_SL"))->setValue(1);
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+            bubbles << qiPaoWenBen();
+            QVERIFY(d->isVisible());
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_YXRQ"))->setText(QStringLiteral("20231231"));
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+            bubbles << qiPaoWenBen();
+            d->findChild<QSpinBox*>(QStringLiteral("spinBox_SL"))->setValue(4);
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_YXRQ"))->setText(QStringLiteral("20280229"));
+            d->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DJ_JJ"))->setValue(9);
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_ChanPinPiHao"))->setText(QStringLiteral("  L9 "));
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+        });
+        emit view->doubleClicked(view->model()->index(0, 0));
+        QCOMPARE(edit.count(), 1);
+    }
     QCOMPARE(bubbles, (QStringList{QStringLiteral("<阿莫西林胶囊> 已采集追溯码 2 个,进货量不能少于追溯码个数"),
                                    QStringLiteral("<阿莫西林胶囊> 的有效日期 2023-12-31 早于生产日期 2024-01-01,请核对后再登记")}));
     QCOMPARE(pending(), QStringList{QStringLiteral("801|4|2|9|12|2024-01-01|2028-02-29|L9")});
@@ -441,7 +443,18 @@ void TestJinHuoDengJi::searchTextsAreBound()
 
 void TestJinHuoDengJi::windowsFitTheScreen()
 {
-    CLINIC_FIT_CHECK("TWuPinRuKuDengJi", [] { return new TWuPinRuKuDengJi(Glo_DangQianHuiHua, nullptr); });
+    clinictest::FitOptions filled;
+    // A line being entered at its widest figures.
+    filled.prepare = [](QWidget* window) {
+        window->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DJ_JJ"))->setValue(100000.999);
+        window->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DJ_SJ"))->setValue(100000.999);
+        window->findChild<QSpinBox*>(QStringLiteral("spinBox_SL"))->setValue(100000);
+        window->findChild<QLineEdit*>(QStringLiteral("lineEdit_SCRQ"))->setText(QStringLiteral("20240101"));
+        window->findChild<QLineEdit*>(QStringLiteral("lineEdit_YXRQ"))->setText(QStringLiteral("20261231"));
+        window->findChild<QLineEdit*>(QStringLiteral("lineEdit_ChanPinPiHao"))->setText(QStringLiteral("L20240101"));
+        return true;
+    };
+    CLINIC_FIT_CHECK("TWuPinRuKuDengJi", [] { return new TWuPinRuKuDengJi(Glo_DangQianHuiHua, nullptr); }, filled);
     static TWuPinRuKuDengJi_XiuGaiShuJu line{QStringLiteral("阿莫西林胶囊"), QStringLiteral("0.25g*24粒"),
                                              QStringLiteral("盒"), 100000.999, 100000.999, 100000,
                                              QDate(2024, 1, 1), QDate(2026, 12, 31), QStringLiteral("L20240101"),
