@@ -71,7 +71,9 @@ Document delivery(TFireBirdDataModule* dm, int run, const QString& side)
     return d;
 }
 
-// The floor's statements, prepared once.
+// The floor's statements, prepared once per document inside its
+// transaction (Qt's Firebird driver ties a statement to the transaction it
+// was prepared in).
 struct Direct {
     QSqlQuery head, price, batch, stock, code;
     explicit Direct(const QSqlDatabase& db)
@@ -90,10 +92,8 @@ struct Direct {
                                     "MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (NEXT VALUE FOR SEQ_KB02, "
                                     "FUN_GENUUID_D(), FUN_NOW(), ?, ?, ?, FALSE, FALSE)"));
     }
-    bool save(QSqlDatabase db, const Document& d, int user)
+    bool save(const Document& d, int user)
     {
-        if (!db.transaction())
-            return false;
         bool ok = true;
         auto run = [&ok](QSqlQuery& q, const QVariantList& values) {
             for (int i = 0; i < values.size(); ++i)
@@ -107,7 +107,10 @@ struct Direct {
         std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->MLSN < b->MLSN; });
         for (const TRuKuMingXi* l : sorted) {
             run(price, {l->MLSN});
-            ok = ok && price.next();
+            if (ok && !price.next()) {
+                out() << "item " << l->MLSN << " not read" << Qt::endl;
+                ok = false;
+            }
             price.finish();
             run(batch, {l->MINGXIJILUSN, d.number, l->MLSN, l->MC, l->GG, l->DW, l->RUKUSHULIANG, l->SHENGYUSHULIANG,
                         l->JJ, l->SJ, l->CHANPINPIHAO, l->SHENGCHANRIQI, l->YOUXIAORIQI});
@@ -119,15 +122,30 @@ struct Direct {
             for (const QString& one : std::as_const(codes))
                 run(code, {c.MINGXIJILUSN, c.MLSN, one});
         }
-        if (!ok) {
-            out() << "direct save failed: " << head.lastError().text() << batch.lastError().text()
-                  << code.lastError().text() << Qt::endl;
-            db.rollback();
+        return ok;
+    }
+    bool fail() const
+    {
+        {
+            out() << "direct save failed: " << head.lastError().text() << "|" << price.lastError().text() << "|"
+                  << batch.lastError().text() << "|" << stock.lastError().text() << "|" << code.lastError().text()
+                  << Qt::endl;
             return false;
         }
-        return db.commit();
     }
 };
+
+bool saveDirectly(QSqlDatabase db, const Document& d, int user)
+{
+    if (!db.transaction())
+        return false;
+    Direct direct(db);
+    if (direct.save(d, user))
+        return db.commit();
+    direct.fail();
+    db.rollback();
+    return false;
+}
 
 } // namespace
 
@@ -164,7 +182,6 @@ int main(int argc, char* argv[])
     }
     TDengLuHuiHua login;
     login.USERSN = 1;
-    Direct direct(dm->LianJie());
     QList<double> module, floor;
     const int warmUp = 3;
     for (int run = 0; run < runs + warmUp; ++run) {
@@ -182,7 +199,7 @@ int main(int argc, char* argv[])
         }
         const double m = t.nsecsElapsed() / 1e6;
         t.restart();
-        if (!direct.save(dm->LianJie(), b, login.USERSN))
+        if (!saveDirectly(dm->LianJie(), b, login.USERSN))
             return 1;
         const double d = t.nsecsElapsed() / 1e6;
         if (run >= warmUp) {

@@ -41,13 +41,15 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
             JuJue(jinHuoWenBen("没有取得入库单号,本单未存盘,请重试"));
         if (supplierSN < 1)
             JuJue(RivaZedIre::T292_BiXuXuanZeYiGe);
-        QHash<int, int> codeCount;
+        // Each line's codes, blanks dropped and duplicates once.
+        QHash<int, QStringList> lineCodes;
         for (const TRuKuZhuiSuMa& c : codes) {
             QStringList list;
             Glo_Base64JieMaLieBiao(c.ZHUISUMA_BASE64, list);
-            list.removeAll(QString());
-            list.removeDuplicates();
-            codeCount[c.MINGXIJILUSN] += list.size();
+            QStringList& held = lineCodes[c.MINGXIJILUSN];
+            held << list;
+            held.removeAll(QString());
+            held.removeDuplicates();
         }
         for (int i = 0; i < lines.size(); ++i) {
             const TRuKuMingXi* line = lines[i];
@@ -58,7 +60,7 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
                 JuJue(jinHuoWenBen("%1: 有效日期 %2 早于生产日期 %3,不能入库")
                           .arg(hangMing(i, *line), line->YOUXIAORIQI.toString(QStringLiteral("yyyy-MM-dd")),
                                line->SHENGCHANRIQI.toString(QStringLiteral("yyyy-MM-dd"))));
-            const int n = codeCount.value(line->MINGXIJILUSN);
+            const int n = lineCodes.value(line->MINGXIJILUSN).size();
             if (n > line->RUKUSHULIANG)
                 JuJue(jinHuoWenBen("%1: 已采集追溯码 %2 个,多于进货量 %3,不能入库")
                           .arg(hangMing(i, *line), QString::number(n), QString::number(line->RUKUSHULIANG)));
@@ -97,16 +99,25 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
             pointers << &line;
         BaoCunRuKuDan(false, login, documentSN, supplierSN, type, receiptTime, pointers);
 
-        QList<TRuKuZhuiSuMa> given;
-        for (const TRuKuZhuiSuMa& c : codes) {
-            if (!c.ZHUISUMA_BASE64.isEmpty())
-                given << c;
-        }
-        if (!given.isEmpty() && !BaoCunRuKuZhuiSuMa(false, login, false, given)) {
-            const TShuJuCuoWu why = ShangCiCuoWu();
-            if (why.ShiGeiCaoZuoYuan())
-                throw why;
-            throw TShuJuCuoWu(jinHuoWenBen("追溯码保存失败,本单未存盘: %1").arg(why.WenBen()), true);
+        // The batches are new in this transaction and hold no code yet: each
+        // line's codes (duplicates once) are inserted as they are.
+        const QString codeFailure = QStringLiteral("update G_KC_R3 error!");
+        QHash<int, int> lineItem;
+        for (const TRuKuMingXi& line : std::as_const(copies))
+            lineItem.insert(line.MINGXIJILUSN, line.MLSN);
+        for (auto c = lineCodes.cbegin(); c != lineCodes.cend(); ++c) {
+            // Codes of a line the document does not have go nowhere.
+            if (!c.value().isEmpty() && !lineItem.contains(c.key()))
+                throw TShuJuCuoWu(codeFailure);
+            for (const QString& code : c.value())
+                ZhiXingBangDing(
+                    QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, RUKU_MINGXIJILUSN, "
+                                   "MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) values (NEXT VALUE FOR SEQ_KB02 , "
+                                   "FUN_GENUUID_D(), FUN_NOW() , :RUKU_MINGXIJILUSN, :MLSN, :ZHUISUMA, FALSE,FALSE )"),
+                    {{QStringLiteral(":RUKU_MINGXIJILUSN"), c.key()},
+                     {QStringLiteral(":MLSN"), lineItem.value(c.key())},
+                     {QStringLiteral(":ZHUISUMA"), code}},
+                    1, codeFailure);
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "TYaoPinZhuiSuMaCaiJiDlg.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -55,6 +56,19 @@ bool JianCha(const ShuRu& shuRu, QDate& shengChan, QDate& youXiao)
     if (shuRu.shuLiang->value() < shuRu.zhuiSuMaShu)
         return buTong(shuRu.shuLiang, hangWenBen("<%1> 已采集追溯码 %2 个,进货量不能少于追溯码个数")
                                           .arg(shuRu.mingCheng, QString::number(shuRu.zhuiSuMaShu)));
+    return true;
+}
+
+bool CaiJiZhuiSuMa(QWidget* parent, TDengLuHuiHua* login, const TZhuiSuMaPinMu& item, QLineEdit* field)
+{
+    QList<TZhuiSuMaPinMu> items{item};
+    TYaoPinZhuiSuMaCaiJiDlg dialog(login, true, &items, QString(), parent);
+    if (dialog.exec() != QDialog::Accepted || items.isEmpty())
+        return false;
+    QStringList codes;
+    Glo_Base64JieMaLieBiao(items.first().ZhuiSuMa, codes);
+    field->setProperty("_kwz_dynamicproperty1", items.first().ZhuiSuMa);
+    field->setText(QString::number(codes.size()));
     return true;
 }
 

@@ -7,6 +7,8 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
+class TDengLuHuiHua;
+struct TZhuiSuMaPinMu;
 
 // The checks a goods-in line passes before it is taken, shared by the entry
 // window and the line edit dialog. Each refusal is a hint bubble at the field
@@ -32,5 +34,10 @@ bool JianCha(const ShuRu& shuRu, QDate& shengChan, QDate& youXiao);
 
 // "yyyyMMdd" to a date (years 1900 to 2100, real calendar days).
 bool JieXi(const QString& text, QDate& out);
+
+// Runs the trace-code dialog for one line; confirmed, the field holds the
+// codes (list text) in its property "_kwz_dynamicproperty1" and shows their
+// number. False when cancelled.
+bool CaiJiZhuiSuMa(QWidget* parent, TDengLuHuiHua* login, const TZhuiSuMaPinMu& item, QLineEdit* field);
 
 } // namespace rukuhang

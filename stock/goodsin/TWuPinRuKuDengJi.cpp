@@ -134,6 +134,18 @@ QSqlRecord TWuPinRuKuDengJi::dangQianPinMu() const
     return m_MianBan ? Glo_DangQianJiLu(m_MianBan->PinMuLieBiao()) : QSqlRecord();
 }
 
+QSqlRecord TWuPinRuKuDengJi::luRuPinMu()
+{
+    const QSqlRecord row = dangQianPinMu();
+    if (m_MianBan && yiCunPan()) {
+        Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
+        return QSqlRecord();
+    }
+    if (row.isEmpty())
+        Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
+    return row;
+}
+
 void TWuPinRuKuDengJi::XianShiZongJi()
 {
     const int n = m_HangBiao->JiLuShu();
@@ -232,19 +244,9 @@ void TWuPinRuKuDengJi::Cao_XianShiXuanZhongPinMu()
 
 void TWuPinRuKuDengJi::on_pushButton_NaRuDengJi_clicked()
 {
-    if (!m_MianBan) {
-        Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
+    const QSqlRecord row = luRuPinMu();
+    if (row.isEmpty())
         return;
-    }
-    if (yiCunPan()) {
-        Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
-        return;
-    }
-    const QSqlRecord row = dangQianPinMu();
-    if (row.isEmpty()) {
-        Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
-        return;
-    }
     const int mlsn = row.value(QStringLiteral("MLSN")).toInt();
     const QString name = row.value(QStringLiteral("MC")).toString();
     // Only a warning: the same item may come in another batch.
@@ -370,19 +372,9 @@ void TWuPinRuKuDengJi::on_tableView_RuKuLieBiao_doubleClicked(const QModelIndex&
 
 void TWuPinRuKuDengJi::on_pushButton_CaiJiZhuiSuMa_clicked()
 {
-    if (!m_MianBan) {
-        Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
+    const QSqlRecord row = luRuPinMu();
+    if (row.isEmpty())
         return;
-    }
-    if (yiCunPan()) {
-        Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
-        return;
-    }
-    const QSqlRecord row = dangQianPinMu();
-    if (row.isEmpty()) {
-        Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
-        return;
-    }
     TZhuiSuMaPinMu item;
     item.WeiYiJiLuHao = QStringLiteral("-1");
     item.MLSN = row.value(QStringLiteral("MLSN")).toInt();
@@ -394,14 +386,7 @@ void TWuPinRuKuDengJi::on_pushButton_CaiJiZhuiSuMa_clicked()
     item.SCDWDZ = row.value(QStringLiteral("SCDWDZ")).toString();
     item.JX = row.value(QStringLiteral("JX")).toString();
     item.ZhuiSuMa = ui->lineEdit_ZhuiSuMa->property(kDaiCaiJi).toString();
-    QList<TZhuiSuMaPinMu> items{item};
-    TYaoPinZhuiSuMaCaiJiDlg dialog(m_DengLuHuiHua, true, &items, QString(), this);
-    if (dialog.exec() != QDialog::Accepted || items.isEmpty())
-        return;
-    QStringList codes;
-    Glo_Base64JieMaLieBiao(items.first().ZhuiSuMa, codes);
-    ui->lineEdit_ZhuiSuMa->setProperty(kDaiCaiJi, items.first().ZhuiSuMa);
-    ui->lineEdit_ZhuiSuMa->setText(QString::number(codes.size()));
+    rukuhang::CaiJiZhuiSuMa(this, m_DengLuHuiHua, item, ui->lineEdit_ZhuiSuMa);
 }
 
 void TWuPinRuKuDengJi::on_pushButton_XuanGongHuoShang_clicked()

@@ -65,6 +65,9 @@ private:
     void qingKongDaiCaiJi();
     // The panel's current item, empty without a panel or a row.
     QSqlRecord dangQianPinMu() const;
+    // The item a line is entered for; empty (the reason shown) without one
+    // or once the document is saved.
+    QSqlRecord luRuPinMu();
 
     Ui::TWuPinRuKuDengJi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

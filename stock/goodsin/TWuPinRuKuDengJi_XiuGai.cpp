@@ -91,12 +91,5 @@ void TWuPinRuKuDengJi_XiuGai::on_pushButton_CaiJiZhuiSuMa_clicked()
     item.SL = ui->spinBox_SL->value();
     item.ChanPinPiHao = m_ShuJu->CHANPINPIHAO;
     item.ZhuiSuMa = ui->lineEdit_ZhuiSuMa->property(kCodesProperty).toString();
-    QList<TZhuiSuMaPinMu> items{item};
-    TYaoPinZhuiSuMaCaiJiDlg dialog(m_DengLuHuiHua, true, &items, QString(), this);
-    if (dialog.exec() != QDialog::Accepted || items.isEmpty())
-        return;
-    QStringList codes;
-    Glo_Base64JieMaLieBiao(items.first().ZhuiSuMa, codes);
-    ui->lineEdit_ZhuiSuMa->setProperty(kCodesProperty, items.first().ZhuiSuMa);
-    ui->lineEdit_ZhuiSuMa->setText(QString::number(codes.size()));
+    rukuhang::CaiJiZhuiSuMa(this, m_DengLuHuiHua, item, ui->lineEdit_ZhuiSuMa);
 }
