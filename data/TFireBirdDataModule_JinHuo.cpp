@@ -15,16 +15,11 @@
 
 namespace {
 
-QString jinHuoWenBen(const char* source)
-{
-    return QCoreApplication::translate("TFireBirdDataModule", source);
-}
-
 // How a line is named to the operator: its place in the document, the item
 // and the batch number.
 QString hangMing(int index, const TRuKuMingXi& line)
 {
-    return jinHuoWenBen("第 %1 行 <%2> 批号 %3").arg(QString::number(index + 1), line.MC, line.CHANPINPIHAO);
+    return QCoreApplication::translate("TFireBirdDataModule", "第 %1 行 <%2> 批号 %3").arg(QString::number(index + 1), line.MC, line.CHANPINPIHAO);
 }
 
 } // namespace
@@ -38,7 +33,7 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
         return false;
     return XieRu(ownTransaction, [&] {
         if (documentSN < 1)
-            JuJue(jinHuoWenBen("没有取得入库单号,本单未存盘,请重试"));
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "没有取得入库单号,本单未存盘,请重试"));
         if (supplierSN < 1)
             JuJue(RivaZedIre::T292_BiXuXuanZeYiGe);
         // Each line's codes, blanks dropped and duplicates once.
@@ -57,12 +52,12 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
                 throw TShuJuCuoWu(QStringLiteral("update G_KC_R2 error！"));
             if (line->SHENGCHANRIQI.isValid() && line->YOUXIAORIQI.isValid()
                 && line->YOUXIAORIQI < line->SHENGCHANRIQI)
-                JuJue(jinHuoWenBen("%1: 有效日期 %2 早于生产日期 %3,不能入库")
+                JuJue(QCoreApplication::translate("TFireBirdDataModule", "%1: 有效日期 %2 早于生产日期 %3,不能入库")
                           .arg(hangMing(i, *line), line->YOUXIAORIQI.toString(QStringLiteral("yyyy-MM-dd")),
                                line->SHENGCHANRIQI.toString(QStringLiteral("yyyy-MM-dd"))));
             const int n = lineCodes.value(line->MINGXIJILUSN).size();
             if (n > line->RUKUSHULIANG)
-                JuJue(jinHuoWenBen("%1: 已采集追溯码 %2 个,多于进货量 %3,不能入库")
+                JuJue(QCoreApplication::translate("TFireBirdDataModule", "%1: 已采集追溯码 %2 个,多于进货量 %3,不能入库")
                           .arg(hangMing(i, *line), QString::number(n), QString::number(line->RUKUSHULIANG)));
         }
 
@@ -87,7 +82,7 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
                     QStringLiteral("SELECT DJ_JJ, DJ_SJ FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"),
                     {{QStringLiteral(":MLSN"), line.MLSN}});
                 if (item.isEmpty())
-                    JuJue(jinHuoWenBen("%1: 该品目已不在目录中,不能入库").arg(hangMing(i, line)));
+                    JuJue(QCoreApplication::translate("TFireBirdDataModule", "%1: 该品目已不在目录中,不能入库").arg(hangMing(i, line)));
                 current = price.insert(line.MLSN, {item.first()[0].toDouble(), item.first()[1].toDouble()});
             }
             line.DJ_JJ_before = current->first;

@@ -21,11 +21,6 @@ bool buTong(QWidget* field, const QString& text)
     return false;
 }
 
-QString hangWenBen(const char* text)
-{
-    return QCoreApplication::translate("TWuPinRuKuDengJi", text);
-}
-
 } // namespace
 
 bool JieXi(const QString& text, QDate& out)
@@ -50,11 +45,11 @@ bool JianCha(const ShuRu& shuRu, QDate& shengChan, QDate& youXiao)
     if (!JieXi(shuRu.youXiaoRiQi->text(), youXiao))
         return buTong(shuRu.youXiaoRiQi, RivaZedIre::T290_RiQiShuRuCuoWu);
     if (youXiao < shengChan)
-        return buTong(shuRu.youXiaoRiQi, hangWenBen("<%1> 的有效日期 %2 早于生产日期 %3,请核对后再登记")
+        return buTong(shuRu.youXiaoRiQi, QCoreApplication::translate("TWuPinRuKuDengJi", "<%1> 的有效日期 %2 早于生产日期 %3,请核对后再登记")
                                              .arg(shuRu.mingCheng, youXiao.toString(QStringLiteral("yyyy-MM-dd")),
                                                   shengChan.toString(QStringLiteral("yyyy-MM-dd"))));
     if (shuRu.shuLiang->value() < shuRu.zhuiSuMaShu)
-        return buTong(shuRu.shuLiang, hangWenBen("<%1> 已采集追溯码 %2 个,进货量不能少于追溯码个数")
+        return buTong(shuRu.shuLiang, QCoreApplication::translate("TWuPinRuKuDengJi", "<%1> 已采集追溯码 %2 个,进货量不能少于追溯码个数")
                                           .arg(shuRu.mingCheng, QString::number(shuRu.zhuiSuMaShu)));
     return true;
 }

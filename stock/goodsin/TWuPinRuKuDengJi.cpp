@@ -63,8 +63,10 @@ TWuPinRuKuDengJi::TWuPinRuKuDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
-    ui->comboBox_RuKuDanLeiXing->addItems({RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu, RivaZedIre::RuKuLeiXing_DiaoBoRuKu,
-                                           RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu});
+    // Shown in the interface's script, stored as the word itself.
+    for (const QString& type : {RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu, RivaZedIre::RuKuLeiXing_DiaoBoRuKu,
+                                RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu})
+        ui->comboBox_RuKuDanLeiXing->addItem(RivaZedIre::XianShi(type), type);
     ui->comboBox_RuKuDanLeiXing->setCurrentIndex(0);
     ui->dateEdit_JinHuoRiQi->setDate(QDate::currentDate());
     ui->lineEdit_GongHuoShang->setProperty(kDaiCaiJi, -1);
@@ -419,8 +421,9 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
         Glo_QiPaoTiShi(ui->lineEdit_GongHuoShang, RivaZedIre::T292_BiXuXuanZeYiGe, QiPao_ShangFang);
         return;
     }
-    const QString type = ui->comboBox_RuKuDanLeiXing->currentText();
-    if (!Glo_TiShi_XunWen(RivaZedIre::T291_QueRenCunPanMaBen.arg(rows).arg(type), this))
+    const QString type = ui->comboBox_RuKuDanLeiXing->currentData().toString();
+    if (!Glo_TiShi_XunWen(RivaZedIre::T291_QueRenCunPanMaBen.arg(rows).arg(ui->comboBox_RuKuDanLeiXing->currentText()),
+                          this))
         return;
     m_RuKuDanJuHao = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB01")));
 

@@ -47,19 +47,26 @@ QString JianSuoTiaoJian(const QString& typed, const QString& lianJie, QVariantMa
 void ZhuangZai(QTableView* view, TJinCouMoXing* model, const QString& sql, const QVariantMap& values,
                bool showSearchCode)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("TGongHuoShangGuanLi", text); };
     model->setQuery(sql + QStringLiteral(" ORDER BY GONGHUOSHANGSN ASC "), values,
                     TFireBirdDataModule::ShiLi()->LianJie());
     if (view->model() != model)
         view->setModel(model);
-    Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("供货商ID")), Glo_BiaoGeLie(tr("停用"), 1),
-                               Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("地址")), Glo_BiaoGeLie(tr("电话")),
-                               Glo_BiaoGeLie(tr("检索码"), 0, QString(), !showSearchCode),
-                               Glo_BiaoGeLie(tr("联系人")), Glo_BiaoGeLie(tr("联系人电话")),
-                               Glo_BiaoGeLie(tr("传真号码")), Glo_BiaoGeLie(tr("电子邮件")),
-                               Glo_BiaoGeLie(tr("开户银行")), Glo_BiaoGeLie(tr("银行户名")),
-                               Glo_BiaoGeLie(tr("银行账号")), Glo_BiaoGeLie(tr("备注信息")),
-                               Glo_YinCangLie(QStringLiteral("SHIFOUXITONGGUANLI"))});
+    Glo_SheZhiBiaoGeLie(view, {
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "供货商ID")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "停用"), 1),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "名称")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "地址")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "电话")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "检索码"), 0, QString(), !showSearchCode),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "联系人")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "联系人电话")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "传真号码")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "电子邮件")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "开户银行")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "银行户名")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "银行账号")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "备注信息")),
+        Glo_YinCangLie(QStringLiteral("SHIFOUXITONGGUANLI"))});
     view->resizeColumnsToContents();
 }
 
