@@ -830,6 +830,18 @@ private:
     // Runs a savepoint statement (take, release, roll back to); throws on an
     // error. No affected-row count: the engine has none for these.
     void zhiXingBaoCunDian(const QString& sql);
+
+public:
+    // ---- goods-in with trace codes ----
+    // @section goodsin
+    // One goods-in document with its lines' trace codes, in one transaction:
+    // refused (naming the line) when a batch's expiry precedes its production
+    // date or a line holds more codes than its quantity. The prices a line
+    // changes from are read in the write with the item locked, not taken from
+    // the line. Codes of lines with none are left out.
+    bool BaoCunRuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
+                       const int& supplierSN, const QString& type, const QDateTime& receiptTime,
+                       const QList<struct TRuKuMingXi*>& lines, const QList<struct TRuKuZhuiSuMa>& codes);
 };
 
 // The data module of this process.

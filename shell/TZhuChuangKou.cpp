@@ -39,6 +39,9 @@
 #include "TWuPinRuKuMingXiChaXun.h"
 #include "TWuPinRuKuMingXiJiuCuoChaXunFrm.h"
 #include "TWuPinShouJiaTiaoZheng.h"
+#include "TGongHuoShangGuanLi.h"
+#include "TGongHuoShangXuanZe.h"
+#include "TWuPinRuKuDengJi.h"
 #include "THuaJiaShouFei.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TRenGongZhiNengHuiHuaFrm.h"
@@ -169,6 +172,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     ui->setupUi(this);
     AnZhuangGuanLiXuanZeQi();
     AnZhuangMuLuXuanZeQi();
+    TGongHuoShangXuanZe::AnZhuangXuanZeQi();
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     TBingRenXuanZe::AnZhuangXuanZeQi();
@@ -840,6 +844,24 @@ void TZhuChuangKou::on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered()
     if (!Glo_WuPinShouJiaTiaoZheng_ShiLi)
         Glo_WuPinShouJiaTiaoZheng_ShiLi = new TWuPinShouJiaTiaoZheng(m_DengLuHuiHua, this);
     Glo_WuPinShouJiaTiaoZheng_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_PinMuJinHuoDengJi_triggered()
+{
+    if (!KeYiDaKai(10310))
+        return;
+    if (!Glo_WuPinRuKuDengJi_ShiLi)
+        Glo_WuPinRuKuDengJi_ShiLi = new TWuPinRuKuDengJi(m_DengLuHuiHua, this);
+    Glo_WuPinRuKuDengJi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_GongHuoShangGuanHu_triggered()
+{
+    if (!KeYiDaKai(10350))
+        return;
+    if (!Glo_GongHuoShangGuanLi_ShiLi)
+        Glo_GongHuoShangGuanLi_ShiLi = new TGongHuoShangGuanLi(m_DengLuHuiHua, this);
+    Glo_GongHuoShangGuanLi_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered()

@@ -365,7 +365,7 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TGeRenYuFuFeiGuanLi"),    QStringLiteral("TMenZhenJiuZhen"),
         QStringLiteral("THouTaiShuJuChaXunDaoChu"), QStringLiteral("TWoDeGongZuoBiJi"),
         QStringLiteral("TMenZhenSuiFangYuYue"),      QStringLiteral("TYiXueZhengMingWenShuGuanLi"),
-        QStringLiteral("TRenGongZhiNengHuiHuaFrm")};
+        QStringLiteral("TRenGongZhiNengHuiHuaFrm"),  QStringLiteral("TWuPinRuKuDengJi")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
@@ -382,7 +382,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TWuPinRuKuMingXiJiuCuoChaXunFrm"), QStringLiteral("TPinMuJinHuoJiHua"),
         QStringLiteral("TWanNengChaXun"),            QStringLiteral("TYiCheXiaoShouFeiDanJuChaXun"),
         QStringLiteral("TYiCheXiaoYiZhuDanChaXun"),  QStringLiteral("TYiCheXiaoChuKuDanJuChaXun"),
-        QStringLiteral("TYiCheXiaoMenZhenDengJiRiZhiChaXun"), QStringLiteral("TYiZhuDanChaXunTongJi")};
+        QStringLiteral("TYiCheXiaoMenZhenDengJiRiZhiChaXun"), QStringLiteral("TYiZhuDanChaXunTongJi"),
+        QStringLiteral("TGongHuoShangGuanLi")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

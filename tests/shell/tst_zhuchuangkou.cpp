@@ -728,6 +728,7 @@ void TestZhuChuangKou::toolbarAndMissingShortcut()
     QCOMPARE(buttons, QStringList({QStringLiteral("我的菜单"), QStringLiteral("-"), QStringLiteral("处理我的待办"),
                                    QStringLiteral("学习园地"), QStringLiteral("-"), QStringLiteral("挂号登记"),
                                    QStringLiteral("门诊就诊处理"), QStringLiteral("近期病人"), QStringLiteral("-"),
+                                   QStringLiteral("进货登记"), QStringLiteral("-"),
                                    QStringLiteral("划价收费"), QStringLiteral("-"),
                                    QStringLiteral("退出软件")}));
     // 72 high, or as high as its captions need under a larger font.

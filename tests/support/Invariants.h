@@ -10,6 +10,8 @@ namespace clinictest {
 // after every stock or charging test, committed or failed.
 //  - batches: 0 <= remaining <= received, received - remaining = the live
 //    goods-out lines drawn on it; an item's KCSL = its batches' remaining;
+//  - goods-in trace codes: each belongs to a batch of its item, a batch holds
+//    a code once and no more codes than it received;
 //  - documents: goods-in, goods-out, charge slips and orders: every line has
 //    its head and every stock head its lines, live and archived alike; no
 //    document is both live and archived;

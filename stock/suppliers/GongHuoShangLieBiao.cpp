@@ -1,0 +1,73 @@
+#include "GongHuoShangLieBiao.h"
+
+#include "Glo_XiaoXi.h"
+#include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
+
+#include <QCoreApplication>
+#include <QTableView>
+
+namespace gonghuoshang {
+
+const QList<WenBenZiDuan>& WenBenZiDuanBiao()
+{
+    static const QList<WenBenZiDuan> biao{{"MINGCHENG", &TGongHuoShang::MINGCHENG},
+                                          {"DIZHI", &TGongHuoShang::DIZHI},
+                                          {"DIANHUA", &TGongHuoShang::DIANHUA},
+                                          {"JSM", &TGongHuoShang::JSM},
+                                          {"LIANXIREN", &TGongHuoShang::LIANXIREN},
+                                          {"LIANXIRENDIANHUA", &TGongHuoShang::LIANXIRENDIANHUA},
+                                          {"CHUANZHENHAOMA", &TGongHuoShang::CHUANZHENHAOMA},
+                                          {"DIANZIYOUJIAN", &TGongHuoShang::DIANZIYOUJIAN},
+                                          {"KAIHUYINHANG", &TGongHuoShang::KAIHUYINHANG},
+                                          {"KAIHUMINGCHENG", &TGongHuoShang::KAIHUMINGCHENG},
+                                          {"KAIHUZHANGHAO", &TGongHuoShang::KAIHUZHANGHAO},
+                                          {"BEIZHUXINXI", &TGongHuoShang::BEIZHUXINXI}};
+    return biao;
+}
+
+QString JiChuChaXun()
+{
+    return QStringLiteral("SELECT GONGHUOSHANGSN, ISLOCKED, MINGCHENG, DIZHI, DIANHUA, JSM, LIANXIREN, "
+                          "LIANXIRENDIANHUA, CHUANZHENHAOMA, DIANZIYOUJIAN, KAIHUYINHANG, KAIHUMINGCHENG, "
+                          "KAIHUZHANGHAO, BEIZHUXINXI, SHIFOUXITONGGUANLI FROM G_GONGHUOSHANG ");
+}
+
+QString JianSuoTiaoJian(const QString& typed, const QString& lianJie, QVariantMap& values)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return QString();
+    values.insert(QStringLiteral(":JS_MC"), Glo_BaoHanMoShi(t));
+    values.insert(QStringLiteral(":JS_DX"), Glo_BaoHanMoShi(t.toUpper()));
+    return lianJie + QStringLiteral("( MINGCHENG LIKE :JS_MC ESCAPE '\\' OR UPPER(JSM) LIKE :JS_DX ESCAPE '\\' "
+                                    "OR LIANXIREN LIKE :JS_DX ESCAPE '\\' ) ");
+}
+
+void ZhuangZai(QTableView* view, TJinCouMoXing* model, const QString& sql, const QVariantMap& values,
+               bool showSearchCode)
+{
+    model->setQuery(sql + QStringLiteral(" ORDER BY GONGHUOSHANGSN ASC "), values,
+                    TFireBirdDataModule::ShiLi()->LianJie());
+    if (view->model() != model)
+        view->setModel(model);
+    Glo_SheZhiBiaoGeLie(view, {
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "供货商ID")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "停用"), 1),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "名称")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "地址")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "电话")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "检索码"), 0, QString(), !showSearchCode),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "联系人")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "联系人电话")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "传真号码")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "电子邮件")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "开户银行")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "银行户名")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "银行账号")),
+        Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "备注信息")),
+        Glo_YinCangLie(QStringLiteral("SHIFOUXITONGGUANLI"))});
+    view->resizeColumnsToContents();
+}
+
+} // namespace gonghuoshang
