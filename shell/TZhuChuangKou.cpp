@@ -41,6 +41,7 @@
 #include "TWuPinShouJiaTiaoZheng.h"
 #include "TGongHuoShangGuanLi.h"
 #include "TGongHuoShangXuanZe.h"
+#include "RuKuChaXunGongYong.h"
 #include "TWuPinRuKuDengJi.h"
 #include "THuaJiaShouFei.h"
 #include "TXiTongGuiZeCanShu.h"
@@ -173,6 +174,8 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     AnZhuangGuanLiXuanZeQi();
     AnZhuangMuLuXuanZeQi();
     TGongHuoShangXuanZe::AnZhuangXuanZeQi();
+    // The goods-in queries filter by a supplier chosen in the supplier picker.
+    rukuchaxun::SheZhiGongHuoShangXuanZeQi(&TGongHuoShangXuanZe::XuanZeGongHuoShang);
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     TBingRenXuanZe::AnZhuangXuanZeQi();

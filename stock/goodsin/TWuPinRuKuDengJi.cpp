@@ -95,9 +95,6 @@ TWuPinRuKuDengJi::TWuPinRuKuDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                              ui->pushButton_NaRuDengJi, this);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ZhuiSuMa, ui->pushButton_CaiJiZhuiSuMa);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_GongHuoShang, ui->pushButton_XuanGongHuoShang);
-    // The goods-in print frame comes with the print frames; until then the
-    // print button stays hidden (its slots print by document number).
-    ui->pushButton_DaYin->hide();
 
     ui->lineEdit_JianSuo->setFocus(Qt::ActiveWindowFocusReason);
     ui->lineEdit_JianSuo->installEventFilter(this);

@@ -231,7 +231,7 @@ void TestJinHuoDengJi::savesTheDeliveryOnce()
     w<QPushButton>("pushButton_NaRuDengJi")->click();
     QCOMPARE(qiPaoWenBen(),
              QStringLiteral("本单已经存盘,不能再录入或修改、剔除品目。如果需要继续入库,可以重新打开登记窗口"));
-    QVERIFY(!w<QPushButton>("pushButton_DaYin")->isVisible());
+    QVERIFY(w<QPushButton>("pushButton_DaYin")->isVisible());
     XiaoXi none;
     m_entry->close();
     QVERIFY(none.texts.isEmpty());
