@@ -104,7 +104,7 @@ void TestLinChuangDanDaYin::initTestCase()
         "INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
         " LINCHUANGYONGLIANG, YONGFA, DANJIA_K2, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI) VALUES (6301, :N, 0, :MC,"
         " :GG, :DW, :FENLEI, :YL, :PD, :TS, :LC, :YF, :DJ, :ZU, :PX, :ZB)");
-    // number, name, spec, unit, kind, dose, per day, days, clinical dose, usage, price, group, place, own
+    // number, name, pack size, unit, kind, dose, per day, days, clinical dose, usage, price, group, place, own
     const QList<QVariantList> lines{
         // Infusion: group 10 twice a day, group 11 never (no node), group 12 once.
         {1, "葡萄糖注射液", "250ml", "瓶", "组药", 1, 2, 3, "", "静滴", 5.5, 10, 1, false},
