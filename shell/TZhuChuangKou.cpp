@@ -42,6 +42,7 @@
 #include "TGongHuoShangGuanLi.h"
 #include "TGongHuoShangXuanZe.h"
 #include "RuKuChaXunGongYong.h"
+#include "TYaoPinZhuiSuMaCaiJiDlg.h"
 #include "TWuPinRuKuDengJi.h"
 #include "THuaJiaShouFei.h"
 #include "TXiTongGuiZeCanShu.h"
@@ -93,6 +94,7 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -176,6 +178,28 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     TGongHuoShangXuanZe::AnZhuangXuanZeQi();
     // The goods-in queries filter by a supplier chosen in the supplier picker.
     rukuchaxun::SheZhiGongHuoShangXuanZeQi(&TGongHuoShangXuanZe::XuanZeGongHuoShang);
+    // The goods-in ledger collects a line's codes again through the collection dialog.
+    TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi(
+        [](QWidget* parent, TDengLuHuiHua* login, const QSqlRecord& row, QString* list) {
+            TZhuiSuMaPinMu item;
+            auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString().trimmed(); };
+            item.WeiYiJiLuHao = text("MINGXIJILUSN");
+            item.MLSN = row.value(QStringLiteral("MLSN")).toInt();
+            item.MC = text("MC");
+            item.GG = text("GG");
+            item.SL = row.value(QStringLiteral("RUKUSHULIANG")).toInt();
+            item.DW = text("DW");
+            item.ChanPinPiHao = text("CHANPINPIHAO");
+            item.SCDWDZ = text("SCDWDZ");
+            item.JX = text("JX");
+            item.ZhuiSuMa = *list;
+            QList<TZhuiSuMaPinMu> items{item};
+            TYaoPinZhuiSuMaCaiJiDlg dialog(login, true, &items, item.WeiYiJiLuHao, parent);
+            if (dialog.exec() != QDialog::Accepted || items.isEmpty())
+                return 0;
+            *list = items.first().ZhuiSuMa;
+            return 1;
+        });
     // Printing asks the operator for a template through the print library's picker.
     TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
     TBingRenXuanZe::AnZhuangXuanZeQi();

@@ -81,6 +81,10 @@ void TestKuCunCaiDan::actions()
     a->trigger();
     QCOMPARE(opened().size(), 1);
     QWidget* first = opened().constFirst();
+    // Opened from the menus, the ledger collects codes again through the
+    // collection dialog the main window wires in.
+    if (windowClass == QLatin1String("TWuPinRuKuMingXiChaXun"))
+        QVERIFY(first->findChild<QAction*>(QStringLiteral("action_10"))->isVisible());
     a->trigger();
     QCOMPARE(opened(), QList<QWidget*>{first});
     QPointer<QWidget> guard(first);
