@@ -267,6 +267,23 @@ QTableView* T3MLZhiNengJianSuoMianBan::PinMuLieBiao() const
     return ui->tableView_3ML;
 }
 
+bool T3MLZhiNengJianSuoMianBan::ChuLiLiuLanJian(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        hide();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        QCoreApplication::postEvent(ui->tableView_3ML, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        return true;
+    default:
+        return false;
+    }
+}
+
 void T3MLZhiNengJianSuoMianBan::SheZhiShaiXuanLan(const bool& showFilterBar, const bool& showCategoryFilter)
 {
     m_shaiXuanLan = showFilterBar;

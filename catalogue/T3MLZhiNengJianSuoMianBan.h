@@ -40,8 +40,8 @@ struct T3MLJianSuoTiaoJian
 //    XuanZhongShouHang when the text is not empty, or hides it when it is
 //    (JianSuoBingXianShi does this for a condition).
 // 3. It filters the keys of its box: Escape hides the panel; Up, Down,
-//    PageUp and PageDown are posted unchanged to PinMuLieBiao() and consumed;
-//    Return or Enter take the current row of that table by column name
+//    PageUp and PageDown are posted unchanged to PinMuLieBiao() and consumed
+//    (ChuLiLiuLanJian does both); Return or Enter take the current row of that table by column name
 //    (Glo_DangQianJiLu), hide the panel and go on.
 // The panel hands Escape, Return, Enter and a double click in its table back
 // to the host's box as posted key presses, so the host's handler does the
@@ -90,6 +90,9 @@ public:
     // Step 2 for a condition: searches, then shows the panel on its first row,
     // or hides it when the box is empty.
     void JianSuoBingXianShi(const T3MLJianSuoTiaoJian& condition, const QString& typed);
+    // A key pressed in the host's box: Escape hides the panel, Up, Down,
+    // PageUp and PageDown move in its list; true when the key was one of them.
+    bool ChuLiLiuLanJian(int key);
 
     // How often this panel's copy was filled (for tests and benchmarks).
     int JiaZaiCiShu() const { return m_jiaZaiCiShu; }

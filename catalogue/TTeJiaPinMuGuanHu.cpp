@@ -185,16 +185,9 @@ bool TTeJiaPinMuGuanHu::eventFilter(QObject* watched, QEvent* event)
     if (watched != ui->lineEdit_JianSuo || event->type() != QEvent::KeyPress || !m_MianBan)
         return GLO_ChuangKou_DuoKaiChuangKou::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (m_MianBan->ChuLiLiuLanJian(key))
+        return true;
     switch (key) {
-    case Qt::Key_Escape:
-        m_MianBan->hide();
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        QCoreApplication::postEvent(m_MianBan->PinMuLieBiao(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!Glo_DangQianJiLu(m_MianBan->PinMuLieBiao()).isEmpty()) {
