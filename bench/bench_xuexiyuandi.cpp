@@ -66,22 +66,25 @@ int main(int argc, char* argv[])
         out << "the window has no term search" << Qt::endl;
         return 1;
     }
-    const QString sql = QStringLiteral("SELECT MINGXIJILUSN, CIHUI, JIESHI FROM G_AC04_A7  WHERE CIHUI LIKE %1 OR "
-                                       "JIESHI LIKE %2 OR PINYIN LIKE %3 ")
-                            .arg(GeRen_MoShiCanShu(QStringLiteral(":T1")), GeRen_MoShiCanShu(QStringLiteral(":T2")),
-                                 GeRen_MoShiCanShu(QStringLiteral(":T3")));
-    QSqlQuery floor(TFireBirdDataModule::ShiLi()->LianJie());
-    floor.setForwardOnly(true);
-    if (!floor.prepare(sql)) {
-        out << "floor: cannot prepare" << Qt::endl;
-        return 1;
-    }
 
     out << "learning corner, " << kTerms << " terms, median of " << runs << " runs per keystroke (us):\n";
     double worst = 0;
     for (const QString& text : {QStringLiteral("气"), QStringLiteral("气虚"), QStringLiteral("气虚1"),
                                 QStringLiteral("气虚1999"), QStringLiteral("QX"), QStringLiteral("YANGX123"),
                                 QStringLiteral("没有的词")}) {
+        // The window's statement for this text, prepared once.
+        const QString pattern = Glo_BaoHanMoShi(text.trimmed().toUpper());
+        const QString sql = QStringLiteral("SELECT MINGXIJILUSN, CIHUI, JIESHI FROM G_AC04_A7  WHERE CIHUI LIKE %1 OR "
+                                           "JIESHI LIKE %2 OR PINYIN LIKE %3 ")
+                                .arg(Glo_MoShiCanShu(QStringLiteral(":T1"), pattern),
+                                     Glo_MoShiCanShu(QStringLiteral(":T2"), pattern),
+                                     Glo_MoShiCanShu(QStringLiteral(":T3"), pattern));
+        QSqlQuery floor(TFireBirdDataModule::ShiLi()->LianJie());
+        floor.setForwardOnly(true);
+        if (!floor.prepare(sql)) {
+            out << "floor: cannot prepare" << Qt::endl;
+            return 1;
+        }
         int rows = 0;
         const auto [windowUs, floorUs] = bench::alternatingMedians(
             runs,
@@ -94,7 +97,6 @@ int main(int argc, char* argv[])
                 rows = table->model()->rowCount();
             },
             [&] {
-                const QString pattern = Glo_BaoHanMoShi(text.trimmed().toUpper());
                 for (const char* name : {":T1", ":T2", ":T3"})
                     floor.bindValue(QLatin1String(name), pattern);
                 floor.exec();

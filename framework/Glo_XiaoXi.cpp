@@ -5,6 +5,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAbstractButton>
@@ -151,6 +152,16 @@ QString Glo_BaoHanMoShi(const QString& text)
     }
     pattern += QLatin1Char('%');
     return pattern;
+}
+
+QString Glo_MoShiCanShu(const QString& name, const QString& pattern)
+{
+    // Steps of powers of two, so that a few statement texts serve every length.
+    constexpr int zuiDa = 8191; // the longest VARCHAR of UTF8
+    int n = 64;
+    while (n < pattern.size() && n < zuiDa)
+        n = std::min(n * 2, zuiDa);
+    return QStringLiteral("CAST(%1 AS VARCHAR(%2)) ESCAPE '\\'").arg(name).arg(n);
 }
 
 void Glo_JuZhongXianShi(QWidget* window, QWidget* target)

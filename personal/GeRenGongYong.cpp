@@ -24,20 +24,17 @@ void GeRen_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantMap
     model->setQuery(sql, values, dm->LianJie());
 }
 
-QString GeRen_MoShiCanShu(const QString& name)
-{
-    return QStringLiteral("CAST(%1 AS VARCHAR(8000)) ESCAPE '\\'").arg(name);
-}
-
 QString GeRen_SuiFangJianSuo(const QString& text, QVariantMap& values)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return QString();
-    values.insert(QStringLiteral(":JSM"), Glo_BaoHanMoShi(trimmed.toUpper()));
-    values.insert(QStringLiteral(":AAC003"), Glo_BaoHanMoShi(trimmed));
+    const QString upper = Glo_BaoHanMoShi(trimmed.toUpper());
+    const QString asTyped = Glo_BaoHanMoShi(trimmed);
+    values.insert(QStringLiteral(":JSM"), upper);
+    values.insert(QStringLiteral(":AAC003"), asTyped);
     return QStringLiteral("( UPPER(B.JSM) LIKE %1 OR B.AAC003 LIKE %2 )")
-        .arg(GeRen_MoShiCanShu(QStringLiteral(":JSM")), GeRen_MoShiCanShu(QStringLiteral(":AAC003")));
+        .arg(Glo_MoShiCanShu(QStringLiteral(":JSM"), upper), Glo_MoShiCanShu(QStringLiteral(":AAC003"), asTyped));
 }
 
 QList<TBiaoGeLieShuXing> GeRen_SuiFangJiHuaLie()

@@ -15,10 +15,6 @@ QString GeRen_ShiBaiWenBen(const QString& text);
 // an empty list when it fails or the connection is closed.
 void GeRen_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantMap& values = {});
 
-// A bound LIKE operand for a search text: "CAST(:NAME AS VARCHAR(n)) ESCAPE '\'",
-// wide enough for any column it is compared with (blob texts included).
-QString GeRen_MoShiCanShu(const QString& name);
-
 // The search of a follow-up list: the patient's search code in any case, the
 // name as typed, the text bound. Empty for a blank text; otherwise
 // "( UPPER(B.JSM) LIKE ... OR B.AAC003 LIKE ... )", its values added.

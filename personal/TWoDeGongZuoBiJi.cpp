@@ -62,8 +62,10 @@ void TWoDeGongZuoBiJi::zhuangZai(const QString& text)
     QVariantMap values{{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}};
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty()) {
-        sql += QStringLiteral(" AND ( ZHAIYAO LIKE %1 OR NEIRONG LIKE %1 ) ").arg(GeRen_MoShiCanShu(QStringLiteral(":T")));
-        values.insert(QStringLiteral(":T"), Glo_BaoHanMoShi(trimmed));
+        const QString pattern = Glo_BaoHanMoShi(trimmed);
+        sql += QStringLiteral(" AND ( ZHAIYAO LIKE %1 OR NEIRONG LIKE %1 ) ")
+                   .arg(Glo_MoShiCanShu(QStringLiteral(":T"), pattern));
+        values.insert(QStringLiteral(":T"), pattern);
     }
     sql += QStringLiteral(" ORDER BY TIANJIASHIJIAN DESC, LIUSHUISN DESC ");
     GeRen_ZhuangZai(m_MoXing, sql, values);

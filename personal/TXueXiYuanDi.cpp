@@ -78,11 +78,12 @@ void TXueXiYuanDi::jianSuo(LieBiao& lieBiao, const QString& text)
     // Both columns and the pinyin code, the text upper-cased and bound; the
     // list reads its first rows now and the rest as it is scrolled.
     const QString t = text.trimmed().toUpper();
+    const QString pattern = Glo_BaoHanMoShi(t);
     QString sql = lieBiao.JiChuChaXun;
     if (!t.isEmpty())
         sql += QStringLiteral(" WHERE %1 LIKE %4 OR %2 LIKE %5 OR PINYIN LIKE %6 ")
-                   .arg(lieBiao.Lie1, lieBiao.Lie2, GeRen_MoShiCanShu(QStringLiteral(":T1")),
-                        GeRen_MoShiCanShu(QStringLiteral(":T2")), GeRen_MoShiCanShu(QStringLiteral(":T3")));
+                   .arg(lieBiao.Lie1, lieBiao.Lie2, Glo_MoShiCanShu(QStringLiteral(":T1"), pattern),
+                        Glo_MoShiCanShu(QStringLiteral(":T2"), pattern), Glo_MoShiCanShu(QStringLiteral(":T3"), pattern));
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     if (!dm->ShiFouYiLianJie()) {
         lieBiao.MoXing->clear();
@@ -92,7 +93,6 @@ void TXueXiYuanDi::jianSuo(LieBiao& lieBiao, const QString& text)
     query.setForwardOnly(true);
     if (query.prepare(sql)) {
         if (!t.isEmpty()) {
-            const QString pattern = Glo_BaoHanMoShi(t);
             for (const char* name : {":T1", ":T2", ":T3"})
                 query.bindValue(QLatin1String(name), pattern);
         }

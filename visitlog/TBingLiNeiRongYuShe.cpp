@@ -112,14 +112,15 @@ void TBingLiNeiRongYuShe::on_lineEdit_JianSuo_textEdited(const QString& text)
     }
     // The typed text is bound, so quotes, % and _ are looked for as they are;
     // both sides in upper case.
-    const QString like = QStringLiteral(" LIKE CAST(%1 AS VARCHAR(8191)) ESCAPE '\\'");
-    zhiXing(QStringLiteral(" AND (UPPER(DALEI)") + like.arg(QStringLiteral(":T1")) + QStringLiteral(" OR UPPER(ZHONGLEI)")
-                + like.arg(QStringLiteral(":T2")) + QStringLiteral(" OR UPPER(XIAOLEI)") + like.arg(QStringLiteral(":T3"))
-                + QStringLiteral(" OR UPPER(NEIRONG)") + like.arg(QStringLiteral(":T4")) + QStringLiteral(")"),
-            {{QStringLiteral(":T1"), Glo_BaoHanMoShi(t.toUpper())},
-             {QStringLiteral(":T2"), Glo_BaoHanMoShi(t.toUpper())},
-             {QStringLiteral(":T3"), Glo_BaoHanMoShi(t.toUpper())},
-             {QStringLiteral(":T4"), Glo_BaoHanMoShi(t.toUpper())}});
+    const QString pattern = Glo_BaoHanMoShi(t.toUpper());
+    const auto like = [&](const QString& name) { return QStringLiteral(" LIKE ") + Glo_MoShiCanShu(name, pattern); };
+    zhiXing(QStringLiteral(" AND (UPPER(DALEI)") + like(QStringLiteral(":T1")) + QStringLiteral(" OR UPPER(ZHONGLEI)")
+                + like(QStringLiteral(":T2")) + QStringLiteral(" OR UPPER(XIAOLEI)") + like(QStringLiteral(":T3"))
+                + QStringLiteral(" OR UPPER(NEIRONG)") + like(QStringLiteral(":T4")) + QStringLiteral(")"),
+            {{QStringLiteral(":T1"), pattern},
+             {QStringLiteral(":T2"), pattern},
+             {QStringLiteral(":T3"), pattern},
+             {QStringLiteral(":T4"), pattern}});
 }
 
 void TBingLiNeiRongYuShe::on_comboBox_KeMu_currentIndexChanged(int)

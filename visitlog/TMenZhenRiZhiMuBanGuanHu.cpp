@@ -242,9 +242,10 @@ void TMenZhenRiZhiMuBanGuanHu::jianSuo(YeMian& ye, const QString& text)
         for (int i = 0; i < lie.size(); ++i) {
             const QString name = QStringLiteral(":T%1").arg(i + 1);
             // Both sides in upper case.
-            tiaoJian += (i ? QStringLiteral(" OR ") : QString()) + QStringLiteral("UPPER(%1)").arg(lie.at(i))
-                        + QStringLiteral(" LIKE CAST(%1 AS VARCHAR(8191)) ESCAPE '\\'").arg(name);
-            bangDing.insert(name, Glo_BaoHanMoShi(t));
+            const QString pattern = Glo_BaoHanMoShi(t);
+            tiaoJian += (i ? QStringLiteral(" OR ") : QString()) + QStringLiteral("UPPER(%1) LIKE ").arg(lie.at(i))
+                        + Glo_MoShiCanShu(name, pattern);
+            bangDing.insert(name, pattern);
         }
         zhiXing(ye, tiaoJian + QStringLiteral(" )"), bangDing, true);
     }

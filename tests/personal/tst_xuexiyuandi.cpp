@@ -76,6 +76,7 @@ private slots:
     void searchesAsTheOperatorTypes_data();
     void searchesAsTheOperatorTypes();
     void longListsReadTheirTopFirst();
+    void findsTextsOfEveryLength();
     void doubleClickShowsTheEntryInFull();
     void detailRendersMarkupOnlyWhereRich();
     void windowsFitEveryScreen();
@@ -189,6 +190,22 @@ void TestXueXiYuanDi::longListsReadTheirTopFirst()
     QCOMPARE(lieZhi(view(&window, 2), QStringLiteral("CIHUI")).size(), 457);
     shuRu(box(&window, 2), QStringLiteral("sy"));
     QCOMPARE(lieZhi(view(&window, 2), QStringLiteral("CIHUI")).size(), 450);
+}
+
+void TestXueXiYuanDi::findsTextsOfEveryLength()
+{
+    // The bound text's width follows its length: each of these finds the
+    // explanation that holds it, none fails for being longer than the last.
+    const QString explanation = QStringLiteral("起") + QString(5000, QChar(0x6C14)) + QStringLiteral("止");
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_AC04_A7 (MINGXIJILUSN, CIHUI, JIESHI, PINYIN)"
+                                            " VALUES (3001, '长解释', '%1', 'CJS')")
+                                 .arg(explanation)));
+    TXueXiYuanDi window(nullptr);
+    window.show();
+    for (const int length : {1, 61, 62, 63, 64, 65, 200, 4000}) {
+        box(&window, 2)->setText(QStringLiteral("起") + QString(length, QChar(0x6C14)));
+        QCOMPARE(lieZhi(view(&window, 2), QStringLiteral("CIHUI")), QStringList{QStringLiteral("长解释")});
+    }
 }
 
 void TestXueXiYuanDi::doubleClickShowsTheEntryInFull()
