@@ -27,6 +27,9 @@ void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos)
             combo->setItemData(combo->count() - 1, row[2], Qt::UserRole + 1);
         }
         combo->setCurrentIndex(0);
+        // "name (id)  [department]" is shown whole.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setMinimumWidth(combo->sizeHint().width());
         combo->blockSignals(false);
         combo->setUpdatesEnabled(true);
     }

@@ -63,9 +63,12 @@ TXiaoDuMieJunDengJi::TXiaoDuMieJunDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
 
     m_MemTable = new TMemTable(QLatin1String(xdBiao), QStringLiteral("MEM_TB"), this);
     m_MemTable->DaKai();
+    // SQLite hands the time of day back as text: the list shows its hours and
+    // minutes, the save reads it whole.
     m_LuRuSQL = QStringLiteral(
-        "SELECT CAOZUOSHIJIAN_RIQI, CAOZUOSHIJIAN_SHIJIAN, CHIXUSHIJIAN, XIAODUDUIXIANG, XIAODUFANGSHI, XIAODUYINZI,"
-        " YINZINONGDU, BEIZHUXINXI, MINGXIJILUHAO, CAOZUOYUANSN FROM MEM_TB");
+        "SELECT CAOZUOSHIJIAN_RIQI, substr(CAOZUOSHIJIAN_SHIJIAN, 1, 5) AS CAOZUOSHIJIAN_SHIJIAN, CHIXUSHIJIAN,"
+        " XIAODUDUIXIANG, XIAODUFANGSHI, XIAODUYINZI, YINZINONGDU, BEIZHUXINXI, MINGXIJILUHAO, CAOZUOYUANSN,"
+        " CAOZUOSHIJIAN_SHIJIAN AS SHIJIAN_QUAN FROM MEM_TB");
     m_LuRuMoXing = new TJinCouMoXing(this);
     m_ChaXunSQL = QStringLiteral(
         "SELECT A.CAOZUOSHIJIAN, A.CHIXUSHIJIAN, B.USERNAME AS CAOZUOYUANMINGCHENG, A.XIAODUDUIXIANG,"
@@ -163,7 +166,8 @@ void TXiaoDuMieJunDengJi::ShuaXinLuRuLieBiao()
                                Glo_BiaoGeLie(tr("消毒对象")), Glo_BiaoGeLie(tr("消毒方式")), Glo_BiaoGeLie(tr("消毒因子")),
                                Glo_BiaoGeLie(tr("因子浓度")), Glo_BiaoGeLie(tr("备注信息"), 0, QString(), true),
                                Glo_YinCangLie(QStringLiteral("MINGXIJILUHAO")),
-                               Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN"))});
+                               Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN")),
+                               Glo_YinCangLie(QStringLiteral("SHIJIAN_QUAN"))});
     view->resizeColumnsToContents();
 }
 
@@ -201,7 +205,7 @@ bool TXiaoDuMieJunDengJi::cunPan()
         TXiaoDuMieJunJiLu r;
         r.MINGXIJILUHAO = q.value(QStringLiteral("MINGXIJILUHAO")).toInt();
         r.CAOZUOSHIJIAN = QDateTime(xdRiQi(q.value(QStringLiteral("CAOZUOSHIJIAN_RIQI"))),
-                                    xdShiJian(q.value(QStringLiteral("CAOZUOSHIJIAN_SHIJIAN"))));
+                                    xdShiJian(q.value(QStringLiteral("SHIJIAN_QUAN"))));
         r.CAOZUOYUANSN = q.value(QStringLiteral("CAOZUOYUANSN")).toInt();
         r.XIAODUFANGSHI = q.value(QStringLiteral("XIAODUFANGSHI")).toString();
         r.XIAODUDUIXIANG = q.value(QStringLiteral("XIAODUDUIXIANG")).toString();
