@@ -1,11 +1,19 @@
 #include "DengJiBuGongYong.h"
 
+#include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "T3MLZhiNengJianSuoMianBan.h"
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TMemTable.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -76,5 +84,86 @@ bool dengJiDuShu(const QString& text, double* value, bool* empty)
     if (!ok || !std::isfinite(v))
         return false;
     *value = v;
+    return true;
+}
+
+bool dengJiChaRuLieBiao(TMemTable* table, const QString& insert, const QVariantMap& values)
+{
+    QSqlQuery q(table->ShuJuKu());
+    if (!q.prepare(insert))
+        return false;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bindValue(it.key(), it.value());
+    const bool ok = q.exec();
+    q.finish();
+    return ok;
+}
+
+int dengJiCunPanXunWen(TMemTable* table, const QString& question, QWidget* parent)
+{
+    const int n = table->JiLuShu();
+    if (n <= 0 || !Glo_TiShi_XunWen(question.arg(n), parent))
+        return 0;
+    return n;
+}
+
+bool dengJiDuLieBiao(TMemTable* table, const QString& select, const std::function<void(const QSqlQuery&)>& eachRow,
+                     QWidget* parent)
+{
+    QSqlQuery q(table->ShuJuKu());
+    q.setForwardOnly(true);
+    if (!q.exec(select)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, q.lastError().text(), parent);
+        return false;
+    }
+    while (q.next())
+        eachRow(q);
+    return true;
+}
+
+bool dengJiCheXiao(const QString& question, const std::function<bool()>& write, const QString& reason, QWidget* parent,
+                   bool quiet)
+{
+    if (!Glo_TiShi_XunWen(question, parent))
+        return false;
+    if (!write()) {
+        dengJiShiBai(reason, parent);
+        return false;
+    }
+    if (!quiet)
+        Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, parent);
+    return true;
+}
+
+void dengJiSouSuo(T3MLZhiNengJianSuoMianBan*& panel, QLineEdit* box, QWidget* host, const TDengLuHuiHua* login,
+                  const QString& text, const std::function<void()>& onCurrentRow)
+{
+    if (!panel) {
+        panel = T3MLZhiNengJianSuoMianBan::FuDongYu(box, host, Glo_YouQuanXian(login, 10372), false, false);
+        QObject::connect(panel->PinMuLieBiao()->selectionModel(), &QItemSelectionModel::currentRowChanged, host,
+                         [onCurrentRow] { onCurrentRow(); });
+        return;
+    }
+    panel->JianSuoBingXianShi(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(text), text);
+}
+
+QSqlRecord dengJiDangQianPinMu(const T3MLZhiNengJianSuoMianBan* panel)
+{
+    return panel ? Glo_DangQianJiLu(panel->PinMuLieBiao()) : QSqlRecord();
+}
+
+bool dengJiSouSuoJian(T3MLZhiNengJianSuoMianBan* panel, QEvent* event, const std::function<void()>& taken)
+{
+    if (!panel || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (panel->ChuLiLiuLanJian(key))
+        return true;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (!dengJiDangQianPinMu(panel).isEmpty()) {
+        panel->hide();
+        taken();
+    }
     return true;
 }

@@ -192,19 +192,17 @@ void TChangDiWenShiDuJainCe::on_pushButton_WenShuGuanHu_clicked()
     QVariant reason;
     if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), tr("输入撤销备注信息(可选)"), &reason, this))
         return;
-    if (!Glo_TiShi_XunWen(tr("确认要撤销该温湿度监测登记吗?\n\n监测场地：%1\n\n监测人:%2\n\n监测时间: %3\n\n撤销备注:%4")
-                              .arg(r.value(QStringLiteral("CHANGDI")).toString(),
-                                   r.value(QStringLiteral("CAOZUOYUANMINGCHENG")).toString(),
-                                   r.value(QStringLiteral("JIANCESHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                                   reason.toString()),
-                          this))
-        return;
-    if (!dm()->CheXiaoChangDiWenShiDu(*m_DengLuHuiHua, reason.toString(), r.value(QStringLiteral("MINGXIJILUHAO")).toInt())) {
-        dengJiShiBai(tr("这次监测已被撤销(可能在其他工作站)或已不存在,或数据库暂时无法写入"), this);
-        return;
-    }
-    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-    on_pushButton_ZhiXingChaXun_clicked();
+    if (dengJiCheXiao(tr("确认要撤销该温湿度监测登记吗?\n\n监测场地：%1\n\n监测人:%2\n\n监测时间: %3\n\n撤销备注:%4")
+                          .arg(r.value(QStringLiteral("CHANGDI")).toString(),
+                               r.value(QStringLiteral("CAOZUOYUANMINGCHENG")).toString(),
+                               r.value(QStringLiteral("JIANCESHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                               reason.toString()),
+                      [&] {
+                          return dm()->CheXiaoChangDiWenShiDu(*m_DengLuHuiHua, reason.toString(),
+                                                              r.value(QStringLiteral("MINGXIJILUHAO")).toInt());
+                      },
+                      tr("这次监测已被撤销(可能在其他工作站)或已不存在,或数据库暂时无法写入"), this))
+        on_pushButton_ZhiXingChaXun_clicked();
 }
 
 void TChangDiWenShiDuJainCe::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

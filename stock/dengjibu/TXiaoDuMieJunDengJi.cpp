@@ -123,27 +123,24 @@ void TXiaoDuMieJunDengJi::on_pushButton_NaRuDengJi_clicked()
     }
     const qint64 number = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
     const QDateTime when = ui->dateTimeEdit_XiaoDuCaoZuoShiJian->dateTime();
-    QSqlQuery* q = m_MemTable->ChaXun;
-    bool ok = number > 0 && q
-              && q->prepare(QStringLiteral(
-                  "INSERT INTO MEM_TB (MINGXIJILUHAO, CAOZUOYUANSN, XIAODUFANGSHI, XIAODUDUIXIANG, XIAODUYINZI,"
-                  " YINZINONGDU, BEIZHUXINXI, CAOZUOSHIJIAN_RIQI, CAOZUOSHIJIAN_SHIJIAN, CHIXUSHIJIAN) VALUES"
-                  " (:MINGXIJILUHAO, :CAOZUOYUANSN, :XIAODUFANGSHI, :XIAODUDUIXIANG, :XIAODUYINZI, :YINZINONGDU,"
-                  " :BEIZHUXINXI, :CAOZUOSHIJIAN_RIQI, :CAOZUOSHIJIAN_SHIJIAN, :CHIXUSHIJIAN)"));
-    if (ok) {
-        q->bindValue(QStringLiteral(":MINGXIJILUHAO"), number);
-        q->bindValue(QStringLiteral(":CAOZUOYUANSN"), ui->comboBox_YiShengXinXi->currentData().toInt());
-        q->bindValue(QStringLiteral(":XIAODUFANGSHI"), method);
-        q->bindValue(QStringLiteral(":XIAODUDUIXIANG"), object);
-        q->bindValue(QStringLiteral(":XIAODUYINZI"), ui->comboBox_XiaoDuYinZi->currentText().trimmed());
-        q->bindValue(QStringLiteral(":YINZINONGDU"), ui->lineEdit_YinZiNongDu->text().trimmed());
-        q->bindValue(QStringLiteral(":BEIZHUXINXI"), ui->lineEdit_BeiZhuXinXi->text().trimmed());
-        q->bindValue(QStringLiteral(":CAOZUOSHIJIAN_RIQI"), when.date());
-        q->bindValue(QStringLiteral(":CAOZUOSHIJIAN_SHIJIAN"), when.time());
-        q->bindValue(QStringLiteral(":CHIXUSHIJIAN"), ui->lineEdit_ChiXuShiJian->text().trimmed());
-        ok = q->exec();
-        q->finish();
-    }
+    const bool ok =
+        number > 0
+        && dengJiChaRuLieBiao(
+            m_MemTable,
+            QStringLiteral("INSERT INTO MEM_TB (MINGXIJILUHAO, CAOZUOYUANSN, XIAODUFANGSHI, XIAODUDUIXIANG, XIAODUYINZI,"
+                           " YINZINONGDU, BEIZHUXINXI, CAOZUOSHIJIAN_RIQI, CAOZUOSHIJIAN_SHIJIAN, CHIXUSHIJIAN) VALUES"
+                           " (:MINGXIJILUHAO, :CAOZUOYUANSN, :XIAODUFANGSHI, :XIAODUDUIXIANG, :XIAODUYINZI, :YINZINONGDU,"
+                           " :BEIZHUXINXI, :CAOZUOSHIJIAN_RIQI, :CAOZUOSHIJIAN_SHIJIAN, :CHIXUSHIJIAN)"),
+            {{QStringLiteral(":MINGXIJILUHAO"), number},
+             {QStringLiteral(":CAOZUOYUANSN"), ui->comboBox_YiShengXinXi->currentData().toInt()},
+             {QStringLiteral(":XIAODUFANGSHI"), method},
+             {QStringLiteral(":XIAODUDUIXIANG"), object},
+             {QStringLiteral(":XIAODUYINZI"), ui->comboBox_XiaoDuYinZi->currentText().trimmed()},
+             {QStringLiteral(":YINZINONGDU"), ui->lineEdit_YinZiNongDu->text().trimmed()},
+             {QStringLiteral(":BEIZHUXINXI"), ui->lineEdit_BeiZhuXinXi->text().trimmed()},
+             {QStringLiteral(":CAOZUOSHIJIAN_RIQI"), when.date()},
+             {QStringLiteral(":CAOZUOSHIJIAN_SHIJIAN"), when.time()},
+             {QStringLiteral(":CHIXUSHIJIAN"), ui->lineEdit_ChiXuShiJian->text().trimmed()}});
     if (!ok) {
         // What was typed stays for another try.
         Glo_TiShi_CuoWu(tr("这条消毒灭菌记录没能纳入本次登记表,请重试"), this);
@@ -189,33 +186,24 @@ void TXiaoDuMieJunDengJi::on_pushButton_TiChuXiangMu_clicked()
 
 bool TXiaoDuMieJunDengJi::cunPan()
 {
-    const int n = m_MemTable->JiLuShu();
-    if (n <= 0)
-        return false;
-    if (!Glo_TiShi_XunWen(tr("确认存盘吗?\n\n本单共  %1 条品目").arg(n), this))
+    if (dengJiCunPanXunWen(m_MemTable, tr("确认存盘吗?\n\n本单共  %1 条品目"), this) <= 0)
         return false;
     QList<TXiaoDuMieJunJiLu> records;
-    QSqlQuery q(m_MemTable->ShuJuKu());
-    q.setForwardOnly(true);
-    if (!q.exec(m_LuRuSQL)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+    if (!dengJiDuLieBiao(m_MemTable, m_LuRuSQL, [&records](const QSqlQuery& q) {
+            TXiaoDuMieJunJiLu r;
+            r.MINGXIJILUHAO = q.value(QStringLiteral("MINGXIJILUHAO")).toInt();
+            r.CAOZUOSHIJIAN = QDateTime(xdRiQi(q.value(QStringLiteral("CAOZUOSHIJIAN_RIQI"))),
+                                        xdShiJian(q.value(QStringLiteral("SHIJIAN_QUAN"))));
+            r.CAOZUOYUANSN = q.value(QStringLiteral("CAOZUOYUANSN")).toInt();
+            r.XIAODUFANGSHI = q.value(QStringLiteral("XIAODUFANGSHI")).toString();
+            r.XIAODUDUIXIANG = q.value(QStringLiteral("XIAODUDUIXIANG")).toString();
+            r.XIAODUYINZI = q.value(QStringLiteral("XIAODUYINZI")).toString();
+            r.YINZINONGDU = q.value(QStringLiteral("YINZINONGDU")).toString();
+            r.BEIZHUXINXI = q.value(QStringLiteral("BEIZHUXINXI")).toString();
+            r.CHIXUSHIJIAN = q.value(QStringLiteral("CHIXUSHIJIAN")).toString();
+            records << r;
+        }, this))
         return false;
-    }
-    while (q.next()) {
-        TXiaoDuMieJunJiLu r;
-        r.MINGXIJILUHAO = q.value(QStringLiteral("MINGXIJILUHAO")).toInt();
-        r.CAOZUOSHIJIAN = QDateTime(xdRiQi(q.value(QStringLiteral("CAOZUOSHIJIAN_RIQI"))),
-                                    xdShiJian(q.value(QStringLiteral("SHIJIAN_QUAN"))));
-        r.CAOZUOYUANSN = q.value(QStringLiteral("CAOZUOYUANSN")).toInt();
-        r.XIAODUFANGSHI = q.value(QStringLiteral("XIAODUFANGSHI")).toString();
-        r.XIAODUDUIXIANG = q.value(QStringLiteral("XIAODUDUIXIANG")).toString();
-        r.XIAODUYINZI = q.value(QStringLiteral("XIAODUYINZI")).toString();
-        r.YINZINONGDU = q.value(QStringLiteral("YINZINONGDU")).toString();
-        r.BEIZHUXINXI = q.value(QStringLiteral("BEIZHUXINXI")).toString();
-        r.CHIXUSHIJIAN = q.value(QStringLiteral("CHIXUSHIJIAN")).toString();
-        records << r;
-    }
-    q.finish();
     if (!dm()->BaoCunXiaoDuMieJunDengJi(*m_DengLuHuiHua, records)) {
         dengJiShiBai(tr("本单没有存盘,登记表保持原样,可以稍后重试"), this);
         return false;
@@ -259,18 +247,16 @@ void TXiaoDuMieJunDengJi::on_pushButton_DanGeCheXiao_clicked()
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo);
     if (r.isEmpty())
         return;
-    if (!Glo_TiShi_XunWen(tr("确认要撤销该消毒登记吗?\n\n消毒对象：%1\n\n消毒方式:%2\n消毒时间: %3")
-                              .arg(r.value(QStringLiteral("XIAODUDUIXIANG")).toString(),
-                                   r.value(QStringLiteral("XIAODUFANGSHI")).toString(),
-                                   r.value(QStringLiteral("CAOZUOSHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
-                          this))
-        return;
-    if (!dm()->CheXiaoXiaoDuMieJunDengJi(*m_DengLuHuiHua, r.value(QStringLiteral("MINGXIJILUHAO")).toInt())) {
-        dengJiShiBai(tr("这条登记已不存在(可能已在其他工作站撤销),或数据库暂时无法写入"), this);
-        return;
-    }
-    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-    on_pushButton_ChaXun_ZhiXing_clicked();
+    if (dengJiCheXiao(tr("确认要撤销该消毒登记吗?\n\n消毒对象：%1\n\n消毒方式:%2\n消毒时间: %3")
+                          .arg(r.value(QStringLiteral("XIAODUDUIXIANG")).toString(),
+                               r.value(QStringLiteral("XIAODUFANGSHI")).toString(),
+                               r.value(QStringLiteral("CAOZUOSHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+                      [&] {
+                          return dm()->CheXiaoXiaoDuMieJunDengJi(*m_DengLuHuiHua,
+                                                                 r.value(QStringLiteral("MINGXIJILUHAO")).toInt());
+                      },
+                      tr("这条登记已不存在(可能已在其他工作站撤销),或数据库暂时无法写入"), this))
+        on_pushButton_ChaXun_ZhiXing_clicked();
 }
 
 void TXiaoDuMieJunDengJi::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

@@ -2,7 +2,6 @@
 #include "ui_TYaoPinYangHuDengJi.h"
 
 #include "DengJiBuGongYong.h"
-#include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
@@ -16,8 +15,6 @@
 #include "TYaoPinYangHuMingXi.h"
 
 #include <QCloseEvent>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QSqlQuery>
 
 #include <memory>
@@ -65,25 +62,11 @@ TYaoPinYangHuDengJi::~TYaoPinYangHuDengJi()
     delete ui;
 }
 
-QSqlRecord TYaoPinYangHuDengJi::dangQianPinMu() const
-{
-    return m_MianBan ? Glo_DangQianJiLu(m_MianBan->PinMuLieBiao()) : QSqlRecord();
-}
-
 bool TYaoPinYangHuDengJi::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != ui->lineEdit_JianSuo || event->type() != QEvent::KeyPress || !m_MianBan)
-        return GLO_ChuangKou_DuoKaiChuangKou::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (m_MianBan->ChuLiLiuLanJian(key))
+    if (watched == ui->lineEdit_JianSuo
+        && dengJiSouSuoJian(m_MianBan, event, [this] { ui->comboBox_CunFangWeiZhi->setFocus(Qt::OtherFocusReason); }))
         return true;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (!dangQianPinMu().isEmpty()) {
-            m_MianBan->hide();
-            ui->comboBox_CunFangWeiZhi->setFocus(Qt::OtherFocusReason);
-        }
-        return true;
-    }
     return GLO_ChuangKou_DuoKaiChuangKou::eventFilter(watched, event);
 }
 
@@ -120,27 +103,14 @@ void TYaoPinYangHuDengJi::SheZhiYangHuLieBiaoLie()
     view->resizeColumnsToContents();
 }
 
-void TYaoPinYangHuDengJi::ChuangJianJianSuoMianBan()
-{
-    // Purchase prices only for those allowed to see them.
-    m_MianBan = T3MLZhiNengJianSuoMianBan::FuDongYu(ui->lineEdit_JianSuo, this, Glo_YouQuanXian(m_DengLuHuiHua, 10372),
-                                                    false, false);
-    connect(m_MianBan->PinMuLieBiao()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TYaoPinYangHuDengJi::XianShiXuanZhongPinMu);
-}
-
 void TYaoPinYangHuDengJi::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    if (!m_MianBan) {
-        ChuangJianJianSuoMianBan();
-        return;
-    }
-    m_MianBan->JianSuoBingXianShi(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(text), text);
+    dengJiSouSuo(m_MianBan, ui->lineEdit_JianSuo, this, m_DengLuHuiHua, text, [this] { XianShiXuanZhongPinMu(); });
 }
 
 void TYaoPinYangHuDengJi::XianShiXuanZhongPinMu()
 {
-    const QSqlRecord row = dangQianPinMu();
+    const QSqlRecord row = dengJiDangQianPinMu(m_MianBan);
     if (row.isEmpty())
         return;
     ui->lineEdit_MC->setText(row.value(QStringLiteral("MC")).toString());
@@ -158,7 +128,7 @@ void TYaoPinYangHuDengJi::on_pushButton_NaRuDengJi_clicked()
     }
     if (!m_MianBan)
         return;
-    const QSqlRecord row = dangQianPinMu();
+    const QSqlRecord row = dengJiDangQianPinMu(m_MianBan);
     if (row.isEmpty()) {
         Glo_QiPaoTiShi(ui->lineEdit_JianSuo, tr("请先选择一个养护药品"), QiPao_XiaFang);
         return;
@@ -175,30 +145,28 @@ void TYaoPinYangHuDengJi::on_pushButton_NaRuDengJi_clicked()
         return;
     }
     const qint64 number = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
-    QSqlQuery q(m_MemTable->ShuJuKu());
-    bool ok = number > 0
-              && q.prepare(QStringLiteral(
-                  "INSERT INTO MEM_TB (YANGHUDANJUHAO, MINGXIJILUHAO, MLSN, MC, GG, DW, WAIGUAN, BAOZHUANG,"
-                  " CHUCUNQINGKUANG, YANGHUJIELUN, WENDU, SHIDU, CUNFANGWEIZHI) VALUES (:YANGHUDANJUHAO,"
-                  " :MINGXIJILUHAO, :MLSN, :MC, :GG, :DW, :WAIGUAN, :BAOZHUANG, :CHUCUNQINGKUANG, :YANGHUJIELUN, :WENDU,"
-                  " :SHIDU, :CUNFANGWEIZHI)"));
-    if (ok) {
-        q.bindValue(QStringLiteral(":YANGHUDANJUHAO"), -1);
-        q.bindValue(QStringLiteral(":MINGXIJILUHAO"), number);
-        q.bindValue(QStringLiteral(":MLSN"), mlsn);
-        q.bindValue(QStringLiteral(":MC"), row.value(QStringLiteral("MC")).toString());
-        q.bindValue(QStringLiteral(":GG"), row.value(QStringLiteral("GG")).toString());
-        q.bindValue(QStringLiteral(":DW"), row.value(QStringLiteral("DW")).toString());
-        q.bindValue(QStringLiteral(":WAIGUAN"), ui->comboBox_WaiGuanQingKuang->currentText());
-        q.bindValue(QStringLiteral(":BAOZHUANG"), ui->comboBox_BaoZhuangQingKuang->currentText());
-        q.bindValue(QStringLiteral(":CHUCUNQINGKUANG"), ui->comboBox_ChuCunQingKuang->currentText());
-        q.bindValue(QStringLiteral(":YANGHUJIELUN"), conclusion);
-        q.bindValue(QStringLiteral(":WENDU"), ui->doubleSpinBox_WenDu->value());
-        q.bindValue(QStringLiteral(":SHIDU"), ui->doubleSpinBox_ShiDu->value());
-        q.bindValue(QStringLiteral(":CUNFANGWEIZHI"), ui->comboBox_CunFangWeiZhi->currentText());
-        ok = q.exec();
-        q.finish();
-    }
+    const bool ok =
+        number > 0
+        && dengJiChaRuLieBiao(
+            m_MemTable,
+            QStringLiteral("INSERT INTO MEM_TB (YANGHUDANJUHAO, MINGXIJILUHAO, MLSN, MC, GG, DW, WAIGUAN, BAOZHUANG,"
+                           " CHUCUNQINGKUANG, YANGHUJIELUN, WENDU, SHIDU, CUNFANGWEIZHI) VALUES (:YANGHUDANJUHAO,"
+                           " :MINGXIJILUHAO, :MLSN, :MC, :GG, :DW, :WAIGUAN, :BAOZHUANG, :CHUCUNQINGKUANG, :YANGHUJIELUN,"
+                           " :WENDU, :SHIDU, :CUNFANGWEIZHI)"),
+            {{QStringLiteral(":YANGHUDANJUHAO"), -1},
+             {QStringLiteral(":MINGXIJILUHAO"), number},
+             {QStringLiteral(":MLSN"), mlsn},
+             {QStringLiteral(":MC"), row.value(QStringLiteral("MC")).toString()},
+             {QStringLiteral(":GG"), row.value(QStringLiteral("GG")).toString()},
+             {QStringLiteral(":DW"), row.value(QStringLiteral("DW")).toString()},
+             // As they stand, blanks included.
+             {QStringLiteral(":WAIGUAN"), ui->comboBox_WaiGuanQingKuang->currentText()},
+             {QStringLiteral(":BAOZHUANG"), ui->comboBox_BaoZhuangQingKuang->currentText()},
+             {QStringLiteral(":CHUCUNQINGKUANG"), ui->comboBox_ChuCunQingKuang->currentText()},
+             {QStringLiteral(":YANGHUJIELUN"), conclusion},
+             {QStringLiteral(":WENDU"), ui->doubleSpinBox_WenDu->value()},
+             {QStringLiteral(":SHIDU"), ui->doubleSpinBox_ShiDu->value()},
+             {QStringLiteral(":CUNFANGWEIZHI"), ui->comboBox_CunFangWeiZhi->currentText()}});
     if (!ok) {
         Glo_TiShi_CuoWu(tr("这个药品没能加入本次养护登记表,请重试"), this);
         return;
@@ -231,35 +199,26 @@ bool TYaoPinYangHuDengJi::cunPan()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, tr("当前单据已存盘,不能重复存盘"), QiPao_XiaFang);
         return false;
     }
-    const int n = m_MemTable->JiLuShu();
-    if (n <= 0)
-        return false;
-    if (!Glo_TiShi_XunWen(tr("确认本批养护记录存盘吗?\n\n本批养护数量:%1").arg(n), this))
+    if (dengJiCunPanXunWen(m_MemTable, tr("确认本批养护记录存盘吗?\n\n本批养护数量:%1"), this) <= 0)
         return false;
     QList<TYaoPinYangHuMingXi> lines;
-    QSqlQuery q(m_MemTable->ShuJuKu());
-    q.setForwardOnly(true);
-    if (!q.exec(m_LieBiaoSQL)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+    if (!dengJiDuLieBiao(m_MemTable, m_LieBiaoSQL, [&lines](const QSqlQuery& q) {
+            TYaoPinYangHuMingXi l;
+            l.MINGXIJILUHAO = q.value(QStringLiteral("MINGXIJILUHAO")).toInt();
+            l.MC = q.value(QStringLiteral("MC")).toString();
+            l.GG = q.value(QStringLiteral("GG")).toString();
+            l.DW = q.value(QStringLiteral("DW")).toString();
+            l.CUNFANGWEIZHI = q.value(QStringLiteral("CUNFANGWEIZHI")).toString();
+            l.WAIGUAN = q.value(QStringLiteral("WAIGUAN")).toString();
+            l.BAOZHUANG = q.value(QStringLiteral("BAOZHUANG")).toString();
+            l.CHUCUNQINGKUANG = q.value(QStringLiteral("CHUCUNQINGKUANG")).toString();
+            l.YANGHUJIELUN = q.value(QStringLiteral("YANGHUJIELUN")).toString();
+            l.WENDU = q.value(QStringLiteral("WENDU")).toDouble();
+            l.SHIDU = q.value(QStringLiteral("SHIDU")).toDouble();
+            l.MLSN = q.value(QStringLiteral("MLSN")).toInt();
+            lines << l;
+        }, this))
         return false;
-    }
-    while (q.next()) {
-        TYaoPinYangHuMingXi l;
-        l.MINGXIJILUHAO = q.value(QStringLiteral("MINGXIJILUHAO")).toInt();
-        l.MC = q.value(QStringLiteral("MC")).toString();
-        l.GG = q.value(QStringLiteral("GG")).toString();
-        l.DW = q.value(QStringLiteral("DW")).toString();
-        l.CUNFANGWEIZHI = q.value(QStringLiteral("CUNFANGWEIZHI")).toString();
-        l.WAIGUAN = q.value(QStringLiteral("WAIGUAN")).toString();
-        l.BAOZHUANG = q.value(QStringLiteral("BAOZHUANG")).toString();
-        l.CHUCUNQINGKUANG = q.value(QStringLiteral("CHUCUNQINGKUANG")).toString();
-        l.YANGHUJIELUN = q.value(QStringLiteral("YANGHUJIELUN")).toString();
-        l.WENDU = q.value(QStringLiteral("WENDU")).toDouble();
-        l.SHIDU = q.value(QStringLiteral("SHIDU")).toDouble();
-        l.MLSN = q.value(QStringLiteral("MLSN")).toInt();
-        lines << l;
-    }
-    q.finish();
     m_DanJuHao = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB01")));
     if (m_DanJuHao <= 0 || !dm()->BaoCunYaoPinYangHuDan(*m_DengLuHuiHua, m_DanJuHao, lines)) {
         m_DanJuHao = -1;

@@ -2,7 +2,6 @@
 
 #include "GLO_ChuangKou.h"
 
-#include <QSqlRecord>
 #include <QString>
 
 class T3MLZhiNengJianSuoMianBan;
@@ -44,10 +43,8 @@ private slots:
     void on_pushButton_DaYin_clicked();
 
 private:
-    void ChuangJianJianSuoMianBan();
     void XianShiXuanZhongPinMu();
     void SheZhiYangHuLieBiaoLie();
-    QSqlRecord dangQianPinMu() const;
     bool cunPan();
 
     Ui::TYaoPinYangHuDengJi* ui;

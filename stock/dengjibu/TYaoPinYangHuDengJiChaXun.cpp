@@ -165,17 +165,16 @@ void TYaoPinYangHuDengJiChaXun::on_action_CheXiaoDanTiaoShuJu_triggered()
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_YangHuLieBiao);
     if (r.isEmpty())
         return;
-    if (!Glo_TiShi_XunWen(tr("确认撤销这条养护记录吗?\n\n养护时间:%1\n药品名称:%2\n养护结论:%3")
-                              .arg(r.value(QStringLiteral("YANGHUSHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                                   r.value(QStringLiteral("MC")).toString(), r.value(QStringLiteral("YANGHUJIELUN")).toString()),
-                          this))
-        return;
-    if (!dm()->CheXiaoYaoPinYangHuMingXi(*m_DengLuHuiHua, r.value(QStringLiteral("YANGHUDANJUHAO")).toInt(),
-                                         r.value(QStringLiteral("MINGXIJILUHAO")).toInt())) {
-        dengJiShiBai(tr("这条养护记录已不存在(可能已在其他工作站撤销),或数据库暂时无法写入"), this);
-        return;
-    }
-    on_pushButton_ChaXun_ZhiXing_clicked();
+    if (dengJiCheXiao(tr("确认撤销这条养护记录吗?\n\n养护时间:%1\n药品名称:%2\n养护结论:%3")
+                          .arg(r.value(QStringLiteral("YANGHUSHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                               r.value(QStringLiteral("MC")).toString(), r.value(QStringLiteral("YANGHUJIELUN")).toString()),
+                      [&] {
+                          return dm()->CheXiaoYaoPinYangHuMingXi(*m_DengLuHuiHua,
+                                                                 r.value(QStringLiteral("YANGHUDANJUHAO")).toInt(),
+                                                                 r.value(QStringLiteral("MINGXIJILUHAO")).toInt());
+                      },
+                      tr("这条养护记录已不存在(可能已在其他工作站撤销),或数据库暂时无法写入"), this, true))
+        on_pushButton_ChaXun_ZhiXing_clicked();
 }
 
 void TYaoPinYangHuDengJiChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

@@ -2,7 +2,6 @@
 #include "ui_TYiLiaoYongPinHuiSunDengJi.h"
 
 #include "DengJiBuGongYong.h"
-#include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -20,8 +19,6 @@
 #include "TYiLiaoYongPinHuiSunJiLu.h"
 
 #include <QCloseEvent>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QSqlQuery>
 
 TYiLiaoYongPinHuiSunDengJi* Glo_YiLiaoYongPinHuiSunDengJi_ShiLi = nullptr;
@@ -106,26 +103,13 @@ TYiLiaoYongPinHuiSunDengJi::~TYiLiaoYongPinHuiSunDengJi()
     delete ui;
 }
 
-QSqlRecord TYiLiaoYongPinHuiSunDengJi::dangQianPinMu() const
-{
-    return m_MianBan ? Glo_DangQianJiLu(m_MianBan->PinMuLieBiao()) : QSqlRecord();
-}
-
 bool TYiLiaoYongPinHuiSunDengJi::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != ui->lineEdit_JianSuo || event->type() != QEvent::KeyPress || !m_MianBan)
-        return GLO_ChuangKou_DuoKaiChuangKou::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (m_MianBan->ChuLiLiuLanJian(key))
-        return true;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (!dangQianPinMu().isEmpty()) {
-            m_MianBan->hide();
+    if (watched == ui->lineEdit_JianSuo && dengJiSouSuoJian(m_MianBan, event, [this] {
             ui->spinBox_HuiSunShuLiang->selectAll();
             ui->spinBox_HuiSunShuLiang->setFocus(Qt::OtherFocusReason);
-        }
+        }))
         return true;
-    }
     return GLO_ChuangKou_DuoKaiChuangKou::eventFilter(watched, event);
 }
 
@@ -146,27 +130,14 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_TuiChu_clicked()
     close();
 }
 
-void TYiLiaoYongPinHuiSunDengJi::ChuangJianJianSuoMianBan()
-{
-    // Purchase prices only for those allowed to see them.
-    m_MianBan = T3MLZhiNengJianSuoMianBan::FuDongYu(ui->lineEdit_JianSuo, this, Glo_YouQuanXian(m_DengLuHuiHua, 10372),
-                                                    false, false);
-    connect(m_MianBan->PinMuLieBiao()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TYiLiaoYongPinHuiSunDengJi::XianShiXuanZhongPinMu);
-}
-
 void TYiLiaoYongPinHuiSunDengJi::on_lineEdit_JianSuo_textEdited(const QString& text)
 {
-    if (!m_MianBan) {
-        ChuangJianJianSuoMianBan();
-        return;
-    }
-    m_MianBan->JianSuoBingXianShi(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(text), text);
+    dengJiSouSuo(m_MianBan, ui->lineEdit_JianSuo, this, m_DengLuHuiHua, text, [this] { XianShiXuanZhongPinMu(); });
 }
 
 void TYiLiaoYongPinHuiSunDengJi::XianShiXuanZhongPinMu()
 {
-    const QSqlRecord row = dangQianPinMu();
+    const QSqlRecord row = dengJiDangQianPinMu(m_MianBan);
     if (row.isEmpty())
         return;
     ui->lineEdit_MC->setText(row.value(QStringLiteral("MC")).toString());
@@ -179,7 +150,7 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_NaRuDengJi_clicked()
 {
     if (!m_MianBan)
         return;
-    const QSqlRecord row = dangQianPinMu();
+    const QSqlRecord row = dengJiDangQianPinMu(m_MianBan);
     if (row.isEmpty()) {
         Glo_QiPaoTiShi(ui->lineEdit_JianSuo, tr("请先检索一个毁损品目,再录数量等信息后登记"), QiPao_XiaFang);
         return;
@@ -206,35 +177,32 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_NaRuDengJi_clicked()
         return;
     }
     const qint64 number = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
-    QSqlQuery* q = m_MemTable->ChaXun;
-    bool ok = number > 0 && q
-              && q->prepare(QStringLiteral(
-                  "INSERT INTO MEM_TB (MINGXIJILUHAO, HUISUNRIQI, YOUXIAORIQI, JIANDUYUANSN, MLSN, MC, GG, DW,"
-                  " HUISNSHULIANG, SCDWDZ, CHANPINPIHAO, GONGHUOSHANGSN, XIAODUFANGSHI, HUISUNFANGSHI, ZHONGMOCHULI,"
-                  " BEIZHUXINXI, CAOZUOYUANSN) VALUES (:MINGXIJILUHAO, :HUISUNRIQI, :YOUXIAORIQI, :JIANDUYUANSN, :MLSN,"
-                  " :MC, :GG, :DW, :HUISNSHULIANG, :SCDWDZ, :CHANPINPIHAO, :GONGHUOSHANGSN, :XIAODUFANGSHI,"
-                  " :HUISUNFANGSHI, :ZHONGMOCHULI, :BEIZHUXINXI, :CAOZUOYUANSN)"));
-    if (ok) {
-        q->bindValue(QStringLiteral(":MINGXIJILUHAO"), number);
-        q->bindValue(QStringLiteral(":HUISUNRIQI"), huiSun.date());
-        q->bindValue(QStringLiteral(":YOUXIAORIQI"), youXiao.date());
-        q->bindValue(QStringLiteral(":JIANDUYUANSN"), ui->comboBox_JianDuZhe->currentData().toInt());
-        q->bindValue(QStringLiteral(":MLSN"), mlsn);
-        q->bindValue(QStringLiteral(":MC"), name);
-        q->bindValue(QStringLiteral(":GG"), row.value(QStringLiteral("GG")).toString());
-        q->bindValue(QStringLiteral(":DW"), row.value(QStringLiteral("DW")).toString());
-        q->bindValue(QStringLiteral(":HUISNSHULIANG"), ui->spinBox_HuiSunShuLiang->value());
-        q->bindValue(QStringLiteral(":SCDWDZ"), row.value(QStringLiteral("SCDWDZ")).toString());
-        q->bindValue(QStringLiteral(":CHANPINPIHAO"), ui->lineEdit_ChanPinPiHao->text().trimmed());
-        q->bindValue(QStringLiteral(":GONGHUOSHANGSN"), ui->lineEdit_GongHuoShang->property(hsHao).toInt());
-        q->bindValue(QStringLiteral(":XIAODUFANGSHI"), ui->comboBox_XiaoDuFangShi->currentText().trimmed());
-        q->bindValue(QStringLiteral(":HUISUNFANGSHI"), ui->comboBox_HuiSunFangShi->currentText().trimmed());
-        q->bindValue(QStringLiteral(":ZHONGMOCHULI"), ui->comboBox_ZhongMoChuLi->currentText().trimmed());
-        q->bindValue(QStringLiteral(":BEIZHUXINXI"), ui->lineEdit_BeiZhuXinXi->text().trimmed());
-        q->bindValue(QStringLiteral(":CAOZUOYUANSN"), ui->comboBox_CaoZuoZhe->currentData().toInt());
-        ok = q->exec();
-        q->finish();
-    }
+    const bool ok =
+        number > 0
+        && dengJiChaRuLieBiao(
+            m_MemTable,
+            QStringLiteral("INSERT INTO MEM_TB (MINGXIJILUHAO, HUISUNRIQI, YOUXIAORIQI, JIANDUYUANSN, MLSN, MC, GG, DW,"
+                           " HUISNSHULIANG, SCDWDZ, CHANPINPIHAO, GONGHUOSHANGSN, XIAODUFANGSHI, HUISUNFANGSHI,"
+                           " ZHONGMOCHULI, BEIZHUXINXI, CAOZUOYUANSN) VALUES (:MINGXIJILUHAO, :HUISUNRIQI, :YOUXIAORIQI,"
+                           " :JIANDUYUANSN, :MLSN, :MC, :GG, :DW, :HUISNSHULIANG, :SCDWDZ, :CHANPINPIHAO, :GONGHUOSHANGSN,"
+                           " :XIAODUFANGSHI, :HUISUNFANGSHI, :ZHONGMOCHULI, :BEIZHUXINXI, :CAOZUOYUANSN)"),
+            {{QStringLiteral(":MINGXIJILUHAO"), number},
+             {QStringLiteral(":HUISUNRIQI"), huiSun.date()},
+             {QStringLiteral(":YOUXIAORIQI"), youXiao.date()},
+             {QStringLiteral(":JIANDUYUANSN"), ui->comboBox_JianDuZhe->currentData().toInt()},
+             {QStringLiteral(":MLSN"), mlsn},
+             {QStringLiteral(":MC"), name},
+             {QStringLiteral(":GG"), row.value(QStringLiteral("GG")).toString()},
+             {QStringLiteral(":DW"), row.value(QStringLiteral("DW")).toString()},
+             {QStringLiteral(":HUISNSHULIANG"), ui->spinBox_HuiSunShuLiang->value()},
+             {QStringLiteral(":SCDWDZ"), row.value(QStringLiteral("SCDWDZ")).toString()},
+             {QStringLiteral(":CHANPINPIHAO"), ui->lineEdit_ChanPinPiHao->text().trimmed()},
+             {QStringLiteral(":GONGHUOSHANGSN"), ui->lineEdit_GongHuoShang->property(hsHao).toInt()},
+             {QStringLiteral(":XIAODUFANGSHI"), ui->comboBox_XiaoDuFangShi->currentText().trimmed()},
+             {QStringLiteral(":HUISUNFANGSHI"), ui->comboBox_HuiSunFangShi->currentText().trimmed()},
+             {QStringLiteral(":ZHONGMOCHULI"), ui->comboBox_ZhongMoChuLi->currentText().trimmed()},
+             {QStringLiteral(":BEIZHUXINXI"), ui->lineEdit_BeiZhuXinXi->text().trimmed()},
+             {QStringLiteral(":CAOZUOYUANSN"), ui->comboBox_CaoZuoZhe->currentData().toInt()}});
     if (!ok) {
         // What was typed stays for another try.
         Glo_TiShi_CuoWu(tr("这个毁损品目没能纳入本次登记表,请重试"), this);
@@ -284,40 +252,31 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_TiChuXiangMu_clicked()
 
 bool TYiLiaoYongPinHuiSunDengJi::cunPan()
 {
-    const int n = m_MemTable->JiLuShu();
-    if (n <= 0)
-        return false;
-    if (!Glo_TiShi_XunWen(tr("确认存盘吗?\n本单共  %1 条品目").arg(n), this))
+    if (dengJiCunPanXunWen(m_MemTable, tr("确认存盘吗?\n本单共  %1 条品目"), this) <= 0)
         return false;
     QList<TYiLiaoYongPinHuiSunJiLu> records;
-    QSqlQuery q(m_MemTable->ShuJuKu());
-    q.setForwardOnly(true);
-    if (!q.exec(m_LuRuSQL)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+    if (!dengJiDuLieBiao(m_MemTable, m_LuRuSQL, [&records](const QSqlQuery& q) {
+            TYiLiaoYongPinHuiSunJiLu r;
+            r.MINGXIJILUHAO = q.value(QStringLiteral("MINGXIJILUHAO")).toInt();
+            r.HUISUNRIQI = hsRiQi(q.value(QStringLiteral("HUISUNRIQI")));
+            r.YOUXIAORIQI = hsRiQi(q.value(QStringLiteral("YOUXIAORIQI")));
+            r.CAOZUOYUANSN = q.value(QStringLiteral("CAOZUOYUANSN")).toInt();
+            r.JIANDUYUANSN = q.value(QStringLiteral("JIANDUYUANSN")).toInt();
+            r.MLSN = q.value(QStringLiteral("MLSN")).toInt();
+            r.MC = q.value(QStringLiteral("MC")).toString();
+            r.GG = q.value(QStringLiteral("GG")).toString();
+            r.DW = q.value(QStringLiteral("DW")).toString();
+            r.HUISUNSHULIANG = q.value(QStringLiteral("HUISNSHULIANG")).toInt();
+            r.SCDWDZ = q.value(QStringLiteral("SCDWDZ")).toString();
+            r.CHANPINPIHAO = q.value(QStringLiteral("CHANPINPIHAO")).toString();
+            r.GONGHUOSHANGSN = q.value(QStringLiteral("GONGHUOSHANGSN")).toInt();
+            r.XIAODUFANGSHI = q.value(QStringLiteral("XIAODUFANGSHI")).toString();
+            r.HUISUNFANGSHI = q.value(QStringLiteral("HUISUNFANGSHI")).toString();
+            r.ZHONGMOCHULI = q.value(QStringLiteral("ZHONGMOCHULI")).toString();
+            r.BEIZHUXINXI = q.value(QStringLiteral("BEIZHUXINXI")).toString();
+            records << r;
+        }, this))
         return false;
-    }
-    while (q.next()) {
-        TYiLiaoYongPinHuiSunJiLu r;
-        r.MINGXIJILUHAO = q.value(QStringLiteral("MINGXIJILUHAO")).toInt();
-        r.HUISUNRIQI = hsRiQi(q.value(QStringLiteral("HUISUNRIQI")));
-        r.YOUXIAORIQI = hsRiQi(q.value(QStringLiteral("YOUXIAORIQI")));
-        r.CAOZUOYUANSN = q.value(QStringLiteral("CAOZUOYUANSN")).toInt();
-        r.JIANDUYUANSN = q.value(QStringLiteral("JIANDUYUANSN")).toInt();
-        r.MLSN = q.value(QStringLiteral("MLSN")).toInt();
-        r.MC = q.value(QStringLiteral("MC")).toString();
-        r.GG = q.value(QStringLiteral("GG")).toString();
-        r.DW = q.value(QStringLiteral("DW")).toString();
-        r.HUISUNSHULIANG = q.value(QStringLiteral("HUISNSHULIANG")).toInt();
-        r.SCDWDZ = q.value(QStringLiteral("SCDWDZ")).toString();
-        r.CHANPINPIHAO = q.value(QStringLiteral("CHANPINPIHAO")).toString();
-        r.GONGHUOSHANGSN = q.value(QStringLiteral("GONGHUOSHANGSN")).toInt();
-        r.XIAODUFANGSHI = q.value(QStringLiteral("XIAODUFANGSHI")).toString();
-        r.HUISUNFANGSHI = q.value(QStringLiteral("HUISUNFANGSHI")).toString();
-        r.ZHONGMOCHULI = q.value(QStringLiteral("ZHONGMOCHULI")).toString();
-        r.BEIZHUXINXI = q.value(QStringLiteral("BEIZHUXINXI")).toString();
-        records << r;
-    }
-    q.finish();
     if (!dm()->BaoCunYiLiaoYongPinHuiSun(*m_DengLuHuiHua, records)) {
         dengJiShiBai(tr("本单没有存盘,登记表保持原样,可以稍后重试"), this);
         return false;
@@ -396,18 +355,16 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_DanGeCheXiao_clicked()
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo);
     if (r.isEmpty())
         return;
-    if (!Glo_TiShi_XunWen(tr("确认要撤销该毁损登记吗?\n\n目录ID：%1\n\n名称:%2\n数量: %3\n毁损日期: %4")
-                              .arg(r.value(QStringLiteral("MLSN")).toString(), r.value(QStringLiteral("MC")).toString(),
-                                   r.value(QStringLiteral("HUISUNSHULIANG")).toString(),
-                                   hsRiQi(r.value(QStringLiteral("HUISUNRIQI"))).toString(QStringLiteral("yyyy-MM-dd"))),
-                          this))
-        return;
-    if (!dm()->CheXiaoYiLiaoYongPinHuiSun(*m_DengLuHuiHua, r.value(QStringLiteral("MINGXIJILUHAO")).toInt())) {
-        dengJiShiBai(tr("这条登记已不存在(可能已在其他工作站撤销),或数据库暂时无法写入"), this);
-        return;
-    }
-    Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-    on_pushButton_ChaXun_ZhiXing_clicked();
+    if (dengJiCheXiao(tr("确认要撤销该毁损登记吗?\n\n目录ID：%1\n\n名称:%2\n数量: %3\n毁损日期: %4")
+                          .arg(r.value(QStringLiteral("MLSN")).toString(), r.value(QStringLiteral("MC")).toString(),
+                               r.value(QStringLiteral("HUISUNSHULIANG")).toString(),
+                               hsRiQi(r.value(QStringLiteral("HUISUNRIQI"))).toString(QStringLiteral("yyyy-MM-dd"))),
+                      [&] {
+                          return dm()->CheXiaoYiLiaoYongPinHuiSun(*m_DengLuHuiHua,
+                                                                  r.value(QStringLiteral("MINGXIJILUHAO")).toInt());
+                      },
+                      tr("这条登记已不存在(可能已在其他工作站撤销),或数据库暂时无法写入"), this))
+        on_pushButton_ChaXun_ZhiXing_clicked();
 }
 
 void TYiLiaoYongPinHuiSunDengJi::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

@@ -2,7 +2,6 @@
 
 #include "GLO_ChuangKou.h"
 
-#include <QSqlRecord>
 #include <QString>
 
 class T3MLZhiNengJianSuoMianBan;
@@ -47,11 +46,9 @@ private slots:
     void on_pushButton_CunPan_clicked();
 
 private:
-    void ChuangJianJianSuoMianBan();
     void XianShiXuanZhongPinMu();
     void SheZhiLuRuLieBiaoLie();
     void SheZhiChaXunJieGuoLie();
-    QSqlRecord dangQianPinMu() const;
     // Stores the list; true when it was stored.
     bool cunPan();
 
