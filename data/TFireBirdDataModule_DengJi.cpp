@@ -8,13 +8,16 @@
 #include "TYaoPinYangHuMingXi.h"
 #include "TYiLiaoYongPinHuiSunJiLu.h"
 
+#include <cmath>
+
 
 namespace {
 
-// A reading that was not taken (negative) is stored as NULL.
+// A reading that was not taken (NaN) is stored as NULL; a cold room's
+// reading below zero is a reading.
 QVariant duShu(const double value)
 {
-    return value < 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(value);
+    return std::isnan(value) ? QVariant(QMetaType::fromType<double>()) : QVariant(value);
 }
 
 // Inserts one row per record through the module's statement runner, with the
@@ -203,9 +206,8 @@ bool TFireBirdDataModule::DengJiChangDiWenShiDu(const TDengLuHuiHua& /*login*/, 
              {QStringLiteral(":CAOZUOYUANSN"), r.CAOZUOYUANSN},
              {QStringLiteral(":CHANGDI"), r.CHANGDI.trimmed()},
              {QStringLiteral(":WENSHIDUBIAOBIANHAO"), r.WENSHIDUBIAOBIANHAO.trimmed()},
-             // The morning readings are stored as taken, -1 included.
-             {QStringLiteral(":SHANGWU_WENDU_1"), r.SHANGWU_WENDU_1},
-             {QStringLiteral(":SHANGWU_SHIDU_1"), r.SHANGWU_SHIDU_1},
+             {QStringLiteral(":SHANGWU_WENDU_1"), duShu(r.SHANGWU_WENDU_1)},
+             {QStringLiteral(":SHANGWU_SHIDU_1"), duShu(r.SHANGWU_SHIDU_1)},
              {QStringLiteral(":SHANGWU_CHULICUOSHI"), r.SHANGWU_CHULICUOSHI.trimmed()},
              {QStringLiteral(":SHANGWU_WENDU_2"), duShu(r.SHANGWU_WENDU_2)},
              {QStringLiteral(":SHANGWU_SHIDU_2"), duShu(r.SHANGWU_SHIDU_2)},

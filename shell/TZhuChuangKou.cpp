@@ -80,6 +80,11 @@
 #include "TZhuChuangKou_SuoLueTuBiao.h"
 #include "TZhuChuangKou_YiKaiChuangKouCaiDanXiang.h"
 #include "YuSheCaiDan.h"
+#include "TChangDiWenShiDuJainCe.h"
+#include "TXiaoDuMieJunDengJi.h"
+#include "TYaoPinYangHuDengJi.h"
+#include "TYaoPinYangHuDengJiChaXun.h"
+#include "TYiLiaoYongPinHuiSunDengJi.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -1338,4 +1343,51 @@ void TZhuChuangKou::on_action_CaiWuShouFei_HuaJiaShouFei_triggered()
     if (!Glo_HuaJiaShouFei_ShiLi)
         Glo_HuaJiaShouFei_ShiLi = new THuaJiaShouFei(m_DengLuHuiHua, this);
     Glo_HuaJiaShouFei_ShiLi->JiHuoXianShi();
+}
+
+// ---- pharmacy and site registers ----
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_YiLiaoYongPinHuiSunDengJi_triggered()
+{
+    if (!KeYiDaKai(TYiLiaoYongPinHuiSunDengJi::QuanXian))
+        return;
+    if (!Glo_YiLiaoYongPinHuiSunDengJi_ShiLi)
+        Glo_YiLiaoYongPinHuiSunDengJi_ShiLi = new TYiLiaoYongPinHuiSunDengJi(m_DengLuHuiHua, this);
+    Glo_YiLiaoYongPinHuiSunDengJi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_MenZhenGuanLi_XiaoDuMieJunDengJi_triggered()
+{
+    if (!KeYiDaKai(TXiaoDuMieJunDengJi::QuanXian))
+        return;
+    if (!Glo_XiaoDuMieJunDengJi_ShiLi)
+        Glo_XiaoDuMieJunDengJi_ShiLi = new TXiaoDuMieJunDengJi(m_DengLuHuiHua, this);
+    Glo_XiaoDuMieJunDengJi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChangDiWenShiDuJianCe_triggered()
+{
+    if (!KeYiDaKai(TChangDiWenShiDuJainCe::QuanXian))
+        return;
+    if (!Glo_ChangDiWenShiDuJainCe_ShiLi)
+        Glo_ChangDiWenShiDuJainCe_ShiLi = new TChangDiWenShiDuJainCe(m_DengLuHuiHua, this);
+    Glo_ChangDiWenShiDuJainCe_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_YaoPinYangHuDengJi_triggered()
+{
+    if (!KeYiDaKai(TYaoPinYangHuDengJi::QuanXian))
+        return;
+    if (!Glo_YaoPinYangHuDengJi_ShiLi)
+        Glo_YaoPinYangHuDengJi_ShiLi = new TYaoPinYangHuDengJi(m_DengLuHuiHua, this);
+    Glo_YaoPinYangHuDengJi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_YaoPinYangHuChaXunJiGuanHu_triggered()
+{
+    if (!KeYiDaKai(TYaoPinYangHuDengJiChaXun::QuanXian))
+        return;
+    if (!Glo_YaoPinYangHuDengJiChaXun_ShiLi)
+        Glo_YaoPinYangHuDengJiChaXun_ShiLi = new TYaoPinYangHuDengJiChaXun(m_DengLuHuiHua, this);
+    Glo_YaoPinYangHuDengJiChaXun_ShiLi->JiHuoXianShi();
 }

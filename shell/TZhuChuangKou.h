@@ -115,6 +115,12 @@ private slots:
     void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
     void on_action_KuCunGuanLi_PinMuJinHuoDengJi_triggered();
     void on_action_KuCunGuanLi_GongHuoShangGuanHu_triggered();
+    // pharmacy and site registers
+    void on_action_MenZhenGuanLi_YiLiaoYongPinHuiSunDengJi_triggered();
+    void on_action_MenZhenGuanLi_XiaoDuMieJunDengJi_triggered();
+    void on_action_ChangDiWenShiDuJianCe_triggered();
+    void on_action_KuCunGuanLi_YaoPinYangHuDengJi_triggered();
+    void on_action_YaoPinYangHuChaXunJiGuanHu_triggered();
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
     void on_action_CaiWuShouFei_GeRenYuFuFeiGuanHu_triggered();
     void on_action_CaiWuShouFei_GeRenQianFeiGuanHu_triggered();

@@ -148,12 +148,9 @@ TChangDiWenShiDuJiLu TestDengJi::climate(int number)
     r.SHANGWU_SHIDU_1 = 55.5;
     r.SHANGWU_CHULICUOSHI = QStringLiteral(" 开窗 ");
     r.SHANGWU_WENDU_2 = 21.5;
-    r.SHANGWU_SHIDU_2 = -1;
-    r.XIAWU_WENDU_1 = -1;
-    r.XIAWU_SHIDU_1 = -1;
+    r.XIAWU_WENDU_1 = 0;
     r.XIAWU_CHULICUOSHI = QStringLiteral("  ");
-    r.XIAWU_WENDU_2 = -1;
-    r.XIAWU_SHIDU_2 = -1;
+    r.XIAWU_WENDU_2 = -4.5;
     r.BZXX = QStringLiteral(" 正常 ");
     return r;
 }
@@ -360,13 +357,13 @@ void TestDengJi::climateRecordStoresReadings()
     clinictest::ModuleDatabase db;
     QVERIFY(db.isConnected());
     QVERIFY(dm()->DengJiChangDiWenShiDu(m_login, climate(31)));
-    // Morning readings as taken (-1 included); the other readings NULL when not taken.
+    // Readings as taken, below zero and 0 included; NULL when not taken.
     QCOMPARE(rows(QStringLiteral("SELECT JIANCESHIJIAN, CAOZUOYUANSN, CHANGDI, WENSHIDUBIAOBIANHAO, SHANGWU_WENDU_1,"
                                  " SHANGWU_SHIDU_1, SHANGWU_CHULICUOSHI, SHANGWU_WENDU_2, SHANGWU_SHIDU_2,"
                                  " XIAWU_WENDU_1, XIAWU_SHIDU_1, XIAWU_CHULICUOSHI, XIAWU_WENDU_2, XIAWU_SHIDU_2, BZXX,"
                                  " SHIFOUCHEXIAO, CHEXIAOSHIJIAN, CHEXIAOZHESN, CHEXIAO_BZXX FROM G_KC_KFJC WHERE"
                                  " R_GUID IS NOT NULL AND R_LASMODIFYTIME IS NOT NULL")),
-             QStringLiteral("2020-06-01T09:00:00.000|9|药库一|W-1|-1|55.5|开窗|21.5|NULL|NULL|NULL||NULL|NULL|正常|"
+             QStringLiteral("2020-06-01T09:00:00.000|9|药库一|W-1|-1|55.5|开窗|21.5|NULL|0|NULL||-4.5|NULL|正常|"
                             "false|NULL|-1|NULL"));
     // Registered by the server's clock, whatever the inspection time.
     QVERIFY(secondsFromNow(QStringLiteral("SELECT DENGJISHIJIAN FROM G_KC_KFJC")) < 60);

@@ -365,7 +365,9 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TGeRenYuFuFeiGuanLi"),    QStringLiteral("TMenZhenJiuZhen"),
         QStringLiteral("THouTaiShuJuChaXunDaoChu"), QStringLiteral("TWoDeGongZuoBiJi"),
         QStringLiteral("TMenZhenSuiFangYuYue"),      QStringLiteral("TYiXueZhengMingWenShuGuanLi"),
-        QStringLiteral("TRenGongZhiNengHuiHuaFrm"),  QStringLiteral("TWuPinRuKuDengJi")};
+        QStringLiteral("TRenGongZhiNengHuiHuaFrm"),  QStringLiteral("TWuPinRuKuDengJi"),
+        QStringLiteral("TYiLiaoYongPinHuiSunDengJi"), QStringLiteral("TXiaoDuMieJunDengJi"),
+        QStringLiteral("TChangDiWenShiDuJainCe"),    QStringLiteral("TYaoPinYangHuDengJi")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
@@ -383,7 +385,7 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TWanNengChaXun"),            QStringLiteral("TYiCheXiaoShouFeiDanJuChaXun"),
         QStringLiteral("TYiCheXiaoYiZhuDanChaXun"),  QStringLiteral("TYiCheXiaoChuKuDanJuChaXun"),
         QStringLiteral("TYiCheXiaoMenZhenDengJiRiZhiChaXun"), QStringLiteral("TYiZhuDanChaXunTongJi"),
-        QStringLiteral("TGongHuoShangGuanLi")};
+        QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TYaoPinYangHuDengJiChaXun")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

@@ -12,8 +12,9 @@
 
 using namespace shelltest;
 
-// The main window's actions of the goods-in queries and the purchase plan:
-// refused without their right (saying which), one window each with it.
+// The main window's actions of the goods-in queries, the purchase plan and
+// the registers: refused without their right (saying which), one window each
+// with it.
 class TestKuCunCaiDan : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,16 @@ void TestKuCunCaiDan::actions_data()
                                     << "进货入库明细数据纠错结果查询" << "TWuPinRuKuMingXiJiuCuoChaXunFrm";
     QTest::newRow("purchase plan") << "action_KuCunGuanLi_JinHuoJiHuaShengCheng" << 10450 << "品目进货计划"
                                    << "TPinMuJinHuoJiHua";
+    QTest::newRow("damaged supplies") << "action_MenZhenGuanLi_YiLiaoYongPinHuiSunDengJi" << 12010 << "医疗用品毁损登记"
+                                      << "TYiLiaoYongPinHuiSunDengJi";
+    QTest::newRow("sterilisation") << "action_MenZhenGuanLi_XiaoDuMieJunDengJi" << 12020 << "消毒灭菌登记"
+                                   << "TXiaoDuMieJunDengJi";
+    QTest::newRow("storeroom climate") << "action_ChangDiWenShiDuJianCe" << 12060 << "场地温湿度监测登记"
+                                       << "TChangDiWenShiDuJainCe";
+    QTest::newRow("drug maintenance") << "action_KuCunGuanLi_YaoPinYangHuDengJi" << 10380 << "药品养护登记"
+                                      << "TYaoPinYangHuDengJi";
+    QTest::newRow("drug maintenance query") << "action_YaoPinYangHuChaXunJiGuanHu" << 10390 << "药品养护查询"
+                                            << "TYaoPinYangHuDengJiChaXun";
 }
 
 void TestKuCunCaiDan::actions()

@@ -1,0 +1,169 @@
+#include "DengJiBuGongYong.h"
+
+#include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
+#include "RivaZedIre.h"
+#include "T3MLZhiNengJianSuoMianBan.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
+#include "TMemTable.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+
+#include <cmath>
+
+void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos)
+{
+    const QList<TJiLu8Lie> operators = dm()->ChaXunDuoHangJiLu(QStringLiteral(
+        "SELECT A.USERSN, A.USERNAME, A.DEPTSN, A.USERSEX, B.DEPTNAME,"
+        " A.USERNAME || ' (' || CAST(A.USERSN AS VARCHAR(10)) || ')  [' || COALESCE(B.DEPTNAME, '') || ']' AS MC_A0"
+        " FROM G_AE01_A1 A LEFT JOIN G_AE02_A1 B ON A.DEPTSN = B.DEPTSN"
+        " WHERE A.ISDOCTORROLE AND NOT A.ISLOCKED ORDER BY B.DEPTNAME, A.USERNAME"));
+    for (QComboBox* combo : combos) {
+        combo->setUpdatesEnabled(false);
+        combo->blockSignals(true);
+        combo->clear();
+        for (const TJiLu8Lie& row : operators) {
+            combo->addItem(row[5].toString(), row[0].toInt());
+            combo->setItemData(combo->count() - 1, row[2], Qt::UserRole + 1);
+        }
+        combo->setCurrentIndex(0);
+        // "name (id)  [department]" is shown whole.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setMinimumWidth(combo->sizeHint().width());
+        combo->blockSignals(false);
+        combo->setUpdatesEnabled(true);
+    }
+}
+
+void dengJiZhiXingChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (auto it = values.begin(); ok && it != values.end(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (ok && q.exec())
+        model->setQuery(std::move(q));
+    else
+        model->clear();
+}
+
+void dengJiXuanZhongShouHang(QTableView* view)
+{
+    if (view->model() && view->model()->rowCount() > 0) {
+        view->selectRow(0);
+        view->setFocus();
+    }
+}
+
+void dengJiShiBai(const QString& reason, QWidget* parent)
+{
+    const QString own = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QStringLiteral("\n\n") + (own.isEmpty() ? reason : own),
+                    TFireBirdDataModule::ShangCiShiBaiYuanYin(), parent);
+}
+
+bool dengJiDuShu(const QString& text, double* value, bool* empty)
+{
+    QString t = text.trimmed();
+    *empty = t.isEmpty();
+    if (*empty)
+        return false;
+    t.replace(QChar(0xFF0C), QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    t.replace(QChar(0xFF0D), QLatin1Char('-')).replace(QChar(0x2212), QLatin1Char('-'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+bool dengJiChaRuLieBiao(TMemTable* table, const QString& insert, const QVariantMap& values)
+{
+    QSqlQuery q(table->ShuJuKu());
+    if (!q.prepare(insert))
+        return false;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bindValue(it.key(), it.value());
+    const bool ok = q.exec();
+    q.finish();
+    return ok;
+}
+
+int dengJiCunPanXunWen(TMemTable* table, const QString& question, QWidget* parent)
+{
+    const int n = table->JiLuShu();
+    if (n <= 0 || !Glo_TiShi_XunWen(question.arg(n), parent))
+        return 0;
+    return n;
+}
+
+bool dengJiDuLieBiao(TMemTable* table, const QString& select, const std::function<void(const QSqlQuery&)>& eachRow,
+                     QWidget* parent)
+{
+    QSqlQuery q(table->ShuJuKu());
+    q.setForwardOnly(true);
+    if (!q.exec(select)) {
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, q.lastError().text(), parent);
+        return false;
+    }
+    while (q.next())
+        eachRow(q);
+    return true;
+}
+
+bool dengJiCheXiao(const QString& question, const std::function<bool()>& write, const QString& reason, QWidget* parent,
+                   bool quiet)
+{
+    if (!Glo_TiShi_XunWen(question, parent))
+        return false;
+    if (!write()) {
+        dengJiShiBai(reason, parent);
+        return false;
+    }
+    if (!quiet)
+        Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, parent);
+    return true;
+}
+
+void dengJiSouSuo(T3MLZhiNengJianSuoMianBan*& panel, QLineEdit* box, QWidget* host, const TDengLuHuiHua* login,
+                  const QString& text, const std::function<void()>& onCurrentRow)
+{
+    if (!panel) {
+        panel = T3MLZhiNengJianSuoMianBan::FuDongYu(box, host, Glo_YouQuanXian(login, 10372), false, false);
+        QObject::connect(panel->PinMuLieBiao()->selectionModel(), &QItemSelectionModel::currentRowChanged, host,
+                         [onCurrentRow] { onCurrentRow(); });
+        return;
+    }
+    panel->JianSuoBingXianShi(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(text), text);
+}
+
+QSqlRecord dengJiDangQianPinMu(const T3MLZhiNengJianSuoMianBan* panel)
+{
+    return panel ? Glo_DangQianJiLu(panel->PinMuLieBiao()) : QSqlRecord();
+}
+
+bool dengJiSouSuoJian(T3MLZhiNengJianSuoMianBan* panel, QEvent* event, const std::function<void()>& taken)
+{
+    if (!panel || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (panel->ChuLiLiuLanJian(key))
+        return true;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (!dengJiDangQianPinMu(panel).isEmpty()) {
+        panel->hide();
+        taken();
+    }
+    return true;
+}
