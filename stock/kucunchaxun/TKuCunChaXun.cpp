@@ -132,18 +132,19 @@ void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
 void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi)
 {
     const int rows = model->rowCount();
+    // Each row's values through the model by column (no record per row).
+    const QSqlRecord columns = model->record();
+    const int quantity = columns.indexOf(QLatin1String(piCi ? "SHENGYUSHULIANG" : ""));
+    const int salePrice = columns.indexOf(QLatin1String(piCi ? "SJ" : "SHENGYUSHOUJIAJINE"));
+    const int costPrice = columns.indexOf(QLatin1String(piCi ? "JJ" : "SHENGYUJINJIAJINE"));
+    const auto at = [model](int r, int c) { return model->index(r, c).data(Qt::EditRole).toDouble(); };
     double sale = 0.0;
     double cost = 0.0;
     for (int r = 0; r < rows; ++r) {
-        const QSqlRecord rec = model->record(r);
-        if (piCi) {
-            const double q = rec.value(QStringLiteral("SHENGYUSHULIANG")).toDouble();
-            sale += q * rec.value(QStringLiteral("SJ")).toDouble();
-            cost += q * rec.value(QStringLiteral("JJ")).toDouble();
-        } else {
-            sale += rec.value(QStringLiteral("SHENGYUSHOUJIAJINE")).toDouble();
-            cost += rec.value(QStringLiteral("SHENGYUJINJIAJINE")).toDouble();
-        }
+        // Batches: quantity x price; items: the values summed per item.
+        const double q = piCi ? at(r, quantity) : 1.0;
+        sale += q * at(r, salePrice);
+        cost += q * at(r, costPrice);
     }
     const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
     QString text;
