@@ -5,6 +5,7 @@
 // lines), each through its window's run button next to its statements
 // prepared once and run directly, their rows read. Goal: within 1.5 times.
 #include "BenchDatabase.h"
+#include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
@@ -29,86 +30,45 @@
 
 namespace {
 
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-bool run(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (q.exec(sql))
-        return true;
-    out() << q.lastError().text() << Qt::endl;
-    return false;
-}
+using bench::out;
 
 // 20 000 items; 20 000 goods-in documents of 10 batches each over the last
 // 400 days (a tenth used up); 80 000 goods-out documents of 10 lines each
 // over the last 365 days.
 bool fill(const QString& path)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-fill"));
-        db.setDatabaseName(path);
-        db.setUserName(QStringLiteral("sysdba"));
-        db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
-        ok = db.open() && db.transaction()
-             && run(db, QStringLiteral(
-                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN "
-                            "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JX, JSM, DJ_JJ, DJ_SJ, KCSL, ISLOCKED, "
-                            "YPSFJY, YPSFCFY, YBLB, SCDWDZ) VALUES (600000 + :I, DECODE(MOD(:I, 4), 0, '西药', 1, "
-                            "'草药', 2, '成药', '卫材'), '品目' || :I, '1', '盒', '片', 'PM' || :I, 1, 2, 0, "
-                            "MOD(:I, 50) = 49, FALSE, FALSE, '甲', '华北制药'); I = I + 1; END END"))
-             && run(db, QStringLiteral(
-                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN "
-                            "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
-                            "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (1000000 + :I, 1, DATEADD(-MOD(:I, 400) DAY TO "
-                            "CURRENT_TIMESTAMP), 510100001, '普通进货入库', CURRENT_TIMESTAMP); I = I + 1; END END"))
-             && run(db, QStringLiteral(
-                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 200000) DO BEGIN "
-                            "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
-                            "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, YOUXIAORIQI) VALUES (2000000 + :I, 1000000 + "
-                            "MOD(:I, 20000), 600000 + MOD(:I, 20000), '品目', '1', '盒', 50, IIF(MOD(:I, 10) = 0, 0, "
-                            "10), 1 + MOD(:I, 7), 2 + MOD(:I, 5), 'P' || :I, DATEADD(MOD(:I, 900) DAY TO "
-                            "CURRENT_DATE)); I = I + 1; END END"))
-             && run(db, QStringLiteral(
-                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80000) DO BEGIN "
-                            "INSERT INTO G_KC_C1 (CHUKUDANJUHAO, CAOZUOYUANSN, HUAJIASHIJIAN, CHUKUDANLEIXING, "
-                            "SHOUFEIDANJUHAO) VALUES (3000000 + :I, 1, DATEADD(-MOD(:I, 365) DAY TO CURRENT_TIMESTAMP), "
-                            "'前台划价销售', -1); I = I + 1; END END"))
-             && run(db, QStringLiteral(
-                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 800000) DO BEGIN "
-                            "INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
-                            "RUKU_MINGXIJILUSN) VALUES (3000000 + MOD(:I, 80000), 4000000 + :I, 600000 + MOD(:I * 7, "
-                            "20000), '品目', '1', '盒', 1 + MOD(:I, 3), 2, 1, 2000000 + MOD(:I * 7, 200000)); "
-                            "I = I + 1; END END"))
-             && run(db, QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
-                                       "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 600000"))
-             && db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
-    return ok;
+    return bench::fillWith(path, {
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN "
+                       "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JX, JSM, DJ_JJ, DJ_SJ, KCSL, ISLOCKED, "
+                       "YPSFJY, YPSFCFY, YBLB, SCDWDZ) VALUES (600000 + :I, DECODE(MOD(:I, 4), 0, '西药', 1, "
+                       "'草药', 2, '成药', '卫材'), '品目' || :I, '1', '盒', '片', 'PM' || :I, 1, 2, 0, "
+                       "MOD(:I, 50) = 49, FALSE, FALSE, '甲', '华北制药'); I = I + 1; END END"),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN "
+                       "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
+                       "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (1000000 + :I, 1, DATEADD(-MOD(:I, 400) DAY TO "
+                       "CURRENT_TIMESTAMP), 510100001, '普通进货入库', CURRENT_TIMESTAMP); I = I + 1; END END"),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 200000) DO BEGIN "
+                       "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
+                       "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, YOUXIAORIQI) VALUES (2000000 + :I, 1000000 + "
+                       "MOD(:I, 20000), 600000 + MOD(:I, 20000), '品目', '1', '盒', 50, IIF(MOD(:I, 10) = 0, 0, "
+                       "10), 1 + MOD(:I, 7), 2 + MOD(:I, 5), 'P' || :I, DATEADD(MOD(:I, 900) DAY TO "
+                       "CURRENT_DATE)); I = I + 1; END END"),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80000) DO BEGIN "
+                       "INSERT INTO G_KC_C1 (CHUKUDANJUHAO, CAOZUOYUANSN, HUAJIASHIJIAN, CHUKUDANLEIXING, "
+                       "SHOUFEIDANJUHAO) VALUES (3000000 + :I, 1, DATEADD(-MOD(:I, 365) DAY TO CURRENT_TIMESTAMP), "
+                       "'前台划价销售', -1); I = I + 1; END END"),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 800000) DO BEGIN "
+                       "INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
+                       "RUKU_MINGXIJILUSN) VALUES (3000000 + MOD(:I, 80000), 4000000 + :I, 600000 + MOD(:I * 7, "
+                       "20000), '品目', '1', '盒', 1 + MOD(:I, 3), 2, 1, 2000000 + MOD(:I * 7, 200000)); "
+                       "I = I + 1; END END"),
+        QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
+                       "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 600000")});
 }
 
 QString workCopy(bool regenerate)
 {
-    const QString generated = clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-kucunchaxun.fdb");
-    double seconds = 0;
-    const bool made = bench::generatedOnce(generated, regenerate, [&](const QString& path) {
-        if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
-            return false;
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return clinictest::setForcedWrites(path, false) && fill(path);
-    }, seconds);
-    if (!made)
-        return {};
-    if (seconds > 0)
-        out() << "generated the stock in " << seconds << " s" << Qt::endl;
-    return bench::workCopy(generated, QStringLiteral("bench-kucunchaxun-work"));
+    return bench::generatedWorkCopy(QStringLiteral("bench-kucunchaxun"), regenerate, fill);
 }
 
 // A statement prepared once; each call runs it and reads every value.
