@@ -38,6 +38,11 @@
 #include "TWuPinRuKuHuiZong.h"
 #include "TWuPinRuKuMingXiChaXun.h"
 #include "TWuPinRuKuMingXiJiuCuoChaXunFrm.h"
+#include "TKuCunChaXun.h"
+#include "TKuCunDiLiangTiXing.h"
+#include "TKuCunYouXiaoQiDaoQiTiXing.h"
+#include "TYaoCaiRuKuChuKuMingXiChaXun.h"
+#include "TYaoCaiRuKuChuKuZongHeChaXun.h"
 #include "TWuPinShouJiaTiaoZheng.h"
 #include "TGongHuoShangGuanLi.h"
 #include "TGongHuoShangXuanZe.h"
@@ -1003,6 +1008,54 @@ void TZhuChuangKou::on_action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun_triggered()
     if (!Glo_WuPinRuKuMingXiJiuCuoChaXunFrm_ShiLi)
         Glo_WuPinRuKuMingXiJiuCuoChaXunFrm_ShiLi = new TWuPinRuKuMingXiJiuCuoChaXunFrm(m_DengLuHuiHua, this);
     Glo_WuPinRuKuMingXiJiuCuoChaXunFrm_ShiLi->JiHuoXianShi();
+}
+
+// ---- stock queries ----
+
+void TZhuChuangKou::on_action_ChaXunTongJi_KunCunChaXun_triggered()
+{
+    if (!KeYiDaKai(10370))
+        return;
+    if (!Glo_KuCunChaXun_ShiLi)
+        Glo_KuCunChaXun_ShiLi = new TKuCunChaXun(m_DengLuHuiHua, this);
+    Glo_KuCunChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_KuCunDiLiangTiXing_triggered()
+{
+    if (!KeYiDaKai(10440))
+        return;
+    if (!Glo_KuCunDiLiangTiXing_ShiLi)
+        Glo_KuCunDiLiangTiXing_ShiLi = new TKuCunDiLiangTiXing(m_DengLuHuiHua, this);
+    Glo_KuCunDiLiangTiXing_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_YouXiaoQiDaoQiTiXing_triggered()
+{
+    if (!KeYiDaKai(10430))
+        return;
+    if (!Glo_KuCunYouXiaoQiDaoQiTiXing_ShiLi)
+        Glo_KuCunYouXiaoQiDaoQiTiXing_ShiLi = new TKuCunYouXiaoQiDaoQiTiXing(m_DengLuHuiHua, this);
+    Glo_KuCunYouXiaoQiDaoQiTiXing_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_YaoCaiRuKuChuKuMingXiChaXun_triggered()
+{
+    // A new window each time.
+    if (!KeYiDaKai(TYaoCaiRuKuChuKuZongHeChaXun::QuanXian_MingXi))
+        return;
+    auto* window = new TYaoCaiRuKuChuKuMingXiChaXun(-1, QString(), QDate::currentDate(), QDate::currentDate(),
+                                                    m_DengLuHuiHua, this);
+    window->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_YaoCaiRuKuChuKuZongHeChaXun_triggered()
+{
+    if (!KeYiDaKai(10371))
+        return;
+    if (!Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi)
+        Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi = new TYaoCaiRuKuChuKuZongHeChaXun(m_DengLuHuiHua, this);
+    Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi->JiHuoXianShi();
 }
 
 // ---- own menu and recent patients ----

@@ -133,6 +133,12 @@ private slots:
     void on_action_KuCunGuanLi_JinHuoJiHuaShengCheng_triggered();
     void on_action_ChaXunTongJi_RuKuHuiZongTongJi_triggered();
     void on_action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun_triggered();
+    // stock queries
+    void on_action_ChaXunTongJi_KunCunChaXun_triggered();
+    void on_action_KuCunGuanLi_KuCunDiLiangTiXing_triggered();
+    void on_action_KuCunGuanLi_YouXiaoQiDaoQiTiXing_triggered();
+    void on_action_YaoCaiRuKuChuKuMingXiChaXun_triggered();
+    void on_action_ChaXunTongJi_YaoCaiRuKuChuKuZongHeChaXun_triggered();
     void on_action_MenZhenGuanLi_MenZhenJiuZhenChuLi_triggered();
     void on_action_CaiWuShouFei_HuaJiaShouFei_triggered();
 

@@ -385,7 +385,11 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TWanNengChaXun"),            QStringLiteral("TYiCheXiaoShouFeiDanJuChaXun"),
         QStringLiteral("TYiCheXiaoYiZhuDanChaXun"),  QStringLiteral("TYiCheXiaoChuKuDanJuChaXun"),
         QStringLiteral("TYiCheXiaoMenZhenDengJiRiZhiChaXun"), QStringLiteral("TYiZhuDanChaXunTongJi"),
-        QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TYaoPinYangHuDengJiChaXun")};
+        QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TYaoPinYangHuDengJiChaXun"),
+        QStringLiteral("TGongHuoShangGuanLi"),
+        QStringLiteral("TKuCunChaXun"),              QStringLiteral("TKuCunDiLiangTiXing"),
+        QStringLiteral("TKuCunYouXiaoQiDaoQiTiXing"), QStringLiteral("TYaoCaiRuKuChuKuMingXiChaXun"),
+        QStringLiteral("TYaoCaiRuKuChuKuZongHeChaXun")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

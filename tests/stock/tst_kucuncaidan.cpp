@@ -12,9 +12,9 @@
 
 using namespace shelltest;
 
-// The main window's actions of the goods-in queries, the purchase plan and
-// the registers: refused without their right (saying which), one window each
-// with it.
+// The main window's actions of the goods-in and stock queries, the purchase
+// plan and the registers: refused without their right (saying which), one
+// window each with it.
 class TestKuCunCaiDan : public QObject
 {
     Q_OBJECT
@@ -42,6 +42,16 @@ void TestKuCunCaiDan::actions_data()
                              << "TWuPinRuKuHuiZong";
     QTest::newRow("correction log") << "action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun" << 10315
                                     << "进货入库明细数据纠错结果查询" << "TWuPinRuKuMingXiJiuCuoChaXunFrm";
+    QTest::newRow("current stock") << "action_ChaXunTongJi_KunCunChaXun" << 10370 << "当前库存量查询"
+                                   << "TKuCunChaXun";
+    QTest::newRow("low stock") << "action_KuCunGuanLi_KuCunDiLiangTiXing" << 10440 << "库存低量提醒"
+                               << "TKuCunDiLiangTiXing";
+    QTest::newRow("expiry") << "action_KuCunGuanLi_YouXiaoQiDaoQiTiXing" << 10430 << "库存品目有效期到期提醒"
+                            << "TKuCunYouXiaoQiDaoQiTiXing";
+    QTest::newRow("movement summary") << "action_ChaXunTongJi_YaoCaiRuKuChuKuZongHeChaXun" << 10371
+                                      << "药材入库出库及存量综合查询" << "TYaoCaiRuKuChuKuZongHeChaXun";
+    QTest::newRow("one item's movements") << "action_YaoCaiRuKuChuKuMingXiChaXun" << 10373
+                                          << "单个药材入库出库明细查询" << "TYaoCaiRuKuChuKuMingXiChaXun";
     QTest::newRow("purchase plan") << "action_KuCunGuanLi_JinHuoJiHuaShengCheng" << 10450 << "品目进货计划"
                                    << "TPinMuJinHuoJiHua";
     QTest::newRow("damaged supplies") << "action_MenZhenGuanLi_YiLiaoYongPinHuiSunDengJi" << 12010 << "医疗用品毁损登记"
@@ -97,7 +107,15 @@ void TestKuCunCaiDan::actions()
     if (windowClass == QLatin1String("TWuPinRuKuMingXiChaXun"))
         QVERIFY(first->findChild<QAction*>(QStringLiteral("action_10"))->isVisible());
     a->trigger();
-    QCOMPARE(opened(), QList<QWidget*>{first});
+    // One item's movements open anew each time; the others raise their one window.
+    if (windowClass == QLatin1String("TYaoCaiRuKuChuKuMingXiChaXun")) {
+        QCOMPARE(opened().size(), 2);
+        for (QWidget* w : opened())
+            if (w != first)
+                delete w;
+    } else {
+        QCOMPARE(opened(), QList<QWidget*>{first});
+    }
     QPointer<QWidget> guard(first);
     first->close();
     QTRY_VERIFY(!guard);

@@ -1,0 +1,71 @@
+#pragma once
+
+// Filling a generated benchmark database with statements, and the output of
+// the benchmarks that do.
+
+#include "BenchDatabase.h"
+
+#include "TFireBirdDataModule.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTextStream>
+
+namespace bench {
+
+inline QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Runs the statements on the database file in one transaction, on a
+// connection of their own; a failure is printed and stops the rest.
+inline bool fillWith(const QString& path, const QStringList& statements)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-fill"));
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("sysdba"));
+        db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
+        ok = db.open() && db.transaction();
+        for (const QString& sql : statements) {
+            if (!ok)
+                break;
+            QSqlQuery q(db);
+            ok = q.exec(sql);
+            if (!ok)
+                out() << q.lastError().text() << Qt::endl;
+        }
+        ok = ok && db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
+    return ok;
+}
+
+// A work copy of the generated database <name>.fdb in the scratch folder,
+// made from the pristine clinic and fill when missing (or asked anew); empty
+// when it cannot be made.
+inline QString generatedWorkCopy(const QString& name, bool regenerate, const std::function<bool(const QString&)>& fill)
+{
+    const QString generated = clinictest::TestDatabase::scratchDir() + QLatin1Char('/') + name + QStringLiteral(".fdb");
+    double seconds = 0;
+    const bool made = generatedOnce(generated, regenerate, [&](const QString& path) {
+        if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
+            return false;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return clinictest::setForcedWrites(path, false) && fill(path);
+    }, seconds);
+    if (!made)
+        return {};
+    if (seconds > 0)
+        out() << "generated " << name << " in " << seconds << " s" << Qt::endl;
+    return workCopy(generated, name + QStringLiteral("-work"));
+}
+
+} // namespace bench

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "TBiaoGeLie.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+class QAbstractItemModel;
+class QTableView;
+
+// The reads of the stock queries: statements with bound values and the
+// movement figures, for the windows and the benchmark. Read-only.
+namespace kucunchaxun {
+
+// The filters of the current-stock query: an item (below 1: all), a stock
+// category (empty: all) and a supplier (below 1: all).
+struct GuoLv
+{
+    int mlsn = -1;
+    QString leiBie;
+    int gongHuoShang = -1;
+};
+
+// Every batch that still holds stock.
+QString PiCiMingXiYuJu(const GuoLv& guoLv, QVariantMap* values);
+// One row per item with stock: remaining quantity, its value at sale and at
+// purchase price and the prices weighted by the remaining quantities (a
+// supplier limits the batches summed, not the items listed).
+QString PinMuZongLiangYuJu(const GuoLv& guoLv, QVariantMap* values);
+
+// Sum of quantity x price over sum of quantity; 0 without quantity.
+double JiaQuanJunJia(double jinE, qint64 shuLiang);
+
+// One movement of an item: a receipt (positive quantity, purchase price) or
+// an issue (negative quantity, sale price).
+struct YunDong
+{
+    QDateTime riQi;
+    QString leiXing;
+    qint64 shuLiang = 0;
+    QVariant danJia;
+    QString keHu;
+    QString gongHuoShang;
+    QString caoZuoYuan;
+    QVariant youXiaoRiQi;
+    int danJuHao = 0;
+    bool ruKu = false;
+};
+
+// The movements of one item over a period and the figures around them.
+struct DanPinYunDong
+{
+    bool youPinMu = false; // the item is in the catalogue
+    QVariantMap pinMu;     // MC GG JX DW LB_3MDLB SCDWDZ YBLB YPSFJY YPSFCFY
+    QList<YunDong> hang;   // receipts, then issues, as read
+    qint64 qiChuRu = 0;    // received before the period
+    qint64 qiChuChu = 0;   // issued before the period
+    qint64 ruShuLiang = 0;
+    double ruJinE = 0.0;   // purchase value received
+    qint64 chuShuLiang = 0;
+    double chuJinE = 0.0;  // sale value issued
+    qint64 qiChu() const { return qiChuRu - qiChuChu; }
+    qint64 qiMo() const { return qiChu() + ruShuLiang - chuShuLiang; }
+};
+DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end);
+
+// One item of the movement summary.
+struct ZongHeHang
+{
+    QVariantMap pinMu; // LB_3MDLB MLSN MC GG DW JX JSM SCDWDZ YBLB YPSFJY YPSFCFY
+    qint64 qiChuShuLiang = 0;
+    double qiChuJunJia = 0.0;
+    double qiChuJinE = 0.0;
+    qint64 ruShuLiang = 0;
+    double ruJunJia = 0.0;
+    double ruJinE = 0.0;
+    qint64 chuShuLiang = 0;
+    double chuJunJia = 0.0;
+    double chuJinE = 0.0;
+    qint64 qiMoShuLiang = 0;
+    double qiMoJunJia = 0.0;
+    double qiMoJinE = 0.0;
+};
+// Every unlocked item that moved in the period or holds an opening quantity;
+// each of the five statements runs once.
+QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end);
+// The five statements of the summary, in the order it runs them, with the
+// names of the values they bind (for running them directly).
+QStringList ZongHeYuJu();
+
+// Money as shown: two decimals from whole cents.
+QString JinEWenBen(double amount);
+
+// Gives the view the model and its columns, sized to their contents. A
+// column hidden before (say for want of a right) shows again unless the
+// list hides it.
+void SheZhiLie(QTableView* view, QAbstractItemModel* model, const QList<TBiaoGeLieShuXing>& columns);
+
+} // namespace kucunchaxun

@@ -1,0 +1,204 @@
+#include "TKuCunChaXun.h"
+#include "ui_TKuCunChaXun.h"
+
+#include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
+#include "KuCunChaXunShuJu.h"
+#include "RuKuChaXunGongYong.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
+#include "TShuJuDaoChu.h"
+
+#include <QSignalBlocker>
+#include <QSqlRecord>
+
+TKuCunChaXun* Glo_KuCunChaXun_ShiLi = nullptr;
+
+namespace {
+
+kucunchaxun::GuoLv guoLvOf(const QLineEdit* item, const QComboBox* category, const QLineEdit* supplier)
+{
+    kucunchaxun::GuoLv g;
+    g.mlsn = rukuchaxun::GuoLvZhi(item);
+    if (category->currentIndex() > 0)
+        g.leiBie = category->currentData().toString();
+    g.gongHuoShang = rukuchaxun::GuoLvZhi(supplier);
+    return g;
+}
+
+} // namespace
+
+TKuCunChaXun::TKuCunChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TKuCunChaXun)
+    , m_DengLuHuiHua(dengLuHuiHua)
+{
+    ui->setupUi(this);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    ui->tabWidget_ZhuMianBan->setCurrentIndex(1);
+    rukuchaxun::TianChongCiHui(ui->comboBox_MingXi_ZhiDingPinMuLeiXing, rukuchaxun::KuCunLeiBie());
+    rukuchaxun::TianChongCiHui(ui->comboBox_ZongLiang_ZhiDingPinMuLeiXing, rukuchaxun::KuCunLeiBie());
+    const std::pair<QLineEdit*, QPushButton*> pickers[] = {
+        {ui->lineEdit_MingXi_ZhiDingPinMu, ui->pushButton_MingXi_XuanZePinMu},
+        {ui->lineEdit_ZongLiang_ZhiDingPinMu, ui->pushButton_ZongLiang_XuanZePinMu},
+        {ui->lineEdit_MingXi_ZhiDingGongHuoShang, ui->pushButton_MingXi_XuanZeGongHuoShang},
+        {ui->lineEdit_ZongLiang_ZhiDingGongHuoShang, ui->pushButton_ZongLiang_XuanZeGongHuoShang}};
+    for (const auto& [edit, button] : pickers) {
+        rukuchaxun::SheZhiGuoLv(edit, -1, QString());
+        Glo_FuJiaShuRuKuangAnNiu(edit, button);
+    }
+    m_MingXiMoXing = new TJinCouMoXing(this);
+    m_ZongLiangMoXing = new TJinCouMoXing(this);
+}
+
+TKuCunChaXun::~TKuCunChaXun()
+{
+    if (Glo_KuCunChaXun_ShiLi == this)
+        Glo_KuCunChaXun_ShiLi = nullptr;
+    delete ui;
+}
+
+void TKuCunChaXun::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+void TKuCunChaXun::xuanZePinMu(QLineEdit* item, QComboBox* category)
+{
+    if (rukuchaxun::XuanZeKuCunPinMu(this, m_DengLuHuiHua, item) == 1) {
+        const QSignalBlocker blocker(category);
+        category->setCurrentIndex(0);
+    }
+}
+
+void TKuCunChaXun::on_pushButton_MingXi_XuanZePinMu_clicked()
+{
+    xuanZePinMu(ui->lineEdit_MingXi_ZhiDingPinMu, ui->comboBox_MingXi_ZhiDingPinMuLeiXing);
+}
+
+void TKuCunChaXun::on_pushButton_ZongLiang_XuanZePinMu_clicked()
+{
+    xuanZePinMu(ui->lineEdit_ZongLiang_ZhiDingPinMu, ui->comboBox_ZongLiang_ZhiDingPinMuLeiXing);
+}
+
+void TKuCunChaXun::on_comboBox_MingXi_ZhiDingPinMuLeiXing_currentIndexChanged(int index)
+{
+    if (index > 0)
+        rukuchaxun::SheZhiGuoLv(ui->lineEdit_MingXi_ZhiDingPinMu, -1, QString());
+}
+
+void TKuCunChaXun::on_comboBox_ZongLiang_ZhiDingPinMuLeiXing_currentIndexChanged(int index)
+{
+    if (index > 0)
+        rukuchaxun::SheZhiGuoLv(ui->lineEdit_ZongLiang_ZhiDingPinMu, -1, QString());
+}
+
+void TKuCunChaXun::on_pushButton_MingXi_XuanZeGongHuoShang_clicked()
+{
+    rukuchaxun::XuanZeGongHuoShangGuoLv(this, m_DengLuHuiHua, ui->lineEdit_MingXi_ZhiDingGongHuoShang);
+}
+
+void TKuCunChaXun::on_pushButton_ZongLiang_XuanZeGongHuoShang_clicked()
+{
+    rukuchaxun::XuanZeGongHuoShangGuoLv(this, m_DengLuHuiHua, ui->lineEdit_ZongLiang_ZhiDingGongHuoShang);
+}
+
+void TKuCunChaXun::on_pushButton_MingXiChaXun_clicked()
+{
+    QVariantMap values;
+    const QString sql = kucunchaxun::PiCiMingXiYuJu(
+        guoLvOf(ui->lineEdit_MingXi_ZhiDingPinMu, ui->comboBox_MingXi_ZhiDingPinMuLeiXing,
+                ui->lineEdit_MingXi_ZhiDingGongHuoShang),
+        &values);
+    // A failed statement leaves the list empty and the sums 0.
+    m_MingXiMoXing->setQuery(sql, values, dm()->LianJie());
+    SheZhiMingXiLie();
+    xianShi(m_MingXiMoXing, ui->tableView_MingXiJieGuo, ui->label_MingXi_TongJi, true);
+}
+
+void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
+{
+    QVariantMap values;
+    const QString sql = kucunchaxun::PinMuZongLiangYuJu(
+        guoLvOf(ui->lineEdit_ZongLiang_ZhiDingPinMu, ui->comboBox_ZongLiang_ZhiDingPinMuLeiXing,
+                ui->lineEdit_ZongLiang_ZhiDingGongHuoShang),
+        &values);
+    m_ZongLiangMoXing->setQuery(sql, values, dm()->LianJie());
+    SheZhiZongLiangLie();
+    xianShi(m_ZongLiangMoXing, ui->tableView_ZongLiangJieGuo, ui->label_ZongLiang_TongJi, false);
+}
+
+void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi)
+{
+    const int rows = model->rowCount();
+    // Each row's values through the model by column (no record per row).
+    const QSqlRecord columns = model->record();
+    const int quantity = columns.indexOf(QLatin1String(piCi ? "SHENGYUSHULIANG" : ""));
+    const int salePrice = columns.indexOf(QLatin1String(piCi ? "SJ" : "SHENGYUSHOUJIAJINE"));
+    const int costPrice = columns.indexOf(QLatin1String(piCi ? "JJ" : "SHENGYUJINJIAJINE"));
+    const auto at = [model](int r, int c) { return model->index(r, c).data(Qt::EditRole).toDouble(); };
+    double sale = 0.0;
+    double cost = 0.0;
+    for (int r = 0; r < rows; ++r) {
+        // Batches: quantity x price; items: the values summed per item.
+        const double q = piCi ? at(r, quantity) : 1.0;
+        sale += q * at(r, salePrice);
+        cost += q * at(r, costPrice);
+    }
+    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    QString text;
+    if (piCi)
+        text = jinJia ? tr("库存共 %1 个批次，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个批次，合计售价余额 %2元");
+    else
+        text = jinJia ? tr("库存共 %1 个品目，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个品目，合计售价余额 %2元");
+    text = text.arg(rows).arg(kucunchaxun::JinEWenBen(sale));
+    if (jinJia)
+        text = text.arg(kucunchaxun::JinEWenBen(cost));
+    summary->setText(text);
+    if (rows > 0) {
+        view->selectRow(0);
+        view->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TKuCunChaXun::SheZhiMingXiLie()
+{
+    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    const QString day = QStringLiteral("yyyy-MM-dd");
+    kucunchaxun::SheZhiLie(ui->tableView_MingXiJieGuo, m_MingXiMoXing,
+                           {Glo_BiaoGeLie(tr("入库单据号")), Glo_BiaoGeLie(tr("入库时间"), 2, day),
+                            Glo_BiaoGeLie(tr("入库类型"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui),
+                            Glo_BiaoGeLie(tr("生产单位")), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")),
+                            Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("库存量")),
+                            Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("进价"), 3, QStringLiteral("%0.3f"), !jinJia),
+                            Glo_BiaoGeLie(tr("售价"), 3, QStringLiteral("%0.3f")), Glo_BiaoGeLie(tr("批号")),
+                            Glo_BiaoGeLie(tr("生产日期"), 2, day), Glo_BiaoGeLie(tr("有效日期"), 2, day),
+                            Glo_BiaoGeLie(tr("入库员")), Glo_BiaoGeLie(tr("供货商")),
+                            Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN")),
+                            Glo_YinCangLie(QStringLiteral("GONGHUOSHANGSN"))});
+}
+
+void TKuCunChaXun::SheZhiZongLiangLie()
+{
+    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    kucunchaxun::SheZhiLie(ui->tableView_ZongLiangJieGuo, m_ZongLiangMoXing,
+                           {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("生产单位")),
+                            Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")),
+                            Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("库存量")), Glo_BiaoGeLie(tr("单位")),
+                            Glo_BiaoGeLie(tr("当前售价"), 3, QStringLiteral("%0.3f")),
+                            Glo_BiaoGeLie(tr("库存售价余额"), 3, QStringLiteral("%0.2f")),
+                            Glo_BiaoGeLie(tr("平均售价"), 3, QStringLiteral("%0.3f")),
+                            Glo_BiaoGeLie(tr("库存进价余额"), 3, QStringLiteral("%0.2f"), !jinJia),
+                            Glo_BiaoGeLie(tr("平均进价"), 3, QStringLiteral("%0.3f"), !jinJia)});
+}
+
+void TKuCunChaXun::on_pushButton_MingXi_DaoChuDianZiBiao_clicked()
+{
+    Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_MingXi_DaoChuDianZiBiao, ui->tableView_MingXiJieGuo, this);
+}
+
+void TKuCunChaXun::on_pushButton_ZongLiang_DaoChuDianZiBiao_clicked()
+{
+    Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_ZongLiang_DaoChuDianZiBiao, ui->tableView_ZongLiangJieGuo, this);
+}

@@ -1,0 +1,150 @@
+#include "TYaoCaiRuKuChuKuZongHeChaXun.h"
+#include "ui_TYaoCaiRuKuChuKuZongHeChaXun.h"
+
+#include "Glo_QuanXian.h"
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "KuCunChaXunShuJu.h"
+#include "TBiaoGeLie.h"
+#include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJinCouMoXing.h"
+#include "TKuCunChaXun.h"
+#include "TMemTable.h"
+#include "TShuJuDaoChu.h"
+#include "TYaoCaiRuKuChuKuMingXiChaXun.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+TYaoCaiRuKuChuKuZongHeChaXun* Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi = nullptr;
+
+namespace {
+
+const char* const kZongHeMemTb =
+    "CREATE TABLE MEM_TB (LB_3MDLB varchar(50) not null, MLSN integer not null, MC varchar(100) not null, "
+    "GG varchar(50), DW varchar(50), JX varchar(50), JSM varchar(100), SCDWDZ varchar(50), YBLB varchar(10), "
+    "YPSFJY boolean, YPSFCFY boolean, QICHU_SL integer, QICHU_JJ_AVG decimal(9,3), QICHU_JJ_JINE decimal(9,3), "
+    "QIJIAN_R_SL integer, QIJIAN_R_JJ_AVG decimal(9,3), QIJIAN_R_JINE decimal(9,2), QIJIAN_C_SL integer, "
+    "QIJIAN_C_SJ_AVG decimal(9,3), QIJIAN_C_JINE decimal(9,2), QIMO_SL integer, QIMO_JJ_AVG decimal(9,3), "
+    "QIMO_JJ_JINE decimal(9,3))";
+
+const char* const kMiaoShu[] = {"LB_3MDLB", "MLSN", "MC", "GG", "DW", "JX", "JSM", "SCDWDZ", "YBLB", "YPSFJY",
+                                "YPSFCFY"};
+
+} // namespace
+
+TYaoCaiRuKuChuKuZongHeChaXun::TYaoCaiRuKuChuKuZongHeChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TYaoCaiRuKuChuKuZongHeChaXun)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_XianShi(QStringLiteral(
+          "SELECT MLSN, LB_3MDLB, MC, GG, JX, DW, QICHU_SL, QICHU_JJ_AVG, QICHU_JJ_JINE, QIJIAN_R_SL, QIJIAN_R_JJ_AVG, "
+          "QIJIAN_R_JINE, QIJIAN_C_SL, QIJIAN_C_SJ_AVG, QIJIAN_C_JINE, QIMO_SL, QIMO_JJ_AVG, QIMO_JJ_JINE, SCDWDZ, "
+          "YBLB, YPSFJY, YPSFCFY, JSM FROM MEM_TB ORDER BY LB_3MDLB, MC"))
+{
+    ui->setupUi(this);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    ui->dateEdit_Dt1->setDate(QDate::currentDate());
+    ui->dateEdit_Dt2->setDate(QDate::currentDate());
+    Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
+    m_MEM_TB = new TMemTable(QLatin1String(kZongHeMemTb), QStringLiteral("MEM_TB"), this);
+    m_MEM_TB->DaKai();
+    m_MoXing = new TJinCouMoXing(this);
+}
+
+TYaoCaiRuKuChuKuZongHeChaXun::~TYaoCaiRuKuChuKuZongHeChaXun()
+{
+    if (Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi == this)
+        Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi = nullptr;
+    delete ui;
+}
+
+void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<kucunchaxun::ZongHeHang> rows =
+        kucunchaxun::RuChuKuZongHe(Glo_RiKaiShi(ui->dateEdit_Dt1->date()), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
+    m_MEM_TB->QingKong();
+    QSqlDatabase mem = m_MEM_TB->ShuJuKu();
+    mem.transaction();
+    QSqlQuery insert(mem);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO MEM_TB (LB_3MDLB, MLSN, MC, GG, DW, JX, JSM, SCDWDZ, YBLB, YPSFJY, YPSFCFY, QICHU_SL, "
+        "QICHU_JJ_AVG, QICHU_JJ_JINE, QIJIAN_R_SL, QIJIAN_R_JJ_AVG, QIJIAN_R_JINE, QIJIAN_C_SL, QIJIAN_C_SJ_AVG, "
+        "QIJIAN_C_JINE, QIMO_SL, QIMO_JJ_AVG, QIMO_JJ_JINE) VALUES (:LB_3MDLB, :MLSN, :MC, :GG, :DW, :JX, :JSM, "
+        ":SCDWDZ, :YBLB, :YPSFJY, :YPSFCFY, :QICHU_SL, :QICHU_JJ_AVG, :QICHU_JJ_JINE, :QIJIAN_R_SL, "
+        ":QIJIAN_R_JJ_AVG, :QIJIAN_R_JINE, :QIJIAN_C_SL, :QIJIAN_C_SJ_AVG, :QIJIAN_C_JINE, :QIMO_SL, :QIMO_JJ_AVG, "
+        ":QIMO_JJ_JINE)"));
+    for (const kucunchaxun::ZongHeHang& h : rows) {
+        for (const char* column : kMiaoShu)
+            insert.bindValue(QStringLiteral(":") + QLatin1String(column), h.pinMu.value(QLatin1String(column)));
+        // A category or name the catalogue leaves empty still lists the item.
+        insert.bindValue(QStringLiteral(":LB_3MDLB"), h.pinMu.value(QStringLiteral("LB_3MDLB")).toString());
+        insert.bindValue(QStringLiteral(":MC"), h.pinMu.value(QStringLiteral("MC")).toString());
+        insert.bindValue(QStringLiteral(":QICHU_SL"), h.qiChuShuLiang);
+        insert.bindValue(QStringLiteral(":QICHU_JJ_AVG"), h.qiChuJunJia);
+        insert.bindValue(QStringLiteral(":QICHU_JJ_JINE"), h.qiChuJinE);
+        insert.bindValue(QStringLiteral(":QIJIAN_R_SL"), h.ruShuLiang);
+        insert.bindValue(QStringLiteral(":QIJIAN_R_JJ_AVG"), h.ruJunJia);
+        insert.bindValue(QStringLiteral(":QIJIAN_R_JINE"), h.ruJinE);
+        insert.bindValue(QStringLiteral(":QIJIAN_C_SL"), h.chuShuLiang);
+        insert.bindValue(QStringLiteral(":QIJIAN_C_SJ_AVG"), h.chuJunJia);
+        insert.bindValue(QStringLiteral(":QIJIAN_C_JINE"), h.chuJinE);
+        insert.bindValue(QStringLiteral(":QIMO_SL"), h.qiMoShuLiang);
+        insert.bindValue(QStringLiteral(":QIMO_JJ_AVG"), h.qiMoJunJia);
+        insert.bindValue(QStringLiteral(":QIMO_JJ_JINE"), h.qiMoJinE);
+        insert.exec();
+    }
+    insert.finish();
+    mem.commit();
+    QApplication::restoreOverrideCursor();
+    m_MoXing->setQuery(m_XianShi, m_MEM_TB->ShuJuKu());
+    SheZhiChaXunJieGuoLie();
+}
+
+void TYaoCaiRuKuChuKuZongHeChaXun::SheZhiChaXunJieGuoLie()
+{
+    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, TKuCunChaXun::QuanXian_JinJia);
+    const QString price = QStringLiteral("%0.3f");
+    const QString money = QStringLiteral("%0.2f");
+    kucunchaxun::SheZhiLie(ui->tableView_ChaXunJieGuo, m_MoXing,
+                           {Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui),
+                            Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("剂型")),
+                            Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("期初数量")),
+                            Glo_BiaoGeLie(tr("期初平均进价"), 3, price, !jinJia),
+                            Glo_BiaoGeLie(tr("期初进阶余额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("当期入库")),
+                            Glo_BiaoGeLie(tr("当期进价"), 3, price, !jinJia),
+                            Glo_BiaoGeLie(tr("当期进货额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("当期出库")),
+                            Glo_BiaoGeLie(tr("当期售价"), 3, price), Glo_BiaoGeLie(tr("当期售货额"), 3, money),
+                            Glo_BiaoGeLie(tr("期末数量")), Glo_BiaoGeLie(tr("期末平均进价"), 3, price, !jinJia),
+                            Glo_BiaoGeLie(tr("期末进价余额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("生产单位")),
+                            Glo_BiaoGeLie(tr("医保")), Glo_BiaoGeLie(tr("基药"), TBiaoGeLieDaiLi::ShiFou),
+                            Glo_BiaoGeLie(tr("处方药"), TBiaoGeLieDaiLi::ShiFou), Glo_YinCangLie(QStringLiteral("JSM"))});
+}
+
+void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()
+{
+    Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_ChaXun_DaoChuDianZiBiao, ui->tableView_ChaXunJieGuo, this);
+}
+
+void TYaoCaiRuKuChuKuZongHeChaXun::on_tableView_ChaXunJieGuo_doubleClicked(const QModelIndex& index)
+{
+    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, QuanXian_MingXi, this))
+        return;
+    if (!index.isValid())
+        return;
+    const QSqlRecord row = m_MoXing->record(index.row());
+    if (row.isEmpty())
+        return;
+    auto* window = new TYaoCaiRuKuChuKuMingXiChaXun(row.value(QStringLiteral("MLSN")).toInt(),
+                                                    row.value(QStringLiteral("MC")).toString().trimmed(),
+                                                    ui->dateEdit_Dt1->date(), ui->dateEdit_Dt2->date(),
+                                                    m_DengLuHuiHua, parentWidget());
+    window->JiHuoXianShi();
+}

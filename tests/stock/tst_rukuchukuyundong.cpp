@@ -1,0 +1,340 @@
+#include "KuCunCeShi.h"
+#include "RuKuCeShi.h"
+#include "support/FitCheck.h"
+#include "support/Fixtures.h"
+#include "support/Invariants.h"
+#include "support/ModuleDatabase.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TChuKuMingXi.h"
+#include "TFireBirdDataModule.h"
+#include "TRuKuMingXi.h"
+#include "TYaoCaiRuKuChuKuMingXiChaXun.h"
+#include "TYaoCaiRuKuChuKuZongHeChaXun.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace rukuceshi;
+using namespace kucunceshi;
+using shelltest::XiaoXi;
+
+// The movements of one item and the movement summary over fixed documents
+// of 2024, then both against the stock after real goods-in, stock-outs and
+// a revocation. One database for the class.
+class TestRuKuChuKuYunDong : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void summaryFigures();
+    void summaryPeriods_data();
+    void summaryPeriods();
+    void oneItemMovements();
+    void purchasePricesNeedTheirRight();
+    void doubleClickNeedsItsRight();
+    void figuresAgreeWithTheStock();
+    void fitsEveryScreen();
+
+private:
+    // The summary of a period, its rows by item number.
+    QTableView* summary(const QDate& from, const QDate& to)
+    {
+        delete m_summary;
+        m_summary = new TYaoCaiRuKuChuKuZongHeChaXun(&m_login, nullptr);
+        m_summary->show();
+        m_summary->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(from);
+        m_summary->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(to);
+        m_summary->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+        return m_summary->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
+    }
+    // Quantities and figures of an item's summary row (columns 7 to 18).
+    QString figures(QTableView* view, int mlsn)
+    {
+        const int r = rowWith(view, 0, mlsn);
+        return r < 0 ? QString() : shownRow(view, r).section(QLatin1Char('|'), 6, 17);
+    }
+    TYaoCaiRuKuChuKuMingXiChaXun* movements(int mlsn, const QDate& from, const QDate& to)
+    {
+        delete m_movements;
+        m_movements = new TYaoCaiRuKuChuKuMingXiChaXun(mlsn, QStringLiteral("x"), from, to, &m_login, nullptr);
+        m_movements->show();
+        return m_movements;
+    }
+    QString movementSummary() const
+    {
+        return m_movements->findChild<QLabel*>(QStringLiteral("label_HuiZongJieGuo"))->text();
+    }
+    QTableView* movementList() const
+    {
+        return m_movements->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
+    }
+
+    clinictest::ModuleDatabase* m_db = nullptr;
+    QPointer<TYaoCaiRuKuChuKuZongHeChaXun> m_summary;
+    QPointer<TYaoCaiRuKuChuKuMingXiChaXun> m_movements;
+    TDengLuHuiHua m_login;
+};
+
+namespace {
+
+const QDate kMarch1(2024, 3, 1);
+const QDate kMarch31(2024, 3, 31);
+
+bool setIssuePrice(int document, double price)
+{
+    return clinictest::exec(
+        QStringLiteral("UPDATE G_KC_C2 SET SJ = %1 WHERE CHUKUDANJUHAO = %2").arg(price, 0, 'f', 3).arg(document));
+}
+
+} // namespace
+
+void TestRuKuChuKuYunDong::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_login.USERSN = 1;
+    m_db = new clinictest::ModuleDatabase;
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    QVERIFY(addSupplier(72001, QStringLiteral("华东医药")));
+    QVERIFY(addStockItem(36001, QStringLiteral("甲药")));
+    QVERIFY(addStockItem(36002, QStringLiteral("锁定药"), QStringLiteral("西药"), {}, 0, true));
+    QVERIFY(addStockItem(36003, QStringLiteral("旧药"), QStringLiteral("成药")));
+    QVERIFY(addStockItem(36004, QStringLiteral("用完药")));
+    QVERIFY(addStockItem(36005, QStringLiteral("贵重药"), QStringLiteral("草药")));
+    // Before March: 10 at 2 and 20 at 4 received, 5 issued; in March (at
+    // its first and last instant) 10 at 5 received and 8 issued at 6.5.
+    QVERIFY(addGoodsIn({9801, QDateTime(QDate(2024, 2, 1), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 72001, 1,
+                        {{9901, 36001, 10, 0, 2.0}, {9902, 36001, 20, 0, 4.0}, {9906, 36002, 5, 0, 1.0}}}));
+    QVERIFY(issueFrom(9901, 5, QDateTime(QDate(2024, 2, 10), QTime(9, 0)), 9811));
+    QVERIFY(addGoodsIn({9802, Glo_RiKaiShi(kMarch1), {}, QStringLiteral("调拨入库"), 72001, 1,
+                        {{9903, 36001, 10, 0, 5.0}, {9907, 36002, 1, 0, 1.0}}}));
+    QVERIFY(issueFrom(9902, 8, Glo_RiJieShu(kMarch31), 9812) && setIssuePrice(9812, 6.5));
+    // Moved only before March: 7 left; 3 in and out again.
+    QVERIFY(addGoodsIn({9803, QDateTime(QDate(2024, 1, 5), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 72001, 1,
+                        {{9904, 36003, 7, 0, 1.0}, {9905, 36004, 3, 3, 1.0}}}));
+    // Amounts of a million and more in March.
+    QVERIFY(addGoodsIn({9804, QDateTime(QDate(2024, 3, 10), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 72001, 1,
+                        {{9908, 36005, 1, 0, 1000000.0}}}));
+    QVERIFY(issueFrom(9908, 1, QDateTime(QDate(2024, 3, 11), QTime(9, 0)), 9813) && setIssuePrice(9813, 123456.78));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_C1 SET XM = '李四' WHERE CHUKUDANJUHAO = 9812")));
+}
+
+void TestRuKuChuKuYunDong::cleanupTestCase()
+{
+    const QStringList broken = clinictest::afterCase();
+    delete m_db;
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+void TestRuKuChuKuYunDong::cleanup()
+{
+    delete m_summary;
+    delete m_movements;
+    grantAll(m_login);
+}
+
+void TestRuKuChuKuYunDong::summaryFigures()
+{
+    QTableView* view = summary(kMarch1, kMarch31);
+    // Opening price weighted by quantity: (10 x 2 + 20 x 4) / 30, not the
+    // plain 3.000 of the two prices; the closing price is March's.
+    QCOMPARE(figures(view, 36001),
+             QStringLiteral("25|3.333|83.33|10|5.000|50.00|8|6.500|52.00|27|5.000|135.00"));
+    QCOMPARE(figures(view, 36005),
+             QStringLiteral("0|0.000|0.00|1|1000000.000|1000000.00|1|123456.780|123456.78|0|1000000.000|0.00"));
+    QCOMPARE(shownRow(view, rowWith(view, 0, 36001)).section(QLatin1Char('|'), 18, 19), QStringLiteral("华北制药|甲"));
+    // Locked, and moved to nothing before the period: not listed.
+    QCOMPARE(rowWith(view, 0, 36002), -1);
+    QCOMPARE(rowWith(view, 0, 36004), -1);
+    // Rows by category, then name.
+    QCOMPARE(column(view, QStringLiteral("LB_3MDLB")),
+             (QStringList{QStringLiteral("成药"), QStringLiteral("草药"), QStringLiteral("西药")}));
+}
+
+void TestRuKuChuKuYunDong::summaryPeriods_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<int>("mlsn");
+    QTest::addColumn<QString>("figures");
+    QTest::newRow("only before the period") << kMarch1 << kMarch31 << 36003
+                                            << "7|1.000|7.00|0|0.000|0.00|0|0.000|0.00|7|1.000|7.00";
+    QTest::newRow("first instant") << kMarch1 << kMarch1 << 36001
+                                   << "25|3.333|83.33|10|5.000|50.00|0|0.000|0.00|35|5.000|175.00";
+    QTest::newRow("last instant") << kMarch31 << kMarch31 << 36001
+                                  << "35|3.750|131.25|0|0.000|0.00|8|6.500|52.00|27|3.750|101.25";
+    QTest::newRow("start after end") << QDate(2024, 4, 1) << kMarch1 << 36001
+                                     << "27|3.750|101.25|0|0.000|0.00|0|0.000|0.00|27|3.750|101.25";
+}
+
+void TestRuKuChuKuYunDong::summaryPeriods()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(int, mlsn);
+    QFETCH(QString, figures);
+    QCOMPARE(this->figures(summary(from, to), mlsn), figures);
+}
+
+void TestRuKuChuKuYunDong::oneItemMovements()
+{
+    movements(36001, kMarch1, kMarch31);
+    QTableView* list = movementList();
+    QCOMPARE(list->model()->rowCount(), 2);
+    // Newest first; an issue negative at its sale price with the customer
+    // and its batch's supplier and expiry; the insurance class as text.
+    QCOMPARE(shownRow(list, 0),
+             QStringLiteral("36001|西药|甲药|0.25g*24|胶囊|2024-03-31 23:59|调拨出库|-8|6.500|盒|李四|华东医药|%1|华北制药|"
+                            "2026-12-31|9812|甲||")
+                 .arg(shown(list, 0, 12)));
+    QCOMPARE(shownRow(list, 1).section(QLatin1Char('|'), 5, 11),
+             QStringLiteral("2024-03-01 00:00|调拨入库|10|5.000|盒||华东医药"));
+    QCOMPARE(movementSummary(),
+             QStringLiteral("期初数量 25 (盒);期间入库 10(盒),小计50.00元;期间出库8(盒),小计52.00元;期末余量27(盒)"));
+
+    movements(36005, kMarch1, kMarch31);
+    QCOMPARE(movementSummary(), QStringLiteral("期初数量 0 (盒);期间入库 1(盒),小计1000000.00元;期间出库1(盒),"
+                                               "小计123456.78元;期末余量0(盒)"));
+}
+
+void TestRuKuChuKuYunDong::purchasePricesNeedTheirRight()
+{
+    grant(m_login, {10371, 10373});
+    QTableView* view = summary(kMarch1, kMarch31);
+    for (int c : {7, 8, 10, 11, 16, 17})
+        QVERIFY2(view->isColumnHidden(c), qPrintable(QString::number(c)));
+    for (int c : {6, 9, 12, 13, 14, 15})
+        QVERIFY2(!view->isColumnHidden(c), qPrintable(QString::number(c)));
+
+    movements(36001, kMarch1, kMarch31);
+    // The receipt's purchase price stays blank; the issue's sale price shows.
+    QCOMPARE(shown(movementList(), 1, 8), QString());
+    QCOMPARE(shown(movementList(), 0, 8), QStringLiteral("6.500"));
+    QCOMPARE(movementSummary(),
+             QStringLiteral("期初数量 25 (盒);期间入库 10(盒);期间出库8(盒),小计52.00元;期末余量27(盒)"));
+}
+
+void TestRuKuChuKuYunDong::doubleClickNeedsItsRight()
+{
+    grant(m_login, {10371});
+    QTableView* view = summary(kMarch1, kMarch31);
+    const QModelIndex row = view->model()->index(rowWith(view, 0, 36001), 2);
+    const auto opened = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<TYaoCaiRuKuChuKuMingXiChaXun*>(w) != nullptr;
+        return n;
+    };
+    {
+        XiaoXi messages;
+        emit view->doubleClicked(row);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("你没有执行 <")));
+    }
+    QCOMPARE(opened(), 0);
+
+    grant(m_login, {10371, TYaoCaiRuKuChuKuZongHeChaXun::QuanXian_MingXi});
+    emit view->doubleClicked(row);
+    QCOMPARE(opened(), 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<TYaoCaiRuKuChuKuMingXiChaXun*>(w)) {
+            m_movements = window;
+            QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("lineEdit_ChaXun_ZhiDingPinMu"))->text(),
+                     QStringLiteral("甲药"));
+            QCOMPARE(window->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->date(), kMarch31);
+        }
+    QCOMPARE(movementSummary().section(QLatin1Char(';'), 3), QStringLiteral("期末余量27(盒)"));
+}
+
+void TestRuKuChuKuYunDong::figuresAgreeWithTheStock()
+{
+    // Goods-in yesterday and today, two charge stock-outs and the first
+    // revoked: opening + in - out = closing = what the batches hold.
+    QVERIFY(clinictest::addItem(36101, RivaZedIre::KuCunLeiBie_XiYao, QStringLiteral("对账药")));
+    const QDate today = QDate::currentDate();
+    const auto receive = [this](int document, const QDateTime& at, int quantity, double before, double cost) {
+        TRuKuMingXi line;
+        line.MINGXIJILUSN = document + 100;
+        line.MLSN = 36101;
+        line.MC = QStringLiteral("对账药");
+        line.DW = QStringLiteral("盒");
+        line.RUKUSHULIANG = quantity;
+        line.SHENGYUSHULIANG = quantity;
+        line.DJ_JJ_before = before;
+        line.JJ = cost;
+        line.DJ_SJ_before = 12.5;
+        line.SJ = 12.5;
+        line.YOUXIAORIQI = QDate(2099, 1, 1);
+        return dm()->BaoCunRuKuDan(true, m_login, document, 510100001, RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu, at,
+                                   {&line});
+    };
+    const auto charge = [this](int quantity) {
+        TChuKuMingXi m;
+        m.MLSN = 36101;
+        m.MC = QStringLiteral("对账药");
+        m.DW = QStringLiteral("盒");
+        m.SL = quantity;
+        m.SJ = 12.5;
+        m.LB_3MDLB = RivaZedIre::KuCunLeiBie_XiYao;
+        TChuKuMingXiBiao lines{{1, m}};
+        const bool ok = dm()->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou,
+                                              false, true, QVariant(), QStringLiteral("张三"), QStringLiteral("男"),
+                                              QVariant(), QVariant(), true);
+        // The lines come back keyed by the batches issued from.
+        return ok && !lines.isEmpty() ? lines.cbegin()->CHUKUDANJUHAO : -1;
+    };
+    QVERIFY2(receive(9851, QDateTime(today.addDays(-1), QTime(10, 0)), 12, 8.0, 3.0),
+             qPrintable(dm()->ShangCiShiBaiYuanYin()));
+    QVERIFY2(receive(9852, Glo_RiKaiShi(today).addSecs(1), 8, 3.0, 4.0), qPrintable(dm()->ShangCiShiBaiYuanYin()));
+    const int first = charge(5);
+    QVERIFY(first > 0 && charge(4) > 0);
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, first, QStringLiteral("退回")));
+
+    const qint64 batches = dm()->ChaXunDanZhi(QStringLiteral("SELECT SUM(SHENGYUSHULIANG) FROM G_KC_R2 WHERE MLSN = "
+                                                             "36101"),
+                                              QStringLiteral("INTEGER"))
+                               .toLongLong();
+    QCOMPARE(batches, 16);
+    const QString row = figures(summary(today, today), 36101);
+    QCOMPARE(QStringList({row.section(QLatin1Char('|'), 0, 0), row.section(QLatin1Char('|'), 3, 3),
+                          row.section(QLatin1Char('|'), 6, 6), row.section(QLatin1Char('|'), 9, 9)}),
+             (QStringList{"12", "8", "4", "16"}));
+    movements(36101, today, today);
+    QCOMPARE(movementSummary(),
+             QStringLiteral("期初数量 12 (盒);期间入库 8(盒),小计32.00元;期间出库4(盒),小计50.00元;期末余量16(盒)"));
+    // The listed movements add up to the change of the period.
+    int net = 0;
+    for (const QString& quantity : column(movementList(), QStringLiteral("SL")))
+        net += quantity.toInt();
+    QCOMPARE(net, 8 - 4);
+    QVERIFY2(clinictest::invariantViolations().isEmpty(),
+             qPrintable(clinictest::invariantViolations().join(QLatin1Char('\n'))));
+}
+
+void TestRuKuChuKuYunDong::fitsEveryScreen()
+{
+    clinictest::FitOptions withRows;
+    withRows.prepare = [](QWidget* w) {
+        w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(kMarch1);
+        w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(kMarch31);
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 3;
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TYaoCaiRuKuChuKuZongHeChaXun"),
+                     [this] { return new TYaoCaiRuKuChuKuZongHeChaXun(&m_login, nullptr); }, withRows);
+    CLINIC_FIT_CHECK(QStringLiteral("TYaoCaiRuKuChuKuMingXiChaXun"), [this] {
+        return new TYaoCaiRuKuChuKuMingXiChaXun(36001, QStringLiteral("甲药"), kMarch1, kMarch31, &m_login, nullptr);
+    });
+}
+
+QTEST_MAIN(TestRuKuChuKuYunDong)
+#include "tst_rukuchukuyundong.moc"
