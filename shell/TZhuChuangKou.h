@@ -115,6 +115,8 @@ private slots:
     void on_action_CaiWuShouFei_WuPinJiaGeTiaoZheng_triggered();
     void on_action_KuCunGuanLi_PinMuJinHuoDengJi_triggered();
     void on_action_KuCunGuanLi_GongHuoShangGuanHu_triggered();
+    void on_action_KuCunGuanLi_KuCunPanDianDengJi_triggered();
+    void on_action_KuCunGuanLi_KuCunPanDianChaXun_triggered();
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
     void on_action_CaiWuShouFei_GeRenYuFuFeiGuanHu_triggered();
     void on_action_CaiWuShouFei_GeRenQianFeiGuanHu_triggered();
