@@ -128,7 +128,11 @@ private:
     }
     static QString printed(const std::function<void()>& print, const QString& file)
     {
-        PreviewToPdf preview(file);
+        if (printtest::importTemplate(printtest::sample(QStringLiteral("kucunpandianbiao.lrxml")),
+                                      RivaZedIre::DaYinFenLei_KuCunPanDianBiao)
+            <= 0)
+            return QStringLiteral("no template");
+        printtest::PreviewToPdf preview(file);
         print();
         return preview.written ? reporttest::squeezed(reporttest::pdfText(file)) : QString();
     }
@@ -256,7 +260,7 @@ void TestKuCunPanDian::takingInChecks()
     XiaoXi none;
     w<QPushButton>("pushButton_NaRuDengJi")->click();
     QVERIFY(qiPaoWenBen().contains(QStringLiteral("读不到")));
-    QCOMPARE(sheet(QStringLiteral("RUKU_MINGXIJILUSN")), QStringList());
+    QCOMPARE(sheet(QStringLiteral("MC")), QStringList{QStringLiteral("医用纱布")});
     QCOMPARE(none.texts, QStringList());
 }
 

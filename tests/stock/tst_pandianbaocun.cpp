@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-using PanDianGaiBian = PanDianGaiBian;
+using PanDianGaiBian = std::function<void(QList<TPanDianMingXi>&)>;
 Q_DECLARE_METATYPE(PanDianGaiBian)
 
 // The stock-taking writes against a real database: the sheet "批量生成"
