@@ -842,6 +842,26 @@ public:
     bool BaoCunRuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                        const int& supplierSN, const QString& type, const QDateTime& receiptTime,
                        const QList<struct TRuKuMingXi*>& lines, const QList<struct TRuKuZhuiSuMa>& codes);
+
+public:
+    // ---- stock-taking ----
+    // @section stocktaking
+    // (TPanDianMingXi.h holds the line record.)
+    // Every batch in stock of an unlocked item as a line counted equal to the
+    // book, each with a new line id and the batch's unused codes; false (the
+    // reason in ShangCiShiBaiYuanYin()) when the read failed.
+    bool PanDianPiCi(QList<struct TPanDianMingXi>& lines);
+    // Saves a stock-taking document: head, lines and counted codes; each gain
+    // a goods-in document of one new batch, each loss a goods-out from the
+    // counted batch itself; the counted batch's unused codes become the
+    // counted ones (what that changed is kept for a revocation). Joined, a
+    // failure is thrown, its text naming the line.
+    bool BaoCunPanDian(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
+                       const QString& remark, const QList<struct TPanDianMingXi>& lines);
+    // Revokes one counted line: its gain batch or loss document undone, the
+    // counted batch's codes as before the count, the line and its codes
+    // deleted, the head with its last line.
+    bool CheXiaoPanDianMingXi(const bool& ownTransaction, const TDengLuHuiHua& login, const int& lineSN);
 };
 
 // The data module of this process.

@@ -124,8 +124,9 @@ public:
                const PiCi& batch, QString& reason)
     {
         return run(QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
-                                  "RUKU_MINGXIJILUSN, YPSFJY, YBLB) VALUES (:CHUKUDANJUHAO, :MINGXIJILUSN, :MLSN, :MC, "
-                                  ":GG, :DW, :SL, :SJ, :JJ, :RUKU_MINGXIJILUSN, :YPSFJY, :YBLB)"),
+                                  "RUKU_MINGXIJILUSN, YPSFJY, YBLB, R_GUID, R_LASTMODIFYTIME) VALUES (:CHUKUDANJUHAO, "
+                                  ":MINGXIJILUSN, :MLSN, :MC, :GG, :DW, :SL, :SJ, :JJ, :RUKU_MINGXIJILUSN, :YPSFJY, "
+                                  ":YBLB, FUN_GENUUID_D(), FUN_NOW())"),
                    {{QStringLiteral(":CHUKUDANJUHAO"), documentSN},
                     {QStringLiteral(":MINGXIJILUSN"), lineSN},
                     {QStringLiteral(":MLSN"), line.MLSN},
@@ -229,9 +230,11 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
     });
     QVariantMap batchValues;
     const QString batchList = QStringLiteral("-1 , ") + sql::inList(QStringLiteral("PICI"), keys, batchValues);
-    // An expired batch goes out only as a write-off or back to the supplier.
+    // An expired batch goes out only as a write-off, back to the supplier or
+    // as a loss found by a stock-taking.
     const bool expiredAllowed = issueType == RivaZedIre::ChuKuLeiXing_ShiWuBaoSun
-                                || issueType == RivaZedIre::ChuKuLeiXing_GongHuoShangTuiHuo;
+                                || issueType == RivaZedIre::ChuKuLeiXing_GongHuoShangTuiHuo
+                                || issueType == RivaZedIre::ChuKuLeiXing_ShiWuPanKuiBuXiaZhang;
 
     QList<QPair<int, TChuKuMingXi>> issued; // by goods-out line number
     QList<QPair<int, TChuKuMingXi>> failed; // by batch number
@@ -734,9 +737,10 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
                 throw TShuJuCuoWu(batchFailure);
             ZhiXingBangDing(
                 QStringLiteral(" INSERT INTO  G_KC_R2( MINGXIJILUSN,RUKUDANJUHAO,MLSN,MC,GG,DW ,  RUKUSHULIANG,"
-                               "SHENGYUSHULIANG,JJ,SJ,  CHANPINPIHAO,SHENGCHANRIQI,YOUXIAORIQI )  VALUES  ( "
-                               ":MINGXIJILUSN,:RUKUDANJUHAO,:MLSN,:MC,:GG,:DW ,  :RUKUSHULIANG,:SHENGYUSHULIANG,:JJ,"
-                               ":SJ,  :CHANPINPIHAO,:SHENGCHANRIQI,:YOUXIAORIQI ) "),
+                               "SHENGYUSHULIANG,JJ,SJ,  CHANPINPIHAO,SHENGCHANRIQI,YOUXIAORIQI, R_GUID, R_LASTMODIFYTIME )  "
+                               "VALUES  ( :MINGXIJILUSN,:RUKUDANJUHAO,:MLSN,:MC,:GG,:DW ,  :RUKUSHULIANG,"
+                               ":SHENGYUSHULIANG,:JJ,:SJ,  :CHANPINPIHAO,:SHENGCHANRIQI,:YOUXIAORIQI, FUN_GENUUID_D(), "
+                               "FUN_NOW() ) "),
                 {{QStringLiteral(":MINGXIJILUSN"), line->MINGXIJILUSN},
                  {QStringLiteral(":RUKUDANJUHAO"), documentSN},
                  {QStringLiteral(":MLSN"), line->MLSN},

@@ -49,6 +49,8 @@
 #include "RuKuChaXunGongYong.h"
 #include "TYaoPinZhuiSuMaCaiJiDlg.h"
 #include "TWuPinRuKuDengJi.h"
+#include "TKuCunPanDianChaXun.h"
+#include "TKuCunPanDianDengJi.h"
 #include "THuaJiaShouFei.h"
 #include "TXiTongGuiZeCanShu.h"
 #include "TRenGongZhiNengHuiHuaFrm.h"
@@ -899,6 +901,24 @@ void TZhuChuangKou::on_action_KuCunGuanLi_GongHuoShangGuanHu_triggered()
     if (!Glo_GongHuoShangGuanLi_ShiLi)
         Glo_GongHuoShangGuanLi_ShiLi = new TGongHuoShangGuanLi(m_DengLuHuiHua, this);
     Glo_GongHuoShangGuanLi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_KuCunPanDianDengJi_triggered()
+{
+    if (!KeYiDaKai(10400))
+        return;
+    if (!Glo_KuCunPanDianDengJi_ShiLi)
+        Glo_KuCunPanDianDengJi_ShiLi = new TKuCunPanDianDengJi(m_DengLuHuiHua, this);
+    Glo_KuCunPanDianDengJi_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_KuCunPanDianChaXun_triggered()
+{
+    if (!KeYiDaKai(10410))
+        return;
+    if (!Glo_KuCunPanDianChaXun_ShiLi)
+        Glo_KuCunPanDianChaXun_ShiLi = new TKuCunPanDianChaXun(m_DengLuHuiHua, this);
+    Glo_KuCunPanDianChaXun_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered()

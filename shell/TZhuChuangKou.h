@@ -121,6 +121,8 @@ private slots:
     void on_action_ChangDiWenShiDuJianCe_triggered();
     void on_action_KuCunGuanLi_YaoPinYangHuDengJi_triggered();
     void on_action_YaoPinYangHuChaXunJiGuanHu_triggered();
+    void on_action_KuCunGuanLi_KuCunPanDianDengJi_triggered();
+    void on_action_KuCunGuanLi_KuCunPanDianChaXun_triggered();
     void on_action_CaiWuShouFei_TeJiaPinMuGuanHu_triggered();
     void on_action_CaiWuShouFei_GeRenYuFuFeiGuanHu_triggered();
     void on_action_CaiWuShouFei_GeRenQianFeiGuanHu_triggered();

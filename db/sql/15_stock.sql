@@ -193,6 +193,9 @@ CREATE TABLE G_KC_P3 (
     PANDIAN_MINGXIJILUSN  INTEGER,
     MLSN                  INTEGER,
     ZHUISUMA              VARCHAR(100),
+    -- What the count did to the code in the counted batch: 0 there already,
+    -- 1 added, -1 taken out (a code held but not counted; no counted code).
+    BIANDONG              SMALLINT DEFAULT 0 NOT NULL,
     CONSTRAINT PK_G_KC_P3 PRIMARY KEY (MINGXIJILUSN)
 );
 CREATE INDEX IX_G_KC_P3_PANDIAN_MINGXIJILUSN ON G_KC_P3 (PANDIAN_MINGXIJILUSN);

@@ -21,7 +21,7 @@ const char* const kPiCiChaXun =
     " LEFT JOIN G_GONGHUOSHANG L ON N.GONGHUOSHANGSN = L.GONGHUOSHANGSN"
     " LEFT JOIN G_3MMX A ON M.MLSN = A.MLSN"
     " LEFT JOIN G_3MLB B ON A.LBSN = B.LBSN"
-    " WHERE NOT A.ISLOCKED AND N.RUKUDANLEIXING <> :PANYING";
+    " WHERE NOT A.ISLOCKED";
 
 } // namespace
 
@@ -29,7 +29,6 @@ QString trukumingxixuanzedlg::ChaXunYuJu(const QString& text, int fenLei, QVaria
 {
     QString sql = QLatin1String(kPiCiChaXun);
     values->clear();
-    values->insert(QStringLiteral(":PANYING"), RivaZedIre::RuKuLeiXing_ShiWuPanYingBuShangZhang);
     const QString typed = text.trimmed();
     if (!typed.isEmpty()) {
         // The name as typed, the pinyin code in capitals; % and _ literal.

@@ -13,8 +13,8 @@ namespace Ui {
 class trukumingxixuanzedlg;
 }
 
-// Picks one goods-in batch of an unlocked item (stock-taking gains left out)
-// by name or pinyin code, with stock left or received within 1, 3 or 5 years.
+// Picks one goods-in batch of an unlocked item (stock-taking gains too, as any
+// batch) by name or pinyin code, with stock left or received within 1, 3 or 5 years.
 class trukumingxixuanzedlg : public GLO_ChuangKou_DuiHuaKuang
 {
     Q_OBJECT

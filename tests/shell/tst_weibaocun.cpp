@@ -367,7 +367,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TMenZhenSuiFangYuYue"),      QStringLiteral("TYiXueZhengMingWenShuGuanLi"),
         QStringLiteral("TRenGongZhiNengHuiHuaFrm"),  QStringLiteral("TWuPinRuKuDengJi"),
         QStringLiteral("TYiLiaoYongPinHuiSunDengJi"), QStringLiteral("TXiaoDuMieJunDengJi"),
-        QStringLiteral("TChangDiWenShiDuJainCe"),    QStringLiteral("TYaoPinYangHuDengJi")};
+        QStringLiteral("TChangDiWenShiDuJainCe"),    QStringLiteral("TYaoPinYangHuDengJi"),
+        QStringLiteral("TKuCunPanDianDengJi")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
@@ -389,7 +390,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TGongHuoShangGuanLi"),
         QStringLiteral("TKuCunChaXun"),              QStringLiteral("TKuCunDiLiangTiXing"),
         QStringLiteral("TKuCunYouXiaoQiDaoQiTiXing"), QStringLiteral("TYaoCaiRuKuChuKuMingXiChaXun"),
-        QStringLiteral("TYaoCaiRuKuChuKuZongHeChaXun")};
+        QStringLiteral("TYaoCaiRuKuChuKuZongHeChaXun"),
+        QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TKuCunPanDianChaXun")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

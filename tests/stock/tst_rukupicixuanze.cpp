@@ -110,9 +110,9 @@ void TestRuKuPiCiXuanZe::opensWithStockLeft()
     open();
     QVERIFY(search()->text().isEmpty());
     QVERIFY(m_dialog->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_YouYuLiang"))->isChecked());
-    // Stock left only; no gains, no locked items. 31004 (stock 20) before
-    // 31001 (stock 4 + 3 + 2), oldest batch first.
-    QCOMPARE(batches(), (QStringList{"9102", "9105", "9108", "9103"}));
+    // Stock left only, gains of a stock-taking too; no locked items. 31004
+    // (stock 20) before 31001 (stock 4 + 3 + 2), oldest batch first.
+    QCOMPARE(batches(), (QStringList{"9102", "9105", "9108", "9103", "9107"}));
     QCOMPARE(view()->currentIndex().row(), 0);
     QCOMPARE(view()->model()->columnCount(), 20);
 }
@@ -121,11 +121,11 @@ void TestRuKuPiCiXuanZe::searchTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("listed");
-    const QStringList all{"9102", "9105", "9108", "9103"};
+    const QStringList all{"9102", "9105", "9108", "9103", "9107"};
     QTest::newRow("empty") << "" << all;
     QTest::newRow("blanks") << "   " << all;
-    QTest::newRow("name") << "阿莫" << QStringList{"9105", "9108", "9103"};
-    QTest::newRow("pinyin lower case") << "amx" << QStringList{"9105", "9108", "9103"};
+    QTest::newRow("name") << "阿莫" << QStringList{"9105", "9108", "9103", "9107"};
+    QTest::newRow("pinyin lower case") << "amx" << QStringList{"9105", "9108", "9103", "9107"};
     QTest::newRow("apostrophe") << "O'Brien" << QStringList{"9102"};
     QTest::newRow("lone apostrophe") << "'" << QStringList{"9102"};
     QTest::newRow("percent literal") << "100%" << QStringList{"9102"};
@@ -153,15 +153,15 @@ void TestRuKuPiCiXuanZe::optionsTakeEffectAtTheNextEdit()
     open();
     auto* year = m_dialog->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_JinYiNian"));
     year->setChecked(true);
-    QCOMPARE(batches(), (QStringList{"9102", "9105", "9108", "9103"}));
+    QCOMPARE(batches(), (QStringList{"9102", "9105", "9108", "9103", "9107"}));
     type(QStringLiteral("阿莫"));
     // Within 365 days, exhausted or not; the 400-day-old batches drop out.
-    QCOMPARE(batches(), (QStringList{"9105", "9108", "9103"}));
+    QCOMPARE(batches(), (QStringList{"9105", "9108", "9103", "9107"}));
     type(QStringLiteral("select"));
     QCOMPARE(batches(), QStringList{"9106"});
     m_dialog->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_JinSanNian"))->setChecked(true);
     type(QString());
-    QCOMPARE(batches(), (QStringList{"9102", "9106", "9105", "9101", "9108", "9103"}));
+    QCOMPARE(batches(), (QStringList{"9102", "9106", "9105", "9101", "9108", "9103", "9107"}));
 }
 
 void TestRuKuPiCiXuanZe::orderAndLimit()

@@ -15,6 +15,9 @@ namespace clinictest {
 //  - documents: goods-in, goods-out, charge slips and orders: every line has
 //    its head and every stock head its lines, live and archived alike; no
 //    document is both live and archived;
+//  - stock-taking: heads and lines go together, counted codes belong to a
+//    line, a gain or loss line's posting document is live (of its type) and
+//    an equal line posts none;
 //  - goods-in corrections: trace codes belong to a live goods-in line, a line
 //    logged as revoked is gone, and a line's newest logged quantity is its
 //    received quantity;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+class TDengLuHuiHua;
+class TJinCouMoXing;
+class TMemTable;
+struct TPanDianMingXi;
+
+namespace Ui {
+class TKuCunPanDianDengJi;
+}
+
+// Stock-taking: "批量生成" lists every batch in stock as counted equal to the
+// book; single batches are chosen and taken in with what was counted; the
+// sheet is saved once, posting each gain as a new batch and each loss from
+// the counted batch, in one transaction with the document.
+class TKuCunPanDianDengJi : public GLO_ChuangKou_DuoKaiChuangKou
+{
+    Q_OBJECT
+
+public:
+    TKuCunPanDianDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent = nullptr);
+    ~TKuCunPanDianDengJi() override;
+
+    // The saved document's number; -1 while the sheet is not saved.
+    int DangQianDanJuHao() const { return m_DangQianDanJuHao; }
+    // The sheet's lines as the save reads them; false when the in-memory
+    // table could not be read whole.
+    bool PanDianHang(QList<TPanDianMingXi>& lines) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool BaoCunXiuGai() override;
+
+private slots:
+    void on_pushButton_XuanZeKuCunPiCi_clicked();
+    void on_pushButton_CaiJiZhuiSuMa_clicked();
+    void on_pushButton_NaRuDengJi_clicked();
+    void on_pushButton_TiChuPinMu_clicked();
+    void on_pushButton_PiLiangShengCheng_clicked();
+    void on_tableView_PanDianLieBiao_doubleClicked(const QModelIndex& index);
+    void on_pushButton_DaYin_clicked();
+    void on_pushButton_CunPan_clicked();
+    void on_pushButton_TuiChu_clicked();
+
+private:
+    bool yiCunPan() const { return m_DangQianDanJuHao > 0; }
+    // Shows the saved message under the widget when saved; true then.
+    bool juJueYiCunPan(QWidget* below);
+    void shuaXinLieBiao();
+    // One line into MEM_TB through the prepared insert; false when refused.
+    bool chaRuHang(const TPanDianMingXi& line);
+
+    Ui::TKuCunPanDianDengJi* ui;
+    TDengLuHuiHua* m_DengLuHuiHua;
+    int m_DangQianDanJuHao = -1;
+    TMemTable* m_HangBiao = nullptr;
+    TJinCouMoXing* m_LieBiaoMoXing = nullptr;
+    QString m_LieBiaoChaXun;
+};
+
+// The one open window, kept by the main window's action; cleared when the
+// window goes.
+extern TKuCunPanDianDengJi* Glo_KuCunPanDianDengJi_ShiLi;

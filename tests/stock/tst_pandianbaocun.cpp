@@ -1,0 +1,426 @@
+#include "support/Fixtures.h"
+#include "support/ModuleDatabase.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TPanDianMingXi.h"
+#include "TShiWuShouWei.h"
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using PanDianGaiBian = std::function<void(QList<TPanDianMingXi>&)>;
+Q_DECLARE_METATYPE(PanDianGaiBian)
+
+// The stock-taking writes against a real database: the sheet "批量生成"
+// lists, the save with gains and losses in one sheet, the counted codes, the
+// failures that leave nothing behind, and the revocation line by line. The
+// stock invariants hold after each case.
+class TestPanDianBaoCun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sheetListsEveryBatchInStock();
+    void gainsAndLossesThenRevokedLineByLine();
+    void lossLeavesTheCountedBatch_data();
+    void lossLeavesTheCountedBatch();
+    void failedSaveLeavesNothing_data();
+    void failedSaveLeavesNothing();
+    void codesFollowTheCountAndComeBack();
+    void revocationRefusals();
+
+private:
+    // The sheet's line of a batch, as "批量生成" made it.
+    TPanDianMingXi hang(int batch) const
+    {
+        for (const TPanDianMingXi& line : m_sheet) {
+            if (line.RUKU_MINGXIJILUSN == batch)
+                return line;
+        }
+        return TPanDianMingXi();
+    }
+    // Saves the lines in the caller's transaction, as the window does.
+    QString save(const QList<TPanDianMingXi>& lines, int number = -2, const QString& remark = QString())
+    {
+        if (number == -2)
+            number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
+        m_number = number;
+        TShiWuShouWei shiWu(*dm(), true);
+        if (!shiWu)
+            return shiWu.CuoWu().WenBen();
+        try {
+            dm()->BaoCunPanDian(false, m_login, number, remark, lines);
+            if (!shiWu.TiJiao())
+                return shiWu.CuoWu().WenBen();
+        } catch (const TShuJuCuoWu& error) {
+            shiWu.HuiGun();
+            return error.WenBen().isEmpty() ? QStringLiteral("?") : error.WenBen();
+        }
+        return QString();
+    }
+    QString revoke(int lineSN)
+    {
+        return dm()->CheXiaoPanDianMingXi(true, m_login, lineSN) ? QString()
+                                                                 : TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    }
+    static int remaining(int batch)
+    {
+        return clinictest::scalar(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = %1").arg(batch))
+            .toInt();
+    }
+    static int total(int mlsn)
+    {
+        return clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = %1").arg(mlsn)).toInt();
+    }
+    static QStringList unusedCodes(int batch)
+    {
+        QStringList codes;
+        for (const QString& row : clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 WHERE "
+                                                                   "RUKU_MINGXIJILUSN = %1 AND NOT SHIFOUSHIYONG "
+                                                                   "ORDER BY ZHUISUMA")
+                                                        .arg(batch)))
+            codes << row;
+        return codes;
+    }
+    static bool addCodes(int batch, int mlsn, const QStringList& codes, bool used = false)
+    {
+        for (const QString& code : codes) {
+            if (!clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                                 "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (NEXT VALUE FOR SEQ_KB02, %1, "
+                                                 "%2, '%3', %4, FALSE)")
+                                      .arg(batch)
+                                      .arg(mlsn)
+                                      .arg(code, used ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))))
+                return false;
+        }
+        return true;
+    }
+    static QStringList everything()
+    {
+        const clinictest::ReadTogether together;
+        return clinictest::tablesOf({QStringLiteral("G_KC_P1"), QStringLiteral("G_KC_P2"), QStringLiteral("G_KC_P3"),
+                                     QStringLiteral("G_KC_R1"), QStringLiteral("G_KC_R2"), QStringLiteral("G_KC_R3"),
+                                     QStringLiteral("G_KC_C1"), QStringLiteral("G_KC_C2"), QStringLiteral("G_KC_C1T2"),
+                                     QStringLiteral("G_KC_R2_A2")})
+               + clinictest::rowsOf(QStringLiteral("SELECT MLSN, KCSL, DJ_JJ, DJ_SJ FROM G_3MMX ORDER BY 1"));
+    }
+    void generate()
+    {
+        QVERIFY2(dm()->PanDianPiCi(m_sheet), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    }
+
+    std::unique_ptr<clinictest::ModuleDatabase> m_db;
+    TDengLuHuiHua m_login;
+    QList<TPanDianMingXi> m_sheet;
+    int m_number = -1;
+};
+
+void TestPanDianBaoCun::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_login.USERSN = 1;
+}
+
+void TestPanDianBaoCun::init()
+{
+    m_db = std::make_unique<clinictest::ModuleDatabase>();
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    QVERIFY(clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8));
+    QVERIFY(clinictest::addItem(802, QStringLiteral("卫材"), QStringLiteral("医用纱布"), QStringLiteral("包"), 6, 3));
+    QVERIFY(clinictest::addBatch(9001, 9101, 801, 10, QDate(2030, 6, 30)));
+    QVERIFY(clinictest::addBatch(9001, 9102, 801, 5, QDate(2027, 1, 31)));
+    QVERIFY(clinictest::addBatch(9002, 9103, 802, 4, QDate(2029, 3, 1), 3));
+    generate();
+}
+
+void TestPanDianBaoCun::cleanup()
+{
+    const QStringList broken = clinictest::afterCase();
+    m_db.reset();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+void TestPanDianBaoCun::sheetListsEveryBatchInStock()
+{
+    QVERIFY(clinictest::addItem(803, QStringLiteral("西药"), QStringLiteral("锁定药")));
+    QVERIFY(clinictest::addBatch(9003, 9104, 803, 2));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET ISLOCKED = TRUE WHERE MLSN = 803")));
+    QVERIFY(clinictest::addBatch(9003, 9105, 801, 3));
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, CAOZUOYUANSN, HUAJIASHIJIAN, "
+                                            "CHUKUDANLEIXING, SHOUFEIDANJUHAO) VALUES (7001, 1, FUN_NOW(), '实物报损', -1)")));
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, SL, "
+                                            "RUKU_MINGXIJILUSN) VALUES (7001, 7101, 801, 3, 9105)")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 0 WHERE MINGXIJILUSN = 9105")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 3 WHERE MLSN = 801")));
+    QVERIFY(addCodes(9101, 801, {QStringLiteral("A1"), QStringLiteral("A2")}));
+    QVERIFY(addCodes(9101, 801, {QStringLiteral("A0")}, true));
+    // A gain of an earlier count is a batch like any other.
+    TPanDianMingXi gained = hang(9103);
+    gained.SL_SHIJI = 6;
+    QCOMPARE(save({gained}), QString());
+
+    generate();
+    QList<int> batches;
+    QSet<int> ids;
+    for (const TPanDianMingXi& line : std::as_const(m_sheet)) {
+        batches << line.RUKU_MINGXIJILUSN;
+        ids << line.MINGXIJILUSN;
+        QCOMPARE(line.SL_SHIJI, line.SL_ZHANGMIAN);
+        QVERIFY(line.MINGXIJILUSN > 0);
+    }
+    std::sort(batches.begin(), batches.end());
+    const int gainBatch
+        = clinictest::scalar(QStringLiteral("SELECT B.MINGXIJILUSN FROM G_KC_R2 B JOIN G_KC_R1 A ON A.RUKUDANJUHAO = "
+                                            "B.RUKUDANJUHAO WHERE A.RUKUDANLEIXING = '实物盘盈补上账'"))
+              .toInt();
+    QCOMPARE(batches, (QList<int>{9101, 9102, 9103, gainBatch}));
+    QCOMPARE(ids.size(), m_sheet.size());
+    QCOMPARE(hang(gainBatch).SL_ZHANGMIAN, 2);
+    QCOMPARE(hang(9101).SL_ZONGKUCUN, 15);
+    // Only the unused codes are the ones in stock.
+    QStringList codes;
+    Glo_Base64JieMaLieBiao(hang(9101).ZHUISUMA_BASE64_Before, codes);
+    std::sort(codes.begin(), codes.end());
+    QCOMPARE(codes, (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+    QCOMPARE(hang(9101).ZHUISUMA_BASE64_After, hang(9101).ZHUISUMA_BASE64_Before);
+}
+
+void TestPanDianBaoCun::gainsAndLossesThenRevokedLineByLine()
+{
+    TPanDianMingXi loss = hang(9101);
+    loss.SL_SHIJI = 8;
+    loss.YINGKUIYUANYIN = QStringLiteral("  损毁 ");
+    const TPanDianMingXi equal = hang(9102);
+    TPanDianMingXi gain = hang(9103);
+    gain.SL_SHIJI = 7;
+    QCOMPARE(save({loss, equal, gain}, -2, QStringLiteral("  月末盘点 ")), QString());
+
+    // Every counted batch's book quantity is the count; the gain is a new
+    // batch beside the counted one.
+    QCOMPARE(remaining(9101), 8);
+    QCOMPARE(remaining(9102), 5);
+    QCOMPARE(remaining(9103), 4);
+    QCOMPARE(total(801), 13);
+    QCOMPARE(total(802), 7);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT BEIZHUXINXI, CAOZUOYUANSN FROM G_KC_P1 WHERE PANDIANDANJUHAO = %1")
+                                    .arg(m_number)),
+             QStringList{QStringLiteral("月末盘点|1")});
+    const QStringList lines = clinictest::rowsOf(
+        QStringLiteral("SELECT RUKU_MINGXIJILUSN, SL_ZHANGMIAN, SL_SHIJI, YINGKUILEIXING, YINGKUIYUANYIN FROM G_KC_P2 "
+                       "WHERE PANDIANDANJUHAO = %1 ORDER BY RUKU_MINGXIJILUSN")
+            .arg(m_number));
+    QCOMPARE(lines, (QStringList{QStringLiteral("9101|10|8|盘亏|损毁"), QStringLiteral("9102|5|5|相符|"),
+                                 QStringLiteral("9103|4|7|盘盈|")}));
+    const int lossDoc = clinictest::scalar(QStringLiteral("SELECT YINGKUI_GUANLIANDANJUHAO FROM G_KC_P2 WHERE "
+                                                          "RUKU_MINGXIJILUSN = 9101"))
+                            .toInt();
+    const int gainDoc = clinictest::scalar(QStringLiteral("SELECT YINGKUI_GUANLIANDANJUHAO FROM G_KC_P2 WHERE "
+                                                          "RUKU_MINGXIJILUSN = 9103"))
+                            .toInt();
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT YINGKUI_GUANLIANDANJUHAO FROM G_KC_P2 WHERE RUKU_MINGXIJILUSN = "
+                                               "9102"))
+                 .toInt(),
+             -1);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT C.CHUKUDANLEIXING, L.RUKU_MINGXIJILUSN, L.SL, L.JJ FROM G_KC_C1 C "
+                                               "JOIN G_KC_C2 L ON L.CHUKUDANJUHAO = C.CHUKUDANJUHAO WHERE "
+                                               "C.CHUKUDANJUHAO = %1")
+                                    .arg(lossDoc)),
+             QStringList{QStringLiteral("实物盘亏补下账|9101|2|8")});
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT A.RUKUDANLEIXING, A.GONGHUOSHANGSN, B.RUKUSHULIANG, "
+                                               "B.SHENGYUSHULIANG, B.YOUXIAORIQI, B.CHANPINPIHAO FROM G_KC_R1 A JOIN "
+                                               "G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO WHERE A.RUKUDANJUHAO = %1")
+                                    .arg(gainDoc)),
+             QStringList{QStringLiteral("实物盘盈补上账|510100009|3|3|2029-03-01|P9103")});
+    // The item's prices stay; no price change is recorded.
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT DJ_JJ, DJ_SJ FROM G_3MMX WHERE MLSN = 802")),
+             QStringList{QStringLiteral("3|6")});
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_T1")).toInt(), 0);
+    // Every row the save wrote carries its GUID and modification time.
+    const QList<QPair<const char*, QString>> written{
+        {"G_KC_P1", QString()},
+        {"G_KC_P2", QString()},
+        {"G_KC_R1", QStringLiteral(" AND RUKUDANJUHAO = %1").arg(gainDoc)},
+        {"G_KC_R2", QStringLiteral(" AND RUKUDANJUHAO = %1").arg(gainDoc)},
+        {"G_KC_C1", QStringLiteral(" AND CHUKUDANJUHAO = %1").arg(lossDoc)},
+        {"G_KC_C2", QStringLiteral(" AND CHUKUDANJUHAO = %1").arg(lossDoc)}};
+    for (const auto& [table, which] : written)
+        QVERIFY2(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (R_GUID IS NULL OR "
+                                                   "R_LASTMODIFYTIME IS NULL)%2")
+                                        .arg(QLatin1String(table), which))
+                         .toInt()
+                     == 0,
+                 table);
+
+    const auto lineOf = [](int batch) {
+        return clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2 WHERE RUKU_MINGXIJILUSN = %1").arg(batch))
+            .toInt();
+    };
+    // The loss: back into the counted batch, the document archived.
+    QCOMPARE(revoke(lineOf(9101)), QString());
+    QCOMPARE(remaining(9101), 10);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT CHEXIAOBEIZHUXINXI FROM G_KC_C1T2 WHERE CHUKUDANJUHAO = %1")
+                                    .arg(lossDoc)),
+             QStringList{QStringLiteral("撤销盘点单据对应撤销出库单")});
+    QCOMPARE(clinictest::afterCase(), QStringList());
+    // The gain: its batch and document gone, logged as a gain.
+    QCOMPARE(revoke(lineOf(9103)), QString());
+    QCOMPARE(total(802), 4);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_R1 WHERE RUKUDANJUHAO = %1").arg(gainDoc)).toInt(),
+             0);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT XIUGAIBEIZHUXINXI, RUKUSHULIANG_2 FROM G_KC_R2_A2")),
+             QStringList{QStringLiteral("盘盈|0")});
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")).toInt(), 1);
+    QCOMPARE(clinictest::afterCase(), QStringList());
+    // The last line takes the head with it.
+    QCOMPARE(revoke(lineOf(9102)), QString());
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")).toInt(), 0);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P2")).toInt(), 0);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
+             (QStringList{QStringLiteral("9101|10"), QStringLiteral("9102|5"), QStringLiteral("9103|4")}));
+    QCOMPARE(total(801), 15);
+    QCOMPARE(total(802), 4);
+}
+
+void TestPanDianBaoCun::lossLeavesTheCountedBatch_data()
+{
+    QTest::addColumn<QDate>("countedExpiry");
+    // Another batch of the item expires earlier: the loss is still the
+    // counted batch's.
+    QTest::newRow("a sibling expires first") << QDate(2030, 6, 30);
+    // A loss on an expired batch is a loss like any other.
+    QTest::newRow("counted batch expired") << QDate(2020, 1, 1);
+}
+
+void TestPanDianBaoCun::lossLeavesTheCountedBatch()
+{
+    QFETCH(QDate, countedExpiry);
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET YOUXIAORIQI = '%1' WHERE MINGXIJILUSN = 9101")
+                                 .arg(countedExpiry.toString(Qt::ISODate))));
+    TPanDianMingXi loss = hang(9101);
+    loss.SL_SHIJI = 8;
+    QCOMPARE(save({loss}), QString());
+    QCOMPARE(remaining(9101), 8);
+    QCOMPARE(remaining(9102), 5);
+}
+
+void TestPanDianBaoCun::failedSaveLeavesNothing_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<PanDianGaiBian>("change");
+    QTest::addColumn<QString>("reason");
+    using Lines = QList<TPanDianMingXi>;
+    QTest::newRow("no document number") << 0 << PanDianGaiBian([](Lines&) {})
+                                        << QStringLiteral("没有取得盘点单号");
+    // Item 801 is written first: its gain is undone with the failed loss.
+    QTest::newRow("loss beyond the batch, after a gain")
+        << -2 << PanDianGaiBian([](Lines& lines) {
+               lines[0].SL_SHIJI = 12;
+               lines[2].SL_ZHANGMIAN = 6; // 9103 holds 4
+               lines[2].SL_SHIJI = 0;
+           })
+        << QStringLiteral("<医用纱布>");
+    QTest::newRow("the same batch twice") << -2 << PanDianGaiBian([](Lines& lines) {
+        lines[1] = lines[0];
+        lines[1].MINGXIJILUSN += 100000;
+    }) << QStringLiteral("同一批次登记了两次");
+    QTest::newRow("reason longer than its column")
+        << -2 << PanDianGaiBian([](Lines& lines) { lines[1].YINGKUIYUANYIN = QString(101, QChar(0x4e8f)); })
+        << QStringLiteral("100");
+}
+
+void TestPanDianBaoCun::failedSaveLeavesNothing()
+{
+    QFETCH(int, number);
+    QFETCH(PanDianGaiBian, change);
+    QFETCH(QString, reason);
+    QList<TPanDianMingXi> lines{hang(9101), hang(9102), hang(9103)};
+    change(lines);
+    const QStringList before = everything();
+    const QString failure = save(lines, number);
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QCOMPARE(everything(), before);
+    QCOMPARE(clinictest::afterCase(), QStringList());
+}
+
+void TestPanDianBaoCun::codesFollowTheCountAndComeBack()
+{
+    const QStringList x{QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3")};
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 3, RUKUSHULIANG = 3 WHERE "
+                                            "MINGXIJILUSN = 9103")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 3 WHERE MLSN = 802")));
+    QVERIFY(addCodes(9103, 802, x));
+    QVERIFY(addCodes(9102, 801, {QStringLiteral("k1"), QStringLiteral("k2")}));
+    generate();
+    // Gain 3 -> 5: the new codes up to the gain go to the new batch, the
+    // counted one keeps the rest (x3 was not found).
+    TPanDianMingXi gain = hang(9103);
+    gain.SL_SHIJI = 5;
+    gain.ZHUISUMA_BASE64_After = Glo_Base64BianMaLieBiao({QStringLiteral("x1"), QStringLiteral("x2"),
+                                                          QStringLiteral("y1"), QStringLiteral("y2"),
+                                                          QStringLiteral("y3")});
+    // All codes of a batch counted away.
+    TPanDianMingXi cleared = hang(9102);
+    cleared.ZHUISUMA_BASE64_After.clear();
+    QCOMPARE(save({gain, cleared}), QString());
+    const int gainBatch = clinictest::scalar(QStringLiteral("SELECT MAX(MINGXIJILUSN) FROM G_KC_R2 WHERE MLSN = 802")).toInt();
+    QVERIFY(gainBatch != 9103);
+    QCOMPARE(unusedCodes(gainBatch), (QStringList{QStringLiteral("y1"), QStringLiteral("y2")}));
+    QCOMPARE(unusedCodes(9103), (QStringList{QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("y3")}));
+    QCOMPARE(unusedCodes(9102), QStringList());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT P.ZHUISUMA FROM G_KC_P3 P JOIN G_KC_P2 L ON L.MINGXIJILUSN = "
+                                               "P.PANDIAN_MINGXIJILUSN WHERE L.RUKU_MINGXIJILUSN = 9103 AND P.BIANDONG "
+                                               ">= 0 ORDER BY P.ZHUISUMA")),
+             (QStringList{QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("y1"), QStringLiteral("y2"),
+                          QStringLiteral("y3")}));
+    QCOMPARE(clinictest::afterCase(), QStringList());
+
+    // Revoking puts the codes back as before the count.
+    for (const QString& line : clinictest::rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2 ORDER BY 1")))
+        QCOMPARE(revoke(line.toInt()), QString());
+    QCOMPARE(unusedCodes(9103), x);
+    QCOMPARE(unusedCodes(9102), (QStringList{QStringLiteral("k1"), QStringLiteral("k2")}));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = %1").arg(gainBatch))
+                 .toInt(),
+             0);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P3")).toInt(), 0);
+}
+
+void TestPanDianBaoCun::revocationRefusals()
+{
+    TPanDianMingXi gain = hang(9103);
+    gain.SL_SHIJI = 7;
+    QCOMPARE(save({gain}), QString());
+    const int line = clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2")).toInt();
+    const int gainBatch = clinictest::scalar(QStringLiteral("SELECT MAX(MINGXIJILUSN) FROM G_KC_R2 WHERE MLSN = 802")).toInt();
+    // Part of the gain was issued since: the revocation fails as a whole.
+    TChuKuMingXi out;
+    out.MLSN = 802;
+    out.MC = QStringLiteral("医用纱布");
+    out.DW = QStringLiteral("包");
+    out.SL = 1;
+    out.LB_3MDLB = QStringLiteral("卫材");
+    TChuKuMingXiBiao map{{gainBatch, out}};
+    QVERIFY(dm()->ZhiDingPiCiChuKu(true, m_login, map, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
+                                   QVariant(), QVariant(), QVariant(), true));
+    const QStringList before = everything();
+    QVERIFY(!revoke(line).isEmpty());
+    QCOMPARE(everything(), before);
+    QCOMPARE(clinictest::afterCase(), QStringList());
+
+    // A line revoked already is said to be gone.
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, map.cbegin()->CHUKUDANJUHAO, QStringLiteral("退回")));
+    QCOMPARE(revoke(line), QString());
+    QVERIFY(revoke(line).contains(QStringLiteral("已不存在")));
+}
+
+QTEST_MAIN(TestPanDianBaoCun)
+#include "tst_pandianbaocun.moc"
