@@ -862,6 +862,15 @@ public:
     // counted batch's codes as before the count, the line and its codes
     // deleted, the head with its last line.
     bool CheXiaoPanDianMingXi(const bool& ownTransaction, const TDengLuHuiHua& login, const int& lineSN);
+    // ---- goods-out entered by hand ----
+    // @section goodsout
+    // The issue types the goods-out window enters and its ledger revokes.
+    static const QStringList& ShouGongChuKuLeiXing();
+    // Revokes a goods-out document of those types as CheXiaoChuKuDan does,
+    // refused with the reason when it is older than the system's day limit
+    // (calendar days to the server's date, both counted) or of another type.
+    bool CheXiaoWuPinChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
+                              const QString& remark);
 };
 
 // The data module of this process.

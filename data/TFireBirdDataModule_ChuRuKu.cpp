@@ -107,8 +107,8 @@ public:
     {
         // Only while the batch belongs to the item, still holds what was read
         // and, unless allowed, has not expired.
-        return run(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - :SL "
-                                  "WHERE MINGXIJILUSN = :PICI AND MLSN = :MLSN AND SHENGYUSHULIANG = :SYSL "
+        return run(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - :SL, "
+                                  "R_LASTMODIFYTIME = FUN_NOW() WHERE MINGXIJILUSN = :PICI AND MLSN = :MLSN AND SHENGYUSHULIANG = :SYSL "
                                   "AND SHENGYUSHULIANG >= :SL2 AND (CAST(:GUOQI AS BOOLEAN) OR "
                                   "YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE)"),
                    {{QStringLiteral(":SL"), sl},
@@ -142,11 +142,21 @@ public:
                    QStringLiteral("insert G_KC_C2 error"), reason);
     }
 
+    // Only while the item's total covers the quantity: no stock-out takes it
+    // below zero, whatever its batches hold.
     int zongShu(const int& mlsn, const int& sl, QString& reason)
     {
-        return run(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"),
-                   {{QStringLiteral(":SL"), sl}, {QStringLiteral(":MLSN"), mlsn}},
+        return run(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN AND KCSL >= :SL2"),
+                   {{QStringLiteral(":SL"), sl}, {QStringLiteral(":MLSN"), mlsn}, {QStringLiteral(":SL2"), sl}},
                    QStringLiteral("update G_3MMX error"), reason);
+    }
+
+    // What the item's total lacks for the quantity (a read failure throws).
+    int zongShuQue(const int& mlsn, const int& sl)
+    {
+        const QVariant total = m_dm->DuQuZhi(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = :MLSN"),
+                                             {{QStringLiteral(":MLSN"), mlsn}});
+        return sl - (total.isValid() ? qMax(0, total.toInt()) : 0);
     }
 
 private:
@@ -304,6 +314,12 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     total += lines[key].SL;
                 QString reason;
                 const int rows = yuJu.zongShu(mlsn, total, reason);
+                if (rows == 0) {
+                    const int missing = yuJu.zongShuQue(mlsn, total);
+                    for (const int key : item)
+                        fail(key, RivaZedIre::T331_KuCunShao.arg(missing).arg(lines[key].DW));
+                    continue;
+                }
                 if (rows != 1) {
                     const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
                     for (const int key : item)
@@ -450,6 +466,10 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                 // short item fails the whole run, which undoes it.
                 if (!checkOnly) {
                     const int rows = yuJu.zongShu(mlsn, item.SL, reason);
+                    if (rows == 0) {
+                        fail(RivaZedIre::T331_KuCunShao.arg(yuJu.zongShuQue(mlsn, item.SL)).arg(item.DW));
+                        continue;
+                    }
                     if (rows != 1) {
                         const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
                         fail(conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
@@ -594,7 +614,8 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                            {{QStringLiteral(":SL"), it.value()}, {QStringLiteral(":MLSN"), it.key()}}, 1, failure);
         for (const QVariantList& line : issued) {
             // Never more back into the batch than it received.
-            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG + :SL WHERE "
+            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG + :SL, "
+                                          "R_LASTMODIFYTIME = FUN_NOW() WHERE "
                                           "MINGXIJILUSN = :MINGXIJILUSN AND SHENGYUSHULIANG + :SL <= RUKUSHULIANG"),
                            {{QStringLiteral(":SL"), line[1].toInt()}, {QStringLiteral(":MINGXIJILUSN"), line[2].toInt()}},
                            1, failure);
@@ -614,9 +635,11 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                         1, failure);
         ZhiXingJianCha(QStringLiteral(" insert into G_KC_C2T2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, "
                                       "JJ, RUKU_MINGXIJILUSN, YPSFJY, YBLB, YBJK_KUCUN_SHIFOUSHANGCHUAN, "
-                                      "YBJK_KUCUN_FIXMEDINS_BCHNO) select CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, "
-                                      "SL, SJ, JJ, RUKU_MINGXIJILUSN, YPSFJY, YBLB, YBJK_KUCUN_SHIFOUSHANGCHUAN, "
-                                      "YBJK_KUCUN_FIXMEDINS_BCHNO from G_KC_C2 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"),
+                                      "YBJK_KUCUN_FIXMEDINS_BCHNO, R_GUID, R_LASTMODIFYTIME) select CHUKUDANJUHAO, "
+                                      "MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, RUKU_MINGXIJILUSN, YPSFJY, YBLB, "
+                                      "YBJK_KUCUN_SHIFOUSHANGCHUAN, "
+                                      "YBJK_KUCUN_FIXMEDINS_BCHNO, FUN_GENUUID_D(), FUN_NOW() from G_KC_C2 WHERE "
+                                      "CHUKUDANJUHAO = :CHUKUDANJUHAO"),
                        document, issued.size(), failure);
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_KC_C2 WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"), document,
                        issued.size(), failure);
@@ -624,8 +647,12 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
         ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_C1 C WHERE C.CHUKUDANJUHAO = :CHUKUDANJUHAO AND NOT ")
                             + ofLiveSlip,
                         values, 1, failure);
-        // Its outcome does not decide the revocation.
-        ShiFangChuKuZhuiSuMa(false, login, documentSN);
+        // Codes that stay marked as issued would block their next issue: a
+        // release that fails fails the revocation, with its reason.
+        if (!ShiFangChuKuZhuiSuMa(false, login, documentSN))
+            throw TShuJuCuoWu::GeiCaoZuoYuan(
+                yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库单的追溯码未能释放,出库单没有撤销: %1"))
+                    .arg(ShangCiShiBaiYuanYin()));
     });
 }
 

@@ -239,7 +239,8 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
                    {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}});
         // Free again only where no other goods-out still holds the code.
         for (const auto& code : std::as_const(issued))
-            ZhiXingBangDing(QStringLiteral("update G_KC_R3 A set A.SHIFOUSHIYONG = FALSE ,A.SHIFOUCHAILING=FALSE "
+            ZhiXingBangDing(QStringLiteral("update G_KC_R3 A set A.SHIFOUSHIYONG = FALSE ,A.SHIFOUCHAILING=FALSE, "
+                                           "A.R_LASTMODIFYTIME = FUN_NOW() "
                                            "WHERE A.MLSN = :MLSN1 AND A.ZHUISUMA = :ZHUISUMA1 AND NOT EXISTS(select 1 "
                                            "FROM G_KC_C3 B WHERE B.MLSN =:MLSN2 AND B.ZHUISUMA = :ZHUISUMA2)"),
                             {{QStringLiteral(":MLSN1"), code.first},

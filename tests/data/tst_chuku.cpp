@@ -2,6 +2,7 @@
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
+#include "TChuKuZhuiSuMa.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
@@ -33,6 +34,9 @@ private slots:
     void expiredBatchGoesOnlyAsWriteOffOrReturn();
     void namedBatchStatementFailures_data();
     void namedBatchStatementFailures();
+    void stockNeverBelowZero_data();
+    void stockNeverBelowZero();
+    void failedNumberDrawWritesNothing();
 
     void automaticAllocation_data();
     void automaticAllocation();
@@ -44,6 +48,10 @@ private slots:
     void revokeDocument();
     void revokeReleasesTraceCodes();
     void revokeRefusals();
+    void revokeFailsWhenCodesCannotBeReleased();
+    void rowsCarryGuidAndStamp();
+    void revokeByHandRules_data();
+    void revokeByHandRules();
 
     void supplementaryStockOut_data();
     void supplementaryStockOut();
@@ -325,6 +333,50 @@ void TestChuKu::namedBatchStatementFailures()
     QVERIFY(lines.value(9101).ChuKuChengGong);
 }
 
+// The stock-out's own guards: neither a batch nor an item's total goes below
+// zero, whatever the other one says.
+void TestChuKu::stockNeverBelowZero_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<int>("itemTotal"); // KCSL written over the batches' sum
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named: total short, batch enough") << true << 2 << 5 << "库存少 3 < 盒 >";
+    QTest::newRow("named: total high, batch short") << true << 100 << 7 << "库存少 1 < 盒 >";
+    QTest::newRow("automatic: total short, batch enough") << false << 2 << 5 << "库存少 3 < 盒 >";
+    QTest::newRow("automatic: total high, batch short") << false << 100 << 7 << "库存少 1 < 盒 >";
+}
+
+void TestChuKu::stockNeverBelowZero()
+{
+    QFETCH(bool, named);
+    QFETCH(int, itemTotal);
+    QFETCH(int, quantity);
+    QFETCH(QString, reason);
+    QVERIFY(addBatch(9001, 9101, 20001, 6));
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET KCSL = %1 WHERE MLSN = 20001").arg(itemTotal)));
+    const QStringList before = snapshot();
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, quantity)}};
+    QVERIFY(!(named ? issueNamed(lines) : issueAuto(lines)));
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(!lines.cbegin()->ChuKuChengGong);
+    QCOMPARE(lines.cbegin()->RE_CHUKUSHIBAIYUANYIN, reason);
+    // The total as it belongs, for the invariants.
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 6 WHERE MLSN = 20001")));
+}
+
+void TestChuKu::failedNumberDrawWritesNothing()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 6));
+    const QStringList before = snapshot();
+    QVERIFY(exec(QStringLiteral("DROP SEQUENCE SEQ_KB01")));
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, 1)}};
+    QVERIFY(!issueNamed(lines));
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2 WHERE CHUKUDANJUHAO < 1")), 0);
+}
+
 // ---- automatic batches ----
 
 void TestChuKu::automaticAllocation_data()
@@ -535,6 +587,106 @@ void TestChuKu::revokeRefusals()
     QVERIFY(dm()->LianJie().transaction());
     QVERIFY(!dm()->CheXiaoChuKuDan(false, m_login, 4040, QString()));
     QVERIFY(dm()->LianJie().rollback());
+}
+
+void TestChuKu::revokeFailsWhenCodesCannotBeReleased()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 10));
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, 2)}};
+    QVERIFY(issueNamed(lines));
+    const int document = lines.cbegin()->CHUKUDANJUHAO;
+    TChuKuZhuiSuMa code;
+    code.SHIFOUCHUKUDAN = true;
+    code.CHUKU_MINGXIJILUSN = lines.cbegin().key();
+    code.CHUKU_DANJUHAO = document;
+    code.MLSN = 20001;
+    code.ZHUISUMA = QStringLiteral("C1");
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING, "
+                                "RUKU_MINGXIJILUSN, MLSN) VALUES (1, 'C1', FALSE, FALSE, 9101, 20001)")));
+    QVERIFY(dm()->BaoCunChuKuZhuiSuMa(true, m_login, {code}));
+    // The code's goods-in row refuses to be freed.
+    QVERIFY(exec(QStringLiteral("CREATE EXCEPTION E_TEST_R3 'code row locked'")));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER T_TEST_R3 FOR G_KC_R3 BEFORE UPDATE AS BEGIN IF (NOT NEW.SHIFOUSHIYONG) "
+                                "THEN EXCEPTION E_TEST_R3; END")));
+    const QStringList before = snapshot();
+    QVERIFY(!dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
+    QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().startsWith(QStringLiteral("出库单的追溯码未能释放")),
+             qPrintable(TFireBirdDataModule::CaoZuoYuanYuanYin()));
+    QCOMPARE(snapshot(), before);
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER T_TEST_R3")));
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHIFOUSHIYONG FROM G_KC_R3")), QStringList{QStringLiteral("false")});
+}
+
+void TestChuKu::rowsCarryGuidAndStamp()
+{
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9002, 9102, 20002, 4));
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, 2)}, {9102, line(20002, weiCai, 1)}};
+    QVERIFY(issueNamed(lines));
+    const int document = lines.cbegin()->CHUKUDANJUHAO;
+    const QString unstamped = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE R_GUID IS NULL OR R_LASTMODIFYTIME IS NULL");
+    QCOMPARE(count(unstamped.arg(QStringLiteral("G_KC_C2"))), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2 WHERE R_LASTMODIFYTIME IS NULL")), 0);
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2T2")), 2);
+    QCOMPARE(count(unstamped.arg(QStringLiteral("G_KC_C2T2"))), 0);
+    QCOMPARE(count(unstamped.arg(QStringLiteral("G_KC_C1T2"))), 0);
+}
+
+// The revocation of a document entered by hand keeps the system's rules in
+// the write itself: the day limit against the server's date, the types.
+void TestChuKu::revokeByHandRules_data()
+{
+    QTest::addColumn<uint>("limit");
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("reason"); // empty: revoked
+    const QString transfer = RivaZedIre::ChuKuLeiXing_DiaoBoChuKu;
+    QTest::newRow("today, limit 1") << 1u << 0 << transfer << "";
+    QTest::newRow("day before yesterday, limit 3") << 3u << 2 << transfer << "";
+    QTest::newRow("yesterday, limit 1") << 1u << 1 << transfer << "这张出库单已经超过 1 天,不允许撤销处理";
+    QTest::newRow("today, limit 0") << 0u << 0 << transfer << "这张出库单已经超过 0 天,不允许撤销处理";
+    QTest::newRow("write-off") << 1u << 0 << RivaZedIre::ChuKuLeiXing_ShiWuBaoSun << "";
+    QTest::newRow("return to the supplier") << 1u << 0 << RivaZedIre::ChuKuLeiXing_GongHuoShangTuiHuo << "";
+    QTest::newRow("sale at the desk") << 9u << 0 << RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou
+                                      << RivaZedIre::T336_ZhiYunXuGongHuoShang;
+    QTest::newRow("loss of a stock-taking") << 9u << 0 << RivaZedIre::ChuKuLeiXing_ShiWuPanKuiBuXiaZhang
+                                            << RivaZedIre::T336_ZhiYunXuGongHuoShang;
+    QTest::newRow("old sale: the days first") << 1u << 3 << RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
+                                              << "这张出库单已经超过 1 天,不允许撤销处理";
+}
+
+void TestChuKu::revokeByHandRules()
+{
+    QFETCH(uint, limit);
+    QFETCH(int, daysAgo);
+    QFETCH(QString, type);
+    QFETCH(QString, reason);
+    QVERIFY(addBatch(9001, 9101, 20001, 10) && addBatch(9001, 9102, 20001, 3));
+    const QStringList stockBefore = stockRows();
+    TChuKuMingXiBiao lines{{9101, line(20001, xiYao, 4)}, {9102, line(20001, xiYao, 3)}};
+    QVERIFY(dm()->ZhiDingPiCiChuKu(true, m_login, lines, type, -1, QString(), QVariant(), 7, QVariant(), true));
+    const int document = lines.cbegin()->CHUKUDANJUHAO;
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_C1 SET HUAJIASHIJIAN = DATEADD(%1 DAY TO FUN_NOW()) WHERE CHUKUDANJUHAO = %2")
+                     .arg(-daysAgo)
+                     .arg(document)));
+    TDengLuHuiHua& login = m_login;
+    login.XiTongCanShu.TS_CHEXIAOCHUKUDAN = limit;
+    const QStringList before = snapshot();
+    const bool revoked = dm()->CheXiaoWuPinChuKuDan(true, login, document, QString());
+    if (!reason.isEmpty()) {
+        QVERIFY(!revoked);
+        QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), reason);
+        QCOMPARE(snapshot(), before);
+        return;
+    }
+    QVERIFY(revoked);
+    // Stock comes back exactly, to the batches it came from.
+    QCOMPARE(stockRows(), stockBefore);
+    // Twice: refused, and told why.
+    QVERIFY(!dm()->CheXiaoWuPinChuKuDan(true, login, document, QString()));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这张出库单已经撤销,不能再次撤销"));
+    QCOMPARE(stockRows(), stockBefore);
 }
 
 // ---- supplementary stock-out ----
