@@ -7,8 +7,9 @@
 // - the major-category tab's grouped read of a year with its bar chart
 //   (goal 1.5).
 //
-// bench_shoufeichaxun [runs] [--regenerate]. The generated database is kept
-// in the scratch folder and reused; every run works on a fresh copy of it.
+// bench_shoufeichaxun [runs] [--regenerate] [month] [universal] [categories]
+// (the parts named, all when none is). The generated database is kept in the
+// scratch folder and reused; every run works on a fresh copy of it.
 #include "BenchTiming.h"
 #include "ShouFeiShengCheng.h"
 
@@ -29,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
@@ -36,6 +38,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 using benchshoufei::out;
@@ -260,10 +263,13 @@ bool universalQuery(TDengLuHuiHua& login, int runs)
 
 void closeCharts()
 {
+    QList<QPointer<QWidget>> charts;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (qobject_cast<TShuJuKeShiHua*>(top))
-            delete top;
+            charts << top;
     }
+    for (const QPointer<QWidget>& chart : charts)
+        delete chart.data();
 }
 
 // The major categories of 2024 and their bar chart.
@@ -347,7 +353,12 @@ int main(int argc, char* argv[])
     TDengLuHuiHua login;
     login.USERSN = 1;
     out() << kLines << " charge lines, median of " << runs << " alternating runs; " << load() << Qt::endl;
-    const bool ok = slipsOfAMonth(login, runs) && universalQuery(login, runs) && categoriesOfAYear(login, runs);
+    const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories")};
+    const bool all = std::none_of(parts.cbegin(), parts.cend(), [&](const QString& p) { return args.contains(p); });
+    auto asked = [&](const QString& part) { return all || args.contains(part); };
+    const bool ok = (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
+                    && (!asked(parts.at(1)) || universalQuery(login, runs))
+                    && (!asked(parts.at(2)) || categoriesOfAYear(login, runs));
     out() << load() << Qt::endl;
     dm->GuanBiShuJuKu();
     QFile::remove(path);
