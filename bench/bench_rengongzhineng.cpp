@@ -116,6 +116,7 @@ public:
                 m_worstAt = now / 1e9;
                 m_worstCpu = (cpu - m_lastCpu) / 1e6;
             }
+            m_worstOwn = std::max(m_worstOwn, (cpu - m_lastCpu) / 1e6);
             if (gapMs > 20)
                 ++m_over20;
             m_last = now;
@@ -129,6 +130,7 @@ public:
         m_last = 0;
         m_lastCpu = threadCpuNs();
         m_worst = 0;
+        m_worstOwn = 0;
         m_ticks = 0;
         m_over20 = 0;
         m_timer.start(5);
@@ -137,12 +139,13 @@ public:
     QString text() const
     {
         return QStringLiteral("longest pause %1 ms (at %2 s, %3 ms of it the thread's own work), %4 pauses over 20 ms "
-                              "in %5 ticks")
+                              "in %5 ticks; the most own work between two ticks %6 ms")
             .arg(m_worst, 0, 'f', 1)
             .arg(m_worstAt, 0, 'f', 2)
             .arg(m_worstCpu, 0, 'f', 1)
             .arg(m_over20)
-            .arg(m_ticks);
+            .arg(m_ticks)
+            .arg(m_worstOwn, 0, 'f', 1);
     }
     double worst() const { return m_worst; }
 
@@ -154,6 +157,7 @@ private:
     double m_worst = 0;
     double m_worstAt = 0;
     double m_worstCpu = 0;
+    double m_worstOwn = 0;
     int m_ticks = 0;
     int m_over20 = 0;
 };
@@ -388,6 +392,8 @@ int main(int argc, char* argv[])
         out() << "the chat window did not open" << Qt::endl;
         return 1;
     }
+    // Shown and painted before anything is measured, as an open window is.
+    runUntil([] { return false; }, 1000);
     out() << "chat assistant, server on 127.0.0.1:" << server.server().serverPort() << "; " << load() << Qt::endl;
     const bool ok = trickle(login, server, seconds) && hundredQuestions(login, server);
     out() << load() << Qt::endl;

@@ -48,6 +48,8 @@ namespace {
 constexpr int kLines = 1000000;
 // Seconds between two generated slips: 100 000 slips over two years.
 constexpr int kSlipSpacing = 630;
+// Raised whenever the making below changes, so that an older file is made again.
+constexpr int kMaking = 2;
 
 // The charge clinic with its slips and orders spread from 2024-01-01 over
 // two years, 8:00 of the first day onwards.
@@ -75,8 +77,15 @@ bool spread(const QString& path)
         // The old versions go now, not in the first timed read.
         ok = ok && benchshoufei::run(db, QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1"))
              && benchshoufei::run(db, QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1"))
-             && benchshoufei::run(db, QStringLiteral("SET STATISTICS INDEX IX_G_AE23_A1_SHOUFEISHIJIAN"))
-             && benchshoufei::run(db, QStringLiteral("SET STATISTICS INDEX IX_G_YIZHU_A1_YIZHUSHIJIAN"));
+             // The indexes' statistics as a restored database has them: left
+             // as they were when the tables were empty, the lines are read in
+             // full for any period.
+             && benchshoufei::run(db, QStringLiteral(
+                                          "EXECUTE BLOCK AS DECLARE N VARCHAR(63); BEGIN FOR SELECT "
+                                          "TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN "
+                                          "('G_AE23_A1', 'G_AE23_A2', 'G_YIZHU_A1', 'G_YIZHU_A2', 'G_3MMX', "
+                                          "'G_JCXXB', 'G_AE01_A1', 'G_AE02_A1') INTO :N DO EXECUTE STATEMENT "
+                                          "'SET STATISTICS INDEX ' || :N; END"));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-spread"));
@@ -331,7 +340,7 @@ int main(int argc, char* argv[])
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
 
     const QString generated = clinictest::TestDatabase::scratchDir()
-                              + QStringLiteral("/bench-chargequeries-%1-%2.fdb").arg(kLines).arg(kSlipSpacing);
+                              + QStringLiteral("/bench-chargequeries-%1-%2-%3.fdb").arg(kLines).arg(kSlipSpacing).arg(kMaking);
     double seconds = 0;
     if (!bench::generatedOnce(generated, regenerate, spread, seconds)) {
         out() << "cannot generate " << generated << Qt::endl;
