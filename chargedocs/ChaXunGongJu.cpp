@@ -115,7 +115,8 @@ void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXi
     view->setModel(model);
     if (model->columnCount() > 0)
         Glo_SheZhiBiaoGeLie(view, columns);
-    view->resizeColumnsToContents();
+    // Sized to the rows on screen: measuring a month of slips costs more than reading them.
+    Glo_LieKuanShiPei(view);
     if (model->rowCount() > 0) {
         view->selectRow(0);
         view->setFocus();
@@ -124,9 +125,11 @@ void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXi
 
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column)
 {
+    // The column is looked up once: a record per row copies all its values.
+    const int c = model->record().indexOf(column);
     qint64 cents = 0;
-    for (int row = 0; row < model->rowCount(); ++row)
-        cents += jine::fen(model->record(row).value(column).toDouble());
+    for (int row = 0; c >= 0 && row < model->rowCount(); ++row)
+        cents += jine::fen(model->index(row, c).data().toDouble());
     return cents;
 }
 

@@ -46,7 +46,7 @@ int XuanZhong(const QLineEdit* edit);
 
 // Runs the statement with its bound values into the model; a failed
 // statement leaves the model empty. Then shows it with the columns, sized to
-// their contents, the first row current and focused when there is one.
+// the rows on screen, the first row current and focused when there is one.
 void ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
 void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns);
 

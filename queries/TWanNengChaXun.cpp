@@ -101,7 +101,8 @@ void TWanNengChaXun::XianShiJieGuo()
     view->setModel(MoXing);
     if (MoXing->columnCount() > 0)
         Glo_SheZhiBiaoGeLie(view, LieShuXing);
-    view->resizeColumnsToContents();
+    // Sized to the rows on screen: measuring a long result costs more than reading it.
+    Glo_LieKuanShiPei(view);
     ui->label_ResultCount->setText(tr("数据结果:满足查询条件共 %1 条资料").arg(MoXing->rowCount()));
 }
 

@@ -1,6 +1,6 @@
 #include "AiTest.h"
 #include "shell/ShellTest.h"
-#include "LiaoTianFuWuQi.h"
+#include "support/LiaoTianFuWuQi.h"
 #include "support/FitCheck.h"
 #include "support/TestMain.h"
 

@@ -1,5 +1,5 @@
 #include "AiTest.h"
-#include "LiaoTianFuWuQi.h"
+#include "support/LiaoTianFuWuQi.h"
 #include "support/FitCheck.h"
 #include "support/TestMain.h"
 

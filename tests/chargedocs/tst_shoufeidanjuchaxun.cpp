@@ -105,6 +105,7 @@ private slots:
     void slipsByFilters_data();
     void slipsByFilters();
     void totalsInCents();
+    void longListSizedByTheRowsOnScreen();
     void operatorListsHoldEveryoneWhoServed();
     void linesItemsAndCategories();
     void chartsOfTheSummaries();
@@ -333,6 +334,35 @@ void TestShouFeiDanJuChaXun::totalsInCents()
     auto* delegate = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(6));
     QVERIFY(delegate);
     QCOMPARE(delegate->GeShiHuaWenBen(view->model()->index(row, 6).data()), QStringLiteral("1000010.00"));
+}
+
+void TestShouFeiDanJuChaXun::longListSizedByTheRowsOnScreen()
+{
+    // 400 slips of one day; from the 101st on with a long diagnosis.
+    const QString longText = QStringLiteral("上呼吸道感染伴发热咳嗽咽痛及全身酸痛乏力三日").repeated(3);
+    QVERIFY(exec(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 400) DO BEGIN INSERT INTO G_AE23_A1 "
+        "(SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, "
+        "XJ_A2K3, XJ_A2K4, XJ_A2K3_INIT, FUKUAN_A1, FUKUAN_A2, YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, MENZHENZHENDUAN) "
+        "VALUES (95000 + :I, 2, DATEADD(:I SECOND TO TIMESTAMP '2023-01-10 08:00:00'), 1001, '张三', '男', 0, 0, 0, "
+        "0, 0, 0, 0, '无第三方支付', '现金', '同步出库', '机动收费', IIF(:I < 100, CAST('感冒' AS VARCHAR(1000)), "
+        "CAST('%1' AS VARCHAR(1000)))); I = I + 1; END END")
+                     .arg(longText)));
+    listAndSelect(95000, QDate(2023, 1, 10), QDate(2023, 1, 10));
+    auto* view = find<QTableView>("tableView_ChaXunJieGuo_ShouFeiDanChaXun");
+    const auto* model = qobject_cast<QSqlQueryModel*>(view->model());
+    QCOMPARE(model->rowCount(), 400);
+    const int diagnosis = model->record().indexOf(QStringLiteral("MENZHENZHENDUAN"));
+    view->scrollToTop();
+    const int lastOnScreen = view->rowAt(view->viewport()->height() - 1);
+    QVERIFY(lastOnScreen > 0);
+    for (int row = 0; row <= lastOnScreen; ++row)
+        QCOMPARE(model->index(row, diagnosis).data().toString(), QStringLiteral("感冒"));
+    // The long texts further down do not widen the column: a month of slips
+    // is not measured row by row.
+    QVERIFY(view->columnWidth(diagnosis) >= view->fontMetrics().horizontalAdvance(QStringLiteral("感冒")));
+    QVERIFY(view->columnWidth(diagnosis) < view->fontMetrics().horizontalAdvance(longText));
+    QVERIFY(exec(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO BETWEEN 95000 AND 95399")));
 }
 
 void TestShouFeiDanJuChaXun::operatorListsHoldEveryoneWhoServed()

@@ -59,6 +59,7 @@ private slots:
     void valuesOfEveryKindAreBound();
     void sortsAndLinksFollowTheColumns();
     void totalsShowMoneyWithTwoDecimals();
+    void longResultSizedByTheRowsOnScreen();
     void containsThroughTheMenuAsksAndRuns();
     void freshWindowMenuAndSwitchBack();
     void menuActionOpensANewWindowEachTime();
@@ -325,6 +326,35 @@ void TestWanNengChaXun::totalsShowMoneyWithTwoDecimals()
     m_window->findChild<QAction*>(QStringLiteral("action_ClearAllTotal"))->trigger();
     QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果:"));
     QCOMPARE(answers.boxes, QStringList());
+}
+
+void TestWanNengChaXun::longResultSizedByTheRowsOnScreen()
+{
+    // 400 slips; from the 101st on with a long diagnosis.
+    const QString longText = QStringLiteral("上呼吸道感染伴发热咳嗽咽痛及全身酸痛乏力三日").repeated(3);
+    QVERIFY(clinictest::exec(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 400) DO BEGIN INSERT INTO G_AE23_A1 "
+                       "(SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4, "
+                       "MENZHENZHENDUAN) VALUES (95000 + :I, '2023-01-10 08:00:00', '甲', 0, 0, 0, 0, 0, 0, "
+                       "IIF(:I < 100, CAST('感冒' AS VARCHAR(1000)), CAST('%1' AS VARCHAR(1000)))); I = I + 1; END END")
+            .arg(longText)));
+    window(3);
+    QTableView* view = table();
+    const int number = col(QStringLiteral("SHOUFEIDANJUHAO"));
+    const int diagnosis = col(QStringLiteral("MENZHENZHENDUAN"));
+    QVERIFY(m_window->SheZhiTiaoJian(number, TWanNengBiJiao::DaYu, 94999));
+    view->setCurrentIndex(view->model()->index(0, number));
+    m_window->findChild<QAction*>(QStringLiteral("action_OrderByASC"))->trigger();
+    QCOMPARE(view->model()->rowCount(), 400);
+    view->scrollToTop();
+    const int lastOnScreen = view->rowAt(view->viewport()->height() - 1);
+    QVERIFY(lastOnScreen > 0);
+    for (int row = 0; row <= lastOnScreen; ++row)
+        QCOMPARE(view->model()->index(row, diagnosis).data().toString(), QStringLiteral("感冒"));
+    // The long texts further down do not widen the column.
+    QVERIFY(view->columnWidth(diagnosis) >= view->fontMetrics().horizontalAdvance(QStringLiteral("感冒")));
+    QVERIFY(view->columnWidth(diagnosis) < view->fontMetrics().horizontalAdvance(longText));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO BETWEEN 95000 AND 95399")));
 }
 
 void TestWanNengChaXun::containsThroughTheMenuAsksAndRuns()

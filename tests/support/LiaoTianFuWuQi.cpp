@@ -1,4 +1,4 @@
-#include "LiaoTianFuWuQi.h"
+#include "support/LiaoTianFuWuQi.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QSslSocket>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace aitest {
 
@@ -141,7 +144,24 @@ void LiaoTianFuWuQi::answerRequest(QTcpSocket* socket, const QingQiu& request)
     case DaFu::Ok: {
         const QByteArray body = !okBody.isEmpty() ? okBody
                                 : huiDa(answer.isEmpty() ? QStringLiteral("答:") + yongHuXiaoXi(request.body) : answer);
-        if (delayMs > 0 && yongHuXiaoXi(request.body).startsWith(QStringLiteral("慢")))
+        if (trickleMs > 0) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                          + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+            const int pieces = std::max(1, trickleMs / 100);
+            const int size = (int(body.size()) + pieces - 1) / pieces;
+            auto* timer = new QTimer(socket);
+            auto sent = std::make_shared<int>(0);
+            connect(timer, &QTimer::timeout, socket, [socket, timer, body, size, sent] {
+                socket->write(body.mid(*sent, size));
+                *sent += size;
+                if (*sent >= body.size()) {
+                    timer->stop();
+                    socket->flush();
+                    socket->disconnectFromHost();
+                }
+            });
+            timer->start(100);
+        } else if (delayMs > 0 && yongHuXiaoXi(request.body).startsWith(QStringLiteral("慢")))
             QTimer::singleShot(delayMs, socket, [send, body] { send("200 OK", "application/json", body); });
         else
             send("200 OK", "application/json", body);

@@ -54,6 +54,9 @@ public:
     // so that answers cross.
     int delayMs = 0;
     QByteArray okBody; // when set, the body of every Ok answer as is
+    // When set, an Ok answer trickles: its body goes in pieces every 100 ms
+    // over so many milliseconds.
+    int trickleMs = 0;
 
     QList<QingQiu> requests() const;
     int count() const;

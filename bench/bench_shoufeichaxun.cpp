@@ -1,0 +1,375 @@
+// The look-back windows over 1 000 000 charge lines (100 000 slips spread
+// over two years), each driven as the operator drives it and timed next to
+// the same statement prepared once and its rows read directly:
+// - the charge-document query of one month with its totals sentence (goal 1.2);
+// - the universal query of the charge lines with three conditions and a sort
+//   (goal 1.2);
+// - the major-category tab's grouped read of a year with its bar chart
+//   (goal 1.5).
+//
+// bench_shoufeichaxun [runs] [--regenerate] [month] [universal] [categories]
+// (the parts named, all when none is). The generated database is kept in the
+// scratch folder and reused; every run works on a fresh copy of it.
+#include "BenchTiming.h"
+#include "ShouFeiShengCheng.h"
+
+#include "Glo_ZhuanHuan.h"
+#include "JinE.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
+#include "TShouFeiDanJuChaXun.h"
+#include "TShuJuKeShiHua.h"
+#include "TWanNengChaXun.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+
+#include <algorithm>
+#include <memory>
+
+using benchshoufei::out;
+
+namespace {
+
+constexpr int kLines = 1000000;
+// Seconds between two generated slips: 100 000 slips over two years.
+constexpr int kSlipSpacing = 630;
+// Raised whenever the making below changes, so that an older file is made again.
+constexpr int kMaking = 2;
+
+// The charge clinic with its slips and orders spread from 2024-01-01 over
+// two years, 8:00 of the first day onwards.
+bool spread(const QString& path)
+{
+    if (!benchshoufei::generate(path, kLines))
+        return false;
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-spread"));
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("sysdba"));
+        db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
+        ok = db.open() && db.transaction();
+        for (const QString& sql :
+             {QStringLiteral("UPDATE G_AE23_A1 SET SHOUFEISHIJIAN = DATEADD((SHOUFEIDANJUHAO - 5000000) * %1 SECOND TO "
+                             "TIMESTAMP '2024-01-01 08:00:00') WHERE SHOUFEIDANJUHAO >= 5000000")
+                  .arg(kSlipSpacing),
+              QStringLiteral("UPDATE G_YIZHU_A1 SET YIZHUSHIJIAN = DATEADD((YIZHUJILUSN - 6000000) * %1 SECOND TO "
+                             "TIMESTAMP '2024-01-01 08:00:00') WHERE YIZHUJILUSN >= 6000000")
+                  .arg(kSlipSpacing)}) {
+            ok = ok && benchshoufei::run(db, sql);
+        }
+        ok = ok && db.commit();
+        // The old versions go now, not in the first timed read.
+        ok = ok && benchshoufei::run(db, QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1"))
+             && benchshoufei::run(db, QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1"))
+             // The indexes' statistics as a restored database has them: left
+             // as they were when the tables were empty, the lines are read in
+             // full for any period.
+             && benchshoufei::run(db, QStringLiteral(
+                                          "EXECUTE BLOCK AS DECLARE N VARCHAR(63); BEGIN FOR SELECT "
+                                          "TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN "
+                                          "('G_AE23_A1', 'G_AE23_A2', 'G_YIZHU_A1', 'G_YIZHU_A2', 'G_3MMX', "
+                                          "'G_JCXXB', 'G_AE01_A1', 'G_AE02_A1') INTO :N DO EXECUTE STATEMENT "
+                                          "'SET STATISTICS INDEX ' || :N; END"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-spread"));
+    return ok;
+}
+
+QString load()
+{
+    QProcess uptime;
+    uptime.start(QStringLiteral("uptime"), {});
+    uptime.waitForFinished(5000);
+    const QString text = QString::fromLocal8Bit(uptime.readAllStandardOutput()).trimmed();
+    const int at = text.indexOf(QStringLiteral("load average"));
+    return at >= 0 ? text.mid(at) : text;
+}
+
+// A statement prepared once; each run binds, executes and reads every value.
+class Floor
+{
+public:
+    explicit Floor(const QString& sql) : m_query(TFireBirdDataModule::ShiLi()->LianJie())
+    {
+        m_query.setForwardOnly(true);
+        m_ok = m_query.prepare(sql);
+        if (!m_ok)
+            out() << "floor: " << m_query.lastError().text() << "\n" << sql << Qt::endl;
+    }
+    bool ok() const { return m_ok; }
+    // rowCall sees each row; returns the rows read.
+    int run(const QVariantMap& named, const QVariantList& positional,
+            const std::function<void(const QSqlQuery&)>& rowCall = {})
+    {
+        for (auto it = named.cbegin(); it != named.cend(); ++it)
+            m_query.bindValue(it.key(), it.value());
+        for (int i = 0; i < positional.size(); ++i)
+            m_query.bindValue(i, positional.at(i));
+        if (!m_query.exec()) {
+            out() << "floor: " << m_query.lastError().text() << Qt::endl;
+            return -1;
+        }
+        const int columns = m_query.record().count();
+        int rows = 0;
+        while (m_query.next()) {
+            for (int c = 0; c < columns; ++c)
+                m_query.value(c);
+            if (rowCall)
+                rowCall(m_query);
+            ++rows;
+        }
+        m_query.finish();
+        return rows;
+    }
+
+private:
+    QSqlQuery m_query;
+    bool m_ok = false;
+};
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    T* w = window->findChild<T*>(QLatin1String(name));
+    if (!w)
+        out() << "no " << name << Qt::endl;
+    return w;
+}
+
+void report(const char* what, int rows, double windowUs, double floorUs, double goal)
+{
+    const double ratio = floorUs > 0 ? windowUs / floorUs : 0;
+    out() << what << ": rows " << rows << ", window " << windowUs / 1000 << " ms, floor " << floorUs / 1000
+          << " ms, ratio " << ratio << " (goal " << goal << ")" << (ratio <= goal ? "" : "  MISSED") << Qt::endl;
+}
+
+// The slips of June 2024 with their totals sentence.
+bool slipsOfAMonth(TDengLuHuiHua& login, int runs)
+{
+    TShouFeiDanJuChaXun window(&login);
+    window.show();
+    auto* from = child<QDateEdit>(&window, "dateEdit_Dt1_ShouFeiDanChaXun");
+    auto* to = child<QDateEdit>(&window, "dateEdit_Dt2_ShouFeiDanChaXun");
+    auto* search = child<QPushButton>(&window, "pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun");
+    auto* table = child<QTableView>(&window, "tableView_ChaXunJieGuo_ShouFeiDanChaXun");
+    auto* sentence = child<QLabel>(&window, "label_HuiZong_ShouFeiDanJuChaXun");
+    if (!from || !to || !search || !table || !sentence)
+        return false;
+    const QDate first(2024, 6, 1), last(2024, 6, 30);
+    from->setDate(first);
+    to->setDate(last);
+
+    // The window's statement with no filter chosen.
+    Floor floor(QStringLiteral(
+        "SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.BINGRENSN, A.XM, A.XB, "
+        "(A.XJ_A1K1-A.XJ_A1K2+A.XJ_A2K1-A.XJ_A2K2) AS YHJE, (A.XJ_A1K2+A.XJ_A2K2) AS ZJE, A.FUKUAN_A1, A.XJ_A1K2, "
+        "A.FUKUAN_A2, A.XJ_A2K2, A.XJ_A2K2 - (A.XJ_A2K3 + A.XJ_A2K4) AS GeRenQianFeiJinE, A.SHOUFEIFANGSHI, "
+        "A.YAOPINCAILIAOCHUKU, B.USERNAME AS YISHENGMINGCHENG, D.DEPTNAME, C.USERNAME AS SHOUFEIYUANMINGCHENG, "
+        "A.MENZHENZHENDUAN, A.ICDBIANMA FROM G_AE23_A1 A LEFT JOIN G_AE01_A1 B ON A.YISHENGSN=B.USERSN "
+        "LEFT JOIN G_AE01_A1 C ON A.SHOUFEIYUANSN=C.USERSN LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN"
+        " WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 "));
+    if (!floor.ok())
+        return false;
+    const QVariantMap period{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(first)},
+                             {QStringLiteral(":SQLDt2"), Glo_RiJieShu(last)}};
+    int floorRows = 0;
+    QString floorSentence;
+    const auto [windowUs, floorUs] = bench::alternatingMedians(
+        runs, [&] { search->click(); },
+        [&] {
+            qint64 cents[5] = {0, 0, 0, 0, 0};
+            floorRows = floor.run(period, {}, [&](const QSqlQuery& q) {
+                const int columns[5] = {5, 6, 8, 10, 11};
+                for (int i = 0; i < 5; ++i)
+                    cents[i] += jine::fen(q.value(columns[i]).toDouble());
+            });
+            floorSentence = RivaZedIre::T377_ZongJiZhangShouFeiDan.arg(floorRows).arg(
+                jine::wenBen(cents[0]), jine::wenBen(cents[1]), jine::wenBen(cents[2]), jine::wenBen(cents[3]),
+                jine::wenBen(cents[4]));
+        });
+    const int rows = table->model() ? table->model()->rowCount() : -1;
+    if (rows != floorRows || sentence->text() != floorSentence) {
+        out() << "the window and the floor differ: " << rows << " / " << floorRows << "\n"
+              << sentence->text() << "\n" << floorSentence << Qt::endl;
+        return false;
+    }
+    out() << "  " << sentence->text() << "\n";
+    report("charge slips of a month with totals", rows, windowUs, floorUs, 1.2);
+    return true;
+}
+
+// The charge lines of June 2024 of one category with more than one unit,
+// the largest amount first.
+bool universalQuery(TDengLuHuiHua& login, int runs)
+{
+    TWanNengChaXun window(&login);
+    window.show();
+    auto* subject = child<QComboBox>(&window, "comboBox_ChaXunKeMu");
+    auto* table = child<QTableView>(&window, "tableView_JieGuo");
+    auto* descending = child<QAction>(&window, "action_OrderByDESC");
+    if (!subject || !table || !descending)
+        return false;
+    // The subject opens on every line it has, as the window does.
+    QElapsedTimer opening;
+    opening.start();
+    subject->setCurrentIndex(subject->findText(TWanNengChaXun::tr("收费项目明细万能查询")));
+    out() << "  the subject of charge lines opened with " << window.MoXing->rowCount() << " rows in "
+          << opening.elapsed() << " ms (not timed below)" << Qt::endl;
+    const int time = window.ZiDuanMing.indexOf(QStringLiteral("SHOUFEISHIJIAN"));
+    const int category = window.ZiDuanMing.indexOf(QStringLiteral("LB_3MDLB"));
+    const int quantity = window.ZiDuanMing.indexOf(QStringLiteral("SL"));
+    const int amount = window.ZiDuanMing.indexOf(QStringLiteral("XJJE"));
+    if (time < 0 || category < 0 || quantity < 0 || amount < 0) {
+        out() << "the subject lacks a column: " << window.ZiDuanMing.join(QLatin1Char(',')) << Qt::endl;
+        return false;
+    }
+    if (!window.SheZhiTiaoJian(time, TWanNengBiJiao::JieYu, QDate(2024, 6, 1), QDate(2024, 6, 30))
+        || !window.SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药"))
+        || !window.SheZhiTiaoJian(quantity, TWanNengBiJiao::DaYu, 1)) {
+        out() << "a condition was not taken" << Qt::endl;
+        return false;
+    }
+    table->setCurrentIndex(window.MoXing->index(0, amount));
+    descending->trigger();
+    if (!window.ZuiHouYuJu().contains(QStringLiteral("ORDER BY"))) {
+        out() << "no sort: " << window.ZuiHouYuJu() << Qt::endl;
+        return false;
+    }
+    Floor floor(window.ZuiHouYuJu());
+    if (!floor.ok())
+        return false;
+    const QVariantList values = window.ZuiHouZhi();
+    int floorRows = 0;
+    // Each run builds the quantity condition again and runs the whole query.
+    const auto [windowUs, floorUs] = bench::alternatingMedians(
+        runs, [&] { window.SheZhiTiaoJian(quantity, TWanNengBiJiao::DaYu, 1); },
+        [&] { floorRows = floor.run({}, values); });
+    const int rows = window.MoXing->rowCount();
+    if (rows != floorRows || window.MoXing->lastError().isValid()) {
+        out() << "the window and the floor differ: " << rows << " / " << floorRows << Qt::endl;
+        return false;
+    }
+    report("universal query, three conditions and a sort", rows, windowUs, floorUs, 1.2);
+    return true;
+}
+
+void closeCharts()
+{
+    QList<QPointer<QWidget>> charts;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TShuJuKeShiHua*>(top))
+            charts << top;
+    }
+    for (const QPointer<QWidget>& chart : charts)
+        delete chart.data();
+}
+
+// The major categories of 2024 and their bar chart.
+bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
+{
+    TShouFeiDanJuChaXun window(&login);
+    window.show();
+    auto* from = child<QDateEdit>(&window, "dateEdit_Dt1_DaLeiBie");
+    auto* to = child<QDateEdit>(&window, "dateEdit_Dt2_DaLeiBie");
+    auto* search = child<QPushButton>(&window, "pushButton_ChaXun_ZhiXing_DaLeiBie");
+    auto* chart = child<QPushButton>(&window, "pushButton_ShuJuKeShiHua_3MDLB");
+    auto* table = child<QTableView>(&window, "tableView_ChaXunJieGuo_DaLeiBie");
+    if (!from || !to || !search || !chart || !table)
+        return false;
+    const QDate first(2024, 1, 1), last(2024, 12, 31);
+    from->setDate(first);
+    to->setDate(last);
+    Floor floor(QStringLiteral("SELECT C.LB_3MDLB, SUM(B.DJ_K2 * B.SL) AS HJJE FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B "
+                               "ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN WHERE "
+                               "A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2    GROUP BY C.LB_3MDLB"));
+    if (!floor.ok())
+        return false;
+    const QVariantMap period{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(first)},
+                             {QStringLiteral(":SQLDt2"), Glo_RiJieShu(last)}};
+    int floorRows = 0;
+    // The charts stay open until all runs are done.
+    const auto [windowUs, floorUs] = bench::alternatingMedians(
+        runs,
+        [&] {
+            search->click();
+            chart->click();
+            // The chart window shows and paints.
+            QCoreApplication::processEvents();
+        },
+        [&] { floorRows = floor.run(period, {}); });
+    int charts = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        charts += qobject_cast<TShuJuKeShiHua*>(top) && top->isVisible() ? 1 : 0;
+    closeCharts();
+    const int rows = table->model() ? table->model()->rowCount() : -1;
+    if (rows != floorRows || charts != runs) {
+        out() << "the window and the floor differ: " << rows << " / " << floorRows << ", charts " << charts
+              << Qt::endl;
+        return false;
+    }
+    report("major categories of a year with their chart", rows, windowUs, floorUs, 1.5);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    bench::offscreenUnlessSet();
+    QApplication app(argc, argv);
+    RivaZedIre::ChuShiHua();
+    const QStringList args = app.arguments();
+    const int runs = bench::runsArgument(args, 11);
+    const bool regenerate = args.contains(QStringLiteral("--regenerate"));
+
+    const QString generated = clinictest::TestDatabase::scratchDir()
+                              + QStringLiteral("/bench-chargequeries-%1-%2-%3.fdb").arg(kLines).arg(kSlipSpacing).arg(kMaking);
+    double seconds = 0;
+    if (!bench::generatedOnce(generated, regenerate, spread, seconds)) {
+        out() << "cannot generate " << generated << Qt::endl;
+        return 1;
+    }
+    if (seconds > 0)
+        out() << "generated " << kLines << " charge lines in " << seconds << " s" << Qt::endl;
+    const QString path = bench::workCopy(generated, QStringLiteral("bench-chargequeries-work"));
+    if (path.isEmpty())
+        return 1;
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    QString error;
+    if (!dm->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                            TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
+        out() << "cannot connect: " << error << Qt::endl;
+        QFile::remove(path);
+        return 1;
+    }
+    TDengLuHuiHua login;
+    login.USERSN = 1;
+    out() << kLines << " charge lines, median of " << runs << " alternating runs; " << load() << Qt::endl;
+    const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories")};
+    const bool all = std::none_of(parts.cbegin(), parts.cend(), [&](const QString& p) { return args.contains(p); });
+    auto asked = [&](const QString& part) { return all || args.contains(part); };
+    const bool ok = (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
+                    && (!asked(parts.at(1)) || universalQuery(login, runs))
+                    && (!asked(parts.at(2)) || categoriesOfAYear(login, runs));
+    out() << load() << Qt::endl;
+    dm->GuanBiShuJuKu();
+    QFile::remove(path);
+    return ok ? 0 : 1;
+}
