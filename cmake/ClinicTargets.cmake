@@ -248,13 +248,19 @@ function(clinic_test_group program)
   endforeach()
 endfunction()
 
-# clinic_bench(NAME SOURCES ... [DEPENDS ...]): prints figures; built, never run by ctest.
+# clinic_bench(NAME SOURCES ... [DEPENDS ...]): prints figures; never run by ctest.
+# Built only on request: "cmake --build build --target bench" builds them all,
+# "--target NAME" one.
 function(clinic_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   _clinic_check_arguments(clinic_bench ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
     VALUES ${ARG_SOURCES} ${ARG_DEPENDS})
   _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  if(NOT TARGET bench)
+    add_custom_target(bench)
+  endif()
+  add_dependencies(bench ${name})
   target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_DEPENDS})
   _clinic_common(${name} clinic_pch_core)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

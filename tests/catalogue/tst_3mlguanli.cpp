@@ -58,6 +58,7 @@ private slots:
     void closingWithUnsavedEditsSaves();
     void menuActionWithItsRight();
     void windowFitsTheScreen();
+    void cleanupTestCase();
 
 private:
     T3MLGuanLi* open();
@@ -102,6 +103,9 @@ private:
     }
 
     HuanJing* m_env = nullptr;
+    // The rows of the search table only read (each checks it): they share one
+    // database and fixture, each with a window of its own, until a row fails.
+    QByteArray m_sharedFor;
     T3MLGuanLi* m_window = nullptr;
 };
 
@@ -112,6 +116,10 @@ void Test3MLGuanLi::initTestCase()
 
 void Test3MLGuanLi::init()
 {
+    if (m_env && m_sharedFor == QTest::currentTestFunction())
+        return;
+    delete m_env;
+    m_sharedFor.clear();
     m_env = new HuanJing;
     QVERIFY(m_env->ok());
     using clinictest::exec;
@@ -143,8 +151,18 @@ void Test3MLGuanLi::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    if (QByteArray(QTest::currentTestFunction()) == "searchBindsWhatIsTyped" && !QTest::currentTestFailed()) {
+        m_sharedFor = QTest::currentTestFunction();
+        return;
+    }
+    cleanupTestCase();
+}
+
+void Test3MLGuanLi::cleanupTestCase()
+{
     delete m_env;
     m_env = nullptr;
+    m_sharedFor.clear();
 }
 
 T3MLGuanLi* Test3MLGuanLi::open()

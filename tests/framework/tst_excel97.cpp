@@ -169,25 +169,32 @@ private:
     QTemporaryDir m_dir;
     QJsonArray m_kindsXlrd;
     QString m_kindsFile;
+    QString m_stringsFile;
+    QString m_wideFile;
 
     // Runs the export the operator's way: answers message boxes and names the file in the dialog.
     bool exportView(QAbstractItemView* view, const QList<int>& columns, const QString& target, QString& fileName,
                     DialogSeen* seen = nullptr, bool cancel = false);
     QJsonObject read(const QStringList& args);
     QJsonArray xlrdRows(const QString& path);
-    bool libreOfficeRows(const QString& path, QJsonArray* rows);
+    bool libreOfficeRows(const QStringList& paths, QList<QJsonArray>* rows);
     QString writeKindsFile();
+    QString writeStringsFile();
+    bool exportGenerated(GeneratedModel* model, const QString& target, QString& fileName, DialogSeen* seen);
+    QString writeWideFile();
+    static QStringList sharedStringTexts();
+    static QList<int> generatedColumns(int columns);
 
 private slots:
     void initTestCase();
     void valueKinds_data();
     void valueKinds();
-    void libreOfficeReadsValueKinds();
     void headerColumnOrderAndViewState();
     void manySharedStrings();
     void columnLimit();
     void rowLimit_data();
     void rowLimit();
+    void libreOfficeReadsTheFiles();
     void nothingToExport_data();
     void nothingToExport();
     void cancelledDialog();
@@ -260,13 +267,19 @@ QJsonArray tst_Excel97::xlrdRows(const QString& path)
     return book.value(QStringLiteral("rows")).toArray();
 }
 
-// False when LibreOffice is not installed.
-bool tst_Excel97::libreOfficeRows(const QString& path, QJsonArray* rows)
+// The rows of each file as LibreOffice reads them, all in one start of
+// LibreOffice (most of its cost); false when LibreOffice is not installed.
+bool tst_Excel97::libreOfficeRows(const QStringList& paths, QList<QJsonArray>* rows)
 {
-    const QJsonObject sheet = read({QStringLiteral("lo"), path, m_dir.path()});
-    if (sheet.value(QStringLiteral("missing")).toBool())
+    const QJsonObject result = read(QStringList{QStringLiteral("lo"), m_dir.path()} + paths);
+    if (result.value(QStringLiteral("missing")).toBool())
         return false;
-    *rows = sheet.value(QStringLiteral("rows")).toArray();
+    rows->clear();
+    const QJsonArray files = result.value(QStringLiteral("files")).toArray();
+    for (const QJsonValue& file : files)
+        *rows << file.toObject().value(QStringLiteral("rows")).toArray();
+    while (rows->size() < paths.size())
+        *rows << QJsonArray();
     return true;
 }
 
@@ -352,39 +365,6 @@ void tst_Excel97::valueKinds()
     }
 }
 
-void tst_Excel97::libreOfficeReadsValueKinds()
-{
-    QVERIFY2(!writeKindsFile().isEmpty(), "export failed");
-    QJsonArray rows;
-    if (!libreOfficeRows(m_kindsFile, &rows))
-        QFAIL("LibreOffice is missing: scripts/setup.sh installs libreoffice-calc-nogui");
-    const QList<ValueCase> cases = valueCases();
-    QCOMPARE(rows.size(), cases.size() + 1);
-    QCOMPARE(rows.at(0).toArray().at(0).toArray().at(1).toString(), QStringLiteral("数值"));
-    for (int r = 0; r < cases.size(); ++r) {
-        const ValueCase& c = cases.at(r);
-        const QJsonArray cells = rows.at(r + 1).toArray();
-        const QByteArray what = c.name;
-        QVERIFY2(cells.size() >= 2, what);
-        QCOMPARE(cells.at(1).toArray().at(1).toString(), QString::fromUtf8(c.name));
-        const QString kind = cells.at(0).toArray().at(0).toString();
-        const QString text = cells.at(0).toArray().at(1).toString();
-        if (c.type == XL_NUMBER) {
-            QVERIFY2(kind == QLatin1String("n"), what);
-            bool ok = false;
-            const double got = text.toDouble(&ok);
-            const double want = c.expected.toDouble();
-            // LibreOffice writes 15 significant digits
-            QVERIFY2(ok && std::abs(got - want) <= std::abs(want) * 1e-14, qPrintable(what + " " + text));
-        } else if (c.expected.toString().isEmpty()) {
-            QVERIFY2(text.isEmpty(), what);
-        } else {
-            QVERIFY2(kind == QLatin1String("s"), what);
-            QVERIFY2(text == c.expected.toString(), what);
-        }
-    }
-}
-
 void tst_Excel97::headerColumnOrderAndViewState()
 {
     QStandardItemModel model(3, 3);
@@ -429,11 +409,9 @@ void tst_Excel97::headerColumnOrderAndViewState()
 
 // Thousands of distinct short texts, so string heads land at every offset of the
 // shared-string records and their continuations.
-void tst_Excel97::manySharedStrings()
+QStringList tst_Excel97::sharedStringTexts()
 {
     const int n = 4000;
-    QStandardItemModel model(n, 1);
-    model.setHorizontalHeaderLabels({QStringLiteral("文本")});
     QStringList texts;
     for (int r = 0; r < n; ++r) {
         QString t = r % 3 == 0 ? QStringLiteral("药品%1").arg(r) : QStringLiteral("item-%1").arg(r);
@@ -441,25 +419,39 @@ void tst_Excel97::manySharedStrings()
         if (r % 11 == 0)
             t += QStringLiteral("𠀀");
         texts << t;
-        model.setData(model.index(r, 0), t);
     }
+    return texts;
+}
+
+QString tst_Excel97::writeStringsFile()
+{
+    if (!m_stringsFile.isEmpty())
+        return m_stringsFile;
+    const QStringList texts = sharedStringTexts();
+    QStandardItemModel model(int(texts.size()), 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("文本")});
+    for (int r = 0; r < texts.size(); ++r)
+        model.setData(model.index(r, 0), texts.at(r));
     QTableView view;
     view.setModel(&model);
     QString fileName;
     const QString target = m_dir.filePath(QStringLiteral("strings.xls"));
-    QVERIFY(exportView(&view, {0}, target, fileName));
+    if (exportView(&view, {0}, target, fileName) && fileName == target)
+        m_stringsFile = target;
+    return m_stringsFile;
+}
+
+void tst_Excel97::manySharedStrings()
+{
+    const QStringList texts = sharedStringTexts();
+    const int n = int(texts.size());
+    const QString target = writeStringsFile();
+    QVERIFY2(!target.isEmpty(), "export failed");
 
     const QJsonArray rows = xlrdRows(target);
     QCOMPARE(rows.size(), n + 1);
     for (int r = 0; r < n; ++r)
         QCOMPARE(rows.at(r + 1).toArray().at(0).toArray().at(1).toString(), texts.at(r));
-
-    QJsonArray lo;
-    if (!libreOfficeRows(target, &lo))
-        QFAIL("LibreOffice is missing: scripts/setup.sh installs libreoffice-calc-nogui");
-    QCOMPARE(lo.size(), n + 1);
-    for (int r = 0; r < n; ++r)
-        QCOMPARE(lo.at(r + 1).toArray().at(0).toArray().at(1).toString(), texts.at(r));
 }
 
 // A sheet has 256 columns; a longer list keeps its first 256.
@@ -488,13 +480,43 @@ void tst_Excel97::rowLimit_data()
     QTest::addColumn<int>("loaded");
     QTest::addColumn<int>("columns");
     QTest::addColumn<bool>("notice");
-    QTest::addColumn<bool>("libreOffice");
-    QTest::newRow("exactly 65535 rows") << 65535 << 65535 << 2 << false << false;
-    QTest::newRow("65536 rows") << 65536 << 65536 << 2 << true << false;
-    // Ten columns make a file of over 7 MB, whose sector table needs the extended list.
-    QTest::newRow("70000 rows, ten columns") << 70000 << 70000 << 10 << true << true;
-    QTest::newRow("lazy, 60000 of 80000 loaded") << 80000 << 60000 << 2 << false << false;
-    QTest::newRow("lazy, 70000 of 90000 loaded") << 90000 << 70000 << 2 << true << false;
+    QTest::newRow("exactly 65535 rows") << 65535 << 65535 << 2 << false;
+    QTest::newRow("65536 rows") << 65536 << 65536 << 2 << true;
+    // Ten columns make a file of over 7 MB, whose sector table needs the extended list
+    // (LibreOffice reads it back in libreOfficeReadsTheFiles).
+    QTest::newRow("70000 rows, ten columns") << 70000 << 70000 << 10 << true;
+    QTest::newRow("lazy, 60000 of 80000 loaded") << 80000 << 60000 << 2 << false;
+    QTest::newRow("lazy, 70000 of 90000 loaded") << 90000 << 70000 << 2 << true;
+}
+
+// The generated model's columns, last first.
+QList<int> tst_Excel97::generatedColumns(int columns)
+{
+    QList<int> chosen;
+    for (int c = columns - 1; c >= 0; --c)
+        chosen << c;
+    return chosen;
+}
+
+bool tst_Excel97::exportGenerated(GeneratedModel* model, const QString& target, QString& fileName, DialogSeen* seen)
+{
+    QTableView view;
+    view.setModel(model);
+    return exportView(&view, generatedColumns(model->columnCount()), target, fileName, seen);
+}
+
+// The over-7-MB file of rowLimit's ten columns, exported here when rowLimit did not.
+QString tst_Excel97::writeWideFile()
+{
+    if (!m_wideFile.isEmpty())
+        return m_wideFile;
+    GeneratedModel model(70000, 70000, 10);
+    DialogSeen seen;
+    QString fileName;
+    const QString target = m_dir.filePath(QStringLiteral("limit-70000-70000.xls"));
+    if (exportGenerated(&model, target, fileName, &seen) && fileName == target)
+        m_wideFile = target;
+    return m_wideFile;
 }
 
 void tst_Excel97::rowLimit()
@@ -503,19 +525,14 @@ void tst_Excel97::rowLimit()
     QFETCH(int, loaded);
     QFETCH(int, columns);
     QFETCH(bool, notice);
-    QFETCH(bool, libreOffice);
 
     GeneratedModel model(total, loaded, columns);
-    QTableView view;
-    view.setModel(&model);
-    QList<int> chosen;
-    for (int c = columns - 1; c >= 0; --c)
-        chosen << c;
+    const QList<int> chosen = generatedColumns(columns);
 
     DialogSeen seen;
     QString fileName;
     const QString target = m_dir.filePath(QStringLiteral("limit-%1-%2.xls").arg(total).arg(loaded));
-    QVERIFY(exportView(&view, chosen, target, fileName, &seen));
+    QVERIFY(exportGenerated(&model, target, fileName, &seen));
     QCOMPARE(fileName, target);
     QCOMPARE(seen.boxes, notice ? QStringList{RivaZedIre::T037_YouYuShuJuLiangTai} : QStringList{});
     QCOMPARE(model.rowCount(), total); // fetched in full before writing
@@ -540,11 +557,59 @@ void tst_Excel97::rowLimit()
         }
     }
 
-    if (!libreOffice)
-        return;
-    QJsonArray lo;
-    if (!libreOfficeRows(target, &lo))
+    if (columns == 10)
+        m_wideFile = target;
+}
+
+// The value kinds, the shared strings and the over-7-MB file, read back by
+// LibreOffice in one start.
+void tst_Excel97::libreOfficeReadsTheFiles()
+{
+    const QStringList files{writeKindsFile(), writeStringsFile(), writeWideFile()};
+    QVERIFY2(!files.contains(QString()), "export failed");
+    QList<QJsonArray> books;
+    if (!libreOfficeRows(files, &books))
         QFAIL("LibreOffice is missing: scripts/setup.sh installs libreoffice-calc-nogui");
+
+    // Every value kind.
+    const QJsonArray& rows = books.at(0);
+    const QList<ValueCase> cases = valueCases();
+    QCOMPARE(rows.size(), cases.size() + 1);
+    QCOMPARE(rows.at(0).toArray().at(0).toArray().at(1).toString(), QStringLiteral("数值"));
+    for (int r = 0; r < cases.size(); ++r) {
+        const ValueCase& c = cases.at(r);
+        const QJsonArray cells = rows.at(r + 1).toArray();
+        const QByteArray what = c.name;
+        QVERIFY2(cells.size() >= 2, what);
+        QCOMPARE(cells.at(1).toArray().at(1).toString(), QString::fromUtf8(c.name));
+        const QString kind = cells.at(0).toArray().at(0).toString();
+        const QString text = cells.at(0).toArray().at(1).toString();
+        if (c.type == XL_NUMBER) {
+            QVERIFY2(kind == QLatin1String("n"), what);
+            bool ok = false;
+            const double got = text.toDouble(&ok);
+            const double want = c.expected.toDouble();
+            // LibreOffice writes 15 significant digits
+            QVERIFY2(ok && std::abs(got - want) <= std::abs(want) * 1e-14, qPrintable(what + " " + text));
+        } else if (c.expected.toString().isEmpty()) {
+            QVERIFY2(text.isEmpty(), what);
+        } else {
+            QVERIFY2(kind == QLatin1String("s"), what);
+            QVERIFY2(text == c.expected.toString(), what);
+        }
+    }
+
+    // Thousands of shared strings.
+    const QStringList texts = sharedStringTexts();
+    const QJsonArray& strings = books.at(1);
+    QCOMPARE(strings.size(), texts.size() + 1);
+    for (int r = 0; r < texts.size(); ++r)
+        QCOMPARE(strings.at(r + 1).toArray().at(0).toArray().at(1).toString(), texts.at(r));
+
+    // The first 65535 of 70000 rows in ten columns.
+    const int dataRows = 65535;
+    const QList<int> chosen = generatedColumns(10);
+    const QJsonArray& lo = books.at(2);
     QCOMPARE(lo.size(), dataRows + 1);
     for (int r = 0; r < dataRows; ++r) {
         const QJsonArray cells = lo.at(r + 1).toArray();

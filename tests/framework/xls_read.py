@@ -4,9 +4,10 @@
   xls_read.py xlrd FILE
       {"biff": 80, "sheets": [...names], "rows": [[[ctype, value], ...], ...]} read by xlrd
       (ctype 0 empty, 1 text, 2 number, 3 date, 4 boolean, 5 error, 6 blank).
-  xls_read.py lo FILE WORKDIR (LibreOffice's profile and output go there)
-      {"rows": [[[kind, text], ...], ...]} of FILE converted by LibreOffice to flat ODF
-      (kind "s" text, "n" number with its value as LibreOffice writes it, "" empty),
+  xls_read.py lo WORKDIR FILE... (LibreOffice's profile and output go to WORKDIR)
+      {"files": [{"rows": [[[kind, text], ...], ...]}, ...]}, one entry per FILE in order,
+      each converted by LibreOffice to flat ODF (kind "s" text, "n" number with its value as
+      LibreOffice writes it, "" empty), all in one LibreOffice start (most of its cost);
       or {"missing": true} when LibreOffice is not installed.
 Warnings of either reader go to stderr; the test treats any as a failure.
 """
@@ -80,29 +81,39 @@ def parse_fods(path):
     return rows
 
 
-def read_libreoffice(path, workdir):
+def read_libreoffice(workdir, paths):
     soffice = shutil.which("soffice") or shutil.which("libreoffice")
     if not soffice:
         return {"missing": True}
     # one profile for every call of a test run: creating it is most of LibreOffice's start-up
     profile = "file://" + os.path.abspath(os.path.join(workdir, "lo-profile"))
+    outs = [os.path.join(workdir, os.path.splitext(os.path.basename(p))[0] + ".fods") for p in paths]
+    if len(set(outs)) != len(outs):
+        sys.stderr.write("WARNING two files of one call share a name\n")
+        return {"files": []}
+    for out in outs:
+        if os.path.exists(out):
+            os.remove(out)
     result = subprocess.run(
         [soffice, "-env:UserInstallation=" + profile, "--headless", "--norestore",
-         "--convert-to", "fods", "--outdir", workdir, path],
+         "--convert-to", "fods", "--outdir", workdir] + paths,
         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=240)
-    out = os.path.join(workdir, os.path.splitext(os.path.basename(path))[0] + ".fods")
-    if result.returncode != 0 or not os.path.exists(out):
-        sys.stderr.write("WARNING LibreOffice conversion failed: %s %s\n"
-                         % (result.stdout.decode(errors="replace"), result.stderr.decode(errors="replace")))
-        return {"rows": []}
-    return {"rows": parse_fods(out)}
+    files = []
+    for out in outs:
+        if result.returncode != 0 or not os.path.exists(out):
+            sys.stderr.write("WARNING LibreOffice conversion failed: %s %s\n"
+                             % (result.stdout.decode(errors="replace"), result.stderr.decode(errors="replace")))
+            files.append({"rows": []})
+        else:
+            files.append({"rows": parse_fods(out)})
+    return {"files": files}
 
 
 def main():
     if sys.argv[1] == "xlrd":
         data = read_xlrd(sys.argv[2])
     else:
-        data = read_libreoffice(sys.argv[2], sys.argv[3])
+        data = read_libreoffice(sys.argv[2], sys.argv[3:])
     sys.stdout.write(json.dumps(data))
 
 

@@ -56,8 +56,10 @@ private slots:
     void searchesBindTheirText();
     void menuActionKeepsOneWindow();
     void fitsEveryScreen();
+    void cleanupTestCase();
 
 private:
+    void dropEnv();
     TYanFangHeQiTaYiZhu* open();
     template <class T>
     T* w(const char* name) const
@@ -77,6 +79,9 @@ private:
     }
 
     HuanJing* m_env = nullptr;
+    // The rows of the search table only read (each checks it): they share one
+    // database and fixture, each with a window of its own, until a row fails.
+    QByteArray m_sharedFor;
     TYanFangHeQiTaYiZhu* m_window = nullptr;
     // Answers of the input dialogs, in order: a text, a number or a list
     // index; an invalid value cancels. The prompts and initial values seen.
@@ -100,6 +105,9 @@ void TestYanFangHeQiTaYiZhu::initTestCase()
 
 void TestYanFangHeQiTaYiZhu::init()
 {
+    if (m_env && m_sharedFor == QTest::currentTestFunction())
+        return;
+    dropEnv();
     m_env = new HuanJing;
     QVERIFY(m_env->ok());
     Glo_DangQianHuiHua->USERSN = WoDe;
@@ -190,11 +198,27 @@ void TestYanFangHeQiTaYiZhu::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    if (QByteArray(QTest::currentTestFunction()) == "searchesBindTheirText" && !QTest::currentTestFailed()) {
+        m_sharedFor = QTest::currentTestFunction();
+        return;
+    }
+    dropEnv();
+}
+
+void TestYanFangHeQiTaYiZhu::cleanupTestCase()
+{
+    dropEnv();
+}
+
+void TestYanFangHeQiTaYiZhu::dropEnv()
+{
+    m_sharedFor.clear();
     delete m_inputs;
     m_inputs = nullptr;
     T3MLXuanZe::SheZhi3MLPinMuXuanZeQi({});
     TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
     delete m_env;
+    m_env = nullptr;
 }
 
 TYanFangHeQiTaYiZhu* TestYanFangHeQiTaYiZhu::open()

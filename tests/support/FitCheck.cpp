@@ -73,6 +73,13 @@ const int MoneyDecimals = 2;
 const QString FontFamily = QStringLiteral("Tahoma");
 const int FontSizes[] = {14, 16};
 const int LargestFont = 16;
+
+// Saves a widget's picture as PNG at zlib's fastest level: the default level
+// took a fifth of a window test's time, for files about a third smaller.
+void saveScreenshot(QWidget* widget, const QString& path)
+{
+    widget->grab().save(path, "PNG", 80);
+}
 // A solid glyph: its inside is exactly the text colour.
 const QString Solid = QStringLiteral("\u25A0\u25A0\u25A0\u25A0");
 
@@ -619,7 +626,7 @@ private:
                 const int need = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
                 if (need > item.width()) {
                     if (qEnvironmentVariableIsSet("CLINIC_FIT_POPUP_SHOTS"))
-                        view->window()->grab().save(QStringLiteral("%1/popup_%2.png").arg(screenshotDir(), combo->objectName()));
+                        saveScreenshot(view->window(), QStringLiteral("%1/popup_%2.png").arg(screenshotDir(), combo->objectName()));
                     add(combo, QStringLiteral("list item \"%1\" is cut: needs %2 px, has %3").arg(text).arg(need).arg(item.width()));
                     break;
                 }
@@ -1009,7 +1016,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         for (const QString& f : found)
                             cases[f] << caseLabel;
                         if (shot)
-                            w->grab().save(QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
+                            saveScreenshot(w, QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
                     }
                 }
                 delete w;

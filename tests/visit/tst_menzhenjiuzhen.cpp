@@ -47,6 +47,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void searchBindsItsText_data();
     void searchBindsItsText();
@@ -95,6 +96,9 @@ private:
     QString picture(const QString& name, qint64 size = 0);
 
     std::unique_ptr<HuanJing> m_env;
+    // The rows of the search table only read (each checks it): they share one
+    // database and fixture, each with a window of its own, until a row fails.
+    QByteArray m_sharedFor;
     QPointer<TMenZhenJiuZhen> m_window;
 };
 
@@ -105,6 +109,9 @@ void TestMenZhenJiuZhen::initTestCase()
 
 void TestMenZhenJiuZhen::init()
 {
+    if (m_env && m_sharedFor == QTest::currentTestFunction())
+        return;
+    cleanupTestCase();
     m_env = std::make_unique<HuanJing>();
     QVERIFY(m_env->ok());
     Glo_DangQianHuiHua->USERSN = 1;
@@ -149,7 +156,17 @@ void TestMenZhenJiuZhen::cleanup()
         if (qobject_cast<TTuPianChaKan*>(w) || qobject_cast<TMenZhenJiuZhen*>(w))
             delete w;
     }
+    if (QByteArray(QTest::currentTestFunction()) == "searchBindsItsText" && !QTest::currentTestFailed()) {
+        m_sharedFor = QTest::currentTestFunction();
+        return;
+    }
+    cleanupTestCase();
+}
+
+void TestMenZhenJiuZhen::cleanupTestCase()
+{
     m_env.reset();
+    m_sharedFor.clear();
 }
 
 TMenZhenJiuZhen* TestMenZhenJiuZhen::open(int patient)

@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QTest>
 
+#include <optional>
+
 using namespace shelltest;
 using namespace visitlogtest;
 using recipestest::keys;
@@ -33,6 +35,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void templatesOfOneKindOwnOrShared_data();
     void templatesOfOneKindOwnOrShared();
@@ -72,7 +75,14 @@ private:
                                      QStringLiteral("G_YIZHU_A1"), QStringLiteral("G_AE01_A1")});
     }
 
+    void dropEnv();
+
     RiZhiHuanJing* m_env = nullptr;
+    // The rows of the search table only read: they share one database and
+    // fixture, and the snapshot taken before the first of them, until a row
+    // fails (each row checks that it changed nothing).
+    QByteArray m_sharedFor;
+    std::optional<clinictest::DatabaseSnapshot> m_baseline;
 };
 
 namespace {
@@ -134,6 +144,9 @@ void TestRiZhiXuanZe::initTestCase()
 
 void TestRiZhiXuanZe::init()
 {
+    if (m_env && m_sharedFor == QTest::currentTestFunction())
+        return;
+    dropEnv();
     m_env = new RiZhiHuanJing;
     QVERIFY(m_env->ok());
     QVERIFY(riZhiJiChuShuJu());
@@ -194,9 +207,26 @@ void TestRiZhiXuanZe::init()
 
 void TestRiZhiXuanZe::cleanup()
 {
+    if (QByteArray(QTest::currentTestFunction()) == "searchesBindTheText" && !QTest::currentTestFailed()) {
+        m_sharedFor = QTest::currentTestFunction();
+        return;
+    }
+    dropEnv();
+}
+
+void TestRiZhiXuanZe::cleanupTestCase()
+{
+    dropEnv();
+}
+
+void TestRiZhiXuanZe::dropEnv()
+{
     TMenZhenRiZhiMuBanXuanZe::SheZhiMenZhenRiZhiMuBanXuanZeQi({});
     TMenZhenRiZhiXuanZeDlg::SheZhiMenZhenRiZhiXuanZeQi({});
     delete m_env;
+    m_env = nullptr;
+    m_sharedFor.clear();
+    m_baseline.reset();
 }
 
 int TestRiZhiXuanZe::pick(Picker picker, QVariant* values, const std::function<void(QDialog*)>& act, bool zhongYi,
@@ -665,7 +695,8 @@ void TestRiZhiXuanZe::searchesBindTheText()
     QFETCH(QString, typed);
     QFETCH(QList<int>, found);
     // The whole database, to show a search changes nothing anywhere.
-    const clinictest::DatabaseSnapshot before = clinictest::takeSnapshot();
+    if (!m_baseline)
+        m_baseline = clinictest::takeSnapshot();
     QVariant values[8] = {-1, -1};
     QList<int> ids;
     int current = -2;
@@ -681,7 +712,7 @@ void TestRiZhiXuanZe::searchesBindTheText()
     QCOMPARE(ids, found);
     if (!found.isEmpty())
         QCOMPARE(current, 0);
-    const auto changes = clinictest::snapshotChanges(before, clinictest::takeSnapshot());
+    const auto changes = clinictest::snapshotChanges(*m_baseline, clinictest::takeSnapshot());
     QVERIFY2(changes.isEmpty(), qPrintable(clinictest::snapshotChangesText(changes)));
 }
 
