@@ -4,6 +4,7 @@
 #include "support/Fixtures.h"
 
 #include "Glo_ZhuanHuan.h"
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TKuCunPanDianChaXun.h"
 #include "TKuCunPanDianDengJi.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlQueryModel>
 #include <QTableView>
 
 using namespace shelltest;
