@@ -6,6 +6,7 @@
 
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
+#include "T3MLXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TKuCunChaXun.h"
 
@@ -35,6 +36,7 @@ private slots:
     void opensEmpty();
     void totalsWeighByQuantity();
     void batchesWithStockOnly();
+    void itemOrCategory();
     void filters_data();
     void filters();
     void purchasePricesNeedTheirRight();
@@ -162,6 +164,29 @@ void TestKuCunChaXun::batchesWithStockOnly()
     QCOMPARE(batch.section(QLatin1Char('|'), 17, 17), QStringLiteral("华东医药"));
     QCOMPARE(child<QLabel>("label_MingXi_TongJi")->text(),
              QStringLiteral("库存共 3 个批次，合计售价余额 123636.78元 进价余额1000140.00元"));
+}
+
+void TestKuCunChaXun::itemOrCategory()
+{
+    // A picked item sets the category back to all; a category drops the item.
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi([](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
+        (*holder)[0] = 33001;
+        (*holder)[1] = QStringLiteral("阿莫西林胶囊");
+        return 1;
+    });
+    auto* category = child<QComboBox>("comboBox_ZongLiang_ZhiDingPinMuLeiXing");
+    auto* item = child<QLineEdit>("lineEdit_ZongLiang_ZhiDingPinMu");
+    category->setCurrentIndex(1);
+    child<QPushButton>("pushButton_ZongLiang_XuanZePinMu")->click();
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi({});
+    QCOMPARE(category->currentIndex(), 0);
+    QCOMPARE(item->text(), QStringLiteral("阿莫西林胶囊"));
+    child<QPushButton>("pushButton_ZongLiangChaXun")->click();
+    QCOMPARE(column(totals(), QStringLiteral("MLSN")), QStringList{QStringLiteral("33001")});
+    category->setCurrentIndex(4);
+    QCOMPARE(rukuchaxun::GuoLvZhi(item), -1);
+    // The other tab keeps its own choices.
+    QCOMPARE(child<QLineEdit>("lineEdit_MingXi_ZhiDingPinMu")->text(), QStringLiteral("(全部)"));
 }
 
 void TestKuCunChaXun::filters_data()

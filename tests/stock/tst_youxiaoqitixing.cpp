@@ -6,6 +6,7 @@
 
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
+#include "T3MLXuanZe.h"
 #include "TKuCunYouXiaoQiDaoQiTiXing.h"
 
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 using namespace rukuceshi;
 using namespace kucunceshi;
+using shelltest::XiaoXi;
 
 // The expiry alert over batches expired, due within the days and later,
 // dated from today. One database for the class: the window only reads.
@@ -32,6 +34,7 @@ private slots:
     void lists_data();
     void lists();
     void expiredFirst();
+    void itemChoice();
     void fitsEveryScreen();
 
 private:
@@ -56,6 +59,7 @@ void TestYouXiaoQiTiXing::initTestCase()
     QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
     QVERIFY(addStockItem(35001, QStringLiteral("阿莫西林胶囊")));
     QVERIFY(addStockItem(35002, QStringLiteral("纱布"), QStringLiteral("卫材")));
+    QVERIFY(addStockItem(35003, QStringLiteral("换药"), QStringLiteral("诊疗")));
     const QDate today = QDate::currentDate();
     // Received after the others, so that receipt order would put the
     // expired batch last.
@@ -129,6 +133,34 @@ void TestYouXiaoQiTiXing::expiredFirst()
                  .arg(today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")),
                       today.addDays(-3).toString(QStringLiteral("yyyy-MM-dd")),
                       today.addYears(-2).toString(QStringLiteral("yyyy-MM-dd"))));
+}
+
+void TestYouXiaoQiTiXing::itemChoice()
+{
+    // The picker answers with these items in turn; 0: cancelled.
+    QList<int> answers{35002, 35003, 35002, 0};
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi([&answers](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
+        const int mlsn = answers.takeFirst();
+        (*holder)[0] = mlsn;
+        (*holder)[1] = QStringLiteral("品目%1").arg(mlsn);
+        return mlsn > 0 ? 1 : 0;
+    });
+    auto* item = m_window->findChild<QLineEdit*>(QStringLiteral("lineEdit_ChaXun_ZhiDingPinMu"));
+    auto* pick = m_window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_XuanZePinMu"));
+    pick->click();
+    QCOMPARE(item->text(), QStringLiteral("品目35002"));
+    {
+        // A service item is refused, saying why, and the list is of all items again.
+        XiaoXi messages;
+        pick->click();
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("只能选择  西药,草药,成药,卫材 四个类别项目进行查询!")});
+    }
+    QCOMPARE(item->text(), QStringLiteral("(全部)"));
+    QCOMPARE(rukuchaxun::GuoLvZhi(item), -1);
+    pick->click();
+    pick->click();
+    QCOMPARE(item->text(), QStringLiteral("(全部)"));
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi({});
 }
 
 void TestYouXiaoQiTiXing::fitsEveryScreen()
