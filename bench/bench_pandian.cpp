@@ -291,15 +291,7 @@ int main(int argc, char* argv[])
     window->show();
     auto* generate = window->findChild<QPushButton*>(QStringLiteral("pushButton_PiLiangShengCheng"));
     TMemTable* sheet = window->findChild<TMemTable*>();
-    ShengChengDiXian floor(dm->LianJie(), QStringLiteral(
-        "CREATE TABLE MEM_TB (PANDIANDANJUHAO INTEGER, MINGXIJILUSN INTEGER PRIMARY KEY, LB_3MDLB varchar (50) not null,"
-        " MLSN INTEGER not null, MC varchar (100) not null, GG varchar (50), DW varchar (50), SCDWDZ varchar (50),"
-        " YPSFJY Boolean, YBLB varchar(10), SL_ZHANGMIAN INTEGER, SL_SHIJI INTEGER, DJ_JJ decimal (9, 3),"
-        " DJ_SJ decimal (9, 3), YINGKUILEIXING varchar (50), YINGKUI_GUANLIANDANJUHAO INTEGER, BEIZHUXINXI varchar(100),"
-        " YINGKUIYUANYIN varchar(100), YINGKUISHULIANG INTEGER, SL_ZONGKUCUN INTEGER, RUKU_MINGXIJILUSN Integer,"
-        " RUKU_GONGHUOSHANGSN Integer, CHANPINPIHAO varchar(100), SHENGCHANRIQI DATE, YOUXIAORIQI DATE,"
-        " ZHUISUMA_BASE64_Before varchar(1000), ZHUISUMA_SL_Before Integer, ZHUISUMA_BASE64_After varchar(1000),"
-        " ZHUISUMA_SL_After Integer, JX varchar(50))"));
+    ShengChengDiXian floor(dm->LianJie(), TKuCunPanDianDengJi::HangBiaoJianBiao());
 
     QList<double> gw, gf, sw, sf;
     int listed = 0, floorRows = 0;

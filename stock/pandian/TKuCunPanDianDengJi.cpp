@@ -20,6 +20,7 @@
 #include "trukumingxixuanzedlg.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -129,6 +130,8 @@ TKuCunPanDianDengJi::TKuCunPanDianDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
                          Glo_YinCangLie(QStringLiteral("ZHUISUMA_BASE64_Before")),
                          Glo_YinCangLie(QStringLiteral("ZHUISUMA_SL_Before")),
                          Glo_YinCangLie(QStringLiteral("ZHUISUMA_BASE64_After"))});
+    // Columns sized by the first rows, not all of a sheet of thousands.
+    ui->tableView_PanDianLieBiao->horizontalHeader()->setResizeContentsPrecision(200);
     ui->tableView_PanDianLieBiao->resizeColumnsToContents();
 
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_SL_ShiWu, ui->comboBox_YingKuiYuanYin, ui->lineEdit_XiangMuBeiZhu},
@@ -161,14 +164,20 @@ void TKuCunPanDianDengJi::shuaXinLieBiao()
     ui->tableView_PanDianLieBiao->resizeColumnsToContents();
 }
 
-bool TKuCunPanDianDengJi::chaRuHang(const TPanDianMingXi& line)
+QString TKuCunPanDianDengJi::HangBiaoJianBiao()
+{
+    return QLatin1String(kPanDianHangBiao);
+}
+
+bool TKuCunPanDianDengJi::chaRuHang(const TPanDianMingXi& line, bool yiYuBei)
 {
     const int difference = line.SL_SHIJI - line.SL_ZHANGMIAN;
     const QString type = difference < 0   ? RivaZedIre::YingKuiLeiXing_PanKui
                          : difference > 0 ? RivaZedIre::YingKuiLeiXing_PanYing
                                           : RivaZedIre::YingKuiLeiXing_XiangFu;
     QSqlQuery* q = m_HangBiao->ChaXun;
-    q->prepare(QLatin1String(kChaRuHang));
+    if (!yiYuBei)
+        q->prepare(QLatin1String(kChaRuHang));
     const QVariantMap values{{QStringLiteral(":PANDIANDANJUHAO"), -1},
                              {QStringLiteral(":MINGXIJILUSN"), line.MINGXIJILUSN},
                              {QStringLiteral(":LB_3MDLB"), line.LB_3MDLB},
@@ -202,7 +211,8 @@ bool TKuCunPanDianDengJi::chaRuHang(const TPanDianMingXi& line)
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q->bindValue(it.key(), it.value());
     const bool ok = q->exec();
-    q->clear();
+    if (!yiYuBei)
+        q->clear();
     return ok;
 }
 
@@ -425,10 +435,13 @@ void TKuCunPanDianDengJi::on_pushButton_PiLiangShengCheng_clicked()
                         this);
         return;
     }
+    // One transaction and one prepared insert for the whole sheet.
     QSqlDatabase db = m_HangBiao->ShuJuKu();
     db.transaction();
+    m_HangBiao->ChaXun->prepare(QLatin1String(kChaRuHang));
     for (const TPanDianMingXi& line : std::as_const(lines))
-        chaRuHang(line);
+        chaRuHang(line, true);
+    m_HangBiao->ChaXun->clear();
     db.commit();
     shuaXinLieBiao();
 }
