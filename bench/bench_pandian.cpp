@@ -102,8 +102,8 @@ bool fill(QSqlDatabase db)
     return db.commit();
 }
 
-// The floor of "批量生成": the two reads and the sheet's inserts, each
-// statement prepared once.
+// The floor of "批量生成": the two reads, the sheet's inserts and the sheet
+// read back once, each statement prepared once.
 struct ShengChengDiXian {
     QSqlQuery batches, codes;
     TMemTable sheet;
@@ -154,6 +154,19 @@ struct ShengChengDiXian {
         }
         memory.commit();
         db.commit();
+        // The sheet read back for the view, every row and column.
+        QSqlQuery back(memory);
+        back.setForwardOnly(true);
+        back.exec(QStringLiteral(
+            "SELECT LB_3MDLB, MLSN, MC, GG, SCDWDZ, DW, ZHUISUMA_SL_After, SL_ZONGKUCUN, SL_ZHANGMIAN, SL_SHIJI,"
+            " YINGKUISHULIANG, YINGKUILEIXING, YINGKUIYUANYIN, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, JX, BEIZHUXINXI,"
+            " MINGXIJILUSN, ZHUISUMA_BASE64_Before, ZHUISUMA_SL_Before, ZHUISUMA_BASE64_After FROM MEM_TB"
+            " ORDER BY MLSN ASC ,RUKU_MINGXIJILUSN ASC "));
+        QVariantList values;
+        while (back.next()) {
+            for (int c = 0; c < 22; ++c)
+                values << back.value(c);
+        }
         return rows;
     }
 };

@@ -178,38 +178,39 @@ bool TKuCunPanDianDengJi::chaRuHang(const TPanDianMingXi& line, bool yiYuBei)
     QSqlQuery* q = m_HangBiao->ChaXun;
     if (!yiYuBei)
         q->prepare(QLatin1String(kChaRuHang));
-    const QVariantMap values{{QStringLiteral(":PANDIANDANJUHAO"), -1},
-                             {QStringLiteral(":MINGXIJILUSN"), line.MINGXIJILUSN},
-                             {QStringLiteral(":LB_3MDLB"), line.LB_3MDLB},
-                             {QStringLiteral(":MLSN"), line.MLSN},
-                             {QStringLiteral(":MC"), line.MC},
-                             {QStringLiteral(":GG"), line.GG},
-                             {QStringLiteral(":DW"), line.DW},
-                             {QStringLiteral(":SCDWDZ"), line.SCDWDZ},
-                             {QStringLiteral(":YPSFJY"), line.YPSFJY},
-                             {QStringLiteral(":YBLB"), line.YBLB},
-                             {QStringLiteral(":SL_ZHANGMIAN"), line.SL_ZHANGMIAN},
-                             {QStringLiteral(":SL_SHIJI"), line.SL_SHIJI},
-                             {QStringLiteral(":DJ_JJ"), line.DJ_JJ},
-                             {QStringLiteral(":DJ_SJ"), line.DJ_SJ},
-                             {QStringLiteral(":YINGKUILEIXING"), type},
-                             {QStringLiteral(":YINGKUI_GUANLIANDANJUHAO"), -1},
-                             {QStringLiteral(":BEIZHUXINXI"), line.BEIZHUXINXI},
-                             {QStringLiteral(":YINGKUIYUANYIN"), line.YINGKUIYUANYIN},
-                             {QStringLiteral(":YINGKUISHULIANG"), difference},
-                             {QStringLiteral(":SL_ZONGKUCUN"), line.SL_ZONGKUCUN},
-                             {QStringLiteral(":RUKU_MINGXIJILUSN"), line.RUKU_MINGXIJILUSN},
-                             {QStringLiteral(":RUKU_GONGHUOSHANGSN"), line.RUKU_GONGHUOSHANGSN},
-                             {QStringLiteral(":CHANPINPIHAO"), line.CHANPINPIHAO},
-                             {QStringLiteral(":SHENGCHANRIQI"), pdRiQiWenBen(line.SHENGCHANRIQI)},
-                             {QStringLiteral(":YOUXIAORIQI"), pdRiQiWenBen(line.YOUXIAORIQI)},
-                             {QStringLiteral(":ZHUISUMA_BASE64_Before"), line.ZHUISUMA_BASE64_Before},
-                             {QStringLiteral(":ZHUISUMA_SL_Before"), maShu(line.ZHUISUMA_BASE64_Before)},
-                             {QStringLiteral(":ZHUISUMA_BASE64_After"), line.ZHUISUMA_BASE64_After},
-                             {QStringLiteral(":ZHUISUMA_SL_After"), maShu(line.ZHUISUMA_BASE64_After)},
-                             {QStringLiteral(":JX"), line.JX}};
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        q->bindValue(it.key(), it.value());
+    // In the order of the insert's placeholders.
+    const QVariantList values{-1,
+                              line.MINGXIJILUSN,
+                              line.LB_3MDLB,
+                              line.MLSN,
+                              line.MC,
+                              line.GG,
+                              line.DW,
+                              line.SCDWDZ,
+                              line.YPSFJY,
+                              line.YBLB,
+                              line.SL_ZHANGMIAN,
+                              line.SL_SHIJI,
+                              line.DJ_JJ,
+                              line.DJ_SJ,
+                              type,
+                              -1,
+                              line.BEIZHUXINXI,
+                              line.YINGKUIYUANYIN,
+                              difference,
+                              line.SL_ZONGKUCUN,
+                              line.RUKU_MINGXIJILUSN,
+                              line.RUKU_GONGHUOSHANGSN,
+                              line.CHANPINPIHAO,
+                              pdRiQiWenBen(line.SHENGCHANRIQI),
+                              pdRiQiWenBen(line.YOUXIAORIQI),
+                              line.ZHUISUMA_BASE64_Before,
+                              maShu(line.ZHUISUMA_BASE64_Before),
+                              line.ZHUISUMA_BASE64_After,
+                              maShu(line.ZHUISUMA_BASE64_After),
+                              line.JX};
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, values.at(i));
     const bool ok = q->exec();
     if (!yiYuBei)
         q->clear();
