@@ -102,8 +102,8 @@ bool fill(QSqlDatabase db)
     return db.commit();
 }
 
-// The floor of "批量生成": the two reads and the sheet's inserts, each
-// statement prepared once.
+// The floor of "批量生成": the two reads, the sheet's inserts and the sheet
+// read back once, each statement prepared once.
 struct ShengChengDiXian {
     QSqlQuery batches, codes;
     TMemTable sheet;
@@ -154,6 +154,19 @@ struct ShengChengDiXian {
         }
         memory.commit();
         db.commit();
+        // The sheet read back for the view, every row and column.
+        QSqlQuery back(memory);
+        back.setForwardOnly(true);
+        back.exec(QStringLiteral(
+            "SELECT LB_3MDLB, MLSN, MC, GG, SCDWDZ, DW, ZHUISUMA_SL_After, SL_ZONGKUCUN, SL_ZHANGMIAN, SL_SHIJI,"
+            " YINGKUISHULIANG, YINGKUILEIXING, YINGKUIYUANYIN, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, JX, BEIZHUXINXI,"
+            " MINGXIJILUSN, ZHUISUMA_BASE64_Before, ZHUISUMA_SL_Before, ZHUISUMA_BASE64_After FROM MEM_TB"
+            " ORDER BY MLSN ASC ,RUKU_MINGXIJILUSN ASC "));
+        QVariantList values;
+        while (back.next()) {
+            for (int c = 0; c < 22; ++c)
+                values << back.value(c);
+        }
         return rows;
     }
 };
@@ -291,15 +304,7 @@ int main(int argc, char* argv[])
     window->show();
     auto* generate = window->findChild<QPushButton*>(QStringLiteral("pushButton_PiLiangShengCheng"));
     TMemTable* sheet = window->findChild<TMemTable*>();
-    ShengChengDiXian floor(dm->LianJie(), QStringLiteral(
-        "CREATE TABLE MEM_TB (PANDIANDANJUHAO INTEGER, MINGXIJILUSN INTEGER PRIMARY KEY, LB_3MDLB varchar (50) not null,"
-        " MLSN INTEGER not null, MC varchar (100) not null, GG varchar (50), DW varchar (50), SCDWDZ varchar (50),"
-        " YPSFJY Boolean, YBLB varchar(10), SL_ZHANGMIAN INTEGER, SL_SHIJI INTEGER, DJ_JJ decimal (9, 3),"
-        " DJ_SJ decimal (9, 3), YINGKUILEIXING varchar (50), YINGKUI_GUANLIANDANJUHAO INTEGER, BEIZHUXINXI varchar(100),"
-        " YINGKUIYUANYIN varchar(100), YINGKUISHULIANG INTEGER, SL_ZONGKUCUN INTEGER, RUKU_MINGXIJILUSN Integer,"
-        " RUKU_GONGHUOSHANGSN Integer, CHANPINPIHAO varchar(100), SHENGCHANRIQI DATE, YOUXIAORIQI DATE,"
-        " ZHUISUMA_BASE64_Before varchar(1000), ZHUISUMA_SL_Before Integer, ZHUISUMA_BASE64_After varchar(1000),"
-        " ZHUISUMA_SL_After Integer, JX varchar(50))"));
+    ShengChengDiXian floor(dm->LianJie(), TKuCunPanDianDengJi::HangBiaoJianBiao());
 
     QList<double> gw, gf, sw, sf;
     int listed = 0, floorRows = 0;

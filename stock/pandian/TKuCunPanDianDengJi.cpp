@@ -20,6 +20,7 @@
 #include "trukumingxixuanzedlg.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -129,6 +130,8 @@ TKuCunPanDianDengJi::TKuCunPanDianDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
                          Glo_YinCangLie(QStringLiteral("ZHUISUMA_BASE64_Before")),
                          Glo_YinCangLie(QStringLiteral("ZHUISUMA_SL_Before")),
                          Glo_YinCangLie(QStringLiteral("ZHUISUMA_BASE64_After"))});
+    // Columns sized by the first rows, not all of a sheet of thousands.
+    ui->tableView_PanDianLieBiao->horizontalHeader()->setResizeContentsPrecision(200);
     ui->tableView_PanDianLieBiao->resizeColumnsToContents();
 
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_SL_ShiWu, ui->comboBox_YingKuiYuanYin, ui->lineEdit_XiangMuBeiZhu},
@@ -161,48 +164,56 @@ void TKuCunPanDianDengJi::shuaXinLieBiao()
     ui->tableView_PanDianLieBiao->resizeColumnsToContents();
 }
 
-bool TKuCunPanDianDengJi::chaRuHang(const TPanDianMingXi& line)
+QString TKuCunPanDianDengJi::HangBiaoJianBiao()
+{
+    return QLatin1String(kPanDianHangBiao);
+}
+
+bool TKuCunPanDianDengJi::chaRuHang(const TPanDianMingXi& line, bool yiYuBei)
 {
     const int difference = line.SL_SHIJI - line.SL_ZHANGMIAN;
     const QString type = difference < 0   ? RivaZedIre::YingKuiLeiXing_PanKui
                          : difference > 0 ? RivaZedIre::YingKuiLeiXing_PanYing
                                           : RivaZedIre::YingKuiLeiXing_XiangFu;
     QSqlQuery* q = m_HangBiao->ChaXun;
-    q->prepare(QLatin1String(kChaRuHang));
-    const QVariantMap values{{QStringLiteral(":PANDIANDANJUHAO"), -1},
-                             {QStringLiteral(":MINGXIJILUSN"), line.MINGXIJILUSN},
-                             {QStringLiteral(":LB_3MDLB"), line.LB_3MDLB},
-                             {QStringLiteral(":MLSN"), line.MLSN},
-                             {QStringLiteral(":MC"), line.MC},
-                             {QStringLiteral(":GG"), line.GG},
-                             {QStringLiteral(":DW"), line.DW},
-                             {QStringLiteral(":SCDWDZ"), line.SCDWDZ},
-                             {QStringLiteral(":YPSFJY"), line.YPSFJY},
-                             {QStringLiteral(":YBLB"), line.YBLB},
-                             {QStringLiteral(":SL_ZHANGMIAN"), line.SL_ZHANGMIAN},
-                             {QStringLiteral(":SL_SHIJI"), line.SL_SHIJI},
-                             {QStringLiteral(":DJ_JJ"), line.DJ_JJ},
-                             {QStringLiteral(":DJ_SJ"), line.DJ_SJ},
-                             {QStringLiteral(":YINGKUILEIXING"), type},
-                             {QStringLiteral(":YINGKUI_GUANLIANDANJUHAO"), -1},
-                             {QStringLiteral(":BEIZHUXINXI"), line.BEIZHUXINXI},
-                             {QStringLiteral(":YINGKUIYUANYIN"), line.YINGKUIYUANYIN},
-                             {QStringLiteral(":YINGKUISHULIANG"), difference},
-                             {QStringLiteral(":SL_ZONGKUCUN"), line.SL_ZONGKUCUN},
-                             {QStringLiteral(":RUKU_MINGXIJILUSN"), line.RUKU_MINGXIJILUSN},
-                             {QStringLiteral(":RUKU_GONGHUOSHANGSN"), line.RUKU_GONGHUOSHANGSN},
-                             {QStringLiteral(":CHANPINPIHAO"), line.CHANPINPIHAO},
-                             {QStringLiteral(":SHENGCHANRIQI"), pdRiQiWenBen(line.SHENGCHANRIQI)},
-                             {QStringLiteral(":YOUXIAORIQI"), pdRiQiWenBen(line.YOUXIAORIQI)},
-                             {QStringLiteral(":ZHUISUMA_BASE64_Before"), line.ZHUISUMA_BASE64_Before},
-                             {QStringLiteral(":ZHUISUMA_SL_Before"), maShu(line.ZHUISUMA_BASE64_Before)},
-                             {QStringLiteral(":ZHUISUMA_BASE64_After"), line.ZHUISUMA_BASE64_After},
-                             {QStringLiteral(":ZHUISUMA_SL_After"), maShu(line.ZHUISUMA_BASE64_After)},
-                             {QStringLiteral(":JX"), line.JX}};
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        q->bindValue(it.key(), it.value());
+    if (!yiYuBei)
+        q->prepare(QLatin1String(kChaRuHang));
+    // In the order of the insert's placeholders.
+    const QVariantList values{-1,
+                              line.MINGXIJILUSN,
+                              line.LB_3MDLB,
+                              line.MLSN,
+                              line.MC,
+                              line.GG,
+                              line.DW,
+                              line.SCDWDZ,
+                              line.YPSFJY,
+                              line.YBLB,
+                              line.SL_ZHANGMIAN,
+                              line.SL_SHIJI,
+                              line.DJ_JJ,
+                              line.DJ_SJ,
+                              type,
+                              -1,
+                              line.BEIZHUXINXI,
+                              line.YINGKUIYUANYIN,
+                              difference,
+                              line.SL_ZONGKUCUN,
+                              line.RUKU_MINGXIJILUSN,
+                              line.RUKU_GONGHUOSHANGSN,
+                              line.CHANPINPIHAO,
+                              pdRiQiWenBen(line.SHENGCHANRIQI),
+                              pdRiQiWenBen(line.YOUXIAORIQI),
+                              line.ZHUISUMA_BASE64_Before,
+                              maShu(line.ZHUISUMA_BASE64_Before),
+                              line.ZHUISUMA_BASE64_After,
+                              maShu(line.ZHUISUMA_BASE64_After),
+                              line.JX};
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, values.at(i));
     const bool ok = q->exec();
-    q->clear();
+    if (!yiYuBei)
+        q->clear();
     return ok;
 }
 
@@ -425,10 +436,13 @@ void TKuCunPanDianDengJi::on_pushButton_PiLiangShengCheng_clicked()
                         this);
         return;
     }
+    // One transaction and one prepared insert for the whole sheet.
     QSqlDatabase db = m_HangBiao->ShuJuKu();
     db.transaction();
+    m_HangBiao->ChaXun->prepare(QLatin1String(kChaRuHang));
     for (const TPanDianMingXi& line : std::as_const(lines))
-        chaRuHang(line);
+        chaRuHang(line, true);
+    m_HangBiao->ChaXun->clear();
     db.commit();
     shuaXinLieBiao();
 }

@@ -32,6 +32,8 @@ public:
     // The sheet's lines as the save reads them; false when the in-memory
     // table could not be read whole.
     bool PanDianHang(QList<TPanDianMingXi>& lines) const;
+    // The CREATE TABLE text of the sheet's in-memory table.
+    static QString HangBiaoJianBiao();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,8 +55,9 @@ private:
     // Shows the saved message under the widget when saved; true then.
     bool juJueYiCunPan(QWidget* below);
     void shuaXinLieBiao();
-    // One line into MEM_TB through the prepared insert; false when refused.
-    bool chaRuHang(const TPanDianMingXi& line);
+    // One line into MEM_TB; false when refused. yiYuBei: the table's query
+    // holds the insert prepared already (a run of lines).
+    bool chaRuHang(const TPanDianMingXi& line, bool yiYuBei = false);
 
     Ui::TKuCunPanDianDengJi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

@@ -2,6 +2,8 @@
 
 #include "support/Fixtures.h"
 
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TShuRu.h"
 
@@ -49,6 +51,20 @@ bool addSupplier(int sn, const QString& name)
     return ceShiZhiXing(QStringLiteral("INSERT INTO G_GONGHUOSHANG (GONGHUOSHANGSN, MINGCHENG, ISLOCKED, SHIFOUXITONGGUANLI) "
                               "VALUES (:SN, :MC, FALSE, FALSE)"),
                {{QStringLiteral(":SN"), sn}, {QStringLiteral(":MC"), name}});
+}
+
+int issueThroughModule(const TDengLuHuiHua& login, int batch, int mlsn, int quantity, const QString& category)
+{
+    TChuKuMingXi out;
+    out.MLSN = mlsn;
+    out.SL = quantity;
+    out.LB_3MDLB = category;
+    TChuKuMingXiBiao map{{batch, out}};
+    if (!dm()->ZhiDingPiCiChuKu(true, login, map, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
+                                QVariant(), QVariant(), QVariant(), true)
+        || map.isEmpty())
+        return -1;
+    return map.cbegin()->CHUKUDANJUHAO;
 }
 
 bool issueFrom(int batch, int quantity, const QDateTime& at, int documentSN)

@@ -1,3 +1,4 @@
+#include "RuKuCeShi.h"
 #include "print/PrintTest.h"
 #include "shell/ShellTest.h"
 #include "support/FitCheck.h"
@@ -271,15 +272,7 @@ void TestKuCunPanDian::failedSaveSaysWhyAndStaysOpenToChange()
     open();
     QCOMPARE(takeIn(9101, 8), QString());
     // Another desk issues 9 of the 10 before the save.
-    TChuKuMingXi out;
-    out.MLSN = 801;
-    out.MC = QStringLiteral("阿莫西林胶囊");
-    out.DW = QStringLiteral("盒");
-    out.SL = 9;
-    out.LB_3MDLB = QStringLiteral("西药");
-    TChuKuMingXiBiao map{{9101, out}};
-    QVERIFY(dm()->ZhiDingPiCiChuKu(true, *Glo_DangQianHuiHua, map, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(),
-                                   QVariant(), QVariant(), QVariant(), QVariant(), true));
+    QVERIFY(rukuceshi::issueThroughModule(*Glo_DangQianHuiHua, 9101, 801, 9, QStringLiteral("西药")) > 0);
     {
         XiaoXi boxes(QMessageBox::Yes);
         w<QPushButton>("pushButton_CunPan")->click();
@@ -356,15 +349,8 @@ void TestKuCunPanDian::revocationRefusals()
     Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
     Glo_DangQianHuiHua->TianJiaQuanXian({10420, QStringLiteral("库存盘点数据管护"), withRight});
     const int gainBatch = clinictest::scalar(QStringLiteral("SELECT MAX(MINGXIJILUSN) FROM G_KC_R2 WHERE MLSN = 802")).toInt();
-    if (shown == RivaZedIre::T525_PanDianShuJuCheXiao) {
-        TChuKuMingXi out;
-        out.MLSN = 802;
-        out.SL = 1;
-        out.LB_3MDLB = QStringLiteral("卫材");
-        TChuKuMingXiBiao map{{gainBatch, out}};
-        QVERIFY(dm()->ZhiDingPiCiChuKu(true, *Glo_DangQianHuiHua, map, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu,
-                                       QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), true));
-    }
+    if (shown == RivaZedIre::T525_PanDianShuJuCheXiao)
+        QVERIFY(rukuceshi::issueThroughModule(*Glo_DangQianHuiHua, gainBatch, 802, 1, QStringLiteral("卫材")) > 0);
     openQuery();
     QVERIFY(selectLine(9103));
     const QStringList before = clinictest::stockRows() + clinictest::rowsOf(QStringLiteral("SELECT * FROM G_KC_P2"));

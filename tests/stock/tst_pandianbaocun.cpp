@@ -1,3 +1,4 @@
+#include "RuKuCeShi.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
@@ -402,22 +403,15 @@ void TestPanDianBaoCun::revocationRefusals()
     const int line = clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2")).toInt();
     const int gainBatch = clinictest::scalar(QStringLiteral("SELECT MAX(MINGXIJILUSN) FROM G_KC_R2 WHERE MLSN = 802")).toInt();
     // Part of the gain was issued since: the revocation fails as a whole.
-    TChuKuMingXi out;
-    out.MLSN = 802;
-    out.MC = QStringLiteral("医用纱布");
-    out.DW = QStringLiteral("包");
-    out.SL = 1;
-    out.LB_3MDLB = QStringLiteral("卫材");
-    TChuKuMingXiBiao map{{gainBatch, out}};
-    QVERIFY(dm()->ZhiDingPiCiChuKu(true, m_login, map, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
-                                   QVariant(), QVariant(), QVariant(), true));
+    const int issued = rukuceshi::issueThroughModule(m_login, gainBatch, 802, 1, QStringLiteral("卫材"));
+    QVERIFY(issued > 0);
     const QStringList before = everything();
     QVERIFY(!revoke(line).isEmpty());
     QCOMPARE(everything(), before);
     QCOMPARE(clinictest::afterCase(), QStringList());
 
     // A line revoked already is said to be gone.
-    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, map.cbegin()->CHUKUDANJUHAO, QStringLiteral("退回")));
+    QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, issued, QStringLiteral("退回")));
     QCOMPARE(revoke(line), QString());
     QVERIFY(revoke(line).contains(QStringLiteral("已不存在")));
 }
