@@ -14,7 +14,6 @@
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
 #include "TJinCouMoXing.h"
 #include "TMemTable.h"
-#include "TZhuiSuMaPinMu.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -420,18 +419,8 @@ void TWuPinChuKu::on_pushButton_CaiJiZhuiSuMa_clicked()
     const QSqlRecord row = luRuPiCi(ui->pushButton_CunPan);
     if (row.isEmpty())
         return;
-    TZhuiSuMaPinMu item;
-    item.WeiYiJiLuHao = QStringLiteral("-1");
-    item.MLSN = row.value(QStringLiteral("MLSN")).toInt();
-    item.MC = row.value(QStringLiteral("MC")).toString();
-    item.GG = row.value(QStringLiteral("GG")).toString();
-    item.DW = row.value(QStringLiteral("DW")).toString();
-    item.SL = ui->spinBox_ChuKuLiang->value();
-    item.ChanPinPiHao = ui->lineEdit_ChanPinPiHao->text();
-    item.SCDWDZ = row.value(QStringLiteral("SCDWDZ")).toString();
-    item.JX = row.value(QStringLiteral("JX")).toString();
-    item.ZhuiSuMa = ui->lineEdit_ZhuiSuMa->property(kChuKuDaiCaiJi).toString();
-    rukuhang::CaiJiZhuiSuMa(this, m_DengLuHuiHua, item, ui->lineEdit_ZhuiSuMa);
+    rukuhang::CaiJiZhuiSuMa(this, m_DengLuHuiHua, row, ui->spinBox_ChuKuLiang->value(),
+                            ui->lineEdit_ChanPinPiHao->text(), ui->lineEdit_ZhuiSuMa);
 }
 
 void TWuPinChuKu::on_pushButton_CunPan_clicked()
