@@ -12,7 +12,8 @@
 
 using namespace shelltest;
 
-// The main window's actions of the goods-in queries and the purchase plan:
+// The main window's actions of the goods-in queries, the purchase plan and
+// the goods-out windows:
 // refused without their right (saying which), one window each with it.
 class TestKuCunCaiDan : public QObject
 {
@@ -43,6 +44,11 @@ void TestKuCunCaiDan::actions_data()
                                     << "进货入库明细数据纠错结果查询" << "TWuPinRuKuMingXiJiuCuoChaXunFrm";
     QTest::newRow("purchase plan") << "action_KuCunGuanLi_JinHuoJiHuaShengCheng" << 10450 << "品目进货计划"
                                    << "TPinMuJinHuoJiHua";
+    QTest::newRow("goods-out") << "action_KuCunGuanLi_PinMuChuKuDengJi" << 10330 << "出库登记" << "TWuPinChuKu";
+    QTest::newRow("goods-out ledger") << "action_KuCunGuanLi_ChuKuMingXiZhangChaXun" << 10332 << "出库明细查询"
+                                      << "TWuPinChuKuMingXiChaXun";
+    QTest::newRow("goods-out summary") << "action_ChaXunTongJi_ChuKuHuiZongTongJi" << 10333 << "出库汇总统计"
+                                       << "TWuPinChuKuHuiZong";
 }
 
 void TestKuCunCaiDan::actions()
