@@ -36,6 +36,9 @@
 #include "TWuPinJiaGeTiaoZhengChaXun.h"
 #include "TPinMuJinHuoJiHua.h"
 #include "TWuPinRuKuHuiZong.h"
+#include "TWuPinChuKu.h"
+#include "TWuPinChuKuHuiZong.h"
+#include "TWuPinChuKuMingXiChaXun.h"
 #include "TWuPinRuKuMingXiChaXun.h"
 #include "TWuPinRuKuMingXiJiuCuoChaXunFrm.h"
 #include "TKuCunChaXun.h"
@@ -1019,6 +1022,33 @@ void TZhuChuangKou::on_action_ChaXunTongJi_RuKuHuiZongTongJi_triggered()
     if (!Glo_WuPinRuKuHuiZong_ShiLi)
         Glo_WuPinRuKuHuiZong_ShiLi = new TWuPinRuKuHuiZong(m_DengLuHuiHua, this);
     Glo_WuPinRuKuHuiZong_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_PinMuChuKuDengJi_triggered()
+{
+    if (!KeYiDaKai(10330))
+        return;
+    if (!Glo_WuPinChuKu_ShiLi)
+        Glo_WuPinChuKu_ShiLi = new TWuPinChuKu(m_DengLuHuiHua, this);
+    Glo_WuPinChuKu_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_KuCunGuanLi_ChuKuMingXiZhangChaXun_triggered()
+{
+    if (!KeYiDaKai(10332))
+        return;
+    if (!Glo_WuPinChuKuMingXiChaXun_ShiLi)
+        Glo_WuPinChuKuMingXiChaXun_ShiLi = new TWuPinChuKuMingXiChaXun(m_DengLuHuiHua, this);
+    Glo_WuPinChuKuMingXiChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ChaXunTongJi_ChuKuHuiZongTongJi_triggered()
+{
+    if (!KeYiDaKai(10333))
+        return;
+    if (!Glo_WuPinChuKuHuiZong_ShiLi)
+        Glo_WuPinChuKuHuiZong_ShiLi = new TWuPinChuKuHuiZong(m_DengLuHuiHua, this);
+    Glo_WuPinChuKuHuiZong_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun_triggered()

@@ -134,6 +134,9 @@ private slots:
     void on_action_KuCunGuanLi_RuKuMingXiChaXun_triggered();
     void on_action_KuCunGuanLi_JinHuoJiHuaShengCheng_triggered();
     void on_action_ChaXunTongJi_RuKuHuiZongTongJi_triggered();
+    void on_action_KuCunGuanLi_PinMuChuKuDengJi_triggered();
+    void on_action_KuCunGuanLi_ChuKuMingXiZhangChaXun_triggered();
+    void on_action_ChaXunTongJi_ChuKuHuiZongTongJi_triggered();
     void on_action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun_triggered();
     // stock queries
     void on_action_ChaXunTongJi_KunCunChaXun_triggered();

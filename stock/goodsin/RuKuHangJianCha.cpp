@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QSqlRecord>
 #include <QSpinBox>
 
 namespace rukuhang {
@@ -65,6 +66,23 @@ bool CaiJiZhuiSuMa(QWidget* parent, TDengLuHuiHua* login, const TZhuiSuMaPinMu& 
     field->setProperty("_kwz_dynamicproperty1", items.first().ZhuiSuMa);
     field->setText(QString::number(codes.size()));
     return true;
+}
+
+bool CaiJiZhuiSuMa(QWidget* parent, TDengLuHuiHua* login, const QSqlRecord& row, int quantity,
+                   const QString& batchNo, QLineEdit* field)
+{
+    TZhuiSuMaPinMu item;
+    item.WeiYiJiLuHao = QStringLiteral("-1");
+    item.MLSN = row.value(QStringLiteral("MLSN")).toInt();
+    item.MC = row.value(QStringLiteral("MC")).toString();
+    item.GG = row.value(QStringLiteral("GG")).toString();
+    item.DW = row.value(QStringLiteral("DW")).toString();
+    item.SL = quantity;
+    item.ChanPinPiHao = batchNo;
+    item.SCDWDZ = row.value(QStringLiteral("SCDWDZ")).toString();
+    item.JX = row.value(QStringLiteral("JX")).toString();
+    item.ZhuiSuMa = field->property("_kwz_dynamicproperty1").toString();
+    return CaiJiZhuiSuMa(parent, login, item, field);
 }
 
 } // namespace rukuhang

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDoubleSpinBox;
+class QSqlRecord;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
@@ -39,5 +40,10 @@ bool JieXi(const QString& text, QDate& out);
 // codes (list text) in its property "_kwz_dynamicproperty1" and shows their
 // number. False when cancelled.
 bool CaiJiZhuiSuMa(QWidget* parent, TDengLuHuiHua* login, const TZhuiSuMaPinMu& item, QLineEdit* field);
+// The same for the line being entered from a catalogue or batch row (MLSN,
+// MC, GG, DW, SCDWDZ, JX), at most `quantity` codes, starting from the codes
+// the field holds.
+bool CaiJiZhuiSuMa(QWidget* parent, TDengLuHuiHua* login, const QSqlRecord& row, int quantity,
+                   const QString& batchNo, QLineEdit* field);
 
 } // namespace rukuhang

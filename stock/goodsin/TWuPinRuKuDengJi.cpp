@@ -367,18 +367,8 @@ void TWuPinRuKuDengJi::on_pushButton_CaiJiZhuiSuMa_clicked()
     const QSqlRecord row = luRuPinMu();
     if (row.isEmpty())
         return;
-    TZhuiSuMaPinMu item;
-    item.WeiYiJiLuHao = QStringLiteral("-1");
-    item.MLSN = row.value(QStringLiteral("MLSN")).toInt();
-    item.MC = row.value(QStringLiteral("MC")).toString();
-    item.GG = row.value(QStringLiteral("GG")).toString();
-    item.DW = row.value(QStringLiteral("DW")).toString();
-    item.SL = ui->spinBox_SL->value();
-    item.ChanPinPiHao = ui->lineEdit_ChanPinPiHao->text();
-    item.SCDWDZ = row.value(QStringLiteral("SCDWDZ")).toString();
-    item.JX = row.value(QStringLiteral("JX")).toString();
-    item.ZhuiSuMa = ui->lineEdit_ZhuiSuMa->property(kDaiCaiJi).toString();
-    rukuhang::CaiJiZhuiSuMa(this, m_DengLuHuiHua, item, ui->lineEdit_ZhuiSuMa);
+    rukuhang::CaiJiZhuiSuMa(this, m_DengLuHuiHua, row, ui->spinBox_SL->value(), ui->lineEdit_ChanPinPiHao->text(),
+                            ui->lineEdit_ZhuiSuMa);
 }
 
 void TWuPinRuKuDengJi::on_pushButton_XuanGongHuoShang_clicked()

@@ -368,7 +368,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TRenGongZhiNengHuiHuaFrm"),  QStringLiteral("TWuPinRuKuDengJi"),
         QStringLiteral("TYiLiaoYongPinHuiSunDengJi"), QStringLiteral("TXiaoDuMieJunDengJi"),
         QStringLiteral("TChangDiWenShiDuJainCe"),    QStringLiteral("TYaoPinYangHuDengJi"),
-        QStringLiteral("TKuCunPanDianDengJi")};
+        QStringLiteral("TKuCunPanDianDengJi"),
+        QStringLiteral("TWuPinChuKu")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
@@ -391,7 +392,9 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TKuCunChaXun"),              QStringLiteral("TKuCunDiLiangTiXing"),
         QStringLiteral("TKuCunYouXiaoQiDaoQiTiXing"), QStringLiteral("TYaoCaiRuKuChuKuMingXiChaXun"),
         QStringLiteral("TYaoCaiRuKuChuKuZongHeChaXun"),
-        QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TKuCunPanDianChaXun")};
+        QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TKuCunPanDianChaXun"),
+        QStringLiteral("TGongHuoShangGuanLi"),
+        QStringLiteral("TWuPinChuKuMingXiChaXun"),   QStringLiteral("TWuPinChuKuHuiZong")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

@@ -13,8 +13,8 @@
 using namespace shelltest;
 
 // The main window's actions of the goods-in and stock queries, the purchase
-// plan and the registers: refused without their right (saying which), one
-// window each with it.
+// plan, the registers and the goods-out windows: refused without their right
+// (saying which), one window each with it.
 class TestKuCunCaiDan : public QObject
 {
     Q_OBJECT
@@ -64,6 +64,11 @@ void TestKuCunCaiDan::actions_data()
                                       << "TYaoPinYangHuDengJi";
     QTest::newRow("drug maintenance query") << "action_YaoPinYangHuChaXunJiGuanHu" << 10390 << "药品养护查询"
                                             << "TYaoPinYangHuDengJiChaXun";
+    QTest::newRow("goods-out") << "action_KuCunGuanLi_PinMuChuKuDengJi" << 10330 << "出库登记" << "TWuPinChuKu";
+    QTest::newRow("goods-out ledger") << "action_KuCunGuanLi_ChuKuMingXiZhangChaXun" << 10332 << "出库明细查询"
+                                      << "TWuPinChuKuMingXiChaXun";
+    QTest::newRow("goods-out summary") << "action_ChaXunTongJi_ChuKuHuiZongTongJi" << 10333 << "出库汇总统计"
+                                       << "TWuPinChuKuHuiZong";
 }
 
 void TestKuCunCaiDan::actions()

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "GLO_ChuangKou.h"
+
+#include <QPointer>
+#include <QSqlRecord>
+#include <QString>
+
+class QFrame;
+class QTableView;
+class TDengLuHuiHua;
+class TJinCouMoXing;
+class TMemTable;
+
+namespace Ui {
+class TWuPinChuKu;
+}
+
+// Goods-out entered by hand (return to the supplier, write-off, transfer
+// out): the pharmacist searches the batches in stock, takes each chosen batch
+// in with a quantity and, optionally, the trace codes of the packs, and saves
+// the document once. The save issues every line from its batch or nothing,
+// then records the codes; a saved document only prints.
+class TWuPinChuKu : public GLO_ChuangKou_DuoKaiChuangKou
+{
+    Q_OBJECT
+
+public:
+    TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent = nullptr);
+    ~TWuPinChuKu() override;
+
+    // The saved document's number; -1 while it is not saved.
+    int DangQianDanJuHao() const { return m_DangQianDanJuHao; }
+    // The batch list under the search box; null before the first search edit.
+    QTableView* PiCiLieBiao() const { return m_PiCiLieBiao; }
+    QFrame* PiCiTanChuang() const { return m_PiCiTanChuang; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool BaoCunXiuGai() override;
+
+private slots:
+    void on_pushButton_TuiChu_clicked();
+    void on_lineEdit_JianSuo_textEdited(const QString& text);
+    void on_pushButton_NaRuDengJi_clicked();
+    void on_pushButton_TiChuPinMu_clicked();
+    void on_pushButton_CunPan_clicked();
+    void on_action_DaYinChuKuDan_triggered();
+    void on_action_SheJiDaYinMuBan_triggered();
+    void on_pushButton_DaYin_clicked();
+    void on_pushButton_CaiJiZhuiSuMa_clicked();
+    // Shows the batch list's current row in the entry fields.
+    void XianShiDangQianPiCi();
+
+private:
+    void ChuangJianPiCiTanChuang();
+    void ShuaXinHeJi();
+    bool yiCunPan() const { return m_DangQianDanJuHao > 0; }
+    void shuaXinHang();
+    void qingKongDaiCaiJi();
+    QSqlRecord dangQianPiCi() const;
+    // The batch a line or its codes are taken for; empty (the reason shown)
+    // without a search, once saved (the bubble at `savedAt`) or without a row.
+    QSqlRecord luRuPiCi(QWidget* savedAt);
+    // Posts key to the search box as if typed there, the list losing focus.
+    void huanGeiJianSuoKuang(int key);
+
+    Ui::TWuPinChuKu* ui;
+    TDengLuHuiHua* m_DengLuHuiHua;
+    int m_DangQianDanJuHao = -1;
+    TMemTable* m_HangBiao = nullptr;
+    TJinCouMoXing* m_HangMoXing = nullptr;
+    QString m_HangChaXun;
+    QPointer<QFrame> m_PiCiTanChuang;
+    QPointer<QTableView> m_PiCiLieBiao;
+    TJinCouMoXing* m_PiCiMoXing = nullptr;
+    QString m_PiCiChaXun;
+};
+
+// The one open window, kept by the main window's action; cleared when the
+// window goes.
+extern TWuPinChuKu* Glo_WuPinChuKu_ShiLi;

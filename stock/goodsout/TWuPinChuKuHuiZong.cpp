@@ -1,0 +1,114 @@
+#include "TWuPinChuKuHuiZong.h"
+#include "ui_TWuPinChuKuHuiZong.h"
+
+#include "ChuKuChaXunGongYong.h"
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "RuKuChaXunGongYong.h"
+#include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
+#include "TShuJuDaoChu.h"
+
+TWuPinChuKuHuiZong* Glo_WuPinChuKuHuiZong_ShiLi = nullptr;
+
+namespace {
+
+// %1 the document conditions (before grouping), %2 the catalogue conditions.
+const char* const kChuKuHuiZongMuBan =
+    "SELECT C.LB_3MDLB, C.YPSFJY, C.SCDWDZ, TEMPLIB.MLSN, TEMPLIB.MC, TEMPLIB.GG, C.JX, TEMPLIB.DW,"
+    " TEMPLIB.ZONGSHULIANG, TEMPLIB.MIN_SJ, TEMPLIB.MAX_SJ, TEMPLIB.CHUKUHEJIJINE, TEMPLIB.XIAOSHOULIRUN, C.YBLB"
+    " FROM (SELECT B.MLSN, MAX(B.MC) AS MC, MAX(B.GG) AS GG, MAX(B.DW) AS DW, SUM(B.SL) AS ZONGSHULIANG,"
+    " MIN(B.SJ) AS MIN_SJ, MAX(B.SJ) AS MAX_SJ, SUM(B.SL * B.SJ) AS CHUKUHEJIJINE,"
+    " SUM((B.SJ - B.JJ) * B.SL) AS XIAOSHOULIRUN"
+    " FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
+    " WHERE TRUE %1 AND A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2 GROUP BY B.MLSN) AS TEMPLIB"
+    " LEFT JOIN G_3MMX C ON TEMPLIB.MLSN = C.MLSN WHERE TRUE %2";
+
+} // namespace
+
+TWuPinChuKuHuiZong::TWuPinChuKuHuiZong(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TWuPinChuKuHuiZong)
+    , m_DengLuHuiHua(dengLuHuiHua)
+    , m_MuBan(QLatin1String(kChuKuHuiZongMuBan))
+{
+    ui->setupUi(this);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    chukuchaxun::ChuShiHuaGuoLv(this);
+    m_MoXing = new TJinCouMoXing(this);
+}
+
+TWuPinChuKuHuiZong::~TWuPinChuKuHuiZong()
+{
+    if (Glo_WuPinChuKuHuiZong_ShiLi == this)
+        Glo_WuPinChuKuHuiZong_ShiLi = nullptr;
+    delete ui;
+}
+
+void TWuPinChuKuHuiZong::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+void TWuPinChuKuHuiZong::on_pushButton_ChaXun_XuanZePinMu_clicked()
+{
+    rukuchaxun::XuanZePinMuGuoLv(this, m_DengLuHuiHua);
+}
+
+void TWuPinChuKuHuiZong::on_comboBox_ZhiDingPinMuLeiXing_currentIndexChanged(int index)
+{
+    rukuchaxun::LeiBieGaiBian(this, index);
+}
+
+void TWuPinChuKuHuiZong::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()
+{
+    Glo_DaoChuDianZiBiao(m_DengLuHuiHua, ui->pushButton_ChaXun_DaoChuDianZiBiao, ui->tableView_HuiZongJieGuo, this);
+}
+
+void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
+{
+    QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
+                       {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
+    const QString documents = chukuchaxun::DanJuTiaoJian(this, &values);
+    const QString items = chukuchaxun::PinMuTiaoJian(this, QStringLiteral("C"), QStringLiteral("C"), &values);
+    // A failed statement gives an empty result and totals of 0.
+    m_MoXing->setQuery(m_MuBan.arg(documents, items), values, dm()->LianJie());
+    SheZhiJieGuoBiaoGe();
+    XianShiHeJi();
+    if (m_MoXing->rowCount() > 0) {
+        ui->tableView_HuiZongJieGuo->selectRow(0);
+        ui->tableView_HuiZongJieGuo->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TWuPinChuKuHuiZong::SheZhiJieGuoBiaoGe()
+{
+    ui->tableView_HuiZongJieGuo->reset();
+    ui->tableView_HuiZongJieGuo->setModel(m_MoXing);
+    Glo_SheZhiBiaoGeLie(ui->tableView_HuiZongJieGuo,
+                        {{tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}}, Glo_BiaoGeLie(tr("基药"), 1),
+                         Glo_BiaoGeLie(tr("生产单位")), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")),
+                         Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("单位")),
+                         Glo_BiaoGeLie(tr("总出库量")), Glo_BiaoGeLie(tr("最低售价"), 3, QStringLiteral("%0.2f")),
+                         Glo_BiaoGeLie(tr("最高售价"), 3, QStringLiteral("%0.2f")),
+                         Glo_BiaoGeLie(tr("出库金额"), 3, QStringLiteral("%0.2f")),
+                         Glo_BiaoGeLie(tr("预计利润"), 3, QStringLiteral("%0.2f")), Glo_BiaoGeLie(tr("医保"))});
+    ui->tableView_HuiZongJieGuo->resizeColumnsToContents();
+}
+
+void TWuPinChuKuHuiZong::XianShiHeJi()
+{
+    while (m_MoXing->canFetchMore())
+        m_MoXing->fetchMore();
+    const int rows = m_MoXing->rowCount();
+    double amount = 0.0;
+    double profit = 0.0;
+    for (int r = 0; r < rows; ++r) {
+        amount += m_MoXing->record(r).value(QStringLiteral("CHUKUHEJIJINE")).toDouble();
+        profit += m_MoXing->record(r).value(QStringLiteral("XIAOSHOULIRUN")).toDouble();
+    }
+    ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计售价金额 %2 元,利润%3元")
+                                         .arg(rows)
+                                         .arg(QString::asprintf("%g", amount), QString::asprintf("%g", profit)));
+}
