@@ -106,7 +106,7 @@ QString load()
 class Floor
 {
 public:
-    explicit Floor(const QString& sql) : m_query(TFireBirdDataModule::ShiLi()->LianJie())
+    explicit Floor(const QString& sql) : m_query(TFireBirdDataModule::ShiLi()->LianJie()), m_sql(sql)
     {
         m_query.setForwardOnly(true);
         m_ok = m_query.prepare(sql);
@@ -114,6 +114,7 @@ public:
             out() << "floor: " << m_query.lastError().text() << "\n" << sql << Qt::endl;
     }
     bool ok() const { return m_ok; }
+    QString sql() const { return m_sql; }
     // rowCall sees each row; returns the rows read.
     int run(const QVariantMap& named, const QVariantList& positional,
             const std::function<void(const QSqlQuery&)>& rowCall = {})
@@ -141,6 +142,7 @@ public:
 
 private:
     QSqlQuery m_query;
+    QString m_sql;
     bool m_ok = false;
 };
 
@@ -212,6 +214,22 @@ bool slipsOfAMonth(TDengLuHuiHua& login, int runs)
     }
     out() << "  " << sentence->text() << "\n";
     report("charge slips of a month with totals", rows, windowUs, floorUs, 1.2);
+
+    // The prepared floor keeps the read transaction of its first run (Qt's
+    // driver does); a list must see slips charged meanwhile, so the window
+    // starts a statement and its transaction per query. The same direct read
+    // made so, for the record.
+    const QString sql = floor.sql();
+    int freshRows = 0;
+    const auto [windowAgainUs, freshUs] = bench::alternatingMedians(
+        runs, [&] { search->click(); },
+        [&] {
+            Floor fresh(sql);
+            freshRows = fresh.run(period, {});
+        });
+    if (freshRows != rows)
+        return false;
+    report("  the same, next to a direct read prepared per query", rows, windowAgainUs, freshUs, 1.2);
     return true;
 }
 
