@@ -31,7 +31,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -90,16 +89,6 @@ bool spread(const QString& path)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-spread"));
     return ok;
-}
-
-QString load()
-{
-    QProcess uptime;
-    uptime.start(QStringLiteral("uptime"), {});
-    uptime.waitForFinished(5000);
-    const QString text = QString::fromLocal8Bit(uptime.readAllStandardOutput()).trimmed();
-    const int at = text.indexOf(QStringLiteral("load average"));
-    return at >= 0 ? text.mid(at) : text;
 }
 
 // A statement prepared once; each run binds, executes and reads every value.
@@ -379,14 +368,14 @@ int main(int argc, char* argv[])
     }
     TDengLuHuiHua login;
     login.USERSN = 1;
-    out() << kLines << " charge lines, median of " << runs << " alternating runs; " << load() << Qt::endl;
+    out() << kLines << " charge lines, median of " << runs << " alternating runs; " << bench::machineLoad() << Qt::endl;
     const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories")};
     const bool all = std::none_of(parts.cbegin(), parts.cend(), [&](const QString& p) { return args.contains(p); });
     auto asked = [&](const QString& part) { return all || args.contains(part); };
     const bool ok = (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
                     && (!asked(parts.at(1)) || universalQuery(login, runs))
                     && (!asked(parts.at(2)) || categoriesOfAYear(login, runs));
-    out() << load() << Qt::endl;
+    out() << bench::machineLoad() << Qt::endl;
     dm->GuanBiShuJuKu();
     QFile::remove(path);
     return ok ? 0 : 1;
