@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QProcess>
+#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -16,6 +18,17 @@ inline void offscreenUnlessSet()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The machine's load averages as `uptime` prints them, to stand beside a figure.
+inline QString machineLoad()
+{
+    QProcess uptime;
+    uptime.start(QStringLiteral("uptime"), {});
+    uptime.waitForFinished(5000);
+    const QString text = QString::fromLocal8Bit(uptime.readAllStandardOutput()).trimmed();
+    const int at = text.indexOf(QStringLiteral("load average"));
+    return at >= 0 ? text.mid(at) : text;
 }
 
 // The number of runs given as the first argument, or fallback.

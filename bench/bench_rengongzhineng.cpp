@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QMutexLocker>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -48,16 +47,6 @@ QTextStream& out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-QString load()
-{
-    QProcess uptime;
-    uptime.start(QStringLiteral("uptime"), {});
-    uptime.waitForFinished(5000);
-    const QString text = QString::fromLocal8Bit(uptime.readAllStandardOutput()).trimmed();
-    const int at = text.indexOf(QStringLiteral("load average"));
-    return at >= 0 ? text.mid(at) : text;
 }
 
 // The server on a thread of its own, made and destroyed there.
@@ -233,7 +222,7 @@ bool sendFromWindow(const QString& question)
     return input->toPlainText().isEmpty();
 }
 
-bool trickle(TDengLuHuiHua& login, ServerThread& server, int seconds)
+bool trickle(ServerThread& server, int seconds)
 {
     server.set([seconds](LiaoTianFuWuQi& s) {
         s.mode = LiaoTianFuWuQi::DaFu::Ok;
@@ -262,7 +251,6 @@ bool trickle(TDengLuHuiHua& login, ServerThread& server, int seconds)
     out() << "trickle over " << seconds << " s: answer shown after " << total << " s; the send took " << sendMs
           << " ms; " << meter.text() << " (goal <= 50 ms)" << (meter.worst() <= 50 ? "" : "  MISSED") << Qt::endl;
     out() << "  the same time with the assistant idle: " << idleBaseline(int(total + 0.5)) << Qt::endl;
-    (void)login;
     return true;
 }
 
@@ -394,9 +382,9 @@ int main(int argc, char* argv[])
     }
     // Shown and painted before anything is measured, as an open window is.
     runUntil([] { return false; }, 1000);
-    out() << "chat assistant, server on 127.0.0.1:" << server.server().serverPort() << "; " << load() << Qt::endl;
-    const bool ok = trickle(login, server, seconds) && hundredQuestions(login, server);
-    out() << load() << Qt::endl;
+    out() << "chat assistant, server on 127.0.0.1:" << server.server().serverPort() << "; " << bench::machineLoad() << Qt::endl;
+    const bool ok = trickle(server, seconds) && hundredQuestions(login, server);
+    out() << bench::machineLoad() << Qt::endl;
     QThreadPool::globalInstance()->waitForDone(60000);
     clearQueue();
     Glo_RenGongZhiNengHuiHuaFrm_ShiLi->SheZhiYouXiuGai(false);

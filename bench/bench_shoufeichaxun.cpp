@@ -31,7 +31,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,21 +91,11 @@ bool spread(const QString& path)
     return ok;
 }
 
-QString load()
-{
-    QProcess uptime;
-    uptime.start(QStringLiteral("uptime"), {});
-    uptime.waitForFinished(5000);
-    const QString text = QString::fromLocal8Bit(uptime.readAllStandardOutput()).trimmed();
-    const int at = text.indexOf(QStringLiteral("load average"));
-    return at >= 0 ? text.mid(at) : text;
-}
-
 // A statement prepared once; each run binds, executes and reads every value.
 class Floor
 {
 public:
-    explicit Floor(const QString& sql) : m_query(TFireBirdDataModule::ShiLi()->LianJie())
+    explicit Floor(const QString& sql) : m_query(TFireBirdDataModule::ShiLi()->LianJie()), m_sql(sql)
     {
         m_query.setForwardOnly(true);
         m_ok = m_query.prepare(sql);
@@ -114,6 +103,7 @@ public:
             out() << "floor: " << m_query.lastError().text() << "\n" << sql << Qt::endl;
     }
     bool ok() const { return m_ok; }
+    QString sql() const { return m_sql; }
     // rowCall sees each row; returns the rows read.
     int run(const QVariantMap& named, const QVariantList& positional,
             const std::function<void(const QSqlQuery&)>& rowCall = {})
@@ -141,6 +131,7 @@ public:
 
 private:
     QSqlQuery m_query;
+    QString m_sql;
     bool m_ok = false;
 };
 
@@ -212,6 +203,22 @@ bool slipsOfAMonth(TDengLuHuiHua& login, int runs)
     }
     out() << "  " << sentence->text() << "\n";
     report("charge slips of a month with totals", rows, windowUs, floorUs, 1.2);
+
+    // The prepared floor keeps the read transaction of its first run (Qt's
+    // driver does); a list must see slips charged meanwhile, so the window
+    // starts a statement and its transaction per query. The same direct read
+    // made so, for the record.
+    const QString sql = floor.sql();
+    int freshRows = 0;
+    const auto [windowAgainUs, freshUs] = bench::alternatingMedians(
+        runs, [&] { search->click(); },
+        [&] {
+            Floor fresh(sql);
+            freshRows = fresh.run(period, {});
+        });
+    if (freshRows != rows)
+        return false;
+    report("  the same, next to a direct read prepared per query", rows, windowAgainUs, freshUs, 1.2);
     return true;
 }
 
@@ -361,14 +368,14 @@ int main(int argc, char* argv[])
     }
     TDengLuHuiHua login;
     login.USERSN = 1;
-    out() << kLines << " charge lines, median of " << runs << " alternating runs; " << load() << Qt::endl;
+    out() << kLines << " charge lines, median of " << runs << " alternating runs; " << bench::machineLoad() << Qt::endl;
     const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories")};
     const bool all = std::none_of(parts.cbegin(), parts.cend(), [&](const QString& p) { return args.contains(p); });
     auto asked = [&](const QString& part) { return all || args.contains(part); };
     const bool ok = (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
                     && (!asked(parts.at(1)) || universalQuery(login, runs))
                     && (!asked(parts.at(2)) || categoriesOfAYear(login, runs));
-    out() << load() << Qt::endl;
+    out() << bench::machineLoad() << Qt::endl;
     dm->GuanBiShuJuKu();
     QFile::remove(path);
     return ok ? 0 : 1;
