@@ -142,10 +142,19 @@ private slots:
     void presetEditorAsksBeforeDropping_data();
     void presetEditorAsksBeforeDropping();
     void everyMenuWindowIsSorted();
+    void cleanupTestCase();
 
 private:
     HuanJing* m_env = nullptr;
     QPointer<QWidget> m_window;
+    // A row of closingWithTypingAsks that saves nothing (each checks the
+    // stored value) leaves its database to the next row; a saving or failed
+    // row does not.
+    bool m_rowKeepsDatabase = false;
+    bool m_envKept = false;
+    // The window whose rows the database holds (-1: none yet).
+    int m_dataFor = -1;
+    bool freshEnv();
 };
 
 void TestWeiBaoCun::initTestCase()
@@ -155,9 +164,20 @@ void TestWeiBaoCun::initTestCase()
 
 void TestWeiBaoCun::init()
 {
+    m_rowKeepsDatabase = false;
+    if (m_env && m_envKept && QByteArray(QTest::currentTestFunction()) == "closingWithTypingAsks") {
+        m_envKept = false;
+        return;
+    }
+    QVERIFY(freshEnv());
+}
+
+bool TestWeiBaoCun::freshEnv()
+{
+    cleanupTestCase();
     m_env = new HuanJing;
-    QVERIFY(m_env->ok());
     Glo_DangQianHuiHua->USERSN = 1;
+    return m_env->ok();
 }
 
 void TestWeiBaoCun::cleanup()
@@ -165,8 +185,19 @@ void TestWeiBaoCun::cleanup()
     delete m_window.data();
     Glo_ZhuChuangKou = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_rowKeepsDatabase && !QTest::currentTestFailed()) {
+        m_envKept = true;
+        return;
+    }
+    cleanupTestCase();
+}
+
+void TestWeiBaoCun::cleanupTestCase()
+{
     delete m_env;
     m_env = nullptr;
+    m_envKept = false;
+    m_dataFor = -1;
 }
 
 void TestWeiBaoCun::closingWithTypingAsks_data()
@@ -196,7 +227,14 @@ void TestWeiBaoCun::closingWithTypingAsks()
     QFETCH(int, answer);
     QFETCH(bool, type);
     const WeiBaoCunChuangKou c = chuangKouBiao().at(window);
-    QVERIFY(c.data());
+    if (m_dataFor != window) {
+        // Another window's rows need a database of their own.
+        if (m_dataFor != -1)
+            QVERIFY(freshEnv());
+        QVERIFY(c.data());
+        m_dataFor = window;
+    }
+    m_rowKeepsDatabase = answer != QMessageBox::Save;
 
     GLO_ChuangKou_DuoKaiChuangKou* opened = c.open();
     m_window = opened;
