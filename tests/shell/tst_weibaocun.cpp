@@ -365,7 +365,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TGeRenYuFuFeiGuanLi"),    QStringLiteral("TMenZhenJiuZhen"),
         QStringLiteral("THouTaiShuJuChaXunDaoChu"), QStringLiteral("TWoDeGongZuoBiJi"),
         QStringLiteral("TMenZhenSuiFangYuYue"),      QStringLiteral("TYiXueZhengMingWenShuGuanLi"),
-        QStringLiteral("TRenGongZhiNengHuiHuaFrm"),  QStringLiteral("TWuPinRuKuDengJi")};
+        QStringLiteral("TRenGongZhiNengHuiHuaFrm"),  QStringLiteral("TWuPinRuKuDengJi"),
+        QStringLiteral("TShouFeiDanSaoMaFaYaoFrm")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
@@ -383,7 +384,7 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TWanNengChaXun"),            QStringLiteral("TYiCheXiaoShouFeiDanJuChaXun"),
         QStringLiteral("TYiCheXiaoYiZhuDanChaXun"),  QStringLiteral("TYiCheXiaoChuKuDanJuChaXun"),
         QStringLiteral("TYiCheXiaoMenZhenDengJiRiZhiChaXun"), QStringLiteral("TYiZhuDanChaXunTongJi"),
-        QStringLiteral("TGongHuoShangGuanLi")};
+        QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TPinMuZhuiSuMaHenJiChaXunFrm")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

@@ -41,6 +41,10 @@ void TestKuCunCaiDan::actions_data()
                              << "TWuPinRuKuHuiZong";
     QTest::newRow("correction log") << "action_ChaXunTongJi_RuKuMingXiJiuCuoChaXun" << 10315
                                     << "进货入库明细数据纠错结果查询" << "TWuPinRuKuMingXiJiuCuoChaXunFrm";
+    QTest::newRow("dispensing") << "action_ShouFeiDanSaoMaChuKu" << 10335 << "收费单扫追溯码发药出库"
+                                << "TShouFeiDanSaoMaFaYaoFrm";
+    QTest::newRow("code trail") << "action_YaoPinZhuiSuMaHenJiChaXun" << 10316 << "药品追溯码和药械耗材UDI码痕迹查询"
+                                << "TPinMuZhuiSuMaHenJiChaXunFrm";
     QTest::newRow("purchase plan") << "action_KuCunGuanLi_JinHuoJiHuaShengCheng" << 10450 << "品目进货计划"
                                    << "TPinMuJinHuoJiHua";
 }
