@@ -201,12 +201,12 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
                     continue;
                 asked.insert(code);
                 for (const QVariantList& row :
-                     DuQu(QStringLiteral("SELECT A.ZHUISUMA, A.RUKU_MINGXIJILUSN, A.MLSN FROM G_KC_R3 A "
+                     DuQu(QStringLiteral("SELECT A.MINGXIJILUSN, A.RUKU_MINGXIJILUSN, A.MLSN FROM G_KC_R3 A "
                                          "INNER JOIN G_KC_R2 B ON A.RUKU_MINGXIJILUSN = B.MINGXIJILUSN "
                                          "WHERE B.SHENGYUSHULIANG > 0 AND A.ZHUISUMA = :ZHUISUMA "
                                          "ORDER BY A.SHIFOUSHIYONG, A.MINGXIJILUSN"),
                           {{QStringLiteral(":ZHUISUMA"), code}}))
-                    known.append({row[0].toString(), row[1].toInt(), row[2].toInt()});
+                    known.append({code, row[1].toInt(), row[2].toInt()}); // as the engine matched it
             }
         }
 

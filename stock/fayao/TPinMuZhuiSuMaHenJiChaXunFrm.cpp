@@ -46,6 +46,16 @@ int pinMuZhi(const QLineEdit* edit)
     return ok ? id : -1;
 }
 
+// The column equal to the text exactly as typed, bound: the engine ignores
+// trailing blanks in "=", so the lengths must agree too.
+QString yiYangTiaoJian(const QString& column, const QString& text, QVariantMap& values)
+{
+    const QString name = column.section(QLatin1Char('.'), 1);
+    values.insert(QStringLiteral(":") + name, text);
+    values.insert(QStringLiteral(":") + name + QStringLiteral("_CD"), int(text.toUcs4().size()));
+    return QStringLiteral(" AND %1 = :%2 AND CHAR_LENGTH(%1) = :%2_CD").arg(column, name);
+}
+
 } // namespace
 
 TPinMuZhuiSuMaHenJiChaXunFrm::TPinMuZhuiSuMaHenJiChaXunFrm(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -112,10 +122,8 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_RuKu_ZhiXingChaXun_clicked()
         sql += QStringLiteral(" AND B.MLSN = :MLSN");
         values.insert(QStringLiteral(":MLSN"), mlsn);
     }
-    if (!ui->lineEdit_RuKu_ZhuiSuMa->text().isEmpty()) {
-        sql += QStringLiteral(" AND R.ZHUISUMA = :ZHUISUMA");
-        values.insert(QStringLiteral(":ZHUISUMA"), ui->lineEdit_RuKu_ZhuiSuMa->text());
-    }
+    if (!ui->lineEdit_RuKu_ZhuiSuMa->text().isEmpty())
+        sql += yiYangTiaoJian(QStringLiteral("R.ZHUISUMA"), ui->lineEdit_RuKu_ZhuiSuMa->text(), values);
     m_RuKuMoXing->setQuery(sql, values, dm()->LianJie());
     QTableView* table = ui->tableView_RuKu_ChaXunJieGuo;
     table->reset();
@@ -148,14 +156,10 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_ChuKu_ZhiXingChaXun_clicked()
         sql += QStringLiteral(" AND B.MLSN = :MLSN");
         values.insert(QStringLiteral(":MLSN"), mlsn);
     }
-    if (!ui->lineEdit_ChuKu_ZhuiSuMa->text().isEmpty()) {
-        sql += QStringLiteral(" AND R.ZHUISUMA = :ZHUISUMA");
-        values.insert(QStringLiteral(":ZHUISUMA"), ui->lineEdit_ChuKu_ZhuiSuMa->text());
-    }
-    if (!ui->lineEdit_ChuKu_BingRenXinXi->text().isEmpty()) {
-        sql += QStringLiteral(" AND A.XM = :XM");
-        values.insert(QStringLiteral(":XM"), ui->lineEdit_ChuKu_BingRenXinXi->text());
-    }
+    if (!ui->lineEdit_ChuKu_ZhuiSuMa->text().isEmpty())
+        sql += yiYangTiaoJian(QStringLiteral("R.ZHUISUMA"), ui->lineEdit_ChuKu_ZhuiSuMa->text(), values);
+    if (!ui->lineEdit_ChuKu_BingRenXinXi->text().isEmpty())
+        sql += yiYangTiaoJian(QStringLiteral("A.XM"), ui->lineEdit_ChuKu_BingRenXinXi->text(), values);
     m_ChuKuMoXing->setQuery(sql, values, dm()->LianJie());
     QTableView* table = ui->tableView_ChuKu_ChaXunJieGuo;
     table->reset();

@@ -149,7 +149,8 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
         line->setData(Lie_MINGXIJILUSN, Qt::DisplayRole, r.value(QStringLiteral("MINGXIJILUSN")).toInt());
         anyStock = anyStock || faYaoKuCunLeiBie(line->text(Lie_LB));
     }
-    tree->resizeColumnToContents(Lie_ChaiLing);
+    for (int c = 0; c < tree->columnCount(); ++c)
+        tree->resizeColumnToContents(c);
     tree->hideColumn(Lie_ZhuiSuMa);
     tree->blockSignals(false);
     tree->setUpdatesEnabled(true);

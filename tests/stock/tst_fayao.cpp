@@ -259,9 +259,9 @@ void TestFaYao::failuresRollBackEverything_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<QString>("handling");
+    QTest::addColumn<QString>("after");
     QTest::newRow("stock short") << QStringLiteral("short")
-                                 << QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格 库存不足!库存少 50 < 盒 >")
+                                 << QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格0.25g*24 库存不足!库存少 50 < 盒 >")
                                  << QStringLiteral("仅收费不出库");
     QTest::newRow("another desk dispensed it meanwhile")
         << QStringLiteral("claimed") << QStringLiteral("这个收费单的药材已经做了出库操作，不能重复发药出库,本次存盘失败!")
@@ -275,7 +275,7 @@ void TestFaYao::failuresRollBackEverything()
 {
     QFETCH(QString, how);
     QFETCH(QString, reason);
-    QFETCH(QString, handling);
+    QFETCH(QString, after);
     QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
                                             "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (88001, 9101, 801, 'K1', FALSE, "
                                             "FALSE)")));
@@ -322,7 +322,7 @@ void TestFaYao::failuresRollBackEverything()
     QVERIFY(!dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, why));
     TFireBirdDataModule::SheZhiCeShiGouZi({});
     QVERIFY2(why.startsWith(reason), qPrintable(why));
-    QCOMPARE(handling(sn), handling);
+    QCOMPARE(handling(sn), after);
     if (how == QLatin1String("short")) {
         QCOMPARE(lines[0].KuCunFanKui, QStringLiteral("库存少 50 < 盒 >"));
         QCOMPARE(stock(), before);

@@ -92,7 +92,7 @@ void TestFaYaoChuangKou::init()
     QVERIFY(clinictest::addBatch(9100, 9103, 801, 10));
     QVERIFY(clinictest::exec(QStringLiteral(
         "INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) "
-        "SELECT 88001, 9102, 802, 'K''1', FALSE, FALSE FROM RDB$DATABASE UNION ALL "
+        "SELECT 88001, 9102, 802, CAST('K''1' AS VARCHAR(100)), FALSE, FALSE FROM RDB$DATABASE UNION ALL "
         "SELECT 88002, 9101, 801, 'D1', FALSE, FALSE FROM RDB$DATABASE UNION ALL "
         "SELECT 88003, 9103, 801, 'D1', FALSE, FALSE FROM RDB$DATABASE")));
 }
@@ -185,12 +185,12 @@ void TestFaYaoChuangKou::scansLandOnTheirLinesAndDispense()
                  "A.CHUKUDANJUHAO = B.CHUKUDANJUHAO LEFT JOIN G_KC_C3 C ON C.CHUKU_MINGXIJILUSN = B.MINGXIJILUSN "
                  "WHERE A.SHOUFEIDANJUHAO = %1 ORDER BY 1, 3")
                                        .arg(sn)),
-             QStringLiteral("801|1|NULL|NULL\n801|1|D1|true\n802|1|K'1|false\n"));
+             QStringLiteral("801|1|NULL|NULL\n801|1|D1|true\n802|1|K'1|false"));
     QCOMPARE(clinictest::rowsText(QStringLiteral("SELECT B.RUKU_MINGXIJILUSN FROM G_KC_C1 A JOIN G_KC_C2 B ON "
                                                  "A.CHUKUDANJUHAO = B.CHUKUDANJUHAO WHERE A.SHOUFEIDANJUHAO = %1 "
                                                  "ORDER BY 1")
                                        .arg(sn)),
-             QStringLiteral("9101\n9102\n9103\n"));
+             QStringLiteral("9101\n9102\n9103"));
     // Nothing left to press on.
     XiaoXi none;
     child<QPushButton>("pushButton_FaYaoChuKu")->click();
@@ -253,7 +253,7 @@ void TestFaYaoChuangKou::failedDispenseKeepsTheSlipAndSaysWhy()
         QCOMPARE(yes.texts.size(), 2);
         QVERIFY2(yes.texts[0].startsWith(QStringLiteral("这张收费单以下药材项目未扫追溯码,确认继续发药出库吗?\n\n\n卫材----")),
                  qPrintable(yes.texts[0]));
-        QCOMPARE(yes.texts[1], QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格 库存不足!库存少 40 < 盒 >"));
+        QCOMPARE(yes.texts[1], QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格0.25g*24 库存不足!库存少 40 < 盒 >"));
     }
     QCOMPARE(tree()->topLevelItem(0)->text(W::Lie_FanKui), QStringLiteral("库存少 40 < 盒 >"));
     QCOMPARE(m_window->DangQianShouFeiDan(), sn);

@@ -72,7 +72,7 @@ void TestZhuiSuMaHenJi::initTestCase()
     // Batch 9101 (received 2024-01-02) with three codes, 9102 with none.
     QVERIFY(clinictest::exec(QStringLiteral(
         "INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) "
-        "SELECT 88001, 9101, 801, 'A1', FALSE, FALSE FROM RDB$DATABASE UNION ALL "
+        "SELECT 88001, 9101, 801, CAST('A1' AS VARCHAR(100)), FALSE, FALSE FROM RDB$DATABASE UNION ALL "
         "SELECT 88002, 9101, 801, 'A''2', FALSE, FALSE FROM RDB$DATABASE UNION ALL "
         "SELECT 88003, 9101, 801, 'A%3', FALSE, FALSE FROM RDB$DATABASE")));
     // Today: a slip of 张三 dispensed with two codes.
@@ -140,13 +140,15 @@ void TestZhuiSuMaHenJi::typedTextsAreBound_data()
     QTest::newRow("percent in a code") << inCode << QStringLiteral("A%3") << QStringList{"A%3"};
     QTest::newRow("percent is no wildcard") << inCode << QStringLiteral("A%") << QStringList{};
     QTest::newRow("injection") << inCode << QStringLiteral("' OR '1'='1") << QStringList{};
-    QTest::newRow("blank around a code") << inCode << QStringLiteral(" A1") << QStringList{};
+    QTest::newRow("blank before a code") << inCode << QStringLiteral(" A1") << QStringList{};
+    QTest::newRow("blank after a code") << inCode << QStringLiteral("A1 ") << QStringList{};
     QTest::newRow("SQL words") << inCode << QStringLiteral("A1; DELETE FROM G_KC_R3") << QStringList{};
     QTest::newRow("underscore is no wildcard") << outCode << QStringLiteral("X_9") << QStringList{"X_9"};
     QTest::newRow("underscore elsewhere") << outCode << QStringLiteral("XX9") << QStringList{};
     QTest::newRow("long text is cut at 20") << outCode << QStringLiteral("A1") + QString(60, QLatin1Char('\''))
                                             << QStringList{};
     QTest::newRow("patient") << patient << QStringLiteral("张三") << QStringList{"A1", "X_9"};
+    QTest::newRow("blank after the patient") << patient << QStringLiteral("张三 ") << QStringList{};
     QTest::newRow("patient pattern") << patient << QStringLiteral("张%") << QStringList{};
     QTest::newRow("patient injection") << patient << QStringLiteral("张三' OR 1=1 --") << QStringList{};
 }
