@@ -263,6 +263,9 @@ void TestFaYao::failuresRollBackEverything_data()
     QTest::newRow("stock short") << QStringLiteral("short")
                                  << QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格0.25g*24 库存不足!库存少 50 < 盒 >")
                                  << QStringLiteral("仅收费不出库");
+    // Fails after the stock-out went through: the stock-out goes back too.
+    QTest::newRow("a code that cannot be stored") << QStringLiteral("long") << QString()
+                                                  << QStringLiteral("仅收费不出库");
     QTest::newRow("another desk dispensed it meanwhile")
         << QStringLiteral("claimed") << QStringLiteral("这个收费单的药材已经做了出库操作，不能重复发药出库,本次存盘失败!")
         << QStringLiteral("同步出库");
@@ -284,11 +287,12 @@ void TestFaYao::failuresRollBackEverything()
     QVERIFY(sn > 0);
     QList<Hang> lines(2);
     lines[0].SHOUFEI_MINGXIJILUSN = ids[0];
-    lines[0].ZhuiSuMa = {QStringLiteral("K1")};
+    lines[0].ZhuiSuMa = {how == QLatin1String("long") ? QString(101, QLatin1Char('L')) : QStringLiteral("K1")};
     lines[1].SHOUFEI_MINGXIJILUSN = ids[1];
 
     std::unique_ptr<clinictest::Desk> other;
-    if (how != QLatin1String("short")) {
+    const bool byOtherDesk = how == QLatin1String("claimed") || how == QLatin1String("emptied");
+    if (byOtherDesk) {
         other = std::make_unique<clinictest::Desk>(dm()->LianJie().databaseName());
         QVERIFY(other->isConnected());
     }
@@ -321,10 +325,11 @@ void TestFaYao::failuresRollBackEverything()
     QString why;
     QVERIFY(!dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, why));
     TFireBirdDataModule::SheZhiCeShiGouZi({});
-    QVERIFY2(why.startsWith(reason), qPrintable(why));
+    QVERIFY2(why.startsWith(reason) && !why.isEmpty(), qPrintable(why));
     QCOMPARE(handling(sn), after);
-    if (how == QLatin1String("short")) {
-        QCOMPARE(lines[0].KuCunFanKui, QStringLiteral("库存少 50 < 盒 >"));
+    if (!byOtherDesk) {
+        if (how == QLatin1String("short"))
+            QCOMPARE(lines[0].KuCunFanKui, QStringLiteral("库存少 50 < 盒 >"));
         QCOMPARE(stock(), before);
     } else {
         QVERIFY(done);
