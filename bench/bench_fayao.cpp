@@ -3,7 +3,7 @@
 // Enter (its look-up, the jump to its item's line, the line's codes written
 // and shown), next to the look-up statement prepared once and run with the
 // code. Goals: every scan within 50 ms and within 1.5 times its look-up.
-#include "BenchDatabase.h"
+#include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
 #include "support/TestDatabase.h"
@@ -30,67 +30,29 @@ QTextStream& out()
     return stream;
 }
 
-bool run(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (q.exec(sql))
-        return true;
-    out() << q.lastError().text() << Qt::endl;
-    return false;
-}
-
 // 1 000 items of 10 batches each, every batch with 10 codes "Z<batch>-<n>".
-bool fill(const QString& path)
+QStringList fillStatements()
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-fill"));
-        db.setDatabaseName(path);
-        db.setUserName(QStringLiteral("sysdba"));
-        db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
-        ok = db.open() && db.transaction()
-             && run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
-                                       "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JSM, DJ_JJ, DJ_SJ, KCSL, "
-                                       "ISLOCKED, YPSFJY, YPSFCFY) VALUES (500000 + :I, '西药', '药品' || :I, '1', "
-                                       "'盒', 'YP' || :I, 1, 2, 0, FALSE, FALSE, FALSE); I = I + 1; END END"))
-             && run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
-                                       "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
-                                       "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (800000 + :I, 1, CURRENT_TIMESTAMP, "
-                                       "510100001, '普通进货入库', CURRENT_TIMESTAMP); I = I + 1; END END"))
-             && run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
-                                       "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, "
-                                       "RUKUSHULIANG, SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, YOUXIAORIQI) VALUES "
-                                       "(900000 + :I, 800000 + MOD(:I, 1000), 500000 + MOD(:I, 1000), 'x', '1', '盒', "
-                                       "10, 10, 1, 2, 'P' || :I, '2099-01-01'); I = I + 1; END END"))
-             && run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
-                                       "INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
-                                       "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (2000000 + :I, 900000 + :I / 10, "
-                                       "500000 + MOD(:I / 10, 1000), 'Z' || (900000 + :I / 10) || '-' || MOD(:I, 10), "
-                                       "FALSE, FALSE); I = I + 1; END END"))
-             && run(db, QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
-                                       "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 500000"))
-             && db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
-    return ok;
-}
-
-QString workCopy(bool regenerate)
-{
-    const QString generated = clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-fayao.fdb");
-    double seconds = 0;
-    const bool made = bench::generatedOnce(generated, regenerate, [&](const QString& path) {
-        if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
-            return false;
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return clinictest::setForcedWrites(path, false) && fill(path);
-    }, seconds);
-    if (!made)
-        return {};
-    if (seconds > 0)
-        out() << "generated 100000 trace codes in " << seconds << " s" << Qt::endl;
-    return bench::workCopy(generated, QStringLiteral("bench-fayao-work"));
+    return {QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                           "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JSM, DJ_JJ, DJ_SJ, KCSL, "
+                           "ISLOCKED, YPSFJY, YPSFCFY) VALUES (500000 + :I, '西药', '药品' || :I, '1', "
+                           "'盒', 'YP' || :I, 1, 2, 0, FALSE, FALSE, FALSE); I = I + 1; END END"),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                           "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
+                           "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (800000 + :I, 1, CURRENT_TIMESTAMP, "
+                           "510100001, '普通进货入库', CURRENT_TIMESTAMP); I = I + 1; END END"),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
+                           "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, "
+                           "RUKUSHULIANG, SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, YOUXIAORIQI) VALUES "
+                           "(900000 + :I, 800000 + MOD(:I, 1000), 500000 + MOD(:I, 1000), 'x', '1', '盒', "
+                           "10, 10, 1, 2, 'P' || :I, '2099-01-01'); I = I + 1; END END"),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
+                           "INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                           "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (2000000 + :I, 900000 + :I / 10, "
+                           "500000 + MOD(:I / 10, 1000), 'Z' || (900000 + :I / 10) || '-' || MOD(:I, 10), "
+                           "FALSE, FALSE); I = I + 1; END END"),
+            QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
+                           "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 500000")};
 }
 
 void measure(int runs, TDengLuHuiHua& login)
@@ -166,7 +128,9 @@ int main(int argc, char* argv[])
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 11);
-    const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
+    const QString path = bench::filledWorkCopy(QStringLiteral("bench-fayao"),
+                                               args.contains(QStringLiteral("--regenerate")),
+                                               fillStatements(), QStringLiteral("100000 trace codes"), out());
     if (path.isEmpty()) {
         out() << "cannot prepare the database" << Qt::endl;
         return 1;

@@ -4,7 +4,7 @@
 // run, the rows read into its list), next to the same statement prepared once
 // and run with the keystroke's values, its rows read. Goal: every keystroke
 // within 1.5 times its bare statement.
-#include "BenchDatabase.h"
+#include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
@@ -33,69 +33,28 @@ QTextStream& out()
     return stream;
 }
 
-bool run(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (q.exec(sql))
-        return true;
-    out() << q.lastError().text() << Qt::endl;
-    return false;
-}
-
 // 2 000 items of 50 batches each in 10 000 documents over five years; a
 // tenth of the batches used up, every 50th item locked.
-bool fill(const QString& path)
+QStringList fillStatements()
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-fill"));
-        db.setDatabaseName(path);
-        db.setUserName(QStringLiteral("sysdba"));
-        db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
-        ok = db.open() && db.transaction()
-             && run(db, QStringLiteral(
-                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
-                            "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JSM, DJ_JJ, DJ_SJ, KCSL, ISLOCKED, "
-                            "YPSFJY, YPSFCFY) VALUES (500000 + :I, '西药', DECODE(MOD(:I, 5), 0, '阿莫西林', 1, "
-                            "'头孢克肟', 2, '板蓝根', 3, '布洛芬', '维生素') || '第' || :I || '号', '1', '盒', "
-                            "DECODE(MOD(:I, 5), 0, 'AMXL', 1, 'TBKW', 2, 'BLG', 3, 'BLF', 'WSS') || :I, 1, 2, 0, "
-                            "MOD(:I, 50) = 49, FALSE, FALSE); I = I + 1; END END"))
-             && run(db, QStringLiteral(
-                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
-                            "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
-                            "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (800000 + :I, 1, DATEADD(-MOD(:I, 1800) DAY TO "
-                            "CURRENT_TIMESTAMP), 510100001, IIF(MOD(:I, 20) = 19, '实物盘盈补上账', '普通进货入库'), "
-                            "CURRENT_TIMESTAMP); I = I + 1; END END"))
-             && run(db, QStringLiteral(
-                            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
-                            "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
-                            "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO) VALUES (900000 + :I, 800000 + MOD(:I, 10000), "
-                            "500000 + MOD(:I, 2000), 'x', '1', '盒', 10, IIF(MOD(:I, 10) = 0, 0, 10), 1, 2, 'P' || :I); "
-                            "I = I + 1; END END"))
-             && run(db, QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
-                                       "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 500000"))
-             && db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
-    return ok;
-}
-
-QString workCopy(bool regenerate)
-{
-    const QString generated = clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-rukupici.fdb");
-    double seconds = 0;
-    const bool made = bench::generatedOnce(generated, regenerate, [&](const QString& path) {
-        if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
-            return false;
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return clinictest::setForcedWrites(path, false) && fill(path);
-    }, seconds);
-    if (!made)
-        return {};
-    if (seconds > 0)
-        out() << "generated 100000 batches in " << seconds << " s" << Qt::endl;
-    return bench::workCopy(generated, QStringLiteral("bench-rukupici-work"));
+    return {QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+                           "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JSM, DJ_JJ, DJ_SJ, KCSL, ISLOCKED, "
+                           "YPSFJY, YPSFCFY) VALUES (500000 + :I, '西药', DECODE(MOD(:I, 5), 0, '阿莫西林', 1, "
+                           "'头孢克肟', 2, '板蓝根', 3, '布洛芬', '维生素') || '第' || :I || '号', '1', '盒', "
+                           "DECODE(MOD(:I, 5), 0, 'AMXL', 1, 'TBKW', 2, 'BLG', 3, 'BLF', 'WSS') || :I, 1, 2, 0, "
+                           "MOD(:I, 50) = 49, FALSE, FALSE); I = I + 1; END END"),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
+                           "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
+                           "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (800000 + :I, 1, DATEADD(-MOD(:I, 1800) DAY TO "
+                           "CURRENT_TIMESTAMP), 510100001, IIF(MOD(:I, 20) = 19, '实物盘盈补上账', '普通进货入库'), "
+                           "CURRENT_TIMESTAMP); I = I + 1; END END"),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
+                           "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
+                           "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO) VALUES (900000 + :I, 800000 + MOD(:I, 10000), "
+                           "500000 + MOD(:I, 2000), 'x', '1', '盒', 10, IIF(MOD(:I, 10) = 0, 0, 10), 1, 2, 'P' || :I); "
+                           "I = I + 1; END END"),
+            QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
+                           "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 500000")};
 }
 
 void measure(int runs, TDengLuHuiHua& login)
@@ -164,7 +123,9 @@ int main(int argc, char* argv[])
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 11);
-    const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
+    const QString path = bench::filledWorkCopy(QStringLiteral("bench-rukupici"),
+                                               args.contains(QStringLiteral("--regenerate")),
+                                               fillStatements(), QStringLiteral("100000 batches"), out());
     if (path.isEmpty()) {
         out() << "cannot prepare the database" << Qt::endl;
         return 1;
