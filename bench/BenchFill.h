@@ -62,4 +62,25 @@ inline QString filledWorkCopy(const QString& file, bool regenerate, const QStrin
     return workCopy(generated, file + QStringLiteral("-work"));
 }
 
+// Connects the data module to the work copy at path (empty: it could not be
+// made), runs `work`, disconnects and removes the copy; the program's exit code.
+inline int onWorkCopy(const QString& path, QTextStream& log, const std::function<void()>& work)
+{
+    if (path.isEmpty()) {
+        log << "cannot prepare the database" << Qt::endl;
+        return 1;
+    }
+    QString error;
+    const bool connected = dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                                TFireBirdDataModule::MoRenLianJieXuanXiang, &error);
+    if (connected) {
+        work();
+        dm()->GuanBiShuJuKu();
+    } else {
+        log << "cannot connect: " << error << Qt::endl;
+    }
+    QFile::remove(path);
+    return connected ? 0 : 1;
+}
+
 } // namespace bench

@@ -131,21 +131,9 @@ int main(int argc, char* argv[])
     const QString path = bench::filledWorkCopy(QStringLiteral("bench-fayao"),
                                                args.contains(QStringLiteral("--regenerate")),
                                                fillStatements(), QStringLiteral("100000 trace codes"), out());
-    if (path.isEmpty()) {
-        out() << "cannot prepare the database" << Qt::endl;
-        return 1;
-    }
-    QString error;
-    if (!dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
-                              TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
-        out() << "cannot connect: " << error << Qt::endl;
-        QFile::remove(path);
-        return 1;
-    }
-    TDengLuHuiHua login;
-    login.USERSN = 1;
-    measure(runs, login);
-    dm()->GuanBiShuJuKu();
-    QFile::remove(path);
-    return 0;
+    return bench::onWorkCopy(path, out(), [&] {
+        TDengLuHuiHua login;
+        login.USERSN = 1;
+        measure(runs, login);
+    });
 }
