@@ -124,26 +124,16 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_RuKu_ZhiXingChaXun_clicked()
     }
     if (!ui->lineEdit_RuKu_ZhuiSuMa->text().isEmpty())
         sql += yiYangTiaoJian(QStringLiteral("R.ZHUISUMA"), ui->lineEdit_RuKu_ZhuiSuMa->text(), values);
-    m_RuKuMoXing->setQuery(sql, values, dm()->LianJie());
-    QTableView* table = ui->tableView_RuKu_ChaXunJieGuo;
-    table->reset();
-    table->setModel(m_RuKuMoXing);
-    Glo_SheZhiBiaoGeLie(table, {Glo_BiaoGeLie(tr("入库单号")), Glo_BiaoGeLie(tr("入库时间"), 2, QStringLiteral("yyyy-MM-dd")),
-                                Glo_BiaoGeLie(tr("入库类型")), Glo_BiaoGeLie(tr("入库流水号")), Glo_BiaoGeLie(tr("目录ID")),
-                                Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码")),
-                                Glo_BiaoGeLie(tr("入库量")), Glo_BiaoGeLie(tr("使用"), 1), Glo_BiaoGeLie(tr("产品批号")),
-                                Glo_BiaoGeLie(tr("操作员")), Glo_BiaoGeLie(tr("供货商")), Glo_BiaoGeLie(tr("生产单位地址")),
-                                Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("批准文号")), Glo_BiaoGeLie(tr("医保目录编码")),
-                                Glo_YinCangLie(QStringLiteral("SHENGCHANRIQI")),
-                                Glo_YinCangLie(QStringLiteral("YOUXIAORIQI")), Glo_YinCangLie(QStringLiteral("LB_3MDLB")),
-                                Glo_YinCangLie(QStringLiteral("DENGJISHIJIAN")),
-                                Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN")),
-                                Glo_YinCangLie(QStringLiteral("GONGHUOSHANGSN"))});
-    table->resizeColumnsToContents();
-    if (m_RuKuMoXing->rowCount() > 0) {
-        table->selectRow(0);
-        table->setFocus(Qt::OtherFocusReason);
-    }
+    chaXun(sql, values, m_RuKuMoXing, ui->tableView_RuKu_ChaXunJieGuo,
+           {Glo_BiaoGeLie(tr("入库单号")), Glo_BiaoGeLie(tr("入库时间"), 2, QStringLiteral("yyyy-MM-dd")),
+            Glo_BiaoGeLie(tr("入库类型")), Glo_BiaoGeLie(tr("入库流水号")), Glo_BiaoGeLie(tr("目录ID")),
+            Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码")),
+            Glo_BiaoGeLie(tr("入库量")), Glo_BiaoGeLie(tr("使用"), 1), Glo_BiaoGeLie(tr("产品批号")),
+            Glo_BiaoGeLie(tr("操作员")), Glo_BiaoGeLie(tr("供货商")), Glo_BiaoGeLie(tr("生产单位地址")),
+            Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("批准文号")), Glo_BiaoGeLie(tr("医保目录编码")),
+            Glo_YinCangLie(QStringLiteral("SHENGCHANRIQI")), Glo_YinCangLie(QStringLiteral("YOUXIAORIQI")),
+            Glo_YinCangLie(QStringLiteral("LB_3MDLB")), Glo_YinCangLie(QStringLiteral("DENGJISHIJIAN")),
+            Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN")), Glo_YinCangLie(QStringLiteral("GONGHUOSHANGSN"))});
 }
 
 void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_ChuKu_ZhiXingChaXun_clicked()
@@ -160,21 +150,27 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_ChuKu_ZhiXingChaXun_clicked()
         sql += yiYangTiaoJian(QStringLiteral("R.ZHUISUMA"), ui->lineEdit_ChuKu_ZhuiSuMa->text(), values);
     if (!ui->lineEdit_ChuKu_BingRenXinXi->text().isEmpty())
         sql += yiYangTiaoJian(QStringLiteral("A.XM"), ui->lineEdit_ChuKu_BingRenXinXi->text(), values);
-    m_ChuKuMoXing->setQuery(sql, values, dm()->LianJie());
-    QTableView* table = ui->tableView_ChuKu_ChaXunJieGuo;
+    chaXun(sql, values, m_ChuKuMoXing, ui->tableView_ChuKu_ChaXunJieGuo,
+           {Glo_BiaoGeLie(tr("出库单号")), Glo_BiaoGeLie(tr("出库时间"), 2, QStringLiteral("yyyy-MM-dd")),
+            Glo_BiaoGeLie(tr("出库类型")), Glo_BiaoGeLie(tr("病人ID")), Glo_BiaoGeLie(tr("病人姓名")),
+            Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("出库流水号")), Glo_BiaoGeLie(tr("目录ID")),
+            Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码")),
+            Glo_BiaoGeLie(tr("追溯码拆零"), 1), Glo_BiaoGeLie(tr("出库量")), Glo_BiaoGeLie(tr("操作员")),
+            Glo_BiaoGeLie(tr("生产单位地址")), Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("医保目录编码")),
+            Glo_YinCangLie(QStringLiteral("LB_3MDLB")), Glo_YinCangLie(QStringLiteral("CHUKUPICIHAO")),
+            Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN"))});
+}
+
+void TPinMuZhuiSuMaHenJiChaXunFrm::chaXun(const QString& sql, const QVariantMap& values, TJinCouMoXing* model,
+                                          QTableView* table, const QList<TBiaoGeLieShuXing>& columns)
+{
+    // A failed statement shows an empty list.
+    model->setQuery(sql, values, dm()->LianJie());
     table->reset();
-    table->setModel(m_ChuKuMoXing);
-    Glo_SheZhiBiaoGeLie(table, {Glo_BiaoGeLie(tr("出库单号")), Glo_BiaoGeLie(tr("出库时间"), 2, QStringLiteral("yyyy-MM-dd")),
-                                Glo_BiaoGeLie(tr("出库类型")), Glo_BiaoGeLie(tr("病人ID")), Glo_BiaoGeLie(tr("病人姓名")),
-                                Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("出库流水号")), Glo_BiaoGeLie(tr("目录ID")),
-                                Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码")),
-                                Glo_BiaoGeLie(tr("追溯码拆零"), 1), Glo_BiaoGeLie(tr("出库量")), Glo_BiaoGeLie(tr("操作员")),
-                                Glo_BiaoGeLie(tr("生产单位地址")), Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("医保目录编码")),
-                                Glo_YinCangLie(QStringLiteral("LB_3MDLB")),
-                                Glo_YinCangLie(QStringLiteral("CHUKUPICIHAO")),
-                                Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN"))});
+    table->setModel(model);
+    Glo_SheZhiBiaoGeLie(table, columns);
     table->resizeColumnsToContents();
-    if (m_ChuKuMoXing->rowCount() > 0) {
+    if (model->rowCount() > 0) {
         table->selectRow(0);
         table->setFocus(Qt::OtherFocusReason);
     }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "GLO_ChuangKou.h"
+#include "TBiaoGeLie.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantMap>
 
 class QLineEdit;
+class QTableView;
 class TDengLuHuiHua;
 class TJinCouMoXing;
 
@@ -33,6 +37,9 @@ private slots:
 
 private:
     void xuanPinMu(QLineEdit* edit);
+    // Runs a tab's statement into its model and shows it in its table.
+    void chaXun(const QString& sql, const QVariantMap& values, TJinCouMoXing* model, QTableView* table,
+                const QList<TBiaoGeLieShuXing>& columns);
 
     Ui::TPinMuZhuiSuMaHenJiChaXunFrm* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
