@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -871,6 +872,60 @@ public:
     // (calendar days to the server's date, both counted) or of another type.
     bool CheXiaoWuPinChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                               const QString& remark);
+    // ---- scan-to-dispense of a slip charged without stock-out ----
+    // @section dispensing
+    // One charge line as the dispensing window hands it in.
+    struct TFaYaoHang
+    {
+        int SHOUFEI_MINGXIJILUSN = -1;
+        QStringList ZhuiSuMa; // scanned codes, newest first
+        bool ChaiLing = false; // opened package
+        QString KuCunFanKui;   // result: why the line could not be issued
+    };
+    // A batch the allocation may draw on; SHENGYUSHULIANG falls as it does.
+    struct TFaYaoPiCi
+    {
+        int RUKU_MINGXIJILUSN = -1;
+        int MLSN = -1;
+        int SHENGYUSHULIANG = 0;
+        double JJ = 0.0;
+        bool YPSFJY = false;
+        QString YBLB;
+    };
+    // A goods-in code that a scanned code may name: its batch.
+    struct TFaYaoMa
+    {
+        QString ZHUISUMA;
+        int RUKU_MINGXIJILUSN = -1;
+        int MLSN = -1;
+    };
+    // One allocation entry: a unit for a code, or the unscanned quantity.
+    struct TFenPeiXiang
+    {
+        int MLSN = -1;
+        int RUKU_MINGXIJILUSN = -1;
+        int SL = 0;
+        QString ZHUISUMA;
+    };
+    // Allocates one stock line (MLSN, MC, GG, DW, SL, SJ, LB_3MDLB of `line`)
+    // with its scanned codes: a code collected at goods-in for a batch with
+    // stock goes out of that batch, other codes and the unscanned quantity
+    // take the batches in the order given. The batches are shared by the
+    // lines of one slip, and `chuKu` sums the quantities per batch. False,
+    // touching nothing, with the reason "库存少 n < 单位 >" when the stock
+    // falls short, or an empty reason when the line has more codes than its
+    // quantity.
+    static bool FenPeiPiCi(const TChuKuMingXi& line, const QStringList& codes, QList<TFaYaoPiCi>& batches,
+                           const QList<TFaYaoMa>& knownCodes, QList<TFenPeiXiang>& entries, TChuKuMingXiBiao& chuKu,
+                           QString& reason);
+    // Dispenses a slip charged 仅收费不出库 in one transaction: its stock
+    // lines (as stored) are allocated, earliest expiry first, issued as one
+    // goods-out document linked to the slip, the codes recorded and the slip
+    // marked 同步出库 only while it still reads 仅收费不出库. Any failure
+    // rolls all of it back: false with the reason in `reason` and, per line
+    // that could not be issued, in its KuCunFanKui.
+    bool ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const int& slipSN, QList<TFaYaoHang>& lines,
+                              QString& reason, int* documentSN = nullptr);
 };
 
 // The data module of this process.

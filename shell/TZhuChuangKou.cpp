@@ -40,6 +40,8 @@
 #include "TWuPinChuKuHuiZong.h"
 #include "TWuPinChuKuMingXiChaXun.h"
 #include "TWuPinRuKuMingXiChaXun.h"
+#include "TShouFeiDanSaoMaFaYaoFrm.h"
+#include "TPinMuZhuiSuMaHenJiChaXunFrm.h"
 #include "TWuPinRuKuMingXiJiuCuoChaXunFrm.h"
 #include "TKuCunChaXun.h"
 #include "TKuCunDiLiangTiXing.h"
@@ -1004,6 +1006,24 @@ void TZhuChuangKou::on_action_KuCunGuanLi_RuKuMingXiChaXun_triggered()
     if (!Glo_WuPinRuKuMingXiChaXun_ShiLi)
         Glo_WuPinRuKuMingXiChaXun_ShiLi = new TWuPinRuKuMingXiChaXun(m_DengLuHuiHua, this);
     Glo_WuPinRuKuMingXiChaXun_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_ShouFeiDanSaoMaChuKu_triggered()
+{
+    if (!KeYiDaKai(10335))
+        return;
+    if (!Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi)
+        Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi = new TShouFeiDanSaoMaFaYaoFrm(m_DengLuHuiHua, this);
+    Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi->JiHuoXianShi();
+}
+
+void TZhuChuangKou::on_action_YaoPinZhuiSuMaHenJiChaXun_triggered()
+{
+    if (!KeYiDaKai(10316))
+        return;
+    if (!Glo_PinMuZhuiSuMaHenJiChaXunFrm_ShiLi)
+        Glo_PinMuZhuiSuMaHenJiChaXunFrm_ShiLi = new TPinMuZhuiSuMaHenJiChaXunFrm(m_DengLuHuiHua, this);
+    Glo_PinMuZhuiSuMaHenJiChaXunFrm_ShiLi->JiHuoXianShi();
 }
 
 void TZhuChuangKou::on_action_KuCunGuanLi_JinHuoJiHuaShengCheng_triggered()

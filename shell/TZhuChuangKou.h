@@ -132,6 +132,8 @@ private slots:
     void on_action_TongJiChaXun_ShouRuZhiChuYiLan_triggered();
     void on_action_ChaXunTongJi_WuPinJiaGeTiaoZhengChaXun_triggered();
     void on_action_KuCunGuanLi_RuKuMingXiChaXun_triggered();
+    void on_action_ShouFeiDanSaoMaChuKu_triggered();
+    void on_action_YaoPinZhuiSuMaHenJiChaXun_triggered();
     void on_action_KuCunGuanLi_JinHuoJiHuaShengCheng_triggered();
     void on_action_ChaXunTongJi_RuKuHuiZongTongJi_triggered();
     void on_action_KuCunGuanLi_PinMuChuKuDengJi_triggered();

@@ -407,7 +407,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TYiLiaoYongPinHuiSunDengJi"), QStringLiteral("TXiaoDuMieJunDengJi"),
         QStringLiteral("TChangDiWenShiDuJainCe"),    QStringLiteral("TYaoPinYangHuDengJi"),
         QStringLiteral("TKuCunPanDianDengJi"),
-        QStringLiteral("TWuPinChuKu")};
+        QStringLiteral("TWuPinChuKu"),
+        QStringLiteral("TShouFeiDanSaoMaFaYaoFrm")};
     const QSet<QString> searchOnly{
         QStringLiteral("THuiYuanXinXiGuanHu"),       QStringLiteral("TGeRenQianFeiGuanLi"),
         QStringLiteral("TBingLiNeiRongYuShe"),       QStringLiteral("TGuaHaoDanGuanHu"),
@@ -432,7 +433,8 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         QStringLiteral("TYaoCaiRuKuChuKuZongHeChaXun"),
         QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TKuCunPanDianChaXun"),
         QStringLiteral("TGongHuoShangGuanLi"),
-        QStringLiteral("TWuPinChuKuMingXiChaXun"),   QStringLiteral("TWuPinChuKuHuiZong")};
+        QStringLiteral("TWuPinChuKuMingXiChaXun"),   QStringLiteral("TWuPinChuKuHuiZong"),
+        QStringLiteral("TGongHuoShangGuanLi"),       QStringLiteral("TPinMuZhuiSuMaHenJiChaXunFrm")};
 
     auto* main = new TZhuChuangKou;
     m_window = main;

@@ -52,6 +52,10 @@ void TestKuCunCaiDan::actions_data()
                                       << "药材入库出库及存量综合查询" << "TYaoCaiRuKuChuKuZongHeChaXun";
     QTest::newRow("one item's movements") << "action_YaoCaiRuKuChuKuMingXiChaXun" << 10373
                                           << "单个药材入库出库明细查询" << "TYaoCaiRuKuChuKuMingXiChaXun";
+    QTest::newRow("dispensing") << "action_ShouFeiDanSaoMaChuKu" << 10335 << "收费单扫追溯码发药出库"
+                                << "TShouFeiDanSaoMaFaYaoFrm";
+    QTest::newRow("code trail") << "action_YaoPinZhuiSuMaHenJiChaXun" << 10316 << "药品追溯码和药械耗材UDI码痕迹查询"
+                                << "TPinMuZhuiSuMaHenJiChaXunFrm";
     QTest::newRow("purchase plan") << "action_KuCunGuanLi_JinHuoJiHuaShengCheng" << 10450 << "品目进货计划"
                                    << "TPinMuJinHuoJiHua";
     QTest::newRow("damaged supplies") << "action_MenZhenGuanLi_YiLiaoYongPinHuiSunDengJi" << 12010 << "医疗用品毁损登记"

@@ -1,0 +1,136 @@
+// A scan in the scan-to-dispense window over 100 000 goods-in trace codes
+// (bench_fayao [runs] [--regenerate]): a code typed into the scan box and
+// Enter (its look-up, the jump to its item's line, the line's codes written
+// and shown), next to the look-up statement prepared once and run with the
+// code. Goals: every scan within 50 ms and within 1.5 times its look-up.
+#include "BenchFill.h"
+#include "BenchTiming.h"
+#include "support/Fixtures.h"
+#include "support/TestDatabase.h"
+
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TShouFeiDanSaoMaFaYaoFrm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTextStream>
+#include <QTreeWidget>
+
+namespace {
+
+using bench::out;
+
+// 1 000 items of 10 batches each, every batch with 10 codes "Z<batch>-<n>".
+QStringList fillStatements()
+{
+    return {QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                           "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JSM, DJ_JJ, DJ_SJ, KCSL, "
+                           "ISLOCKED, YPSFJY, YPSFCFY) VALUES (500000 + :I, '西药', '药品' || :I, '1', "
+                           "'盒', 'YP' || :I, 1, 2, 0, FALSE, FALSE, FALSE); I = I + 1; END END"),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                           "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
+                           "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (800000 + :I, 1, CURRENT_TIMESTAMP, "
+                           "510100001, '普通进货入库', CURRENT_TIMESTAMP); I = I + 1; END END"),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
+                           "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, "
+                           "RUKUSHULIANG, SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, YOUXIAORIQI) VALUES "
+                           "(900000 + :I, 800000 + MOD(:I, 1000), 500000 + MOD(:I, 1000), 'x', '1', '盒', "
+                           "10, 10, 1, 2, 'P' || :I, '2099-01-01'); I = I + 1; END END"),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
+                           "INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                           "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (2000000 + :I, 900000 + :I / 10, "
+                           "500000 + MOD(:I / 10, 1000), 'Z' || (900000 + :I / 10) || '-' || MOD(:I, 10), "
+                           "FALSE, FALSE); I = I + 1; END END"),
+            QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
+                           "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 500000")};
+}
+
+void measure(int runs, TDengLuHuiHua& login)
+{
+    // A slip of five items, charged without stock-out, with room for every scan.
+    clinictest::Charge c;
+    c.patient = 501;
+    c.issue = false;
+    for (int i = 0; i < 5; ++i)
+        c.lines.append({500000 + 100 * i, QStringLiteral("西药"), 100000, 2.0, 2.0});
+    QString error;
+    if (!clinictest::addPatient(501)) {
+        out() << "cannot add the patient" << Qt::endl;
+        return;
+    }
+    const int slip = clinictest::charge(login, c, &error);
+    if (slip < 1) {
+        out() << "cannot charge: " << error << Qt::endl;
+        return;
+    }
+    TShouFeiDanSaoMaFaYaoFrm window(&login);
+    window.show();
+    window.ZaiRuShouFeiDan(slip);
+    auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("treeWidget_XiangMuLieBiao"));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
+
+    QSqlQuery bare(dm()->LianJie());
+    bare.setForwardOnly(true);
+    if (!bare.prepare(QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA")))
+        out() << "bare: " << bare.lastError().text() << Qt::endl;
+    auto lookUp = [&](const QString& code) {
+        bare.bindValue(QStringLiteral(":ZHUISUMA"), code);
+        int rows = 0;
+        if (bare.exec())
+            while (bare.next()) {
+                bare.value(0);
+                ++rows;
+            }
+        bare.finish();
+        return rows;
+    };
+
+    out() << "code | scan ms | look-up ms | ratio" << Qt::endl;
+    double worst = 0;
+    double slowest = 0;
+    for (const QString& code : {QStringLiteral("Z900200-3"), QStringLiteral("Z909999-9"), QStringLiteral("NOT-KNOWN"),
+                                QStringLiteral("Z9'00-1")}) {
+        const auto [scanMicros, bareMicros] = bench::alternatingMedians(
+            runs,
+            [&] {
+                box->setText(code);
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            [&] { lookUp(code); });
+        const double ratio = scanMicros / bareMicros;
+        worst = std::max(worst, ratio);
+        slowest = std::max(slowest, scanMicros / 1000.0);
+        out() << code << " | " << QString::number(scanMicros / 1000.0, 'f', 2) << " | "
+              << QString::number(bareMicros / 1000.0, 'f', 2) << " | " << QString::number(ratio, 'f', 2) << Qt::endl;
+    }
+    out() << "slowest scan " << QString::number(slowest, 'f', 2) << " ms (goal 50), worst ratio "
+          << QString::number(worst, 'f', 2) << " (goal 1.5)" << Qt::endl;
+    window.SheZhiYouXiuGai(false);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    bench::offscreenUnlessSet();
+    QApplication app(argc, argv);
+    RivaZedIre::ChuShiHua();
+    const QStringList args = app.arguments();
+    const int runs = bench::runsArgument(args, 11);
+    const QStringList statements = fillStatements();
+    const QString path = bench::generatedWorkCopy(QStringLiteral("bench-fayao"),
+                                                  args.contains(QStringLiteral("--regenerate")),
+                                                  [&](const QString& file) { return bench::fillWith(file, statements); });
+    return bench::onWorkCopy(path, out(), [&] {
+        TDengLuHuiHua login;
+        login.USERSN = 1;
+        measure(runs, login);
+    });
+}

@@ -1,0 +1,379 @@
+#include "TShouFeiDanSaoMaFaYaoFrm.h"
+#include "ui_TShouFeiDanSaoMaFaYaoFrm.h"
+
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TMenZhenShouFeiDanXuanZeDlg.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+TShouFeiDanSaoMaFaYaoFrm* Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi = nullptr;
+
+namespace {
+
+QStringList faYaoMa(const QTreeWidgetItem* line)
+{
+    QStringList codes;
+    Glo_Base64JieMaLieBiao(line->text(TShouFeiDanSaoMaFaYaoFrm::Lie_ZhuiSuMa), codes);
+    return codes;
+}
+
+bool faYaoKuCunLeiBie(const QString& category)
+{
+    return category == RivaZedIre::KuCunLeiBie_XiYao || category == RivaZedIre::KuCunLeiBie_CaoYao
+           || category == RivaZedIre::KuCunLeiBie_ChengYao || category == RivaZedIre::KuCunLeiBie_WeiCai;
+}
+
+// The rows of a window's own SELECT with bound values; none when it fails.
+QList<QSqlRecord> faYaoDuHang(const QString& sql, const QVariantMap& values)
+{
+    QList<QSqlRecord> rows;
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return rows;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!q.exec())
+        return rows;
+    while (q.next())
+        rows.append(q.record());
+    return rows;
+}
+
+} // namespace
+
+TShouFeiDanSaoMaFaYaoFrm::TShouFeiDanSaoMaFaYaoFrm(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
+    : GLO_ChuangKou_DuoKaiChuangKou(parent)
+    , ui(new Ui::TShouFeiDanSaoMaFaYaoFrm)
+    , m_DengLuHuiHua(dengLuHuiHua)
+{
+    ui->setupUi(this);
+    Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
+    ui->treeWidget_XiangMuLieBiao->setHeaderLabels({tr("拆零"), tr("名称"), tr("规格"), tr("已扫码个数"), tr("数量"),
+                                                     tr("单位"), tr("单价"), tr("小计"), tr("目录ID"), tr("大类别"),
+                                                     tr("生产厂家"), tr("库存反馈"), tr("追溯码"), tr("收费项目明细号")});
+    ui->treeWidget_XiangMuLieBiao->hideColumn(Lie_ZhuiSuMa);
+    ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
+    ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
+    ui->lineEdit_ZhuiSuMa_SaoMa->installEventFilter(this);
+}
+
+TShouFeiDanSaoMaFaYaoFrm::~TShouFeiDanSaoMaFaYaoFrm()
+{
+    ui->lineEdit_ZhuiSuMa_SaoMa->removeEventFilter(this);
+    m_MaChaXun.reset();
+    delete ui;
+    if (Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi == this)
+        Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi = nullptr;
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::on_pushButton_TuiChu_clicked()
+{
+    close();
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::on_pushButton_XuanShouFeiDan_clicked()
+{
+    QVariant holder[8];
+    auto* dialog = new TMenZhenShouFeiDanXuanZeDlg(m_DengLuHuiHua, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu, holder,
+                                                   this);
+    const int result = dialog->exec();
+    delete dialog;
+    if (result != QDialog::Accepted)
+        return;
+    ZaiRuShouFeiDan(holder[0].toInt());
+    if (ui->treeWidget_XiangMuLieBiao->topLevelItemCount() > 0)
+        ui->treeWidget_XiangMuLieBiao->setCurrentItem(ui->treeWidget_XiangMuLieBiao->topLevelItem(0));
+    ui->lineEdit_ZhuiSuMa_SaoMa->clear();
+    ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
+{
+    ui->lineEdit_BingRenXingMing->clear();
+    ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
+    ui->lineEdit_GeRenYingFu->setText(QStringLiteral("0.0"));
+    ui->lineEdit_ShouFeiShiJian->setText(QStringLiteral(":"));
+    ui->lineEdit_ShouFeiDanHao->setText(QStringLiteral("-1"));
+    ui->lineEdit_ShouFeiFangShi->clear();
+    m_ShouFeiDanHao = -1;
+
+    const QList<QSqlRecord> head = faYaoDuHang(
+        QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEIYUANSN, A.SHOUFEIFANGSHI, A.SHOUFEISHIJIAN, A.BINGRENSN, "
+                       "A.XM, A.XB, A.FUKUAN_A1, A.FUKUAN_A2, A.XJ_A1K2, A.XJ_A2K2, A.YISHENGSN, A.KESHISN, "
+                       "B.USERNAME AS YISHENGMINGCHENG, C.DEPTNAME AS KESHIMINGCHENG FROM G_AE23_A1 A "
+                       "LEFT JOIN G_AE01_A1 B ON A.YISHENGSN = B.USERSN LEFT JOIN G_AE02_A1 C ON A.KESHISN = C.DEPTSN "
+                       "WHERE A.YAOPINCAILIAOCHUKU = :SQLYAOPINCAILIAOCHUKU AND A.SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+        {{QStringLiteral(":SQLYAOPINCAILIAOCHUKU"), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu},
+         {QStringLiteral(":SHOUFEIDANJUHAO"), shouFeiDanHao}});
+    if (head.isEmpty()) {
+        Glo_TiShi_CuoWu(tr("你选择的收费单不存在,或这个收费单已经出库"), this);
+        return;
+    }
+    const QList<QSqlRecord> rows = faYaoDuHang(
+        QStringLiteral("SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, A.DJ_K2, A.DJ_K2 * A.SL AS XJJE, "
+                       "B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
+                       "WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO ORDER BY A.MINGXIJILUSN"),
+        {{QStringLiteral(":SQLSHOUFEIDANJUHAO"), shouFeiDanHao}});
+    if (rows.isEmpty())
+        return;
+
+    QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
+    tree->setUpdatesEnabled(false);
+    tree->blockSignals(true);
+    tree->clear();
+    bool anyStock = false;
+    for (const QSqlRecord& r : rows) {
+        auto* line = new QTreeWidgetItem(tree);
+        line->setCheckState(Lie_ChaiLing, Qt::Unchecked);
+        line->setData(Lie_ChaiLing, Qt::UserRole, false);
+        line->setText(Lie_MC, r.value(QStringLiteral("MC")).toString());
+        line->setText(Lie_GG, r.value(QStringLiteral("GG")).toString());
+        line->setData(Lie_YiSaoMa, Qt::DisplayRole, 0);
+        line->setData(Lie_SL, Qt::DisplayRole, r.value(QStringLiteral("SL")).toInt());
+        line->setText(Lie_DW, r.value(QStringLiteral("DW")).toString());
+        line->setText(Lie_DJ, QString::asprintf("%0.2f", r.value(QStringLiteral("DJ_K2")).toDouble()));
+        line->setText(Lie_XJ, QString::asprintf("%0.2f", r.value(QStringLiteral("XJJE")).toDouble()));
+        line->setData(Lie_MLSN, Qt::DisplayRole, r.value(QStringLiteral("MLSN")).toInt());
+        line->setText(Lie_LB, r.value(QStringLiteral("LB_3MDLB")).toString());
+        line->setText(Lie_SCDWDZ, r.value(QStringLiteral("SCDWDZ")).toString());
+        line->setData(Lie_MINGXIJILUSN, Qt::DisplayRole, r.value(QStringLiteral("MINGXIJILUSN")).toInt());
+        anyStock = anyStock || faYaoKuCunLeiBie(line->text(Lie_LB));
+    }
+    for (int c = 0; c < tree->columnCount(); ++c)
+        tree->resizeColumnToContents(c);
+    tree->hideColumn(Lie_ZhuiSuMa);
+    tree->blockSignals(false);
+    tree->setUpdatesEnabled(true);
+    SheZhiYouXiuGai(false);
+
+    if (!anyStock) {
+        Glo_TiShi_CuoWu(tr("你选择的收费单里面没有包括药材项目,不需要扫追溯码出库"), this);
+        tree->clear();
+        return;
+    }
+    const QSqlRecord& slip = head.first();
+    m_ShouFeiDanHao = shouFeiDanHao;
+    ui->lineEdit_BingRenXingMing->setText(slip.value(QStringLiteral("XM")).toString());
+    ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(),
+                                              slip.value(QStringLiteral("BINGRENSN")).toInt());
+    ui->lineEdit_GeRenYingFu->setText(QString::asprintf("%.2f", slip.value(QStringLiteral("XJ_A2K2")).toDouble()));
+    ui->lineEdit_ShouFeiShiJian->setText(
+        slip.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    ui->lineEdit_ShouFeiDanHao->setText(QString::number(shouFeiDanHao));
+    ui->lineEdit_ShouFeiFangShi->setText(slip.value(QStringLiteral("SHOUFEIFANGSHI")).toString());
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::on_treeWidget_XiangMuLieBiao_currentItemChanged(QTreeWidgetItem* current,
+                                                                                QTreeWidgetItem* /*previous*/)
+{
+    if (!current)
+        return;
+    const QStringList codes = faYaoMa(current);
+    ui->lineEdit_ZhuiSuMa_SL->setText(QString::number(codes.size()));
+    ui->lineEdit_MC->setText(current->text(Lie_MC));
+    ui->lineEdit_GG->setText(current->text(Lie_GG));
+    ui->lineEdit_SL->setText(current->text(Lie_SL));
+    ui->lineEdit_DW->setText(current->text(Lie_DW));
+    ui->lineEdit_SCDWDZ->setText(current->text(Lie_SCDWDZ));
+    ui->checkBox_ChaiLing->setChecked(current->checkState(Lie_ChaiLing) == Qt::Checked);
+    QTreeWidget* list = ui->treeWidget_ZhuiSuMaLieBiao;
+    list->setUpdatesEnabled(false);
+    list->blockSignals(true);
+    list->clear();
+    for (const QString& code : codes)
+        new QTreeWidgetItem(list, {code});
+    list->blockSignals(false);
+    list->setUpdatesEnabled(true);
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::on_treeWidget_XiangMuLieBiao_itemChanged(QTreeWidgetItem* item, int column)
+{
+    if (column == Lie_ChaiLing && item)
+        ui->checkBox_ChaiLing->setChecked(item->checkState(Lie_ChaiLing) == Qt::Checked);
+}
+
+bool TShouFeiDanSaoMaFaYaoFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lineEdit_ZhuiSuMa_SaoMa && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChuLiSaoMa(ui->lineEdit_ZhuiSuMa_SaoMa->text().trimmed());
+            return true;
+        }
+    }
+    return GLO_ChuangKou_DuoKaiChuangKou::eventFilter(watched, event);
+}
+
+int TShouFeiDanSaoMaFaYaoFrm::maMuLu(const QString& zhuiSuMa)
+{
+    // Prepared once and run again per scan; prepared afresh after a failure
+    // (a connection opened anew).
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!m_MaChaXun) {
+            m_MaChaXun = std::make_unique<QSqlQuery>(dm()->LianJie());
+            m_MaChaXun->setForwardOnly(true);
+            if (!m_MaChaXun->prepare(
+                    QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA"))) {
+                m_MaChaXun.reset();
+                return -1;
+            }
+        }
+        m_MaChaXun->bindValue(QStringLiteral(":ZHUISUMA"), zhuiSuMa);
+        if (!m_MaChaXun->exec()) {
+            m_MaChaXun.reset();
+            continue;
+        }
+        int mlsn = -1;
+        int found = 0;
+        while (m_MaChaXun->next()) {
+            mlsn = m_MaChaXun->value(0).toInt();
+            ++found;
+        }
+        m_MaChaXun->finish();
+        return found == 1 ? mlsn : -1;
+    }
+    return -1;
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::ChuLiSaoMa(const QString& zhuiSuMa)
+{
+    if (zhuiSuMa.isEmpty())
+        return;
+    QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
+    const int mlsn = maMuLu(zhuiSuMa);
+    if (mlsn > 0) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* line = tree->topLevelItem(i);
+            if (line->data(Lie_MLSN, Qt::DisplayRole).toInt() == mlsn) {
+                tree->setCurrentItem(line);
+                on_treeWidget_XiangMuLieBiao_currentItemChanged(line, nullptr);
+                break;
+            }
+        }
+    }
+    QTreeWidgetItem* line = tree->currentItem();
+    if (!line)
+        return;
+    const QStringList codes = faYaoMa(line);
+    if (codes.size() >= line->data(Lie_SL, Qt::DisplayRole).toInt()) {
+        Glo_TiShi_CuoWu(tr("当前品目 %1 收费数量 %2 (%3),已有追溯码 %4 个,追溯码个数不能超过计费数量!")
+                            .arg(ui->lineEdit_MC->text(), ui->lineEdit_SL->text(), ui->lineEdit_DW->text())
+                            .arg(codes.size()),
+                        this);
+        ui->lineEdit_ZhuiSuMa_SaoMa->selectAll();
+        ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    xieZhuiSuMa(line, QStringList{zhuiSuMa} + codes);
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::xieZhuiSuMa(QTreeWidgetItem* line, const QStringList& codes)
+{
+    QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
+    {
+        const QSignalBlocker blocker(tree);
+        line->setData(Lie_YiSaoMa, Qt::DisplayRole, codes.size());
+        line->setText(Lie_ZhuiSuMa, Glo_Base64BianMaLieBiao(codes));
+    }
+    tree->setCurrentItem(line);
+    on_treeWidget_XiangMuLieBiao_currentItemChanged(line, nullptr);
+    ui->lineEdit_ZhuiSuMa_SaoMa->clear();
+    ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
+    SheZhiYouXiuGai(youSaoMa());
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::on_treeWidget_ZhuiSuMaLieBiao_itemDoubleClicked(QTreeWidgetItem* item, int)
+{
+    QTreeWidgetItem* line = ui->treeWidget_XiangMuLieBiao->currentItem();
+    if (!item || !line)
+        return;
+    if (!Glo_TiShi_XunWen(tr("确认删除品目 %1 的追溯码 %2 吗?").arg(ui->lineEdit_MC->text(), item->text(0)), this))
+        return;
+    QTreeWidget* list = ui->treeWidget_ZhuiSuMaLieBiao;
+    delete list->takeTopLevelItem(list->indexOfTopLevelItem(item));
+    QStringList codes;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        codes << list->topLevelItem(i)->text(0);
+    xieZhuiSuMa(line, codes);
+}
+
+bool TShouFeiDanSaoMaFaYaoFrm::youSaoMa() const
+{
+    const QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (!tree->topLevelItem(i)->text(Lie_ZhuiSuMa).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::on_pushButton_FaYaoChuKu_clicked()
+{
+    faYao();
+}
+
+bool TShouFeiDanSaoMaFaYaoFrm::faYao()
+{
+    QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
+    if (m_ShouFeiDanHao < 1 || tree->topLevelItemCount() == 0)
+        return false;
+    QString unscanned;
+    QList<TFireBirdDataModule::TFaYaoHang> lines;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* line = tree->topLevelItem(i);
+        if (faYaoKuCunLeiBie(line->text(Lie_LB)) && line->data(Lie_YiSaoMa, Qt::DisplayRole).toInt() == 0)
+            unscanned += QStringLiteral("\n%1----%2  %3  (%4)%5")
+                             .arg(line->text(Lie_LB), line->text(Lie_MC), line->text(Lie_SL), line->text(Lie_DW),
+                                  line->text(Lie_SCDWDZ));
+        TFireBirdDataModule::TFaYaoHang hang;
+        hang.SHOUFEI_MINGXIJILUSN = line->data(Lie_MINGXIJILUSN, Qt::DisplayRole).toInt();
+        hang.ZhuiSuMa = faYaoMa(line);
+        hang.ChaiLing = line->checkState(Lie_ChaiLing) == Qt::Checked;
+        lines.append(hang);
+    }
+    if (!unscanned.isEmpty()
+        && !Glo_TiShi_XunWen(tr("这张收费单以下药材项目未扫追溯码,确认继续发药出库吗?\n\n%1").arg(unscanned), this))
+        return false;
+
+    QString reason;
+    if (!dm()->ShouFeiDanSaoMaFaYao(*m_DengLuHuiHua, m_ShouFeiDanHao, lines, reason)) {
+        {
+            const QSignalBlocker blocker(tree);
+            tree->setUpdatesEnabled(false);
+            for (int i = 0; i < tree->topLevelItemCount() && i < lines.size(); ++i) {
+                if (!lines[i].KuCunFanKui.isEmpty())
+                    tree->topLevelItem(i)->setText(Lie_FanKui, lines[i].KuCunFanKui);
+            }
+            tree->setUpdatesEnabled(true);
+        }
+        Glo_TiShi_CuoWu(reason, this);
+        return false;
+    }
+    Glo_TiShi_XinXi(tr("操作成功!"), this);
+    tree->clear();
+    m_ShouFeiDanHao = -1;
+    SheZhiYouXiuGai(false);
+    return true;
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::closeEvent(QCloseEvent* event)
+{
+    // Codes scanned on a slip not dispensed yet are what the question is about.
+    SheZhiYouXiuGai(m_ShouFeiDanHao > 0 && youSaoMa());
+    GLO_ChuangKou_DuoKaiChuangKou::closeEvent(event);
+}
+
+bool TShouFeiDanSaoMaFaYaoFrm::BaoCunXiuGai()
+{
+    return faYao();
+}

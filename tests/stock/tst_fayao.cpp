@@ -1,0 +1,350 @@
+#include "support/Fixtures.h"
+#include "support/ModuleDatabase.h"
+
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+
+#include <QTest>
+
+// Dispensing a slip charged without stock-out: the allocation of its lines to
+// batches, and the save that issues them, records the codes and marks the
+// slip in one transaction. The stock invariants hold after every case.
+class TestFaYao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void allocation_data();
+    void allocation();
+    void linesOfOneItemShareTheBatches();
+
+    void dispensesTheScannedBatchesOnce();
+    void failuresRollBackEverything_data();
+    void failuresRollBackEverything();
+
+private:
+    using Hang = TFireBirdDataModule::TFaYaoHang;
+    // A slip of patient 501 charged without stock-out with these lines
+    // (item, quantity); its charge line ids in order.
+    int slip(const QList<QPair<int, int>>& lines, QList<int>* lineIds = nullptr);
+    static QStringList stock()
+    {
+        const clinictest::ReadTogether together;
+        return clinictest::tablesOf({QStringLiteral("G_KC_C1"), QStringLiteral("G_KC_C2"), QStringLiteral("G_KC_C3"),
+                                     QStringLiteral("G_KC_R3")})
+               + clinictest::stockRows();
+    }
+    static QString handling(int slipSN)
+    {
+        return clinictest::scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1")
+                                      .arg(slipSN))
+            .toString();
+    }
+
+    clinictest::ModuleDatabase* m_db = nullptr;
+    TDengLuHuiHua m_login;
+};
+
+void TestFaYao::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_login.USERSN = 1;
+}
+
+void TestFaYao::init()
+{
+    m_db = new clinictest::ModuleDatabase;
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    QVERIFY(clinictest::addChargeItems());
+}
+
+void TestFaYao::cleanup()
+{
+    TFireBirdDataModule::SheZhiCeShiGouZi({});
+    const QStringList broken = clinictest::afterCase();
+    delete m_db;
+    m_db = nullptr;
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+int TestFaYao::slip(const QList<QPair<int, int>>& lines, QList<int>* lineIds)
+{
+    clinictest::Charge c;
+    c.patient = 501;
+    c.issue = false;
+    for (const auto& [mlsn, quantity] : lines) {
+        const QString category = clinictest::scalar(QStringLiteral("SELECT LB_3MDLB FROM G_3MMX WHERE MLSN = %1")
+                                                        .arg(mlsn))
+                                     .toString();
+        c.lines.append({mlsn, category, quantity, 12.5, 12.5});
+    }
+    QString error;
+    const int sn = clinictest::charge(m_login, c, &error);
+    if (sn < 1)
+        qWarning() << error;
+    if (lineIds) {
+        for (const QString& id : clinictest::rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_AE23_A2 WHERE "
+                                                                   "SHOUFEIDANJUHAO = %1 ORDER BY 1")
+                                                        .arg(sn)))
+            lineIds->append(id.toInt());
+    }
+    return sn;
+}
+
+// ---- allocation ----
+
+void TestFaYao::allocation_data()
+{
+    // batches "id:remaining" in the order given; known codes "code:batch";
+    // entries "batch:quantity:code"; per batch "batch:quantity".
+    QTest::addColumn<QStringList>("batches");
+    QTest::addColumn<QStringList>("known");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("perBatch");
+
+    QTest::newRow("a code collected at goods-in leaves from its own batch")
+        << QStringList{"1:5", "2:5"} << QStringList{"A:2"} << 1 << QStringList{"A"} << true << QString()
+        << QStringList{"2:1:A"} << QStringList{"2:1"};
+    QTest::newRow("other codes and the unscanned rest take the batches in order")
+        << QStringList{"1:4", "2:20"} << QStringList{} << 10 << QStringList{"X"} << true << QString()
+        << QStringList{"1:1:X", "1:3:", "2:6:"} << QStringList{"1:4", "2:6"};
+    QTest::newRow("a code whose batch has nothing left takes the first batch with stock")
+        << QStringList{"1:2"} << QStringList{"A:9"} << 1 << QStringList{"A"} << true << QString()
+        << QStringList{"1:1:A"} << QStringList{"1:1"};
+    QTest::newRow("short stock names the missing quantity")
+        << QStringList{"1:4", "2:3"} << QStringList{} << 10 << QStringList{} << false
+        << QStringLiteral("库存少 3 < 盒 >") << QStringList{} << QStringList{};
+    QTest::newRow("more codes than the quantity") << QStringList{"1:4"} << QStringList{} << 1
+                                                   << QStringList{"A", "B"} << false << QString() << QStringList{}
+                                                   << QStringList{};
+    QTest::newRow("quantity 0 without codes takes nothing")
+        << QStringList{"1:4"} << QStringList{} << 0 << QStringList{} << true << QString() << QStringList{}
+        << QStringList{};
+}
+
+void TestFaYao::allocation()
+{
+    QFETCH(QStringList, batches);
+    QFETCH(QStringList, known);
+    QFETCH(int, quantity);
+    QFETCH(QStringList, codes);
+    QFETCH(bool, ok);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, perBatch);
+
+    QList<TFireBirdDataModule::TFaYaoPiCi> list;
+    for (const QString& b : batches)
+        list.append({b.section(QLatin1Char(':'), 0, 0).toInt(), 801, b.section(QLatin1Char(':'), 1).toInt(), 8.0,
+                     false, QString()});
+    QList<TFireBirdDataModule::TFaYaoMa> knownCodes;
+    for (const QString& k : known)
+        knownCodes.append({k.section(QLatin1Char(':'), 0, 0), k.section(QLatin1Char(':'), 1).toInt(), 801});
+    TChuKuMingXi line;
+    line.MLSN = 801;
+    line.DW = QStringLiteral("盒");
+    line.SL = quantity;
+    const QList<TFireBirdDataModule::TFaYaoPiCi> before = list;
+    QList<TFireBirdDataModule::TFenPeiXiang> made;
+    TChuKuMingXiBiao chuKu;
+    QString why = QStringLiteral("stale");
+    QCOMPARE(TFireBirdDataModule::FenPeiPiCi(line, codes, list, knownCodes, made, chuKu, why), ok);
+    QCOMPARE(why, reason);
+    QStringList gotEntries;
+    for (const auto& e : std::as_const(made))
+        gotEntries << QStringLiteral("%1:%2:%3").arg(e.RUKU_MINGXIJILUSN).arg(e.SL).arg(e.ZHUISUMA);
+    QCOMPARE(gotEntries, entries);
+    QStringList gotBatches;
+    for (auto it = chuKu.cbegin(); it != chuKu.cend(); ++it)
+        gotBatches << QStringLiteral("%1:%2").arg(it.key()).arg(it->SL);
+    gotBatches.sort();
+    QCOMPARE(gotBatches, perBatch);
+    if (!ok) {
+        // A line that fails leaves the batches to the other lines.
+        for (int i = 0; i < list.size(); ++i)
+            QCOMPARE(list[i].SHENGYUSHULIANG, before[i].SHENGYUSHULIANG);
+    }
+}
+
+void TestFaYao::linesOfOneItemShareTheBatches()
+{
+    // Two lines of one item: the second sees what the first took, and each
+    // batch is issued with the sum of both lines' quantities.
+    QList<TFireBirdDataModule::TFaYaoPiCi> batches{{1, 801, 5, 8.0, false, {}}, {2, 801, 10, 9.0, false, {}}};
+    TChuKuMingXi line;
+    line.MLSN = 801;
+    line.DW = QStringLiteral("盒");
+    QList<TFireBirdDataModule::TFenPeiXiang> entries;
+    TChuKuMingXiBiao chuKu;
+    QString why;
+    line.SL = 3;
+    QVERIFY(TFireBirdDataModule::FenPeiPiCi(line, {}, batches, {}, entries, chuKu, why));
+    line.SL = 4;
+    QVERIFY(TFireBirdDataModule::FenPeiPiCi(line, {}, batches, {}, entries, chuKu, why));
+    QCOMPARE(chuKu.value(1).SL, 5);
+    QCOMPARE(chuKu.value(2).SL, 2);
+    QCOMPARE(chuKu.value(2).JJ, 9.0);
+    QCOMPARE(batches[0].SHENGYUSHULIANG, 0);
+    QCOMPARE(batches[1].SHENGYUSHULIANG, 8);
+}
+
+// ---- the save ----
+
+void TestFaYao::dispensesTheScannedBatchesOnce()
+{
+    // Item 801: batch 9101 (100, expiring 2099) from the fixture, plus an
+    // expired batch, and two batches expiring sooner, the later-read one first.
+    QVERIFY(clinictest::addBatch(9200, 9201, 801, 10, QDate(2020, 1, 1)));
+    QVERIFY(clinictest::addBatch(9200, 9202, 801, 10, QDate(2031, 1, 1)));
+    QVERIFY(clinictest::addBatch(9200, 9203, 801, 10, QDate(2030, 1, 1)));
+    // A code with a quote, collected at goods-in for the latest-expiring batch.
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                            "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (88001, 9101, 801, 'C''1', FALSE, "
+                                            "FALSE)")));
+    QList<int> ids;
+    const int sn = slip({{801, 3}, {803, 1}, {801, 2}, {802, 1}}, &ids);
+    QVERIFY(sn > 0);
+    QCOMPARE(handling(sn), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+
+    QList<Hang> lines(4);
+    for (int i = 0; i < 4; ++i)
+        lines[i].SHOUFEI_MINGXIJILUSN = ids[i];
+    lines[0].ZhuiSuMa = {QStringLiteral("C'1"), QStringLiteral("X' OR '1'='1")};
+    lines[0].ChaiLing = true;
+    lines[1].ZhuiSuMa = {QStringLiteral("T1")}; // a treatment: neither issued nor recorded
+    QString reason;
+    int document = -1;
+    QVERIFY2(dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, reason, &document), qPrintable(reason));
+    QVERIFY(document > 0);
+
+    QCOMPARE(handling(sn), RivaZedIre::ChuKuFangShi_TongBuChuKu);
+    // One document of the slip's patient, linked to the slip; the slip was
+    // charged 机动收费, so it is a counter sale.
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SHOUFEIDANJUHAO, CHUKUDANLEIXING, BINGRENSN, XM, SHIFOUPEISONG "
+                                               "FROM G_KC_C1 WHERE CHUKUDANJUHAO = %1")
+                                    .arg(document)),
+             QStringList{QStringLiteral("%1|前台划价销售|501|张三|true").arg(sn)});
+    // Both lines of 801 in full (5): the known code from its batch, the
+    // other code and the unscanned units from the earliest expiry on, never
+    // from the expired batch; the material from its batch.
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT RUKU_MINGXIJILUSN, MLSN, SL FROM G_KC_C2 WHERE CHUKUDANJUHAO = %1 "
+                                               "ORDER BY 1")
+                                    .arg(document)),
+             (QStringList{QStringLiteral("9101|801|1"), QStringLiteral("9102|802|1"), QStringLiteral("9203|801|4")}));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT B.RUKU_MINGXIJILUSN, C.ZHUISUMA, C.SHIFOUCHUKUDAN, "
+                                               "C.SHIFOUCHAILING, C.CHUKU_DANJUHAO - %1 FROM G_KC_C3 C JOIN G_KC_C2 B ON "
+                                               "B.MINGXIJILUSN = C.CHUKU_MINGXIJILUSN ORDER BY 2")
+                                    .arg(document)),
+             (QStringList{QStringLiteral("9101|C'1|true|true|0"), QStringLiteral("9203|X' OR '1'='1|true|true|0")}));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT SHIFOUSHIYONG FROM G_KC_R3 WHERE MINGXIJILUSN = 88001")).toBool(),
+             true);
+
+    // Dispensed once: a second press is told so and changes nothing.
+    const QStringList after = stock();
+    QVERIFY(!dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, reason));
+    QCOMPARE(reason, QStringLiteral("这个收费单的药材已经做了出库操作，不能重复发药出库,本次存盘失败!"));
+    QCOMPARE(stock(), after);
+}
+
+void TestFaYao::failuresRollBackEverything_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("stock short") << QStringLiteral("short")
+                                 << QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格0.25g*24 库存不足!库存少 50 < 盒 >")
+                                 << QStringLiteral("仅收费不出库");
+    // Fails after the stock-out went through: the stock-out goes back too.
+    QTest::newRow("a code that cannot be stored") << QStringLiteral("long") << QString()
+                                                  << QStringLiteral("仅收费不出库");
+    QTest::newRow("another desk dispensed it meanwhile")
+        << QStringLiteral("claimed") << QStringLiteral("这个收费单的药材已经做了出库操作，不能重复发药出库,本次存盘失败!")
+        << QStringLiteral("同步出库");
+    QTest::newRow("another desk emptied the batch meanwhile")
+        << QStringLiteral("emptied") << QStringLiteral("出库存盘失败,可能存在库存不足的项目!")
+        << QStringLiteral("仅收费不出库");
+}
+
+void TestFaYao::failuresRollBackEverything()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    QFETCH(QString, after);
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                            "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (88001, 9101, 801, 'K1', FALSE, "
+                                            "FALSE)")));
+    QList<int> ids;
+    const int sn = slip({{801, how == QLatin1String("short") ? 150 : 5}, {802, 1}}, &ids);
+    QVERIFY(sn > 0);
+    QList<Hang> lines(2);
+    lines[0].SHOUFEI_MINGXIJILUSN = ids[0];
+    lines[0].ZhuiSuMa = {how == QLatin1String("long") ? QString(101, QLatin1Char('L')) : QStringLiteral("K1")};
+    lines[1].SHOUFEI_MINGXIJILUSN = ids[1];
+
+    std::unique_ptr<clinictest::Desk> other;
+    const bool byOtherDesk = how == QLatin1String("claimed") || how == QLatin1String("emptied");
+    if (byOtherDesk) {
+        other = std::make_unique<clinictest::Desk>(dm()->LianJie().databaseName());
+        QVERIFY(other->isConnected());
+    }
+    bool done = false;
+    TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian point) {
+        if (point != TFireBirdDataModule::CeShiDian::PiCiYiDu || done || !other)
+            return;
+        done = true;
+        other->run([&](TFireBirdDataModule* desk) {
+            if (how == QLatin1String("claimed")) {
+                desk->ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET YAOPINCAILIAOCHUKU = '同步出库' WHERE "
+                                                "SHOUFEIDANJUHAO = %1")
+                                     .arg(sn));
+                return;
+            }
+            // A proper goods-out of all of batch 9101.
+            TChuKuMingXiBiao all;
+            TChuKuMingXi l;
+            l.MLSN = 801;
+            l.SL = 100;
+            l.LB_3MDLB = QStringLiteral("西药");
+            all.insert(9101, l);
+            TDengLuHuiHua login;
+            login.USERSN = 1;
+            QVERIFY(desk->ZhiDingPiCiChuKu(true, login, all, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(),
+                                           QVariant(), QVariant(), QVariant(), QVariant(), true));
+        });
+    });
+    const QStringList before = stock();
+    QString why;
+    QVERIFY(!dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, why));
+    TFireBirdDataModule::SheZhiCeShiGouZi({});
+    QVERIFY2(why.startsWith(reason) && !why.isEmpty(), qPrintable(why));
+    QCOMPARE(handling(sn), after);
+    if (!byOtherDesk) {
+        if (how == QLatin1String("short"))
+            QCOMPARE(lines[0].KuCunFanKui, QStringLiteral("库存少 50 < 盒 >"));
+        QCOMPARE(stock(), before);
+    } else {
+        QVERIFY(done);
+        // Nothing of this desk's save is left: no document of the slip, no
+        // issued codes, the goods-in code free.
+        QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1").arg(sn))
+                     .toInt(),
+                 0);
+        QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")).toInt(), 0);
+        QCOMPARE(clinictest::scalar(QStringLiteral("SELECT SHIFOUSHIYONG FROM G_KC_R3 WHERE MINGXIJILUSN = 88001"))
+                     .toBool(),
+                 false);
+    }
+    other.reset();
+}
+
+QTEST_MAIN(TestFaYao)
+#include "tst_fayao.moc"

@@ -1,0 +1,308 @@
+#include "shell/ShellTest.h"
+#include "support/FitCheck.h"
+#include "support/Fixtures.h"
+
+#include "TFireBirdDataModule.h"
+#include "TMenZhenShouFeiDanXuanZeDlg.h"
+#include "TShouFeiDanSaoMaFaYaoFrm.h"
+
+#include <QCheckBox>
+#include <QTableView>
+#include <QTreeWidget>
+
+using namespace shelltest;
+
+// The scan-to-dispense window: a slip charged without stock-out is loaded,
+// each scan lands on its item's line (codes are bound values), the limits of
+// a line, removing a code, the dispense button with its question, refusals
+// and a failed dispense that keeps the slip. The stock invariants hold after
+// each case.
+class TestFaYaoChuangKou : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void scansLandOnTheirLinesAndDispense();
+    void pickerAndRefusals();
+    void failedDispenseKeepsTheSlipAndSaysWhy();
+    void closingWithScannedCodesAsks();
+    void fitsEveryScreen();
+
+private:
+    using W = TShouFeiDanSaoMaFaYaoFrm;
+    template <class T>
+    T* child(const char* name) const
+    {
+        return m_window->findChild<T*>(QLatin1String(name));
+    }
+    QTreeWidget* tree() const { return child<QTreeWidget>("treeWidget_XiangMuLieBiao"); }
+    void open()
+    {
+        m_window = new TShouFeiDanSaoMaFaYaoFrm(Glo_DangQianHuiHua, nullptr);
+        m_window->show();
+    }
+    QStringList scan(const QString& code)
+    {
+        XiaoXi boxes;
+        auto* box = child<QLineEdit>("lineEdit_ZhuiSuMa_SaoMa");
+        box->setText(code);
+        QTest::keyClick(box, Qt::Key_Return);
+        return boxes.texts;
+    }
+    // Item, charged quantity, code count of each line.
+    QStringList lines() const
+    {
+        QStringList out;
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* l = tree()->topLevelItem(i);
+            out << QStringLiteral("%1|%2|%3").arg(l->text(W::Lie_MLSN), l->text(W::Lie_SL), l->text(W::Lie_YiSaoMa));
+        }
+        return out;
+    }
+    QStringList codes() const
+    {
+        QStringList out;
+        auto* list = child<QTreeWidget>("treeWidget_ZhuiSuMaLieBiao");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(0);
+        return out;
+    }
+    int slip(const QList<QPair<int, int>>& items);
+
+    HuanJing* m_env = nullptr;
+    QPointer<TShouFeiDanSaoMaFaYaoFrm> m_window;
+};
+
+void TestFaYaoChuangKou::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+}
+
+void TestFaYaoChuangKou::init()
+{
+    m_env = new HuanJing;
+    QVERIFY(m_env->ok());
+    Glo_DangQianHuiHua->USERSN = 1;
+    QVERIFY(clinictest::addChargeItems());
+    // K'1 was collected once, for item 802; D1 twice (two batches of 801).
+    QVERIFY(clinictest::addBatch(9100, 9103, 801, 10));
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) "
+        "SELECT 88001, 9102, 802, CAST('K''1' AS VARCHAR(100)), FALSE, FALSE FROM RDB$DATABASE UNION ALL "
+        "SELECT 88002, 9101, 801, 'D1', FALSE, FALSE FROM RDB$DATABASE UNION ALL "
+        "SELECT 88003, 9103, 801, 'D1', FALSE, FALSE FROM RDB$DATABASE")));
+}
+
+void TestFaYaoChuangKou::cleanup()
+{
+    if (m_window) {
+        m_window->SheZhiYouXiuGai(false);
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete m_window;
+    }
+    const QStringList broken = clinictest::afterCase();
+    delete m_env;
+    m_env = nullptr;
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+int TestFaYaoChuangKou::slip(const QList<QPair<int, int>>& items)
+{
+    clinictest::Charge c;
+    c.patient = 501;
+    c.issue = false;
+    for (const auto& [mlsn, quantity] : items) {
+        c.lines.append({mlsn,
+                        clinictest::scalar(QStringLiteral("SELECT LB_3MDLB FROM G_3MMX WHERE MLSN = %1").arg(mlsn))
+                            .toString(),
+                        quantity, 12.5, 12.5});
+    }
+    return clinictest::charge(*Glo_DangQianHuiHua, c);
+}
+
+void TestFaYaoChuangKou::scansLandOnTheirLinesAndDispense()
+{
+    const int sn = slip({{803, 1}, {801, 2}, {802, 1}});
+    QVERIFY(sn > 0);
+    open();
+    m_window->ZaiRuShouFeiDan(sn);
+    QCOMPARE(m_window->DangQianShouFeiDan(), sn);
+    QCOMPARE(child<QLineEdit>("lineEdit_ShouFeiDanHao")->text(), QString::number(sn));
+    QCOMPARE(child<QLineEdit>("lineEdit_BingRenXingMing")->text(), QStringLiteral("张三"));
+    QCOMPARE(child<QLineEdit>("lineEdit_BingRenXingMing")->property("_kwz_dynamicproperty1").toInt(), 501);
+    QCOMPARE(child<QLineEdit>("lineEdit_GeRenYingFu")->text(), QStringLiteral("50.00"));
+    QCOMPARE(lines(), (QStringList{"803|1|0", "801|2|0", "802|1|0"}));
+    tree()->setCurrentItem(tree()->topLevelItem(1));
+    const QString before = clinictest::rowsText(QStringLiteral("SELECT * FROM G_KC_R3 ORDER BY 1"));
+
+    // A code collected once jumps to its item's line; one held twice, or a
+    // hostile text, stays on the current line and finds nothing.
+    QCOMPARE(scan(QStringLiteral(" K'1 ")), QStringList());
+    QCOMPARE(tree()->currentItem(), tree()->topLevelItem(2));
+    QCOMPARE(codes(), QStringList{QStringLiteral("K'1")});
+    tree()->setCurrentItem(tree()->topLevelItem(1));
+    QCOMPARE(scan(QStringLiteral("D1")), QStringList());
+    QCOMPARE(scan(QStringLiteral("K' OR '1'='1")), QStringList());
+    QCOMPARE(tree()->currentItem(), tree()->topLevelItem(1));
+    QCOMPARE(codes(), (QStringList{QStringLiteral("K' OR '1'='1"), QStringLiteral("D1")}));
+    QCOMPARE(lines(), (QStringList{"803|1|0", "801|2|2", "802|1|1"}));
+    QCOMPARE(clinictest::rowsText(QStringLiteral("SELECT * FROM G_KC_R3 ORDER BY 1")), before);
+    // The line holds as many codes as it was charged.
+    QCOMPARE(scan(QStringLiteral("D9")),
+             QStringList{QStringLiteral("当前品目 阿莫西林 收费数量 2 (盒),已有追溯码 2 个,追溯码个数不能超过计费数量!")});
+    QCOMPARE(child<QLineEdit>("lineEdit_ZhuiSuMa_SaoMa")->selectedText(), QStringLiteral("D9"));
+
+    // Removing a code keeps the others in order.
+    {
+        XiaoXi yes;
+        auto* list = child<QTreeWidget>("treeWidget_ZhuiSuMaLieBiao");
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        QCOMPARE(yes.texts, QStringList{QStringLiteral("确认删除品目 阿莫西林 的追溯码 K' OR '1'='1 吗?")});
+    }
+    QCOMPARE(codes(), QStringList{QStringLiteral("D1")});
+    QCOMPARE(lines().at(1), QStringLiteral("801|2|1"));
+    tree()->topLevelItem(1)->setCheckState(W::Lie_ChaiLing, Qt::Checked);
+    QVERIFY(child<QCheckBox>("checkBox_ChaiLing")->isChecked());
+    QVERIFY(!child<QCheckBox>("checkBox_ChaiLing")->isEnabled());
+
+    // The dispense: 801 with one code (from the first of its two goods-in
+    // batches) and one unscanned unit (the earliest expiry, then the smaller
+    // remainder: 9103), 802 with its code.
+    {
+        XiaoXi yes;
+        child<QPushButton>("pushButton_FaYaoChuKu")->click();
+        QCOMPARE(yes.texts, QStringList{QStringLiteral("操作成功!")});
+    }
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+    QCOMPARE(m_window->DangQianShouFeiDan(), -1);
+    QVERIFY(!m_window->YouWeiBaoCunXiuGai());
+    QCOMPARE(clinictest::rowsText(QStringLiteral(
+                 "SELECT B.MLSN, B.SL, C.ZHUISUMA, C.SHIFOUCHAILING FROM G_KC_C1 A JOIN G_KC_C2 B ON "
+                 "A.CHUKUDANJUHAO = B.CHUKUDANJUHAO LEFT JOIN G_KC_C3 C ON C.CHUKU_MINGXIJILUSN = B.MINGXIJILUSN "
+                 "WHERE A.SHOUFEIDANJUHAO = %1 ORDER BY 1, 3")
+                                       .arg(sn)),
+             QStringLiteral("801|1|NULL|NULL\n801|1|D1|true\n802|1|K'1|false"));
+    QCOMPARE(clinictest::rowsText(QStringLiteral("SELECT B.RUKU_MINGXIJILUSN FROM G_KC_C1 A JOIN G_KC_C2 B ON "
+                                                 "A.CHUKUDANJUHAO = B.CHUKUDANJUHAO WHERE A.SHOUFEIDANJUHAO = %1 "
+                                                 "ORDER BY 1")
+                                       .arg(sn)),
+             QStringLiteral("9101\n9102\n9103"));
+    // Nothing left to press on.
+    XiaoXi none;
+    child<QPushButton>("pushButton_FaYaoChuKu")->click();
+    QCOMPARE(none.texts, QStringList());
+}
+
+void TestFaYaoChuangKou::pickerAndRefusals()
+{
+    const int services = slip({{803, 2}});
+    const int dispensed = slip({{801, 1}});
+    const int fresh = slip({{802, 2}});
+    QVERIFY(services > 0 && dispensed > 0 && fresh > 0);
+    QString reason;
+    QList<TFireBirdDataModule::TFaYaoHang> none;
+    QVERIFY(dm()->ShouFeiDanSaoMaFaYao(*Glo_DangQianHuiHua, dispensed, none, reason));
+    open();
+
+    // The picker offers slips not issued yet, newest first.
+    {
+        JianShi<TMenZhenShouFeiDanXuanZeDlg> pick([](TMenZhenShouFeiDanXuanZeDlg* d) {
+            QCOMPARE(d->findChild<QTableView*>()->model()->rowCount(), 2);
+            d->accept();
+        });
+        child<QPushButton>("pushButton_XuanShouFeiDan")->click();
+        QCOMPARE(pick.count(), 1);
+    }
+    QCOMPARE(m_window->DangQianShouFeiDan(), fresh);
+    QCOMPARE(tree()->currentItem(), tree()->topLevelItem(0));
+    QCOMPARE(child<QLineEdit>("lineEdit_MC")->text(), QStringLiteral("阿莫西林"));
+    {
+        XiaoXi ok;
+        m_window->ZaiRuShouFeiDan(dispensed);
+        QCOMPARE(ok.texts, QStringList{QStringLiteral("你选择的收费单不存在,或这个收费单已经出库")});
+    }
+    QCOMPARE(m_window->DangQianShouFeiDan(), -1);
+    QCOMPARE(child<QLineEdit>("lineEdit_ShouFeiDanHao")->text(), QStringLiteral("-1"));
+    QCOMPARE(tree()->topLevelItemCount(), 1);
+    {
+        XiaoXi ok;
+        m_window->ZaiRuShouFeiDan(services);
+        QCOMPARE(ok.texts, QStringList{QStringLiteral("你选择的收费单里面没有包括药材项目,不需要扫追溯码出库")});
+    }
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+    QCOMPARE(m_window->DangQianShouFeiDan(), -1);
+}
+
+void TestFaYaoChuangKou::failedDispenseKeepsTheSlipAndSaysWhy()
+{
+    const int sn = slip({{801, 150}, {802, 1}});
+    QVERIFY(sn > 0);
+    open();
+    m_window->ZaiRuShouFeiDan(sn);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    scan(QStringLiteral("Z1"));
+    const QStringList before = clinictest::stockRows();
+    {
+        // The unscanned material is asked about first.
+        XiaoXi yes;
+        child<QPushButton>("pushButton_FaYaoChuKu")->click();
+        QCOMPARE(yes.texts.size(), 2);
+        QVERIFY2(yes.texts[0].startsWith(QStringLiteral("这张收费单以下药材项目未扫追溯码,确认继续发药出库吗?\n\n\n卫材----")),
+                 qPrintable(yes.texts[0]));
+        QCOMPARE(yes.texts[1], QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格0.25g*24 库存不足!库存少 40 < 盒 >"));
+    }
+    QCOMPARE(tree()->topLevelItem(0)->text(W::Lie_FanKui), QStringLiteral("库存少 40 < 盒 >"));
+    QCOMPARE(m_window->DangQianShouFeiDan(), sn);
+    QCOMPARE(lines(), (QStringList{"801|150|1", "802|1|0"}));
+    QCOMPARE(clinictest::stockRows(), before);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1")
+                                    .arg(sn))
+                 .toString(),
+             QStringLiteral("仅收费不出库"));
+    // Answering No to the question changes nothing either.
+    XiaoXi no(QMessageBox::No);
+    child<QPushButton>("pushButton_FaYaoChuKu")->click();
+    QCOMPARE(no.texts.size(), 1);
+    QCOMPARE(clinictest::stockRows(), before);
+}
+
+void TestFaYaoChuangKou::closingWithScannedCodesAsks()
+{
+    const int sn = slip({{801, 1}});
+    open();
+    m_window->ZaiRuShouFeiDan(sn);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    scan(QStringLiteral("Z1"));
+    {
+        XiaoXi cancel(QMessageBox::Cancel);
+        child<QPushButton>("pushButton_TuiChu")->click();
+        QCOMPARE(cancel.texts, QStringList{baoCunXunWen(QStringLiteral("收费单扫追溯码发药出库"))});
+    }
+    QVERIFY(m_window && m_window->isVisible());
+    // Saving dispenses the slip.
+    XiaoXi save(QMessageBox::Save);
+    child<QPushButton>("pushButton_TuiChu")->click();
+    QTRY_VERIFY(!m_window);
+    QCOMPARE(save.texts.last(), QStringLiteral("操作成功!"));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3 WHERE ZHUISUMA = 'Z1'")).toInt(), 1);
+}
+
+void TestFaYaoChuangKou::fitsEveryScreen()
+{
+    const int sn = slip({{801, 2}, {803, 1}, {802, 1}});
+    clinictest::FitOptions loaded;
+    loaded.prepare = [sn](QWidget* w) {
+        auto* window = static_cast<TShouFeiDanSaoMaFaYaoFrm*>(w);
+        window->ZaiRuShouFeiDan(sn);
+        return window->DangQianShouFeiDan() == sn;
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TShouFeiDanSaoMaFaYaoFrm"),
+                     [] { return new TShouFeiDanSaoMaFaYaoFrm(Glo_DangQianHuiHua, nullptr); }, loaded);
+}
+
+QTEST_MAIN(TestFaYaoChuangKou)
+#include "tst_fayaochuangkou.moc"
