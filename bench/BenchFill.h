@@ -68,4 +68,25 @@ inline QString generatedWorkCopy(const QString& name, bool regenerate, const std
     return workCopy(generated, name + QStringLiteral("-work"));
 }
 
+// Connects the data module to the work copy at path, runs work on it, then
+// closes and removes the copy; 1 (said in log) when it cannot.
+inline int onWorkCopy(const QString& path, QTextStream& log, const std::function<void()>& work)
+{
+    if (path.isEmpty()) {
+        log << "cannot prepare the database" << Qt::endl;
+        return 1;
+    }
+    QString error;
+    const bool connected = dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                                TFireBirdDataModule::MoRenLianJieXuanXiang, &error);
+    if (connected) {
+        work();
+        dm()->GuanBiShuJuKu();
+    } else {
+        log << "cannot connect: " << error << Qt::endl;
+    }
+    QFile::remove(path);
+    return connected ? 0 : 1;
+}
+
 } // namespace bench

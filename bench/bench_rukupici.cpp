@@ -127,21 +127,9 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 11);
     const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
-    if (path.isEmpty()) {
-        out() << "cannot prepare the database" << Qt::endl;
-        return 1;
-    }
-    QString error;
-    if (!dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
-                              TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
-        out() << "cannot connect: " << error << Qt::endl;
-        QFile::remove(path);
-        return 1;
-    }
-    TDengLuHuiHua login;
-    login.USERSN = 1;
-    measure(runs, login);
-    dm()->GuanBiShuJuKu();
-    QFile::remove(path);
-    return 0;
+    return bench::onWorkCopy(path, out(), [&] {
+        TDengLuHuiHua login;
+        login.USERSN = 1;
+        measure(runs, login);
+    });
 }
