@@ -75,8 +75,8 @@ bool saveDirectly(TFireBirdDataModule* dm, const TChuKuMingXiBiao& lines, int us
                                           "(SHENGYUSHULIANG > 0) AND MINGXIJILUSN IN (-1, %1)")
                                            .arg(marks.join(QLatin1Char(','))))
               && total.prepare(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - ? WHERE MLSN = ? AND KCSL >= ?"))
-              && batch.prepare(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - ?, "
-                                              "R_LASTMODIFYTIME = FUN_NOW() WHERE MINGXIJILUSN = ? AND MLSN = ? AND "
+              && batch.prepare(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - ? "
+                                              "WHERE MINGXIJILUSN = ? AND MLSN = ? AND "
                                               "SHENGYUSHULIANG = ? AND SHENGYUSHULIANG >= ? AND (CAST(? AS BOOLEAN) OR "
                                               "YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE)"))
               && number.prepare(QStringLiteral("SELECT NEXT VALUE FOR \"SEQ_KB02\" FROM RDB$DATABASE"))

@@ -107,8 +107,8 @@ public:
     {
         // Only while the batch belongs to the item, still holds what was read
         // and, unless allowed, has not expired.
-        return run(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - :SL, "
-                                  "R_LASTMODIFYTIME = FUN_NOW() WHERE MINGXIJILUSN = :PICI AND MLSN = :MLSN AND SHENGYUSHULIANG = :SYSL "
+        return run(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG - :SL "
+                                  "WHERE MINGXIJILUSN = :PICI AND MLSN = :MLSN AND SHENGYUSHULIANG = :SYSL "
                                   "AND SHENGYUSHULIANG >= :SL2 AND (CAST(:GUOQI AS BOOLEAN) OR "
                                   "YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE)"),
                    {{QStringLiteral(":SL"), sl},
@@ -614,8 +614,7 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                            {{QStringLiteral(":SL"), it.value()}, {QStringLiteral(":MLSN"), it.key()}}, 1, failure);
         for (const QVariantList& line : issued) {
             // Never more back into the batch than it received.
-            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG + :SL, "
-                                          "R_LASTMODIFYTIME = FUN_NOW() WHERE "
+            ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = SHENGYUSHULIANG + :SL WHERE "
                                           "MINGXIJILUSN = :MINGXIJILUSN AND SHENGYUSHULIANG + :SL <= RUKUSHULIANG"),
                            {{QStringLiteral(":SL"), line[1].toInt()}, {QStringLiteral(":MINGXIJILUSN"), line[2].toInt()}},
                            1, failure);

@@ -626,7 +626,6 @@ void TestChuKu::rowsCarryGuidAndStamp()
     const int document = lines.cbegin()->CHUKUDANJUHAO;
     const QString unstamped = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE R_GUID IS NULL OR R_LASTMODIFYTIME IS NULL");
     QCOMPARE(count(unstamped.arg(QStringLiteral("G_KC_C2"))), 0);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2 WHERE R_LASTMODIFYTIME IS NULL")), 0);
     QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2T2")), 2);
     QCOMPARE(count(unstamped.arg(QStringLiteral("G_KC_C2T2"))), 0);
