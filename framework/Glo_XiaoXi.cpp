@@ -154,14 +154,22 @@ QString Glo_BaoHanMoShi(const QString& text)
     return pattern;
 }
 
-QString Glo_MoShiCanShu(const QString& name, const QString& pattern)
+QString Glo_WenBenCanShu(const QString& name, const QStringList& values)
 {
     // Steps of powers of two, so that a few statement texts serve every length.
     constexpr int zuiDa = 8191; // the longest VARCHAR of UTF8
+    int longest = 0;
+    for (const QString& value : values)
+        longest = std::max(longest, int(value.size()));
     int n = 64;
-    while (n < pattern.size() && n < zuiDa)
+    while (n < longest && n < zuiDa)
         n = std::min(n * 2, zuiDa);
-    return QStringLiteral("CAST(%1 AS VARCHAR(%2)) ESCAPE '\\'").arg(name).arg(n);
+    return QStringLiteral("CAST(%1 AS VARCHAR(%2))").arg(name).arg(n);
+}
+
+QString Glo_MoShiCanShu(const QString& name, const QString& pattern)
+{
+    return Glo_WenBenCanShu(name, {pattern}) + QStringLiteral(" ESCAPE '\\'");
 }
 
 void Glo_JuZhongXianShi(QWidget* window, QWidget* target)

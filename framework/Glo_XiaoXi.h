@@ -40,9 +40,11 @@ QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, c
 // are taken literally. Use with ESCAPE '\'.
 QString Glo_BaoHanMoShi(const QString& text);
 
-// The bound LIKE pattern as "CAST(name AS VARCHAR(n)) ESCAPE '\'", n sized to
-// the pattern: a parameter of thousands of characters costs the engine
+// A bound text as "CAST(name AS VARCHAR(n))", n sized to the longest of the
+// values bound to it: a parameter of thousands of characters costs the engine
 // milliseconds per prepare and execute, and a shorter one than the text fails.
+QString Glo_WenBenCanShu(const QString& name, const QStringList& values);
+// The bound LIKE pattern as Glo_WenBenCanShu, with ESCAPE '\'.
 QString Glo_MoShiCanShu(const QString& name, const QString& pattern);
 
 // Centres the window over the target (the primary screen when null).

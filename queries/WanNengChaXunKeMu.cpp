@@ -1,5 +1,7 @@
 #include "WanNengChaXunKeMu.h"
 
+#include "Glo_XiaoXi.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
@@ -361,17 +363,15 @@ TWanNengTiaoJian WanNengChaXun_TiaoJian(TWanNengBiJiao biJiao, TWanNengLeiXing l
     const QString f = wanNengLieMing(ziDuan);
     // Text is compared as text of any length: a value longer than the column
     // simply matches nothing.
-    const QString wenBenCanShu = QStringLiteral("CAST(? AS VARCHAR(8191))");
+    const QString wenBenCanShu =
+        Glo_WenBenCanShu(QStringLiteral("?"), {zhi1.toString().trimmed(), zhi2.toString().trimmed()});
 
     if (biJiao == TWanNengBiJiao::BaoHan) {
         const QString typed = zhi1.toString();
         const QString lhs = leiXing == TWanNengLeiXing::WenBen ? f : QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(f);
-        t.SQL = lhs + QStringLiteral(" LIKE ") + wenBenCanShu + QStringLiteral(" ESCAPE '\\'");
-        QString pattern = typed.trimmed();
-        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-        pattern.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-        pattern.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-        t.ZhiLieBiao << (QLatin1Char('%') + pattern + QLatin1Char('%'));
+        const QString pattern = Glo_BaoHanMoShi(typed.trimmed());
+        t.SQL = lhs + QStringLiteral(" LIKE ") + Glo_MoShiCanShu(QStringLiteral("?"), pattern);
+        t.ZhiLieBiao << pattern;
         t.WenBen = biaoTi + wanNengTr(" 包含 ") + QLatin1Char('\'') + typed + QLatin1Char('\'');
         return t;
     }

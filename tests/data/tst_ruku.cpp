@@ -426,6 +426,9 @@ void TestRuKu::releaseCodesJoined()
     QVERIFY(dm()->LianJie().commit());
     QCOMPARE(scalar(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = 20002")).toDouble(), 13.0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")), 1);
+    // The hand-made issued code belongs to no goods-out line: gone before the
+    // stock invariants are checked.
+    QVERIFY(exec(QStringLiteral("DELETE FROM G_KC_C3 WHERE MINGXIJILUSN = 11")));
 }
 
 // ---- suppliers ----
