@@ -190,16 +190,11 @@ void TWuPinJiaGeTiaoZhengChaXun::on_action_ChongXinDaYinTiaoJiaDan_triggered()
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo);
     if (row.isEmpty())
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(row.value(QStringLiteral("TIAOJIADANJUHAO")).toInt(), QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan,
+                           row.value(QStringLiteral("TIAOJIADANJUHAO")).toInt(), m_DengLuHuiHua, this);
 }
 
 void TWuPinJiaGeTiaoZhengChaXun::on_action_SheJiTiaoJiaDanDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, m_DengLuHuiHua, this);
 }

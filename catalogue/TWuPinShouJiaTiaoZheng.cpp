@@ -285,16 +285,10 @@ void TWuPinShouJiaTiaoZheng::on_action_DaYinTiaoJiaDan_triggered()
         Glo_TiShi_CuoWu(RivaZedIre::T230_ZheGeDiaoJiaDanShang, this);
         return;
     }
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(m_CunPanDanJuHao, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, m_CunPanDanJuHao, m_DengLuHuiHua, this);
 }
 
 void TWuPinShouJiaTiaoZheng::on_action_SheJiTiaoJiaDanDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, m_DengLuHuiHua, this);
 }

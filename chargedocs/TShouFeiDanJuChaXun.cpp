@@ -321,10 +321,8 @@ void TShouFeiDanJuChaXun::on_action_ChongDaShouFeiDan_triggered()
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun);
     if (r.isEmpty())
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(r.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan,
+                           r.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), m_DengLuHuiHua, this);
 }
 
 void TShouFeiDanJuChaXun::on_action_ChongXinTaoDaFaPiao_triggered()

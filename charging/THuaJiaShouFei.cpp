@@ -634,18 +634,12 @@ void THuaJiaShouFei::on_action_DaYin_GeShiMuBanDaYin_triggered()
     }
     if (hangShu() < 1)
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(ShouFeiDanJuHao, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, ShouFeiDanJuHao, m_DengLuHuiHua, this);
 }
 
 void THuaJiaShouFei::on_action_DaYin_SheJiDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, m_DengLuHuiHua, this);
 }
 
 void THuaJiaShouFei::on_action_DaYin_TaoDa_triggered()

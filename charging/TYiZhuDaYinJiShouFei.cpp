@@ -447,9 +447,7 @@ void TYiZhuDaYinJiShouFei::sheJi(const QString& fenLei)
 {
     if (!m_DengLuHuiHua)
         return;
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(fenLei, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(fenLei, m_DengLuHuiHua, this);
 }
 
 bool TYiZhuDaYinJiShouFei::yiTuiSongDaiBan()

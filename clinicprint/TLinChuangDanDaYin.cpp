@@ -485,9 +485,7 @@ void TLinChuangDanDaYin::on_pushButton_DaYin_clicked()
 
 void TLinChuangDanDaYin::on_pushButton_SheJiDaYinMuBan_clicked()
 {
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(DaYinFenLei(m_ZhongLei), m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(DaYinFenLei(m_ZhongLei), m_DengLuHuiHua, this);
 }
 
 void TLinChuangDanDaYin::on_pushButton_TuiChu_clicked()

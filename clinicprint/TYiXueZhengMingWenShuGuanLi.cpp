@@ -180,10 +180,7 @@ void TYiXueZhengMingWenShuGuanLi::on_pushButton_WenShuCunPan_clicked()
 
 void TYiXueZhengMingWenShuGuanLi::DaYin(const int& wenShuSN)
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YiXueZhengMingWenShu, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(wenShuSN, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_YiXueZhengMingWenShu, wenShuSN, m_DengLuHuiHua, this);
 }
 
 void TYiXueZhengMingWenShuGuanLi::on_pushButton_WenShuDaYin_clicked()
@@ -286,10 +283,7 @@ void TYiXueZhengMingWenShuGuanLi::on_action_ChongXinDaYinWenShu_triggered()
 
 void TYiXueZhengMingWenShuGuanLi::on_action_SheJiDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YiXueZhengMingWenShu, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_YiXueZhengMingWenShu, m_DengLuHuiHua, this);
 }
 
 void TYiXueZhengMingWenShuGuanLi::on_action_CheXaioDangQianWenShu_triggered()

@@ -114,6 +114,13 @@ bool TFrame_PRN::DaYinDanJu(const QString& fenLei, const int& danJuHao, TDengLuH
     return ok;
 }
 
+void TFrame_PRN::SheJiDanJuMuBan(const QString& fenLei, TDengLuHuiHua* dengLuHuiHua, QObject* parent)
+{
+    std::unique_ptr<TFrame_PRN> frame(ChuangJian(fenLei, dengLuHuiHua, parent));
+    if (frame)
+        frame->SheJiMuBan();
+}
+
 bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)
 {
     if (q.prepare(sql)) {

@@ -57,6 +57,8 @@ public:
     bool ZhiXingDaYin(report::Engine* engine, const QString& daYinJi);
     void ZhiXingSheJi(report::Engine* engine);
 
+    // Opens the designer of the category's template.
+    static void SheJiDanJuMuBan(const QString& fenLei, TDengLuHuiHua* dengLuHuiHua, QObject* parent);
     // Prints one document of a category through its frame (the category's
     // preferred template, else the operator's choice). False when the category
     // has no frame or nothing was printed; meiYouDanJu tells whether the

@@ -227,16 +227,12 @@ void TGuaHaoDanGuanHu::on_pushButton_WeiJieZhen_ChongDaGuaHaoDan_clicked()
     const int slip = record.value(QStringLiteral("DANJUHAO")).toInt();
     // Counted before printing; a failed count does not stop the print.
     dm()->GengXinGuaHaoDanDaYin(slip, *m_DengLuHuiHua);
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(slip, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_GuaHaoDan, slip, m_DengLuHuiHua, this);
 }
 
 void TGuaHaoDanGuanHu::on_pushButton_SheJiGuaHaoDan_clicked()
 {
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_GuaHaoDan, m_DengLuHuiHua, this);
 }
 
 void TGuaHaoDanGuanHu::on_pushButton_WeiJieZhen_DaoChuDianZiBiao_clicked()

@@ -589,8 +589,5 @@ void TGuaHaoDengJiGuanLi::on_pushButton_DaYinGuaHaoDan_clicked()
                        QiPao_XiaFang, true);
         return;
     }
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_GuaHaoDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(slipSN, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_GuaHaoDan, slipSN, m_DengLuHuiHua, this);
 }

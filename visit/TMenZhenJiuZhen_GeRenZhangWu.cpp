@@ -237,10 +237,8 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_ChongDaShouFeiDan_trig
         Glo_TiShi_CuoWu(RivaZedIre::ZhangWu_WeiXuanZhong_ChongDa, this);
         return;
     }
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan,
+                           row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), m_DengLuHuiHua, this);
 }
 
 void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_ChongXinTaoDaFaPiao_triggered()

@@ -467,10 +467,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_ShuaXinLieBiao_trigger
 
 void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_SheJiDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, m_DengLuHuiHua, this);
 }
 
 void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_DaYinRiZhi_triggered()
@@ -478,10 +475,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_DaYinRiZhi_triggered()
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_MenZhenRiZhiLieBiao);
     if (row.isEmpty())
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(row.value(QStringLiteral("MENZHENJILUSN")).toInt(), QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi,
+                           row.value(QStringLiteral("MENZHENJILUSN")).toInt(), m_DengLuHuiHua, this);
 }
 
 // The assistant is not part of the program yet; these entries stay hidden.

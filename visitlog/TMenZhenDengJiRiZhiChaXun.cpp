@@ -264,10 +264,7 @@ void TMenZhenDengJiRiZhiChaXun::on_action_DaYin_DaYinMenZhenRiZhi_triggered()
     const int sn = DangQianRiZhi();
     if (sn <= 0)
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(sn, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_MenZhenDengJiRiZhi, sn, m_DengLuHuiHua, this);
 }
 
 void TMenZhenDengJiRiZhiChaXun::on_action_DaYin_DaYinMenZhenDengJiBiao_triggered()
@@ -282,10 +279,7 @@ void TMenZhenDengJiRiZhiChaXun::on_action_DaYin_DaYinMenZhenDengJiBiao_triggered
 
 void TMenZhenDengJiRiZhiChaXun::on_action_DaYin_SheJiMenZhenRiZhi_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_MenZhenRiZhiDengJiBiao, m_DengLuHuiHua, this);
 }
 
 void TMenZhenDengJiRiZhiChaXun::on_pushButton_DanYin_clicked()

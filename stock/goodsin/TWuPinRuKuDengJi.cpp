@@ -467,18 +467,12 @@ void TWuPinRuKuDengJi::on_action_DaYinRuKuDan_triggered()
         Glo_TiShi_CuoWu(RivaZedIre::T298_DangQianJinHuoRuKu, this);
         return;
     }
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_JinHuoRuKuDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(m_RuKuDanJuHao, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_JinHuoRuKuDan, m_RuKuDanJuHao, m_DengLuHuiHua, this);
 }
 
 void TWuPinRuKuDengJi::on_action_SheJiDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_JinHuoRuKuDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_JinHuoRuKuDan, m_DengLuHuiHua, this);
 }
 
 void TWuPinRuKuDengJi::on_pushButton_JiWangRuKu_clicked()

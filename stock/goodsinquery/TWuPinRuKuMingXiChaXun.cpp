@@ -197,18 +197,13 @@ void TWuPinRuKuMingXiChaXun::on_action_1_triggered()
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo);
     if (row.isEmpty())
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_JinHuoRuKuDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(row.value(QStringLiteral("RUKUDANJUHAO")).toInt(), QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_JinHuoRuKuDan,
+                           row.value(QStringLiteral("RUKUDANJUHAO")).toInt(), m_DengLuHuiHua, this);
 }
 
 void TWuPinRuKuMingXiChaXun::on_action_2_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_JinHuoRuKuDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_JinHuoRuKuDan, m_DengLuHuiHua, this);
 }
 
 QSqlRecord TWuPinRuKuMingXiChaXun::tongYongMenJian(bool leiXingXianZhi)

@@ -568,16 +568,12 @@ void TWuPinChuKu::on_action_DaYinChuKuDan_triggered()
         Glo_TiShi_CuoWu(RivaZedIre::T334_DangQianChuKuDanHai, this);
         return;
     }
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuKuDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(m_DangQianDanJuHao, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_ChuKuDan, m_DangQianDanJuHao, m_DengLuHuiHua, this);
 }
 
 void TWuPinChuKu::on_action_SheJiDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuKuDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_ChuKuDan, m_DengLuHuiHua, this);
 }
 
 void TWuPinChuKu::closeEvent(QCloseEvent* event)

@@ -146,16 +146,13 @@ void TWuPinChuKuMingXiChaXun::on_action_DanJuGuanHu_ChongXinDaYinChuKuDan_trigge
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo);
     if (row.isEmpty())
         return;
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuKuDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(row.value(QStringLiteral("CHUKUDANJUHAO")).toInt(), QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_ChuKuDan,
+                           row.value(QStringLiteral("CHUKUDANJUHAO")).toInt(), m_DengLuHuiHua, this);
 }
 
 void TWuPinChuKuMingXiChaXun::on_action_DanJuGuanHu_SheJiChuKuDanDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuKuDan, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_ChuKuDan, m_DengLuHuiHua, this);
 }
 
 void TWuPinChuKuMingXiChaXun::on_action_DanJuGuanHu_CheXiaoDangQianChuKuDan_triggered()

@@ -151,18 +151,13 @@ void TKuCunPanDianChaXun::on_action_DaYinDanJu_triggered()
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo);
     if (row.isEmpty())
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_KuCunPanDianBiao, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(row.value(QStringLiteral("PANDIANDANJUHAO")).toInt(), QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_KuCunPanDianBiao,
+                           row.value(QStringLiteral("PANDIANDANJUHAO")).toInt(), m_DengLuHuiHua, this);
 }
 
 void TKuCunPanDianChaXun::on_action_SheJiDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_KuCunPanDianBiao, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_KuCunPanDianBiao, m_DengLuHuiHua, this);
 }
 
 void TKuCunPanDianChaXun::on_action_CheXiaoPanDianTiaoMu_triggered()

@@ -506,10 +506,7 @@ void TKuCunPanDianDengJi::on_pushButton_DaYin_clicked()
     }
     if (m_HangBiao->JiLuShu() <= 0)
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_KuCunPanDianBiao, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(m_DangQianDanJuHao, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_KuCunPanDianBiao, m_DangQianDanJuHao, m_DengLuHuiHua, this);
 }
 
 void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()

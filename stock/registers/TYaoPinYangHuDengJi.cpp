@@ -241,8 +241,5 @@ void TYaoPinYangHuDengJi::on_pushButton_DaYin_clicked()
         Glo_QiPaoTiShi(ui->pushButton_DaYin, tr("本单尚未存盘,存盘后才能打印养护表"), QiPao_XiaFang);
         return;
     }
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(m_DanJuHao, QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao, m_DanJuHao, m_DengLuHuiHua, this);
 }

@@ -146,18 +146,13 @@ void TYaoPinYangHuDengJiChaXun::on_action_ChongDaDanJu_triggered()
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_YangHuLieBiao);
     if (r.isEmpty())
         return;
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao, m_DengLuHuiHua, this));
-    if (frame)
-        frame->DaYin(r.value(QStringLiteral("YANGHUDANJUHAO")).toInt(), QVariant());
+    TFrame_PRN::DaYinDanJu(RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao,
+                           r.value(QStringLiteral("YANGHUDANJUHAO")).toInt(), m_DengLuHuiHua, this);
 }
 
 void TYaoPinYangHuDengJiChaXun::on_action_SheJiDaYinMuBan_triggered()
 {
-    std::unique_ptr<TFrame_PRN> frame(
-        TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao, m_DengLuHuiHua, this));
-    if (frame)
-        frame->SheJiMuBan();
+    TFrame_PRN::SheJiDanJuMuBan(RivaZedIre::DaYinFenLei_YaoPinYangHuDengJiBiao, m_DengLuHuiHua, this);
 }
 
 void TYaoPinYangHuDengJiChaXun::on_action_CheXiaoDanTiaoShuJu_triggered()
