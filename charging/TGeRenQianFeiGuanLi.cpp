@@ -25,10 +25,10 @@ namespace {
 
 const char* const qfWeiXuanZe = "_kwz_dynamicproperty1";
 
-// The general number form of the summaries and questions.
+// Amounts of the summaries and questions, to the cent ("%0.2f").
 QString qfShuZi(double value)
 {
-    return QString::number(value, 'g', 6);
+    return jine::wenBen(jine::fen(value));
 }
 
 // An amount as whole cents, rounded as the data module rounds it.

@@ -1,4 +1,5 @@
 #include "TGeRenYuFuFeiGuanLi.h"
+#include "JinE.h"
 #include "ui_TGeRenYuFuFeiGuanLi.h"
 
 #include "Glo_QuanXian.h"
@@ -328,7 +329,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
         return;
     }
     const QString method = ui->comboBox_JiaoNa_GeRenZhiFuFangShi->currentData().toString();
-    if (!Glo_TiShi_XunWen(RivaZedIre::T392_QueRenYaoWeiDangQian.arg(name, ui->comboBox_JiaoNa_GeRenZhiFuFangShi->currentText(), QString::number(amount, 'g', 6)),
+    if (!Glo_TiShi_XunWen(RivaZedIre::T392_QueRenYaoWeiDangQian.arg(name, ui->comboBox_JiaoNa_GeRenZhiFuFangShi->currentText(), jine::wenBen(jine::fen(amount))),
                           this))
         return;
     if (dm()->YuFuFeiJiaoNa(patient, m_DengLuHuiHua->USERSN, amount, method,

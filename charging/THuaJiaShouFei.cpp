@@ -582,7 +582,7 @@ void THuaJiaShouFei::on_tableView_ShouFeiMingXiLieBiao_customContextMenuRequeste
         row.value(QStringLiteral("MC")).toString(), row.value(QStringLiteral("GG")).toString(),
         QString::number(row.value(QStringLiteral("DJ_K2")).toDouble(), 'g', 6),
         QString::number(row.value(QStringLiteral("SL")).toInt()), row.value(QStringLiteral("DW")).toString(),
-        QString::number(row.value(QStringLiteral("XJ_K2")).toDouble(), 'g', 6)));
+        jine::wenBen(jine::fen(row.value(QStringLiteral("XJ_K2")).toDouble()))));
     ui->action_DangQianXiangMuMingCheng->setEnabled(false);
     const bool adHoc = ShouFeiMoShi == 0;
     for (QAction* a : {ui->action_JiDongShouFei_TiChuXiangMu, ui->action_JiDongShouFei_TiaoZhengShuLiang}) {
@@ -1113,7 +1113,7 @@ void THuaJiaShouFei::on_action_SuoYouXiangMu_ShuRuYouHuiHouZongJinE_triggered()
         return;
     }
     if (t < s) {
-        Glo_TiShi_CuoWu(RivaZedIre::T370_ShuRuCuoWuYinBen.arg(QString::number(huaJiaYuan(s), 'g', 6)), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T370_ShuRuCuoWuYinBen.arg(jine::wenBen(jine::fen(huaJiaYuan(s)))), this);
         return;
     }
     // The factor to three decimals, in thousandths.

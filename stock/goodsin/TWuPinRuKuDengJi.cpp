@@ -1,4 +1,5 @@
 #include "TWuPinRuKuDengJi.h"
+#include "JinE.h"
 #include "ui_TWuPinRuKuDengJi.h"
 
 #include "Glo_QuanXian.h"
@@ -156,7 +157,8 @@ void TWuPinRuKuDengJi::XianShiZongJi()
         jinJia = sums.value(QStringLiteral("HZJE_JJ")).toDouble();
         shouJia = sums.value(QStringLiteral("HZJE_SJ")).toDouble();
     }
-    auto g = [](double v) { return QString::number(v, 'g', 6); };
+    // Amounts to the cent, "%0.2f".
+    auto g = [](double v) { return jine::wenBen(jine::fen(v)); };
     ui->label_ZongJi->setText(RivaZedIre::T287_BenPiJinHuoDengJi.arg(n).arg(g(jinJia), g(shouJia), g(shouJia - jinJia)));
 }
 

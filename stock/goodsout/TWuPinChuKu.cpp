@@ -1,4 +1,5 @@
 #include "TWuPinChuKu.h"
+#include "JinE.h"
 #include "ui_TWuPinChuKu.h"
 
 #include "Glo_XiaoXi.h"
@@ -409,7 +410,8 @@ void TWuPinChuKu::ShuaXinHeJi()
         jinJia = sums.value(QStringLiteral("HZJE_JJ")).toDouble();
         shouJia = sums.value(QStringLiteral("HZJE_SJ")).toDouble();
     }
-    auto g = [](double v) { return QString::number(v, 'g', 6); };
+    // Amounts to the cent, "%0.2f".
+    auto g = [](double v) { return jine::wenBen(jine::fen(v)); };
     ui->label_ZongJi->setText(
         RivaZedIre::T324_BenPiChuKuDengJi.arg(qMax(n, 0)).arg(g(jinJia), g(shouJia), g(shouJia - jinJia)));
 }

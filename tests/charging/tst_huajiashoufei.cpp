@@ -541,7 +541,7 @@ void TestHuaJiaShouFei::priceAdjustments_data()
     QTest::newRow("discounted total below the special lines")
         << QList<int>{807, 1, 806, 1} << 807 << QStringList{discounted} << QVariantList{20.0}
         << QStringList{"807|1|100.000|100.00|0", "806|1|30.000|30.00|1"} << "130.00"
-        << RivaZedIre::T370_ShuRuCuoWuYinBen.arg("30");
+        << RivaZedIre::T370_ShuRuCuoWuYinBen.arg("30.00");
     QTest::newRow("discounted total below 0") << two << 801 << QStringList{discounted} << QVariantList{-1.0}
                                               << untouched << "33.00" << RivaZedIre::T369_ShuRuCuoWuYouHui;
     QTest::newRow("discounted total 33.33: factor 1.010")

@@ -170,7 +170,7 @@ void TestQianFei::listsSlipsWithArrears()
     click("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun");
     // Newest first; the paid slip is not listed; the total in the general form.
     QCOMPARE(listed("tableView_ChaXunJieGuo_ShouFeiDanChaXun"), (QList<int>{9102, 9101}));
-    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text(), QStringLiteral("共 2 张单据合计欠费 12405.7 元"));
+    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text(), QStringLiteral("共 2 张单据合计欠费 12405.67 元"));
     auto* view = find<QTableView>("tableView_ChaXunJieGuo_ShouFeiDanChaXun");
     QCOMPARE(view->currentIndex().row(), 0);
     auto* delegate = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(11));
@@ -202,7 +202,7 @@ void TestQianFei::listsSlipsWithArrears()
     find<QDateEdit>("dateEdit_Dt2_ShouFeiDanChaXun")->setDate(QDate(2024, 3, 6));
     click("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun");
     QCOMPARE(listed("tableView_ChaXunJieGuo_ShouFeiDanChaXun"), QList<int>());
-    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text(), QStringLiteral("共 0 张单据合计欠费 0 元"));
+    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text(), QStringLiteral("共 0 张单据合计欠费 0.00 元"));
 }
 
 void TestQianFei::repayment_data()
@@ -251,7 +251,7 @@ void TestQianFei::repayment()
     XiaoXi messages;
     click("pushButton_HuiKuan");
     QCOMPARE(messages.texts, QStringList{message});
-    QCOMPARE(prompts.value(0), QStringLiteral("输入回款金额,当前欠费 12345.7 元"));
+    QCOMPARE(prompts.value(0), QStringLiteral("输入回款金额,当前欠费 12345.67 元"));
     QCOMPARE(clinictest::balanceCents(1001), balanceAfter);
     if (slipAfter.isEmpty()) {
         QCOMPARE(written(), before);
@@ -280,7 +280,7 @@ void TestQianFei::writeOffTakesTheWholeArrears()
     {
         XiaoXi no(QMessageBox::No);
         click("pushButton_HeXiao");
-        QCOMPARE(no.texts, QStringList{QStringLiteral("确认要核销这笔欠费吗?\n\n缴费人:张三\n单据时间:2024-03-05\n\n核销欠费金额:12345.7")});
+        QCOMPARE(no.texts, QStringList{QStringLiteral("确认要核销这笔欠费吗?\n\n缴费人:张三\n单据时间:2024-03-05\n\n核销欠费金额:12345.67")});
     }
     QCOMPARE(written(), before);
     {
@@ -374,7 +374,7 @@ void TestQianFei::ledgersOfRepaymentsAndWriteOffs()
     find<QDateEdit>("dateEdit_Dt2_HuiKuan")->setDate(QDate(2024, 3, 10));
     click("pushButton_ChaXun_ZhiXing_HuiKuan");
     QCOMPARE(listed("tableView_ChaXunJieGuo_HuiKuan"), (QList<int>{9102, 9101}));
-    QCOMPARE(find<QLabel>("label_HuiZong_HuiKuan")->text(), QStringLiteral("共 2 笔 合计回款 120.5 元, 平均回款周期3 天"));
+    QCOMPARE(find<QLabel>("label_HuiZong_HuiKuan")->text(), QStringLiteral("共 2 笔 合计回款 120.50 元, 平均回款周期3 天"));
     // The operator list filters by who entered the repayment.
     auto* op = find<QComboBox>("comboBox_ShouFeiYuan_HuiKuan");
     op->setCurrentIndex(op->findData(2));
@@ -383,7 +383,7 @@ void TestQianFei::ledgersOfRepaymentsAndWriteOffs()
 
     click("pushButton_ChaXun_ZhiXing_HeXiao");
     QCOMPARE(listed("tableView_ChaXunJieGuo_HeXiao"), QList<int>{9102});
-    QCOMPARE(find<QLabel>("label_HuiZong_HeXiao")->text(), QStringLiteral("共 1 笔 合计核销 60 元"));
+    QCOMPARE(find<QLabel>("label_HuiZong_HeXiao")->text(), QStringLiteral("共 1 笔 合计核销 60.00 元"));
     // The payer filter of the write-off tab selects by the slip's patient.
     click("pushButton_ChaXun_XuanZeJiaoFeiRen_HeXiao");
     TBingRenXuanZe::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant* holder) {

@@ -265,10 +265,10 @@ void TestYuFuFei::deposit_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<qint64>("balance");
-    QTest::newRow("deposit") << 20.0 << -1 << "确认要为当前人员账户缴入资金吗?\n\n人员姓名: 张三 \n\n缴费方式: 微信\n\n缴费金额: 20"
+    QTest::newRow("deposit") << 20.0 << -1 << "确认要为当前人员账户缴入资金吗?\n\n人员姓名: 张三 \n\n缴费方式: 微信\n\n缴费金额: 20.00"
                              << QString() << qint64(7000);
-    QTest::newRow("general form in the question")
-        << 12345.67 << -1 << "确认要为当前人员账户缴入资金吗?\n\n人员姓名: 张三 \n\n缴费方式: 微信\n\n缴费金额: 12345.7"
+    QTest::newRow("amount to the cent in the question")
+        << 12345.67 << -1 << "确认要为当前人员账户缴入资金吗?\n\n人员姓名: 张三 \n\n缴费方式: 微信\n\n缴费金额: 12345.67"
         << QString() << qint64(5000 + 1234567);
     QTest::newRow("refund below zero with its right")
         << -60.01 << 1 << "确认要为当前人员账户缴入资金吗?\n\n人员姓名: 张三 \n\n缴费方式: 微信\n\n缴费金额: -60.01"

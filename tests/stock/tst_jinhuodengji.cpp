@@ -196,7 +196,7 @@ void TestJinHuoDengJi::savesTheDeliveryOnce()
     QCOMPARE(pending().size(), 3);
     QCOMPARE(pending().constFirst(), QStringLiteral("801|3|2|8.5|13|2024-01-01|2026-12-31|L1"));
     QCOMPARE(w<QLabel>("label_ZongJi")->text(),
-             QStringLiteral("本批进货登记共 3 个品目,进价合计 57.5元,售价合计 95元，预计利润 37.5元"));
+             QStringLiteral("本批进货登记共 3 个品目,进价合计 57.50元,售价合计 95.00元，预计利润 37.50元"));
     w<QPushButton>("pushButton_XuanGongHuoShang")->click();
     QCOMPARE(w<QLineEdit>("lineEdit_GongHuoShang")->text(), QStringLiteral("仁和医药"));
 
@@ -269,7 +269,7 @@ void TestJinHuoDengJi::lineChecks()
     QCOMPARE(yes.texts, QStringList{QStringLiteral("确认剔除该入库品目吗?\n\n名称: 阿莫西林胶囊\n规格: 0.25g*24\n单位: 盒\n进货数量: 3")});
     QVERIFY(pending().isEmpty());
     QCOMPARE(w<QLabel>("label_ZongJi")->text(),
-             QStringLiteral("本批进货登记共 0 个品目,进价合计 0元,售价合计 0元，预计利润 0元"));
+             QStringLiteral("本批进货登记共 0 个品目,进价合计 0.00元,售价合计 0.00元，预计利润 0.00元"));
     // Saving with no lines does nothing; without a supplier it says so.
     w<QPushButton>("pushButton_CunPan")->click();
     QCOMPARE(qiPaoWenBen(), QString());
