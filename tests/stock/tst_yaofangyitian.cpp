@@ -46,9 +46,18 @@ private slots:
     void theWholeDay();
 
 private:
-    // The figures of every stock item agree across the windows; `step`
-    // names the failing step.
-    void agree(const QString& step);
+    // Where the stock queries, the movements, the summary, the code trail,
+    // the stock itself and the invariants disagree; empty when they agree.
+    QStringList disagreements();
+    // True when all agree after the step; else the step and what disagrees
+    // in m_why.
+    bool agree(const QString& step)
+    {
+        const QStringList differ = disagreements();
+        m_why = step + QStringLiteral(":\n") + differ.join(QLatin1Char('\n'));
+        return differ.isEmpty();
+    }
+    QString m_why;
     // What the revocations must bring back.
     static QStringList morning()
     {
@@ -78,6 +87,7 @@ namespace {
 // The items of the day: a drug and a material (both in the fixture's stock
 // already) and a service.
 const QList<int> kItems{801, 802};
+const QDate kLongAgo(2000, 1, 1);
 
 TRuKuMingXi delivered(int mlsn, int quantity, double cost, const QDate& expiry)
 {
@@ -150,11 +160,9 @@ int TestYaoFangYiTian::receive(const QList<TRuKuMingXi>& lines, const QList<QStr
     return document;
 }
 
-void TestYaoFangYiTian::agree(const QString& step)
+QStringList TestYaoFangYiTian::disagreements()
 {
-    const QByteArray where = step.toUtf8();
-    const QStringList broken = clinictest::invariantViolations();
-    QVERIFY2(broken.isEmpty(), qPrintable(step + QLatin1Char('\n') + broken.join(QLatin1Char('\n'))));
+    QStringList out = clinictest::invariantViolations();
 
     // Current stock, both tabs, every item.
     m_stock->findChild<QPushButton*>(QStringLiteral("pushButton_ZongLiangChaXun"))->click();
@@ -169,14 +177,15 @@ void TestYaoFangYiTian::agree(const QString& step)
     // The summary of everything up to today.
     TYaoCaiRuKuChuKuZongHeChaXun summary(Glo_DangQianHuiHua, nullptr);
     summary.show();
-    summary.findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(QDate(2000, 1, 1));
+    summary.findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(kLongAgo);
     summary.findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(m_today);
     summary.findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
     auto* summaryView = summary.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
 
-    static const QRegularExpression closing(QStringLiteral("期初数量 (-?\\d+) .*期末余量(-?\\d+)\\("));
+    static const QRegularExpression figures(QStringLiteral("期初数量 (-?\\d+) .*期末余量(-?\\d+)\\("));
     for (int mlsn : kItems) {
-        const int book = clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = %1").arg(mlsn)).toInt();
+        const int book
+            = clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = %1").arg(mlsn)).toInt();
         int batchSum = 0;
         for (int i = 0; i < batchItems.size(); ++i)
             if (batchItems.at(i).toInt() == mlsn)
@@ -186,47 +195,56 @@ void TestYaoFangYiTian::agree(const QString& step)
         const int s = rowWith(summaryView, 0, mlsn);
         const int summaryClosing = s < 0 ? 0 : shownRow(summaryView, s).section(QLatin1Char('|'), 15, 15).toInt();
 
-        TYaoCaiRuKuChuKuMingXiChaXun movements(mlsn, QStringLiteral("x"), QDate(2000, 1, 1), m_today,
-                                               Glo_DangQianHuiHua, nullptr);
+        // The item's movements: the closing figure, and the opening plus
+        // every listed movement.
+        TYaoCaiRuKuChuKuMingXiChaXun movements(mlsn, QStringLiteral("x"), kLongAgo, m_today, Glo_DangQianHuiHua,
+                                               nullptr);
         movements.show();
         const QRegularExpressionMatch m
-            = closing.match(movements.findChild<QLabel*>(QStringLiteral("label_HuiZongJieGuo"))->text());
-        QVERIFY2(m.hasMatch(), where.constData());
+            = figures.match(movements.findChild<QLabel*>(QStringLiteral("label_HuiZongJieGuo"))->text());
         int net = 0;
-        for (const QString& q : rukuceshi::column(movements.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo")),
-                                                  QStringLiteral("SL")))
+        const auto* list = movements.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
+        for (const QString& q : rukuceshi::column(const_cast<QTableView*>(list), QStringLiteral("SL")))
             net += q.toInt();
-        const QString figures = QStringLiteral("%1 %2: batches %3, total %4, book %5, summary %6, movements %7 (%8 + %9)")
-                                    .arg(step)
-                                    .arg(mlsn)
-                                    .arg(batchSum)
-                                    .arg(total)
-                                    .arg(book)
-                                    .arg(summaryClosing)
-                                    .arg(m.captured(2))
-                                    .arg(m.captured(1))
-                                    .arg(net);
-        QVERIFY2(batchSum == book && total == book && summaryClosing == book && m.captured(2).toInt() == book
-                     && m.captured(1).toInt() + net == book,
-                 qPrintable(figures));
+        const int opening = m.captured(1).toInt(), closing = m.captured(2).toInt();
+        if (!m.hasMatch() || batchSum != book || total != book || summaryClosing != book || closing != book
+            || opening + net != book) {
+            out << QStringLiteral("item %1: book %2, batches %3, current stock %4, summary %5, movements %6 (%7 + %8)")
+                       .arg(mlsn)
+                       .arg(book)
+                       .arg(batchSum)
+                       .arg(total)
+                       .arg(summaryClosing)
+                       .arg(closing)
+                       .arg(opening)
+                       .arg(net);
+        }
     }
 
     // The trail lists exactly the codes received, and the codes issued that
     // are linked to live goods-out lines.
     const auto trail = [this](const char* tab) {
         const QString p = QLatin1String(tab);
-        m_trail->findChild<QDateEdit*>(QStringLiteral("dateEdit_%1_Dt1").arg(p))->setDate(QDate(2000, 1, 1));
+        m_trail->findChild<QDateEdit*>(QStringLiteral("dateEdit_%1_Dt1").arg(p))->setDate(kLongAgo);
         m_trail->findChild<QDateEdit*>(QStringLiteral("dateEdit_%1_Dt2").arg(p))->setDate(m_today);
         m_trail->findChild<QPushButton*>(QStringLiteral("pushButton_%1_ZhiXingChaXun").arg(p))->click();
         QStringList codes = rukuceshi::column(
-            m_trail->findChild<QTableView*>(QStringLiteral("tableView_%1_ChaXunJieGuo").arg(p)), QStringLiteral("ZHUISUMA"));
+            m_trail->findChild<QTableView*>(QStringLiteral("tableView_%1_ChaXunJieGuo").arg(p)),
+            QStringLiteral("ZHUISUMA"));
         codes.sort();
         return codes;
     };
-    QCOMPARE(trail("RuKu"), clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 ORDER BY 1")));
-    QCOMPARE(trail("ChuKu"),
-             clinictest::rowsOf(QStringLiteral("SELECT C.ZHUISUMA FROM G_KC_C3 C JOIN G_KC_C2 B ON B.MINGXIJILUSN = "
-                                               "C.CHUKU_MINGXIJILUSN WHERE C.SHIFOUCHUKUDAN ORDER BY 1")));
+    const QStringList received = clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 ORDER BY 1"));
+    const QStringList issued = clinictest::rowsOf(
+        QStringLiteral("SELECT C.ZHUISUMA FROM G_KC_C3 C JOIN G_KC_C2 B ON B.MINGXIJILUSN = C.CHUKU_MINGXIJILUSN "
+                       "WHERE C.SHIFOUCHUKUDAN ORDER BY 1"));
+    if (trail("RuKu") != received)
+        out << QStringLiteral("trail of receipts: %1, goods-in codes: %2")
+                   .arg(trail("RuKu").join(QLatin1Char(' ')), received.join(QLatin1Char(' ')));
+    if (trail("ChuKu") != issued)
+        out << QStringLiteral("trail of issues: %1, goods-out codes: %2")
+                   .arg(trail("ChuKu").join(QLatin1Char(' ')), issued.join(QLatin1Char(' ')));
+    return out;
 }
 
 int TestYaoFangYiTian::dispense(int slip)
@@ -266,7 +284,7 @@ void TestYaoFangYiTian::theWholeDay()
 {
     TDengLuHuiHua& login = *Glo_DangQianHuiHua;
     const QStringList dawn = morning();
-    agree(QStringLiteral("morning"));
+    QVERIFY2(agree(QStringLiteral("morning")), qPrintable(m_why));
 
     // ---- goods-in: two deliveries, the drug's packs with codes ----
     const QList<TRuKuMingXi> first{delivered(801, 10, 7.5, m_today.addYears(2)),
@@ -277,7 +295,7 @@ void TestYaoFangYiTian::theWholeDay()
     const int secondDoc = receive(second, {{QStringLiteral("YT-B1"), QStringLiteral("YT-B2")}});
     QVERIFY(secondDoc > 0);
     const int batchA = first[0].MINGXIJILUSN, batchM = first[1].MINGXIJILUSN, batchB = second[0].MINGXIJILUSN;
-    agree(QStringLiteral("goods-in"));
+    QVERIFY2(agree(QStringLiteral("goods-in")), qPrintable(m_why));
     const QStringList afterGoodsIn = morning();
 
     // ---- an order charged in one click, its stock left for the pharmacy ----
@@ -296,7 +314,7 @@ void TestYaoFangYiTian::theWholeDay()
     const int slip = clinictest::charge(login, c, &error);
     QVERIFY2(slip > 0, qPrintable(error));
     QCOMPARE(morning(), afterGoodsIn);
-    agree(QStringLiteral("charge"));
+    QVERIFY2(agree(QStringLiteral("charge")), qPrintable(m_why));
 
     // ---- scan-to-dispense: each code from its own batch, the unscanned
     // unit and the material earliest expiry first ----
@@ -304,7 +322,7 @@ void TestYaoFangYiTian::theWholeDay()
     QVERIFY(dispensed > 0);
     QCOMPARE(QList<int>({remaining(batchA), remaining(batchB), remaining(batchM), remaining(9101), remaining(9102)}),
              QList<int>({8, 5, 4, 100, 50}));
-    agree(QStringLiteral("dispense"));
+    QVERIFY2(agree(QStringLiteral("dispense")), qPrintable(m_why));
 
     // ---- a write-off from the second delivery ----
     TChuKuMingXi broken;
@@ -319,7 +337,7 @@ void TestYaoFangYiTian::theWholeDay()
     const int writeOffDoc = writeOff.isEmpty() ? -1 : writeOff.cbegin()->CHUKUDANJUHAO;
     QVERIFY(writeOffDoc > 0);
     QCOMPARE(remaining(batchB), 3);
-    agree(QStringLiteral("write-off"));
+    QVERIFY2(agree(QStringLiteral("write-off")), qPrintable(m_why));
 
     // ---- stock-taking: the fixture's drug batch counts 3 more, the first
     // delivery's one less (its codes counted as they are) ----
@@ -342,7 +360,7 @@ void TestYaoFangYiTian::theWholeDay()
              qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(remaining(batchA), 7);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 801")).toInt(), 100 + 7 + 3 + 3);
-    agree(QStringLiteral("stock-taking"));
+    QVERIFY2(agree(QStringLiteral("stock-taking")), qPrintable(m_why));
 
     // ---- revocations, last first; today's documents may be revoked ----
     login.XiTongCanShu.TS_CHEXIAOCHUKUDAN = 1;
@@ -351,13 +369,13 @@ void TestYaoFangYiTian::theWholeDay()
     login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
     for (auto it = lineIds.crbegin(); it != lineIds.crend(); ++it) {
         QVERIFY2(dm()->CheXiaoPanDianMingXi(true, login, *it), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-        agree(QStringLiteral("stock-taking line %1 revoked").arg(*it));
+        QVERIFY2(agree(QStringLiteral("stock-taking line %1 revoked").arg(*it)), qPrintable(m_why));
     }
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")).toInt(), 0);
 
     QVERIFY2(dm()->CheXiaoWuPinChuKuDan(true, login, writeOffDoc, QStringLiteral("报损有误")),
              qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-    agree(QStringLiteral("write-off revoked"));
+    QVERIFY2(agree(QStringLiteral("write-off revoked")), qPrintable(m_why));
 
     // The dispensing's goods-out belongs to the live slip: it goes back only
     // with the slip, and a try on its own changes nothing.
@@ -370,14 +388,14 @@ void TestYaoFangYiTian::theWholeDay()
     QCOMPARE(morning(), beforeTry);
     QVERIFY2(dm()->CheXiaoShouFeiDan(true, login, slip, QStringLiteral("退药"), true),
              qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-    agree(QStringLiteral("charge revoked"));
+    QVERIFY2(agree(QStringLiteral("charge revoked")), qPrintable(m_why));
 
     for (const auto& [document, line] : {std::pair{secondDoc, batchB}, std::pair{firstDoc, batchM},
                                          std::pair{firstDoc, batchA}}) {
         QVERIFY2(dm()->JiuCuoRuKuMingXi(true, login, document, line, true, {}, {}, {}, {}, {}, {},
                                         QStringLiteral("送错货")),
                  qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-        agree(QStringLiteral("goods-in line %1 revoked").arg(line));
+        QVERIFY2(agree(QStringLiteral("goods-in line %1 revoked").arg(line)), qPrintable(m_why));
     }
     QCOMPARE(morning(), dawn);
 }
