@@ -65,7 +65,11 @@ private:
         return clinictest::rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX ORDER BY 1"))
                + clinictest::rowsOf(QStringLiteral("SELECT MINGXIJILUSN, MLSN, RUKUSHULIANG, SHENGYUSHULIANG FROM "
                                                    "G_KC_R2 ORDER BY 1"))
-               + clinictest::tablesOf({QStringLiteral("G_KC_R3"), QStringLiteral("G_KC_C3")});
+               // A code a stock-taking took out comes back as a new row: the
+               // codes' states, not their row ids.
+               + clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA, RUKU_MINGXIJILUSN, MLSN, SHIFOUSHIYONG, "
+                                                   "SHIFOUCHAILING FROM G_KC_R3 ORDER BY 1, 2"))
+               + clinictest::tablesOf({QStringLiteral("G_KC_C3")});
     }
     static int remaining(int batch)
     {
@@ -120,6 +124,11 @@ void TestYaoFangYiTian::initTestCase()
     Glo_DangQianHuiHua->USERSN = 1;
     grantAll(*Glo_DangQianHuiHua);
     QVERIFY(clinictest::addChargeItems());
+    // The fixture's drug batch holds two codes already.
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) "
+        "SELECT 88001, 9101, 801, CAST('AM-1' AS VARCHAR(100)), FALSE, FALSE FROM RDB$DATABASE UNION ALL "
+        "SELECT 88002, 9101, 801, 'AM-2', FALSE, FALSE FROM RDB$DATABASE")));
     m_today = QDate::currentDate();
     m_stock = new TKuCunChaXun(Glo_DangQianHuiHua, nullptr);
     m_stock->show();
@@ -203,8 +212,8 @@ QStringList TestYaoFangYiTian::disagreements()
         const QRegularExpressionMatch m
             = figures.match(movements.findChild<QLabel*>(QStringLiteral("label_HuiZongJieGuo"))->text());
         int net = 0;
-        const auto* list = movements.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
-        for (const QString& q : rukuceshi::column(const_cast<QTableView*>(list), QStringLiteral("SL")))
+        auto* list = movements.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
+        for (const QString& q : rukuceshi::column(list, QStringLiteral("SL")))
             net += q.toInt();
         const int opening = m.captured(1).toInt(), closing = m.captured(2).toInt();
         if (!m.hasMatch() || batchSum != book || total != book || summaryClosing != book || closing != book
@@ -322,6 +331,10 @@ void TestYaoFangYiTian::theWholeDay()
     QVERIFY(dispensed > 0);
     QCOMPARE(QList<int>({remaining(batchA), remaining(batchB), remaining(batchM), remaining(9101), remaining(9102)}),
              QList<int>({8, 5, 4, 100, 50}));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1")
+                                    .arg(slip))
+                 .toString(),
+             RivaZedIre::ChuKuFangShi_TongBuChuKu);
     QVERIFY2(agree(QStringLiteral("dispense")), qPrintable(m_why));
 
     // ---- a write-off from the second delivery ----
@@ -339,20 +352,25 @@ void TestYaoFangYiTian::theWholeDay()
     QCOMPARE(remaining(batchB), 3);
     QVERIFY2(agree(QStringLiteral("write-off")), qPrintable(m_why));
 
-    // ---- stock-taking: the fixture's drug batch counts 3 more, the first
-    // delivery's one less (its codes counted as they are) ----
+    // ---- stock-taking: the fixture's drug batch counts 3 more and a pack
+    // with a new code, the first delivery's one less, a coded pack lost ----
     QList<TPanDianMingXi> sheet;
     QVERIFY2(dm()->PanDianPiCi(sheet), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QList<int> lineIds;
     for (TPanDianMingXi& line : sheet) {
         lineIds << line.MINGXIJILUSN;
-        if (line.RUKU_MINGXIJILUSN == 9101)
+        QStringList codes;
+        Glo_Base64JieMaLieBiao(line.ZHUISUMA_BASE64_Before, codes);
+        codes.sort();
+        if (line.RUKU_MINGXIJILUSN == 9101) {
+            QCOMPARE(codes, (QStringList{QStringLiteral("AM-1"), QStringLiteral("AM-2")}));
             line.SL_SHIJI = line.SL_ZHANGMIAN + 3;
+            line.ZHUISUMA_BASE64_After = Glo_Base64BianMaLieBiao(codes << QStringLiteral("AM-3"));
+        }
         if (line.RUKU_MINGXIJILUSN == batchA) {
+            QCOMPARE(codes, (QStringList{QStringLiteral("YT-A2"), QStringLiteral("YT-A3")}));
             line.SL_SHIJI = line.SL_ZHANGMIAN - 1;
-            QStringList codes;
-            Glo_Base64JieMaLieBiao(line.ZHUISUMA_BASE64_Before, codes);
-            QCOMPARE(codes.size(), 2);
+            line.ZHUISUMA_BASE64_After = Glo_Base64BianMaLieBiao({QStringLiteral("YT-A2")});
         }
     }
     const int count = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
@@ -360,6 +378,17 @@ void TestYaoFangYiTian::theWholeDay()
              qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(remaining(batchA), 7);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 801")).toInt(), 100 + 7 + 3 + 3);
+    // The new code went with the gain to the batch it made; the lost one is gone.
+    const int gainBatch
+        = clinictest::scalar(QStringLiteral("SELECT B.MINGXIJILUSN FROM G_KC_R2 B JOIN G_KC_R1 A ON A.RUKUDANJUHAO = "
+                                            "B.RUKUDANJUHAO WHERE A.RUKUDANLEIXING = '实物盘盈补上账'"))
+              .toInt();
+    QCOMPARE(remaining(gainBatch), 3);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA, RUKU_MINGXIJILUSN FROM G_KC_R3 WHERE NOT SHIFOUSHIYONG "
+                                               "ORDER BY 1")),
+             (QStringList{QStringLiteral("AM-1|9101"), QStringLiteral("AM-2|9101"),
+                          QStringLiteral("AM-3|%1").arg(gainBatch), QStringLiteral("YT-A2|%1").arg(batchA),
+                          QStringLiteral("YT-B2|%1").arg(batchB)}));
     QVERIFY2(agree(QStringLiteral("stock-taking")), qPrintable(m_why));
 
     // ---- revocations, last first; today's documents may be revoked ----
@@ -389,6 +418,8 @@ void TestYaoFangYiTian::theWholeDay()
     QVERIFY2(dm()->CheXiaoShouFeiDan(true, login, slip, QStringLiteral("退药"), true),
              qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QVERIFY2(agree(QStringLiteral("charge revoked")), qPrintable(m_why));
+    // Back to the stock and codes the deliveries left.
+    QCOMPARE(morning(), afterGoodsIn);
 
     for (const auto& [document, line] : {std::pair{secondDoc, batchB}, std::pair{firstDoc, batchM},
                                          std::pair{firstDoc, batchA}}) {
