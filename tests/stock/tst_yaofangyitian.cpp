@@ -298,7 +298,8 @@ void TestYaoFangYiTian::theWholeDay()
     // ---- goods-in: two deliveries, the drug's packs with codes ----
     const QList<TRuKuMingXi> first{delivered(801, 10, 7.5, m_today.addYears(2)),
                                    delivered(802, 5, 1.8, m_today.addYears(2))};
-    const int firstDoc = receive(first, {{QStringLiteral("YT'A1"), QStringLiteral("YT-A2"), QStringLiteral("YT-A3")}, {}});
+    const int firstDoc
+        = receive(first, {{QStringLiteral("YT'A1"), QStringLiteral("YT-A2"), QStringLiteral("YT-A3")}, {}});
     QVERIFY(firstDoc > 0);
     const QList<TRuKuMingXi> second{delivered(801, 6, 8.5, m_today.addYears(3))};
     const int secondDoc = receive(second, {{QStringLiteral("YT-B1"), QStringLiteral("YT-B2")}});
@@ -384,8 +385,8 @@ void TestYaoFangYiTian::theWholeDay()
                                             "B.RUKUDANJUHAO WHERE A.RUKUDANLEIXING = '实物盘盈补上账'"))
               .toInt();
     QCOMPARE(remaining(gainBatch), 3);
-    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA, RUKU_MINGXIJILUSN FROM G_KC_R3 WHERE NOT SHIFOUSHIYONG "
-                                               "ORDER BY 1")),
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA, RUKU_MINGXIJILUSN FROM G_KC_R3 WHERE NOT "
+                                               "SHIFOUSHIYONG ORDER BY 1")),
              (QStringList{QStringLiteral("AM-1|9101"), QStringLiteral("AM-2|9101"),
                           QStringLiteral("AM-3|%1").arg(gainBatch), QStringLiteral("YT-A2|%1").arg(batchA),
                           QStringLiteral("YT-B2|%1").arg(batchB)}));
