@@ -1,6 +1,8 @@
 #include "TWuPinRuKuHuiZong.h"
 #include "ui_TWuPinRuKuHuiZong.h"
 
+#include "JinE.h"
+
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -111,10 +113,11 @@ void TWuPinRuKuHuiZong::XianShiHeJi()
     while (m_MoXing->canFetchMore())
         m_MoXing->fetchMore();
     const int rows = m_MoXing->rowCount();
-    double sum = 0.0;
+    // Each row's amount to the cent, summed in cents, shown "%0.2f".
+    qint64 fen = 0;
     for (int r = 0; r < rows; ++r)
-        sum += m_MoXing->record(r).value(QStringLiteral("RUKUJINE")).toDouble();
-    ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计进价金额 %2 元").arg(rows).arg(sum, 0, 'g', 6));
+        fen += jine::fen(m_MoXing->record(r).value(QStringLiteral("RUKUJINE")).toDouble());
+    ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计进价金额 %2 元").arg(rows).arg(jine::wenBen(fen)));
 }
 
 void TWuPinRuKuHuiZong::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

@@ -127,7 +127,7 @@ void TestRuKuHuiZong::sumsPerItem()
     // Greatest name of the lines; 10 x 8 + 5 x 9.5; prices 9.5 to 8.
     QCOMPARE(rowOf(32001), QStringLiteral("西药|false|华北制药|32001|阿莫西林B|0.25g*24|15|盒|胶囊|127.5|9.5|8|甲"));
     QCOMPARE(rowOf(32099).section(QLatin1Char('|'), 3, 6), QStringLiteral("32099|将删除|0.25g*24|1"));
-    QCOMPARE(child<QLabel>("label_HuiZongJieGuo")->text(), QStringLiteral("共 3 项 合计进价金额 138.5 元"));
+    QCOMPARE(child<QLabel>("label_HuiZongJieGuo")->text(), QStringLiteral("共 3 项 合计进价金额 138.50 元"));
     QCOMPARE(view()->currentIndex().row(), 0);
 }
 
@@ -138,11 +138,11 @@ void TestRuKuHuiZong::filters_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("supplier");
     QTest::addColumn<QString>("total");
-    QTest::newRow("item") << 32001 << 0 << 0 << -1 << "共 1 项 合计进价金额 127.5 元";
-    QTest::newRow("category drops items without one") << -1 << 1 << 0 << -1 << "共 1 项 合计进价金额 127.5 元";
-    QTest::newRow("type exact") << -1 << 0 << 2 << -1 << "共 1 项 合计进价金额 47.5 元";
-    QTest::newRow("supplier with quote") << -1 << 0 << 0 << 70002 << "共 1 项 合计进价金额 47.5 元";
-    QTest::newRow("nothing") << -1 << 4 << 0 << -1 << "共 0 项 合计进价金额 0 元";
+    QTest::newRow("item") << 32001 << 0 << 0 << -1 << "共 1 项 合计进价金额 127.50 元";
+    QTest::newRow("category drops items without one") << -1 << 1 << 0 << -1 << "共 1 项 合计进价金额 127.50 元";
+    QTest::newRow("type exact") << -1 << 0 << 2 << -1 << "共 1 项 合计进价金额 47.50 元";
+    QTest::newRow("supplier with quote") << -1 << 0 << 0 << 70002 << "共 1 项 合计进价金额 47.50 元";
+    QTest::newRow("nothing") << -1 << 4 << 0 << -1 << "共 0 项 合计进价金额 0.00 元";
 }
 
 void TestRuKuHuiZong::filters()
@@ -165,7 +165,7 @@ void TestRuKuHuiZong::reversedRangeIsEmpty()
     // A first day after the last gives an empty result and a zero total.
     run(QDate(2024, 4, 1), QDate(2024, 3, 1));
     QCOMPARE(view()->model()->rowCount(), 0);
-    QCOMPARE(child<QLabel>("label_HuiZongJieGuo")->text(), QStringLiteral("共 0 项 合计进价金额 0 元"));
+    QCOMPARE(child<QLabel>("label_HuiZongJieGuo")->text(), QStringLiteral("共 0 项 合计进价金额 0.00 元"));
 }
 
 void TestRuKuHuiZong::fitsEveryScreen()
