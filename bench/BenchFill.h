@@ -89,4 +89,19 @@ inline int onWorkCopy(const QString& path, QTextStream& log, const std::function
     return connected ? 0 : 1;
 }
 
+// Attaches the data module to path again with forced writes on, as a
+// clinic's database has them (switched with nobody attached); false, the
+// reason written to log, when it cannot.
+inline bool reconnectWithForcedWrites(const QString& path, QTextStream& log)
+{
+    dm()->GuanBiShuJuKu();
+    QString error;
+    if (clinictest::setForcedWrites(path, true)
+        && dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                TFireBirdDataModule::MoRenLianJieXuanXiang, &error))
+        return true;
+    log << "cannot connect with forced writes on: " << error << Qt::endl;
+    return false;
+}
+
 } // namespace bench

@@ -7,6 +7,7 @@
 // values, in one transaction. Goal: within 1.3 times the floor.
 //
 // bench_chuku [runs]
+#include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
@@ -148,15 +149,9 @@ int main(int argc, char* argv[])
         out() << "cannot connect: " << db.connectError() << Qt::endl;
         return 1;
     }
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    dm->GuanBiShuJuKu();
-    QString error;
-    if (!clinictest::setForcedWrites(db.path(), true)
-        || !dm->LianJieShuJuKu(false, db.path(), QString(), 0, QStringLiteral("sysdba"), QString(),
-                               TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
-        out() << "cannot connect with forced writes on: " << error << Qt::endl;
+    if (!bench::reconnectWithForcedWrites(db.path(), out()))
         return 1;
-    }
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     for (const int first : {kModuleItem, kModuleItem + 100}) {
         for (int i = 0; i < kLines; ++i) {
             if (!clinictest::addItem(first + i, RivaZedIre::KuCunLeiBie_XiYao, QStringLiteral("品目%1").arg(i),

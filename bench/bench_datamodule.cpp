@@ -2,6 +2,7 @@
 // statement run directly through QSqlQuery (the floor), on a database with
 // forced writes on, as a clinic's is. Goal of the typed single value: within
 // 1.2 times the bare SELECT.
+#include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/ModuleDatabase.h"
 
@@ -29,16 +30,9 @@ int main(int argc, char* argv[])
         out << "cannot connect: " << db.connectError() << Qt::endl;
         return 1;
     }
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    // Forced writes are switched on with nobody attached.
-    dm->GuanBiShuJuKu();
-    QString error;
-    if (!clinictest::setForcedWrites(db.path(), true)
-        || !dm->LianJieShuJuKu(false, db.path(), QString(), 0, QStringLiteral("sysdba"), QString(),
-                               TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
-        out << "cannot connect with forced writes on: " << error << Qt::endl;
+    if (!bench::reconnectWithForcedWrites(db.path(), out))
         return 1;
-    }
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QSqlDatabase conn = dm->LianJie();
 
     auto report = [&](const char* what, double module, double floor) {

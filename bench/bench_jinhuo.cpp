@@ -6,6 +6,7 @@
 // times the floor.
 //
 // bench_jinhuo [runs]
+#include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
@@ -160,15 +161,9 @@ int main(int argc, char* argv[])
         out() << "cannot connect: " << db.connectError() << Qt::endl;
         return 1;
     }
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    dm->GuanBiShuJuKu();
-    QString error;
-    if (!clinictest::setForcedWrites(db.path(), true)
-        || !dm->LianJieShuJuKu(false, db.path(), QString(), 0, QStringLiteral("sysdba"), QString(),
-                               TFireBirdDataModule::MoRenLianJieXuanXiang, &error)) {
-        out() << "cannot connect with forced writes on: " << error << Qt::endl;
+    if (!bench::reconnectWithForcedWrites(db.path(), out()))
         return 1;
-    }
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     {
         QSqlQuery q(dm->LianJie());
         q.exec(QStringLiteral("INSERT INTO G_GONGHUOSHANG (GONGHUOSHANGSN, MINGCHENG) VALUES (601, '基准供货商')"));

@@ -7,6 +7,7 @@
 // again with new bound values. Goal: within 1.5 times the floor.
 //
 // bench_pandian [runs]
+#include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
@@ -286,14 +287,11 @@ int main(int argc, char* argv[])
         out() << "cannot connect: " << db.connectError() << Qt::endl;
         return 1;
     }
+    if (!bench::reconnectWithForcedWrites(db.path(), out()))
+        return 1;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    dm->GuanBiShuJuKu();
-    QString error;
-    if (!clinictest::setForcedWrites(db.path(), true)
-        || !dm->LianJieShuJuKu(false, db.path(), QString(), 0, QStringLiteral("sysdba"), QString(),
-                               TFireBirdDataModule::MoRenLianJieXuanXiang, &error)
-        || !fill(dm->LianJie())) {
-        out() << "cannot prepare the database: " << error << Qt::endl;
+    if (!fill(dm->LianJie())) {
+        out() << "cannot prepare the database" << Qt::endl;
         return 1;
     }
     DaAn answers;
