@@ -1,7 +1,7 @@
 #include "TBingRenJiChuXinXiChaXun.h"
 #include "ui_TBingRenJiChuXinXiChaXun.h"
 
-#include "ChaXunGongYong.h"
+#include "DengJiChaXunGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -48,7 +48,7 @@ QString TBingRenJiChuXinXiChaXun::ChaXunYuJu(const QString& souSuo, QVariantMap*
     if (text.isEmpty())
         return sql;
     // Bound, never spliced: quotes, % and _ are searched for as typed.
-    if (!ChaXun_KeRongNa(text, QStringLiteral("G_JCXXB"), QStringLiteral("AAC003")))
+    if (!DengJiChaXun_KeRongNa(text, QStringLiteral("G_JCXXB"), QStringLiteral("AAC003")))
         return sql + QStringLiteral(" AND 1 = 0 ");
     sql += QStringLiteral(" AND A.AAC003 LIKE CAST(:AAC003 AS VARCHAR(1000)) ESCAPE '\\' ");
     bangDing->insert(QStringLiteral(":AAC003"), Glo_BaoHanMoShi(text));
@@ -69,7 +69,7 @@ void TBingRenJiChuXinXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 {
     QVariantMap values;
     const QString sql = ChaXunYuJu(ui->lineEdit_ChaXun->text(), &values);
-    ChaXun_ZhiXing(m_MoXing, sql, values, this);
+    DengJiChaXun_ZhiXing(m_MoXing, sql, values, this);
     ui->tableView_ChaXunJieGuo->reset();
     ui->tableView_ChaXunJieGuo->setModel(m_MoXing);
     SheZhiLie();

@@ -1,7 +1,7 @@
 #include "TGuaHaoJieZhenTongJiChaXun.h"
 #include "ui_TGuaHaoJieZhenTongJiChaXun.h"
 
-#include "ChaXunGongYong.h"
+#include "DengJiChaXunGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
@@ -228,7 +228,7 @@ void TGuaHaoJieZhenTongJiChaXun::on_pushButton_MingXi_ChaXun_clicked()
         m_MingXiMoXing->clear();
         SheZhiMingXiLie();
         ui->label_MingXiJieGuo->setText(tr("查询失败"));
-        ChaXun_XianShiShiBai(this, query);
+        DengJiChaXun_XianShiShiBai(this, query);
         return;
     }
     m_MingXiMoXing->setQuery(std::move(query));
@@ -255,7 +255,7 @@ void TGuaHaoJieZhenTongJiChaXun::on_pushButton_HuiZong_ChaXun_clicked()
         m_HuiZongMoXing->clear();
         SheZhiHuiZongLie();
         ui->label_HuiZongJieGuo->setText(tr("查询失败"));
-        ChaXun_XianShiShiBai(this, query);
+        DengJiChaXun_XianShiShiBai(this, query);
         return;
     }
     m_HuiZongMoXing->setQuery(std::move(query));

@@ -1,7 +1,7 @@
 #include "TJiaTingDangAnChaXun.h"
 #include "ui_TJiaTingDangAnChaXun.h"
 
-#include "ChaXunGongYong.h"
+#include "DengJiChaXunGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -50,12 +50,12 @@ QString TJiaTingDangAnChaXun::ChaXunYuJu(const QString& souSuo, QVariantMap* ban
     if (!text.isEmpty()) {
         // Bound, never spliced; a text longer than a column matches nothing there.
         QString name = QStringLiteral("1 = 0");
-        if (ChaXun_KeRongNa(text, QStringLiteral("G_JCXXB"), QStringLiteral("AAC003"))) {
+        if (DengJiChaXun_KeRongNa(text, QStringLiteral("G_JCXXB"), QStringLiteral("AAC003"))) {
             name = QStringLiteral("C.AAC003 LIKE CAST(:AAC003 AS VARCHAR(1000)) ESCAPE '\\'");
             bangDing->insert(QStringLiteral(":AAC003"), Glo_BaoHanMoShi(text));
         }
         QString number = QStringLiteral("1 = 0");
-        if (ChaXun_KeRongNa(text, QStringLiteral("G_JT_A1"), QStringLiteral("JIATINGBIANHAO"))) {
+        if (DengJiChaXun_KeRongNa(text, QStringLiteral("G_JT_A1"), QStringLiteral("JIATINGBIANHAO"))) {
             number = QStringLiteral("B.JIATINGBIANHAO = :JIATINGBIANHAO");
             bangDing->insert(QStringLiteral(":JIATINGBIANHAO"), text);
         }
@@ -78,7 +78,7 @@ void TJiaTingDangAnChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 {
     QVariantMap values;
     const QString sql = ChaXunYuJu(ui->lineEdit_ChaXun->text(), &values);
-    ChaXun_ZhiXing(m_MoXing, sql, values, this);
+    DengJiChaXun_ZhiXing(m_MoXing, sql, values, this);
     ui->tableView_ChaXunJieGuo->reset();
     ui->tableView_ChaXunJieGuo->setModel(m_MoXing);
     SheZhiLie();

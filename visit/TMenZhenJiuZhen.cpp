@@ -1,7 +1,6 @@
 #include "TMenZhenJiuZhen.h"
 #include "ui_TMenZhenJiuZhen.h"
 
-#include "ChaXunGongYong.h"
 #include "Glo_ShenFenZheng.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"

@@ -13,11 +13,11 @@ class QWidget;
 // Whether a bound text can stand in the text column at all: a text longer
 // than the column can neither equal nor lie inside a value of it, and the
 // engine refuses to bind it there.
-bool ChaXun_KeRongNa(const QString& text, const QString& table, const QString& column);
+bool DengJiChaXun_KeRongNa(const QString& text, const QString& table, const QString& column);
 
 // The message of a query that failed, the database's text in the details.
-void ChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query);
+void DengJiChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query);
 
 // Runs the statement with its bound values into the model. A failure clears
 // the model and says so; returns whether the statement ran.
-bool ChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, QWidget* parent);
+bool DengJiChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, QWidget* parent);

@@ -1,4 +1,4 @@
-#include "ChaXunGongYong.h"
+#include "DengJiChaXunGongYong.h"
 
 #include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
@@ -10,20 +10,20 @@
 #include <QSqlQuery>
 #include <QWidget>
 
-bool ChaXun_KeRongNa(const QString& text, const QString& table, const QString& column)
+bool DengJiChaXun_KeRongNa(const QString& text, const QString& table, const QString& column)
 {
     const int length = TFireBirdDataModule::ShiLi()->LieChangDu(table, column);
     // Counted in code points, as the column counts its characters.
     return length <= 0 || text.toUcs4().size() <= length;
 }
 
-void ChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query)
+void DengJiChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query)
 {
     Glo_TiShi_CuoWu(QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。"),
                     query.lastError().text(), parent);
 }
 
-bool ChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, QWidget* parent)
+bool DengJiChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, QWidget* parent)
 {
     QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
     bool ok = query.prepare(sql);
@@ -32,7 +32,7 @@ bool ChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap&
     ok = ok && query.exec();
     if (!ok) {
         model->clear();
-        ChaXun_XianShiShiBai(parent, query);
+        DengJiChaXun_XianShiShiBai(parent, query);
         return false;
     }
     model->setQuery(std::move(query));
