@@ -486,10 +486,14 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql, const QVariantMap& value
 
 void TFireBirdDataModule::zhiXingBaoCunDian(const QString& sql)
 {
-    QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
-        const QSqlError error = q.lastError();
+    // A savepoint's statements repeat within a transaction: prepared once.
+    QSqlQuery own(LianJie());
+    QSqlQuery* prepared = yuBeiYuJu(sql, 0);
+    own.setForwardOnly(true);
+    if (!(prepared ? prepared->exec() : own.exec(sql))) {
+        const QSqlError error = prepared ? prepared->lastError() : own.lastError();
+        if (prepared)
+            yuBeiShiBai(sql);
         zhuYiDuanKai(error);
         throw cuoWu(sql, error);
     }
@@ -824,12 +828,26 @@ void TFireBirdDataModule::JianChaWenBenChangDu(const QString& table, const QVari
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (it.value().typeId() != QMetaType::QString)
             continue;
-        const QString column = it.key().mid(it.key().startsWith(QLatin1Char(':')) ? 1 : 0).trimmed().toUpper();
-        const int limit = LieChangDu(table, column);
-        // Firebird counts characters, not UTF-16 units.
-        if (limit > 0 && it.value().toString().toUcs4().size() > limit)
+        const QString text = it.value().toString();
+        if (text.isEmpty())
+            continue;
+        auto column = [&it] { return it.key().mid(it.key().startsWith(QLatin1Char(':')) ? 1 : 0).trimmed().toUpper(); };
+        // The limit is kept under the table and the value's own name too
+        // (a name no column has): rows of one table repeat the same names.
+        const QString boundKey = table + QLatin1Char('|') + it.key();
+        auto known = m_lieChangDu.constFind(boundKey);
+        int limit = 0;
+        if (known != m_lieChangDu.cend()) {
+            limit = known.value();
+        } else {
+            limit = LieChangDu(table, column());
+            if (!m_lieChangDu.isEmpty())
+                m_lieChangDu.insert(boundKey, limit);
+        }
+        // Firebird counts characters, not UTF-16 units (never more of them).
+        if (limit > 0 && text.size() > limit && text.toUcs4().size() > limit)
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "「%1」最多只能填写%2个字,请缩短后再保存")
-                      .arg(ziDuanMing(column))
+                      .arg(ziDuanMing(column()))
                       .arg(limit));
     }
 }
@@ -1108,10 +1126,12 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
         throw yuJuCuoWu(sql, error, text);
     }
     const int rows = q.numRowsAffected();
-    if (prepared)
-        q.finish();
-    else
+    // Only a cursor needs closing; closing a statement without one costs
+    // the engine an error of its own.
+    if (!prepared)
         q.clear();
+    else if (q.isSelect())
+        q.finish();
     if (expected >= 0 && rows != expected)
         throw TShuJuCuoWu(text, false, QSqlError(), sql);
     return rows;

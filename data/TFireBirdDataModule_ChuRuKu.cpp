@@ -781,10 +781,10 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
                  {QStringLiteral(":SHENGCHANRIQI"), riQi(line->SHENGCHANRIQI)},
                  {QStringLiteral(":YOUXIAORIQI"), riQi(line->YOUXIAORIQI)}},
                 1, batchFailure);
-            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , KCSL = KCSL + :SL WHERE "
-                                          "MLSN = :MLSN"),
-                           {{QStringLiteral(":SL"), line->RUKUSHULIANG}, {QStringLiteral(":MLSN"), line->MLSN}}, 1,
-                           itemFailure);
+            ZhiXingBangDing(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , KCSL = KCSL + :SL WHERE "
+                                           "MLSN = :MLSN"),
+                            {{QStringLiteral(":SL"), line->RUKUSHULIANG}, {QStringLiteral(":MLSN"), line->MLSN}}, 1,
+                            itemFailure);
             if (!Glo_ShuZhiXiangDeng(line->DJ_JJ_before, line->JJ))
                 ZhiXingBangDing(QStringLiteral(" UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , DJ_JJ = :SQLJJ WHERE "
                                                "MLSN = :MLSN"),

@@ -35,33 +35,40 @@ const QString TFireBirdDataModule::ChuKuDanTouSQL = QStringLiteral(
     ":PEISONGSHIJIAN, :PEISONGYUANSN, :SHOUFEIDANJUHAO, :BINGRENSN, :XM, :XB, :CHUKUPICIHAO)");
 
 void TFireBirdDataModule::ChaRuChuKuDanTou(QSqlQuery& query, const QString& insertSql, const int& batchSN,
-                                           const int& documentSN, const TDengLuHuiHua& login,
-                                           const QString& issueType, const QVariant& patientSN,
-                                           const QVariant& name, const QVariant& sex,
-                                           const QVariant& deliveryUserSN, const QVariant& deliveryTime)
+                                       const int& documentSN, const TDengLuHuiHua& login,
+                                       const QString& issueType, const QVariant& patientSN,
+                                       const QVariant& name, const QVariant& sex,
+                                       const QVariant& deliveryUserSN, const QVariant& deliveryTime)
 {
     const QString failure = QStringLiteral("insert error！");
-    if (!query.prepare(insertSql))
+    // Inside a write the statement prepared for the transaction serves every
+    // head; `query` only outside one.
+    QSqlQuery* prepared = yuBeiYuJu(insertSql, 11);
+    QSqlQuery& q = prepared ? *prepared : query;
+    if (!prepared && !q.prepare(insertSql))
         throw TShuJuCuoWu(failure);
-    query.bindValue(QStringLiteral(":CHUKUPICIHAO"), batchSN);
-    query.bindValue(QStringLiteral(":CHUKUDANJUHAO"), documentSN);
-    query.bindValue(QStringLiteral(":CAOZUOYUANSN"), login.USERSN);
-    query.bindValue(QStringLiteral(":CHUKUDANLEIXING"), issueType);
-    query.bindValue(QStringLiteral(":BINGRENSN"),
-                    patientSN.isValid() ? QVariant(patientSN.toInt()) : kong(QMetaType::fromType<int>()));
-    query.bindValue(QStringLiteral(":XM"),
-                    name.isValid() ? QVariant(name.toString()) : kong(QMetaType::fromType<QString>()));
-    query.bindValue(QStringLiteral(":XB"),
-                    sex.isValid() ? QVariant(sex.toString()) : kong(QMetaType::fromType<QString>()));
-    query.bindValue(QStringLiteral(":SHIFOUPEISONG"), deliveryUserSN.isValid());
-    query.bindValue(QStringLiteral(":PEISONGYUANSN"), deliveryUserSN.isValid() ? QVariant(deliveryUserSN.toInt())
-                                                                               : kong(QMetaType::fromType<int>()));
-    query.bindValue(QStringLiteral(":PEISONGSHIJIAN"), deliveryTime.isValid()
-                                                           ? QVariant(deliveryTime.toDateTime())
-                                                           : kong(QMetaType::fromType<QDateTime>()));
-    query.bindValue(QStringLiteral(":SHOUFEIDANJUHAO"), -1);
-    const bool ok = query.exec() && query.numRowsAffected() == 1;
-    query.clear();
+    q.bindValue(QStringLiteral(":CHUKUPICIHAO"), batchSN);
+    q.bindValue(QStringLiteral(":CHUKUDANJUHAO"), documentSN);
+    q.bindValue(QStringLiteral(":CAOZUOYUANSN"), login.USERSN);
+    q.bindValue(QStringLiteral(":CHUKUDANLEIXING"), issueType);
+    q.bindValue(QStringLiteral(":BINGRENSN"),
+                patientSN.isValid() ? QVariant(patientSN.toInt()) : kong(QMetaType::fromType<int>()));
+    q.bindValue(QStringLiteral(":XM"),
+                name.isValid() ? QVariant(name.toString()) : kong(QMetaType::fromType<QString>()));
+    q.bindValue(QStringLiteral(":XB"),
+                sex.isValid() ? QVariant(sex.toString()) : kong(QMetaType::fromType<QString>()));
+    q.bindValue(QStringLiteral(":SHIFOUPEISONG"), deliveryUserSN.isValid());
+    q.bindValue(QStringLiteral(":PEISONGYUANSN"), deliveryUserSN.isValid() ? QVariant(deliveryUserSN.toInt())
+                                                                           : kong(QMetaType::fromType<int>()));
+    q.bindValue(QStringLiteral(":PEISONGSHIJIAN"), deliveryTime.isValid()
+                                                       ? QVariant(deliveryTime.toDateTime())
+                                                       : kong(QMetaType::fromType<QDateTime>()));
+    q.bindValue(QStringLiteral(":SHOUFEIDANJUHAO"), -1);
+    const bool ok = q.exec() && q.numRowsAffected() == 1;
+    if (!prepared)
+        q.clear();
+    else if (!ok)
+        yuBeiShiBai(insertSql);
     if (!ok)
         throw TShuJuCuoWu(failure);
 }

@@ -123,6 +123,8 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 .arg(line.MC, line.GG, line.CHANPINPIHAO);
         };
         QSet<int> counted;
+        // Every gain and loss of the sheet is posted at one time.
+        const QDateTime postedAt = HuoQuFuWuQiShiJian();
         for (const TPanDianMingXi* p : std::as_const(order)) {
             const TPanDianMingXi& line = *p;
             if (line.MINGXIJILUSN < 1 || line.RUKU_MINGXIJILUSN < 1 || line.SL_SHIJI < 0 || line.SL_ZHANGMIAN < 0)
@@ -161,7 +163,7 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 in.SHENGCHANRIQI = line.SHENGCHANRIQI;
                 in.YOUXIAORIQI = line.YOUXIAORIQI;
                 if (!BaoCunRuKuDan(false, login, link, kPanYingGongHuoShang,
-                                   RivaZedIre::RuKuLeiXing_ShiWuPanYingBuShangZhang, HuoQuFuWuQiShiJian(), {&in}))
+                                   RivaZedIre::RuKuLeiXing_ShiWuPanYingBuShangZhang, postedAt, {&in}))
                     throw TShuJuCuoWu(QStringLiteral("insert G_KC_R1 error"));
             } else if (difference < 0) {
                 // A loss leaves the counted batch itself.
@@ -179,7 +181,7 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 out.RUKU_MINGXIJILUSN = line.RUKU_MINGXIJILUSN;
                 TChuKuMingXiBiao map{{line.RUKU_MINGXIJILUSN, out}};
                 const bool issued = ZhiDingPiCiChuKu(false, login, map, RivaZedIre::ChuKuLeiXing_ShiWuPanKuiBuXiaZhang,
-                                                     -1, QVariant(), QVariant(), login.USERSN, HuoQuFuWuQiShiJian(),
+                                                     -1, QVariant(), QVariant(), login.USERSN, postedAt,
                                                      true);
                 if (issued && !map.isEmpty())
                     link = map.cbegin()->CHUKUDANJUHAO;

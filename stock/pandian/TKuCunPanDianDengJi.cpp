@@ -222,35 +222,39 @@ bool TKuCunPanDianDengJi::PanDianHang(QList<TPanDianMingXi>& lines) const
     lines.clear();
     QSqlQuery q(m_HangBiao->ShuJuKu());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM MEM_TB ORDER BY MINGXIJILUSN ASC ")))
+    // The columns by position: a name looked up per row and column costs more than the read.
+    if (!q.exec(QStringLiteral("SELECT MINGXIJILUSN, MLSN, LB_3MDLB, MC, GG, DW, SCDWDZ, JX, YPSFJY, YBLB, SL_ZHANGMIAN, "
+                                  "SL_SHIJI, DJ_JJ, DJ_SJ, BEIZHUXINXI, YINGKUIYUANYIN, SL_ZONGKUCUN, RUKU_MINGXIJILUSN, "
+                                  "RUKU_GONGHUOSHANGSN, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, ZHUISUMA_BASE64_Before, "
+                                  "ZHUISUMA_BASE64_After FROM MEM_TB ORDER BY MINGXIJILUSN ASC")))
         return false;
     while (q.next()) {
         TPanDianMingXi line;
-        line.MINGXIJILUSN = q.value(QStringLiteral("MINGXIJILUSN")).toInt();
-        line.MLSN = q.value(QStringLiteral("MLSN")).toInt();
-        line.LB_3MDLB = q.value(QStringLiteral("LB_3MDLB")).toString();
-        line.MC = q.value(QStringLiteral("MC")).toString();
-        line.GG = q.value(QStringLiteral("GG")).toString();
-        line.DW = q.value(QStringLiteral("DW")).toString();
-        line.SCDWDZ = q.value(QStringLiteral("SCDWDZ")).toString();
-        line.JX = q.value(QStringLiteral("JX")).toString();
-        line.YPSFJY = q.value(QStringLiteral("YPSFJY")).toBool();
-        line.YBLB = q.value(QStringLiteral("YBLB")).toString();
-        line.SL_ZHANGMIAN = q.value(QStringLiteral("SL_ZHANGMIAN")).toInt();
-        line.SL_SHIJI = q.value(QStringLiteral("SL_SHIJI")).toInt();
-        line.DJ_JJ = q.value(QStringLiteral("DJ_JJ")).toDouble();
-        line.DJ_SJ = q.value(QStringLiteral("DJ_SJ")).toDouble();
-        line.BEIZHUXINXI = q.value(QStringLiteral("BEIZHUXINXI")).toString();
-        line.YINGKUIYUANYIN = q.value(QStringLiteral("YINGKUIYUANYIN")).toString();
-        line.SL_ZONGKUCUN = q.value(QStringLiteral("SL_ZONGKUCUN")).toInt();
-        line.RUKU_MINGXIJILUSN = q.value(QStringLiteral("RUKU_MINGXIJILUSN")).toInt();
-        const QVariant supplier = q.value(QStringLiteral("RUKU_GONGHUOSHANGSN"));
+        line.MINGXIJILUSN = q.value(0).toInt();
+        line.MLSN = q.value(1).toInt();
+        line.LB_3MDLB = q.value(2).toString();
+        line.MC = q.value(3).toString();
+        line.GG = q.value(4).toString();
+        line.DW = q.value(5).toString();
+        line.SCDWDZ = q.value(6).toString();
+        line.JX = q.value(7).toString();
+        line.YPSFJY = q.value(8).toBool();
+        line.YBLB = q.value(9).toString();
+        line.SL_ZHANGMIAN = q.value(10).toInt();
+        line.SL_SHIJI = q.value(11).toInt();
+        line.DJ_JJ = q.value(12).toDouble();
+        line.DJ_SJ = q.value(13).toDouble();
+        line.BEIZHUXINXI = q.value(14).toString();
+        line.YINGKUIYUANYIN = q.value(15).toString();
+        line.SL_ZONGKUCUN = q.value(16).toInt();
+        line.RUKU_MINGXIJILUSN = q.value(17).toInt();
+        const QVariant supplier = q.value(18);
         line.RUKU_GONGHUOSHANGSN = supplier.isNull() ? -1 : supplier.toInt();
-        line.CHANPINPIHAO = q.value(QStringLiteral("CHANPINPIHAO")).toString();
-        line.SHENGCHANRIQI = pdRiQiZhi(q.value(QStringLiteral("SHENGCHANRIQI")));
-        line.YOUXIAORIQI = pdRiQiZhi(q.value(QStringLiteral("YOUXIAORIQI")));
-        line.ZHUISUMA_BASE64_Before = q.value(QStringLiteral("ZHUISUMA_BASE64_Before")).toString();
-        line.ZHUISUMA_BASE64_After = q.value(QStringLiteral("ZHUISUMA_BASE64_After")).toString();
+        line.CHANPINPIHAO = q.value(19).toString();
+        line.SHENGCHANRIQI = pdRiQiZhi(q.value(20));
+        line.YOUXIAORIQI = pdRiQiZhi(q.value(21));
+        line.ZHUISUMA_BASE64_Before = q.value(22).toString();
+        line.ZHUISUMA_BASE64_After = q.value(23).toString();
         lines.append(line);
     }
     return !q.lastError().isValid();
