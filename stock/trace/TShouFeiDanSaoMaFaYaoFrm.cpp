@@ -178,21 +178,24 @@ void TShouFeiDanSaoMaFaYaoFrm::on_treeWidget_XiangMuLieBiao_currentItemChanged(Q
 {
     if (!current)
         return;
-    const QStringList codes = faYaoMa(current);
-    ui->lineEdit_ZhuiSuMa_SL->setText(QString::number(codes.size()));
     ui->lineEdit_MC->setText(current->text(Lie_MC));
     ui->lineEdit_GG->setText(current->text(Lie_GG));
     ui->lineEdit_SL->setText(current->text(Lie_SL));
     ui->lineEdit_DW->setText(current->text(Lie_DW));
     ui->lineEdit_SCDWDZ->setText(current->text(Lie_SCDWDZ));
     ui->checkBox_ChaiLing->setChecked(current->checkState(Lie_ChaiLing) == Qt::Checked);
+    xianShiMa(faYaoMa(current));
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::xianShiMa(const QStringList& codes)
+{
+    ui->lineEdit_ZhuiSuMa_SL->setText(QString::number(codes.size()));
     QTreeWidget* list = ui->treeWidget_ZhuiSuMaLieBiao;
+    const QSignalBlocker blocker(list);
     list->setUpdatesEnabled(false);
-    list->blockSignals(true);
     list->clear();
     for (const QString& code : codes)
         new QTreeWidgetItem(list, {code});
-    list->blockSignals(false);
     list->setUpdatesEnabled(true);
 }
 
@@ -251,12 +254,13 @@ void TShouFeiDanSaoMaFaYaoFrm::ChuLiSaoMa(const QString& zhuiSuMa)
         return;
     QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
     const int mlsn = maMuLu(zhuiSuMa);
-    if (mlsn > 0) {
+    // The code's item becomes the current line (the panel follows it).
+    const QTreeWidgetItem* shown = tree->currentItem();
+    if (mlsn > 0 && (!shown || shown->data(Lie_MLSN, Qt::DisplayRole).toInt() != mlsn)) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* line = tree->topLevelItem(i);
             if (line->data(Lie_MLSN, Qt::DisplayRole).toInt() == mlsn) {
                 tree->setCurrentItem(line);
-                on_treeWidget_XiangMuLieBiao_currentItemChanged(line, nullptr);
                 break;
             }
         }
@@ -264,17 +268,35 @@ void TShouFeiDanSaoMaFaYaoFrm::ChuLiSaoMa(const QString& zhuiSuMa)
     QTreeWidgetItem* line = tree->currentItem();
     if (!line)
         return;
-    const QStringList codes = faYaoMa(line);
-    if (codes.size() >= line->data(Lie_SL, Qt::DisplayRole).toInt()) {
+    // The line keeps the count of its codes beside them.
+    const int count = line->data(Lie_YiSaoMa, Qt::DisplayRole).toInt();
+    if (count >= line->data(Lie_SL, Qt::DisplayRole).toInt()) {
         Glo_TiShi_CuoWu(tr("当前品目 %1 收费数量 %2 (%3),已有追溯码 %4 个,追溯码个数不能超过计费数量!")
                             .arg(ui->lineEdit_MC->text(), ui->lineEdit_SL->text(), ui->lineEdit_DW->text())
-                            .arg(codes.size()),
+                            .arg(count),
                         this);
         ui->lineEdit_ZhuiSuMa_SaoMa->selectAll();
         ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
         return;
     }
-    xieZhuiSuMa(line, QStringList{zhuiSuMa} + codes);
+    // The code goes in front of the line's codes; the list shown gains just it.
+    const QString packed = line->text(Lie_ZhuiSuMa);
+    const QString first = Glo_Base64BianMaLieBiao({zhuiSuMa});
+    {
+        const QSignalBlocker blocker(tree);
+        line->setData(Lie_YiSaoMa, Qt::DisplayRole, count + 1);
+        line->setText(Lie_ZhuiSuMa, packed.isEmpty() ? first : first + QLatin1Char('|') + packed);
+    }
+    QTreeWidget* list = ui->treeWidget_ZhuiSuMaLieBiao;
+    if (list->topLevelItemCount() == count) {
+        const QSignalBlocker listBlocker(list);
+        list->insertTopLevelItem(0, new QTreeWidgetItem({zhuiSuMa}));
+        ui->lineEdit_ZhuiSuMa_SL->setText(QString::number(count + 1));
+    } else {
+        xianShiMa(faYaoMa(line));
+    }
+    ui->lineEdit_ZhuiSuMa_SaoMa->clear();
+    SheZhiYouXiuGai(true);
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::xieZhuiSuMa(QTreeWidgetItem* line, const QStringList& codes)
@@ -285,8 +307,10 @@ void TShouFeiDanSaoMaFaYaoFrm::xieZhuiSuMa(QTreeWidgetItem* line, const QStringL
         line->setData(Lie_YiSaoMa, Qt::DisplayRole, codes.size());
         line->setText(Lie_ZhuiSuMa, Glo_Base64BianMaLieBiao(codes));
     }
-    tree->setCurrentItem(line);
-    on_treeWidget_XiangMuLieBiao_currentItemChanged(line, nullptr);
+    if (tree->currentItem() != line)
+        tree->setCurrentItem(line);
+    else
+        xianShiMa(codes);
     ui->lineEdit_ZhuiSuMa_SaoMa->clear();
     ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
     SheZhiYouXiuGai(youSaoMa());

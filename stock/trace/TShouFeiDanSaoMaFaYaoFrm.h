@@ -68,6 +68,8 @@ private:
     int maMuLu(const QString& zhuiSuMa);
     // Writes the line's codes and shows it as current afresh.
     void xieZhuiSuMa(QTreeWidgetItem* line, const QStringList& codes);
+    // The current line's codes in the code list and their count.
+    void xianShiMa(const QStringList& codes);
     bool faYao();
     bool youSaoMa() const;
 

@@ -149,7 +149,13 @@ void TestFaYaoChuangKou::scansLandOnTheirLinesAndDispense()
     QCOMPARE(scan(QStringLiteral("K' OR '1'='1")), QStringList());
     QCOMPARE(tree()->currentItem(), tree()->topLevelItem(1));
     QCOMPARE(codes(), (QStringList{QStringLiteral("K' OR '1'='1"), QStringLiteral("D1")}));
+    QCOMPARE(child<QLineEdit>("lineEdit_ZhuiSuMa_SL")->text(), QStringLiteral("2"));
     QCOMPARE(lines(), (QStringList{"803|1|0", "801|2|2", "802|1|1"}));
+    // Back on a line scanned before, its own codes are shown.
+    tree()->setCurrentItem(tree()->topLevelItem(2));
+    QCOMPARE(codes(), QStringList{QStringLiteral("K'1")});
+    QCOMPARE(child<QLineEdit>("lineEdit_ZhuiSuMa_SL")->text(), QStringLiteral("1"));
+    tree()->setCurrentItem(tree()->topLevelItem(1));
     QCOMPARE(clinictest::rowsText(QStringLiteral("SELECT * FROM G_KC_R3 ORDER BY 1")), before);
     // The line holds as many codes as it was charged.
     QCOMPARE(scan(QStringLiteral("D9")),
