@@ -3,6 +3,8 @@
 // Enter (its look-up, the jump to its item's line, the line's codes written
 // and shown), next to the look-up statement prepared once and run with the
 // code. Goals: every scan within 50 ms and within 1.5 times its look-up.
+// Beside them, what any window's scan costs before its own work: the code and
+// Enter typed into a bare line edit, and a code added to a shown list.
 #include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
@@ -112,6 +114,37 @@ void measure(int runs, TDengLuHuiHua& login)
     }
     out() << "slowest scan " << QString::number(slowest, 'f', 2) << " ms (goal 50), worst ratio "
           << QString::number(worst, 'f', 2) << " (goal 1.5)" << Qt::endl;
+
+    // What any window's scan costs before its own work: the code and Enter
+    // typed into a bare line edit that does nothing with them.
+    QLineEdit bareBox;
+    bareBox.show();
+    const auto [keyMicros, lookUpMicros] = bench::alternatingMedians(
+        runs,
+        [&] {
+            bareBox.setText(QStringLiteral("Z900200-3"));
+            QTest::keyClick(&bareBox, Qt::Key_Return);
+        },
+        [&] { lookUp(QStringLiteral("Z900200-3")); });
+    out() << "a bare line edit taking the code and Enter, nothing looked up: "
+          << QString::number(keyMicros / 1000.0, 'f', 3) << " ms, " << QString::number(keyMicros / lookUpMicros, 'f', 2)
+          << " times the look-up" << Qt::endl;
+
+    // The least a scan shows: the code added to a shown list and its count.
+    QWidget shown;
+    auto* codes = new QTreeWidget(&shown);
+    auto* count = new QLineEdit(&shown);
+    shown.show();
+    const auto [showMicros, lookUpMicros2] = bench::alternatingMedians(
+        runs,
+        [&] {
+            codes->insertTopLevelItem(0, new QTreeWidgetItem({QStringLiteral("Z900200-3")}));
+            count->setText(QString::number(codes->topLevelItemCount()));
+        },
+        [&] { lookUp(QStringLiteral("Z900200-3")); });
+    out() << "a code added to a shown list with its count, nothing looked up: "
+          << QString::number(showMicros / 1000.0, 'f', 3) << " ms, "
+          << QString::number(showMicros / lookUpMicros2, 'f', 2) << " times the look-up" << Qt::endl;
     window.SheZhiYouXiuGai(false);
 }
 

@@ -172,9 +172,23 @@ struct ShengChengDiXian {
     }
 };
 
-// The floor of the save: the same writes, each statement prepared once per
-// transaction (the driver ties a statement to its transaction).
-bool saveDirectly(QSqlDatabase db, int user)
+// The batches a sheet generated now lists, by batch: each with its item.
+QList<QPair<int, int>> batchesInStock(QSqlDatabase db)
+{
+    QList<QPair<int, int>> batches;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("SELECT B.MINGXIJILUSN, B.MLSN FROM G_KC_R2 B INNER JOIN G_3MMX M ON B.MLSN = M.MLSN "
+                              "WHERE NOT COALESCE(M.ISLOCKED, FALSE) AND B.SHENGYUSHULIANG > 0 ORDER BY 1")))
+        while (q.next())
+            batches.append({q.value(0).toInt(), q.value(1).toInt()});
+    return batches;
+}
+
+// The floor of the save: the same writes for the same batches as the
+// window's sheet, each statement prepared once per transaction (the driver
+// ties a statement to its transaction).
+bool saveDirectly(QSqlDatabase db, int user, const QList<QPair<int, int>>& batches)
 {
     int number = 0;
     {
@@ -231,11 +245,13 @@ bool saveDirectly(QSqlDatabase db, int user)
         seq.finish();
     };
     exec(p1, {number, user});
-    for (int i = 0; i < kItems * kBatchesPerItem && ok; ++i) {
-        const int batch = 1000000 + i;
-        const int mlsn = 100000 + i / kBatchesPerItem;
+    for (const auto& [batch, mlsn] : batches) {
+        if (!ok)
+            break;
+        // The window's sheet gains one on its first 100 batches, loses one on the next 100.
+        const int i = batch - 1000000;
         int link = -1, difference = 0;
-        if (i < kDifferences / 2) { // a gain of 1
+        if (i >= 0 && i < kDifferences / 2) { // a gain of 1
             int document = 0, line = 0;
             draw(document, line);
             exec(r1, {document, user, RivaZedIre::RuKuLeiXing_ShiWuPanYingBuShangZhang});
@@ -243,7 +259,7 @@ bool saveDirectly(QSqlDatabase db, int user)
             exec(item, {1, mlsn});
             link = document;
             difference = 1;
-        } else if (i < kDifferences) { // a loss of 1 from the counted batch
+        } else if (i >= 0 && i < kDifferences) { // a loss of 1 from the counted batch
             int piCi = 0, document = 0, line = 0, spare = 0;
             draw(piCi, line);
             draw(document, spare);
@@ -305,7 +321,7 @@ int main(int argc, char* argv[])
     ShengChengDiXian floor(dm->LianJie(), TKuCunPanDianDengJi::HangBiaoJianBiao());
 
     QList<double> gw, gf, sw, sf;
-    int listed = 0, floorRows = 0;
+    int listed = 0, floorRows = 0, floorLines = 0;
     for (int run = 0; run <= runs; ++run) {
         // A fresh window each run: a saved sheet takes no second save.
         if (run > 0) {
@@ -324,6 +340,8 @@ int main(int argc, char* argv[])
         floorRows = floor.run(dm->LianJie());
         const double g2 = t.nsecsElapsed() / 1e6;
         listed = sheet->JiLuShu();
+        const QList<QPair<int, int>> batches = batchesInStock(dm->LianJie());
+        floorLines = batches.size();
 
         // 200 differences: the first 100 batches one up, the next 100 one down.
         sheet->ZhiXing(QStringLiteral("UPDATE MEM_TB SET SL_SHIJI = SL_ZHANGMIAN + 1, YINGKUISHULIANG = 1, "
@@ -344,7 +362,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         t.restart();
-        if (!saveDirectly(dm->LianJie(), login.USERSN))
+        if (!saveDirectly(dm->LianJie(), login.USERSN, batches))
             return 1;
         const double s2 = t.nsecsElapsed() / 1e6;
         if (run > 0) { // the first run warms up
@@ -358,8 +376,8 @@ int main(int argc, char* argv[])
         std::sort(v.begin(), v.end());
         return v.at(v.size() / 2);
     };
-    out() << "stock-taking over " << listed << " batches (floor " << floorRows << " rows), " << runs << " runs"
-          << Qt::endl;
+    out() << "stock-taking over " << listed << " batches (floor " << floorRows << " rows, saves " << floorLines
+          << " lines), " << runs << " runs (the last run's counts)" << Qt::endl;
     out() << "  批量生成: window " << median(gw) << " ms, floor " << median(gf) << " ms, ratio "
           << median(gw) / median(gf) << Qt::endl;
     out() << "  save with " << kDifferences << " differences: window " << median(sw) << " ms, floor " << median(sf)
