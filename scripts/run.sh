@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds, creates the demo clinic database beside the
-# program when it is missing, and starts the program.
+# Sets the machine up, builds the optimised program, creates the demo clinic
+# database beside it when it is missing, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
-db=build/bin/ZEL_QOVN_DATA.FDB
+bash scripts/build-release.sh
+db=build-release/bin/ZEL_QOVN_DATA.FDB
 if [ ! -f "$db" ]; then
-  build/bin/clinic-createdb "$db"
+  build-release/bin/clinic-createdb "$db"
 fi
-exec build/bin/clinic "$@"
+exec build-release/bin/clinic "$@"
