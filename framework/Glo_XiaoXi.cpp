@@ -357,6 +357,9 @@ void Glo_FuJiaShuRuKuangAnNiu(QLineEdit* edit, QWidget* widget)
     if (!edit || !widget)
         return;
     widget->setStyleSheet(QStringLiteral("font: 10pt \"Tahoma\";"));
+    // The line edit sizes its side widgets itself; a form's larger minimum
+    // would push the button past the edit's edge, cut.
+    widget->setMinimumSize(0, 0);
     auto* action = new QWidgetAction(edit);
     action->setDefaultWidget(widget);
     edit->addAction(action, QLineEdit::TrailingPosition);

@@ -442,6 +442,7 @@ void TestXiaoXi::buttonInLineEdit()
     auto* edit = new QLineEdit(&window);
     edit->resize(200, 30);
     auto* button = new QToolButton;
+    button->setMinimumSize(44, 24); // as the forms give it
     Glo_FuJiaShuRuKuangAnNiu(edit, button);
     Glo_FuJiaShuRuKuangAnNiu(nullptr, button);
     Glo_FuJiaShuRuKuangAnNiu(edit, nullptr);
@@ -452,6 +453,7 @@ void TestXiaoXi::buttonInLineEdit()
     QVERIFY(edit->isAncestorOf(button));
     QVERIFY(button->isVisible());
     QVERIFY(button->geometry().center().x() > edit->width() / 2); // trailing end
+    QVERIFY2(edit->rect().contains(button->geometry()), "the button lies inside the edit, not cut by its edge");
     QCOMPARE(edit->actions().size(), 1);
 }
 
