@@ -128,23 +128,26 @@ bool GLO_ChuangKou_DuoKaiChuangKou::BaoCunXiuGai()
     return false;
 }
 
+bool GLO_ChuangKou_DuoKaiChuangKou::ChuLiWeiBaoCunXiuGai(const QString& question)
+{
+    if (!m_YouXiuGai)
+        return true;
+    switch (Glo_TiShi_BaoCunXunWen(question, this)) {
+    case QMessageBox::Save:
+        return BaoCunXiuGai() && !m_YouXiuGai;
+    case QMessageBox::Discard:
+        m_YouXiuGai = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void GLO_ChuangKou_DuoKaiChuangKou::closeEvent(QCloseEvent* event)
 {
-    if (m_YouXiuGai) {
-        switch (Glo_TiShi_BaoCunXunWen(tr("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(windowTitle()), this)) {
-        case QMessageBox::Save:
-            if (!BaoCunXiuGai() || m_YouXiuGai) {
-                event->ignore();
-                return;
-            }
-            break;
-        case QMessageBox::Discard:
-            m_YouXiuGai = false;
-            break;
-        default:
-            event->ignore();
-            return;
-        }
+    if (!ChuLiWeiBaoCunXiuGai(tr("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(windowTitle()))) {
+        event->ignore();
+        return;
     }
     GLO_ChuangKou_JiLei::closeEvent(event);
 }

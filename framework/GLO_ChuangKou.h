@@ -50,6 +50,10 @@ protected:
     // Saves the pending edits; true when they are saved. The default has
     // nothing to save.
     virtual bool BaoCunXiuGai();
+    // Before the pending edits would be dropped (the window closes, another
+    // record replaces them): asks the question with save, discard and cancel.
+    // True when nothing is left pending: saved, dropped, or none there.
+    bool ChuLiWeiBaoCunXiuGai(const QString& question);
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -217,6 +217,10 @@ void TMenZhenJiuZhen::Cao_DaKaiZhiDingBingAn(const int& bingRenSN)
     const TBingRenDangAn record = dm()->DuQuBingRenDangAn(bingRenSN);
     if (!record.AAC001.isValid())
         return;
+    // The archive form's typing is not dropped unasked.
+    if (!ChuLiWeiBaoCunXiuGai(tr("“%1”里有尚未保存的修改,打开病人“%2”前要保存吗?")
+                                  .arg(windowTitle(), record.AAC003.toString())))
+        return;
     m_DangQianBingRen = record;
     QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     XianShiDangQianBingRen();

@@ -53,6 +53,7 @@ private slots:
     void searchBindsItsText();
     void openingShowsThePatient();
     void secondWindowKeepsItsPatient();
+    void openingAnotherPatientAsksFirst();
     void saveIsOneTransaction();
     void saveChangesTheMembership_data();
     void saveChangesTheMembership();
@@ -337,6 +338,56 @@ void TestMenZhenJiuZhen::secondWindowKeepsItsPatient()
     delete second;
 }
 
+void TestMenZhenJiuZhen::openingAnotherPatientAsksFirst()
+{
+    open(1001);
+    const QString title = m_window->windowTitle();
+    typeInto("lineEdit_PD_XingMing", QStringLiteral("张三丰"));
+    QVERIFY(m_window->YouWeiBaoCunXiuGai());
+    const QString question = QStringLiteral("“%1”里有尚未保存的修改,打开病人“李四”前要保存吗?").arg(title);
+
+    // Cancel keeps the typing and the patient.
+    {
+        XiaoXi cancel(QMessageBox::Cancel);
+        emit m_window->XinHao_DaKaiZhiDingBingAn(1002);
+        QTRY_COMPARE(cancel.texts, QStringList{question});
+    }
+    QCOMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1001);
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QStringLiteral("张三丰"));
+    QVERIFY(m_window->YouWeiBaoCunXiuGai());
+
+    // Save stores the typing, then the other patient is shown.
+    {
+        XiaoXi save(QMessageBox::Save);
+        emit m_window->XinHao_DaKaiZhiDingBingAn(1002);
+        QTRY_COMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1002);
+        QCOMPARE(save.texts, QStringList{question});
+    }
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT AAC003 FROM G_JCXXB WHERE AAC001 = 1001")).toString(),
+             QStringLiteral("张三丰"));
+    QVERIFY(!m_window->YouWeiBaoCunXiuGai());
+
+    // Discard drops it: nothing stored.
+    typeInto("lineEdit_PD_XingMing", QStringLiteral("李四四"));
+    {
+        XiaoXi discard(QMessageBox::Discard);
+        emit m_window->XinHao_DaKaiZhiDingBingAn(1001);
+        QTRY_COMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1001);
+        QCOMPARE(discard.texts.size(), 1);
+    }
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT AAC003 FROM G_JCXXB WHERE AAC001 = 1002")).toString(),
+             QStringLiteral("李四"));
+    QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QStringLiteral("张三丰"));
+
+    // Nothing typed: no question.
+    {
+        XiaoXi none;
+        emit m_window->XinHao_DaKaiZhiDingBingAn(1002);
+        QTRY_COMPARE(m_window->DangQianBingRen().AAC001.toInt(), 1002);
+        QCOMPARE(none.texts, QStringList());
+    }
+}
+
 void TestMenZhenJiuZhen::saveIsOneTransaction()
 {
     open(1001);
@@ -462,8 +513,13 @@ void TestMenZhenJiuZhen::saveRefusalsSayWhy()
                                  + TFireBirdDataModule::BingFaChongTuWenBen()});
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT ALLERGYDRUG FROM G_JCXXB WHERE AAC001 = 1001")),
              QStringList{QStringLiteral("青霉素")});
-    emit m_window->XinHao_DaKaiZhiDingBingAn(1001);
-    QTRY_COMPARE(find<QComboBox>("comboBox_PD_GuoMinYaoWu")->currentText(), QStringLiteral("青霉素"));
+    {
+        // The refused typing is still there: dropped on the question.
+        XiaoXi discard(QMessageBox::Discard);
+        emit m_window->XinHao_DaKaiZhiDingBingAn(1001);
+        QTRY_COMPARE(find<QComboBox>("comboBox_PD_GuoMinYaoWu")->currentText(), QStringLiteral("青霉素"));
+        QCOMPARE(discard.texts.size(), 1);
+    }
     typeInto("lineEdit_PD_LianXiDianHua", QStringLiteral("13900000000"));
     QVERIFY(save().isEmpty());
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT LXDH, ALLERGYDRUG FROM G_JCXXB WHERE AAC001 = 1001")),
