@@ -433,9 +433,13 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
         result = q->value(0).toDateTime();
         q->finish();
     } else {
-        zhuYiDuanKai(q->lastError());
+        const QSqlError error = q->lastError();
+        zhuYiDuanKai(error);
         if (q != &own)
             yuBeiShiBai(sql);
+        // Inside a write this clock would be stored as the server's.
+        if (xieRuShenDu > 0)
+            throw cuoWu(sql, error);
     }
     return result;
 }

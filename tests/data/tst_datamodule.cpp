@@ -447,6 +447,17 @@ void TestDataModule::readsInsideAWriteThrow()
         QVERIFY(TFireBirdDataModule::ShangCiShiBaiYuanYin().contains(QStringLiteral("NOPE")));
     }
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '壬'")), 0);
+    // The server's time: the workstation's clock outside a write, never
+    // inside one, where it would be stored as the server's.
+    QVERIFY(clinictest::exec(QStringLiteral("ALTER PROCEDURE PROCE03 RETURNS (DBDATETIME TIMESTAMP) AS "
+                                            "BEGIN DBDATETIME = CAST('no time' AS TIMESTAMP); END")));
+    QVERIFY(qAbs(dm()->HuoQuFuWuQiShiJian().secsTo(QDateTime::currentDateTime())) < 5);
+    QVERIFY(!dm()->XieRu(true, [&] {
+        dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1"));
+        dm()->HuoQuFuWuQiShiJian();
+    }));
+    QVERIFY(TFireBirdDataModule::ShangCiShiBaiYuanYin().contains(QStringLiteral("PROCE03")));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '壬'")), 0);
     // The write's own read: rows with bound values, an empty list for none.
     QVariant name;
     QVERIFY(dm()->XieRu(true, [&] {
