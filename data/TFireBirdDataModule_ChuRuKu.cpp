@@ -339,7 +339,16 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                         continue;
                     }
                     if (decremented != 1) {
-                        shortage(key, batch.remaining);
+                        // Changed by another desk since it was read: short
+                        // only by what it lacks now, else a concurrent change.
+                        const QVariant now = DuQuZhi(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE "
+                                                                    "MINGXIJILUSN = :PICI"),
+                                                     {{QStringLiteral(":PICI"), batch.sn}});
+                        const int holds = now.isValid() ? qMax(0, now.toInt()) : 0;
+                        if (holds >= line.SL)
+                            fail(key, BingFaChongTuWenBen());
+                        else
+                            shortage(key, holds);
                         continue;
                     }
                     const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));

@@ -65,6 +65,7 @@ private slots:
     void cleanup();
 
     void deductionInTheWindowBeforeTheTransaction();
+    void batchChangedAfterItWasRead_data();
     void batchChangedAfterItWasRead();
     void automaticIssueSkipsABatchChangedAfterItWasRead();
     void supplementaryStockOutDoneMeanwhile();
@@ -167,11 +168,24 @@ void TestGongZuoZhan::deductionInTheWindowBeforeTheTransaction()
     QCOMPARE(balanceCents(501), 3000);
 }
 
+void TestGongZuoZhan::batchChangedAfterItWasRead_data()
+{
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("left");
+    // Still enough for this desk's 3: a concurrent change, not a shortage.
+    QTest::newRow("still covers") << 2 << TFireBirdDataModule::BingFaChongTuWenBen() << "9101|3";
+    // Short by what the batch lacks now, never a negative figure.
+    QTest::newRow("short now") << 4 << RivaZedIre::T331_KuCunShao.arg(2).arg(QStringLiteral("盒")) << "9101|1";
+}
+
 void TestGongZuoZhan::batchChangedAfterItWasRead()
 {
     // This desk reads batch 9101 holding 5 and wants 3; the other desk takes
-    // 2 before this one writes. The batch no longer holds what was read: the
-    // line fails, the other desk's issue stands alone.
+    // some before this one writes. The batch no longer holds what was read:
+    // the line fails with the reason as it stands now, the other desk's
+    // issue stands alone.
+    QFETCH(int, taken);
     Desk other(m_db->path());
     QVERIFY(other.isConnected());
     bool otherIssued = false;
@@ -180,18 +194,17 @@ void TestGongZuoZhan::batchChangedAfterItWasRead()
     {
         const AtPoint read(Dian::PiCiYiDu, [&] {
             other.run([&](TFireBirdDataModule* m) {
-                TChuKuMingXiBiao two{{9101, line(20001, 2)}};
-                otherIssued = issueNamed(m, m_other, two);
+                TChuKuMingXiBiao theirs{{9101, line(20001, taken)}};
+                otherIssued = issueNamed(m, m_other, theirs);
             });
         });
         issued = issueNamed(dm(), m_login, lines);
     }
     QVERIFY(otherIssued);
     QVERIFY(!issued);
-    QCOMPARE(lines.value(9101).RE_CHUKUSHIBAIYUANYIN, RivaZedIre::T331_KuCunShao.arg(-2).arg(QStringLiteral("盒")));
-    QCOMPARE(stockRows(), (QStringList{QStringLiteral("9101|3"), QStringLiteral("9102|10"), QStringLiteral("9201|10"),
-                                   QStringLiteral("9301|10"), QStringLiteral("20001|13"), QStringLiteral("20002|10"),
-                                   QStringLiteral("20003|10")}));
+    QTEST(lines.value(9101).RE_CHUKUSHIBAIYUANYIN, "reason");
+    QTEST(stockRows().first(), "left");
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15 - taken);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 1);
 }
 
