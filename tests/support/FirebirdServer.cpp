@@ -248,7 +248,9 @@ bool FirebirdServer::stop(bool kill)
         m_process.kill();
     else
         m_process.terminate();
-    if (!m_process.waitForFinished(30000)) {
+    // A server still there 5 s after the polite request (now and then it
+    // lingers for 30 s) is ended at once: its connections are gone either way.
+    if (!m_process.waitForFinished(5000)) {
         m_process.kill();
         m_process.waitForFinished(10000);
     }
