@@ -169,14 +169,18 @@ void LeiBieGaiBian(QWidget* window, int index)
         SheZhiGuoLv(zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingPinMu"), -1, QString());
 }
 
+QString PinMuTiaoJian(const QLineEdit* edit, const QString& column, QVariantMap* values)
+{
+    const int mlsn = GuoLvZhi(edit);
+    if (mlsn < 1)
+        return QString();
+    values->insert(QStringLiteral(":MLSN"), mlsn);
+    return QStringLiteral(" AND %1 = :MLSN").arg(column);
+}
+
 QString DanJuTiaoJian(QWidget* window, const QString& itemColumn, QVariantMap* values)
 {
-    QString sql;
-    const int mlsn = GuoLvZhi(zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingPinMu"));
-    if (mlsn >= 1) {
-        sql += QStringLiteral(" AND %1 = :MLSN").arg(itemColumn);
-        values->insert(QStringLiteral(":MLSN"), mlsn);
-    }
+    QString sql = PinMuTiaoJian(zi<QLineEdit>(window, "lineEdit_ChaXun_ZhiDingPinMu"), itemColumn, values);
     auto* type = zi<QComboBox>(window, "comboBox_ZhiDingRuKuLeiXing");
     if (type->currentIndex() > 0) {
         sql += QStringLiteral(" AND A.RUKUDANLEIXING = :RUKUDANLEIXING");

@@ -46,6 +46,8 @@ void ChuShiHuaGuoLv(QWidget* window);
 void XuanZePinMuGuoLv(QWidget* window, TDengLuHuiHua* login);
 // A category chosen (index above 0) drops the item filter.
 void LeiBieGaiBian(QWidget* window, int index);
+// " AND <column> = :MLSN" with its value when the item filter holds an item.
+QString PinMuTiaoJian(const QLineEdit* edit, const QString& column, QVariantMap* values);
 // The conditions of the item (on `itemColumn`), goods-in type and supplier
 // filters that are set, their values added to `values` (A: the goods-in head).
 QString DanJuTiaoJian(QWidget* window, const QString& itemColumn, QVariantMap* values);

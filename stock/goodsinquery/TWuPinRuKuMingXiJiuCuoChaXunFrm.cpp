@@ -90,11 +90,7 @@ void TWuPinRuKuMingXiJiuCuoChaXunFrm::on_pushButton_ChaXun_ZhiXing_clicked()
     QString sql = m_RiZhiChaXun;
     QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
                        {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
-    const int mlsn = rukuchaxun::GuoLvZhi(ui->lineEdit_ChaXun_ZhiDingPinMu);
-    if (mlsn >= 1) {
-        sql += QStringLiteral(" AND A.MLSN = :MLSN");
-        values.insert(QStringLiteral(":MLSN"), mlsn);
-    }
+    sql += rukuchaxun::PinMuTiaoJian(ui->lineEdit_ChaXun_ZhiDingPinMu, QStringLiteral("A.MLSN"), &values);
     if (ui->comboBox_CaoZuoYuan->currentIndex() > 0) {
         sql += QStringLiteral(" AND A.CAOZUOYUANSN = :CAOZUOYUANSN");
         values.insert(QStringLiteral(":CAOZUOYUANSN"), ui->comboBox_CaoZuoYuan->currentData().toInt());

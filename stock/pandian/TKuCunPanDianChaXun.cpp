@@ -73,11 +73,7 @@ void TKuCunPanDianChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     QString sql = m_ChaXun;
     QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
                        {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
-    const int mlsn = rukuchaxun::GuoLvZhi(ui->lineEdit_ChaXun_ZhiDingPinMu);
-    if (mlsn >= 1) {
-        sql += QStringLiteral(" AND A.MLSN = :MLSN");
-        values.insert(QStringLiteral(":MLSN"), mlsn);
-    }
+    sql += rukuchaxun::PinMuTiaoJian(ui->lineEdit_ChaXun_ZhiDingPinMu, QStringLiteral("A.MLSN"), &values);
     sql += QStringLiteral(" ORDER BY B.PANDIANSHIJIAN ASC, A.MC ASC ");
     m_MoXing->setQuery(sql, values, dm()->LianJie());
     SheZhiJieGuoBiaoGe();

@@ -64,11 +64,7 @@ void TKuCunDiLiangTiXing::on_pushButton_XianShiTiXing_clicked()
                        {QStringLiteral(":SQLDLB_CAOYAO"), RivaZedIre::KuCunLeiBie_CaoYao},
                        {QStringLiteral(":SQLDLB_CHENGYAO"), RivaZedIre::KuCunLeiBie_ChengYao},
                        {QStringLiteral(":SQLDLB_WEICAI"), RivaZedIre::KuCunLeiBie_WeiCai}};
-    const int mlsn = rukuchaxun::GuoLvZhi(ui->lineEdit_ChaXun_ZhiDingPinMu);
-    if (mlsn >= 1) {
-        sql += QStringLiteral(" AND MLSN = :MLSN");
-        values.insert(QStringLiteral(":MLSN"), mlsn);
-    }
+    sql += rukuchaxun::PinMuTiaoJian(ui->lineEdit_ChaXun_ZhiDingPinMu, QStringLiteral("MLSN"), &values);
     if (ui->comboBox_ZhiDingPinMuLeiXing->currentIndex() > 0) {
         sql += QStringLiteral(" AND LB_3MDLB = :LB_3MDLB");
         values.insert(QStringLiteral(":LB_3MDLB"), ui->comboBox_ZhiDingPinMuLeiXing->currentData().toString());

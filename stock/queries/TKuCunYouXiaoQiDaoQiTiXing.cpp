@@ -56,11 +56,7 @@ void TKuCunYouXiaoQiDaoQiTiXing::on_pushButton_XianShiTiXing_clicked()
 {
     QString sql = m_MuBan;
     QVariantMap values{{QStringLiteral(":SQLDays"), ui->spinBox_TianShu->value()}};
-    const int mlsn = rukuchaxun::GuoLvZhi(ui->lineEdit_ChaXun_ZhiDingPinMu);
-    if (mlsn >= 1) {
-        sql += QStringLiteral(" AND B.MLSN = :MLSN");
-        values.insert(QStringLiteral(":MLSN"), mlsn);
-    }
+    sql += rukuchaxun::PinMuTiaoJian(ui->lineEdit_ChaXun_ZhiDingPinMu, QStringLiteral("B.MLSN"), &values);
     // Expired batches first, then by expiry; ties in a fixed order.
     sql += QStringLiteral(" ORDER BY 9, B.YOUXIAORIQI, B.MINGXIJILUSN");
     m_MoXing->setQuery(sql, values, dm()->LianJie());
