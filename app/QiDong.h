@@ -2,6 +2,13 @@
 
 #include <QString>
 
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+
+class QSqlDatabase;
+
 // Single steps of the start-up sequence, called only from main.
 
 // Plug-ins come only from "plugins4qt" beside the program and the program's folder.
@@ -15,6 +22,44 @@ void Glo_DaKaiBenDiSheZhi();
 // A workstation whose connection dialog recorded a server host connects to
 // the database file there instead, with the user and password recorded.
 bool Glo_MoRenLianJieShuJuKu(QString& error);
+
+// The same connection in two halves, so that start-up can load the
+// translations and build the main window while the engine attaches: the
+// constructor reads the settings (and brings a shut database online) on the
+// GUI thread; KaiShi attaches on a thread of its own; DengDai waits for the
+// attach and gives Glo_MoRenLianJieShuJuKu's result, its error text in the
+// language installed by then; JieShou waits until that thread has handed the
+// open connection to the data module's thread.
+class TQiDongLianJie
+{
+public:
+    TQiDongLianJie();
+    ~TQiDongLianJie();
+    TQiDongLianJie(const TQiDongLianJie&) = delete;
+    TQiDongLianJie& operator=(const TQiDongLianJie&) = delete;
+
+    // yuRe runs on that thread once the database is open, before the
+    // connection is handed over (reads that warm the engine's caches).
+    void KaiShi(std::function<void(const QSqlDatabase&)> yuRe = {});
+    // Waits until the database is open or the attach failed.
+    bool DengDai(QString& error);
+    // Waits until the connection is the data module's thread's: the
+    // database is used only after this.
+    void JieShou();
+
+private:
+    bool keLianJie() const;
+    bool lianJie();
+    QString shiBai() const;
+
+    bool m_jieGuo = false;
+    bool m_yuanCheng = false;
+    bool m_meiYouWenJian = false; // no file beside the program, or none set for the server
+    QString m_wenJian, m_zhuJi, m_duanKou, m_yongHu, m_miMa, m_yinQingCuoWu;
+    std::thread m_xianCheng;
+    std::unique_ptr<std::promise<bool>> m_lianShang;
+    std::future<bool> m_lianShangJieGuo;
+};
 
 // Settings keys of the start-up connection's user and password; missing keys
 // give the built-in defaults.

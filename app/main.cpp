@@ -12,6 +12,7 @@
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TMediaDataModule.h"
+#include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <optional>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -163,16 +165,37 @@ int main(int argc, char* argv[])
     Glo_SheZhiChaJianLuJing();
     Glo_DaKaiBenDiSheZhi();
 
-    const QVariant script = TIniCfgDataModule::ShiLi()->DuZhengShu(39);
-    QList<QTranslator*> translators = Glo_ZhuangZaiFanYi(script.toInt() == 1);
-    RivaZedIre::ChuShiHua();
-
+    // The guard is taken before the translations load, so that the engine
+    // attaches meanwhile; a refusal is told once they are installed.
     QSharedMemory instanceGuard(instanceKey(QCoreApplication::arguments()));
     // A segment left behind by a crashed instance goes when its last user
     // detaches; a running instance keeps its own attached.
     if (instanceGuard.attach())
         instanceGuard.detach();
-    if (!instanceGuard.create(1, QSharedMemory::ReadWrite)) {
+    const bool alone = instanceGuard.create(1, QSharedMemory::ReadWrite);
+
+    catchEndSignals(&app);
+    // Held back while the engine starts and attaches (its threads keep them
+    // blocked), then delivered to our handler.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGTERM);
+    sigaddset(&endSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    // The engine attaches on a thread of its own while the translations load
+    // and the main window is built; the window is shown only once the
+    // database is open. Beside another running instance it is not touched.
+    std::optional<TQiDongLianJie> lianJie;
+    if (alone) {
+        lianJie.emplace();
+        lianJie->KaiShi(&TYongHuDengLu::YuRe);
+    }
+
+    const QVariant script = TIniCfgDataModule::ShiLi()->DuZhengShu(39);
+    QList<QTranslator*> translators = Glo_ZhuangZaiFanYi(script.toInt() == 1);
+    RivaZedIre::ChuShiHua();
+
+    if (!alone) {
         startupError(RivaZedIre::T045_YiJingYunXingBuNeng.arg(Glo_RuanJianBiaoTi()) +
                         QStringLiteral("  \n\n") + instanceGuard.errorString());
         if (Glo_BenDiSheZhi_ShiLi) {
@@ -184,30 +207,30 @@ int main(int argc, char* argv[])
         return -1;
     }
 
+    QString error;
+    int exitCode = -1;
     Glo_XinHaoWeiTuo::ShiLi();
     Glo_DangQianHuiHua = new TDengLuHuiHua;
     Glo_MoRenZiTi = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("Tahoma"), 14));
+    if (!Glo_ZhuChuangKou)
+        Glo_ZhuChuangKou = new TZhuChuangKou;
+    // Its style is applied while the engine attaches, not when it is shown.
+    Glo_ZhuChuangKou->ensurePolished();
 
-    QString error;
-    int exitCode = -1;
-    catchEndSignals(&app);
-    // Held back while the engine starts and attaches (its threads keep them
-    // blocked), then delivered to our handler.
-    sigset_t endSignals;
-    sigemptyset(&endSignals);
-    sigaddset(&endSignals, SIGTERM);
-    sigaddset(&endSignals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-    const bool connected = Glo_MoRenLianJieShuJuKu(error);
+    const bool connected = lianJie->DengDai(error);
+    if (connected)
+        Glo_ZhuChuangKou->showMaximized();
+    // The login dialog's reads run meanwhile; the database is ours after this.
+    lianJie->JieShou();
     takeEndSignals();
     pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
     if (!connected) {
+        // Never shown: it goes without a trace.
+        delete Glo_ZhuChuangKou;
+        Glo_ZhuChuangKou = nullptr;
         offerServerSettings(error);
     } else {
-        if (!Glo_ZhuChuangKou)
-            Glo_ZhuChuangKou = new TZhuChuangKou;
-        Glo_ZhuChuangKou->showMaximized();
         exitCode = app.exec();
         // A signal is an ordinary end, whatever a dialog cut short said.
         if (endedBySignal)

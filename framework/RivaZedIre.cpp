@@ -47,7 +47,8 @@ QString RivaZedIre::T040_BiXuSheZhiHeXin;
 QString RivaZedIre::T041_DaoZhuJiWangLuoWu;
 QString RivaZedIre::T042_LianJieDaoZhuJiShu;
 QString RivaZedIre::T043_ChengGongLianJieDaoFu;
-QString RivaZedIre::T044_QuelmorantQtDovrak;
+// The single-instance key, the same in both scripts: known before the translations load.
+QString RivaZedIre::T044_QuelmorantQtDovrak = QStringLiteral("quelmorant_qt_dovrak");
 QString RivaZedIre::T045_YiJingYunXingBuNeng;
 QString RivaZedIre::T046_CaoZuoChengGong;
 QString RivaZedIre::T047_CaoZuoShiBai;
@@ -1401,6 +1402,4 @@ void RivaZedIre::ChuShiHua()
 {
     for (const WenBenTiaoMu& tiaoMu : wenBenBiao)
         *tiaoMu.mubiao = QCoreApplication::translate("RivaZedIre", tiaoMu.yuanWen);
-    // The single-instance key is the same in both scripts.
-    T044_QuelmorantQtDovrak = QStringLiteral("quelmorant_qt_dovrak");
 }

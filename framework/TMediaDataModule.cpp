@@ -11,8 +11,6 @@
 #include <QTextToSpeech>
 #include <QUrl>
 
-TMediaDataModule* Glo_YuYin_ShiLi = nullptr;
-
 namespace {
 
 bool duQu(const QString& path, QByteArray& clip)
@@ -51,11 +49,10 @@ TMediaDataModule::~TMediaDataModule()
         Glo_YuYin_ShiLi = nullptr;
 }
 
-TMediaDataModule* TMediaDataModule::ShiLi()
+// What TMediaDataModule::ShiLi calls once it has loaded this library.
+extern "C" Q_DECL_EXPORT TMediaDataModule* clinicmedia_YuYin(QObject* parent)
 {
-    if (!Glo_YuYin_ShiLi)
-        Glo_YuYin_ShiLi = new TMediaDataModule(QCoreApplication::instance());
-    return Glo_YuYin_ShiLi;
+    return new TMediaDataModule(parent);
 }
 
 bool TMediaDataModule::JiaZaiYuYinPianDuan()

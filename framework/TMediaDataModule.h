@@ -24,7 +24,9 @@ public:
     explicit TMediaDataModule(QObject* parent = nullptr, const QString& clipFolder = QString());
     ~TMediaDataModule() override;
 
-    // The process-wide module, created on first use with the application object as parent.
+    // The process-wide module, created on first use with the application
+    // object as parent; nullptr when its library cannot be loaded
+    // (Glo_MeiTiKuCuoWu says why).
     static TMediaDataModule* ShiLi();
 
     // Reads all 42 clips; false when any of them could not be read.

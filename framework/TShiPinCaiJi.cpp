@@ -10,6 +10,7 @@
 #include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QVideoWidget>
 
 TShiPinCaiJi::TShiPinCaiJi(const TDengLuHuiHua* dengLuHuiHua, QByteArray* tuPian, QWidget* parent)
@@ -141,4 +142,14 @@ void TShiPinCaiJi::on_comboBox_SheXiangTouCanShu_currentIndexChanged(int index)
         return;
     const QVariant data = ui->comboBox_SheXiangTouCanShu->itemData(index);
     m_SheXiangTou->setCameraFormat(data.canConvert<QCameraFormat>() ? data.value<QCameraFormat>() : QCameraFormat());
+}
+
+// What TShiPinCaiJi::PaiZhao calls once it has loaded this library.
+extern "C" Q_DECL_EXPORT int clinicmedia_PaiZhao(const TDengLuHuiHua* dengLuHuiHua, QByteArray* tuPian,
+                                                 QWidget* parent)
+{
+    QPointer<TShiPinCaiJi> camera = new TShiPinCaiJi(dengLuHuiHua, tuPian, parent);
+    const int result = camera->exec();
+    delete camera;
+    return result;
 }

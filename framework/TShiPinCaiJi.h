@@ -26,6 +26,10 @@ public:
     TShiPinCaiJi(const TDengLuHuiHua* dengLuHuiHua, QByteArray* tuPian, QWidget* parent = nullptr);
     ~TShiPinCaiJi() override;
 
+    // Runs the dialog modally and returns its result; when its library
+    // cannot be loaded, says why and returns Rejected.
+    static int PaiZhao(const TDengLuHuiHua* dengLuHuiHua, QByteArray* tuPian, QWidget* parent);
+
 private slots:
     void on_pushButton_TuiChu_clicked();
     void on_pushButton_PaiYiZhang_clicked();

@@ -189,9 +189,12 @@ void TShuJuKeShiHua::on_comboBox_LeiXing_currentIndexChanged(int)
     ShengChengTuBiao(ui->comboBox_LeiXing->currentText());
 }
 
-void TShuJuKeShiHua::XianShiShuJuKeShiHua(const TDengLuHuiHua* login, const QString& leiXing, const QString& biaoTi,
-                                          const TKeShiHuaShuJuLieBiao& xuLie1, const TKeShiHuaShuJuLieBiao* xuLie2,
-                                          QWidget* parent, const QString& shiJianGeShi)
+// What TShuJuKeShiHua::XianShiShuJuKeShiHua calls once it has loaded this library.
+extern "C" Q_DECL_EXPORT void clinicmedia_XianShiShuJuKeShiHua(const TDengLuHuiHua* login, const QString& leiXing,
+                                                               const QString& biaoTi,
+                                                               const TKeShiHuaShuJuLieBiao& xuLie1,
+                                                               const TKeShiHuaShuJuLieBiao* xuLie2, QWidget* parent,
+                                                               const QString& shiJianGeShi)
 {
     auto* chuangKou = new TShuJuKeShiHua(login, leiXing, biaoTi, xuLie1, xuLie2, parent);
     if (!shiJianGeShi.isEmpty())

@@ -25,7 +25,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QSqlQuery>
 
@@ -403,10 +402,7 @@ void TGuaHaoDengJiGuanLi::on_action_TouXiang_DaoRu_triggered()
 void TGuaHaoDengJiGuanLi::on_action_TouXiang_PaiZhao_triggered()
 {
     QByteArray bytes;
-    QPointer<TShiPinCaiJi> camera = new TShiPinCaiJi(m_DengLuHuiHua, &bytes, this);
-    const int result = camera->exec();
-    delete camera;
-    if (result != QDialog::Accepted || bytes.isEmpty())
+    if (TShiPinCaiJi::PaiZhao(m_DengLuHuiHua, &bytes, this) != QDialog::Accepted || bytes.isEmpty())
         return;
     XianShiZhaoPian(bytes);
     ui->label_ZhaoPian->setProperty(ShuXing2, true);

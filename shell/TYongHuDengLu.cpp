@@ -65,6 +65,33 @@ TYongHuDengLu::~TYongHuDengLu()
     delete ui;
 }
 
+namespace {
+
+// The operators who may log in, with their departments.
+const char* const CaoZuoYuanLieBiao =
+    "SELECT A.USERSN,A.USERNAME,A.USERSEX,A.USERPICTURE,A.TELNO,A.IDNO,A.ZHIWU,A.ZHICHENG,A.ZHENDUANSHI,"
+    "B.DEPTSN,B.DEPTNAME FROM G_AE01_A1 A INNER JOIN G_AE02_A1 B ON A.DEPTSN = B.DEPTSN "
+    "WHERE (NOT A.ISLOCKED) AND A.ISOPERATORROLE";
+// The rights switch, the engine and the database file in one read: each
+// read transaction is a disk write with forced writes on.
+const char* const XiTongXinXi =
+    "SELECT (SELECT FIRST 1 QIYONGQUANXIANKONGZHI FROM G_AC01) AS QIYONGQUANXIANKONGZHI, "
+    "rdb$get_context('SYSTEM', 'ENGINE_VERSION') AS EngineVersion, "
+    "rdb$get_context('SYSTEM', 'DB_NAME') AS DBFULLNAME FROM RDB$DATABASE";
+
+} // namespace
+
+void TYongHuDengLu::YuRe(const QSqlDatabase& db)
+{
+    for (const char* sql : {CaoZuoYuanLieBiao, XiTongXinXi}) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (q.exec(QLatin1String(sql)))
+            while (q.next()) {
+            }
+    }
+}
+
 void TYongHuDengLu::ChuShiHua()
 {
     QComboBox* list = ui->comboBox_YongHuLieBiao;
@@ -74,9 +101,7 @@ void TYongHuDengLu::ChuShiHua()
     {
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT A.USERSN,A.USERNAME,A.USERSEX,A.USERPICTURE,A.TELNO,A.IDNO,A.ZHIWU,"
-                                  "A.ZHICHENG,A.ZHENDUANSHI,B.DEPTSN,B.DEPTNAME FROM G_AE01_A1 A INNER JOIN "
-                                  "G_AE02_A1 B ON A.DEPTSN = B.DEPTSN WHERE (NOT A.ISLOCKED) AND A.ISOPERATORROLE"))) {
+        if (q.exec(QLatin1String(CaoZuoYuanLieBiao))) {
             while (q.next()) {
                 auto text = [&q](const char* column) { return q.value(QLatin1String(column)).toString().trimmed(); };
                 _TDengLuShuJu d;
@@ -103,12 +128,7 @@ void TYongHuDengLu::ChuShiHua()
 
     ui->label_RuanJianBanBenHao->setText(banBen());
 
-    // The rights switch, the engine and the database file in one read: each
-    // read transaction is a disk write with forced writes on.
-    const QSqlRecord info = dm()->ChaXunDanTiaoJiLu(QStringLiteral(
-        "SELECT (SELECT FIRST 1 QIYONGQUANXIANKONGZHI FROM G_AC01) AS QIYONGQUANXIANKONGZHI, "
-        "rdb$get_context('SYSTEM', 'ENGINE_VERSION') AS EngineVersion, "
-        "(SELECT MON$DATABASE_NAME FROM MON$DATABASE) AS DBFULLNAME FROM RDB$DATABASE"));
+    const QSqlRecord info = dm()->ChaXunDanTiaoJiLu(QLatin1String(XiTongXinXi));
     ui->label_RightsEnabled->setVisible(!info.value(0).toBool());
 
     // No way into the connection dialog in this version.

@@ -6,6 +6,8 @@
 #include <QMetaType>
 #include <QString>
 
+class QSqlDatabase;
+
 namespace Ui {
 class TYongHuDengLu;
 }
@@ -38,6 +40,10 @@ class TYongHuDengLu : public GLO_ChuangKou_DuiHuaKuang
 public:
     explicit TYongHuDengLu(QWidget* parent = nullptr);
     ~TYongHuDengLu() override;
+
+    // Runs the dialog's reads once on db, so that its first opening finds
+    // the engine's caches warm (start-up calls it while the main window is shown).
+    static void YuRe(const QSqlDatabase& db);
 
 public slots:
     void accept() override;

@@ -272,7 +272,7 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
 
 TZhuChuangKou::~TZhuChuangKou()
 {
-    if (Glo_BenDiSheZhi_ShiLi)
+    if (Glo_BenDiSheZhi_ShiLi && m_YiXianShi)
         Glo_BenDiSheZhi_ShiLi->XieErJinZhi(JianChuangKouZhuangTai, saveState(0));
     delete ui;
     ui = nullptr;
@@ -280,6 +280,12 @@ TZhuChuangKou::~TZhuChuangKou()
         dm()->GuanBiShuJuKu();
     if (Glo_BenDiSheZhi_ShiLi)
         Glo_BenDiSheZhi_ShiLi->GuanBi();
+}
+
+void TZhuChuangKou::showEvent(QShowEvent* event)
+{
+    m_YiXianShi = true;
+    QMainWindow::showEvent(event);
 }
 
 // ---- appearance ----

@@ -65,6 +65,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void customEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void ChuLiYongHuDengLu(int);
@@ -181,4 +182,6 @@ private:
     QList<QPointer<GLO_ChuangKou_DuoKaiChuangKou>> m_YiKaiChuangKou;
     QList<QAction*> m_SuoLueTuXiang;
     bool m_ChongLianXunWenZhong = false;
+    // Only a window that was shown has a state worth keeping.
+    bool m_YiXianShi = false;
 };

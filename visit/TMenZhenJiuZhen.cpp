@@ -27,7 +27,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPixmap>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -654,10 +653,7 @@ void TMenZhenJiuZhen::on_action_TouXiang_PaiZhao_triggered()
     if (!YouDaKaiBingRen())
         return;
     QByteArray bytes;
-    QPointer<TShiPinCaiJi> camera = new TShiPinCaiJi(m_DengLuHuiHua, &bytes, this);
-    const int result = camera->exec();
-    delete camera;
-    if (result != QDialog::Accepted || bytes.isEmpty())
+    if (TShiPinCaiJi::PaiZhao(m_DengLuHuiHua, &bytes, this) != QDialog::Accepted || bytes.isEmpty())
         return;
     XianShiZhaoPian(bytes);
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, true);

@@ -22,7 +22,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPixmap>
-#include <QPointer>
 #include <QSaveFile>
 #include <QSqlRecord>
 
@@ -186,10 +185,7 @@ void TMenZhenJiuZhen_FuJianZiLiao::on_action_fujiantupian_shexiangtoucaijitupian
     if (!JianChaBingRen() || !Glo_JianChaQuanXian(m_DengLuHuiHua, QuanXian_FuJianCaiJi))
         return;
     QByteArray bytes;
-    QPointer<TShiPinCaiJi> camera = new TShiPinCaiJi(m_DengLuHuiHua, &bytes, this);
-    const int result = camera->exec();
-    delete camera;
-    if (result != QDialog::Accepted || bytes.isEmpty())
+    if (TShiPinCaiJi::PaiZhao(m_DengLuHuiHua, &bytes, this) != QDialog::Accepted || bytes.isEmpty())
         return;
     QVariant summary;
     if (!Glo_ShuRu(ShuRu_WenBen, QString(), QVariant(), RivaZedIre::T119_ShuRuZhaiYaoXinXi, &summary))

@@ -1,6 +1,7 @@
 #include "TMenZhenJiuZhen_JieGuaHaoDan.h"
 #include "ui_TMenZhenJiuZhen_JieGuaHaoDan.h"
 
+#include "Glo_MeiTiKu.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
@@ -320,12 +321,22 @@ void TMenZhenJiuZhen_JieGuaHaoDan::on_checkBox_GuaHao_XianShiYiZhen_clicked()
     ShuaXinLieBiao();
 }
 
+// The voice module; nullptr, said why, when its library cannot be loaded.
+TMediaDataModule* TMenZhenJiuZhen_JieGuaHaoDan::yuYinMoKuai()
+{
+    TMediaDataModule* yuYin = TMediaDataModule::ShiLi();
+    if (!yuYin)
+        Glo_TiShi_CuoWu(Glo_MeiTiKuCuoWu(), this);
+    return yuYin;
+}
+
 void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_HuJiao_BenDi_TTS_triggered()
 {
     const QSqlRecord record = DangQianGuaHaoDan(true);
     if (record.isEmpty() || YuYueGeiBieRen(record))
         return;
-    TMediaDataModule::ShiLi()->HuJiao_BenDi_TTS(RivaZedIre::T111_QingHaoJiuZhen.arg(PaiXuHao(record)));
+    if (TMediaDataModule* yuYin = yuYinMoKuai())
+        yuYin->HuJiao_BenDi_TTS(RivaZedIre::T111_QingHaoJiuZhen.arg(PaiXuHao(record)));
 }
 
 void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_HuJiao_BenDi_triggered()
@@ -333,5 +344,6 @@ void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_HuJiao_BenDi_triggered()
     const QSqlRecord record = DangQianGuaHaoDan(true);
     if (record.isEmpty() || YuYueGeiBieRen(record))
         return;
-    TMediaDataModule::ShiLi()->HuJiao_BenDi(PaiXuHao(record), true, true, false, false, false, false);
+    if (TMediaDataModule* yuYin = yuYinMoKuai())
+        yuYin->HuJiao_BenDi(PaiXuHao(record), true, true, false, false, false, false);
 }

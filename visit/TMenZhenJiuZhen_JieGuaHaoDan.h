@@ -8,6 +8,7 @@
 
 class TJinCouMoXing;
 class TDengLuHuiHua;
+class TMediaDataModule;
 
 namespace Ui {
 class TMenZhenJiuZhen_JieGuaHaoDan;
@@ -47,6 +48,7 @@ private slots:
     void on_action_GuaHao_HuJiao_BenDi_triggered();
 
 private:
+    TMediaDataModule* yuYinMoKuai();
     // The current row's slip, after the right test (with its message);
     // empty when there is none or the right is refused.
     QSqlRecord DangQianGuaHaoDan(bool jianChaQuanXian);

@@ -1,10 +1,15 @@
 #include "support/FirebirdServer.h"
 #include "support/TestDatabase.h"
 
+#include "Glo_MeiTiKu.h"
+#include "TDengLuHuiHua.h"
 #include "TIniCfgDataModule.h"
+#include "TMediaDataModule.h"
+#include "TShuJuKeShiHua.h"
 #include "TShuJuKuTingJi.h"
 
 #include <QRandomGenerator>
+#include <QApplication>
 #include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -37,6 +42,7 @@ private slots:
     void databaseLeftShutComesBackOnline();
     void connectsToTheRecordedServer_data();
     void connectsToTheRecordedServer();
+    void voiceCameraAndChartsLoadOnFirstUse();
 
 private:
     void placeDatabase();
@@ -50,6 +56,8 @@ private:
     QString guardKey() const { return QStringLiteral("quelmorant_qt_dovrak-") + m_key; }
     bool waitUntilRunning(QProcess* p);
     void clearStaleGuard();
+    // The libraries mapped into a process, by file name.
+    static QStringList libraries(qint64 pid);
 
     QTemporaryDir* m_dir = nullptr;
     QString m_program;
@@ -142,6 +150,20 @@ bool TestQiDong::waitUntilRunning(QProcess* p)
     return false;
 }
 
+QStringList TestQiDong::libraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString name = QFileInfo(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1))).fileName();
+        if (name.contains(QLatin1String(".so")) && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
 void TestQiDong::missingDatabaseEndsWithMinusOne()
 {
     QProcess* p = start();
@@ -163,6 +185,14 @@ void TestQiDong::unreadableDatabaseSaysWhatToDo()
     QVERIFY(garbage.open(QIODevice::WriteOnly));
     garbage.write(QByteArray(64 * 1024, 'x'));
     garbage.close();
+    // The main window, built while the engine tried, was never shown: the
+    // window state saved by an earlier run stays as it was.
+    {
+        TIniCfgDataModule store;
+        QVERIFY(store.DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));
+        store.XieErJinZhi(35, QByteArray("earlier state"));
+        store.GuanBi();
+    }
     QProcess* p = start();
     QVERIFY(p->waitForFinished(60000));
     QCOMPARE(exitCodeOf(*p), -1);
@@ -175,6 +205,7 @@ void TestQiDong::unreadableDatabaseSaysWhatToDo()
     QVERIFY2(box.contains(QDir::toNativeSeparators(databasePath())), qPrintable(box));
     QVERIFY2(!box.contains(QStringLiteral("Connect to Firebird")) && !box.contains(QStringLiteral("not a valid")),
              qPrintable(box));
+    QCOMPARE(setting(35, true).toByteArray(), QByteArray("earlier state"));
 }
 
 void TestQiDong::secondInstanceIsRefused_data()
@@ -237,6 +268,12 @@ void TestQiDong::endsCleanlyOnSignal()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(attached(), 60000);
+    // Voice, camera and charts wait until a window first uses them.
+    const QStringList loaded = libraries(p->processId());
+    QVERIFY(loaded.filter(QStringLiteral("libQt6Widgets")).size() == 1);
+    for (const QString& later : {QStringLiteral("libclinicmedia"), QStringLiteral("libQt6Multimedia"),
+                                 QStringLiteral("libQt6TextToSpeech"), QStringLiteral("libQt6Charts")})
+        QVERIFY2(loaded.filter(later).isEmpty(), qPrintable(later));
     QTest::qWait(300);
     QVERIFY(!setting(35, true).isValid());
     QCOMPARE(::kill(pid_t(p->processId()), signal), 0);
@@ -353,6 +390,36 @@ void TestQiDong::connectsToTheRecordedServer()
     QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
     QVERIFY(p->waitForFinished(60000));
     QCOMPARE(p->exitCode(), 0);
+}
+
+// This test program does not link the voice, camera and charts library: the
+// first use loads it from where it was built.
+void TestQiDong::voiceCameraAndChartsLoadOnFirstUse()
+{
+    const qint64 self = QCoreApplication::applicationPid();
+    QVERIFY(libraries(self).filter(QStringLiteral("libclinicmedia")).isEmpty());
+    QVERIFY(libraries(self).filter(QStringLiteral("libQt6Charts")).isEmpty());
+
+    TDengLuHuiHua login;
+    TShuJuKeShiHua::XianShiShuJuKeShiHua(&login, QStringLiteral("柱状图"), QStringLiteral("标题"),
+                                         {{0, 3, QStringLiteral("一月")}, {1, 5, QStringLiteral("二月")}}, nullptr,
+                                         nullptr);
+    QWidget* chart = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("TShuJuKeShiHua") && w->isVisible())
+            chart = w;
+    }
+    QVERIFY2(chart, qPrintable(Glo_MeiTiKuCuoWu()));
+    QVERIFY(!libraries(self).filter(QStringLiteral("libclinicmedia")).isEmpty());
+    QVERIFY(!libraries(self).filter(QStringLiteral("libQt6Charts")).isEmpty());
+    delete chart;
+
+    TMediaDataModule* voice = TMediaDataModule::ShiLi();
+    QVERIFY(voice);
+    QCOMPARE(Glo_YuYin_ShiLi, voice);
+    QVERIFY(voice->PianDuanJiuXu());
+    delete voice;
+    QVERIFY(!Glo_YuYin_ShiLi);
 }
 
 QTEST_MAIN(TestQiDong)
