@@ -4,8 +4,6 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
-#include "Glo_ZhuanHuan.h"
-#include "TBingRenDangAn.h"
 #include "TIniCfgDataModule.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
@@ -28,11 +26,6 @@ QString tiaoMu(const TRenGongZhiNengHuiHuaJiLu& r)
     return TRenGongZhiNengHuiHuaFrm::tr("^^^^[用户]^^^^\n发送:%1\n%2\n\n====[%3]====\n接收:%4\n%5")
         .arg(r.FaSongShiJian.toString(format), r.WenTi, r.FuWuShangXianShiMing, r.HuiDaShiJian.toString(format),
              r.HuiDa);
-}
-
-QString xingBieNianLing(const TBingRenDangAn& patient)
-{
-    return patient.XB.toString() + QLatin1Char(',') + Glo_NianLingWenBen(patient.CSRQ, QVariant());
 }
 
 } // namespace
@@ -88,7 +81,9 @@ QString TRenGongZhiNengHuiHuaFrm::DangQianFuWuShang() const
                                                            : ui->comboBox_MoRenFuWuShang->currentData().toString();
 }
 
-bool TRenGongZhiNengHuiHuaFrm::TiWen(TDengLuHuiHua* login, const QString& providerKey, const QString& question)
+// What TRenGongZhiNengHuiHuaFrm::TiWen calls once it has loaded this library.
+extern "C" Q_DECL_EXPORT bool clinicai_TiWen(TDengLuHuiHua* login, const QString& providerKey,
+                                             const QString& question)
 {
     if (!Glo_YouQuanXian(login, QuanXian_DiaoYong))
         return false;
@@ -109,45 +104,6 @@ bool TRenGongZhiNengHuiHuaFrm::TiWen(TDengLuHuiHua* login, const QString& provid
         return false;
     adapter->DuQuSheZhi();
     return adapter->TiWen_YiBu(text);
-}
-
-QString TRenGongZhiNengHuiHuaFrm::MenZhenRiZhiWenTi(const TBingRenDangAn& patient, bool withSyndrome,
-                                                    const QString& prompt, const QStringList& sections,
-                                                    const QString& syndrome)
-{
-    // sections: chief complaint, history, examination, auxiliary examination, last section.
-    QStringList lines{xingBieNianLing(patient)};
-    for (int i = 0; i < 4; ++i)
-        lines << sections.value(i).trimmed();
-    if (withSyndrome)
-        lines << syndrome.trimmed();
-    lines << sections.value(4).trimmed() << prompt;
-    return lines.join(QLatin1Char('\n'));
-}
-
-QString TRenGongZhiNengHuiHuaFrm::YiZhuWenTi(const TBingRenDangAn& patient, const QString& prompt,
-                                             const QString& diagnosis, const QString& prescription)
-{
-    return QStringList{xingBieNianLing(patient), diagnosis.trimmed(), prescription.trimmed(), prompt}.join(
-        QLatin1Char('\n'));
-}
-
-bool TRenGongZhiNengHuiHuaFrm::TiWen_MenZhenRiZhi(TDengLuHuiHua* login, const TBingRenDangAn& patient,
-                                                  const bool& withSyndrome, const QString& prompt,
-                                                  const QString& chiefComplaint, const QString& history,
-                                                  const QString& examination, const QString& auxiliary,
-                                                  const QString& syndrome, const QString& lastSection)
-{
-    return TiWen(login, QString(),
-                 MenZhenRiZhiWenTi(patient, withSyndrome, prompt,
-                                   {chiefComplaint, history, examination, auxiliary, lastSection}, syndrome));
-}
-
-bool TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(TDengLuHuiHua* login, const TBingRenDangAn& patient,
-                                           const QString& prompt, const QString& diagnosis,
-                                           const QString& prescription)
-{
-    return TiWen(login, QString(), YiZhuWenTi(patient, prompt, diagnosis, prescription));
 }
 
 bool TRenGongZhiNengHuiHuaFrm::faSong()

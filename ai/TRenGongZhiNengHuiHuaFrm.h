@@ -25,7 +25,8 @@ public:
     QString DangQianFuWuShang() const;
 
     // Opens or raises the one chat window and queues the question; false when
-    // nothing was queued (no right 13020, empty question, no provider, queue busy).
+    // nothing was queued (no right 13020, empty question, no provider, queue
+    // busy, or the assistant's library cannot be loaded, which it says).
     static bool TiWen(TDengLuHuiHua* login, const QString& providerKey, const QString& question);
     static bool TiWen_MenZhenRiZhi(TDengLuHuiHua* login, const TBingRenDangAn& patient, const bool& withSyndrome,
                                    const QString& prompt, const QString& chiefComplaint, const QString& history,

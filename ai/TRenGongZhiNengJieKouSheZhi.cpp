@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -189,4 +190,13 @@ void TRenGongZhiNengJieKouSheZhi::on_pushButton_CeShi_TongYong_clicked()
 {
     TTongYong_FuZhuQi a;
     ceShi(a);
+}
+
+// What TRenGongZhiNengJieKouSheZhi::SheZhi calls once it has loaded this library.
+extern "C" Q_DECL_EXPORT int clinicai_SheZhi(TDengLuHuiHua* login, QWidget* parent)
+{
+    QPointer<TRenGongZhiNengJieKouSheZhi> dialog = new TRenGongZhiNengJieKouSheZhi(login, parent);
+    const int result = dialog->exec();
+    delete dialog;
+    return result;
 }

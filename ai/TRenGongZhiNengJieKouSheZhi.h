@@ -18,6 +18,10 @@ public:
     TRenGongZhiNengJieKouSheZhi(TDengLuHuiHua* login, QWidget* parent = nullptr);
     ~TRenGongZhiNengJieKouSheZhi() override;
 
+    // Runs the dialog modally and returns its result; when the assistant's
+    // library cannot be loaded, says why and returns Rejected.
+    static int SheZhi(TDengLuHuiHua* login, QWidget* parent);
+
 public slots:
     // Saves every page and closes.
     void accept() override;

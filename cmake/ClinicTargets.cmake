@@ -112,6 +112,46 @@ function(clinic_window_library name)
   _clinic_common(${name} clinic_pch_gui)
 endfunction()
 
+# clinic_lazy_library(NAME SOURCES ... DEPENDS ... [PRIVATE_DEPENDS ...]): a
+# shared library beside the program, loaded the first time one of its services
+# is used (Glo_YanChiKu), so that the Qt modules of PRIVATE_DEPENDS cost the
+# start-up nothing. Where the project's libraries are static, the program
+# carries and exports all of the project libraries DEPENDS names (with theirs),
+# and this library takes them from the program: it only reads their headers.
+function(clinic_lazy_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  _clinic_check_arguments(clinic_lazy_library ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
+    VALUES ${ARG_SOURCES} ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
+  find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Sql Core5Compat)
+  add_library(${name} SHARED ${ARG_SOURCES})
+  _clinic_record_sources(${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Core5Compat
+    PRIVATE ${ARG_PRIVATE_DEPENDS})
+  if(CLINIC_SHARED_LIBS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  else()
+    foreach(dep ${ARG_DEPENDS})
+      _clinic_linked_targets(${dep} closure)
+      foreach(linked ${closure})
+        if(TARGET ${linked})
+          get_target_property(imported ${linked} IMPORTED)
+          get_target_property(type ${linked} TYPE)
+          if(NOT imported AND type STREQUAL "STATIC_LIBRARY")
+            target_include_directories(${name} PUBLIC $<TARGET_PROPERTY:${linked},INTERFACE_INCLUDE_DIRECTORIES>)
+            set_property(GLOBAL APPEND PROPERTY CLINIC_LAZY_EXPORTS ${linked})
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+  target_compile_options(${name} PRIVATE ${CLINIC_WARNINGS})
+  set_target_properties(${name} PROPERTIES
+    AUTOMOC_EXECUTABLE ${CLINIC_MOC_WRAPPER}
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_property(GLOBAL APPEND PROPERTY CLINIC_LAZY_LIBRARIES ${name})
+endfunction()
+
 # The libraries a target links, directly or through other targets, with the
 # generator expressions of static libraries' interfaces taken off.
 function(_clinic_linked_targets target out)
@@ -189,6 +229,9 @@ function(_clinic_test_program name)
     set_property(GLOBAL APPEND PROPERTY CLINIC_TEST_SOURCES ${path})
   endforeach()
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_DEPENDS})
+  # Windows under test may load the libraries loaded on first use.
+  get_property(lazy GLOBAL PROPERTY CLINIC_LAZY_LIBRARIES)
+  add_dependencies(${name} ${lazy})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE clinictest_main Qt6::Widgets Qt6::Network)
   endif()

@@ -1,22 +1,8 @@
 #include "TNetServiceDataModule.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkInterface>
-#include <QNetworkProxy>
-#include <QStringList>
-#include <QTcpSocket>
+#include "Glo_YanChiKu.h"
 
-QString TNetServiceDataModule::ZhuJiMingCheng(const QString& address)
-{
-    const QHostInfo info = QHostInfo::fromName(address);
-    if (info.error() != QHostInfo::NoError)
-        return QString();
-    QString name = info.hostName();
-    if (name.length() > 4 && name.endsWith(QLatin1String(".com")))
-        name.chop(4);
-    return name;
-}
+#include <QStringList>
 
 QString TNetServiceDataModule::IPv4ShuZhiZhuanWenBen(const quint32 address)
 {
@@ -44,30 +30,31 @@ quint32 TNetServiceDataModule::IPv4WenBenZhuanShuZhi(const QString& text)
     return address;
 }
 
+// The probes that need Qt Network live in "clinicnet", loaded on first use;
+// without it nothing is found and nothing answers (the log says why).
+namespace {
+
+const char* const WangLuoKu = "clinicnet";
+
+} // namespace
+
+QString TNetServiceDataModule::ZhuJiMingCheng(const QString& address)
+{
+    using RuKou = QString (*)(const QString&);
+    const auto zhuJiMingCheng = Glo_YanChiKuHanShu<RuKou>(WangLuoKu, "clinicnet_ZhuJiMingCheng");
+    return zhuJiMingCheng ? zhuJiMingCheng(address) : QString();
+}
+
 QString TNetServiceDataModule::BenJiIPv4DiZhi()
 {
-    const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
-    for (const QHostAddress& address : addresses) {
-        if (address.isLoopback())
-            continue;
-        bool ok = false;
-        const quint32 ipv4 = address.toIPv4Address(&ok);
-        if (ok)
-            return IPv4ShuZhiZhuanWenBen(ipv4);
-    }
-    return QString();
+    using RuKou = QString (*)();
+    const auto benJiDiZhi = Glo_YanChiKuHanShu<RuKou>(WangLuoKu, "clinicnet_BenJiIPv4DiZhi");
+    return benJiDiZhi ? benJiDiZhi() : QString();
 }
 
 bool TNetServiceDataModule::TanCeZhuJiDuanKou(const QString& host, const quint16 port, const int& timeoutMs)
 {
-    try {
-        QTcpSocket socket;
-        socket.setProxy(QNetworkProxy::NoProxy);
-        socket.connectToHost(host, port, QIODevice::ReadWrite);
-        const bool connected = socket.waitForConnected(timeoutMs);
-        socket.abort();
-        return connected;
-    } catch (...) {
-        return false;
-    }
+    using RuKou = bool (*)(const QString&, quint16, int);
+    const auto tanCe = Glo_YanChiKuHanShu<RuKou>(WangLuoKu, "clinicnet_TanCeZhuJiDuanKou");
+    return tanCe && tanCe(host, port, timeoutMs);
 }

@@ -730,9 +730,7 @@ void TZhuChuangKou::on_action_RenGongZhiNengJieKouSheZhi_triggered()
 {
     if (!KeYiDaKai(13010))
         return;
-    QPointer<TRenGongZhiNengJieKouSheZhi> dialog = new TRenGongZhiNengJieKouSheZhi(m_DengLuHuiHua, this);
-    dialog->exec();
-    delete dialog;
+    TRenGongZhiNengJieKouSheZhi::SheZhi(m_DengLuHuiHua, this);
 }
 
 void TZhuChuangKou::on_action_DiaoYongRenGongZhiNengHuiHua_triggered()

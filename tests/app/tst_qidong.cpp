@@ -268,11 +268,14 @@ void TestQiDong::endsCleanlyOnSignal()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(attached(), 60000);
-    // Voice, camera and charts wait until a window first uses them.
+    // Voice, camera, charts, the chat assistant and the network probes wait
+    // until a window first uses them.
     const QStringList loaded = libraries(p->processId());
     QVERIFY(loaded.filter(QStringLiteral("libQt6Widgets")).size() == 1);
-    for (const QString& later : {QStringLiteral("libclinicmedia"), QStringLiteral("libQt6Multimedia"),
-                                 QStringLiteral("libQt6TextToSpeech"), QStringLiteral("libQt6Charts")})
+    for (const QString& later :
+         {QStringLiteral("libclinicmedia"), QStringLiteral("libQt6Multimedia"), QStringLiteral("libQt6TextToSpeech"),
+          QStringLiteral("libQt6Charts"), QStringLiteral("libclinicai.so"), QStringLiteral("libclinicnet"),
+          QStringLiteral("libQt6Network"), QStringLiteral("libqt6keychain")})
         QVERIFY2(loaded.filter(later).isEmpty(), qPrintable(later));
     QTest::qWait(300);
     QVERIFY(!setting(35, true).isValid());
