@@ -215,8 +215,8 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("Tahoma"), 14));
     if (!Glo_ZhuChuangKou)
         Glo_ZhuChuangKou = new TZhuChuangKou;
-    // Its style is applied while the engine attaches, not when it is shown.
-    Glo_ZhuChuangKou->ensurePolished();
+    if (auto* zhuChuangKou = qobject_cast<TZhuChuangKou*>(Glo_ZhuChuangKou))
+        zhuChuangKou->YuBeiXianShi();
 
     const bool connected = lianJie->DengDai(error);
     if (connected)

@@ -282,6 +282,13 @@ TZhuChuangKou::~TZhuChuangKou()
         Glo_BenDiSheZhi_ShiLi->GuanBi();
 }
 
+void TZhuChuangKou::YuBeiXianShi()
+{
+    ensurePolished();
+    // The rich text in 48 points is the costly part of the first layout.
+    ui->label_JiGouMingCheng->minimumSizeHint();
+}
+
 void TZhuChuangKou::showEvent(QShowEvent* event)
 {
     m_YiXianShi = true;

@@ -36,6 +36,10 @@ public:
     explicit TZhuChuangKou(QWidget* parent = nullptr);
     ~TZhuChuangKou() override;
 
+    // What showing the window first does (its style, the clinic name's
+    // layout), done beforehand: start-up runs it while the engine attaches.
+    void YuBeiXianShi();
+
     // The working windows below the main window, in child order.
     QList<GLO_ChuangKou_DuoKaiChuangKou*> YiKaiChuangKou() const;
 
