@@ -83,6 +83,9 @@ const char* const XiTongXinXi =
 
 void TYongHuDengLu::YuRe(const QSqlDatabase& db)
 {
+    QSqlDatabase conn = db;
+    // One transaction for both: with forced writes each one is a disk write.
+    const bool own = conn.transaction();
     for (const char* sql : {CaoZuoYuanLieBiao, XiTongXinXi}) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -90,6 +93,8 @@ void TYongHuDengLu::YuRe(const QSqlDatabase& db)
             while (q.next()) {
             }
     }
+    if (own)
+        conn.commit();
 }
 
 void TYongHuDengLu::ChuShiHua()
