@@ -86,11 +86,10 @@ void TQiDongLianJie::KaiShi(std::function<void(const QSqlDatabase&)> yuRe)
 {
     if (!keLianJie() || m_xianCheng.joinable())
         return;
-    m_lianShang = std::make_unique<std::promise<bool>>();
-    m_lianShangJieGuo = m_lianShang->get_future();
+    m_lianShangJieGuo = m_lianShang.get_future();
     m_xianCheng = std::thread([this, yuRe = std::move(yuRe)] {
         const bool ok = lianJie();
-        m_lianShang->set_value(ok);
+        m_lianShang.set_value(ok);
         TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
         if (ok && yuRe)
             yuRe(dm->LianJie());

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <future>
-#include <memory>
 #include <thread>
 
 class QSqlDatabase;
@@ -57,7 +56,7 @@ private:
     bool m_meiYouWenJian = false; // no file beside the program, or none set for the server
     QString m_wenJian, m_zhuJi, m_duanKou, m_yongHu, m_miMa, m_yinQingCuoWu;
     std::thread m_xianCheng;
-    std::unique_ptr<std::promise<bool>> m_lianShang;
+    std::promise<bool> m_lianShang;
     std::future<bool> m_lianShangJieGuo;
 };
 
