@@ -1,7 +1,7 @@
 #include "TKuCunChaXun.h"
 #include "ui_TKuCunChaXun.h"
 
-#include "Glo_QuanXian.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
@@ -146,7 +146,7 @@ void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summa
         sale += q * at(r, salePrice);
         cost += q * at(r, costPrice);
     }
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     QString text;
     if (piCi)
         text = jinJia ? tr("库存共 %1 个批次，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个批次，合计售价余额 %2元");
@@ -164,7 +164,7 @@ void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summa
 
 void TKuCunChaXun::SheZhiMingXiLie()
 {
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     const QString day = QStringLiteral("yyyy-MM-dd");
     kucunchaxun::SheZhiLie(ui->tableView_MingXiJieGuo, m_MingXiMoXing,
                            {Glo_BiaoGeLie(tr("入库单据号")), Glo_BiaoGeLie(tr("入库时间"), 2, day),
@@ -181,7 +181,7 @@ void TKuCunChaXun::SheZhiMingXiLie()
 
 void TKuCunChaXun::SheZhiZongLiangLie()
 {
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     kucunchaxun::SheZhiLie(ui->tableView_ZongLiangJieGuo, m_ZongLiangMoXing,
                            {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("生产单位")),
                             Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")),

@@ -1,7 +1,7 @@
 #include "TYaoCaiRuKuChuKuMingXiChaXun.h"
 #include "ui_TYaoCaiRuKuChuKuMingXiChaXun.h"
 
-#include "Glo_QuanXian.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "KuCunChaXunShuJu.h"
@@ -85,7 +85,7 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const kucunchaxun::DanPinYunDong d = kucunchaxun::DanPinRuChuKu(mlsn, start, end);
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, TKuCunChaXun::QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     m_MEM_TB->QingKong();
     QSqlDatabase mem = m_MEM_TB->ShuJuKu();
     mem.transaction();

@@ -1,7 +1,7 @@
 #include "TYaoCaiRuKuChuKuZongHeChaXun.h"
 #include "ui_TYaoCaiRuKuChuKuZongHeChaXun.h"
 
-#include "Glo_QuanXian.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "KuCunChaXunShuJu.h"
@@ -110,7 +110,7 @@ void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 
 void TYaoCaiRuKuChuKuZongHeChaXun::SheZhiChaXunJieGuoLie()
 {
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, TKuCunChaXun::QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     const QString price = QStringLiteral("%0.3f");
     const QString money = QStringLiteral("%0.2f");
     kucunchaxun::SheZhiLie(ui->tableView_ChaXunJieGuo, m_MoXing,
