@@ -1,6 +1,7 @@
 #include "TFrame_PRN.h"
 
 #include "Glo_ChangLiang.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
 #include "ReportEngine.h"
@@ -25,6 +26,7 @@
 #include "TFrame_PRN_YiZhu.h"
 #include "TJinCouMoXing.h"
 
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -53,6 +55,29 @@ QPrinter* xinDaYinJi(const QPrinterInfo& info)
 {
     return info.isNull() ? nullptr : new QPrinter(info, QPrinter::ScreenResolution);
 }
+
+// A model as the template sees it, with the named fields empty.
+class KongZiDuanMoXing : public QIdentityProxyModel
+{
+public:
+    KongZiDuanMoXing(QAbstractItemModel* source, const QStringList& fields, QObject* parent)
+        : QIdentityProxyModel(parent)
+    {
+        setSourceModel(source);
+        for (int c = 0; c < source->columnCount(); ++c) {
+            if (fields.contains(source->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()))
+                m_lie << c;
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return m_lie.contains(index.column()) ? QVariant() : QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QList<int> m_lie;
+};
 
 } // namespace
 
@@ -251,7 +276,12 @@ bool TFrame_PRN::DaYinWenDang(const std::function<TMoXing()>& moXing)
     if (!TFireBirdDataModule::ShiLi()->XuanZeDaYinMuBan(m_DengLuHuiHua, m_FenLei, &muBan, true, &daYinJi))
         return false;
     std::unique_ptr<report::Engine> engine(new report::Engine(this));
-    const TMoXing models = moXing();
+    TMoXing models = moXing();
+    if (!m_JinJiaZiDuan.isEmpty() && !Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        // The source models stay children of the frame.
+        for (auto& m : models)
+            m.second = new KongZiDuanMoXing(m.second, m_JinJiaZiDuan, this);
+    }
     for (const auto& m : models)
         engine->dataManager()->addModel(m.first, m.second, true);
     if (!engine->loadFromByteArray(&muBan)) {

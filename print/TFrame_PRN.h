@@ -133,6 +133,10 @@ protected:
     static QVariant KongTuPian();
 
     TDengLuHuiHua* m_DengLuHuiHua;
+    // Fields of the run's models that hold purchase prices or figures made
+    // of them: handed to the template empty for an operator who may not see
+    // purchase prices.
+    QStringList m_JinJiaZiDuan;
     QString m_FenLei;
     bool m_YuLan;
     bool m_DaYinJiDuiHuaKuang;

@@ -26,6 +26,7 @@ const QStringList TFrame_PRN_ChuKuDan::MingXiLieMing{
 TFrame_PRN_ChuKuDan::TFrame_PRN_ChuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_ChuKuDan, parent)
 {
+    m_JinJiaZiDuan = {QStringLiteral("进价")};
 }
 
 bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
