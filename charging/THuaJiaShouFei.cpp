@@ -1,6 +1,7 @@
 #include "THuaJiaShouFei.h"
 #include "ui_THuaJiaShouFei.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -689,7 +690,7 @@ T3MLZhiNengJianSuoMianBan* THuaJiaShouFei::ChuangJianJianSuoMianBan()
 {
     if (m_JianSuoMianBan)
         return m_JianSuoMianBan;
-    auto* panel = new T3MLZhiNengJianSuoMianBan(ui->lineEdit_3MLJianSuo, Glo_YouQuanXian(m_DengLuHuiHua, 10617), this);
+    auto* panel = new T3MLZhiNengJianSuoMianBan(ui->lineEdit_3MLJianSuo, Glo_XianShiJinJia(m_DengLuHuiHua, 10617), this);
     QPoint corner = mapFromGlobal(Glo_TanChuWeiZhi(ui->label_ShouFeiLieBiao)) + QPoint(0, 2);
     corner.setX(qMax(0, corner.x()));
     // Its own size, kept inside the desk.

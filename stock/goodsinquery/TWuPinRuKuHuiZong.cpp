@@ -3,6 +3,7 @@
 
 #include "JinE.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -105,6 +106,8 @@ void TWuPinRuKuHuiZong::SheZhiJieGuoLie()
                          {tr("最高进价"), 0, false, 3, QStringLiteral("%0.2f")},
                          {tr("最低进价"), 0, false, 3, QStringLiteral("%0.2f")},
                          {tr("医保"), 0, false, 0, {}}});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_HuiZongJieGuo,
+                         {QStringLiteral("RUKUJINE"), QStringLiteral("JJ_MAX"), QStringLiteral("JJ_MIN")});
     ui->tableView_HuiZongJieGuo->resizeColumnsToContents();
 }
 
@@ -117,6 +120,11 @@ void TWuPinRuKuHuiZong::XianShiHeJi()
     qint64 fen = 0;
     for (int r = 0; r < rows; ++r)
         fen += jine::fen(m_MoXing->record(r).value(QStringLiteral("RUKUJINE")).toDouble());
+    // The amounts received are at purchase price.
+    if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        ui->label_HuiZongJieGuo->setText(tr("共 %1 项").arg(rows));
+        return;
+    }
     ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计进价金额 %2 元").arg(rows).arg(jine::wenBen(fen)));
 }
 

@@ -1,6 +1,7 @@
 #include "TWuPinRuKuMingXiChaXun.h"
 #include "ui_TWuPinRuKuMingXiChaXun.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -150,6 +151,8 @@ void TWuPinRuKuMingXiChaXun::SheZhiChaXunLie()
                          {tr("供货商"), 0, false, 0, {}},
                          {QStringLiteral("GONGHUOSHANGSN"), 0, true, 0, {}},
                          {QStringLiteral("CAOZUOYUANSN"), 0, true, 0, {}}});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_ChaXunJieGuo,
+                         {QStringLiteral("JJ"), QStringLiteral("RUKUXIAOJI")});
     ui->tableView_ChaXunJieGuo->resizeColumnsToContents();
 }
 
@@ -359,6 +362,11 @@ void TWuPinRuKuMingXiChaXun::jiuCuo(JiuCuoXiang xiang)
 
 void TWuPinRuKuMingXiChaXun::on_action_3_triggered()
 {
+    // The correction shows the price before and after.
+    if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, Glo_QuanXian_JinJia), this);
+        return;
+    }
     jiuCuo(JiuCuoXiang::JiaGe);
 }
 

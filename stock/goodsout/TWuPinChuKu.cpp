@@ -2,6 +2,7 @@
 #include "JinE.h"
 #include "ui_TWuPinChuKu.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -113,6 +114,7 @@ TWuPinChuKu::TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                          Glo_YinCangLie(QStringLiteral("CHUKUPICIHAO")),
                          Glo_YinCangLie(QStringLiteral("RUKU_MINGXIJILUSN")),
                          Glo_YinCangLie(QStringLiteral("ZHUISUMA_BASE64"))});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_ChuKuLieBiao, {QStringLiteral("JJ")});
     ui->tableView_ChuKuLieBiao->resizeColumnsToContents();
 
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_ChuKuLiang}, ui->pushButton_NaRuDengJi, this);
@@ -226,6 +228,7 @@ void TWuPinChuKu::ChuangJianPiCiTanChuang()
                          Glo_YinCangLie(QStringLiteral("BZXX")), Glo_YinCangLie(QStringLiteral("YPCFYF1")),
                          Glo_YinCangLie(QStringLiteral("YPCFYF2")), Glo_YinCangLie(QStringLiteral("KCSL")),
                          Glo_YinCangLie(QStringLiteral("RUKU_MINGXIJILUSN"))});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, m_PiCiLieBiao, {QStringLiteral("RUKU_JJ")});
 }
 
 void TWuPinChuKu::on_lineEdit_JianSuo_textEdited(const QString& text)
@@ -412,6 +415,11 @@ void TWuPinChuKu::ShuaXinHeJi()
     }
     // Amounts to the cent, "%0.2f".
     auto g = [](double v) { return jine::wenBen(jine::fen(v)); };
+    // The purchase total and the profit give the purchase prices away.
+    if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        ui->label_ZongJi->setText(tr("本批出库登记共 %1 个品目,售价合计 %2元").arg(qMax(n, 0)).arg(g(shouJia)));
+        return;
+    }
     ui->label_ZongJi->setText(
         RivaZedIre::T324_BenPiChuKuDengJi.arg(qMax(n, 0)).arg(g(jinJia), g(shouJia), g(shouJia - jinJia)));
 }

@@ -2,6 +2,7 @@
 #include "ui_TWuPinChuKuHuiZong.h"
 
 #include "ChuKuChaXunGongYong.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RuKuChaXunGongYong.h"
@@ -94,6 +95,7 @@ void TWuPinChuKuHuiZong::SheZhiJieGuoBiaoGe()
                          Glo_BiaoGeLie(tr("最高售价"), 3, QStringLiteral("%0.2f")),
                          Glo_BiaoGeLie(tr("出库金额"), 3, QStringLiteral("%0.2f")),
                          Glo_BiaoGeLie(tr("预计利润"), 3, QStringLiteral("%0.2f")), Glo_BiaoGeLie(tr("医保"))});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_HuiZongJieGuo, {QStringLiteral("XIAOSHOULIRUN")});
     ui->tableView_HuiZongJieGuo->resizeColumnsToContents();
 }
 
@@ -107,6 +109,12 @@ void TWuPinChuKuHuiZong::XianShiHeJi()
     for (int r = 0; r < rows; ++r) {
         amount += m_MoXing->record(r).value(QStringLiteral("CHUKUHEJIJINE")).toDouble();
         profit += m_MoXing->record(r).value(QStringLiteral("XIAOSHOULIRUN")).toDouble();
+    }
+    // The profit is sale less purchase price.
+    if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        ui->label_HuiZongJieGuo->setText(
+            tr("共 %1 项 合计售价金额 %2 元").arg(rows).arg(QString::asprintf("%g", amount)));
+        return;
     }
     ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计售价金额 %2 元,利润%3元")
                                          .arg(rows)

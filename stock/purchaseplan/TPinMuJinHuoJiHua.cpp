@@ -1,6 +1,7 @@
 #include "TPinMuJinHuoJiHua.h"
 #include "ui_TPinMuJinHuoJiHua.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -169,6 +170,8 @@ void TPinMuJinHuoJiHua::SheZhiJiHuaLie()
                          {tr("期间进货量"), 0, false, 0, {}},
                          {tr("期间出库量"), 0, false, 0, {}},
                          {QStringLiteral("DJ_JJ"), 0, true, 0, {}}});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_JinHuoJiHua,
+                         {QStringLiteral("JJ_MAX"), QStringLiteral("JJ_MIN"), QStringLiteral("JJ_AVG")});
     ui->tableView_JinHuoJiHua->resizeColumnsToContents();
 }
 
