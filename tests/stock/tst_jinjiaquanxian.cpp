@@ -47,7 +47,7 @@ namespace {
 
 // The fixture's purchase price and the figures made of it: 10 received
 // (71.30), 2 sold at 19.50 (cost 14.26, profit 24.74), 1 taken into a
-// goods-out document (profit 12.37), a price corrected to 7.31.
+// goods-out document (profit 12.37), a price corrected from 7.31.
 const QStringList kJinJiaShuZi{QStringLiteral("7.13"), QStringLiteral("7.31"), QStringLiteral("71.3"),
                                QStringLiteral("14.26"), QStringLiteral("24.74"), QStringLiteral("12.37")};
 
