@@ -620,6 +620,7 @@ public:
         PiCiYiDu,        // a stock-out has read its batches
         GuanLiYuanYiJianCha, // an operator or rules write has checked who administers operators
         TiJiaoQian,      // an own transaction's work is done, its commit is next
+        ChuKuDanYiCheXiao, // a slip revocation has revoked the goods-out documents it read
     };
     static void SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi);
 

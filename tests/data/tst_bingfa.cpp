@@ -144,6 +144,8 @@ private slots:
     void revokeVsRevokeOfOneSlip();
     void slipVsSlipOfOneMember();
     void supplementaryIssueVsDispensing();
+    void revokeVsDispensing_data();
+    void revokeVsDispensing();
     void heldRowsEndInTheWaitLimit();
     void faultInTheChargeTransaction();
 
@@ -474,6 +476,56 @@ void TestBingFa::supplementaryIssueVsDispensing()
     QVERIFY2(shortage.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(shortage));
     QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")), QStringList{QStringLiteral("8001")});
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 9);
+}
+
+void TestBingFa::revokeVsDispensing_data()
+{
+    QTest::addColumn<bool>("scanned");
+    QTest::newRow("dispensed by scanning") << true;
+    QTest::newRow("supplementary stock-out") << false;
+}
+
+void TestBingFa::revokeVsDispensing()
+{
+    // A slip charged without stock-out is revoked here; another desk issues
+    // its stock after the revocation read the slip's goods-out documents and
+    // before it removes the slip. The issued stock goes back with the slip.
+    QFETCH(bool, scanned);
+    Charge c = orderCharge();
+    c.issue = false;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    Desk desk2(m_db->path());
+    QVERIFY(desk2.isConnected());
+    const std::thread::id self = std::this_thread::get_id();
+    bool issued = false;
+    QString reason;
+    int calls = 0;
+    TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian at) {
+        if (at != TFireBirdDataModule::CeShiDian::ChuKuDanYiCheXiao || std::this_thread::get_id() != self || calls++)
+            return;
+        desk2.run([&](TFireBirdDataModule* d) {
+            if (scanned) {
+                QList<TFireBirdDataModule::TFaYaoHang> none;
+                issued = d->ShouFeiDanSaoMaFaYao(m_login, slip, none, reason);
+            } else {
+                issued = d->ShouFeiDanBuChongChuKu(m_login, slip, reason);
+            }
+        });
+    });
+    const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
+    TFireBirdDataModule::SheZhiCeShiGouZi({});
+    QCOMPARE(calls, 1);
+    QVERIFY2(issued, qPrintable(reason));
+    QVERIFY2(revoked, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    // The slip and the goods-out document issued for it are archived, the
+    // stock and the prepayment are back.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+    QCOMPARE(balanceCents(501), 10000);
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()
