@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -856,10 +857,13 @@ public:
     // Saves a stock-taking document: head, lines and counted codes; each gain
     // a goods-in document of one new batch, each loss a goods-out from the
     // counted batch itself; the counted batch's unused codes become the
-    // counted ones (what that changed is kept for a revocation). Joined, a
-    // failure is thrown, its text naming the line.
+    // counted ones (what that changed is kept for a revocation). Each count
+    // is posted against the batch's quantity read in the save; zhangMianBianDong
+    // gets the lines whose book had moved since the sheet (line id -> book
+    // posted against). Joined, a failure is thrown, its text naming the line.
     bool BaoCunPanDian(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
-                       const QString& remark, const QList<struct TPanDianMingXi>& lines);
+                       const QString& remark, const QList<struct TPanDianMingXi>& lines,
+                       QMap<int, int>* zhangMianBianDong = nullptr);
     // Revokes one counted line: its gain batch or loss document undone, the
     // counted batch's codes as before the count, the line and its codes
     // deleted, the head with its last line.
