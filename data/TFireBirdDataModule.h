@@ -705,11 +705,13 @@ public:
                             const QList<struct TRuKuZhuiSuMa>& codes);
     // Frees the trace codes issued with a goods-out document.
     bool ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN);
-    // Revokes an untouched batch of the document, or corrects its valid values.
+    // Revokes an untouched batch of the document, or corrects its valid values
+    // (only while the line's stamp is still duQuShiJian, when given).
     bool JiuCuoRuKuMingXi(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                           const int& lineSN, const bool& revoke, const QVariant& RUKUSHULIANG, const QVariant& JJ,
                           const QVariant& CHANPINPIHAO, const QVariant& SHENGCHANRIQI, const QVariant& YOUXIAORIQI,
-                          const QVariant& RUKUSHIJIAN, const QString& remark);
+                          const QVariant& RUKUSHIJIAN, const QString& remark,
+                          const QVariant& duQuShiJian = QVariant());
     // Inserts the supplier or rewrites every column of it.
     bool BaoCunGongHuoShang(const TDengLuHuiHua& login, const struct TGongHuoShang& supplier);
 

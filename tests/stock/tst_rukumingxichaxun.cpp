@@ -56,6 +56,7 @@ private slots:
     void revoke();
     void revokeIssuedBatchRefused();
     void staleRowFailsWithoutLog();
+    void correctionAfterAnotherDeskIsRefused();
     void recollectCodesKeepsIssued();
 
     void fitsEveryScreen();
@@ -222,7 +223,9 @@ void TestRuKuMingXiChaXun::filters()
         QCOMPARE(column(view(), QStringLiteral("PZWH")).at(r), QStringLiteral("H1301"));
         QCOMPARE(column(view(), QStringLiteral("RUKUDANJUHAO")).at(r), QStringLiteral("9001"));
         QCOMPARE(column(view(), QStringLiteral("MINGCHENG")).at(r), QStringLiteral("华东医药"));
-        QCOMPARE(view()->model()->columnCount(), 25);
+        // The line's stamp comes last, hidden: corrections compare it.
+        QCOMPARE(view()->model()->columnCount(), 26);
+        QVERIFY(view()->isColumnHidden(25));
     }
 }
 
@@ -549,6 +552,35 @@ void TestRuKuMingXiChaXun::staleRowFailsWithoutLog()
     QVERIFY2(texts.value(1).startsWith(QStringLiteral("操作失败!\n\n")), qPrintable(texts.join('|')));
     QCOMPARE(rows(QStringLiteral("SELECT * FROM G_KC_R2 ORDER BY 1")), before);
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2_A2")), QStringLiteral("0\n"));
+}
+
+void TestRuKuMingXiChaXun::correctionAfterAnotherDeskIsRefused()
+{
+    todaysDocuments();
+    open();
+    queryToday();
+    selectLine(9102);
+    // Another desk corrects the line's price after this list was read.
+    {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = d->JiuCuoRuKuMingXi(true, m_login, 9001, 9102, false, {}, 3.5, {}, {}, {}, {}, QString());
+        });
+        QVERIFY(done);
+    }
+    QStringList texts = trigger("action_7", {QStringLiteral("B2")});
+    QCOMPARE(texts.value(1), QStringLiteral("操作失败!\n\n") + TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rows(QStringLiteral("SELECT JJ, CHANPINPIHAO FROM G_KC_R2 WHERE MINGXIJILUSN = 9102")),
+             QStringLiteral("3.5|B1\n"));
+    // The list is read again on that line: corrected from what is stored now,
+    // the batch number goes through and the other desk's price stays.
+    QCOMPARE(Glo_DangQianJiLu(view()).value(QStringLiteral("JJ")).toDouble(), 3.5);
+    texts = trigger("action_7", {QStringLiteral("B2")});
+    QCOMPARE(texts.value(1), QStringLiteral("操作成功!"));
+    QCOMPARE(rows(QStringLiteral("SELECT JJ, CHANPINPIHAO FROM G_KC_R2 WHERE MINGXIJILUSN = 9102")),
+             QStringLiteral("3.5|B2\n"));
 }
 
 void TestRuKuMingXiChaXun::recollectCodesKeepsIssued()
