@@ -5,7 +5,10 @@
 #include "TDengLuHuiHua.h"
 #include "TRuKuMingXi.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,7 +153,29 @@ bool TFireBirdDataModule::BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const 
         return false;
     const QString failure = QStringLiteral("update G_KC_R3 error!");
     return zhuiSuMaXieRu(this, ownTransaction, [&] {
+        // The items first (the lock order): two desks issuing codes of one
+        // item do so one after the other, each seeing what the other issued.
+        QList<int> items;
         for (const TChuKuZhuiSuMa& code : codes) {
+            if (!items.contains(code.MLSN))
+                items << code.MLSN;
+        }
+        std::sort(items.begin(), items.end());
+        for (const int mlsn : std::as_const(items))
+            DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"),
+                 {{QStringLiteral(":MLSN"), mlsn}});
+        for (const TChuKuZhuiSuMa& code : codes) {
+            // A code leaves once; only an opened package leaves again, and
+            // then only as opened.
+            const QList<QVariantList> before = DuQu(
+                QStringLiteral("SELECT COUNT(*), SUM(IIF(SHIFOUCHAILING, 0, 1)) FROM G_KC_C3 WHERE MLSN = :MLSN AND "
+                               "ZHUISUMA = :ZHUISUMA"),
+                {{QStringLiteral(":MLSN"), code.MLSN}, {QStringLiteral(":ZHUISUMA"), code.ZHUISUMA}});
+            if (!before.isEmpty() && before.first().value(0).toInt() > 0
+                && (!code.SHIFOUCHAILING || before.first().value(1).toInt() > 0))
+                JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                                  "追溯码 %1 已经出库,一物一码只有拆零的包装才能再次(拆零)出库")
+                          .arg(code.ZHUISUMA));
             ZhiXingBangDing(
                 QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, SHIFOUCHUKUDAN, "
                                "CHUKU_MINGXIJILUSN, CHUKU_DANJUHAO, SHOUFEI_MINGXIJILUSN, SHOUFEI_DANJUHAO, MLSN, "
@@ -174,9 +199,12 @@ bool TFireBirdDataModule::BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const 
                                "WHERE SHIFOUSHIYONG AND ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
                 match, -1, failure);
             if (opened == 0) {
-                ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHIYONG = TRUE "
-                                               "WHERE (NOT SHIFOUSHIYONG) AND ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
-                                match, -1, failure);
+                QVariantMap first = match;
+                first.insert(QStringLiteral(":SHIFOUCHAILING"), code.SHIFOUCHAILING);
+                ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHIYONG = TRUE, "
+                                               "SHIFOUCHAILING = :SHIFOUCHAILING WHERE (NOT SHIFOUSHIYONG) AND "
+                                               "ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
+                                first, -1, failure);
             }
         }
     });

@@ -146,6 +146,8 @@ private slots:
     void supplementaryIssueVsDispensing();
     void revokeVsDispensing_data();
     void revokeVsDispensing();
+    void traceCodeLeavesOnceAsAWholePackage_data();
+    void traceCodeLeavesOnceAsAWholePackage();
     void heldRowsEndInTheWaitLimit();
     void faultInTheChargeTransaction();
 
@@ -526,6 +528,67 @@ void TestBingFa::revokeVsDispensing()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     QCOMPARE(balanceCents(501), 10000);
+}
+
+void TestBingFa::traceCodeLeavesOnceAsAWholePackage_data()
+{
+    QTest::addColumn<bool>("firstOpened");
+    QTest::addColumn<bool>("secondOpened");
+    QTest::addColumn<bool>("secondIssued");
+    QTest::newRow("whole, then whole") << false << false << false;
+    QTest::newRow("whole, then opened") << false << true << false;
+    QTest::newRow("opened, then whole") << true << false << false;
+    QTest::newRow("opened package split between slips") << true << true << true;
+}
+
+void TestBingFa::traceCodeLeavesOnceAsAWholePackage()
+{
+    // Code Z1 was collected at goods-in for batch 9101. Two desks dispense a
+    // slip each with Z1 scanned: the other desk first.
+    QFETCH(bool, firstOpened);
+    QFETCH(bool, secondOpened);
+    QFETCH(bool, secondIssued);
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (88001, 9101, 20001, 'Z1', FALSE, FALSE)")));
+    Charge c = orderCharge();
+    c.order = -1;
+    c.method = QStringLiteral("现金");
+    c.issue = false;
+    c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, 1, 12.5, 12.5}};
+    QString error;
+    const int first = charge(m_login, c, &error);
+    const int second = charge(m_login, c, &error);
+    QVERIFY2(first > 0 && second > 0, qPrintable(error));
+    auto scanned = [](int slip, bool opened) {
+        TFireBirdDataModule::TFaYaoHang line;
+        line.SHOUFEI_MINGXIJILUSN
+            = scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = %1").arg(slip)).toInt();
+        line.ZhuiSuMa = {QStringLiteral("Z1")};
+        line.ChaiLing = opened;
+        return QList<TFireBirdDataModule::TFaYaoHang>{line};
+    };
+    {
+        Desk desk2(m_db->path());
+        QVERIFY(desk2.isConnected());
+        QList<TFireBirdDataModule::TFaYaoHang> lines = scanned(first, firstOpened);
+        bool issued = false;
+        QString reason;
+        desk2.run([&](TFireBirdDataModule* d) { issued = d->ShouFeiDanSaoMaFaYao(m_login, first, lines, reason); });
+        QVERIFY2(issued, qPrintable(reason));
+    }
+    QList<TFireBirdDataModule::TFaYaoHang> lines = scanned(second, secondOpened);
+    QString reason;
+    QCOMPARE(dm()->ShouFeiDanSaoMaFaYao(m_login, second, lines, reason), secondIssued);
+    if (!secondIssued) {
+        QVERIFY2(reason.contains(QStringLiteral("Z1")), qPrintable(reason));
+        QCOMPARE(scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(second))
+                     .toString(),
+                 RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+    }
+    // The goods-in row says what left: opened only when it was.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHIFOUSHIYONG, SHIFOUCHAILING FROM G_KC_R3 WHERE MINGXIJILUSN = 88001")),
+             QStringList{QStringLiteral("true|%1").arg(firstOpened ? QStringLiteral("true") : QStringLiteral("false"))});
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3 WHERE ZHUISUMA = 'Z1'")), secondIssued ? 2 : 1);
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()

@@ -29,7 +29,8 @@ namespace clinictest {
 //    written off never exceed payable, repayments and write-offs are on the
 //    slip; charged orders and goods-out documents point at live slips;
 //  - issued trace codes belong to a live goods-out line of their item and
-//    document; a slip issued with its stock has goods-out lines of each
+//    document, and a code issued more than once left only as an opened
+//    package each time; a slip issued with its stock has goods-out lines of each
 //    stock item that add up to its charged quantity;
 //  - members: current points = whole yuan payable since the period start.
 QStringList invariantViolations(const QSqlDatabase& db);
