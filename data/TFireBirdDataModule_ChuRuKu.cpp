@@ -922,6 +922,27 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 const int issued = received - remaining;
                 if (quantity == received || quantity < issued)
                     throw TShuJuCuoWu(failure);
+                // No more codes than packs: the codes of packs that are not
+                // there are released first, at the re-collection.
+                QStringList unused;
+                int codes = 0;
+                for (const QVariantList& row : DuQu(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 WHERE "
+                                                                   "RUKU_MINGXIJILUSN = :MINGXIJILUSN ORDER BY "
+                                                                   "MINGXIJILUSN"),
+                                                    line)) {
+                    ++codes;
+                    if (!row[1].toBool())
+                        unused << row[0].toString();
+                }
+                const int excess = qMax(int(unused.size()) - (quantity - issued), codes - quantity);
+                if (excess > 0)
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                       "纠错后该批次只剩 %1 个包装,却有 %2 个未出库的追溯码;"
+                                                       "请先重新采集该批次的追溯码,释放其中 %3 个:\n%4"))
+                              .arg(quantity - issued)
+                              .arg(unused.size())
+                              .arg(excess)
+                              .arg(unused.join(QStringLiteral("\n"))));
                 // The item before its batch (the lock order). The issued
                 // quantity stays; a goods-out meanwhile makes it fail.
                 ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (CAST(:SL AS BIGINT)) WHERE MLSN = :MLSN"),

@@ -6,6 +6,7 @@
 #include "TRuKuMingXi.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -226,20 +227,57 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
                 if (!code.isEmpty() && !wanted.contains(code))
                     wanted << code;
             }
+            // The batch first: its codes change at one desk at a time, and
+            // against the packs it holds now.
+            const QList<QVariantList> batch = DuQu(QStringLiteral("SELECT SHENGYUSHULIANG, MC, CHANPINPIHAO FROM G_KC_R2 "
+                                                                  "WHERE MINGXIJILUSN = :B AND MLSN = :MLSN WITH LOCK"),
+                                                   {{QStringLiteral(":B"), line.MINGXIJILUSN},
+                                                    {QStringLiteral(":MLSN"), line.MLSN}});
+            if (batch.isEmpty())
+                throw TShuJuCuoWu(failure);
             // The line's codes as they are; compared and written as bound
             // values, so no character of a code reaches the statement text.
             QStringList present;
             QList<int> dropped;
+            QSet<QString> unused;
+            int unusedAfter = 0;
             for (const QVariantList& row : DuQu(QStringLiteral("SELECT MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 "
                                                             "WHERE RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN"),
                                              {{QStringLiteral(":RUKU_MINGXIJILUSN"), line.MINGXIJILUSN}})) {
                 const QString code = row[1].toString();
+                if (!row[2].toBool())
+                    unused.insert(code);
                 // A code already issued stays unless includeUsed.
                 if (!wanted.contains(code) && (includeUsed || !row[2].toBool()))
                     dropped << row[0].toInt();
                 else
                     present << code;
+                if (wanted.contains(code) && !row[2].toBool())
+                    ++unusedAfter;
             }
+            // The codes the window started from: another desk's codes since
+            // are not dropped unseen.
+            if (line.ZHUISUMA_BASE64_DuQu.isValid()) {
+                QStringList read;
+                Glo_Base64JieMaLieBiao(line.ZHUISUMA_BASE64_DuQu.toString(), read);
+                read.removeAll(QString());
+                if (QSet<QString>(read.cbegin(), read.cend()) != unused)
+                    JuJue(BingFaChongTuWenBen());
+            }
+            for (const QString& code : std::as_const(wanted)) {
+                if (!present.contains(code))
+                    ++unusedAfter;
+            }
+            // No more codes than packs: a pack's code is collected while the
+            // pack is in the batch.
+            const int holds = batch.first().value(0).toInt();
+            if (unusedAfter > holds)
+                JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                                  "%1 批号 %2 现存 %3,未出库的追溯码不能多于现存数量(本次 %4 个),"
+                                                  "追溯码未保存")
+                          .arg(batch.first().value(1).toString(), batch.first().value(2).toString())
+                          .arg(holds)
+                          .arg(unusedAfter));
             for (const int row : std::as_const(dropped))
                 ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
                                 {{QStringLiteral(":MINGXIJILUSN"), row}}, 1, failure);

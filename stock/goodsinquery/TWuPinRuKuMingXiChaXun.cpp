@@ -440,12 +440,15 @@ void TWuPinRuKuMingXiChaXun::on_action_10_triggered()
         Glo_TiShi_CuoWu(tr("读取追溯码失败:\n%1").arg(dm()->ShiBaiYuanYin(error)), this);
         return;
     }
-    QString list = Glo_Base64BianMaLieBiao(codes);
+    const QString read = Glo_Base64BianMaLieBiao(codes);
+    QString list = read;
     if (caiJiQi()(this, m_DengLuHuiHua, row, &list) != 1)
         return;
     TRuKuZhuiSuMa item;
     item.MINGXIJILUSN = line;
     item.MLSN = mlsn;
     item.ZHUISUMA_BASE64 = list;
+    // Saved only while the batch still holds the codes read here.
+    item.ZHUISUMA_BASE64_DuQu = read;
     jieGuo(dm()->BaoCunRuKuZhuiSuMa(true, *m_DengLuHuiHua, false, {item}), line);
 }

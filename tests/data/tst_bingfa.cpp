@@ -1,9 +1,11 @@
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TRuKuMingXi.h"
 #include "TShouFeiDanJiLu.h"
 
 #include <QElapsedTimer>
@@ -148,6 +150,7 @@ private slots:
     void revokeVsDispensing();
     void traceCodeLeavesOnceAsAWholePackage_data();
     void traceCodeLeavesOnceAsAWholePackage();
+    void recollectionVsRecollection();
     void heldRowsEndInTheWaitLimit();
     void faultInTheChargeTransaction();
 
@@ -589,6 +592,24 @@ void TestBingFa::traceCodeLeavesOnceAsAWholePackage()
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHIFOUSHIYONG, SHIFOUCHAILING FROM G_KC_R3 WHERE MINGXIJILUSN = 88001")),
              QStringList{QStringLiteral("true|%1").arg(firstOpened ? QStringLiteral("true") : QStringLiteral("false"))});
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3 WHERE ZHUISUMA = 'Z1'")), secondIssued ? 2 : 1);
+}
+
+void TestBingFa::recollectionVsRecollection()
+{
+    // Another desk re-collects batch 9101's codes and is still committing when
+    // this desk, which read the batch without codes, saves its own.
+    OtherDesk desk2(m_db->path(),
+                    {QStringLiteral("UPDATE G_KC_R2 SET MINGXIJILUSN = MINGXIJILUSN WHERE MINGXIJILUSN = 9101"),
+                     QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                    "SHIFOUCHAILING) VALUES (1, 9101, 20001, 'B1', FALSE, FALSE)")},
+                    QStringLiteral("WITH LOCK"));
+    TRuKuZhuiSuMa mine{9101, 20001, Glo_Base64BianMaLieBiao({QStringLiteral("A1")}), QString()};
+    const bool saved = dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {mine});
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY(!saved);
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringList{QStringLiteral("B1")});
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()

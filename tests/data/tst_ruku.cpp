@@ -43,6 +43,8 @@ private slots:
 
     void storeCodes_data();
     void storeCodes();
+    void codesNeverOutnumberThePacks();
+    void recollectionKeepsAnotherDesksCodes();
     void releaseCodesJoined();
 
     void saveSupplier();
@@ -469,6 +471,66 @@ void TestRuKu::storeCodes()
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9102")),
              QStringList{QStringLiteral("3")});
     QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {}));
+}
+
+void TestRuKu::codesNeverOutnumberThePacks()
+{
+    // Batch 9101 received 10, of which 6 went out.
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_R2 SET YOUXIAORIQI = '2098-01-01' WHERE MINGXIJILUSN = 9101")));
+    QVERIFY(issue(20001, 6) > 0);
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten << QStringLiteral("N%1").arg(i);
+    // Re-collected: no more codes than the 4 packs it still holds.
+    const QStringList before = snapshot();
+    for (const int n : {10, 5}) {
+        QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9101, 20001, codes(ten.mid(0, n))}}));
+        QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(QStringLiteral("现存 4")),
+                 qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+        QCOMPARE(snapshot(), before);
+    }
+    QVERIFY(dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9101, 20001, codes(ten.mid(0, 4))}}));
+    // A quantity correction that would leave 3 packs for the 4 codes names
+    // the codes to release; one that leaves room goes through.
+    const QStringList collected = snapshot();
+    QVERIFY(!correct(9101, 9));
+    const QString why = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    QVERIFY2(why.contains(QStringLiteral("释放其中 1 个")) && why.contains(QStringLiteral("N1"))
+                 && why.contains(QStringLiteral("N4")),
+             qPrintable(why));
+    QCOMPARE(snapshot(), collected);
+    QVERIFY(correct(9101, 12));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT RUKUSHULIANG, SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")),
+             QStringList{QStringLiteral("12|6")});
+}
+
+void TestRuKu::recollectionKeepsAnotherDesksCodes()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (1, 9101, 20001, 'K', FALSE, FALSE)")));
+    // Both desks opened the batch's codes ("K"); the other one saves first.
+    const QString read = codes({QStringLiteral("K")});
+    {
+        Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = d->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                         {{9101, 20001, codes({QStringLiteral("K"), QStringLiteral("B1")}), read}});
+        });
+        QVERIFY(done);
+    }
+    QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                      {{9101, 20001, codes({QStringLiteral("K"), QStringLiteral("A1")}), read}}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9101 ORDER BY 1")),
+             (QStringList{QStringLiteral("B1"), QStringLiteral("K")}));
+    // Read again, both desks' codes are kept.
+    QVERIFY(dm()->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                     {{9101, 20001, codes({QStringLiteral("K"), QStringLiteral("B1"), QStringLiteral("A1")}),
+                                       codes({QStringLiteral("B1"), QStringLiteral("K")})}}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9101 ORDER BY 1")),
+             (QStringList{QStringLiteral("A1"), QStringLiteral("B1"), QStringLiteral("K")}));
 }
 
 void TestRuKu::releaseCodesJoined()

@@ -10,6 +10,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TRuKuMingXi.h"
 #include "TWuPinRuKuMingXiChaXun.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ private slots:
     void staleRowFailsWithoutLog();
     void correctionAfterAnotherDeskIsRefused();
     void recollectCodesKeepsIssued();
+    void recollectionAfterAnotherDeskIsRefused();
 
     void fitsEveryScreen();
 
@@ -612,6 +614,27 @@ void TestRuKuMingXiChaXun::recollectCodesKeepsIssued()
     QCOMPARE(offeredRow.value(QStringLiteral("SHENGYUSHULIANG")).toInt(), 4);
     QCOMPARE(rows(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 ORDER BY ZHUISUMA")),
              QStringLiteral("A-1|true\nA-3|false\nN-'1|false\n"));
+}
+
+void TestRuKuMingXiChaXun::recollectionAfterAnotherDeskIsRefused()
+{
+    todaysDocuments();
+    // While this desk's dialog is open, another desk collects B-1 for the batch.
+    TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi([&](QWidget*, TDengLuHuiHua*, const QSqlRecord&, QString* codes) {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        other.run([&](TFireBirdDataModule* d) {
+            d->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                  {{9102, 30002, Glo_Base64BianMaLieBiao({QStringLiteral("B-1")}), QString()}});
+        });
+        *codes = Glo_Base64BianMaLieBiao({QStringLiteral("A-1")});
+        return 1;
+    });
+    open();
+    queryToday();
+    selectLine(9102);
+    QCOMPARE(trigger("action_10", {}),
+             QStringList{QStringLiteral("操作失败!\n\n") + TFireBirdDataModule::BingFaChongTuWenBen()});
+    QCOMPARE(rows(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringLiteral("B-1\n"));
 }
 
 void TestRuKuMingXiChaXun::fitsEveryScreen()

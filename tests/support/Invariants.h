@@ -11,7 +11,8 @@ namespace clinictest {
 //  - batches: 0 <= remaining <= received, received - remaining = the live
 //    goods-out lines drawn on it; an item's KCSL = its batches' remaining;
 //  - goods-in trace codes: each belongs to a batch of its item, a batch holds
-//    a code once and no more codes than it received;
+//    a code once and no more codes than it received, and no more unused codes
+//    than its remaining packs plus the packs that left it without a code;
 //  - documents: goods-in, goods-out, charge slips and orders: every line has
 //    its head and every stock head its lines, live and archived alike; no
 //    document is both live and archived;
