@@ -824,7 +824,7 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                                            const QVariant& RUKUSHULIANG, const QVariant& JJ,
                                            const QVariant& CHANPINPIHAO, const QVariant& SHENGCHANRIQI,
                                            const QVariant& YOUXIAORIQI, const QVariant& RUKUSHIJIAN,
-                                           const QString& remark)
+                                           const QString& remark, const QVariant& duQuShiJian)
 {
     const QVariantMap document{{QStringLiteral(":RUKUDANJUHAO"), documentSN}};
     const QVariantMap line{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
@@ -892,6 +892,16 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
 
     return XieRu(ownTransaction, [&] {
         touchHead(QStringLiteral("update G_KC_R2 error！"));
+        // Only while the line is as the window read it; every correction
+        // stamps it, and a new goods-in date every line of its document.
+        const QString lineSql = QStringLiteral(" WHERE MINGXIJILUSN = :MINGXIJILUSN AND RUKUDANJUHAO = :RUKUDANJUHAO");
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_KC_R2 SET R_LASTMODIFYTIME = FUN_NOW()") + lineSql, lineOfDocument,
+                       duQuShiJian, QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R2") + lineSql, lineOfDocument,
+                       QStringLiteral("update G_KC_R2 error！"));
+        if (RUKUSHIJIAN.isValid())
+            ZhiXingSQL(QStringLiteral("UPDATE G_KC_R2 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
+                                      ":RUKUDANJUHAO"),
+                       document);
         JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, false,
                             RUKUSHULIANG, RUKUSHIJIAN);
         if (RUKUSHULIANG.isValid()) {
@@ -912,6 +922,27 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 const int issued = received - remaining;
                 if (quantity == received || quantity < issued)
                     throw TShuJuCuoWu(failure);
+                // No more codes than packs: the codes of packs that are not
+                // there are released first, at the re-collection.
+                QStringList unused;
+                int codes = 0;
+                for (const QVariantList& row : DuQu(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 WHERE "
+                                                                   "RUKU_MINGXIJILUSN = :MINGXIJILUSN ORDER BY "
+                                                                   "MINGXIJILUSN"),
+                                                    line)) {
+                    ++codes;
+                    if (!row[1].toBool())
+                        unused << row[0].toString();
+                }
+                const int excess = qMax(int(unused.size()) - (quantity - issued), codes - quantity);
+                if (excess > 0)
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                       "纠错后该批次只剩 %1 个包装,却有 %2 个未出库的追溯码;"
+                                                       "请先重新采集该批次的追溯码,释放其中 %3 个:\n%4"))
+                              .arg(quantity - issued)
+                              .arg(unused.size())
+                              .arg(excess)
+                              .arg(unused.join(QStringLiteral("\n"))));
                 // The item before its batch (the lock order). The issued
                 // quantity stays; a goods-out meanwhile makes it fail.
                 ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (CAST(:SL AS BIGINT)) WHERE MLSN = :MLSN"),
@@ -982,14 +1013,18 @@ bool TFireBirdDataModule::BaoCunGongHuoShang(const TDengLuHuiHua& /*login*/, con
                                ":DIANZIYOUJIAN, :BEIZHUXINXI, :JSM, FUN_GENUUID_D(),FUN_NOW(), :SHIFOUXITONGGUANLI) "),
                 values, 1, QStringLiteral("insert G_GONGHUOSHANG error！"));
         } else {
-            ZhiXingBangDing(
+            // Only while the row is as the window read it.
+            xieHuiDuQuHang(
                 QStringLiteral("update G_GONGHUOSHANG set MINGCHENG = :MINGCHENG, DIZHI = :DIZHI, DIANHUA = :DIANHUA, "
                                "LIANXIREN = :LIANXIREN, LIANXIRENDIANHUA = :LIANXIRENDIANHUA, KAIHUYINHANG = "
                                ":KAIHUYINHANG, KAIHUMINGCHENG = :KAIHUMINGCHENG, KAIHUZHANGHAO = :KAIHUZHANGHAO, "
                                "ISLOCKED = :ISLOCKED, CHUANZHENHAOMA = :CHUANZHENHAOMA, DIANZIYOUJIAN = :DIANZIYOUJIAN, "
                                "BEIZHUXINXI = :BEIZHUXINXI, JSM = :JSM, R_LASTMODIFYTIME = FUN_NOW(), "
                                "SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI where (GONGHUOSHANGSN = :GONGHUOSHANGSN) "),
-                values, 1, QStringLiteral("update G_GONGHUOSHANG error！"));
+                values, supplier.R_LASTMODIFYTIME,
+                QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = :GONGHUOSHANGSN"),
+                {{QStringLiteral(":GONGHUOSHANGSN"), supplier.GONGHUOSHANGSN}},
+                QStringLiteral("update G_GONGHUOSHANG error！"));
         }
     });
 }

@@ -482,6 +482,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
             if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
                 throw TShuJuCuoWu(failure);
         }
+        CeShiGouZi(CeShiDian::ChuKuDanYiCheXiao);
         // Repayments and write-offs go with the slip into the archive, so the
         // cash once received keeps its trail.
         if (archive) {
@@ -532,6 +533,15 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                        lineCount, QStringLiteral("DELETE G_AE23_A2 ERROR"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue, 1,
                        QStringLiteral("DELETE G_AE23_A1 ERROR"));
+        // The slip is ours now: no stock-out can be linked to it any more. One
+        // that another desk committed after the documents were read above
+        // goes with the slip too.
+        for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = "
+                                                         ":SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),
+                                          slipValue)) {
+            if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
+                throw ShangCiCuoWu();
+        }
         if (patient.isValid() && patient.toInt() > 0)
             ChongSuanHuiYuanJiFen(false, patient.toInt());
     });

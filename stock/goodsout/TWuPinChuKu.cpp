@@ -499,8 +499,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
                 codes << c;
             }
         }
-        const bool codesSaved = codes.isEmpty() || dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
-        const QString codesFailure = codesSaved ? QString() : TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        bool codesSaved = codes.isEmpty() || dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
 
         m_HangBiao->QingKong();
         for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
@@ -530,13 +529,23 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
         shuaXinHang();
         ShuaXinHeJi();
         SheZhiYouXiuGai(false);
-        if (codesSaved)
+        // The document stands; its codes are recorded again from here until
+        // they are stored or the operator lets them go.
+        while (!codesSaved
+               && Glo_TiShi_XunWen(tr("出库单 %1 已经存盘,库存已出库;但追溯码没有记录成功:\n%2\n\n现在重新记录这些追溯码吗?")
+                                       .arg(m_DangQianDanJuHao)
+                                       .arg(TFireBirdDataModule::ShangCiShiBaiYuanYin()),
+                                   this))
+            codesSaved = dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
+        if (codesSaved) {
             Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-        else
-            Glo_TiShi_CuoWu(tr("出库单 %1 已经存盘,库存已出库;但追溯码没有记录成功,请在出库单管护中核对追溯码。\n\n%2")
-                                .arg(m_DangQianDanJuHao)
-                                .arg(codesFailure),
+        } else {
+            QStringList unrecorded;
+            for (const TChuKuZhuiSuMa& c : std::as_const(codes))
+                unrecorded << c.ZHUISUMA;
+            Glo_TiShi_CuoWu(tr("出库单 %1 的以下追溯码没有记录:\n%2").arg(m_DangQianDanJuHao).arg(unrecorded.join(QLatin1Char('\n'))),
                             this);
+        }
         return;
     }
 

@@ -70,7 +70,6 @@ TShouFeiDanSaoMaFaYaoFrm::TShouFeiDanSaoMaFaYaoFrm(TDengLuHuiHua* dengLuHuiHua, 
 TShouFeiDanSaoMaFaYaoFrm::~TShouFeiDanSaoMaFaYaoFrm()
 {
     ui->lineEdit_ZhuiSuMa_SaoMa->removeEventFilter(this);
-    m_MaChaXun.reset();
     delete ui;
     if (Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi == this)
         Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi = nullptr;
@@ -89,6 +88,11 @@ void TShouFeiDanSaoMaFaYaoFrm::on_pushButton_XuanShouFeiDan_clicked()
     const int result = dialog->exec();
     delete dialog;
     if (result != QDialog::Accepted)
+        return;
+    // Codes scanned on the loaded slip are not dropped unasked; saving
+    // dispenses that slip first.
+    SheZhiYouXiuGai(m_ShouFeiDanHao > 0 && youSaoMa());
+    if (!ChuLiWeiBaoCunXiuGai(tr("收费单 %1 已扫描的追溯码尚未发药出库,换选收费单前要发药出库吗?").arg(m_ShouFeiDanHao)))
         return;
     ZaiRuShouFeiDan(holder[0].toInt());
     if (ui->treeWidget_XiangMuLieBiao->topLevelItemCount() > 0)
@@ -115,7 +119,9 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
                        "WHERE A.YAOPINCAILIAOCHUKU = :SQLYAOPINCAILIAOCHUKU AND A.SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
         {{QStringLiteral(":SQLYAOPINCAILIAOCHUKU"), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu},
          {QStringLiteral(":SHOUFEIDANJUHAO"), shouFeiDanHao}});
+    // A refused slip leaves no lines of the slip before it behind.
     if (head.isEmpty()) {
+        qingKongHang();
         Glo_TiShi_CuoWu(tr("你选择的收费单不存在,或这个收费单已经出库"), this);
         return;
     }
@@ -124,8 +130,11 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
                        "B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
                        "WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO ORDER BY A.MINGXIJILUSN"),
         {{QStringLiteral(":SQLSHOUFEIDANJUHAO"), shouFeiDanHao}});
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
+        qingKongHang();
+        Glo_TiShi_CuoWu(tr("你选择的收费单没有收费项目,不需要扫追溯码出库"), this);
         return;
+    }
 
     QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
     tree->setUpdatesEnabled(false);
@@ -157,8 +166,8 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
     SheZhiYouXiuGai(false);
 
     if (!anyStock) {
+        qingKongHang();
         Glo_TiShi_CuoWu(tr("你选择的收费单里面没有包括药材项目,不需要扫追溯码出库"), this);
-        tree->clear();
         return;
     }
     const QSqlRecord& slip = head.first();
@@ -171,6 +180,16 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
         slip.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     ui->lineEdit_ShouFeiDanHao->setText(QString::number(shouFeiDanHao));
     ui->lineEdit_ShouFeiFangShi->setText(slip.value(QStringLiteral("SHOUFEIFANGSHI")).toString());
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::qingKongHang()
+{
+    ui->treeWidget_XiangMuLieBiao->clear();
+    for (QLineEdit* field : {ui->lineEdit_MC, ui->lineEdit_GG, ui->lineEdit_SL, ui->lineEdit_DW, ui->lineEdit_SCDWDZ})
+        field->clear();
+    ui->checkBox_ChaiLing->setChecked(false);
+    xianShiMa({});
+    SheZhiYouXiuGai(false);
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::on_treeWidget_XiangMuLieBiao_currentItemChanged(QTreeWidgetItem* current,
@@ -219,33 +238,23 @@ bool TShouFeiDanSaoMaFaYaoFrm::eventFilter(QObject* watched, QEvent* event)
 
 int TShouFeiDanSaoMaFaYaoFrm::maMuLu(const QString& zhuiSuMa)
 {
-    // Prepared once and run again per scan; prepared afresh after a failure
-    // (a connection opened anew).
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!m_MaChaXun) {
-            m_MaChaXun = std::make_unique<QSqlQuery>(dm()->LianJie());
-            m_MaChaXun->setForwardOnly(true);
-            if (!m_MaChaXun->prepare(
-                    QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA"))) {
-                m_MaChaXun.reset();
-                return -1;
-            }
-        }
-        m_MaChaXun->bindValue(QStringLiteral(":ZHUISUMA"), zhuiSuMa);
-        if (!m_MaChaXun->exec()) {
-            m_MaChaXun.reset();
-            continue;
-        }
-        int mlsn = -1;
-        int found = 0;
-        while (m_MaChaXun->next()) {
-            mlsn = m_MaChaXun->value(0).toInt();
-            ++found;
-        }
-        m_MaChaXun->finish();
-        return found == 1 ? mlsn : -1;
+    // A statement of its own per scan: its read transaction ends with it, so
+    // the window holds none while it waits for the next scan, and a code
+    // collected at another desk meanwhile is found.
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA")))
+        return -1;
+    q.bindValue(QStringLiteral(":ZHUISUMA"), zhuiSuMa);
+    if (!q.exec())
+        return -1;
+    int mlsn = -1;
+    int found = 0;
+    while (q.next()) {
+        mlsn = q.value(0).toInt();
+        ++found;
     }
-    return -1;
+    return found == 1 ? mlsn : -1;
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::ChuLiSaoMa(const QString& zhuiSuMa)

@@ -38,6 +38,7 @@ private slots:
     void cleanup();
 
     void countedSheetSavedAndPrinted();
+    void bookMovedMeanwhileIsTold();
     void takingInChecks();
     void failedSaveSaysWhyAndStaysOpenToChange();
     void queryPrintsAndRevokes();
@@ -233,6 +234,40 @@ void TestKuCunPanDian::countedSheetSavedAndPrinted()
     QVERIFY2(text.contains(QStringLiteral("阿莫西林胶囊")) && text.contains(QStringLiteral("医用纱布")), qPrintable(text));
 }
 
+void TestKuCunPanDian::bookMovedMeanwhileIsTold()
+{
+    open();
+    {
+        XiaoXi yes;
+        w<QPushButton>("pushButton_PiLiangShengCheng")->click();
+        QCOMPARE(takeIn(9101, 8), QString());
+    }
+    // Counted 8 of the 10 on the sheet; another desk then issues 3 of them.
+    {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        QVERIFY(other.isConnected());
+        int issued = -1;
+        other.run([&](TFireBirdDataModule* d) {
+            issued = rukuceshi::issueThroughModule(*Glo_DangQianHuiHua, 9101, 801, 3, QStringLiteral("西药"), d);
+        });
+        QVERIFY(issued > 0);
+    }
+    {
+        XiaoXi boxes(QMessageBox::Yes);
+        w<QPushButton>("pushButton_CunPan")->click();
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY2(boxes.texts[1].startsWith(RivaZedIre::T488_PanDianCunPanChengGong)
+                     && boxes.texts[1].contains(QStringLiteral("阿莫西林胶囊")) && boxes.texts[1].contains(QStringLiteral("P9101"))
+                     && boxes.texts[1].contains(QStringLiteral("10 → 7")),
+                 qPrintable(boxes.texts[1]));
+    }
+    // The counted lot holds the count: the batch's 7 and a gain of 1.
+    QCOMPARE(remaining(9101), 7);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 801")).toInt(), 13);
+    QCOMPARE(sheet(QStringLiteral("SL_ZHANGMIAN")).first(), QStringLiteral("7"));
+    QCOMPARE(sheet(QStringLiteral("YINGKUILEIXING")).first(), QStringLiteral("盘盈"));
+}
+
 void TestKuCunPanDian::takingInChecks()
 {
     open();
@@ -271,21 +306,34 @@ void TestKuCunPanDian::failedSaveSaysWhyAndStaysOpenToChange()
 {
     open();
     QCOMPARE(takeIn(9101, 8), QString());
-    // Another desk issues 9 of the 10 before the save.
-    QVERIFY(rukuceshi::issueThroughModule(*Glo_DangQianHuiHua, 9101, 801, 9, QStringLiteral("西药")) > 0);
+    QCOMPARE(takeIn(9103, 5), QString());
+    // Another desk revokes batch 9101's receipt before the save.
+    QVERIFY(dm()->JiuCuoRuKuMingXi(true, *Glo_DangQianHuiHua, 9001, 9101, true, {}, {}, {}, {}, {}, {}, QString()));
     {
         XiaoXi boxes(QMessageBox::Yes);
         w<QPushButton>("pushButton_CunPan")->click();
         QCOMPARE(boxes.texts.size(), 2);
-        QVERIFY2(boxes.texts.last().contains(QStringLiteral("阿莫西林胶囊")), qPrintable(boxes.texts.last()));
+        QVERIFY2(boxes.texts.last().contains(QStringLiteral("阿莫西林胶囊"))
+                     && boxes.texts.last().contains(QStringLiteral("P9101")),
+                 qPrintable(boxes.texts.last()));
     }
     QCOMPARE(m_entry->DangQianDanJuHao(), -1);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")).toInt(), 0);
-    QCOMPARE(remaining(9101), 1);
-    // The sheet is still open to change.
-    XiaoXi yes(QMessageBox::Yes);
-    QCOMPARE(takeIn(9101, 1), QString());
-    QCOMPARE(sheet(QStringLiteral("YINGKUILEIXING")), QStringList{QStringLiteral("相符")});
+    QCOMPARE(remaining(9103), 4);
+    // The sheet is still open to change: without the line it is saved.
+    w<QTableView>("tableView_PanDianLieBiao")->selectRow(0);
+    {
+        XiaoXi yes(QMessageBox::Yes);
+        w<QPushButton>("pushButton_TiChuPinMu")->click();
+    }
+    QCOMPARE(sheet(QStringLiteral("MC")), QStringList{QStringLiteral("医用纱布")});
+    {
+        XiaoXi boxes(QMessageBox::Yes);
+        w<QPushButton>("pushButton_CunPan")->click();
+        QCOMPARE(boxes.texts.last(), RivaZedIre::T488_PanDianCunPanChengGong);
+    }
+    QVERIFY(m_entry->DangQianDanJuHao() > 0);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 802")).toInt(), 5);
 }
 
 void TestKuCunPanDian::queryPrintsAndRevokes()

@@ -37,6 +37,7 @@ private slots:
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
     void codesFollowTheCountAndComeBack();
+    void postsAgainstTheBookAtTheSave();
     void revocationRefusals();
 
 private:
@@ -50,7 +51,8 @@ private:
         return TPanDianMingXi();
     }
     // Saves the lines in the caller's transaction, as the window does.
-    QString save(const QList<TPanDianMingXi>& lines, int number = -2, const QString& remark = QString())
+    QString save(const QList<TPanDianMingXi>& lines, int number = -2, const QString& remark = QString(),
+                 QMap<int, int>* moved = nullptr)
     {
         if (number == -2)
             number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
@@ -59,7 +61,7 @@ private:
         if (!shiWu)
             return shiWu.CuoWu().WenBen();
         try {
-            dm()->BaoCunPanDian(false, m_login, number, remark, lines);
+            dm()->BaoCunPanDian(false, m_login, number, remark, lines, moved);
             if (!shiWu.TiJiao())
                 return shiWu.CuoWu().WenBen();
         } catch (const TShuJuCuoWu& error) {
@@ -321,11 +323,11 @@ void TestPanDianBaoCun::failedSaveLeavesNothing_data()
     using Lines = QList<TPanDianMingXi>;
     QTest::newRow("no document number") << 0 << PanDianGaiBian([](Lines&) {})
                                         << QStringLiteral("没有取得盘点单号");
-    // Item 801 is written first: its gain is undone with the failed loss.
-    QTest::newRow("loss beyond the batch, after a gain")
+    // Item 801 is written first: its gain is undone with the refused line.
+    QTest::newRow("a counted batch that is gone, after a gain")
         << -2 << PanDianGaiBian([](Lines& lines) {
                lines[0].SL_SHIJI = 12;
-               lines[2].SL_ZHANGMIAN = 6; // 9103 holds 4
+               lines[2].RUKU_MINGXIJILUSN = 9999;
                lines[2].SL_SHIJI = 0;
            })
         << QStringLiteral("<医用纱布>");
@@ -393,6 +395,63 @@ void TestPanDianBaoCun::codesFollowTheCountAndComeBack()
                  .toInt(),
              0);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P3")).toInt(), 0);
+}
+
+void TestPanDianBaoCun::postsAgainstTheBookAtTheSave()
+{
+    // Between the sheet and the save another desk issues 3 of batch 9101
+    // (10 on the sheet) and corrects batch 9103's receipt from 4 to 6. Each
+    // counted batch ends at its count: the save posts the count against the
+    // book it reads itself.
+    TPanDianMingXi loss = hang(9101);
+    loss.SL_SHIJI = 5;
+    TPanDianMingXi equal = hang(9103);
+    const TPanDianMingXi untouched = hang(9102);
+    {
+        clinictest::Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = rukuceshi::issueThroughModule(m_login, 9101, 801, 3, QStringLiteral("西药"), d) > 0
+                   && d->JiuCuoRuKuMingXi(true, m_login, 9002, 9103, false, 6, {}, {}, {}, {}, {}, QString());
+        });
+        QVERIFY(done);
+    }
+    QMap<int, int> moved;
+    QCOMPARE(save({loss, equal, untouched}, -2, QString(), &moved), QString());
+    QCOMPARE(remaining(9101), 5);
+    QCOMPARE(remaining(9102), 5);
+    QCOMPARE(remaining(9103), 4);
+    QCOMPARE(total(801), 10);
+    QCOMPARE(total(802), 4);
+    // The lines keep what was posted; the caller learns which books moved.
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT RUKU_MINGXIJILUSN, SL_ZHANGMIAN, SL_SHIJI, YINGKUILEIXING FROM "
+                                               "G_KC_P2 ORDER BY RUKU_MINGXIJILUSN")),
+             (QStringList{QStringLiteral("9101|7|5|盘亏"), QStringLiteral("9102|5|5|相符"),
+                          QStringLiteral("9103|6|4|盘亏")}));
+    QCOMPARE(moved, (QMap<int, int>{{loss.MINGXIJILUSN, 7}, {equal.MINGXIJILUSN, 6}}));
+    QCOMPARE(clinictest::afterCase(), QStringList());
+
+    // A counted batch whose receipt another desk revoked meanwhile is named,
+    // and nothing is saved: no gain is made for goods the books no longer hold.
+    QVERIFY(clinictest::addBatch(9003, 9104, 802, 2));
+    generate();
+    TPanDianMingXi gone = hang(9104);
+    gone.SL_SHIJI = 3;
+    {
+        clinictest::Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = d->JiuCuoRuKuMingXi(true, m_login, 9003, 9104, true, {}, {}, {}, {}, {}, {}, QString());
+        });
+        QVERIFY(done);
+    }
+    const QStringList before = everything();
+    const QString refused = save({hang(9101), gone});
+    QVERIFY2(refused.contains(QStringLiteral("<医用纱布>")) && refused.contains(QStringLiteral("P9104")),
+             qPrintable(refused));
+    QCOMPARE(everything(), before);
 }
 
 void TestPanDianBaoCun::revocationRefusals()
