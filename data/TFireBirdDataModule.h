@@ -707,6 +707,8 @@ public:
     bool ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN);
     // Revokes an untouched batch of the document, or corrects its valid values
     // (only while the line's stamp is still duQuShiJian, when given).
+    // Revoking and the quantity are refused for a stock-taking gain (its
+    // stock-taking line is revoked instead).
     bool JiuCuoRuKuMingXi(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                           const int& lineSN, const bool& revoke, const QVariant& RUKUSHULIANG, const QVariant& JJ,
                           const QVariant& CHANPINPIHAO, const QVariant& SHENGCHANRIQI, const QVariant& YOUXIAORIQI,
@@ -777,6 +779,9 @@ private:
     // only as part of revoking that slip (yunXuShouFeiDan).
     bool CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                          const QString& remark, const int& yunXuShouFeiDan);
+    // Inside a write: revokes an untouched batch of a goods-in document of
+    // any type, logged with `remark`; refused with the reason otherwise.
+    void CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int documentSN, int lineSN, const QString& remark);
 
     // Sends a notice a joined write left for after its transaction's end.
     void faChuDaiFaTongZhi();

@@ -840,38 +840,24 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                        document, 1, text);
     };
 
+    // Revoking and the received quantity are for the goods-in types entered
+    // by hand: a stock-taking gain goes back with its stock-taking line.
+    auto typeRule = [&] {
+        const QVariant type = DuQuZhi(QStringLiteral("SELECT RUKUDANLEIXING FROM G_KC_R1 WHERE RUKUDANJUHAO = "
+                                                     ":RUKUDANJUHAO"),
+                                      document);
+        if (!type.isValid())
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "入库单 %1 已不存在,可能已被撤销").arg(documentSN));
+        const QString t = type.toString();
+        if (t != RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu && t != RivaZedIre::RuKuLeiXing_DiaoBoRuKu
+            && t != RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu)
+            JuJue(RivaZedIre::T322_ZhiYunXuPuTongRu);
+    };
+
     if (revoke) {
         return XieRu(ownTransaction, [&] {
-            touchHead(failure);
-            const QVariant drawn = ChaXunDanZhi(
-                QStringLiteral("SELECT COUNT(A.MINGXIJILUSN) AS SL  FROM  G_KC_R2 A INNER JOIN G_KC_C2 B ON "
-                               "A.MINGXIJILUSN = B.RUKU_MINGXIJILUSN  WHERE A.MINGXIJILUSN = :MINGXIJILUSN"),
-                line, QStringLiteral("INTEGER"));
-            if (!drawn.isValid() || drawn.toInt() > 0)
-                throw TShuJuCuoWu(failure);
-            JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true,
-                                QVariant(), QVariant());
-            const QList<QVariantList> batch = DuQu(
-                QStringLiteral("SELECT COALESCE(RUKUDANJUHAO,0) AS RUKUDANJUHAO , COALESCE(RUKUSHULIANG,0) AS RKSL, "
-                               "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
-                line);
-            // Only a line of this document.
-            if (batch.isEmpty() || batch.first()[0].toInt() != documentSN)
-                throw TShuJuCuoWu(failure);
-            // The item before its batch (the lock order); a batch drawn on
-            // meanwhile is not deleted, and the whole correction goes back.
-            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"),
-                           {{QStringLiteral(":SL"), batch.first()[1].toInt()},
-                            {QStringLiteral(":MLSN"), batch.first()[2].toInt()}},
-                           1, failure);
-            ZhiXingJianCha(QStringLiteral(" DELETE FROM  G_KC_R2 WHERE RUKUSHULIANG = SHENGYUSHULIANG AND "
-                                          "MINGXIJILUSN = :MINGXIJILUSN"),
-                           line, 1, failure);
-            ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = :RUKUDANJUHAO AND  NOT EXISTS( "
-                                      "SELECT * FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = "
-                                      ":RUKUDANJUHAO ) "),
-                       document);
-            ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"), line);
+            typeRule();
+            CheXiaoRuKuPiCi(login, documentSN, lineSN, remark);
         });
     }
 
@@ -905,6 +891,7 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
         JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, false,
                             RUKUSHULIANG, RUKUSHIJIAN);
         if (RUKUSHULIANG.isValid()) {
+            typeRule();
             try {
                 bool number = false;
                 const int quantity = RUKUSHULIANG.toInt(&number);
@@ -976,6 +963,55 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
         }
         ZhiXingBangDing(update, values, 1, QStringLiteral("update G_KC_R2 error！"));
     });
+}
+
+void TFireBirdDataModule::CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int documentSN, int lineSN,
+                                          const QString& remark)
+{
+    const QVariantMap document{{QStringLiteral(":RUKUDANJUHAO"), documentSN}};
+    const QVariantMap line{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
+    const QString failure = QStringLiteral("revoke G_KC_R2 error");
+    const QString gone = QCoreApplication::translate("TFireBirdDataModule", "这条入库记录已不存在,可能已被撤销");
+    // Touching the head first makes two workstations that change lines of one
+    // document at once conflict, so the last line's revocation cannot leave
+    // the head behind.
+    if (ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
+                                       ":RUKUDANJUHAO"),
+                        document, -1, failure)
+        != 1)
+        JuJue(gone);
+    const QList<QVariantList> batch = DuQu(QStringLiteral("SELECT RUKUDANJUHAO, COALESCE(RUKUSHULIANG, 0), "
+                                                       "COALESCE(SHENGYUSHULIANG, 0), COALESCE(MLSN, -1), MC FROM "
+                                                       "G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
+                                           line);
+    // Only a line of this document.
+    if (batch.isEmpty() || batch.first()[0].toInt() != documentSN)
+        JuJue(gone);
+    const int received = batch.first()[1].toInt();
+    const int remaining = batch.first()[2].toInt();
+    const int drawn = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"),
+                              line)
+                          .toInt();
+    if (drawn > 0 || received != remaining)
+        JuJue(RivaZedIre::T313_ZheGeRuKuShuJu.arg(batch.first()[4].toString(), QString::number(received),
+                                                   QString::number(remaining)));
+    JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true, QVariant(),
+                        QVariant());
+    // The item before its batch (the lock order); a batch drawn on meanwhile
+    // is not deleted, and the whole revocation goes back.
+    ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"),
+                   {{QStringLiteral(":SL"), received}, {QStringLiteral(":MLSN"), batch.first()[3].toInt()}}, 1,
+                   failure);
+    if (ZhiXingBangDing(QStringLiteral(" DELETE FROM  G_KC_R2 WHERE RUKUSHULIANG = SHENGYUSHULIANG AND "
+                                       "MINGXIJILUSN = :MINGXIJILUSN"),
+                        line, -1, failure)
+        != 1)
+        JuJue(BingFaChongTuWenBen());
+    ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = :RUKUDANJUHAO AND  NOT EXISTS( "
+                              "SELECT * FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = "
+                              ":RUKUDANJUHAO ) "),
+               document);
+    ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"), line);
 }
 
 // ---- suppliers ----

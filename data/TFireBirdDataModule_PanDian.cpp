@@ -41,6 +41,11 @@ constexpr int kPanYingGongHuoShang = 510100009;
 bool TFireBirdDataModule::PanDianPiCi(QList<TPanDianMingXi>& lines)
 {
     lines.clear();
+    // A connection found gone is said so, not met as a failed statement.
+    if (m_duanKai) {
+        jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(LianJieDuanKaiWenBen()));
+        return false;
+    }
     try {
         // Every batch in stock of an unlocked item, gains of earlier counts
         // included; each line's id drawn with the row.
@@ -89,6 +94,8 @@ bool TFireBirdDataModule::PanDianPiCi(QList<TPanDianMingXi>& lines)
     } catch (const TShuJuCuoWu& error) {
         lines.clear();
         jiLuCuoWu(error);
+        // The connection lost meanwhile is the reason, whatever the statement said.
+        yuanYinDuanKai();
         return false;
     }
 }
@@ -348,9 +355,11 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
     const QVariantMap lineKey{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
     const QString failure = QStringLiteral("revoke G_KC_P2 error");
     return XieRu(ownTransaction, [&] {
-        const QList<QVariantList> found = DuQu(QStringLiteral("SELECT PANDIANDANJUHAO, YINGKUILEIXING, "
-                                                           "YINGKUI_GUANLIANDANJUHAO, RUKU_MINGXIJILUSN, MLSN FROM "
-                                                           "G_KC_P2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
+        const QList<QVariantList> found = DuQu(QStringLiteral("SELECT P.PANDIANDANJUHAO, P.YINGKUILEIXING, "
+                                                           "P.YINGKUI_GUANLIANDANJUHAO, P.RUKU_MINGXIJILUSN, P.MLSN, "
+                                                           "H.PANDIANSHIJIAN, FUN_NOW() FROM G_KC_P2 P LEFT JOIN "
+                                                           "G_KC_P1 H ON H.PANDIANDANJUHAO = P.PANDIANDANJUHAO WHERE "
+                                                           "P.MINGXIJILUSN = :MINGXIJILUSN"),
                                                lineKey);
         if (found.isEmpty())
             JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这条盘点记录已不存在,可能已被撤销")));
@@ -360,17 +369,32 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
         const int batch = found.first()[3].toInt();
         const int mlsn = found.first()[4].toInt();
 
+        // The day limit on the server's date, whichever window asks: the
+        // calendar days from the count to today, both counted.
+        const QDateTime counted = found.first()[5].toDateTime();
+        const QDateTime now = found.first()[6].toDateTime();
+        if (!counted.isValid() || !now.isValid())
+            JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                             "读不到盘点时间或数据库服务器的时间,不能核对撤销天数,盘点记录没有撤销")));
+        const uint limit = login.XiTongCanShu.TS_CHEXIAOPANDIAN;
+        if (limit < static_cast<uint>(Glo_KuaDuTianShu(counted, now)))
+            JuJue(RivaZedIre::T526_ZheZhangPanDianDanYi.arg(limit));
+
         if (type == RivaZedIre::YingKuiLeiXing_PanYing) {
             // The gain's batch goes with its document and codes, while
             // nothing of it has been issued; logged as a gain.
-            const QVariant gainBatch = DuQuZhi(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R2 WHERE RUKUDANJUHAO = "
-                                                              ":RUKUDANJUHAO"),
-                                               {{QStringLiteral(":RUKUDANJUHAO"), link}});
-            if (!gainBatch.isValid())
+            const QList<QVariantList> gain = DuQu(QStringLiteral("SELECT MINGXIJILUSN, RUKUSHULIANG, SHENGYUSHULIANG, "
+                                                              "DW FROM G_KC_R2 WHERE RUKUDANJUHAO = :RUKUDANJUHAO"),
+                                                  {{QStringLiteral(":RUKUDANJUHAO"), link}});
+            if (gain.isEmpty())
                 JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "盘盈入库单 %1 已不存在,不能撤销")).arg(link));
-            if (!JiuCuoRuKuMingXi(false, login, link, gainBatch.toInt(), true, QVariant(), QVariant(), QVariant(),
-                                  QVariant(), QVariant(), QVariant(), RivaZedIre::YingKuiLeiXing_PanYing))
-                throw TShuJuCuoWu(failure);
+            const int issued = gain.first()[1].toInt() - gain.first()[2].toInt();
+            if (issued > 0)
+                JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                 "盘盈补上账的批次已经出库 %1 %2,这条盘点记录不能撤销;"
+                                                 "请先撤销用到它的出库单或收费单"))
+                          .arg(QString::number(issued), gain.first()[3].toString()));
+            CheXiaoRuKuPiCi(login, link, gain.first()[0].toInt(), RivaZedIre::YingKuiLeiXing_PanYing);
         } else if (type == RivaZedIre::YingKuiLeiXing_PanKui) {
             if (!CheXiaoChuKuDan(false, login, link, RivaZedIre::T341_CheXiaoPanDianDanJu))
                 throw TShuJuCuoWu(failure);

@@ -436,8 +436,11 @@ void TKuCunPanDianDengJi::on_pushButton_PiLiangShengCheng_clicked()
     QList<TPanDianMingXi> lines;
     if (!dm()->PanDianPiCi(lines)) {
         shuaXinLieBiao();
-        Glo_TiShi_CuoWu(tr("读取库存批次失败,盘点表没有生成") + QStringLiteral("\n\n")
-                            + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+        // A reason for the operator (a lost connection) is told; an internal
+        // statement text is not.
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_CuoWu(reason.isEmpty() ? tr("读取库存批次失败,盘点表没有生成")
+                                         : tr("读取库存批次失败,盘点表没有生成") + QStringLiteral("\n\n") + reason,
                         this);
         return;
     }

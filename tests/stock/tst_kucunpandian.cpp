@@ -1,8 +1,10 @@
 #include "RuKuCeShi.h"
 #include "print/PrintTest.h"
 #include "shell/ShellTest.h"
+#include "support/FirebirdServer.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
+#include "support/TestDatabase.h"
 
 #include "Glo_ZhuanHuan.h"
 #include "TBiaoGeLie.h"
@@ -41,6 +43,7 @@ private slots:
     void bookMovedMeanwhileIsTold();
     void takingInChecks();
     void failedSaveSaysWhyAndStaysOpenToChange();
+    void lostConnectionIsSaidSo();
     void queryPrintsAndRevokes();
     void revocationRefusals_data();
     void revocationRefusals();
@@ -336,6 +339,45 @@ void TestKuCunPanDian::failedSaveSaysWhyAndStaysOpenToChange()
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 802")).toInt(), 5);
 }
 
+// The database server goes away under the sheet and does not come back to
+// the program's try to connect again: "批量生成" says the connection is
+// gone, never an internal statement.
+void TestKuCunPanDian::lostConnectionIsSaidSo()
+{
+    const QString local = dm()->LianJie().databaseName();
+    {
+        clinictest::FirebirdServer server;
+        QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
+        clinictest::TestDatabase database;
+        QString error;
+        QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), server.port(),
+                                      clinictest::FirebirdServer::user(), server.password(),
+                                      TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+                 qPrintable(error));
+        open();
+        QVERIFY(server.stop(true));
+        // Another read of the program met the loss first, and connecting
+        // again failed.
+        QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2"), QStringLiteral("INTEGER")).isValid());
+        QVERIFY(!dm()->ChongXinLianJie());
+        {
+            XiaoXi boxes(QMessageBox::Yes);
+            w<QPushButton>("pushButton_PiLiangShengCheng")->click();
+            QCOMPARE(boxes.texts, (QStringList{RivaZedIre::T476_JiangYaoPiLiangShengCheng,
+                                               QStringLiteral("读取库存批次失败,盘点表没有生成\n\n")
+                                                   + RivaZedIre::LianJieDuanKai}));
+        }
+        QCOMPARE(sheet(QStringLiteral("MC")), QStringList());
+        m_entry->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete m_entry;
+        dm()->GuanBiShuJuKu();
+    }
+    QString error;
+    QVERIFY2(dm()->LianJieShuJuKu(false, local, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+             qPrintable(error));
+}
+
 void TestKuCunPanDian::queryPrintsAndRevokes()
 {
     const int number = savedSheet(0);
@@ -382,8 +424,12 @@ void TestKuCunPanDian::revocationRefusals_data()
     QTest::newRow("no right") << 0 << 3u << false << QStringLiteral("你没有执行 < 库存盘点数据管护 >");
     QTest::newRow("limit 0") << 0 << 0u << true << RivaZedIre::T526_ZheZhangPanDianDanYi.arg(0);
     QTest::newRow("day before yesterday, limit 2") << 2 << 2u << true << RivaZedIre::T526_ZheZhangPanDianDanYi.arg(2);
-    // Partly issued since: the gain's batch is not taken back.
-    QTest::newRow("gain issued since") << 0 << 3u << true << RivaZedIre::T525_PanDianShuJuCheXiao;
+    // Partly issued since: the gain's batch is not taken back, and the
+    // operator is told why.
+    QTest::newRow("gain issued since") << 0 << 3u << true
+                                       << RivaZedIre::T525_PanDianShuJuCheXiao + QStringLiteral("\n\n")
+                                              + QStringLiteral("盘盈补上账的批次已经出库 1 包,这条盘点记录不能撤销;"
+                                                               "请先撤销用到它的出库单或收费单");
 }
 
 void TestKuCunPanDian::revocationRefusals()
@@ -397,7 +443,7 @@ void TestKuCunPanDian::revocationRefusals()
     Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
     Glo_DangQianHuiHua->TianJiaQuanXian({10420, QStringLiteral("库存盘点数据管护"), withRight});
     const int gainBatch = clinictest::scalar(QStringLiteral("SELECT MAX(MINGXIJILUSN) FROM G_KC_R2 WHERE MLSN = 802")).toInt();
-    if (shown == RivaZedIre::T525_PanDianShuJuCheXiao)
+    if (shown.startsWith(RivaZedIre::T525_PanDianShuJuCheXiao))
         QVERIFY(rukuceshi::issueThroughModule(*Glo_DangQianHuiHua, gainBatch, 802, 1, QStringLiteral("卫材")) > 0);
     openQuery();
     QVERIFY(selectLine(9103));
@@ -405,6 +451,8 @@ void TestKuCunPanDian::revocationRefusals()
     XiaoXi boxes(QMessageBox::Yes);
     q<QAction>("action_CheXiaoPanDianTiaoMu")->trigger();
     QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.last().startsWith(shown), qPrintable(boxes.texts.join('\n')));
+    if (shown.startsWith(RivaZedIre::T525_PanDianShuJuCheXiao))
+        QCOMPARE(boxes.texts.last(), shown);
     QCOMPARE(clinictest::stockRows() + clinictest::rowsOf(QStringLiteral("SELECT * FROM G_KC_P2")), before);
 }
 

@@ -39,6 +39,7 @@ private slots:
     void codesFollowTheCountAndComeBack();
     void postsAgainstTheBookAtTheSave();
     void revocationRefusals();
+    void revocationDayLimitOnTheServersDate();
 
 private:
     // The sheet's line of a batch, as "批量生成" made it.
@@ -131,6 +132,7 @@ void TestPanDianBaoCun::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 1;
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
 }
 
 void TestPanDianBaoCun::init()
@@ -465,14 +467,59 @@ void TestPanDianBaoCun::revocationRefusals()
     const int issued = rukuceshi::issueThroughModule(m_login, gainBatch, 802, 1, QStringLiteral("卫材"));
     QVERIFY(issued > 0);
     const QStringList before = everything();
-    QVERIFY(!revoke(line).isEmpty());
+    QCOMPARE(revoke(line), QStringLiteral("盘盈补上账的批次已经出库 1 包,这条盘点记录不能撤销;请先撤销用到它的出库单或收费单"));
     QCOMPARE(everything(), before);
     QCOMPARE(clinictest::afterCase(), QStringList());
 
-    // A line revoked already is said to be gone.
+    // Untouched again, the gain's batch still goes back only with its
+    // stock-taking line: the goods-in corrections refuse to revoke it or
+    // change its quantity, whoever asks; its price can be corrected.
     QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, issued, QStringLiteral("退回")));
+    const int gainDocument
+        = clinictest::scalar(QStringLiteral("SELECT RUKUDANJUHAO FROM G_KC_R2 WHERE MINGXIJILUSN = %1").arg(gainBatch))
+              .toInt();
+    const QStringList untouched = everything();
+    QVERIFY(!dm()->JiuCuoRuKuMingXi(true, m_login, gainDocument, gainBatch, true, {}, {}, {}, {}, {}, {}, {}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T322_ZhiYunXuPuTongRu);
+    QVERIFY(!dm()->JiuCuoRuKuMingXi(true, m_login, gainDocument, gainBatch, false, 9, {}, {}, {}, {}, {}, {}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T322_ZhiYunXuPuTongRu);
+    QCOMPARE(everything(), untouched);
+    QVERIFY2(dm()->JiuCuoRuKuMingXi(true, m_login, gainDocument, gainBatch, false, {}, 3.25, {}, {}, {}, {}, {}),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+
+    // A line revoked already is said to be gone.
     QCOMPARE(revoke(line), QString());
     QVERIFY(revoke(line).contains(QStringLiteral("已不存在")));
+}
+
+void TestPanDianBaoCun::revocationDayLimitOnTheServersDate()
+{
+    TPanDianMingXi loss = hang(9101);
+    loss.SL_SHIJI = 8;
+    QCOMPARE(save({loss}), QString());
+    const int line = clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2")).toInt();
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_P1 SET PANDIANSHIJIAN = DATEADD(-1 DAY TO PANDIANSHIJIAN)")));
+    const QStringList before = everything();
+    // Yesterday and today are two days: refused by the data module itself,
+    // whichever window asks.
+    QCOMPARE(revoke(line), RivaZedIre::T526_ZheZhangPanDianDanYi.arg(1));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T526_ZheZhangPanDianDanYi.arg(1));
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 0;
+    QCOMPARE(revoke(line), RivaZedIre::T526_ZheZhangPanDianDanYi.arg(0));
+    QCOMPARE(everything(), before);
+
+    // A server time that cannot be read refuses.
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 30;
+    QVERIFY(clinictest::exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN NULL; END")));
+    const QString withoutClock = revoke(line);
+    QVERIFY(clinictest::exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN "
+                                            "CURRENT_TIMESTAMP; END")));
+    QCOMPARE(withoutClock, QStringLiteral("读不到盘点时间或数据库服务器的时间,不能核对撤销天数,盘点记录没有撤销"));
+    QCOMPARE(everything(), before);
+
+    QCOMPARE(revoke(line), QString());
+    QCOMPARE(remaining(9101), 10);
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
 }
 
 QTEST_MAIN(TestPanDianBaoCun)

@@ -213,7 +213,7 @@ void TestWuPinChuKu::savesFromChosenBatchesAndPrints()
     w<QComboBox>("comboBox_ChuKuLeiXing")->setCurrentIndex(1);
     w<QLineEdit>("lineEdit_KeHuMingCheng")->setText(QStringLiteral("  城东诊所 "));
     QCOMPARE(w<QLabel>("label_ZongJi")->text(),
-             QStringLiteral("本批出库登记共 2 个品目,进价合计 36.75元,售价合计 61.50元，利润 24.75元"));
+             QStringLiteral("本批出库登记共 2 个品目,进价合计 36.75元,售价合计 61.50元，进销差价 24.75元"));
 
     const QStringList before = snapshot();
     QCOMPARE(save(QMessageBox::No).size(), 1);
@@ -310,7 +310,7 @@ void TestWuPinChuKu::takingLinesIn()
     }
     QCOMPARE(lines(), QStringList());
     QCOMPARE(w<QLabel>("label_ZongJi")->text(),
-             QStringLiteral("本批出库登记共 0 个品目,进价合计 0.00元,售价合计 0.00元，利润 0.00元"));
+             QStringLiteral("本批出库登记共 0 个品目,进价合计 0.00元,售价合计 0.00元，进销差价 0.00元"));
     // An empty document is not saved and asks nothing.
     QCOMPARE(save(), QStringList());
 }

@@ -123,6 +123,9 @@ void TestZhuiSuMaHenJi::receiptsAndIssues()
     QCOMPARE(issues(), (QStringList{"A1", "X_9"}));
     QCOMPARE(rukuceshi::column(child<QTableView>("tableView_ChuKu_ChaXunJieGuo"), QStringLiteral("XM")),
              (QStringList{"张三", "张三"}));
+    // The dispensing stores no sex with its document: the patient's shows.
+    QCOMPARE(rukuceshi::column(child<QTableView>("tableView_ChuKu_ChaXunJieGuo"), QStringLiteral("XB")),
+             (QStringList{"男", "男"}));
     auto* table = child<QTableView>("tableView_ChuKu_ChaXunJieGuo");
     QVERIFY(table->isColumnHidden(18) && table->isColumnHidden(19) && table->isColumnHidden(20));
     QVERIFY(!table->isColumnHidden(17));
