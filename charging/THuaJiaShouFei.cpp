@@ -332,6 +332,7 @@ void THuaJiaShouFei::XianShiHuiYuanXinXi(const int& bingRenSN)
     ui->label_HuiYuan->setProperty(RivaZedIre::DongTaiShuXing2.constData(), 100.0);
     const QString actionText = ui->action_ZhiXingHuiYuanJia->property(RivaZedIre::DongTaiShuXing1.constData()).toString();
     ui->action_ZhiXingHuiYuanJia->setText(actionText);
+    xianShiYuFuFeiYuE(bingRenSN);
     if (bingRenSN < 1)
         return;
     QString name, number;
@@ -345,6 +346,24 @@ void THuaJiaShouFei::XianShiHuiYuanXinXi(const int& bingRenSN)
     ui->label_HuiYuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), number);
     ui->label_HuiYuan->setProperty(RivaZedIre::DongTaiShuXing2.constData(), ratio);
     ui->action_ZhiXingHuiYuanJia->setText(actionText + QString::asprintf(" --%.2f %%", ratio));
+}
+
+void THuaJiaShouFei::xianShiYuFuFeiYuE(int bingRenSN)
+{
+    ui->lineEdit_YuFuFeiYuE->clear();
+    if (bingRenSN < 1)
+        return;
+    const QSqlRecord account =
+        dm()->ChaXunDanTiaoJiLu(QStringLiteral("SELECT ISLOCKED, XJ_K1 - XJ_K2 AS YUE FROM G_AE22_A1"
+                                               " WHERE BINGRENSN = :BINGRENSN"),
+                                {{QStringLiteral(":BINGRENSN"), bingRenSN}});
+    if (account.isEmpty() || account.value(QStringLiteral("YUE")).isNull())
+        return;
+    const QString balance = jine::wenBen(jine::fen(account.value(QStringLiteral("YUE")).toDouble()));
+    // A locked account cannot pay: said beside the figure.
+    ui->lineEdit_YuFuFeiYuE->setText(account.value(QStringLiteral("ISLOCKED")).toBool()
+                                         ? tr("%1 (账户已锁定)").arg(balance)
+                                         : balance);
 }
 
 void THuaJiaShouFei::TongBuMoShiAnNiu()
@@ -1331,5 +1350,7 @@ void THuaJiaShouFei::CunPan()
                         this);
         return;
     }
+    // A deduction from the prepaid account shows at once.
+    xianShiYuFuFeiYuE(form.bingRen);
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }

@@ -284,11 +284,13 @@ QByteArray compoundDocument(const QByteArray& stream)
     return out;
 }
 
+// A value's text in the interface's script: the sheet reads as the window
+// does, whatever script the stored words are in.
 QString textOf(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
-        return value.toBool() ? RivaZedIre::XuanZe_Shi : RivaZedIre::XuanZe_Fou;
+        return RivaZedIre::XianShi(value.toBool() ? RivaZedIre::XuanZe_Shi : RivaZedIre::XuanZe_Fou);
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QTime:
@@ -296,7 +298,7 @@ QString textOf(const QVariant& value)
     case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     default:
-        return value.toString();
+        return RivaZedIre::XianShi(value.toString());
     }
 }
 

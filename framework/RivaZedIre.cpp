@@ -1,5 +1,7 @@
 #include "RivaZedIre.h"
 
+#include "Glo_JianFan.h"
+
 #include <QCoreApplication>
 
 // Each text keeps its exact spaces and punctuation.
@@ -759,7 +761,10 @@ const QString RivaZedIre::JianCeXiangMu_DanGuChun = QStringLiteral(QT_TRANSLATE_
 QString RivaZedIre::XianShi(const QString& word)
 {
     const QByteArray source = word.toUtf8();
-    return QCoreApplication::translate("CiHui", source.constData());
+    const QString shown = QCoreApplication::translate("CiHui", source.constData());
+    if (shown != word)
+        return shown;
+    return Glo_JianFanZhuanHuan(word, Glo_FanTiJieMian());
 }
 
 QStringList RivaZedIre::XianShi(const QStringList& words)

@@ -233,7 +233,7 @@ QPrinter* TFrame_PRN::XuanZeDaYinJi(const QString& daYinJi)
 
 QString TFrame_PRN::YuLanBiaoTi() const
 {
-    return Glo_RuanJianMingCheng + QStringLiteral("--") + m_FenLei;
+    return Glo_RuanJianBiaoTi() + QStringLiteral("--") + RivaZedIre::XianShi(m_FenLei);
 }
 
 bool TFrame_PRN::ZhiXingDaYin(report::Engine* engine, const QString& daYinJi)
@@ -284,6 +284,9 @@ bool TFrame_PRN::DaYinWenDang(const std::function<TMoXing()>& moXing)
     }
     for (const auto& m : models)
         engine->dataManager()->addModel(m.first, m.second, true);
+    // A printout speaks the interface's script: the template's words and every
+    // stored or typed text it prints.
+    engine->dataManager()->setTextForm([](const QString& text) { return RivaZedIre::XianShi(text); });
     if (!engine->loadFromByteArray(&muBan)) {
         Glo_TiShi_CuoWu(RivaZedIre::T308_DaYinYinQingChuXian.arg(QStringLiteral("lrxml file load error!\n")
                                                                  + engine->lastError()));

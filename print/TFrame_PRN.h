@@ -69,7 +69,7 @@ public:
     bool MeiYouDanJu() const { return m_MeiYouDanJu; }
 
     const QString& FenLei() const { return m_FenLei; }
-    // Title of the preview and the designer.
+    // Title of the preview and the designer, in the interface's script.
     QString YuLanBiaoTi() const;
 
 protected:

@@ -264,7 +264,7 @@ void TFrame_PRN_ShouFeiDan::HuiZhiWenBen(QPainter* painter, int xMm, int yMm, co
 {
     const int px = static_cast<int>(xMm / 25.4 * m_TaoDaFenBianLv);
     const int py = static_cast<int>(yMm / 25.4 * m_TaoDaFenBianLv);
-    painter->drawText(QPoint(px, py), text);
+    painter->drawText(QPoint(px, py), RivaZedIre::XianShi(text));
 }
 
 int TFrame_PRN_ShouFeiDan::SuoFangX(const TTaoDaFaPiaoCanShu& p, const int& mm)

@@ -63,7 +63,7 @@ TYiZhuXuanZe::TYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, const 
                         {Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("年龄"), 4),
                          Glo_BiaoGeLie(tr("医生")), Glo_BiaoGeLie(tr("医嘱时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
                          Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("临床诊断")), Glo_BiaoGeLie(tr("收费"), 1),
-                         Glo_BiaoGeLie(tr("用药类型")), Glo_BiaoGeLie(tr("医嘱ID")),
+                         Glo_BiaoGeLie(tr("用药类型"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("医嘱ID")),
                          Glo_YinCangLie(QStringLiteral("YONGYAOYIZHU")), Glo_YinCangLie(QStringLiteral("YIZHUZHESN")),
                          Glo_YinCangLie(QStringLiteral("SHIFOUDAIBAN")), Glo_YinCangLie(QStringLiteral("JSM")),
                          Glo_YinCangLie(QStringLiteral("LXDZ_TXDZ")), Glo_YinCangLie(QStringLiteral("CARD_HYK")),
@@ -136,7 +136,7 @@ void TYiZhuXuanZe::YiZhuLieBiao_currentRowChanged(const QModelIndex& current, co
     ui->tableView_YiZhuMingXi->setModel(m_MingXiMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_YiZhuMingXi,
                         {Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")), Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")),
-                         Glo_YinCangLie(QStringLiteral("MLSN")), Glo_BiaoGeLie(tr("分类")), Glo_BiaoGeLie(tr("自备"), 1),
+                         Glo_YinCangLie(QStringLiteral("MLSN")), Glo_BiaoGeLie(tr("分类"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("自备"), 1),
                          Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")),
                          Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单价"), 3, QStringLiteral("%0.2f")),
                          Glo_BiaoGeLie(tr("频度")), Glo_BiaoGeLie(tr("天(副)数")), Glo_BiaoGeLie(tr("用法")),

@@ -131,7 +131,7 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_RuKu_ZhiXingChaXun_clicked()
         sql += yiYangTiaoJian(QStringLiteral("R.ZHUISUMA"), ui->lineEdit_RuKu_ZhuiSuMa->text(), values);
     chaXun(sql, values, m_RuKuMoXing, ui->tableView_RuKu_ChaXunJieGuo,
            {Glo_BiaoGeLie(tr("入库单号")), Glo_BiaoGeLie(tr("入库时间"), 2, QStringLiteral("yyyy-MM-dd")),
-            Glo_BiaoGeLie(tr("入库类型")), Glo_BiaoGeLie(tr("入库流水号")), Glo_BiaoGeLie(tr("目录ID")),
+            Glo_BiaoGeLie(tr("入库类型"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("入库流水号")), Glo_BiaoGeLie(tr("目录ID")),
             Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码")),
             Glo_BiaoGeLie(tr("入库量")), Glo_BiaoGeLie(tr("使用"), 1), Glo_BiaoGeLie(tr("产品批号")),
             Glo_BiaoGeLie(tr("操作员")), Glo_BiaoGeLie(tr("供货商")), Glo_BiaoGeLie(tr("生产单位地址")),
@@ -157,7 +157,7 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_ChuKu_ZhiXingChaXun_clicked()
         sql += yiYangTiaoJian(QStringLiteral("A.XM"), ui->lineEdit_ChuKu_BingRenXinXi->text(), values);
     chaXun(sql, values, m_ChuKuMoXing, ui->tableView_ChuKu_ChaXunJieGuo,
            {Glo_BiaoGeLie(tr("出库单号")), Glo_BiaoGeLie(tr("出库时间"), 2, QStringLiteral("yyyy-MM-dd")),
-            Glo_BiaoGeLie(tr("出库类型")), Glo_BiaoGeLie(tr("病人ID")), Glo_BiaoGeLie(tr("病人姓名")),
+            Glo_BiaoGeLie(tr("出库类型"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("病人ID")), Glo_BiaoGeLie(tr("病人姓名")),
             Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("出库流水号")), Glo_BiaoGeLie(tr("目录ID")),
             Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码")),
             Glo_BiaoGeLie(tr("追溯码拆零"), 1), Glo_BiaoGeLie(tr("出库量")), Glo_BiaoGeLie(tr("操作员")),

@@ -153,10 +153,12 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
         line->setText(Lie_DJ, QString::asprintf("%0.2f", r.value(QStringLiteral("DJ_K2")).toDouble()));
         line->setText(Lie_XJ, QString::asprintf("%0.2f", r.value(QStringLiteral("XJJE")).toDouble()));
         line->setData(Lie_MLSN, Qt::DisplayRole, r.value(QStringLiteral("MLSN")).toInt());
-        line->setText(Lie_LB, r.value(QStringLiteral("LB_3MDLB")).toString());
+        // Shown in the interface's script; the stored category is compared.
+        line->setText(Lie_LB, RivaZedIre::XianShi(r.value(QStringLiteral("LB_3MDLB")).toString()));
+        line->setData(Lie_LB, Qt::UserRole, r.value(QStringLiteral("LB_3MDLB")).toString());
         line->setText(Lie_SCDWDZ, r.value(QStringLiteral("SCDWDZ")).toString());
         line->setData(Lie_MINGXIJILUSN, Qt::DisplayRole, r.value(QStringLiteral("MINGXIJILUSN")).toInt());
-        anyStock = anyStock || faYaoKuCunLeiBie(line->text(Lie_LB));
+        anyStock = anyStock || faYaoKuCunLeiBie(line->data(Lie_LB, Qt::UserRole).toString());
     }
     for (int c = 0; c < tree->columnCount(); ++c)
         tree->resizeColumnToContents(c);
@@ -179,7 +181,7 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
     ui->lineEdit_ShouFeiShiJian->setText(
         slip.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     ui->lineEdit_ShouFeiDanHao->setText(QString::number(shouFeiDanHao));
-    ui->lineEdit_ShouFeiFangShi->setText(slip.value(QStringLiteral("SHOUFEIFANGSHI")).toString());
+    ui->lineEdit_ShouFeiFangShi->setText(RivaZedIre::XianShi(slip.value(QStringLiteral("SHOUFEIFANGSHI")).toString()));
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::qingKongHang()
@@ -364,7 +366,8 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
     QList<TFireBirdDataModule::TFaYaoHang> lines;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* line = tree->topLevelItem(i);
-        if (faYaoKuCunLeiBie(line->text(Lie_LB)) && line->data(Lie_YiSaoMa, Qt::DisplayRole).toInt() == 0)
+        if (faYaoKuCunLeiBie(line->data(Lie_LB, Qt::UserRole).toString())
+            && line->data(Lie_YiSaoMa, Qt::DisplayRole).toInt() == 0)
             unscanned += QStringLiteral("\n%1----%2  %3  (%4)%5")
                              .arg(line->text(Lie_LB), line->text(Lie_MC), line->text(Lie_SL), line->text(Lie_DW),
                                   line->text(Lie_SCDWDZ));

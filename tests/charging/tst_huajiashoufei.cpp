@@ -129,6 +129,7 @@ private slots:
     void saveChecks_data();
     void saveChecks();
     void prepaidAndZeroTotal();
+    void prepaidBalanceIsShown();
     void stockShortageKeepsTheSlip();
     void searchTextsAreBound_data();
     void searchTextsAreBound();
@@ -753,6 +754,32 @@ void TestHuaJiaShouFei::prepaidAndZeroTotal()
     w<QComboBox>("comboBox_JinE_GeRenFuKuanFangShi")->setCurrentText(RivaZedIre::FuKuanA2_YuFuFeiDiKou);
     QCOMPARE(save().last(), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T359_NiXuanZeBingRenYu));
     QCOMPARE(balanceCents(501), 10000);
+}
+
+void TestHuaJiaShouFei::prepaidBalanceIsShown()
+{
+    QVERIFY(addPatient(502, QStringLiteral("李四")));
+    open();
+    auto* balance = w<QLineEdit>("lineEdit_YuFuFeiYuE");
+    QVERIFY(balance->isReadOnly());
+    QCOMPARE(balance->text(), QString());
+    choosePatient(501);
+    QCOMPARE(balance->text(), QStringLiteral("100.00"));
+    // Paid from the account: the figure follows the charge.
+    add(QStringLiteral("阿莫西林"), 2);
+    w<QComboBox>("comboBox_JinE_GeRenFuKuanFangShi")->setCurrentText(RivaZedIre::FuKuanA2_YuFuFeiDiKou);
+    QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(balanceCents(501), 7500);
+    QCOMPARE(balance->text(), QStringLiteral("75.00"));
+    // A patient without an account shows none.
+    m_desk->findChild<QRadioButton*>(QStringLiteral("radioButton_JiDongShouFei"))->click();
+    choosePatient(502);
+    QCOMPARE(balance->text(), QString());
+    QCOMPARE(balance->placeholderText(), QStringLiteral("无预付费账户"));
+    // A locked account cannot pay, and says so.
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE22_A1 SET ISLOCKED = TRUE WHERE BINGRENSN = 501")));
+    choosePatient(501);
+    QCOMPARE(balance->text(), QStringLiteral("75.00 (账户已锁定)"));
 }
 
 void TestHuaJiaShouFei::stockShortageKeepsTheSlip()
