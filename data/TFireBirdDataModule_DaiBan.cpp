@@ -7,6 +7,7 @@
 #include "TDengLuHuiHua.h"
 #include "TYiXueZhengMingWenShu.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -43,16 +44,17 @@ bool daiBanXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::
 // to-do flag of the log or order it links.
 void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiHua& login, const bool deleted)
 {
-    const QString failure = QStringLiteral("Error Message");
+    // A to-do found other than it was read: handled by another desk meanwhile.
+    const QString failure = TFireBirdDataModule::BingFaChongTuWenBen();
     const QList<QVariantList> rows =
         dm->DuQu(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"),
                  {{QStringLiteral(":DANJUHAO"), daiBanSN}});
     if (rows.isEmpty())
-        throw TShuJuCuoWu(failure);
+        TFireBirdDataModule::JuJue(QCoreApplication::translate("TFireBirdDataModule", "这条待办已经办理或删除"));
     const QVariant kind = rows.first().at(0);
     const QVariant linked = rows.first().at(1);
     if (linked.isNull() && !deleted)
-        throw TShuJuCuoWu(failure);
+        TFireBirdDataModule::JuJue(QCoreApplication::translate("TFireBirdDataModule", "这条待办没有关联的单据,不能办理,只能删除"));
     const int linkedSN = linked.isNull() ? 0 : linked.toInt();
 
     const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), CAST(:USERSN AS INTEGER), NULL, NULL")
@@ -119,7 +121,6 @@ bool TFireBirdDataModule::ChuLiDaiBan(const bool& ownTransaction, const int& dai
 void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const QStringList& kinds,
                                                const int& linkedSN)
 {
-    const QString failure = QStringLiteral("Error Message");
     QStringList placeholders;
     for (int i = 0; i < kinds.size(); ++i)
         placeholders << QStringLiteral(":LEIXING%1").arg(i);
@@ -137,7 +138,7 @@ void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const
     // Every one of them, so that no open to-do points at a revoked document.
     for (const int daiBanSN : open) {
         if (!ShanChuDaiBan(false, daiBanSN, login))
-            throw TShuJuCuoWu(failure);
+            throw ShangCiCuoWu(); // its own reason
     }
 }
 
