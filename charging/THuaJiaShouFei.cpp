@@ -140,12 +140,12 @@ HuaJiaHeJi huaJiaHeJi(const QSqlDatabase& db, const QString& sql, const QList<TS
     return HuaJiaJiSuanHeJi(lines, yiZhu);
 }
 
-// An amount field: its trimmed text as a number; empty is set to "0.0" and
+// An amount field: its trimmed text as a number; empty is set to "0.00" and
 // counts as 0, a text that is not a number counts as -1.
 double huaJiaShuZhi(QLineEdit* edit)
 {
     if (edit->text().trimmed().isEmpty())
-        edit->setText(QStringLiteral("0.0"));
+        edit->setText(QStringLiteral("0.00"));
     return HuaJiaJinEShuZhi(edit->text());
 }
 
@@ -300,7 +300,7 @@ double THuaJiaShouFei::JiSuanZongJinE()
     // Quantity x executed price summed exactly, then rounded to the cent.
     const qint64 fen = huaJiaFen(huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun, m_YiZhuJiJia).zhiXingHao);
     ui->lineEdit_JinE_ZongJinE->setText(jine::wenBen(fen));
-    ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.0"));
+    ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.00"));
     ui->lineEdit_JinE_GeRenYingFu->setText(jine::wenBen(fen));
     ui->lineEdit_JinE_GeRenShiFu->setText(jine::wenBen(fen));
     return jine::yuan(fen);
@@ -600,7 +600,7 @@ void THuaJiaShouFei::on_tableView_ShouFeiMingXiLieBiao_customContextMenuRequeste
         return;
     ui->action_DangQianXiangMuMingCheng->setText(RivaZedIre::T372_DanJiaYuanGongXiaoJi.arg(
         row.value(QStringLiteral("MC")).toString(), row.value(QStringLiteral("GG")).toString(),
-        QString::number(row.value(QStringLiteral("DJ_K2")).toDouble(), 'g', 6),
+        jine::xianShi(row.value(QStringLiteral("DJ_K2")), 3),
         QString::number(row.value(QStringLiteral("SL")).toInt()), row.value(QStringLiteral("DW")).toString(),
         jine::wenBen(jine::fen(row.value(QStringLiteral("XJ_K2")).toDouble()))));
     ui->action_DangQianXiangMuMingCheng->setEnabled(false);
@@ -910,7 +910,7 @@ void THuaJiaShouFei::on_action_JiDongShouFei_TiChuXiangMu_triggered()
                               row.value(QStringLiteral("MC")).toString(), row.value(QStringLiteral("GG")).toString(),
                               row.value(QStringLiteral("DW")).toString(),
                               QString::number(row.value(QStringLiteral("SL")).toInt()),
-                              QString::asprintf("%0.2f", row.value(QStringLiteral("XJ_K2")).toDouble())),
+                              jine::xianShi(row.value(QStringLiteral("XJ_K2")), 2)),
                           this))
         return;
     QSqlQuery* q = m_MingXiBiao->ChaXun;

@@ -369,7 +369,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 }
             }
             if (!failed.isEmpty())
-                throw TShuJuCuoWu(RivaZedIre::T332_ChuKuCunPanShiBai);
+                JuJue(RivaZedIre::T332_ChuKuCunPanShiBai);
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
@@ -535,7 +535,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                 throw TShuJuCuoWu(checked);
             }
             if (!allCovered)
-                throw TShuJuCuoWu(RivaZedIre::T332_ChuKuCunPanShiBai);
+                JuJue(RivaZedIre::T332_ChuKuCunPanShiBai);
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
@@ -591,7 +591,8 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                    : yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单不存在或已被删除"));
         return XieRu(ownTransaction, [&] { JuJue(reason); }, JiaRuShiBai::FanHui);
     }
-    const QString failure = QStringLiteral("Error Message");
+    // A statement that finds the document other than it was read: changed meanwhile.
+    const QString failure = BingFaChongTuWenBen();
     const QVariantMap values{{QStringLiteral(":CHUKUDANJUHAO"), documentSN},
                              {QStringLiteral(":SHOUFEIDANJUHAO"), yunXuShouFeiDan}};
     // The document belongs to a live charge slip other than the one being
@@ -604,9 +605,8 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                           + ofLiveSlip,
                                       values);
         if (slip.isValid())
-            throw TShuJuCuoWu(
-                yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
-                    .arg(slip.toString()));
+            JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
+                      .arg(slip.toString()));
         // Items first, then their batches, each in ascending order.
         const QList<QVariantList> issued = DuQu(QStringLiteral("SELECT MLSN, SL, RUKU_MINGXIJILUSN FROM G_KC_C2 WHERE "
                                                             "CHUKUDANJUHAO = :CHUKUDANJUHAO ORDER BY MLSN, "
@@ -614,7 +614,7 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                              document);
         // A head without lines is not revoked.
         if (issued.isEmpty())
-            throw TShuJuCuoWu(failure);
+            JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单没有出库明细,不能撤销")));
         QMap<int, qint64> perItem;
         for (const QVariantList& line : issued)
             perItem[line[0].toInt()] += line[1].toInt();
@@ -714,7 +714,7 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
             if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
                                  HuoQuFuWuQiShiJian(), true)) {
                 text = queHuo(map);
-                throw TShuJuCuoWu(RivaZedIre::T357_YouXiangMuKuCunBu);
+                JuJue(RivaZedIre::T357_YouXiangMuKuCunBu);
             }
             ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO , R_LASTMODIFYTIME = "
                                           "FUN_NOW() WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"),
@@ -830,7 +830,8 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
     const QVariantMap line{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
     const QVariantMap lineOfDocument{{QStringLiteral(":MINGXIJILUSN"), lineSN},
                                      {QStringLiteral(":RUKUDANJUHAO"), documentSN}};
-    const QString failure = QStringLiteral("Error Message");
+    // A statement that finds the document other than it was read: changed meanwhile.
+    const QString failure = BingFaChongTuWenBen();
     // Touching the head first makes two workstations that change lines of one
     // document at once conflict, so the last line's revocation cannot leave
     // the head behind.
@@ -896,7 +897,7 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 bool number = false;
                 const int quantity = RUKUSHULIANG.toInt(&number);
                 if (!number || quantity <= 0)
-                    throw TShuJuCuoWu(failure);
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "纠错后的入库数量必须大于0")));
                 const QList<QVariantList> batch = DuQu(
                     QStringLiteral("SELECT COALESCE(RUKUSHULIANG,0) AS RKSL, COALESCE(SHENGYUSHULIANG,0) AS SYSL, "
                                    "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN AND "
@@ -907,8 +908,12 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 const int received = batch.first()[0].toInt();
                 const int remaining = batch.first()[1].toInt();
                 const int issued = received - remaining;
-                if (quantity == received || quantity < issued)
-                    throw TShuJuCuoWu(failure);
+                if (quantity == received)
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "纠错后的入库数量和原入库数量相同")));
+                if (quantity < issued)
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                       "纠错后的入库数量不能少于已经出库的数量 %1"))
+                              .arg(issued));
                 // No more codes than packs: the codes of packs that are not
                 // there are released first, at the re-collection.
                 QStringList unused;

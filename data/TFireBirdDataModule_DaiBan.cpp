@@ -44,7 +44,8 @@ bool daiBanXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::
 // to-do flag of the log or order it links.
 void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiHua& login, const bool deleted)
 {
-    const QString failure = QStringLiteral("close G_DAIBAN_A1 error");
+    // A to-do found other than it was read: handled by another desk meanwhile.
+    const QString failure = TFireBirdDataModule::BingFaChongTuWenBen();
     const QVariantMap key{{QStringLiteral(":DANJUHAO"), daiBanSN}};
     // Gone from the open to-dos: handled or deleted at another desk.
     auto gone = [&] {
@@ -133,7 +134,6 @@ bool TFireBirdDataModule::ChuLiDaiBan(const bool& ownTransaction, const int& dai
 void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const QStringList& kinds,
                                                const int& linkedSN)
 {
-    const QString failure = QStringLiteral("Error Message");
     QStringList placeholders;
     for (int i = 0; i < kinds.size(); ++i)
         placeholders << QStringLiteral(":LEIXING%1").arg(i);
@@ -151,7 +151,7 @@ void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const
     // Every one of them, so that no open to-do points at a revoked document.
     for (const int daiBanSN : open) {
         if (!ShanChuDaiBan(false, daiBanSN, login))
-            throw TShuJuCuoWu(failure);
+            throw ShangCiCuoWu(); // its own reason
     }
 }
 

@@ -24,6 +24,7 @@
 #include "TFrame_PRN_YiZhuZhiLiaoDan.h"
 #include "TFrame_PRN_YaoPinYangHu.h"
 #include "TFrame_PRN_YiZhu.h"
+#include "TBiaoGeLie.h"
 #include "TJinCouMoXing.h"
 
 #include <QIdentityProxyModel>
@@ -146,6 +147,11 @@ void TFrame_PRN::SheJiDanJuMuBan(const QString& fenLei, TDengLuHuiHua* dengLuHui
         frame->SheJiMuBan();
 }
 
+void TFrame_PRN::XianShiDuQuCuoWu(const QSqlQuery& q)
+{
+    Glo_TiShi_CuoWu(tr("读取单据时数据库出现错误,错误信息是:\n\n%1").arg(q.lastError().text()));
+}
+
 bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)
 {
     if (q.prepare(sql)) {
@@ -153,8 +159,22 @@ bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)
         if (q.exec())
             return true;
     }
-    Glo_TiShi_CuoWu(tr("读取单据时数据库出现错误,错误信息是:\n\n%1").arg(q.lastError().text()));
+    XianShiDuQuCuoWu(q);
     return false;
+}
+
+bool TFrame_PRN::DuQuTouHang(QSqlQuery& q, const QString& sql)
+{
+    m_MeiYouDanJu = false;
+    // A statement the engine refused to prepare keeps that error; running it
+    // would only say "not prepared".
+    const bool refused = sql.isEmpty() && q.lastError().isValid();
+    if (refused || !(sql.isEmpty() ? q.exec() : q.exec(sql))) {
+        XianShiDuQuCuoWu(q);
+        return false;
+    }
+    m_MeiYouDanJu = !q.next();
+    return !m_MeiYouDanJu;
 }
 
 bool TFrame_PRN::DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao)
@@ -177,6 +197,74 @@ bool TFrame_PRN::DaYinTouMingXi(const QStringList& touLieMing, const QVariantLis
         auto* f_b = new TJinCouMoXing(this);
         f_b->setQuery(std::move(mingXi));
         SheZhiLieMing(f_b, mingXiLieMing);
+        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
+    });
+}
+
+namespace {
+
+// A model's rows with one column's values replaced, row by row.
+class LieTiHuanMoXing : public QIdentityProxyModel
+{
+public:
+    LieTiHuanMoXing(QAbstractItemModel* source, int column, const QList<QVariant>& values, QObject* parent)
+        : QIdentityProxyModel(parent)
+        , m_lie(column)
+        , m_zhi(values)
+    {
+        setSourceModel(source);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (index.column() == m_lie && index.row() < m_zhi.size() && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return m_zhi.at(index.row());
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    int m_lie;
+    QList<QVariant> m_zhi;
+};
+
+} // namespace
+
+QAbstractItemModel* TFrame_PRN::TiHuanLie(QAbstractItemModel* source, int column, const QList<QVariant>& values)
+{
+    return new LieTiHuanMoXing(source, column, values, this);
+}
+
+QList<qint64> TFrame_PRN::HangHao(const QAbstractItemModel* model, int column)
+{
+    QList<qint64> hao;
+    const int scale = Glo_LieXiaoShuWei(model, column);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        jine::XiaoShu d;
+        hao << (jine::duQu(model->index(row, column).data(), scale, &d) ? jine::quZheng(d, 3) : 0);
+    }
+    return hao;
+}
+
+QList<QVariant> TFrame_PRN::YuanZhi(const QList<qint64>& cents)
+{
+    QList<QVariant> values;
+    for (const qint64 c : cents)
+        values << jine::yuan(c);
+    return values;
+}
+
+bool TFrame_PRN::DaYinTouMingXiHeJi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
+                                    const QStringList& mingXiLieMing, const int& danJuHao, int jinELie)
+{
+    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
+    if (!ChaXun(mingXi, mingXiSql, danJuHao))
+        return false;
+    return DaYinWenDang([&] {
+        auto* hang = new TJinCouMoXing(this);
+        hang->setQuery(std::move(mingXi));
+        // Named on the lines themselves: the proxy passes header data on.
+        SheZhiLieMing(hang, mingXiLieMing);
+        QAbstractItemModel* f_b = TiHuanLie(hang, jinELie, YuanZhi(jine::hangFen(HangHao(hang, jinELie))));
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
     });
 }

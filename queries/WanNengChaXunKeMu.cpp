@@ -265,7 +265,7 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.GG", QT_TRANSLATE_NOOP("TWanNengChaXun", "规格"), 0, nullptr},
                         {"B.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
                         {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
-                        {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J2},
+                        {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
                         {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
                         {"B.SL*B.SJ AS XJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "小计"), 3, WN_J2},
                         {"B.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},

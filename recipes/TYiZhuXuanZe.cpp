@@ -138,7 +138,7 @@ void TYiZhuXuanZe::YiZhuLieBiao_currentRowChanged(const QModelIndex& current, co
                         {Glo_YinCangLie(QStringLiteral("YIZHUJILUSN")), Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")),
                          Glo_YinCangLie(QStringLiteral("MLSN")), Glo_BiaoGeLie(tr("分类"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("自备"), 1),
                          Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")),
-                         Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单价"), 3, QStringLiteral("%0.2f")),
+                         Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单价"), 3, QStringLiteral("%0.3f")),
                          Glo_BiaoGeLie(tr("频度")), Glo_BiaoGeLie(tr("天(副)数")), Glo_BiaoGeLie(tr("用法")),
                          Glo_BiaoGeLie(tr("炮制")), Glo_BiaoGeLie(tr("临床用量")),
                          Glo_YinCangLie(QStringLiteral("FENZUDADANHAO")),

@@ -142,7 +142,7 @@ void TWuPinRuKuMingXiChaXun::SheZhiChaXunLie()
                          {tr("剩余量"), 0, false, 0, {}},
                          {tr("进价"), 0, false, 3, QStringLiteral("%0.3f")},
                          {tr("售价"), 0, false, 3, QStringLiteral("%0.3f")},
-                         {tr("入库小计"), 0, false, 3, QStringLiteral("%0.3f")},
+                         {tr("入库小计"), 0, false, 3, QStringLiteral("%0.2f")},
                          {tr("产品批号"), 0, false, 0, {}},
                          {tr("生产日期"), 0, false, 2, QStringLiteral("yyyy-MM-dd")},
                          {tr("有效日期"), 0, false, 2, QStringLiteral("yyyy-MM-dd")},

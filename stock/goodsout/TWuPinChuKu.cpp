@@ -221,7 +221,7 @@ void TWuPinChuKu::ChuangJianPiCiTanChuang()
                          kuanLie(tr("库存"), 55, 0, {}), kuanLie(tr("单位"), 75, 0, {}),
                          kuanLie(tr("规格"), 95, 0, {}), kuanLie(tr("剂型"), 70, 0, {}),
                          kuanLie(tr("进价"), 70, 3, QStringLiteral("%0.3f")),
-                         kuanLie(tr("售价"), 70, 3, QStringLiteral("%0.2f")),
+                         kuanLie(tr("售价"), 70, 3, QStringLiteral("%0.3f")),
                          kuanLie(tr("产地厂家"), 110, 0, {}), Glo_YinCangLie(QStringLiteral("LBMC")),
                          Glo_YinCangLie(QStringLiteral("YBLB")), Glo_YinCangLie(QStringLiteral("JSM")),
                          Glo_YinCangLie(QStringLiteral("YPSFCFY")), Glo_YinCangLie(QStringLiteral("YPSFJY")),
@@ -405,23 +405,24 @@ void TWuPinChuKu::on_pushButton_TiChuPinMu_clicked()
 void TWuPinChuKu::ShuaXinHeJi()
 {
     const int n = m_HangBiao->JiLuShu();
-    double jinJia = 0;
-    double shouJia = 0;
-    if (n >= 1) {
-        const QSqlRecord sums =
-            m_HangBiao->ShouHang(QStringLiteral("SELECT SUM(JJ * SL) AS HZJE_JJ ,SUM(SJ * SL) AS HZJE_SJ FROM MEM_TB"));
-        jinJia = sums.value(QStringLiteral("HZJE_JJ")).toDouble();
-        shouJia = sums.value(QStringLiteral("HZJE_SJ")).toDouble();
+    // Quantity x price added up exactly in thousandths, each total rounded
+    // once; the profit is the difference of the two totals shown.
+    qint64 jinJia = 0;
+    qint64 shouJia = 0;
+    for (const TJiLu8Lie& line : m_HangBiao->QuanBuHang(QStringLiteral("SELECT SL, JJ, SJ FROM MEM_TB"))) {
+        jinJia += line[0].toLongLong() * jine::hao(line[1].toDouble());
+        shouJia += line[0].toLongLong() * jine::hao(line[2].toDouble());
     }
-    // Amounts to the cent, "%0.2f".
-    auto g = [](double v) { return jine::wenBen(jine::fen(v)); };
+    const qint64 jinJiaFen = jine::haoFen(jinJia);
+    const qint64 shouJiaFen = jine::haoFen(shouJia);
     // The purchase total and the profit give the purchase prices away.
     if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
-        ui->label_ZongJi->setText(tr("本批出库登记共 %1 个品目,售价合计 %2元").arg(qMax(n, 0)).arg(g(shouJia)));
+        ui->label_ZongJi->setText(
+            tr("本批出库登记共 %1 个品目,售价合计 %2元").arg(qMax(n, 0)).arg(jine::wenBen(shouJiaFen)));
         return;
     }
-    ui->label_ZongJi->setText(
-        RivaZedIre::T324_BenPiChuKuDengJi.arg(qMax(n, 0)).arg(g(jinJia), g(shouJia), g(shouJia - jinJia)));
+    ui->label_ZongJi->setText(RivaZedIre::T324_BenPiChuKuDengJi.arg(qMax(n, 0)).arg(
+        jine::wenBen(jinJiaFen), jine::wenBen(shouJiaFen), jine::wenBen(shouJiaFen - jinJiaFen)));
 }
 
 void TWuPinChuKu::on_pushButton_CaiJiZhuiSuMa_clicked()

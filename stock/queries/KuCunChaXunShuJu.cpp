@@ -213,6 +213,9 @@ DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& e
     if (!yunXing(q, QLatin1String(kPinMuYuJu), item) || !q.next())
         return out;
     out.youPinMu = true;
+    // Quantity x price added up exactly in thousandths.
+    qint64 ruHao = 0;
+    qint64 chuHao = 0;
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i)
         out.pinMu.insert(r.fieldName(i), q.value(i));
@@ -231,7 +234,7 @@ DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& e
             m.caoZuoYuan = q.value(7).toString();
             m.gongHuoShang = q.value(8).toString();
             out.ruShuLiang += m.shuLiang;
-            out.ruJinE += double(m.shuLiang) * m.danJia.toDouble();
+            ruHao += m.shuLiang * jine::hao(m.danJia.toDouble());
             out.hang << m;
         }
     q.finish();
@@ -248,10 +251,12 @@ DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& e
             m.youXiaoRiQi = q.value(8);
             m.gongHuoShang = q.value(9).toString();
             out.chuShuLiang -= m.shuLiang;
-            out.chuJinE -= double(m.shuLiang) * m.danJia.toDouble();
+            chuHao -= m.shuLiang * jine::hao(m.danJia.toDouble());
             out.hang << m;
         }
     q.finish();
+    out.ruJinE = double(ruHao) / 1000.0;
+    out.chuJinE = double(chuHao) / 1000.0;
     if (yunXing(q, QLatin1String(kQiChuRuKu), before) && q.next())
         out.qiChuRu = q.value(0).toLongLong();
     q.finish();

@@ -3,12 +3,14 @@
 
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TMenZhenShouFeiDanXuanZeDlg.h"
 
 #include <QCloseEvent>
+#include <QSqlField>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlError>
@@ -105,7 +107,7 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
 {
     ui->lineEdit_BingRenXingMing->clear();
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
-    ui->lineEdit_GeRenYingFu->setText(QStringLiteral("0.0"));
+    ui->lineEdit_GeRenYingFu->setText(QStringLiteral("0.00"));
     ui->lineEdit_ShouFeiShiJian->setText(QStringLiteral(":"));
     ui->lineEdit_ShouFeiDanHao->setText(QStringLiteral("-1"));
     ui->lineEdit_ShouFeiFangShi->clear();
@@ -150,8 +152,11 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
         line->setData(Lie_YiSaoMa, Qt::DisplayRole, 0);
         line->setData(Lie_SL, Qt::DisplayRole, r.value(QStringLiteral("SL")).toInt());
         line->setText(Lie_DW, r.value(QStringLiteral("DW")).toString());
-        line->setText(Lie_DJ, QString::asprintf("%0.2f", r.value(QStringLiteral("DJ_K2")).toDouble()));
-        line->setText(Lie_XJ, QString::asprintf("%0.2f", r.value(QStringLiteral("XJJE")).toDouble()));
+        // The price with its three decimals, the line's amount rounded once: read at the columns' scales.
+        line->setText(Lie_DJ, jine::xianShi(r.value(QStringLiteral("DJ_K2")), 3,
+                                            r.field(QStringLiteral("DJ_K2")).precision()));
+        line->setText(Lie_XJ, jine::xianShi(r.value(QStringLiteral("XJJE")), 2,
+                                            r.field(QStringLiteral("XJJE")).precision()));
         line->setData(Lie_MLSN, Qt::DisplayRole, r.value(QStringLiteral("MLSN")).toInt());
         // Shown in the interface's script; the stored category is compared.
         line->setText(Lie_LB, RivaZedIre::XianShi(r.value(QStringLiteral("LB_3MDLB")).toString()));
@@ -177,7 +182,7 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
     ui->lineEdit_BingRenXingMing->setText(slip.value(QStringLiteral("XM")).toString());
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(),
                                               slip.value(QStringLiteral("BINGRENSN")).toInt());
-    ui->lineEdit_GeRenYingFu->setText(QString::asprintf("%.2f", slip.value(QStringLiteral("XJ_A2K2")).toDouble()));
+    ui->lineEdit_GeRenYingFu->setText(jine::xianShi(slip.value(QStringLiteral("XJ_A2K2")), 2));
     ui->lineEdit_ShouFeiShiJian->setText(
         slip.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     ui->lineEdit_ShouFeiDanHao->setText(QString::number(shouFeiDanHao));
