@@ -68,36 +68,6 @@ private:
     ModuleDatabase m_db;
 };
 
-// Answers the next input dialogs with these values in turn (an invalid value
-// cancels) and records their prompts.
-class Inputs : public JianShi<QInputDialog>
-{
-public:
-    explicit Inputs(const QVariantList& values)
-        : JianShi<QInputDialog>([this](QInputDialog* d) {
-            prompts << d->labelText();
-            const QVariant v = m_values.isEmpty() ? QVariant() : m_values.takeFirst();
-            if (!v.isValid()) {
-                d->reject();
-                return;
-            }
-            if (d->inputMode() == QInputDialog::IntInput)
-                d->setIntValue(v.toInt());
-            else if (d->inputMode() == QInputDialog::DoubleInput)
-                d->setDoubleValue(v.toDouble());
-            else
-                d->setTextValue(v.toString());
-            d->accept();
-        })
-        , m_values(values)
-    {
-    }
-    QStringList prompts;
-
-private:
-    QVariantList m_values;
-};
-
 QString money(double v)
 {
     return QString::asprintf("%0.2f", v);
@@ -231,7 +201,7 @@ void TestHuaJiaShouFei::type(const QString& text)
 void TestHuaJiaShouFei::add(const QString& text, int qty)
 {
     type(text);
-    Inputs input({qty});
+    ShuRuZhiDaAn input({qty});
     QTest::keyClick(w<QLineEdit>("lineEdit_3MLJianSuo"), Qt::Key_Return);
     QCOMPARE(input.count(), 1);
 }
@@ -383,7 +353,7 @@ void TestHuaJiaShouFei::orderChargeClaimsWhatWasPriced()
     QVERIFY(!w<QWidget>("frame_BingRenXinXi")->isEnabled());
 
     if (change == QLatin1String("discount")) {
-        Inputs input({90.0});
+        ShuRuZhiDaAn input({90.0});
         m_desk->findChild<QAction*>(QStringLiteral("action_SuoYouXiangMu_TiaoZhengBiLi"))->trigger();
     } else if (change == QLatin1String("quantity")) {
         QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A2 SET TIANSHU = 4 WHERE MINGXIJILUSN = 1")));
@@ -573,7 +543,7 @@ void TestHuaJiaShouFei::priceAdjustments()
     selectLine(line);
     XiaoXi boxes;
     for (int i = 0; i < actions.size(); ++i) {
-        Inputs input(i < inputs.size() && inputs.at(i).isValid() ? QVariantList{inputs.at(i)} : QVariantList{});
+        ShuRuZhiDaAn input(i < inputs.size() && inputs.at(i).isValid() ? QVariantList{inputs.at(i)} : QVariantList{});
         m_desk->findChild<QAction*>(actions.at(i))->trigger();
     }
     QCOMPARE(lines(), expected);
@@ -589,7 +559,7 @@ void TestHuaJiaShouFei::lineMenuShowsMoneyByTheRule()
     add(QStringLiteral("阿莫西林"), 3);
     selectLine(801);
     {
-        Inputs input({1.005});
+        ShuRuZhiDaAn input({1.005});
         m_desk->findChild<QAction*>(QStringLiteral("action_DanGeXiangMu_ShuRuZhiXingJia"))->trigger();
     }
     JianShi<QMenu> menu([](QMenu* m) { m->close(); });
@@ -618,7 +588,7 @@ void TestHuaJiaShouFei::adjustmentGuards()
     }
     {
         // Quantity: a new whole number; 0 refused.
-        Inputs input({0, 5});
+        ShuRuZhiDaAn input({0, 5});
         XiaoXi boxes;
         m_desk->findChild<QAction*>(QStringLiteral("action_JiDongShouFei_TiaoZhengShuLiang"))->trigger();
         QCOMPARE(boxes.texts, QStringList{RivaZedIre::T347_ShuRuShuLiangCuoWu.arg("阿莫西林胶囊")});
@@ -645,7 +615,7 @@ void TestHuaJiaShouFei::adjustmentGuards()
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
     selectLine(803);
     XiaoXi boxes;
-    Inputs none({});
+    ShuRuZhiDaAn none({});
     for (const char* name : {"action_DanGeXiangMu_TiaoZhengShouFeiBiLi", "action_SuoYouXiangMu_HuiFuYuanJi",
                              "action_JiDongShouFei_TiaoZhengShuLiang", "action_SuoYouXiangMu_ShuRuYouHuiHouZongJinE"})
         m_desk->findChild<QAction*>(QLatin1String(name))->trigger();
@@ -758,7 +728,7 @@ void TestHuaJiaShouFei::prepaidAndZeroTotal()
     add(QStringLiteral("阿莫西林"), 1);
     selectLine(801);
     {
-        Inputs input({0.0});
+        ShuRuZhiDaAn input({0.0});
         m_desk->findChild<QAction*>(QStringLiteral("action_DanGeXiangMu_ShuRuZhiXingJia"))->trigger();
     }
     w<QComboBox>("comboBox_JinE_GeRenFuKuanFangShi")->setCurrentText(RivaZedIre::FuKuanA2_XianJin);
@@ -878,7 +848,7 @@ void TestHuaJiaShouFei::itemEntry()
     // Quantity 0 refused; cancelled changes nothing.
     type(QStringLiteral("阿莫西林"));
     {
-        Inputs input({0});
+        ShuRuZhiDaAn input({0});
         XiaoXi boxes;
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(boxes.texts, QStringList{RivaZedIre::T347_ShuRuShuLiangCuoWu.arg("阿莫西林胶囊")});
@@ -886,7 +856,7 @@ void TestHuaJiaShouFei::itemEntry()
     }
     type(QStringLiteral("阿莫西林"));
     {
-        Inputs cancel({QVariant()});
+        ShuRuZhiDaAn cancel({QVariant()});
         QTest::keyClick(box, Qt::Key_Return);
     }
     QVERIFY(lines().isEmpty());
@@ -921,7 +891,7 @@ void TestHuaJiaShouFei::scanExchange()
     add(QStringLiteral("特价理疗"), 1);
     selectLine(801);
     {
-        Inputs input({80.0});
+        ShuRuZhiDaAn input({80.0});
         m_desk->findChild<QAction*>(QStringLiteral("action_DanGeXiangMu_TiaoZhengShouFeiBiLi"))->trigger();
     }
     const QStringList before = lines();
@@ -1145,7 +1115,7 @@ void TestHuaJiaShouFei::fitsTheScreen()
         choosePatient(501);
         for (const QString& item : {QStringLiteral("阿莫西林"), QStringLiteral("诊查费")}) {
             type(item);
-            Inputs input({2});
+            ShuRuZhiDaAn input({2});
             QTest::keyClick(w<QLineEdit>("lineEdit_3MLJianSuo"), Qt::Key_Return);
             if (input.count() != 1)
                 return false;

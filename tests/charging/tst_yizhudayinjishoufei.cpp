@@ -65,38 +65,6 @@ private:
 
 namespace {
 
-// Answers the next input dialogs with these values in turn (an invalid value
-// cancels) and records their prompts.
-class YjsfInputs : public JianShi<QInputDialog>
-{
-public:
-    explicit YjsfInputs(const QVariantList& values)
-        : JianShi<QInputDialog>([this](QInputDialog* d) {
-            prompts << d->labelText();
-            const QVariant v = m_values.isEmpty() ? QVariant() : m_values.takeFirst();
-            if (!v.isValid()) {
-                d->reject();
-                return;
-            }
-            if (d->inputMode() == QInputDialog::IntInput)
-                d->setIntValue(v.toInt());
-            else if (d->inputMode() == QInputDialog::DoubleInput)
-                d->setDoubleValue(v.toDouble());
-            else if (!d->comboBoxItems().isEmpty() && v.typeId() == QMetaType::Int)
-                d->setTextValue(d->comboBoxItems().value(v.toInt()));
-            else
-                d->setTextValue(v.toString());
-            d->accept();
-        })
-        , m_values(values)
-    {
-    }
-    QStringList prompts;
-
-private:
-    QVariantList m_values;
-};
-
 // Records and answers message boxes like XiaoXi; runs meanwhile once, just
 // before the first question is answered.
 class YjsfBoxes : public JianShi<QMessageBox>
@@ -256,7 +224,7 @@ QStringList TestYiZhuDaYinJiShouFei::click(const char* button, const QVariantLis
                                            QMessageBox::StandardButton answer, QStringList* prompts,
                                            const std::function<void()>& meanwhile)
 {
-    YjsfInputs answers(inputs);
+    ShuRuZhiDaAn answers(inputs);
     YjsfBoxes boxes(answer, meanwhile);
     m_panel->findChild<QPushButton*>(QLatin1String(button))->click();
     if (prompts)

@@ -119,6 +119,38 @@ private:
     QStringList m_answers;
 };
 
+// Answers the input dialogs in turn with these values (an invalid value
+// cancels; a number picks a list dialog's item) and records their prompts.
+class ShuRuZhiDaAn : public JianShi<QInputDialog>
+{
+public:
+    explicit ShuRuZhiDaAn(const QVariantList& values)
+        : JianShi<QInputDialog>([this](QInputDialog* d) {
+            prompts << d->labelText();
+            const QVariant v = m_values.isEmpty() ? QVariant() : m_values.takeFirst();
+            if (!v.isValid()) {
+                d->reject();
+                return;
+            }
+            if (d->inputMode() == QInputDialog::IntInput)
+                d->setIntValue(v.toInt());
+            else if (d->inputMode() == QInputDialog::DoubleInput)
+                d->setDoubleValue(v.toDouble());
+            else if (!d->comboBoxItems().isEmpty() && v.typeId() == QMetaType::Int)
+                d->setTextValue(d->comboBoxItems().value(v.toInt()));
+            else
+                d->setTextValue(v.toString());
+            d->accept();
+        })
+        , m_values(values)
+    {
+    }
+    QStringList prompts;
+
+private:
+    QVariantList m_values;
+};
+
 // Every action of the main window's menus, in menu order, without those that
 // end the session the caller runs in (leaving, logging in again).
 inline QList<QAction*> caiDanDongZuo(QMainWindow* main)

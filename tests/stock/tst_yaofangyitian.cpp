@@ -125,34 +125,6 @@ namespace {
 const QList<int> kItems{801, 802};
 const QDate kLongAgo(2000, 1, 1);
 
-// Answers the next text and choice prompts in turn (a list position as an
-// int, else a text) and records them.
-class YftShuRu : public JianShi<QInputDialog>
-{
-public:
-    explicit YftShuRu(const QVariantList& values)
-        : JianShi<QInputDialog>([this](QInputDialog* d) {
-            prompts << d->labelText();
-            const QVariant v = m_values.isEmpty() ? QVariant() : m_values.takeFirst();
-            if (!v.isValid())
-                return d->reject();
-            if (d->inputMode() == QInputDialog::DoubleInput)
-                d->setDoubleValue(v.toDouble());
-            else if (!d->comboBoxItems().isEmpty() && v.typeId() == QMetaType::Int)
-                d->setTextValue(d->comboBoxItems().value(v.toInt()));
-            else
-                d->setTextValue(v.toString());
-            d->accept();
-        })
-        , m_values(values)
-    {
-    }
-    QStringList prompts;
-
-private:
-    QVariantList m_values;
-};
-
 template <class T>
 void yftGuanBi(QPointer<T>& window)
 {
@@ -270,7 +242,7 @@ int TestYaoFangYiTian::charge(int order)
     panel->SheZhiYiZhu(Glo_DangQianHuiHua, dm()->DuQuBingRenDangAn(501), order);
     host.show();
     // Cash, all of it paid; the stock is left for the pharmacy.
-    YftShuRu inputs({0, 49.0});
+    ShuRuZhiDaAn inputs({0, 49.0});
     XiaoXi yes;
     panel->findChild<QPushButton*>(QStringLiteral("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu"))->click();
     if (yes.texts.value(1) != RivaZedIre::T046_CaoZuoChengGong) {
@@ -613,7 +585,7 @@ void TestYaoFangYiTian::theWholeDay()
     QVERIFY(yftXuanHang(slips->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo_ShouFeiDanChaXun")),
                         QStringLiteral("SHOUFEIDANJUHAO"), slip));
     {
-        YftShuRu remark({QStringLiteral("退药")});
+        ShuRuZhiDaAn remark({QStringLiteral("退药")});
         XiaoXi yes;
         slips->findChild<QAction*>(QStringLiteral("action_CheXiaoDangQianShouFeiDan"))->trigger();
         QCOMPARE(yes.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
