@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -18,6 +19,76 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QWindow>
+
+namespace {
+
+// A masked input (the 8-digit dates, mask "99999999") takes characters only
+// from its cursor on: a click past what is typed would leave the cursor where
+// no digit can go. The cursor goes no further than the first blank.
+class YanMaGuangBiao : public QObject
+{
+public:
+    explicit YanMaGuangBiao(QLineEdit* edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The press has placed the cursor by then; a drag or double-click selects.
+        if (watched == m_edit && event->type() == QEvent::MouseButtonRelease && !m_edit->hasSelectedText()) {
+            const QString mask = m_edit->inputMask();
+            if (!mask.isEmpty()) {
+                // "mask;c" names the blank character; a blank space goes unnamed.
+                const bool named = mask.size() >= 2 && mask.at(mask.size() - 2) == QLatin1Char(';');
+                const QChar blank = named ? mask.at(mask.size() - 1) : QLatin1Char(' ');
+                const int first = int(m_edit->displayText().indexOf(blank));
+                if (first >= 0 && m_edit->cursorPosition() > first)
+                    m_edit->setCursorPosition(first);
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+};
+
+// Every masked input of the window, once each.
+void yanMaShuRuKuang(QWidget* window)
+{
+    static const char* const YiAnZhuang = "_clinic_yanmaguangbiao";
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->inputMask().isEmpty() && !edit->property(YiAnZhuang).toBool()) {
+            edit->setProperty(YiAnZhuang, true);
+            new YanMaGuangBiao(edit);
+        }
+    }
+}
+
+// A dialog's inputs as they are when it shows.
+class DuiHuaKuangXianShi : public QObject
+{
+public:
+    explicit DuiHuaKuangXianShi(QWidget* dialog)
+        : QObject(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            yanMaShuRuKuang(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
 
 GLO_ChuangKou_JiLei::GLO_ChuangKou_JiLei(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -184,6 +255,7 @@ void GLO_ChuangKou_DuoKaiChuangKou::showEvent(QShowEvent* event)
                 move(at);
         }
     }
+    yanMaShuRuKuang(this);
     GLO_ChuangKou_JiLei::showEvent(event);
 }
 
@@ -200,6 +272,7 @@ GLO_ChuangKou_KongJian::GLO_ChuangKou_KongJian(QWidget* parent, Qt::WindowFlags 
 GLO_ChuangKou_DuiHuaKuang::GLO_ChuangKou_DuiHuaKuang(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
+    new DuiHuaKuangXianShi(this);
 }
 
 void GLO_ChuangKou_DuiHuaKuang::accept()
