@@ -510,14 +510,37 @@ void T3MLZhiNengJianSuoMianBan::on_pushButton_QuXiaoXiaoLeiBie_clicked()
     }
 }
 
+namespace {
+
+// A panel floated by FuDongYu (a host may place the panel itself).
+const char* const FuDongShuXing = "_clinic_fudong";
+
+// Two pixels under the host's search box, as large as the panel asks where
+// the host has the room: a panel reaching past the window's edge is cut by
+// it, so it moves left and keeps inside the window.
+void mianBanFangZhi(T3MLZhiNengJianSuoMianBan* panel, QLineEdit* searchBox)
+{
+    QWidget* host = panel->parentWidget();
+    if (!host || !searchBox)
+        return;
+    const int margin = 4;
+    const QPoint corner = host->mapFromGlobal(Glo_TanChuWeiZhi(searchBox)) + QPoint(0, 2);
+    const int width = qMax(0, qMin(panel->TanChuKuanDu, host->width() - 2 * margin));
+    const int height = qMax(0, qMin(panel->TanChuGaoDu, host->height() - margin - corner.y()));
+    const int x = qMax(margin, qMin(corner.x(), host->width() - margin - width));
+    panel->setGeometry(x, corner.y(), width, height);
+}
+
+} // namespace
+
 T3MLZhiNengJianSuoMianBan* T3MLZhiNengJianSuoMianBan::FuDongYu(QLineEdit* searchBox, QWidget* host,
                                                                 const bool& showPurchasePrice,
                                                                 const bool& showFilterBar,
                                                                 const bool& showCategoryFilter)
 {
     auto* panel = new T3MLZhiNengJianSuoMianBan(searchBox, showPurchasePrice, host);
-    const QPoint corner = host->mapFromGlobal(Glo_TanChuWeiZhi(searchBox)) + QPoint(0, 2);
-    panel->setGeometry(QRect(corner, QSize(panel->TanChuKuanDu, panel->TanChuGaoDu)));
+    mianBanFangZhi(panel, searchBox);
+    panel->setProperty(FuDongShuXing, true);
     panel->hide();
     panel->SheZhiShaiXuanLan(showFilterBar, showCategoryFilter);
     return panel;
@@ -531,6 +554,9 @@ void T3MLZhiNengJianSuoMianBan::JianSuoBingXianShi(const T3MLJianSuoTiaoJian& co
     if (typed.isEmpty()) {
         hide();
     } else {
+        // The window may have grown or shrunk since: placed again in it.
+        if (property(FuDongShuXing).toBool())
+            mianBanFangZhi(this, m_souSuoKuang.data());
         show();
         raise();
         XuanZhongShouHang();

@@ -33,7 +33,9 @@ struct T3MLJianSuoTiaoJian
 // 1. On the first edit of its search box it creates the panel (searching
 //    nothing), sets its geometry to TanChuKuanDu x TanChuGaoDu two pixels
 //    below the box (Glo_TanChuWeiZhi), hides it and calls SheZhiShaiXuanLan
-//    (FuDongYu does all this).
+//    (FuDongYu does all this, and keeps the panel inside the host: moved
+//    left and narrowed where the host is narrower, placed again each time
+//    JianSuoBingXianShi shows it).
 // 2. On every later edit it builds the condition, usually with
 //    MingChengTiaoJian(text), optionally ANDs its own restriction (with its
 //    own bound values), calls JianSuo, then shows the panel and calls

@@ -5,19 +5,284 @@
 #include "Glo_ZhuChuangKou.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QEvent>
+#include <QHash>
+#include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
+#include <QTreeView>
 #include <QWindow>
+
+namespace {
+
+// A masked input (the 8-digit dates, mask "99999999") takes characters only
+// from its cursor on: a click past what is typed would leave the cursor where
+// no digit can go. The cursor goes no further than the first blank.
+class YanMaGuangBiao : public QObject
+{
+public:
+    explicit YanMaGuangBiao(QLineEdit* edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The press has placed the cursor by then; a drag or double-click selects.
+        if (watched == m_edit && event->type() == QEvent::MouseButtonRelease && !m_edit->hasSelectedText()) {
+            const QString mask = m_edit->inputMask();
+            if (!mask.isEmpty()) {
+                // "mask;c" names the blank character; a blank space goes unnamed.
+                const bool named = mask.size() >= 2 && mask.at(mask.size() - 2) == QLatin1Char(';');
+                const QChar blank = named ? mask.at(mask.size() - 1) : QLatin1Char(' ');
+                const int first = int(m_edit->displayText().indexOf(blank));
+                if (first >= 0 && m_edit->cursorPosition() > first)
+                    m_edit->setCursorPosition(first);
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+};
+
+// Every masked input of the window, once each.
+void yanMaShuRuKuang(QWidget* window)
+{
+    static const char* const YiAnZhuang = "_clinic_yanmaguangbiao";
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->inputMask().isEmpty() && !edit->property(YiAnZhuang).toBool()) {
+            edit->setProperty(YiAnZhuang, true);
+            new YanMaGuangBiao(edit);
+        }
+    }
+}
+
+// A dialog's inputs as they are when it shows.
+class DuiHuaKuangXianShi : public QObject
+{
+public:
+    explicit DuiHuaKuangXianShi(QWidget* dialog)
+        : QObject(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            yanMaShuRuKuang(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+// Keeps a window whole on its screen: the window manager's frame, not known
+// before it is shown, is taken as a 30-pixel title bar and 4-pixel borders.
+void quanZaiPingMuShang(QWidget* window)
+{
+    QScreen* s = window->screen();
+    if (!s)
+        return;
+    const QRect room = s->availableGeometry();
+    // Larger than the screen: as large as the screen, where its layout lets it.
+    const QSize most = (room.size() - QSize(4 + 4, 30 + 4)).expandedTo(window->minimumSize());
+    if (window->width() > most.width() || window->height() > most.height())
+        window->resize(window->size().boundedTo(most));
+    const QSize outer = window->size() + QSize(4 + 4, 30 + 4);
+    QPoint at = window->pos();
+    at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - outer.width())));
+    at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - outer.height())));
+    if (at != window->pos())
+        window->move(at);
+}
+
+// The layout or one of the layouts it holds lays the widget out.
+bool buJuHan(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || buJuHan(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+// The view gets wider when its window does: each widget up to the window
+// lies in its parent's layout (or splitter) and may grow.
+bool suiChuangKouBianKuan(const QWidget* view, const QWidget* window)
+{
+    if (view->window() != window)
+        return false;
+    for (const QWidget* w = view; w != window; w = w->parentWidget()) {
+        const QWidget* p = w->parentWidget();
+        if (!p || w->maximumWidth() <= w->width() || !(w->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag))
+            return false;
+        const bool laidOut = buJuHan(p->layout(), w) || qobject_cast<const QSplitter*>(p);
+        if (!laidOut)
+            return false;
+    }
+    return true;
+}
+
+// A window whose lists' columns run past their views widens, up to its
+// screen, so that the columns show: when it shows, when a list first shows
+// and whenever a list's columns grow. It never narrows by itself and leaves
+// a maximised window alone. A window that grows (its lists, a panel opened)
+// stays whole on its screen.
+class LieBiaoKuoKuan : public QObject
+{
+public:
+    explicit LieBiaoKuoKuan(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == m_window && type == QEvent::Resize) {
+            // The program's own growing (a layout, the widening below; on some
+            // platforms it lands later); the operator's dragging is left alone.
+            if (!event->spontaneous()) {
+                m_zaiPingMu = true;
+                qingQiu();
+            }
+        } else if ((watched == m_window && (type == QEvent::Show || type == QEvent::LayoutRequest)) ||
+                   (watched != m_window && type == QEvent::Show)) {
+            qingQiu();
+        }
+        return false;
+    }
+
+private:
+    // What a list showed when last looked at.
+    struct LieBiao
+    {
+        int changDu = 0; // its columns' length
+        int kuanDu = 0;  // its own width
+    };
+
+    void qingQiu()
+    {
+        if (m_daiCha)
+            return;
+        m_daiCha = true;
+        QMetaObject::invokeMethod(this, [this] { jianCha(); }, Qt::QueuedConnection);
+    }
+
+    void guaJie(QAbstractItemView* view, QHeaderView* header)
+    {
+        if (m_lieBiao.contains(view))
+            return;
+        m_lieBiao.insert(view, LieBiao());
+        view->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, [this] { qingQiu(); });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] { qingQiu(); });
+        connect(view, &QObject::destroyed, this, [this, view] { m_lieBiao.remove(view); });
+    }
+
+    void jianCha()
+    {
+        m_daiCha = false;
+        if (!m_window->isWindow() || !m_window->isVisible() ||
+            (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            return;
+        // A widening asked for lands later on some platforms: looked at again
+        // shortly, until it has (or the window manager chose otherwise).
+        if (m_yaoQiu.isValid()) {
+            if (m_window->size() != m_yaoQiu && ++m_dengDai < 40) {
+                QTimer::singleShot(25, this, [this] { qingQiu(); });
+                return;
+            }
+            m_yaoQiu = QSize();
+        }
+        m_dengDai = 0;
+        if (m_zaiPingMu) {
+            m_zaiPingMu = false;
+            quanZaiPingMuShang(m_window);
+        }
+        // A list whose columns grew, that something in the window squeezed,
+        // or that the last widening widened, and still cuts its columns. A
+        // window made narrower is the operator's: it does not widen again.
+        const bool windowNarrower = m_window->width() < m_chuangKuan;
+        m_chuangKuan = m_window->width();
+        int need = 0;
+        const QList<QAbstractItemView*> views = m_window->findChildren<QAbstractItemView*>();
+        for (QAbstractItemView* view : views) {
+            QHeaderView* header = nullptr;
+            if (auto* table = qobject_cast<QTableView*>(view))
+                header = table->horizontalHeader();
+            else if (auto* tree = qobject_cast<QTreeView*>(view))
+                header = tree->header();
+            if (!header)
+                continue;
+            guaJie(view, header);
+            if (!view->isVisible() || header->isHidden())
+                continue;
+            LieBiao& seen = m_lieBiao[view];
+            const int length = header->length();
+            const int width = view->viewport()->width();
+            const bool grown = length > seen.changDu || (!windowNarrower && width < seen.kuanDu) ||
+                               (m_kuoKuanGuo && width > seen.kuanDu);
+            seen = {length, width};
+            const int shortBy = length - width;
+            if (grown && shortBy > 0 && suiChuangKouBianKuan(view, m_window))
+                need = qMax(need, shortBy);
+        }
+        m_kuoKuanGuo = false;
+        QScreen* screen = m_window->screen();
+        if (need <= 0 || !screen)
+            return;
+        // A little more than the columns need: a layout shares the room in whole pixels.
+        const int width = qMin(m_window->width() + need + 4, screen->availableGeometry().width() - (4 + 4));
+        if (width <= m_window->width())
+            return;
+        // Moved first where the wider window fits, then widened; the layout
+        // may share the room with other parts: looked at again once laid out.
+        const QRect room = screen->availableGeometry();
+        const int right = m_window->x() + width + (4 + 4);
+        if (right > room.right() + 1)
+            m_window->move(qMax(room.left(), m_window->x() - (right - room.right() - 1)), m_window->y());
+        m_kuoKuanGuo = true;
+        m_yaoQiu = QSize(width, m_window->height());
+        m_window->resize(m_yaoQiu);
+        qingQiu();
+    }
+
+    QWidget* m_window;
+    QHash<QAbstractItemView*, LieBiao> m_lieBiao;
+    int m_chuangKuan = 0;     // the window's width when last looked at
+    QSize m_yaoQiu;           // the size the last widening asked for
+    int m_dengDai = 0;        // looks while waiting for it
+    bool m_kuoKuanGuo = false; // the last look widened the window
+    bool m_daiCha = false;
+    bool m_zaiPingMu = false;
+};
+
+} // namespace
 
 GLO_ChuangKou_JiLei::GLO_ChuangKou_JiLei(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -28,6 +293,7 @@ GLO_ChuangKou_DuoKaiChuangKou::GLO_ChuangKou_DuoKaiChuangKou(QWidget* parent, Qt
     : GLO_ChuangKou_JiLei(parent, flags)
 {
     m_ZhuChuangKou = zhuChuangKou();
+    new LieBiaoKuoKuan(this);
     // Posted: the main window takes the window once it is fully built.
     Glo_TongZhiZhuChuangKou(m_ZhuChuangKou, this, TUserEvent_ZhuChuangKou_SuoLueTu::DaKai);
 }
@@ -170,20 +436,10 @@ void GLO_ChuangKou_DuoKaiChuangKou::showEvent(QShowEvent* event)
             own->setTransientParent(main);
     }
     // Whole on the screen: centred over the main window while its layout did
-    // not have its final size yet, it may reach past the screen's edge. The
-    // window manager's frame, not known before it is shown, is taken as a
-    // 30-pixel title bar and 4-pixel borders.
-    if (isWindow() && !event->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        if (QScreen* s = screen()) {
-            const QRect room = s->availableGeometry();
-            const QSize outer = size() + QSize(4 + 4, 30 + 4);
-            QPoint at = pos();
-            at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - outer.width())));
-            at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - outer.height())));
-            if (at != pos())
-                move(at);
-        }
-    }
+    // not have its final size yet, it may reach past the screen's edge.
+    if (isWindow() && !event->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        quanZaiPingMuShang(this);
+    yanMaShuRuKuang(this);
     GLO_ChuangKou_JiLei::showEvent(event);
 }
 
@@ -200,6 +456,8 @@ GLO_ChuangKou_KongJian::GLO_ChuangKou_KongJian(QWidget* parent, Qt::WindowFlags 
 GLO_ChuangKou_DuiHuaKuang::GLO_ChuangKou_DuiHuaKuang(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
+    new DuiHuaKuangXianShi(this);
+    new LieBiaoKuoKuan(this);
 }
 
 void GLO_ChuangKou_DuiHuaKuang::accept()

@@ -21,7 +21,9 @@ public:
 // A working window: a separate top-level window owned by the main window.
 // It stays above the main window, reports itself to the main window's
 // thumbnail bar (opened, title changed, closed), and asks before closing
-// with unsaved edits.
+// with unsaved edits. It widens by itself, up to its screen, while its
+// lists' columns run past them, and stays whole on its screen as it grows;
+// its masked inputs (the 8-digit dates) take typing wherever they are clicked.
 class GLO_ChuangKou_DuoKaiChuangKou : public GLO_ChuangKou_JiLei
 {
     Q_OBJECT
@@ -85,6 +87,7 @@ public:
 };
 
 // A modal dialog; concrete dialogs validate and write back in accept().
+// Its lists and masked inputs behave as a working window's.
 class GLO_ChuangKou_DuiHuaKuang : public QDialog
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -603,7 +604,10 @@ bool Glo_XieDianZiBiaoWenJian(QAbstractItemView* view, const QList<int>& columns
     if (model->rowCount() > TExcel97GongZuoBu::ZuiDaHang - 1)
         Glo_TiShi_XinXi(RivaZedIre::T037_YouYuShuJuLiangTai);
 
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // A folder that is not there would be offered as the file's name.
+    QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(desktop).isDir())
+        desktop = QDir::homePath();
     auto* dialog = new QFileDialog(nullptr, RivaZedIre::T038_SheZhiDaoChuShuJu, desktop);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);

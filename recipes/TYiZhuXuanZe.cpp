@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QSplitter>
 #include <QSqlRecord>
 
 namespace {
@@ -37,6 +38,9 @@ TYiZhuXuanZe::TYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, const 
 {
     ui->setupUi(this);
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
+    // The orders take the room the dialog gains, so their time and doctor show.
+    ui->splitter->setStretchFactor(0, 1);
+    ui->splitter->setStretchFactor(1, 0);
 
     m_LieBiaoSQL = QStringLiteral(
         "SELECT C.AAC003, C.XB, C.CSRQ, B.USERNAME, A.YIZHUSHIJIAN, A.BINGRENSN, A.LINCHUANGZHENDUAN,"

@@ -237,6 +237,19 @@ void TWuPinChuKu::on_lineEdit_JianSuo_textEdited(const QString& text)
         ChuangJianPiCiTanChuang();
         return;
     }
+    chaXunPiCi(text);
+    if (text.isEmpty()) {
+        m_PiCiTanChuang->hide();
+        return;
+    }
+    m_PiCiTanChuang->show();
+    m_PiCiTanChuang->raise();
+    if (m_PiCiMoXing->rowCount() > 0)
+        m_PiCiLieBiao->selectRow(0);
+}
+
+void TWuPinChuKu::chaXunPiCi(const QString& text)
+{
     // The typed text is a bound value: quotes, % and _ are taken literally.
     QVariantMap values{{QStringLiteral(":LB1"), RivaZedIre::KuCunLeiBie_XiYao},
                        {QStringLiteral(":LB2"), RivaZedIre::KuCunLeiBie_CaoYao},
@@ -252,14 +265,22 @@ void TWuPinChuKu::on_lineEdit_JianSuo_textEdited(const QString& text)
     }
     m_PiCiMoXing->setQuery(m_PiCiChaXun + condition + QStringLiteral(" ORDER BY A.MC ASC, N.RUKUSHIJIAN DESC "),
                            values, dm()->LianJie());
-    if (text.isEmpty()) {
-        m_PiCiTanChuang->hide();
+}
+
+void TWuPinChuKu::shuaXinPiCi()
+{
+    const int batch = dangQianPiCi().value(QStringLiteral("RUKU_MINGXIJILUSN")).toInt();
+    if (!m_PiCiMoXing || batch <= 0)
         return;
-    }
-    m_PiCiTanChuang->show();
-    m_PiCiTanChuang->raise();
-    if (m_PiCiMoXing->rowCount() > 0)
-        m_PiCiLieBiao->selectRow(0);
+    chaXunPiCi(ui->lineEdit_JianSuo->text());
+    // Still listed: shown again from the list; used up (or out of the search): read.
+    if (Glo_DingWeiHang(m_PiCiLieBiao, QStringLiteral("RUKU_MINGXIJILUSN"), batch, true) >= 0)
+        return;
+    const QVariant left = dm()->ChaXunDanZhi(
+        QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = :PICI"),
+        {{QStringLiteral(":PICI"), batch}}, QStringLiteral("INTEGER"));
+    if (left.isValid())
+        ui->lineEdit_ShengYuShuLiang->setText(QString::number(left.toInt()));
 }
 
 void TWuPinChuKu::XianShiDangQianPiCi()
@@ -529,6 +550,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
         }
         shuaXinHang();
         ShuaXinHeJi();
+        shuaXinPiCi();
         SheZhiYouXiuGai(false);
         // The document stands; its codes are recorded again from here until
         // they are stored or the operator lets them go.
@@ -565,6 +587,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     }
     shuaXinHang();
     ShuaXinHeJi();
+    shuaXinPiCi();
     QString text = RivaZedIre::T332_ChuKuCunPanShiBai;
     if (!failed.isEmpty())
         text += QStringLiteral("\n\n") + failed.join(QLatin1Char('\n'));

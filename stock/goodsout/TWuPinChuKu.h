@@ -60,6 +60,10 @@ private:
     void shuaXinHang();
     void qingKongDaiCaiJi();
     QSqlRecord dangQianPiCi() const;
+    // Runs the batch search for the text into the batch list.
+    void chaXunPiCi(const QString& text);
+    // After a save: the batch list and the batch shown carry what is left.
+    void shuaXinPiCi();
     // The batch a line or its codes are taken for; empty (the reason shown)
     // without a search, once saved (the bubble at `savedAt`) or without a row.
     QSqlRecord luRuPiCi(QWidget* savedAt);

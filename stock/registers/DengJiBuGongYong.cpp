@@ -7,9 +7,11 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TDengLuHuiHua.h"
 #include "TMemTable.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,27 +19,71 @@
 #include <QSqlQuery>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
-void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos)
+namespace {
+
+// Keeps an operator combo as wide as its widest "name (id)  [department]" in
+// the style it is shown in (a skin's padding comes with its polish), and two
+// pixels more: the style sheets' size hint falls a pixel short of the text.
+class DengJiCaoZuoYuanKuanDu : public QObject
 {
-    const QList<TJiLu8Lie> operators = dm()->ChaXunDuoHangJiLu(QStringLiteral(
+public:
+    explicit DengJiCaoZuoYuanKuanDu(QComboBox* combo)
+        : QObject(combo)
+        , m_combo(combo)
+    {
+        combo->installEventFilter(this);
+        shiPei();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_combo && (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange ||
+                                   event->type() == QEvent::FontChange))
+            shiPei();
+        return false;
+    }
+
+private:
+    void shiPei() { m_combo->setMinimumWidth(m_combo->sizeHint().width() + 2); }
+
+    QComboBox* m_combo;
+};
+
+} // namespace
+
+void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos, const TDengLuHuiHua* login)
+{
+    const QString select = QStringLiteral(
         "SELECT A.USERSN, A.USERNAME, A.DEPTSN, A.USERSEX, B.DEPTNAME,"
         " A.USERNAME || ' (' || CAST(A.USERSN AS VARCHAR(10)) || ')  [' || COALESCE(B.DEPTNAME, '') || ']' AS MC_A0"
-        " FROM G_AE01_A1 A LEFT JOIN G_AE02_A1 B ON A.DEPTSN = B.DEPTSN"
-        " WHERE A.ISDOCTORROLE AND NOT A.ISLOCKED ORDER BY B.DEPTNAME, A.USERNAME"));
+        " FROM G_AE01_A1 A LEFT JOIN G_AE02_A1 B ON A.DEPTSN = B.DEPTSN");
+    QList<TJiLu8Lie> operators =
+        dm()->ChaXunDuoHangJiLu(select + QStringLiteral(" WHERE A.ISDOCTORROLE AND NOT A.ISLOCKED ORDER BY B.DEPTNAME, A.USERNAME"));
+    // A row is stored under the operator logged in unless another is chosen:
+    // he heads the list when he is no doctor.
+    const int own = login ? login->USERSN : 0;
+    const bool listed = std::any_of(operators.cbegin(), operators.cend(),
+                                    [own](const TJiLu8Lie& row) { return row[0].toInt() == own; });
+    if (own > 0 && !listed)
+        operators = dm()->ChaXunDuoHangJiLu(select + QStringLiteral(" WHERE A.USERSN = :USERSN"),
+                                            {{QStringLiteral(":USERSN"), own}})
+                    + operators;
     for (QComboBox* combo : combos) {
         combo->setUpdatesEnabled(false);
         combo->blockSignals(true);
         combo->clear();
-        for (const TJiLu8Lie& row : operators) {
+        for (const TJiLu8Lie& row : std::as_const(operators)) {
             combo->addItem(row[5].toString(), row[0].toInt());
             combo->setItemData(combo->count() - 1, row[2], Qt::UserRole + 1);
         }
-        combo->setCurrentIndex(0);
-        // "name (id)  [department]" is shown whole.
+        combo->setCurrentIndex(qMax(0, combo->findData(own)));
+        // "name (id)  [department]" is shown whole, in every skin's frame.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        combo->setMinimumWidth(combo->sizeHint().width());
+        new DengJiCaoZuoYuanKuanDu(combo);
         combo->blockSignals(false);
         combo->setUpdatesEnabled(true);
     }

@@ -23,9 +23,9 @@ class TJinCouMoXing;
 class TMemTable;
 
 // Fills the combos with the unlocked doctor-role operators, by department
-// and name: "name (id)  [department]", the id as item data. None is
-// preselected beyond the first item.
-void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos);
+// and name: "name (id)  [department]", the id as item data. The operator
+// logged in is chosen (heading the list when he is no doctor).
+void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos, const TDengLuHuiHua* login);
 
 // Runs a SELECT with bound values on the clinic connection into the model;
 // a failing statement leaves it empty.

@@ -41,7 +41,7 @@ TChangDiWenShiDuJainCe::TChangDiWenShiDuJainCe(TDengLuHuiHua* dengLuHuiHua, QWid
     ui->dateEdit_Dt1->setDate(QDate::currentDate());
     ui->dateEdit_Dt2->setDate(QDate::currentDate());
     ui->dateEdit_JianCeRiQi->setDate(QDate::currentDate());
-    dengJiTianChongCaoZuoYuan({ui->comboBox_JianCeRen});
+    dengJiTianChongCaoZuoYuan({ui->comboBox_JianCeRen}, m_DengLuHuiHua);
     Glo_FuJiaRiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
 
     m_ChaXunSQL = QStringLiteral(

@@ -58,7 +58,7 @@ TXiaoDuMieJunDengJi::TXiaoDuMieJunDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_XiaoDuFangShi, 50);
     ui->dateTimeEdit_XiaoDuCaoZuoShiJian->setDateTime(QDateTime::currentDateTime());
 
-    dengJiTianChongCaoZuoYuan({ui->comboBox_YiShengXinXi});
+    dengJiTianChongCaoZuoYuan({ui->comboBox_YiShengXinXi}, m_DengLuHuiHua);
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_YiShengXinXi, 80);
 
     m_MemTable = new TMemTable(QLatin1String(xdBiao), QStringLiteral("MEM_TB"), this);

@@ -72,7 +72,7 @@ TYiLiaoYongPinHuiSunDengJi::TYiLiaoYongPinHuiSunDengJi(TDengLuHuiHua* dengLuHuiH
     ui->lineEdit_GongHuoShang->setText(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu));
     ui->lineEdit_GongHuoShang->setProperty(hsHao, -1);
 
-    dengJiTianChongCaoZuoYuan({ui->comboBox_CaoZuoZhe, ui->comboBox_JianDuZhe});
+    dengJiTianChongCaoZuoYuan({ui->comboBox_CaoZuoZhe, ui->comboBox_JianDuZhe}, m_DengLuHuiHua);
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_CaoZuoZhe, 80);
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_JianDuZhe, 80);
 

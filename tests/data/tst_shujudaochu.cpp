@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,6 +97,8 @@ public:
     QStringList boxes;
     int inputs = 0;
     int fileDialogs = 0;
+    QString proposed;           // the name and folder the file dialog offered
+    QString folder;
     QStringList menuItems;
     int menus = 0;
 
@@ -147,6 +150,9 @@ private:
             }
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             ++fileDialogs;
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                proposed = edit->text();
+            folder = dialog->directory().absolutePath();
             if (cancelFile) {
                 dialog->reject();
             } else {
@@ -194,6 +200,7 @@ private slots:
     void exportWritesTickedColumnsInOrder();
     void exportNeedsTheRight();
     void exportFailureIsReported();
+    void saveDialogOffersNoFolderAsName();
     void exportWithNothingTickedDoesNothing();
     void windowsFitTheScreen();
 
@@ -700,6 +707,29 @@ void tst_ShuJuDaoChu::exportFailureIsReported()
     const QString prefix = RivaZedIre::T122_LingCunDaoCiPanWen.section('%', 0, 0);
     QVERIFY2(answers.boxes[0].startsWith(prefix) && answers.boxes[0].contains(target), qPrintable(answers.boxes[0]));
     QVERIFY(!QFileInfo::exists(target));
+}
+
+void tst_ShuJuDaoChu::saveDialogOffersNoFolderAsName()
+{
+    Window w(new ChuangKouJia);
+    // A desktop without its folder: the dialog starts at home with no name filled in.
+    QVERIFY(QDir(m_dir.path()).rename(QStringLiteral("Desktop"), QStringLiteral("Desktop-away")));
+    {
+        auto back = qScopeGuard([this] { QDir(m_dir.path()).rename(QStringLiteral("Desktop-away"), QStringLiteral("Desktop")); });
+        Answers answers;
+        answers.cancelFile = true;
+        click(w.open(&m_login), "pushButton_DaoChu");
+        QCOMPARE(answers.fileDialogs, 1);
+        QCOMPARE(answers.proposed, QString());
+        QCOMPARE(answers.folder, QDir(m_dir.path()).absolutePath());
+    }
+    // With the folder there, the dialog starts in it.
+    Answers answers;
+    answers.cancelFile = true;
+    click(w.open(&m_login), "pushButton_DaoChu");
+    QCOMPARE(answers.fileDialogs, 1);
+    QCOMPARE(answers.proposed, QString());
+    QCOMPARE(answers.folder, QDir(m_dir.filePath(QStringLiteral("Desktop"))).absolutePath());
 }
 
 void tst_ShuJuDaoChu::exportWithNothingTickedDoesNothing()

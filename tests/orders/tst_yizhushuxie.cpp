@@ -1111,6 +1111,16 @@ void TestYiZhuShuXie::windowFitsTheScreen()
     CLINIC_FIT_CHECK("TYiZhuShuXie", [patient] {
         return new TYiZhuShuXie(Glo_DangQianHuiHua, patient, 804, false, QStringLiteral("(非会员)"), nullptr);
     });
+    // The catalogue panel open under the search box lies inside the window.
+    clinictest::FitOptions searched;
+    searched.prepare = [](QWidget* window) {
+        window->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_ZhenLiao"))->setChecked(true);
+        window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"))->setText(QStringLiteral("J"));
+        return static_cast<TYiZhuShuXie*>(window)->JianSuoMianBan()->isVisible();
+    };
+    CLINIC_FIT_CHECK("TYiZhuShuXie_JianSuo", [patient] {
+        return new TYiZhuShuXie(Glo_DangQianHuiHua, patient, 804, false, QStringLiteral("(非会员)"), nullptr);
+    }, searched);
 }
 
 QTEST_MAIN(TestYiZhuShuXie)

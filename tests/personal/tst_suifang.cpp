@@ -58,6 +58,7 @@ private slots:
     void cleanup();
 
     void planningRegistersAndWithdraws();
+    void anotherPatientBringsHisOwnNote();
     void failedRegistrationSaysWhyAndKeepsTheFields();
     void searchesBindTheirText_data();
     void searchesBindTheirText();
@@ -174,6 +175,28 @@ void TestSuiFang::planningRegistersAndWithdraws()
         QCOMPARE(yes.texts.at(1), QStringLiteral("删除随访预约失败,可能这个预约已被处理!"));
     }
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SUIFANGJILUHAO FROM G_SF_A2")), QStringList{"5002"});
+}
+
+void TestSuiFang::anotherPatientBringsHisOwnNote()
+{
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, MENZHENSHIJIAN, ZHUSHU)"
+                                            " VALUES (7001, 1001, FUN_NOW(), '头晕三天')")));
+    TMenZhenSuiFangYuYue window(Glo_DangQianHuiHua, nullptr);
+    window.show();
+    auto* note = kongJian<QLineEdit>(&window, "lineEdit_YuYueBeiZhuXinXi");
+    anNiu(&window, "pushButton_XuanZeBingRen");
+    QCOMPARE(note->text(), QStringLiteral("头晕三天"));
+    note->setText(QStringLiteral("张三: 复查"));
+    // 李四 has no recent log: the note is his, empty; the way, reason and day stay for him.
+    kongJian<QComboBox>(&window, "comboBox_YuYueSuiFangYuanYin")->setCurrentIndex(1);
+    TBingRenXuanZe::SheZhiBingRenXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant* values) {
+        values[0] = 1002;
+        return 1;
+    });
+    anNiu(&window, "pushButton_XuanZeBingRen");
+    QCOMPARE(kongJian<QLineEdit>(&window, "lineEdit_PD_XingMing")->text(), QStringLiteral("李四"));
+    QCOMPARE(note->text(), QString());
+    QCOMPARE(kongJian<QComboBox>(&window, "comboBox_YuYueSuiFangYuanYin")->currentText(), QStringLiteral("术后随访"));
 }
 
 void TestSuiFang::failedRegistrationSaysWhyAndKeepsTheFields()

@@ -49,8 +49,9 @@ private slots:
     void revokedOrdersNewestFirst();
     void revokedGoodsOutByRevocationDay();
     void deletedVisitLogsByDeletionDay();
-    void menuActionsOpenOneWindowUnderTheirRight();
     void fitsEveryScreen();
+    // Last: closing its main window ends the session and the connection.
+    void menuActionsOpenOneWindowUnderTheirRight();
 
 private:
     template <class W>
@@ -374,13 +375,30 @@ void TestYiCheXiaoChaXun::menuActionsOpenOneWindowUnderTheirRight()
 
 void TestYiCheXiaoChaXun::fitsEveryScreen()
 {
+    // Each window with the 5 March rows found: its columns show on either screen.
+    clinictest::FitOptions found;
+    found.prepare = [](QWidget* w) {
+        const QList<QDateEdit*> dates = w->findChildren<QDateEdit*>();
+        for (QDateEdit* date : dates)
+            date->setDate(date->objectName().startsWith(QStringLiteral("dateEdit_Dt1")) ? QDate(2024, 3, 1)
+                                                                                         : QDate(2024, 3, 7));
+        const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            const QString name = button->objectName();
+            if (name.contains(QStringLiteral("ZhiXing")) || name == QStringLiteral("pushButton_YiZhuDan_ChaXun"))
+                button->click();
+        }
+        const QTableView* view = w->findChild<QTableView*>();
+        return view && view->model() && view->model()->rowCount() > 0;
+    };
     CLINIC_FIT_CHECK("TYiCheXiaoShouFeiDanJuChaXun",
-                     [] { return new TYiCheXiaoShouFeiDanJuChaXun(Glo_DangQianHuiHua, nullptr); });
-    CLINIC_FIT_CHECK("TYiCheXiaoYiZhuDanChaXun", [] { return new TYiCheXiaoYiZhuDanChaXun(Glo_DangQianHuiHua, nullptr); });
+                     [] { return new TYiCheXiaoShouFeiDanJuChaXun(Glo_DangQianHuiHua, nullptr); }, found);
+    CLINIC_FIT_CHECK("TYiCheXiaoYiZhuDanChaXun", [] { return new TYiCheXiaoYiZhuDanChaXun(Glo_DangQianHuiHua, nullptr); },
+                     found);
     CLINIC_FIT_CHECK("TYiCheXiaoChuKuDanJuChaXun",
-                     [] { return new TYiCheXiaoChuKuDanJuChaXun(Glo_DangQianHuiHua, nullptr); });
+                     [] { return new TYiCheXiaoChuKuDanJuChaXun(Glo_DangQianHuiHua, nullptr); }, found);
     CLINIC_FIT_CHECK("TYiCheXiaoMenZhenDengJiRiZhiChaXun",
-                     [] { return new TYiCheXiaoMenZhenDengJiRiZhiChaXun(Glo_DangQianHuiHua, nullptr); });
+                     [] { return new TYiCheXiaoMenZhenDengJiRiZhiChaXun(Glo_DangQianHuiHua, nullptr); }, found);
 }
 
 QTEST_MAIN(TestYiCheXiaoChaXun)

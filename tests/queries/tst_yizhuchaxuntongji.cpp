@@ -291,7 +291,16 @@ void TestYiZhuDanChaXunTongJi::chartRefusesTooManyItems()
 
 void TestYiZhuDanChaXunTongJi::fitsEveryScreen()
 {
-    CLINIC_FIT_CHECK("TYiZhuDanChaXunTongJi", [] { return new TYiZhuDanChaXunTongJi(Glo_DangQianHuiHua, nullptr); });
+    // With the 5 March orders found: their columns show on either screen.
+    clinictest::FitOptions found;
+    found.prepare = [](QWidget* w) {
+        w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_YiZhuDanJu"))->setDate(YiZhuTongJiTest_D5);
+        w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2_YiZhuDanJu"))->setDate(YiZhuTongJiTest_D5);
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_YiZhuDan_ChaXun"))->click();
+        return w->findChild<QTableView*>(QStringLiteral("tableView_YiZhuDanJu"))->model()->rowCount() > 0;
+    };
+    CLINIC_FIT_CHECK("TYiZhuDanChaXunTongJi", [] { return new TYiZhuDanChaXunTongJi(Glo_DangQianHuiHua, nullptr); },
+                     found);
 }
 
 QTEST_MAIN(TestYiZhuDanChaXunTongJi)

@@ -9,12 +9,16 @@
 #include "support/Fixtures.h"
 
 #include "Glo_ChangLiang.h"
+#include "T3MLZhiNengJianSuoMianBan.h"
+#include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TFireBirdDataModule.h"
 #include "THuaJiaShouFei.h"
+#include "TKuCunPanDianDengJi.h"
 #include "TMenZhenJiuZhen.h"
 #include "TMenZhenJiuZhen_JieGuaHaoDan.h"
 #include "TMenZhenJiuZhen_YiZhu.h"
 #include "TYiZhuDaYinJiShouFei.h"
+#include "TWuPinRuKuDengJi.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 
@@ -149,6 +153,7 @@ private slots:
     void workingWindowStaysAboveTheMainWindow();
     void visitWindowWithItsSlipListFitsTheScreen();
     void printAndChargePanelFitsTheScreen();
+    void windowsGrownWithTheirListsAndPanelsStayOnTheScreen();
 
 private:
     void openMainWindow();
@@ -298,6 +303,50 @@ void TestZhuoMian::printAndChargePanelFitsTheScreen()
                                                                           visit->screen()->availableGeometry().size());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     visit->close();
+}
+
+void TestZhuoMian::windowsGrownWithTheirListsAndPanelsStayOnTheScreen()
+{
+    openMainWindow();
+    // Each window once the window manager has placed it as it grew: whole on
+    // the screen, nothing cut, its lists' columns shown as far as the screen allows.
+    auto fits = [](QWidget* window, const QString& name, QStringList* faults) {
+        *faults = offScreen(window) + clinictest::fitFaultsNow(window, name, window->screen()->availableGeometry().size());
+        return faults->isEmpty();
+    };
+    QStringList faults;
+
+    // The operator window with its edit panel open.
+    auto* operators = new TCaoZuoYuanHeQuanXianGuanHu(Glo_DangQianHuiHua, m_main);
+    showWorking(operators);
+    operators->findChild<QPushButton*>(QStringLiteral("pushButton_ZengJia"))->click();
+    clinictest::finishAnimations(operators);
+    QTRY_VERIFY2(fits(operators, QStringLiteral("TCaoZuoYuanHeQuanXianGuanHu_BianJi"), &faults),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
+    screenshot(QStringLiteral("operators_editing"));
+    // Hidden, not closed: the main window's end takes them all.
+    operators->hide();
+
+    // Stock-taking with its list of batches.
+    auto* taking = new TKuCunPanDianDengJi(Glo_DangQianHuiHua, m_main);
+    showWorking(taking);
+    QTRY_VERIFY2(fits(taking, QStringLiteral("TKuCunPanDianDengJi"), &faults), qPrintable(faults.join(QLatin1Char('\n'))));
+    screenshot(QStringLiteral("stock_taking"));
+    taking->hide();
+
+    // Goods-in with the catalogue panel open under its search box.
+    auto* goodsIn = new TWuPinRuKuDengJi(Glo_DangQianHuiHua, m_main);
+    showWorking(goodsIn);
+    auto* box = goodsIn->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+    box->setText(QStringLiteral("阿"));
+    emit box->textEdited(box->text());
+    box->setText(QStringLiteral("阿莫"));
+    emit box->textEdited(box->text());
+    QTRY_VERIFY(goodsIn->JianSuoMianBan() && goodsIn->JianSuoMianBan()->isVisible());
+    QTRY_VERIFY2(fits(goodsIn, QStringLiteral("TWuPinRuKuDengJi_JianSuo"), &faults),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
+    screenshot(QStringLiteral("goods_in_catalogue_panel"));
+    goodsIn->hide();
 }
 
 QTEST_MAIN(TestZhuoMian)

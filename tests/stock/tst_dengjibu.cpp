@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QInputDialog>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -62,6 +63,8 @@ private slots:
     void cleanup();
 
     void damagedSuppliesCollectSaveFindRevoke();
+    void peopleDefaultToTheOperatorLoggedIn_data();
+    void peopleDefaultToTheOperatorLoggedIn();
     void damagedSuppliesEntryRefusals_data();
     void damagedSuppliesEntryRefusals();
     void listSaveThatFailsSaysWhyAndKeepsTheList_data();
@@ -173,7 +176,6 @@ void TestDengJiBu::damagedSuppliesCollectSaveFindRevoke()
                  && !listed.join(QString()).contains(QStringLiteral("孙停用"))
                  && !listed.join(QString()).contains(QStringLiteral("李收费")),
              qPrintable(listed.join(QLatin1Char('\n'))));
-    QCOMPARE(operators->currentIndex(), 0);
     // Operator 赵医生, supervisor 钱护士.
     operators->setCurrentIndex(listed.indexOf(QStringLiteral("赵医生 (2)  [内科]")));
     QCOMPARE(w<QLineEdit>("lineEdit_GongHuoShang")->text(), QStringLiteral("(无)"));
@@ -248,6 +250,48 @@ void TestDengJiBu::damagedSuppliesCollectSaveFindRevoke()
         QVERIFY2(yes.texts[1].startsWith(QStringLiteral("操作失败!\n\n这条登记已不存在")), qPrintable(yes.texts[1]));
     }
     QCOMPARE(result->model()->rowCount(), 1);
+}
+
+void TestDengJiBu::peopleDefaultToTheOperatorLoggedIn_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("user");
+    QTest::addColumn<QString>("shown");
+    // 管理员 is listed after the 内科 doctors; 李收费 is no doctor and not listed.
+    const QList<QPair<int, QString>> users{{1, QStringLiteral("管理员 (1)  [门诊部]")},
+                                           {5, QStringLiteral("李收费 (5)  [内科]")}};
+    for (const auto& [user, shown] : users) {
+        for (const auto& [window, name] : QList<QPair<int, const char*>>{
+                 {0, "damaged supplies"}, {1, "sterilisation"}, {2, "storeroom climate"}})
+            QTest::addRow("%s, operator %d", name, user) << window << user << shown;
+    }
+}
+
+void TestDengJiBu::peopleDefaultToTheOperatorLoggedIn()
+{
+    QFETCH(int, window);
+    QFETCH(int, user);
+    QFETCH(QString, shown);
+    Glo_DangQianHuiHua->USERSN = user;
+    auto restore = qScopeGuard([] { Glo_DangQianHuiHua->USERSN = 1; });
+    QStringList combos;
+    if (window == 0) {
+        open<TYiLiaoYongPinHuiSunDengJi>();
+        combos = QStringList{QStringLiteral("comboBox_CaoZuoZhe"), QStringLiteral("comboBox_JianDuZhe")};
+    } else if (window == 1) {
+        open<TXiaoDuMieJunDengJi>();
+        combos = QStringList{QStringLiteral("comboBox_YiShengXinXi")};
+    } else {
+        open<TChangDiWenShiDuJainCe>();
+        combos = QStringList{QStringLiteral("comboBox_JianCeRen")};
+    }
+    for (const QString& name : std::as_const(combos)) {
+        auto* combo = m_window->findChild<QComboBox*>(name);
+        QCOMPARE(combo->currentData().toInt(), user);
+        QCOMPARE(combo->currentText(), shown);
+        // The doctors stay to choose from.
+        QVERIFY(combo->findData(2) >= 0 && combo->findData(3) >= 0);
+    }
 }
 
 void TestDengJiBu::damagedSuppliesEntryRefusals_data()

@@ -475,6 +475,17 @@ void TestJinHuoDengJi::windowsFitTheScreen()
         return true;
     };
     CLINIC_FIT_CHECK("TWuPinRuKuDengJi", [] { return new TWuPinRuKuDengJi(Glo_DangQianHuiHua, nullptr); }, filled);
+    // The catalogue panel open under the search box lies inside the window.
+    clinictest::FitOptions searched;
+    searched.prepare = [](QWidget* window) {
+        auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+        emit box->textEdited(QStringLiteral("阿"));
+        box->setText(QStringLiteral("阿"));
+        emit box->textEdited(box->text());
+        return static_cast<TWuPinRuKuDengJi*>(window)->JianSuoMianBan()->isVisible();
+    };
+    CLINIC_FIT_CHECK("TWuPinRuKuDengJi_JianSuo", [] { return new TWuPinRuKuDengJi(Glo_DangQianHuiHua, nullptr); },
+                     searched);
     static TWuPinRuKuDengJi_XiuGaiShuJu line{QStringLiteral("阿莫西林胶囊"), QStringLiteral("0.25g*24粒"),
                                              QStringLiteral("盒"), 100000.999, 100000.999, 100000,
                                              QDate(2024, 1, 1), QDate(2026, 12, 31), QStringLiteral("L20240101"),

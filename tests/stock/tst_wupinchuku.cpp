@@ -35,6 +35,7 @@ private slots:
 
     void savesFromChosenBatchesAndPrints();
     void takingLinesIn();
+    void batchLeftFollowsTheSave();
     void failedSaveNamesTheLineAndKeepsItsCodes();
     void failedCodeStepSaysSo();
     void failedLineNumberDrawTakesNoLine();
@@ -313,6 +314,36 @@ void TestWuPinChuKu::takingLinesIn()
              QStringLiteral("本批出库登记共 0 个品目,进价合计 0.00元,售价合计 0.00元，进销差价 0.00元"));
     // An empty document is not saved and asks nothing.
     QCOMPARE(save(), QStringList());
+}
+
+void TestWuPinChuKu::batchLeftFollowsTheSave()
+{
+    // The batch shown last keeps stock: the list, searched again, shows what is left.
+    open();
+    QCOMPARE(take(QStringLiteral("酒精"), 1), QString());
+    type(QStringLiteral("阿莫"));
+    QAbstractItemModel* found = m_window->PiCiLieBiao()->model();
+    m_window->PiCiLieBiao()->selectRow(found->match(found->index(0, 23), Qt::DisplayRole, 9101).value(0).row());
+    w<QSpinBox>("spinBox_ChuKuLiang")->setValue(3);
+    w<QPushButton>("pushButton_NaRuDengJi")->click();
+    QCOMPARE(qiPaoWenBen(), QString());
+    QCOMPARE(w<QLineEdit>("lineEdit_ShengYuShuLiang")->text(), QStringLiteral("10"));
+    QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(w<QLineEdit>("lineEdit_ChanPinPiHao")->text(), QStringLiteral("P9101"));
+    QCOMPARE(w<QLineEdit>("lineEdit_ShengYuShuLiang")->text(), QStringLiteral("7"));
+    found = m_window->PiCiLieBiao()->model();
+    QCOMPARE(found->index(found->match(found->index(0, 23), Qt::DisplayRole, 9101).value(0).row(), 7).data().toInt(), 7);
+
+    // A batch used up leaves the list; the field shows none left.
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete m_window;
+    open();
+    QCOMPARE(take(QStringLiteral("酒精"), 3), QString());
+    QCOMPARE(w<QLineEdit>("lineEdit_ShengYuShuLiang")->text(), QStringLiteral("3"));
+    QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(w<QLineEdit>("lineEdit_MC")->text(), QStringLiteral("75%酒精"));
+    QCOMPARE(w<QLineEdit>("lineEdit_ShengYuShuLiang")->text(), QStringLiteral("0"));
+    QCOMPARE(m_window->PiCiLieBiao()->model()->rowCount(), 0);
 }
 
 void TestWuPinChuKu::failedSaveNamesTheLineAndKeepsItsCodes()

@@ -31,6 +31,8 @@ private slots:
     void cleanup();
 
     void opensEmpty();
+    void typedDaysPastTheLimits_data();
+    void typedDaysPastTheLimits();
     void lists_data();
     void lists();
     void expiredFirst();
@@ -99,6 +101,30 @@ void TestYouXiaoQiTiXing::opensEmpty()
     QCOMPARE(days->minimum(), 1);
     QCOMPARE(days->maximum(), 365);
     QCOMPARE(list()->model(), nullptr);
+}
+
+void TestYouXiaoQiTiXing::typedDaysPastTheLimits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("days");
+    QTest::newRow("500") << QStringLiteral("500") << 365;
+    QTest::newRow("366") << QStringLiteral("366") << 365;
+    QTest::newRow("0") << QStringLiteral("0") << 1;
+    QTest::newRow("45") << QStringLiteral("45") << 45;
+}
+
+void TestYouXiaoQiTiXing::typedDaysPastTheLimits()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, days);
+    // A number past the range is taken as its end, never cut to its first digits.
+    auto* box = m_window->findChild<QSpinBox*>(QStringLiteral("spinBox_TianShu"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->value(), days);
+    QCOMPARE(box->text(), QString::number(days));
 }
 
 void TestYouXiaoQiTiXing::lists_data()

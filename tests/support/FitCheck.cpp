@@ -1,5 +1,6 @@
 #include "FitCheck.h"
 
+#include "GLO_ChuangKou.h"
 #include "Glo_ChangLiang.h"
 #include "Glo_FanYi.h"
 #include "TBiaoGeLie.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
@@ -36,10 +38,12 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -73,6 +77,14 @@ const int MoneyDecimals = 2;
 const QString FontFamily = QStringLiteral("Tahoma");
 const int FontSizes[] = {14, 16};
 const int LargestFont = 16;
+// A window manager's frame as the windows take it when they place
+// themselves: 4-pixel borders and a 30-pixel title bar. What must show of it
+// on the screen is its title bar (the rooms above take no more).
+const int FrameSides = 4 + 4;
+const int FrameTopBottom = 30 + 4;
+const int TitleBar = 30;
+// The least room between a control and the window's edge.
+const int EdgeMargin = 2;
 
 // Saves a widget's picture as PNG at zlib's fastest level: the default level
 // took a fifth of a window test's time, for files about a third smaller.
@@ -234,6 +246,8 @@ bool isLeaf(const QWidget* w)
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
 }
 
+void settle();
+
 // What one window check collects: fault key -> message.
 class Collector
 {
@@ -242,7 +256,49 @@ public:
     void addWindow(const QString& what) { m_faults.insert(QStringLiteral("window: ") + what, true); }
     QStringList faults() const { return m_faults.keys(); }
 
-    void checkWindow(QWidget* window) { walk(window); }
+    void checkWindow(QWidget* window)
+    {
+        walk(window);
+        // A panel looked at on its own has its window around it in the program.
+        if (!qobject_cast<GLO_ChuangKou_KongJian*>(window))
+            checkEdges(window);
+    }
+
+    // Lists whose columns run past their view while the window, which widens
+    // to show them (a working window or a dialog), could be wider on the screen.
+    void checkRoomForColumns(QWidget* window, const QSize& room)
+    {
+        if (!qobject_cast<GLO_ChuangKou_DuoKaiChuangKou*>(window) && !qobject_cast<GLO_ChuangKou_DuiHuaKuang*>(window))
+            return;
+        if (window->width() + FrameSides >= room.width())
+            return;
+        const QList<QAbstractItemView*> views = window->findChildren<QAbstractItemView*>();
+        for (QAbstractItemView* view : views) {
+            QHeaderView* header = nullptr;
+            if (auto* table = qobject_cast<QTableView*>(view))
+                header = table->horizontalHeader();
+            else if (auto* tree = qobject_cast<QTreeView*>(view))
+                header = tree->header();
+            if (!header || !view->isVisible() || header->isHidden() || !widensWithWindow(view, window))
+                continue;
+            const int shortBy = header->length() - view->viewport()->width();
+            if (shortBy <= 0)
+                continue;
+            // Tried: does the list widen with a wider window?
+            const QSize before = window->size();
+            const int width = view->viewport()->width();
+            window->resize(qMin(room.width() - FrameSides, before.width() + shortBy), before.height());
+            const bool widens = view->viewport()->width() > width;
+            window->resize(before);
+            if (widens)
+                add(view, QStringLiteral("columns run %1 px past the list while the window (%2 px) could be wider on the "
+                                         "screen (%3 px)")
+                              .arg(shortBy)
+                              .arg(before.width())
+                              .arg(room.width()));
+        }
+        settle();
+    }
 
 private:
     void walk(QWidget* parent)
@@ -299,6 +355,63 @@ private:
                     add(leaves[i], QStringLiteral("lies on %1").arg(nameOf(leaves[j])));
             }
         }
+    }
+
+    // A control lying on the window's edge has its frame cut by the window's
+    // own border: controls keep a margin inside the window.
+    void checkEdges(QWidget* window)
+    {
+        const QRect inside = window->rect().adjusted(EdgeMargin, EdgeMargin, -EdgeMargin, -EdgeMargin);
+        const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            if (w->window() != window || !w->isVisible() || !isLeaf(w) || qobject_cast<QLabel*>(w) ||
+                w->width() <= 0 || w->height() <= 0 || inScrolledArea(w, window))
+                continue;
+            // Inner parts of a control (a spin box's edit, a view's scroll bars) go with it.
+            if (w->parentWidget() && w->parentWidget() != window && isLeaf(w->parentWidget()))
+                continue;
+            const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+            if (!inside.contains(r))
+                add(w, QStringLiteral("lies on the window's edge: no margin for its frame"));
+        }
+    }
+
+    // Inside a scroll area's content or a panel slid shut: not on the window's edge.
+    static bool inScrolledArea(const QWidget* w, const QWidget* window)
+    {
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+            if (p->width() <= 0 || p->height() <= 0)
+                return true;
+            if (qobject_cast<const QAbstractScrollArea*>(p))
+                return true;
+        }
+        return false;
+    }
+
+    static bool inLayout(const QLayout* layout, const QWidget* widget)
+    {
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() == widget || inLayout(item->layout(), widget))
+                return true;
+        }
+        return false;
+    }
+
+    // The view widens with its window: every widget up to the window lies in
+    // its parent's layout (or splitter) and may grow.
+    static bool widensWithWindow(const QWidget* view, const QWidget* window)
+    {
+        if (view->window() != window)
+            return false;
+        for (const QWidget* w = view; w != window; w = w->parentWidget()) {
+            const QWidget* p = w->parentWidget();
+            if (!p || w->maximumWidth() <= w->width() || !(w->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag))
+                return false;
+            if (!inLayout(p->layout(), w) && !qobject_cast<const QSplitter*>(p))
+                return false;
+        }
+        return true;
     }
 
     void checkSelf(QWidget* w)
@@ -776,6 +889,67 @@ QRect centre(const QRect& r)
     return r.adjusted(r.width() / 6, r.height() / 5, -r.width() / 6, -r.height() / 5);
 }
 
+// The screen of the tests' platform that stands for Screens[s]
+// (tests/support/offscreen-screens.json: each less its 40-pixel panel), or
+// null when the platform has no such screen.
+QScreen* testScreen(int s)
+{
+    const QSize available(Screens[s].width(), Screens[s].height() - 40);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        if (screen->availableGeometry().size() == available)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The window is as large as the screen let it grow (with its frame).
+bool limitedByScreen(const QSize& window, const QScreen* screen)
+{
+    if (!screen)
+        return false;
+    const QSize room = screen->availableGeometry().size();
+    return window.width() + FrameSides >= room.width() || window.height() + FrameTopBottom >= room.height();
+}
+
+// Shows every page of the window's tab widgets once, then the first ones again.
+void visitPages(QWidget* w)
+{
+    const QList<QTabWidget*> tabWidgets = w->findChildren<QTabWidget*>();
+    for (QTabWidget* tabs : tabWidgets) {
+        const int first = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i != first && tabs->isTabEnabled(i)) {
+                tabs->setCurrentIndex(i);
+                settle();
+            }
+        }
+        tabs->setCurrentIndex(first);
+    }
+    if (!tabWidgets.isEmpty())
+        settle();
+}
+
+// A window placed by the program (centred, kept whole on its screen, moved as
+// it grows) lies whole on its screen with its title bar. One the program
+// never placed goes where the window manager puts it.
+QStringList placeFaults(QWidget* w, const QString& label, const QScreen* screen)
+{
+    if (!screen || !w->testAttribute(Qt::WA_Moved))
+        return {};
+    const Qt::WindowType type = w->windowType();
+    const bool framed = !(w->windowFlags() & Qt::FramelessWindowHint) && type != Qt::Popup && type != Qt::ToolTip;
+    const QRect frame(w->pos(), w->size() + (framed ? QSize(0, TitleBar) : QSize()));
+    const QRect room = screen->availableGeometry();
+    if (room.contains(frame))
+        return {};
+    return {QStringLiteral("%1: window: at %2,%3 on the screen, %4 with its title bar, it reaches past the screen's edge")
+                .arg(label)
+                .arg(frame.x() - room.x())
+                .arg(frame.y() - room.y())
+                .arg(sizeText(frame.size()))};
+}
+
 } // namespace
 
 void finishAnimations(QObject* root)
@@ -931,6 +1105,7 @@ QStringList fitFaultsNow(QWidget* window, const QString& label, const QSize& scr
     if (window->width() > screen.width() || window->height() > screen.height())
         collector.addWindow(QStringLiteral("is %1, more than the screen's %2").arg(sizeText(window->size()), sizeText(screen)));
     collector.checkWindow(window);
+    collector.checkRoomForColumns(window, screen);
     QStringList faults;
     const QStringList found = collector.faults();
     for (const QString& f : found)
@@ -963,34 +1138,53 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                 qApp->setStyleSheet(sheet);
 
                 const QString label = QStringLiteral("%1 %2pt %3").arg(script).arg(size).arg(skinName);
-                QWidget* w = make();
-                if (!w) {
-                    faults << QStringLiteral("%1 [%2]: the window was not made").arg(window, label);
-                    continue;
-                }
-                w->show();
-                settle();
-                if (options.prepare && !options.prepare(w))
-                    faults << QStringLiteral("%1 [%2]: could not be put into the state to check").arg(window, label);
-                finishAnimations(w);
-                const QSize natural = w->size();
-                // Every page of the window's tab widgets is looked at, as a person would.
-                const QList<QTabWidget*> tabWidgets = w->findChildren<QTabWidget*>();
-                QList<QPair<QTabWidget*, int>> pages{{nullptr, 0}};
-                QList<int> firstPages;
-                for (QTabWidget* tabs : tabWidgets) {
-                    firstPages << tabs->currentIndex();
-                    for (int i = 1; i < tabs->count(); ++i)
-                        pages.append({tabs, i});
-                }
+                QWidget* w = nullptr;
+                QSize natural;
                 for (int s = 0; s < int(std::size(Screens)); ++s) {
                     const QSize room = roomOf(Screens[s]);
-                    // The same window as on the smaller screen: nothing new to see.
-                    if (s > 0 && (!skinPath.isEmpty() || (!options.maximised && natural.width() <= Room.width() &&
-                                                          natural.height() <= Room.height())))
+                    // Skins are looked at on the smaller screen. A window the
+                    // smaller screen did not limit (not maximised, not as large
+                    // as the screen let it grow) looks the same on the larger one.
+                    if (s > 0 && (!skinPath.isEmpty() ||
+                                  (!options.maximised && !limitedByScreen(natural, testScreen(0)) &&
+                                   natural.width() <= Room.width() && natural.height() <= Room.height())))
                         continue;
-                    for (int t = 0; t < tabWidgets.size(); ++t)
-                        tabWidgets[t]->setCurrentIndex(firstPages[t]);
+                    // Built on the screen it is looked at: a window sizes itself to its screen.
+                    if (!w || testScreen(s)) {
+                        delete w;
+                        settle();
+                        w = make();
+                        if (!w) {
+                            faults << QStringLiteral("%1 [%2]: the window was not made").arg(window, label);
+                            break;
+                        }
+                        if (QScreen* screen = testScreen(s)) {
+                            // Centred over the main window, which fills this screen.
+                            if (s > 0) {
+                                const QRect area = screen->availableGeometry();
+                                w->move(area.topLeft() + QPoint((area.width() - w->width()) / 2,
+                                                                (area.height() - w->height()) / 2));
+                            }
+                            w->setScreen(screen);
+                        }
+                        w->show();
+                        settle();
+                        if (options.prepare && !options.prepare(w))
+                            faults << QStringLiteral("%1 [%2]: could not be put into the state to check").arg(window, label);
+                        finishAnimations(w);
+                        // Every page shown once: a list first shown sizes its columns, and its window may widen.
+                        visitPages(w);
+                        natural = w->size();
+                    }
+                    // Every page of the window's tab widgets is looked at, as a person would.
+                    const QList<QTabWidget*> tabWidgets = w->findChildren<QTabWidget*>();
+                    QList<QPair<QTabWidget*, int>> pages{{nullptr, 0}};
+                    QList<int> firstPages;
+                    for (QTabWidget* tabs : tabWidgets) {
+                        firstPages << tabs->currentIndex();
+                        for (int i = 1; i < tabs->count(); ++i)
+                            pages.append({tabs, i});
+                    }
                     if (options.maximised)
                         w->resize(room);
                     else
@@ -1012,12 +1206,16 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             settle();
                             page = QStringLiteral("%1-%2").arg(window, tabs->widget(index)->objectName());
                         }
-                        const QStringList found = fitFaultsNow(w, page, room);
-                        for (const QString& f : found)
+                        QStringList found = fitFaultsNow(w, page, room);
+                        if (!options.maximised)
+                            found << placeFaults(w, page, testScreen(s));
+                        for (const QString& f : std::as_const(found))
                             cases[f] << caseLabel;
                         if (shot)
                             saveScreenshot(w, QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
                     }
+                    for (int t = 0; t < tabWidgets.size(); ++t)
+                        tabWidgets[t]->setCurrentIndex(firstPages[t]);
                 }
                 delete w;
                 settle();

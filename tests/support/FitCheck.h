@@ -15,24 +15,30 @@
 //
 // The factory is called once per script, font and skin, after the translation
 // of that script is installed and the string table refilled, so the window is
-// built as start-up would build it; the window is shown, fitted into the
-// screen as a window manager would, checked (every page of its tab widgets)
-// and deleted. An optional second
-// step puts the window into the state to check (for example a slide-out panel
-// opened) and may return false when it cannot (a fault). Each case is saved
+// built as start-up would build it, on the screen it is checked on (the tests'
+// offscreen platform has both, tests/support/offscreen-screens.json); the
+// window is shown, fitted into the screen as a window manager would, checked
+// (every page of its tab widgets, each shown once first) and deleted. An
+// optional second step puts the window into the state to check (for example a
+// slide-out panel or a search panel opened) and may return false when it
+// cannot (a fault); the window is measured again after it. Each case is saved
 // as build/screenshots/<window>[-<tab page>]_<script>_<font>_<skin>[_1600x1000].png:
 // every font and script without a skin, and every skin at the largest font in
 // Simplified Chinese (CLINIC_FIT_SCREENSHOTS=all saves every case). A window
-// whose size does not depend on the screen (not maximised, smaller than the
-// smaller screen) looks the same on both and is checked once.
+// the smaller screen did not limit (not maximised, not as large as that screen
+// let it grow) looks the same on both and is checked once.
 //
 // Faults: a visible widget outside its parent's visible area (a scroll area's
 // content only where it cannot scroll), a widget squeezed below what its
 // layout needs, leaf widgets lying on each other, texts wider or taller than
 // the room they get (labels, buttons, check boxes, radio buttons, tab titles,
 // group titles, table headers, inputs), a window that needs more than the
-// screen, and a skin whose text has less than 4.5:1 contrast against its
-// background on a standard widget kind. Figures are never cut:
+// screen, a window the program placed that does not lie whole on its screen
+// with its 30-pixel title bar, a control lying on
+// the window's edge (no margin for its frame), a list of a working window or
+// dialog whose columns run past it while a wider window would widen it and
+// the screen has the room, and a skin whose text has less than 4.5:1 contrast
+// against its background on a standard widget kind. Figures are never cut:
 // - a box that shows an amount, a quantity or a price (a spin box, a line
 //   edit with a number validator or showing a decimal figure) is wide enough
 //   for its widest value in its own format, money up to 9 999 999.99;
@@ -71,7 +77,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
 
 // The faults of one window as it is now (no matrix): for a state a test has
 // built by hand under the current translation, font and skin. `screen` is the
-// room a window gets on the screen (default: 1366x768 less panel and title).
+// room a window gets on the screen (default: 1366x768 less panel and title);
+// where it lies on the screen is not looked at.
 QStringList fitFaultsNow(QWidget* window, const QString& label);
 QStringList fitFaultsNow(QWidget* window, const QString& label, const QSize& screen);
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -36,6 +37,10 @@ bool registerTest(const char* sourceFile, const TestMainFunction& run)
 // it without the name.
 int main(int argc, char* argv[])
 {
+    // The offscreen platform shows the two screens the fit check looks at
+    // (each less a 40-pixel panel), the clinic's common one first.
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && std::strcmp(platform, "offscreen") == 0)
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" CLINIC_TEST_SCREENS, 1);
     const auto& tests = clinictest::registeredTests();
     if (argc > 1) {
         const auto it = tests.find(argv[1]);
