@@ -82,11 +82,8 @@ void TRenGongZhiNengHuiHuaFrm::jianChaFuWu()
         return;
     }
     adapter->DuQuSheZhi();
-    if (adapter->APIKey.isEmpty())
-        SheZhiZhuangTai(adapter->MiYaoCuoWu.isEmpty() ? rengongzhineng::MeiYouMiYaoWenBen(adapter->PeiZhi().XianShiMing)
-                                                      : adapter->MiYaoCuoWu);
-    else
-        SheZhiZhuangTai(QStringLiteral("..."));
+    const QString why = adapter->MiYaoQueShi();
+    SheZhiZhuangTai(why.isEmpty() ? QStringLiteral("...") : why);
 }
 
 void TRenGongZhiNengHuiHuaFrm::SheZhiZhuangTai(const QString& text)

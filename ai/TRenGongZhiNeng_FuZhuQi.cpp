@@ -12,9 +12,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSet>
 #include <QSslError>
 #include <QThreadPool>
 #include <QTimer>
@@ -381,6 +381,13 @@ QString TRenGongZhiNeng_FuZhuQi::zuZhi() const
     return PeiZhi().OpenAI ? OrganID : QString();
 }
 
+QString TRenGongZhiNeng_FuZhuQi::MiYaoQueShi() const
+{
+    if (!APIKey.isEmpty())
+        return QString();
+    return MiYaoCuoWu.isEmpty() ? rengongzhineng::MeiYouMiYaoWenBen(PeiZhi().XianShiMing) : MiYaoCuoWu;
+}
+
 QString TRenGongZhiNeng_FuZhuQi::LiaoTianDiZhi() const
 {
     return BaseURL.isEmpty() ? PeiZhi().MoRen_BaseURL : BaseURL;
@@ -498,8 +505,8 @@ bool TRenGongZhiNeng_FuZhuQi::FaSong_GET(const QString& url, const QString& key,
 
 bool TRenGongZhiNeng_FuZhuQi::TiWen_TongBu(const QString& question, QString& text)
 {
-    if (APIKey.isEmpty()) {
-        text = question + QLatin1Char('\n') + (MiYaoCuoWu.isEmpty() ? rengongzhineng::MeiYouMiYaoWenBen(PeiZhi().XianShiMing) : MiYaoCuoWu);
+    if (const QString why = MiYaoQueShi(); !why.isEmpty()) {
+        text = question + QLatin1Char('\n') + why;
         return false;
     }
     QString reply;
@@ -511,11 +518,9 @@ bool TRenGongZhiNeng_FuZhuQi::TiWen_TongBu(const QString& question, QString& tex
 bool TRenGongZhiNeng_FuZhuQi::TiWen_YiBu(const QString& question)
 {
     const TFuWuShangPeiZhi& p = PeiZhi();
-    JuJueYuanYin.clear();
-    if (APIKey.isEmpty()) {
-        JuJueYuanYin = MiYaoCuoWu.isEmpty() ? rengongzhineng::MeiYouMiYaoWenBen(p.XianShiMing) : MiYaoCuoWu;
+    JuJueYuanYin = MiYaoQueShi();
+    if (!JuJueYuanYin.isEmpty())
         return false;
-    }
     {
         QMutexLocker lock(&g_zaiTuSuo);
         if (g_jieShuLe) {
@@ -584,10 +589,9 @@ const TFuWuShangPeiZhi& TTongYong_FuZhuQi::PeiZhi() const
 
 bool TDeepSeek_FuZhuQi::YuEChaXun(QString& result)
 {
-    if (APIKey.isEmpty()) {
-        result = MiYaoCuoWu.isEmpty() ? rengongzhineng::MeiYouMiYaoWenBen(PeiZhi().XianShiMing) : MiYaoCuoWu;
+    result = MiYaoQueShi();
+    if (!result.isEmpty())
         return false;
-    }
     const QString url = BalanceQueryURL.isEmpty() ? PeiZhi().MoRen_BalanceQueryURL : BalanceQueryURL;
     QString answer;
     const bool ok = FaSong_GET(url, APIKey, QString(), answer);
@@ -597,10 +601,9 @@ bool TDeepSeek_FuZhuQi::YuEChaXun(QString& result)
 
 bool TDeepSeek_FuZhuQi::KeYongMoXingLieBiao(QString& result)
 {
-    if (APIKey.isEmpty()) {
-        result = MiYaoCuoWu.isEmpty() ? rengongzhineng::MeiYouMiYaoWenBen(PeiZhi().XianShiMing) : MiYaoCuoWu;
+    result = MiYaoQueShi();
+    if (!result.isEmpty())
         return false;
-    }
     const QString url = ModelsQueryURL.isEmpty() ? PeiZhi().MoRen_ModelsQueryURL : ModelsQueryURL;
     QString answer;
     const bool ok = FaSong_GET(url, APIKey, QString(), answer);
@@ -610,10 +613,9 @@ bool TDeepSeek_FuZhuQi::KeYongMoXingLieBiao(QString& result)
 
 bool TOpenAI_FuZhuQi::KeYongMoXingLieBiao(QString& result)
 {
-    if (APIKey.isEmpty()) {
-        result = MiYaoCuoWu.isEmpty() ? rengongzhineng::MeiYouMiYaoWenBen(PeiZhi().XianShiMing) : MiYaoCuoWu;
+    result = MiYaoQueShi();
+    if (!result.isEmpty())
         return false;
-    }
     const QString url = ModelsQueryURL.isEmpty() ? PeiZhi().MoRen_ModelsQueryURL : ModelsQueryURL;
     QString answer;
     const bool ok = FaSong_GET(url, APIKey, OrganID, answer);

@@ -133,6 +133,9 @@ public:
     static bool FaSong_GET(const QString& url, const QString& key, const QString& organisation, QString& text);
 
     virtual const TFuWuShangPeiZhi& PeiZhi() const = 0;
+    // Why nothing may be sent for want of a key (none set, or the keyring did
+    // not answer); empty when the key is there.
+    QString MiYaoQueShi() const;
     // The chat address the request goes to: the stored one or the provider's default.
     QString LiaoTianDiZhi() const;
 
