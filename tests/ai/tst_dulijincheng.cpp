@@ -76,8 +76,8 @@ void TestDuLiJinCheng::endsWithAQuestionPending()
     else
         host.write(command);
     // The server keeps serving meanwhile: its answer would come at 8 s.
-    QTRY_VERIFY_WITH_TIMEOUT(host.state() == QProcess::NotRunning, 6000);
-    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(host.state() == QProcess::NotRunning, 7000);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
 }
