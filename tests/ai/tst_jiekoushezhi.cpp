@@ -194,6 +194,7 @@ void TestJieKouSheZhi::testButtonUsesTheTypedValues()
     click("pushButton_YuEChaXun_DeepSeek");
     QCOMPARE(result("DeepSeek"), rengongzhineng::MeiYouMiYaoWenBen(QStringLiteral("DeepSeek-深度求索")));
     QCOMPARE(server.count(), 2);
+    QCOMPARE(m_env->waiWang().count(), 0);
 }
 
 void TestJieKouSheZhi::plainHttpAddressesAreRefusedOnSaving()

@@ -438,6 +438,7 @@ void TestRenGongZhiNeng::plainHttpOnlyToThisMachine()
     if (!ok) {
         // Refused before anything left: the key and the question never cross the network.
         QCOMPARE(server.count(), 0);
+        QCOMPARE(m_env->waiWang().count(), 0);
         TTongYong_FuZhuQi queued;
         queued.BaseURL = a.BaseURL;
         queued.APIKey = a.APIKey;
@@ -476,6 +477,7 @@ void TestRenGongZhiNeng::withoutAKeyNothingIsSent()
     QVERIFY(!openAI.KeYongMoXingLieBiao(text));
     QTest::qWait(50);
     QCOMPARE(server.count(), 0);
+    QCOMPARE(m_env->waiWang().count(), 0);
     QVERIFY(HuanJing::duiLie().isEmpty());
 }
 
