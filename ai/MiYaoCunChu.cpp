@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -11,12 +12,21 @@
 #include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <atomic>
 
 #include <sys/stat.h>
 
 namespace {
 
 const QString FuWuMing = QStringLiteral("clinic-ai-assistant");
+
+std::atomic<int> g_yaoShiChuanXianShi{5000};
+// Keyring requests given up on that have not ended yet.
+std::atomic<int> g_weiDaFu{0};
+
+enum class YaoShiChuanJieGuo { Hao, MeiYou, CuoWu, MeiDaFu };
 
 QMutex& wenJianSuo()
 {
@@ -76,18 +86,42 @@ QString duHouBei(const QString& name)
     return duWenJian(miyao::HouBeiWenJian()).value(name).toString();
 }
 
-// Runs a keyring job to its end; true when it finished without an error
-// (or, for a read or delete, found no entry: outNotFound).
-bool yunXing(QKeychain::Job& job, bool* notFound = nullptr)
+// Runs a keyring job (made with new), waiting for it at most the limit; a
+// job given up on deletes itself when it ends. A read's text goes to text.
+YaoShiChuanJieGuo yunXing(QKeychain::Job* job, QString* text = nullptr)
 {
-    job.setAutoDelete(false);
+    // An earlier request still unanswered: this one would wait as long.
+    if (g_weiDaFu.load() > 0) {
+        delete job;
+        return YaoShiChuanJieGuo::MeiDaFu;
+    }
+    job->setAutoDelete(false);
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (notFound)
-        *notFound = job.error() == QKeychain::EntryNotFound;
-    return job.error() == QKeychain::NoError;
+    bool ended = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&ended, &loop] {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(g_yaoShiChuanXianShi.load(), &loop, &QEventLoop::quit);
+    job->start();
+    if (!ended)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!ended) {
+        ++g_weiDaFu;
+        QObject::connect(job, &QKeychain::Job::finished, job, [job] {
+            --g_weiDaFu;
+            job->deleteLater();
+        });
+        return YaoShiChuanJieGuo::MeiDaFu;
+    }
+    const QKeychain::Error error = job->error();
+    auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job);
+    if (text && read)
+        *text = read->textData();
+    delete job;
+    if (error == QKeychain::EntryNotFound)
+        return YaoShiChuanJieGuo::MeiYou;
+    return error == QKeychain::NoError ? YaoShiChuanJieGuo::Hao : YaoShiChuanJieGuo::CuoWu;
 }
 
 } // namespace
@@ -117,17 +151,42 @@ void SheZhiHouBeiWenJian(const QString& path)
     wenJianLuJing() = path;
 }
 
-QString DuQu(const QString& name)
+QString DuQu(const QString& name, bool* noAnswer)
 {
+    if (noAnswer)
+        *noAnswer = false;
     if (YouYaoShiChuan()) {
-        QKeychain::ReadPasswordJob job(FuWuMing);
-        job.setKey(name);
-        bool notFound = false;
-        if (yunXing(job, &notFound))
-            return job.textData();
+        auto* job = new QKeychain::ReadPasswordJob(FuWuMing);
+        job->setKey(name);
+        QString text;
+        const YaoShiChuanJieGuo result = yunXing(job, &text);
+        if (result == YaoShiChuanJieGuo::Hao)
+            return text;
+        if (result == YaoShiChuanJieGuo::MeiDaFu) {
+            const QString kept = duHouBei(name);
+            if (noAnswer && kept.isEmpty())
+                *noAnswer = true;
+            return kept;
+        }
     }
     // No keyring, or the secret was kept in the file while none ran.
     return duHouBei(name);
+}
+
+int YaoShiChuanXianShiHaoMiao()
+{
+    return g_yaoShiChuanXianShi.load();
+}
+
+void SheZhiYaoShiChuanXianShiHaoMiao(int ms)
+{
+    g_yaoShiChuanXianShi = ms;
+}
+
+QString MeiDaFuWenBen()
+{
+    return QCoreApplication::translate("MiYaoCunChu", "系统密钥环%1秒内没有响应,读不到调用密匙,没有发送")
+        .arg(g_yaoShiChuanXianShi.load() / 1000.0);
 }
 
 bool XieRu(const QString& name, const QString& value)
@@ -135,15 +194,15 @@ bool XieRu(const QString& name, const QString& value)
     if (YouYaoShiChuan()) {
         bool stored = false;
         if (value.isEmpty()) {
-            QKeychain::DeletePasswordJob job(FuWuMing);
-            job.setKey(name);
-            bool notFound = false;
-            stored = yunXing(job, &notFound) || notFound;
+            auto* job = new QKeychain::DeletePasswordJob(FuWuMing);
+            job->setKey(name);
+            const YaoShiChuanJieGuo result = yunXing(job);
+            stored = result == YaoShiChuanJieGuo::Hao || result == YaoShiChuanJieGuo::MeiYou;
         } else {
-            QKeychain::WritePasswordJob job(FuWuMing);
-            job.setKey(name);
-            job.setTextData(value);
-            stored = yunXing(job);
+            auto* job = new QKeychain::WritePasswordJob(FuWuMing);
+            job->setKey(name);
+            job->setTextData(value);
+            stored = yunXing(job) == YaoShiChuanJieGuo::Hao;
         }
         // In the keyring now: no copy stays behind in the file.
         if (stored)

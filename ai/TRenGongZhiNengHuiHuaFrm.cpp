@@ -7,6 +7,7 @@
 #include "TIniCfgDataModule.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
+#include <QComboBox>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -65,6 +66,29 @@ TRenGongZhiNengHuiHuaFrm::TRenGongZhiNengHuiHuaFrm(TDengLuHuiHua* login, QWidget
     JianShiShuRu({ui->plainTextEdit_FaSong});
     connect(&m_DingShiQi, &QTimer::timeout, this, &TRenGongZhiNengHuiHuaFrm::XianShiXinHuiDa);
     m_DingShiQi.start(2000);
+    jianChaFuWu();
+    connect(ui->comboBox_MoRenFuWuShang, qOverload<int>(&QComboBox::activated), this,
+            &TRenGongZhiNengHuiHuaFrm::jianChaFuWu);
+}
+
+void TRenGongZhiNengHuiHuaFrm::jianChaFuWu()
+{
+    QString key = DangQianFuWuShang();
+    if (key.isEmpty())
+        key = TIniCfgDataModule::ShiLi()->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString().trimmed();
+    std::unique_ptr<TRenGongZhiNeng_FuZhuQi> adapter(TRenGongZhiNeng_FuZhuQi::ChuangJian(key));
+    if (!adapter) {
+        SheZhiZhuangTai(tr("还没有设置AI服务,请在“人工智能服务接口设置”里设置"));
+        return;
+    }
+    adapter->DuQuSheZhi();
+    const QString why = adapter->MiYaoQueShi();
+    SheZhiZhuangTai(why.isEmpty() ? QStringLiteral("...") : why);
+}
+
+void TRenGongZhiNengHuiHuaFrm::SheZhiZhuangTai(const QString& text)
+{
+    ui->label_ZhuangTai->setText(text);
 }
 
 TRenGongZhiNengHuiHuaFrm::~TRenGongZhiNengHuiHuaFrm()
@@ -100,10 +124,17 @@ extern "C" Q_DECL_EXPORT bool clinicai_TiWen(TDengLuHuiHua* login, const QString
     if (key.isEmpty())
         key = TIniCfgDataModule::ShiLi()->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString().trimmed();
     std::unique_ptr<TRenGongZhiNeng_FuZhuQi> adapter(TRenGongZhiNeng_FuZhuQi::ChuangJian(key));
-    if (!adapter)
+    if (!adapter) {
+        window->SheZhiZhuangTai(
+            TRenGongZhiNengHuiHuaFrm::tr("没有发送:请先在上面选择AI服务商"));
         return false;
+    }
     adapter->DuQuSheZhi();
-    return adapter->TiWen_YiBu(text);
+    if (!adapter->TiWen_YiBu(text)) {
+        window->SheZhiZhuangTai(adapter->JuJueYuanYin);
+        return false;
+    }
+    return true;
 }
 
 bool TRenGongZhiNengHuiHuaFrm::faSong()
@@ -118,12 +149,12 @@ bool TRenGongZhiNengHuiHuaFrm::faSong()
         ui->label_ZhuangTai->setText(tr("需要先输入发送信息,才能发送..."));
         return false;
     }
-    if (!TiWen(m_DengLuHuiHua, key, text)) {
-        ui->label_ZhuangTai->setText(tr("正在等待上一条信息响应,现在不能再次发送..."));
+    // Refused: TiWen has said why in the status line.
+    if (!TiWen(m_DengLuHuiHua, key, text))
         return false;
-    }
     ui->plainTextEdit_FaSong->clear();
     SheZhiYouXiuGai(false);
+    SheZhiZhuangTai(QStringLiteral("..."));
     return true;
 }
 
@@ -149,8 +180,14 @@ void TRenGongZhiNengHuiHuaFrm::on_pushButton_QingKong_clicked()
         ui->label_ZhuangTai->setText(tr("清空失败，当前正在处理会话消息..."));
         return;
     }
-    Glo_RenGongZhiNengHuiHuaDuiLie.clear();
+    // Questions being answered stay, so that their answers still show;
+    // the others go (a question not yet begun is then never sent).
+    QList<TRenGongZhiNengHuiHuaJiLu>& queue = Glo_RenGongZhiNengHuiHuaDuiLie;
+    queue.removeIf([](const TRenGongZhiNengHuiHuaJiLu& r) { return r.YiHuiDa || !r.YiKaiShi; });
+    const qsizetype pending = queue.size();
     Glo_RenGongZhiNengHuiHuaSuo.unlock();
+    if (pending > 0)
+        ui->label_ZhuangTai->setText(tr("已清空;%1个问题仍在回答,答案到达后会显示").arg(pending));
 }
 
 void TRenGongZhiNengHuiHuaFrm::XianShiXinHuiDa()

@@ -23,10 +23,14 @@ public:
 
     // The provider key of the combo's current item; empty when none is current.
     QString DangQianFuWuShang() const;
+    // Shows a message in the status line.
+    void SheZhiZhuangTai(const QString& text);
 
     // Opens or raises the one chat window and queues the question; false when
-    // nothing was queued (no right 13020, empty question, no provider, queue
-    // busy, or the assistant's library cannot be loaded, which it says).
+    // nothing was queued (no right 13020, empty question, no provider, no key,
+    // queue busy, or the assistant's library cannot be loaded). Every refused
+    // question is said why: in the chat window's status line, or (the
+    // library) in a message.
     static bool TiWen(TDengLuHuiHua* login, const QString& providerKey, const QString& question);
     static bool TiWen_MenZhenRiZhi(TDengLuHuiHua* login, const TBingRenDangAn& patient, const bool& withSyndrome,
                                    const QString& prompt, const QString& chiefComplaint, const QString& history,
@@ -53,6 +57,8 @@ protected:
 
 private:
     bool faSong();
+    // Whether a service is set up for the questions: says so when not.
+    void jianChaFuWu();
 
     Ui::TRenGongZhiNengHuiHuaFrm* ui;
     QTimer m_DingShiQi;

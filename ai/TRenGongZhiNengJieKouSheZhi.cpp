@@ -2,15 +2,37 @@
 #include "ui_TRenGongZhiNengJieKouSheZhi.h"
 
 #include "Glo_XiaoXi.h"
+#include "MiYaoCunChu.h"
 #include "TIniCfgDataModule.h"
 #include "TRenGongZhiNengHuiHuaFrm.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
+#include <QValidator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace {
+
+// The overall limit: empty (the default) or whole seconds from 1 to the most
+// the exchange takes; anything else is not typed at all.
+class ZongShiXianJiaoYanQi : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        if (input.isEmpty())
+            return Acceptable;
+        for (const QChar c : std::as_const(input)) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+        }
+        const int seconds = input.toInt();
+        return input.startsWith(QLatin1Char('0')) || seconds > rengongzhineng::ZuiDaZongShiXianMiao ? Invalid
+                                                                                                    : Acceptable;
+    }
+};
 
 // A page's field of an adapter value, or null where the page has none.
 QLineEdit* ziDuan(const QObject* dialog, const QString& provider, const char* field)
@@ -43,6 +65,20 @@ TRenGongZhiNengJieKouSheZhi::TRenGongZhiNengJieKouSheZhi(TDengLuHuiHua* login, Q
     ui->tabWidget->setTabText(3, tr("通用-AI兼容大模型"));
     ui->tabWidget->setTabText(4, tr("配置说明"));
     ui->tabWidget->setCurrentIndex(0);
+    ui->lineEdit_ZongShiXian->setValidator(new ZongShiXianJiaoYanQi(this));
+    // Where the requests go when no address is given, and what they carry.
+    QStringList defaults;
+    for (const TFuWuShangPeiZhi* p : {&TDeepSeek_FuZhuQi().PeiZhi(), &TOpenAI_FuZhuQi().PeiZhi(),
+                                      &TDoubao_FuZhuQi().PeiZhi()})
+        defaults << p->XianShiMing + QLatin1Char(' ') + p->MoRen_BaseURL;
+    ui->plainTextEdit->appendPlainText(
+        tr("9.服务地址不填写时使用各服务商的默认地址:%1;%2没有默认地址,必须填写。")
+            .arg(defaults.join(QStringLiteral("; ")), TTongYong_FuZhuQi().PeiZhi().XianShiMing));
+    ui->plainTextEdit->appendPlainText(
+        tr("10.发起提问时,病人的性别、年龄和病历内容(主诉、病史、检查、辨证、诊断或医嘱)或处方的诊断和内容,"
+           "连同调用密匙,会发送到所选服务商的服务器;姓名、身份证号、地址和电话不发送。没有填写调用密匙时不发送任何内容。"));
+    ui->plainTextEdit->appendPlainText(
+        tr("11.服务地址须以https://开头(加密传输);只有本机上的服务(127.0.0.1、localhost)可以使用http://。"));
     JiaZaiSheZhi();
     // What the operator types or picks, not what loading filled in.
     for (QLineEdit* field : findChildren<QLineEdit*>())
@@ -102,13 +138,40 @@ void TRenGongZhiNengJieKouSheZhi::JiaZaiSheZhi()
     for (TRenGongZhiNeng_FuZhuQi* a : std::initializer_list<TRenGongZhiNeng_FuZhuQi*>{&deepSeek, &openAI, &doubao, &tongYong}) {
         a->DuQuSheZhi();
         xianShi(*a);
+        // Said on the page; saving leaves those secrets alone unless typed anew.
+        if (!a->MiYaoCuoWu.isEmpty()) {
+            m_WeiDuDaoMiYao << a->PeiZhi().JianMing;
+            if (auto* box = findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_CeShi_") + a->PeiZhi().JianMing))
+                box->setPlainText(a->MiYaoCuoWu);
+        }
     }
     ui->lineEdit_BenDiZhengShu->setText(store->DuWenBen(rengongzhineng::Jian_BenDiZhengShu).toString());
     ui->lineEdit_ZongShiXian->setText(store->DuWenBen(rengongzhineng::Jian_ZongShiXian).toString());
 }
 
+bool TRenGongZhiNengJieKouSheZhi::jianChaDiZhi()
+{
+    for (int page = 0; page < 4; ++page) {
+        for (QLineEdit* field : ui->tabWidget->widget(page)->findChildren<QLineEdit*>()) {
+            const QString name = field->objectName();
+            if (!name.endsWith(QLatin1String("URL")) || field->text().trimmed().isEmpty())
+                continue;
+            QString reason;
+            if (!rengongzhineng::DiZhiKeYong(field->text().trimmed(), &reason)) {
+                ui->tabWidget->setCurrentIndex(page);
+                field->setFocus();
+                Glo_TiShi_CuoWu(reason + QStringLiteral("\n\n") + tr("设置没有保存。"), this);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void TRenGongZhiNengJieKouSheZhi::accept()
 {
+    if (!jianChaDiZhi())
+        return;
     TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
     QComboBox* box = ui->comboBox_MoRenFuWuShang;
     store->XieWenBen(rengongzhineng::Jian_MoRenFuWuShang,
@@ -117,12 +180,25 @@ void TRenGongZhiNengJieKouSheZhi::accept()
     TOpenAI_FuZhuQi openAI;
     TDoubao_FuZhuQi doubao;
     TTongYong_FuZhuQi tongYong;
+    QStringList notStored;
     for (TRenGongZhiNeng_FuZhuQi* a : std::initializer_list<TRenGongZhiNeng_FuZhuQi*>{&deepSeek, &openAI, &doubao, &tongYong}) {
         tianChong(*a);
-        a->BaoCunSheZhi();
+        // A secret that could not be read is not wiped by its empty field.
+        a->BaoLiuMiYao = m_WeiDuDaoMiYao.contains(a->PeiZhi().JianMing) && a->APIKey.isEmpty() && a->OrganID.isEmpty();
+        if (!a->BaoCunSheZhi())
+            notStored << a->PeiZhi().XianShiMing;
     }
     store->XieWenBen(rengongzhineng::Jian_BenDiZhengShu, ui->lineEdit_BenDiZhengShu->text().trimmed());
     store->XieWenBen(rengongzhineng::Jian_ZongShiXian, ui->lineEdit_ZongShiXian->text().trimmed());
+    if (!notStored.isEmpty()) {
+        // The typed keys stay in their fields: the operator may try again.
+        Glo_TiShi_CuoWu(tr("%1的调用密匙无法保存:系统的密钥环和本机的密匙文件(%2)都没有接受。"
+                           "其他设置已保存;密匙仍在输入框里,请检查后再按“退出”保存。")
+                            .arg(notStored.join(QStringLiteral("、")), miyao::HouBeiWenJian()),
+                        this);
+        m_YouXiuGai = true;
+        return;
+    }
     QDialog::accept();
 }
 

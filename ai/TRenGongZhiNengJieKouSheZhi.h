@@ -44,7 +44,12 @@ private:
     void tianChong(TRenGongZhiNeng_FuZhuQi& adapter) const;
     void xianShi(TRenGongZhiNeng_FuZhuQi& adapter);
     void ceShi(TRenGongZhiNeng_FuZhuQi& adapter);
+    // The page's address fields that may not be used; says why, shows the
+    // field and returns false.
+    bool jianChaDiZhi();
     bool m_YouXiuGai = false;
+    // Providers whose stored secrets could not be read (the keyring did not answer).
+    QStringList m_WeiDuDaoMiYao;
 
     Ui::TRenGongZhiNengJieKouSheZhi* ui;
 };

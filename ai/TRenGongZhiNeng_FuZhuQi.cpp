@@ -5,12 +5,14 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -19,6 +21,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <mutex>
 
 QList<TRenGongZhiNengHuiHuaJiLu> Glo_RenGongZhiNengHuiHuaDuiLie;
 QMutex Glo_RenGongZhiNengHuiHuaSuo;
@@ -32,6 +35,48 @@ const QString TongYongJian = QStringLiteral("TongYong");
 
 std::atomic<int> g_kongXianHaoMiao{50000};
 std::atomic<quint64> g_xiaYiGeBiaoShi{1};
+
+// The replies under way on any thread, so that the program's end can cut them.
+QMutex g_zaiTuSuo;
+QSet<QNetworkReply*> g_zaiTu;
+bool g_jieShuLe = false; // under g_zaiTuSuo: the program is ending
+
+QString chengXuJieShuWenBen()
+{
+    return QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "程序正在退出,没有发送。");
+}
+
+// Registers a reply just made; false when the program is ending (it is then cut).
+bool dengJiZaiTu(QNetworkReply* reply)
+{
+    QMutexLocker lock(&g_zaiTuSuo);
+    if (g_jieShuLe) {
+        reply->abort();
+        return false;
+    }
+    g_zaiTu.insert(reply);
+    return true;
+}
+
+// Unregisters a reply that has ended; false when the program is ending.
+bool quXiaoZaiTu(QNetworkReply* reply)
+{
+    QMutexLocker lock(&g_zaiTuSuo);
+    g_zaiTu.remove(reply);
+    return !g_jieShuLe;
+}
+
+void chengXuJieShu()
+{
+    rengongzhineng::JieShuJiaoHuan(3000);
+}
+
+// Before Qt waits for the thread pool at the application object's end.
+void dengJiJieShu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { qAddPostRoutine(chengXuJieShu); });
+}
 
 QString duSheZhi(quint32 key)
 {
@@ -70,14 +115,12 @@ bool zhengShuPeiZhi(const QString& path, QSslConfiguration& ssl, QString& reason
 bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QString& url, const QString& key,
               const QString& organisation, const QByteArray& body, QString& text)
 {
+    if (!rengongzhineng::DiZhiKeYong(url, &text))
+        return false;
     QSslConfiguration ssl;
     if (!zhengShuPeiZhi(settings.certPath, ssl, text))
         return false;
     const QUrl address(url, QUrl::TolerantMode);
-    if (!address.isValid() || address.scheme().isEmpty() || address.host().isEmpty()) {
-        text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务地址“%1”无法使用,请在AI服务接口设置里填写完整的地址。").arg(url);
-        return false;
-    }
     QNetworkRequest request(address);
     request.setSslConfiguration(ssl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json;charset=UTF-8"));
@@ -89,6 +132,11 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
 
     QNetworkAccessManager manager;
     QNetworkReply* reply = verb == "POST" ? manager.post(request, body) : manager.get(request);
+    if (!dengJiZaiTu(reply)) {
+        reply->deleteLater();
+        text = chengXuJieShuWenBen();
+        return false;
+    }
     QStringList sslErrors;
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&sslErrors](const QList<QSslError>& errors) {
         for (const QSslError& e : errors)
@@ -108,6 +156,11 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
     if (!reply->isFinished())
         loop.exec();
     overall.stop();
+    // The loop left before the reply ended (the program is ending): cut it.
+    const bool cutShort = !reply->isFinished();
+    if (cutShort)
+        reply->abort();
+    const bool ending = !quXiaoZaiTu(reply);
 
     const QString received = QString::fromUtf8(reply->readAll());
     const QNetworkReply::NetworkError error = reply->error();
@@ -119,6 +172,8 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
         text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务的证书不受信任,已拒绝连接:%1\n如是本诊所自己的服务,请在AI服务接口设置里指定它的证书文件。")
                    .arg(sslErrors.isEmpty() ? reply->errorString() : sslErrors.join(QStringLiteral("; ")));
         ok = false;
+    } else if (error == QNetworkReply::OperationCanceledError && (cutShort || ending)) {
+        text = chengXuJieShuWenBen();
     } else if (ok) {
         text = received;
     } else if (!received.isEmpty()) {
@@ -141,8 +196,12 @@ void houTaiTiWen(JiaoHuanSheZhi settings, quint64 id, QString url, QString key, 
     {
         QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
         bool there = false;
-        for (const TRenGongZhiNengHuiHuaJiLu& r : std::as_const(Glo_RenGongZhiNengHuiHuaDuiLie))
-            there = there || r.BiaoShi == id;
+        for (TRenGongZhiNengHuiHuaJiLu& r : Glo_RenGongZhiNengHuiHuaDuiLie) {
+            if (r.BiaoShi == id) {
+                r.YiKaiShi = true;
+                there = true;
+            }
+        }
         // Cleared before it was taken: never sent.
         if (!there)
             return;
@@ -184,7 +243,51 @@ int ZongShiXianMiao()
 {
     bool ok = false;
     const int s = duSheZhi(Jian_ZongShiXian).toInt(&ok);
-    return ok && s > 0 ? s : MoRenZongShiXianMiao;
+    return ok && s > 0 && s <= ZuiDaZongShiXianMiao ? s : MoRenZongShiXianMiao;
+}
+
+bool DiZhiKeYong(const QString& url, QString* reason)
+{
+    const QUrl address(url, QUrl::TolerantMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+        if (reason)
+            *reason = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi",
+                                                  "AI服务地址“%1”无法使用,请在AI服务接口设置里填写以https://开头的完整地址。")
+                          .arg(url);
+        return false;
+    }
+    const QString host = address.host();
+    const bool thisMachine = host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+                             || QHostAddress(host).isLoopback();
+    if (scheme == QLatin1String("http") && !thisMachine) {
+        if (reason)
+            *reason = QCoreApplication::translate(
+                          "TRenGongZhiNeng_FuZhuQi",
+                          "AI服务地址“%1”以http://开头,不加密:调用密匙和病历内容会以明文经过网络,没有发送。"
+                          "除本机(127.0.0.1、localhost)上的服务外,请使用以https://开头的地址。")
+                          .arg(url);
+        return false;
+    }
+    return true;
+}
+
+QString MeiYouMiYaoWenBen(const QString& providerName)
+{
+    return QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "没有设置%1的调用密匙,没有发送").arg(providerName);
+}
+
+void JieShuJiaoHuan(int waitMs)
+{
+    {
+        QMutexLocker lock(&g_zaiTuSuo);
+        g_jieShuLe = true;
+        // Each reply is cut on its own thread, by that thread's event loop.
+        for (QNetworkReply* reply : std::as_const(g_zaiTu))
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+    QThreadPool::globalInstance()->waitForDone(waitMs);
 }
 
 int KongXianChaoShiHaoMiao()
@@ -278,6 +381,13 @@ QString TRenGongZhiNeng_FuZhuQi::zuZhi() const
     return PeiZhi().OpenAI ? OrganID : QString();
 }
 
+QString TRenGongZhiNeng_FuZhuQi::MiYaoQueShi() const
+{
+    if (!APIKey.isEmpty())
+        return QString();
+    return MiYaoCuoWu.isEmpty() ? rengongzhineng::MeiYouMiYaoWenBen(PeiZhi().XianShiMing) : MiYaoCuoWu;
+}
+
 QString TRenGongZhiNeng_FuZhuQi::LiaoTianDiZhi() const
 {
     return BaseURL.isEmpty() ? PeiZhi().MoRen_BaseURL : BaseURL;
@@ -286,12 +396,17 @@ QString TRenGongZhiNeng_FuZhuQi::LiaoTianDiZhi() const
 void TRenGongZhiNeng_FuZhuQi::DuQuSheZhi()
 {
     const TFuWuShangPeiZhi& p = PeiZhi();
+    MiYaoCuoWu.clear();
     // A secret still in the settings store from before moves to the secret store.
-    auto secret = [](quint32 key) {
+    auto secret = [this](quint32 key) {
         const QString old = duSheZhi(key);
         if (!old.isEmpty() && miyao::XieRu(miYaoMing(key), old))
             TIniCfgDataModule::ShiLi()->XieWenBen(key, QString());
-        return miyao::DuQu(miYaoMing(key)).trimmed();
+        bool noAnswer = false;
+        const QString value = miyao::DuQu(miYaoMing(key), &noAnswer).trimmed();
+        if (noAnswer)
+            MiYaoCuoWu = miyao::MeiDaFuWenBen();
+        return value;
     };
     BaseURL = duSheZhi(p.Jian_BaseURL);
     APIKey = secret(p.Jian_APIKey);
@@ -303,24 +418,28 @@ void TRenGongZhiNeng_FuZhuQi::DuQuSheZhi()
     ModelsQueryURL = p.Jian_ModelsQueryURL ? duSheZhi(p.Jian_ModelsQueryURL) : QString();
 }
 
-void TRenGongZhiNeng_FuZhuQi::BaoCunSheZhi()
+bool TRenGongZhiNeng_FuZhuQi::BaoCunSheZhi()
 {
     const TFuWuShangPeiZhi& p = PeiZhi();
     TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
+    bool stored = true;
     store->XieWenBen(p.Jian_BaseURL, BaseURL);
-    miyao::XieRu(miYaoMing(p.Jian_APIKey), APIKey);
+    if (!BaoLiuMiYao)
+        stored = miyao::XieRu(miYaoMing(p.Jian_APIKey), APIKey) && stored;
     store->XieWenBen(p.Jian_APIKey, QString());
     store->XieWenBen(p.Jian_MaxToken, MaxToken);
     store->XieWenBen(p.Jian_Model, Model);
     store->XieWenBen(p.Jian_Temperature, Temperature);
     if (p.Jian_OrganID) {
-        miyao::XieRu(miYaoMing(p.Jian_OrganID), OrganID);
+        if (!BaoLiuMiYao)
+            stored = miyao::XieRu(miYaoMing(p.Jian_OrganID), OrganID) && stored;
         store->XieWenBen(p.Jian_OrganID, QString());
     }
     if (p.Jian_BalanceQueryURL)
         store->XieWenBen(p.Jian_BalanceQueryURL, BalanceQueryURL);
     if (p.Jian_ModelsQueryURL)
         store->XieWenBen(p.Jian_ModelsQueryURL, ModelsQueryURL);
+    return stored;
 }
 
 QString TRenGongZhiNeng_FuZhuQi::ShengChengQingQiuTi(const QString& question) const
@@ -386,6 +505,10 @@ bool TRenGongZhiNeng_FuZhuQi::FaSong_GET(const QString& url, const QString& key,
 
 bool TRenGongZhiNeng_FuZhuQi::TiWen_TongBu(const QString& question, QString& text)
 {
+    if (const QString why = MiYaoQueShi(); !why.isEmpty()) {
+        text = question + QLatin1Char('\n') + why;
+        return false;
+    }
     QString reply;
     const bool ok = FaSong_POST(LiaoTianDiZhi(), APIKey, zuZhi(), ShengChengQingQiuTi(question), reply);
     text = question + QLatin1Char('\n') + JieXiHuiDa(reply);
@@ -395,6 +518,16 @@ bool TRenGongZhiNeng_FuZhuQi::TiWen_TongBu(const QString& question, QString& tex
 bool TRenGongZhiNeng_FuZhuQi::TiWen_YiBu(const QString& question)
 {
     const TFuWuShangPeiZhi& p = PeiZhi();
+    JuJueYuanYin = MiYaoQueShi();
+    if (!JuJueYuanYin.isEmpty())
+        return false;
+    {
+        QMutexLocker lock(&g_zaiTuSuo);
+        if (g_jieShuLe) {
+            JuJueYuanYin = chengXuJieShuWenBen();
+            return false;
+        }
+    }
     TRenGongZhiNengHuiHuaJiLu record;
     record.FuWuShang = p.JianMing;
     record.FuWuShangXianShiMing = p.XianShiMing;
@@ -402,10 +535,14 @@ bool TRenGongZhiNeng_FuZhuQi::TiWen_YiBu(const QString& question)
     record.HuiDaShiJian = QDateTime(QDate(), QTime(0, 0));
     record.WenTi = question;
     record.BiaoShi = g_xiaYiGeBiaoShi.fetch_add(1);
-    if (!Glo_RenGongZhiNengHuiHuaSuo.tryLock())
+    // Held by another thread only for a list operation: wait for it.
+    if (!Glo_RenGongZhiNengHuiHuaSuo.tryLock(rengongzhineng::DuiLieDengDaiHaoMiao)) {
+        JuJueYuanYin = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "正在等待上一条信息响应,现在不能再次发送...");
         return false;
+    }
     Glo_RenGongZhiNengHuiHuaDuiLie.append(record);
     Glo_RenGongZhiNengHuiHuaSuo.unlock();
+    dengJiJieShu();
     QThreadPool::globalInstance()->start(
         [settings = jiaoHuanSheZhi(), id = record.BiaoShi, url = LiaoTianDiZhi(), key = APIKey, org = zuZhi(),
          body = ShengChengQingQiuTi(question)] { houTaiTiWen(settings, id, url, key, org, body);
@@ -452,6 +589,9 @@ const TFuWuShangPeiZhi& TTongYong_FuZhuQi::PeiZhi() const
 
 bool TDeepSeek_FuZhuQi::YuEChaXun(QString& result)
 {
+    result = MiYaoQueShi();
+    if (!result.isEmpty())
+        return false;
     const QString url = BalanceQueryURL.isEmpty() ? PeiZhi().MoRen_BalanceQueryURL : BalanceQueryURL;
     QString answer;
     const bool ok = FaSong_GET(url, APIKey, QString(), answer);
@@ -461,6 +601,9 @@ bool TDeepSeek_FuZhuQi::YuEChaXun(QString& result)
 
 bool TDeepSeek_FuZhuQi::KeYongMoXingLieBiao(QString& result)
 {
+    result = MiYaoQueShi();
+    if (!result.isEmpty())
+        return false;
     const QString url = ModelsQueryURL.isEmpty() ? PeiZhi().MoRen_ModelsQueryURL : ModelsQueryURL;
     QString answer;
     const bool ok = FaSong_GET(url, APIKey, QString(), answer);
@@ -470,6 +613,9 @@ bool TDeepSeek_FuZhuQi::KeYongMoXingLieBiao(QString& result)
 
 bool TOpenAI_FuZhuQi::KeYongMoXingLieBiao(QString& result)
 {
+    result = MiYaoQueShi();
+    if (!result.isEmpty())
+        return false;
     const QString url = ModelsQueryURL.isEmpty() ? PeiZhi().MoRen_ModelsQueryURL : ModelsQueryURL;
     QString answer;
     const bool ok = FaSong_GET(url, APIKey, OrganID, answer);

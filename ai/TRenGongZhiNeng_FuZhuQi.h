@@ -14,6 +14,7 @@ struct TRenGongZhiNengHuiHuaJiLu
 {
     bool YiXianShi = false;        // the chat window has shown it
     bool YiHuiDa = false;          // the exchange has ended, whatever its outcome
+    bool YiKaiShi = false;         // its worker has begun the exchange
     QString FuWuShang;             // provider key
     QString FuWuShangXianShiMing;  // provider display name
     QDateTime FaSongShiJian;       // when it was queued
@@ -26,7 +27,9 @@ struct TRenGongZhiNengHuiHuaJiLu
 };
 
 // The process-wide chat queue and the mutex that guards it. Nothing holds the
-// mutex longer than an in-memory list operation: the exchanges run without it.
+// mutex longer than an in-memory list operation: the exchanges run without it,
+// so a question waits for the mutex (at most DuiLieDengDaiHaoMiao) rather than
+// being dropped.
 extern QList<TRenGongZhiNengHuiHuaJiLu> Glo_RenGongZhiNengHuiHuaDuiLie;
 extern QMutex Glo_RenGongZhiNengHuiHuaSuo;
 
@@ -38,12 +41,27 @@ constexpr quint32 Jian_ZongShiXian = 601;
 // A certificate file (PEM) the clinic trusts besides the system's, for a local service.
 constexpr quint32 Jian_BenDiZhengShu = 602;
 constexpr int MoRenZongShiXianMiao = 180;
+// The most the overall limit may be, in seconds (the settings dialog's field takes no more).
+constexpr int ZuiDaZongShiXianMiao = 3600;
+// How long a question waits for the chat queue another thread holds.
+constexpr int DuiLieDengDaiHaoMiao = 1000;
 
 // The overall limit as stored, or the default for an empty or unusable value.
 int ZongShiXianMiao();
 // The idle time-out: an exchange in which no data moves this long is abandoned.
 int KongXianChaoShiHaoMiao();
 void SheZhiKongXianChaoShiHaoMiao(int ms);
+
+// Whether a request may go to the address: https, or plain http to this
+// machine only (a loopback address or localhost), since the key and the
+// clinical text would cross the network readable. reason says why not.
+bool DiZhiKeYong(const QString& url, QString* reason = nullptr);
+// What a question, a test or a query says when its provider has no key.
+QString MeiYouMiYaoWenBen(const QString& providerName);
+// The program's end: no exchange starts any more, those under way are cut;
+// waits at most waitMs for their workers. Runs by itself when the
+// application object goes, before Qt waits for the thread pool.
+void JieShuJiaoHuan(int waitMs);
 } // namespace rengongzhineng
 
 // What tells one provider from another.
@@ -82,9 +100,19 @@ public:
     QString BalanceQueryURL;
     QString ModelsQueryURL;
 
+    // Why DuQuSheZhi could not read the secrets (the keyring did not
+    // answer); empty when it could.
+    QString MiYaoCuoWu;
+    // Why the last TiWen_YiBu queued nothing.
+    QString JuJueYuanYin;
+    // BaoCunSheZhi leaves the stored secrets as they are (they could not be read).
+    bool BaoLiuMiYao = false;
+
     virtual void DuQuSheZhi();
-    virtual void BaoCunSheZhi();
+    // False when a secret could not be stored (then nothing of it was kept).
+    virtual bool BaoCunSheZhi();
     virtual bool TiWen_TongBu(const QString& question, QString& text);
+    // False, with JuJueYuanYin, when nothing was queued.
     virtual bool TiWen_YiBu(const QString& question);
 
     // A new adapter of the provider with exactly this key; null for any other text.
@@ -105,6 +133,9 @@ public:
     static bool FaSong_GET(const QString& url, const QString& key, const QString& organisation, QString& text);
 
     virtual const TFuWuShangPeiZhi& PeiZhi() const = 0;
+    // Why nothing may be sent for want of a key (none set, or the keyring did
+    // not answer); empty when the key is there.
+    QString MiYaoQueShi() const;
     // The chat address the request goes to: the stored one or the provider's default.
     QString LiaoTianDiZhi() const;
 

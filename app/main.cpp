@@ -3,6 +3,7 @@
 
 #include "Glo_ChangLiang.h"
 #include "Glo_FanYi.h"
+#include "Glo_JieShuXinHao.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_XinHaoWeiTuo.h"
 #include "Glo_ZhuChuangKou.h"
@@ -18,15 +19,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QSharedMemory>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
 #include <optional>
 #include <pthread.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -102,45 +100,6 @@ private:
     bool m_seen = false;
 };
 
-// SIGTERM (logout, system shutdown) and SIGINT end the program as closing the
-// main window does: the handler only writes to a socket, the event loop reads it.
-int signalSockets[2] = {-1, -1};
-bool endedBySignal = false;
-
-void onSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalSockets[1], &byte, 1);
-}
-
-// The database engine sets handlers of its own when it starts: ours are set
-// again once the database is attached.
-void takeEndSignals()
-{
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
-void catchEndSignals(QObject* parent)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, parent);
-    QObject::connect(notifier, &QSocketNotifier::activated, parent, [notifier] {
-        notifier->setEnabled(false);
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = ::read(signalSockets[0], &byte, 1);
-        // Leaves every event loop, open dialogs' included; shutDown follows.
-        endedBySignal = true;
-        QCoreApplication::exit(0);
-    });
-    takeEndSignals();
-}
-
 // "--instance-key=NAME" keeps instances of one key apart from others (tests
 // running side by side); without it every instance on the machine meets.
 QString instanceKey(const QStringList& arguments)
@@ -185,7 +144,7 @@ int main(int argc, char* argv[])
         instanceGuard.detach();
     const bool alone = instanceGuard.create(1, QSharedMemory::ReadWrite);
 
-    catchEndSignals(&app);
+    Glo_JieGuanJieShuXinHao(&app);
     // Held back while the engine starts and attaches (its threads keep them
     // blocked), then delivered to our handler.
     sigset_t endSignals;
@@ -236,7 +195,7 @@ int main(int argc, char* argv[])
         Glo_ZhuChuangKou->showMaximized();
     // The login dialog's reads run meanwhile; the database is ours after this.
     lianJie->JieShou();
-    takeEndSignals();
+    Glo_ZaiJieGuanJieShuXinHao();
     pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
     if (!connected) {
         // Never shown: it goes without a trace.
@@ -246,7 +205,7 @@ int main(int argc, char* argv[])
     } else {
         exitCode = app.exec();
         // A signal is an ordinary end, whatever a dialog cut short said.
-        if (endedBySignal)
+        if (Glo_XinHaoJieShu())
             exitCode = 0;
     }
     shutDown(translators, &instanceGuard);

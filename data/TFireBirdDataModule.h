@@ -489,10 +489,11 @@ public:
     // linked to the document; throws when one cannot be deleted.
     void ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const QStringList& kinds, const int& linkedSN);
 
-    // Work notes: changed and deleted by their owner only.
+    // Work notes: changed and deleted by their owner only; a change only
+    // while the note is as read (its R_LASTMODIFYTIME, duQuShiJian).
     int ZengJiaGongZuoBiJi(const TDengLuHuiHua& login, const QString& title, const QString& text);
     bool XiuGaiGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN, const QString& title,
-                           const QString& text);
+                           const QString& text, const QVariant& duQuShiJian = QVariant());
     bool ShanChuGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN);
 
     // Medical certificates: the new number or -1; revoked by their writer only.

@@ -12,6 +12,11 @@
 
 namespace {
 
+QString biJiBuCunZai()
+{
+    return QCoreApplication::translate("TFireBirdDataModule", "这条笔记已不存在,可能已在其他工作站删除");
+}
+
 // A to-do's summary cut to what its column holds (counted in characters, as
 // Firebird counts them): a long chief complaint still parks its document.
 QString zhaiYaoJieDuan(TFireBirdDataModule* dm, const QString& summary)
@@ -178,28 +183,42 @@ int TFireBirdDataModule::ZengJiaGongZuoBiJi(const TDengLuHuiHua& login, const QS
 }
 
 bool TFireBirdDataModule::XiuGaiGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN, const QString& title,
-                                            const QString& text)
+                                            const QString& text, const QVariant& duQuShiJian)
 {
+    const QVariantMap note{{QStringLiteral(":LIUSHUISN"), noteSN}, {QStringLiteral(":USERSN"), login.USERSN}};
     return XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_GERENDINGZHI_BIJI"), {{QStringLiteral(":ZHAIYAO"), title}});
-        ZhiXingBangDing(
-            QStringLiteral("UPDATE G_GERENDINGZHI_BIJI SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :ZHAIYAO,"
-                           " NEIRONG = :NEIRONG WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
-            {{QStringLiteral(":ZHAIYAO"), sql::text(title)},
-             {QStringLiteral(":NEIRONG"), sql::text(text)},
-             {QStringLiteral(":LIUSHUISN"), noteSN},
-             {QStringLiteral(":USERSN"), login.USERSN}},
-            1, QStringLiteral("UPDATE G_GERENDINGZHI_BIJI ERROR "));
+        QString update = QStringLiteral("UPDATE G_GERENDINGZHI_BIJI SET R_LASTMODIFYTIME = FUN_NOW(), ZHAIYAO = :ZHAIYAO,"
+                                        " NEIRONG = :NEIRONG WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN");
+        QVariantMap binds = note;
+        binds.insert(QStringLiteral(":ZHAIYAO"), sql::text(title));
+        binds.insert(QStringLiteral(":NEIRONG"), sql::text(text));
+        // Saved at another desk after this one read it: refused.
+        if (duQuShiJian.isValid()) {
+            update += QStringLiteral(" AND ")
+                      + sql::unchangedSince(QStringLiteral("R_LASTMODIFYTIME"), QStringLiteral(":DUQUSHIJIAN"));
+            binds.insert(QStringLiteral(":DUQUSHIJIAN"), duQuShiJian);
+        }
+        if (ZhiXingBangDing(update, binds, -1, QStringLiteral("UPDATE G_GERENDINGZHI_BIJI ERROR ")) != 1) {
+            if (DuQu(QStringLiteral("SELECT 1 FROM G_GERENDINGZHI_BIJI WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+                     note)
+                    .isEmpty())
+                JuJue(biJiBuCunZai());
+            JuJue(BingFaChongTuWenBen());
+        }
     });
 }
 
 bool TFireBirdDataModule::ShanChuGongZuoBiJi(const TDengLuHuiHua& login, const int& noteSN)
 {
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM  G_GERENDINGZHI_BIJI  WHERE  LIUSHUISN = :LIUSHUISN AND USERSN = "
-                                      ":USERSN"),
-                       {{QStringLiteral(":LIUSHUISN"), noteSN}, {QStringLiteral(":USERSN"), login.USERSN}}, 1,
-                       QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI ERROR "));
+        const int rows = ZhiXingBangDing(
+            QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI WHERE LIUSHUISN = :LIUSHUISN AND USERSN = :USERSN"),
+            {{QStringLiteral(":LIUSHUISN"), noteSN}, {QStringLiteral(":USERSN"), login.USERSN}}, -1,
+            QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI ERROR "));
+        if (rows == 0)
+            JuJue(biJiBuCunZai());
+        JianChaHangShu(rows, 1, QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI ERROR "));
     });
 }
 
@@ -290,19 +309,25 @@ bool TFireBirdDataModule::DengJiSuiFangZhiXing(const TDengLuHuiHua&, const int& 
 {
     const QVariantMap sn{{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN}};
     return XieRu(true, [&] {
-        ZhiXingBangDing(QStringLiteral("INSERT INTO G_SF_A2 (%1, SUIFANGRIQI, SUIFANGCHULIJIEGUO, SUIFANGZHESN,"
-                                       " SUIFANGFANGSHI_K2, USERSN_K2) SELECT %2, CAST(:SUIFANGRIQI AS DATE),"
-                                       " CAST(:SUIFANGCHULIJIEGUO AS VARCHAR(100)), CAST(:SUIFANGZHESN AS INTEGER),"
-                                       " CAST(:SUIFANGFANGSHI_K2 AS VARCHAR(50)), CAST(:USERSN_K2 AS INTEGER)"
-                                       " FROM G_SF_A1 WHERE SUIFANGJILUHAO = :SUIFANGJILUHAO")
-                            .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo),
-                        {{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN},
-                         {QStringLiteral(":SUIFANGRIQI"), SUIFANGRIQI},
-                         {QStringLiteral(":SUIFANGCHULIJIEGUO"), sql::text(result)},
-                         {QStringLiteral(":SUIFANGZHESN"), followerSN},
-                         {QStringLiteral(":SUIFANGFANGSHI_K2"), sql::text(wayUsed)},
-                         {QStringLiteral(":USERSN_K2"), recorderSN}},
-                        1, QStringLiteral("INSERT INTO G_SF_A2 ERROR"));
+        const int rows = ZhiXingBangDing(
+            QStringLiteral("INSERT INTO G_SF_A2 (%1, SUIFANGRIQI, SUIFANGCHULIJIEGUO, SUIFANGZHESN,"
+                           " SUIFANGFANGSHI_K2, USERSN_K2) SELECT %2, CAST(:SUIFANGRIQI AS DATE),"
+                           " CAST(:SUIFANGCHULIJIEGUO AS VARCHAR(100)), CAST(:SUIFANGZHESN AS INTEGER),"
+                           " CAST(:SUIFANGFANGSHI_K2 AS VARCHAR(50)), CAST(:USERSN_K2 AS INTEGER)"
+                           " FROM G_SF_A1 WHERE SUIFANGJILUHAO = :SUIFANGJILUHAO")
+                .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo),
+            {{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN},
+             {QStringLiteral(":SUIFANGRIQI"), SUIFANGRIQI},
+             {QStringLiteral(":SUIFANGCHULIJIEGUO"), sql::text(result)},
+             {QStringLiteral(":SUIFANGZHESN"), followerSN},
+             {QStringLiteral(":SUIFANGFANGSHI_K2"), sql::text(wayUsed)},
+             {QStringLiteral(":USERSN_K2"), recorderSN}},
+            -1, QStringLiteral("INSERT INTO G_SF_A2 ERROR"));
+        // Executed or withdrawn at another desk after the list was read.
+        if (rows == 0)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                              "这个随访预约已不在预约表中,可能已在其他工作站执行或剔除,请重新提取预约表"));
+        JianChaHangShu(rows, 1, QStringLiteral("INSERT INTO G_SF_A2 ERROR"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A1 WHERE SUIFANGJILUHAO = :SUIFANGJILUHAO"), sn, 1,
                        QStringLiteral("DELETE FROM G_SF_A1 ERROR"));
     });
@@ -312,10 +337,15 @@ bool TFireBirdDataModule::CheXiaoSuiFangZhiXing(const TDengLuHuiHua&, const int&
 {
     const QVariantMap sn{{QStringLiteral(":SUIFANGJILUHAO"), suiFangSN}};
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("INSERT INTO G_SF_A1 (%1) SELECT %2 FROM G_SF_A2 WHERE SUIFANGJILUHAO = "
-                                      ":SUIFANGJILUHAO")
-                           .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo),
-                       sn, 1, QStringLiteral("INSERT INTO G_SF_A1 ERROR"));
+        const int rows = ZhiXingBangDing(QStringLiteral("INSERT INTO G_SF_A1 (%1) SELECT %2 FROM G_SF_A2 WHERE "
+                                                        "SUIFANGJILUHAO = :SUIFANGJILUHAO")
+                                             .arg(suiFangJiHuaLie, suiFangJiHuaLieXinChuo),
+                                         sn, -1, QStringLiteral("INSERT INTO G_SF_A1 ERROR"));
+        // Revoked at another desk after the list was read.
+        if (rows == 0)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                              "这条随访执行登记已不存在,可能已在其他工作站撤销,请重新查询"));
+        JianChaHangShu(rows, 1, QStringLiteral("INSERT INTO G_SF_A1 ERROR"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_SF_A2 WHERE SUIFANGJILUHAO = :SUIFANGJILUHAO"), sn, 1,
                        QStringLiteral("DELETE FROM G_SF_A2 ERROR"));
     });

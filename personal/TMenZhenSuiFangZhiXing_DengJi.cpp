@@ -5,6 +5,8 @@
 #include "TFireBirdDataModule.h"
 #include "TJiLu8Lie.h"
 
+#include <QLineEdit>
+
 TMenZhenSuiFangZhiXing_DengJi::TMenZhenSuiFangZhiXing_DengJi(const QString& xingMing, const QString& xingBie,
                                                              const QString& yuanYin, int* yiShengSN,
                                                              QDate* suiFangRiQi, QString* jieGuo, QString* fangShi,
@@ -39,6 +41,14 @@ TMenZhenSuiFangZhiXing_DengJi::TMenZhenSuiFangZhiXing_DengJi(const QString& xing
     ui->comboBox_YiShengXinXi->blockSignals(false);
     ui->comboBox_YiShengXinXi->setUpdatesEnabled(true);
     ui->comboBox_YiShengXinXi->setFocus();
+
+    // The typed result and way hold at most what their columns hold.
+    auto changDu = [](const char* column, int fallback) {
+        const int n = TFireBirdDataModule::ShiLi()->LieChangDu(QStringLiteral("G_SF_A2"), QLatin1String(column));
+        return n > 0 ? n : fallback;
+    };
+    ui->comboBox_SuiFangJieGuo->lineEdit()->setMaxLength(changDu("SUIFANGCHULIJIEGUO", 100));
+    ui->comboBox_YuYueSuiFangFangShi_K2->lineEdit()->setMaxLength(changDu("SUIFANGFANGSHI_K2", 50));
 
     ui->dateEdit_SuiFangRiQi->setDateRange(QDate(1990, 1, 1), QDate(2100, 12, 31));
     ui->dateEdit_SuiFangRiQi->setDate(QDate::currentDate());

@@ -39,7 +39,7 @@ TWoDeGongZuoBiJi::TWoDeGongZuoBiJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     ui->tableView_BiJi->verticalHeader()->hide();
     ui->tableView_BiJi->horizontalHeader()->setHighlightSections(false);
 
-    m_JiChuChaXun = QStringLiteral("SELECT TIANJIASHIJIAN, ZHAIYAO, LIUSHUISN, USERSN, NEIRONG"
+    m_JiChuChaXun = QStringLiteral("SELECT TIANJIASHIJIAN, ZHAIYAO, LIUSHUISN, USERSN, NEIRONG, R_LASTMODIFYTIME"
                                    " FROM G_GERENDINGZHI_BIJI WHERE USERSN = :USERSN ");
     m_MoXing = new TJinCouMoXing(this);
     JiaZaiBiJiLieBiao();
@@ -82,7 +82,8 @@ void TWoDeGongZuoBiJi::JiaZaiBiJiLieBiao()
     Glo_SheZhiBiaoGeLie(ui->tableView_BiJi,
                         {Glo_BiaoGeLie(tr("添加时间"), TBiaoGeLieDaiLi::RiQiShiJian, QStringLiteral("yyyy-MM-dd HH:mm")),
                          Glo_BiaoGeLie(tr("摘要信息")), Glo_YinCangLie(QStringLiteral("LIUSHUISN")),
-                         Glo_YinCangLie(QStringLiteral("USERSN")), Glo_YinCangLie(QStringLiteral("NEIRONG"))});
+                         Glo_YinCangLie(QStringLiteral("USERSN")), Glo_YinCangLie(QStringLiteral("NEIRONG")),
+                         Glo_YinCangLie(QStringLiteral("R_LASTMODIFYTIME"))});
     ui->tableView_BiJi->resizeColumnsToContents();
 }
 
@@ -92,6 +93,10 @@ void TWoDeGongZuoBiJi::BiJi_currentRowChanged(const QModelIndex& current, const 
         return;
     const QSqlRecord record = m_MoXing->record(current.row());
     const int noteSN = record.value(QStringLiteral("LIUSHUISN")).toInt();
+    // The edited note again (the list read anew): its edits and the
+    // version they were made on stay.
+    if (YouWeiBaoCunXiuGai() && noteSN == m_BiJiSN)
+        return;
     if (YouWeiBaoCunXiuGai() && m_BiJiSN > 0 && noteSN != m_BiJiSN) {
         const int answer = Glo_TiShi_BaoCunXunWen(
             tr("笔记“%1”有尚未保存的修改,要保存吗?").arg(ui->plainTextEdit_ZhaiYao->toPlainText().trimmed()), this);
@@ -115,6 +120,7 @@ void TWoDeGongZuoBiJi::BiJi_currentRowChanged(const QModelIndex& current, const 
         }
     }
     m_BiJiSN = noteSN;
+    m_DuQuShiJian = record.value(QStringLiteral("R_LASTMODIFYTIME"));
     ui->plainTextEdit_ZhaiYao->setPlainText(record.value(QStringLiteral("ZHAIYAO")).toString());
     ui->plainTextEdit_NeiRong->setPlainText(record.value(QStringLiteral("NEIRONG")).toString());
     SheZhiYouXiuGai(false);
@@ -160,6 +166,8 @@ void TWoDeGongZuoBiJi::on_pushButton_ShanChu_clicked()
     const int noteSN = record.value(QStringLiteral("LIUSHUISN")).toInt();
     if (!TFireBirdDataModule::ShiLi()->ShanChuGongZuoBiJi(*m_DengLuHuiHua, noteSN)) {
         Glo_TiShi_CuoWu(GeRen_ShiBaiWenBen(RivaZedIre::T047_CaoZuoShiBai), this);
+        // The list as stored now (a note deleted elsewhere goes from it).
+        JiaZaiBiJiLieBiao();
         return;
     }
     // The deleted note's edits go with it.
@@ -183,9 +191,12 @@ bool TWoDeGongZuoBiJi::cunPan()
     const int noteSN = m_BiJiSN;
     const QString content = ui->plainTextEdit_NeiRong->toPlainText().trimmed();
     const QString summary = qianZiFu(ui->plainTextEdit_ZhaiYao->toPlainText().trimmed(), 50);
-    if (!TFireBirdDataModule::ShiLi()->XiuGaiGongZuoBiJi(*m_DengLuHuiHua, noteSN, summary, content)) {
-        // What was typed stays in the editors.
+    if (!TFireBirdDataModule::ShiLi()->XiuGaiGongZuoBiJi(*m_DengLuHuiHua, noteSN, summary, content, m_DuQuShiJian)) {
+        // What was typed stays in the editors, on the version it was typed
+        // on; the list shows what is stored now, for the note to be read again.
         Glo_TiShi_CuoWu(GeRen_ShiBaiWenBen(RivaZedIre::T047_CaoZuoShiBai), this);
+        JiaZaiBiJiLieBiao();
+        huiDaoDangQian();
         return false;
     }
     SheZhiYouXiuGai(false);

@@ -4,6 +4,7 @@
 
 #include <QModelIndex>
 #include <QString>
+#include <QVariant>
 
 class TDengLuHuiHua;
 class TJinCouMoXing;
@@ -48,6 +49,7 @@ private:
     QString m_JiChuChaXun;
     TJinCouMoXing* m_MoXing;
     int m_BiJiSN = 0;          // the note the editors show; 0 none
+    QVariant m_DuQuShiJian;    // its R_LASTMODIFYTIME as shown: a save goes only while it is so
     bool m_HuiFuZhong = false; // a current row set back: not asked about
 };
 

@@ -32,6 +32,8 @@ packages=(
   cups printer-driver-cups-pdf
   # the desktop's keyring for the chat services' keys; the tests' HTTPS chat server makes its certificate with openssl
   qtkeychain-qt6-dev openssl
+  # the Secret Service client the keychain library loads, and a session bus of the keyring test's own
+  libsecret-1-0 dbus-daemon
 )
 
 missing=()

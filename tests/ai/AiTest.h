@@ -2,8 +2,11 @@
 
 // One settings file and one fallback key file per test class, and no desktop
 // keyring: the tests run where none runs, so the fallback file is what they use.
+// Requests to any other host than this machine go to a server of the test's
+// own, set as the proxy: one sent there by a fault is counted, never sent out.
 
 #include "MiYaoCunChu.h"
+#include "support/LiaoTianFuWuQi.h"
 #include "TIniCfgDataModule.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMutexLocker>
+#include <QNetworkProxy>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -25,6 +29,9 @@ public:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         TIniCfgDataModule::ShiLi()->DaKai(settingsPath());
         miyao::SheZhiHouBeiWenJian(keyPath());
+        // Qt sends requests to this machine past the proxy.
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_waiWang.serverPort()));
     }
     ~HuanJing()
     {
@@ -33,7 +40,10 @@ public:
         qingKong();
         miyao::SheZhiHouBeiWenJian(QString());
         TIniCfgDataModule::ShiLi()->GuanBi();
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     }
+    // What reached the world outside this machine: nothing, unless a fault sent it.
+    const LiaoTianFuWuQi& waiWang() const { return m_waiWang; }
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("zel_dovrak.db3")); }
     QString keyPath() const { return m_dir.filePath(QStringLiteral("config/ai-miyao.json")); }
     QString path() const { return m_dir.path(); }
@@ -63,6 +73,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    LiaoTianFuWuQi m_waiWang;
 };
 
 // Answers every message box that shows with the given button, and keeps its text.

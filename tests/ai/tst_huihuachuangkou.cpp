@@ -23,10 +23,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace aitest;
 
@@ -49,7 +52,10 @@ private slots:
     void sendingAndShowingAnswers();
     void refusedSendsSayWhyAndKeepTheText_data();
     void refusedSendsSayWhyAndKeepTheText();
+    void saysWhenNoServiceIsSetUp();
+    void visitQuestionsAreQueuedOrSayWhy();
     void clearing();
+    void clearingKeepsAnswersOnTheirWay();
     void answersShownOnceAcrossWindows();
     void closingWithATypedQuestionAsks_data();
     void closingWithATypedQuestionAsks();
@@ -80,11 +86,13 @@ private:
         auto* box = w<QComboBox>("comboBox_MoRenFuWuShang");
         box->setCurrentIndex(box->findData(provider));
     }
-    // The server answers every provider.
+    // The server answers every provider, each with a key.
     void pointAt(const LiaoTianFuWuQi& server)
     {
-        for (quint32 key : {610u, 630u, 650u, 670u})
+        for (quint32 key : {610u, 630u, 650u, 670u}) {
             HuanJing::xie(key, server.url());
+            miyao::XieRu(QStringLiteral("setting-%1").arg(key + 1), QStringLiteral("sk-test"));
+        }
     }
 
     std::unique_ptr<HuanJing> m_env;
@@ -249,19 +257,27 @@ void TestHuiHuaChuangKou::refusedSendsSayWhyAndKeepTheText_data()
 {
     QTest::addColumn<QString>("provider");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("key");
     QTest::addColumn<bool>("busy");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no provider") << "" << "问" << false << "需要先选择一个AI服务商...";
-    QTest::newRow("blank input") << "DeepSeek" << "   " << false << "需要先输入发送信息,才能发送...";
-    QTest::newRow("queue busy") << "DeepSeek" << "问" << true << "正在等待上一条信息响应,现在不能再次发送...";
+    QTest::newRow("no provider") << "" << "问" << true << false << "需要先选择一个AI服务商...";
+    QTest::newRow("blank input") << "DeepSeek" << "   " << true << false << "需要先输入发送信息,才能发送...";
+    QTest::newRow("no key") << "Doubao" << "问" << false << false
+                            << rengongzhineng::MeiYouMiYaoWenBen(QStringLiteral("豆包-火山方舟"));
+    // Held past the wait (here by this very thread): really busy.
+    QTest::newRow("queue busy") << "DeepSeek" << "问" << true << true << "正在等待上一条信息响应,现在不能再次发送...";
 }
 
 void TestHuiHuaChuangKou::refusedSendsSayWhyAndKeepTheText()
 {
     QFETCH(QString, provider);
     QFETCH(QString, typed);
+    QFETCH(bool, key);
     QFETCH(bool, busy);
     QFETCH(QString, message);
+    LiaoTianFuWuQi server;
+    if (key)
+        pointAt(server);
     TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
     choose(provider);
     type(typed);
@@ -273,6 +289,59 @@ void TestHuiHuaChuangKou::refusedSendsSayWhyAndKeepTheText()
     QCOMPARE(status(), message);
     QCOMPARE(w<QPlainTextEdit>("plainTextEdit_FaSong")->toPlainText(), typed);
     QVERIFY(HuanJing::duiLie().isEmpty());
+    QCOMPARE(server.count(), 0);
+}
+
+void TestHuiHuaChuangKou::saysWhenNoServiceIsSetUp()
+{
+    // Nothing set up: said as the window opens.
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    QVERIFY2(status().startsWith(QStringLiteral("还没有设置AI服务")), qPrintable(status()));
+    delete window();
+    // A provider without its key.
+    HuanJing::xie(600, QStringLiteral("OpenAI"));
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    QCOMPARE(status(), rengongzhineng::MeiYouMiYaoWenBen(QStringLiteral("OpenAI")));
+    delete window();
+    // Set up: nothing to say.
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    QCOMPARE(status(), QStringLiteral("..."));
+}
+
+void TestHuiHuaChuangKou::visitQuestionsAreQueuedOrSayWhy()
+{
+    TBingRenDangAn patient;
+    patient.XB = QStringLiteral("男");
+    // No provider chosen anywhere: nothing sent, and the chat window says why.
+    QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(&m_login, patient, QStringLiteral("请问?"), QStringLiteral("感冒"),
+                                                   QStringLiteral("麻黄 10g")));
+    QVERIFY2(status() == QStringLiteral("没有发送:请先在上面选择AI服务商"), qPrintable(status()));
+    // A provider without its key: the same.
+    HuanJing::xie(600, QStringLiteral("DeepSeek"));
+    QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(&m_login, patient, QStringLiteral("请问?"), QStringLiteral("感冒"),
+                                                   QStringLiteral("麻黄 10g")));
+    QCOMPARE(status(), rengongzhineng::MeiYouMiYaoWenBen(QStringLiteral("DeepSeek-深度求索")));
+    QVERIFY(HuanJing::duiLie().isEmpty());
+
+    // The queue held for a moment by another thread (the poll, a worker
+    // storing an answer): the question waits and is queued, not dropped.
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    QSemaphore held;
+    std::thread other([&held] {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        held.release();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    held.acquire();
+    const bool queued = TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(&m_login, patient, QStringLiteral("请问?"),
+                                                              QStringLiteral("感冒"), QStringLiteral("麻黄 10g"));
+    other.join();
+    QVERIFY(queued);
+    QCOMPARE(HuanJing::duiLie().size(), 1);
+    QTRY_COMPARE(server.count(), 1);
 }
 
 void TestHuiHuaChuangKou::clearing()
@@ -297,6 +366,30 @@ void TestHuiHuaChuangKou::clearing()
     QVERIFY(HuanJing::duiLie().isEmpty());
 }
 
+void TestHuiHuaChuangKou::clearingKeepsAnswersOnTheirWay()
+{
+    LiaoTianFuWuQi server;
+    server.delayMs = 600;
+    pointAt(server);
+    HuanJing::xie(600, QStringLiteral("TongYong"));
+    QVERIFY(TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QStringLiteral("先问")));
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    poll();
+    QVERIFY(TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QStringLiteral("慢问题")));
+    QTRY_COMPARE(server.count(), 2);
+
+    // Cleared while the second is being answered: the first goes, the second
+    // stays, and the status says its answer will still come.
+    w<QPushButton>("pushButton_QingKong")->click();
+    QCOMPARE(transcript(), QString());
+    QCOMPARE(status(), QStringLiteral("已清空;1个问题仍在回答,答案到达后会显示"));
+    QCOMPARE(HuanJing::duiLie().size(), 1);
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    poll();
+    QVERIFY2(transcript().contains(QStringLiteral("答:慢问题")), qPrintable(transcript()));
+    QVERIFY(!transcript().contains(QStringLiteral("答:先问")));
+}
+
 void TestHuiHuaChuangKou::answersShownOnceAcrossWindows()
 {
     LiaoTianFuWuQi server;
@@ -312,6 +405,7 @@ void TestHuiHuaChuangKou::answersShownOnceAcrossWindows()
     // Answered while no window was open: shown by the next window, the earlier one not again.
     TDeepSeek_FuZhuQi a;
     a.BaseURL = server.url();
+    a.APIKey = QStringLiteral("sk-test");
     QVERIFY(a.TiWen_YiBu(QStringLiteral("乙")));
     QTRY_VERIFY(HuanJing::duiLie().value(1).YiHuiDa);
     TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());

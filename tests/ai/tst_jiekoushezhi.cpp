@@ -8,6 +8,7 @@
 #include "TRenGongZhiNengJieKouSheZhi.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -33,6 +34,10 @@ private slots:
     void escapeAsksBeforeDroppingEdits_data();
     void escapeAsksBeforeDroppingEdits();
     void testButtonUsesTheTypedValues();
+    void plainHttpAddressesAreRefusedOnSaving();
+    void failedKeySaveKeepsTheDialogAndTheKey();
+    void overallLimitTakesOnlyWhatWorks();
+    void notesSayWhereQuestionsGoAndWhatTheyCarry();
     void balanceText_data();
     void balanceText();
     void modelListText_data();
@@ -180,6 +185,90 @@ void TestJieKouSheZhi::testButtonUsesTheTypedValues()
     field("lineEdit_TongYong_BaseURL")->clear();
     click("pushButton_CeShi_TongYong");
     QVERIFY(result("TongYong").startsWith(QStringLiteral("操作失败!\n")));
+
+    // Every field empty, no key: says so, and nothing goes to the provider's
+    // public address (nor anywhere else).
+    click("pushButton_CeShi_DeepSeek");
+    QCOMPARE(result("DeepSeek"), QStringLiteral("操作失败!\n你好,我是门诊管理系统\n")
+                                     + rengongzhineng::MeiYouMiYaoWenBen(QStringLiteral("DeepSeek-深度求索")));
+    click("pushButton_YuEChaXun_DeepSeek");
+    QCOMPARE(result("DeepSeek"), rengongzhineng::MeiYouMiYaoWenBen(QStringLiteral("DeepSeek-深度求索")));
+    QCOMPARE(server.count(), 2);
+    QCOMPARE(m_env->waiWang().count(), 0);
+}
+
+void TestJieKouSheZhi::plainHttpAddressesAreRefusedOnSaving()
+{
+    open();
+    field("lineEdit_DeepSeek_BaseURL")->setText(QStringLiteral("http://127.0.0.1:8080/chat/completions"));
+    field("lineEdit_OpenAI_ModelsQueryURL")->setText(QStringLiteral("http://ai.clinic.example/v1/models"));
+    {
+        DaFu answerer(QMessageBox::Ok);
+        click("pushButton_BaoCunBingTuiChu");
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.first().contains(QStringLiteral("https://")), qPrintable(answerer.texts.first()));
+    }
+    // Not saved; the field that may not be used is shown.
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_dialog->findChild<QTabWidget*>()->currentIndex(), 1);
+    QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(610).toString(), QString());
+    field("lineEdit_OpenAI_ModelsQueryURL")->setText(QStringLiteral("https://ai.clinic.example/v1/models"));
+    click("pushButton_BaoCunBingTuiChu");
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(610).toString(), QStringLiteral("http://127.0.0.1:8080/chat/completions"));
+}
+
+void TestJieKouSheZhi::failedKeySaveKeepsTheDialogAndTheKey()
+{
+    // The fallback file cannot be made: its folder would be inside a file.
+    QFile blocker(m_env->path() + QStringLiteral("/not-a-folder"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    miyao::SheZhiHouBeiWenJian(blocker.fileName() + QStringLiteral("/ai-miyao.json"));
+    open();
+    field("lineEdit_Doubao_APIKey")->setText(QStringLiteral("sk-doubao"));
+    field("lineEdit_Doubao_Model")->setText(QStringLiteral("doubao-pro"));
+    {
+        DaFu answerer(QMessageBox::Ok);
+        click("pushButton_BaoCunBingTuiChu");
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.first().contains(QStringLiteral("豆包-火山方舟的调用密匙无法保存")),
+                 qPrintable(answerer.texts.first()));
+    }
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(field("lineEdit_Doubao_APIKey")->text(), QStringLiteral("sk-doubao"));
+    // Once the file can be written, saving again keeps the key.
+    miyao::SheZhiHouBeiWenJian(m_env->keyPath());
+    click("pushButton_BaoCunBingTuiChu");
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(miyao::DuQu(QStringLiteral("setting-651")), QStringLiteral("sk-doubao"));
+    QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(652).toString(), QStringLiteral("doubao-pro"));
+}
+
+void TestJieKouSheZhi::overallLimitTakesOnlyWhatWorks()
+{
+    open();
+    QLineEdit* limit = field("lineEdit_ZongShiXian");
+    QTest::keyClicks(limit, QStringLiteral("99999999"));
+    QVERIFY2(limit->text().toInt() <= rengongzhineng::ZuiDaZongShiXianMiao, qPrintable(limit->text()));
+    limit->clear();
+    // Signs, letters and a leading zero are not taken.
+    QTest::keyClicks(limit, QStringLiteral("-0x5"));
+    QCOMPARE(limit->text(), QStringLiteral("5"));
+    limit->clear();
+    QTest::keyClicks(limit, QStringLiteral("600"));
+    click("pushButton_BaoCunBingTuiChu");
+    QCOMPARE(rengongzhineng::ZongShiXianMiao(), 600);
+}
+
+void TestJieKouSheZhi::notesSayWhereQuestionsGoAndWhatTheyCarry()
+{
+    open();
+    const QString notes = m_dialog->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit"))->toPlainText();
+    for (const char* text : {"https://api.deepseek.com/chat/completions", "https://api.openai.com/v1/chat/completions",
+                             "https://ark.cn-beijing.volces.com/api/v3/chat/completions", "性别、年龄", "病历内容",
+                             "8.将这些值填写到配置空格里面"})
+        QVERIFY2(notes.contains(QString::fromUtf8(text)), text);
 }
 
 void TestJieKouSheZhi::balanceText_data()

@@ -10,7 +10,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QSemaphore>
 #include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 #include <memory>
 
@@ -41,9 +45,15 @@ private slots:
     void failedExchanges();
     void httpsVerifiesThePeer();
     void tricklingServerIsCutAtTheOverallLimit();
+    void silentServerIsCutAtTheIdleLimit();
+    void overallLimitOnlyWhatTheTimerHolds_data();
+    void overallLimitOnlyWhatTheTimerHolds();
+    void plainHttpOnlyToThisMachine_data();
+    void plainHttpOnlyToThisMachine();
+    void withoutAKeyNothingIsSent();
     void eachAnswerLandsOnItsOwnQuestion();
     void clearedQuestionsGetNoAnswer();
-    void busyQueueRefusesAndChangesNothing();
+    void questionsWaitForAQueueHeldBriefly();
 
 private:
     std::unique_ptr<HuanJing> m_env;
@@ -61,6 +71,7 @@ void TestRenGongZhiNeng::cleanupTestCase()
 
 void TestRenGongZhiNeng::cleanup()
 {
+    rengongzhineng::SheZhiKongXianChaoShiHaoMiao(50000);
     m_env->chongZhi();
 }
 
@@ -274,6 +285,7 @@ void TestRenGongZhiNeng::failedExchanges()
     QFETCH(QString, expected);
     LiaoTianFuWuQi server;
     TTongYong_FuZhuQi a;
+    a.APIKey = QStringLiteral("sk-test");
     if (mode >= 0) {
         server.mode = LiaoTianFuWuQi::DaFu(mode);
         a.BaseURL = server.url();
@@ -295,6 +307,7 @@ void TestRenGongZhiNeng::httpsVerifiesThePeer()
     LiaoTianFuWuQi server(&cert);
     TTongYong_FuZhuQi a;
     a.BaseURL = server.url();
+    a.APIKey = QStringLiteral("sk-test");
 
     // Not trusted: refused before anything is sent, and the operator is told why.
     QString text;
@@ -322,6 +335,7 @@ void TestRenGongZhiNeng::tricklingServerIsCutAtTheOverallLimit()
     HuanJing::xie(rengongzhineng::Jian_ZongShiXian, QStringLiteral("1"));
     TTongYong_FuZhuQi a;
     a.BaseURL = server.url();
+    a.APIKey = QStringLiteral("sk-test");
 
     // The waiting thread keeps handling its events all along.
     int ticks = 0;
@@ -340,9 +354,131 @@ void TestRenGongZhiNeng::tricklingServerIsCutAtTheOverallLimit()
     // The queued ask is cut the same way and still ends answered.
     TTongYong_FuZhuQi queued;
     queued.BaseURL = server.url();
+    queued.APIKey = QStringLiteral("sk-test");
     QVERIFY(queued.TiWen_YiBu(QStringLiteral("慢慢答")));
     QTRY_VERIFY_WITH_TIMEOUT(HuanJing::duiLie().value(0).YiHuiDa, 10000);
     QVERIFY(HuanJing::duiLie().first().HuiDa.contains(QStringLiteral("总时限1秒")));
+}
+
+void TestRenGongZhiNeng::silentServerIsCutAtTheIdleLimit()
+{
+    // 50 seconds out of the box; shortened here, as the limit is settable.
+    QCOMPARE(rengongzhineng::KongXianChaoShiHaoMiao(), 50000);
+    rengongzhineng::SheZhiKongXianChaoShiHaoMiao(300);
+    LiaoTianFuWuQi server;
+    server.mode = LiaoTianFuWuQi::DaFu::Silent;
+    TTongYong_FuZhuQi a;
+    a.BaseURL = server.url();
+    a.APIKey = QStringLiteral("sk-test");
+    QElapsedTimer clock;
+    clock.start();
+    QString text;
+    QVERIFY(!a.TiWen_TongBu(QStringLiteral("问"), text));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(text.contains(QStringLiteral("在0.3秒内没有传来任何数据")), qPrintable(text));
+    QCOMPARE(server.count(), 1);
+
+    // Data that keeps moving is not idle: a trickle runs on to the overall limit.
+    server.mode = LiaoTianFuWuQi::DaFu::Trickle;
+    HuanJing::xie(rengongzhineng::Jian_ZongShiXian, QStringLiteral("1"));
+    QVERIFY(!a.TiWen_TongBu(QStringLiteral("问"), text));
+    QVERIFY2(text.contains(QStringLiteral("总时限1秒")), qPrintable(text));
+}
+
+void TestRenGongZhiNeng::overallLimitOnlyWhatTheTimerHolds_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("empty") << "" << 180;
+    QTest::newRow("word") << "long" << 180;
+    QTest::newRow("zero") << "0" << 180;
+    QTest::newRow("as stored") << "600" << 600;
+    QTest::newRow("the most") << "3600" << 3600;
+    QTest::newRow("beyond the timer") << "3000000" << 180;
+}
+
+void TestRenGongZhiNeng::overallLimitOnlyWhatTheTimerHolds()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, seconds);
+    HuanJing::xie(rengongzhineng::Jian_ZongShiXian, stored);
+    QCOMPARE(rengongzhineng::ZongShiXianMiao(), seconds);
+}
+
+void TestRenGongZhiNeng::plainHttpOnlyToThisMachine_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected"); // in the text after the question
+    QTest::newRow("127.0.0.1") << "http://127.0.0.1:%1/v1/chat/completions" << "答:问";
+    QTest::newRow("localhost") << "http://localhost:%1/v1/chat/completions" << "";
+    QTest::newRow("::1") << "http://[::1]:%1/v1/chat/completions" << "";
+    QTest::newRow("another host") << "http://192.0.2.7:%1/v1/chat/completions" << "https://";
+    QTest::newRow("a name") << "HTTP://ai.clinic.example:%1/v1" << "https://";
+    QTest::newRow("another scheme") << "ftp://127.0.0.1:%1/v1" << "无法使用";
+}
+
+void TestRenGongZhiNeng::plainHttpOnlyToThisMachine()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    LiaoTianFuWuQi server;
+    TTongYong_FuZhuQi a;
+    a.BaseURL = address.arg(server.serverPort());
+    a.APIKey = QStringLiteral("sk-test");
+    QString text;
+    const bool ok = a.TiWen_TongBu(QStringLiteral("问"), text);
+    if (expected.isEmpty()) {
+        // This machine: tried (the server listens on 127.0.0.1 only, so it may not be reached).
+        QVERIFY2(!text.contains(QStringLiteral("https://")) && !text.contains(QStringLiteral("无法使用")),
+                 qPrintable(text));
+        return;
+    }
+    QVERIFY2(text.contains(expected), qPrintable(text));
+    QCOMPARE(ok, expected.startsWith(QStringLiteral("答")));
+    if (!ok) {
+        // Refused before anything left: the key and the question never cross the network.
+        QCOMPARE(server.count(), 0);
+        QCOMPARE(m_env->waiWang().count(), 0);
+        TTongYong_FuZhuQi queued;
+        queued.BaseURL = a.BaseURL;
+        queued.APIKey = a.APIKey;
+        QVERIFY(queued.TiWen_YiBu(QStringLiteral("问")));
+        QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+        QVERIFY2(HuanJing::duiLie().first().HuiDa.contains(expected), qPrintable(HuanJing::duiLie().first().HuiDa));
+    }
+}
+
+void TestRenGongZhiNeng::withoutAKeyNothingIsSent()
+{
+    LiaoTianFuWuQi server;
+    server.okBody = R"({"object":"list","data":[]})";
+    // Every field empty: not even the provider's public address is tried.
+    for (const QString& provider : {QStringLiteral("DeepSeek"), QStringLiteral("OpenAI"), QStringLiteral("Doubao"),
+                                    QStringLiteral("TongYong")}) {
+        std::unique_ptr<TRenGongZhiNeng_FuZhuQi> a(TRenGongZhiNeng_FuZhuQi::ChuangJian(provider));
+        QString text;
+        QVERIFY(!a->TiWen_TongBu(QStringLiteral("问"), text));
+        QVERIFY2(text == QStringLiteral("问\n") + rengongzhineng::MeiYouMiYaoWenBen(a->PeiZhi().XianShiMing),
+                 qPrintable(text));
+        a->BaseURL = server.url();
+        QVERIFY(!a->TiWen_TongBu(QStringLiteral("问"), text));
+        QVERIFY(!a->TiWen_YiBu(QStringLiteral("问")));
+        QCOMPARE(a->JuJueYuanYin, rengongzhineng::MeiYouMiYaoWenBen(a->PeiZhi().XianShiMing));
+    }
+    TDeepSeek_FuZhuQi deepSeek;
+    deepSeek.BalanceQueryURL = server.url(QStringLiteral("/user/balance"));
+    deepSeek.ModelsQueryURL = server.url(QStringLiteral("/models"));
+    QString text;
+    QVERIFY(!deepSeek.YuEChaXun(text));
+    QCOMPARE(text, rengongzhineng::MeiYouMiYaoWenBen(deepSeek.PeiZhi().XianShiMing));
+    QVERIFY(!deepSeek.KeYongMoXingLieBiao(text));
+    TOpenAI_FuZhuQi openAI;
+    openAI.ModelsQueryURL = server.url(QStringLiteral("/v1/models"));
+    QVERIFY(!openAI.KeYongMoXingLieBiao(text));
+    QTest::qWait(50);
+    QCOMPARE(server.count(), 0);
+    QCOMPARE(m_env->waiWang().count(), 0);
+    QVERIFY(HuanJing::duiLie().isEmpty());
 }
 
 void TestRenGongZhiNeng::eachAnswerLandsOnItsOwnQuestion()
@@ -351,6 +487,7 @@ void TestRenGongZhiNeng::eachAnswerLandsOnItsOwnQuestion()
     server.delayMs = 800;
     TDeepSeek_FuZhuQi a;
     a.BaseURL = server.url();
+    a.APIKey = QStringLiteral("sk-test");
     QVERIFY(a.TiWen_YiBu(QStringLiteral("慢问题")));
     QTRY_COMPARE(server.count(), 1);
     // The slow exchange is running: the queue is free for the next question.
@@ -379,6 +516,7 @@ void TestRenGongZhiNeng::clearedQuestionsGetNoAnswer()
     server.delayMs = 600;
     TDeepSeek_FuZhuQi a;
     a.BaseURL = server.url();
+    a.APIKey = QStringLiteral("sk-test");
     QVERIFY(a.TiWen_YiBu(QStringLiteral("慢问题")));
     QTRY_COMPARE(server.count(), 1);
     HuanJing::qingKong();
@@ -393,20 +531,36 @@ void TestRenGongZhiNeng::clearedQuestionsGetNoAnswer()
     QCOMPARE(records.first().HuiDa, QStringLiteral("答:新问题\n"));
 }
 
-void TestRenGongZhiNeng::busyQueueRefusesAndChangesNothing()
+void TestRenGongZhiNeng::questionsWaitForAQueueHeldBriefly()
 {
     LiaoTianFuWuQi server;
     TDeepSeek_FuZhuQi a;
     a.BaseURL = server.url();
+    a.APIKey = QStringLiteral("sk-test");
+    // Another thread holds the queue for a moment (a worker storing its
+    // answer, the poll): the question waits for it and is queued.
+    QSemaphore held;
+    std::thread other([&held] {
+        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+        held.release();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    held.acquire();
+    const bool queued = a.TiWen_YiBu(QStringLiteral("问"));
+    other.join();
+    QVERIFY(queued);
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    QCOMPARE(HuanJing::duiLie().first().HuiDa, QStringLiteral("答:问\n"));
+
+    // Held on and on: refused, and said why.
     {
         QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
         QVERIFY(!a.TiWen_YiBu(QStringLiteral("问")));
-        QVERIFY(Glo_RenGongZhiNengHuiHuaDuiLie.isEmpty());
+        QCOMPARE(Glo_RenGongZhiNengHuiHuaDuiLie.size(), 1);
     }
+    QVERIFY(!a.JuJueYuanYin.isEmpty());
     QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
-    QCOMPARE(server.count(), 0);
-    QVERIFY(a.TiWen_YiBu(QStringLiteral("问")));
-    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    QCOMPARE(server.count(), 1);
 }
 
 QTEST_MAIN(TestRenGongZhiNeng)

@@ -61,6 +61,8 @@ private slots:
     void searchesBindTheirText();
     void addSaveAndDelete();
     void failedSaveSaysWhyAndKeepsTheText();
+    void failedAddAndDeleteSayWhy();
+    void saveAtTwoDesksRefusesTheLater();
     void leavingAnEditedNoteAsks_data();
     void leavingAnEditedNoteAsks();
     void fitsEveryScreen();
@@ -199,10 +201,101 @@ void TestGongZuoBiJi::failedSaveSaysWhyAndKeepsTheText()
         XiaoXi boxes;
         w.click("pushButton_CunPan");
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QCOMPARE(boxes.texts.first(), QStringLiteral("操作失败!"));
+        QCOMPARE(boxes.texts.first(), QStringLiteral("操作失败!\n这条笔记已不存在,可能已在其他工作站删除"));
     }
     QCOMPARE(w.content()->toPlainText(), QStringLiteral("讨论排班 改"));
     QVERIFY(window.YouWeiBaoCunXiuGai());
+}
+
+void TestGongZuoBiJi::failedAddAndDeleteSayWhy()
+{
+    TWoDeGongZuoBiJi window(Glo_DangQianHuiHua, nullptr);
+    BiJiChuangKou w{&window};
+    window.show();
+    w.list()->selectRow(0);
+
+    // Deleted at another workstation after the list was read: said so, and
+    // the list shows what is left.
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_GERENDINGZHI_BIJI WHERE LIUSHUISN = 3")));
+    {
+        XiaoXi yes;
+        w.click("pushButton_ShanChu");
+        QTRY_COMPARE(yes.texts.size(), 2);
+        QCOMPARE(yes.texts.at(1), QStringLiteral("操作失败!\n这条笔记已不存在,可能已在其他工作站删除"));
+    }
+    QCOMPARE(w.notes(), (QStringList{"2", "1"}));
+
+    // A note that cannot be added: said so, nothing added.
+    QVERIFY(clinictest::exec(QStringLiteral("CREATE TRIGGER TST_BIJI_SHIBAI FOR G_GERENDINGZHI_BIJI BEFORE INSERT AS "
+                                            "BEGIN NEW.LIUSHUISN = NULL; END")));
+    {
+        XiaoXi boxes;
+        w.click("pushButton_ZengJia");
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("操作失败!")), qPrintable(boxes.texts.first()));
+    }
+    QCOMPARE(w.notes(), (QStringList{"2", "1"}));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_GERENDINGZHI_BIJI")).toInt(), 3);
+}
+
+void TestGongZuoBiJi::saveAtTwoDesksRefusesTheLater()
+{
+    TWoDeGongZuoBiJi window(Glo_DangQianHuiHua, nullptr);
+    BiJiChuangKou w{&window};
+    window.show();
+    w.list()->selectRow(2);
+    BiJiChuangKou::type(w.content(), QStringLiteral(" 本台"));
+
+    // The same operator saves the note at another desk after this one read it.
+    {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        QVERIFY(other.isConnected());
+        bool saved = false;
+        other.run([&](TFireBirdDataModule* module) {
+            const QVariant read = module->DuQu(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GERENDINGZHI_BIJI"
+                                                              " WHERE LIUSHUISN = 1"))
+                                      .value(0)
+                                      .value(0);
+            saved = module->XiuGaiGongZuoBiJi(*Glo_DangQianHuiHua, 1, QStringLiteral("周会"),
+                                              QStringLiteral("讨论排班 另一台"), read);
+        });
+        QVERIFY(saved);
+    }
+    {
+        XiaoXi boxes;
+        w.click("pushButton_CunPan");
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(),
+                 RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::BingFaChongTuWenBen());
+    }
+    // The other desk's save stays; what was typed here too, until it is dropped.
+    QCOMPARE(stored(1), QStringLiteral("周会|讨论排班 另一台"));
+    QCOMPARE(w.content()->toPlainText(), QStringLiteral("讨论排班 本台"));
+    {
+        XiaoXi discard(QMessageBox::Discard);
+        w.list()->selectRow(1);
+        QTRY_COMPARE(discard.texts.size(), 1);
+    }
+    // Read again, it saves.
+    w.list()->selectRow(2);
+    QCOMPARE(w.content()->toPlainText(), QStringLiteral("讨论排班 另一台"));
+    BiJiChuangKou::type(w.content(), QStringLiteral(" 本台"));
+    {
+        XiaoXi none;
+        w.click("pushButton_CunPan");
+        QTest::qWait(30);
+        QVERIFY(none.texts.isEmpty());
+    }
+    QCOMPARE(stored(1), QStringLiteral("周会|讨论排班 另一台 本台"));
+    // Its own save left the note as this desk read it: a second save goes too.
+    BiJiChuangKou::type(w.content(), QStringLiteral("!"));
+    {
+        XiaoXi none;
+        w.click("pushButton_CunPan");
+        QTest::qWait(30);
+        QVERIFY(none.texts.isEmpty());
+    }
+    QCOMPARE(stored(1), QStringLiteral("周会|讨论排班 另一台 本台!"));
 }
 
 void TestGongZuoBiJi::leavingAnEditedNoteAsks_data()

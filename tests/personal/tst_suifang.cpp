@@ -64,6 +64,8 @@ private slots:
     void searchesBindTheirText();
     void executionListsDuePlansAndMovesThem();
     void entryDialogHandsBackWhatWasChosen();
+    void entryFieldsHoldWhatTheColumnsHold();
+    void executionFailuresSayWhy();
     void windowsFitEveryScreen();
 
 private:
@@ -350,6 +352,74 @@ void TestSuiFang::entryDialogHandsBackWhatWasChosen()
     QCOMPARE(date, QDate::currentDate());
     QCOMPARE(result, QString());
     QCOMPARE(way, QString());
+}
+
+void TestSuiFang::entryFieldsHoldWhatTheColumnsHold()
+{
+    QVERIFY(jiHua(6001, 1001, m_today));
+    TMenZhenSuiFangZhiXing window(Glo_DangQianHuiHua, nullptr);
+    window.show();
+    anNiu(&window, "pushButton_TiQuYuYueBiao");
+    // Typed longer than the result (100) and the way (50) columns hold.
+    const QString result = QString(60, QChar(0x75C5)) + QString(60, QChar(0x60C5));
+    const QString way = QString(70, QChar(0x7535));
+    QStringList held;
+    JianShi<TMenZhenSuiFangZhiXing_DengJi> entry([&](TMenZhenSuiFangZhiXing_DengJi* d) {
+        auto* resultBox = d->findChild<QComboBox*>(QStringLiteral("comboBox_SuiFangJieGuo"));
+        auto* wayBox = d->findChild<QComboBox*>(QStringLiteral("comboBox_YuYueSuiFangFangShi_K2"));
+        shuRu(resultBox->lineEdit(), result);
+        shuRu(wayBox->lineEdit(), way);
+        held << resultBox->currentText() << wayBox->currentText();
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    {
+        XiaoXi yes;
+        anNiu(&window, "pushButton_ZhiXingDengJi");
+        QTRY_COMPARE(yes.texts.size(), 2);
+        QCOMPARE(yes.texts.at(1), QStringLiteral("操作成功!"));
+    }
+    QCOMPARE(held, (QStringList{result.left(100), way.left(50)}));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SUIFANGCHULIJIEGUO, SUIFANGFANGSHI_K2 FROM G_SF_A2")),
+             QStringList{result.left(100) + QLatin1Char('|') + way.left(50)});
+}
+
+void TestSuiFang::executionFailuresSayWhy()
+{
+    QVERIFY(jiHua(6001, 1001, m_today));
+    QVERIFY(jiHua(6002, 1002, m_today));
+    TMenZhenSuiFangZhiXing window(Glo_DangQianHuiHua, nullptr);
+    window.show();
+    anNiu(&window, "pushButton_TiQuYuYueBiao");
+    QCOMPARE(lieZhi(kongJian<QTableView>(&window, "tableView_YuYueLieBiao"), QStringLiteral("SUIFANGJILUHAO")),
+             (QStringList{"6002", "6001"}));
+    // Registered at another workstation after the list was fetched.
+    QVERIFY(dm()->DengJiSuiFangZhiXing(*Glo_DangQianHuiHua, 6002, 2, 1, m_today, QString(), QString()));
+    JianShi<TMenZhenSuiFangZhiXing_DengJi> entry([](TMenZhenSuiFangZhiXing_DengJi* d) {
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    const QStringList before = zhuangTai();
+    {
+        XiaoXi yes;
+        anNiu(&window, "pushButton_ZhiXingDengJi");
+        QTRY_COMPARE(yes.texts.size(), 2);
+        QCOMPARE(yes.texts.at(1), QStringLiteral("操作失败!\n这个随访预约已不在预约表中,可能已在其他工作站执行或剔除,请重新提取预约表"));
+    }
+    QCOMPARE(zhuangTai(), before);
+
+    // Revoked at another workstation after the executed list was read.
+    kongJian<QTabWidget>(&window, "tabWidget")->setCurrentIndex(1);
+    anNiu(&window, "pushButton_ChaXun_ZhiXing");
+    QCOMPARE(lieZhi(kongJian<QTableView>(&window, "tableView_SuiFangDengJiLieBiao"), QStringLiteral("SUIFANGJILUHAO")),
+             QStringList{"6002"});
+    QVERIFY(dm()->CheXiaoSuiFangZhiXing(*Glo_DangQianHuiHua, 6002));
+    const QStringList revoked = zhuangTai();
+    {
+        XiaoXi yes;
+        anNiu(&window, "pushButton_CheXiaoSuiFangDengJi");
+        QTRY_COMPARE(yes.texts.size(), 2);
+        QCOMPARE(yes.texts.at(1), QStringLiteral("操作失败!\n这条随访执行登记已不存在,可能已在其他工作站撤销,请重新查询"));
+    }
+    QCOMPARE(zhuangTai(), revoked);
 }
 
 void TestSuiFang::windowsFitEveryScreen()

@@ -7,6 +7,7 @@
 #include "print/PrintTest.h"
 
 #include "Glo_QuanXian.h"
+#include "MiYaoCunChu.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
@@ -20,6 +21,7 @@
 #include <QThreadPool>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace binglitest {
@@ -102,6 +104,10 @@ inline TBingRenDangAn patient(int number)
 inline void aiFuWuShang()
 {
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // Its key, in a key file of the test's own (no keyring runs here).
+    static QTemporaryDir keys;
+    miyao::SheZhiHouBeiWenJian(keys.filePath(QStringLiteral("ai-miyao.json")));
+    miyao::XieRu(QStringLiteral("setting-611"), QStringLiteral("sk-test"));
     TIniCfgDataModule::ShiLi()->XieWenBen(600, QStringLiteral("DeepSeek"));
     TIniCfgDataModule::ShiLi()->XieWenBen(610, QStringLiteral("http://127.0.0.1:9/chat"));
 }

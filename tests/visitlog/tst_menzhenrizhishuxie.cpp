@@ -8,6 +8,7 @@
 #include "TLiuLanJiWangJiuZhen.h"
 #include "TMenZhenRiZhiShuXie.h"
 #include "Glo_ZhuanHuan.h"
+#include "MiYaoCunChu.h"
 #include "TRenGongZhiNengHuiHuaFrm.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 #include "TTuPianChaKan.h"
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QMenu>
 #include <QMutexLocker>
@@ -691,6 +693,10 @@ void TestMenZhenRiZhiShuXie::assistantAsksAboutWhatIsWritten()
     QFETCH(QStringList, lines);
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     // The service is a closed port of this machine: the question is queued all the same.
+    // Its key is in a key file of the test's own (no keyring runs here).
+    QTemporaryDir keys;
+    miyao::SheZhiHouBeiWenJian(keys.filePath(QStringLiteral("ai-miyao.json")));
+    miyao::XieRu(QStringLiteral("setting-611"), QStringLiteral("sk-test"));
     TIniCfgDataModule::ShiLi()->XieWenBen(600, QStringLiteral("DeepSeek"));
     TIniCfgDataModule::ShiLi()->XieWenBen(610, QStringLiteral("http://127.0.0.1:9/chat"));
     TMenZhenRiZhiShuXie* window = open(-1, zhongYi);
@@ -725,6 +731,7 @@ void TestMenZhenRiZhiShuXie::assistantAsksAboutWhatIsWritten()
         Glo_RenGongZhiNengHuiHuaDuiLie.clear();
     }
     delete Glo_RenGongZhiNengHuiHuaFrm_ShiLi;
+    miyao::SheZhiHouBeiWenJian(QString());
     closeDropping(window);
     settle();
 }
