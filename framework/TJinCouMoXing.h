@@ -32,7 +32,9 @@ public:
     // rest, as many again each time, when the list asks for more (a long list
     // whose top is wanted at once). The query and its read transaction stay
     // until its last row is read or the model is given another query.
-    void setQuery(QSqlQuery&& query, int firstRows);
+    // wenBenLie: columns whose bytes are UTF-8 text (text BLOBs, which the
+    // driver hands over as bytes): kept and described as text.
+    void setQuery(QSqlQuery&& query, int firstRows, const QList<int>& wenBenLie = {});
     void clear() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,6 +48,7 @@ private:
 
     QList<QVariant> m_Zhi;   // row after row
     int m_LieShu = 0;
+    QList<bool> m_WenBen;    // per column: bytes read as text
     // The rest of a query read in parts (setQuery with firstRows).
     std::unique_ptr<QSqlQuery> m_ShengYu;
     int m_MeiCi = 0;

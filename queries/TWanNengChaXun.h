@@ -72,8 +72,15 @@ private:
     int DangQianLie(const QString& why);
     void PaiXu(const QString& direction);
     void TiaoJian(TWanNengBiJiao biJiao);
-    // Runs the statement into the model; false on a database error (reason in *error).
-    bool YunXing(const QString& sql, const QVariantList& values, QString* error);
+    // Runs the statement (the subject, `where` with its bound values, `orderBy`)
+    // into the model, its first rows at once and the rest as the list is
+    // scrolled, and counts its rows on the server; false on a database error
+    // (reason in *error).
+    bool YunXing(const QString& where, const QVariantList& values, const QString& orderBy, QString* error);
+    // The subject's statement with another select list in place of its "*".
+    QString keMuYuJu(const QString& select) const;
+    // The sort key of column k: its name, or the start of a text section.
+    QString paiXuJian(int k) const;
     void XianShiJieGuo();
     enum class HeJi { PingJun, LeiJia, ZuiDa, ZuiXiao };
     void TongJi(HeJi heJi);
@@ -98,4 +105,10 @@ public:
 private:
     QString m_ZuiHouYuJu;
     QVariantList m_ZuiHouZhi;
+    // The result shown: its conditions with their values, and its row count.
+    QString m_XianShiTiaoJian;
+    QVariantList m_XianShiZhi;
+    qint64 m_HangShu = 0;
+    // The text sections (text BLOBs) among the result's columns.
+    QList<int> m_WenBenLie;
 };

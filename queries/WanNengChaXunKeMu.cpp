@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -354,8 +356,94 @@ QString WanNengChaXun_XiaoShuWenBen(double value)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie)
+{
+    if (lie.XianShiLeiXing != TBiaoGeLieDaiLi::ShuZi)
+        return -1;
+    static const QRegularExpression geShi(QStringLiteral("^%0?\\.(\\d)f$"));
+    const QRegularExpressionMatch m = geShi.match(lie.GeShi);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+namespace {
+
+// A decimal text as sign, whole part and decimals; false when it is none.
+bool wanNengFenJie(QString text, bool* fu, QString* zheng, QString* xiao)
+{
+    text = text.trimmed();
+    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        if (!ok)
+            return false;
+        // The shortest text that gives the double back, as money does.
+        text = QString::number(d, 'f', QLocale::FloatingPointShortest);
+    }
+    *fu = text.startsWith(QLatin1Char('-'));
+    if (*fu || text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    const int dot = text.indexOf(QLatin1Char('.'));
+    *zheng = dot < 0 ? text : text.left(dot);
+    *xiao = dot < 0 ? QString() : text.mid(dot + 1);
+    if (zheng->isEmpty())
+        *zheng = QStringLiteral("0");
+    for (const QString* part : {zheng, xiao}) {
+        for (const QChar c : *part) {
+            if (!c.isDigit())
+                return false;
+        }
+    }
+    return zheng->size() <= 18;
+}
+
+// The decimal times 10^xiaoShu, half away from zero.
+qint64 wanNengSuoFang(bool fu, const QString& zheng, const QString& xiao, int xiaoShu)
+{
+    qint64 n = zheng.toLongLong();
+    for (int i = 0; i < xiaoShu; ++i)
+        n = n * 10 + (i < xiao.size() ? xiao.at(i).digitValue() : 0);
+    if (xiaoShu < xiao.size() && xiao.at(xiaoShu).digitValue() >= 5)
+        ++n;
+    return fu ? -n : n;
+}
+
+} // namespace
+
+qint64 WanNengChaXun_Fen(const QString& text)
+{
+    bool fu = false;
+    QString zheng, xiao;
+    if (!wanNengFenJie(text, &fu, &zheng, &xiao))
+        return 0;
+    return wanNengSuoFang(fu, zheng, xiao, 2);
+}
+
+QString WanNengChaXun_JingQueWenBen(const QString& text, int xiaoShu, bool qiaoLing)
+{
+    bool fu = false;
+    QString zheng, xiao;
+    if (!wanNengFenJie(text, &fu, &zheng, &xiao))
+        return text;
+    const qint64 n = wanNengSuoFang(fu, zheng, xiao, xiaoShu);
+    qint64 scale = 1;
+    for (int i = 0; i < xiaoShu; ++i)
+        scale *= 10;
+    const qint64 a = n < 0 ? -n : n;
+    QString out = QString::number(a / scale);
+    if (xiaoShu > 0)
+        out += QLatin1Char('.') + QString::number(a % scale).rightJustified(xiaoShu, QLatin1Char('0'));
+    if (qiaoLing && xiaoShu > 0) {
+        while (out.endsWith(QLatin1Char('0')))
+            out.chop(1);
+        if (out.endsWith(QLatin1Char('.')))
+            out.chop(1);
+    }
+    return n < 0 ? QLatin1Char('-') + out : out;
+}
+
 TWanNengTiaoJian WanNengChaXun_TiaoJian(TWanNengBiJiao biJiao, TWanNengLeiXing leiXing, const QString& ziDuan,
-                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2)
+                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2,
+                                       int xiaoShu)
 {
     TWanNengTiaoJian t;
     if (!WanNengChaXun_KeYong(biJiao, leiXing) || ziDuan.isEmpty())
@@ -447,13 +535,20 @@ TWanNengTiaoJian WanNengChaXun_TiaoJian(TWanNengBiJiao biJiao, TWanNengLeiXing l
     QVariant b1;
     QString w1;
     canShu(zhi1, &b1, &w1, biJiao == TWanNengBiJiao::JieYu);
+    // Equality compares like with like: the stored text trimmed as the typed
+    // one is, a decimal at the decimals the column shows.
+    QString lf = f;
+    if (leiXing == TWanNengLeiXing::WenBen)
+        lf = QStringLiteral("TRIM(%1)").arg(f);
+    else if (leiXing == TWanNengLeiXing::XiaoShu)
+        lf = QStringLiteral("ROUND(%1, %2)").arg(f).arg(xiaoShu >= 0 ? qMin(xiaoShu, 3) : 3);
     switch (biJiao) {
     case TWanNengBiJiao::DengYu:
-        t.SQL = f + QStringLiteral(" = ") + p;
+        t.SQL = lf + QStringLiteral(" = ") + p;
         t.WenBen = biaoTi + QStringLiteral(" = ") + w1;
         break;
     case TWanNengBiJiao::BuDengYu:
-        t.SQL = f + QStringLiteral(" <> ") + p;
+        t.SQL = lf + QStringLiteral(" <> ") + p;
         t.WenBen = biaoTi + wanNengTr(" 不等于 ") + w1;
         break;
     case TWanNengBiJiao::DaYu:

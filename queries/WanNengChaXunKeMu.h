@@ -41,8 +41,25 @@ bool WanNengChaXun_KeYong(TWanNengBiJiao biJiao, TWanNengLeiXing leiXing);
 // and `zhi2` for between): text, whole number, decimal, date or yes/no. Every
 // entered value is bound, never written into the statement; contains finds the
 // text as typed (% and _ included). Invalid when the builder does not take it.
+// "equals" and "not equals" compare like with like: text trimmed on both
+// sides, a decimal at the decimals the column shows (xiaoShu, -1: three, as
+// typed).
 TWanNengTiaoJian WanNengChaXun_TiaoJian(TWanNengBiJiao biJiao, TWanNengLeiXing leiXing, const QString& ziDuan,
-                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2 = QVariant());
+                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2 = QVariant(),
+                                       int xiaoShu = -1);
+
+// Rows the result's list reads at once, and again each time it is scrolled to its end.
+constexpr int WanNengChaXun_MeiYeHangShu = 256;
+// A text section sorts by its first characters.
+constexpr int WanNengChaXun_PaiXuZiShu = 256;
+// The decimals a column shows ("%0.2f": 2); -1 for a column without a number format.
+int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie);
+// An exact decimal as the engine writes it ("24791.450000", "-0.5", also an
+// exponent form of a double) in whole cents, half away from zero.
+qint64 WanNengChaXun_Fen(const QString& text);
+// The same decimal rounded half away from zero to `xiaoShu` decimals and
+// written with them; trailing zeros dropped when `qiaoLing`.
+QString WanNengChaXun_JingQueWenBen(const QString& text, int xiaoShu, bool qiaoLing);
 
 // A decimal as the operator reads it: up to three decimals, no trailing zeros.
 QString WanNengChaXun_XiaoShuWenBen(double value);
