@@ -3,7 +3,7 @@
 #include "GLO_ChuangKou.h"
 
 #include <QString>
-#include <QVariantMap>
+#include <QVariantList>
 
 class TDengLuHuiHua;
 class TJinCouMoXing;
@@ -13,8 +13,10 @@ namespace Ui {
 class trukumingxixuanzedlg;
 }
 
-// Picks one goods-in batch of an unlocked item (stock-taking gains too, as any
-// batch) by name or pinyin code, with stock left or received within 1, 3 or 5 years.
+// Picks one goods-in batch of an unlocked item by name or pinyin code, with
+// stock left or received within 1, 3 or 5 years. A stock-taking gain's batch
+// is listed as any other: it holds stock that a later count must be able to
+// correct.
 class trukumingxixuanzedlg : public GLO_ChuangKou_DuiHuaKuang
 {
     Q_OBJECT
@@ -23,10 +25,10 @@ public:
     trukumingxixuanzedlg(TDengLuHuiHua* dengLuHuiHua, TRuKuPiCiJiLu* piCi, QWidget* parent = nullptr);
     ~trukumingxixuanzedlg() override;
 
-    // The statement of one search: the text as typed (bound, never spliced)
-    // and the filter of the option checked (0 with stock left, 1, 3 or 5
-    // years, -1 none).
-    static QString ChaXunYuJu(const QString& text, int fenLei, QVariantMap* values);
+    // The statement of one search: the text as typed (bound, never spliced,
+    // its values in order in *values) and the filter of the option checked
+    // (0 with stock left, 1, 3 or 5 years, -1 none).
+    static QString ChaXunYuJu(const QString& text, int fenLei, QVariantList* values);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -35,6 +35,7 @@ private slots:
     void searchTexts();
     void optionsTakeEffectAtTheNextEdit();
     void orderAndLimit();
+    void itemsOfOneNameAndStockListTheirBatchesByAge();
     void takesTheCurrentRow();
     void cancelLeavesRecordAlone();
     void returnAndArrowsFromTheSearchBox();
@@ -185,6 +186,27 @@ void TestRuKuPiCiXuanZe::orderAndLimit()
     QVERIFY(q.exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 0 WHERE MLSN = 31009")));
     QCOMPARE(listed.size(), 500);
     QVERIFY(listed.first().toInt() >= 200000 && listed.last().toInt() >= 200000);
+}
+
+void TestRuKuPiCiXuanZe::itemsOfOneNameAndStockListTheirBatchesByAge()
+{
+    // Two items of one name and the same total stock: their batches mix,
+    // oldest first, as one item's would.
+    QVERIFY(addStockItem(31011, QStringLiteral("维生素C片"), QStringLiteral("西药"), QStringLiteral("WSSCP")));
+    QVERIFY(addStockItem(31012, QStringLiteral("维生素C片"), QStringLiteral("西药"), QStringLiteral("WSSCP")));
+    const QDateTime now = QDateTime::currentDateTime();
+    RuKuDan first{9011, now.addDays(-30), {}, QStringLiteral("普通进货入库"), 70001, 1, {{9111, 31011, 2}}};
+    RuKuDan second{9012, now.addDays(-20), {}, QStringLiteral("普通进货入库"), 70001, 1, {{9112, 31012, 5}}};
+    RuKuDan third{9013, now.addDays(-10), {}, QStringLiteral("普通进货入库"), 70001, 1, {{9113, 31011, 3}}};
+    QVERIFY(addGoodsIn(first) && addGoodsIn(second) && addGoodsIn(third));
+    open();
+    type(QStringLiteral("维生素"));
+    const QStringList listed = batches();
+    QSqlQuery q(dm()->LianJie());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM G_KC_R2 WHERE RUKUDANJUHAO IN (9011, 9012, 9013)")));
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM G_KC_R1 WHERE RUKUDANJUHAO IN (9011, 9012, 9013)")));
+    QVERIFY(q.exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 0, ISLOCKED = TRUE WHERE MLSN IN (31011, 31012)")));
+    QCOMPARE(listed, (QStringList{"9111", "9112", "9113"}));
 }
 
 void TestRuKuPiCiXuanZe::takesTheCurrentRow()
