@@ -5,6 +5,7 @@
 #include "Glo_FanYi.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuanHuan.h"
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 #include "TDBServerConnectConfig.h"
@@ -157,6 +158,7 @@ QString instanceKey(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    Glo_GuDingShiQu();
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     LoginShownProbe probe;
