@@ -3,6 +3,7 @@
 
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
