@@ -7,6 +7,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 

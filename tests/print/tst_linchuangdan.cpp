@@ -1,5 +1,6 @@
 #include "PrintTest.h"
 
+#include "Glo_ChangLiang.h"
 #include "ReportDesigner.h"
 #include "RivaZedIre.h"
 #include "TDaYinMuBanXuanZe.h"
