@@ -424,7 +424,10 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
         return result;
     const QString sql = QStringLiteral("EXECUTE PROCEDURE PROCE03 ");
     QSqlQuery own(LianJie());
-    QSqlQuery* q = yuBeiYuJu(sql, 0);
+    // Prepared once: in the read transaction outside a write, else in the write's.
+    QSqlQuery* q = duQuYuJu(sql, 0);
+    if (!q)
+        q = yuBeiYuJu(sql, 0);
     bool ok = q;
     if (!q) {
         q = &own;
