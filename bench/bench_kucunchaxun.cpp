@@ -4,6 +4,9 @@
 // over 1 000 000 movement lines (200 000 goods-in lines, 800 000 goods-out
 // lines), each through its window's run button next to its statements
 // prepared once and run directly, their rows read. Goal: within 1.5 times.
+// Each query then checks that the window lists what its statements give: the
+// same rows for the current stock, the same items and quantities for the
+// summary.
 #include "BenchDatabase.h"
 #include "BenchFill.h"
 #include "BenchTiming.h"
@@ -18,11 +21,15 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QAbstractItemModel>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QTableView>
 #include <QTextStream>
 
@@ -83,16 +90,22 @@ public:
         if (!m_q.prepare(sql))
             out() << "bare: " << m_q.lastError().text() << Qt::endl;
     }
-    int operator()()
+    // Runs it, every value read; the rows are kept when asked.
+    int operator()(QList<QVariantList>* kept = nullptr)
     {
         for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
             m_q.bindValue(it.key(), it.value());
         int rows = 0;
+        if (kept)
+            kept->clear();
         if (m_q.exec()) {
             const int columns = m_q.record().count();
             while (m_q.next()) {
+                QVariantList row;
                 for (int c = 0; c < columns; ++c)
-                    m_q.value(c);
+                    row << m_q.value(c);
+                if (kept)
+                    kept->append(row);
                 ++rows;
             }
         }
@@ -112,8 +125,77 @@ void report(const QString& what, int rows, const std::pair<double, double>& time
           << QString::number(times.first / times.second, 'f', 2) << Qt::endl;
 }
 
-void measure(int runs, TDengLuHuiHua& login)
+// Every row of a list or of a statement's result, each as the text of its
+// values, sorted: two equal lists hold the same rows.
+QStringList rowTexts(const QAbstractItemModel* model)
 {
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model->columnCount(); ++c)
+            row << model->index(r, c).data().toString();
+        out << row.join(QLatin1Char('|'));
+    }
+    out.sort();
+    return out;
+}
+
+QStringList rowTexts(const QList<QVariantList>& rows)
+{
+    QStringList out;
+    for (const QVariantList& values : rows) {
+        QStringList row;
+        for (const QVariant& v : values)
+            row << v.toString();
+        out << row.join(QLatin1Char('|'));
+    }
+    out.sort();
+    return out;
+}
+
+// The movement summary's quantities as its statements give them: the items
+// listed (those with a movement, or stock at the start), and the sums of
+// the opening, received and issued quantities over them.
+QList<qint64> summaryFigures(const QList<QList<QVariantList>>& statements)
+{
+    auto byItem = [&](int i) {
+        QHash<int, qint64> out;
+        for (const QVariantList& row : statements.value(i))
+            out.insert(row.value(0).toInt(), row.value(1).toLongLong());
+        return out;
+    };
+    const QHash<int, qint64> inBefore = byItem(1), inPeriod = byItem(2), outBefore = byItem(3), outPeriod = byItem(4);
+    qint64 items = 0, opening = 0, received = 0, issued = 0;
+    for (const QVariantList& row : statements.value(0)) {
+        const int item = row.value(0).toInt();
+        const qint64 rq = inBefore.value(item), rj = inPeriod.value(item), cq = outBefore.value(item),
+                     cj = outPeriod.value(item);
+        if (rj == 0 && cj == 0 && rq == cq)
+            continue;
+        ++items;
+        opening += rq - cq;
+        received += rj;
+        issued += cj;
+    }
+    return {items, opening, received, issued};
+}
+
+QList<qint64> summaryFigures(const QAbstractItemModel* model)
+{
+    QList<qint64> out{model->rowCount(), 0, 0, 0};
+    const auto* sql = qobject_cast<const QSqlQueryModel*>(model);
+    const QSqlRecord record = sql ? sql->record() : QSqlRecord();
+    const int columns[3] = {record.indexOf(QStringLiteral("QICHU_SL")), record.indexOf(QStringLiteral("QIJIAN_R_SL")),
+                            record.indexOf(QStringLiteral("QIJIAN_C_SL"))};
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int i = 0; i < 3; ++i)
+            out[i + 1] += model->index(r, columns[i]).data().toLongLong();
+    return out;
+}
+
+bool measure(int runs, TDengLuHuiHua& login)
+{
+    bool same = true;
     out() << "query | rows | window ms | statements ms | ratio" << Qt::endl;
     {
         TKuCunChaXun window(&login);
@@ -127,9 +209,17 @@ void measure(int runs, TDengLuHuiHua& login)
             Bare bare(sql, values);
             auto* run = window.findChild<QPushButton*>(QLatin1String(button));
             const auto times = bench::alternatingMedians(runs, [&] { run->click(); }, [&] { bare(); });
-            report(QStringLiteral("current stock, %1").arg(QLatin1String(tab)),
-                   window.findChild<QTableView*>(QStringLiteral("tableView_") + QLatin1String(tab))->model()->rowCount(),
-                   times);
+            const QAbstractItemModel* shown =
+                window.findChild<QTableView*>(QStringLiteral("tableView_") + QLatin1String(tab))->model();
+            report(QStringLiteral("current stock, %1").arg(QLatin1String(tab)), shown->rowCount(), times);
+            // The window lists the rows its statement gives.
+            QList<QVariantList> rows;
+            bare(&rows);
+            if (rowTexts(shown) != rowTexts(rows)) {
+                out() << "  the window and the statement list different rows: " << shown->rowCount() << " / "
+                      << rows.size() << Qt::endl;
+                same = false;
+            }
         }
     }
     {
@@ -155,9 +245,23 @@ void measure(int runs, TDengLuHuiHua& login)
             for (auto& b : bare)
                 (*b)();
         });
-        report(QStringLiteral("movement summary of a year"),
-               window.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount(), times);
+        const QAbstractItemModel* shown = window.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model();
+        report(QStringLiteral("movement summary of a year"), shown->rowCount(), times);
+        // The items listed and their quantities are those of the statements.
+        QList<QList<QVariantList>> results;
+        for (auto& b : bare) {
+            results.append(QList<QVariantList>());
+            (*b)(&results.last());
+        }
+        if (summaryFigures(shown) != summaryFigures(results)) {
+            const QList<qint64> w = summaryFigures(shown), f = summaryFigures(results);
+            out() << "  the window and the statements differ (items, opening, received, issued): " << w[0] << " "
+                  << w[1] << " " << w[2] << " " << w[3] << " / " << f[0] << " " << f[1] << " " << f[2] << " " << f[3]
+                  << Qt::endl;
+            same = false;
+        }
     }
+    return same;
 }
 
 } // namespace
@@ -170,9 +274,11 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 5);
     const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
-    return bench::onWorkCopy(path, out(), [&] {
+    bool same = true;
+    const int result = bench::onWorkCopy(path, out(), [&] {
         TDengLuHuiHua login;
         login.USERSN = 1;
-        measure(runs, login);
+        same = measure(runs, login);
     });
+    return result != 0 ? result : same ? 0 : 1;
 }
