@@ -6,7 +6,8 @@
 // shape and run with the keystroke's values, its rows read. The floor takes
 // the matching items in the list's order (name, total stock largest first)
 // and reads each one's batches through the item index, oldest first, until
-// 500 rows are listed. Runs alternate; every keystroke checks that the
+// 500 rows are listed (the batches joined to the item on its left, so the
+// engine starts from the item whatever else it knows). Runs alternate; every keystroke checks that the
 // dialog lists the floor's batches in the floor's order. Goals: every
 // keystroke within 100 ms and within 1.5 times its floor.
 #include "BenchDatabase.h"
@@ -93,10 +94,11 @@ QString floorStatement(const QString& text, QVariantList* values)
                "ORDER BY A.MC, A.KCSL DESC INTO :G_NAME, :G_TOTAL DO "
                "FOR SELECT M.SHENGCHANRIQI, M.CHANPINPIHAO, A.MLSN, A.MC, A.GG, A.KCSL, M.SHENGYUSHULIANG, A.DW, "
                "M.JJ, A.JX, M.SJ, A.SCDWDZ, A.YPSFJY, A.YPSFCFY, M.YOUXIAORIQI, L.MINGCHENG, N.RUKUSHIJIAN, "
-               "M.MINGXIJILUSN, A.JSM, N.GONGHUOSHANGSN FROM G_3MMX A JOIN G_KC_R2 M ON M.MLSN = A.MLSN "
-               "JOIN G_KC_R1 N ON N.RUKUDANJUHAO = M.RUKUDANJUHAO LEFT JOIN G_GONGHUOSHANG L ON "
+               "M.MINGXIJILUSN, A.JSM, N.GONGHUOSHANGSN FROM G_3MMX A LEFT JOIN G_KC_R2 M ON M.MLSN = A.MLSN "
+               "LEFT JOIN G_KC_R1 N ON N.RUKUDANJUHAO = M.RUKUDANJUHAO LEFT JOIN G_GONGHUOSHANG L ON "
                "L.GONGHUOSHANGSN = N.GONGHUOSHANGSN WHERE A.MC IS NOT DISTINCT FROM :G_NAME AND A.KCSL IS NOT "
-               "DISTINCT FROM :G_TOTAL AND A.ISLOCKED IS FALSE%2 AND M.SHENGYUSHULIANG > 0 ORDER BY N.RUKUSHIJIAN "
+               "DISTINCT FROM :G_TOTAL AND A.ISLOCKED IS FALSE%2 AND M.SHENGYUSHULIANG > 0 AND N.RUKUDANJUHAO IS "
+               "NOT NULL ORDER BY N.RUKUSHIJIAN "
                "INTO :D1, :D2, :ITEM, :NAME, :SPEC, :TOTAL, :LEFT_, :UNIT, :BUY, :FORM, :SELL, :MAKER, :B1, :B2, "
                ":D3, :SUPPLIER, :RECEIVED, :BATCH, :CODE, :SUPPLIERSN DO BEGIN SUSPEND; N = N + 1; "
                "IF (N >= 500) THEN EXIT; END END")

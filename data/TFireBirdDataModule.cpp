@@ -1176,15 +1176,20 @@ void TFireBirdDataModule::yuBeiShiBai(const QString& sql)
     m_duYuBei.erase(sql);
 }
 
-bool TFireBirdDataModule::ZhunBeiDuQu(QSqlQuery& q, const QString& sql)
+bool TFireBirdDataModule::ZhunBeiDuQu(QSqlQuery& q, const QString& sql, bool* zaiDuShiWu)
 {
+    if (zaiDuShiWu)
+        *zaiDuShiWu = false;
     if (!ZaiXieRuZhong() && !m_duanKai) {
         const QSqlDatabase db = LianJie();
         if (!m_duShiWu)
             m_duShiWu = DengDaiXianShi::kaiShiDuQu(db, nullptr);
         bool prepared = false;
-        if (m_duShiWu && DengDaiXianShi::zaiDuQuZhongZhunBei(db, m_duShiWu, q, sql, &prepared))
+        if (m_duShiWu && DengDaiXianShi::zaiDuQuZhongZhunBei(db, m_duShiWu, q, sql, &prepared)) {
+            if (zaiDuShiWu)
+                *zaiDuShiWu = prepared;
             return prepared;
+        }
     }
     return q.prepare(sql);
 }

@@ -98,8 +98,11 @@ public:
     // it runs in the connection's read-only read-committed transaction, which
     // stays open and holds back no old record versions, so a list may keep its
     // statement while it is read in parts; inside a write, or where that
-    // transaction cannot be had, q is prepared as any query. The prepare's outcome.
-    bool ZhunBeiDuQu(QSqlQuery& q, const QString& sql);
+    // transaction cannot be had, q is prepared as any query. The prepare's
+    // outcome; *zaiDuShiWu tells whether q is in the read transaction (only
+    // such a statement may be kept and run again: any other keeps the
+    // snapshot of its first run).
+    bool ZhunBeiDuQu(QSqlQuery& q, const QString& sql, bool* zaiDuShiWu = nullptr);
     // The columns of a prepared query that are text BLOBs, which the driver
     // hands over as bytes.
     static QList<int> WenBenDaDuiXiangLie(const QSqlQuery& q);

@@ -80,9 +80,19 @@ void TJinCouMoXing::duHang(QSqlQuery& query, QList<QVariant>& values) const
 
 void TJinCouMoXing::setQuery(QSqlQuery&& given, int firstRows, const QList<int>& wenBenLie)
 {
+    QSqlQuery query(std::move(given));
+    tianChong(query, firstRows, wenBenLie);
+}
+
+void TJinCouMoXing::duQuHang(QSqlQuery& query)
+{
+    tianChong(query, -1, {});
+}
+
+void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie)
+{
     // The rest of a list read in parts goes with its transaction.
     m_ShengYu.reset();
-    QSqlQuery query(std::move(given));
     QSqlError error = query.lastError();
     const bool active = query.isActive() && query.isSelect();
     QSqlRecord columns = active ? query.record() : QSqlRecord();
@@ -122,7 +132,10 @@ void TJinCouMoXing::setQuery(QSqlQuery&& given, int firstRows, const QList<int>&
             rest = std::make_unique<QSqlQuery>(std::move(query));
     }
     // The statement and its read transaction end here, unless rows are left.
-    query = QSqlQuery();
+    if (rest)
+        query = QSqlQuery();
+    else
+        query.finish();
     {
         const QSignalBlocker blocker(this);
         if (active && driver)

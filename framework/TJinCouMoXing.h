@@ -35,6 +35,9 @@ public:
     // wenBenLie: columns whose bytes are UTF-8 text (text BLOBs, which the
     // driver hands over as bytes): kept and described as text.
     void setQuery(QSqlQuery&& query, int firstRows, const QList<int>& wenBenLie = {});
+    // Reads every row of an executed query that its caller keeps to run again
+    // (a statement prepared once), and finishes it.
+    void duQuHang(QSqlQuery& query);
     void clear() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -43,6 +46,8 @@ public:
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
 private:
+    // Reads an executed query's rows (the first firstRows, or all).
+    void tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie);
     // Appends the values of the query's current row.
     void duHang(QSqlQuery& query, QList<QVariant>& values) const;
 

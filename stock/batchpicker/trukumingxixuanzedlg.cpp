@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <memory>
+
 
 namespace {
 
@@ -64,6 +66,8 @@ QString trukumingxixuanzedlg::ChaXunYuJu(const QString& text, int fenLei, QVaria
     // first. The items are taken in that order, each group's batches read
     // through the item's index, until 500 rows are listed: a search reads
     // the items and the batches it lists, not every batch of the store.
+    // The batches are read through left joins, so that the engine starts
+    // from the group's items (by the name index) whatever else it knows.
     QString sql = QStringLiteral("EXECUTE BLOCK ");
     if (!canShu.isEmpty())
         sql += QLatin1Char('(') + canShu.join(QStringLiteral(", ")) + QStringLiteral(") ");
@@ -75,10 +79,11 @@ QString trukumingxixuanzedlg::ChaXunYuJu(const QString& text, int fenLei, QVaria
            " FOR SELECT M.SHENGCHANRIQI, M.CHANPINPIHAO, A.MLSN, A.MC, A.GG, A.KCSL, M.SHENGYUSHULIANG, A.DW, M.JJ,"
            " A.JX, M.SJ, A.SCDWDZ, A.YPSFJY, A.YPSFCFY, M.YOUXIAORIQI, L.MINGCHENG, N.RUKUSHIJIAN, M.MINGXIJILUSN,"
            " A.JSM, N.GONGHUOSHANGSN"
-           " FROM G_3MMX A INNER JOIN G_KC_R2 M ON M.MLSN = A.MLSN"
-           " INNER JOIN G_KC_R1 N ON N.RUKUDANJUHAO = M.RUKUDANJUHAO"
+           " FROM G_3MMX A LEFT JOIN G_KC_R2 M ON M.MLSN = A.MLSN"
+           " LEFT JOIN G_KC_R1 N ON N.RUKUDANJUHAO = M.RUKUDANJUHAO"
            " LEFT JOIN G_GONGHUOSHANG L ON L.GONGHUOSHANGSN = N.GONGHUOSHANGSN"
-           " WHERE A.MC IS NOT DISTINCT FROM :Z_MC AND A.KCSL IS NOT DISTINCT FROM :Z_KCSL AND A.ISLOCKED IS FALSE")
+           " WHERE A.MC IS NOT DISTINCT FROM :Z_MC AND A.KCSL IS NOT DISTINCT FROM :Z_KCSL AND A.ISLOCKED IS FALSE"
+           " AND N.RUKUDANJUHAO IS NOT NULL")
            + tiaoJian + guoLv +
            QStringLiteral(" ORDER BY N.RUKUSHIJIAN ASC"
            " INTO :SHENGCHANRIQI, :CHANPINPIHAO, :MLSN, :MC, :GG, :SL_ZONGKUCUN, :SHENGYUSHULIANG, :DW, :RUKU_JJ, :JX,"
@@ -151,15 +156,33 @@ void trukumingxixuanzedlg::chaXun(const QString& text)
 {
     QVariantList values;
     const QString sql = ChaXunYuJu(text, fenLei(), &values);
-    // A failed statement leaves the list empty.
-    QSqlQuery query(dm()->LianJie());
-    query.setForwardOnly(true);
-    if (dm()->ZhunBeiDuQu(query, sql)) {
-        for (const QVariant& v : values)
-            query.addBindValue(v);
-        query.exec();
+    // Each shape of statement is prepared once, in the connection's read
+    // transaction, which sees every commit; one prepared elsewhere is not kept.
+    auto it = m_YuJu.find(sql);
+    if (it == m_YuJu.end()) {
+        auto query = std::make_unique<QSqlQuery>(dm()->LianJie());
+        query->setForwardOnly(true);
+        bool kept = false;
+        const bool prepared = dm()->ZhunBeiDuQu(*query, sql, &kept);
+        if (!prepared || !kept) {
+            if (prepared) {
+                for (const QVariant& v : values)
+                    query->addBindValue(v);
+                query->exec();
+            }
+            // A failed statement leaves the list empty.
+            m_MoXing->setQuery(std::move(*query));
+            if (m_MoXing->rowCount() > 0)
+                ui->tableView_KuCunLieBiao->selectRow(0);
+            return;
+        }
+        it = m_YuJu.emplace(sql, std::move(query)).first;
     }
-    m_MoXing->setQuery(std::move(query));
+    QSqlQuery& query = *it->second;
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    query.exec();
+    m_MoXing->duQuHang(query);
     if (m_MoXing->rowCount() > 0)
         ui->tableView_KuCunLieBiao->selectRow(0);
 }

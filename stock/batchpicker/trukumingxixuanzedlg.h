@@ -2,8 +2,12 @@
 
 #include "GLO_ChuangKou.h"
 
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+
+#include <map>
+#include <memory>
 
 class TDengLuHuiHua;
 class TJinCouMoXing;
@@ -49,4 +53,6 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     TRuKuPiCiJiLu* m_PiCi;
     TJinCouMoXing* m_MoXing = nullptr;
+    // The statements of the searches, each shape prepared once.
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_YuJu;
 };

@@ -36,6 +36,7 @@ private slots:
     void optionsTakeEffectAtTheNextEdit();
     void orderAndLimit();
     void itemsOfOneNameAndStockListTheirBatchesByAge();
+    void aSearchAgainSeesWhatWasCommittedMeanwhile();
     void takesTheCurrentRow();
     void cancelLeavesRecordAlone();
     void returnAndArrowsFromTheSearchBox();
@@ -207,6 +208,26 @@ void TestRuKuPiCiXuanZe::itemsOfOneNameAndStockListTheirBatchesByAge()
     QVERIFY(q.exec(QStringLiteral("DELETE FROM G_KC_R1 WHERE RUKUDANJUHAO IN (9011, 9012, 9013)")));
     QVERIFY(q.exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 0, ISLOCKED = TRUE WHERE MLSN IN (31011, 31012)")));
     QCOMPARE(listed, (QStringList{"9111", "9112", "9113"}));
+}
+
+void TestRuKuPiCiXuanZe::aSearchAgainSeesWhatWasCommittedMeanwhile()
+{
+    // The dialog runs each shape of its statement again: a batch received
+    // meanwhile is listed, one used up is not.
+    open();
+    type(QStringLiteral("阿莫"));
+    QCOMPARE(batches(), (QStringList{"9105", "9108", "9103", "9107"}));
+    RuKuDan late{9014, QDateTime::currentDateTime().addDays(-1), {}, QStringLiteral("普通进货入库"), 70001, 1,
+                 {{9114, 31004, 7}}};
+    QVERIFY(addGoodsIn(late));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 0 WHERE MINGXIJILUSN = 9108")));
+    type(QStringLiteral("阿莫"));
+    const QStringList listed = batches();
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 2 WHERE MINGXIJILUSN = 9108")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R2 WHERE RUKUDANJUHAO = 9014")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R1 WHERE RUKUDANJUHAO = 9014")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 20 WHERE MLSN = 31004")));
+    QCOMPARE(listed, (QStringList{"9105", "9114", "9103", "9107"}));
 }
 
 void TestRuKuPiCiXuanZe::takesTheCurrentRow()
