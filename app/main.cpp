@@ -154,6 +154,17 @@ QString instanceKey(const QStringList& arguments)
     return RivaZedIre::T044_QuelmorantQtDovrak;
 }
 
+// Why the guard could not be taken, in the interface language: the system's
+// own text names a function in English (and was made before the translations
+// loaded); it goes to the log.
+QString instanceGuardError(const QSharedMemory& guard)
+{
+    qWarning("single-instance guard: %s", qPrintable(guard.errorString()));
+    if (guard.error() == QSharedMemory::AlreadyExists)
+        return QCoreApplication::translate("QiDong", "单实例共享内存已被正在运行的本程序占用。");
+    return QCoreApplication::translate("QiDong", "单实例共享内存无法建立(错误代码 %1)。").arg(int(guard.error()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -198,8 +209,10 @@ int main(int argc, char* argv[])
     RivaZedIre::ChuShiHua();
 
     if (!alone) {
+        // The refusal waits for the operator: a logout or shutdown meanwhile still ends it.
+        pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
         startupError(RivaZedIre::T045_YiJingYunXingBuNeng.arg(Glo_RuanJianBiaoTi()) +
-                        QStringLiteral("  \n\n") + instanceGuard.errorString());
+                        QStringLiteral("  \n\n") + instanceGuardError(instanceGuard));
         if (Glo_BenDiSheZhi_ShiLi) {
             Glo_BenDiSheZhi_ShiLi->GuanBi();
             delete Glo_BenDiSheZhi_ShiLi;

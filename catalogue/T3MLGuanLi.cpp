@@ -1,6 +1,7 @@
 #include "T3MLGuanLi.h"
 #include "ui_T3MLGuanLi.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -140,6 +141,8 @@ T3MLGuanLi::T3MLGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     sheShuXing(ui->lineEdit_YP_FeiYongMingCheng, -1);
 
     ShuaXinLieBiao();
+    // The item keeps its purchase price when such an operator saves it.
+    Glo_YinCangJinJiaKongJian(m_DengLuHuiHua, {ui->label_BiaoTi_13, ui->doubleSpinBox_YP_JinHuoJia});
 
     for (QPushButton* button : {ui->pushButton_ZL_BaoCun, ui->pushButton_ZL_FangQiBianJi, ui->pushButton_YP_BaoCun,
                                 ui->pushButton_YP_FangQiBianJi})
@@ -212,6 +215,7 @@ bool T3MLGuanLi::ShuaXinLieBiao()
                          plain(tr("默认用量")), plain(tr("处方用法1")), plain(tr("处方用法2")),
                          hidden(tr("是否系统管理")), plain(tr("摆放位置")), plain(tr("条形码")),
                          plain(tr("单次扫码数量")), plain(tr("备注信息")), hidden(tr("修改时间"))});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_3MLLieBiao, {QStringLiteral("DJ_JJ")});
     // A search reloads the list: its columns follow every reload.
     Glo_LieKuanGenSui(ui->tableView_3MLLieBiao);
 

@@ -1,6 +1,7 @@
 #include "T3MLXuanZe.h"
 #include "ui_T3MLXuanZe.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "MuLuXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
@@ -49,6 +50,8 @@ T3MLXuanZe::T3MLXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* 
         Glo_BiaoGeLie(QStringLiteral("DJ_JJ"), 0, {}, true),
     };
     Glo_SheZhiBiaoGeLie(ui->tableView_3MLLieBiao, columns);
+    // Hidden for everyone, and for such an operator also after a search that failed.
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_3MLLieBiao, {QStringLiteral("DJ_JJ")});
     ui->tableView_3MLLieBiao->resizeColumnsToContents();
     if (m_MoXing->rowCount() > 0)
         ui->tableView_3MLLieBiao->selectRow(0);

@@ -174,7 +174,7 @@ void TTiaoMaSaoMiao::ShuaXin()
                          Glo_BiaoGeLie(tr("规格")),
                          Glo_BiaoGeLie(tr("单位")),
                          Glo_BiaoGeLie(tr("数量")),
-                         Glo_BiaoGeLie(tr("执行价"), 3, liangWei),
+                         Glo_BiaoGeLie(tr("执行价"), 3, QStringLiteral("%0.3f")),
                          Glo_BiaoGeLie(tr("小计"), 3, liangWei),
                          Glo_BiaoGeLie(QStringLiteral("LBMC"), 0, {}, true),
                          Glo_BiaoGeLie(QStringLiteral("DJ_SJ_K1"), 0, {}, true),

@@ -126,10 +126,12 @@ void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXi
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column)
 {
     // The column is looked up once: a record per row copies all its values.
+    // Each row counts as its money column shows it, read at the column's scale.
     const int c = model->record().indexOf(column);
+    const int scale = Glo_LieXiaoShuWei(model, c);
     qint64 cents = 0;
     for (int row = 0; c >= 0 && row < model->rowCount(); ++row)
-        cents += jine::fen(model->index(row, c).data().toDouble());
+        cents += jine::fen(model->index(row, c).data(), scale);
     return cents;
 }
 

@@ -38,6 +38,7 @@ namespace {
 
 const QString sfdShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
 const QString sfdJinE = QStringLiteral("%.2f");
+const QString sfdDanJia = QStringLiteral("%.3f");
 
 // The other payer's methods in the order they are offered.
 QStringList sfdSanFang()
@@ -502,7 +503,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2_clicke
             {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, sfdShiJian), Glo_BiaoGeLie(tr("人员ID")),
              Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui),
              Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")),
-             Glo_BiaoGeLie(tr("数量")), Glo_BiaoGeLie(tr("单价"), 3, sfdJinE), Glo_BiaoGeLie(tr("小计金额"), 3, sfdJinE),
+             Glo_BiaoGeLie(tr("数量")), Glo_BiaoGeLie(tr("单价"), 3, sfdDanJia), Glo_BiaoGeLie(tr("小计金额"), 3, sfdJinE),
              Glo_BiaoGeLie(tr("已优惠"), 3, sfdJinE), Glo_BiaoGeLie(tr("收费方式"), TBiaoGeLieDaiLi::CiHui),
              Glo_BiaoGeLie(tr("个人支付"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("开单医生")),
              Glo_BiaoGeLie(tr("开单科室")), Glo_BiaoGeLie(tr("收费员")), Glo_BiaoGeLie(tr("库存处理"), TBiaoGeLieDaiLi::CiHui),
@@ -524,7 +525,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
     XianShi(ui->tableView_ChaXunJieGuo_XiangMuHuiZong, MoXing_XiangMuHuiZongTongJi,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")),
              Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("开单次数")),
-             Glo_BiaoGeLie(tr("平均售价"), 3, sfdJinE), Glo_BiaoGeLie(tr("合计数量")),
+             Glo_BiaoGeLie(tr("平均售价"), 3, sfdDanJia), Glo_BiaoGeLie(tr("合计数量")),
              Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
 }
 
@@ -579,11 +580,13 @@ void TShouFeiDanJuChaXun::TuBiao(TJinCouMoXing* model, const QString& labelColum
         return;
     }
     TKeShiHuaShuJuLieBiao points;
+    const int amount = model->record().indexOf(QStringLiteral("HJJE"));
     for (int row = 0; row < model->rowCount(); ++row) {
         const QSqlRecord r = model->record(row);
         TKeShiHuaShuJuXiang point;
         point.HengZhou = row + 1;
-        point.ShuZhi = r.value(QStringLiteral("HJJE")).toDouble();
+        // The amount as the table shows it.
+        point.ShuZhi = jine::yuan(Glo_JinEFen(model->index(row, amount)));
         point.BiaoQian = r.value(labelColumn).toString();
         points << point;
     }

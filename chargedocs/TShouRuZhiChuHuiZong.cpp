@@ -2,6 +2,7 @@
 #include "ui_TShouRuZhiChuHuiZong.h"
 
 #include "ChaXunGongJu.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
@@ -73,6 +74,11 @@ TShouRuZhiChuHuiZong::TShouRuZhiChuHuiZong(TDengLuHuiHua* dengLuHuiHua, QWidget*
         tr("入库类型"), tr("进价金额"), ui->tableView_RuKuHuiZong, ui->label_RuKuHuiZong);
     for (const XiangMu& x : m_XiangMu)
         x.total->setText(jine::wenBen(0));
+    // The cost of what was sold and of what was bought, and the profit
+    // after the cost, are purchase figures.
+    Glo_YinCangJinJiaKongJian(m_DengLuHuiHua,
+                              {ui->label_Fig_106, ui->label_ChuKuChengBen, ui->tableView_ChuKuChengBen, ui->label_Fig_109,
+                               ui->label_RuKuHuiZong, ui->tableView_RuKuHuiZong, ui->label_MaoLiRun});
 }
 
 TShouRuZhiChuHuiZong::~TShouRuZhiChuHuiZong()

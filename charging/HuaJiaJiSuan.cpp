@@ -61,13 +61,13 @@ HuaJiaCunPanJieGuo HuaJiaCunPanJianCha(const HuaJiaCunPanShuRu& shuRu)
     r.lieBiaoFen = jine::haoFen(shuRu.heJi.lieBiaoHao);
     r.zongFen = jine::haoFen(shuRu.heJi.zhiXingHao);
     if (shuRu.wuDiSanFang) {
-        r.sanFangWenBen = QStringLiteral("0.0");
+        r.sanFangWenBen = QStringLiteral("0.00");
         r.geRenYingFuWenBen = shuRu.zongJinE;
     }
     // Each field is read, and an empty one filled, only after the one before passed.
     auto read = [](QString& text) {
         if (text.trimmed().isEmpty())
-            text = QStringLiteral("0.0");
+            text = QStringLiteral("0.00");
         return HuaJiaJinEShuZhi(text);
     };
     auto refuse = [&r](HuaJiaZiDuan field, const QString& text) {

@@ -197,7 +197,7 @@ void TGeRenYuFuFeiGuanLi::RenYuanLieBiao_currentRowChanged(const QModelIndex& cu
     ui->lineEdit_XingBie->setText(r.value(QStringLiteral("XB")).toString());
     ui->lineEdit_NianLing->setText(Glo_NianLingWenBen(r.value(QStringLiteral("CSRQ")).toDateTime(), QDate::currentDate()));
     ui->lineEdit_DiZhi->setText(r.value(QStringLiteral("LXDZ_TXDZ")).toString());
-    ui->lineEdit_YuE->setText(QString::asprintf("%0.2f", r.value(QStringLiteral("YUE")).toDouble()));
+    ui->lineEdit_YuE->setText(jine::wenBen(jine::fen(r.value(QStringLiteral("YUE")), -1)));
     const QVariantMap patient{{QStringLiteral(":BINGRENSN"), r.value(QStringLiteral("BINGRENSN")).toInt()}};
     yfZhuangZai(m_KouKuanMoXing, m_KouKuanSQL, patient);
     SheZhiKouKuanMingXiLie();
@@ -361,7 +361,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_ZuoFei_clicked()
     if (!Glo_TiShi_XunWen(RivaZedIre::T393_QueRenYaoZuoFeiGai.arg(
                               name,
                               r.value(QStringLiteral("JIAOFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                              QString::asprintf("%0.2f", r.value(QStringLiteral("JINE_K1")).toDouble())),
+                              jine::wenBen(jine::fen(r.value(QStringLiteral("JINE_K1")), -1))),
                           this))
         return;
     if (dm()->ZuoFeiYuFuFeiJiaoNa(patient, m_DengLuHuiHua->USERSN, r.value(QStringLiteral("MINGXIJILUHAO")).toInt())) {
@@ -390,7 +390,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
     const QString kind = ui->comboBox_KouKuan_KouKuanFangShi->currentData().toString();
     if (!Glo_TiShi_XunWen(tr("确认要从当前人员账户扣款吗?\n\n人员姓名: %1 \n\n扣款方式: %2\n\n扣款金额: %3")
                               .arg(name, ui->comboBox_KouKuan_KouKuanFangShi->currentText(),
-                                   QString::asprintf("%0.2f", amount)),
+                                   jine::wenBen(jine::fen(amount))),
                           this))
         return;
     // Only an operator with the right may take the balance below zero; the
@@ -436,7 +436,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_ZuoFei_clicked()
     if (!Glo_TiShi_XunWen(RivaZedIre::T395_QueRenYaoZuoFeiGai.arg(
                               name,
                               r.value(QStringLiteral("KOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                              QString::asprintf("%0.2f", r.value(QStringLiteral("JINE_K2")).toDouble())),
+                              jine::wenBen(jine::fen(r.value(QStringLiteral("JINE_K2")), -1))),
                           this))
         return;
     if (dm()->ZuoFeiYuFuFeiKouKuan(true, *m_DengLuHuiHua, r.value(QStringLiteral("MINGXIJILUHAO")).toInt(), false)) {

@@ -1,6 +1,7 @@
 #include "THuaJiaShouFei.h"
 #include "ui_THuaJiaShouFei.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -139,12 +140,12 @@ HuaJiaHeJi huaJiaHeJi(const QSqlDatabase& db, const QString& sql, const QList<TS
     return HuaJiaJiSuanHeJi(lines, yiZhu);
 }
 
-// An amount field: its trimmed text as a number; empty is set to "0.0" and
+// An amount field: its trimmed text as a number; empty is set to "0.00" and
 // counts as 0, a text that is not a number counts as -1.
 double huaJiaShuZhi(QLineEdit* edit)
 {
     if (edit->text().trimmed().isEmpty())
-        edit->setText(QStringLiteral("0.0"));
+        edit->setText(QStringLiteral("0.00"));
     return HuaJiaJinEShuZhi(edit->text());
 }
 
@@ -299,7 +300,7 @@ double THuaJiaShouFei::JiSuanZongJinE()
     // Quantity x executed price summed exactly, then rounded to the cent.
     const qint64 fen = huaJiaFen(huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun, m_YiZhuJiJia).zhiXingHao);
     ui->lineEdit_JinE_ZongJinE->setText(jine::wenBen(fen));
-    ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.0"));
+    ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.00"));
     ui->lineEdit_JinE_GeRenYingFu->setText(jine::wenBen(fen));
     ui->lineEdit_JinE_GeRenShiFu->setText(jine::wenBen(fen));
     return jine::yuan(fen);
@@ -331,6 +332,7 @@ void THuaJiaShouFei::XianShiHuiYuanXinXi(const int& bingRenSN)
     ui->label_HuiYuan->setProperty(RivaZedIre::DongTaiShuXing2.constData(), 100.0);
     const QString actionText = ui->action_ZhiXingHuiYuanJia->property(RivaZedIre::DongTaiShuXing1.constData()).toString();
     ui->action_ZhiXingHuiYuanJia->setText(actionText);
+    xianShiYuFuFeiYuE(bingRenSN);
     if (bingRenSN < 1)
         return;
     QString name, number;
@@ -344,6 +346,24 @@ void THuaJiaShouFei::XianShiHuiYuanXinXi(const int& bingRenSN)
     ui->label_HuiYuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), number);
     ui->label_HuiYuan->setProperty(RivaZedIre::DongTaiShuXing2.constData(), ratio);
     ui->action_ZhiXingHuiYuanJia->setText(actionText + QString::asprintf(" --%.2f %%", ratio));
+}
+
+void THuaJiaShouFei::xianShiYuFuFeiYuE(int bingRenSN)
+{
+    ui->lineEdit_YuFuFeiYuE->clear();
+    if (bingRenSN < 1)
+        return;
+    const QSqlRecord account =
+        dm()->ChaXunDanTiaoJiLu(QStringLiteral("SELECT ISLOCKED, XJ_K1 - XJ_K2 AS YUE FROM G_AE22_A1"
+                                               " WHERE BINGRENSN = :BINGRENSN"),
+                                {{QStringLiteral(":BINGRENSN"), bingRenSN}});
+    if (account.isEmpty() || account.value(QStringLiteral("YUE")).isNull())
+        return;
+    const QString balance = jine::wenBen(jine::fen(account.value(QStringLiteral("YUE")).toDouble()));
+    // A locked account cannot pay: said beside the figure.
+    ui->lineEdit_YuFuFeiYuE->setText(account.value(QStringLiteral("ISLOCKED")).toBool()
+                                         ? tr("%1 (账户已锁定)").arg(balance)
+                                         : balance);
 }
 
 void THuaJiaShouFei::TongBuMoShiAnNiu()
@@ -580,7 +600,7 @@ void THuaJiaShouFei::on_tableView_ShouFeiMingXiLieBiao_customContextMenuRequeste
         return;
     ui->action_DangQianXiangMuMingCheng->setText(RivaZedIre::T372_DanJiaYuanGongXiaoJi.arg(
         row.value(QStringLiteral("MC")).toString(), row.value(QStringLiteral("GG")).toString(),
-        QString::number(row.value(QStringLiteral("DJ_K2")).toDouble(), 'g', 6),
+        jine::xianShi(row.value(QStringLiteral("DJ_K2")), 3),
         QString::number(row.value(QStringLiteral("SL")).toInt()), row.value(QStringLiteral("DW")).toString(),
         jine::wenBen(jine::fen(row.value(QStringLiteral("XJ_K2")).toDouble()))));
     ui->action_DangQianXiangMuMingCheng->setEnabled(false);
@@ -689,7 +709,7 @@ T3MLZhiNengJianSuoMianBan* THuaJiaShouFei::ChuangJianJianSuoMianBan()
 {
     if (m_JianSuoMianBan)
         return m_JianSuoMianBan;
-    auto* panel = new T3MLZhiNengJianSuoMianBan(ui->lineEdit_3MLJianSuo, Glo_YouQuanXian(m_DengLuHuiHua, 10617), this);
+    auto* panel = new T3MLZhiNengJianSuoMianBan(ui->lineEdit_3MLJianSuo, Glo_XianShiJinJia(m_DengLuHuiHua, 10617), this);
     QPoint corner = mapFromGlobal(Glo_TanChuWeiZhi(ui->label_ShouFeiLieBiao)) + QPoint(0, 2);
     corner.setX(qMax(0, corner.x()));
     // Its own size, kept inside the desk.
@@ -890,7 +910,7 @@ void THuaJiaShouFei::on_action_JiDongShouFei_TiChuXiangMu_triggered()
                               row.value(QStringLiteral("MC")).toString(), row.value(QStringLiteral("GG")).toString(),
                               row.value(QStringLiteral("DW")).toString(),
                               QString::number(row.value(QStringLiteral("SL")).toInt()),
-                              QString::asprintf("%0.2f", row.value(QStringLiteral("XJ_K2")).toDouble())),
+                              jine::xianShi(row.value(QStringLiteral("XJ_K2")), 2)),
                           this))
         return;
     QSqlQuery* q = m_MingXiBiao->ChaXun;
@@ -1330,5 +1350,7 @@ void THuaJiaShouFei::CunPan()
                         this);
         return;
     }
+    // A deduction from the prepaid account shows at once.
+    xianShiYuFuFeiYuE(form.bingRen);
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }

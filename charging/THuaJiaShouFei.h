@@ -100,6 +100,8 @@ private slots:
 private:
     bool yiCunPan() const { return ShouFeiDanJuHao > 0; }
     void shuaXinMingXi();
+    // The patient's prepaid balance beside the payment method; empty without an account.
+    void xianShiYuFuFeiYuE(int bingRenSN);
     // Empties the slip and starts a new one (lines, number, amounts).
     void qingKongDanJu();
     void qingKongBingRen();

@@ -61,7 +61,7 @@ TYiXueZhengMingWenShuGuanLi::TYiXueZhengMingWenShuGuanLi(TDengLuHuiHua* dengLuHu
     yxzmSheHao(ui->lineEdit_ZhiDingRenYuan_ChaXun, -1);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ZhiDingRenYuan_ChaXun, ui->pushButton_ChaXun_XuanZeRenYuan_ChaXun);
     Glo_WenBenKuang(ui->lineEdit_ZhiDingRenYuan_ChaXun, QStringLiteral("欧阳某某某"));
-    ui->lineEdit_PD_XingMing->setText(RivaZedIre::XuanZe_Wu);
+    ui->lineEdit_PD_XingMing->setText(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu));
     yxzmSheHao(ui->lineEdit_PD_XingMing, -1);
     yxzmSheHao(ui->pushButton_WenShuCunPan, -1);
 
@@ -108,7 +108,7 @@ void TYiXueZhengMingWenShuGuanLi::on_pushButton_XuanZeBingRen_clicked()
                                    ui->lineEdit_PD_TongXunDiZhi,   ui->lineEdit_PD_LianXiDianHua,
                                    ui->lineEdit_PD_ShenFenZhengHao, ui->lineEdit_PD_GongZuoDanWei};
     if (TBingRenXuanZe::XuanZeBingRen(this, m_DengLuHuiHua, bingRen) != 1) {
-        ui->lineEdit_PD_XingMing->setText(RivaZedIre::XuanZe_Wu);
+        ui->lineEdit_PD_XingMing->setText(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu));
         yxzmSheHao(ui->lineEdit_PD_XingMing, -1);
         for (QLineEdit* e : fields)
             e->clear();

@@ -64,7 +64,15 @@ QString yuanYinFor(const QSqlError& error)
 TShuJuCuoWu yuJuCuoWu(const QString& sql, const QSqlError& error, const QString& text)
 {
     const QString reason = yuanYinFor(error);
-    return reason.isEmpty() ? TShuJuCuoWu(text, false, error, sql) : TShuJuCuoWu(reason, true, error, sql);
+    if (!reason.isEmpty())
+        return TShuJuCuoWu(reason, true, error, sql);
+    // "Changed meanwhile" stands for a row count; a statement the engine
+    // refused for another reason says so, with the engine's words.
+    if (text == TFireBirdDataModule::BingFaChongTuWenBen())
+        return TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "数据库出现错误,本次操作没有保存:\n%1")
+                               .arg(error.text()),
+                           false, error, sql);
+    return TShuJuCuoWu(text, false, error, sql);
 }
 
 // The error a failed statement is passed on with.
@@ -923,7 +931,7 @@ bool TFireBirdDataModule::XieRu(bool ownTransaction, const std::function<void()>
             jiLuCuoWu(error);
             throw;
         } catch (...) {
-            jiLuCuoWu(TShuJuCuoWu(QStringLiteral("Error Message")));
+            jiLuCuoWu(TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "程序内部出现错误,本次操作没有保存")));
             throw;
         }
     };

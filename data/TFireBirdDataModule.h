@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -632,6 +633,7 @@ public:
         PiCiYiDu,        // a stock-out has read its batches
         GuanLiYuanYiJianCha, // an operator or rules write has checked who administers operators
         TiJiaoQian,      // an own transaction's work is done, its commit is next
+        ChuKuDanYiCheXiao, // a slip revocation has revoked the goods-out documents it read
     };
     static void SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi);
 
@@ -715,11 +717,15 @@ public:
                             const QList<struct TRuKuZhuiSuMa>& codes);
     // Frees the trace codes issued with a goods-out document.
     bool ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN);
-    // Revokes an untouched batch of the document, or corrects its valid values.
+    // Revokes an untouched batch of the document, or corrects its valid values
+    // (only while the line's stamp is still duQuShiJian, when given).
+    // Revoking and the quantity are refused for a stock-taking gain (its
+    // stock-taking line is revoked instead).
     bool JiuCuoRuKuMingXi(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                           const int& lineSN, const bool& revoke, const QVariant& RUKUSHULIANG, const QVariant& JJ,
                           const QVariant& CHANPINPIHAO, const QVariant& SHENGCHANRIQI, const QVariant& YOUXIAORIQI,
-                          const QVariant& RUKUSHIJIAN, const QString& remark);
+                          const QVariant& RUKUSHIJIAN, const QString& remark,
+                          const QVariant& duQuShiJian = QVariant());
     // Inserts the supplier or rewrites every column of it.
     bool BaoCunGongHuoShang(const TDengLuHuiHua& login, const struct TGongHuoShang& supplier);
 
@@ -785,6 +791,9 @@ private:
     // only as part of revoking that slip (yunXuShouFeiDan).
     bool CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                          const QString& remark, const int& yunXuShouFeiDan);
+    // Inside a write: revokes an untouched batch of a goods-in document of
+    // any type, logged with `remark`; refused with the reason otherwise.
+    void CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int documentSN, int lineSN, const QString& remark);
 
     // Sends a notice a joined write left for after its transaction's end.
     void faChuDaiFaTongZhi();
@@ -875,10 +884,13 @@ public:
     // Saves a stock-taking document: head, lines and counted codes; each gain
     // a goods-in document of one new batch, each loss a goods-out from the
     // counted batch itself; the counted batch's unused codes become the
-    // counted ones (what that changed is kept for a revocation). Joined, a
-    // failure is thrown, its text naming the line.
+    // counted ones (what that changed is kept for a revocation). Each count
+    // is posted against the batch's quantity read in the save; zhangMianBianDong
+    // gets the lines whose book had moved since the sheet (line id -> book
+    // posted against). Joined, a failure is thrown, its text naming the line.
     bool BaoCunPanDian(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
-                       const QString& remark, const QList<struct TPanDianMingXi>& lines);
+                       const QString& remark, const QList<struct TPanDianMingXi>& lines,
+                       QMap<int, int>* zhangMianBianDong = nullptr);
     // Revokes one counted line: its gain batch or loss document undone, the
     // counted batch's codes as before the count, the line and its codes
     // deleted, the head with its last line.

@@ -4,6 +4,8 @@
 #include "JinE.h"
 #include "TDengLuHuiHua.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString ShouRu = QStringLiteral("G_AE30");
@@ -30,7 +32,7 @@ int dengZhang(TFireBirdDataModule* dm, const QString& table, const TDengLuHuiHua
              {QStringLiteral(":JINE"), jine::yuan(jine::fen(amount))},
              {QStringLiteral(":MINGCHENG"), name},
              {QStringLiteral(":BZXX"), note}},
-            1, QStringLiteral("Error Message"));
+            1, QCoreApplication::translate("TFireBirdDataModule", "财务流水没有登记,数据库没有完成这次写入"));
     });
     return ok ? static_cast<int>(number) : -1;
 }
@@ -39,13 +41,14 @@ bool zuoFei(TFireBirdDataModule* dm, const QString& table, const TDengLuHuiHua& 
 {
     return dm->XieRu(true, [&] {
         // Only a valid entry: the first void wins, a second finds no row.
-        dm->ZhiXingJianCha(QStringLiteral(" UPDATE %1 SET R_LASTMODIFYTIME =FUN_NOW(), YOUXIAOBIAOZHI=False , "
+        if (dm->ZhiXingSQL(QStringLiteral(" UPDATE %1 SET R_LASTMODIFYTIME =FUN_NOW(), YOUXIAOBIAOZHI=False , "
                                           " ZUOFEIZHESN = :ZUOFEIZHESN ,ZUOFEISHIJIAN = FUN_NOW()  WHERE "
                                           "YOUXIAOBIAOZHI AND MINGXIJILUSN = :MINGXIJILUSN")
                                .arg(table),
                            {{QStringLiteral(":ZUOFEIZHESN"), login.USERSN},
-                            {QStringLiteral(":MINGXIJILUSN"), entrySN}},
-                           1, QStringLiteral("Error Message"));
+                            {QStringLiteral(":MINGXIJILUSN"), entrySN}})
+            != 1)
+            TFireBirdDataModule::JuJue(QCoreApplication::translate("TFireBirdDataModule", "这条流水已经作废或已不存在"));
     });
 }
 

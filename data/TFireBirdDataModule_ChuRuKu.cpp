@@ -369,7 +369,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 }
             }
             if (!failed.isEmpty())
-                throw TShuJuCuoWu(RivaZedIre::T332_ChuKuCunPanShiBai);
+                JuJue(RivaZedIre::T332_ChuKuCunPanShiBai);
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
@@ -535,7 +535,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                 throw TShuJuCuoWu(checked);
             }
             if (!allCovered)
-                throw TShuJuCuoWu(RivaZedIre::T332_ChuKuCunPanShiBai);
+                JuJue(RivaZedIre::T332_ChuKuCunPanShiBai);
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
@@ -591,7 +591,8 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                    : yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单不存在或已被删除"));
         return XieRu(ownTransaction, [&] { JuJue(reason); }, JiaRuShiBai::FanHui);
     }
-    const QString failure = QStringLiteral("Error Message");
+    // A statement that finds the document other than it was read: changed meanwhile.
+    const QString failure = BingFaChongTuWenBen();
     const QVariantMap values{{QStringLiteral(":CHUKUDANJUHAO"), documentSN},
                              {QStringLiteral(":SHOUFEIDANJUHAO"), yunXuShouFeiDan}};
     // The document belongs to a live charge slip other than the one being
@@ -604,9 +605,8 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                           + ofLiveSlip,
                                       values);
         if (slip.isValid())
-            throw TShuJuCuoWu(
-                yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
-                    .arg(slip.toString()));
+            JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单属于收费单 %1,只能随该收费单一起撤销"))
+                      .arg(slip.toString()));
         // Items first, then their batches, each in ascending order.
         const QList<QVariantList> issued = DuQu(QStringLiteral("SELECT MLSN, SL, RUKU_MINGXIJILUSN FROM G_KC_C2 WHERE "
                                                             "CHUKUDANJUHAO = :CHUKUDANJUHAO ORDER BY MLSN, "
@@ -614,7 +614,7 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
                                              document);
         // A head without lines is not revoked.
         if (issued.isEmpty())
-            throw TShuJuCuoWu(failure);
+            JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这张出库单没有出库明细,不能撤销")));
         QMap<int, qint64> perItem;
         for (const QVariantList& line : issued)
             perItem[line[0].toInt()] += line[1].toInt();
@@ -714,7 +714,7 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
             if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
                                  HuoQuFuWuQiShiJian(), true)) {
                 text = queHuo(map);
-                throw TShuJuCuoWu(RivaZedIre::T357_YouXiangMuKuCunBu);
+                JuJue(RivaZedIre::T357_YouXiangMuKuCunBu);
             }
             ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO , R_LASTMODIFYTIME = "
                                           "FUN_NOW() WHERE CHUKUDANJUHAO = :CHUKUDANJUHAO"),
@@ -824,13 +824,14 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                                            const QVariant& RUKUSHULIANG, const QVariant& JJ,
                                            const QVariant& CHANPINPIHAO, const QVariant& SHENGCHANRIQI,
                                            const QVariant& YOUXIAORIQI, const QVariant& RUKUSHIJIAN,
-                                           const QString& remark)
+                                           const QString& remark, const QVariant& duQuShiJian)
 {
     const QVariantMap document{{QStringLiteral(":RUKUDANJUHAO"), documentSN}};
     const QVariantMap line{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
     const QVariantMap lineOfDocument{{QStringLiteral(":MINGXIJILUSN"), lineSN},
                                      {QStringLiteral(":RUKUDANJUHAO"), documentSN}};
-    const QString failure = QStringLiteral("Error Message");
+    // A statement that finds the document other than it was read: changed meanwhile.
+    const QString failure = BingFaChongTuWenBen();
     // Touching the head first makes two workstations that change lines of one
     // document at once conflict, so the last line's revocation cannot leave
     // the head behind.
@@ -840,38 +841,24 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                        document, 1, text);
     };
 
+    // Revoking and the received quantity are for the goods-in types entered
+    // by hand: a stock-taking gain goes back with its stock-taking line.
+    auto typeRule = [&] {
+        const QVariant type = DuQuZhi(QStringLiteral("SELECT RUKUDANLEIXING FROM G_KC_R1 WHERE RUKUDANJUHAO = "
+                                                     ":RUKUDANJUHAO"),
+                                      document);
+        if (!type.isValid())
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "入库单 %1 已不存在,可能已被撤销").arg(documentSN));
+        const QString t = type.toString();
+        if (t != RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu && t != RivaZedIre::RuKuLeiXing_DiaoBoRuKu
+            && t != RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu)
+            JuJue(RivaZedIre::T322_ZhiYunXuPuTongRu);
+    };
+
     if (revoke) {
         return XieRu(ownTransaction, [&] {
-            touchHead(failure);
-            const QVariant drawn = ChaXunDanZhi(
-                QStringLiteral("SELECT COUNT(A.MINGXIJILUSN) AS SL  FROM  G_KC_R2 A INNER JOIN G_KC_C2 B ON "
-                               "A.MINGXIJILUSN = B.RUKU_MINGXIJILUSN  WHERE A.MINGXIJILUSN = :MINGXIJILUSN"),
-                line, QStringLiteral("INTEGER"));
-            if (!drawn.isValid() || drawn.toInt() > 0)
-                throw TShuJuCuoWu(failure);
-            JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true,
-                                QVariant(), QVariant());
-            const QList<QVariantList> batch = DuQu(
-                QStringLiteral("SELECT COALESCE(RUKUDANJUHAO,0) AS RUKUDANJUHAO , COALESCE(RUKUSHULIANG,0) AS RKSL, "
-                               "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
-                line);
-            // Only a line of this document.
-            if (batch.isEmpty() || batch.first()[0].toInt() != documentSN)
-                throw TShuJuCuoWu(failure);
-            // The item before its batch (the lock order); a batch drawn on
-            // meanwhile is not deleted, and the whole correction goes back.
-            ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"),
-                           {{QStringLiteral(":SL"), batch.first()[1].toInt()},
-                            {QStringLiteral(":MLSN"), batch.first()[2].toInt()}},
-                           1, failure);
-            ZhiXingJianCha(QStringLiteral(" DELETE FROM  G_KC_R2 WHERE RUKUSHULIANG = SHENGYUSHULIANG AND "
-                                          "MINGXIJILUSN = :MINGXIJILUSN"),
-                           line, 1, failure);
-            ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = :RUKUDANJUHAO AND  NOT EXISTS( "
-                                      "SELECT * FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = "
-                                      ":RUKUDANJUHAO ) "),
-                       document);
-            ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"), line);
+            typeRule();
+            CheXiaoRuKuPiCi(login, documentSN, lineSN, remark);
         });
     }
 
@@ -892,14 +879,25 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
 
     return XieRu(ownTransaction, [&] {
         touchHead(QStringLiteral("update G_KC_R2 error！"));
+        // Only while the line is as the window read it; every correction
+        // stamps it, and a new goods-in date every line of its document.
+        const QString lineSql = QStringLiteral(" WHERE MINGXIJILUSN = :MINGXIJILUSN AND RUKUDANJUHAO = :RUKUDANJUHAO");
+        xieHuiDuQuHang(QStringLiteral("UPDATE G_KC_R2 SET R_LASTMODIFYTIME = FUN_NOW()") + lineSql, lineOfDocument,
+                       duQuShiJian, QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R2") + lineSql, lineOfDocument,
+                       QStringLiteral("update G_KC_R2 error！"));
+        if (RUKUSHIJIAN.isValid())
+            ZhiXingSQL(QStringLiteral("UPDATE G_KC_R2 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
+                                      ":RUKUDANJUHAO"),
+                       document);
         JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, false,
                             RUKUSHULIANG, RUKUSHIJIAN);
         if (RUKUSHULIANG.isValid()) {
+            typeRule();
             try {
                 bool number = false;
                 const int quantity = RUKUSHULIANG.toInt(&number);
                 if (!number || quantity <= 0)
-                    throw TShuJuCuoWu(failure);
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "纠错后的入库数量必须大于0")));
                 const QList<QVariantList> batch = DuQu(
                     QStringLiteral("SELECT COALESCE(RUKUSHULIANG,0) AS RKSL, COALESCE(SHENGYUSHULIANG,0) AS SYSL, "
                                    "COALESCE(MLSN,-1) AS MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN AND "
@@ -910,8 +908,33 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 const int received = batch.first()[0].toInt();
                 const int remaining = batch.first()[1].toInt();
                 const int issued = received - remaining;
-                if (quantity == received || quantity < issued)
-                    throw TShuJuCuoWu(failure);
+                if (quantity == received)
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "纠错后的入库数量和原入库数量相同")));
+                if (quantity < issued)
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                       "纠错后的入库数量不能少于已经出库的数量 %1"))
+                              .arg(issued));
+                // No more codes than packs: the codes of packs that are not
+                // there are released first, at the re-collection.
+                QStringList unused;
+                int codes = 0;
+                for (const QVariantList& row : DuQu(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 WHERE "
+                                                                   "RUKU_MINGXIJILUSN = :MINGXIJILUSN ORDER BY "
+                                                                   "MINGXIJILUSN"),
+                                                    line)) {
+                    ++codes;
+                    if (!row[1].toBool())
+                        unused << row[0].toString();
+                }
+                const int excess = qMax(int(unused.size()) - (quantity - issued), codes - quantity);
+                if (excess > 0)
+                    JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                       "纠错后该批次只剩 %1 个包装,却有 %2 个未出库的追溯码;"
+                                                       "请先重新采集该批次的追溯码,释放其中 %3 个:\n%4"))
+                              .arg(quantity - issued)
+                              .arg(unused.size())
+                              .arg(excess)
+                              .arg(unused.join(QStringLiteral("\n"))));
                 // The item before its batch (the lock order). The issued
                 // quantity stays; a goods-out meanwhile makes it fail.
                 ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + (CAST(:SL AS BIGINT)) WHERE MLSN = :MLSN"),
@@ -945,6 +968,55 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
         }
         ZhiXingBangDing(update, values, 1, QStringLiteral("update G_KC_R2 error！"));
     });
+}
+
+void TFireBirdDataModule::CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int documentSN, int lineSN,
+                                          const QString& remark)
+{
+    const QVariantMap document{{QStringLiteral(":RUKUDANJUHAO"), documentSN}};
+    const QVariantMap line{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
+    const QString failure = QStringLiteral("revoke G_KC_R2 error");
+    const QString gone = QCoreApplication::translate("TFireBirdDataModule", "这条入库记录已不存在,可能已被撤销");
+    // Touching the head first makes two workstations that change lines of one
+    // document at once conflict, so the last line's revocation cannot leave
+    // the head behind.
+    if (ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
+                                       ":RUKUDANJUHAO"),
+                        document, -1, failure)
+        != 1)
+        JuJue(gone);
+    const QList<QVariantList> batch = DuQu(QStringLiteral("SELECT RUKUDANJUHAO, COALESCE(RUKUSHULIANG, 0), "
+                                                       "COALESCE(SHENGYUSHULIANG, 0), COALESCE(MLSN, -1), MC FROM "
+                                                       "G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
+                                           line);
+    // Only a line of this document.
+    if (batch.isEmpty() || batch.first()[0].toInt() != documentSN)
+        JuJue(gone);
+    const int received = batch.first()[1].toInt();
+    const int remaining = batch.first()[2].toInt();
+    const int drawn = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_KC_C2 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"),
+                              line)
+                          .toInt();
+    if (drawn > 0 || received != remaining)
+        JuJue(RivaZedIre::T313_ZheGeRuKuShuJu.arg(batch.first()[4].toString(), QString::number(received),
+                                                   QString::number(remaining)));
+    JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true, QVariant(),
+                        QVariant());
+    // The item before its batch (the lock order); a batch drawn on meanwhile
+    // is not deleted, and the whole revocation goes back.
+    ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"),
+                   {{QStringLiteral(":SL"), received}, {QStringLiteral(":MLSN"), batch.first()[3].toInt()}}, 1,
+                   failure);
+    if (ZhiXingBangDing(QStringLiteral(" DELETE FROM  G_KC_R2 WHERE RUKUSHULIANG = SHENGYUSHULIANG AND "
+                                       "MINGXIJILUSN = :MINGXIJILUSN"),
+                        line, -1, failure)
+        != 1)
+        JuJue(BingFaChongTuWenBen());
+    ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = :RUKUDANJUHAO AND  NOT EXISTS( "
+                              "SELECT * FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = "
+                              ":RUKUDANJUHAO ) "),
+               document);
+    ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"), line);
 }
 
 // ---- suppliers ----
@@ -982,14 +1054,18 @@ bool TFireBirdDataModule::BaoCunGongHuoShang(const TDengLuHuiHua& /*login*/, con
                                ":DIANZIYOUJIAN, :BEIZHUXINXI, :JSM, FUN_GENUUID_D(),FUN_NOW(), :SHIFOUXITONGGUANLI) "),
                 values, 1, QStringLiteral("insert G_GONGHUOSHANG error！"));
         } else {
-            ZhiXingBangDing(
+            // Only while the row is as the window read it.
+            xieHuiDuQuHang(
                 QStringLiteral("update G_GONGHUOSHANG set MINGCHENG = :MINGCHENG, DIZHI = :DIZHI, DIANHUA = :DIANHUA, "
                                "LIANXIREN = :LIANXIREN, LIANXIRENDIANHUA = :LIANXIRENDIANHUA, KAIHUYINHANG = "
                                ":KAIHUYINHANG, KAIHUMINGCHENG = :KAIHUMINGCHENG, KAIHUZHANGHAO = :KAIHUZHANGHAO, "
                                "ISLOCKED = :ISLOCKED, CHUANZHENHAOMA = :CHUANZHENHAOMA, DIANZIYOUJIAN = :DIANZIYOUJIAN, "
                                "BEIZHUXINXI = :BEIZHUXINXI, JSM = :JSM, R_LASTMODIFYTIME = FUN_NOW(), "
                                "SHIFOUXITONGGUANLI = :SHIFOUXITONGGUANLI where (GONGHUOSHANGSN = :GONGHUOSHANGSN) "),
-                values, 1, QStringLiteral("update G_GONGHUOSHANG error！"));
+                values, supplier.R_LASTMODIFYTIME,
+                QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = :GONGHUOSHANGSN"),
+                {{QStringLiteral(":GONGHUOSHANGSN"), supplier.GONGHUOSHANGSN}},
+                QStringLiteral("update G_GONGHUOSHANG error！"));
         }
     });
 }

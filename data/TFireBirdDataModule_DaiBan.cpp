@@ -7,6 +7,7 @@
 #include "TDengLuHuiHua.h"
 #include "TYiXueZhengMingWenShu.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -43,30 +44,44 @@ bool daiBanXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::
 // to-do flag of the log or order it links.
 void banJieDaiBan(TFireBirdDataModule* dm, const int daiBanSN, const TDengLuHuiHua& login, const bool deleted)
 {
-    const QString failure = QStringLiteral("Error Message");
+    // A to-do found other than it was read: handled by another desk meanwhile.
+    const QString failure = TFireBirdDataModule::BingFaChongTuWenBen();
+    const QVariantMap key{{QStringLiteral(":DANJUHAO"), daiBanSN}};
+    // Gone from the open to-dos: handled or deleted at another desk.
+    auto gone = [&] {
+        const QVariant wasDeleted =
+            dm->DuQuZhi(QStringLiteral("SELECT SHIFOUSHANCHU FROM G_DAIBAN_A2 WHERE DANJUHAO = :DANJUHAO"), key);
+        TFireBirdDataModule::JuJue(
+            !wasDeleted.isValid() ? QCoreApplication::translate("TFireBirdDataModule", "这条待办已不存在")
+            : wasDeleted.toBool()
+                ? QCoreApplication::translate("TFireBirdDataModule", "这条待办已在其他工作站删除,请刷新待办列表")
+                : QCoreApplication::translate("TFireBirdDataModule", "这条待办已在其他工作站办理,请刷新待办列表"));
+    };
     const QList<QVariantList> rows =
-        dm->DuQu(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"),
-                 {{QStringLiteral(":DANJUHAO"), daiBanSN}});
+        dm->DuQu(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"), key);
     if (rows.isEmpty())
-        throw TShuJuCuoWu(failure);
+        gone();
     const QVariant kind = rows.first().at(0);
     const QVariant linked = rows.first().at(1);
     if (linked.isNull() && !deleted)
-        throw TShuJuCuoWu(failure);
+        TFireBirdDataModule::JuJue(
+            QCoreApplication::translate("TFireBirdDataModule", "这条待办没有关联的单据,不能办理,只能删除"));
     const int linkedSN = linked.isNull() ? 0 : linked.toInt();
 
     const QString closing = deleted ? QStringLiteral("TRUE, FUN_NOW(), CAST(:USERSN AS INTEGER), NULL, NULL")
                                     : QStringLiteral("FALSE, NULL, NULL, FUN_NOW(), CAST(:USERSN AS INTEGER)");
-    dm->ZhiXingJianCha(QStringLiteral("INSERT INTO G_DAIBAN_A2 (DANJUHAO, DANJUSHIJIAN, LEIXING, GUANLIANDANJUHAO,"
-                                      " FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI, SHIFOUSHANCHU, SHANCHUSHIJIAN,"
-                                      " SHANCHUZHESN, BANLISHIJIAN, BANLIZHESN) SELECT DANJUHAO, DANJUSHIJIAN, LEIXING,"
-                                      " GUANLIANDANJUHAO, FASONGZHESN, JIESHOUZHESN, ZHAIYAO, MINGXI, %1"
-                                      " FROM G_DAIBAN_A1 WHERE G_DAIBAN_A1.DANJUHAO = :DANJUHAO")
-                           .arg(closing),
-                       {{QStringLiteral(":USERSN"), login.USERSN}, {QStringLiteral(":DANJUHAO"), daiBanSN}}, 1,
-                       failure);
-    dm->ZhiXingJianCha(QStringLiteral("DELETE FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"),
-                       {{QStringLiteral(":DANJUHAO"), daiBanSN}}, 1, failure);
+    // Closed at another desk since the read: its row is gone.
+    const int moved = dm->ZhiXingBangDing(
+        QStringLiteral("INSERT INTO G_DAIBAN_A2 (DANJUHAO, DANJUSHIJIAN, LEIXING, GUANLIANDANJUHAO, FASONGZHESN,"
+                       " JIESHOUZHESN, ZHAIYAO, MINGXI, SHIFOUSHANCHU, SHANCHUSHIJIAN, SHANCHUZHESN, BANLISHIJIAN,"
+                       " BANLIZHESN) SELECT DANJUHAO, DANJUSHIJIAN, LEIXING, GUANLIANDANJUHAO, FASONGZHESN,"
+                       " JIESHOUZHESN, ZHAIYAO, MINGXI, %1 FROM G_DAIBAN_A1 WHERE G_DAIBAN_A1.DANJUHAO = :DANJUHAO")
+            .arg(closing),
+        {{QStringLiteral(":USERSN"), login.USERSN}, {QStringLiteral(":DANJUHAO"), daiBanSN}}, -1, failure);
+    if (moved != 1
+        || dm->ZhiXingBangDing(QStringLiteral("DELETE FROM G_DAIBAN_A1 WHERE DANJUHAO = :DANJUHAO"), key, -1, failure)
+               != 1)
+        gone();
 
     // The linked document may be gone meanwhile: the flag reset is not counted.
     const QString leiXing = kind.toString();
@@ -119,7 +134,6 @@ bool TFireBirdDataModule::ChuLiDaiBan(const bool& ownTransaction, const int& dai
 void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const QStringList& kinds,
                                                const int& linkedSN)
 {
-    const QString failure = QStringLiteral("Error Message");
     QStringList placeholders;
     for (int i = 0; i < kinds.size(); ++i)
         placeholders << QStringLiteral(":LEIXING%1").arg(i);
@@ -137,7 +151,7 @@ void TFireBirdDataModule::ShanChuWenDangDaiBan(const TDengLuHuiHua& login, const
     // Every one of them, so that no open to-do points at a revoked document.
     for (const int daiBanSN : open) {
         if (!ShanChuDaiBan(false, daiBanSN, login))
-            throw TShuJuCuoWu(failure);
+            throw ShangCiCuoWu(); // its own reason
     }
 }
 

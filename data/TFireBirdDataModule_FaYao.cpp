@@ -7,6 +7,7 @@
 #include "TDengLuHuiHua.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHash>
 #include <QSet>
 
@@ -194,6 +195,7 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
 
         // The goods-in rows of the scanned codes, each code bound as a value.
         QList<TFaYaoMa> known;
+        QHash<int, QString> expired; // batch -> "batch number, expiry"
         QSet<QString> asked;
         for (const FaYaoHang& h : std::as_const(stock)) {
             for (const QString& code : h.codes) {
@@ -201,14 +203,39 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
                     continue;
                 asked.insert(code);
                 for (const QVariantList& row :
-                     DuQu(QStringLiteral("SELECT A.MINGXIJILUSN, A.RUKU_MINGXIJILUSN, A.MLSN FROM G_KC_R3 A "
+                     DuQu(QStringLiteral("SELECT A.MINGXIJILUSN, A.RUKU_MINGXIJILUSN, A.MLSN, B.CHANPINPIHAO, "
+                                         "B.YOUXIAORIQI, IIF(B.YOUXIAORIQI < CURRENT_DATE, 1, 0) FROM G_KC_R3 A "
                                          "INNER JOIN G_KC_R2 B ON A.RUKU_MINGXIJILUSN = B.MINGXIJILUSN "
                                          "WHERE B.SHENGYUSHULIANG > 0 AND A.ZHUISUMA = :ZHUISUMA "
                                          "ORDER BY A.SHIFOUSHIYONG, A.MINGXIJILUSN"),
-                          {{QStringLiteral(":ZHUISUMA"), code}}))
+                          {{QStringLiteral(":ZHUISUMA"), code}})) {
                     known.append({code, row[1].toInt(), row[2].toInt()}); // as the engine matched it
+                    if (row[5].toInt() == 1)
+                        expired.insert(row[1].toInt(),
+                                       faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "批次 %1(批号 %2)已于 %3 过期"))
+                                           .arg(row[1].toString(), row[3].toString(),
+                                                row[4].toDate().toString(QStringLiteral("yyyy-MM-dd"))));
+                }
             }
         }
+        // A pack collected for an expired batch is that batch's: it is not
+        // issued from another batch in its place, nor from its own.
+        QStringList outOfDate;
+        for (const FaYaoHang& h : std::as_const(stock)) {
+            for (const QString& code : h.codes) {
+                for (const TFaYaoMa& k : std::as_const(known)) {
+                    if (k.MLSN != h.line.MLSN || k.ZHUISUMA != code)
+                        continue;
+                    if (expired.contains(k.RUKU_MINGXIJILUSN))
+                        outOfDate << faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                                   "%1 的追溯码 %2 属于%3,不能发药出库"))
+                                         .arg(h.line.MC, code, expired.value(k.RUKU_MINGXIJILUSN));
+                    break; // as the allocation, only the first row of the code
+                }
+            }
+        }
+        if (!outOfDate.isEmpty())
+            JuJue(outOfDate.join(QLatin1Char('\n')));
 
         // Every line is tried, so that all shortages are told at once.
         QList<TFenPeiXiang> entries;

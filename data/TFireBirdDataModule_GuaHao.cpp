@@ -115,7 +115,7 @@ bool TFireBirdDataModule::TuiGuaHaoDan(const int& slipSN, const TDengLuHuiHua& l
         ZhiXingBangDing(transfer, transferValues, 1,
                         QStringLiteral("transfer to G_GUAHAO_A2 Error"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = :DANJUHAO"), slip, 1,
-                       QStringLiteral("Error Message"));
+                       BingFaChongTuWenBen());
     });
 }
 
@@ -175,6 +175,6 @@ bool TFireBirdDataModule::QueRenJieZhen(const int& slipSN, const TDengLuHuiHua& 
             throw TShuJuCuoWu(QStringLiteral("Transfer to G_GUAHAO_A2 error"));
         }
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_GUAHAO_A1 WHERE DANJUHAO = :DANJUHAO"), slip, 1,
-                       QStringLiteral("Error Message"));
+                       BingFaChongTuWenBen());
     });
 }

@@ -22,7 +22,7 @@ int TFireBirdDataModule::ChuangJianJiaTingDangAn(const QString& familyCode)
             JuJue(QCoreApplication::translate("TFireBirdDataModule", "这个家庭编号已被其他家庭使用,请换一个编号"));
         familySN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
         if (familySN < 1)
-            throw TShuJuCuoWu(QStringLiteral("Error Message"));
+            throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "无法从数据库取得新的家庭编号,家庭档案没有建立"));
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_JT_A1(JIATINGSN,R_GUID,R_LASTMODIFYTIME ,JIATINGBIANHAO ) VALUES "
                                        " (:JIATINGSN,FUN_GENUUID_D(),FUN_NOW(), :JIATINGBIANHAO )"),
                         {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":JIATINGBIANHAO"), code}}, 1,
@@ -37,7 +37,8 @@ bool TFireBirdDataModule::GengXinJiaTingChengYuan(const TDengLuHuiHua&, const bo
     const QVariantMap family{{QStringLiteral(":JIATINGSN"), familySN}};
     const QVariantMap patient{{QStringLiteral(":AAC001"), patientSN}};
     const QString stamp = QStringLiteral("UPDATE G_JT_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE JIATINGSN = :JIATINGSN");
-    const QString error = QStringLiteral("Error Message");
+    // A family or patient gone since it was read.
+    const QString error = BingFaChongTuWenBen();
     return XieRu(true, [&] {
         // The patient leaves whatever family it was in.
         ZhiXingSQL(QStringLiteral("DELETE FROM  G_JT_A2 WHERE BINGRENSN = :BINGRENSN"),

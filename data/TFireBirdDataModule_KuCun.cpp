@@ -5,7 +5,11 @@
 #include "TDengLuHuiHua.h"
 #include "TRuKuMingXi.h"
 
+#include <QCoreApplication>
+#include <QSet>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,7 +154,29 @@ bool TFireBirdDataModule::BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const 
         return false;
     const QString failure = QStringLiteral("update G_KC_R3 error!");
     return zhuiSuMaXieRu(this, ownTransaction, [&] {
+        // The items first (the lock order): two desks issuing codes of one
+        // item do so one after the other, each seeing what the other issued.
+        QList<int> items;
         for (const TChuKuZhuiSuMa& code : codes) {
+            if (!items.contains(code.MLSN))
+                items << code.MLSN;
+        }
+        std::sort(items.begin(), items.end());
+        for (const int mlsn : std::as_const(items))
+            DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"),
+                 {{QStringLiteral(":MLSN"), mlsn}});
+        for (const TChuKuZhuiSuMa& code : codes) {
+            // A code leaves once; only an opened package leaves again, and
+            // then only as opened.
+            const QList<QVariantList> before = DuQu(
+                QStringLiteral("SELECT COUNT(*), SUM(IIF(SHIFOUCHAILING, 0, 1)) FROM G_KC_C3 WHERE MLSN = :MLSN AND "
+                               "ZHUISUMA = :ZHUISUMA"),
+                {{QStringLiteral(":MLSN"), code.MLSN}, {QStringLiteral(":ZHUISUMA"), code.ZHUISUMA}});
+            if (!before.isEmpty() && before.first().value(0).toInt() > 0
+                && (!code.SHIFOUCHAILING || before.first().value(1).toInt() > 0))
+                JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                                  "追溯码 %1 已经出库,一物一码只有拆零的包装才能再次(拆零)出库")
+                          .arg(code.ZHUISUMA));
             ZhiXingBangDing(
                 QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, SHIFOUCHUKUDAN, "
                                "CHUKU_MINGXIJILUSN, CHUKU_DANJUHAO, SHOUFEI_MINGXIJILUSN, SHOUFEI_DANJUHAO, MLSN, "
@@ -174,9 +200,12 @@ bool TFireBirdDataModule::BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const 
                                "WHERE SHIFOUSHIYONG AND ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
                 match, -1, failure);
             if (opened == 0) {
-                ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHIYONG = TRUE "
-                                               "WHERE (NOT SHIFOUSHIYONG) AND ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
-                                match, -1, failure);
+                QVariantMap first = match;
+                first.insert(QStringLiteral(":SHIFOUCHAILING"), code.SHIFOUCHAILING);
+                ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHIYONG = TRUE, "
+                                               "SHIFOUCHAILING = :SHIFOUCHAILING WHERE (NOT SHIFOUSHIYONG) AND "
+                                               "ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
+                                first, -1, failure);
             }
         }
     });
@@ -198,20 +227,57 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
                 if (!code.isEmpty() && !wanted.contains(code))
                     wanted << code;
             }
+            // The batch first: its codes change at one desk at a time, and
+            // against the packs it holds now.
+            const QList<QVariantList> batch = DuQu(QStringLiteral("SELECT SHENGYUSHULIANG, MC, CHANPINPIHAO FROM G_KC_R2 "
+                                                                  "WHERE MINGXIJILUSN = :B AND MLSN = :MLSN WITH LOCK"),
+                                                   {{QStringLiteral(":B"), line.MINGXIJILUSN},
+                                                    {QStringLiteral(":MLSN"), line.MLSN}});
+            if (batch.isEmpty())
+                throw TShuJuCuoWu(failure);
             // The line's codes as they are; compared and written as bound
             // values, so no character of a code reaches the statement text.
             QStringList present;
             QList<int> dropped;
+            QSet<QString> unused;
+            int unusedAfter = 0;
             for (const QVariantList& row : DuQu(QStringLiteral("SELECT MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 "
                                                             "WHERE RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN"),
                                              {{QStringLiteral(":RUKU_MINGXIJILUSN"), line.MINGXIJILUSN}})) {
                 const QString code = row[1].toString();
+                if (!row[2].toBool())
+                    unused.insert(code);
                 // A code already issued stays unless includeUsed.
                 if (!wanted.contains(code) && (includeUsed || !row[2].toBool()))
                     dropped << row[0].toInt();
                 else
                     present << code;
+                if (wanted.contains(code) && !row[2].toBool())
+                    ++unusedAfter;
             }
+            // The codes the window started from: another desk's codes since
+            // are not dropped unseen.
+            if (line.ZHUISUMA_BASE64_DuQu.isValid()) {
+                QStringList read;
+                Glo_Base64JieMaLieBiao(line.ZHUISUMA_BASE64_DuQu.toString(), read);
+                read.removeAll(QString());
+                if (QSet<QString>(read.cbegin(), read.cend()) != unused)
+                    JuJue(BingFaChongTuWenBen());
+            }
+            for (const QString& code : std::as_const(wanted)) {
+                if (!present.contains(code))
+                    ++unusedAfter;
+            }
+            // No more codes than packs: a pack's code is collected while the
+            // pack is in the batch.
+            const int holds = batch.first().value(0).toInt();
+            if (unusedAfter > holds)
+                JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                                  "%1 批号 %2 现存 %3,未出库的追溯码不能多于现存数量(本次 %4 个),"
+                                                  "追溯码未保存")
+                          .arg(batch.first().value(1).toString(), batch.first().value(2).toString())
+                          .arg(holds)
+                          .arg(unusedAfter));
             for (const int row : std::as_const(dropped))
                 ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
                                 {{QStringLiteral(":MINGXIJILUSN"), row}}, 1, failure);

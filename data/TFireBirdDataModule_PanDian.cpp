@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -40,6 +41,11 @@ constexpr int kPanYingGongHuoShang = 510100009;
 bool TFireBirdDataModule::PanDianPiCi(QList<TPanDianMingXi>& lines)
 {
     lines.clear();
+    // A connection found gone is said so, not met as a failed statement.
+    if (m_duanKai) {
+        jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(LianJieDuanKaiWenBen()));
+        return false;
+    }
     try {
         // Every batch in stock of an unlocked item, gains of earlier counts
         // included; each line's id drawn with the row.
@@ -88,17 +94,22 @@ bool TFireBirdDataModule::PanDianPiCi(QList<TPanDianMingXi>& lines)
     } catch (const TShuJuCuoWu& error) {
         lines.clear();
         jiLuCuoWu(error);
+        // The connection lost meanwhile is the reason, whatever the statement said.
+        yuanYinDuanKai();
         return false;
     }
 }
 
 bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengLuHuiHua& login,
                                         const int& documentSN, const QString& remark,
-                                        const QList<TPanDianMingXi>& lines)
+                                        const QList<TPanDianMingXi>& lines, QMap<int, int>* zhangMianBianDong)
 {
+    if (zhangMianBianDong)
+        zhangMianBianDong->clear();
     if (lines.isEmpty())
         return false;
-    return XieRu(ownTransaction, [&] {
+    QMap<int, int> bianDong;
+    const bool saved = XieRu(ownTransaction, [&] {
         if (documentSN < 1)
             JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "没有取得盘点单号,本单未存盘,请检查数据库连接后重试")));
         const QVariantMap head{{QStringLiteral(":PANDIANDANJUHAO"), documentSN},
@@ -123,6 +134,7 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 .arg(line.MC, line.GG, line.CHANPINPIHAO);
         };
         QSet<int> counted;
+        QStringList gone;
         // Every gain and loss of the sheet is posted at one time.
         const QDateTime postedAt = HuoQuFuWuQiShiJian();
         for (const TPanDianMingXi* p : std::as_const(order)) {
@@ -134,7 +146,23 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "盘点品目 %1 同一批次登记了两次,本单未存盘"))
                           .arg(hangMing(line)));
             counted.insert(line.RUKU_MINGXIJILUSN);
-            const int difference = line.SL_SHIJI - line.SL_ZHANGMIAN;
+            // The count is posted against the batch as it is now: another
+            // desk may have issued from it, corrected or revoked it since the
+            // sheet was made.
+            const QList<QVariantList> now = DuQu(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE "
+                                                                "MINGXIJILUSN = :B AND MLSN = :MLSN"),
+                                                 {{QStringLiteral(":B"), line.RUKU_MINGXIJILUSN},
+                                                  {QStringLiteral(":MLSN"), line.MLSN}});
+            if (now.isEmpty()) {
+                gone << hangMing(line);
+                continue;
+            }
+            if (!gone.isEmpty())
+                continue;
+            const int book = now.first().value(0).toInt();
+            if (book != line.SL_ZHANGMIAN)
+                bianDong.insert(line.MINGXIJILUSN, book);
+            const int difference = line.SL_SHIJI - book;
             const QString type = difference > 0   ? RivaZedIre::YingKuiLeiXing_PanYing
                                  : difference < 0 ? RivaZedIre::YingKuiLeiXing_PanKui
                                                   : RivaZedIre::YingKuiLeiXing_XiangFu;
@@ -192,6 +220,13 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                         text += QStringLiteral("\n") + map.cbegin()->RE_CHUKUSHIBAIYUANYIN;
                     JuJue(text);
                 }
+                // The batch is ours now: it holds the count, or another desk
+                // changed it between the read and the loss.
+                if (DuQuZhi(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = :B"),
+                            {{QStringLiteral(":B"), line.RUKU_MINGXIJILUSN}})
+                        .toInt()
+                    != line.SL_SHIJI)
+                    JuJue(BingFaChongTuWenBen());
             }
 
             // The counted batch's unused codes become the counted ones; with
@@ -204,7 +239,9 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
             QHash<QString, int> change;
             if (line.ZHUISUMA_BASE64_After != line.ZHUISUMA_BASE64_Before) {
                 QStringList moved;
-                if (difference > 0 && before.size() < after.size()) {
+                // New codes go with the gain, so that the counted batch keeps
+                // no more codes than it holds.
+                if (difference > 0) {
                     for (const QString& code : std::as_const(after)) {
                         if (moved.size() >= difference)
                             break;
@@ -233,15 +270,19 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                     if (!held.contains(code))
                         change.insert(code, MaXinZeng);
                 }
-                const QString failure = pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "盘点品目 %1 的追溯码未能保存,本单未存盘"))
-                                            .arg(hangMing(line));
+                auto codesFailed = [&] {
+                    const QString why = CaoZuoYuanYuanYin();
+                    JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "盘点品目 %1 的追溯码未能保存,本单未存盘"))
+                              .arg(hangMing(line))
+                          + (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
+                };
                 if (!moved.isEmpty()
                     && !BaoCunRuKuZhuiSuMa(false, login, false,
                                            {{gainBatch, line.MLSN, Glo_Base64BianMaLieBiao(moved)}}))
-                    JuJue(failure);
+                    codesFailed();
                 if (!BaoCunRuKuZhuiSuMa(false, login, false,
                                         {{line.RUKU_MINGXIJILUSN, line.MLSN, Glo_Base64BianMaLieBiao(kept)}}))
-                    JuJue(failure);
+                    codesFailed();
             }
 
             const QVariantMap values{{QStringLiteral(":PANDIANDANJUHAO"), documentSN},
@@ -250,7 +291,7 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                                      {QStringLiteral(":MC"), sql::text(line.MC)},
                                      {QStringLiteral(":GG"), sql::text(line.GG)},
                                      {QStringLiteral(":DW"), sql::text(line.DW)},
-                                     {QStringLiteral(":SL_ZHANGMIAN"), line.SL_ZHANGMIAN},
+                                     {QStringLiteral(":SL_ZHANGMIAN"), book},
                                      {QStringLiteral(":SL_SHIJI"), line.SL_SHIJI},
                                      {QStringLiteral(":YINGKUILEIXING"), type},
                                      {QStringLiteral(":YINGKUI_GUANLIANDANJUHAO"), link},
@@ -296,7 +337,16 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                                  {QStringLiteral(":BIANDONG"), row.second}},
                                 1, QStringLiteral("insert into G_KC_P3 error"));
         }
+        // No gain or loss is made for goods the books no longer hold.
+        if (!gone.isEmpty())
+            JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                             "以下盘点品目的库存批次已不存在(入库已被撤销),本单未存盘,"
+                                             "请剔除这些品目后再存盘:\n%1"))
+                      .arg(gone.join(QLatin1Char('\n'))));
     });
+    if (saved && zhangMianBianDong)
+        *zhangMianBianDong = bianDong;
+    return saved;
 }
 
 bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const TDengLuHuiHua& login,
@@ -305,9 +355,11 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
     const QVariantMap lineKey{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
     const QString failure = QStringLiteral("revoke G_KC_P2 error");
     return XieRu(ownTransaction, [&] {
-        const QList<QVariantList> found = DuQu(QStringLiteral("SELECT PANDIANDANJUHAO, YINGKUILEIXING, "
-                                                           "YINGKUI_GUANLIANDANJUHAO, RUKU_MINGXIJILUSN, MLSN FROM "
-                                                           "G_KC_P2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
+        const QList<QVariantList> found = DuQu(QStringLiteral("SELECT P.PANDIANDANJUHAO, P.YINGKUILEIXING, "
+                                                           "P.YINGKUI_GUANLIANDANJUHAO, P.RUKU_MINGXIJILUSN, P.MLSN, "
+                                                           "H.PANDIANSHIJIAN, FUN_NOW() FROM G_KC_P2 P LEFT JOIN "
+                                                           "G_KC_P1 H ON H.PANDIANDANJUHAO = P.PANDIANDANJUHAO WHERE "
+                                                           "P.MINGXIJILUSN = :MINGXIJILUSN"),
                                                lineKey);
         if (found.isEmpty())
             JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这条盘点记录已不存在,可能已被撤销")));
@@ -317,17 +369,32 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
         const int batch = found.first()[3].toInt();
         const int mlsn = found.first()[4].toInt();
 
+        // The day limit on the server's date, whichever window asks: the
+        // calendar days from the count to today, both counted.
+        const QDateTime counted = found.first()[5].toDateTime();
+        const QDateTime now = found.first()[6].toDateTime();
+        if (!counted.isValid() || !now.isValid())
+            JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                             "读不到盘点时间或数据库服务器的时间,不能核对撤销天数,盘点记录没有撤销")));
+        const uint limit = login.XiTongCanShu.TS_CHEXIAOPANDIAN;
+        if (limit < static_cast<uint>(Glo_KuaDuTianShu(counted, now)))
+            JuJue(RivaZedIre::T526_ZheZhangPanDianDanYi.arg(limit));
+
         if (type == RivaZedIre::YingKuiLeiXing_PanYing) {
             // The gain's batch goes with its document and codes, while
             // nothing of it has been issued; logged as a gain.
-            const QVariant gainBatch = DuQuZhi(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R2 WHERE RUKUDANJUHAO = "
-                                                              ":RUKUDANJUHAO"),
-                                               {{QStringLiteral(":RUKUDANJUHAO"), link}});
-            if (!gainBatch.isValid())
+            const QList<QVariantList> gain = DuQu(QStringLiteral("SELECT MINGXIJILUSN, RUKUSHULIANG, SHENGYUSHULIANG, "
+                                                              "DW FROM G_KC_R2 WHERE RUKUDANJUHAO = :RUKUDANJUHAO"),
+                                                  {{QStringLiteral(":RUKUDANJUHAO"), link}});
+            if (gain.isEmpty())
                 JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "盘盈入库单 %1 已不存在,不能撤销")).arg(link));
-            if (!JiuCuoRuKuMingXi(false, login, link, gainBatch.toInt(), true, QVariant(), QVariant(), QVariant(),
-                                  QVariant(), QVariant(), QVariant(), RivaZedIre::YingKuiLeiXing_PanYing))
-                throw TShuJuCuoWu(failure);
+            const int issued = gain.first()[1].toInt() - gain.first()[2].toInt();
+            if (issued > 0)
+                JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                 "盘盈补上账的批次已经出库 %1 %2,这条盘点记录不能撤销;"
+                                                 "请先撤销用到它的出库单或收费单"))
+                          .arg(QString::number(issued), gain.first()[3].toString()));
+            CheXiaoRuKuPiCi(login, link, gain.first()[0].toInt(), RivaZedIre::YingKuiLeiXing_PanYing);
         } else if (type == RivaZedIre::YingKuiLeiXing_PanKui) {
             if (!CheXiaoChuKuDan(false, login, link, RivaZedIre::T341_CheXiaoPanDianDanJu))
                 throw TShuJuCuoWu(failure);

@@ -345,7 +345,8 @@ QString huiYuanDuQuTiaoJian(const QVariant& duQuLeiXingHao, const QVariant& duQu
 void TFireBirdDataModule::kaiQiHuiYuanTi(const int& userSN, const int& aac001, const QString& huiYuanLeiXingHao,
                                         const QString& beiZhu, const QVariant& duQuLeiXingHao)
 {
-    const QString failure = QStringLiteral("Error Message");
+    // A membership found other than it was read: changed meanwhile.
+    const QString failure = BingFaChongTuWenBen();
     jianChaHuiYuanLeiXing(huiYuanLeiXingHao);
     const int rows = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3 WHERE AAC001 = :AAC001"),
                              {{QStringLiteral(":AAC001"), aac001}})
@@ -421,7 +422,7 @@ void TFireBirdDataModule::xiuGaiHuiYuanXinXiTi(const int& aac001, const QVariant
     JianChaWenBenChangDu(QStringLiteral("G_JCXXB_A3"), binds);
     // Only the membership as it was read: another desk's change stays.
     const QString read = huiYuanDuQuTiaoJian(duQuLeiXingHao, duQuZhuangTai, binds);
-    if (ZhiXingBangDing(sql + read, binds, -1, QStringLiteral("Error Message")) == 1)
+    if (ZhiXingBangDing(sql + read, binds, -1, BingFaChongTuWenBen()) == 1)
         return;
     const bool exists = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB_A3 WHERE AAC001 = :AAC001"),
                                 {{QStringLiteral(":AAC001"), aac001}})
@@ -449,7 +450,7 @@ void TFireBirdDataModule::tingZhiHuiYuanTi(const int& aac001, const QVariant& du
                                        "COALESCE(SHANGCILEIJIJIFEN, 0) + COALESCE(DANGQIANJIFEN, 0), DANGQIANJIFEN = 0, "
                                        "HUIYUANZHUANGTAI = FALSE WHERE HUIYUANZHUANGTAI AND AAC001 = :AAC001")
                             + read,
-                        binds, -1, QStringLiteral("Error Message"))
+                        binds, -1, BingFaChongTuWenBen())
         == 1)
         return;
     // Still active, of another type than was read: changed meanwhile.
@@ -479,7 +480,7 @@ bool TFireBirdDataModule::ChongSuanHuiYuanJiFen(const bool& ownTransaction, cons
                            "(SELECT COALESCE(CAST(SUM(A.XJ_A1K2 + A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A "
                            "WHERE A.BINGRENSN = M.AAC001 AND A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN) "
                            "WHERE M.HUIYUANZHUANGTAI AND M.AAC001 = :AAC001"),
-            {{QStringLiteral(":AAC001"), aac001}}, -1, QStringLiteral("Error Message"));
+            {{QStringLiteral(":AAC001"), aac001}}, -1, BingFaChongTuWenBen());
     });
     return ok && rows == 1;
 }

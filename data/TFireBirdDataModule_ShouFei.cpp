@@ -101,7 +101,7 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
         if (ZhiXingBangDing(totalSql, total, -1, QStringLiteral("UPDATE G_AE22_A1 ERROR")) != 1) {
             // Locked or spent by another desk since the balance was read.
             spentMeanwhile = true;
-            throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
+            JuJue(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
     });
     if (!ok)
@@ -112,7 +112,8 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
 bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const TDengLuHuiHua& login,
                                                const int& deductionSN, const bool& shanChu)
 {
-    const QString failure = QStringLiteral("SQL Error!");
+    // A row found other than it was read: changed meanwhile.
+    const QString failure = BingFaChongTuWenBen();
     // A deduction that paid a live charge slip or a live arrears repayment:
     // its money comes back only with the revocation of that slip.
     const QString paidSomething = QStringLiteral(
@@ -135,7 +136,7 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                            {{QStringLiteral(":MINGXIJILUHAO"), deductionSN}}, 1, failure);
         } else {
             if (row.first()[1].toInt() == 1)
-                throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule",
+                JuJue(QCoreApplication::translate("TFireBirdDataModule",
                                                   "这笔预付费扣款已用于收费单或欠费回款,只能随收费单撤销退回"));
             // A void deduction stays void with its first voider and time.
             if (DuQuZhi(QStringLiteral("SELECT 1 FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO AND "
@@ -175,7 +176,8 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
     if (repaymentSN < 1)
         return false;
     const bool prepaid = method == RivaZedIre::FuKuanA2_YuFuFeiDiKou;
-    const QString failure = QStringLiteral("Error Message");
+    // A row found other than it was read: changed meanwhile.
+    const QString failure = BingFaChongTuWenBen();
 
     // The deduction belongs to the repayment's transaction: a failed
     // repayment takes it back with everything else.
@@ -185,7 +187,7 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
             deductionSN = YuFuFeiKouKuan(false, patientSN, login.USERSN, jine::yuan(cents),
                                          RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou, QString(), false);
             if (deductionSN < 1)
-                throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
+                JuJue(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
         // Only while the arrears are still what the caller read, compared as
         // exact NUMERIC amounts, and only a slip of this patient.
@@ -204,7 +206,9 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
                                                           ":SHOUFEIDANJUHAO AND BINGRENSN = :BINGRENSN"),
                                            {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
                                             {QStringLiteral(":BINGRENSN"), patientSN}});
-            throw TShuJuCuoWu(there.toInt() > 0 ? BingFaChongTuWenBen() : failure);
+            if (there.toInt() > 0)
+                JuJue(BingFaChongTuWenBen());
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
         }
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, R_GUID, "
                                        "R_LASTMODIFYTIME, CAOZUOYUANSN, HUIKUANSHIJIAN, FUKUAN_A2) VALUES "
@@ -232,9 +236,11 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
 {
     const QString refused = RivaZedIre::T356_ZheGeYiZhuYiBei;
     return XieRu(ownTransaction, [&] {
-        ZhiXingBangDing(QStringLiteral(" UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI =TRUE,SHOUFEIDANJUHAO =-1 WHERE "
-                                       "(NOT SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = :YIZHUJILUSN"),
-                        {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, 1, refused);
+        if (ZhiXingBangDing(QStringLiteral(" UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI =TRUE,SHOUFEIDANJUHAO =-1 WHERE "
+                                           "(NOT SHIFOUDAIBAN) AND (NOT SHOUFEIBIAOZHI) AND YIZHUJILUSN = :YIZHUJILUSN"),
+                            {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, -1, refused)
+            != 1)
+            JuJue(refused);
 
         // What was priced: per item (the charging windows price one line per
         // item) its whole quantity and its list and executed amounts; the
@@ -252,7 +258,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
         QHash<int, Line> priced;
         for (const TShouFeiDanMingXiJiLu* line : jiJiaMingXi) {
             if (!line || priced.contains(line->MLSN))
-                throw TShuJuCuoWu(refused);
+                JuJue(refused);
             priced.insert(line->MLSN, {line->SL, line->HaoJinE_K1(), line->HaoJinE_K2()});
         }
         // The order's chargeable lines as they are now, priced the same way: a
@@ -270,7 +276,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
                            "A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN + 0"),
             {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}});
         if (rows.size() != priced.size())
-            throw TShuJuCuoWu(refused);
+            JuJue(refused);
         for (const QVariantList& row : rows) {
             TShouFeiDanMingXiJiLu now;
             now.SL = static_cast<int>(zhengShu(row[1].toDouble()));
@@ -279,7 +285,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
             now.SheZhiDingDanJinE(row[6].toInt() != 0, row[4].toDouble(), row[5].toDouble());
             const auto p = priced.constFind(row[0].toInt());
             if (p == priced.cend() || *p != Line{now.SL, now.HaoJinE_K1(), now.HaoJinE_K2()})
-                throw TShuJuCuoWu(refused);
+                JuJue(refused);
         }
     });
 }
@@ -428,7 +434,6 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                          slipValue, QStringLiteral("INTEGER"));
     if (!exists.isValid() || exists.toInt() < 1)
         return false;
-    const QString failure = QStringLiteral("Error Message");
     auto numbers = [&](const QString& sql, const QVariantMap& values) {
         QList<int> out;
         for (const QVariantList& row : DuQu(sql, values))
@@ -443,7 +448,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                                              "G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                                               slipValue);
         if (head.isEmpty())
-            throw TShuJuCuoWu(failure);
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
         // The system's day limit holds here too, whichever window asked.
         const uint limit = login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN;
         if (limit < static_cast<uint>(Glo_KuaDuTianShu(head.first()[1].toDateTime(), head.first()[2].toDateTime())))
@@ -464,7 +469,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                       kinds);
         for (const int deduction : deductions) {
             if (!ZuoFeiYuFuFeiKouKuan(false, login, deduction, true))
-                throw TShuJuCuoWu(failure);
+                throw ShangCiCuoWu(); // its own reason
         }
         for (const int order : numbers(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = "
                                                       ":SHOUFEIDANJUHAO"),
@@ -480,8 +485,9 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                                                          ":SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),
                                           slipValue)) {
             if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
-                throw TShuJuCuoWu(failure);
+                throw ShangCiCuoWu(); // its own reason
         }
+        CeShiGouZi(CeShiDian::ChuKuDanYiCheXiao);
         // Repayments and write-offs go with the slip into the archive, so the
         // cash once received keeps its trail.
         if (archive) {
@@ -532,6 +538,15 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                        lineCount, QStringLiteral("DELETE G_AE23_A2 ERROR"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue, 1,
                        QStringLiteral("DELETE G_AE23_A1 ERROR"));
+        // The slip is ours now: no stock-out can be linked to it any more. One
+        // that another desk committed after the documents were read above
+        // goes with the slip too.
+        for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = "
+                                                         ":SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),
+                                          slipValue)) {
+            if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
+                throw ShangCiCuoWu();
+        }
         if (patient.isValid() && patient.toInt() > 0)
             ChongSuanHuiYuanJiFen(false, patient.toInt());
     });

@@ -305,12 +305,14 @@ bool TFireBirdDataModule::BaoCunShenQingDanBingShiZhaiYao(const TDengLuHuiHua&, 
                                                           const QString& summary)
 {
     return XieRu(true, [&] {
-        ZhiXingBangDing(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(),"
-                                       " JC_SHENQINGDAN_BINGSHIZHAIYAO = :JC_SHENQINGDAN_BINGSHIZHAIYAO"
-                                       " WHERE YIZHUJILUSN = :YIZHUJILUSN"),
-                        {{QStringLiteral(":JC_SHENQINGDAN_BINGSHIZHAIYAO"), sql::text(summary)},
-                         {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}},
-                        1, QStringLiteral("Error Message!"));
+        if (ZhiXingBangDing(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(),"
+                                           " JC_SHENQINGDAN_BINGSHIZHAIYAO = :JC_SHENQINGDAN_BINGSHIZHAIYAO"
+                                           " WHERE YIZHUJILUSN = :YIZHUJILUSN"),
+                            {{QStringLiteral(":JC_SHENQINGDAN_BINGSHIZHAIYAO"), sql::text(summary)},
+                             {QStringLiteral(":YIZHUJILUSN"), yiZhuSN}},
+                            -1, QCoreApplication::translate("TFireBirdDataModule", "数据库没有保存病史摘要"))
+            != 1)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张医嘱单已经不存在,可能已被撤销,病史摘要无法保存"));
     });
 }
 
@@ -327,7 +329,7 @@ int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const i
         const QVariant count = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_YIZHU_A2 WHERE ") + herbal,
                                             herbalValues, QStringLiteral("INTEGER"));
         if (!count.isValid())
-            throw TShuJuCuoWu(QStringLiteral("Error Message"));
+            throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "读不到医嘱单的草药明细,处方没有复制"));
         if (count.toInt() <= 0) {
             written = count.toInt();
             return;

@@ -134,20 +134,28 @@ bool TFireBirdDataModule::JiuCuoShouFeiDan(const TDengLuHuiHua& login, const int
         "CAST(:SHOUFEIYUANSN_2 AS INTEGER), CAST(:SHOUFEISHIJIAN_2 AS TIMESTAMP), CAST(:YISHENGSN_2 AS INTEGER), "
         "CAST(:KESHISN_2 AS INTEGER) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO");
 
+    const QVariantMap slip{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
     return XieRu(true, [&] {
-        // Money paid from the prepaid account stays tied to its deduction:
-        // the personal method cannot be corrected to or from it.
-        if (personalMethod.isValid()) {
-            const QVariant now = DuQuZhi(QStringLiteral("SELECT FUKUAN_A2 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
-                                                        ":SHOUFEIDANJUHAO"),
-                                         {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}});
-            const QString prepaid = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
-            if (now.isValid() && (now.toString() == prepaid) != (personalMethod.toString() == prepaid))
-                throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule",
-                                                  "预付费抵扣的收费单不能改为其他付款方式,其他付款方式也不能改为预付费抵扣"));
-        }
-        ZhiXingBangDing(log, logValues, 1, QStringLiteral("INSERT G_AE23_A1_A1 ERROR"));
-        ZhiXingBangDing(update, updateValues, 1, QStringLiteral("UPDATE G_AE23_A1 ERROR"));
+        const QList<QVariantList> head = DuQu(QStringLiteral("SELECT FUKUAN_A2, BINGRENSN FROM G_AE23_A1 WHERE "
+                                                             "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+                                              slip);
+        if (head.isEmpty())
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
+        // A slip paid from the prepaid account may be given another word for
+        // its personal method (the deduction itself stays with the slip and
+        // goes back when it is revoked); no slip becomes "prepaid" without a
+        // deduction behind it.
+        const QString prepaid = RivaZedIre::FuKuanA2_YuFuFeiDiKou;
+        if (personalMethod.isValid() && personalMethod.toString() == prepaid && head.first()[0].toString() != prepaid)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                              "这张收费单没有用预付费账户扣款,个人支付方式不能纠错为预付费抵扣"));
+        ZhiXingBangDing(log, logValues, 1, BingFaChongTuWenBen());
+        ZhiXingBangDing(update, updateValues, 1, BingFaChongTuWenBen());
+        // A new charge time can move the slip into or out of the member's
+        // points period: the points are counted again, as charging does.
+        const int patient = head.first()[1].toInt();
+        if (chargeTime.isValid() && patient > 0)
+            ChongSuanHuiYuanJiFen(false, patient);
     });
 }
 
@@ -172,7 +180,9 @@ bool TFireBirdDataModule::HeXiaoQianFei(const TDengLuHuiHua& login, const int& s
             const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
                                                           ":SHOUFEIDANJUHAO"),
                                            values);
-            throw TShuJuCuoWu(there.toInt() > 0 ? BingFaChongTuWenBen() : QStringLiteral("Error Message"));
+            if (there.toInt() > 0)
+                JuJue(BingFaChongTuWenBen());
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
         }
         ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, R_GUID, R_LASTMODIFYTIME, "
                                        "CAOZUOYUANSN, HEXIAOSHIJIAN) VALUES (:SHOUFEIDANJUHAO, :A2K4, "

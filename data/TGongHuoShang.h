@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // One supplier (G_GONGHUOSHANG) as the supplier window fills it.
 struct TGongHuoShang
@@ -20,4 +21,7 @@ struct TGongHuoShang
     QString KAIHUZHANGHAO;
     QString BEIZHUXINXI;
     bool SHIFOUXITONGGUANLI = false;
+    // The row's stamp as the window read it (a null value when it had none);
+    // not given, an edit is not guarded.
+    QVariant R_LASTMODIFYTIME;
 };

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 // One goods-in line (a new batch) as the goods-in window hands it to
 // TFireBirdDataModule::BaoCunRuKuDan.
@@ -27,7 +28,16 @@ struct TRuKuMingXi
 // with "|".
 struct TRuKuZhuiSuMa
 {
+    TRuKuZhuiSuMa() = default;
+    TRuKuZhuiSuMa(int mingXiJiLuSN, int mlsn, const QString& zhuiSuMa, const QVariant& duQu = QVariant())
+        : MINGXIJILUSN(mingXiJiLuSN), MLSN(mlsn), ZHUISUMA_BASE64(zhuiSuMa), ZHUISUMA_BASE64_DuQu(duQu)
+    {
+    }
+
     int MINGXIJILUSN = -1;
     int MLSN = -1;
     QString ZHUISUMA_BASE64;
+    // The batch's unused codes as the window read them (same form); given,
+    // the codes are saved only while the batch still holds just those.
+    QVariant ZHUISUMA_BASE64_DuQu;
 };

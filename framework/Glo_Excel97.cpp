@@ -2,6 +2,7 @@
 
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -284,11 +285,13 @@ QByteArray compoundDocument(const QByteArray& stream)
     return out;
 }
 
+// A value's text in the interface's script: the sheet reads as the window
+// does, whatever script the stored words are in.
 QString textOf(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
-        return value.toBool() ? RivaZedIre::XuanZe_Shi : RivaZedIre::XuanZe_Fou;
+        return RivaZedIre::XianShi(value.toBool() ? RivaZedIre::XuanZe_Shi : RivaZedIre::XuanZe_Fou);
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QTime:
@@ -296,22 +299,34 @@ QString textOf(const QVariant& value)
     case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     default:
-        return value.toString();
+        return RivaZedIre::XianShi(value.toString());
     }
 }
 
-QByteArray composeWorkbook(const QAbstractItemModel* model, const QList<int>& columns)
+QByteArray composeWorkbook(const QAbstractItemModel* model, const QList<int>& columns,
+                           const QAbstractItemView* view = nullptr)
 {
     TExcel97GongZuoBu book;
     const int width = qMin(int(columns.size()), TExcel97GongZuoBu::ZuiDaLie);
-    for (int i = 0; i < width; ++i)
+    // Money and price columns go out as the list shows them.
+    QList<const TBiaoGeLieDaiLi*> figures(width, nullptr);
+    for (int i = 0; i < width; ++i) {
         book.XieWenBenDanYuanGe(0, quint16(i),
                                 model->headerData(columns.at(i), Qt::Horizontal, Qt::DisplayRole).toString());
+        if (view) {
+            const auto* d = qobject_cast<const TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(columns.at(i)));
+            if (d && d->XiaoShuWei() >= 0)
+                figures[i] = d;
+        }
+    }
     const int rows = qMin(model->rowCount(), TExcel97GongZuoBu::ZuiDaHang - 1);
     for (int r = 0; r < rows; ++r) {
         for (int i = 0; i < width; ++i) {
             const QModelIndex index = model->index(r, columns.at(i));
-            book.XieDanYuanGe(quint16(r + 1), quint16(i), index.isValid() ? index.data() : QVariant());
+            QVariant value;
+            if (index.isValid())
+                value = figures.at(i) ? figures.at(i)->DaoChuZhi(index) : index.data();
+            book.XieDanYuanGe(quint16(r + 1), quint16(i), value);
         }
     }
     return book.WenJianNeiRong();
@@ -616,7 +631,7 @@ bool Glo_XieDianZiBiaoWenJian(QAbstractItemView* view, const QList<int>& columns
         });
         while (model->canFetchMore(QModelIndex()))
             model->fetchMore(QModelIndex());
-        bytes = composeWorkbook(model, columns);
+        bytes = composeWorkbook(model, columns, view);
     }
 
     if (!writeWhole(target, bytes, nullptr))

@@ -36,7 +36,8 @@ public:
     void XieShuZhiDanYuanGe(quint16 row, quint16 column, double value);
     void XieZhengShuDanYuanGe(quint16 row, quint16 column, qint64 value);
     void XieWuFuHaoZhengShuDanYuanGe(quint16 row, quint16 column, quint64 value);
-    // A model value by its kind: numbers as number cells, everything else as text.
+    // A model value by its kind: numbers as number cells, everything else as text
+    // in the interface's script (RivaZedIre::XianShi).
     void XieDanYuanGe(quint16 row, quint16 column, const QVariant& value);
 
     // The whole file.

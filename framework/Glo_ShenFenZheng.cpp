@@ -1,5 +1,6 @@
 #include "Glo_ShenFenZheng.h"
 
+#include "JinE.h"
 #include "RivaZedIre.h"
 
 #include <QDate>
@@ -150,7 +151,7 @@ QString Glo_JinEDaXie(double amount)
 {
     if (!std::isfinite(amount))
         return QString();
-    return jinEDaXie(QString::asprintf("%.2f", std::fabs(amount)));
+    return Glo_JinEDaXieFen(jine::fen(amount));
 }
 
 QString Glo_JinEDaXieFen(const qint64 cents)
@@ -159,7 +160,9 @@ QString Glo_JinEDaXieFen(const qint64 cents)
     if (cents == std::numeric_limits<qint64>::min())
         return QString();
     const qint64 a = cents < 0 ? -cents : cents;
-    return jinEDaXie(QStringLiteral("%1.%2").arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0')));
+    const QString words = jinEDaXie(QStringLiteral("%1.%2").arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0')));
+    // A refund or a loss reads as one: the words say the amount is negative.
+    return cents < 0 && !words.isEmpty() ? QStringLiteral("负") + words : words;
 }
 
 QString Glo_ShenFenZhengChuShengRiQi(const QString& number)

@@ -1,5 +1,7 @@
 #include "RivaZedIre.h"
 
+#include "Glo_JianFan.h"
+
 #include <QCoreApplication>
 
 // Each text keeps its exact spaces and punctuation.
@@ -759,7 +761,10 @@ const QString RivaZedIre::JianCeXiangMu_DanGuChun = QStringLiteral(QT_TRANSLATE_
 QString RivaZedIre::XianShi(const QString& word)
 {
     const QByteArray source = word.toUtf8();
-    return QCoreApplication::translate("CiHui", source.constData());
+    const QString shown = QCoreApplication::translate("CiHui", source.constData());
+    if (shown != word)
+        return shown;
+    return Glo_JianFanZhuanHuan(word, Glo_FanTiJieMian());
 }
 
 QStringList RivaZedIre::XianShi(const QStringList& words)
@@ -1107,7 +1112,7 @@ const WenBenTiaoMu wenBenBiao[] = {
     {&RivaZedIre::T321_QueRenDuiRuKuShu, QT_TRANSLATE_NOOP("RivaZedIre", "确认对< %1 >入库数据纠错吗?\n\n纠错前: %2\n纠错后:%3")},
     {&RivaZedIre::T322_ZhiYunXuPuTongRu, QT_TRANSLATE_NOOP("RivaZedIre", "只允许普通入库、供货商赠送入库、调拨入库可以纠正或撤销入库信息，如果是盘点调整入库，请撤销对应盘点数据")},
     {&RivaZedIre::T323_NiXuanZeDeChuKu, QT_TRANSLATE_NOOP("RivaZedIre", "你选择的出库品目 < %1 > 对应的同一个进货批次已经有了,一个品目同一进货批次不能重复录入.如需要修改,可以剔除重新录入")},
-    {&RivaZedIre::T324_BenPiChuKuDengJi, QT_TRANSLATE_NOOP("RivaZedIre", "本批出库登记共 %1 个品目,进价合计 %2元,售价合计 %3元，利润 %4元")},
+    {&RivaZedIre::T324_BenPiChuKuDengJi, QT_TRANSLATE_NOOP("RivaZedIre", "本批出库登记共 %1 个品目,进价合计 %2元,售价合计 %3元，进销差价 %4元")},
     {&RivaZedIre::T325_QingXianJianSuoYiGe, QT_TRANSLATE_NOOP("RivaZedIre", "请先检索一个出库品目,再录入数量等信息后登记出库")},
     {&RivaZedIre::T326_NiDeChuKuShuLiang, QT_TRANSLATE_NOOP("RivaZedIre", "你的出库数量大于库存量,请核对后录入有效库存量")},
     {&RivaZedIre::T327_QueRenCunPanMaBen, QT_TRANSLATE_NOOP("RivaZedIre", "确认存盘吗?\n\n本单共  %1 条品目\n\n本单存盘出库类型: %2")},

@@ -631,8 +631,10 @@ public:
     static QString ZhangWu_WeiXuanZhong_ChongDa;
     static QString ZhangWu_WeiXuanZhong_TaoDa;
 
-    // A vocabulary word as a person reads it in the chosen script; the word
-    // itself stays what is stored and compared.
+    // A stored word or text as a person reads it in the chosen script: a
+    // vocabulary word by its translation, any other text (a word the
+    // vocabulary does not list, a name typed on a workstation of the other
+    // script) converted; the word itself stays what is stored and compared.
     static QString XianShi(const QString& word);
     // The same for each word of a list, in order.
     static QStringList XianShi(const QStringList& words);

@@ -1,19 +1,24 @@
 #include "TBiaoGeLie.h"
 
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSqlQuery>
+#include <QSqlField>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStyle>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
@@ -48,6 +53,14 @@ bool shiFuDianGeShi(const QString& format)
     return conversions == 1;
 }
 
+// "%0.2f", "%.3f" and the like: the places of a plain fixed-point format.
+int guDingXiaoShuWei(const QString& format)
+{
+    static const QRegularExpression plain(QStringLiteral("^%0?\\.([0-9])f$"));
+    const QRegularExpressionMatch m = plain.match(format);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
 QStyle* fengGe(const QStyleOptionViewItem& option)
 {
     return option.widget ? option.widget->style() : QApplication::style();
@@ -76,6 +89,7 @@ TBiaoGeLieDaiLi::TBiaoGeLieDaiLi(QObject* parent, const int& displayKind, const 
         break;
     case ShuZi:
         m_shuZiGeShi = text;
+        m_xiaoShuWei = guDingXiaoShuWei(text);
         break;
     case NianLing:
         m_canKaoRiQi = QVariant(text).toDate();
@@ -117,6 +131,8 @@ QString TBiaoGeLieDaiLi::GeShiHuaWenBen(const QVariant& value) const
     case ShuZi: {
         if (value.isNull() || !value.isValid())
             return QString();
+        if (m_xiaoShuWei >= 0)
+            return jine::xianShi(value, m_xiaoShuWei);
         // Double all the way: amounts above 2^24 cents keep their cents.
         const double number = value.toDouble();
         if (!m_shuZiGeShi.isEmpty() && shiFuDianGeShi(m_shuZiGeShi))
@@ -130,6 +146,26 @@ QString TBiaoGeLieDaiLi::GeShiHuaWenBen(const QVariant& value) const
     default:
         return QString();
     }
+}
+
+QString TBiaoGeLieDaiLi::GeShiHuaWenBen(const QModelIndex& index) const
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    if (m_xianShiLeiXing == ShuZi && m_xiaoShuWei >= 0)
+        return jine::xianShi(value, m_xiaoShuWei, Glo_LieXiaoShuWei(index.model(), index.column()));
+    return GeShiHuaWenBen(value);
+}
+
+QVariant TBiaoGeLieDaiLi::DaoChuZhi(const QModelIndex& index) const
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    if (m_xianShiLeiXing != ShuZi || m_xiaoShuWei < 0)
+        return value;
+    jine::XiaoShu d;
+    if (!jine::duQu(value, Glo_LieXiaoShuWei(index.model(), index.column()), &d))
+        return value;
+    // The nearest double of the figure shown, which a spreadsheet shows alike.
+    return jine::wenBen(jine::quZheng(d, m_xiaoShuWei), m_xiaoShuWei).toDouble();
 }
 
 QString TBiaoGeLieDaiLi::displayText(const QVariant& value, const QLocale& locale) const
@@ -159,6 +195,7 @@ void TBiaoGeLieDaiLi::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect inner = option.rect.adjusted(2, 2, -2, -2);
     QStyle* style = fengGe(option);
     const QVariant value = index.data(Qt::DisplayRole);
+    const QString text = GeShiHuaWenBen(index);
 
     if (fuXuanKuang()) {
         QStyleOptionButton box;
@@ -180,7 +217,7 @@ void TBiaoGeLieDaiLi::paint(QPainter* painter, const QStyleOptionViewItem& optio
     default:
         break;
     }
-    style->drawItemText(painter, inner, alignment, option.palette, true, GeShiHuaWenBen(value), textRole);
+    style->drawItemText(painter, inner, alignment, option.palette, true, text, textRole);
 }
 
 QSize TBiaoGeLieDaiLi::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -193,8 +230,53 @@ QSize TBiaoGeLieDaiLi::sizeHint(const QStyleOptionViewItem& option, const QModel
         return QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget) + 4,
                      style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, option.widget) + 4);
     }
-    const QRect r = QFontMetrics(option.font).boundingRect(GeShiHuaWenBen(index.data(Qt::DisplayRole)));
+    const QRect r = QFontMetrics(option.font).boundingRect(GeShiHuaWenBen(index));
     return QSize(r.width() + 4, r.height() + 4);
+}
+
+int Glo_LieXiaoShuWei(const QAbstractItemModel* model, int column)
+{
+    // Through sorting or filtering proxies to the list's own model.
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
+        if (!proxy->sourceModel())
+            return -1;
+        column = proxy->mapToSource(proxy->index(0, column)).column();
+        model = proxy->sourceModel();
+    }
+    if (!model || column < 0)
+        return -1;
+    const auto* sql = qobject_cast<const QSqlQueryModel*>(model);
+    if (!sql) {
+        bool ok = false;
+        const int scale = model->headerData(column, Qt::Horizontal, Glo_XiaoShuWeiJueSe).toInt(&ok);
+        return ok && scale > 0 ? scale : -1;
+    }
+    const QSqlRecord record = sql->record();
+    if (column >= record.count())
+        return -1;
+    const QSqlField field = record.field(column);
+    // A DOUBLE PRECISION column has no scale of its own (0): counted by its digits.
+    return field.metaType().id() == QMetaType::Double && field.precision() > 0 ? field.precision() : -1;
+}
+
+qint64 Glo_JinEFen(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return 0;
+    return jine::fen(index.data(Qt::DisplayRole), Glo_LieXiaoShuWei(index.model(), index.column()));
+}
+
+qint64 Glo_LieHeJiFen(QAbstractItemModel* model, int column)
+{
+    if (!model || column < 0 || column >= model->columnCount())
+        return 0;
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+    const int scale = Glo_LieXiaoShuWei(model, column);
+    qint64 cents = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        cents += jine::fen(model->index(row, column).data(Qt::DisplayRole), scale);
+    return cents;
 }
 
 void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& columns)

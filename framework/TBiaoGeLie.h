@@ -7,7 +7,9 @@
 #include <QStyledItemDelegate>
 #include <QVariant>
 
+class QAbstractItemModel;
 class QAbstractItemView;
+class QModelIndex;
 class QSqlQuery;
 class QTableView;
 
@@ -53,6 +55,16 @@ public:
 
     // The text a cell shows for a value.
     QString GeShiHuaWenBen(const QVariant& value) const;
+    // The text a cell of the model shows: a number read exactly at its
+    // column's scale (the list's statement says it), money by the one rule.
+    QString GeShiHuaWenBen(const QModelIndex& index) const;
+    // Places of a fixed-point number column ("%0.2f": 2, "%0.3f": 3); -1 for
+    // any other column. Such a column is money or a price: shown, summed and
+    // exported rounded once to these places, half away from zero.
+    int XiaoShuWei() const { return m_xiaoShuWei; }
+    // The value a spreadsheet gets for the cell: the figure as shown for a
+    // fixed-point column, else the model's value.
+    QVariant DaoChuZhi(const QModelIndex& index) const;
 
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -69,9 +81,22 @@ private:
     QString m_zhenCi;      // word for true
     QString m_jiaCi;       // word for false
     QString m_shuZiGeShi;  // printf-style number format
+    int m_xiaoShuWei = -1; // places of a plain "%0.Nf" format
     QString m_riQiGeShi;   // date/time format
     QDate m_canKaoRiQi;    // age reference; null: the day the cell is drawn
 };
+
+// The decimal scale of a model column as the statement gives it (a NUMERIC
+// column's scale); -1 when unknown. A model that is no QSqlQueryModel may
+// answer it as its column's header data in this role.
+constexpr int Glo_XiaoShuWeiJueSe = Qt::UserRole + 0x5157;
+int Glo_LieXiaoShuWei(const QAbstractItemModel* model, int column);
+// A cell as an amount in cents, read exactly and rounded once: what a money
+// column shows. 0 for NULL.
+qint64 Glo_JinEFen(const QModelIndex& index);
+// The cents of a column's rows as the list shows them, added up: the total
+// that its rows add up to. Rows not fetched yet are fetched first.
+qint64 Glo_LieHeJiFen(QAbstractItemModel* model, int column);
 
 // Captions, widths, hidden columns and delegates of a view's columns.
 void Glo_SheZhiBiaoGeLie(QTableView* view, const QList<TBiaoGeLieShuXing>& columns);

@@ -5,6 +5,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -67,9 +68,11 @@ QLineSeries* lineSeries(const TKeShiHuaShuJuLieBiao& entries)
     return series;
 }
 
-QBarSeries* barSeries(const TKeShiHuaShuJuLieBiao& entries)
+// The set is named by the chart's title, so the legend's square says what
+// the bars count.
+QBarSeries* barSeries(const TKeShiHuaShuJuLieBiao& entries, const QString& name)
 {
-    auto* set = new QBarSet(QString());
+    auto* set = new QBarSet(name);
     for (const TKeShiHuaShuJuXiang& e : entries)
         set->append(e.ShuZhi);
     auto* series = new QBarSeries;
@@ -78,6 +81,23 @@ QBarSeries* barSeries(const TKeShiHuaShuJuLieBiao& entries)
     series->setLabelsFormat(QStringLiteral("@value"));
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     return series;
+}
+
+// Each bar under its entry's name; a name given twice (or none) gets the
+// entry's position, as the axis takes every category once.
+QStringList barNames(const TKeShiHuaShuJuLieBiao& entries)
+{
+    QStringList names;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString name = entries.at(i).BiaoQian.trimmed();
+        if (name.isEmpty())
+            names << QString::number(i + 1);
+        else if (names.contains(name))
+            names << QStringLiteral("%1 (%2)").arg(name).arg(i + 1);
+        else
+            names << name;
+    }
+    return names;
 }
 
 QPieSeries* pieSeries(const TKeShiHuaShuJuLieBiao& entries, bool named)
@@ -115,9 +135,9 @@ void TShuJuKeShiHua::ShengChengTuBiao(const QString& leiXing)
         if (m_XuLie2)
             series << lineSeries(*m_XuLie2);
     } else if (leiXing == RivaZedIre::T595_ZhuZhuangTu) {
-        series << barSeries(m_XuLie1);
+        series << barSeries(m_XuLie1, m_BiaoTi);
         if (m_XuLie2)
-            series << barSeries(*m_XuLie2);
+            series << barSeries(*m_XuLie2, m_BiaoTi);
     } else if (leiXing == RivaZedIre::T596_BingTu) {
         QPieSeries* first = pieSeries(m_XuLie1, false);
         series << first;
@@ -152,6 +172,15 @@ void TShuJuKeShiHua::ShengChengTuBiao(const QString& leiXing)
         }
     } else {
         m_TuBiao->createDefaultAxes();
+    }
+    if (leiXing == RivaZedIre::T595_ZhuZhuangTu) {
+        const QList<QAbstractAxis*> below = m_TuBiao->axes(Qt::Horizontal);
+        if (auto* names = qobject_cast<QBarCategoryAxis*>(below.value(0))) {
+            names->setCategories(barNames(m_XuLie1));
+            // Many names lean, so each stays under its own bar.
+            if (m_XuLie1.size() > 6)
+                names->setLabelsAngle(-45);
+        }
     }
     m_TuBiao->setTitle(m_BiaoTi.isEmpty() ? QString() : m_BiaoTi);
     m_TuBiao->legend()->setAlignment(Qt::AlignRight);

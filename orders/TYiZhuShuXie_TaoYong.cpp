@@ -54,9 +54,9 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_LinChuangZhenDuan_KuaiXuan_clicked()
     menu.addSeparator();
     menu.addAction(ui->action_ICD10_XuanZe);
     menu.addSeparator();
-    QMenu* xiYi = menu.addMenu(RivaZedIre::YuSheKeMu_XiYiZhenDuan);
+    QMenu* xiYi = menu.addMenu(RivaZedIre::XianShi(RivaZedIre::YuSheKeMu_XiYiZhenDuan));
     menu.addSeparator();
-    QMenu* zhongYi = menu.addMenu(RivaZedIre::YuSheKeMu_ZhongYiZhenDuan);
+    QMenu* zhongYi = menu.addMenu(RivaZedIre::XianShi(RivaZedIre::YuSheKeMu_ZhongYiZhenDuan));
     TYuSheCaiDan::GouJianBingLiYuSheCaiDan(*m_dengLuHuiHua, this, xiYi, RivaZedIre::YuSheKeMu_XiYiZhenDuan,
                                            QByteArrayLiteral("Cao_KuaiXuanLinChuangZhenDuan(bool)"), true);
     TYuSheCaiDan::GouJianBingLiYuSheCaiDan(*m_dengLuHuiHua, this, zhongYi, RivaZedIre::YuSheKeMu_ZhongYiZhenDuan,

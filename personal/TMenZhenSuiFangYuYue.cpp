@@ -54,7 +54,7 @@ TMenZhenSuiFangYuYue::~TMenZhenSuiFangYuYue()
 
 void TMenZhenSuiFangYuYue::qingKongBingRen()
 {
-    ui->lineEdit_PD_XingMing->setText(RivaZedIre::XuanZe_Wu);
+    ui->lineEdit_PD_XingMing->setText(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu));
     ui->lineEdit_PD_XingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
     ui->lineEdit_PD_XingBie->clear();
     ui->lineEdit_PD_ChuShengRiQi->clear();

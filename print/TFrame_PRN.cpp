@@ -1,6 +1,7 @@
 #include "TFrame_PRN.h"
 
 #include "Glo_ChangLiang.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
 #include "ReportEngine.h"
@@ -23,8 +24,10 @@
 #include "TFrame_PRN_YiZhuZhiLiaoDan.h"
 #include "TFrame_PRN_YaoPinYangHu.h"
 #include "TFrame_PRN_YiZhu.h"
+#include "TBiaoGeLie.h"
 #include "TJinCouMoXing.h"
 
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -53,6 +56,29 @@ QPrinter* xinDaYinJi(const QPrinterInfo& info)
 {
     return info.isNull() ? nullptr : new QPrinter(info, QPrinter::ScreenResolution);
 }
+
+// A model as the template sees it, with the named fields empty.
+class KongZiDuanMoXing : public QIdentityProxyModel
+{
+public:
+    KongZiDuanMoXing(QAbstractItemModel* source, const QStringList& fields, QObject* parent)
+        : QIdentityProxyModel(parent)
+    {
+        setSourceModel(source);
+        for (int c = 0; c < source->columnCount(); ++c) {
+            if (fields.contains(source->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()))
+                m_lie << c;
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return m_lie.contains(index.column()) ? QVariant() : QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QList<int> m_lie;
+};
 
 } // namespace
 
@@ -121,6 +147,11 @@ void TFrame_PRN::SheJiDanJuMuBan(const QString& fenLei, TDengLuHuiHua* dengLuHui
         frame->SheJiMuBan();
 }
 
+void TFrame_PRN::XianShiDuQuCuoWu(const QSqlQuery& q)
+{
+    Glo_TiShi_CuoWu(tr("读取单据时数据库出现错误,错误信息是:\n\n%1").arg(q.lastError().text()));
+}
+
 bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)
 {
     if (q.prepare(sql)) {
@@ -128,8 +159,22 @@ bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)
         if (q.exec())
             return true;
     }
-    Glo_TiShi_CuoWu(tr("读取单据时数据库出现错误,错误信息是:\n\n%1").arg(q.lastError().text()));
+    XianShiDuQuCuoWu(q);
     return false;
+}
+
+bool TFrame_PRN::DuQuTouHang(QSqlQuery& q, const QString& sql)
+{
+    m_MeiYouDanJu = false;
+    // A statement the engine refused to prepare keeps that error; running it
+    // would only say "not prepared".
+    const bool refused = sql.isEmpty() && q.lastError().isValid();
+    if (refused || !(sql.isEmpty() ? q.exec() : q.exec(sql))) {
+        XianShiDuQuCuoWu(q);
+        return false;
+    }
+    m_MeiYouDanJu = !q.next();
+    return !m_MeiYouDanJu;
 }
 
 bool TFrame_PRN::DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao)
@@ -152,6 +197,74 @@ bool TFrame_PRN::DaYinTouMingXi(const QStringList& touLieMing, const QVariantLis
         auto* f_b = new TJinCouMoXing(this);
         f_b->setQuery(std::move(mingXi));
         SheZhiLieMing(f_b, mingXiLieMing);
+        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
+    });
+}
+
+namespace {
+
+// A model's rows with one column's values replaced, row by row.
+class LieTiHuanMoXing : public QIdentityProxyModel
+{
+public:
+    LieTiHuanMoXing(QAbstractItemModel* source, int column, const QList<QVariant>& values, QObject* parent)
+        : QIdentityProxyModel(parent)
+        , m_lie(column)
+        , m_zhi(values)
+    {
+        setSourceModel(source);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (index.column() == m_lie && index.row() < m_zhi.size() && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return m_zhi.at(index.row());
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    int m_lie;
+    QList<QVariant> m_zhi;
+};
+
+} // namespace
+
+QAbstractItemModel* TFrame_PRN::TiHuanLie(QAbstractItemModel* source, int column, const QList<QVariant>& values)
+{
+    return new LieTiHuanMoXing(source, column, values, this);
+}
+
+QList<qint64> TFrame_PRN::HangHao(const QAbstractItemModel* model, int column)
+{
+    QList<qint64> hao;
+    const int scale = Glo_LieXiaoShuWei(model, column);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        jine::XiaoShu d;
+        hao << (jine::duQu(model->index(row, column).data(), scale, &d) ? jine::quZheng(d, 3) : 0);
+    }
+    return hao;
+}
+
+QList<QVariant> TFrame_PRN::YuanZhi(const QList<qint64>& cents)
+{
+    QList<QVariant> values;
+    for (const qint64 c : cents)
+        values << jine::yuan(c);
+    return values;
+}
+
+bool TFrame_PRN::DaYinTouMingXiHeJi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
+                                    const QStringList& mingXiLieMing, const int& danJuHao, int jinELie)
+{
+    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
+    if (!ChaXun(mingXi, mingXiSql, danJuHao))
+        return false;
+    return DaYinWenDang([&] {
+        auto* hang = new TJinCouMoXing(this);
+        hang->setQuery(std::move(mingXi));
+        // Named on the lines themselves: the proxy passes header data on.
+        SheZhiLieMing(hang, mingXiLieMing);
+        QAbstractItemModel* f_b = TiHuanLie(hang, jinELie, YuanZhi(jine::hangFen(HangHao(hang, jinELie))));
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
     });
 }
@@ -208,7 +321,7 @@ QPrinter* TFrame_PRN::XuanZeDaYinJi(const QString& daYinJi)
 
 QString TFrame_PRN::YuLanBiaoTi() const
 {
-    return Glo_RuanJianMingCheng + QStringLiteral("--") + m_FenLei;
+    return Glo_RuanJianBiaoTi() + QStringLiteral("--") + RivaZedIre::XianShi(m_FenLei);
 }
 
 bool TFrame_PRN::ZhiXingDaYin(report::Engine* engine, const QString& daYinJi)
@@ -251,9 +364,17 @@ bool TFrame_PRN::DaYinWenDang(const std::function<TMoXing()>& moXing)
     if (!TFireBirdDataModule::ShiLi()->XuanZeDaYinMuBan(m_DengLuHuiHua, m_FenLei, &muBan, true, &daYinJi))
         return false;
     std::unique_ptr<report::Engine> engine(new report::Engine(this));
-    const TMoXing models = moXing();
+    TMoXing models = moXing();
+    if (!m_JinJiaZiDuan.isEmpty() && !Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        // The source models stay children of the frame.
+        for (auto& m : models)
+            m.second = new KongZiDuanMoXing(m.second, m_JinJiaZiDuan, this);
+    }
     for (const auto& m : models)
         engine->dataManager()->addModel(m.first, m.second, true);
+    // A printout speaks the interface's script: the template's words and every
+    // stored or typed text it prints.
+    engine->dataManager()->setTextForm([](const QString& text) { return RivaZedIre::XianShi(text); });
     if (!engine->loadFromByteArray(&muBan)) {
         Glo_TiShi_CuoWu(RivaZedIre::T308_DaYinYinQingChuXian.arg(QStringLiteral("lrxml file load error!\n")
                                                                  + engine->lastError()));

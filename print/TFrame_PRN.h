@@ -69,7 +69,7 @@ public:
     bool MeiYouDanJu() const { return m_MeiYouDanJu; }
 
     const QString& FenLei() const { return m_FenLei; }
-    // Title of the preview and the designer.
+    // Title of the preview and the designer, in the interface's script.
     QString YuLanBiaoTi() const;
 
 protected:
@@ -110,6 +110,9 @@ protected:
     // bound. False when the read fails (shown) or finds no row (noted: no
     // such document).
     bool DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao);
+    // The same for a query prepared and bound by the frame (or the statement
+    // given): a database failure is shown with its reason, a missing row noted.
+    bool DuQuTouHang(QSqlQuery& q, const QString& sql = QString());
     // The print run of a document whose head is read: the lines statement
     // (":DANJUHAO" bound) is read first, so a failed read prints nothing;
     // "f_a" is the head row, "f_b" the lines, their first columns named.
@@ -121,6 +124,21 @@ protected:
     // (":DANJUHAO" bound) yields quantity and unit price per line; the sum is
     // rounded to cents once. False (shown) when the read fails.
     static bool HeJiFen(const QString& sql, const int& danJuHao, qint64* fen);
+    // The lines of a document whose total is the exact sum of its lines
+    // rounded once: "f_b" over the query with the amount of each line (column
+    // `jinELie`, quantity x price in the statement) shown in cents so that the
+    // lines add up to that total. The statement (":DANJUHAO" bound) is read
+    // first; false (shown) when it fails.
+    bool DaYinTouMingXiHeJi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
+                            const QStringList& mingXiLieMing, const int& danJuHao, int jinELie);
+    // The model's rows with one column's values replaced (a child of the frame).
+    QAbstractItemModel* TiHuanLie(QAbstractItemModel* source, int column, const QList<QVariant>& values);
+    // A column's amounts in thousandths, read exactly at the column's scale.
+    static QList<qint64> HangHao(const QAbstractItemModel* model, int column);
+    // Cents as the doubles a template formats "%0.2f".
+    static QList<QVariant> YuanZhi(const QList<qint64>& cents);
+    // Shows a failed read of the document with the engine's reason.
+    static void XianShiDuQuCuoWu(const QSqlQuery& q);
 
     // A text column's value as text: the driver hands text blobs over as bytes.
     static QVariant WenBen(const QVariant& value);
@@ -133,6 +151,10 @@ protected:
     static QVariant KongTuPian();
 
     TDengLuHuiHua* m_DengLuHuiHua;
+    // Fields of the run's models that hold purchase prices or figures made
+    // of them: handed to the template empty for an operator who may not see
+    // purchase prices.
+    QStringList m_JinJiaZiDuan;
     QString m_FenLei;
     bool m_YuLan;
     bool m_DaYinJiDuiHuaKuang;

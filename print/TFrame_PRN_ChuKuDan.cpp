@@ -26,6 +26,7 @@ const QStringList TFrame_PRN_ChuKuDan::MingXiLieMing{
 TFrame_PRN_ChuKuDan::TFrame_PRN_ChuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_ChuKuDan, parent)
 {
+    m_JinJiaZiDuan = {QStringLiteral("进价")};
 }
 
 bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
@@ -54,11 +55,11 @@ bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
                        WenBen(q.value(QStringLiteral("XM"))).toString(),
                        WenBen(q.value(QStringLiteral("XB"))).toString()};
     q.finish();
-    // Line amounts rounded to cents in the database, on the exact product.
-    return DaYinTouMingXi(
+    // The lines' amounts in cents that add up to the total above.
+    return DaYinTouMingXiHeJi(
         TouLieMing, tou,
         QStringLiteral(
-            "SELECT A.MLSN, B.LB_3MDLB, A.MC, A.GG, A.DW, A.JJ, A.SJ, A.SL, ROUND(A.SL * A.SJ, 2) AS XJ,"
+            "SELECT A.MLSN, B.LB_3MDLB, A.MC, A.GG, A.DW, A.JJ, A.SJ, A.SL, A.SL * A.SJ AS XJ,"
             " CAST(CASE A.YPSFJY WHEN TRUE THEN 'V' ELSE '' END AS VARCHAR(1)) AS YPSFJY,"
             " A.YBLB, B.SCDWDZ, B.JX, B.PZWH, D.CHANPINPIHAO, D.SHENGCHANRIQI, D.YOUXIAORIQI,"
             " C.GUOJIA_FUMA, C.SHENGJI_FUMA, C.SHIZHOU_FUMA"
@@ -66,7 +67,7 @@ bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
             " LEFT JOIN G_3MMX_A3 C ON A.MLSN = C.MLSN"
             " LEFT JOIN G_KC_R2 D ON A.RUKU_MINGXIJILUSN = D.MINGXIJILUSN"
             " WHERE A.CHUKUDANJUHAO = :DANJUHAO ORDER BY A.MINGXIJILUSN ASC"),
-        MingXiLieMing, danJuHao);
+        MingXiLieMing, danJuHao, 8);
 }
 
 void TFrame_PRN_ChuKuDan::SheJiMuBan()

@@ -48,7 +48,7 @@ bool TFrame_PRN_GuaHaoDan::DaYin(const int& danJuHao, const QVariant&)
                       "ON A.YUYUEKESHISN =D.DEPTSN    LEFT JOIN G_3MMX E ON A.SHOUFEIXIANGMU_3MLSN = E.MLSN  "
                       "WHERE A.DANJUHAO = :DANJUHAO"));
     danJu.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
-    if (!danJu.exec() || !danJu.next())
+    if (!DuQuTouHang(danJu))
         return false;
     const TJiGouTuPian tuPian = DuQuJiGouTuPian();
     return DaYinWenDang([&] {

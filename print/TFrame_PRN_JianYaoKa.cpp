@@ -43,7 +43,7 @@ bool TFrame_PRN_JianYaoKa::DaYin(const int& danJuHao, const QVariant& fuJia)
         "INNER JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 LEFT JOIN G_AE01_A1 C ON A.YIZHUZHESN = C.USERSN "
         "LEFT JOIN G_AE02_A1 D ON C.DEPTSN = D.DEPTSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
     q.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
-    if (!q.exec() || !q.next())
+    if (!DuQuTouHang(q))
         return false;
     const QSqlRecord r = q.record();
     q.finish();

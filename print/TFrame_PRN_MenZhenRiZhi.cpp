@@ -98,7 +98,7 @@ bool TFrame_PRN_MenZhenRiZhi::DaYin(const int& danJuHao, const QVariant&)
                       "         LEFT JOIN G_AE01_A1 B  ON A.SHUXIEZHESN=B.USERSN             LEFT JOIN G_JCXXB C "
                       " ON A.BINGRENSN=C.AAC001  WHERE A.MENZHENJILUSN = :SN"));
     riZhi.bindValue(QStringLiteral(":SN"), danJuHao);
-    if (!riZhi.exec() || !riZhi.next())
+    if (!DuQuTouHang(riZhi))
         return false;
     const QSqlRecord r = riZhi.record();
     riZhi.finish();

@@ -26,6 +26,7 @@ const QStringList TFrame_PRN_PanDianDan::MingXiLieMing{
 TFrame_PRN_PanDianDan::TFrame_PRN_PanDianDan(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_KuCunPanDianBiao, parent)
 {
+    m_JinJiaZiDuan = {QStringLiteral("进价"), QStringLiteral("按进价盈亏金额")};
 }
 
 bool TFrame_PRN_PanDianDan::DaYin(const int& danJuHao, const QVariant&)

@@ -35,7 +35,7 @@ bool TFrame_PRN_PinMuTiaoJiaBiao::DaYin(const int& danJuHao, const QVariant&)
                              " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
                              " WHERE A.TIAOJIADANJUHAO = :TIAOJIADANJUHAO"));
     q.bindValue(QStringLiteral(":TIAOJIADANJUHAO"), danJuHao);
-    if (!q.exec() || !q.next())
+    if (!DuQuTouHang(q))
         return false;
     const QVariantList tou = JiGouXinXi()
                              + QVariantList{danJuHao, q.value(2), WenBen(q.value(1)), WenBen(q.value(3))};

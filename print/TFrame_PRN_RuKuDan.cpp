@@ -23,6 +23,7 @@ const QStringList TFrame_PRN_RuKuDan::MingXiLieMing{
 TFrame_PRN_RuKuDan::TFrame_PRN_RuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_JinHuoRuKuDan, parent)
 {
+    m_JinJiaZiDuan = {QStringLiteral("进货总金额"), QStringLiteral("进货价")};
 }
 
 bool TFrame_PRN_RuKuDan::DaYin(const int& danJuHao, const QVariant&)

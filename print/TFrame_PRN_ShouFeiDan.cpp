@@ -2,12 +2,14 @@
 
 #include "Glo_ShenFenZheng.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QSqlField>
 #include <QSqlRecord>
 
 const QStringList TFrame_PRN_ShouFeiDan::TouLieMing{
@@ -42,27 +44,11 @@ QString hao(int danJuHao)
     return QString::number(danJuHao);
 }
 
-// The first row's XJ_K2 of a subtotal statement; 0 when it fails.
-double xiaoJi(const QString& sql, const QVariantMap& values)
-{
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return 0;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    return q.exec() && q.next() ? q.value(0).toDouble() : 0;
-}
-
-// A query model over a statement; empty when it fails.
-TJinCouMoXing* chaXunMoXing(const QString& sql, QObject* parent)
-{
-    auto* model = new TJinCouMoXing(parent);
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    if (q.prepare(sql) && q.exec())
-        model->setQuery(std::move(q));
-    return model;
-}
+// The lines of the receipt, in line order (statement of DaYin).
+const char* const sfdMingXiSql =
+    "SELECT B.LB_3MDLB,C.LBMC,A.MLSN,A.MC,A.GG,A.DW,A.SL,A.DJ_K2,    (A.SL * A.DJ_K2) AS "
+    "XJ_K2,A.YPSFJY, A.YBLB,B.SCDWDZ, B.JX    FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN = "
+    "B.MLSN  LEFT JOIN G_3MLB C ON B.LBSN = C.LBSN  WHERE A.SHOUFEIDANJUHAO = ";
 
 } // namespace
 
@@ -76,7 +62,7 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
     // The birth date stays NULL for a slip without an archive: no age is printed.
     QSqlQuery tou(TFireBirdDataModule::ShiLi()->LianJie());
     tou.setForwardOnly(true);
-    if (!tou.exec(QStringLiteral("SELECT A.XM, A.XB, A.SHOUFEISHIJIAN, A.BINGRENSN, A.FUKUAN_A1, A.FUKUAN_A2,   "
+    if (!DuQuTouHang(tou, QStringLiteral("SELECT A.XM, A.XB, A.SHOUFEISHIJIAN, A.BINGRENSN, A.FUKUAN_A1, A.FUKUAN_A2,   "
                                  " A.XJ_A1K2,A.XJ_A2K2,(A.XJ_A1K2+A.XJ_A2K2) AS ZJE,   "
                                  " B.CSRQ,B.CARD_SBK,B.CARD_HYK,B.BM1, B.BM2 ,B.MINZU,B.LXDZ_TXDZ, B.LXDH,B.AAC002 ,  "
                                  " C.USERNAME AS YISHENGMINGCHENG,D.DEPTNAME,E.USERNAME AS SHOUFEIYUANMINGCHENG  "
@@ -84,41 +70,69 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
                                  " LEFT JOIN G_AE01_A1  C ON A.YISHENGSN=C.USERSN   LEFT JOIN G_AE02_A1  D ON "
                                  "A.KESHISN=D.DEPTSN   LEFT JOIN G_AE01_A1  E ON A.SHOUFEIYUANSN = E.USERSN  "
                                  " WHERE A.SHOUFEIDANJUHAO =  ")
-                  + hao(danJuHao))
-        || !tou.next())
+                                      + hao(danJuHao)))
         return false;
     const QSqlRecord r = tou.record();
     tou.finish();
 
-    const QString yaoPin = QStringLiteral("SELECT COALESCE(SUM(A.SL * A.DJ_K2),0) AS XJ_K2   FROM G_AE23_A2 A "
-                                          "INNER JOIN G_3MMX B ON A.MLSN=B.MLSN  WHERE B.LB_3MDLB IN ( :SQL1 , :SQL2 , "
-                                          ":SQL3 )  AND A.YPSFJY = :SQLLogical AND A.SHOUFEIDANJUHAO = ")
-                           + hao(danJuHao);
-    const QVariantMap yaoPinLeiBie{{QStringLiteral(":SQL1"), RivaZedIre::KuCunLeiBie_XiYao},
-                                   {QStringLiteral(":SQL2"), RivaZedIre::KuCunLeiBie_CaoYao},
-                                   {QStringLiteral(":SQL3"), RivaZedIre::KuCunLeiBie_ChengYao}};
-    QVariantMap jiYao = yaoPinLeiBie;
-    jiYao.insert(QStringLiteral(":SQLLogical"), true);
-    QVariantMap feiJiYao = yaoPinLeiBie;
-    feiJiYao.insert(QStringLiteral(":SQLLogical"), false);
-    const QString yiBao = QStringLiteral("SELECT COALESCE(SUM(A.SL * A.DJ_K2),0) AS XJ_K2     FROM G_AE23_A2 A  "
-                                         "WHERE A.YBLB = :SQL1  AND  A.SHOUFEIDANJUHAO = ")
-                          + hao(danJuHao);
-    const double xiaoJiJiYao = xiaoJi(yaoPin, jiYao);
-    const double xiaoJiFeiJiYao = xiaoJi(yaoPin, feiJiYao);
-    const double xiaoJiJia = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei}});
-    const double xiaoJiYi = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_YiLei}});
-    const double xiaoJiQiTa = xiaoJi(QStringLiteral("SELECT COALESCE(SUM(A.SL * A.DJ_K2),0) AS XJ_K2     FROM "
-                                                    "G_AE23_A2 A  WHERE (A.YBLB NOT IN ( :SQL1, :SQL2 ) )   AND "
-                                                    "A.SHOUFEIDANJUHAO = ")
-                                         + hao(danJuHao),
-                                     {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei},
-                                      {QStringLiteral(":SQL2"), RivaZedIre::YiBaoLeiBie_YiLei}});
+    // The lines in cents that add up to the slip's total; every subtotal is
+    // summed from them, so lines, subtotals and total agree on paper.
+    auto* f_c = new TJinCouMoXing(this);
+    {
+        QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
+        mingXi.setForwardOnly(true);
+        if (!mingXi.exec(QLatin1String(sfdMingXiSql) + hao(danJuHao) + QStringLiteral(" ORDER BY A.MINGXIJILUSN ASC"))) {
+            XianShiDuQuCuoWu(mingXi);
+            delete f_c;
+            return false;
+        }
+        f_c->setQuery(std::move(mingXi));
+    }
+    const qint64 zongFen = jine::fen(r.value(QStringLiteral("ZJE")), r.field(QStringLiteral("ZJE")).precision());
+    const QList<qint64> hangFen = ShouFeiDanHangFen(f_c, 8, zongFen);
+    const QStringList yaoPin{RivaZedIre::KuCunLeiBie_XiYao, RivaZedIre::KuCunLeiBie_CaoYao,
+                             RivaZedIre::KuCunLeiBie_ChengYao};
+    qint64 xiaoJiJiYao = 0;
+    qint64 xiaoJiFeiJiYao = 0;
+    qint64 xiaoJiJia = 0;
+    qint64 xiaoJiYi = 0;
+    qint64 xiaoJiQiTa = 0;
+    for (int row = 0; row < f_c->rowCount(); ++row) {
+        const qint64 fen = hangFen.value(row);
+        const QVariant jiYao = f_c->index(row, 9).data();
+        if (yaoPin.contains(f_c->index(row, 0).data().toString()) && !jiYao.isNull())
+            (jiYao.toBool() ? xiaoJiJiYao : xiaoJiFeiJiYao) += fen;
+        const QVariant yiBao = f_c->index(row, 10).data();
+        if (yiBao.isNull())
+            continue;
+        if (yiBao.toString() == RivaZedIre::YiBaoLeiBie_JiaLei)
+            xiaoJiJia += fen;
+        else if (yiBao.toString() == RivaZedIre::YiBaoLeiBie_YiLei)
+            xiaoJiYi += fen;
+        else
+            xiaoJiQiTa += fen;
+    }
+    const QHash<QString, qint64> leiBieFen = ShouFeiDanLeiBieFen(f_c, hangFen);
+    auto* leiBie = new TJinCouMoXing(this);
+    {
+        QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+        q.setForwardOnly(true);
+        if (!q.exec(TaoDaLeiBieSql(danJuHao))) {
+            XianShiDuQuCuoWu(q);
+            delete f_c;
+            delete leiBie;
+            return false;
+        }
+        leiBie->setQuery(std::move(q));
+    }
+    QList<QVariant> leiBieZhi;
+    for (int row = 0; row < leiBie->rowCount(); ++row)
+        leiBieZhi << jine::yuan(leiBieFen.value(leiBie->index(row, 0).data().toString()));
     const TJiGouTuPian tuPian = DuQuJiGouTuPian();
 
     return DaYinWenDang([&] {
         auto v = [&r](const char* column) { return r.value(QLatin1String(column)); };
-        const double zongJinE = v("ZJE").toDouble();
+        const double zongJinE = jine::yuan(zongFen);
         const QVariantList values = JiGouXinXi() + QVariantList{
             tuPian.FuWu,
             v("XM").toString(),
@@ -132,7 +146,7 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
             v("FUKUAN_A2").toString(),
             v("XJ_A2K2").toDouble(),
             zongJinE,
-            Glo_JinEDaXie(zongJinE),
+            Glo_JinEDaXieFen(zongFen),
             v("CARD_SBK").toString(),
             v("SHOUFEISHIJIAN").toDateTime(),
             v("SHOUFEIYUANMINGCHENG").toString(),
@@ -140,11 +154,11 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
             v("DEPTNAME").toString(),
             danJuHao,
             QDate::currentDate(),
-            xiaoJiJiYao,
-            xiaoJiFeiJiYao,
-            xiaoJiJia,
-            xiaoJiYi,
-            xiaoJiQiTa,
+            jine::yuan(xiaoJiJiYao),
+            jine::yuan(xiaoJiFeiJiYao),
+            jine::yuan(xiaoJiJia),
+            jine::yuan(xiaoJiYi),
+            jine::yuan(xiaoJiQiTa),
             tuPian.WeiXin,
             tuPian.ZhiFuBao,
             tuPian.QiTa,
@@ -154,19 +168,29 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
             v("LXDH").toString(),
             v("AAC002").toString(),
         };
-        TJinCouMoXing* f_b = chaXunMoXing(TaoDaLeiBieSql(danJuHao), this);
-        SheZhiLieMing(f_b, XiaoJiLieMing);
-        TJinCouMoXing* f_c = chaXunMoXing(
-            QStringLiteral("SELECT B.LB_3MDLB,C.LBMC,A.MLSN,A.MC,A.GG,A.DW,A.SL,A.DJ_K2,    (A.SL * A.DJ_K2) AS "
-                           "XJ_K2,A.YPSFJY, A.YBLB,B.SCDWDZ, B.JX    FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN = "
-                           "B.MLSN  LEFT JOIN G_3MLB C ON B.LBSN = C.LBSN  WHERE A.SHOUFEIDANJUHAO = ")
-                + hao(danJuHao),
-            this);
+        // Named on the models themselves: the proxies pass header data on.
+        SheZhiLieMing(leiBie, XiaoJiLieMing);
         SheZhiLieMing(f_c, MingXiLieMing);
+        QAbstractItemModel* f_b = TiHuanLie(leiBie, 1, leiBieZhi);
+        QAbstractItemModel* mingXi = TiHuanLie(f_c, 8, YuanZhi(hangFen));
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, values)},
                        {QStringLiteral("f_b"), f_b},
-                       {QStringLiteral("f_c"), f_c}};
+                       {QStringLiteral("f_c"), mingXi}};
     });
+}
+
+QList<qint64> TFrame_PRN_ShouFeiDan::ShouFeiDanHangFen(const QAbstractItemModel* lines, int column, qint64 zongFen)
+{
+    return jine::hangFen(HangHao(lines, column), zongFen);
+}
+
+QHash<QString, qint64> TFrame_PRN_ShouFeiDan::ShouFeiDanLeiBieFen(const QAbstractItemModel* lines,
+                                                                 const QList<qint64>& hangFen)
+{
+    QHash<QString, qint64> fen;
+    for (int row = 0; row < lines->rowCount(); ++row)
+        fen[lines->index(row, 0).data().toString()] += hangFen.value(row);
+    return fen;
 }
 
 void TFrame_PRN_ShouFeiDan::SheJiMuBan()

@@ -3,6 +3,7 @@
 #include "TFrame_PRN.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -105,6 +106,12 @@ public:
 
     // One form's layout (positions in millimetres).
     struct TBuJu;
+
+    // The slip's lines (a model over its line statement, in line order) in
+    // cents that add up to the slip's total: `column` holds quantity x price.
+    static QList<qint64> ShouFeiDanHangFen(const QAbstractItemModel* lines, int column, qint64 zongFen);
+    // Those cents summed by the lines' major category (column 0).
+    static QHash<QString, qint64> ShouFeiDanLeiBieFen(const QAbstractItemModel* lines, const QList<qint64>& hangFen);
 
     // The statements of an overprint run.
     static QString TaoDaTouSql(int danJuHao);

@@ -5,15 +5,18 @@
 #include "Glo_ShenFenZheng.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TJiDaFaPiaoTaoDaGeShiXuanZe.h"
+#include "TJinCouMoXing.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -48,7 +51,7 @@ const QPoint Wu(-1, -1); // not drawn on this form
 
 QString jinE(double v)
 {
-    return QString::asprintf("%0.2f", v);
+    return jine::wenBen(jine::fen(v));
 }
 
 } // namespace
@@ -176,24 +179,31 @@ bool TFrame_PRN_ShouFeiDan::TaoDaFaPiao(const int& danJuHao)
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QSqlQuery tou(dm->LianJie());
     tou.setForwardOnly(true);
-    if (!tou.exec(touSql) || !tou.next())
+    if (!DuQuTouHang(tou, touSql))
         return false;
-    const double zongJinE = tou.value(QStringLiteral("ZJE")).toDouble();
+    const qint64 zongFen = jine::fen(tou.value(QStringLiteral("ZJE")), tou.record().field(QStringLiteral("ZJE")).precision());
     tou.finish();
 
     TTaoDaFaPiaoCanShu p = DuQuTaoDaCanShu();
-    p.ZongJinE = zongJinE;
-    const QStringList leiBie = TTaoDaFaPiaoCanShu::LeiBie();
-    QSqlQuery q(dm->LianJie());
-    q.setForwardOnly(true);
-    if (q.exec(leiBieSql)) {
-        while (q.next()) {
-            const int i = leiBie.indexOf(q.value(0).toString());
-            if (i >= 0 && !q.value(0).isNull())
-                p.XiaoJi[i] = q.value(1).toDouble();
+    p.ZongJinE = jine::yuan(zongFen);
+    // The lines in cents that add up to the total, and the categories from them.
+    TJinCouMoXing lines;
+    {
+        QSqlQuery q(dm->LianJie());
+        q.setForwardOnly(true);
+        if (!q.exec(mingXiSql)) {
+            XianShiDuQuCuoWu(q);
+            return false;
         }
+        lines.setQuery(std::move(q));
     }
-    q.finish();
+    const QHash<QString, qint64> leiBieFen = ShouFeiDanLeiBieFen(&lines, ShouFeiDanHangFen(&lines, 10, zongFen));
+    const QStringList leiBie = TTaoDaFaPiaoCanShu::LeiBie();
+    for (auto it = leiBieFen.cbegin(); it != leiBieFen.cend(); ++it) {
+        const int i = leiBie.indexOf(it.key());
+        if (i >= 0)
+            p.XiaoJi[i] = jine::yuan(it.value());
+    }
 
     const QString id = TIniCfgDataModule::ShiLi()->DuWenBen(JianGeShi).toString().trimmed();
     if (id.isEmpty() || id == GeShi_Wu) {
@@ -264,7 +274,7 @@ void TFrame_PRN_ShouFeiDan::HuiZhiWenBen(QPainter* painter, int xMm, int yMm, co
 {
     const int px = static_cast<int>(xMm / 25.4 * m_TaoDaFenBianLv);
     const int py = static_cast<int>(yMm / 25.4 * m_TaoDaFenBianLv);
-    painter->drawText(QPoint(px, py), text);
+    painter->drawText(QPoint(px, py), RivaZedIre::XianShi(text));
 }
 
 int TFrame_PRN_ShouFeiDan::SuoFangX(const TTaoDaFaPiaoCanShu& p, const int& mm)
@@ -296,6 +306,15 @@ bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const in
     auto v = [&tou](const char* column) { return tou.value(QLatin1String(column)); };
     const QString riQi = v("SHOUFEISHIJIAN").toDateTime().toString(QLatin1String(buJu.RiQiGeShi));
     const double zongJinE = v("ZJE").toDouble();
+    // The lines in cents that add up to the total, and the categories from them.
+    TJinCouMoXing lines;
+    if (q.exec(mingXiSql))
+        lines.setQuery(std::move(q));
+    q = QSqlQuery(dm->LianJie());
+    q.setForwardOnly(true);
+    const QList<qint64> hangFen =
+        ShouFeiDanHangFen(&lines, 10, jine::fen(v("ZJE"), tou.field(QStringLiteral("ZJE")).precision()));
+    const QHash<QString, qint64> leiBieFen = ShouFeiDanLeiBieFen(&lines, hangFen);
 
     dian(buJu.JiGou, Glo_JiGouMingCheng);
     dian(buJu.DanJuHao, QString::number(danJuHao));
@@ -309,27 +328,30 @@ bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const in
         dian(at, jinE(zongJinE));
     dian(buJu.DaXie, Glo_JinEDaXie(zongJinE));
 
-    if (buJu.MingXiY >= 0 && q.exec(mingXiSql)) {
+    if (buJu.MingXiY >= 0) {
         int y = buJu.MingXiY;
-        while (q.next()) {
-            const QString mc = q.value(QStringLiteral("MC")).toString();
-            const QString gg = q.value(QStringLiteral("GG")).toString();
-            QString shuLiang = QString::number(qRound64(q.value(QStringLiteral("SL")).toDouble()));
+        const QSqlRecord columns = lines.record();
+        for (int line = 0; line < lines.rowCount(); ++line) {
+            auto value = [&](const char* column) {
+                return lines.index(line, columns.indexOf(QLatin1String(column))).data();
+            };
+            const QString mc = value("MC").toString();
+            const QString gg = value("GG").toString();
+            QString shuLiang = QString::number(qRound64(value("SL").toDouble()));
             if (buJu.XiangMuKongGe)
-                shuLiang += QLatin1Char('(') + q.value(QStringLiteral("DW")).toString() + QLatin1Char(')');
+                shuLiang += QLatin1Char('(') + value("DW").toString() + QLatin1Char(')');
             hui(QPoint(buJu.XiangMuX, y), y,
                 mc + (buJu.XiangMuKongGe ? QStringLiteral(" [") : QStringLiteral("[")) + gg + QLatin1Char(']'));
             hui(QPoint(buJu.ShuLiangX, y), y, shuLiang);
-            hui(QPoint(buJu.JinEX, y), y, jinE(q.value(QStringLiteral("XJ_K2")).toDouble()));
+            hui(QPoint(buJu.JinEX, y), y, jine::wenBen(hangFen.value(line)));
             y += p.HangGao;
         }
-        q.finish();
     }
     if (buJu.LeiBieY >= 0 && q.exec(leiBieSql)) {
         int y = buJu.LeiBieY;
         while (q.next()) {
             hui(QPoint(25, y), y, q.value(0).toString());
-            hui(QPoint(80, y), y, jinE(q.value(1).toDouble()));
+            hui(QPoint(80, y), y, jine::wenBen(leiBieFen.value(q.value(0).toString())));
             y += p.HangGao;
         }
         q.finish();

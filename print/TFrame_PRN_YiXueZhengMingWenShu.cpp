@@ -32,7 +32,7 @@ bool TFrame_PRN_YiXueZhengMingWenShu::DaYin(const int& danJuHao, const QVariant&
         " A.ZHENDUANJICHULI, A.BEIZHUXINXI FROM G_YXZMWS A LEFT JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001"
         " LEFT JOIN G_AE01_A1 C ON A.SHUXIEZHESN = C.USERSN WHERE A.WENSHUJILUHAO = :WENSHUJILUHAO"));
     q.bindValue(QStringLiteral(":WENSHUJILUHAO"), danJuHao);
-    if (!q.exec() || !q.next())
+    if (!DuQuTouHang(q))
         return false;
     // Fields 5 to 20 in the statement's column order, as stored (text blobs as text).
     QVariantList stored;

@@ -391,14 +391,14 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
     QSqlQuery q(db->LianJie());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "SELECT B.AAC001, B.AAC003, B.XB, COALESCE(B.CSRQ, FUN_NOW()) AS CSRQ, B.LXDZ_TXDZ, B.LXDH, "
+        "SELECT B.AAC001, B.AAC003, B.XB, B.CSRQ, B.LXDZ_TXDZ, B.LXDH, "
         "B.PROFESSIONAL, B.CARD_SBK, B.ALLERGYDRUG, B.PASTILLNESS, B.BM1, B.BM2, A.YIZHUZHESN, A.YIZHUSHIJIAN, "
         "A.YONGYAOYIZHU, A.LINCHUANGZHENDUAN, A.YIZHUJILUSN, A.YONGYAOLEIXING, C.USERNAME AS YISHENGMINGCHENG, "
         "D.DEPTNAME FROM G_YIZHU_A1 A INNER JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 "
         "LEFT JOIN G_AE01_A1 C ON A.YIZHUZHESN = C.USERSN LEFT JOIN G_AE02_A1 D ON C.DEPTSN = D.DEPTSN "
         "WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
     q.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
-    if (!q.exec() || !q.next())
+    if (!DuQuTouHang(q))
         return false;
     const QSqlRecord tou = q.record();
     q.finish();
@@ -445,6 +445,8 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
     // Money goes to the template as text in whole cents, rounded as the
     // charge rounds, so paper and charge agree.
     const qint64 t = ya + yb + yo;
+    // The three classes in cents that add up to the total printed.
+    const QList<qint64> yiBaoFen = jine::hangFen({ya, yb, yo});
 
     return DaYinWenDang([&] {
         auto v = [&tou](const char* column) { return tou.value(QLatin1String(column)); };
@@ -455,7 +457,7 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
             + QVariantList{tuPian.FuWu,
                            WenBen(v("AAC003")).toString(),
                            WenBen(v("XB")).toString(),
-                           Glo_NianLingWenBen(v("CSRQ").toDateTime()),
+                           Glo_NianLingWenBen(v("CSRQ")),
                            v("AAC001").toInt(),
                            WenBen(v("LXDZ_TXDZ")).toString(),
                            WenBen(v("LXDH")).toString(),
@@ -479,9 +481,9 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                            yzQian(jine::hao(yaoPinFei)),
                            yzQian(e1),
                            yzQian(e0),
-                           yzQian(ya),
-                           yzQian(yb),
-                           yzQian(yo),
+                           jine::wenBen(yiBaoFen.at(0)),
+                           jine::wenBen(yiBaoFen.at(1)),
+                           jine::wenBen(yiBaoFen.at(2)),
                            tuPian.WeiXin,
                            tuPian.ZhiFuBao,
                            tuPian.QiTa,
@@ -495,20 +497,27 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                                    "LEFT JOIN G_3MMX K ON N.MLSN = K.MLSN WHERE NOT N.SHIFOUZIBEI AND "
                                    "M.YIZHUJILUSN = :SQLYIZHUJILUSN GROUP BY K.LB_3MDLB ORDER BY K.LB_3MDLB"));
         lei.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), danJuHao);
-        qint64 zongJi = 0;
-        auto addRow = [f_b](const QString& name, qint64 amount) {
+        auto addRow = [f_b](const QString& name, qint64 cents) {
             auto* a = new QStandardItem;
             a->setData(name, Qt::DisplayRole);
             auto* b = new QStandardItem;
-            b->setData(yzQian(amount), Qt::DisplayRole);
+            b->setData(jine::wenBen(cents), Qt::DisplayRole);
             f_b->appendRow({a, b});
         };
+        // The categories in cents that add up to the total below.
+        QStringList names;
+        QList<qint64> amounts;
         if (lei.exec()) {
             while (lei.next()) {
-                const qint64 amount = jine::hao(lei.value(1).toDouble());
-                addRow(lei.value(0).toString(), amount);
-                zongJi += amount;
+                names << lei.value(0).toString();
+                amounts << jine::hao(lei.value(1).toDouble());
             }
+        }
+        const QList<qint64> cents = jine::hangFen(amounts);
+        qint64 zongJi = 0;
+        for (int i = 0; i < names.size(); ++i) {
+            addRow(names.at(i), cents.at(i));
+            zongJi += cents.at(i);
         }
         addRow(tr("总计"), zongJi);
         f_b->setHorizontalHeaderLabels(XiaoJiLieMing);

@@ -36,7 +36,7 @@ bool TFrame_PRN_YiZhuDanTou::DuQuYiZhuTou(const int& yiZhuJiLuSN)
         " INNER JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 LEFT JOIN G_AE01_A1 C ON A.YIZHUZHESN = C.USERSN"
         " LEFT JOIN G_AE02_A1 D ON C.DEPTSN = D.DEPTSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
     q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuJiLuSN);
-    if (!q.exec() || !q.next())
+    if (!DuQuTouHang(q))
         return false;
     m_Tou = q.record();
     q.finish();

@@ -1,6 +1,7 @@
 #include "TWanNengChaXun.h"
 #include "ui_TWanNengChaXun.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
 #include "TFireBirdDataModule.h"
@@ -131,6 +132,8 @@ void TWanNengChaXun::XianShiJieGuo()
     view->setModel(MoXing);
     if (MoXing->columnCount() > 0)
         Glo_SheZhiBiaoGeLie(view, LieShuXing);
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, view,
+                         {QStringLiteral("DJ_JJ"), QStringLiteral("JJ"), QStringLiteral("RKXJ")});
     // Sized to the rows on screen: measuring a long result costs more than reading it.
     Glo_LieKuanShiPei(view);
     ui->label_ResultCount->setText(tr("数据结果:满足查询条件共 %1 条资料").arg(m_HangShu));

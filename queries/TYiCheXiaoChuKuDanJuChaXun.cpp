@@ -70,7 +70,7 @@ void TYiCheXiaoChuKuDanJuChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
                     Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui),
                     Glo_BiaoGeLie(tr("生产单位")), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")),
                     Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("单位")),
-                    Glo_BiaoGeLie(tr("出库量")), Glo_BiaoGeLie(tr("售价"), 3, QStringLiteral("%0.2f")),
+                    Glo_BiaoGeLie(tr("出库量")), Glo_BiaoGeLie(tr("售价"), 3, QStringLiteral("%0.3f")),
                     Glo_BiaoGeLie(tr("小计"), 3, QStringLiteral("%0.2f")), Glo_BiaoGeLie(tr("操作员")),
                     Glo_BiaoGeLie(tr("撤销备注信息")), Glo_YinCangLie(QStringLiteral("BINGRENSN")),
                     Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_YinCangLie(QStringLiteral("JJ")),

@@ -4,6 +4,7 @@
 #include "ChaXunGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
@@ -158,19 +159,16 @@ void TYiZhuDanChaXunTongJi::on_pushButton_YiZhuDan_ChaXun_clicked()
                         QStringLiteral(":SQLDt4"));
     const QString sql = JiChuSQL_YiZhuDan.arg(inner, outer) + QStringLiteral(" ORDER BY M.YIZHUSHIJIAN DESC ");
     const bool ok = ChaXun_ZhiXing(MoXing_YiZhuDan, sql, values, this);
-    double k1 = 0;
-    double k2 = 0;
+    // The rows' amounts as the table shows them, added up in cents.
+    const QSqlRecord columns = MoXing_YiZhuDan->record();
+    const qint64 k1 = Glo_LieHeJiFen(MoXing_YiZhuDan, columns.indexOf(QStringLiteral("JINE_K1")));
+    const qint64 k2 = Glo_LieHeJiFen(MoXing_YiZhuDan, columns.indexOf(QStringLiteral("JINE_K2")));
     const int rows = MoXing_YiZhuDan->rowCount();
-    for (int r = 0; r < rows; ++r) {
-        const QSqlRecord rec = MoXing_YiZhuDan->record(r);
-        k1 += rec.value(QStringLiteral("JINE_K1")).toDouble();
-        k2 += rec.value(QStringLiteral("JINE_K2")).toDouble();
-    }
     ui->label_YiZhuDanJu_HuiZong->setText(
         ok ? tr("总计 %1 张医嘱单,优惠前合计%2元, 优惠后合计%3元, 优惠金额%4元（收费处可以恢复原价或另行优惠收费,"
                 "实际收费价以收费单为准）")
                  .arg(rows)
-                 .arg(ChaXun_JinE(k1), ChaXun_JinE(k2), ChaXun_JinE(k1 - k2))
+                 .arg(jine::wenBen(k1), jine::wenBen(k2), jine::wenBen(k1 - k2))
            : tr("查询失败"));
     SheZhiBiaoGe_YiZhuDan();
 }
@@ -186,8 +184,12 @@ void TYiZhuDanChaXunTongJi::on_pushButton_MingXi_ChaXun_clicked()
     const bool ok = ChaXun_ZhiXing(MoXing_MingXi, sql, values, this);
     int lines = 0;
     qint64 quantity = 0;
-    double k1 = 0;
-    double k2 = 0;
+    // The rows' amounts as the table shows them, added up in cents.
+    qint64 k1 = 0;
+    qint64 k2 = 0;
+    const QSqlRecord columns = MoXing_MingXi->record();
+    const int k1Column = columns.indexOf(QStringLiteral("JINE_K1"));
+    const int k2Column = columns.indexOf(QStringLiteral("JINE_K2"));
     for (int r = 0; r < MoXing_MingXi->rowCount(); ++r) {
         const QSqlRecord rec = MoXing_MingXi->record(r);
         // Self-supplied lines are listed but not counted.
@@ -195,15 +197,15 @@ void TYiZhuDanChaXunTongJi::on_pushButton_MingXi_ChaXun_clicked()
             continue;
         ++lines;
         quantity += qRound64(rec.value(QStringLiteral("SL")).toDouble());
-        k1 += rec.value(QStringLiteral("JINE_K1")).toDouble();
-        k2 += rec.value(QStringLiteral("JINE_K2")).toDouble();
+        k1 += Glo_JinEFen(MoXing_MingXi->index(r, k1Column));
+        k2 += Glo_JinEFen(MoXing_MingXi->index(r, k2Column));
     }
     ui->label_YiZhuMingXi_HuiZong->setText(
         ok ? tr("(不含自备)总计 %1 项,合计使用数量%2,优惠前合计%3元, 优惠后合计%4元, 优惠金额%5元（收费处可以恢复原价或"
                 "另行优惠收费,实际收费价以收费单为准）")
                  .arg(lines)
                  .arg(quantity)
-                 .arg(ChaXun_JinE(k1), ChaXun_JinE(k2), ChaXun_JinE(k1 - k2))
+                 .arg(jine::wenBen(k1), jine::wenBen(k2), jine::wenBen(k1 - k2))
            : tr("查询失败"));
     SheZhiBiaoGe_MingXi();
 }
@@ -255,7 +257,7 @@ void TYiZhuDanChaXunTongJi::SheZhiBiaoGe_XiangMuHuiZong()
     ChaXun_XianShi(ui->tableView_XiangMuHuiZong, MoXing_XiangMuHuiZong,
                    {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("名称")),
                     Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("开单次数")),
-                    Glo_BiaoGeLie(tr("平均价格"), 3, QStringLiteral("%0.2f")), Glo_BiaoGeLie(tr("合计数量")),
+                    Glo_BiaoGeLie(tr("平均价格"), 3, QStringLiteral("%0.3f")), Glo_BiaoGeLie(tr("合计数量")),
                     Glo_BiaoGeLie(tr("合计金额"), 3, QStringLiteral("%0.2f"))},
                    false);
 }
@@ -274,11 +276,13 @@ void TYiZhuDanChaXunTongJi::on_pushButton_ShuJuKeShiHua_clicked()
         return;
     }
     TKeShiHuaShuJuLieBiao points;
+    const int amount = MoXing_XiangMuHuiZong->record().indexOf(QStringLiteral("HJJE"));
     for (int r = 0; r < rows; ++r) {
         const QSqlRecord rec = MoXing_XiangMuHuiZong->record(r);
         TKeShiHuaShuJuXiang point;
         point.HengZhou = r + 1;
-        point.ShuZhi = rec.value(QStringLiteral("HJJE")).toDouble();
+        // The amount as the table shows it.
+        point.ShuZhi = jine::yuan(Glo_JinEFen(MoXing_XiangMuHuiZong->index(r, amount)));
         point.BiaoQian = rec.value(QStringLiteral("MC")).toString();
         points << point;
     }

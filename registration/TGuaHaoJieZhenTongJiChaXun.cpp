@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
@@ -131,14 +132,9 @@ TGuaHaoJieZhenTongJiChaXun::~TGuaHaoJieZhenTongJiChaXun()
 
 QString TGuaHaoJieZhenTongJiChaXun::JinEWenBen(qint64 qianFen)
 {
-    // Up to six significant digits this is the general format's text; larger
-    // amounts keep every digit down to the smallest unit stored.
-    QString text = QString::number(double(qianFen) / 1000.0, 'f', 3);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    // Money with two decimals, rounded once: never the general format, which
+    // loses cents (123456.78 would read 123457).
+    return jine::wenBen(jine::haoFen(qianFen));
 }
 
 void TGuaHaoJieZhenTongJiChaXun::XuanDingBingRen(bool xuanDing, int bingRenSN, const QString& xingMing)

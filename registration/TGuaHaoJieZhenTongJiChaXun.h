@@ -30,8 +30,8 @@ public:
     // narrows the detail list to him; anything else widens it to all again.
     void XuanDingBingRen(bool xuanDing, int bingRenSN, const QString& xingMing);
 
-    // A fee total in thousandths of a yuan as the labels show it: the
-    // general number format, never cut to fewer digits than the amount has.
+    // A fee total in thousandths of a yuan as the labels show it: money with
+    // two decimals, rounded once.
     static QString JinEWenBen(qint64 qianFen);
 
     // Most summary rows a chart takes.

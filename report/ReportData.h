@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QAbstractItemModel;
 
 namespace report {
@@ -43,6 +45,11 @@ public:
     // picture, say).
     QString bytesAsText(const QByteArray& bytes) const;
 
+    // How a printed text reads (the interface's script, say); without one
+    // every text prints as the template and the data give it.
+    void setTextForm(std::function<QString(const QString&)> form) { m_textForm = std::move(form); }
+    QString shownText(const QString& text) const { return m_textForm ? m_textForm(text) : text; }
+
 private:
     struct Entry
     {
@@ -55,6 +62,7 @@ private:
 
     QList<Entry> m_entries;
     QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
+    std::function<QString(const QString&)> m_textForm;
 };
 
 } // namespace report

@@ -222,7 +222,8 @@ QString Renderer::itemText(const Item& item, const QString& bandModel, int row, 
         }
         }
     }
-    return text;
+    // The designer shows the template as it is written.
+    return m_designMode ? text : m_data.shownText(text);
 }
 
 QString Renderer::computed(const Segment& s, const QString& bandModel, int row, int page, QString* error) const

@@ -17,7 +17,7 @@ packages=(
   # libcrypto (PBKDF2 for operator passwords)
   libssl-dev
   # data and fonts; voice clips are made at build time
-  fonts-noto-cjk unicode-data opencc espeak-ng lame
+  fonts-noto-cjk unicode-data opencc libopencc-dev espeak-ng lame
   # GStreamer's MP3 decoder, for playing the calling clips
   gstreamer1.0-plugins-good
   # ICU's Chinese calendar, the reference of the lunar-calendar test

@@ -240,6 +240,10 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe, QApplication::font().pointSize());
     const QString piFu = sheZhi()->DuWenBen(JianPiFu).toString().trimmed();
     gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, piFu.isEmpty() ? RivaZedIre::XuanZe_Wu : piFu);
+    // The script's entries carry the value they store (1 Simplified, 0 Traditional).
+    ui->action_WoDeShiXiang_JianTiZhongWen->setData(1);
+    ui->action_WoDeShiXiang_FanTiZhongWen->setData(0);
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianYuYan, sheZhi()->DuZhengShu(JianYuYan).toInt() == 1 ? 1 : 0);
     GouZaoGongJuLan();
     GouZaoZhuangTaiLan();
 
@@ -417,11 +421,13 @@ void TZhuChuangKou::Cao_XuanZePiFuXiangMu(bool)
 void TZhuChuangKou::on_action_WoDeShiXiang_JianTiZhongWen_triggered()
 {
     sheZhi()->XieZhengShu(JianYuYan, 1);
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianYuYan, 1);
 }
 
 void TZhuChuangKou::on_action_WoDeShiXiang_FanTiZhongWen_triggered()
 {
     sheZhi()->XieZhengShu(JianYuYan, 0);
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianYuYan, 0);
 }
 
 void TZhuChuangKou::SheZhiBeiJingTuPian()

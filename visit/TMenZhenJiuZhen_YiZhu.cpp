@@ -67,7 +67,7 @@ QList<TBiaoGeLieShuXing> yzMingXiLie()
             Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("用量")),
             Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("单位")),
             Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("规格")),
-            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("单价"), 3, QStringLiteral("%0.2f")),
+            Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("单价"), 3, QStringLiteral("%0.3f")),
             Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("频度")),
             Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("天(副)数")),
             Glo_BiaoGeLie(TMenZhenJiuZhen_YiZhu::tr("用法")),

@@ -142,7 +142,7 @@ void TLiuLanJiWangJiuZhen::YiZhuLieBiao_currentRowChanged(const QModelIndex& cur
         ui->tableView_YiZhuMingXi,
         {jiWangYinCang(QStringLiteral("YIZHUJILUSN")), jiWangYinCang(QStringLiteral("MINGXIJILUSN")),
          jiWangYinCang(QStringLiteral("MLSN")), Glo_BiaoGeLie(tr("分类")), Glo_BiaoGeLie(tr("自备"), 1), Glo_BiaoGeLie(tr("名称")),
-         Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单价"), 3, QStringLiteral("%0.2f")),
+         Glo_BiaoGeLie(tr("用量")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单价"), 3, QStringLiteral("%0.3f")),
          Glo_BiaoGeLie(tr("频度")), Glo_BiaoGeLie(tr("天(副)数")), Glo_BiaoGeLie(tr("用法")), Glo_BiaoGeLie(tr("炮制")),
          Glo_BiaoGeLie(tr("临床用量")), jiWangYinCang(QStringLiteral("FENZUDADANHAO")),
          jiWangYinCang(QStringLiteral("ZUNEIPAIXUHAO")), jiWangYinCang(QStringLiteral("SHIFOUZHENGDAN")),

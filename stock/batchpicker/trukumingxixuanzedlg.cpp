@@ -1,6 +1,7 @@
 #include "trukumingxixuanzedlg.h"
 #include "ui_trukumingxixuanzedlg.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "MuLuXuanZeGongYong.h"
 #include "RivaZedIre.h"
@@ -127,6 +128,7 @@ trukumingxixuanzedlg::trukumingxixuanzedlg(TDengLuHuiHua* dengLuHuiHua, TRuKuPiC
                          {QStringLiteral("RUKU_MINGXIJILUSN"), 0, true, 0, {}},
                          {QStringLiteral("JSM"), 0, true, 0, {}},
                          {QStringLiteral("GONGHUOSHANGSN"), 0, true, 0, {}}});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_KuCunLieBiao, {QStringLiteral("RUKU_JJ")});
     ui->tableView_KuCunLieBiao->resizeColumnsToContents();
     if (m_MoXing->rowCount() > 0)
         ui->tableView_KuCunLieBiao->selectRow(0);

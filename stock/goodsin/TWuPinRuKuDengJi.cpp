@@ -83,7 +83,7 @@ TWuPinRuKuDengJi::TWuPinRuKuDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                          Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("入库量")),
                          Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码量")),
                          Glo_BiaoGeLie(tr("进货价"), 3, QStringLiteral("%0.3f")),
-                         Glo_BiaoGeLie(tr("进价小计"), 3, QStringLiteral("%0.3f")),
+                         Glo_BiaoGeLie(tr("进价小计"), 3, QStringLiteral("%0.2f")),
                          Glo_BiaoGeLie(tr("销售价"), 3, QStringLiteral("%0.3f")),
                          Glo_BiaoGeLie(tr("生产日期"), 2, QStringLiteral("yyyy-MM-dd")),
                          Glo_BiaoGeLie(tr("有效日期"), 2, QStringLiteral("yyyy-MM-dd")),
@@ -149,17 +149,20 @@ QSqlRecord TWuPinRuKuDengJi::luRuPinMu()
 void TWuPinRuKuDengJi::XianShiZongJi()
 {
     const int n = m_HangBiao->JiLuShu();
-    double jinJia = 0;
-    double shouJia = 0;
-    if (n >= 1) {
-        const QSqlRecord sums = m_HangBiao->ShouHang(QStringLiteral(
-            "SELECT SUM(DJ_JJ * RUKUSHULIANG) AS HZJE_JJ ,SUM(DJ_SJ * RUKUSHULIANG) AS HZJE_SJ FROM MEM_TB"));
-        jinJia = sums.value(QStringLiteral("HZJE_JJ")).toDouble();
-        shouJia = sums.value(QStringLiteral("HZJE_SJ")).toDouble();
+    // Quantity x price added up exactly in thousandths (SQLite would add
+    // binary doubles), each total rounded once; the profit is the difference
+    // of the two totals shown.
+    qint64 jinJia = 0;
+    qint64 shouJia = 0;
+    for (const TJiLu8Lie& line :
+         m_HangBiao->QuanBuHang(QStringLiteral("SELECT RUKUSHULIANG, DJ_JJ, DJ_SJ FROM MEM_TB"))) {
+        jinJia += line[0].toLongLong() * jine::hao(line[1].toDouble());
+        shouJia += line[0].toLongLong() * jine::hao(line[2].toDouble());
     }
-    // Amounts to the cent, "%0.2f".
-    auto g = [](double v) { return jine::wenBen(jine::fen(v)); };
-    ui->label_ZongJi->setText(RivaZedIre::T287_BenPiJinHuoDengJi.arg(n).arg(g(jinJia), g(shouJia), g(shouJia - jinJia)));
+    const qint64 jinJiaFen = jine::haoFen(jinJia);
+    const qint64 shouJiaFen = jine::haoFen(shouJia);
+    ui->label_ZongJi->setText(RivaZedIre::T287_BenPiJinHuoDengJi.arg(n).arg(
+        jine::wenBen(jinJiaFen), jine::wenBen(shouJiaFen), jine::wenBen(shouJiaFen - jinJiaFen)));
 }
 
 bool TWuPinRuKuDengJi::eventFilter(QObject* watched, QEvent* event)
@@ -279,7 +282,7 @@ void TWuPinRuKuDengJi::on_pushButton_NaRuDengJi_clicked()
     q->bindValue(QStringLiteral(":YOUXIAORIQI"), expires.toString(Qt::ISODate));
     q->bindValue(QStringLiteral(":DJ_JJ_before"), row.value(QStringLiteral("DJ_JJ")));
     q->bindValue(QStringLiteral(":DJ_SJ_before"), row.value(QStringLiteral("DJ_SJ")));
-    q->bindValue(QStringLiteral(":XJ_JJ"), quantity * ui->doubleSpinBox_DJ_JJ->value());
+    q->bindValue(QStringLiteral(":XJ_JJ"), double(quantity * jine::hao(ui->doubleSpinBox_DJ_JJ->value())) / 1000.0);
     q->bindValue(QStringLiteral(":ZHUISUMA_BASE64"), ui->lineEdit_ZhuiSuMa->property(kDaiCaiJi).toString());
     q->bindValue(QStringLiteral(":ZHUISUMA_SL"), codes);
     q->exec();
@@ -354,7 +357,7 @@ void TWuPinRuKuDengJi::on_tableView_RuKuLieBiao_doubleClicked(const QModelIndex&
     q->bindValue(QStringLiteral(":CHANPINPIHAO"), line.CHANPINPIHAO);
     q->bindValue(QStringLiteral(":SHENGCHANRIQI"), line.SHENGCHANRIQI.toString(Qt::ISODate));
     q->bindValue(QStringLiteral(":YOUXIAORIQI"), line.YOUXIAORIQI.toString(Qt::ISODate));
-    q->bindValue(QStringLiteral(":XJ_JJ"), line.SL * line.DJ_JJ);
+    q->bindValue(QStringLiteral(":XJ_JJ"), double(line.SL * jine::hao(line.DJ_JJ)) / 1000.0);
     q->bindValue(QStringLiteral(":ZHUISUMA_BASE64"), line.ZHUISUMA_BASE64);
     q->bindValue(QStringLiteral(":ZHUISUMA_SL"), line.ZHUISUMA_SL);
     q->bindValue(QStringLiteral(":MINGXIJILUSN"), row.value(QStringLiteral("MINGXIJILUSN")).toInt());

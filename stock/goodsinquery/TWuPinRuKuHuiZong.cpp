@@ -3,6 +3,7 @@
 
 #include "JinE.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -102,9 +103,11 @@ void TWuPinRuKuHuiZong::SheZhiJieGuoLie()
                          {tr("单位"), 0, false, 0, {}},
                          {tr("剂型"), 0, false, 0, {}},
                          {tr("入库金额"), 0, false, 3, QStringLiteral("%0.2f")},
-                         {tr("最高进价"), 0, false, 3, QStringLiteral("%0.2f")},
-                         {tr("最低进价"), 0, false, 3, QStringLiteral("%0.2f")},
+                         {tr("最高进价"), 0, false, 3, QStringLiteral("%0.3f")},
+                         {tr("最低进价"), 0, false, 3, QStringLiteral("%0.3f")},
                          {tr("医保"), 0, false, 0, {}}});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_HuiZongJieGuo,
+                         {QStringLiteral("RUKUJINE"), QStringLiteral("JJ_MAX"), QStringLiteral("JJ_MIN")});
     ui->tableView_HuiZongJieGuo->resizeColumnsToContents();
 }
 
@@ -113,10 +116,13 @@ void TWuPinRuKuHuiZong::XianShiHeJi()
     while (m_MoXing->canFetchMore())
         m_MoXing->fetchMore();
     const int rows = m_MoXing->rowCount();
-    // Each row's amount to the cent, summed in cents, shown "%0.2f".
-    qint64 fen = 0;
-    for (int r = 0; r < rows; ++r)
-        fen += jine::fen(m_MoXing->record(r).value(QStringLiteral("RUKUJINE")).toDouble());
+    // The rows' amounts as the table shows them, added up in cents.
+    const qint64 fen = Glo_LieHeJiFen(m_MoXing, m_MoXing->record().indexOf(QStringLiteral("RUKUJINE")));
+    // The amounts received are at purchase price.
+    if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        ui->label_HuiZongJieGuo->setText(tr("共 %1 项").arg(rows));
+        return;
+    }
     ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计进价金额 %2 元").arg(rows).arg(jine::wenBen(fen)));
 }
 

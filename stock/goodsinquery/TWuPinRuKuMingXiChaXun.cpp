@@ -1,6 +1,7 @@
 #include "TWuPinRuKuMingXiChaXun.h"
 #include "ui_TWuPinRuKuMingXiChaXun.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -31,7 +32,7 @@ const char* const kMingXiChaXun =
     "SELECT A.RUKUDANJUHAO, A.DENGJISHIJIAN, A.RUKUSHIJIAN, A.RUKUDANLEIXING, E.LB_3MDLB, E.SCDWDZ,"
     " B.MINGXIJILUSN, B.MLSN, B.MC, B.GG, E.JX, B.DW, B.RUKUSHULIANG, B.SHENGYUSHULIANG, B.JJ, B.SJ,"
     " B.RUKUSHULIANG * B.JJ AS RUKUXIAOJI, B.CHANPINPIHAO, B.SHENGCHANRIQI, B.YOUXIAORIQI, E.PZWH,"
-    " C.USERNAME, D.MINGCHENG, A.GONGHUOSHANGSN, A.CAOZUOYUANSN"
+    " C.USERNAME, D.MINGCHENG, A.GONGHUOSHANGSN, A.CAOZUOYUANSN, B.R_LASTMODIFYTIME"
     " FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO"
     " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
     " LEFT JOIN G_GONGHUOSHANG D ON A.GONGHUOSHANGSN = D.GONGHUOSHANGSN"
@@ -141,7 +142,7 @@ void TWuPinRuKuMingXiChaXun::SheZhiChaXunLie()
                          {tr("剩余量"), 0, false, 0, {}},
                          {tr("进价"), 0, false, 3, QStringLiteral("%0.3f")},
                          {tr("售价"), 0, false, 3, QStringLiteral("%0.3f")},
-                         {tr("入库小计"), 0, false, 3, QStringLiteral("%0.3f")},
+                         {tr("入库小计"), 0, false, 3, QStringLiteral("%0.2f")},
                          {tr("产品批号"), 0, false, 0, {}},
                          {tr("生产日期"), 0, false, 2, QStringLiteral("yyyy-MM-dd")},
                          {tr("有效日期"), 0, false, 2, QStringLiteral("yyyy-MM-dd")},
@@ -149,7 +150,10 @@ void TWuPinRuKuMingXiChaXun::SheZhiChaXunLie()
                          {tr("操作员"), 0, false, 0, {}},
                          {tr("供货商"), 0, false, 0, {}},
                          {QStringLiteral("GONGHUOSHANGSN"), 0, true, 0, {}},
-                         {QStringLiteral("CAOZUOYUANSN"), 0, true, 0, {}}});
+                         {QStringLiteral("CAOZUOYUANSN"), 0, true, 0, {}},
+                         {QStringLiteral("R_LASTMODIFYTIME"), 0, true, 0, {}}});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_ChaXunJieGuo,
+                         {QStringLiteral("JJ"), QStringLiteral("RUKUXIAOJI")});
     ui->tableView_ChaXunJieGuo->resizeColumnsToContents();
 }
 
@@ -251,9 +255,12 @@ void TWuPinRuKuMingXiChaXun::jieGuo(bool ok, int mingXiJiLuSN)
                             + (reason.isEmpty() ? tr("入库数据已被其他操作改变或不符合纠错条件,数据库未作任何更改。")
                                                 : reason),
                         this);
-        return;
+        // Another desk's change is shown: the line is corrected anew from it.
+        if (reason != TFireBirdDataModule::BingFaChongTuWenBen())
+            return;
+    } else {
+        Glo_TiShi_XinXi(tr("操作成功!"), this);
     }
-    Glo_TiShi_XinXi(tr("操作成功!"), this);
     on_pushButton_ChaXun_ZhiXing_clicked();
     if (mingXiJiLuSN > 0 && Glo_DingWeiHang(ui->tableView_ChaXunJieGuo, QStringLiteral("MINGXIJILUSN"), mingXiJiLuSN,
                                             true) < 0)
@@ -353,12 +360,17 @@ void TWuPinRuKuMingXiChaXun::jiuCuo(JiuCuoXiang xiang)
     const int line = row.value(QStringLiteral("MINGXIJILUSN")).toInt();
     const bool ok = dm()->JiuCuoRuKuMingXi(true, *m_DengLuHuiHua, row.value(QStringLiteral("RUKUDANJUHAO")).toInt(),
                                            line, false, quantity, newPrice, batchNo, made, expiry, receiptTime,
-                                           QString());
+                                           QString(), row.value(QStringLiteral("R_LASTMODIFYTIME")));
     jieGuo(ok, line);
 }
 
 void TWuPinRuKuMingXiChaXun::on_action_3_triggered()
 {
+    // The correction shows the price before and after.
+    if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, Glo_QuanXian_JinJia), this);
+        return;
+    }
     jiuCuo(JiuCuoXiang::JiaGe);
 }
 
@@ -436,12 +448,15 @@ void TWuPinRuKuMingXiChaXun::on_action_10_triggered()
         Glo_TiShi_CuoWu(tr("读取追溯码失败:\n%1").arg(dm()->ShiBaiYuanYin(error)), this);
         return;
     }
-    QString list = Glo_Base64BianMaLieBiao(codes);
+    const QString read = Glo_Base64BianMaLieBiao(codes);
+    QString list = read;
     if (caiJiQi()(this, m_DengLuHuiHua, row, &list) != 1)
         return;
     TRuKuZhuiSuMa item;
     item.MINGXIJILUSN = line;
     item.MLSN = mlsn;
     item.ZHUISUMA_BASE64 = list;
+    // Saved only while the batch still holds the codes read here.
+    item.ZHUISUMA_BASE64_DuQu = read;
     jieGuo(dm()->BaoCunRuKuZhuiSuMa(true, *m_DengLuHuiHua, false, {item}), line);
 }

@@ -1,6 +1,7 @@
 #include "TWuPinRuKuMingXiJiuCuoChaXunFrm.h"
 #include "ui_TWuPinRuKuMingXiJiuCuoChaXunFrm.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -136,6 +137,7 @@ void TWuPinRuKuMingXiJiuCuoChaXunFrm::SheZhiJieGuoBiaoGe()
                          {tr("原入库员"), 0, false, 0, {}},
                          {tr("供货商"), 0, false, 0, {}},
                          {tr("纠错备注信息"), 0, false, 0, {}}});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_ChaXunJieGuo, {QStringLiteral("JJ_1"), QStringLiteral("JJ_2")});
     ui->tableView_ChaXunJieGuo->resizeColumnsToContents();
 }
 

@@ -2,6 +2,7 @@
 #include "JinE.h"
 #include "ui_TWuPinChuKu.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -113,6 +114,7 @@ TWuPinChuKu::TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                          Glo_YinCangLie(QStringLiteral("CHUKUPICIHAO")),
                          Glo_YinCangLie(QStringLiteral("RUKU_MINGXIJILUSN")),
                          Glo_YinCangLie(QStringLiteral("ZHUISUMA_BASE64"))});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_ChuKuLieBiao, {QStringLiteral("JJ")});
     ui->tableView_ChuKuLieBiao->resizeColumnsToContents();
 
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_ChuKuLiang}, ui->pushButton_NaRuDengJi, this);
@@ -219,13 +221,14 @@ void TWuPinChuKu::ChuangJianPiCiTanChuang()
                          kuanLie(tr("库存"), 55, 0, {}), kuanLie(tr("单位"), 75, 0, {}),
                          kuanLie(tr("规格"), 95, 0, {}), kuanLie(tr("剂型"), 70, 0, {}),
                          kuanLie(tr("进价"), 70, 3, QStringLiteral("%0.3f")),
-                         kuanLie(tr("售价"), 70, 3, QStringLiteral("%0.2f")),
+                         kuanLie(tr("售价"), 70, 3, QStringLiteral("%0.3f")),
                          kuanLie(tr("产地厂家"), 110, 0, {}), Glo_YinCangLie(QStringLiteral("LBMC")),
                          Glo_YinCangLie(QStringLiteral("YBLB")), Glo_YinCangLie(QStringLiteral("JSM")),
                          Glo_YinCangLie(QStringLiteral("YPSFCFY")), Glo_YinCangLie(QStringLiteral("YPSFJY")),
                          Glo_YinCangLie(QStringLiteral("BZXX")), Glo_YinCangLie(QStringLiteral("YPCFYF1")),
                          Glo_YinCangLie(QStringLiteral("YPCFYF2")), Glo_YinCangLie(QStringLiteral("KCSL")),
                          Glo_YinCangLie(QStringLiteral("RUKU_MINGXIJILUSN"))});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, m_PiCiLieBiao, {QStringLiteral("RUKU_JJ")});
 }
 
 void TWuPinChuKu::on_lineEdit_JianSuo_textEdited(const QString& text)
@@ -405,18 +408,24 @@ void TWuPinChuKu::on_pushButton_TiChuPinMu_clicked()
 void TWuPinChuKu::ShuaXinHeJi()
 {
     const int n = m_HangBiao->JiLuShu();
-    double jinJia = 0;
-    double shouJia = 0;
-    if (n >= 1) {
-        const QSqlRecord sums =
-            m_HangBiao->ShouHang(QStringLiteral("SELECT SUM(JJ * SL) AS HZJE_JJ ,SUM(SJ * SL) AS HZJE_SJ FROM MEM_TB"));
-        jinJia = sums.value(QStringLiteral("HZJE_JJ")).toDouble();
-        shouJia = sums.value(QStringLiteral("HZJE_SJ")).toDouble();
+    // Quantity x price added up exactly in thousandths, each total rounded
+    // once; the profit is the difference of the two totals shown.
+    qint64 jinJia = 0;
+    qint64 shouJia = 0;
+    for (const TJiLu8Lie& line : m_HangBiao->QuanBuHang(QStringLiteral("SELECT SL, JJ, SJ FROM MEM_TB"))) {
+        jinJia += line[0].toLongLong() * jine::hao(line[1].toDouble());
+        shouJia += line[0].toLongLong() * jine::hao(line[2].toDouble());
     }
-    // Amounts to the cent, "%0.2f".
-    auto g = [](double v) { return jine::wenBen(jine::fen(v)); };
-    ui->label_ZongJi->setText(
-        RivaZedIre::T324_BenPiChuKuDengJi.arg(qMax(n, 0)).arg(g(jinJia), g(shouJia), g(shouJia - jinJia)));
+    const qint64 jinJiaFen = jine::haoFen(jinJia);
+    const qint64 shouJiaFen = jine::haoFen(shouJia);
+    // The purchase total and the profit give the purchase prices away.
+    if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        ui->label_ZongJi->setText(
+            tr("本批出库登记共 %1 个品目,售价合计 %2元").arg(qMax(n, 0)).arg(jine::wenBen(shouJiaFen)));
+        return;
+    }
+    ui->label_ZongJi->setText(RivaZedIre::T324_BenPiChuKuDengJi.arg(qMax(n, 0)).arg(
+        jine::wenBen(jinJiaFen), jine::wenBen(shouJiaFen), jine::wenBen(shouJiaFen - jinJiaFen)));
 }
 
 void TWuPinChuKu::on_pushButton_CaiJiZhuiSuMa_clicked()
@@ -494,8 +503,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
                 codes << c;
             }
         }
-        const bool codesSaved = codes.isEmpty() || dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
-        const QString codesFailure = codesSaved ? QString() : TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        bool codesSaved = codes.isEmpty() || dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
 
         m_HangBiao->QingKong();
         for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
@@ -525,13 +533,23 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
         shuaXinHang();
         ShuaXinHeJi();
         SheZhiYouXiuGai(false);
-        if (codesSaved)
+        // The document stands; its codes are recorded again from here until
+        // they are stored or the operator lets them go.
+        while (!codesSaved
+               && Glo_TiShi_XunWen(tr("出库单 %1 已经存盘,库存已出库;但追溯码没有记录成功:\n%2\n\n现在重新记录这些追溯码吗?")
+                                       .arg(m_DangQianDanJuHao)
+                                       .arg(TFireBirdDataModule::ShangCiShiBaiYuanYin()),
+                                   this))
+            codesSaved = dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
+        if (codesSaved) {
             Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-        else
-            Glo_TiShi_CuoWu(tr("出库单 %1 已经存盘,库存已出库;但追溯码没有记录成功,请在出库单管护中核对追溯码。\n\n%2")
-                                .arg(m_DangQianDanJuHao)
-                                .arg(codesFailure),
+        } else {
+            QStringList unrecorded;
+            for (const TChuKuZhuiSuMa& c : std::as_const(codes))
+                unrecorded << c.ZHUISUMA;
+            Glo_TiShi_CuoWu(tr("出库单 %1 的以下追溯码没有记录:\n%2").arg(m_DangQianDanJuHao).arg(unrecorded.join(QLatin1Char('\n'))),
                             this);
+        }
         return;
     }
 

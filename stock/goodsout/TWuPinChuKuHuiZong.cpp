@@ -2,13 +2,17 @@
 #include "ui_TWuPinChuKuHuiZong.h"
 
 #include "ChuKuChaXunGongYong.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
+
+#include <QSqlRecord>
 
 TWuPinChuKuHuiZong* Glo_WuPinChuKuHuiZong_ShiLi = nullptr;
 
@@ -90,10 +94,11 @@ void TWuPinChuKuHuiZong::SheZhiJieGuoBiaoGe()
                         {{tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}}, Glo_BiaoGeLie(tr("基药"), 1),
                          Glo_BiaoGeLie(tr("生产单位")), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")),
                          Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("剂型")), Glo_BiaoGeLie(tr("单位")),
-                         Glo_BiaoGeLie(tr("总出库量")), Glo_BiaoGeLie(tr("最低售价"), 3, QStringLiteral("%0.2f")),
-                         Glo_BiaoGeLie(tr("最高售价"), 3, QStringLiteral("%0.2f")),
+                         Glo_BiaoGeLie(tr("总出库量")), Glo_BiaoGeLie(tr("最低售价"), 3, QStringLiteral("%0.3f")),
+                         Glo_BiaoGeLie(tr("最高售价"), 3, QStringLiteral("%0.3f")),
                          Glo_BiaoGeLie(tr("出库金额"), 3, QStringLiteral("%0.2f")),
                          Glo_BiaoGeLie(tr("预计利润"), 3, QStringLiteral("%0.2f")), Glo_BiaoGeLie(tr("医保"))});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_HuiZongJieGuo, {QStringLiteral("XIAOSHOULIRUN")});
     ui->tableView_HuiZongJieGuo->resizeColumnsToContents();
 }
 
@@ -102,13 +107,16 @@ void TWuPinChuKuHuiZong::XianShiHeJi()
     while (m_MoXing->canFetchMore())
         m_MoXing->fetchMore();
     const int rows = m_MoXing->rowCount();
-    double amount = 0.0;
-    double profit = 0.0;
-    for (int r = 0; r < rows; ++r) {
-        amount += m_MoXing->record(r).value(QStringLiteral("CHUKUHEJIJINE")).toDouble();
-        profit += m_MoXing->record(r).value(QStringLiteral("XIAOSHOULIRUN")).toDouble();
+    // The rows' amounts as the table shows them, added up in cents.
+    const QSqlRecord columns = m_MoXing->record();
+    const qint64 amount = Glo_LieHeJiFen(m_MoXing, columns.indexOf(QStringLiteral("CHUKUHEJIJINE")));
+    const qint64 profit = Glo_LieHeJiFen(m_MoXing, columns.indexOf(QStringLiteral("XIAOSHOULIRUN")));
+    // The profit is sale less purchase price.
+    if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
+        ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计售价金额 %2 元").arg(rows).arg(jine::wenBen(amount)));
+        return;
     }
     ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计售价金额 %2 元,利润%3元")
                                          .arg(rows)
-                                         .arg(QString::asprintf("%g", amount), QString::asprintf("%g", profit)));
+                                         .arg(jine::wenBen(amount), jine::wenBen(profit)));
 }

@@ -5,6 +5,7 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
@@ -100,7 +101,7 @@ void TWuPinChuKuMingXiChaXun::SheZhiJieGuoBiaoGe()
                          Glo_BiaoGeLie(tr("生产单位")), Glo_BiaoGeLie(tr("出库明细记录号")), Glo_BiaoGeLie(tr("目录ID")),
                          Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("剂型")),
                          Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("出库量")),
-                         Glo_BiaoGeLie(tr("售价"), 3, QStringLiteral("%0.2f")),
+                         Glo_BiaoGeLie(tr("售价"), 3, QStringLiteral("%0.3f")),
                          Glo_BiaoGeLie(tr("小计"), 3, QStringLiteral("%0.2f")), Glo_BiaoGeLie(tr("操作员")),
                          Glo_YinCangLie(QStringLiteral("BINGRENSN")), Glo_YinCangLie(QStringLiteral("JJ")),
                          Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN")), Glo_YinCangLie(QStringLiteral("CHUKUPICIHAO")),
@@ -189,7 +190,7 @@ void TWuPinChuKuMingXiChaXun::on_action_DanJuGuanHu_CheXiaoDangQianChuKuDan_trig
                               .arg(s[1].toDateTime().toString(QStringLiteral("yyyy-MM-dd")),
                                    RivaZedIre::XianShi(s[2].toString()))
                               .arg(s[0].toInt())
-                              .arg(QString::asprintf("%.3f", s[3].toDouble())),
+                              .arg(jine::xianShi(s[3].isNull() ? QVariant(0) : s[3], 2)),
                           this))
         return;
     if (dm()->CheXiaoWuPinChuKuDan(true, *m_DengLuHuiHua, document, QString())) {

@@ -1,6 +1,7 @@
 #include "TKuCunPanDianChaXun.h"
 #include "ui_TKuCunPanDianChaXun.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -104,6 +105,7 @@ void TKuCunPanDianChaXun::SheZhiJieGuoBiaoGe()
                          Glo_BiaoGeLie(tr("药品备注信息")), Glo_BiaoGeLie(tr("单据备注信息")),
                          Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")),
                          Glo_YinCangLie(QStringLiteral("YINGKUI_GUANLIANDANJUHAO"))});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_ChaXunJieGuo, {QStringLiteral("DJ_JJ")});
     ui->tableView_ChaXunJieGuo->resizeColumnsToContents();
 }
 

@@ -21,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -435,8 +436,11 @@ void TKuCunPanDianDengJi::on_pushButton_PiLiangShengCheng_clicked()
     QList<TPanDianMingXi> lines;
     if (!dm()->PanDianPiCi(lines)) {
         shuaXinLieBiao();
-        Glo_TiShi_CuoWu(tr("读取库存批次失败,盘点表没有生成") + QStringLiteral("\n\n")
-                            + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+        // A reason for the operator (a lost connection) is told; an internal
+        // statement text is not.
+        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        Glo_TiShi_CuoWu(reason.isEmpty() ? tr("读取库存批次失败,盘点表没有生成")
+                                         : tr("读取库存批次失败,盘点表没有生成") + QStringLiteral("\n\n") + reason,
                         this);
         return;
     }
@@ -551,13 +555,49 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
     TShiWuShouWei shiWu(*dm(), true);
     if (!shiWu)
         return fail(shiWu.CuoWu().WenBen());
+    QMap<int, int> moved;
     try {
-        dm()->BaoCunPanDian(false, *m_DengLuHuiHua, m_DangQianDanJuHao, ui->lineEdit_DanJuBeiZhu->text(), lines);
+        dm()->BaoCunPanDian(false, *m_DengLuHuiHua, m_DangQianDanJuHao, ui->lineEdit_DanJuBeiZhu->text(), lines,
+                            &moved);
         if (!shiWu.TiJiao())
             return fail(dm()->ShiBaiYuanYin(shiWu.CuoWu()));
     } catch (const TShuJuCuoWu& error) {
         shiWu.HuiGun();
         return fail(dm()->ShiBaiYuanYin(error));
     }
-    Glo_TiShi_XinXi(RivaZedIre::T488_PanDianCunPanChengGong, this);
+    // Books another desk moved since the sheet was made: the sheet shows what
+    // was posted, and the operator is told which lines.
+    QStringList told;
+    for (const TPanDianMingXi& line : std::as_const(lines)) {
+        const auto book = moved.constFind(line.MINGXIJILUSN);
+        if (book == moved.cend())
+            continue;
+        told << tr("%1 %2 批号 %3: 账面 %4 → %5")
+                    .arg(line.MC, line.GG, line.CHANPINPIHAO)
+                    .arg(line.SL_ZHANGMIAN)
+                    .arg(*book);
+        TPanDianMingXi posted = line;
+        posted.SL_ZHANGMIAN = *book;
+        QSqlQuery* q = m_HangBiao->ChaXun;
+        q->prepare(QStringLiteral("UPDATE MEM_TB SET SL_ZHANGMIAN = :Z, YINGKUISHULIANG = :Y, YINGKUILEIXING = :T "
+                                  "WHERE MINGXIJILUSN = :M"));
+        const int difference = posted.SL_SHIJI - posted.SL_ZHANGMIAN;
+        q->bindValue(QStringLiteral(":Z"), posted.SL_ZHANGMIAN);
+        q->bindValue(QStringLiteral(":Y"), difference);
+        q->bindValue(QStringLiteral(":T"), difference < 0   ? RivaZedIre::YingKuiLeiXing_PanKui
+                                           : difference > 0 ? RivaZedIre::YingKuiLeiXing_PanYing
+                                                            : RivaZedIre::YingKuiLeiXing_XiangFu);
+        q->bindValue(QStringLiteral(":M"), posted.MINGXIJILUSN);
+        q->exec();
+        q->clear();
+    }
+    if (told.isEmpty()) {
+        Glo_TiShi_XinXi(RivaZedIre::T488_PanDianCunPanChengGong, this);
+        return;
+    }
+    shuaXinLieBiao();
+    Glo_TiShi_XinXi(RivaZedIre::T488_PanDianCunPanChengGong + QStringLiteral("\n\n")
+                        + tr("以下品目的账面数量在盘点表生成后已被其他操作改变,已按存盘时的账面数量调整为实物数量:\n%1")
+                              .arg(told.join(QLatin1Char('\n'))),
+                    this);
 }

@@ -1,6 +1,7 @@
 #include "TPinMuJinHuoJiHua.h"
 #include "ui_TPinMuJinHuoJiHua.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -149,7 +150,7 @@ void TPinMuJinHuoJiHua::SheZhiJiHuaLie()
 {
     if (!m_MoXing)
         return;
-    const QString liangWei = QStringLiteral("%0.2f");
+    const QString danJia = QStringLiteral("%0.3f");
     ui->tableView_JinHuoJiHua->reset();
     ui->tableView_JinHuoJiHua->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_JinHuoJiHua,
@@ -162,13 +163,15 @@ void TPinMuJinHuoJiHua::SheZhiJiHuaLie()
                          {tr("单位"), 0, false, 0, {}},
                          {tr("生产单位"), 0, false, 0, {}},
                          {tr("库存数量"), 0, false, 0, {}},
-                         {tr("售价"), 0, false, 3, liangWei},
-                         {tr("最高进价"), 0, false, 3, liangWei},
-                         {tr("最低进价"), 0, false, 3, liangWei},
-                         {tr("平均进价"), 0, false, 3, liangWei},
+                         {tr("售价"), 0, false, 3, danJia},
+                         {tr("最高进价"), 0, false, 3, danJia},
+                         {tr("最低进价"), 0, false, 3, danJia},
+                         {tr("平均进价"), 0, false, 3, danJia},
                          {tr("期间进货量"), 0, false, 0, {}},
                          {tr("期间出库量"), 0, false, 0, {}},
                          {QStringLiteral("DJ_JJ"), 0, true, 0, {}}});
+    Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_JinHuoJiHua,
+                         {QStringLiteral("JJ_MAX"), QStringLiteral("JJ_MIN"), QStringLiteral("JJ_AVG")});
     ui->tableView_JinHuoJiHua->resizeColumnsToContents();
 }
 

@@ -4,6 +4,7 @@
 #include "TFireBirdDataModule.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -43,38 +44,81 @@ const char* const kQiJianChuKu =
     "E.GONGHUOSHANGSN = F.GONGHUOSHANGSN WHERE A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2 AND "
     "B.MLSN = :SQLMLSN";
 
-// The summary's statements: items, then receipts and issues before and in
-// the period, grouped by item (quantities and amounts; prices are derived).
-const char* const kZongHe[5] = {
+// The summary's statements: the items; what every batch holds now; and the
+// receipts and issues since the start of the period, those up to its end
+// apart (quantities and amounts: receipts at their batch's purchase price,
+// issues at their sale price and at the purchase price of the batch they
+// left). What was held at a moment is what is held now plus what left since
+// minus what came since, so no statement reads the history before the
+// period. The movements are read from their document heads by date (a
+// heads-first join), never every line in item order.
+const char* const kZongHe[4] = {
     "SELECT MLSN, MC, JX, GG, DW, YBLB, JSM, LB_3MDLB, SCDWDZ, YPSFCFY, YPSFJY FROM G_3MMX WHERE NOT ISLOCKED",
-    "SELECT B.MLSN, SUM(B.RUKUSHULIANG) AS R_SL, SUM(B.RUKUSHULIANG * B.JJ) AS R_JINE FROM G_KC_R1 A INNER JOIN "
-    "G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO WHERE A.RUKUSHIJIAN < :SQLDt GROUP BY B.MLSN",
-    "SELECT B.MLSN, SUM(B.RUKUSHULIANG) AS R_SL, SUM(B.RUKUSHULIANG * B.JJ) AS R_JINE FROM G_KC_R1 A INNER JOIN "
-    "G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO WHERE A.RUKUSHIJIAN >= :SQLDt1 AND A.RUKUSHIJIAN <= :SQLDt2 "
-    "GROUP BY B.MLSN",
-    "SELECT B.MLSN, SUM(B.SL) AS C_SL, SUM(B.SL * B.SJ) AS C_JINE FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON "
-    "A.CHUKUDANJUHAO = B.CHUKUDANJUHAO WHERE A.HUAJIASHIJIAN < :SQLDt GROUP BY B.MLSN",
-    "SELECT B.MLSN, SUM(B.SL) AS C_SL, SUM(B.SL * B.SJ) AS C_JINE FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON "
-    "A.CHUKUDANJUHAO = B.CHUKUDANJUHAO WHERE A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2 "
-    "GROUP BY B.MLSN",
+    "SELECT MLSN + 0 AS MLSN, SUM(SHENGYUSHULIANG) AS SL, SUM(SHENGYUSHULIANG * JJ) AS JINE FROM G_KC_R2 WHERE "
+    "SHENGYUSHULIANG <> 0 GROUP BY 1",
+    "SELECT B.MLSN, SUM(IIF(A.RUKUSHIJIAN <= :SQLDt2, B.RUKUSHULIANG, 0)) AS R_SL, SUM(IIF(A.RUKUSHIJIAN <= "
+    ":SQLDt2_1, B.RUKUSHULIANG * B.JJ, 0)) AS R_JINE, SUM(B.RUKUSHULIANG) AS R_SL_ZHIHOU, SUM(B.RUKUSHULIANG * "
+    "B.JJ) AS R_JINE_ZHIHOU FROM G_KC_R1 A LEFT JOIN G_KC_R2 B ON B.RUKUDANJUHAO = A.RUKUDANJUHAO WHERE "
+    "A.RUKUSHIJIAN >= :SQLDt1 GROUP BY B.MLSN",
+    // Issues summed per item and batch first, so that each batch's price is
+    // looked up once, not once per line (a line of no batch keeps its own).
+    "SELECT X.MLSN, SUM(X.P_SL) AS C_SL, SUM(X.P_SJ) AS C_JINE, SUM(COALESCE(X.P_SL * D.JJ, X.P_JJ)) AS C_JJ_JINE, "
+    "SUM(X.SL) AS C_SL_ZHIHOU, SUM(COALESCE(X.SL * D.JJ, X.JJ)) AS C_JJ_JINE_ZHIHOU FROM (SELECT B.MLSN, "
+    "B.RUKU_MINGXIJILUSN AS PICI, SUM(IIF(A.HUAJIASHIJIAN <= :SQLDt2, B.SL, 0)) AS P_SL, SUM(IIF(A.HUAJIASHIJIAN <= "
+    ":SQLDt2_1, B.SL * B.SJ, 0)) AS P_SJ, SUM(IIF(A.HUAJIASHIJIAN <= :SQLDt2_2, B.SL * B.JJ, 0)) AS P_JJ, SUM(B.SL) "
+    "AS SL, SUM(B.SL * B.JJ) AS JJ FROM G_KC_C1 A LEFT JOIN G_KC_C2 B ON B.CHUKUDANJUHAO = A.CHUKUDANJUHAO WHERE "
+    "A.HUAJIASHIJIAN >= :SQLDt1 GROUP BY B.MLSN, B.RUKU_MINGXIJILUSN) X LEFT JOIN G_KC_R2 D ON D.MINGXIJILUSN = "
+    "X.PICI GROUP BY X.MLSN",
 };
 
+// One item's sums of a grouped statement: quantities and amounts in
+// thousandths of a yuan (quantity x price, exact), in the period and since
+// its start.
 struct ShuLiangJinE
 {
     qint64 shuLiang = 0;
-    double jinE = 0.0;
+    qint64 jinE = 0;       // receipts: purchase value; issues: sale value
+    qint64 jinJiaJinE = 0; // issues: at their batches' purchase prices
+    qint64 shuLiangZhiHou = 0;
+    qint64 jinJiaJinEZhiHou = 0;
 };
 
-// Item -> quantity and amount of one grouped statement; empty when it fails.
+qint64 zongHeHao(const QVariant& v)
+{
+    return jine::suoFang(v.toDouble(), 3);
+}
+
+// Item -> its sums of one grouped statement (kZongHe 1 to 3); empty when it
+// fails. A head without lines (a null item) counts nowhere.
 QHash<int, ShuLiangJinE> fenZu(const QString& sql, const QVariantMap& values)
 {
     QHash<int, ShuLiangJinE> out;
     QSqlQuery q(dm()->LianJie());
     if (!yunXing(q, sql, values))
         return out;
-    while (q.next())
-        out.insert(q.value(0).toInt(), {q.value(1).toLongLong(), q.value(2).toDouble()});
+    const int columns = q.record().count();
+    while (q.next()) {
+        if (q.value(0).isNull())
+            continue;
+        ShuLiangJinE s;
+        s.shuLiang = q.value(1).toLongLong();
+        s.jinE = zongHeHao(q.value(2));
+        if (columns == 5) { // receipts
+            s.shuLiangZhiHou = q.value(3).toLongLong();
+            s.jinJiaJinEZhiHou = zongHeHao(q.value(4));
+        } else if (columns == 6) { // issues
+            s.jinJiaJinE = zongHeHao(q.value(3));
+            s.shuLiangZhiHou = q.value(4).toLongLong();
+            s.jinJiaJinEZhiHou = zongHeHao(q.value(5));
+        }
+        out.insert(q.value(0).toInt(), s);
+    }
     return out;
+}
+
+double haoYuan(qint64 thousandths)
+{
+    return double(thousandths) / 1000.0;
 }
 
 } // namespace
@@ -169,6 +213,9 @@ DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& e
     if (!yunXing(q, QLatin1String(kPinMuYuJu), item) || !q.next())
         return out;
     out.youPinMu = true;
+    // Quantity x price added up exactly in thousandths.
+    qint64 ruHao = 0;
+    qint64 chuHao = 0;
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i)
         out.pinMu.insert(r.fieldName(i), q.value(i));
@@ -187,7 +234,7 @@ DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& e
             m.caoZuoYuan = q.value(7).toString();
             m.gongHuoShang = q.value(8).toString();
             out.ruShuLiang += m.shuLiang;
-            out.ruJinE += double(m.shuLiang) * m.danJia.toDouble();
+            ruHao += m.shuLiang * jine::hao(m.danJia.toDouble());
             out.hang << m;
         }
     q.finish();
@@ -204,10 +251,12 @@ DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& e
             m.youXiaoRiQi = q.value(8);
             m.gongHuoShang = q.value(9).toString();
             out.chuShuLiang -= m.shuLiang;
-            out.chuJinE -= double(m.shuLiang) * m.danJia.toDouble();
+            chuHao -= m.shuLiang * jine::hao(m.danJia.toDouble());
             out.hang << m;
         }
     q.finish();
+    out.ruJinE = double(ruHao) / 1000.0;
+    out.chuJinE = double(chuHao) / 1000.0;
     if (yunXing(q, QLatin1String(kQiChuRuKu), before) && q.next())
         out.qiChuRu = q.value(0).toLongLong();
     q.finish();
@@ -216,51 +265,69 @@ DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& e
     return out;
 }
 
-QStringList ZongHeYuJu()
+QList<QPair<QString, QVariantMap>> ZongHeYuJu(const QDateTime& start, const QDateTime& end)
 {
-    QStringList out;
-    for (const char* sql : kZongHe)
-        out << QLatin1String(sql);
+    const QVariantMap since{{QStringLiteral(":SQLDt1"), start},
+                            {QStringLiteral(":SQLDt2"), end},
+                            {QStringLiteral(":SQLDt2_1"), end},
+                            {QStringLiteral(":SQLDt2_2"), end}};
+    QList<QPair<QString, QVariantMap>> out;
+    for (const char* sql : kZongHe) {
+        QVariantMap values;
+        for (auto it = since.cbegin(); it != since.cend(); ++it) {
+            if (QRegularExpression(it.key() + QStringLiteral("\\b")).match(QLatin1String(sql)).hasMatch())
+                values.insert(it.key(), it.value());
+        }
+        out.append({QLatin1String(sql), values});
+    }
     return out;
 }
 
 QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end)
 {
-    const QVariantMap before{{QStringLiteral(":SQLDt"), start}};
-    const QVariantMap period{{QStringLiteral(":SQLDt1"), start}, {QStringLiteral(":SQLDt2"), end}};
-    const QHash<int, ShuLiangJinE> ruQian = fenZu(QLatin1String(kZongHe[1]), before);
-    const QHash<int, ShuLiangJinE> ruQiJian = fenZu(QLatin1String(kZongHe[2]), period);
-    const QHash<int, ShuLiangJinE> chuQian = fenZu(QLatin1String(kZongHe[3]), before);
-    const QHash<int, ShuLiangJinE> chuQiJian = fenZu(QLatin1String(kZongHe[4]), period);
+    const QList<QPair<QString, QVariantMap>> yuJu = ZongHeYuJu(start, end);
+    const QHash<int, ShuLiangJinE> xianCun = fenZu(yuJu[1].first, yuJu[1].second);
+    const QHash<int, ShuLiangJinE> ruKu = fenZu(yuJu[2].first, yuJu[2].second);
+    const QHash<int, ShuLiangJinE> chuKu = fenZu(yuJu[3].first, yuJu[3].second);
 
     QList<ZongHeHang> out;
     QSqlQuery q(dm()->LianJie());
-    if (!yunXing(q, QLatin1String(kZongHe[0]), {}))
+    if (!yunXing(q, yuJu[0].first, yuJu[0].second))
         return out;
     const QSqlRecord r = q.record();
     while (q.next()) {
         const int mlsn = q.value(0).toInt();
-        const ShuLiangJinE rq = ruQian.value(mlsn);
-        const ShuLiangJinE rj = ruQiJian.value(mlsn);
-        const ShuLiangJinE cq = chuQian.value(mlsn);
-        const ShuLiangJinE cj = chuQiJian.value(mlsn);
-        if (rj.shuLiang == 0 && cj.shuLiang == 0 && rq.shuLiang == cq.shuLiang)
+        const ShuLiangJinE now = xianCun.value(mlsn);
+        const ShuLiangJinE in = ruKu.value(mlsn);
+        const ShuLiangJinE out_ = chuKu.value(mlsn);
+        // What the batches held at the start, each at its own purchase
+        // price: what they hold now, plus what left since, minus what came.
+        const qint64 qiChuShuLiang = now.shuLiang + out_.shuLiangZhiHou - in.shuLiangZhiHou;
+        const qint64 qiChu = now.jinE + out_.jinJiaJinEZhiHou - in.jinJiaJinEZhiHou;
+        if (in.shuLiang == 0 && out_.shuLiang == 0 && qiChuShuLiang == 0)
             continue;
         ZongHeHang h;
         for (int i = 0; i < r.count(); ++i)
             h.pinMu.insert(r.fieldName(i), q.value(i));
-        h.qiChuShuLiang = rq.shuLiang - cq.shuLiang;
-        h.qiChuJunJia = JiaQuanJunJia(rq.jinE, rq.shuLiang);
-        h.qiChuJinE = double(h.qiChuShuLiang) * h.qiChuJunJia;
-        h.ruShuLiang = rj.shuLiang;
-        h.ruJinE = rj.jinE;
-        h.ruJunJia = JiaQuanJunJia(rj.jinE, rj.shuLiang);
-        h.chuShuLiang = cj.shuLiang;
-        h.chuJinE = cj.jinE;
-        h.chuJunJia = JiaQuanJunJia(cj.jinE, cj.shuLiang);
+        // At the end: the start plus the period's receipts less its issues,
+        // so for a period that ends now the closing value is the current
+        // stock's.
+        const qint64 qiMo = qiChu + in.jinE - out_.jinJiaJinE;
+        h.qiChuShuLiang = qiChuShuLiang;
+        h.qiChuJinE = haoYuan(qiChu);
+        h.qiChuJunJia = h.qiChuShuLiang != 0 ? h.qiChuJinE / double(h.qiChuShuLiang) : 0.0;
+        h.ruShuLiang = in.shuLiang;
+        h.ruJinE = haoYuan(in.jinE);
+        h.ruJunJia = JiaQuanJunJia(h.ruJinE, in.shuLiang);
+        h.chuShuLiang = out_.shuLiang;
+        h.chuJinE = haoYuan(out_.jinE);
+        h.chuJunJia = JiaQuanJunJia(h.chuJinE, out_.shuLiang);
         h.qiMoShuLiang = h.qiChuShuLiang + h.ruShuLiang - h.chuShuLiang;
-        h.qiMoJunJia = h.ruShuLiang != 0 && h.ruJunJia != 0.0 ? h.ruJunJia : h.qiChuJunJia;
-        h.qiMoJinE = double(h.qiMoShuLiang) * h.qiMoJunJia;
+        h.qiMoJinE = haoYuan(qiMo);
+        // Nothing left: the price of the period's receipts, else the opening one.
+        h.qiMoJunJia = h.qiMoShuLiang != 0                    ? h.qiMoJinE / double(h.qiMoShuLiang)
+                       : h.ruShuLiang != 0 && h.ruJunJia != 0.0 ? h.ruJunJia
+                                                              : h.qiChuJunJia;
         out << h;
     }
     return out;

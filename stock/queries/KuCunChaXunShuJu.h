@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -67,7 +68,12 @@ struct DanPinYunDong
 };
 DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end);
 
-// One item of the movement summary.
+// One item of the movement summary. The opening and closing quantities and
+// values are what the batches hold at those moments, each at its own
+// purchase price; their prices are value over quantity (nothing held at the
+// end: the period's receipts' price, else the opening one).
+// Receipts are valued at purchase price, issues at the price they were
+// issued at (a sale price, a stock-taking loss's purchase price).
 struct ZongHeHang
 {
     QVariantMap pinMu; // LB_3MDLB MLSN MC GG DW JX JSM SCDWDZ YBLB YPSFJY YPSFCFY
@@ -85,11 +91,12 @@ struct ZongHeHang
     double qiMoJinE = 0.0;
 };
 // Every unlocked item that moved in the period or holds an opening quantity;
-// each of the five statements runs once.
+// each of the four statements runs once.
 QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end);
-// The five statements of the summary, in the order it runs them, with the
-// names of the values they bind (for running them directly).
-QStringList ZongHeYuJu();
+// The four statements of the summary (items, batches now, receipts and
+// issues since the start) with the values they bind, in the order it runs
+// them (for running them directly).
+QList<QPair<QString, QVariantMap>> ZongHeYuJu(const QDateTime& start, const QDateTime& end);
 
 // Money as shown: two decimals from whole cents.
 QString JinEWenBen(double amount);

@@ -1,8 +1,9 @@
 #include "TKuCunChaXun.h"
 #include "ui_TKuCunChaXun.h"
 
-#include "Glo_QuanXian.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
+#include "JinE.h"
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
@@ -137,24 +138,37 @@ void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summa
     const int quantity = columns.indexOf(QLatin1String(piCi ? "SHENGYUSHULIANG" : ""));
     const int salePrice = columns.indexOf(QLatin1String(piCi ? "SJ" : "SHENGYUSHOUJIAJINE"));
     const int costPrice = columns.indexOf(QLatin1String(piCi ? "JJ" : "SHENGYUJINJIAJINE"));
-    const auto at = [model](int r, int c) { return model->index(r, c).data(Qt::EditRole).toDouble(); };
-    double sale = 0.0;
-    double cost = 0.0;
-    for (int r = 0; r < rows; ++r) {
-        // Batches: quantity x price; items: the values summed per item.
-        const double q = piCi ? at(r, quantity) : 1.0;
-        sale += q * at(r, salePrice);
-        cost += q * at(r, costPrice);
+    // Batches: quantity x price added up exactly in thousandths and rounded
+    // once; items: the rows' values as the table shows them, in cents.
+    qint64 sale = 0;
+    qint64 cost = 0;
+    if (piCi) {
+        const auto hao = [model](int r, int c) {
+            jine::XiaoShu d;
+            return jine::duQu(model->index(r, c).data(Qt::EditRole), Glo_LieXiaoShuWei(model, c), &d)
+                       ? jine::quZheng(d, 3)
+                       : 0;
+        };
+        for (int r = 0; r < rows; ++r) {
+            const qint64 q = model->index(r, quantity).data(Qt::EditRole).toLongLong();
+            sale += q * hao(r, salePrice);
+            cost += q * hao(r, costPrice);
+        }
+        sale = jine::haoFen(sale);
+        cost = jine::haoFen(cost);
+    } else {
+        sale = Glo_LieHeJiFen(model, salePrice);
+        cost = Glo_LieHeJiFen(model, costPrice);
     }
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     QString text;
     if (piCi)
         text = jinJia ? tr("库存共 %1 个批次，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个批次，合计售价余额 %2元");
     else
         text = jinJia ? tr("库存共 %1 个品目，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个品目，合计售价余额 %2元");
-    text = text.arg(rows).arg(kucunchaxun::JinEWenBen(sale));
+    text = text.arg(rows).arg(jine::wenBen(sale));
     if (jinJia)
-        text = text.arg(kucunchaxun::JinEWenBen(cost));
+        text = text.arg(jine::wenBen(cost));
     summary->setText(text);
     if (rows > 0) {
         view->selectRow(0);
@@ -164,7 +178,7 @@ void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summa
 
 void TKuCunChaXun::SheZhiMingXiLie()
 {
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     const QString day = QStringLiteral("yyyy-MM-dd");
     kucunchaxun::SheZhiLie(ui->tableView_MingXiJieGuo, m_MingXiMoXing,
                            {Glo_BiaoGeLie(tr("入库单据号")), Glo_BiaoGeLie(tr("入库时间"), 2, day),
@@ -181,7 +195,7 @@ void TKuCunChaXun::SheZhiMingXiLie()
 
 void TKuCunChaXun::SheZhiZongLiangLie()
 {
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     kucunchaxun::SheZhiLie(ui->tableView_ZongLiangJieGuo, m_ZongLiangMoXing,
                            {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("生产单位")),
                             Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GLO_ChuangKou.h"
+#include "Glo_JinJia.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ class TKuCunChaXun : public GLO_ChuangKou_DuoKaiChuangKou
 
 public:
     // Shows purchase prices and values.
-    static constexpr int QuanXian_JinJia = 10372;
+    static constexpr int QuanXian_JinJia = Glo_QuanXian_JinJia;
 
     TKuCunChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent = nullptr);
     ~TKuCunChaXun() override;

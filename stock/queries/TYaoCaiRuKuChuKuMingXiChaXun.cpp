@@ -1,7 +1,7 @@
 #include "TYaoCaiRuKuChuKuMingXiChaXun.h"
 #include "ui_TYaoCaiRuKuChuKuMingXiChaXun.h"
 
-#include "Glo_QuanXian.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "KuCunChaXunShuJu.h"
@@ -14,9 +14,21 @@
 #include "TShuJuDaoChu.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QSqlQuery>
 
 namespace {
+
+// No item chosen: the box asks for one (the query needs exactly one item),
+// rather than reading "all".
+void danPinTiShi(QLineEdit* edit)
+{
+    if (rukuchaxun::GuoLvZhi(edit) > 0)
+        return;
+    edit->clear();
+    edit->setPlaceholderText(QCoreApplication::translate("TYaoCaiRuKuChuKuMingXiChaXun", "(请指定一个品目)"));
+}
 
 // Times as shown; PaiXu keeps the full time for the order.
 const char* const kMemTb =
@@ -47,6 +59,7 @@ TYaoCaiRuKuChuKuMingXiChaXun::TYaoCaiRuKuChuKuMingXiChaXun(int mlsn, const QStri
         ui->dateEdit_Dt1->setDate(QDate::currentDate());
         ui->dateEdit_Dt2->setDate(QDate::currentDate());
         rukuchaxun::SheZhiGuoLv(ui->lineEdit_ChaXun_ZhiDingPinMu, -1, QString());
+        danPinTiShi(ui->lineEdit_ChaXun_ZhiDingPinMu);
     } else {
         ui->dateEdit_Dt1->setDate(from);
         ui->dateEdit_Dt2->setDate(to);
@@ -69,6 +82,7 @@ void TYaoCaiRuKuChuKuMingXiChaXun::on_pushButton_TuiChu_clicked()
 void TYaoCaiRuKuChuKuMingXiChaXun::on_pushButton_ChaXun_XuanZePinMu_clicked()
 {
     rukuchaxun::XuanZeKuCunPinMu(this, m_DengLuHuiHua, ui->lineEdit_ChaXun_ZhiDingPinMu);
+    danPinTiShi(ui->lineEdit_ChaXun_ZhiDingPinMu);
 }
 
 void TYaoCaiRuKuChuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
@@ -85,7 +99,7 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const kucunchaxun::DanPinYunDong d = kucunchaxun::DanPinRuChuKu(mlsn, start, end);
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, TKuCunChaXun::QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     m_MEM_TB->QingKong();
     QSqlDatabase mem = m_MEM_TB->ShuJuKu();
     mem.transaction();

@@ -1,7 +1,7 @@
 #include "TYaoCaiRuKuChuKuZongHeChaXun.h"
 #include "ui_TYaoCaiRuKuChuKuZongHeChaXun.h"
 
-#include "Glo_QuanXian.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "KuCunChaXunShuJu.h"
@@ -110,7 +110,7 @@ void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 
 void TYaoCaiRuKuChuKuZongHeChaXun::SheZhiChaXunJieGuoLie()
 {
-    const bool jinJia = Glo_YouQuanXian(m_DengLuHuiHua, TKuCunChaXun::QuanXian_JinJia);
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     const QString price = QStringLiteral("%0.3f");
     const QString money = QStringLiteral("%0.2f");
     kucunchaxun::SheZhiLie(ui->tableView_ChaXunJieGuo, m_MoXing,
@@ -121,11 +121,16 @@ void TYaoCaiRuKuChuKuZongHeChaXun::SheZhiChaXunJieGuoLie()
                             Glo_BiaoGeLie(tr("期初进阶余额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("当期入库")),
                             Glo_BiaoGeLie(tr("当期进价"), 3, price, !jinJia),
                             Glo_BiaoGeLie(tr("当期进货额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("当期出库")),
-                            Glo_BiaoGeLie(tr("当期售价"), 3, price), Glo_BiaoGeLie(tr("当期售货额"), 3, money),
+                            Glo_BiaoGeLie(tr("当期出库均价"), 3, price), Glo_BiaoGeLie(tr("当期出库额"), 3, money),
                             Glo_BiaoGeLie(tr("期末数量")), Glo_BiaoGeLie(tr("期末平均进价"), 3, price, !jinJia),
                             Glo_BiaoGeLie(tr("期末进价余额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("生产单位")),
                             Glo_BiaoGeLie(tr("医保")), Glo_BiaoGeLie(tr("基药"), TBiaoGeLieDaiLi::ShiFou),
                             Glo_BiaoGeLie(tr("处方药"), TBiaoGeLieDaiLi::ShiFou), Glo_YinCangLie(QStringLiteral("JSM"))});
+    // Issues count at the price each was issued at: a sale at its sale price,
+    // a stock-taking loss at its purchase price. The captions say so.
+    const QString issuePrice = tr("出库按出库单所记单价计:销售等为售价,实物盘亏补下账为进价");
+    for (int c : {13, 14})
+        m_MoXing->setHeaderData(c, Qt::Horizontal, issuePrice, Qt::ToolTipRole);
 }
 
 void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

@@ -1,6 +1,6 @@
 #include "DengJiBuGongYong.h"
 
-#include "Glo_QuanXian.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
@@ -139,7 +139,7 @@ void dengJiSouSuo(T3MLZhiNengJianSuoMianBan*& panel, QLineEdit* box, QWidget* ho
                   const QString& text, const std::function<void()>& onCurrentRow)
 {
     if (!panel) {
-        panel = T3MLZhiNengJianSuoMianBan::FuDongYu(box, host, Glo_YouQuanXian(login, 10372), false, false);
+        panel = T3MLZhiNengJianSuoMianBan::FuDongYu(box, host, Glo_XianShiJinJia(login), false, false);
         QObject::connect(panel->PinMuLieBiao()->selectionModel(), &QItemSelectionModel::currentRowChanged, host,
                          [onCurrentRow] { onCurrentRow(); });
         return;

@@ -69,7 +69,7 @@ TYiLiaoYongPinHuiSunDengJi::TYiLiaoYongPinHuiSunDengJi(TDengLuHuiHua* dengLuHuiH
     ui->lineEdit_HuiSunRiQi->setText(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_XiaoDuFangShi, 50);
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_ZhongMoChuLi, 50);
-    ui->lineEdit_GongHuoShang->setText(RivaZedIre::XuanZe_Wu);
+    ui->lineEdit_GongHuoShang->setText(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu));
     ui->lineEdit_GongHuoShang->setProperty(hsHao, -1);
 
     dengJiTianChongCaoZuoYuan({ui->comboBox_CaoZuoZhe, ui->comboBox_JianDuZhe});
@@ -300,7 +300,7 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_XuanGongHuoShang_clicked()
         ui->lineEdit_GongHuoShang->setText(chosen[1].toString());
         ui->lineEdit_GongHuoShang->setProperty(hsHao, chosen[0].toInt());
     } else {
-        ui->lineEdit_GongHuoShang->setText(RivaZedIre::XuanZe_Wu);
+        ui->lineEdit_GongHuoShang->setText(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu));
         ui->lineEdit_GongHuoShang->setProperty(hsHao, -1);
     }
 }

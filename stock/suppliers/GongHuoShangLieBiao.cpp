@@ -30,7 +30,7 @@ QString JiChuChaXun()
 {
     return QStringLiteral("SELECT GONGHUOSHANGSN, ISLOCKED, MINGCHENG, DIZHI, DIANHUA, JSM, LIANXIREN, "
                           "LIANXIRENDIANHUA, CHUANZHENHAOMA, DIANZIYOUJIAN, KAIHUYINHANG, KAIHUMINGCHENG, "
-                          "KAIHUZHANGHAO, BEIZHUXINXI, SHIFOUXITONGGUANLI FROM G_GONGHUOSHANG ");
+                          "KAIHUZHANGHAO, BEIZHUXINXI, SHIFOUXITONGGUANLI, R_LASTMODIFYTIME FROM G_GONGHUOSHANG ");
 }
 
 QString JianSuoTiaoJian(const QString& typed, const QString& lianJie, QVariantMap& values)
@@ -70,7 +70,8 @@ void ZhuangZai(QTableView* view, TJinCouMoXing* model, const QString& sql, const
         Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "银行户名")),
         Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "银行账号")),
         Glo_BiaoGeLie(QCoreApplication::translate("TGongHuoShangGuanLi", "备注信息")),
-        Glo_YinCangLie(QStringLiteral("SHIFOUXITONGGUANLI"))});
+        Glo_YinCangLie(QStringLiteral("SHIFOUXITONGGUANLI")),
+        Glo_YinCangLie(QStringLiteral("R_LASTMODIFYTIME"))});
     view->resizeColumnsToContents();
 }
 

@@ -11,8 +11,8 @@ class QTableView;
 class TJinCouMoXing;
 
 // The supplier list both supplier windows show: one SELECT of the fifteen
-// columns of G_GONGHUOSHANG, a search clause whose typed text is bound, and
-// the column captions.
+// columns of G_GONGHUOSHANG and the row's stamp (hidden), a search clause
+// whose typed text is bound, and the column captions.
 namespace gonghuoshang {
 
 // The twelve texts of a supplier: column and field, in the record's order

@@ -113,6 +113,7 @@ void TGongHuoShangGuanLi::on_tableView_GongHuoShangLieBiao_doubleClicked(const Q
     record.GONGHUOSHANGSN = row.value(QStringLiteral("GONGHUOSHANGSN")).toInt();
     record.ISLOCKED = row.value(QStringLiteral("ISLOCKED")).toBool();
     record.SHIFOUXITONGGUANLI = false;
+    record.R_LASTMODIFYTIME = row.value(QStringLiteral("R_LASTMODIFYTIME"));
     for (const auto& field : gonghuoshang::WenBenZiDuanBiao())
         record.*field.ziDuan = row.value(QLatin1String(field.lie)).toString();
     {
@@ -122,6 +123,9 @@ void TGongHuoShangGuanLi::on_tableView_GongHuoShangLieBiao_doubleClicked(const Q
     }
     if (!m_DengLuHuiHua || !dm()->BaoCunGongHuoShang(*m_DengLuHuiHua, record)) {
         Glo_TiShi_CuoWu(baoCunShiBaiYuanYin(QString()), this);
+        // Another desk's change is listed: the supplier is edited anew from it.
+        if (TFireBirdDataModule::CaoZuoYuanYuanYin() == TFireBirdDataModule::BingFaChongTuWenBen())
+            chongXinZhuangZai(record.GONGHUOSHANGSN);
         return;
     }
     chongXinZhuangZai(record.GONGHUOSHANGSN);

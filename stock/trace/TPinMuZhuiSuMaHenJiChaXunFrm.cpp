@@ -29,11 +29,16 @@ const char* const kRuKuHenJi =
     " LEFT JOIN G_KC_R3 R ON R.RUKU_MINGXIJILUSN = B.MINGXIJILUSN"
     " WHERE R.ZHUISUMA IS NOT NULL AND A.RUKUSHIJIAN BETWEEN :SQLDt1 AND :SQLDt2";
 
+// A document that holds no sex (a dispensed slip's) shows the slip's, else
+// the patient's archive's.
 const char* const kChuKuHenJi =
-    "SELECT A.CHUKUDANJUHAO, A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.BINGRENSN, A.XM, A.XB,"
+    "SELECT A.CHUKUDANJUHAO, A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.BINGRENSN, A.XM,"
+    " COALESCE(NULLIF(TRIM(A.XB), ''), NULLIF(TRIM(S.XB), ''), P.XB) AS XB,"
     " B.MINGXIJILUSN AS CHUKU_MINGXIJILUSN, B.MLSN, B.MC, B.GG, B.DW, R.ZHUISUMA, R.SHIFOUCHAILING, B.SL,"
     " C.USERNAME, E.SCDWDZ, E.JX, E.YBJKBM, E.LB_3MDLB, A.CHUKUPICIHAO, A.CAOZUOYUANSN"
     " FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
+    " LEFT JOIN G_AE23_A1 S ON S.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO AND A.SHOUFEIDANJUHAO > 0"
+    " LEFT JOIN G_JCXXB P ON P.AAC001 = A.BINGRENSN AND A.BINGRENSN > 0"
     " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
     " LEFT JOIN G_3MMX E ON B.MLSN = E.MLSN"
     " LEFT JOIN G_KC_C3 R ON R.CHUKU_MINGXIJILUSN = B.MINGXIJILUSN"
@@ -126,7 +131,7 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_RuKu_ZhiXingChaXun_clicked()
         sql += yiYangTiaoJian(QStringLiteral("R.ZHUISUMA"), ui->lineEdit_RuKu_ZhuiSuMa->text(), values);
     chaXun(sql, values, m_RuKuMoXing, ui->tableView_RuKu_ChaXunJieGuo,
            {Glo_BiaoGeLie(tr("入库单号")), Glo_BiaoGeLie(tr("入库时间"), 2, QStringLiteral("yyyy-MM-dd")),
-            Glo_BiaoGeLie(tr("入库类型")), Glo_BiaoGeLie(tr("入库流水号")), Glo_BiaoGeLie(tr("目录ID")),
+            Glo_BiaoGeLie(tr("入库类型"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("入库流水号")), Glo_BiaoGeLie(tr("目录ID")),
             Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码")),
             Glo_BiaoGeLie(tr("入库量")), Glo_BiaoGeLie(tr("使用"), 1), Glo_BiaoGeLie(tr("产品批号")),
             Glo_BiaoGeLie(tr("操作员")), Glo_BiaoGeLie(tr("供货商")), Glo_BiaoGeLie(tr("生产单位地址")),
@@ -152,7 +157,7 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_ChuKu_ZhiXingChaXun_clicked()
         sql += yiYangTiaoJian(QStringLiteral("A.XM"), ui->lineEdit_ChuKu_BingRenXinXi->text(), values);
     chaXun(sql, values, m_ChuKuMoXing, ui->tableView_ChuKu_ChaXunJieGuo,
            {Glo_BiaoGeLie(tr("出库单号")), Glo_BiaoGeLie(tr("出库时间"), 2, QStringLiteral("yyyy-MM-dd")),
-            Glo_BiaoGeLie(tr("出库类型")), Glo_BiaoGeLie(tr("病人ID")), Glo_BiaoGeLie(tr("病人姓名")),
+            Glo_BiaoGeLie(tr("出库类型"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("病人ID")), Glo_BiaoGeLie(tr("病人姓名")),
             Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("出库流水号")), Glo_BiaoGeLie(tr("目录ID")),
             Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("追溯码")),
             Glo_BiaoGeLie(tr("追溯码拆零"), 1), Glo_BiaoGeLie(tr("出库量")), Glo_BiaoGeLie(tr("操作员")),

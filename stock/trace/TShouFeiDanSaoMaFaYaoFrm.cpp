@@ -3,12 +3,14 @@
 
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TMenZhenShouFeiDanXuanZeDlg.h"
 
 #include <QCloseEvent>
+#include <QSqlField>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlError>
@@ -70,7 +72,6 @@ TShouFeiDanSaoMaFaYaoFrm::TShouFeiDanSaoMaFaYaoFrm(TDengLuHuiHua* dengLuHuiHua, 
 TShouFeiDanSaoMaFaYaoFrm::~TShouFeiDanSaoMaFaYaoFrm()
 {
     ui->lineEdit_ZhuiSuMa_SaoMa->removeEventFilter(this);
-    m_MaChaXun.reset();
     delete ui;
     if (Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi == this)
         Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi = nullptr;
@@ -90,6 +91,11 @@ void TShouFeiDanSaoMaFaYaoFrm::on_pushButton_XuanShouFeiDan_clicked()
     delete dialog;
     if (result != QDialog::Accepted)
         return;
+    // Codes scanned on the loaded slip are not dropped unasked; saving
+    // dispenses that slip first.
+    SheZhiYouXiuGai(m_ShouFeiDanHao > 0 && youSaoMa());
+    if (!ChuLiWeiBaoCunXiuGai(tr("收费单 %1 已扫描的追溯码尚未发药出库,换选收费单前要发药出库吗?").arg(m_ShouFeiDanHao)))
+        return;
     ZaiRuShouFeiDan(holder[0].toInt());
     if (ui->treeWidget_XiangMuLieBiao->topLevelItemCount() > 0)
         ui->treeWidget_XiangMuLieBiao->setCurrentItem(ui->treeWidget_XiangMuLieBiao->topLevelItem(0));
@@ -101,7 +107,7 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
 {
     ui->lineEdit_BingRenXingMing->clear();
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
-    ui->lineEdit_GeRenYingFu->setText(QStringLiteral("0.0"));
+    ui->lineEdit_GeRenYingFu->setText(QStringLiteral("0.00"));
     ui->lineEdit_ShouFeiShiJian->setText(QStringLiteral(":"));
     ui->lineEdit_ShouFeiDanHao->setText(QStringLiteral("-1"));
     ui->lineEdit_ShouFeiFangShi->clear();
@@ -115,7 +121,9 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
                        "WHERE A.YAOPINCAILIAOCHUKU = :SQLYAOPINCAILIAOCHUKU AND A.SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
         {{QStringLiteral(":SQLYAOPINCAILIAOCHUKU"), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu},
          {QStringLiteral(":SHOUFEIDANJUHAO"), shouFeiDanHao}});
+    // A refused slip leaves no lines of the slip before it behind.
     if (head.isEmpty()) {
+        qingKongHang();
         Glo_TiShi_CuoWu(tr("你选择的收费单不存在,或这个收费单已经出库"), this);
         return;
     }
@@ -124,8 +132,11 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
                        "B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
                        "WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO ORDER BY A.MINGXIJILUSN"),
         {{QStringLiteral(":SQLSHOUFEIDANJUHAO"), shouFeiDanHao}});
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
+        qingKongHang();
+        Glo_TiShi_CuoWu(tr("你选择的收费单没有收费项目,不需要扫追溯码出库"), this);
         return;
+    }
 
     QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
     tree->setUpdatesEnabled(false);
@@ -141,13 +152,18 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
         line->setData(Lie_YiSaoMa, Qt::DisplayRole, 0);
         line->setData(Lie_SL, Qt::DisplayRole, r.value(QStringLiteral("SL")).toInt());
         line->setText(Lie_DW, r.value(QStringLiteral("DW")).toString());
-        line->setText(Lie_DJ, QString::asprintf("%0.2f", r.value(QStringLiteral("DJ_K2")).toDouble()));
-        line->setText(Lie_XJ, QString::asprintf("%0.2f", r.value(QStringLiteral("XJJE")).toDouble()));
+        // The price with its three decimals, the line's amount rounded once: read at the columns' scales.
+        line->setText(Lie_DJ, jine::xianShi(r.value(QStringLiteral("DJ_K2")), 3,
+                                            r.field(QStringLiteral("DJ_K2")).precision()));
+        line->setText(Lie_XJ, jine::xianShi(r.value(QStringLiteral("XJJE")), 2,
+                                            r.field(QStringLiteral("XJJE")).precision()));
         line->setData(Lie_MLSN, Qt::DisplayRole, r.value(QStringLiteral("MLSN")).toInt());
-        line->setText(Lie_LB, r.value(QStringLiteral("LB_3MDLB")).toString());
+        // Shown in the interface's script; the stored category is compared.
+        line->setText(Lie_LB, RivaZedIre::XianShi(r.value(QStringLiteral("LB_3MDLB")).toString()));
+        line->setData(Lie_LB, Qt::UserRole, r.value(QStringLiteral("LB_3MDLB")).toString());
         line->setText(Lie_SCDWDZ, r.value(QStringLiteral("SCDWDZ")).toString());
         line->setData(Lie_MINGXIJILUSN, Qt::DisplayRole, r.value(QStringLiteral("MINGXIJILUSN")).toInt());
-        anyStock = anyStock || faYaoKuCunLeiBie(line->text(Lie_LB));
+        anyStock = anyStock || faYaoKuCunLeiBie(line->data(Lie_LB, Qt::UserRole).toString());
     }
     for (int c = 0; c < tree->columnCount(); ++c)
         tree->resizeColumnToContents(c);
@@ -157,8 +173,8 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
     SheZhiYouXiuGai(false);
 
     if (!anyStock) {
+        qingKongHang();
         Glo_TiShi_CuoWu(tr("你选择的收费单里面没有包括药材项目,不需要扫追溯码出库"), this);
-        tree->clear();
         return;
     }
     const QSqlRecord& slip = head.first();
@@ -166,11 +182,21 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
     ui->lineEdit_BingRenXingMing->setText(slip.value(QStringLiteral("XM")).toString());
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(),
                                               slip.value(QStringLiteral("BINGRENSN")).toInt());
-    ui->lineEdit_GeRenYingFu->setText(QString::asprintf("%.2f", slip.value(QStringLiteral("XJ_A2K2")).toDouble()));
+    ui->lineEdit_GeRenYingFu->setText(jine::xianShi(slip.value(QStringLiteral("XJ_A2K2")), 2));
     ui->lineEdit_ShouFeiShiJian->setText(
         slip.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     ui->lineEdit_ShouFeiDanHao->setText(QString::number(shouFeiDanHao));
-    ui->lineEdit_ShouFeiFangShi->setText(slip.value(QStringLiteral("SHOUFEIFANGSHI")).toString());
+    ui->lineEdit_ShouFeiFangShi->setText(RivaZedIre::XianShi(slip.value(QStringLiteral("SHOUFEIFANGSHI")).toString()));
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::qingKongHang()
+{
+    ui->treeWidget_XiangMuLieBiao->clear();
+    for (QLineEdit* field : {ui->lineEdit_MC, ui->lineEdit_GG, ui->lineEdit_SL, ui->lineEdit_DW, ui->lineEdit_SCDWDZ})
+        field->clear();
+    ui->checkBox_ChaiLing->setChecked(false);
+    xianShiMa({});
+    SheZhiYouXiuGai(false);
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::on_treeWidget_XiangMuLieBiao_currentItemChanged(QTreeWidgetItem* current,
@@ -219,33 +245,23 @@ bool TShouFeiDanSaoMaFaYaoFrm::eventFilter(QObject* watched, QEvent* event)
 
 int TShouFeiDanSaoMaFaYaoFrm::maMuLu(const QString& zhuiSuMa)
 {
-    // Prepared once and run again per scan; prepared afresh after a failure
-    // (a connection opened anew).
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!m_MaChaXun) {
-            m_MaChaXun = std::make_unique<QSqlQuery>(dm()->LianJie());
-            m_MaChaXun->setForwardOnly(true);
-            if (!m_MaChaXun->prepare(
-                    QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA"))) {
-                m_MaChaXun.reset();
-                return -1;
-            }
-        }
-        m_MaChaXun->bindValue(QStringLiteral(":ZHUISUMA"), zhuiSuMa);
-        if (!m_MaChaXun->exec()) {
-            m_MaChaXun.reset();
-            continue;
-        }
-        int mlsn = -1;
-        int found = 0;
-        while (m_MaChaXun->next()) {
-            mlsn = m_MaChaXun->value(0).toInt();
-            ++found;
-        }
-        m_MaChaXun->finish();
-        return found == 1 ? mlsn : -1;
+    // A statement of its own per scan: its read transaction ends with it, so
+    // the window holds none while it waits for the next scan, and a code
+    // collected at another desk meanwhile is found.
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA")))
+        return -1;
+    q.bindValue(QStringLiteral(":ZHUISUMA"), zhuiSuMa);
+    if (!q.exec())
+        return -1;
+    int mlsn = -1;
+    int found = 0;
+    while (q.next()) {
+        mlsn = q.value(0).toInt();
+        ++found;
     }
-    return -1;
+    return found == 1 ? mlsn : -1;
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::ChuLiSaoMa(const QString& zhuiSuMa)
@@ -355,7 +371,8 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
     QList<TFireBirdDataModule::TFaYaoHang> lines;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* line = tree->topLevelItem(i);
-        if (faYaoKuCunLeiBie(line->text(Lie_LB)) && line->data(Lie_YiSaoMa, Qt::DisplayRole).toInt() == 0)
+        if (faYaoKuCunLeiBie(line->data(Lie_LB, Qt::UserRole).toString())
+            && line->data(Lie_YiSaoMa, Qt::DisplayRole).toInt() == 0)
             unscanned += QStringLiteral("\n%1----%2  %3  (%4)%5")
                              .arg(line->text(Lie_LB), line->text(Lie_MC), line->text(Lie_SL), line->text(Lie_DW),
                                   line->text(Lie_SCDWDZ));

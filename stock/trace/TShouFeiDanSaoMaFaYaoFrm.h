@@ -4,9 +4,6 @@
 
 #include <QString>
 
-#include <memory>
-
-class QSqlQuery;
 class QTreeWidgetItem;
 class TDengLuHuiHua;
 
@@ -72,12 +69,12 @@ private:
     void xianShiMa(const QStringList& codes);
     bool faYao();
     bool youSaoMa() const;
+    // No slip's lines: the tree, the scanning panel and its codes emptied.
+    void qingKongHang();
 
     Ui::TShouFeiDanSaoMaFaYaoFrm* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     int m_ShouFeiDanHao = -1;
-    // The look-up of a scanned code, prepared once.
-    std::unique_ptr<QSqlQuery> m_MaChaXun;
 };
 
 extern TShouFeiDanSaoMaFaYaoFrm* Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi;

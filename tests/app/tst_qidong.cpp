@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,7 @@ private slots:
     void unreadableDatabaseSaysWhatToDo();
     void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
+    void refusalEndsOnSignal();
     void startsAgainAfterACrash();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
@@ -47,7 +49,8 @@ private slots:
 private:
     void placeDatabase();
     void setScript(int value);
-    QProcess* start();
+    // messagesOnScreen: start-up messages in boxes (as at a workstation), not on stderr.
+    QProcess* start(bool messagesOnScreen = false);
     static int exitCodeOf(QProcess& p) { return qint8(p.exitCode()); }
     QString databasePath() const { return m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")); }
     // The program's settings store beside it, opened for one look.
@@ -110,12 +113,15 @@ void TestQiDong::setScript(int value)
     store.GuanBi();
 }
 
-QProcess* TestQiDong::start()
+QProcess* TestQiDong::start(bool messagesOnScreen)
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
+    if (messagesOnScreen)
+        env.remove(QStringLiteral("CLINIC_STARTUP_MESSAGES"));
+    else
+        env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_dir->path());
     p->start(m_program, {QStringLiteral("--instance-key=") + m_key});
@@ -231,6 +237,35 @@ void TestQiDong::secondInstanceIsRefused()
     const QString err = QString::fromUtf8(second->readAllStandardError());
     QVERIFY2(err.contains(message), qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("  \n\n")), "title, two spaces and a blank line before the system's text");
+    // The system's text is told in the interface language, not as Qt's English.
+    const QString reason = err.mid(err.indexOf(QStringLiteral("  \n\n")) + 4).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(reason.contains(QStringLiteral("共享")), qPrintable(reason));
+    QVERIFY2(!reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(reason));
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestQiDong::refusalEndsOnSignal()
+{
+    placeDatabase();
+    QProcess* first = start();
+    QVERIFY(waitUntilRunning(first));
+    // The refusal in its box, waiting for the operator.
+    QProcess* second = start(true);
+    const QString status = QStringLiteral("/proc/%1/status").arg(second->processId());
+    auto catchesTerm = [&status] {
+        QFile file(status);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(), 60000);
+    QCOMPARE(::kill(pid_t(second->processId()), SIGTERM), 0);
+    QVERIFY2(second->waitForFinished(20000), "a signal ends the refused start");
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(first->state(), QProcess::Running);
 }
 

@@ -285,6 +285,10 @@ void TestCaiWuLiuShui::summaryWithGrossProfit()
     auto label = [summary](const char* name) { return summary->findChild<QLabel*>(QLatin1String(name))->text(); };
     QCOMPARE(label("label_MaoLiRun"), QStringLiteral("毛利润< 0.00 >=收费收入 + 预付费收入 + 欠费回款收入 - 售出药材成本"));
     QCOMPARE(label("label_RuKuHuiZong"), QStringLiteral("0.00"));
+    // Registration fees are not in it: the notes say where a cashier finds them.
+    const QString notes = label("label_2");
+    QVERIFY2(notes.contains(QStringLiteral("挂号费不在本汇总之内")) && notes.contains(QStringLiteral("挂号接诊统计查询")),
+             qPrintable(notes));
     summary->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(QDate(2023, 2, 1));
     summary->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(QDate(2023, 2, 1));
     summary->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();

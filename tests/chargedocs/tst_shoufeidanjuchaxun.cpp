@@ -115,6 +115,8 @@ private slots:
     void corrections_data();
     void corrections();
     void correctionRefusals();
+    void prepaidSlipTakesAnotherPersonalMethod();
+    void correctionRefusedMeanwhileSaysWhy();
     void correctionLog();
     void reprintReadsBack();
     void fitsEveryScreen();
@@ -621,6 +623,38 @@ void TestShouFeiDanJuChaXun::correctionRefusals()
              QStringList{QStringLiteral("你没有执行 < 收费单纠错 > 的授权,请联系管理员获取该操作权限")});
     QCOMPARE(clinictest::rowsText(QStringLiteral("SELECT * FROM G_AE23_A1_A1")), before);
     QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = FALSE, SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = 7701")));
+}
+
+void TestShouFeiDanJuChaXun::prepaidSlipTakesAnotherPersonalMethod()
+{
+    const qint64 balance = clinictest::balanceCents(501);
+    const int slip = chargeToday(false, RivaZedIre::FuKuanA2_YuFuFeiDiKou);
+    QVERIFY(slip > 0);
+    QCOMPARE(clinictest::balanceCents(501), balance - 4550);
+    listAndSelect(slip, QDate::currentDate(), QDate::currentDate());
+    // The second word offered, "银行卡": the word changes, the deduction stays.
+    QCOMPARE(act("action_jiucuo_GeRenZhiFuFangShi", {1}), QStringList{QStringLiteral("操作成功!")});
+    QCOMPARE(scalar(QStringLiteral("SELECT FUKUAN_A2 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(slip)).toString(),
+             QStringLiteral("银行卡"));
+    QCOMPARE(clinictest::balanceCents(501), balance - 4550);
+    // Revoked, the slip still gives its prepaid money back.
+    QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), false));
+    QCOMPARE(clinictest::balanceCents(501), balance);
+}
+
+void TestShouFeiDanJuChaXun::correctionRefusedMeanwhileSaysWhy()
+{
+    TCaoZuoYuanXuanZeDlg::SheZhiCaoZuoYuanXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant* holder) {
+        holder[0] = 3;
+        return 1;
+    });
+    const int slip = chargeToday(false);
+    QVERIFY(slip > 0);
+    listAndSelect(slip, QDate::currentDate(), QDate::currentDate());
+    // Another desk revokes the slip after the list was read.
+    QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), false));
+    QCOMPARE(act("action_jiucuo_ShouFeiYuan"),
+             QStringList{QStringLiteral("操作失败!\n这张收费单已经不存在,可能已被撤销")});
 }
 
 void TestShouFeiDanJuChaXun::correctionLog()

@@ -122,17 +122,17 @@ void TestHuaJiaJiSuan::checks_data()
                                        << QString();
 
     QTest::newRow("no third party: typed parts replaced")
-        << 0 << 33000LL << 33000LL << true << "10|5|33.00" << "" << box << "0.0|33.00|33.00"
+        << 0 << 33000LL << 33000LL << true << "10|5|33.00" << "" << box << "0.00|33.00|33.00"
         << cents({3300, 3300, 0, 3300, 3300, 0, 3300, 0});
-    QTest::newRow("everything owed") << 0 << 33000LL << 33000LL << true << "||0" << "" << box << "0.0|33.00|0"
+    QTest::newRow("everything owed") << 0 << 33000LL << 33000LL << true << "||0" << "" << box << "0.00|33.00|0"
                                      << cents({3300, 3300, 0, 3300, 0, 0, 3300, 3300});
-    QTest::newRow("empty paid reads 0") << 0 << 33000LL << 33000LL << true << "|| " << "" << box << "0.0|33.00|0.0"
+    QTest::newRow("empty paid reads 0") << 0 << 33000LL << 33000LL << true << "|| " << "" << box << "0.00|33.00|0.00"
                                         << cents({3300, 3300, 0, 3300, 0, 0, 3300, 3300});
     QTest::newRow("split with an insurer")
         << 0 << 33000LL << 33000LL << false << "13.20|19.80|19.80" << "" << box << "13.20|19.80|19.80"
         << cents({3300, 3300, 1320, 1980, 1980, 1320, 1980, 0});
     QTest::newRow("empty insurer part reads 0")
-        << 0 << 33000LL << 33000LL << false << " |33| " << "" << box << "0.0|33|0.0"
+        << 0 << 33000LL << 33000LL << false << " |33| " << "" << box << "0.00|33|0.00"
         << cents({3300, 3300, 0, 3300, 0, 0, 3300, 3300});
     QTest::newRow("discount split in proportion")
         << 0 << 40000LL << 30000LL << false << "12|18|18" << "" << box << "12|18|18"
@@ -141,7 +141,7 @@ void TestHuaJiaJiSuan::checks_data()
     QTest::newRow("list split at the half") << 0 << 1010LL << 2000LL << false << "1|1|1" << "" << box << "1|1|1"
                                             << cents({101, 200, 100, 100, 100, 51, 50, 0});
     QTest::newRow("free slip: list on the patient")
-        << 0 << 12500LL << 0LL << true << "||0" << "" << box << "0.0|0.00|0"
+        << 0 << 12500LL << 0LL << true << "||0" << "" << box << "0.00|0.00|0"
         << cents({1250, 0, 0, 0, 0, 0, 1250, 0});
     QTest::newRow("largest total") << 0 << 9999999990LL << 9999999990LL << false
                                    << "3333333.33|6666666.66|6666666.66" << "" << box
@@ -159,16 +159,16 @@ void TestHuaJiaJiSuan::checks_data()
                                     << HuaJiaZiDuan::GeRenYingFu << "0.015|1.005|0"
                                     << QString();
     QTest::newRow("paid above payable") << 0 << 33000LL << 33000LL << true << "||33.01" << RivaZedIre::T364_GeRenShiJiZhiFu
-                                        << HuaJiaZiDuan::GeRenShiFu << "0.0|33.00|33.01"
+                                        << HuaJiaZiDuan::GeRenShiFu << "0.00|33.00|33.01"
                                         << QString();
     QTest::newRow("paid not a number") << 0 << 33000LL << 33000LL << true << "||abc" << RivaZedIre::T364_GeRenShiJiZhiFu
-                                       << HuaJiaZiDuan::GeRenShiFu << "0.0|33.00|abc"
+                                       << HuaJiaZiDuan::GeRenShiFu << "0.00|33.00|abc"
                                        << QString();
     QTest::newRow("paid negative") << 0 << 33000LL << 33000LL << true << "||-0.001" << RivaZedIre::T364_GeRenShiJiZhiFu
-                                   << HuaJiaZiDuan::GeRenShiFu << "0.0|33.00|-0.001"
+                                   << HuaJiaZiDuan::GeRenShiFu << "0.00|33.00|-0.001"
                                    << QString();
     QTest::newRow("paid infinite") << 0 << 33000LL << 33000LL << true << "||inf" << RivaZedIre::T364_GeRenShiJiZhiFu
-                                   << HuaJiaZiDuan::GeRenShiFu << "0.0|33.00|inf"
+                                   << HuaJiaZiDuan::GeRenShiFu << "0.00|33.00|inf"
                                    << QString();
     // A refusal stops before the next field is read: it is not filled.
     QTest::newRow("third party not a number")

@@ -25,6 +25,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -124,11 +125,13 @@ private slots:
     void deskAgainstDesk();
     void priceAdjustments_data();
     void priceAdjustments();
+    void lineMenuShowsMoneyByTheRule();
     void adjustmentGuards();
     void memberPrice();
     void saveChecks_data();
     void saveChecks();
     void prepaidAndZeroTotal();
+    void prepaidBalanceIsShown();
     void stockShortageKeepsTheSlip();
     void searchTextsAreBound_data();
     void searchTextsAreBound();
@@ -303,7 +306,7 @@ void TestHuaJiaShouFei::adHocChargeThenRevoke()
     QCOMPARE(w<QLineEdit>("lineEdit_XingMing")->text(), QStringLiteral("张三"));
     add(QStringLiteral("阿莫西林"), 2);
     add(QStringLiteral("诊查费"), 1);
-    QCOMPARE(amounts(), (QStringList{"33.00", "0.0", "33.00", "33.00"}));
+    QCOMPARE(amounts(), (QStringList{"33.00", "0.00", "33.00", "33.00"}));
     w<QComboBox>("comboBox_JinE_GeRenFuKuanFangShi")->setCurrentText(RivaZedIre::FuKuanA2_YuFuFeiDiKou);
     w<QComboBox>("comboBox_YaoPinWeiCaiChuKu")->setCurrentText(RivaZedIre::ChuKuFangShi_TongBuChuKu);
 
@@ -423,7 +426,7 @@ void TestHuaJiaShouFei::itemAtTwoPricesIsChargedAsItsLines()
     open();
     w<QRadioButton>("radioButton_YiZhuShouFei")->click();
     QCOMPARE(lines(), QStringList{QStringLiteral("803|3|1.335|4.00|0")});
-    QCOMPARE(amounts(), (QStringList{"4.00", "0.0", "4.00", "4.00"}));
+    QCOMPARE(amounts(), (QStringList{"4.00", "0.00", "4.00", "4.00"}));
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(rowsOf(QStringLiteral("SELECT XJ_A2K1, XJ_A2K2, XJ_A2K3 FROM G_AE23_A1")), QStringList{QStringLiteral("4|4|4")});
 }
@@ -575,8 +578,26 @@ void TestHuaJiaShouFei::priceAdjustments()
     }
     QCOMPARE(lines(), expected);
     // The split starts again from the new total.
-    QCOMPARE(amounts(), (QStringList{total, "0.0", total, total}));
+    QCOMPARE(amounts(), (QStringList{total, "0.00", total, total}));
     QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TestHuaJiaShouFei::lineMenuShowsMoneyByTheRule()
+{
+    // The line's unit price with its three decimals, its amount rounded once.
+    open();
+    add(QStringLiteral("阿莫西林"), 3);
+    selectLine(801);
+    {
+        Inputs input({1.005});
+        m_desk->findChild<QAction*>(QStringLiteral("action_DanGeXiangMu_ShuRuZhiXingJia"))->trigger();
+    }
+    JianShi<QMenu> menu([](QMenu* m) { m->close(); });
+    auto* view = w<QTableView>("tableView_ShouFeiMingXiLieBiao");
+    emit view->customContextMenuRequested(view->visualRect(view->currentIndex()).center());
+    QCOMPARE(m_desk->findChild<QAction*>(QStringLiteral("action_DangQianXiangMuMingCheng"))->text(),
+             QStringLiteral("阿莫西林胶囊<0.25g*24> 单价1.005元 (共3 盒 小计3.02元)"));
+    QCOMPARE(amounts(), (QStringList{"3.02", "0.00", "3.02", "3.02"}));
 }
 
 void TestHuaJiaShouFei::adjustmentGuards()
@@ -753,6 +774,32 @@ void TestHuaJiaShouFei::prepaidAndZeroTotal()
     w<QComboBox>("comboBox_JinE_GeRenFuKuanFangShi")->setCurrentText(RivaZedIre::FuKuanA2_YuFuFeiDiKou);
     QCOMPARE(save().last(), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T359_NiXuanZeBingRenYu));
     QCOMPARE(balanceCents(501), 10000);
+}
+
+void TestHuaJiaShouFei::prepaidBalanceIsShown()
+{
+    QVERIFY(addPatient(502, QStringLiteral("李四")));
+    open();
+    auto* balance = w<QLineEdit>("lineEdit_YuFuFeiYuE");
+    QVERIFY(balance->isReadOnly());
+    QCOMPARE(balance->text(), QString());
+    choosePatient(501);
+    QCOMPARE(balance->text(), QStringLiteral("100.00"));
+    // Paid from the account: the figure follows the charge.
+    add(QStringLiteral("阿莫西林"), 2);
+    w<QComboBox>("comboBox_JinE_GeRenFuKuanFangShi")->setCurrentText(RivaZedIre::FuKuanA2_YuFuFeiDiKou);
+    QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(balanceCents(501), 7500);
+    QCOMPARE(balance->text(), QStringLiteral("75.00"));
+    // A patient without an account shows none.
+    m_desk->findChild<QRadioButton*>(QStringLiteral("radioButton_JiDongShouFei"))->click();
+    choosePatient(502);
+    QCOMPARE(balance->text(), QString());
+    QCOMPARE(balance->placeholderText(), QStringLiteral("无预付费账户"));
+    // A locked account cannot pay, and says so.
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE22_A1 SET ISLOCKED = TRUE WHERE BINGRENSN = 501")));
+    choosePatient(501);
+    QCOMPARE(balance->text(), QStringLiteral("75.00 (账户已锁定)"));
 }
 
 void TestHuaJiaShouFei::stockShortageKeepsTheSlip()
@@ -1103,7 +1150,7 @@ void TestHuaJiaShouFei::fitsTheScreen()
             if (input.count() != 1)
                 return false;
         }
-        return amounts() == QStringList{"41.00", "0.0", "41.00", "41.00"};
+        return amounts() == QStringList{"41.00", "0.00", "41.00", "41.00"};
     };
     CLINIC_FIT_CHECK(QStringLiteral("THuaJiaShouFei"), [] { return new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr); },
                      options);

@@ -310,14 +310,17 @@ void TestLinChuangDanDaYin::requestSummaryThatCannotBeStoredPrintsNothing_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<bool>("locked");
-    QTest::newRow("order held by another desk") << 6302 << true;
-    QTest::newRow("order deleted meanwhile") << 6303 << false;
+    QTest::addColumn<QString>("reason"); // what the nurse reads
+    QTest::newRow("order held by another desk") << 6302 << true << TFireBirdDataModule::BingFaChongTuWenBen();
+    QTest::newRow("order deleted meanwhile") << 6303 << false
+                                             << QStringLiteral("这张医嘱单已经不存在,可能已被撤销,病史摘要无法保存");
 }
 
 void TestLinChuangDanDaYin::requestSummaryThatCannotBeStoredPrintsNothing()
 {
     QFETCH(int, order);
     QFETCH(bool, locked);
+    QFETCH(QString, reason);
     auto* w = open<TJianChaJianYanShenQingDanDaYin>(order);
     w->findChild<QTextEdit*>(QStringLiteral("textEdit_BingShiZhaiYao"))->setPlainText(QStringLiteral("新摘要"));
     QSqlDatabase desk = QSqlDatabase::cloneDatabase(dm()->LianJie(), QStringLiteral("other-desk"));
@@ -347,7 +350,7 @@ void TestLinChuangDanDaYin::requestSummaryThatCannotBeStoredPrintsNothing()
     QVERIFY(printed.isEmpty());
     QCOMPARE(choice.count(), 0);
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("病史摘要没有保存,申请单没有打印。")), qPrintable(boxes.texts[0]));
+    QCOMPARE(boxes.texts[0], QStringLiteral("病史摘要没有保存,申请单没有打印。\n\n") + reason);
     QVERIFY(w->YouWeiBaoCunXiuGai());
 }
 

@@ -1,9 +1,11 @@
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TRuKuMingXi.h"
 #include "TShouFeiDanJiLu.h"
 
 #include <QElapsedTimer>
@@ -144,6 +146,11 @@ private slots:
     void revokeVsRevokeOfOneSlip();
     void slipVsSlipOfOneMember();
     void supplementaryIssueVsDispensing();
+    void revokeVsDispensing_data();
+    void revokeVsDispensing();
+    void traceCodeLeavesOnceAsAWholePackage_data();
+    void traceCodeLeavesOnceAsAWholePackage();
+    void recollectionVsRecollection();
     void heldRowsEndInTheWaitLimit();
     void faultInTheChargeTransaction();
 
@@ -474,6 +481,135 @@ void TestBingFa::supplementaryIssueVsDispensing()
     QVERIFY2(shortage.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(shortage));
     QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")), QStringList{QStringLiteral("8001")});
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 9);
+}
+
+void TestBingFa::revokeVsDispensing_data()
+{
+    QTest::addColumn<bool>("scanned");
+    QTest::newRow("dispensed by scanning") << true;
+    QTest::newRow("supplementary stock-out") << false;
+}
+
+void TestBingFa::revokeVsDispensing()
+{
+    // A slip charged without stock-out is revoked here; another desk issues
+    // its stock after the revocation read the slip's goods-out documents and
+    // before it removes the slip. The issued stock goes back with the slip.
+    QFETCH(bool, scanned);
+    Charge c = orderCharge();
+    c.issue = false;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    Desk desk2(m_db->path());
+    QVERIFY(desk2.isConnected());
+    const std::thread::id self = std::this_thread::get_id();
+    bool issued = false;
+    QString reason;
+    int calls = 0;
+    TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian at) {
+        if (at != TFireBirdDataModule::CeShiDian::ChuKuDanYiCheXiao || std::this_thread::get_id() != self || calls++)
+            return;
+        desk2.run([&](TFireBirdDataModule* d) {
+            if (scanned) {
+                QList<TFireBirdDataModule::TFaYaoHang> none;
+                issued = d->ShouFeiDanSaoMaFaYao(m_login, slip, none, reason);
+            } else {
+                issued = d->ShouFeiDanBuChongChuKu(m_login, slip, reason);
+            }
+        });
+    });
+    const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
+    TFireBirdDataModule::SheZhiCeShiGouZi({});
+    QCOMPARE(calls, 1);
+    QVERIFY2(issued, qPrintable(reason));
+    QVERIFY2(revoked, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    // The slip and the goods-out document issued for it are archived, the
+    // stock and the prepayment are back.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+    QCOMPARE(balanceCents(501), 10000);
+}
+
+void TestBingFa::traceCodeLeavesOnceAsAWholePackage_data()
+{
+    QTest::addColumn<bool>("firstOpened");
+    QTest::addColumn<bool>("secondOpened");
+    QTest::addColumn<bool>("secondIssued");
+    QTest::newRow("whole, then whole") << false << false << false;
+    QTest::newRow("whole, then opened") << false << true << false;
+    QTest::newRow("opened, then whole") << true << false << false;
+    QTest::newRow("opened package split between slips") << true << true << true;
+}
+
+void TestBingFa::traceCodeLeavesOnceAsAWholePackage()
+{
+    // Code Z1 was collected at goods-in for batch 9101. Two desks dispense a
+    // slip each with Z1 scanned: the other desk first.
+    QFETCH(bool, firstOpened);
+    QFETCH(bool, secondOpened);
+    QFETCH(bool, secondIssued);
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (88001, 9101, 20001, 'Z1', FALSE, FALSE)")));
+    Charge c = orderCharge();
+    c.order = -1;
+    c.method = QStringLiteral("现金");
+    c.issue = false;
+    c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, 1, 12.5, 12.5}};
+    QString error;
+    const int first = charge(m_login, c, &error);
+    const int second = charge(m_login, c, &error);
+    QVERIFY2(first > 0 && second > 0, qPrintable(error));
+    auto scanned = [](int slip, bool opened) {
+        TFireBirdDataModule::TFaYaoHang line;
+        line.SHOUFEI_MINGXIJILUSN
+            = scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = %1").arg(slip)).toInt();
+        line.ZhuiSuMa = {QStringLiteral("Z1")};
+        line.ChaiLing = opened;
+        return QList<TFireBirdDataModule::TFaYaoHang>{line};
+    };
+    {
+        Desk desk2(m_db->path());
+        QVERIFY(desk2.isConnected());
+        QList<TFireBirdDataModule::TFaYaoHang> lines = scanned(first, firstOpened);
+        bool issued = false;
+        QString reason;
+        desk2.run([&](TFireBirdDataModule* d) { issued = d->ShouFeiDanSaoMaFaYao(m_login, first, lines, reason); });
+        QVERIFY2(issued, qPrintable(reason));
+    }
+    QList<TFireBirdDataModule::TFaYaoHang> lines = scanned(second, secondOpened);
+    QString reason;
+    QCOMPARE(dm()->ShouFeiDanSaoMaFaYao(m_login, second, lines, reason), secondIssued);
+    if (!secondIssued) {
+        QVERIFY2(reason.contains(QStringLiteral("Z1")), qPrintable(reason));
+        QCOMPARE(scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(second))
+                     .toString(),
+                 RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+    }
+    // The goods-in row says what left: opened only when it was.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHIFOUSHIYONG, SHIFOUCHAILING FROM G_KC_R3 WHERE MINGXIJILUSN = 88001")),
+             QStringList{QStringLiteral("true|%1").arg(firstOpened ? QStringLiteral("true") : QStringLiteral("false"))});
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3 WHERE ZHUISUMA = 'Z1'")), secondIssued ? 2 : 1);
+}
+
+void TestBingFa::recollectionVsRecollection()
+{
+    // Another desk re-collects batch 9101's codes and is still committing when
+    // this desk, which read the batch without codes, saves its own.
+    OtherDesk desk2(m_db->path(),
+                    {QStringLiteral("UPDATE G_KC_R2 SET MINGXIJILUSN = MINGXIJILUSN WHERE MINGXIJILUSN = 9101"),
+                     QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                    "SHIFOUCHAILING) VALUES (1, 9101, 20001, 'B1', FALSE, FALSE)")},
+                    QStringLiteral("WITH LOCK"));
+    TRuKuZhuiSuMa mine{9101, 20001, Glo_Base64BianMaLieBiao({QStringLiteral("A1")}), QString()};
+    const bool saved = dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {mine});
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY(!saved);
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringList{QStringLiteral("B1")});
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()

@@ -188,6 +188,7 @@ void TestDaiBan::toDoWithoutLinkedNumber()
              .arg(RivaZedIre::DaiBanLeiXing_MenZhenYiZhu));
     const QStringList before = state();
     QVERIFY(!dm()->ChuLiDaiBan(true, 5, m_login));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这条待办没有关联的单据,不能办理,只能删除"));
     QCOMPARE(state(), before);
     QVERIFY(dm()->ShanChuDaiBan(true, 5, m_login));
     QCOMPARE(dump(QStringLiteral("SELECT DANJUHAO, GUANLIANDANJUHAO, SHIFOUSHANCHU FROM G_DAIBAN_A2")),
@@ -200,9 +201,18 @@ void TestDaiBan::closingAMissingToDoFails()
     const int toDo = lastToDo();
     QVERIFY(dm()->ShanChuDaiBan(true, toDo, m_login));
     const QStringList before = state();
+    // The operator is told what became of it.
     QVERIFY(!dm()->ShanChuDaiBan(true, toDo, m_login));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这条待办已在其他工作站删除,请刷新待办列表"));
     QVERIFY(!dm()->ChuLiDaiBan(true, toDo, m_login));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这条待办已在其他工作站删除,请刷新待办列表"));
     QCOMPARE(state(), before);
+
+    QVERIFY(dm()->ChuangJianDaiBan(true, 1001, 1, 2, RivaZedIre::DaiBanLeiXing_MenZhenYiZhu, QString(), QString()));
+    const int handled = lastToDo();
+    QVERIFY(dm()->ChuLiDaiBan(true, handled, m_login));
+    QVERIFY(!dm()->ChuLiDaiBan(true, handled, m_login));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这条待办已在其他工作站办理,请刷新待办列表"));
 }
 
 void TestDaiBan::joinedCloseFailureLeavesTheCallersWork()

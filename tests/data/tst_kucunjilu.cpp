@@ -310,13 +310,21 @@ void TestKuCunJiLu::issuingMarksReceiptCodes()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R3 WHERE SHIFOUSHIYONG AND "
                                   "R_LASTMODIFYTIME > '2024-01-01 00:00:00'")),
              2);
-
-    // Further issues open the package and keep it used.
-    QVERIFY(dm()->BaoCunChuKuZhuiSuMa(true, m_login, {issued(QStringLiteral("X1"), 20001)}));
-    QVERIFY(dm()->BaoCunChuKuZhuiSuMa(true, m_login, {issued(QStringLiteral("X1"), 20001)}));
-    QCOMPARE(rows(flags), QStringLiteral("1|true|true|\n2|true|true|\n3|false|false|\n4|false|false|\n"
+    // A whole package leaves once: neither whole nor opened again.
+    TChuKuZhuiSuMa opened = issued(QStringLiteral("X1"), 20001);
+    opened.SHIFOUCHAILING = true;
+    for (const TChuKuZhuiSuMa& again : {issued(QStringLiteral("X1"), 20001), opened}) {
+        QVERIFY(!dm()->BaoCunChuKuZhuiSuMa(true, m_login, {again}));
+        QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(QStringLiteral("X1")),
+                 qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    }
+    // An opened package leaves as opened as often as it is split.
+    opened.ZHUISUMA = QStringLiteral("X2");
+    QVERIFY(dm()->BaoCunChuKuZhuiSuMa(true, m_login, {opened}));
+    QVERIFY(dm()->BaoCunChuKuZhuiSuMa(true, m_login, {opened}));
+    QCOMPARE(rows(flags), QStringLiteral("1|true|false|\n2|true|false|\n3|true|true|\n4|false|false|\n"
                                          "5|false|false|\n"));
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3 WHERE ZHUISUMA = 'X1' AND MLSN = 20001")), 3);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3 WHERE MLSN = 20001")), 3);
 
     // A charge-line code that never came in is only recorded.
     TChuKuZhuiSuMa charged;

@@ -38,12 +38,17 @@ private slots:
     void correctionRefusals();
     void revokeLine();
     void revokeRefusals();
+    void correctionKeepsAnotherDesksChange_data();
+    void correctionKeepsAnotherDesksChange();
 
     void storeCodes_data();
     void storeCodes();
+    void codesNeverOutnumberThePacks();
+    void recollectionKeepsAnotherDesksCodes();
     void releaseCodesJoined();
 
     void saveSupplier();
+    void supplierEditKeepsAnotherDesksChange();
 
 private:
     static int count(const QString& sql) { return scalar(sql).toInt(); }
@@ -369,6 +374,65 @@ void TestRuKu::revokeRefusals()
 
 // ---- trace codes ----
 
+void TestRuKu::correctionKeepsAnotherDesksChange_data()
+{
+    // What another desk corrects first (line, price) and what this desk then
+    // corrects with the line as it read it before.
+    QTest::addColumn<int>("otherLine");
+    QTest::addColumn<QString>("mine");
+    QTest::newRow("price over the other's price") << 9101 << QStringLiteral("price");
+    QTest::newRow("batch number") << 9101 << QStringLiteral("batch");
+    QTest::newRow("production date") << 9101 << QStringLiteral("made");
+    QTest::newRow("expiry date") << 9101 << QStringLiteral("expiry");
+    QTest::newRow("quantity") << 9101 << QStringLiteral("quantity");
+    QTest::newRow("goods-in date") << 9101 << QStringLiteral("received");
+    // The other desk moved the whole document's goods-in date from its other line.
+    QTest::newRow("after the document's date moved") << 9102 << QStringLiteral("price");
+}
+
+void TestRuKu::correctionKeepsAnotherDesksChange()
+{
+    QFETCH(int, otherLine);
+    QFETCH(QString, mine);
+    const QVariant read = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R2 WHERE MINGXIJILUSN = 9101"));
+    {
+        Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            const QVariant theirs = otherLine == 9101 ? QVariant(7.5) : QVariant();
+            const QVariant date = otherLine == 9101 ? QVariant() : QVariant(QDateTime(QDate(2024, 3, 4), QTime(8, 0)));
+            done = d->JiuCuoRuKuMingXi(true, m_login, 9001, otherLine, false, {}, theirs, {}, {}, {}, date,
+                                       QString(), otherLine == 9101 ? read : QVariant());
+        });
+        QVERIFY(done);
+    }
+    const QStringList before = snapshot();
+    QVariant quantity, price, batch, made, expiry, received;
+    if (mine == QLatin1String("price"))
+        price = 9.0;
+    else if (mine == QLatin1String("batch"))
+        batch = QStringLiteral("B-9");
+    else if (mine == QLatin1String("made"))
+        made = QDate(2023, 5, 1);
+    else if (mine == QLatin1String("expiry"))
+        expiry = QDate(2027, 5, 1);
+    else if (mine == QLatin1String("quantity"))
+        quantity = 12;
+    else
+        received = QDateTime(QDate(2024, 2, 2), QTime(9, 0));
+    // Refused with the data-changed text; the other desk's correction stays.
+    QVERIFY(!dm()->JiuCuoRuKuMingXi(true, m_login, 9001, 9101, false, quantity, price, batch, made, expiry, received,
+                                    QString(), read));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(snapshot(), before);
+    // Read again, it goes through.
+    const QVariant now = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_KC_R2 WHERE MINGXIJILUSN = 9101"));
+    QVERIFY(dm()->JiuCuoRuKuMingXi(true, m_login, 9001, 9101, false, quantity, price, batch, made, expiry, received,
+                                   QString(), now));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2_A2")), 2);
+}
+
 void TestRuKu::storeCodes_data()
 {
     QTest::addColumn<bool>("includeUsed");
@@ -407,6 +471,66 @@ void TestRuKu::storeCodes()
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9102")),
              QStringList{QStringLiteral("3")});
     QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {}));
+}
+
+void TestRuKu::codesNeverOutnumberThePacks()
+{
+    // Batch 9101 received 10, of which 6 went out.
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_R2 SET YOUXIAORIQI = '2098-01-01' WHERE MINGXIJILUSN = 9101")));
+    QVERIFY(issue(20001, 6) > 0);
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten << QStringLiteral("N%1").arg(i);
+    // Re-collected: no more codes than the 4 packs it still holds.
+    const QStringList before = snapshot();
+    for (const int n : {10, 5}) {
+        QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9101, 20001, codes(ten.mid(0, n))}}));
+        QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(QStringLiteral("现存 4")),
+                 qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+        QCOMPARE(snapshot(), before);
+    }
+    QVERIFY(dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9101, 20001, codes(ten.mid(0, 4))}}));
+    // A quantity correction that would leave 3 packs for the 4 codes names
+    // the codes to release; one that leaves room goes through.
+    const QStringList collected = snapshot();
+    QVERIFY(!correct(9101, 9));
+    const QString why = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    QVERIFY2(why.contains(QStringLiteral("释放其中 1 个")) && why.contains(QStringLiteral("N1"))
+                 && why.contains(QStringLiteral("N4")),
+             qPrintable(why));
+    QCOMPARE(snapshot(), collected);
+    QVERIFY(correct(9101, 12));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT RUKUSHULIANG, SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")),
+             QStringList{QStringLiteral("12|6")});
+}
+
+void TestRuKu::recollectionKeepsAnotherDesksCodes()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (1, 9101, 20001, 'K', FALSE, FALSE)")));
+    // Both desks opened the batch's codes ("K"); the other one saves first.
+    const QString read = codes({QStringLiteral("K")});
+    {
+        Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = d->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                         {{9101, 20001, codes({QStringLiteral("K"), QStringLiteral("B1")}), read}});
+        });
+        QVERIFY(done);
+    }
+    QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                      {{9101, 20001, codes({QStringLiteral("K"), QStringLiteral("A1")}), read}}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9101 ORDER BY 1")),
+             (QStringList{QStringLiteral("B1"), QStringLiteral("K")}));
+    // Read again, both desks' codes are kept.
+    QVERIFY(dm()->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                     {{9101, 20001, codes({QStringLiteral("K"), QStringLiteral("B1"), QStringLiteral("A1")}),
+                                       codes({QStringLiteral("B1"), QStringLiteral("K")})}}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9101 ORDER BY 1")),
+             (QStringList{QStringLiteral("A1"), QStringLiteral("B1"), QStringLiteral("K")}));
 }
 
 void TestRuKu::releaseCodesJoined()
@@ -464,6 +588,41 @@ void TestRuKu::saveSupplier()
             > first);
     s.MINGCHENG = QString(101, QLatin1Char('x'));
     QVERIFY(!dm()->BaoCunGongHuoShang(m_login, s));
+}
+
+void TestRuKu::supplierEditKeepsAnotherDesksChange()
+{
+    TGongHuoShang s;
+    s.GONGHUOSHANGSN = 510200777;
+    s.MINGCHENG = QStringLiteral("仁和医药");
+    s.DIANHUA = QStringLiteral("0571-1234");
+    QVERIFY(dm()->BaoCunGongHuoShang(m_login, s));
+    // Both desks read the row; the other one saves a new phone number first.
+    s.R_LASTMODIFYTIME = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = "
+                                               "510200777"));
+    {
+        Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            TGongHuoShang theirs = s;
+            theirs.DIANHUA = QStringLiteral("0571-9999");
+            done = d->BaoCunGongHuoShang(m_login, theirs);
+        });
+        QVERIFY(done);
+    }
+    s.LIANXIREN = QStringLiteral("王五");
+    QVERIFY(!dm()->BaoCunGongHuoShang(m_login, s));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT DIANHUA, LIANXIREN FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 510200777")),
+             QStringList{QStringLiteral("0571-9999|")});
+    // Read again, the edit goes through with the other desk's number kept.
+    s.DIANHUA = QStringLiteral("0571-9999");
+    s.R_LASTMODIFYTIME = scalar(QStringLiteral("SELECT R_LASTMODIFYTIME FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = "
+                                               "510200777"));
+    QVERIFY(dm()->BaoCunGongHuoShang(m_login, s));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT DIANHUA, LIANXIREN FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 510200777")),
+             QStringList{QStringLiteral("0571-9999|王五")});
 }
 
 QTEST_MAIN(TestRuKu)

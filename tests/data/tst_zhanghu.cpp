@@ -4,6 +4,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -26,6 +27,8 @@ private slots:
     void correction();
     void successiveCorrectionsLogWhatTheyFound();
     void failedCorrectionLeavesNoLog();
+    void prepaidSlipTakesAnotherPersonalWord();
+    void correctedTimeRecountsMemberPoints();
 
     void writeOffMainPath();
     void writeOffAddsToEarlierWriteOff();
@@ -364,13 +367,58 @@ void TestZhangHu::failedCorrectionLeavesNoLog()
     QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 4040, {}, {}, 14, {}, {}, {})); // no such slip
     QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 3001, {}, 13, 666, {}, {}, {}));
     QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 3001, {}, {}, {}, {}, QString(21, QLatin1Char('x')), {}));
-    // Money paid from the prepaid account stays tied to its deduction.
+    // No slip becomes prepaid without a deduction behind it: refused for the
+    // operator, with the reason.
     QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 3001, {}, {}, {}, {}, RivaZedIre::FuKuanA2_YuFuFeiDiKou, {}));
-    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-             QStringLiteral("预付费抵扣的收费单不能改为其他付款方式,其他付款方式也不能改为预付费抵扣"));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(),
+             QStringLiteral("这张收费单没有用预付费账户扣款,个人支付方式不能纠错为预付费抵扣"));
+    QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 4040, {}, {}, {}, {}, QStringLiteral("现金"), {}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这张收费单已经不存在,可能已被撤销"));
 
     QCOMPARE(snapshot(), before);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1_A1")), 0);
+}
+
+void TestZhangHu::prepaidSlipTakesAnotherPersonalWord()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    insertSlip(3001, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("0"));
+    exec(QStringLiteral("UPDATE G_AE23_A1 SET FUKUAN_A2 = '预付费抵扣' WHERE SHOUFEIDANJUHAO = 3001"));
+    // The word is corrected; the deduction (none here) is not touched.
+    QVERIFY(dm()->JiuCuoShouFeiDan(m_login, 3001, {}, {}, {}, {}, QStringLiteral("微信"), {}));
+    QCOMPARE(rows(QStringLiteral("SELECT FUKUAN_A2 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 3001")),
+             QStringLiteral("微信|\n"));
+    QCOMPARE(rows(QStringLiteral("SELECT FUKUAN_A2_1, FUKUAN_A2_2 FROM G_AE23_A1_A1")), QStringLiteral("预付费抵扣|微信|\n"));
+    // Once another word, it does not become prepaid again.
+    QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 3001, {}, {}, {}, {}, RivaZedIre::FuKuanA2_YuFuFeiDiKou, {}));
+    QVERIFY(!TFireBirdDataModule::CaoZuoYuanYuanYin().isEmpty());
+}
+
+void TestZhangHu::correctedTimeRecountsMemberPoints()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    // Two slips of 100.00 and 50.00 charged on 6 May; the member's points
+    // period begins on 7 May, so it holds no points yet.
+    insertSlip(3001, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("0"));
+    insertSlip(3002, QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
+    exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A1K2 = 0"));
+    exec(QStringLiteral("INSERT INTO G_JCXXB_A3 (AAC001, HUIYUANZHUANGTAI, HUIYUANLEIXINGHAO, DANGQIANJIFEN, "
+                        "DANGQIANJIFENKAISHISHIJIAN, SHANGCILEIJIJIFEN) VALUES (501, TRUE, '1', 0, "
+                        "'2024-05-07 00:00:00', 0)"));
+    const QString points = QStringLiteral("SELECT DANGQIANJIFEN FROM G_JCXXB_A3 WHERE AAC001 = 501");
+    // Into the period, out of it again: counted as charging counts them.
+    QVERIFY(dm()->JiuCuoShouFeiDan(m_login, 3001, QDateTime(QDate(2024, 5, 8), QTime(9, 0)), {}, {}, {}, {}, {}));
+    QCOMPARE(count(points), 100);
+    QVERIFY(dm()->JiuCuoShouFeiDan(m_login, 3002, QDateTime(QDate(2024, 5, 9), QTime(9, 0)), {}, {}, {}, {}, {}));
+    QCOMPARE(count(points), 150);
+    QVERIFY(dm()->JiuCuoShouFeiDan(m_login, 3001, QDateTime(QDate(2024, 5, 1), QTime(9, 0)), {}, {}, {}, {}, {}));
+    QCOMPARE(count(points), 50);
+    // A correction that fails changes the points no more than the slip.
+    QVERIFY(!dm()->JiuCuoShouFeiDan(m_login, 3001, QDateTime(QDate(2024, 5, 10), QTime(9, 0)), {}, {}, {}, {},
+                                    QString(21, QLatin1Char('x'))));
+    QCOMPARE(count(points), 50);
 }
 
 // ---- arrears write-off ----

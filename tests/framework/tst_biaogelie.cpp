@@ -113,6 +113,15 @@ void TestBiaoGeLie::cellText_data()
     QTest::newRow("amount keeps cents") << 3 << "%0.2f" << QVariant(123456.78) << "123456.78";
     QTest::newRow("million keeps cents") << 3 << "%0.2f" << QVariant(1234567.89) << "1234567.89";
     QTest::newRow("above 2^24") << 3 << "%0.2f" << QVariant(16777217.0) << "16777217.00";
+    // Money by the one rule: half a cent up on the decimal value, whatever
+    // the binary double lies on.
+    QTest::newRow("1.005") << 3 << "%0.2f" << QVariant(1.005) << "1.01";
+    QTest::newRow("0.015") << 3 << "%.2f" << QVariant(0.015) << "0.02";
+    QTest::newRow("0.055") << 3 << "%0.2f" << QVariant(0.055) << "0.06";
+    QTest::newRow("negative half cent") << 3 << "%0.2f" << QVariant(-1.005) << "-1.01";
+    QTest::newRow("large half cent") << 3 << "%0.2f" << QVariant(7654321.505) << "7654321.51";
+    QTest::newRow("price keeps three") << 3 << "%0.3f" << QVariant(2.0005) << "2.001";
+    QTest::newRow("whole amount") << 3 << "%0.2f" << QVariant(qlonglong(3)) << "3.00";
     QTest::newRow("format not for a number") << 3 << "%s" << QVariant(1.5) << "1.500";
     QTest::newRow("two conversions") << 3 << "%f %f" << QVariant(1.5) << "1.500";
     QTest::newRow("percent sign kept") << 3 << "%0.1f%%" << QVariant(12.34) << "12.3%";

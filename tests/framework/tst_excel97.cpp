@@ -1,6 +1,7 @@
 // The Excel-97 export, read back cell by cell by xlrd and by LibreOffice
 // (xls_read.py beside this file).
 #include "Glo_Excel97.h"
+#include "Glo_FanYi.h"
 #include "RivaZedIre.h"
 
 #include <QAbstractTableModel>
@@ -18,6 +19,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -200,6 +203,8 @@ private slots:
     void cancelledDialog();
     void replacesExistingFile();
     void unwritableTarget();
+    void sheetIsInTheInterfaceScript_data();
+    void sheetIsInTheInterfaceScript();
 };
 
 bool tst_Excel97::exportView(QAbstractItemView* view, const QList<int>& columns, const QString& target,
@@ -730,6 +735,51 @@ void tst_Excel97::unwritableTarget()
     QTest::ignoreMessage(QtWarningMsg, failed);
     QVERIFY(!Glo_XieExcel97WenJian(&model, {0}, QString(), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void tst_Excel97::sheetIsInTheInterfaceScript_data()
+{
+    QTest::addColumn<bool>("simplified");
+    QTest::addColumn<QStringList>("cells");
+    // The header as the window gives it (translated already), then a stored
+    // word, a name typed in the other script, a flag and a number.
+    QTest::newRow("traditional") << false
+                                 << QStringList{QStringLiteral("付款方式"), QStringLiteral("無第三方支付"),
+                                                QStringLiteral("阿莫西林膠囊"), QStringLiteral("是"), QStringLiteral("12.5")};
+    QTest::newRow("simplified") << true
+                                << QStringList{QStringLiteral("付款方式"), QStringLiteral("无第三方支付"),
+                                               QStringLiteral("阿莫西林胶囊"), QStringLiteral("是"), QStringLiteral("12.5")};
+}
+
+void tst_Excel97::sheetIsInTheInterfaceScript()
+{
+    QFETCH(bool, simplified);
+    QFETCH(QStringList, cells);
+    const QList<QTranslator*> installed = Glo_ZhuangZaiFanYi(simplified);
+    RivaZedIre::ChuShiHua();
+    const auto uninstall = qScopeGuard([&installed] {
+        qDeleteAll(installed);
+        RivaZedIre::ChuShiHua();
+    });
+    QStandardItemModel model(1, 4);
+    model.setHorizontalHeaderLabels({QStringLiteral("付款方式"), QStringLiteral("名称"), QStringLiteral("基药"),
+                                     QStringLiteral("单价")});
+    model.setData(model.index(0, 0), RivaZedIre::FuKuanA1_WuDiSanFangZhiFu);
+    // Typed on a workstation of the other script.
+    model.setData(model.index(0, 1), simplified ? QStringLiteral("阿莫西林膠囊") : QStringLiteral("阿莫西林胶囊"));
+    model.setData(model.index(0, 2), true);
+    model.setData(model.index(0, 3), 12.5);
+    const QString target = m_dir.filePath(QStringLiteral("script.xls"));
+    QVERIFY(Glo_XieExcel97WenJian(&model, {0, 1, 2, 3}, target));
+    const QJsonArray rows = xlrdRows(target);
+    QCOMPARE(rows.size(), 2);
+    const QJsonArray values = rows.at(1).toArray();
+    QCOMPARE(rows.at(0).toArray().at(0).toArray().at(1).toString(), cells.at(0));
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(values.at(c).toArray().at(1).toString(), cells.at(c + 1));
+    QCOMPARE(values.at(3).toArray().at(1).toDouble(), cells.at(4).toDouble());
+    // The model keeps the stored word.
+    QCOMPARE(model.index(0, 0).data().toString(), RivaZedIre::FuKuanA1_WuDiSanFangZhiFu);
 }
 
 QTEST_MAIN(tst_Excel97)

@@ -26,6 +26,8 @@ private slots:
     void traditionalTexts();
     void simplifiedTextsEqualSources();
     void everyTextHasItsTraditionalRendering();
+    void shownFormFollowsTheScript_data();
+    void shownFormFollowsTheScript();
 
 private:
     QList<QTranslator*> m_installed;
@@ -249,6 +251,35 @@ void TestFanYi::everyTextHasItsTraditionalRendering()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestFanYi::shownFormFollowsTheScript_data()
+{
+    QTest::addColumn<bool>("simplified");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    // A stored word by its translation; any other text converted: a word the
+    // vocabulary does not list, text typed on a workstation of the other script.
+    QTest::newRow("traditional: vocabulary") << false << "无第三方支付" << "無第三方支付";
+    QTest::newRow("traditional: a catalogue name") << false << "阿莫西林胶囊" << "阿莫西林膠囊";
+    QTest::newRow("traditional: the clinic's own phrase") << false << "界面需支持扫码" << "界面需支援掃碼";
+    QTest::newRow("traditional: typed in Traditional") << false << "硬膠囊劑 總計" << "硬膠囊劑 總計";
+    QTest::newRow("traditional: no Han character") << false << "12.50 mg (A-1)" << "12.50 mg (A-1)";
+    QTest::newRow("simplified: typed in Traditional") << true << "中藥 硬膠囊劑 總計 41歲" << "中药 硬胶囊剂 总计 41岁";
+    QTest::newRow("simplified: vocabulary") << true << "预付费抵扣" << "预付费抵扣";
+    QTest::newRow("simplified: empty") << true << "" << "";
+}
+
+void TestFanYi::shownFormFollowsTheScript()
+{
+    QFETCH(bool, simplified);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    m_installed = Glo_ZhuangZaiFanYi(simplified);
+    QCOMPARE(RivaZedIre::XianShi(stored), shown);
+    QCOMPARE(RivaZedIre::XianShi(QStringList{stored, stored}), (QStringList{shown, shown}));
+    // Asked again (from what was kept), the same.
+    QCOMPARE(RivaZedIre::XianShi(stored), shown);
 }
 
 QTEST_GUILESS_MAIN(TestFanYi)

@@ -4,6 +4,7 @@
 #include "support/FitCheck.h"
 #include "TShuJuKeShiHua.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -76,6 +77,8 @@ private slots:
     void initTestCase();
     void kinds_data();
     void kinds();
+    void barsCarryTheirNames_data();
+    void barsCarryTheirNames();
     void pieLabels_data();
     void pieLabels();
     void unknownKindShowsNothingUntilChanged();
@@ -145,7 +148,7 @@ void tst_KeShiHua::kinds()
             QCOMPARE(bars->labelsPosition(), QAbstractBarSeries::LabelsInsideEnd);
             QCOMPARE(bars->count(), 1);
             QBarSet* set = bars->barSets().at(0);
-            QCOMPARE(set->label(), QString());
+            QCOMPARE(set->label(), QStringLiteral("门诊量"));
             QCOMPARE(set->count(), entries.size());
             for (int p = 0; p < entries.size(); ++p)
                 QCOMPARE(set->at(p), entries.at(p).ShuZhi);
@@ -160,6 +163,41 @@ void tst_KeShiHua::kinds()
     QVERIFY(!chart->legend()->isVisible());
     QCOMPARE(chart->theme(), QChart::ChartThemeBlueCerulean);
     QCOMPARE(chart->animationOptions(), QChart::SeriesAnimations);
+}
+
+void tst_KeShiHua::barsCarryTheirNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("named") << QStringList{QStringLiteral("阿莫西林"), QStringLiteral("头孢"), QStringLiteral("针灸")}
+                           << QStringList{QStringLiteral("阿莫西林"), QStringLiteral("头孢"), QStringLiteral("针灸")};
+    // Two items of one name (other specifications) keep a bar each.
+    QTest::newRow("a name twice") << QStringList{QStringLiteral("阿莫西林"), QStringLiteral("阿莫西林"), QString()}
+                                  << QStringList{QStringLiteral("阿莫西林"), QStringLiteral("阿莫西林 (2)"),
+                                                 QStringLiteral("3")};
+}
+
+void tst_KeShiHua::barsCarryTheirNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, shown);
+    TShuJuKeShiHua w(nullptr, RivaZedIre::T595_ZhuZhuangTu, QStringLiteral("处方医嘱查询统计"),
+                     series({3, 5, 2}, names), nullptr);
+    QChart* chart = chartOf(&w);
+    const QList<QAbstractAxis*> below = chart->axes(Qt::Horizontal);
+    QCOMPARE(below.size(), 1);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(below.first());
+    QVERIFY(axis);
+    // Bar i stands over category i: the item's name, not its position.
+    QCOMPARE(axis->categories(), shown);
+    // The legend's square is labelled.
+    auto* bars = qobject_cast<QBarSeries*>(chart->series().first());
+    QCOMPARE(bars->barSets().first()->label(), QStringLiteral("处方医嘱查询统计"));
+    // Rebuilt (the legend ticked), the names stay.
+    legendBoxOf(&w)->setChecked(true);
+    axis = qobject_cast<QBarCategoryAxis*>(chartOf(&w)->axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    QCOMPARE(axis->categories(), shown);
 }
 
 void tst_KeShiHua::pieLabels_data()

@@ -1,8 +1,10 @@
 #include "Glo_ShenFenZheng.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 class tst_ShenFenZheng : public QObject
@@ -116,7 +118,13 @@ void tst_ShenFenZheng::jinEDaXie_data()
     QTest::newRow("10^12+1") << 1000000000001.0 << QStringLiteral("壹万亿零壹圆整");
     QTest::newRow("12345678901234.56") << 12345678901234.56
                                        << QStringLiteral("壹拾贰万叁仟肆佰伍拾陆亿柒仟捌佰玖拾万零壹仟贰佰叁拾肆圆伍角陆分");
-    QTest::newRow("negative") << -25.3 << QStringLiteral("贰拾伍圆叁角");
+    // A negative amount's words say it is negative.
+    QTest::newRow("negative") << -25.3 << QStringLiteral("负贰拾伍圆叁角");
+    QTest::newRow("-1.50") << -1.5 << QStringLiteral("负壹圆伍角");
+    QTest::newRow("negative half cent") << -0.005 << QStringLiteral("负壹分");
+    QTest::newRow("negative, rounds to nothing") << -0.004 << QStringLiteral("零圆整");
+    // Rounded as money: half a cent up on the decimal value, not on the double.
+    QTest::newRow("1.005") << 1.005 << QStringLiteral("壹圆零壹分");
     QTest::newRow("rounds to nothing") << 0.001 << QStringLiteral("零圆整");
     QTest::newRow("negative zero") << -0.0 << QStringLiteral("零圆整");
     QTest::newRow("beyond NUMERIC(18,2)") << 1e16 << QString();
@@ -129,6 +137,9 @@ void tst_ShenFenZheng::jinEDaXie()
     QFETCH(double, amount);
     QFETCH(QString, words);
     QCOMPARE(Glo_JinEDaXie(amount), words);
+    // The words of whole cents agree.
+    if (std::isfinite(amount) && std::fabs(amount) < 1e15)
+        QCOMPARE(Glo_JinEDaXieFen(jine::fen(amount)), words);
 }
 
 QTEST_GUILESS_MAIN(tst_ShenFenZheng)

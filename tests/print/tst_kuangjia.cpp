@@ -14,6 +14,7 @@
 #include "TFrame_PRN_ShouFeiDan.h"
 
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -59,6 +60,8 @@ private slots:
     void visitLog();
     void visitLogRegister();
     void chargeReceipt();
+    void printoutSpeaksTheInterfaceScript_data();
+    void printoutSpeaksTheInterfaceScript();
     void vitalSignText_data();
     void vitalSignText();
 
@@ -147,7 +150,7 @@ void TestKuangJia::factoryMapsCategories()
     if (frame) {
         QCOMPARE(frame->parent(), &parent);
         QCOMPARE(frame->FenLei(), category);
-        QCOMPARE(frame->YuLanBiaoTi(), Glo_RuanJianMingCheng + QStringLiteral("--") + category);
+        QCOMPARE(frame->YuLanBiaoTi(), Glo_RuanJianBiaoTi() + QStringLiteral("--") + category);
     }
 }
 
@@ -409,6 +412,76 @@ void TestKuangJia::chargeReceipt()
     QVERIFY2(rows.contains(QRegularExpression(QStringLiteral("姓名: 路人甲 +性别: 女 +年龄: +社保卡号:"))),
              qPrintable(rows));
     QVERIFY(text.contains(QStringLiteral("捌圆整")));
+}
+
+void TestKuangJia::printoutSpeaksTheInterfaceScript_data()
+{
+    QTest::addColumn<bool>("traditional");
+    QTest::addColumn<QString>("itemName");  // the charge line's name as typed
+    QTest::addColumn<QString>("totalWord"); // the template's word before the total
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QString>("title");
+    // A template and a catalogue name from a workstation of the other script.
+    QTest::newRow("simplified") << false << QStringLiteral("阿莫西林膠囊") << QStringLiteral("總計")
+                                << QStringList{QStringLiteral("总计:36.50元"), QStringLiteral("阿莫西林胶囊"),
+                                               QStringLiteral("西药小计:25.00")}
+                                << QStringList{QStringLiteral("總計"), QStringLiteral("膠囊")}
+                                << QStringLiteral("诊所门诊管理系统--门诊收费单");
+    QTest::newRow("traditional") << true << QStringLiteral("阿莫西林胶囊") << QStringLiteral("合计")
+                                 << QStringList{QStringLiteral("合計:36.50元"), QStringLiteral("阿莫西林膠囊"),
+                                                QStringLiteral("西藥小計:25.00"), QStringLiteral("一次性輸液器")}
+                                 << QStringList{QStringLiteral("合计"), QStringLiteral("胶囊"), QStringLiteral("西药")}
+                                 << QStringLiteral("診所門診管理系統--門診收費單");
+}
+
+void TestKuangJia::printoutSpeaksTheInterfaceScript()
+{
+    QFETCH(bool, traditional);
+    QFETCH(QString, itemName);
+    QFETCH(QString, totalWord);
+    QFETCH(QStringList, printed);
+    QFETCH(QStringList, absent);
+    QFETCH(QString, title);
+    const QList<QTranslator*> installed = traditional ? Glo_ZhuangZaiFanYi(false) : QList<QTranslator*>();
+    RivaZedIre::ChuShiHua();
+    const auto uninstall = qScopeGuard([&installed] {
+        qDeleteAll(installed);
+        RivaZedIre::ChuShiHua();
+    });
+    QByteArray bytes = sample(QStringLiteral("shoufeidan.lrxml"));
+    QVERIFY(bytes.contains(QByteArrayLiteral("合计: [")));
+    bytes.replace(QByteArrayLiteral("合计: ["), (totalWord + QStringLiteral(": [")).toUtf8());
+    importTemplate(bytes, RivaZedIre::DaYinFenLei_MenZhenShouFeiDan);
+    run(QStringLiteral("UPDATE G_AE23_A2 SET MC = :MC WHERE SHOUFEIDANJUHAO = 9001 AND MINGXIJILUSN = 1"),
+        {{QStringLiteral(":MC"), itemName}});
+
+    const QString pdf = m_env->filePath(QStringLiteral("script.pdf"));
+    PreviewToPdf preview(pdf);
+    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, &m_login));
+    QVERIFY(frame->DaYin(9001, QVariant()));
+    QVERIFY(preview.written);
+    QCOMPARE(preview.title, title);
+    const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
+    for (const QString& expected : printed)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+    for (const QString& other : absent)
+        QVERIFY2(!text.contains(other), qPrintable(other + QLatin1Char('\n') + text));
+    // Nothing of the other script is left: OpenCC's own conversion changes nothing.
+    QProcess opencc;
+    opencc.start(QStringLiteral("opencc"),
+                 {QStringLiteral("-c"), traditional ? QStringLiteral("s2tw.json") : QStringLiteral("tw2s.json")});
+    QVERIFY(opencc.waitForStarted());
+    opencc.write(text.toUtf8());
+    opencc.closeWriteChannel();
+    QVERIFY(opencc.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(opencc.readAllStandardOutput()), text);
+    // The database keeps what was typed.
+    QCOMPARE(dm()->ChaXunDanZhi(QStringLiteral("SELECT MC FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = 9001 AND "
+                                               "MINGXIJILUSN = 1"),
+                                QStringLiteral("VARCHAR"))
+                 .toString(),
+             itemName);
 }
 
 void TestKuangJia::vitalSignText_data()

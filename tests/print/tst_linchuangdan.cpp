@@ -58,6 +58,7 @@ private slots:
     void missingDocumentPrintsNothing();
     void designOffersTheFields_data();
     void designOffersTheFields();
+    void failedReadIsShown();
 
 private:
     LcdYinChu print(const QString& category, int number, const QVariant& extra);
@@ -77,7 +78,9 @@ void TestLinChuangDan::initTestCase()
          QList<QPair<QString, QString>>{{"shuyedan.lrxml", RivaZedIre::DaYinFenLei_ShuYeDan},
                                         {"zhiliaodan.lrxml", RivaZedIre::DaYinFenLei_ZhiLiaoDan},
                                         {"jianchajianyanshenqingdan.lrxml", RivaZedIre::DaYinFenLei_JianChaJianYanShenQingDan},
-                                        {"yixuezhengmingwenshu.lrxml", RivaZedIre::DaYinFenLei_YiXueZhengMingWenShu}})
+                                        {"yixuezhengmingwenshu.lrxml", RivaZedIre::DaYinFenLei_YiXueZhengMingWenShu},
+                                        {"chufangdan.lrxml", RivaZedIre::DaYinFenLei_ChuFangDan},
+                                        {"shoufeidan.lrxml", RivaZedIre::DaYinFenLei_MenZhenShouFeiDan}})
         QVERIFY(importTemplate(sample(file), category) > 0);
     // Patient 1002 has no birth date; order 6202 is his, its doctor is gone.
     run(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, ISLOCKED) VALUES (1002, '李四', '女', FALSE)"));
@@ -218,27 +221,36 @@ void TestLinChuangDan::headerOfEachFrame()
 void TestLinChuangDan::patientWithoutBirthDateHasNoAge_data()
 {
     QTest::addColumn<QString>("category");
-    QTest::newRow("infusion") << RivaZedIre::DaYinFenLei_ShuYeDan;
-    QTest::newRow("treatment") << RivaZedIre::DaYinFenLei_ZhiLiaoDan;
-    QTest::newRow("request") << RivaZedIre::DaYinFenLei_JianChaJianYanShenQingDan;
+    QTest::addColumn<int>("born");    // a document of a patient with a birth date
+    QTest::addColumn<int>("unknown"); // one of a patient without
+    QTest::newRow("infusion") << RivaZedIre::DaYinFenLei_ShuYeDan << 6201 << 6202;
+    QTest::newRow("treatment") << RivaZedIre::DaYinFenLei_ZhiLiaoDan << 6201 << 6202;
+    QTest::newRow("request") << RivaZedIre::DaYinFenLei_JianChaJianYanShenQingDan << 6201 << 6202;
+    QTest::newRow("prescription") << RivaZedIre::DaYinFenLei_ChuFangDan << 6201 << 6202;
+    // Slip 9002's payer has no archive at all.
+    QTest::newRow("charge receipt") << RivaZedIre::DaYinFenLei_MenZhenShouFeiDan << 9001 << 9002;
 }
 
 void TestLinChuangDan::patientWithoutBirthDateHasNoAge()
 {
     QFETCH(QString, category);
-    const LcdYinChu born = print(category, 6201, QVariant());
-    QVERIFY(born.ok);
-    QVERIFY(born.models.value(QStringLiteral("f_a")).value(QStringLiteral("病人年龄")).toString().endsWith(QStringLiteral("岁")));
-    const LcdYinChu unknown = print(category, 6202, QVariant());
-    QVERIFY(unknown.ok);
-    const LcdMoXing f_a = unknown.models.value(QStringLiteral("f_a"));
-    QCOMPARE(f_a.value(QStringLiteral("病人姓名")).toString(), QStringLiteral("李四"));
+    QFETCH(int, born);
+    QFETCH(int, unknown);
+    const LcdYinChu known = print(category, born, QVariant());
+    QVERIFY(known.ok);
+    QVERIFY(known.models.value(QStringLiteral("f_a")).value(QStringLiteral("病人年龄")).toString().endsWith(QStringLiteral("岁")));
+    const LcdYinChu none = print(category, unknown, QVariant());
+    QVERIFY(none.ok);
+    const LcdMoXing f_a = none.models.value(QStringLiteral("f_a"));
     QCOMPARE(f_a.value(QStringLiteral("病人年龄")).toString(), QString());
+    QVERIFY2(none.text.contains(QStringLiteral("年龄:")) && !none.text.contains(QStringLiteral("0岁")),
+             qPrintable(none.text));
+    if (unknown != 6202)
+        return;
+    QCOMPARE(f_a.value(QStringLiteral("病人姓名")).toString(), QStringLiteral("李四"));
     // The doctor is gone: name, department and signature stay empty.
     QCOMPARE(f_a.value(QStringLiteral("医生")).toString(), QString());
     QCOMPARE(f_a.value(QStringLiteral("医生签名图片")).toByteArray(), QByteArray());
-    QVERIFY2(unknown.text.contains(QStringLiteral("年龄:")) && !unknown.text.contains(QStringLiteral("0岁")),
-             qPrintable(unknown.text));
 }
 
 void TestLinChuangDan::totalsFromWholeCents_data()
@@ -362,6 +374,35 @@ void TestLinChuangDan::designOffersTheFields()
     frame->SheJiMuBan();
     QCOMPARE(cancel.count(), 1);
     QCOMPARE(shown, models);
+}
+
+void TestLinChuangDan::failedReadIsShown()
+{
+    // A database of its own whose patient archive has lost columns the frames
+    // read: every frame says why it prints nothing.
+    m_env.reset();
+    m_env = std::make_unique<shelltest::HuanJing>();
+    QVERIFY(m_env->ok());
+    run(QStringLiteral("ALTER TABLE G_JCXXB DROP CARD_SBK, DROP WORKPLACE"));
+    const QList<QPair<QString, QString>> frames{
+        {RivaZedIre::DaYinFenLei_ShuYeDan, QStringLiteral("CARD_SBK")},
+        {RivaZedIre::DaYinFenLei_ZhiLiaoDan, QStringLiteral("CARD_SBK")},
+        {RivaZedIre::DaYinFenLei_JianChaJianYanShenQingDan, QStringLiteral("CARD_SBK")},
+        {RivaZedIre::DaYinFenLei_ZhongYaoJianYaoKa, QStringLiteral("CARD_SBK")},
+        {RivaZedIre::DaYinFenLei_ChuFangDan, QStringLiteral("CARD_SBK")},
+        {RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, QStringLiteral("CARD_SBK")},
+        {RivaZedIre::DaYinFenLei_YiXueZhengMingWenShu, QStringLiteral("WORKPLACE")}};
+    for (const auto& [category, column] : frames) {
+        shelltest::XiaoXi boxes;
+        shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
+        std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(category, &m_login));
+        QVERIFY2(frame, qPrintable(category));
+        QVERIFY(!frame->DaYin(6201, QVariant()));
+        QCOMPARE(choice.count(), 0);
+        QVERIFY2(boxes.texts.size() == 1 && boxes.texts.first().startsWith(QStringLiteral("读取单据时数据库出现错误"))
+                     && boxes.texts.first().contains(column),
+                 qPrintable(category + QLatin1Char('\n') + boxes.texts.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TestLinChuangDan)

@@ -312,6 +312,8 @@ void TestTaoDa::itemLinesFollowTheLineHeight()
                        "INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, SL, DJ_K2) VALUES "
                        "(9002, 100 + :i, 503, 'L' || :i, 'g', 1, 1); i = i + 1; END END"));
     run(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = 9002 AND MINGXIJILUSN = 1"));
+    // The slip charged what its lines add up to.
+    run(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K2 = 20 WHERE SHOUFEIDANJUHAO = 9002"));
     RecordingDevice device(600);
     draw(device, QStringLiteral("HeBei"), 9002, params(), 600);
     QCOMPARE(device.at(QStringLiteral("L1[g]")), QList<QPoint>{QPoint(590, 708)});

@@ -271,7 +271,7 @@ void TestYiCheXiaoChaXun::revokedGoodsOutByRevocationDay()
     const int row = Glo_DingWeiHang(view, QStringLiteral("MINGXIJILUSN"), 61, false);
     QCOMPARE(shown(view, row, 1), QStringLiteral("停用医生"));
     QCOMPARE(shown(view, row, 7), QStringLiteral("西药"));
-    QCOMPARE(shown(view, row, 15), QStringLiteral("12.35"));
+    QCOMPARE(shown(view, row, 15), QStringLiteral("12.346")); // a unit price keeps its three decimals
     QCOMPARE(shown(view, row, 16), QStringLiteral("37.04"));
     const int gone = Glo_DingWeiHang(view, QStringLiteral("MINGXIJILUSN"), 62, false);
     QCOMPARE(shown(view, gone, 7), QString());

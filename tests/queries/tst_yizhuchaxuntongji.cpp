@@ -247,10 +247,10 @@ void TestYiZhuDanChaXunTongJi::itemSummaryAndChart()
                                                         shown(view, r, 5), QString::number(view->model()->index(r, 6).data().toDouble()),
                                                         shown(view, r, 7));
     // Two items of one name stay apart; the mean price is not weighted.
-    QCOMPARE(rows.at(0), QStringLiteral("草药 甘草 2 1.50 3.9 5.40"));
+    QCOMPARE(rows.at(0), QStringLiteral("草药 甘草 2 1.500 3.9 5.40"));
     QCOMPARE(rows.mid(1).size(), 2);
-    QVERIFY(rows.contains(QStringLiteral("西药 阿莫西林 1 2345678.80 1 2345678.80")));
-    QVERIFY(rows.contains(QStringLiteral("西药 阿莫西林 1 8.00 1 8.00")));
+    QVERIFY(rows.contains(QStringLiteral("西药 阿莫西林 1 2345678.800 1 2345678.80")));
+    QVERIFY(rows.contains(QStringLiteral("西药 阿莫西林 1 8.000 1 8.00")));
 
     // The chart takes the summary even from another tab.
     child<QTabWidget>("tabWidget")->setCurrentIndex(0);

@@ -481,14 +481,14 @@ void TestGuaHaoJieZhenTongJi::amountText_data()
 {
     QTest::addColumn<qint64>("thousandths");
     QTest::addColumn<QString>("text");
-    QTest::newRow("none") << qint64(0) << "0";
-    QTest::newRow("whole") << qint64(30000) << "30";
-    QTest::newRow("tenths") << qint64(12500) << "12.5";
-    QTest::newRow("smallest unit") << qint64(1) << "0.001";
-    QTest::newRow("six digits") << qint64(123456000) << "123456";
+    QTest::newRow("none") << qint64(0) << "0.00";
+    QTest::newRow("whole") << qint64(30000) << "30.00";
+    QTest::newRow("tenths") << qint64(12500) << "12.50";
+    QTest::newRow("half a cent") << qint64(5) << "0.01";
+    QTest::newRow("six digits") << qint64(123456000) << "123456.00";
     // The general format would round these to 123457 and 1.23457e+06.
     QTest::newRow("cents of a large total") << qint64(123456780) << "123456.78";
-    QTest::newRow("millions") << qint64(1234567500) << "1234567.5";
+    QTest::newRow("millions") << qint64(1234567500) << "1234567.50";
 }
 
 void TestGuaHaoJieZhenTongJi::amountText()

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -132,6 +133,22 @@ void TestKongXianShiWu::idleWindowsHoldNoTransaction()
         }
     }
     QVERIFY2(triggered > 20, qPrintable(QString::number(triggered)));
+
+    // The scan-to-dispense window looks each scanned code up: scanning
+    // leaves no transaction behind either.
+    int scans = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qstrcmp(w->metaObject()->className(), "TShouFeiDanSaoMaFaYaoFrm") != 0)
+            continue;
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
+        QVERIFY(box);
+        for (const QString& code : {QStringLiteral("C1"), QStringLiteral("C2")}) {
+            box->setText(code);
+            QTest::keyClick(box, Qt::Key_Return);
+            ++scans;
+        }
+    }
+    QCOMPARE(scans, 2);
 
     // Every window open, loaded and idle.
     QTest::qWait(1500);

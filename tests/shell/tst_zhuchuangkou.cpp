@@ -427,10 +427,22 @@ void TestZhuChuangKou::languageActionsWriteKey39()
     TIniCfgDataModule::ShiLi()->XieZhengShu(39, before);
     openMainWindow();
     logIn();
+    // The script of this start is ticked, as the font and skin menus tick theirs.
+    QAction* simplified = m_window->findChild<QAction*>(QStringLiteral("action_WoDeShiXiang_JianTiZhongWen"));
+    QAction* traditional = m_window->findChild<QAction*>(QStringLiteral("action_WoDeShiXiang_FanTiZhongWen"));
+    QVERIFY(simplified->isCheckable() && traditional->isCheckable());
+    QCOMPARE(simplified->isChecked(), before == 1);
+    QCOMPARE(traditional->isChecked(), before != 1);
     XiaoXi messages;
     m_window->findChild<QAction*>(name)->trigger();
     QCOMPARE(TIniCfgDataModule::ShiLi()->DuZhengShu(39).toInt(), stored);
     QVERIFY(messages.texts.isEmpty());
+    // The tick follows the choice, one entry at a time.
+    QCOMPARE(simplified->isChecked(), stored == 1);
+    QCOMPARE(traditional->isChecked(), stored != 1);
+    // Chosen again, the entry stays ticked.
+    m_window->findChild<QAction*>(name)->trigger();
+    QCOMPARE(m_window->findChild<QAction*>(name)->isChecked(), true);
 }
 
 void TestZhuChuangKou::destroyingSavesTheToolbarLayout()

@@ -53,14 +53,16 @@ bool addSupplier(int sn, const QString& name)
                {{QStringLiteral(":SN"), sn}, {QStringLiteral(":MC"), name}});
 }
 
-int issueThroughModule(const TDengLuHuiHua& login, int batch, int mlsn, int quantity, const QString& category)
+int issueThroughModule(const TDengLuHuiHua& login, int batch, int mlsn, int quantity, const QString& category,
+                       TFireBirdDataModule* module)
 {
     TChuKuMingXi out;
     out.MLSN = mlsn;
     out.SL = quantity;
     out.LB_3MDLB = category;
     TChuKuMingXiBiao map{{batch, out}};
-    if (!dm()->ZhiDingPiCiChuKu(true, login, map, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
+    if (!(module ? module : dm())
+             ->ZhiDingPiCiChuKu(true, login, map, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
                                 QVariant(), QVariant(), QVariant(), true)
         || map.isEmpty())
         return -1;

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class TFireBirdDataModule;
+
 namespace rukuceshi {
 
 struct PiCi
@@ -54,9 +56,10 @@ bool addSupplier(int sn, const QString& name);
 bool addGoodsIn(const RuKuDan& doc);
 // A goods-out document of the given date drawing `quantity` from the batch.
 bool issueFrom(int batch, int quantity, const QDateTime& at, int documentSN);
-// The same as another desk's transfer through the data module; the
-// document's number, -1 when refused.
-int issueThroughModule(const TDengLuHuiHua& login, int batch, int mlsn, int quantity, const QString& category);
+// The same as another desk's transfer through the data module (`module`, or
+// this process's); the document's number, -1 when refused.
+int issueThroughModule(const TDengLuHuiHua& login, int batch, int mlsn, int quantity, const QString& category,
+                       TFireBirdDataModule* module = nullptr);
 
 // Answers the next value prompts of Glo_ShuRu in turn: numbers and texts in
 // the toolkit's input dialog, dates in the date dialog; an invalid value cancels.

@@ -230,7 +230,7 @@ void TestChuKuMingXiChaXun::revokesTheWholeDocument()
     QCOMPARE(boxes[0], RivaZedIre::T337_QueRenYaoCheXiaoGai.arg(m_transfer)
                            .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("调拨出库"))
                            .arg(3)
-                           .arg(QStringLiteral("10.250")));
+                           .arg(QStringLiteral("10.25")));
     QCOMPARE(boxes[1], RivaZedIre::T338_ChuKuDanCheXiaoCheng);
     // The stock is back in the batches it came from; the ledger shows the rest.
     QCOMPARE(clinictest::stockRows(),
@@ -289,7 +289,7 @@ void TestChuKuMingXiChaXun::revokedElsewhereSaysWhy()
     const QStringList after = clinictest::stockRows();
     const QStringList boxes = revoke();
     QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes[0].contains(QStringLiteral("该出库单包括 0 个出库条目,合计金额 0.000 元")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(QStringLiteral("该出库单包括 0 个出库条目,合计金额 0.00 元")), qPrintable(boxes[0]));
     QCOMPARE(boxes[1], RivaZedIre::T339_ChuKuDanCheXiaoShi + QStringLiteral("\n\n这张出库单已经撤销,不能再次撤销"));
     QCOMPARE(clinictest::stockRows(), after);
 }
@@ -325,7 +325,7 @@ void TestChuKuMingXiChaXun::summarySumsPerItem_data()
     QTest::newRow("all") << 0
                          << QStringList{"801|3|1.5|3|6|3", "802|3|2|2|6|3", "803|5|0.25|0.25|1.25|0.75"}
                          << "共 3 项 合计售价金额 13.25 元,利润6.75元";
-    QTest::newRow("sales at the desk") << 1 << QStringList{"801|1|3|3|3|2"} << "共 1 项 合计售价金额 3 元,利润2元";
+    QTest::newRow("sales at the desk") << 1 << QStringList{"801|1|3|3|3|2"} << "共 1 项 合计售价金额 3.00 元,利润2.00元";
 }
 
 void TestChuKuMingXiChaXun::summarySumsPerItem()

@@ -26,6 +26,7 @@ private slots:
     void dispensesTheScannedBatchesOnce();
     void failuresRollBackEverything_data();
     void failuresRollBackEverything();
+    void scannedPackOfAnExpiredBatchIsRefused();
 
 private:
     using Hang = TFireBirdDataModule::TFaYaoHang;
@@ -344,6 +345,31 @@ void TestFaYao::failuresRollBackEverything()
                  false);
     }
     other.reset();
+}
+
+void TestFaYao::scannedPackOfAnExpiredBatchIsRefused()
+{
+    // E1 was collected for batch 9201 of item 801, expired since 2020; the
+    // item's batch 9101 is good.
+    QVERIFY(clinictest::addBatch(9200, 9201, 801, 10, QDate(2020, 1, 1)));
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                            "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (88001, 9201, 801, 'E1', FALSE, "
+                                            "FALSE)")));
+    QList<int> ids;
+    const int sn = slip({{801, 2}}, &ids);
+    QVERIFY(sn > 0);
+    QList<Hang> lines(1);
+    lines[0].SHOUFEI_MINGXIJILUSN = ids[0];
+    lines[0].ZhuiSuMa = {QStringLiteral("E1")};
+    const QStringList before = stock();
+    QString reason;
+    QVERIFY(!dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, reason));
+    // Named with its batch and expiry; nothing issued from another batch.
+    QVERIFY2(reason.contains(QStringLiteral("E1")) && reason.contains(QStringLiteral("P9201"))
+                 && reason.contains(QStringLiteral("2020-01-01")),
+             qPrintable(reason));
+    QCOMPARE(stock(), before);
+    QCOMPARE(handling(sn), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
 }
 
 QTEST_MAIN(TestFaYao)

@@ -2,6 +2,7 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TMenZhenShouFeiDanXuanZeDlg.h"
 #include "TShouFeiDanSaoMaFaYaoFrm.h"
@@ -27,7 +28,9 @@ private slots:
     void cleanup();
 
     void scansLandOnTheirLinesAndDispense();
+    void codeCollectedMeanwhileLandsOnItsLine();
     void pickerAndRefusals();
+    void choosingAnotherSlipAsksFirst();
     void failedDispenseKeepsTheSlipAndSaysWhy();
     void closingWithScannedCodesAsks();
     void fitsEveryScreen();
@@ -203,6 +206,75 @@ void TestFaYaoChuangKou::scansLandOnTheirLinesAndDispense()
     QCOMPARE(none.texts, QStringList());
 }
 
+void TestFaYaoChuangKou::codeCollectedMeanwhileLandsOnItsLine()
+{
+    const int sn = slip({{801, 2}, {802, 1}});
+    open();
+    m_window->ZaiRuShouFeiDan(sn);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    QCOMPARE(scan(QStringLiteral("Q0")), QStringList());
+    // Collected for item 802 at goods-in while the window is open.
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                            "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (88009, 9102, 802, 'N1', FALSE, "
+                                            "FALSE)")));
+    QCOMPARE(scan(QStringLiteral("N1")), QStringList());
+    QCOMPARE(tree()->currentItem(), tree()->topLevelItem(1));
+    QCOMPARE(codes(), QStringList{QStringLiteral("N1")});
+}
+
+void TestFaYaoChuangKou::choosingAnotherSlipAsksFirst()
+{
+    const int first = slip({{801, 1}});
+    const int second = slip({{802, 1}});
+    open();
+    m_window->ZaiRuShouFeiDan(first);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    scan(QStringLiteral("Z1"));
+    auto choose = [this](int sn, QMessageBox::StandardButton answer) {
+        JianShi<TMenZhenShouFeiDanXuanZeDlg> pick([sn](TMenZhenShouFeiDanXuanZeDlg* d) {
+            Glo_DingWeiHang(d->findChild<QTableView*>(), QStringLiteral("SHOUFEIDANJUHAO"), sn, true);
+            d->accept();
+        });
+        XiaoXi boxes(answer);
+        child<QPushButton>("pushButton_XuanShouFeiDan")->click();
+        return boxes.texts;
+    };
+    const QString question = QStringLiteral("收费单 %1 已扫描的追溯码尚未发药出库,换选收费单前要发药出库吗?");
+    QCOMPARE(choose(second, QMessageBox::Cancel), QStringList{question.arg(first)});
+    QCOMPARE(m_window->DangQianShouFeiDan(), first);
+    QCOMPARE(lines(), QStringList{QStringLiteral("801|1|1")});
+    QCOMPARE(choose(second, QMessageBox::Discard), QStringList{question.arg(first)});
+    QCOMPARE(m_window->DangQianShouFeiDan(), second);
+    QCOMPARE(lines(), QStringList{QStringLiteral("802|1|0")});
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")).toInt(), 0);
+    // Saving dispenses the slip with its codes before the next one loads.
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    scan(QStringLiteral("Z2"));
+    QCOMPARE(choose(first, QMessageBox::Save), (QStringList{question.arg(second), QStringLiteral("操作成功!")}));
+    QCOMPARE(m_window->DangQianShouFeiDan(), first);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3 WHERE ZHUISUMA = 'Z2'")).toInt(), 1);
+    // A slip another desk issued meanwhile is refused: the lines before go.
+    scan(QStringLiteral("Z3"));
+    QList<TFireBirdDataModule::TFaYaoHang> none;
+    QString reason;
+    const int third = slip({{801, 1}});
+    QStringList shown;
+    {
+        JianShi<TMenZhenShouFeiDanXuanZeDlg> pick([&](TMenZhenShouFeiDanXuanZeDlg* d) {
+            Glo_DingWeiHang(d->findChild<QTableView*>(), QStringLiteral("SHOUFEIDANJUHAO"), third, true);
+            QVERIFY(dm()->ShouFeiDanSaoMaFaYao(*Glo_DangQianHuiHua, third, none, reason));
+            d->accept();
+        });
+        XiaoXi boxes(QMessageBox::Discard);
+        child<QPushButton>("pushButton_XuanShouFeiDan")->click();
+        shown = boxes.texts;
+    }
+    QCOMPARE(shown, (QStringList{question.arg(first), QStringLiteral("你选择的收费单不存在,或这个收费单已经出库")}));
+    QCOMPARE(m_window->DangQianShouFeiDan(), -1);
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+    QCOMPARE(codes(), QStringList());
+}
+
 void TestFaYaoChuangKou::pickerAndRefusals()
 {
     const int services = slip({{803, 2}});
@@ -233,7 +305,9 @@ void TestFaYaoChuangKou::pickerAndRefusals()
     }
     QCOMPARE(m_window->DangQianShouFeiDan(), -1);
     QCOMPARE(child<QLineEdit>("lineEdit_ShouFeiDanHao")->text(), QStringLiteral("-1"));
-    QCOMPARE(tree()->topLevelItemCount(), 1);
+    // No lines of the slip before stay behind a refused one.
+    QCOMPARE(tree()->topLevelItemCount(), 0);
+    QCOMPARE(child<QLineEdit>("lineEdit_MC")->text(), QString());
     {
         XiaoXi ok;
         m_window->ZaiRuShouFeiDan(services);

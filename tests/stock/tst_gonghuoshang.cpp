@@ -36,6 +36,7 @@ private slots:
     void addRefusals_data();
     void addRefusals();
     void editingASupplier();
+    void editAfterAnotherDeskIsRefused();
     void menuActionsCheckTheirRights_data();
     void menuActionsCheckTheirRights();
     void windowsFitTheScreen();
@@ -303,6 +304,45 @@ void TestGongHuoShang::editingASupplier()
     TJiLu8Lie holder;
     TGongHuoShangXuanZe picker(Glo_DangQianHuiHua, &holder, nullptr);
     QVERIFY(!ids(list(&picker)).contains(601));
+}
+
+void TestGongHuoShang::editAfterAnotherDeskIsRefused()
+{
+    m_window = new TGongHuoShangGuanLi(Glo_DangQianHuiHua, nullptr);
+    m_window->show();
+    QTableView* view = list(m_window);
+    Glo_DingWeiHang(view, QStringLiteral("GONGHUOSHANGSN"), 601, true);
+    // While this desk's dialog is open, another desk stores a new address.
+    {
+        JianShi<TGongHuoShang_BianJi> dialog([](TGongHuoShang_BianJi* d) {
+            clinictest::Desk other(dm()->LianJie().databaseName());
+            other.run([](TFireBirdDataModule* desk) {
+                TGongHuoShang theirs;
+                theirs.GONGHUOSHANGSN = 601;
+                theirs.MINGCHENG = QStringLiteral("仁和医药");
+                theirs.JSM = QStringLiteral("RHYY");
+                theirs.DIZHI = QStringLiteral("城西路9号");
+                desk->BaoCunGongHuoShang(*Glo_DangQianHuiHua, theirs);
+            });
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_LianXiRen"))->setText(QStringLiteral("赵六"));
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+        });
+        XiaoXi messages;
+        emit view->doubleClicked(view->currentIndex());
+        QCOMPARE(dialog.count(), 1);
+        QCOMPARE(messages.texts, QStringList{TFireBirdDataModule::BingFaChongTuWenBen()});
+    }
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT DIZHI, LIANXIREN FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 601")),
+             QStringList{QStringLiteral("城西路9号|")});
+    // The list shows the other desk's row; edited from it, the save goes through.
+    QCOMPARE(Glo_DangQianJiLu(view).value(QStringLiteral("DIZHI")).toString(), QStringLiteral("城西路9号"));
+    JianShi<TGongHuoShang_BianJi> again([](TGongHuoShang_BianJi* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("lineEdit_LianXiRen"))->setText(QStringLiteral("赵六"));
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    emit view->doubleClicked(view->currentIndex());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT DIZHI, LIANXIREN FROM G_GONGHUOSHANG WHERE GONGHUOSHANGSN = 601")),
+             QStringList{QStringLiteral("城西路9号|赵六")});
 }
 
 void TestGongHuoShang::menuActionsCheckTheirRights_data()

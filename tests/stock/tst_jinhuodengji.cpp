@@ -4,6 +4,7 @@
 
 #include "Glo_ZhuanHuan.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TGongHuoShangXuanZe.h"
 #include "TRuKuMingXi.h"
@@ -36,6 +37,7 @@ private slots:
 
     void savesTheDeliveryOnce();
     void lineChecks();
+    void totalsAreExactToTheCent();
     void editingALine();
     void failedSaveSaysSoAndKeepsTheLines();
     void saveRefusalsNameTheLine_data();
@@ -235,6 +237,24 @@ void TestJinHuoDengJi::savesTheDeliveryOnce()
     XiaoXi none;
     m_entry->close();
     QVERIFY(none.texts.isEmpty());
+}
+
+void TestJinHuoDengJi::totalsAreExactToTheCent()
+{
+    // 5 x 0.011 is 0.055: 0.06 by the money rule, where SQLite's sum of
+    // binary doubles gave 0.05; the line's subtotal shows the same.
+    open();
+    QCOMPARE(add(QStringLiteral("阿莫"), 0.011, 0.011, 5, QStringLiteral("H1")), QString());
+    QCOMPARE(w<QLabel>("label_ZongJi")->text(),
+             QStringLiteral("本批进货登记共 1 个品目,进价合计 0.06元,售价合计 0.06元，预计利润 0.00元"));
+    auto* view = w<QTableView>("tableView_RuKuLieBiao");
+    auto* subtotal = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(8));
+    QVERIFY(subtotal);
+    QCOMPARE(subtotal->GeShiHuaWenBen(view->model()->index(0, 8)), QStringLiteral("0.06"));
+    QCOMPARE(add(QStringLiteral("酒精"), 1.005, 2.005, 3, QStringLiteral("J1")), QString());
+    // 0.055 + 3.015 = 3.070 and 0.055 + 6.015 = 6.070, each rounded once.
+    QCOMPARE(w<QLabel>("label_ZongJi")->text(),
+             QStringLiteral("本批进货登记共 2 个品目,进价合计 3.07元,售价合计 6.07元，预计利润 3.00元"));
 }
 
 void TestJinHuoDengJi::lineChecks()

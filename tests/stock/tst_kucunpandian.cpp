@@ -1,8 +1,10 @@
 #include "RuKuCeShi.h"
 #include "print/PrintTest.h"
 #include "shell/ShellTest.h"
+#include "support/FirebirdServer.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
+#include "support/TestDatabase.h"
 
 #include "Glo_ZhuanHuan.h"
 #include "TBiaoGeLie.h"
@@ -38,8 +40,10 @@ private slots:
     void cleanup();
 
     void countedSheetSavedAndPrinted();
+    void bookMovedMeanwhileIsTold();
     void takingInChecks();
     void failedSaveSaysWhyAndStaysOpenToChange();
+    void lostConnectionIsSaidSo();
     void queryPrintsAndRevokes();
     void revocationRefusals_data();
     void revocationRefusals();
@@ -233,6 +237,40 @@ void TestKuCunPanDian::countedSheetSavedAndPrinted()
     QVERIFY2(text.contains(QStringLiteral("阿莫西林胶囊")) && text.contains(QStringLiteral("医用纱布")), qPrintable(text));
 }
 
+void TestKuCunPanDian::bookMovedMeanwhileIsTold()
+{
+    open();
+    {
+        XiaoXi yes;
+        w<QPushButton>("pushButton_PiLiangShengCheng")->click();
+        QCOMPARE(takeIn(9101, 8), QString());
+    }
+    // Counted 8 of the 10 on the sheet; another desk then issues 3 of them.
+    {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        QVERIFY(other.isConnected());
+        int issued = -1;
+        other.run([&](TFireBirdDataModule* d) {
+            issued = rukuceshi::issueThroughModule(*Glo_DangQianHuiHua, 9101, 801, 3, QStringLiteral("西药"), d);
+        });
+        QVERIFY(issued > 0);
+    }
+    {
+        XiaoXi boxes(QMessageBox::Yes);
+        w<QPushButton>("pushButton_CunPan")->click();
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY2(boxes.texts[1].startsWith(RivaZedIre::T488_PanDianCunPanChengGong)
+                     && boxes.texts[1].contains(QStringLiteral("阿莫西林胶囊")) && boxes.texts[1].contains(QStringLiteral("P9101"))
+                     && boxes.texts[1].contains(QStringLiteral("10 → 7")),
+                 qPrintable(boxes.texts[1]));
+    }
+    // The counted lot holds the count: the batch's 7 and a gain of 1.
+    QCOMPARE(remaining(9101), 7);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 801")).toInt(), 13);
+    QCOMPARE(sheet(QStringLiteral("SL_ZHANGMIAN")).first(), QStringLiteral("7"));
+    QCOMPARE(sheet(QStringLiteral("YINGKUILEIXING")).first(), QStringLiteral("盘盈"));
+}
+
 void TestKuCunPanDian::takingInChecks()
 {
     open();
@@ -271,21 +309,73 @@ void TestKuCunPanDian::failedSaveSaysWhyAndStaysOpenToChange()
 {
     open();
     QCOMPARE(takeIn(9101, 8), QString());
-    // Another desk issues 9 of the 10 before the save.
-    QVERIFY(rukuceshi::issueThroughModule(*Glo_DangQianHuiHua, 9101, 801, 9, QStringLiteral("西药")) > 0);
+    QCOMPARE(takeIn(9103, 5), QString());
+    // Another desk revokes batch 9101's receipt before the save.
+    QVERIFY(dm()->JiuCuoRuKuMingXi(true, *Glo_DangQianHuiHua, 9001, 9101, true, {}, {}, {}, {}, {}, {}, QString()));
     {
         XiaoXi boxes(QMessageBox::Yes);
         w<QPushButton>("pushButton_CunPan")->click();
         QCOMPARE(boxes.texts.size(), 2);
-        QVERIFY2(boxes.texts.last().contains(QStringLiteral("阿莫西林胶囊")), qPrintable(boxes.texts.last()));
+        QVERIFY2(boxes.texts.last().contains(QStringLiteral("阿莫西林胶囊"))
+                     && boxes.texts.last().contains(QStringLiteral("P9101")),
+                 qPrintable(boxes.texts.last()));
     }
     QCOMPARE(m_entry->DangQianDanJuHao(), -1);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")).toInt(), 0);
-    QCOMPARE(remaining(9101), 1);
-    // The sheet is still open to change.
-    XiaoXi yes(QMessageBox::Yes);
-    QCOMPARE(takeIn(9101, 1), QString());
-    QCOMPARE(sheet(QStringLiteral("YINGKUILEIXING")), QStringList{QStringLiteral("相符")});
+    QCOMPARE(remaining(9103), 4);
+    // The sheet is still open to change: without the line it is saved.
+    w<QTableView>("tableView_PanDianLieBiao")->selectRow(0);
+    {
+        XiaoXi yes(QMessageBox::Yes);
+        w<QPushButton>("pushButton_TiChuPinMu")->click();
+    }
+    QCOMPARE(sheet(QStringLiteral("MC")), QStringList{QStringLiteral("医用纱布")});
+    {
+        XiaoXi boxes(QMessageBox::Yes);
+        w<QPushButton>("pushButton_CunPan")->click();
+        QCOMPARE(boxes.texts.last(), RivaZedIre::T488_PanDianCunPanChengGong);
+    }
+    QVERIFY(m_entry->DangQianDanJuHao() > 0);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 802")).toInt(), 5);
+}
+
+// The database server goes away under the sheet and does not come back to
+// the program's try to connect again: "批量生成" says the connection is
+// gone, never an internal statement.
+void TestKuCunPanDian::lostConnectionIsSaidSo()
+{
+    const QString local = dm()->LianJie().databaseName();
+    {
+        clinictest::FirebirdServer server;
+        QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
+        clinictest::TestDatabase database;
+        QString error;
+        QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), server.port(),
+                                      clinictest::FirebirdServer::user(), server.password(),
+                                      TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+                 qPrintable(error));
+        open();
+        QVERIFY(server.stop(true));
+        // Another read of the program met the loss first, and connecting
+        // again failed.
+        QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2"), QStringLiteral("INTEGER")).isValid());
+        QVERIFY(!dm()->ChongXinLianJie());
+        {
+            XiaoXi boxes(QMessageBox::Yes);
+            w<QPushButton>("pushButton_PiLiangShengCheng")->click();
+            QCOMPARE(boxes.texts, (QStringList{RivaZedIre::T476_JiangYaoPiLiangShengCheng,
+                                               QStringLiteral("读取库存批次失败,盘点表没有生成\n\n")
+                                                   + RivaZedIre::LianJieDuanKai}));
+        }
+        QCOMPARE(sheet(QStringLiteral("MC")), QStringList());
+        m_entry->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete m_entry;
+        dm()->GuanBiShuJuKu();
+    }
+    QString error;
+    QVERIFY2(dm()->LianJieShuJuKu(false, local, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+             qPrintable(error));
 }
 
 void TestKuCunPanDian::queryPrintsAndRevokes()
@@ -334,8 +424,12 @@ void TestKuCunPanDian::revocationRefusals_data()
     QTest::newRow("no right") << 0 << 3u << false << QStringLiteral("你没有执行 < 库存盘点数据管护 >");
     QTest::newRow("limit 0") << 0 << 0u << true << RivaZedIre::T526_ZheZhangPanDianDanYi.arg(0);
     QTest::newRow("day before yesterday, limit 2") << 2 << 2u << true << RivaZedIre::T526_ZheZhangPanDianDanYi.arg(2);
-    // Partly issued since: the gain's batch is not taken back.
-    QTest::newRow("gain issued since") << 0 << 3u << true << RivaZedIre::T525_PanDianShuJuCheXiao;
+    // Partly issued since: the gain's batch is not taken back, and the
+    // operator is told why.
+    QTest::newRow("gain issued since") << 0 << 3u << true
+                                       << RivaZedIre::T525_PanDianShuJuCheXiao + QStringLiteral("\n\n")
+                                              + QStringLiteral("盘盈补上账的批次已经出库 1 包,这条盘点记录不能撤销;"
+                                                               "请先撤销用到它的出库单或收费单");
 }
 
 void TestKuCunPanDian::revocationRefusals()
@@ -349,7 +443,7 @@ void TestKuCunPanDian::revocationRefusals()
     Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
     Glo_DangQianHuiHua->TianJiaQuanXian({10420, QStringLiteral("库存盘点数据管护"), withRight});
     const int gainBatch = clinictest::scalar(QStringLiteral("SELECT MAX(MINGXIJILUSN) FROM G_KC_R2 WHERE MLSN = 802")).toInt();
-    if (shown == RivaZedIre::T525_PanDianShuJuCheXiao)
+    if (shown.startsWith(RivaZedIre::T525_PanDianShuJuCheXiao))
         QVERIFY(rukuceshi::issueThroughModule(*Glo_DangQianHuiHua, gainBatch, 802, 1, QStringLiteral("卫材")) > 0);
     openQuery();
     QVERIFY(selectLine(9103));
@@ -357,6 +451,8 @@ void TestKuCunPanDian::revocationRefusals()
     XiaoXi boxes(QMessageBox::Yes);
     q<QAction>("action_CheXiaoPanDianTiaoMu")->trigger();
     QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.last().startsWith(shown), qPrintable(boxes.texts.join('\n')));
+    if (shown.startsWith(RivaZedIre::T525_PanDianShuJuCheXiao))
+        QCOMPARE(boxes.texts.last(), shown);
     QCOMPARE(clinictest::stockRows() + clinictest::rowsOf(QStringLiteral("SELECT * FROM G_KC_P2")), before);
 }
 

@@ -37,7 +37,9 @@ private slots:
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
     void codesFollowTheCountAndComeBack();
+    void postsAgainstTheBookAtTheSave();
     void revocationRefusals();
+    void revocationDayLimitOnTheServersDate();
 
 private:
     // The sheet's line of a batch, as "批量生成" made it.
@@ -50,7 +52,8 @@ private:
         return TPanDianMingXi();
     }
     // Saves the lines in the caller's transaction, as the window does.
-    QString save(const QList<TPanDianMingXi>& lines, int number = -2, const QString& remark = QString())
+    QString save(const QList<TPanDianMingXi>& lines, int number = -2, const QString& remark = QString(),
+                 QMap<int, int>* moved = nullptr)
     {
         if (number == -2)
             number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
@@ -59,7 +62,7 @@ private:
         if (!shiWu)
             return shiWu.CuoWu().WenBen();
         try {
-            dm()->BaoCunPanDian(false, m_login, number, remark, lines);
+            dm()->BaoCunPanDian(false, m_login, number, remark, lines, moved);
             if (!shiWu.TiJiao())
                 return shiWu.CuoWu().WenBen();
         } catch (const TShuJuCuoWu& error) {
@@ -129,6 +132,7 @@ void TestPanDianBaoCun::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 1;
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
 }
 
 void TestPanDianBaoCun::init()
@@ -321,11 +325,11 @@ void TestPanDianBaoCun::failedSaveLeavesNothing_data()
     using Lines = QList<TPanDianMingXi>;
     QTest::newRow("no document number") << 0 << PanDianGaiBian([](Lines&) {})
                                         << QStringLiteral("没有取得盘点单号");
-    // Item 801 is written first: its gain is undone with the failed loss.
-    QTest::newRow("loss beyond the batch, after a gain")
+    // Item 801 is written first: its gain is undone with the refused line.
+    QTest::newRow("a counted batch that is gone, after a gain")
         << -2 << PanDianGaiBian([](Lines& lines) {
                lines[0].SL_SHIJI = 12;
-               lines[2].SL_ZHANGMIAN = 6; // 9103 holds 4
+               lines[2].RUKU_MINGXIJILUSN = 9999;
                lines[2].SL_SHIJI = 0;
            })
         << QStringLiteral("<医用纱布>");
@@ -395,6 +399,63 @@ void TestPanDianBaoCun::codesFollowTheCountAndComeBack()
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P3")).toInt(), 0);
 }
 
+void TestPanDianBaoCun::postsAgainstTheBookAtTheSave()
+{
+    // Between the sheet and the save another desk issues 3 of batch 9101
+    // (10 on the sheet) and corrects batch 9103's receipt from 4 to 6. Each
+    // counted batch ends at its count: the save posts the count against the
+    // book it reads itself.
+    TPanDianMingXi loss = hang(9101);
+    loss.SL_SHIJI = 5;
+    TPanDianMingXi equal = hang(9103);
+    const TPanDianMingXi untouched = hang(9102);
+    {
+        clinictest::Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = rukuceshi::issueThroughModule(m_login, 9101, 801, 3, QStringLiteral("西药"), d) > 0
+                   && d->JiuCuoRuKuMingXi(true, m_login, 9002, 9103, false, 6, {}, {}, {}, {}, {}, QString());
+        });
+        QVERIFY(done);
+    }
+    QMap<int, int> moved;
+    QCOMPARE(save({loss, equal, untouched}, -2, QString(), &moved), QString());
+    QCOMPARE(remaining(9101), 5);
+    QCOMPARE(remaining(9102), 5);
+    QCOMPARE(remaining(9103), 4);
+    QCOMPARE(total(801), 10);
+    QCOMPARE(total(802), 4);
+    // The lines keep what was posted; the caller learns which books moved.
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT RUKU_MINGXIJILUSN, SL_ZHANGMIAN, SL_SHIJI, YINGKUILEIXING FROM "
+                                               "G_KC_P2 ORDER BY RUKU_MINGXIJILUSN")),
+             (QStringList{QStringLiteral("9101|7|5|盘亏"), QStringLiteral("9102|5|5|相符"),
+                          QStringLiteral("9103|6|4|盘亏")}));
+    QCOMPARE(moved, (QMap<int, int>{{loss.MINGXIJILUSN, 7}, {equal.MINGXIJILUSN, 6}}));
+    QCOMPARE(clinictest::afterCase(), QStringList());
+
+    // A counted batch whose receipt another desk revoked meanwhile is named,
+    // and nothing is saved: no gain is made for goods the books no longer hold.
+    QVERIFY(clinictest::addBatch(9003, 9104, 802, 2));
+    generate();
+    TPanDianMingXi gone = hang(9104);
+    gone.SL_SHIJI = 3;
+    {
+        clinictest::Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = d->JiuCuoRuKuMingXi(true, m_login, 9003, 9104, true, {}, {}, {}, {}, {}, {}, QString());
+        });
+        QVERIFY(done);
+    }
+    const QStringList before = everything();
+    const QString refused = save({hang(9101), gone});
+    QVERIFY2(refused.contains(QStringLiteral("<医用纱布>")) && refused.contains(QStringLiteral("P9104")),
+             qPrintable(refused));
+    QCOMPARE(everything(), before);
+}
+
 void TestPanDianBaoCun::revocationRefusals()
 {
     TPanDianMingXi gain = hang(9103);
@@ -406,14 +467,59 @@ void TestPanDianBaoCun::revocationRefusals()
     const int issued = rukuceshi::issueThroughModule(m_login, gainBatch, 802, 1, QStringLiteral("卫材"));
     QVERIFY(issued > 0);
     const QStringList before = everything();
-    QVERIFY(!revoke(line).isEmpty());
+    QCOMPARE(revoke(line), QStringLiteral("盘盈补上账的批次已经出库 1 包,这条盘点记录不能撤销;请先撤销用到它的出库单或收费单"));
     QCOMPARE(everything(), before);
     QCOMPARE(clinictest::afterCase(), QStringList());
 
-    // A line revoked already is said to be gone.
+    // Untouched again, the gain's batch still goes back only with its
+    // stock-taking line: the goods-in corrections refuse to revoke it or
+    // change its quantity, whoever asks; its price can be corrected.
     QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, issued, QStringLiteral("退回")));
+    const int gainDocument
+        = clinictest::scalar(QStringLiteral("SELECT RUKUDANJUHAO FROM G_KC_R2 WHERE MINGXIJILUSN = %1").arg(gainBatch))
+              .toInt();
+    const QStringList untouched = everything();
+    QVERIFY(!dm()->JiuCuoRuKuMingXi(true, m_login, gainDocument, gainBatch, true, {}, {}, {}, {}, {}, {}, {}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T322_ZhiYunXuPuTongRu);
+    QVERIFY(!dm()->JiuCuoRuKuMingXi(true, m_login, gainDocument, gainBatch, false, 9, {}, {}, {}, {}, {}, {}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T322_ZhiYunXuPuTongRu);
+    QCOMPARE(everything(), untouched);
+    QVERIFY2(dm()->JiuCuoRuKuMingXi(true, m_login, gainDocument, gainBatch, false, {}, 3.25, {}, {}, {}, {}, {}),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+
+    // A line revoked already is said to be gone.
     QCOMPARE(revoke(line), QString());
     QVERIFY(revoke(line).contains(QStringLiteral("已不存在")));
+}
+
+void TestPanDianBaoCun::revocationDayLimitOnTheServersDate()
+{
+    TPanDianMingXi loss = hang(9101);
+    loss.SL_SHIJI = 8;
+    QCOMPARE(save({loss}), QString());
+    const int line = clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2")).toInt();
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_P1 SET PANDIANSHIJIAN = DATEADD(-1 DAY TO PANDIANSHIJIAN)")));
+    const QStringList before = everything();
+    // Yesterday and today are two days: refused by the data module itself,
+    // whichever window asks.
+    QCOMPARE(revoke(line), RivaZedIre::T526_ZheZhangPanDianDanYi.arg(1));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T526_ZheZhangPanDianDanYi.arg(1));
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 0;
+    QCOMPARE(revoke(line), RivaZedIre::T526_ZheZhangPanDianDanYi.arg(0));
+    QCOMPARE(everything(), before);
+
+    // A server time that cannot be read refuses.
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 30;
+    QVERIFY(clinictest::exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN NULL; END")));
+    const QString withoutClock = revoke(line);
+    QVERIFY(clinictest::exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN "
+                                            "CURRENT_TIMESTAMP; END")));
+    QCOMPARE(withoutClock, QStringLiteral("读不到盘点时间或数据库服务器的时间,不能核对撤销天数,盘点记录没有撤销"));
+    QCOMPARE(everything(), before);
+
+    QCOMPARE(revoke(line), QString());
+    QCOMPARE(remaining(9101), 10);
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
 }
 
 QTEST_MAIN(TestPanDianBaoCun)

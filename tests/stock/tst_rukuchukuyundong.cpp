@@ -7,8 +7,10 @@
 
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "RuKuChaXunGongYong.h"
 #include "TChuKuMingXi.h"
 #include "TFireBirdDataModule.h"
+#include "TKuCunChaXun.h"
 #include "TRuKuMingXi.h"
 #include "TYaoCaiRuKuChuKuMingXiChaXun.h"
 #include "TYaoCaiRuKuChuKuZongHeChaXun.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace rukuceshi;
@@ -40,6 +43,7 @@ private slots:
     void summaryPeriods_data();
     void summaryPeriods();
     void oneItemMovements();
+    void oneItemMovementsAskForTheItem();
     void purchasePricesNeedTheirRight();
     void doubleClickNeedsItsRight();
     void figuresAgreeWithTheStock();
@@ -145,13 +149,21 @@ void TestRuKuChuKuYunDong::cleanup()
 void TestRuKuChuKuYunDong::summaryFigures()
 {
     QTableView* view = summary(kMarch1, kMarch31);
-    // Opening price weighted by quantity: (10 x 2 + 20 x 4) / 30, not the
-    // plain 3.000 of the two prices; the closing price is March's.
+    // Stock valued as its batches hold it: opening 5 of 2 and 20 of 4 (the 5
+    // issued came from the first batch), closing 5 of 2, 12 of 4 and 10 of
+    // 5; the prices are those values over the quantities.
     QCOMPARE(figures(view, 36001),
-             QStringLiteral("25|3.333|83.33|10|5.000|50.00|8|6.500|52.00|27|5.000|135.00"));
+             QStringLiteral("25|3.600|90.00|10|5.000|50.00|8|6.500|52.00|27|4.000|108.00"));
     QCOMPARE(figures(view, 36005),
              QStringLiteral("0|0.000|0.00|1|1000000.000|1000000.00|1|123456.780|123456.78|0|1000000.000|0.00"));
     QCOMPARE(shownRow(view, rowWith(view, 0, 36001)).section(QLatin1Char('|'), 18, 19), QStringLiteral("华北制药|甲"));
+    // Issues count at the price each was issued at, a stock-taking loss at
+    // its purchase price: the captions call them issue prices and say so.
+    QCOMPARE(view->model()->headerData(13, Qt::Horizontal).toString(), QStringLiteral("当期出库均价"));
+    QCOMPARE(view->model()->headerData(14, Qt::Horizontal).toString(), QStringLiteral("当期出库额"));
+    for (int c : {13, 14})
+        QCOMPARE(view->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QStringLiteral("出库按出库单所记单价计:销售等为售价,实物盘亏补下账为进价"));
     // Locked, and moved to nothing before the period: not listed.
     QCOMPARE(rowWith(view, 0, 36002), -1);
     QCOMPARE(rowWith(view, 0, 36004), -1);
@@ -169,11 +181,11 @@ void TestRuKuChuKuYunDong::summaryPeriods_data()
     QTest::newRow("only before the period") << kMarch1 << kMarch31 << 36003
                                             << "7|1.000|7.00|0|0.000|0.00|0|0.000|0.00|7|1.000|7.00";
     QTest::newRow("first instant") << kMarch1 << kMarch1 << 36001
-                                   << "25|3.333|83.33|10|5.000|50.00|0|0.000|0.00|35|5.000|175.00";
+                                   << "25|3.600|90.00|10|5.000|50.00|0|0.000|0.00|35|4.000|140.00";
     QTest::newRow("last instant") << kMarch31 << kMarch31 << 36001
-                                  << "35|3.750|131.25|0|0.000|0.00|8|6.500|52.00|27|3.750|101.25";
+                                  << "35|4.000|140.00|0|0.000|0.00|8|6.500|52.00|27|4.000|108.00";
     QTest::newRow("start after end") << QDate(2024, 4, 1) << kMarch1 << 36001
-                                     << "27|3.750|101.25|0|0.000|0.00|0|0.000|0.00|27|3.750|101.25";
+                                     << "27|4.000|108.00|0|0.000|0.00|0|0.000|0.00|27|4.000|108.00";
 }
 
 void TestRuKuChuKuYunDong::summaryPeriods()
@@ -204,6 +216,20 @@ void TestRuKuChuKuYunDong::oneItemMovements()
     movements(36005, kMarch1, kMarch31);
     QCOMPARE(movementSummary(), QStringLiteral("期初数量 0 (盒);期间入库 1(盒),小计1000000.00元;期间出库1(盒),"
                                                "小计123456.78元;期末余量0(盒)"));
+}
+
+void TestRuKuChuKuYunDong::oneItemMovementsAskForTheItem()
+{
+    // Opened from the menu: no item yet, and the box asks for one rather
+    // than reading "all", which the query cannot do.
+    movements(-1, kMarch1, kMarch31);
+    auto* item = m_movements->findChild<QLineEdit*>(QStringLiteral("lineEdit_ChaXun_ZhiDingPinMu"));
+    QCOMPARE(item->text(), QString());
+    QCOMPARE(item->placeholderText(), QStringLiteral("(请指定一个品目)"));
+    QCOMPARE(item->property("_kwz_dynamicproperty1").toInt(), -1);
+    m_movements->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+    QCOMPARE(shelltest::qiPaoWenBen(), QStringLiteral("必须先指定一个品目才能开始查询"));
+    QCOMPARE(movementSummary(), QStringLiteral(":"));
 }
 
 void TestRuKuChuKuYunDong::purchasePricesNeedTheirRight()
@@ -304,10 +330,31 @@ void TestRuKuChuKuYunDong::figuresAgreeWithTheStock()
                                               QStringLiteral("INTEGER"))
                                .toLongLong();
     QCOMPARE(batches, 16);
+    // A batch issued from gets another purchase price: the closing value is
+    // still what the batches hold at their prices, as the current stock says.
+    const int issuedFrom = dm()->ChaXunDanZhi(QStringLiteral("SELECT FIRST 1 MINGXIJILUSN FROM G_KC_R2 WHERE MLSN = "
+                                                             "36101 AND SHENGYUSHULIANG < RUKUSHULIANG"),
+                                              QStringLiteral("INTEGER"))
+                               .toInt();
+    QVERIFY(issuedFrom > 0);
+    QVERIFY2(dm()->JiuCuoRuKuMingXi(true, m_login, issuedFrom - 100, issuedFrom, false, {}, 5.25, {}, {}, {}, {}, {}),
+             qPrintable(dm()->ShangCiShiBaiYuanYin()));
     const QString row = figures(summary(today, today), 36101);
     QCOMPARE(QStringList({row.section(QLatin1Char('|'), 0, 0), row.section(QLatin1Char('|'), 3, 3),
                           row.section(QLatin1Char('|'), 6, 6), row.section(QLatin1Char('|'), 9, 9)}),
              (QStringList{"12", "8", "4", "16"}));
+    {
+        TKuCunChaXun stock(&m_login, nullptr);
+        stock.show();
+        rukuchaxun::SheZhiGuoLv(stock.findChild<QLineEdit*>(QStringLiteral("lineEdit_ZongLiang_ZhiDingPinMu")), 36101,
+                                QStringLiteral("对账药"));
+        stock.findChild<QPushButton*>(QStringLiteral("pushButton_ZongLiangChaXun"))->click();
+        auto* totals = stock.findChild<QTableView*>(QStringLiteral("tableView_ZongLiangJieGuo"));
+        QCOMPARE(totals->model()->rowCount(), 1);
+        const QString held = shown(totals, 0, 11);
+        QVERIFY(!held.isEmpty());
+        QCOMPARE(row.section(QLatin1Char('|'), 11, 11), held);
+    }
     movements(36101, today, today);
     QCOMPARE(movementSummary(),
              QStringLiteral("期初数量 12 (盒);期间入库 8(盒),小计32.00元;期间出库4(盒),小计50.00元;期末余量16(盒)"));

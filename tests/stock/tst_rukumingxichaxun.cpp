@@ -10,6 +10,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TRuKuMingXi.h"
 #include "TWuPinRuKuMingXiChaXun.h"
 
 #include <QAction>
@@ -56,7 +57,9 @@ private slots:
     void revoke();
     void revokeIssuedBatchRefused();
     void staleRowFailsWithoutLog();
+    void correctionAfterAnotherDeskIsRefused();
     void recollectCodesKeepsIssued();
+    void recollectionAfterAnotherDeskIsRefused();
 
     void fitsEveryScreen();
 
@@ -222,7 +225,9 @@ void TestRuKuMingXiChaXun::filters()
         QCOMPARE(column(view(), QStringLiteral("PZWH")).at(r), QStringLiteral("H1301"));
         QCOMPARE(column(view(), QStringLiteral("RUKUDANJUHAO")).at(r), QStringLiteral("9001"));
         QCOMPARE(column(view(), QStringLiteral("MINGCHENG")).at(r), QStringLiteral("华东医药"));
-        QCOMPARE(view()->model()->columnCount(), 25);
+        // The line's stamp comes last, hidden: corrections compare it.
+        QCOMPARE(view()->model()->columnCount(), 26);
+        QVERIFY(view()->isColumnHidden(25));
     }
 }
 
@@ -551,6 +556,35 @@ void TestRuKuMingXiChaXun::staleRowFailsWithoutLog()
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2_A2")), QStringLiteral("0\n"));
 }
 
+void TestRuKuMingXiChaXun::correctionAfterAnotherDeskIsRefused()
+{
+    todaysDocuments();
+    open();
+    queryToday();
+    selectLine(9102);
+    // Another desk corrects the line's price after this list was read.
+    {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = d->JiuCuoRuKuMingXi(true, m_login, 9001, 9102, false, {}, 3.5, {}, {}, {}, {}, QString());
+        });
+        QVERIFY(done);
+    }
+    QStringList texts = trigger("action_7", {QStringLiteral("B2")});
+    QCOMPARE(texts.value(1), QStringLiteral("操作失败!\n\n") + TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rows(QStringLiteral("SELECT JJ, CHANPINPIHAO FROM G_KC_R2 WHERE MINGXIJILUSN = 9102")),
+             QStringLiteral("3.5|B1\n"));
+    // The list is read again on that line: corrected from what is stored now,
+    // the batch number goes through and the other desk's price stays.
+    QCOMPARE(Glo_DangQianJiLu(view()).value(QStringLiteral("JJ")).toDouble(), 3.5);
+    texts = trigger("action_7", {QStringLiteral("B2")});
+    QCOMPARE(texts.value(1), QStringLiteral("操作成功!"));
+    QCOMPARE(rows(QStringLiteral("SELECT JJ, CHANPINPIHAO FROM G_KC_R2 WHERE MINGXIJILUSN = 9102")),
+             QStringLiteral("3.5|B2\n"));
+}
+
 void TestRuKuMingXiChaXun::recollectCodesKeepsIssued()
 {
     todaysDocuments();
@@ -580,6 +614,27 @@ void TestRuKuMingXiChaXun::recollectCodesKeepsIssued()
     QCOMPARE(offeredRow.value(QStringLiteral("SHENGYUSHULIANG")).toInt(), 4);
     QCOMPARE(rows(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 ORDER BY ZHUISUMA")),
              QStringLiteral("A-1|true\nA-3|false\nN-'1|false\n"));
+}
+
+void TestRuKuMingXiChaXun::recollectionAfterAnotherDeskIsRefused()
+{
+    todaysDocuments();
+    // While this desk's dialog is open, another desk collects B-1 for the batch.
+    TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi([&](QWidget*, TDengLuHuiHua*, const QSqlRecord&, QString* codes) {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        other.run([&](TFireBirdDataModule* d) {
+            d->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                  {{9102, 30002, Glo_Base64BianMaLieBiao({QStringLiteral("B-1")}), QString()}});
+        });
+        *codes = Glo_Base64BianMaLieBiao({QStringLiteral("A-1")});
+        return 1;
+    });
+    open();
+    queryToday();
+    selectLine(9102);
+    QCOMPARE(trigger("action_10", {}),
+             QStringList{QStringLiteral("操作失败!\n\n") + TFireBirdDataModule::BingFaChongTuWenBen()});
+    QCOMPARE(rows(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringLiteral("B-1\n"));
 }
 
 void TestRuKuMingXiChaXun::fitsEveryScreen()

@@ -213,7 +213,7 @@ void TestWuPinChuKu::savesFromChosenBatchesAndPrints()
     w<QComboBox>("comboBox_ChuKuLeiXing")->setCurrentIndex(1);
     w<QLineEdit>("lineEdit_KeHuMingCheng")->setText(QStringLiteral("  城东诊所 "));
     QCOMPARE(w<QLabel>("label_ZongJi")->text(),
-             QStringLiteral("本批出库登记共 2 个品目,进价合计 36.75元,售价合计 61.50元，利润 24.75元"));
+             QStringLiteral("本批出库登记共 2 个品目,进价合计 36.75元,售价合计 61.50元，进销差价 24.75元"));
 
     const QStringList before = snapshot();
     QCOMPARE(save(QMessageBox::No).size(), 1);
@@ -310,7 +310,7 @@ void TestWuPinChuKu::takingLinesIn()
     }
     QCOMPARE(lines(), QStringList());
     QCOMPARE(w<QLabel>("label_ZongJi")->text(),
-             QStringLiteral("本批出库登记共 0 个品目,进价合计 0.00元,售价合计 0.00元，利润 0.00元"));
+             QStringLiteral("本批出库登记共 0 个品目,进价合计 0.00元,售价合计 0.00元，进销差价 0.00元"));
     // An empty document is not saved and asks nothing.
     QCOMPARE(save(), QStringList());
 }
@@ -375,17 +375,29 @@ void TestWuPinChuKu::failedCodeStepSaysSo()
         w<QPushButton>("pushButton_CaiJiZhuiSuMa")->click();
     }
     w<QPushButton>("pushButton_NaRuDengJi")->click();
-    const QStringList boxes = save();
+    // The stock goes out, the codes do not: the operator is asked to record
+    // them again; the first retry fails too, the second (the fault gone)
+    // records them with the document.
+    QStringList boxes;
+    JianShi<QMessageBox> answers([&](QMessageBox* box) {
+        boxes << box->text();
+        if (boxes.size() == 3)
+            QVERIFY(clinictest::exec(QStringLiteral("DROP TRIGGER T_TEST_C3")));
+        QAbstractButton* b = box->button(QMessageBox::Yes);
+        (b ? b : box->buttons().first())->click();
+    });
+    w<QPushButton>("pushButton_CunPan")->click();
     const int document = m_window->DangQianDanJuHao();
-    // The stock went out; the codes did not, and the operator is told.
     QVERIFY(document > 0);
-    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")).toInt(), 1);
-    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")).toInt(), 0);
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes[1].contains(QStringLiteral("出库单 %1 已经存盘").arg(document))
-                 && boxes[1].contains(QStringLiteral("追溯码没有记录成功")),
-             qPrintable(boxes[1]));
-    QVERIFY(clinictest::exec(QStringLiteral("DROP TRIGGER T_TEST_C3")));
+    QCOMPARE(boxes.size(), 4);
+    for (int i : {1, 2})
+        QVERIFY2(boxes[i].contains(QStringLiteral("出库单 %1 已经存盘").arg(document))
+                     && boxes[i].contains(QStringLiteral("追溯码没有记录成功"))
+                     && boxes[i].contains(QStringLiteral("现在重新记录这些追溯码吗?")),
+                 qPrintable(boxes[i]));
+    QCOMPARE(boxes[3], RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT C.ZHUISUMA, C.CHUKU_DANJUHAO FROM G_KC_C3 C")),
+             QStringList{QStringLiteral("J1|%1").arg(document)});
 }
 
 void TestWuPinChuKu::failedLineNumberDrawTakesNoLine()

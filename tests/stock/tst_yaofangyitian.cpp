@@ -7,34 +7,52 @@
 
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
-#include "TChuKuMingXi.h"
 #include "TFireBirdDataModule.h"
+#include "TGongHuoShangXuanZe.h"
 #include "TKuCunChaXun.h"
-#include "TPanDianMingXi.h"
+#include "TKuCunPanDianChaXun.h"
+#include "TKuCunPanDianDengJi.h"
 #include "TPinMuZhuiSuMaHenJiChaXunFrm.h"
-#include "TRuKuMingXi.h"
+#include "TShouFeiDanJuChaXun.h"
 #include "TShouFeiDanSaoMaFaYaoFrm.h"
+#include "TWuPinChuKu.h"
+#include "TWuPinChuKuMingXiChaXun.h"
+#include "TWuPinRuKuDengJi.h"
+#include "TWuPinRuKuMingXiChaXun.h"
 #include "TYaoCaiRuKuChuKuMingXiChaXun.h"
 #include "TYaoCaiRuKuChuKuZongHeChaXun.h"
+#include "TYaoPinZhuiSuMaCaiJiDlg.h"
+#include "TYiZhuDaYinJiShouFei.h"
+#include "trukumingxixuanzedlg.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 using namespace shelltest;
 using namespace kucunceshi;
 
-// A day of the pharmacy on one database: two deliveries with codes, a slip
-// charged without stock-out and dispensed by scanning, a write-off and a
-// stock-taking with a gain and a loss. After every step the stock queries,
-// the movements, the summary and the code trail agree with the stock and
-// with the invariants; then every step is revoked, last first, and the
-// stock is what it was in the morning.
+// A day of the pharmacy on one database, every step through its window as
+// the staff work: two deliveries with codes in the goods-in window, an order
+// charged in one click without stock-out and dispensed by scanning, a
+// write-off in the goods-out window, a stock-taking with a gain and a loss
+// in its entry window; then each is revoked, last first, from its query
+// window (stock-taking query, goods-out ledger, charge documents, goods-in
+// ledger), and the stock is what it was in the morning. After every step the
+// invariants hold and the current stock, the movement summary (quantities
+// and values), each item's movements and the code trail agree.
 class TestYaoFangYiTian : public QObject
 {
     Q_OBJECT
@@ -77,10 +95,24 @@ private:
                                       .arg(batch))
             .toInt();
     }
-    int receive(const QList<TRuKuMingXi>& lines, const QList<QStringList>& codes);
+    struct Delivered
+    {
+        QString search;
+        int quantity;
+        double cost;
+        QDate expiry;
+        QStringList codes;
+    };
+    // A delivery through the goods-in window; its document number.
+    int receive(const QList<Delivered>& lines);
+    int charge(int order);
     int dispense(int slip);
+    int writeOff(int batch, int quantity);
+    // Counts a batch in the stock-taking window: the count, a code scanned in
+    // and one taken out in the collection dialog; the bubble, if any.
+    QString count(TKuCunPanDianDengJi* sheet, int batch, int counted, const QString& added, const QString& removed);
 
-    HuanJing* m_env = nullptr;
+    std::unique_ptr<HuanJing> m_env;
     QPointer<TKuCunChaXun> m_stock;
     QPointer<TPinMuZhuiSuMaHenJiChaXunFrm> m_trail;
     QDate m_today;
@@ -93,25 +125,48 @@ namespace {
 const QList<int> kItems{801, 802};
 const QDate kLongAgo(2000, 1, 1);
 
-TRuKuMingXi delivered(int mlsn, int quantity, double cost, const QDate& expiry)
+// Answers the next text and choice prompts in turn (a list position as an
+// int, else a text) and records them.
+class YftShuRu : public JianShi<QInputDialog>
 {
-    TRuKuMingXi line;
-    line.MINGXIJILUSN = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
-    line.MLSN = mlsn;
-    line.MC = clinictest::scalar(QStringLiteral("SELECT MC FROM G_3MMX WHERE MLSN = %1").arg(mlsn)).toString();
-    line.DW = clinictest::scalar(QStringLiteral("SELECT DW FROM G_3MMX WHERE MLSN = %1").arg(mlsn)).toString();
-    line.RUKUSHULIANG = quantity;
-    line.SHENGYUSHULIANG = quantity;
-    line.DJ_JJ_before = clinictest::scalar(QStringLiteral("SELECT DJ_JJ FROM G_3MMX WHERE MLSN = %1").arg(mlsn))
-                            .toDouble();
-    line.JJ = cost;
-    line.DJ_SJ_before = clinictest::scalar(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = %1").arg(mlsn))
-                            .toDouble();
-    line.SJ = line.DJ_SJ_before;
-    line.CHANPINPIHAO = QStringLiteral("L%1").arg(line.MINGXIJILUSN);
-    line.SHENGCHANRIQI = expiry.addYears(-3);
-    line.YOUXIAORIQI = expiry;
-    return line;
+public:
+    explicit YftShuRu(const QVariantList& values)
+        : JianShi<QInputDialog>([this](QInputDialog* d) {
+            prompts << d->labelText();
+            const QVariant v = m_values.isEmpty() ? QVariant() : m_values.takeFirst();
+            if (!v.isValid())
+                return d->reject();
+            if (d->inputMode() == QInputDialog::DoubleInput)
+                d->setDoubleValue(v.toDouble());
+            else if (!d->comboBoxItems().isEmpty() && v.typeId() == QMetaType::Int)
+                d->setTextValue(d->comboBoxItems().value(v.toInt()));
+            else
+                d->setTextValue(v.toString());
+            d->accept();
+        })
+        , m_values(values)
+    {
+    }
+    QStringList prompts;
+
+private:
+    QVariantList m_values;
+};
+
+template <class T>
+void yftGuanBi(QPointer<T>& window)
+{
+    if (window) {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete window;
+    }
+}
+
+// Makes the row of a view whose column holds the value current; false when
+// none does.
+bool yftXuanHang(QTableView* view, const QString& column, int value)
+{
+    return Glo_DingWeiHang(view, column, value, true) >= 0;
 }
 
 } // namespace
@@ -119,16 +174,27 @@ TRuKuMingXi delivered(int mlsn, int quantity, double cost, const QDate& expiry)
 void TestYaoFangYiTian::initTestCase()
 {
     RivaZedIre::ChuShiHua();
-    m_env = new HuanJing;
+    m_env = std::make_unique<HuanJing>();
     QVERIFY(m_env->ok());
-    Glo_DangQianHuiHua->USERSN = 1;
-    grantAll(*Glo_DangQianHuiHua);
+    TDengLuHuiHua& login = *Glo_DangQianHuiHua;
+    login.USERSN = 1;
+    grantAll(login);
+    // Today's documents may be revoked.
+    login.XiTongCanShu.TS_CHEXIAOCHUKUDAN = 1;
+    login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
+    login.XiTongCanShu.TS_CHEXIAORUKUDAN = 1;
+    login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
     QVERIFY(clinictest::addChargeItems());
     // The fixture's drug batch holds two codes already.
     QVERIFY(clinictest::exec(QStringLiteral(
         "INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) "
         "SELECT 88001, 9101, 801, CAST('AM-1' AS VARCHAR(100)), FALSE, FALSE FROM RDB$DATABASE UNION ALL "
         "SELECT 88002, 9101, 801, 'AM-2', FALSE, FALSE FROM RDB$DATABASE")));
+    TGongHuoShangXuanZe::SheZhiGongHuoShangXuanZeQi([](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
+        (*holder)[0] = 510100001;
+        (*holder)[1] = QStringLiteral("供货商");
+        return 1;
+    });
     m_today = QDate::currentDate();
     m_stock = new TKuCunChaXun(Glo_DangQianHuiHua, nullptr);
     m_stock->show();
@@ -138,35 +204,181 @@ void TestYaoFangYiTian::initTestCase()
 
 void TestYaoFangYiTian::cleanupTestCase()
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_stock.data()), static_cast<QWidget*>(m_trail.data())}) {
-        if (w) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete w;
-        }
-    }
+    TGongHuoShangXuanZe::SheZhiGongHuoShangXuanZeQi({});
+    yftGuanBi(m_stock);
+    yftGuanBi(m_trail);
     const QStringList broken = clinictest::afterCase();
-    delete m_env;
+    m_env.reset();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
 
-int TestYaoFangYiTian::receive(const QList<TRuKuMingXi>& lines, const QList<QStringList>& codes)
+int TestYaoFangYiTian::receive(const QList<Delivered>& lines)
 {
-    const int document = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB01")));
-    QList<TRuKuMingXi> copies = lines;
-    QList<TRuKuMingXi*> pointers;
-    QList<TRuKuZhuiSuMa> codeLists;
-    for (int i = 0; i < copies.size(); ++i) {
-        pointers << &copies[i];
-        if (!codes.value(i).isEmpty())
-            codeLists.append({copies[i].MINGXIJILUSN, copies[i].MLSN, Glo_Base64BianMaLieBiao(codes.value(i))});
+    QPointer<TWuPinRuKuDengJi> entry = new TWuPinRuKuDengJi(Glo_DangQianHuiHua, nullptr);
+    entry->show();
+    auto w = [&entry](const char* name) { return entry->findChild<QWidget*>(QLatin1String(name)); };
+    auto* search = static_cast<QLineEdit*>(w("lineEdit_JianSuo"));
+    for (const Delivered& line : lines) {
+        search->setFocus();
+        // The first edit only creates the catalogue panel.
+        if (!entry->JianSuoMianBan())
+            emit search->textEdited(line.search);
+        search->setText(line.search);
+        emit search->textEdited(line.search);
+        QTest::keyClick(search, Qt::Key_Return);
+        static_cast<QDoubleSpinBox*>(w("doubleSpinBox_DJ_JJ"))->setValue(line.cost);
+        // The sale price stays the item's.
+        static_cast<QSpinBox*>(w("spinBox_SL"))->setValue(line.quantity);
+        static_cast<QLineEdit*>(w("lineEdit_SCRQ"))->setText(line.expiry.addYears(-3).toString(QStringLiteral("yyyyMMdd")));
+        static_cast<QLineEdit*>(w("lineEdit_YXRQ"))->setText(line.expiry.toString(QStringLiteral("yyyyMMdd")));
+        static_cast<QLineEdit*>(w("lineEdit_ChanPinPiHao"))->setText(QStringLiteral("L-%1").arg(line.cost));
+        if (!line.codes.isEmpty()) {
+            JianShi<TYaoPinZhuiSuMaCaiJiDlg> collect([&line](TYaoPinZhuiSuMaCaiJiDlg* d) {
+                auto* box = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
+                for (const QString& code : line.codes) {
+                    box->setText(code);
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+                d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+            });
+            static_cast<QPushButton*>(w("pushButton_CaiJiZhuiSuMa"))->click();
+        }
+        qiPaoWenBen();
+        static_cast<QPushButton*>(w("pushButton_NaRuDengJi"))->click();
+        const QString bubble = qiPaoWenBen();
+        if (!bubble.isEmpty() && !bubble.startsWith(QStringLiteral("入库表已经有"))) {
+            qWarning() << "goods-in line:" << bubble;
+            return -1;
+        }
     }
-    if (!dm()->BaoCunRuKuDan(true, *Glo_DangQianHuiHua, document, 510100001,
-                             RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu, QDateTime::currentDateTime().addSecs(-60),
-                             pointers, codeLists)) {
-        qWarning() << TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    static_cast<QPushButton*>(w("pushButton_XuanGongHuoShang"))->click();
+    XiaoXi yes;
+    static_cast<QPushButton*>(w("pushButton_CunPan"))->click();
+    const int document = yes.texts.value(1) == RivaZedIre::T046_CaoZuoChengGong ? entry->RuKuDanJuHao() : -1;
+    if (document < 1)
+        qWarning() << "goods-in:" << yes.texts;
+    yftGuanBi(entry);
+    return document;
+}
+
+int TestYaoFangYiTian::charge(int order)
+{
+    // The order's print-and-charge panel, as the visit window shows it.
+    QWidget host;
+    host.resize(400, 420);
+    auto* panel = new TYiZhuDaYinJiShouFei(&host);
+    panel->SheZhiYiZhu(Glo_DangQianHuiHua, dm()->DuQuBingRenDangAn(501), order);
+    host.show();
+    // Cash, all of it paid; the stock is left for the pharmacy.
+    YftShuRu inputs({0, 49.0});
+    XiaoXi yes;
+    panel->findChild<QPushButton*>(QStringLiteral("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu"))->click();
+    if (yes.texts.value(1) != RivaZedIre::T046_CaoZuoChengGong) {
+        qWarning() << "charge:" << inputs.prompts << yes.texts;
         return -1;
     }
+    return clinictest::scalar(QStringLiteral("SELECT SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %1").arg(order))
+        .toInt();
+}
+
+int TestYaoFangYiTian::dispense(int slip)
+{
+    QPointer<TShouFeiDanSaoMaFaYaoFrm> window = new TShouFeiDanSaoMaFaYaoFrm(Glo_DangQianHuiHua, nullptr);
+    window->show();
+    window->ZaiRuShouFeiDan(slip);
+    if (window->DangQianShouFeiDan() != slip)
+        return -1;
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
+    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("treeWidget_XiangMuLieBiao"));
+    tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
+    // Codes of both deliveries, each landing on the drug's line.
+    for (const QString& code : {QStringLiteral("YT-B1"), QStringLiteral("YT'A1")}) {
+        XiaoXi none;
+        box->setText(code);
+        QTest::keyClick(box, Qt::Key_Return);
+        if (!none.texts.isEmpty()) {
+            qWarning() << none.texts;
+            return -1;
+        }
+    }
+    XiaoXi yes;
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_FaYaoChuKu"))->click();
+    const bool ok = !yes.texts.isEmpty() && yes.texts.last() == RivaZedIre::T046_CaoZuoChengGong;
+    if (!ok)
+        qWarning() << yes.texts;
+    yftGuanBi(window);
+    return ok ? clinictest::scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1")
+                                       .arg(slip))
+                    .toInt()
+              : -1;
+}
+
+int TestYaoFangYiTian::writeOff(int batch, int quantity)
+{
+    QPointer<TWuPinChuKu> window = new TWuPinChuKu(Glo_DangQianHuiHua, nullptr);
+    window->show();
+    auto* search = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+    search->setFocus();
+    // The first edit only builds the batch list.
+    emit search->textEdited(QStringLiteral("阿莫"));
+    search->setText(QStringLiteral("阿莫"));
+    emit search->textEdited(search->text());
+    if (!window->PiCiLieBiao() || !yftXuanHang(window->PiCiLieBiao(), QStringLiteral("RUKU_MINGXIJILUSN"), batch))
+        return -1;
+    window->findChild<QSpinBox*>(QStringLiteral("spinBox_ChuKuLiang"))->setValue(quantity);
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_NaRuDengJi"))->click();
+    if (const QString bubble = qiPaoWenBen(); !bubble.isEmpty()) {
+        qWarning() << "write-off line:" << bubble;
+        return -1;
+    }
+    window->findChild<QComboBox*>(QStringLiteral("comboBox_ChuKuLeiXing"))
+        ->setCurrentIndex(1); // 实物报损
+    XiaoXi yes;
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_CunPan"))->click();
+    const int document = yes.texts.value(1) == RivaZedIre::T046_CaoZuoChengGong ? window->DangQianDanJuHao() : -1;
+    if (document < 1)
+        qWarning() << "write-off:" << yes.texts;
+    yftGuanBi(window);
     return document;
+}
+
+QString TestYaoFangYiTian::count(TKuCunPanDianDengJi* sheet, int batch, int counted, const QString& added,
+                                 const QString& removed)
+{
+    JianShi<trukumingxixuanzedlg> chooser([batch](trukumingxixuanzedlg* d) {
+        if (yftXuanHang(d->findChild<QTableView*>(QStringLiteral("tableView_KuCunLieBiao")),
+                        QStringLiteral("RUKU_MINGXIJILUSN"), batch))
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+        else
+            d->reject();
+    });
+    sheet->findChild<QPushButton*>(QStringLiteral("pushButton_XuanZeKuCunPiCi"))->click();
+    if (chooser.count() != 1)
+        return QStringLiteral("no chooser");
+    sheet->findChild<QSpinBox*>(QStringLiteral("spinBox_SL_ShiWu"))->setValue(counted);
+    // The batch's codes come up in the collection dialog; one is scanned in,
+    // one taken out (after its question).
+    XiaoXi yes;
+    JianShi<TYaoPinZhuiSuMaCaiJiDlg> collect([&](TYaoPinZhuiSuMaCaiJiDlg* d) {
+        if (!added.isEmpty()) {
+            auto* box = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
+            box->setText(added);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        auto* codes = d->findChild<QTreeWidget*>(QStringLiteral("treeWidget_ZhuiSuMaLieBiao"));
+        for (int i = 0; !removed.isEmpty() && i < codes->topLevelItemCount(); ++i) {
+            if (codes->topLevelItem(i)->text(0) == removed) {
+                emit codes->itemDoubleClicked(codes->topLevelItem(i), 0);
+                break;
+            }
+        }
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    sheet->findChild<QPushButton*>(QStringLiteral("pushButton_CaiJiZhuiSuMa"))->click();
+    if (collect.count() != 1)
+        return QStringLiteral("no code dialog");
+    sheet->findChild<QPushButton*>(QStringLiteral("pushButton_NaRuDengJi"))->click();
+    return qiPaoWenBen();
 }
 
 QStringList TestYaoFangYiTian::disagreements()
@@ -180,8 +392,6 @@ QStringList TestYaoFangYiTian::disagreements()
     auto* batches = m_stock->findChild<QTableView*>(QStringLiteral("tableView_MingXiJieGuo"));
     const QStringList batchItems = rukuceshi::column(batches, QStringLiteral("MLSN"));
     const QStringList batchQuantities = rukuceshi::column(batches, QStringLiteral("SHENGYUSHULIANG"));
-    const QStringList totalItems = rukuceshi::column(totals, QStringLiteral("MLSN"));
-    const QStringList totalQuantities = rukuceshi::column(totals, QStringLiteral("SHENGYUSHULIANG"));
 
     // The summary of everything up to today.
     TYaoCaiRuKuChuKuZongHeChaXun summary(Glo_DangQianHuiHua, nullptr);
@@ -199,10 +409,16 @@ QStringList TestYaoFangYiTian::disagreements()
         for (int i = 0; i < batchItems.size(); ++i)
             if (batchItems.at(i).toInt() == mlsn)
                 batchSum += batchQuantities.at(i).toInt();
-        const int t = totalItems.indexOf(QString::number(mlsn));
-        const int total = t < 0 ? 0 : totalQuantities.at(t).toInt();
+        // Quantity and value at purchase price: the totals tab against the
+        // summary's closing figures.
+        const int t = rowWith(totals, 2, mlsn);
+        const QString total = t < 0 ? QStringLiteral("0") : shownRow(totals, t).section(QLatin1Char('|'), 6, 6);
+        const QString totalValue
+            = t < 0 ? QStringLiteral("0.00") : shownRow(totals, t).section(QLatin1Char('|'), 11, 11);
         const int s = rowWith(summaryView, 0, mlsn);
-        const int summaryClosing = s < 0 ? 0 : shownRow(summaryView, s).section(QLatin1Char('|'), 15, 15).toInt();
+        const QString closing = s < 0 ? QStringLiteral("0") : shownRow(summaryView, s).section(QLatin1Char('|'), 15, 15);
+        const QString closingValue
+            = s < 0 ? QStringLiteral("0.00") : shownRow(summaryView, s).section(QLatin1Char('|'), 17, 17);
 
         // The item's movements: the closing figure, and the opening plus
         // every listed movement.
@@ -215,16 +431,16 @@ QStringList TestYaoFangYiTian::disagreements()
         auto* list = movements.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
         for (const QString& q : rukuceshi::column(list, QStringLiteral("SL")))
             net += q.toInt();
-        const int opening = m.captured(1).toInt(), closing = m.captured(2).toInt();
-        if (!m.hasMatch() || batchSum != book || total != book || summaryClosing != book || closing != book
-            || opening + net != book) {
-            out << QStringLiteral("item %1: book %2, batches %3, current stock %4, summary %5, movements %6 (%7 + %8)")
+        const int opening = m.captured(1).toInt(), moved = m.captured(2).toInt();
+        if (!m.hasMatch() || batchSum != book || total.toInt() != book || closing.toInt() != book || moved != book
+            || opening + net != book || closingValue != totalValue) {
+            out << QStringLiteral("item %1: book %2, batches %3, current stock %4 (%5), summary %6 (%7), movements %8 "
+                                  "(%9 + %10)")
                        .arg(mlsn)
                        .arg(book)
                        .arg(batchSum)
-                       .arg(total)
-                       .arg(summaryClosing)
-                       .arg(closing)
+                       .arg(total, totalValue, closing, closingValue)
+                       .arg(moved)
                        .arg(opening)
                        .arg(net);
         }
@@ -256,55 +472,27 @@ QStringList TestYaoFangYiTian::disagreements()
     return out;
 }
 
-int TestYaoFangYiTian::dispense(int slip)
-{
-    QPointer<TShouFeiDanSaoMaFaYaoFrm> window = new TShouFeiDanSaoMaFaYaoFrm(Glo_DangQianHuiHua, nullptr);
-    window->show();
-    window->ZaiRuShouFeiDan(slip);
-    if (window->DangQianShouFeiDan() != slip)
-        return -1;
-    auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
-    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("treeWidget_XiangMuLieBiao"));
-    tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
-    // Codes of both deliveries, each landing on the drug's line.
-    for (const QString& code : {QStringLiteral("YT-B1"), QStringLiteral("YT'A1")}) {
-        XiaoXi none;
-        box->setText(code);
-        QTest::keyClick(box, Qt::Key_Return);
-        if (!none.texts.isEmpty()) {
-            qWarning() << none.texts;
-            return -1;
-        }
-    }
-    XiaoXi yes;
-    window->findChild<QPushButton*>(QStringLiteral("pushButton_FaYaoChuKu"))->click();
-    const bool ok = !yes.texts.isEmpty() && yes.texts.last() == QStringLiteral("操作成功!");
-    if (!ok)
-        qWarning() << yes.texts;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    delete window;
-    return ok ? clinictest::scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1")
-                                       .arg(slip))
-                    .toInt()
-              : -1;
-}
-
 void TestYaoFangYiTian::theWholeDay()
 {
-    TDengLuHuiHua& login = *Glo_DangQianHuiHua;
     const QStringList dawn = morning();
     QVERIFY2(agree(QStringLiteral("morning")), qPrintable(m_why));
 
     // ---- goods-in: two deliveries, the drug's packs with codes ----
-    const QList<TRuKuMingXi> first{delivered(801, 10, 7.5, m_today.addYears(2)),
-                                   delivered(802, 5, 1.8, m_today.addYears(2))};
-    const int firstDoc
-        = receive(first, {{QStringLiteral("YT'A1"), QStringLiteral("YT-A2"), QStringLiteral("YT-A3")}, {}});
+    const int firstDoc = receive({{QStringLiteral("阿莫西林"), 10, 7.5, m_today.addYears(2),
+                                   {QStringLiteral("YT'A1"), QStringLiteral("YT-A2"), QStringLiteral("YT-A3")}},
+                                  {QStringLiteral("输液器"), 5, 1.8, m_today.addYears(2), {}}});
     QVERIFY(firstDoc > 0);
-    const QList<TRuKuMingXi> second{delivered(801, 6, 8.5, m_today.addYears(3))};
-    const int secondDoc = receive(second, {{QStringLiteral("YT-B1"), QStringLiteral("YT-B2")}});
+    const int secondDoc = receive(
+        {{QStringLiteral("阿莫西林"), 6, 8.5, m_today.addYears(3), {QStringLiteral("YT-B1"), QStringLiteral("YT-B2")}}});
     QVERIFY(secondDoc > 0);
-    const int batchA = first[0].MINGXIJILUSN, batchM = first[1].MINGXIJILUSN, batchB = second[0].MINGXIJILUSN;
+    const auto batchOf = [](int document, int mlsn) {
+        return clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_R2 WHERE RUKUDANJUHAO = %1 AND MLSN = %2")
+                                      .arg(document)
+                                      .arg(mlsn))
+            .toInt();
+    };
+    const int batchA = batchOf(firstDoc, 801), batchM = batchOf(firstDoc, 802), batchB = batchOf(secondDoc, 801);
+    QCOMPARE(QList<int>({remaining(batchA), remaining(batchM), remaining(batchB)}), QList<int>({10, 5, 6}));
     QVERIFY2(agree(QStringLiteral("goods-in")), qPrintable(m_why));
     const QStringList afterGoodsIn = morning();
 
@@ -313,16 +501,12 @@ void TestYaoFangYiTian::theWholeDay()
                                  {{1, 801, QStringLiteral("1"), 1, 3, QStringLiteral("12.5"), QStringLiteral("12.5")},
                                   {2, 802, QStringLiteral("1"), 1, 1, QStringLiteral("3.5"), QStringLiteral("3.5")},
                                   {3, 803, QStringLiteral("1"), 1, 1, QStringLiteral("8"), QStringLiteral("8")}}));
-    clinictest::Charge c;
-    c.patient = 501;
-    c.order = 7301;
-    c.issue = false;
-    c.lines = {{801, QStringLiteral("西药"), 3, 12.5, 12.5},
-               {802, QStringLiteral("卫材"), 1, 3.5, 3.5, QStringLiteral("一次性输液器"), QStringLiteral("套")},
-               {803, QStringLiteral("诊疗"), 1, 8, 8, QStringLiteral("诊查费"), QStringLiteral("次")}};
-    QString error;
-    const int slip = clinictest::charge(login, c, &error);
-    QVERIFY2(slip > 0, qPrintable(error));
+    const int slip = charge(7301);
+    QVERIFY(slip > 0);
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1")
+                                    .arg(slip))
+                 .toString(),
+             RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
     QCOMPARE(morning(), afterGoodsIn);
     QVERIFY2(agree(QStringLiteral("charge")), qPrintable(m_why));
 
@@ -339,44 +523,31 @@ void TestYaoFangYiTian::theWholeDay()
     QVERIFY2(agree(QStringLiteral("dispense")), qPrintable(m_why));
 
     // ---- a write-off from the second delivery ----
-    TChuKuMingXi broken;
-    broken.MLSN = 801;
-    broken.SL = 2;
-    broken.DW = QStringLiteral("盒");
-    broken.LB_3MDLB = RivaZedIre::KuCunLeiBie_XiYao;
-    TChuKuMingXiBiao writeOff{{batchB, broken}};
-    QVERIFY2(dm()->ZhiDingPiCiChuKu(true, login, writeOff, RivaZedIre::ChuKuLeiXing_ShiWuBaoSun, QVariant(), QVariant(),
-                                    QVariant(), QVariant(), QVariant(), true),
-             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-    const int writeOffDoc = writeOff.isEmpty() ? -1 : writeOff.cbegin()->CHUKUDANJUHAO;
+    const int writeOffDoc = writeOff(batchB, 2);
     QVERIFY(writeOffDoc > 0);
     QCOMPARE(remaining(batchB), 3);
     QVERIFY2(agree(QStringLiteral("write-off")), qPrintable(m_why));
 
     // ---- stock-taking: the fixture's drug batch counts 3 more and a pack
     // with a new code, the first delivery's one less, a coded pack lost ----
-    QList<TPanDianMingXi> sheet;
-    QVERIFY2(dm()->PanDianPiCi(sheet), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-    QList<int> lineIds;
-    for (TPanDianMingXi& line : sheet) {
-        lineIds << line.MINGXIJILUSN;
-        QStringList codes;
-        Glo_Base64JieMaLieBiao(line.ZHUISUMA_BASE64_Before, codes);
-        codes.sort();
-        if (line.RUKU_MINGXIJILUSN == 9101) {
-            QCOMPARE(codes, (QStringList{QStringLiteral("AM-1"), QStringLiteral("AM-2")}));
-            line.SL_SHIJI = line.SL_ZHANGMIAN + 3;
-            line.ZHUISUMA_BASE64_After = Glo_Base64BianMaLieBiao(codes << QStringLiteral("AM-3"));
-        }
-        if (line.RUKU_MINGXIJILUSN == batchA) {
-            QCOMPARE(codes, (QStringList{QStringLiteral("YT-A2"), QStringLiteral("YT-A3")}));
-            line.SL_SHIJI = line.SL_ZHANGMIAN - 1;
-            line.ZHUISUMA_BASE64_After = Glo_Base64BianMaLieBiao({QStringLiteral("YT-A2")});
-        }
+    QPointer<TKuCunPanDianDengJi> sheet = new TKuCunPanDianDengJi(Glo_DangQianHuiHua, nullptr);
+    sheet->show();
+    {
+        XiaoXi yes;
+        sheet->findChild<QPushButton*>(QStringLiteral("pushButton_PiLiangShengCheng"))->click();
+        QCOMPARE(yes.texts, QStringList{RivaZedIre::T476_JiangYaoPiLiangShengCheng});
     }
-    const int count = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
-    QVERIFY2(dm()->BaoCunPanDian(true, login, count, QStringLiteral("日终盘点"), sheet),
-             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(count(sheet, 9101, 103, QStringLiteral("AM-3"), QString()), QString());
+    QCOMPARE(count(sheet, batchA, 7, QString(), QStringLiteral("YT-A3")), QString());
+    {
+        XiaoXi yes;
+        sheet->findChild<QPushButton*>(QStringLiteral("pushButton_CunPan"))->click();
+        QCOMPARE(yes.texts, (QStringList{RivaZedIre::T484_QueRenCunPanMaBen.arg(5).arg(3).arg(1).arg(1),
+                                         RivaZedIre::T488_PanDianCunPanChengGong}));
+    }
+    const int countDoc = sheet->DangQianDanJuHao();
+    QVERIFY(countDoc > 0);
+    yftGuanBi(sheet);
     QCOMPARE(remaining(batchA), 7);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 801")).toInt(), 100 + 7 + 3 + 3);
     // The new code went with the gain to the batch it made; the lost one is gone.
@@ -392,43 +563,79 @@ void TestYaoFangYiTian::theWholeDay()
                           QStringLiteral("YT-B2|%1").arg(batchB)}));
     QVERIFY2(agree(QStringLiteral("stock-taking")), qPrintable(m_why));
 
-    // ---- revocations, last first; today's documents may be revoked ----
-    login.XiTongCanShu.TS_CHEXIAOCHUKUDAN = 1;
-    login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
-    login.XiTongCanShu.TS_CHEXIAORUKUDAN = 1;
-    login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
-    for (auto it = lineIds.crbegin(); it != lineIds.crend(); ++it) {
-        QVERIFY2(dm()->CheXiaoPanDianMingXi(true, login, *it), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-        QVERIFY2(agree(QStringLiteral("stock-taking line %1 revoked").arg(*it)), qPrintable(m_why));
+    // ---- revocations, last first, each from its query window ----
+    // The stock-taking query: every line of the sheet.
+    QPointer<TKuCunPanDianChaXun> counts = new TKuCunPanDianChaXun(Glo_DangQianHuiHua, nullptr);
+    counts->show();
+    counts->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(m_today.addDays(-1));
+    counts->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+    const QStringList lines = clinictest::rowsOf(
+        QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2 WHERE PANDIANDANJUHAO = %1 ORDER BY 1 DESC").arg(countDoc));
+    QCOMPARE(lines.size(), 5);
+    for (const QString& line : lines) {
+        QVERIFY(yftXuanHang(counts->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo")),
+                            QStringLiteral("MINGXIJILUSN"), line.toInt()));
+        XiaoXi yes;
+        counts->findChild<QAction*>(QStringLiteral("action_CheXiaoPanDianTiaoMu"))->trigger();
+        QCOMPARE(yes.texts.value(1), RivaZedIre::T524_PanDianShuJuCheXiao);
+        QVERIFY2(agree(QStringLiteral("stock-taking line %1 revoked").arg(line)), qPrintable(m_why));
     }
+    yftGuanBi(counts);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")).toInt(), 0);
 
-    QVERIFY2(dm()->CheXiaoWuPinChuKuDan(true, login, writeOffDoc, QStringLiteral("报损有误")),
-             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    // The goods-out ledger: the write-off goes back; the dispensing's
+    // goods-out belongs to the live slip and is refused there, unchanged.
+    QPointer<TWuPinChuKuMingXiChaXun> ledger = new TWuPinChuKuMingXiChaXun(Glo_DangQianHuiHua, nullptr);
+    ledger->show();
+    ledger->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+    auto* issues = ledger->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
+    QVERIFY(yftXuanHang(issues, QStringLiteral("CHUKUDANJUHAO"), writeOffDoc));
+    {
+        XiaoXi yes;
+        ledger->findChild<QAction*>(QStringLiteral("action_DanJuGuanHu_CheXiaoDangQianChuKuDan"))->trigger();
+        QCOMPARE(yes.texts.value(1), RivaZedIre::T338_ChuKuDanCheXiaoCheng);
+    }
     QVERIFY2(agree(QStringLiteral("write-off revoked")), qPrintable(m_why));
-
-    // The dispensing's goods-out belongs to the live slip: it goes back only
-    // with the slip, and a try on its own changes nothing.
     const QStringList beforeTry = morning();
-    QVERIFY(!dm()->CheXiaoWuPinChuKuDan(true, login, dispensed, QString()));
-    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T336_ZhiYunXuGongHuoShang);
-    QVERIFY(!dm()->CheXiaoChuKuDan(true, login, dispensed, QString()));
-    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-             QStringLiteral("这张出库单属于收费单 %1,只能随该收费单一起撤销").arg(slip));
+    QVERIFY(yftXuanHang(issues, QStringLiteral("CHUKUDANJUHAO"), dispensed));
+    {
+        XiaoXi yes;
+        ledger->findChild<QAction*>(QStringLiteral("action_DanJuGuanHu_CheXiaoDangQianChuKuDan"))->trigger();
+        QCOMPARE(yes.texts, QStringList{RivaZedIre::T336_ZhiYunXuGongHuoShang});
+    }
     QCOMPARE(morning(), beforeTry);
-    QVERIFY2(dm()->CheXiaoShouFeiDan(true, login, slip, QStringLiteral("退药"), true),
-             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    yftGuanBi(ledger);
+
+    // The charge documents: the slip with its dispensed stock.
+    QPointer<TShouFeiDanJuChaXun> slips = new TShouFeiDanJuChaXun(Glo_DangQianHuiHua, nullptr);
+    slips->show();
+    slips->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun"))->click();
+    QVERIFY(yftXuanHang(slips->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo_ShouFeiDanChaXun")),
+                        QStringLiteral("SHOUFEIDANJUHAO"), slip));
+    {
+        YftShuRu remark({QStringLiteral("退药")});
+        XiaoXi yes;
+        slips->findChild<QAction*>(QStringLiteral("action_CheXiaoDangQianShouFeiDan"))->trigger();
+        QCOMPARE(yes.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+    }
+    yftGuanBi(slips);
     QVERIFY2(agree(QStringLiteral("charge revoked")), qPrintable(m_why));
     // Back to the stock and codes the deliveries left.
     QCOMPARE(morning(), afterGoodsIn);
 
-    for (const auto& [document, line] : {std::pair{secondDoc, batchB}, std::pair{firstDoc, batchM},
-                                         std::pair{firstDoc, batchA}}) {
-        QVERIFY2(dm()->JiuCuoRuKuMingXi(true, login, document, line, true, {}, {}, {}, {}, {}, {},
-                                        QStringLiteral("送错货")),
-                 qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    // The goods-in ledger: each delivered line.
+    QPointer<TWuPinRuKuMingXiChaXun> receipts = new TWuPinRuKuMingXiChaXun(Glo_DangQianHuiHua, nullptr);
+    receipts->show();
+    for (int line : {batchB, batchM, batchA}) {
+        receipts->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+        QVERIFY(yftXuanHang(receipts->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo")),
+                            QStringLiteral("MINGXIJILUSN"), line));
+        XiaoXi yes;
+        receipts->findChild<QAction*>(QStringLiteral("action_9"))->trigger();
+        QCOMPARE(yes.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
         QVERIFY2(agree(QStringLiteral("goods-in line %1 revoked").arg(line)), qPrintable(m_why));
     }
+    yftGuanBi(receipts);
     QCOMPARE(morning(), dawn);
 }
 

@@ -30,6 +30,7 @@ private slots:
     void typedTextsAreBound();
     void itemChoice();
     void fitsEveryScreen();
+    void codesAsLongAsStoredAreFound();
 
 private:
     template <class T>
@@ -122,6 +123,9 @@ void TestZhuiSuMaHenJi::receiptsAndIssues()
     QCOMPARE(issues(), (QStringList{"A1", "X_9"}));
     QCOMPARE(rukuceshi::column(child<QTableView>("tableView_ChuKu_ChaXunJieGuo"), QStringLiteral("XM")),
              (QStringList{"张三", "张三"}));
+    // The dispensing stores no sex with its document: the patient's shows.
+    QCOMPARE(rukuceshi::column(child<QTableView>("tableView_ChuKu_ChaXunJieGuo"), QStringLiteral("XB")),
+             (QStringList{"男", "男"}));
     auto* table = child<QTableView>("tableView_ChuKu_ChaXunJieGuo");
     QVERIFY(table->isColumnHidden(18) && table->isColumnHidden(19) && table->isColumnHidden(20));
     QVERIFY(!table->isColumnHidden(17));
@@ -145,8 +149,8 @@ void TestZhuiSuMaHenJi::typedTextsAreBound_data()
     QTest::newRow("SQL words") << inCode << QStringLiteral("A1; DELETE FROM G_KC_R3") << QStringList{};
     QTest::newRow("underscore is no wildcard") << outCode << QStringLiteral("X_9") << QStringList{"X_9"};
     QTest::newRow("underscore elsewhere") << outCode << QStringLiteral("XX9") << QStringList{};
-    QTest::newRow("long text is cut at 20") << outCode << QStringLiteral("A1") + QString(60, QLatin1Char('\''))
-                                            << QStringList{};
+    QTest::newRow("long text is cut at the column's length")
+        << outCode << QStringLiteral("A1") + QString(160, QLatin1Char('\'')) << QStringList{};
     QTest::newRow("patient") << patient << QStringLiteral("张三") << QStringList{"A1", "X_9"};
     QTest::newRow("blank after the patient") << patient << QStringLiteral("张三 ") << QStringList{};
     QTest::newRow("patient pattern") << patient << QStringLiteral("张%") << QStringList{};
@@ -161,7 +165,7 @@ void TestZhuiSuMaHenJi::typedTextsAreBound()
     const QString before = codeTables();
     auto* edit = child<QLineEdit>(field.toLatin1());
     edit->setText(text);
-    QVERIFY(edit->text().size() <= 20);
+    QVERIFY(edit->text().size() <= edit->maxLength());
     const QStringList got = field.contains(QLatin1String("RuKu")) ? receipts() : issues();
     edit->clear();
     QCOMPARE(got, found);
@@ -217,6 +221,42 @@ void TestZhuiSuMaHenJi::fitsEveryScreen()
     };
     CLINIC_FIT_CHECK(QStringLiteral("TPinMuZhuiSuMaHenJiChaXunFrm"),
                      [] { return new TPinMuZhuiSuMaHenJiChaXunFrm(Glo_DangQianHuiHua, nullptr); }, withRows);
+}
+
+void TestZhuiSuMaHenJi::codesAsLongAsStoredAreFound()
+{
+    // The search fields take what the columns hold: codes up to 100
+    // characters, the patient's name up to 50.
+    QCOMPARE(child<QLineEdit>("lineEdit_RuKu_ZhuiSuMa")->maxLength(), 100);
+    QCOMPARE(child<QLineEdit>("lineEdit_ChuKu_ZhuiSuMa")->maxLength(), 100);
+    QCOMPARE(child<QLineEdit>("lineEdit_ChuKu_BingRenXinXi")->maxLength(), 50);
+    // A code of 100 characters collected for batch 9102 and dispensed today.
+    QString code = QStringLiteral("01069");
+    while (code.size() < 100)
+        code += QString::number(code.size() % 10);
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                            "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (88010, 9102, 802, '%1', FALSE, "
+                                            "FALSE)")
+                                 .arg(code)));
+    clinictest::Charge c;
+    c.patient = 501;
+    c.issue = false;
+    c.lines.append({802, QStringLiteral("卫材"), 1, 6.0, 6.0});
+    const int sn = clinictest::charge(*Glo_DangQianHuiHua, c);
+    QVERIFY(sn > 0);
+    QList<TFireBirdDataModule::TFaYaoHang> lines(1);
+    lines[0].SHOUFEI_MINGXIJILUSN =
+        clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = %1").arg(sn))
+            .toInt();
+    lines[0].ZhuiSuMa = {code};
+    QString reason;
+    QVERIFY2(dm()->ShouFeiDanSaoMaFaYao(*Glo_DangQianHuiHua, sn, lines, reason), qPrintable(reason));
+    for (const char* field : {"lineEdit_RuKu_ZhuiSuMa", "lineEdit_ChuKu_ZhuiSuMa"}) {
+        child<QLineEdit>(field)->setText(code);
+        QCOMPARE(child<QLineEdit>(field)->text(), code);
+    }
+    QCOMPARE(receipts(), QStringList{code});
+    QCOMPARE(issues(), QStringList{code});
 }
 
 QTEST_MAIN(TestZhuiSuMaHenJi)

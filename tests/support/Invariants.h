@@ -11,7 +11,8 @@ namespace clinictest {
 //  - batches: 0 <= remaining <= received, received - remaining = the live
 //    goods-out lines drawn on it; an item's KCSL = its batches' remaining;
 //  - goods-in trace codes: each belongs to a batch of its item, a batch holds
-//    a code once and no more codes than it received;
+//    a code once and no more codes than it received, and no more unused codes
+//    than its remaining packs plus the packs that left it without a code;
 //  - documents: goods-in, goods-out, charge slips and orders: every line has
 //    its head and every stock head its lines, live and archived alike; no
 //    document is both live and archived;
@@ -29,7 +30,8 @@ namespace clinictest {
 //    written off never exceed payable, repayments and write-offs are on the
 //    slip; charged orders and goods-out documents point at live slips;
 //  - issued trace codes belong to a live goods-out line of their item and
-//    document; a slip issued with its stock has goods-out lines of each
+//    document, and a code issued more than once left only as an opened
+//    package each time; a slip issued with its stock has goods-out lines of each
 //    stock item that add up to its charged quantity;
 //  - members: current points = whole yuan payable since the period start.
 QStringList invariantViolations(const QSqlDatabase& db);

@@ -137,7 +137,7 @@ void TestYiZhuMianBan::listAndLines()
     QCOMPARE(column(lines(), QStringLiteral("FENLEI")), QStringList({"单药", "草药"}));
     auto* price = qobject_cast<TBiaoGeLieDaiLi*>(lines()->itemDelegateForColumn(9));
     QVERIFY(price);
-    QCOMPARE(price->GeShiHuaWenBen(0.85), QStringLiteral("0.85"));
+    QCOMPARE(price->GeShiHuaWenBen(0.85), QStringLiteral("0.850")); // a unit price keeps its three decimals
     for (int c : {0, 1, 2, 15, 16, 17, 18})
         QVERIFY(lines()->isColumnHidden(c));
 

@@ -130,7 +130,7 @@ void TestLiuLanJiWangJiuZhen::listsNewestFirstAndOnlyThisPatient()
     const int price = qobject_cast<QSqlQueryModel*>(lines->model())->record().indexOf(QStringLiteral("DANJIA_K2"));
     auto* delegate = qobject_cast<TBiaoGeLieDaiLi*>(lines->itemDelegateForColumn(price));
     QVERIFY(delegate);
-    QCOMPARE(delegate->GeShiHuaWenBen(lines->model()->index(0, price).data()), QStringLiteral("4.25"));
+    QCOMPARE(delegate->GeShiHuaWenBen(lines->model()->index(0, price).data()), QStringLiteral("4.250"));
     // Choosing the older order shows its (no) lines.
     table(p, "tableView_YiZhuLieBiao")->selectRow(1);
     QCOMPARE(lines->model()->rowCount(), 0);

@@ -1,0 +1,621 @@
+#include "registration/RegistrationTest.h"
+#include "report/PdfText.h"
+#include "shell/ShellTest.h"
+#include "support/Fixtures.h"
+
+#include "Glo_ShenFenZheng.h"
+#include "JinE.h"
+#include "ReportEngine.h"
+#include "ReportPreview.h"
+#include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
+#include "TDaYinMuBanXuanZe.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TFrame_PRN.h"
+#include "TJinCouMoXing.h"
+#include "TShouFeiDanJuChaXun.h"
+#include "TWanNengChaXun.h"
+#include "TWuPinChuKuHuiZong.h"
+#include "TWuPinChuKuMingXiChaXun.h"
+#include "TWuPinRuKuHuiZong.h"
+#include "TWuPinRuKuMingXiChaXun.h"
+#include "TYiCheXiaoChuKuDanJuChaXun.h"
+#include "TYiCheXiaoShouFeiDanJuChaXun.h"
+#include "TYiZhuDanChaXunTongJi.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <memory>
+
+using namespace shelltest;
+
+namespace {
+
+// One line of a case: its own catalogue item, quantity, sale and purchase
+// price in thousandths.
+struct JbHang
+{
+    int mlsn;
+    int sl;
+    qint64 sj;
+    qint64 jj;
+};
+
+// One case of the table: charged once (slip, goods-out document), received
+// once (goods-in document) and ordered once.
+struct JbAnLi
+{
+    QString name;
+    QList<JbHang> hang;
+    int slip = 0;
+    int goodsOut = 0;
+    int goodsIn = 0;
+    int order = 0;
+
+    qint64 zongFen() const
+    {
+        qint64 hao = 0;
+        for (const JbHang& h : hang)
+            hao += h.sl * h.sj;
+        return jine::haoFen(hao);
+    }
+    qint64 jinJiaFen() const
+    {
+        qint64 hao = 0;
+        for (const JbHang& h : hang)
+            hao += h.sl * h.jj;
+        return jine::haoFen(hao);
+    }
+};
+
+QString jbYuan(qint64 cents)
+{
+    return jine::wenBen(cents);
+}
+
+// A thousandths price as a decimal literal.
+QString jbJiaGe(qint64 hao)
+{
+    return jine::wenBen(hao, 3);
+}
+
+// What a list window shows: one money column's texts keyed by another
+// column, as its delegate draws them.
+QMap<QString, QString> jbLie(QTableView* view, const QString& keyField, const QString& moneyField)
+{
+    QMap<QString, QString> out;
+    auto* model = qobject_cast<QSqlQueryModel*>(view->model());
+    if (!model)
+        return out;
+    while (model->canFetchMore())
+        model->fetchMore();
+    const int key = model->record().indexOf(keyField);
+    const int money = model->record().indexOf(moneyField);
+    auto* delegate = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(money));
+    if (key < 0 || !delegate)
+        return out;
+    for (int r = 0; r < model->rowCount(); ++r)
+        out.insert(model->index(r, key).data().toString(), delegate->GeShiHuaWenBen(model->index(r, money)));
+    return out;
+}
+
+qint64 jbFen(const QString& text)
+{
+    return jine::fen(QVariant(text), -1);
+}
+
+} // namespace
+
+// Money shown by the one rule, everywhere: a table of half-cent and large
+// amounts (1 x 1.005, 3 x 0.005, 5 x 0.011, 300 lines at x.xx5, 7 654 321.50,
+// a negative profit) charged, issued and received once, then read by every
+// money list, summary, print and export of the stock, charge-document and
+// query windows. Each row of a list shows its amount rounded once from the
+// exact decimal, its totals add up its rows, a printed document's lines add
+// up to its total, which is what was charged, and the exported sheet holds
+// what the list shows. The windows only read: one database for the class.
+class TestJinEBiao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void listsShowAndAddUp_data();
+    void listsShowAndAddUp();
+    void printsAddUpToWhatWasCharged_data();
+    void printsAddUpToWhatWasCharged();
+    void exactReadingOfTheDriversDouble();
+
+private:
+    // The expected cents of each line (key: item number) or of each case's
+    // document (key: the number the column names).
+    QMap<QString, qint64> hangFen(bool cost) const;
+    QMap<QString, qint64> danJuFen(int JbAnLi::*number, bool cost) const;
+    // Opens the window, sets every period to cover the fixture and runs it.
+    QWidget* open(const QString& window);
+    // Exports the table through the window's export pop-up and reads it back.
+    QJsonArray exported(QWidget* window, const char* button);
+
+    std::unique_ptr<HuanJing> m_env;
+    TDengLuHuiHua m_login;
+    QList<JbAnLi> m_anLi;
+    QString m_python;
+    QPointer<QWidget> m_window;
+    int m_file = 0;
+};
+
+void TestJinEBiao::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
+    m_env = std::make_unique<HuanJing>();
+    QVERIFY(m_env->ok());
+    m_login.USERSN = 1;
+    m_login.USERNAME = QStringLiteral("管理员");
+    m_login.XiTongCanShu.DaYinYuLan = true;
+    m_login.XiTongCanShu.DaYinJiXuanZe = true;
+    m_python = registrationtest::xlrdPython();
+    QVERIFY2(!m_python.isEmpty(), "python3-xlrd is installed by scripts/setup.sh");
+
+    m_anLi = {{QStringLiteral("1 x 1.005"), {{7101, 1, 1005, 1005}}},
+              {QStringLiteral("3 x 0.005"), {{7201, 3, 5, 5}}},
+              {QStringLiteral("5 x 0.011"), {{7301, 5, 11, 11}}},
+              {QStringLiteral("300 x x.xx5"), {}},
+              {QStringLiteral("7 654 321.50"), {{7801, 1, 7654321500, 7654321500}}},
+              {QStringLiteral("a negative profit"), {{7901, 1, 1000, 1005}}}};
+    for (int i = 0; i < 300; ++i)
+        m_anLi[3].hang.append({7400 + i, 1, 1005 + 10 * i, 1005 + 10 * i});
+
+    QVERIFY(clinictest::addPatient(501, QStringLiteral("张三")));
+    QSqlQuery item(dm()->LianJie());
+    QVERIFY(item.prepare(QStringLiteral(
+        "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, DJ_JJ, DJ_SJ, KCSL, YPSFJY, YBLB, ISLOCKED) VALUES (:MLSN, "
+        "'西药', :MC, 'g', '盒', :JJ, :SJ, :KCSL, FALSE, '甲类', FALSE)")));
+    QSqlQuery batch(dm()->LianJie());
+    QVERIFY(batch.prepare(QStringLiteral(
+        "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, SHENGYUSHULIANG, JJ, SJ, "
+        "CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI) VALUES (:SN, :D, :MLSN, :MC, 'g', '盒', :SL, :SL2, :JJ, :SJ, 'P1', "
+        "'2024-01-01', '2099-01-01')")));
+    for (int k = 0; k < m_anLi.size(); ++k) {
+        JbAnLi& a = m_anLi[k];
+        a.goodsIn = 8101 + k;
+        QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, "
+                                                "GONGHUOSHANGSN, RUKUDANLEIXING, DENGJISHIJIAN) VALUES (%1, 1, "
+                                                "CURRENT_TIMESTAMP, 510100001, '普通进货入库', CURRENT_TIMESTAMP)")
+                                     .arg(a.goodsIn)));
+        for (const JbHang& h : std::as_const(a.hang)) {
+            const QString name = QStringLiteral("品目%1").arg(h.mlsn);
+            item.bindValue(QStringLiteral(":MLSN"), h.mlsn);
+            item.bindValue(QStringLiteral(":MC"), name);
+            item.bindValue(QStringLiteral(":JJ"), jbJiaGe(h.jj));
+            item.bindValue(QStringLiteral(":SJ"), jbJiaGe(h.sj));
+            item.bindValue(QStringLiteral(":KCSL"), h.sl);
+            QVERIFY2(item.exec(), qPrintable(item.lastError().text()));
+            batch.bindValue(QStringLiteral(":SN"), 100000 + h.mlsn);
+            batch.bindValue(QStringLiteral(":D"), a.goodsIn);
+            batch.bindValue(QStringLiteral(":MLSN"), h.mlsn);
+            batch.bindValue(QStringLiteral(":MC"), name);
+            batch.bindValue(QStringLiteral(":SL"), h.sl);
+            batch.bindValue(QStringLiteral(":SL2"), h.sl);
+            batch.bindValue(QStringLiteral(":JJ"), jbJiaGe(h.jj));
+            batch.bindValue(QStringLiteral(":SJ"), jbJiaGe(h.sj));
+            QVERIFY2(batch.exec(), qPrintable(batch.lastError().text()));
+        }
+        // Charged at the desk with its stock issued: the slip and the
+        // goods-out document are what the charge transaction wrote.
+        clinictest::Charge c;
+        c.patient = 501;
+        for (const JbHang& h : std::as_const(a.hang))
+            c.lines.append({h.mlsn, QStringLiteral("西药"), h.sl, double(h.sj) / 1000.0, double(h.sj) / 1000.0,
+                            QStringLiteral("品目%1").arg(h.mlsn), QStringLiteral("盒")});
+        QString error;
+        a.slip = clinictest::charge(m_login, c, &error);
+        QVERIFY2(a.slip > 0, qPrintable(a.name + QLatin1Char(' ') + error));
+        a.goodsOut = clinictest::scalar(
+                         QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1").arg(a.slip))
+                         .toInt();
+        QVERIFY(a.goodsOut > 0);
+        QCOMPARE(clinictest::scalar(QStringLiteral("SELECT CAST(XJ_A2K2 * 100 AS BIGINT) FROM G_AE23_A1 WHERE "
+                                                   "SHOUFEIDANJUHAO = %1")
+                                        .arg(a.slip))
+                     .toLongLong(),
+                 a.zongFen());
+        // Ordered once: dose x 1 a day x 1 day at the sale price.
+        a.order = 8301 + k;
+        QList<clinictest::OrderLine> lines;
+        for (const JbHang& h : std::as_const(a.hang))
+            lines.append({h.mlsn, h.mlsn, QString::number(h.sl), 1, 1, jbJiaGe(h.sj), jbJiaGe(h.sj)});
+        QVERIFY(clinictest::addOrder(a.order, 501, lines));
+    }
+    // The same slips and goods-out documents as revoked ones (their archive
+    // twins), for the queries of revoked documents.
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_AE23_A1T2 (SHOUFEIDANPICIHAO, SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, R_GUID, "
+        "R_LASTMODIFYTIME, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A1K3, XJ_A1K4, XJ_A2K1, "
+        "XJ_A2K2, XJ_A2K3, XJ_A2K3_Init, XJ_A2K4, YISHENGSN, KESHISN, YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, "
+        "CHEXIAOSHIJIAN, CHEXIAOZHESN) SELECT SHOUFEIDANPICIHAO, SHOUFEIDANJUHAO + 100000, SHOUFEIYUANSN, "
+        "SHOUFEISHIJIAN, R_GUID, R_LASTMODIFYTIME, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, "
+        "XJ_A1K3, XJ_A1K4, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K3_Init, XJ_A2K4, YISHENGSN, KESHISN, YAOPINCAILIAOCHUKU, "
+        "SHOUFEIFANGSHI, CURRENT_TIMESTAMP, 1 FROM G_AE23_A1")));
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_KC_C1T2 (CHUKUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, "
+        "CHUKUDANLEIXING, SHIFOUPEISONG, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, CHUKUPICIHAO, CHEXIAOSHIJIAN, "
+        "CHEXIAOZHESN) SELECT CHUKUDANJUHAO + 100000, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, "
+        "CHUKUDANLEIXING, SHIFOUPEISONG, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, CHUKUPICIHAO, CURRENT_TIMESTAMP, 1 FROM "
+        "G_KC_C1")));
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_KC_C2T2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, RUKU_MINGXIJILUSN, YPSFJY, "
+        "YBLB) SELECT CHUKUDANJUHAO + 100000, MINGXIJILUSN + 1000000, MLSN, MC, GG, DW, SL, SJ, JJ, "
+        "RUKU_MINGXIJILUSN, YPSFJY, YBLB FROM G_KC_C2")));
+
+    for (const auto& [file, category] : {std::pair{"chukudan.lrxml", RivaZedIre::DaYinFenLei_ChuKuDan},
+                                         std::pair{"jinhuorukudan.lrxml", RivaZedIre::DaYinFenLei_JinHuoRuKuDan},
+                                         std::pair{"shoufeidan.lrxml", RivaZedIre::DaYinFenLei_MenZhenShouFeiDan}}) {
+        QFile sample(QStringLiteral(CLINIC_TEMPLATES_DIR "/") + QLatin1String(file));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QVERIFY(dm()->DaoRuDaYinMuBan(nullptr, QStringLiteral("样板"), category, QString(), sample.readAll(), true,
+                                      false)
+                > 0);
+    }
+    TFrame_PRN::SheZhiDaYinJiLieBiaoYuan([] { return QStringList{QStringLiteral("测试打印机")}; });
+}
+
+void TestJinEBiao::cleanupTestCase()
+{
+    TFrame_PRN::SheZhiDaYinJiLieBiaoYuan({});
+    m_env.reset();
+}
+
+void TestJinEBiao::cleanup()
+{
+    if (m_window) {
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete m_window;
+    }
+}
+
+QMap<QString, qint64> TestJinEBiao::hangFen(bool cost) const
+{
+    QMap<QString, qint64> out;
+    for (const JbAnLi& a : m_anLi) {
+        for (const JbHang& h : a.hang)
+            out.insert(QString::number(h.mlsn), jine::haoFen(h.sl * (cost ? h.jj : h.sj)));
+    }
+    return out;
+}
+
+QMap<QString, qint64> TestJinEBiao::danJuFen(int JbAnLi::*number, bool cost) const
+{
+    QMap<QString, qint64> out;
+    for (const JbAnLi& a : m_anLi)
+        out.insert(QString::number(a.*number), cost ? a.jinJiaFen() : a.zongFen());
+    return out;
+}
+
+QWidget* TestJinEBiao::open(const QString& window)
+{
+    QWidget* w = nullptr;
+    QString run;
+    if (window == QLatin1String("goods-out ledger")) {
+        w = new TWuPinChuKuMingXiChaXun(&m_login);
+        run = QStringLiteral("pushButton_ChaXun_ZhiXing");
+    } else if (window == QLatin1String("goods-out summary")) {
+        w = new TWuPinChuKuHuiZong(&m_login);
+        run = QStringLiteral("pushButton_ChaXun_ZhiXing");
+    } else if (window == QLatin1String("goods-in ledger")) {
+        w = new TWuPinRuKuMingXiChaXun(&m_login);
+        run = QStringLiteral("pushButton_ChaXun_ZhiXing");
+    } else if (window == QLatin1String("goods-in summary")) {
+        w = new TWuPinRuKuHuiZong(&m_login);
+        run = QStringLiteral("pushButton_ChaXun_ZhiXing");
+    } else if (window.startsWith(QLatin1String("charge "))) {
+        auto* c = new TShouFeiDanJuChaXun(&m_login);
+        const QStringList tabs{QStringLiteral("charge slips"), QStringLiteral("charge lines"), QStringLiteral("charge items"),
+                               QStringLiteral("charge categories")};
+        const QStringList buttons{QStringLiteral("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun"),
+                                  QStringLiteral("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2"),
+                                  QStringLiteral("pushButton_ChaXun_ZhiXing_XiangMuHuiZong"),
+                                  QStringLiteral("pushButton_ChaXun_ZhiXing_DaLeiBie")};
+        c->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(int(tabs.indexOf(window)));
+        run = buttons.value(tabs.indexOf(window));
+        w = c;
+    } else if (window == QLatin1String("revoked slips")) {
+        w = new TYiCheXiaoShouFeiDanJuChaXun(&m_login);
+        run = QStringLiteral("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun");
+    } else if (window == QLatin1String("revoked goods-out")) {
+        w = new TYiCheXiaoChuKuDanJuChaXun(&m_login);
+        run = QStringLiteral("pushButton_ChaXun_ZhiXing");
+    } else if (window.startsWith(QLatin1String("order "))) {
+        w = new TYiZhuDanChaXunTongJi(&m_login);
+        run = window == QLatin1String("order statistics") ? QStringLiteral("pushButton_YiZhuDan_ChaXun")
+                                                          : QStringLiteral("pushButton_MingXi_ChaXun");
+    } else if (window == QLatin1String("universal query")) {
+        auto* u = new TWanNengChaXun(&m_login);
+        m_window = u;
+        u->setAttribute(Qt::WA_DeleteOnClose, false);
+        u->show();
+        auto* subject = u->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"));
+        subject->setCurrentIndex(subject->findText(QStringLiteral("药材出库明细万能查询")));
+        return u;
+    }
+    if (!w)
+        return nullptr;
+    m_window = w;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    for (QDateEdit* date : w->findChildren<QDateEdit*>()) {
+        if (date->objectName().startsWith(QLatin1String("dateEdit_Dt1")))
+            date->setDate(QDate(2024, 1, 1));
+        else if (date->objectName().startsWith(QLatin1String("dateEdit_Dt2")))
+            date->setDate(QDate::currentDate());
+    }
+    w->findChild<QPushButton*>(run)->click();
+    return w;
+}
+
+QJsonArray TestJinEBiao::exported(QWidget* window, const char* button)
+{
+    const QString file = m_env->filePath(QStringLiteral("export%1.xls").arg(++m_file));
+    registrationtest::Answers answers;
+    if (!registrationtest::exportTo(window->findChild<QPushButton*>(QLatin1String(button)), file, answers))
+        return {};
+    return registrationtest::readBack(m_python, file);
+}
+
+void TestJinEBiao::listsShowAndAddUp_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");    // the field each row is known by
+    QTest::addColumn<QString>("money");  // its money field
+    QTest::addColumn<QString>("rows");   // "line", "line cost", "slip", "order", or "profit"
+    QTest::addColumn<QString>("label");  // the totals label, empty: none
+    QTest::addColumn<QString>("totals"); // its text, the sums at %1 (and %2)
+    QTest::addColumn<QString>("exportButton");
+
+    QTest::newRow("goods-out ledger") << "goods-out ledger" << "tableView_ChaXunJieGuo" << "MLSN" << "XJ" << "line"
+                                      << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
+    QTest::newRow("goods-out summary") << "goods-out summary" << "tableView_HuiZongJieGuo" << "MLSN"
+                                       << "CHUKUHEJIJINE" << "line" << "label_HuiZongJieGuo"
+                                       << "共 305 项 合计售价金额 %1 元,利润%2元" << "pushButton_ChaXun_DaoChuDianZiBiao";
+    QTest::newRow("goods-out summary, profit") << "goods-out summary" << "tableView_HuiZongJieGuo" << "MLSN"
+                                               << "XIAOSHOULIRUN" << "profit" << "" << "" << "";
+    QTest::newRow("goods-in ledger") << "goods-in ledger" << "tableView_ChaXunJieGuo" << "MLSN" << "RUKUXIAOJI"
+                                     << "line cost" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
+    QTest::newRow("goods-in summary") << "goods-in summary" << "tableView_HuiZongJieGuo" << "MLSN" << "RUKUJINE"
+                                      << "line cost" << "label_HuiZongJieGuo" << "共 305 项 合计进价金额 %1 元"
+                                      << "pushButton_ChaXun_DaoChuDianZiBiao";
+    QTest::newRow("charge slips") << "charge slips" << "tableView_ChaXunJieGuo_ShouFeiDanChaXun" << "SHOUFEIDANJUHAO"
+                                  << "ZJE" << "slip" << "label_HuiZong_ShouFeiDanJuChaXun"
+                                  << "总计 6 张收费单,已优惠合计0.00元。优惠后应收总金额%1元（其中三方支付0.00元，个人支付%1元）。个人欠费0.00元"
+                                  << "pushButton_ChaXun_DaoChuDianZiBiao_ShouFeiDanChaXun";
+    QTest::newRow("charge lines") << "charge lines" << "tableView_ChaXunJieGuo_MingXiXiangMu" << "MLSN" << "XJJE"
+                                  << "line" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun";
+    QTest::newRow("charge items") << "charge items" << "tableView_ChaXunJieGuo_XiangMuHuiZong" << "MLSN" << "HJJE"
+                                  << "line" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao_XiangMuHuiZong";
+    QTest::newRow("revoked slips") << "revoked slips" << "tableView_ChaXunJieGuo_ShouFeiDanChaXun" << "SHOUFEIDANJUHAO"
+                                   << "ZJE" << "revoked slip" << "" << ""
+                                   << "pushButton_ChaXun_DaoChuDianZiBiao_ShouFeiDanChaXun";
+    QTest::newRow("revoked goods-out") << "revoked goods-out" << "tableView_ChaXunJieGuo" << "MLSN" << "XJ" << "line"
+                                       << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
+    QTest::newRow("order statistics") << "order statistics" << "tableView_YiZhuDanJu" << "YIZHUJILUSN" << "JINE_K2"
+                                      << "order" << "label_YiZhuDanJu_HuiZong"
+                                      << "总计 6 张医嘱单,优惠前合计%1元, 优惠后合计%1元, 优惠金额0.00元（收费处可以恢复原价或"
+                                         "另行优惠收费,实际收费价以收费单为准）"
+                                      << "pushButton_ChaXun_YiZhuDan_DaoChuDianZiBiao";
+    QTest::newRow("order lines") << "order lines" << "tableView_YiZhuMingXi" << "MC" << "JINE_K2" << "line name"
+                                 << "label_YiZhuMingXi_HuiZong"
+                                 << "(不含自备)总计 305 项,合计使用数量311,优惠前合计%1元, 优惠后合计%1元, 优惠金额0.00元（收费处"
+                                    "可以恢复原价或另行优惠收费,实际收费价以收费单为准）"
+                                 << "pushButton_MingXi_DaoChuDianZiBiao";
+    QTest::newRow("universal query") << "universal query" << "tableView_JieGuo" << "MLSN" << "XJ" << "line" << ""
+                                     << "" << "";
+}
+
+void TestJinEBiao::listsShowAndAddUp()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, money);
+    QFETCH(QString, rows);
+    QFETCH(QString, label);
+    QFETCH(QString, totals);
+    QFETCH(QString, exportButton);
+
+    QWidget* w = open(window);
+    QVERIFY(w);
+    auto* view = w->findChild<QTableView*>(table);
+    QVERIFY(view);
+
+    // What each row should show: its own amount, rounded once.
+    QMap<QString, qint64> expected;
+    if (rows == QLatin1String("line") || rows == QLatin1String("line cost"))
+        expected = hangFen(rows == QLatin1String("line cost"));
+    else if (rows == QLatin1String("line name")) {
+        for (auto [mlsn, cents] : hangFen(false).asKeyValueRange())
+            expected.insert(QStringLiteral("品目") + mlsn, cents);
+    } else if (rows == QLatin1String("slip"))
+        expected = danJuFen(&JbAnLi::slip, false);
+    else if (rows == QLatin1String("revoked slip")) {
+        for (auto [slip, cents] : danJuFen(&JbAnLi::slip, false).asKeyValueRange())
+            expected.insert(QString::number(slip.toInt() + 100000), cents);
+    } else if (rows == QLatin1String("order"))
+        expected = danJuFen(&JbAnLi::order, false);
+    else if (rows == QLatin1String("profit")) {
+        for (const JbAnLi& a : std::as_const(m_anLi)) {
+            for (const JbHang& h : a.hang)
+                expected.insert(QString::number(h.mlsn), jine::haoFen(h.sl * (h.sj - h.jj)));
+        }
+    }
+    QMap<QString, QString> want;
+    qint64 sum = 0;
+    for (auto [k, cents] : expected.asKeyValueRange()) {
+        want.insert(k, jbYuan(cents));
+        sum += cents;
+    }
+    const QMap<QString, QString> shown = jbLie(view, key, money);
+    QCOMPARE(shown, want);
+    // Spot checks of the table's cases, as a cashier reads them.
+    if (rows == QLatin1String("line") || rows == QLatin1String("line name")) {
+        const QString prefix = rows == QLatin1String("line name") ? QStringLiteral("品目") : QString();
+        QCOMPARE(shown.value(prefix + QStringLiteral("7101")), QStringLiteral("1.01"));
+        QCOMPARE(shown.value(prefix + QStringLiteral("7201")), QStringLiteral("0.02"));
+        QCOMPARE(shown.value(prefix + QStringLiteral("7301")), QStringLiteral("0.06"));
+        QCOMPARE(shown.value(prefix + QStringLiteral("7699")), QStringLiteral("4.00")); // 3.995
+        QCOMPARE(shown.value(prefix + QStringLiteral("7801")), QStringLiteral("7654321.50"));
+    }
+    if (rows == QLatin1String("profit"))
+        QCOMPARE(shown.value(QStringLiteral("7901")), QStringLiteral("-0.01"));
+
+    // The totals add up the rows as shown.
+    if (!label.isEmpty()) {
+        QString text = totals.arg(jbYuan(sum));
+        if (window == QLatin1String("goods-out summary")) {
+            qint64 profit = 0;
+            for (const JbAnLi& a : std::as_const(m_anLi)) {
+                for (const JbHang& h : a.hang)
+                    profit += jine::haoFen(h.sl * (h.sj - h.jj));
+            }
+            text = totals.arg(jbYuan(sum), jbYuan(profit));
+        }
+        QCOMPARE(w->findChild<QLabel*>(label)->text(), text);
+    }
+
+    // The sheet holds what the list shows.
+    if (exportButton.isEmpty())
+        return;
+    const QJsonArray sheet = exported(w, qPrintable(exportButton));
+    QVERIFY(!sheet.isEmpty());
+    auto* model = view->model();
+    const QString keyCaption = model->headerData(qobject_cast<QSqlQueryModel*>(model)->record().indexOf(key),
+                                                 Qt::Horizontal).toString();
+    const QString moneyCaption = model->headerData(qobject_cast<QSqlQueryModel*>(model)->record().indexOf(money),
+                                                   Qt::Horizontal).toString();
+    const QJsonArray header = sheet.at(0).toArray();
+    int keyAt = -1, moneyAt = -1;
+    for (int c = 0; c < header.size(); ++c) {
+        if (header.at(c).toString() == keyCaption && keyAt < 0)
+            keyAt = c;
+        if (header.at(c).toString() == moneyCaption && moneyAt < 0)
+            moneyAt = c;
+    }
+    QVERIFY2(keyAt >= 0 && moneyAt >= 0, qPrintable(keyCaption + QLatin1Char('/') + moneyCaption));
+    QMap<QString, QString> inSheet;
+    for (int r = 1; r < sheet.size(); ++r) {
+        const QJsonArray row = sheet.at(r).toArray();
+        const QJsonValue k = row.at(keyAt);
+        const QString keyText = k.isDouble() ? QString::number(qint64(k.toDouble())) : k.toString();
+        inSheet.insert(keyText, QString::number(row.at(moneyAt).toDouble(), 'f', 2));
+    }
+    QCOMPARE(inSheet, want);
+}
+
+void TestJinEBiao::printsAddUpToWhatWasCharged_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("anLi");
+    QTest::addColumn<QString>("lines");  // the model and field of the line amounts; empty: none
+    QTest::addColumn<QString>("total");  // the text the total prints as, %1 the amount
+    QTest::addColumn<QString>("words");  // the capital-words field's text, %1 the words; empty: none
+    for (int k = 0; k < 6; ++k) {
+        const QString name = QStringList{"1 x 1.005", "3 x 0.005", "5 x 0.011", "300 x x.xx5", "7 654 321.50",
+                                         "a negative profit"}
+                                 .at(k);
+        QTest::addRow("goods-out, %s", qPrintable(name))
+            << RivaZedIre::DaYinFenLei_ChuKuDan << k << "f_b.小计金额" << "合计:%1元" << "合计金额(大写):%1";
+        QTest::addRow("receipt, %s", qPrintable(name))
+            << RivaZedIre::DaYinFenLei_MenZhenShouFeiDan << k << "f_c.明细项目小计" << "合计:%1元" << "合计(大写):%1";
+        // The goods-in document prints only its total: two cases show it.
+        if (k == 0 || k == 4)
+            QTest::addRow("goods-in, %s", qPrintable(name))
+                << RivaZedIre::DaYinFenLei_JinHuoRuKuDan << k << "" << "进货总金额:%1元" << "";
+    }
+}
+
+void TestJinEBiao::printsAddUpToWhatWasCharged()
+{
+    QFETCH(QString, category);
+    QFETCH(int, anLi);
+    QFETCH(QString, lines);
+    QFETCH(QString, total);
+    QFETCH(QString, words);
+    const JbAnLi& a = m_anLi.at(anLi);
+    const bool goodsIn = category == RivaZedIre::DaYinFenLei_JinHuoRuKuDan;
+    const int number = goodsIn ? a.goodsIn : category == RivaZedIre::DaYinFenLei_ChuKuDan ? a.goodsOut : a.slip;
+    // What was charged, or received.
+    const qint64 charged = goodsIn ? a.jinJiaFen() : a.zongFen();
+
+    const QString pdf = m_env->filePath(QStringLiteral("doc%1.pdf").arg(++m_file));
+    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(category, &m_login));
+    QList<qint64> printed;
+    bool written = false;
+    JianShi<report::PreviewDialog> preview([&](report::PreviewDialog* d) {
+        if (!lines.isEmpty()) {
+            const report::DataManager* data = frame->findChild<report::Engine*>()->dataManager();
+            const QString model = lines.section(QLatin1Char('.'), 0, 0);
+            const QString field = lines.section(QLatin1Char('.'), 1);
+            for (int r = 0; r < data->rowCount(model); ++r)
+                printed << jine::fen(data->value(model, r, field), -1);
+        }
+        written = d->exportPdf(pdf);
+        d->reject();
+    });
+    QVERIFY(frame->DaYin(number, QVariant()));
+    QVERIFY(written);
+    const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
+    QVERIFY2(text.contains(total.arg(jbYuan(charged))), qPrintable(total.arg(jbYuan(charged)) + QLatin1Char('\n') + text.left(2000)));
+    if (!words.isEmpty())
+        QVERIFY2(text.contains(words.arg(Glo_JinEDaXieFen(charged))), qPrintable(text.left(2000)));
+    if (lines.isEmpty())
+        return;
+    // The lines add up to the total: each off its own rounding by a cent at most.
+    QCOMPARE(printed.size(), a.hang.size());
+    qint64 sum = 0;
+    for (int i = 0; i < printed.size(); ++i) {
+        sum += printed.at(i);
+        QVERIFY(qAbs(printed.at(i) * 10 - a.hang.at(i).sl * a.hang.at(i).sj) <= 10);
+    }
+    QCOMPARE(sum, charged);
+    if (anLi == 0)
+        QVERIFY2(text.contains(QStringLiteral("1.01")), qPrintable(text));
+}
+
+void TestJinEBiao::exactReadingOfTheDriversDouble()
+{
+    // The driver hands a NUMERIC over as a double: 0.025 of scale 6 comes as
+    // 0.024999999999999998, which "%0.2f" and even its shortest digits round
+    // down. Read at the column's scale, it is the stored 0.025000.
+    TJinCouMoXing model;
+    model.setQuery(QStringLiteral("SELECT CAST(0.025 AS NUMERIC(18,3)) * CAST(1 AS NUMERIC(18,3)) AS X, "
+                                  "CAST(-0.025 AS NUMERIC(18,3)) * CAST(1 AS NUMERIC(18,3)) AS Y, "
+                                  "CAST(7654321.505 AS NUMERIC(18,3)) AS Z FROM RDB$DATABASE"),
+                   dm()->LianJie());
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(Glo_LieXiaoShuWei(&model, 0), 6);
+    TBiaoGeLieDaiLi money(nullptr, TBiaoGeLieDaiLi::ShuZi, QStringLiteral("%0.2f"));
+    QCOMPARE(money.GeShiHuaWenBen(model.index(0, 0)), QStringLiteral("0.03"));
+    QCOMPARE(money.GeShiHuaWenBen(model.index(0, 1)), QStringLiteral("-0.03"));
+    QCOMPARE(money.GeShiHuaWenBen(model.index(0, 2)), QStringLiteral("7654321.51"));
+    QCOMPARE(money.DaoChuZhi(model.index(0, 0)).toDouble(), 0.03);
+    QCOMPARE(Glo_LieHeJiFen(&model, 0), 3);
+    QCOMPARE(Glo_JinEFen(model.index(0, 2)), 765432151);
+    // The driver's double itself, printed, gives the wrong cent.
+    QCOMPARE(QString::asprintf("%.2f", model.index(0, 0).data().toDouble()), QStringLiteral("0.02"));
+    QCOMPARE(jbFen(QStringLiteral("0.025")), 3);
+}
+
+QTEST_MAIN(TestJinEBiao)
+#include "tst_jinebiao.moc"
