@@ -467,8 +467,9 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     const TWanNengLeiXing leiXing = lieLeiXing(k);
     if (leiXing != TWanNengLeiXing::ZhengShu && leiXing != TWanNengLeiXing::XiaoShu)
         return;
-    // Money columns add up in whole cents, each row as it is shown; other
-    // figures exactly. All on the server, over every row of the result.
+    // Every figure is added up exactly on the server, over every row of the
+    // result; a money column's total, average and extremes are then rounded
+    // once to whole cents, half away from zero.
     const QString geShi = k < LieShuXing.size() && LieShuXing.at(k).XianShiLeiXing == TBiaoGeLieDaiLi::ShuZi
                               ? LieShuXing.at(k).GeShi
                               : QString();
@@ -477,8 +478,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     QString name = ZiDuanMing.at(k);
     name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     // An empty cell counts 0.
-    const QString v = jinE ? QStringLiteral("ROUND(COALESCE(\"%1\", 0), 2)").arg(name)
-                           : QStringLiteral("COALESCE(\"%1\", 0)").arg(name);
+    const QString v = QStringLiteral("COALESCE(\"%1\", 0)").arg(name);
     const QString function = heJi == HeJi::ZuiDa ? QStringLiteral("MAX") : heJi == HeJi::ZuiXiao ? QStringLiteral("MIN")
                                                                                                 : QStringLiteral("SUM");
     QString aggregate = function + QLatin1Char('(') + v + QLatin1Char(')');
@@ -511,8 +511,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         else
             text = geShi.isEmpty() ? QString::number(n) : QString::asprintf(geShi.toLatin1().constData(), double(n));
     } else if (jinE) {
-        const qint64 fen = WanNengChaXun_Fen(value.toString());
-        text = jine::wenBen(heJi == HeJi::PingJun ? jine::fenTan(fen, 1, rows) : fen);
+        text = jine::wenBen(WanNengChaXun_JinEFen(value.toString(), heJi == HeJi::PingJun ? rows : 1));
     } else {
         const int xiaoShu = WanNengChaXun_XianShiXiaoShu(LieShuXing.value(k));
         QString exact = value.toString();

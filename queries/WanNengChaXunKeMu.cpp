@@ -1,6 +1,7 @@
 #include "WanNengChaXunKeMu.h"
 
 #include "Glo_XiaoXi.h"
+#include "JinE.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -410,13 +411,20 @@ qint64 wanNengSuoFang(bool fu, const QString& zheng, const QString& xiao, int xi
 
 } // namespace
 
-qint64 WanNengChaXun_Fen(const QString& text)
+qint64 WanNengChaXun_JinEFen(const QString& text, qint64 fenMu)
 {
     bool fu = false;
     QString zheng, xiao;
-    if (!wanNengFenJie(text, &fu, &zheng, &xiao))
+    if (!wanNengFenJie(text, &fu, &zheng, &xiao) || fenMu <= 0)
         return 0;
-    return wanNengSuoFang(fu, zheng, xiao, 2);
+    // Every decimal kept, then divided and rounded once.
+    qint64 units = wanNengSuoFang(fu, zheng, xiao, int(xiao.size()));
+    qint64 whole = fenMu;
+    for (qsizetype i = xiao.size(); i < 2; ++i)
+        units *= 10;
+    for (qsizetype i = 2; i < xiao.size(); ++i)
+        whole *= 10;
+    return jine::fenTan(units, 1, whole);
 }
 
 QString WanNengChaXun_JingQueWenBen(const QString& text, int xiaoShu, bool qiaoLing)

@@ -55,8 +55,9 @@ constexpr int WanNengChaXun_PaiXuZiShu = 256;
 // The decimals a column shows ("%0.2f": 2); -1 for a column without a number format.
 int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie);
 // An exact decimal as the engine writes it ("24791.450000", "-0.5", also an
-// exponent form of a double) in whole cents, half away from zero.
-qint64 WanNengChaXun_Fen(const QString& text);
+// exponent form of a double), divided by fenMu, in whole cents: rounded once,
+// half away from zero (a money total, or its average).
+qint64 WanNengChaXun_JinEFen(const QString& text, qint64 fenMu = 1);
 // The same decimal rounded half away from zero to `xiaoShu` decimals and
 // written with them; trailing zeros dropped when `qiaoLing`.
 QString WanNengChaXun_JingQueWenBen(const QString& text, int xiaoShu, bool qiaoLing);

@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTest>
@@ -563,25 +565,39 @@ void TestWanNengChaXun::longResultReadAsShownCountedAndTotalledOnTheServer()
         for (const char* total : {"action_CaculSum", "action_CaculAvg", "action_CaculMax", "action_CaculMin"})
             m_window->findChild<QAction*>(QLatin1String(total))->trigger();
     }
-    // The totals are those of every row, each row's amount rounded as the
-    // list shows it, half away from zero: 0.01 + 0.02 + ... + 3.00 = 451.50,
-    // not the 450.00 of rounding the exact sum.
-    qint64 sum = 0, best = 0, least = 0;
+    // The totals are those of every row's exact amount, added up and then
+    // rounded once, half away from zero: 0.005 + 0.015 + ... + 2.995 = 450.00,
+    // not the 451.50 of rounding each row first.
     auto* model = qobject_cast<QSqlQueryModel*>(view->model());
     while (model->canFetchMore())
         model->fetchMore();
     QCOMPARE(model->rowCount(), 300);
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const qint64 cents = jine::fen(model->index(r, col(QStringLiteral("XJJE"))).data().toDouble());
-        sum += cents;
-        best = r == 0 ? cents : std::max(best, cents);
-        least = r == 0 ? cents : std::min(least, cents);
+    QStringList expected;
+    for (const char* field : {"XJJE", "YHJE"}) {
+        const int c = col(QLatin1String(field));
+        const int scale = model->record().field(c).precision();
+        // Every row at six decimals, exactly.
+        qint64 sum = 0, best = 0, least = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            jine::XiaoShu x;
+            QVERIFY(jine::duQu(model->index(r, c).data(), scale, &x));
+            qint64 units = x.units;
+            for (int i = x.scale; i < 6; ++i)
+                units *= 10;
+            sum += units;
+            best = r == 0 ? units : std::max(best, units);
+            least = r == 0 ? units : std::min(least, units);
+        }
+        const QString h = model->headerData(c, Qt::Horizontal).toString();
+        auto cents = [](qint64 units, qint64 rows) { return jine::wenBen(jine::fenTan(units, 1, rows * 10000)); };
+        expected << QStringLiteral(" [%1] 累加值 %2 [%1] 平均值 %3 [%1] 最大值 %4 [%1] 最小值 %5")
+                        .arg(h, cents(sum, 1), cents(sum, 300), cents(best, 1), cents(least, 1));
     }
-    QCOMPARE(sum, qint64(45150));
-    QCOMPARE(label("label_CalcResult"),
-             QStringLiteral("统计结果: [小计金额] 累加值 %1 [小计金额] 平均值 1.51 [小计金额] 最大值 %2 [小计金额] 最小值 %3"
-                            " [已优惠] 累加值 0.00 [已优惠] 平均值 0.00 [已优惠] 最大值 0.01 [已优惠] 最小值 -0.01")
-                 .arg(jine::wenBen(sum), jine::wenBen(best), jine::wenBen(least)));
+    QCOMPARE(expected, (QStringList{QStringLiteral(" [小计金额] 累加值 450.00 [小计金额] 平均值 1.50 [小计金额] 最大值 3.00"
+                                                   " [小计金额] 最小值 0.01"),
+                                    QStringLiteral(" [已优惠] 累加值 0.00 [已优惠] 平均值 0.00 [已优惠] 最大值 0.01"
+                                                   " [已优惠] 最小值 -0.01")}));
+    QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果:") + expected.join(QString()));
     QCOMPARE(answers.boxes, QStringList());
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = 96000")));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 96000")));
