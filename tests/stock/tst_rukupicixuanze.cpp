@@ -112,7 +112,8 @@ void TestRuKuPiCiXuanZe::opensWithStockLeft()
     open();
     QVERIFY(search()->text().isEmpty());
     QVERIFY(m_dialog->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_YouYuLiang"))->isChecked());
-    // Stock left only, gains of a stock-taking too; no locked items. 31004
+    // Stock left only, gains of a stock-taking too (a count that could not
+    // pick 9107 would gain its goods again on 9103); no locked items. 31004
     // (stock 20) before 31001 (stock 4 + 3 + 2), oldest batch first.
     QCOMPARE(batches(), (QStringList{"9102", "9105", "9108", "9103", "9107"}));
     QCOMPARE(view()->currentIndex().row(), 0);
