@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -68,12 +69,17 @@ void TWanNengChaXun::SheZhiBiaoTi(const QString& title)
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, title);
 }
 
-QString TWanNengChaXun::keMuYuJu(const QString& select) const
+QString TWanNengChaXun::keMuYuJu(const QString& select, const QString& where, const QString& lie) const
 {
-    // Every subject is "SELECT * FROM (inner) AS TempLib".
-    static const QString xing = QStringLiteral("SELECT * ");
-    return JiChuSQL.startsWith(xing) ? QStringLiteral("SELECT ") + select + QLatin1Char(' ') + JiChuSQL.mid(xing.size())
-                                    : QString();
+    // The result columns the conditions and the figure read: names quoted.
+    QStringList names{lie};
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
+    for (auto it = quoted.globalMatch(where); it.hasNext();)
+        names << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
+    if (m_KeMu < 0 || m_KeMu >= all.size())
+        return QString();
+    return WanNengChaXun_JianHuaYuJu(all.at(m_KeMu), names, select) + where;
 }
 
 bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, const QString& orderBy, QString* error)
@@ -93,7 +99,7 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
     // The count on the server, with the same conditions and values.
     QSqlQuery count(dm->LianJie());
     count.setForwardOnly(true);
-    bool ok = dm->ZhunBeiDuQu(count, keMuYuJu(QStringLiteral("COUNT(*)")) + where);
+    bool ok = dm->ZhunBeiDuQu(count, keMuYuJu(QStringLiteral("COUNT(*)"), where));
     for (const QVariant& v : values)
         count.addBindValue(v);
     if (!ok || !count.exec() || !count.next())
@@ -203,6 +209,7 @@ void TWanNengChaXun::ChongZhiTiaoJian()
 void TWanNengChaXun::on_comboBox_ChaXunKeMu_currentIndexChanged(int index)
 {
     JiChuSQL.clear();
+    m_KeMu = -1;
     LieShuXing.clear();
     ZiDuanMing.clear();
     ChongZhiTiaoJian();
@@ -225,6 +232,7 @@ void TWanNengChaXun::on_comboBox_ChaXunKeMu_currentIndexChanged(int index)
     if (index < 0 || keMu < 0 || keMu >= all.size())
         return;
     JiChuSQL = all.at(keMu).JiChuSQL;
+    m_KeMu = keMu;
     LieShuXing = all.at(keMu).LieShuXing;
     ZhiXingKeMuChaXun(ui->comboBox_ChaXunKeMu->itemText(index));
 }
@@ -487,7 +495,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QSqlQuery q(dm->LianJie());
     q.setForwardOnly(true);
-    bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(QStringLiteral("COUNT(*), ") + aggregate) + m_XianShiTiaoJian);
+    bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(QStringLiteral("COUNT(*), ") + aggregate, m_XianShiTiaoJian, ZiDuanMing.at(k)));
     for (const QVariant& value : std::as_const(m_XianShiZhi))
         q.addBindValue(value);
     QApplication::setOverrideCursor(Qt::WaitCursor);

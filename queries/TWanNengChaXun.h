@@ -77,8 +77,10 @@ private:
     // scrolled, and counts its rows on the server; false on a database error
     // (reason in *error).
     bool YunXing(const QString& where, const QVariantList& values, const QString& orderBy, QString* error);
-    // The subject's statement with another select list in place of its "*".
-    QString keMuYuJu(const QString& select) const;
+    // "SELECT select" over the subject's rows that the conditions `where`
+    // keep, with `where` appended; the subject read only as far as the
+    // conditions and the column `lie` need it.
+    QString keMuYuJu(const QString& select, const QString& where, const QString& lie = QString()) const;
     // The sort key of column k: its name, or the start of a text section.
     QString paiXuJian(int k) const;
     void XianShiJieGuo();
@@ -103,6 +105,7 @@ public:
     QStringList PaiXuXiang;
 
 private:
+    int m_KeMu = -1;
     QString m_ZuiHouYuJu;
     QVariantList m_ZuiHouZhi;
     // The result shown: its conditions with their values, and its row count.

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -39,7 +40,27 @@ TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanN
     }
     keMu.JiChuSQL = QStringLiteral("SELECT * FROM (SELECT ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ')
                     + QString::fromUtf8(from) + QStringLiteral(") AS TempLib");
+    keMu.XiangMu = items;
+    keMu.From = QString::fromUtf8(from);
     return keMu;
+}
+
+// The result name of a select item: after its AS, else its column's name.
+QString wanNengXiangMuMing(const QString& item)
+{
+    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+    QString name = as >= 0 ? item.mid(as + 4) : item.mid(item.lastIndexOf(QLatin1Char('.')) + 1);
+    return name.trimmed().toUpper();
+}
+
+// The table aliases a piece of SQL reads ("B" of "B.SL").
+QSet<QString> wanNengBieMing(const QString& sql)
+{
+    static const QRegularExpression alias(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)\\."));
+    QSet<QString> out;
+    for (auto it = alias.globalMatch(sql); it.hasNext();)
+        out.insert(it.next().captured(1).toUpper());
+    return out;
 }
 
 QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
@@ -356,6 +377,56 @@ QString WanNengChaXun_XiaoShuWenBen(double value)
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select)
+{
+    QStringList items;
+    for (const QString& item : keMu.XiangMu) {
+        if (lieMing.contains(wanNengXiangMuMing(item), Qt::CaseInsensitive))
+            items << item;
+    }
+    if (items.isEmpty())
+        items << QStringLiteral("1 AS WN_YI");
+    // The FROM part as its base and its left joins; a WHERE after the last
+    // join belongs to the base.
+    static const QString zuo = QStringLiteral(" LEFT JOIN ");
+    QStringList parts = keMu.From.split(zuo);
+    QString tail;
+    const int where = parts.last().indexOf(QLatin1String(" WHERE "));
+    if (parts.size() > 1 && where >= 0) {
+        tail = parts.last().mid(where);
+        parts.last().truncate(where);
+    }
+    // A join "TABLE ALIAS ON ..." is on its table's primary key in every
+    // subject; a derived table is always kept.
+    static const QRegularExpression simple(QStringLiteral("^\\w+ (\\w+) ON [^()]+$"));
+    QList<bool> keep(parts.size(), false);
+    QSet<QString> used = wanNengBieMing(items.join(QLatin1Char(' ')) + tail + parts.first());
+    for (int i = 1; i < parts.size(); ++i) {
+        keep[i] = !simple.match(parts.at(i)).hasMatch();
+        if (keep[i])
+            used += wanNengBieMing(parts.at(i));
+    }
+    // A join is kept when a kept piece reads its alias, and then needs what
+    // its own condition reads.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 1; i < parts.size(); ++i) {
+            if (!keep[i] && used.contains(simple.match(parts.at(i)).captured(1).toUpper())) {
+                keep[i] = true;
+                used += wanNengBieMing(parts.at(i));
+                changed = true;
+            }
+        }
+    }
+    QString from = parts.first();
+    for (int i = 1; i < parts.size(); ++i) {
+        if (keep[i])
+            from += zuo + parts.at(i);
+    }
+    return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + items.join(QStringLiteral(", "))
+           + QLatin1Char(' ') + from + tail + QStringLiteral(") AS TempLib");
 }
 
 int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie)

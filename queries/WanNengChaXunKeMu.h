@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The nine subjects of the universal query, in the order of its subject list.
@@ -12,9 +13,18 @@ struct TWanNengChaXunKeMu
     const char* MingCheng;            // the subject's text (translated in TWanNengChaXun's context)
     QString JiChuSQL;                 // the inner SELECT wrapped as a derived table
     QList<TBiaoGeLieShuXing> LieShuXing;
+    QStringList XiangMu;              // the inner SELECT's items, one per column
+    QString From;                     // the inner SELECT's FROM part
 };
 
 const QList<TWanNengChaXunKeMu>& WanNengChaXun_KeMu();
+
+// "SELECT <select>" over the subject with only the columns named in lieMing
+// (result names) in its inner SELECT, and without the left joins on a primary
+// key that none of them reads: such a join neither adds nor drops a row, so a
+// count, sum or extreme over it is that of the whole subject, read with less
+// work.
+QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select);
 
 // What an operator's condition on one column becomes: a fragment with ?
 // placeholders, the values bound to them in order, and the readable text.

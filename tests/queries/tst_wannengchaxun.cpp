@@ -2,6 +2,7 @@
 #include "support/FitCheck.h"
 
 #include "TWanNengChaXun.h"
+#include "WanNengChaXunKeMu.h"
 #include "JinE.h"
 #include "TShuJuDaoChu.h"
 #include "support/TestDatabase.h"
@@ -76,6 +77,7 @@ private slots:
     void equalsComparesLikeWithLike_data();
     void equalsComparesLikeWithLike();
     void longResultReadAsShownCountedAndTotalledOnTheServer();
+    void countsReadOnlyTheJoinsTheirColumnsNeed();
     void refusedConditionSaysWhy();
     void exportHoldsEveryRow();
     void containsThroughTheMenuAsksAndRuns();
@@ -601,6 +603,36 @@ void TestWanNengChaXun::longResultReadAsShownCountedAndTotalledOnTheServer()
     QCOMPARE(answers.boxes, QStringList());
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = 96000")));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 96000")));
+}
+
+void TestWanNengChaXun::countsReadOnlyTheJoinsTheirColumnsNeed()
+{
+    // For every subject and column: the rows where the column holds a value,
+    // counted over the whole subject and over the statement the count and
+    // the totals run, which leaves out the joins the column does not read.
+    const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
+    auto count = [](const QString& sql) {
+        QSqlQuery q(dm()->LianJie());
+        return q.exec(sql) && q.next() ? q.value(0).toLongLong() : qint64(-1);
+    };
+    for (const TWanNengChaXunKeMu& subject : all) {
+        const QString whole = QStringLiteral("SELECT COUNT(*) ") + subject.JiChuSQL.mid(9);
+        const QString lean = WanNengChaXun_JianHuaYuJu(subject, {}, QStringLiteral("COUNT(*)"));
+        QVERIFY2(count(whole) > 0, qPrintable(whole));
+        QCOMPARE(count(lean), count(whole));
+        QSqlQuery names(dm()->LianJie());
+        QVERIFY(names.exec(subject.JiChuSQL + QStringLiteral(" WHERE 1 = 0")));
+        for (int c = 0; c < names.record().count(); ++c) {
+            const QString name = names.record().fieldName(c).toUpper();
+            const QString where = QStringLiteral(" WHERE \"%1\" IS NOT NULL").arg(name);
+            const QString reduced = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"));
+            QVERIFY2(count(reduced + where) == count(whole + where), qPrintable(reduced + where));
+        }
+    }
+    // Charge lines: the count leaves out the joins of the names, the
+    // category and the department.
+    const QString lines = WanNengChaXun_JianHuaYuJu(all.at(3), {QStringLiteral("XJJE")}, QStringLiteral("COUNT(*)"));
+    QVERIFY(!lines.contains(QLatin1String("LEFT JOIN")));
 }
 
 void TestWanNengChaXun::refusedConditionSaysWhy()
