@@ -303,7 +303,11 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     subject->setCurrentIndex(lines);
     const qint64 firstMs = first.elapsed();
     const double opened = residentMb();
-    UniversalFloor floor(window->JiChuSQL, QStringLiteral("SELECT COUNT(*) ") + window->JiChuSQL.mid(9));
+    // The floor counts the lines with their slips, as a direct program
+    // would: the joins to names, category and department add no row.
+    const QString lineJoin = QStringLiteral("FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
+                                            "B.SHOUFEIDANJUHAO");
+    UniversalFloor floor(window->JiChuSQL, QStringLiteral("SELECT COUNT(*) ") + lineJoin);
     if (!floor.ok())
         return false;
     QList<QVariant> floorFirst;
@@ -328,8 +332,8 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     const int amount = window->ZiDuanMing.indexOf(QStringLiteral("XJJE"));
     if (category < 0 || amount < 0 || !window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药")))
         return false;
-    UniversalFloor conditioned(window->ZuiHouYuJu(),
-                               QStringLiteral("SELECT COUNT(*) ") + window->ZuiHouYuJu().mid(9));
+    const QString categoryJoin = lineJoin + QStringLiteral(" LEFT JOIN G_3MMX F ON B.MLSN = F.MLSN WHERE F.LB_3MDLB = ?");
+    UniversalFloor conditioned(window->ZuiHouYuJu(), QStringLiteral("SELECT COUNT(*) ") + categoryJoin);
     if (!conditioned.ok())
         return false;
     const QVariantList values = window->ZuiHouZhi();
@@ -342,12 +346,11 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     }
     report("  the same with a condition on the category", int(floorCount), conditionUs, conditionFloorUs, 1.2);
 
-    // The sum of the amounts: on the server, each line as the list shows it.
+    // The sum of the amounts: the exact amounts added on the server, rounded once.
     table->setCurrentIndex(window->MoXing->index(0, amount));
     auto* sum = child<QAction>(window.get(), "action_CaculSum");
     auto* clear = child<QAction>(window.get(), "action_ClearAllTotal");
-    Floor sumFloor(QStringLiteral("SELECT CAST(SUM(ROUND(COALESCE(XJJE, 0), 2)) * 100 AS BIGINT) ")
-                   + window->ZuiHouYuJu().mid(9));
+    Floor sumFloor(QStringLiteral("SELECT CAST(ROUND(SUM(B.DJ_K2 * B.SL), 2) * 100 AS BIGINT) ") + categoryJoin);
     qint64 floorCents = 0;
     const auto [sumUs, sumFloorUs] = bench::alternatingMedians(
         runs,
