@@ -6,6 +6,7 @@
 #include "Glo_JieShuXinHao.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_XinHaoWeiTuo.h"
+#include "Glo_ZhuanHuan.h"
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 #include "TDBServerConnectConfig.h"
@@ -127,6 +128,7 @@ QString instanceGuardError(const QSharedMemory& guard)
 
 int main(int argc, char* argv[])
 {
+    Glo_GuDingShiQu();
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     LoginShownProbe probe;

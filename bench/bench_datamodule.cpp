@@ -1,7 +1,7 @@
 // Prints the median cost of common data-module calls next to the same
-// statement run directly through QSqlQuery (the floor), on a database with
-// forced writes on, as a clinic's is. Goal of the typed single value: within
-// 1.2 times the bare SELECT.
+// statements run directly (the floor), on a database with forced writes on,
+// as a clinic's is. Goal of the typed single value: within 1.2 times the same
+// SELECT prepared once in a read-only read-committed transaction.
 #include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/ModuleDatabase.h"
@@ -12,11 +12,85 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
+#include <ibase.h>
+
 using bench::medianMicros;
+
+namespace {
+
+// The honest floor of a typed single read: the SELECT prepared once on the
+// same attachment in a read-only read-committed transaction (which sees
+// every commit and holds nothing back), each run executing it, fetching the
+// first row's first column and closing the cursor, through the Firebird
+// client directly. Its value is an integer; one optional integer parameter.
+class ZhiDuDiXian
+{
+public:
+    ZhiDuDiXian(const QSqlDatabase& db, const char* sql, bool withParameter)
+    {
+        const QVariant handle = db.driver()->handle();
+        m_db = *static_cast<const isc_db_handle*>(handle.constData());
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_nowait};
+        m_ok = !isc_start_transaction(m_status, &m_tr, 1, &m_db, short(sizeof tpb), tpb)
+               && !isc_dsql_allocate_statement(m_status, &m_db, &m_stmt);
+        m_out = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(1)));
+        m_out->version = SQLDA_VERSION1;
+        m_out->sqln = 1;
+        m_ok = m_ok && !isc_dsql_prepare(m_status, &m_tr, &m_stmt, 0, sql, SQL_DIALECT_V6, m_out);
+        m_out->sqlvar[0].sqltype = SQL_INT64 + 1;
+        m_out->sqlvar[0].sqlscale = 0;
+        m_out->sqlvar[0].sqllen = sizeof m_value;
+        m_out->sqlvar[0].sqldata = reinterpret_cast<char*>(&m_value);
+        m_out->sqlvar[0].sqlind = &m_null;
+        if (withParameter) {
+            m_in = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(1)));
+            m_in->version = SQLDA_VERSION1;
+            m_in->sqln = 1;
+            m_in->sqld = 1;
+            m_in->sqlvar[0].sqltype = SQL_LONG;
+            m_in->sqlvar[0].sqllen = sizeof m_parameter;
+            m_in->sqlvar[0].sqldata = reinterpret_cast<char*>(&m_parameter);
+        }
+    }
+    ~ZhiDuDiXian()
+    {
+        isc_dsql_free_statement(m_status, &m_stmt, DSQL_drop);
+        isc_commit_transaction(m_status, &m_tr);
+        std::free(m_out);
+        std::free(m_in);
+    }
+    bool ok() const { return m_ok; }
+    qint64 operator()(int parameter = 0)
+    {
+        m_parameter = parameter;
+        if (isc_dsql_execute(m_status, &m_tr, &m_stmt, SQLDA_VERSION1, m_in)
+            || isc_dsql_fetch(m_status, &m_stmt, SQLDA_VERSION1, m_out))
+            m_value = -1;
+        isc_dsql_free_statement(m_status, &m_stmt, DSQL_close);
+        return m_value;
+    }
+
+private:
+    ISC_STATUS_ARRAY m_status = {};
+    isc_db_handle m_db = 0;
+    isc_tr_handle m_tr = 0;
+    isc_stmt_handle m_stmt = 0;
+    XSQLDA* m_out = nullptr;
+    XSQLDA* m_in = nullptr;
+    ISC_INT64 m_value = 0;
+    ISC_LONG m_parameter = 0;
+    short m_null = 0;
+    bool m_ok = false;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -52,26 +126,26 @@ int main(int argc, char* argv[])
         });
     report("sequence draw", seqModule, seqFloor);
 
-    // A typed single value: the module's read next to the bare SELECT run as
-    // a direct program runs a one-off read, prepared for the call (a
-    // statement kept prepared keeps, in Qt's driver, the transaction and the
-    // snapshot of its first run, so it would read old data); alongside, that
-    // kept statement and the stored procedure the module used before.
-    const QString scalar = QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN > 10500");
+    // A typed single value outside a write: the module's read next to the
+    // same SELECT prepared once in a read-only read-committed transaction and
+    // run directly (which still sees what the module commits); alongside, the
+    // one-off read a direct program runs through Qt's driver (a read-write
+    // snapshot transaction started and committed per read), which the module
+    // did before, and the stored procedure it used before that.
+    const char* const scalarText = "SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN > 10500";
+    const QString scalar = QString::fromLatin1(scalarText);
+    bool same = true;
+    ZhiDuDiXian scalarDirect(conn, scalarText, false);
+    if (!scalarDirect.ok()) {
+        out << "the floor cannot be prepared" << Qt::endl;
+        return 1;
+    }
+    qint64 moduleValue = 0, floorValue = 0;
     const auto [scalarModule, scalarFloor] = bench::alternatingMedians(
-        runs, [&] { dm->ChaXunDanZhi(scalar, QStringLiteral("INTEGER")); },
-        [&] {
-            QSqlQuery q(conn);
-            q.setForwardOnly(true);
-            q.prepare(scalar);
-            q.exec();
-            q.next();
-            q.value(0);
-        });
-    QSqlQuery kept(conn);
-    kept.setForwardOnly(true);
-    kept.prepare(scalar);
-    const auto [scalarProcedure, scalarKept] = bench::alternatingMedians(
+        runs, [&] { moduleValue = dm->ChaXunDanZhi(scalar, QStringLiteral("INTEGER")).toLongLong(); },
+        [&] { floorValue = scalarDirect(); });
+    same = same && moduleValue == floorValue;
+    const auto [scalarProcedure, scalarOneOff] = bench::alternatingMedians(
         runs,
         [&] {
             QSqlQuery q(conn);
@@ -82,31 +156,34 @@ int main(int argc, char* argv[])
             q.next();
         },
         [&] {
-            kept.exec();
-            kept.next();
-            kept.value(0);
-            kept.finish();
-        });
-    kept.clear();
-    report("typed single value", scalarModule, scalarFloor);
-    out << "  through PROCE02, as before: " << scalarProcedure << " us, " << scalarProcedure / scalarFloor
-        << " times the floor; the SELECT kept prepared (old snapshot): " << scalarKept << " us\n";
-
-    // The same with a bound value, as the call sites pass theirs.
-    const QString bound = QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN > :QUANXIANSN");
-    const QVariantMap boundValues{{QStringLiteral(":QUANXIANSN"), 10500}};
-    const auto [boundModule, boundFloor] = bench::alternatingMedians(
-        runs, [&] { dm->ChaXunDanZhi(bound, boundValues, QStringLiteral("INTEGER")); },
-        [&] {
             QSqlQuery q(conn);
             q.setForwardOnly(true);
-            q.prepare(bound);
-            q.bindValue(QStringLiteral(":QUANXIANSN"), 10500);
+            q.prepare(scalar);
             q.exec();
             q.next();
             q.value(0);
         });
+    report("typed single value", scalarModule, scalarFloor);
+    out << "  a one-off read through Qt's driver (as the module did): " << scalarOneOff << " us, "
+        << scalarOneOff / scalarFloor << " times the floor; through PROCE02: " << scalarProcedure << " us\n";
+
+    // The same with a bound value, as the call sites pass theirs.
+    const QString bound = QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN > :QUANXIANSN");
+    ZhiDuDiXian boundDirect(conn, "SELECT COUNT(*) FROM G_AC03_A1 WHERE QUANXIANSN > ?", true);
+    int threshold = 10500;
+    const auto [boundModule, boundFloor] = bench::alternatingMedians(
+        runs,
+        [&] {
+            moduleValue = dm->ChaXunDanZhi(bound, {{QStringLiteral(":QUANXIANSN"), threshold}}, QStringLiteral("INTEGER"))
+                              .toLongLong();
+        },
+        [&] { floorValue = boundDirect(threshold); });
+    same = same && moduleValue == floorValue;
     report("typed single value, bound", boundModule, boundFloor);
+    if (!same) {
+        out << "the module and the floor read different values" << Qt::endl;
+        return 1;
+    }
 
     int key = 1000;
     const QString insert = QStringLiteral(

@@ -30,6 +30,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTextStream>
 
@@ -38,7 +39,6 @@
 
 namespace {
 
-using bench::medianMicros;
 
 QTextStream& out()
 {
@@ -132,15 +132,16 @@ public:
     }
 
     // The opening list's first rows (as many as a list model reads at first).
-    int opening()
+    QList<int> opening()
     {
         QSqlQuery& q = statement(BaseSelect + QStringLiteral(" WHERE ( NOT A.ISLOCKED ) ORDER BY "
                                                              "A.ZUIJINJIUZHENSHIJIAN DESC "));
         return readRows(q, 256);
     }
 
-    // The picker's statement for the text, as the window builds it.
-    int search(const QString& text)
+    // The picker's statement for the text, as the window builds it; the
+    // patients' numbers in the order read.
+    QList<int> search(const QString& text)
     {
         QVariantList values;
         const QStringList terms = BingRenJianSuo_JianSuoCi(text);
@@ -157,20 +158,20 @@ public:
     }
 
 private:
-    static int readRows(QSqlQuery& q, int most)
+    static QList<int> readRows(QSqlQuery& q, int most)
     {
+        QList<int> numbers;
         if (!q.exec()) {
             out() << "floor: " << q.lastError().text() << Qt::endl;
-            return -1;
+            return {-1};
         }
-        int rows = 0;
-        while (rows < most && q.next()) {
+        while (numbers.size() < most && q.next()) {
             for (int c = 0; c < 14; ++c)
                 q.value(c);
-            ++rows;
+            numbers << q.value(1).toInt();
         }
         q.finish();
-        return rows;
+        return numbers;
     }
 
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
@@ -247,21 +248,52 @@ struct Keystrokes {
     QString slowest;
 };
 
-void measure(int patients, int runs, bool everyKeystroke, TDengLuHuiHua& login)
+// The patients' numbers a picker's list holds, in its order (every row read).
+QList<int> pickerRows(QSqlQueryModel* model)
+{
+    while (model->canFetchMore())
+        model->fetchMore();
+    QList<int> numbers;
+    const int number = model->record().indexOf(QStringLiteral("AAC001"));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int c = 0; c < 14; ++c)
+            model->index(row, c).data();
+        numbers << model->index(row, number).data().toInt();
+    }
+    return numbers;
+}
+
+bool measure(int patients, int runs, bool everyKeystroke, TDengLuHuiHua& login)
 {
     auto floorStatements = std::make_unique<Floor>();
     Floor& floor = *floorStatements;
     out() << "patients: " << patients << Qt::endl;
+    bool same = true;
 
     // Opening: the dialog's constructor runs the opening statement and shows
-    // its first rows.
-    const double opening = medianMicros(runs, [&] {
-        QVariant values[5] = {QString(), false};
-        TBingRenXuanZe picker(&login, values, nullptr);
-    });
-    const double openingFloor = medianMicros(runs, [&] { floor.opening(); });
+    // its first rows. The picker and its floor alternate, so both see the
+    // same load.
+    QList<int> openingRows, openingFloorRows;
+    const auto [opening, openingFloor] = bench::alternatingMedians(
+        runs,
+        [&] {
+            QVariant values[5] = {QString(), false};
+            TBingRenXuanZe picker(&login, values, nullptr);
+            auto* model = qobject_cast<QSqlQueryModel*>(
+                picker.findChild<QTableView*>(QStringLiteral("tableView_RenYuanLieBiao"))->model());
+            openingRows.clear();
+            const int number = model->record().indexOf(QStringLiteral("AAC001"));
+            for (int row = 0; row < model->rowCount() && row < 256; ++row)
+                openingRows << model->index(row, number).data().toInt();
+        },
+        [&] { openingFloorRows = floor.opening(); });
     out() << "  opening, first rows: picker " << opening / 1000.0 << " ms, floor " << openingFloor / 1000.0
           << " ms" << Qt::endl;
+    if (openingRows != openingFloorRows) {
+        out() << "  the opening lists differ: " << openingRows.size() << " / " << openingFloorRows.size() << " rows"
+              << Qt::endl;
+        same = false;
+    }
 
     QVariant values[5] = {QString(), false};
     TBingRenXuanZe picker(&login, values, nullptr);
@@ -277,25 +309,26 @@ void measure(int patients, int runs, bool everyKeystroke, TDengLuHuiHua& login)
         int rows = 0, floorRows = 0;
         for (int n = 1; n <= text.size(); ++n) {
             const QString typed = text.left(n);
-            int r = 0;
-            const double window = medianMicros(runs, [&] {
-                emit box->textEdited(typed);
-                while (model->canFetchMore())
-                    model->fetchMore();
-                for (int row = 0; row < model->rowCount(); ++row)
-                    for (int c = 0; c < 14; ++c)
-                        model->index(row, c).data();
-                r = model->rowCount();
-            });
-            int fr = 0;
-            const double bare = medianMicros(runs, [&] { fr = floor.search(typed); });
+            QList<int> r, fr;
+            const auto [window, bare] = bench::alternatingMedians(
+                runs,
+                [&] {
+                    emit box->textEdited(typed);
+                    r = pickerRows(model);
+                },
+                [&] { fr = floor.search(typed); });
+            if (r != fr) {
+                out() << "      \"" << typed << "\": the picker and its floor list different patients (" << r.size()
+                      << "/" << fr.size() << " rows)" << Qt::endl;
+                same = false;
+            }
             if (everyKeystroke)
-                out() << "      \"" << typed << "\" picker " << window / 1000.0 << ", floor " << bare / 1000.0 << " ("
-                      << r << "/" << fr << " rows)" << Qt::endl;
+                out() << "      \"" << typed << "\" picker " << window / 1000.0 << ", floor " << bare / 1000.0
+                      << " (" << r.size() << "/" << fr.size() << " rows)" << Qt::endl;
             if (window > k.window) {
                 k = {window, bare, typed};
-                rows = r;
-                floorRows = fr;
+                rows = int(r.size());
+                floorRows = int(fr.size());
             }
         }
         out() << "    " << text << ": slowest \"" << k.slowest << "\" picker " << k.window / 1000.0 << ", floor "
@@ -309,10 +342,11 @@ void measure(int patients, int runs, bool everyKeystroke, TDengLuHuiHua& login)
     // The reads' open transactions go before the writes.
     floorStatements.reset();
     int n = 0;
-    const double save = medianMicros(runs, [&] { dm()->BaoCunDengJi(login, registration(++n)); });
-    const double saveFloor = medianMicros(runs, [&] { rawRegistration(++n); });
+    const auto [save, saveFloor] = bench::alternatingMedians(
+        runs, [&] { dm()->BaoCunDengJi(login, registration(++n)); }, [&] { rawRegistration(++n); });
     out() << "  registration save with slip (ms, median of " << runs << "): desk " << save / 1000.0 << ", floor "
           << saveFloor / 1000.0 << ", ratio " << save / saveFloor << Qt::endl;
+    return same;
 }
 
 } // namespace
@@ -346,9 +380,11 @@ int main(int argc, char* argv[])
             QFile::remove(path);
             return 1;
         }
-        measure(patients, runs, everyKeystroke, login);
+        const bool same = measure(patients, runs, everyKeystroke, login);
         dm()->GuanBiShuJuKu();
         QFile::remove(path);
+        if (!same)
+            return 1;
     }
     return 0;
 }

@@ -1,9 +1,15 @@
 // The goods-in batch picker on a generated stock of 100 000 batches
 // (bench_rukupici [runs] [--regenerate]): the search at every keystroke of a
 // few texts, through the dialog's search box (statement built, prepared and
-// run, the rows read into its list), next to the same statement prepared once
-// and run with the keystroke's values, its rows read. Goal: every keystroke
-// within 1.5 times its bare statement.
+// run, the rows read into its list), next to the floor: the cheapest
+// statement a direct program would run for the same rows, prepared once per
+// shape and run with the keystroke's values, its rows read. The floor takes
+// the matching items in the list's order (name, total stock largest first)
+// and reads each one's batches through the item index, oldest first, until
+// 500 rows are listed (the batches joined to the item on its left, so the
+// engine starts from the item whatever else it knows). Runs alternate; every keystroke checks that the
+// dialog lists the floor's batches in the floor's order. Goals: every
+// keystroke within 100 ms and within 1.5 times its floor.
 #include "BenchDatabase.h"
 #include "BenchFill.h"
 #include "BenchTiming.h"
@@ -12,6 +18,7 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "Glo_XiaoXi.h"
 #include "TRuKuPiCiJiLu.h"
 #include "trukumingxixuanzedlg.h"
 
@@ -20,9 +27,12 @@
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -60,7 +70,42 @@ QString workCopy(bool regenerate)
     return bench::generatedWorkCopy(QStringLiteral("bench-rukupici"), regenerate, fill);
 }
 
-void measure(int runs, TDengLuHuiHua& login)
+// The floor's statement for a text with the filter "stock left".
+QString floorStatement(const QString& text, QVariantList* values)
+{
+    values->clear();
+    QString parameters;
+    QString match;
+    if (!text.trimmed().isEmpty()) {
+        const QString name = Glo_BaoHanMoShi(text.trimmed());
+        const QString code = Glo_BaoHanMoShi(text.trimmed().toUpper());
+        *values << name << code;
+        parameters = QStringLiteral("(T_NAME VARCHAR(%1) = ?, T_CODE VARCHAR(%1) = ?) ")
+                         .arg(std::max(64, int(std::max(name.size(), code.size()))));
+        match = QStringLiteral(" AND (A.MC LIKE :T_NAME ESCAPE '\\' OR UPPER(A.JSM) LIKE :T_CODE ESCAPE '\\')");
+    }
+    return QStringLiteral(
+               "EXECUTE BLOCK %1RETURNS (D1 TIMESTAMP, D2 VARCHAR(100), ITEM INTEGER, NAME VARCHAR(100), "
+               "SPEC VARCHAR(100), TOTAL NUMERIC(18,3), LEFT_ NUMERIC(18,3), UNIT VARCHAR(100), BUY NUMERIC(18,3), "
+               "FORM VARCHAR(100), SELL NUMERIC(18,3), MAKER VARCHAR(200), B1 BOOLEAN, B2 BOOLEAN, D3 TIMESTAMP, "
+               "SUPPLIER VARCHAR(200), RECEIVED TIMESTAMP, BATCH INTEGER, CODE VARCHAR(100), SUPPLIERSN INTEGER) AS "
+               "DECLARE N INTEGER = 0; DECLARE G_NAME VARCHAR(100); DECLARE G_TOTAL NUMERIC(18,3); BEGIN "
+               "FOR SELECT A.MC, A.KCSL FROM G_3MMX A WHERE A.ISLOCKED IS FALSE%2 GROUP BY A.MC, A.KCSL "
+               "ORDER BY A.MC, A.KCSL DESC INTO :G_NAME, :G_TOTAL DO "
+               "FOR SELECT M.SHENGCHANRIQI, M.CHANPINPIHAO, A.MLSN, A.MC, A.GG, A.KCSL, M.SHENGYUSHULIANG, A.DW, "
+               "M.JJ, A.JX, M.SJ, A.SCDWDZ, A.YPSFJY, A.YPSFCFY, M.YOUXIAORIQI, L.MINGCHENG, N.RUKUSHIJIAN, "
+               "M.MINGXIJILUSN, A.JSM, N.GONGHUOSHANGSN FROM G_3MMX A LEFT JOIN G_KC_R2 M ON M.MLSN = A.MLSN "
+               "LEFT JOIN G_KC_R1 N ON N.RUKUDANJUHAO = M.RUKUDANJUHAO LEFT JOIN G_GONGHUOSHANG L ON "
+               "L.GONGHUOSHANGSN = N.GONGHUOSHANGSN WHERE A.MC IS NOT DISTINCT FROM :G_NAME AND A.KCSL IS NOT "
+               "DISTINCT FROM :G_TOTAL AND A.ISLOCKED IS FALSE%2 AND M.SHENGYUSHULIANG > 0 AND N.RUKUDANJUHAO IS "
+               "NOT NULL ORDER BY N.RUKUSHIJIAN "
+               "INTO :D1, :D2, :ITEM, :NAME, :SPEC, :TOTAL, :LEFT_, :UNIT, :BUY, :FORM, :SELL, :MAKER, :B1, :B2, "
+               ":D3, :SUPPLIER, :RECEIVED, :BATCH, :CODE, :SUPPLIERSN DO BEGIN SUSPEND; N = N + 1; "
+               "IF (N >= 500) THEN EXIT; END END")
+        .arg(parameters, match);
+}
+
+bool measure(int runs, TDengLuHuiHua& login)
 {
     TRuKuPiCiJiLu record;
     trukumingxixuanzedlg dialog(&login, &record);
@@ -68,53 +113,72 @@ void measure(int runs, TDengLuHuiHua& login)
     auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
     auto* list = dialog.findChild<QTableView*>(QStringLiteral("tableView_KuCunLieBiao"));
 
-    // The bare statement of each shape, prepared once.
+    // The floor of each shape, prepared once; the batches it lists, in order.
     std::map<QString, std::unique_ptr<QSqlQuery>> prepared;
-    auto bare = [&](const QString& text) {
-        QVariantMap values;
-        const QString sql = trukumingxixuanzedlg::ChaXunYuJu(text, 0, &values);
+    auto floor = [&](const QString& text) {
+        QVariantList values;
+        const QString sql = floorStatement(text, &values);
         auto& q = prepared[sql];
         if (!q) {
             q = std::make_unique<QSqlQuery>(dm()->LianJie());
             q->setForwardOnly(true);
             if (!q->prepare(sql))
-                out() << "bare: " << q->lastError().text() << Qt::endl;
+                out() << "floor: " << q->lastError().text() << Qt::endl;
         }
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            q->bindValue(it.key(), it.value());
-        int rows = 0;
+        for (int i = 0; i < values.size(); ++i)
+            q->bindValue(i, values.at(i));
+        QList<int> batches;
         if (q->exec())
             while (q->next()) {
                 for (int c = 0; c < 20; ++c)
                     q->value(c);
-                ++rows;
+                batches << q->value(17).toInt();
             }
         q->finish();
-        return rows;
+        return batches;
+    };
+    auto listed = [&] {
+        QList<int> batches;
+        const int column = qobject_cast<QSqlQueryModel*>(list->model())->record().indexOf(QStringLiteral("RUKU_MINGXIJILUSN"));
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            batches << list->model()->index(row, column).data().toInt();
+        return batches;
     };
 
-    out() << "text | keystroke | rows | dialog ms | bare ms | ratio" << Qt::endl;
-    double worst = 0;
+    out() << "text | keystroke | rows | dialog ms | floor ms | ratio" << Qt::endl;
+    double worst = 0, slowest = 0;
+    bool same = true;
     for (const QString& text : {QStringLiteral("阿莫西林第1"), QStringLiteral("amxl19"), QStringLiteral("没有的药"),
                                 QStringLiteral("O'Brien")}) {
-        for (int n = 1; n <= text.size(); ++n) {
+        for (int n = 0; n <= text.size(); ++n) {
+            // The empty text: the list as the dialog opens.
             const QString typed = text.left(n);
-            const auto [dialogMicros, bareMicros] = bench::alternatingMedians(
+            QList<int> shown, floorRows;
+            const auto [dialogMicros, floorMicros] = bench::alternatingMedians(
                 runs,
                 [&] {
                     box->setText(typed);
                     emit box->textEdited(typed);
+                    shown = listed();
                 },
-                [&] { bare(typed); });
-            const double ratio = dialogMicros / bareMicros;
+                [&] { floorRows = floor(typed); });
+            if (shown != floorRows) {
+                out() << "\"" << typed << "\": the dialog lists " << shown.size() << " batches, the floor "
+                      << floorRows.size() << ", or in another order" << Qt::endl;
+                same = false;
+            }
+            const double ratio = dialogMicros / floorMicros;
             worst = std::max(worst, ratio);
-            out() << typed << " | " << n << " | " << list->model()->rowCount() << " | "
+            slowest = std::max(slowest, dialogMicros);
+            out() << typed << " | " << n << " | " << shown.size() << " | "
                   << QString::number(dialogMicros / 1000.0, 'f', 1) << " | "
-                  << QString::number(bareMicros / 1000.0, 'f', 1) << " | " << QString::number(ratio, 'f', 2)
+                  << QString::number(floorMicros / 1000.0, 'f', 1) << " | " << QString::number(ratio, 'f', 2)
                   << Qt::endl;
         }
     }
-    out() << "worst ratio " << QString::number(worst, 'f', 2) << " (goal 1.5)" << Qt::endl;
+    out() << "slowest keystroke " << QString::number(slowest / 1000.0, 'f', 1) << " ms (goal 100), worst ratio "
+          << QString::number(worst, 'f', 2) << " (goal 1.5); " << bench::machineLoad() << Qt::endl;
+    return same;
 }
 
 } // namespace
@@ -127,9 +191,11 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 11);
     const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
-    return bench::onWorkCopy(path, out(), [&] {
+    bool same = true;
+    const int result = bench::onWorkCopy(path, out(), [&] {
         TDengLuHuiHua login;
         login.USERSN = 1;
-        measure(runs, login);
+        same = measure(runs, login);
     });
+    return result != 0 ? result : same ? 0 : 1;
 }

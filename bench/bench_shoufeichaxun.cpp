@@ -7,13 +7,20 @@
 // - the major-category tab's grouped read of a year with its bar chart
 //   (goal 1.5).
 //
-// bench_shoufeichaxun [runs] [--regenerate] [month] [universal] [categories]
-// (the parts named, all when none is). The generated database is kept in the
+// - the universal query's subject of charge lines opened (every line), with a
+//   condition and a column's sum: first rows and count within 1 s, next to
+//   the count and the first rows read directly (goal 1.2), memory by the rows
+//   shown.
+//
+// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening]
+// (the parts named, all when none is; --tz-unset leaves TZ as the program
+// found it before it set it). The generated database is kept in the
 // scratch folder and reused; every run works on a fresh copy of it.
 #include "BenchTiming.h"
 #include "ShouFeiShengCheng.h"
 
 #include "Glo_ZhuanHuan.h"
+#include "WanNengChaXunKeMu.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
@@ -106,7 +113,7 @@ public:
     QString sql() const { return m_sql; }
     // rowCall sees each row; returns the rows read.
     int run(const QVariantMap& named, const QVariantList& positional,
-            const std::function<void(const QSqlQuery&)>& rowCall = {})
+            const std::function<void(const QSqlQuery&)>& rowCall = {}, int most = -1)
     {
         for (auto it = named.cbegin(); it != named.cend(); ++it)
             m_query.bindValue(it.key(), it.value());
@@ -118,7 +125,7 @@ public:
         }
         const int columns = m_query.record().count();
         int rows = 0;
-        while (m_query.next()) {
+        while ((most < 0 || rows < most) && m_query.next()) {
             for (int c = 0; c < columns; ++c)
                 m_query.value(c);
             if (rowCall)
@@ -222,6 +229,148 @@ bool slipsOfAMonth(TDengLuHuiHua& login, int runs)
     return true;
 }
 
+// The process's resident memory in MB.
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// The universal query's floor for one statement: its count on the server
+// and its first rows (as many as the list reads at once), each statement
+// prepared once and run with the window's values. The first column of the
+// rows read, in order.
+class UniversalFloor
+{
+public:
+    UniversalFloor(const QString& rowsSql, const QString& countSql) : m_rows(rowsSql), m_count(countSql) {}
+    bool ok() const { return m_rows.ok() && m_count.ok(); }
+    qint64 run(const QVariantList& values, QList<QVariant>* first)
+    {
+        qint64 count = -1;
+        m_count.run({}, values, [&](const QSqlQuery& q) { count = q.value(0).toLongLong(); });
+        first->clear();
+        m_rows.run({}, values, [&](const QSqlQuery& q) { first->append(q.value(0)); },
+                   WanNengChaXun_MeiYeHangShu);
+        return count;
+    }
+
+private:
+    Floor m_rows;
+    Floor m_count;
+};
+
+QList<QVariant> firstColumn(const TWanNengChaXun& window)
+{
+    QList<QVariant> values;
+    for (int row = 0; row < window.MoXing->rowCount(); ++row)
+        values << window.MoXing->index(row, 0).data();
+    return values;
+}
+
+qint64 shownCount(const TWanNengChaXun& window)
+{
+    const QString text = window.findChild<QLabel*>(QStringLiteral("label_ResultCount"))->text();
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    return digits.toLongLong();
+}
+
+// Opening the subject of charge lines (every line), a condition and a sort
+// on it, and a column's sum: first rows and count within 1 s, memory by the
+// rows shown, the sum that of every row.
+bool universalOpening(TDengLuHuiHua& login, int runs)
+{
+    const double before = residentMb();
+    auto window = std::make_unique<TWanNengChaXun>(&login);
+    window->show();
+    auto* subject = child<QComboBox>(window.get(), "comboBox_ChaXunKeMu");
+    auto* table = child<QTableView>(window.get(), "tableView_JieGuo");
+    if (!subject || !table)
+        return false;
+    const int lines = subject->findText(TWanNengChaXun::tr("收费项目明细万能查询"));
+    // Each run chooses no subject, then the charge lines.
+    QElapsedTimer first;
+    first.start();
+    subject->setCurrentIndex(lines);
+    const qint64 firstMs = first.elapsed();
+    const double opened = residentMb();
+    // The floor counts the lines with their slips, as a direct program
+    // would: the joins to names, category and department add no row.
+    const QString lineJoin = QStringLiteral("FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
+                                            "B.SHOUFEIDANJUHAO");
+    UniversalFloor floor(window->JiChuSQL, QStringLiteral("SELECT COUNT(*) ") + lineJoin);
+    if (!floor.ok())
+        return false;
+    QList<QVariant> floorFirst;
+    qint64 floorCount = 0;
+    const auto [openUs, openFloorUs] = bench::alternatingMedians(
+        runs,
+        [&] {
+            subject->setCurrentIndex(0);
+            subject->setCurrentIndex(lines);
+        },
+        [&] { floorCount = floor.run({}, &floorFirst); });
+    if (shownCount(*window) != floorCount || firstColumn(*window) != floorFirst) {
+        out() << "the window and the floor differ: " << shownCount(*window) << " / " << floorCount << Qt::endl;
+        return false;
+    }
+    out() << "  the first opening took " << firstMs << " ms; memory " << before << " MB before, " << opened
+          << " MB with the subject open" << Qt::endl;
+    report("universal query, the subject of charge lines opened", int(floorCount), openUs, openFloorUs, 1.2);
+
+    // A condition: the major category "西药".
+    const int category = window->ZiDuanMing.indexOf(QStringLiteral("LB_3MDLB"));
+    const int amount = window->ZiDuanMing.indexOf(QStringLiteral("XJJE"));
+    if (category < 0 || amount < 0 || !window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药")))
+        return false;
+    const QString categoryJoin = lineJoin + QStringLiteral(" LEFT JOIN G_3MMX F ON B.MLSN = F.MLSN WHERE F.LB_3MDLB = ?");
+    UniversalFloor conditioned(window->ZuiHouYuJu(), QStringLiteral("SELECT COUNT(*) ") + categoryJoin);
+    if (!conditioned.ok())
+        return false;
+    const QVariantList values = window->ZuiHouZhi();
+    const auto [conditionUs, conditionFloorUs] = bench::alternatingMedians(
+        runs, [&] { window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药")); },
+        [&] { floorCount = conditioned.run(values, &floorFirst); });
+    if (shownCount(*window) != floorCount || firstColumn(*window) != floorFirst) {
+        out() << "the window and the floor differ: " << shownCount(*window) << " / " << floorCount << Qt::endl;
+        return false;
+    }
+    report("  the same with a condition on the category", int(floorCount), conditionUs, conditionFloorUs, 1.2);
+
+    // The sum of the amounts: the exact amounts added on the server, rounded once.
+    table->setCurrentIndex(window->MoXing->index(0, amount));
+    auto* sum = child<QAction>(window.get(), "action_CaculSum");
+    auto* clear = child<QAction>(window.get(), "action_ClearAllTotal");
+    Floor sumFloor(QStringLiteral("SELECT CAST(ROUND(SUM(B.DJ_K2 * B.SL), 2) * 100 AS BIGINT) ") + categoryJoin);
+    qint64 floorCents = 0;
+    const auto [sumUs, sumFloorUs] = bench::alternatingMedians(
+        runs,
+        [&] {
+            clear->trigger();
+            sum->trigger();
+        },
+        [&] { sumFloor.run({}, values, [&](const QSqlQuery& q) { floorCents = q.value(0).toLongLong(); }); });
+    const QString label = window->findChild<QLabel*>(QStringLiteral("label_CalcResult"))->text();
+    if (!label.endsWith(jine::wenBen(floorCents))) {
+        out() << "the sums differ: " << label << " / " << jine::wenBen(floorCents) << Qt::endl;
+        return false;
+    }
+    report("  the sum of the amounts", int(floorCount), sumUs, sumFloorUs, 1.2);
+    out() << "  " << label << "; memory " << residentMb() << " MB" << Qt::endl;
+    window.reset();
+    out() << "  memory after the window closed: " << residentMb() << " MB" << Qt::endl;
+    return true;
+}
+
 // The charge lines of June 2024 of one category with more than one unit,
 // the largest amount first.
 bool universalQuery(TDengLuHuiHua& login, int runs)
@@ -233,12 +382,7 @@ bool universalQuery(TDengLuHuiHua& login, int runs)
     auto* descending = child<QAction>(&window, "action_OrderByDESC");
     if (!subject || !table || !descending)
         return false;
-    // The subject opens on every line it has, as the window does.
-    QElapsedTimer opening;
-    opening.start();
     subject->setCurrentIndex(subject->findText(TWanNengChaXun::tr("收费项目明细万能查询")));
-    out() << "  the subject of charge lines opened with " << window.MoXing->rowCount() << " rows in "
-          << opening.elapsed() << " ms (not timed below)" << Qt::endl;
     const int time = window.ZiDuanMing.indexOf(QStringLiteral("SHOUFEISHIJIAN"));
     const int category = window.ZiDuanMing.indexOf(QStringLiteral("LB_3MDLB"));
     const int quantity = window.ZiDuanMing.indexOf(QStringLiteral("SL"));
@@ -259,21 +403,22 @@ bool universalQuery(TDengLuHuiHua& login, int runs)
         out() << "no sort: " << window.ZuiHouYuJu() << Qt::endl;
         return false;
     }
-    Floor floor(window.ZuiHouYuJu());
+    const QString sql = window.ZuiHouYuJu();
+    UniversalFloor floor(sql, QStringLiteral("SELECT COUNT(*) ") + sql.left(sql.indexOf(QLatin1String(" ORDER BY "))).mid(9));
     if (!floor.ok())
         return false;
     const QVariantList values = window.ZuiHouZhi();
-    int floorRows = 0;
-    // Each run builds the quantity condition again and runs the whole query.
+    QList<QVariant> floorFirst;
+    qint64 floorCount = 0;
+    // Each run builds the quantity condition again and runs the query.
     const auto [windowUs, floorUs] = bench::alternatingMedians(
         runs, [&] { window.SheZhiTiaoJian(quantity, TWanNengBiJiao::DaYu, 1); },
-        [&] { floorRows = floor.run({}, values); });
-    const int rows = window.MoXing->rowCount();
-    if (rows != floorRows || window.MoXing->lastError().isValid()) {
-        out() << "the window and the floor differ: " << rows << " / " << floorRows << Qt::endl;
+        [&] { floorCount = floor.run(values, &floorFirst); });
+    if (shownCount(window) != floorCount || firstColumn(window) != floorFirst || window.MoXing->lastError().isValid()) {
+        out() << "the window and the floor differ: " << shownCount(window) << " / " << floorCount << Qt::endl;
         return false;
     }
-    report("universal query, three conditions and a sort", rows, windowUs, floorUs, 1.2);
+    report("universal query, three conditions and a sort", int(floorCount), windowUs, floorUs, 1.2);
     return true;
 }
 
@@ -339,6 +484,12 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
 
 int main(int argc, char* argv[])
 {
+    // As the program starts (--tz-unset: as it started before).
+    bool tzUnset = false;
+    for (int i = 1; i < argc; ++i)
+        tzUnset = tzUnset || QByteArray(argv[i]) == "--tz-unset";
+    if (!tzUnset)
+        Glo_GuDingShiQu();
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
@@ -369,10 +520,12 @@ int main(int argc, char* argv[])
     TDengLuHuiHua login;
     login.USERSN = 1;
     out() << kLines << " charge lines, median of " << runs << " alternating runs; " << bench::machineLoad() << Qt::endl;
-    const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories")};
+    const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories"),
+                            QStringLiteral("opening")};
     const bool all = std::none_of(parts.cbegin(), parts.cend(), [&](const QString& p) { return args.contains(p); });
     auto asked = [&](const QString& part) { return all || args.contains(part); };
-    const bool ok = (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
+    const bool ok = (!asked(parts.at(3)) || universalOpening(login, runs))
+                    && (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
                     && (!asked(parts.at(1)) || universalQuery(login, runs))
                     && (!asked(parts.at(2)) || categoriesOfAYear(login, runs));
     out() << bench::machineLoad() << Qt::endl;

@@ -96,7 +96,8 @@ void TCaiWuShouZhiLiuShuiDengZhang::ChaXun(const LiuShui& j)
     // The operator's own % and _ stay wildcards; nothing is added to the text.
     const QString name = j.item->currentText().trimmed();
     if (!name.isEmpty()) {
-        sql += QStringLiteral(" AND A.MINGCHENG LIKE :SQLMINGCHENG ");
+        sql += QStringLiteral(" AND A.MINGCHENG LIKE %1 ")
+                   .arg(Glo_WenBenCanShu(QStringLiteral(":SQLMINGCHENG"), {name}));
         values.insert(QStringLiteral(":SQLMINGCHENG"), name);
     }
     const QString valid = XuanZhongCiHui(j.valid);

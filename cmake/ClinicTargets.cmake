@@ -152,6 +152,25 @@ function(clinic_lazy_library name)
   set_property(GLOBAL APPEND PROPERTY CLINIC_LAZY_LIBRARIES ${name})
 endfunction()
 
+# A program that loads (or links) the libraries loaded on first use. With
+# static project libraries those take the project's libraries from the
+# program: the ones they need are linked into it in whole and exported.
+function(clinic_link_lazy_exports target)
+  get_property(lazy GLOBAL PROPERTY CLINIC_LAZY_LIBRARIES)
+  add_dependencies(${target} ${lazy})
+  if(NOT CLINIC_SHARED_LIBS)
+    get_property(exported GLOBAL PROPERTY CLINIC_LAZY_EXPORTS)
+    list(REMOVE_DUPLICATES exported)
+    set(whole)
+    foreach(library ${exported})
+      list(APPEND whole $<TARGET_FILE:${library}>)
+    endforeach()
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    target_link_libraries(${target} PRIVATE ${exported})
+    target_link_options(${target} PRIVATE LINKER:--whole-archive ${whole} LINKER:--no-whole-archive)
+  endif()
+endfunction()
+
 # The libraries a target links, directly or through other targets, with the
 # generator expressions of static libraries' interfaces taken off.
 function(_clinic_linked_targets target out)
@@ -305,6 +324,14 @@ function(clinic_bench name)
   endif()
   add_dependencies(bench ${name})
   target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_DEPENDS})
+  # A bench that links a library loaded on first use links it as the program does.
+  get_property(lazy GLOBAL PROPERTY CLINIC_LAZY_LIBRARIES)
+  foreach(dep ${ARG_DEPENDS})
+    if(dep IN_LIST lazy)
+      clinic_link_lazy_exports(${name})
+      break()
+    endif()
+  endforeach()
   _clinic_common(${name} clinic_pch_core)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

@@ -183,3 +183,56 @@ quint64 DengDaiXianShi::shiWu(const QSqlDatabase& db)
         return 0;
     return quint64(duHandle(d + at));
 }
+
+quint64 DengDaiXianShi::kaiShiDuQu(const QSqlDatabase& db, QString* error)
+{
+    QSqlDriver* driver = db.driver();
+    const isc_db_handle attachment = db.isOpen() && driver ? lianJieHandle(driver) : 0;
+    if (!attachment || weiZhiFor(driver, attachment) < 0) {
+        if (error)
+            *error = QStringLiteral("no read transaction on this connection");
+        return 0;
+    }
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                               isc_tpb_nowait};
+    ISC_STATUS_ARRAY status;
+    isc_db_handle h = attachment;
+    isc_tr_handle transaction = 0;
+    if (isc_start_transaction(status, &transaction, 1, &h, short(sizeof tpb), tpb)) {
+        if (error)
+            *error = cuoWu(status);
+        return 0;
+    }
+    return quint64(transaction);
+}
+
+void DengDaiXianShi::jieShuDuQu(const quint64 transaction)
+{
+    if (!transaction)
+        return;
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle h = isc_tr_handle(transaction);
+    if (isc_commit_transaction(status, &h))
+        isc_rollback_transaction(status, &h);
+}
+
+bool DengDaiXianShi::zaiDuQuZhongZhunBei(const QSqlDatabase& db, const quint64 transaction, QSqlQuery& q,
+                                         const QString& sql, bool* prepared)
+{
+    QSqlDriver* driver = db.driver();
+    const isc_db_handle attachment = db.isOpen() && driver && transaction ? lianJieHandle(driver) : 0;
+    const int at = attachment ? weiZhiFor(driver, attachment) : weiZhaoDao;
+    if (at < 0)
+        return false;
+    char* d = SiYouShuJu::of(driver);
+    if (duHandle(d + at - sizeof(FB_API_HANDLE)) != attachment || duHandle(d + at) != 0)
+        return false;
+    const isc_tr_handle handle = isc_tr_handle(transaction);
+    std::memcpy(d + at, &handle, sizeof handle);
+    const bool ok = q.prepare(sql);
+    const isc_tr_handle none = 0;
+    std::memcpy(d + at, &none, sizeof none);
+    if (prepared)
+        *prepared = ok;
+    return true;
+}

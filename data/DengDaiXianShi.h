@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 // The write transactions of the data module. They read committed data, so a
@@ -33,4 +34,19 @@ public:
     // The handle of the transaction open on db's driver; 0 when none is open
     // or the place of the handle is not known.
     static quint64 shiWu(const QSqlDatabase& db);
+
+    // A read-only read-committed transaction on db's attachment: each
+    // statement sees what is committed when it runs, and it holds back no old
+    // record versions (Firebird counts it committed from its start), so it
+    // may stay open. 0, with the reason in *error, when it cannot be started
+    // or handed to the driver's queries (zaiDuQuZhongZhunBei).
+    static quint64 kaiShiDuQu(const QSqlDatabase& db, QString* error);
+    // Ends it; a transaction of a connection already gone is let go.
+    static void jieShuDuQu(quint64 transaction);
+    // Prepares q on db inside the read transaction: the driver takes the
+    // transaction it finds in its place at the prepare and keeps it for every
+    // run of q, never ending it. False, with nothing done, while a write
+    // transaction is open on db; else q's prepare outcome in *prepared.
+    static bool zaiDuQuZhongZhunBei(const QSqlDatabase& db, quint64 transaction, QSqlQuery& q, const QString& sql,
+                                    bool* prepared);
 };

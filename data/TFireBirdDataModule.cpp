@@ -14,6 +14,7 @@
 #include <ibase.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 TFireBirdDataModule* shiLi = nullptr;
@@ -329,6 +330,7 @@ void TFireBirdDataModule::GuanBiShuJuKu()
     // A transaction KaiShiShiWu began ends with the connection.
     m_shiWu.reset();
     qingKongYuBei();
+    jieShuDuShiWu();
     if (!QSqlDatabase::contains(m_lianJieMing))
         return;
     {
@@ -430,7 +432,10 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
         return result;
     const QString sql = QStringLiteral("EXECUTE PROCEDURE PROCE03 ");
     QSqlQuery own(LianJie());
-    QSqlQuery* q = yuBeiYuJu(sql, 0);
+    // Prepared once: in the read transaction outside a write, else in the write's.
+    QSqlQuery* q = duQuYuJu(sql, 0);
+    if (!q)
+        q = yuBeiYuJu(sql, 0);
     bool ok = q;
     if (!q) {
         q = &own;
@@ -612,7 +617,11 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, const QVariantMap& value
     if (!shiChaXunYuJu(sql))
         return guoChengDanZhi(sql, typeName, output);
     QSqlQuery own(LianJie());
-    QSqlQuery* prepared = values.isEmpty() ? nullptr : yuBeiYuJu(sql, values.size());
+    // Outside a write: prepared once in the read transaction; inside one: in
+    // the write's transaction (with values).
+    QSqlQuery* prepared = duQuYuJu(sql, values.size());
+    if (!prepared && !values.isEmpty())
+        prepared = yuBeiYuJu(sql, values.size());
     QSqlQuery& q = prepared ? *prepared : own;
     bool ok = prepared;
     if (!prepared) {
@@ -1172,6 +1181,87 @@ QSqlQuery* TFireBirdDataModule::yuBeiYuJu(const QString& sql, int valueCount)
 void TFireBirdDataModule::yuBeiShiBai(const QString& sql)
 {
     m_yuBei.erase(sql);
+    m_duYuBei.erase(sql);
+}
+
+bool TFireBirdDataModule::ZhunBeiDuQu(QSqlQuery& q, const QString& sql, bool* zaiDuShiWu)
+{
+    if (zaiDuShiWu)
+        *zaiDuShiWu = false;
+    if (!ZaiXieRuZhong() && !m_duanKai) {
+        const QSqlDatabase db = LianJie();
+        if (!m_duShiWu)
+            m_duShiWu = DengDaiXianShi::kaiShiDuQu(db, nullptr);
+        bool prepared = false;
+        if (m_duShiWu && DengDaiXianShi::zaiDuQuZhongZhunBei(db, m_duShiWu, q, sql, &prepared)) {
+            if (zaiDuShiWu)
+                *zaiDuShiWu = prepared;
+            return prepared;
+        }
+    }
+    return q.prepare(sql);
+}
+
+QSqlQuery* TFireBirdDataModule::duQuYuJu(const QString& sql, int valueCount)
+{
+    if (ZaiXieRuZhong() || m_duanKai)
+        return nullptr;
+    auto it = m_duYuBei.find(sql);
+    if (it == m_duYuBei.end()) {
+        const QSqlDatabase db = LianJie();
+        if (!m_duShiWu)
+            m_duShiWu = DengDaiXianShi::kaiShiDuQu(db, nullptr);
+        auto q = std::make_unique<QSqlQuery>(db);
+        q->setForwardOnly(true);
+        bool prepared = false;
+        if (!m_duShiWu || !DengDaiXianShi::zaiDuQuZhongZhunBei(db, m_duShiWu, *q, sql, &prepared) || !prepared)
+            return nullptr;
+        it = m_duYuBei.emplace(sql, std::move(q)).first;
+    } else if (DengDaiXianShi::shiWu(LianJie()) != 0) {
+        // A transaction of a window is open: its own changes are to be seen.
+        return nullptr;
+    }
+    return it->second->boundValues().size() == valueCount ? it->second.get() : nullptr;
+}
+
+void TFireBirdDataModule::jieShuDuShiWu()
+{
+    // The statements first: they hold the transaction.
+    m_duYuBei.clear();
+    DengDaiXianShi::jieShuDuQu(m_duShiWu);
+    m_duShiWu = 0;
+}
+
+QList<int> TFireBirdDataModule::WenBenDaDuiXiangLie(const QSqlQuery& q)
+{
+    QList<int> columns;
+    const QVariant handle = q.result() ? q.result()->handle() : QVariant();
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)) || !handle.constData())
+        return columns;
+    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    if (!statement)
+        return columns;
+    ISC_STATUS_ARRAY status;
+    std::vector<char> buffer(XSQLDA_LENGTH(1));
+    auto* da = reinterpret_cast<XSQLDA*>(buffer.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = 1;
+    if (isc_dsql_describe(status, &statement, SQLDA_VERSION1, da))
+        return columns;
+    if (da->sqld > da->sqln) {
+        const short n = da->sqld;
+        buffer.assign(XSQLDA_LENGTH(n), 0);
+        da = reinterpret_cast<XSQLDA*>(buffer.data());
+        da->version = SQLDA_VERSION1;
+        da->sqln = n;
+        if (isc_dsql_describe(status, &statement, SQLDA_VERSION1, da))
+            return columns;
+    }
+    for (int i = 0; i < da->sqld; ++i) {
+        if ((da->sqlvar[i].sqltype & ~1) == SQL_BLOB && da->sqlvar[i].sqlsubtype == isc_blob_text)
+            columns << i;
+    }
+    return columns;
 }
 
 void TFireBirdDataModule::qingKongYuBei()

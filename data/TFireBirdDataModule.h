@@ -95,6 +95,18 @@ public:
     QVariant ChaXunDanZhi(QString sql, QString typeName);
     // The same with values bound to the statement's placeholders (:NAME).
     QVariant ChaXunDanZhi(QString sql, const QVariantMap& values, QString typeName);
+    // Prepares q (on LianJie()) for a read of committed data. Outside a write
+    // it runs in the connection's read-only read-committed transaction, which
+    // stays open and holds back no old record versions, so a list may keep its
+    // statement while it is read in parts; inside a write, or where that
+    // transaction cannot be had, q is prepared as any query. The prepare's
+    // outcome; *zaiDuShiWu tells whether q is in the read transaction (only
+    // such a statement may be kept and run again: any other keeps the
+    // snapshot of its first run).
+    bool ZhunBeiDuQu(QSqlQuery& q, const QString& sql, bool* zaiDuShiWu = nullptr);
+    // The columns of a prepared query that are text BLOBs, which the driver
+    // hands over as bytes.
+    static QList<int> WenBenDaDuiXiangLie(const QSqlQuery& q);
     bool DuQuErJinZhiShuJu(const QString& sql, QByteArray& bytes);
     bool DuQuErJinZhiShuJu(const QString& sql, const QVariantMap& values, QByteArray& bytes);
     bool XieRuErJinZhiShuJu(const QString& sql, const QByteArray& bytes);
@@ -829,6 +841,14 @@ private:
     // run again with new values until it ends.
     std::map<QString, std::unique_ptr<QSqlQuery>> m_yuBei;
     quint64 m_yuBeiShiWu = 0;
+    // The connection's read transaction (ZhunBeiDuQu), started on first use
+    // and ended with the connection, and the typed single reads prepared in it.
+    quint64 m_duShiWu = 0;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_duYuBei;
+    // The read statement of ChaXunDanZhi outside a write, prepared once;
+    // nullptr inside a write or when it cannot be had.
+    QSqlQuery* duQuYuJu(const QString& sql, int valueCount);
+    void jieShuDuShiWu();
     // The statement prepared in the open write transaction, prepared now if
     // it was not yet; nullptr outside one or when it cannot be prepared (the
     // caller then prepares a statement of its own, which reports the error).

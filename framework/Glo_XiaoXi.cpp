@@ -154,17 +154,25 @@ QString Glo_BaoHanMoShi(const QString& text)
     return pattern;
 }
 
-QString Glo_WenBenCanShu(const QString& name, const QStringList& values)
+QString Glo_WenBenLeiXing(const QStringList& values)
 {
     // Steps of powers of two, so that a few statement texts serve every length.
     constexpr int zuiDa = 8191; // the longest VARCHAR of UTF8
     int longest = 0;
     for (const QString& value : values)
         longest = std::max(longest, int(value.size()));
+    // Longer than any text column: a text BLOB, never refused.
+    if (longest > zuiDa)
+        return QStringLiteral("BLOB SUB_TYPE TEXT CHARACTER SET UTF8");
     int n = 64;
     while (n < longest && n < zuiDa)
         n = std::min(n * 2, zuiDa);
-    return QStringLiteral("CAST(%1 AS VARCHAR(%2))").arg(name).arg(n);
+    return QStringLiteral("VARCHAR(%1)").arg(n);
+}
+
+QString Glo_WenBenCanShu(const QString& name, const QStringList& values)
+{
+    return QStringLiteral("CAST(%1 AS %2)").arg(name, Glo_WenBenLeiXing(values));
 }
 
 QString Glo_MoShiCanShu(const QString& name, const QString& pattern)

@@ -43,7 +43,11 @@ QString Glo_BaoHanMoShi(const QString& text);
 // A bound text as "CAST(name AS VARCHAR(n))", n sized to the longest of the
 // values bound to it: a parameter of thousands of characters costs the engine
 // milliseconds per prepare and execute, and a shorter one than the text fails.
+// A text longer than any text column is cast to a text BLOB, so that it is
+// still searched as typed (and finds what it can) instead of failing.
 QString Glo_WenBenCanShu(const QString& name, const QStringList& values);
+// That type alone ("VARCHAR(n)" or the text BLOB), for a declared parameter.
+QString Glo_WenBenLeiXing(const QStringList& values);
 // The bound LIKE pattern as Glo_WenBenCanShu, with ESCAPE '\'.
 QString Glo_MoShiCanShu(const QString& name, const QString& pattern);
 

@@ -3,6 +3,7 @@
 #include "RivaZedIre.h"
 
 #include <QtCore5Compat/QTextCodec>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -317,4 +318,10 @@ int Glo_Base64JieMaLieBiao(const QString& packed, QStringList& out)
         out.append(QString::fromUtf8(bytes));
     }
     return static_cast<int>(out.size());
+}
+
+void Glo_GuDingShiQu()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
 }

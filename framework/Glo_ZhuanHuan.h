@@ -54,3 +54,10 @@ int Glo_KuaDuTianShu(const QDateTime& a, const QDateTime& b);
 // A list packed into one text: each item Base64 of its UTF-8, joined with "|".
 QString Glo_Base64BianMaLieBiao(const QStringList& items);
 int Glo_Base64JieMaLieBiao(const QString& packed, QStringList& out);
+
+// With TZ unset the C library looks at the zone file again at every
+// conversion through the local time: a date column of a long list cost one
+// file-system call per row. TZ naming the same file lets it read the file
+// once. Called first thing in main, before any thread starts; a TZ already
+// set stays as it is.
+void Glo_GuDingShiQu();

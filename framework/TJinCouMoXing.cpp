@@ -1,6 +1,7 @@
 #include "TJinCouMoXing.h"
 
 #include <QSignalBlocker>
+#include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -66,7 +67,9 @@ void TJinCouMoXing::duHang(QSqlQuery& query, QList<QVariant>& values) const
 {
     for (int c = 0; c < m_LieShu; ++c) {
         QVariant value = query.value(c);
-        if (value.typeId() == QMetaType::QByteArray && !value.isNull()) {
+        if (c < m_WenBen.size() && m_WenBen.at(c) && value.typeId() == QMetaType::QByteArray) {
+            value = value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(value.toByteArray()));
+        } else if (value.typeId() == QMetaType::QByteArray && !value.isNull()) {
             QByteArray bytes = value.toByteArray();
             bytes.squeeze();
             value = QVariant(bytes);
@@ -75,14 +78,33 @@ void TJinCouMoXing::duHang(QSqlQuery& query, QList<QVariant>& values) const
     }
 }
 
-void TJinCouMoXing::setQuery(QSqlQuery&& given, int firstRows)
+void TJinCouMoXing::setQuery(QSqlQuery&& given, int firstRows, const QList<int>& wenBenLie)
+{
+    QSqlQuery query(std::move(given));
+    tianChong(query, firstRows, wenBenLie);
+}
+
+void TJinCouMoXing::duQuHang(QSqlQuery& query)
+{
+    tianChong(query, -1, {});
+}
+
+void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie)
 {
     // The rest of a list read in parts goes with its transaction.
     m_ShengYu.reset();
-    QSqlQuery query(std::move(given));
     QSqlError error = query.lastError();
     const bool active = query.isActive() && query.isSelect();
-    const QSqlRecord columns = active ? query.record() : QSqlRecord();
+    QSqlRecord columns = active ? query.record() : QSqlRecord();
+    m_WenBen = QList<bool>(columns.count(), false);
+    for (const int c : wenBenLie) {
+        if (c >= 0 && c < columns.count()) {
+            m_WenBen[c] = true;
+            QSqlField field = columns.field(c);
+            field.setMetaType(QMetaType::fromType<QString>());
+            columns.replace(c, field);
+        }
+    }
     const QSqlDriver* driver = query.driver();
     const bool inParts = firstRows > 0 && query.isForwardOnly();
     std::unique_ptr<QSqlQuery> rest;
@@ -110,7 +132,10 @@ void TJinCouMoXing::setQuery(QSqlQuery&& given, int firstRows)
             rest = std::make_unique<QSqlQuery>(std::move(query));
     }
     // The statement and its read transaction end here, unless rows are left.
-    query = QSqlQuery();
+    if (rest)
+        query = QSqlQuery();
+    else
+        query.finish();
     {
         const QSignalBlocker blocker(this);
         if (active && driver)
@@ -132,6 +157,7 @@ void TJinCouMoXing::clear()
     m_ShengYu.reset();
     m_Zhi.clear();
     m_LieShu = 0;
+    m_WenBen.clear();
     QSqlQueryModel::clear();
 }
 

@@ -32,7 +32,12 @@ public:
     // rest, as many again each time, when the list asks for more (a long list
     // whose top is wanted at once). The query and its read transaction stay
     // until its last row is read or the model is given another query.
-    void setQuery(QSqlQuery&& query, int firstRows);
+    // wenBenLie: columns whose bytes are UTF-8 text (text BLOBs, which the
+    // driver hands over as bytes): kept and described as text.
+    void setQuery(QSqlQuery&& query, int firstRows, const QList<int>& wenBenLie = {});
+    // Reads every row of an executed query that its caller keeps to run again
+    // (a statement prepared once), and finishes it.
+    void duQuHang(QSqlQuery& query);
     void clear() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -41,11 +46,14 @@ public:
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
 private:
+    // Reads an executed query's rows (the first firstRows, or all).
+    void tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie);
     // Appends the values of the query's current row.
     void duHang(QSqlQuery& query, QList<QVariant>& values) const;
 
     QList<QVariant> m_Zhi;   // row after row
     int m_LieShu = 0;
+    QList<bool> m_WenBen;    // per column: bytes read as text
     // The rest of a query read in parts (setQuery with firstRows).
     std::unique_ptr<QSqlQuery> m_ShengYu;
     int m_MeiCi = 0;

@@ -12,7 +12,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDate>
+#include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -67,31 +69,65 @@ void TWanNengChaXun::SheZhiBiaoTi(const QString& title)
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, title);
 }
 
-bool TWanNengChaXun::YunXing(const QString& sql, const QVariantList& values, QString* error)
+QString TWanNengChaXun::keMuYuJu(const QString& select, const QString& where, const QString& lie) const
 {
-    QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
-    query.setForwardOnly(true);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : values)
-            query.addBindValue(v);
-        ok = query.exec();
-    }
+    // The result columns the conditions and the figure read: names quoted.
+    QStringList names{lie};
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
+    for (auto it = quoted.globalMatch(where); it.hasNext();)
+        names << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
+    if (m_KeMu < 0 || m_KeMu >= all.size())
+        return QString();
+    return WanNengChaXun_JianHuaYuJu(all.at(m_KeMu), names, select) + where;
+}
+
+bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, const QString& orderBy, QString* error)
+{
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    const QString sql = JiChuSQL + where + orderBy;
     m_ZuiHouYuJu = sql;
     m_ZuiHouZhi = values;
-    if (!ok) {
+    auto fail = [&](const QSqlQuery& q) {
         if (error)
-            *error = query.lastError().text();
+            *error = q.lastError().text();
         MoXing->clear();
+        m_WenBenLie.clear();
+        m_HangShu = 0;
         return false;
-    }
-    MoXing->setQuery(std::move(query));
+    };
+    // The count on the server, with the same conditions and values.
+    QSqlQuery count(dm->LianJie());
+    count.setForwardOnly(true);
+    bool ok = dm->ZhunBeiDuQu(count, keMuYuJu(QStringLiteral("COUNT(*)"), where));
+    for (const QVariant& v : values)
+        count.addBindValue(v);
+    if (!ok || !count.exec() || !count.next())
+        return fail(count);
+    const qint64 rows = count.value(0).toLongLong();
+    count.finish();
+    // The rows as the list needs them: the statement stays open in the
+    // connection's read transaction, which holds back no old record versions.
+    QSqlQuery query(dm->LianJie());
+    query.setForwardOnly(true);
+    ok = dm->ZhunBeiDuQu(query, sql);
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!ok || !query.exec())
+        return fail(query);
+    m_WenBenLie = TFireBirdDataModule::WenBenDaDuiXiangLie(query);
+    MoXing->setQuery(std::move(query), WanNengChaXun_MeiYeHangShu, m_WenBenLie);
     if (MoXing->lastError().isValid()) {
         if (error)
             *error = MoXing->lastError().text();
         MoXing->clear();
+        m_WenBenLie.clear();
+        m_HangShu = 0;
         return false;
     }
+    m_HangShu = rows;
+    m_XianShiTiaoJian = where;
+    m_XianShiZhi = values;
     return true;
 }
 
@@ -106,12 +142,12 @@ void TWanNengChaXun::XianShiJieGuo()
                          {QStringLiteral("DJ_JJ"), QStringLiteral("JJ"), QStringLiteral("RKXJ")});
     // Sized to the rows on screen: measuring a long result costs more than reading it.
     Glo_LieKuanShiPei(view);
-    ui->label_ResultCount->setText(tr("数据结果:满足查询条件共 %1 条资料").arg(MoXing->rowCount()));
+    ui->label_ResultCount->setText(tr("数据结果:满足查询条件共 %1 条资料").arg(m_HangShu));
 }
 
 void TWanNengChaXun::ZhiXingTiaoJianChaXun()
 {
-    QString sql = JiChuSQL;
+    QString where;
     QString miaoShu = tr("查询条件:");
     QVariantList values;
     const bool bingQie = ui->action_ConditionLink_And->isChecked();
@@ -120,30 +156,29 @@ void TWanNengChaXun::ZhiXingTiaoJianChaXun()
         if (TiaoJianSQL.at(i) == WanNeng_Wu)
             continue;
         if (first) {
-            sql += QStringLiteral(" WHERE ( ") + TiaoJianSQL.at(i) + QStringLiteral(" ) ");
+            where += QStringLiteral(" WHERE ( ") + TiaoJianSQL.at(i) + QStringLiteral(" ) ");
             miaoShu += QStringLiteral(" [") + TiaoJianWenBen.at(i) + QStringLiteral(" ]");
             first = false;
         } else {
-            sql += (bingQie ? QStringLiteral(" AND ( ") : QStringLiteral(" OR ( ")) + TiaoJianSQL.at(i)
-                   + QStringLiteral(" ) ");
+            where += (bingQie ? QStringLiteral(" AND ( ") : QStringLiteral(" OR ( ")) + TiaoJianSQL.at(i)
+                     + QStringLiteral(" ) ");
             miaoShu += (bingQie ? tr(" 并且 ") : tr(" 或者 ")) + QLatin1Char('[') + TiaoJianWenBen.at(i)
                        + QLatin1Char(']');
         }
         values += TiaoJianZhi.value(i);
     }
-    bool firstSort = true;
+    QString orderBy;
     for (const QString& term : std::as_const(PaiXuXiang)) {
         if (term == WanNeng_Wu)
             continue;
-        sql += (firstSort ? QStringLiteral(" ORDER BY ") : QStringLiteral(" , ")) + term;
-        firstSort = false;
+        orderBy += (orderBy.isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(" , ")) + term;
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const bool ok = YunXing(sql, values, &error);
+    const bool ok = YunXing(where, values, orderBy, &error);
     if (!ok && !JiChuSQL.isEmpty())
-        YunXing(JiChuSQL, {}, nullptr);
+        YunXing(QString(), {}, QString(), nullptr);
     QApplication::restoreOverrideCursor();
     if (!ok) {
         Glo_TiShi_CuoWu(tr("建立的查询条件错误,本次查询无效,系统将打开全部资料表!建议取消全部条件重新开始查询."), error,
@@ -174,6 +209,7 @@ void TWanNengChaXun::ChongZhiTiaoJian()
 void TWanNengChaXun::on_comboBox_ChaXunKeMu_currentIndexChanged(int index)
 {
     JiChuSQL.clear();
+    m_KeMu = -1;
     LieShuXing.clear();
     ZiDuanMing.clear();
     ChongZhiTiaoJian();
@@ -186,6 +222,8 @@ void TWanNengChaXun::on_comboBox_ChaXunKeMu_currentIndexChanged(int index)
         view->setColumnHidden(c, false);
     }
     MoXing->clear();
+    m_WenBenLie.clear();
+    m_HangShu = 0;
     view->reset();
     SheZhiBiaoTi(tr("万能查询"));
 
@@ -194,6 +232,7 @@ void TWanNengChaXun::on_comboBox_ChaXunKeMu_currentIndexChanged(int index)
     if (index < 0 || keMu < 0 || keMu >= all.size())
         return;
     JiChuSQL = all.at(keMu).JiChuSQL;
+    m_KeMu = keMu;
     LieShuXing = all.at(keMu).LieShuXing;
     ZhiXingKeMuChaXun(ui->comboBox_ChaXunKeMu->itemText(index));
 }
@@ -205,7 +244,7 @@ void TWanNengChaXun::ZhiXingKeMuChaXun(const QString& title)
     SheZhiBiaoTi(title);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const bool ok = YunXing(JiChuSQL, {}, &error);
+    const bool ok = YunXing(QString(), {}, QString(), &error);
     ZiDuanMing.clear();
     const QSqlRecord record = MoXing->record();
     for (int i = 0; i < record.count(); ++i)
@@ -239,11 +278,21 @@ void TWanNengChaXun::PaiXu(const QString& direction)
     const int k = DangQianLie(tr("请先选择某栏目，再按该栏目排序!"));
     if (k < 0)
         return;
+    PaiXuXiang[k] = paiXuJian(k) + direction;
+    ZhiXingTiaoJianChaXun();
+}
+
+QString TWanNengChaXun::paiXuJian(int k) const
+{
     // The column's name as the result gave it, quoted: never typed text.
     QString name = ZiDuanMing.at(k);
     name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    PaiXuXiang[k] = QLatin1Char('"') + name + QLatin1Char('"') + direction;
-    ZhiXingTiaoJianChaXun();
+    name = QLatin1Char('"') + name + QLatin1Char('"');
+    // The engine sorts text BLOBs by where they are stored: a text section
+    // sorts by its text, its first characters.
+    if (m_WenBenLie.contains(k))
+        return QStringLiteral("CAST(SUBSTRING(%1 FROM 1 FOR %2) AS VARCHAR(%2))").arg(name).arg(WanNengChaXun_PaiXuZiShu);
+    return name;
 }
 
 void TWanNengChaXun::on_action_OrderByASC_triggered()
@@ -303,7 +352,8 @@ bool TWanNengChaXun::SheZhiTiaoJian(int k, TWanNengBiJiao biJiao, const QVariant
         return false;
     const TWanNengLeiXing leiXing = lieLeiXing(k);
     const QString biaoTi = MoXing->headerData(k, Qt::Horizontal).toString();
-    const TWanNengTiaoJian t = WanNengChaXun_TiaoJian(biJiao, leiXing, ZiDuanMing.at(k), biaoTi, zhi1, zhi2);
+    const TWanNengTiaoJian t = WanNengChaXun_TiaoJian(biJiao, leiXing, ZiDuanMing.at(k), biaoTi, zhi1, zhi2,
+                                                       WanNengChaXun_XianShiXiaoShu(LieShuXing.value(k)));
     if (!t.YouXiao())
         return false;
     TiaoJianSQL[k] = t.SQL;
@@ -319,11 +369,19 @@ void TWanNengChaXun::TiaoJian(TWanNengBiJiao biJiao)
     if (k < 0)
         return;
     const TWanNengLeiXing leiXing = lieLeiXing(k);
+    const QString h = MoXing->headerData(k, Qt::Horizontal).toString();
     if (!WanNengChaXun_KeYong(biJiao, leiXing)) {
-        ZhiXingTiaoJianChaXun();
+        // Nothing changes; the operator learns why.
+        QString why;
+        if (leiXing == TWanNengLeiXing::ShiFou)
+            why = tr("[%1] 栏目只有“是”和“否”两种值,只能按等于或不等于查询。");
+        else if (leiXing == TWanNengLeiXing::RiQi)
+            why = tr("[%1] 栏目是日期,不能按包含查询,请按等于、大于、小于或介于查询。");
+        else
+            why = tr("[%1] 栏目的内容不能作为查询条件。");
+        Glo_TiShi_XinXi(why.arg(h), this);
         return;
     }
-    const QString h = MoXing->headerData(k, Qt::Horizontal).toString();
     int type = ShuRu_WenBen;
     QVariant preset = QString();
     if (biJiao != TWanNengBiJiao::BaoHan) {
@@ -417,40 +475,58 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     const TWanNengLeiXing leiXing = lieLeiXing(k);
     if (leiXing != TWanNengLeiXing::ZhengShu && leiXing != TWanNengLeiXing::XiaoShu)
         return;
-    while (MoXing->canFetchMore())
-        MoXing->fetchMore();
-    const int rows = MoXing->rowCount();
-    if (rows == 0)
-        return;
-    // Money columns add up in whole cents; other figures as they come.
+    // Every figure is added up exactly on the server, over every row of the
+    // result; a money column's total, average and extremes are then rounded
+    // once to whole cents, half away from zero.
     const QString geShi = k < LieShuXing.size() && LieShuXing.at(k).XianShiLeiXing == TBiaoGeLieDaiLi::ShuZi
                               ? LieShuXing.at(k).GeShi
                               : QString();
     const bool jinE = geShi == QLatin1String("%0.2f") || geShi == QLatin1String("%.2f");
-    double sum = 0;
-    qint64 sumFen = 0;
-    double best = MoXing->index(0, k).data().toDouble();
-    for (int r = 0; r < rows; ++r) {
-        const double v = MoXing->index(r, k).data().toDouble();
-        sum += v;
-        sumFen += jine::fen(v);
-        if ((heJi == HeJi::ZuiDa && v > best) || (heJi == HeJi::ZuiXiao && v < best))
-            best = v;
+    const bool zhengShu = leiXing == TWanNengLeiXing::ZhengShu;
+    QString name = ZiDuanMing.at(k);
+    name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    // An empty cell counts 0.
+    const QString v = QStringLiteral("COALESCE(\"%1\", 0)").arg(name);
+    const QString function = heJi == HeJi::ZuiDa ? QStringLiteral("MAX") : heJi == HeJi::ZuiXiao ? QStringLiteral("MIN")
+                                                                                                : QStringLiteral("SUM");
+    QString aggregate = function + QLatin1Char('(') + v + QLatin1Char(')');
+    if (!zhengShu)
+        aggregate = QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(aggregate);
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    QSqlQuery q(dm->LianJie());
+    q.setForwardOnly(true);
+    bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(QStringLiteral("COUNT(*), ") + aggregate, m_XianShiTiaoJian, ZiDuanMing.at(k)));
+    for (const QVariant& value : std::as_const(m_XianShiZhi))
+        q.addBindValue(value);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ok = ok && q.exec() && q.next();
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        Glo_TiShi_CuoWu(tr("统计失败,数据库没有返回结果。"), q.lastError().text(), this);
+        return;
     }
-    double result = best;
-    if (heJi == HeJi::LeiJia)
-        result = jinE ? jine::yuan(sumFen) : sum;
-    else if (heJi == HeJi::PingJun)
-        result = (jinE ? jine::yuan(sumFen) : sum) / rows;
+    const qint64 rows = q.value(0).toLongLong();
+    const QVariant value = q.value(1);
+    q.finish();
+    if (rows == 0)
+        return;
     QString text;
-    if (jinE)
-        text = jine::wenBen(jine::fen(result));
-    else if (!geShi.isEmpty())
-        text = QString::asprintf(geShi.toLatin1().constData(), result);
-    else if (leiXing == TWanNengLeiXing::ZhengShu && heJi != HeJi::PingJun)
-        text = QString::number(qint64(result));
-    else
-        text = WanNengChaXun_XiaoShuWenBen(result);
+    if (zhengShu) {
+        const qint64 n = value.toLongLong();
+        if (heJi == HeJi::PingJun)
+            text = geShi.isEmpty() ? WanNengChaXun_XiaoShuWenBen(double(n) / double(rows))
+                                   : QString::asprintf(geShi.toLatin1().constData(), double(n) / double(rows));
+        else
+            text = geShi.isEmpty() ? QString::number(n) : QString::asprintf(geShi.toLatin1().constData(), double(n));
+    } else if (jinE) {
+        text = jine::wenBen(WanNengChaXun_JinEFen(value.toString(), heJi == HeJi::PingJun ? rows : 1));
+    } else {
+        const int xiaoShu = WanNengChaXun_XianShiXiaoShu(LieShuXing.value(k));
+        QString exact = value.toString();
+        if (heJi == HeJi::PingJun)
+            exact = QString::number(exact.toDouble() / double(rows), 'f', QLocale::FloatingPointShortest);
+        text = WanNengChaXun_JingQueWenBen(exact, xiaoShu >= 0 ? xiaoShu : 3, xiaoShu < 0);
+    }
     const QString h = MoXing->headerData(k, Qt::Horizontal).toString();
     QString format;
     switch (heJi) {

@@ -72,8 +72,17 @@ private:
     int DangQianLie(const QString& why);
     void PaiXu(const QString& direction);
     void TiaoJian(TWanNengBiJiao biJiao);
-    // Runs the statement into the model; false on a database error (reason in *error).
-    bool YunXing(const QString& sql, const QVariantList& values, QString* error);
+    // Runs the statement (the subject, `where` with its bound values, `orderBy`)
+    // into the model, its first rows at once and the rest as the list is
+    // scrolled, and counts its rows on the server; false on a database error
+    // (reason in *error).
+    bool YunXing(const QString& where, const QVariantList& values, const QString& orderBy, QString* error);
+    // "SELECT select" over the subject's rows that the conditions `where`
+    // keep, with `where` appended; the subject read only as far as the
+    // conditions and the column `lie` need it.
+    QString keMuYuJu(const QString& select, const QString& where, const QString& lie = QString()) const;
+    // The sort key of column k: its name, or the start of a text section.
+    QString paiXuJian(int k) const;
     void XianShiJieGuo();
     enum class HeJi { PingJun, LeiJia, ZuiDa, ZuiXiao };
     void TongJi(HeJi heJi);
@@ -96,6 +105,13 @@ public:
     QStringList PaiXuXiang;
 
 private:
+    int m_KeMu = -1;
     QString m_ZuiHouYuJu;
     QVariantList m_ZuiHouZhi;
+    // The result shown: its conditions with their values, and its row count.
+    QString m_XianShiTiaoJian;
+    QVariantList m_XianShiZhi;
+    qint64 m_HangShu = 0;
+    // The text sections (text BLOBs) among the result's columns.
+    QList<int> m_WenBenLie;
 };

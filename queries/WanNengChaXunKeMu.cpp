@@ -1,9 +1,13 @@
 #include "WanNengChaXunKeMu.h"
 
 #include "Glo_XiaoXi.h"
+#include "JinE.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -36,7 +40,27 @@ TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanN
     }
     keMu.JiChuSQL = QStringLiteral("SELECT * FROM (SELECT ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ')
                     + QString::fromUtf8(from) + QStringLiteral(") AS TempLib");
+    keMu.XiangMu = items;
+    keMu.From = QString::fromUtf8(from);
     return keMu;
+}
+
+// The result name of a select item: after its AS, else its column's name.
+QString wanNengXiangMuMing(const QString& item)
+{
+    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+    QString name = as >= 0 ? item.mid(as + 4) : item.mid(item.lastIndexOf(QLatin1Char('.')) + 1);
+    return name.trimmed().toUpper();
+}
+
+// The table aliases a piece of SQL reads ("B" of "B.SL").
+QSet<QString> wanNengBieMing(const QString& sql)
+{
+    static const QRegularExpression alias(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)\\."));
+    QSet<QString> out;
+    for (auto it = alias.globalMatch(sql); it.hasNext();)
+        out.insert(it.next().captured(1).toUpper());
+    return out;
 }
 
 QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
@@ -355,8 +379,151 @@ QString WanNengChaXun_XiaoShuWenBen(double value)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select)
+{
+    QStringList items;
+    for (const QString& item : keMu.XiangMu) {
+        if (lieMing.contains(wanNengXiangMuMing(item), Qt::CaseInsensitive))
+            items << item;
+    }
+    if (items.isEmpty())
+        items << QStringLiteral("1 AS WN_YI");
+    // The FROM part as its base and its left joins; a WHERE after the last
+    // join belongs to the base.
+    static const QString zuo = QStringLiteral(" LEFT JOIN ");
+    QStringList parts = keMu.From.split(zuo);
+    QString tail;
+    const int where = parts.last().indexOf(QLatin1String(" WHERE "));
+    if (parts.size() > 1 && where >= 0) {
+        tail = parts.last().mid(where);
+        parts.last().truncate(where);
+    }
+    // A join "TABLE ALIAS ON ..." is on its table's primary key in every
+    // subject; a derived table is always kept.
+    static const QRegularExpression simple(QStringLiteral("^\\w+ (\\w+) ON [^()]+$"));
+    QList<bool> keep(parts.size(), false);
+    QSet<QString> used = wanNengBieMing(items.join(QLatin1Char(' ')) + tail + parts.first());
+    for (int i = 1; i < parts.size(); ++i) {
+        keep[i] = !simple.match(parts.at(i)).hasMatch();
+        if (keep[i])
+            used += wanNengBieMing(parts.at(i));
+    }
+    // A join is kept when a kept piece reads its alias, and then needs what
+    // its own condition reads.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 1; i < parts.size(); ++i) {
+            if (!keep[i] && used.contains(simple.match(parts.at(i)).captured(1).toUpper())) {
+                keep[i] = true;
+                used += wanNengBieMing(parts.at(i));
+                changed = true;
+            }
+        }
+    }
+    QString from = parts.first();
+    for (int i = 1; i < parts.size(); ++i) {
+        if (keep[i])
+            from += zuo + parts.at(i);
+    }
+    return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + items.join(QStringLiteral(", "))
+           + QLatin1Char(' ') + from + tail + QStringLiteral(") AS TempLib");
+}
+
+int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie)
+{
+    if (lie.XianShiLeiXing != TBiaoGeLieDaiLi::ShuZi)
+        return -1;
+    static const QRegularExpression geShi(QStringLiteral("^%0?\\.(\\d)f$"));
+    const QRegularExpressionMatch m = geShi.match(lie.GeShi);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+namespace {
+
+// A decimal text as sign, whole part and decimals; false when it is none.
+bool wanNengFenJie(QString text, bool* fu, QString* zheng, QString* xiao)
+{
+    text = text.trimmed();
+    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        if (!ok)
+            return false;
+        // The shortest text that gives the double back, as money does.
+        text = QString::number(d, 'f', QLocale::FloatingPointShortest);
+    }
+    *fu = text.startsWith(QLatin1Char('-'));
+    if (*fu || text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    const int dot = text.indexOf(QLatin1Char('.'));
+    *zheng = dot < 0 ? text : text.left(dot);
+    *xiao = dot < 0 ? QString() : text.mid(dot + 1);
+    if (zheng->isEmpty())
+        *zheng = QStringLiteral("0");
+    for (const QString* part : {zheng, xiao}) {
+        for (const QChar c : *part) {
+            if (!c.isDigit())
+                return false;
+        }
+    }
+    return zheng->size() <= 18;
+}
+
+// The decimal times 10^xiaoShu, half away from zero.
+qint64 wanNengSuoFang(bool fu, const QString& zheng, const QString& xiao, int xiaoShu)
+{
+    qint64 n = zheng.toLongLong();
+    for (int i = 0; i < xiaoShu; ++i)
+        n = n * 10 + (i < xiao.size() ? xiao.at(i).digitValue() : 0);
+    if (xiaoShu < xiao.size() && xiao.at(xiaoShu).digitValue() >= 5)
+        ++n;
+    return fu ? -n : n;
+}
+
+} // namespace
+
+qint64 WanNengChaXun_JinEFen(const QString& text, qint64 fenMu)
+{
+    bool fu = false;
+    QString zheng, xiao;
+    if (!wanNengFenJie(text, &fu, &zheng, &xiao) || fenMu <= 0)
+        return 0;
+    // Every decimal kept, then divided and rounded once.
+    qint64 units = wanNengSuoFang(fu, zheng, xiao, int(xiao.size()));
+    qint64 whole = fenMu;
+    for (qsizetype i = xiao.size(); i < 2; ++i)
+        units *= 10;
+    for (qsizetype i = 2; i < xiao.size(); ++i)
+        whole *= 10;
+    return jine::fenTan(units, 1, whole);
+}
+
+QString WanNengChaXun_JingQueWenBen(const QString& text, int xiaoShu, bool qiaoLing)
+{
+    bool fu = false;
+    QString zheng, xiao;
+    if (!wanNengFenJie(text, &fu, &zheng, &xiao))
+        return text;
+    const qint64 n = wanNengSuoFang(fu, zheng, xiao, xiaoShu);
+    qint64 scale = 1;
+    for (int i = 0; i < xiaoShu; ++i)
+        scale *= 10;
+    const qint64 a = n < 0 ? -n : n;
+    QString out = QString::number(a / scale);
+    if (xiaoShu > 0)
+        out += QLatin1Char('.') + QString::number(a % scale).rightJustified(xiaoShu, QLatin1Char('0'));
+    if (qiaoLing && xiaoShu > 0) {
+        while (out.endsWith(QLatin1Char('0')))
+            out.chop(1);
+        if (out.endsWith(QLatin1Char('.')))
+            out.chop(1);
+    }
+    return n < 0 ? QLatin1Char('-') + out : out;
+}
+
 TWanNengTiaoJian WanNengChaXun_TiaoJian(TWanNengBiJiao biJiao, TWanNengLeiXing leiXing, const QString& ziDuan,
-                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2)
+                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2,
+                                       int xiaoShu)
 {
     TWanNengTiaoJian t;
     if (!WanNengChaXun_KeYong(biJiao, leiXing) || ziDuan.isEmpty())
@@ -448,13 +615,20 @@ TWanNengTiaoJian WanNengChaXun_TiaoJian(TWanNengBiJiao biJiao, TWanNengLeiXing l
     QVariant b1;
     QString w1;
     canShu(zhi1, &b1, &w1, biJiao == TWanNengBiJiao::JieYu);
+    // Equality compares like with like: the stored text trimmed as the typed
+    // one is, a decimal at the decimals the column shows.
+    QString lf = f;
+    if (leiXing == TWanNengLeiXing::WenBen)
+        lf = QStringLiteral("TRIM(%1)").arg(f);
+    else if (leiXing == TWanNengLeiXing::XiaoShu)
+        lf = QStringLiteral("ROUND(%1, %2)").arg(f).arg(xiaoShu >= 0 ? qMin(xiaoShu, 3) : 3);
     switch (biJiao) {
     case TWanNengBiJiao::DengYu:
-        t.SQL = f + QStringLiteral(" = ") + p;
+        t.SQL = lf + QStringLiteral(" = ") + p;
         t.WenBen = biaoTi + QStringLiteral(" = ") + w1;
         break;
     case TWanNengBiJiao::BuDengYu:
-        t.SQL = f + QStringLiteral(" <> ") + p;
+        t.SQL = lf + QStringLiteral(" <> ") + p;
         t.WenBen = biaoTi + wanNengTr(" 不等于 ") + w1;
         break;
     case TWanNengBiJiao::DaYu:

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The nine subjects of the universal query, in the order of its subject list.
@@ -12,9 +13,18 @@ struct TWanNengChaXunKeMu
     const char* MingCheng;            // the subject's text (translated in TWanNengChaXun's context)
     QString JiChuSQL;                 // the inner SELECT wrapped as a derived table
     QList<TBiaoGeLieShuXing> LieShuXing;
+    QStringList XiangMu;              // the inner SELECT's items, one per column
+    QString From;                     // the inner SELECT's FROM part
 };
 
 const QList<TWanNengChaXunKeMu>& WanNengChaXun_KeMu();
+
+// "SELECT <select>" over the subject with only the columns named in lieMing
+// (result names) in its inner SELECT, and without the left joins on a primary
+// key that none of them reads: such a join neither adds nor drops a row, so a
+// count, sum or extreme over it is that of the whole subject, read with less
+// work.
+QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select);
 
 // What an operator's condition on one column becomes: a fragment with ?
 // placeholders, the values bound to them in order, and the readable text.
@@ -41,8 +51,26 @@ bool WanNengChaXun_KeYong(TWanNengBiJiao biJiao, TWanNengLeiXing leiXing);
 // and `zhi2` for between): text, whole number, decimal, date or yes/no. Every
 // entered value is bound, never written into the statement; contains finds the
 // text as typed (% and _ included). Invalid when the builder does not take it.
+// "equals" and "not equals" compare like with like: text trimmed on both
+// sides, a decimal at the decimals the column shows (xiaoShu, -1: three, as
+// typed).
 TWanNengTiaoJian WanNengChaXun_TiaoJian(TWanNengBiJiao biJiao, TWanNengLeiXing leiXing, const QString& ziDuan,
-                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2 = QVariant());
+                                       const QString& biaoTi, const QVariant& zhi1, const QVariant& zhi2 = QVariant(),
+                                       int xiaoShu = -1);
+
+// Rows the result's list reads at once, and again each time it is scrolled to its end.
+constexpr int WanNengChaXun_MeiYeHangShu = 256;
+// A text section sorts by its first characters.
+constexpr int WanNengChaXun_PaiXuZiShu = 256;
+// The decimals a column shows ("%0.2f": 2); -1 for a column without a number format.
+int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie);
+// An exact decimal as the engine writes it ("24791.450000", "-0.5", also an
+// exponent form of a double), divided by fenMu, in whole cents: rounded once,
+// half away from zero (a money total, or its average).
+qint64 WanNengChaXun_JinEFen(const QString& text, qint64 fenMu = 1);
+// The same decimal rounded half away from zero to `xiaoShu` decimals and
+// written with them; trailing zeros dropped when `qiaoLing`.
+QString WanNengChaXun_JingQueWenBen(const QString& text, int xiaoShu, bool qiaoLing);
 
 // A decimal as the operator reads it: up to three decimals, no trailing zeros.
 QString WanNengChaXun_XiaoShuWenBen(double value);

@@ -4,5 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
+# What the default build compiles one by one, the build above compiles in
+# batches: the changed sources and headers are compiled on their own too.
+bash scripts/check-includes.sh
 cd build
 ctest --output-on-failure -j "$(nproc)" "$@"

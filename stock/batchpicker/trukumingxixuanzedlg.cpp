@@ -10,48 +10,88 @@
 #include "TJinCouMoXing.h"
 #include "TRuKuPiCiJiLu.h"
 
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <memory>
+
 
 namespace {
 
-const char* const kPiCiChaXun =
-    "SELECT M.SHENGCHANRIQI, M.CHANPINPIHAO, A.MLSN, A.MC, A.GG, A.KCSL AS SL_ZONGKUCUN, M.SHENGYUSHULIANG, A.DW,"
-    " M.JJ AS RUKU_JJ, A.JX, M.SJ AS RUKU_SJ, A.SCDWDZ, A.YPSFJY, A.YPSFCFY, M.YOUXIAORIQI,"
-    " L.MINGCHENG AS GONGHUOSHANGMINCHENG, N.RUKUSHIJIAN, M.MINGXIJILUSN AS RUKU_MINGXIJILUSN, A.JSM,"
-    " N.GONGHUOSHANGSN"
-    " FROM G_KC_R2 M INNER JOIN G_KC_R1 N ON M.RUKUDANJUHAO = N.RUKUDANJUHAO"
-    " LEFT JOIN G_GONGHUOSHANG L ON N.GONGHUOSHANGSN = L.GONGHUOSHANGSN"
-    " LEFT JOIN G_3MMX A ON M.MLSN = A.MLSN"
-    " LEFT JOIN G_3MLB B ON A.LBSN = B.LBSN"
-    " WHERE NOT A.ISLOCKED";
+// The list's columns, each of the type of the column it shows.
+const char* const kPiCiLie =
+    "SHENGCHANRIQI TYPE OF COLUMN G_KC_R2.SHENGCHANRIQI, CHANPINPIHAO TYPE OF COLUMN G_KC_R2.CHANPINPIHAO,"
+    " MLSN TYPE OF COLUMN G_3MMX.MLSN, MC TYPE OF COLUMN G_3MMX.MC, GG TYPE OF COLUMN G_3MMX.GG,"
+    " SL_ZONGKUCUN TYPE OF COLUMN G_3MMX.KCSL, SHENGYUSHULIANG TYPE OF COLUMN G_KC_R2.SHENGYUSHULIANG,"
+    " DW TYPE OF COLUMN G_3MMX.DW, RUKU_JJ TYPE OF COLUMN G_KC_R2.JJ, JX TYPE OF COLUMN G_3MMX.JX,"
+    " RUKU_SJ TYPE OF COLUMN G_KC_R2.SJ, SCDWDZ TYPE OF COLUMN G_3MMX.SCDWDZ, YPSFJY TYPE OF COLUMN G_3MMX.YPSFJY,"
+    " YPSFCFY TYPE OF COLUMN G_3MMX.YPSFCFY, YOUXIAORIQI TYPE OF COLUMN G_KC_R2.YOUXIAORIQI,"
+    " GONGHUOSHANGMINCHENG TYPE OF COLUMN G_GONGHUOSHANG.MINGCHENG, RUKUSHIJIAN TYPE OF COLUMN G_KC_R1.RUKUSHIJIAN,"
+    " RUKU_MINGXIJILUSN TYPE OF COLUMN G_KC_R2.MINGXIJILUSN, JSM TYPE OF COLUMN G_3MMX.JSM,"
+    " GONGHUOSHANGSN TYPE OF COLUMN G_KC_R1.GONGHUOSHANGSN";
 
 } // namespace
 
-QString trukumingxixuanzedlg::ChaXunYuJu(const QString& text, int fenLei, QVariantMap* values)
+QString trukumingxixuanzedlg::ChaXunYuJu(const QString& text, int fenLei, QVariantList* values)
 {
-    QString sql = QLatin1String(kPiCiChaXun);
     values->clear();
+    QStringList canShu;
+    QString tiaoJian;
     const QString typed = text.trimmed();
     if (!typed.isEmpty()) {
         // The name as typed, the pinyin code in capitals; % and _ literal.
-        sql += QStringLiteral(" AND ( A.MC LIKE CAST(:MC AS VARCHAR(210)) ESCAPE '\\'"
-                              " OR UPPER(A.JSM) LIKE CAST(:JSM AS VARCHAR(210)) ESCAPE '\\' ) ");
-        values->insert(QStringLiteral(":MC"), Glo_BaoHanMoShi(typed));
-        values->insert(QStringLiteral(":JSM"), Glo_BaoHanMoShi(typed.toUpper()));
+        const QString mc = Glo_BaoHanMoShi(typed);
+        const QString jsm = Glo_BaoHanMoShi(typed.toUpper());
+        canShu << QStringLiteral("P_MC %1 = ?").arg(Glo_WenBenLeiXing({mc}))
+               << QStringLiteral("P_JSM %1 = ?").arg(Glo_WenBenLeiXing({jsm}));
+        *values << mc << jsm;
+        tiaoJian = QStringLiteral(" AND ( A.MC LIKE :P_MC ESCAPE '\\' OR UPPER(A.JSM) LIKE :P_JSM ESCAPE '\\' )");
     }
+    QString guoLv;
     switch (fenLei) {
     case 0:
-        sql += QStringLiteral(" AND M.SHENGYUSHULIANG > 0 ");
+        guoLv = QStringLiteral(" AND M.SHENGYUSHULIANG > 0");
         break;
     case 1:
     case 3:
     case 5:
-        sql += QStringLiteral(" AND DATEDIFF(DAY, N.RUKUSHIJIAN, FUN_NOW()) <= :TIANSHU ");
-        values->insert(QStringLiteral(":TIANSHU"), 365 * fenLei);
+        canShu << QStringLiteral("P_TIANSHU INTEGER = ?");
+        *values << 365 * fenLei;
+        guoLv = QStringLiteral(" AND DATEDIFF(DAY, N.RUKUSHIJIAN, FUN_NOW()) <= :P_TIANSHU");
         break;
     default:
         break;
     }
-    sql += QStringLiteral(" ORDER BY A.MC ASC, A.KCSL DESC, N.RUKUSHIJIAN ASC FETCH FIRST 500 ROWS ONLY");
+    // The list's order is by item name, then items of one name by their
+    // total stock, largest first, then each such group's batches oldest
+    // first. The items are taken in that order, each group's batches read
+    // through the item's index, until 500 rows are listed: a search reads
+    // the items and the batches it lists, not every batch of the store.
+    // The batches are read through left joins, so that the engine starts
+    // from the group's items (by the name index) whatever else it knows.
+    QString sql = QStringLiteral("EXECUTE BLOCK ");
+    if (!canShu.isEmpty())
+        sql += QLatin1Char('(') + canShu.join(QStringLiteral(", ")) + QStringLiteral(") ");
+    sql += QStringLiteral("RETURNS (") + QLatin1String(kPiCiLie) + QStringLiteral(") AS"
+           " DECLARE HANG INTEGER = 0; DECLARE Z_MC TYPE OF COLUMN G_3MMX.MC; DECLARE Z_KCSL TYPE OF COLUMN G_3MMX.KCSL;"
+           " BEGIN"
+           " FOR SELECT A.MC, A.KCSL FROM G_3MMX A WHERE A.ISLOCKED IS FALSE") + tiaoJian +
+           QStringLiteral(" GROUP BY A.MC, A.KCSL ORDER BY A.MC ASC, A.KCSL DESC INTO :Z_MC, :Z_KCSL DO"
+           " FOR SELECT M.SHENGCHANRIQI, M.CHANPINPIHAO, A.MLSN, A.MC, A.GG, A.KCSL, M.SHENGYUSHULIANG, A.DW, M.JJ,"
+           " A.JX, M.SJ, A.SCDWDZ, A.YPSFJY, A.YPSFCFY, M.YOUXIAORIQI, L.MINGCHENG, N.RUKUSHIJIAN, M.MINGXIJILUSN,"
+           " A.JSM, N.GONGHUOSHANGSN"
+           " FROM G_3MMX A LEFT JOIN G_KC_R2 M ON M.MLSN = A.MLSN"
+           " LEFT JOIN G_KC_R1 N ON N.RUKUDANJUHAO = M.RUKUDANJUHAO"
+           " LEFT JOIN G_GONGHUOSHANG L ON L.GONGHUOSHANGSN = N.GONGHUOSHANGSN"
+           " WHERE A.MC IS NOT DISTINCT FROM :Z_MC AND A.KCSL IS NOT DISTINCT FROM :Z_KCSL AND A.ISLOCKED IS FALSE"
+           " AND N.RUKUDANJUHAO IS NOT NULL")
+           + tiaoJian + guoLv +
+           QStringLiteral(" ORDER BY N.RUKUSHIJIAN ASC"
+           " INTO :SHENGCHANRIQI, :CHANPINPIHAO, :MLSN, :MC, :GG, :SL_ZONGKUCUN, :SHENGYUSHULIANG, :DW, :RUKU_JJ, :JX,"
+           " :RUKU_SJ, :SCDWDZ, :YPSFJY, :YPSFCFY, :YOUXIAORIQI, :GONGHUOSHANGMINCHENG, :RUKUSHIJIAN,"
+           " :RUKU_MINGXIJILUSN, :JSM, :GONGHUOSHANGSN DO"
+           " BEGIN SUSPEND; HANG = HANG + 1; IF (HANG >= 500) THEN EXIT; END"
+           " END");
     return sql;
 }
 
@@ -116,10 +156,35 @@ int trukumingxixuanzedlg::fenLei() const
 
 void trukumingxixuanzedlg::chaXun(const QString& text)
 {
-    QVariantMap values;
+    QVariantList values;
     const QString sql = ChaXunYuJu(text, fenLei(), &values);
-    // A failed statement leaves the list empty.
-    m_MoXing->setQuery(sql, values, dm()->LianJie());
+    // Each shape of statement is prepared once, in the connection's read
+    // transaction, which sees every commit; one prepared elsewhere is not kept.
+    auto it = m_YuJu.find(sql);
+    if (it == m_YuJu.end()) {
+        auto query = std::make_unique<QSqlQuery>(dm()->LianJie());
+        query->setForwardOnly(true);
+        bool kept = false;
+        const bool prepared = dm()->ZhunBeiDuQu(*query, sql, &kept);
+        if (!prepared || !kept) {
+            if (prepared) {
+                for (const QVariant& v : values)
+                    query->addBindValue(v);
+                query->exec();
+            }
+            // A failed statement leaves the list empty.
+            m_MoXing->setQuery(std::move(*query));
+            if (m_MoXing->rowCount() > 0)
+                ui->tableView_KuCunLieBiao->selectRow(0);
+            return;
+        }
+        it = m_YuJu.emplace(sql, std::move(query)).first;
+    }
+    QSqlQuery& query = *it->second;
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    query.exec();
+    m_MoXing->duQuHang(query);
     if (m_MoXing->rowCount() > 0)
         ui->tableView_KuCunLieBiao->selectRow(0);
 }

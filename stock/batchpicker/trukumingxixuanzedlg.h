@@ -2,8 +2,12 @@
 
 #include "GLO_ChuangKou.h"
 
+#include <QSqlQuery>
 #include <QString>
-#include <QVariantMap>
+#include <QVariantList>
+
+#include <map>
+#include <memory>
 
 class TDengLuHuiHua;
 class TJinCouMoXing;
@@ -13,8 +17,10 @@ namespace Ui {
 class trukumingxixuanzedlg;
 }
 
-// Picks one goods-in batch of an unlocked item (stock-taking gains too, as any
-// batch) by name or pinyin code, with stock left or received within 1, 3 or 5 years.
+// Picks one goods-in batch of an unlocked item by name or pinyin code, with
+// stock left or received within 1, 3 or 5 years. A stock-taking gain's batch
+// is listed as any other: it holds stock that a later count must be able to
+// correct.
 class trukumingxixuanzedlg : public GLO_ChuangKou_DuiHuaKuang
 {
     Q_OBJECT
@@ -23,10 +29,10 @@ public:
     trukumingxixuanzedlg(TDengLuHuiHua* dengLuHuiHua, TRuKuPiCiJiLu* piCi, QWidget* parent = nullptr);
     ~trukumingxixuanzedlg() override;
 
-    // The statement of one search: the text as typed (bound, never spliced)
-    // and the filter of the option checked (0 with stock left, 1, 3 or 5
-    // years, -1 none).
-    static QString ChaXunYuJu(const QString& text, int fenLei, QVariantMap* values);
+    // The statement of one search: the text as typed (bound, never spliced,
+    // its values in order in *values) and the filter of the option checked
+    // (0 with stock left, 1, 3 or 5 years, -1 none).
+    static QString ChaXunYuJu(const QString& text, int fenLei, QVariantList* values);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,4 +53,6 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     TRuKuPiCiJiLu* m_PiCi;
     TJinCouMoXing* m_MoXing = nullptr;
+    // The statements of the searches, each shape prepared once.
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_YuJu;
 };

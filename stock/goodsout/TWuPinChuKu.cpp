@@ -259,9 +259,12 @@ void TWuPinChuKu::chaXunPiCi(const QString& text)
     const QString cleaned = text.trimmed().toUpper();
     if (!cleaned.isEmpty()) {
         // Names compare without regard to case (the text is upper-cased).
-        condition = QStringLiteral(" AND (UPPER(A.MC) LIKE :JS1 ESCAPE '\\' OR UPPER(A.JSM) LIKE :JS2 ESCAPE '\\') ");
-        values.insert(QStringLiteral(":JS1"), Glo_BaoHanMoShi(cleaned));
-        values.insert(QStringLiteral(":JS2"), Glo_BaoHanMoShi(cleaned));
+        const QString pattern = Glo_BaoHanMoShi(cleaned);
+        condition = QStringLiteral(" AND (UPPER(A.MC) LIKE %1 OR UPPER(A.JSM) LIKE %2) ")
+                        .arg(Glo_MoShiCanShu(QStringLiteral(":JS1"), pattern),
+                             Glo_MoShiCanShu(QStringLiteral(":JS2"), pattern));
+        values.insert(QStringLiteral(":JS1"), pattern);
+        values.insert(QStringLiteral(":JS2"), pattern);
     }
     m_PiCiMoXing->setQuery(m_PiCiChaXun + condition + QStringLiteral(" ORDER BY A.MC ASC, N.RUKUSHIJIAN DESC "),
                            values, dm()->LianJie());

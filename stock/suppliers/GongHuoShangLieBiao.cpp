@@ -38,10 +38,14 @@ QString JianSuoTiaoJian(const QString& typed, const QString& lianJie, QVariantMa
     const QString t = typed.trimmed();
     if (t.isEmpty())
         return QString();
-    values.insert(QStringLiteral(":JS_MC"), Glo_BaoHanMoShi(t));
-    values.insert(QStringLiteral(":JS_DX"), Glo_BaoHanMoShi(t.toUpper()));
-    return lianJie + QStringLiteral("( MINGCHENG LIKE :JS_MC ESCAPE '\\' OR UPPER(JSM) LIKE :JS_DX ESCAPE '\\' "
-                                    "OR LIANXIREN LIKE :JS_DX ESCAPE '\\' ) ");
+    const QString mc = Glo_BaoHanMoShi(t);
+    const QString dx = Glo_BaoHanMoShi(t.toUpper());
+    values.insert(QStringLiteral(":JS_MC"), mc);
+    values.insert(QStringLiteral(":JS_DX"), dx);
+    // The patterns as long as the text: typed by a column, a text as long as
+    // the column (with its % added) was refused and the list left empty.
+    return lianJie + QStringLiteral("( MINGCHENG LIKE %1 OR UPPER(JSM) LIKE %2 OR LIANXIREN LIKE %2 ) ")
+                         .arg(Glo_MoShiCanShu(QStringLiteral(":JS_MC"), mc), Glo_MoShiCanShu(QStringLiteral(":JS_DX"), dx));
 }
 
 void ZhuangZai(QTableView* view, TJinCouMoXing* model, const QString& sql, const QVariantMap& values,

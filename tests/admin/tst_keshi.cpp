@@ -1,5 +1,6 @@
 #include "shell/ShellTest.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TCaoZuoYuanXuanZeDlg.h"

@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "DengDaiXianShi.h"
@@ -8,6 +9,7 @@
 #include "TFireBirdDataModule.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTranslator>
 
@@ -41,6 +43,7 @@ private slots:
     void readsInsideAWriteThrow();
     void writesReadCommittedWithTheWaitLimit();
     void secondWorkstationSeesCommittedWrites();
+    void typedReadsOutsideAWriteSeeEveryCommit();
 
     void rightCatalogueRebuild();
     void rightCatalogueFollowsTheInterfaceScript();
@@ -524,6 +527,45 @@ void TestDataModule::secondWorkstationSeesCommittedWrites()
                                 QStringLiteral("VARCHAR"))
                  .toString(),
              QStringLiteral("辛"));
+}
+
+void TestDataModule::typedReadsOutsideAWriteSeeEveryCommit()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QSqlDatabase other = db.connect(QStringLiteral("workstation-2"));
+    const QString name = QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = :DEPTSN");
+    const QVariantMap first{{QStringLiteral(":DEPTSN"), 1}};
+    auto read = [&] { return dm()->ChaXunDanZhi(name, first, QStringLiteral("VARCHAR")).toString(); };
+    const QString before = read();
+    // Outside a write the read keeps its statement prepared in a read-only
+    // read-committed transaction: it writes nothing and holds back no record
+    // version, and each run sees what is committed by then.
+    QCOMPARE(dm()->ChaXunDanZhi(QStringLiteral("SELECT MON$ISOLATION_MODE * 10 + MON$READ_ONLY FROM MON$TRANSACTIONS "
+                                               "WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION"),
+                                QStringLiteral("INTEGER"))
+                 .toInt(),
+             21);
+    for (const char* next : {"壬", "癸"}) {
+        QSqlQuery w(other);
+        QVERIFY(w.exec(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '%1' WHERE DEPTSN = 1").arg(QString::fromUtf8(next))));
+        QCOMPARE(read(), QString::fromUtf8(next));
+    }
+    QVERIFY(dm()->XieRu(true, [] {
+        dm()->ZhiXingJianCha(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '甲' WHERE DEPTSN = 1"), 1, "x");
+    }));
+    QCOMPARE(read(), QStringLiteral("甲"));
+    // Inside a window's transaction the read sees that transaction's changes,
+    // and after its rollback the committed value again.
+    QVERIFY(dm()->KaiShiShiWu());
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '乙' WHERE DEPTSN = 1"));
+    QCOMPARE(read(), QStringLiteral("乙"));
+    dm()->HuiGunShiWu();
+    QCOMPARE(read(), QStringLiteral("甲"));
+    // A connection made anew reads as well.
+    QVERIFY(dm()->ChongXinLianJie());
+    QCOMPARE(read(), QStringLiteral("甲"));
+    QVERIFY(!before.isEmpty());
 }
 
 void TestDataModule::rightCatalogueRebuild()

@@ -2,13 +2,24 @@
 #include "support/FitCheck.h"
 
 #include "TWanNengChaXun.h"
+#include "WanNengChaXunKeMu.h"
+#include "JinE.h"
+#include "TShuJuDaoChu.h"
+#include "support/TestDatabase.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlQueryModel>
 #include <QTableView>
 #include <QTest>
 
@@ -60,6 +71,15 @@ private slots:
     void sortsAndLinksFollowTheColumns();
     void totalsShowMoneyWithTwoDecimals();
     void longResultSizedByTheRowsOnScreen();
+    void subjectsOfVisitsOrdersAndStockList_data();
+    void subjectsOfVisitsOrdersAndStockList();
+    void textSectionsTakeConditionsAndSorts();
+    void equalsComparesLikeWithLike_data();
+    void equalsComparesLikeWithLike();
+    void longResultReadAsShownCountedAndTotalledOnTheServer();
+    void countsReadOnlyTheJoinsTheirColumnsNeed();
+    void refusedConditionSaysWhy();
+    void exportHoldsEveryRow();
     void containsThroughTheMenuAsksAndRuns();
     void freshWindowMenuAndSwitchBack();
     void menuActionOpensANewWindowEachTime();
@@ -104,6 +124,51 @@ void TestWanNengChaXun::initTestCase()
     QVERIFY(clinictest::exec(QStringLiteral(
         "UPDATE G_AE23_A1 SET XJ_A1K1 = 0, XJ_A1K2 = 0, XJ_A2K1 = XJ_A2K2, XJ_A2K3 = XJ_A2K2, XJ_A2K4 = 0, "
         "SHOUFEIYUANSN = 5, YISHENGSN = 3, KESHISN = 2 WHERE SHOUFEIDANJUHAO <> 9025")));
+    // Subjects 4 to 9: lines of slip 9001, visit logs with text sections,
+    // orders and their lines, a goods-in and a goods-out document.
+    QVERIFY(queriestest::execAll({
+        QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, DJ_K2) VALUES "
+                       "(9001, 90011, 7001, '基药甲', 2, 1.500, 1.250)"),
+        QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, DJ_K2) VALUES "
+                       "(9001, 90012, 7999, '已删目录', 1, 3.000, 3.000)"),
+        QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, SHUXIEZHESN, SHENQIANZHESN, MENZHENSHIJIAN, "
+                       "SHIFOUZHONGYI, TIWEN, ZHUSHU, MENZHENZHENDUAN) VALUES (5001, 2001, 3, 1, '2024-03-05 09:00', "
+                       "FALSE, 38.5, '发热咳嗽三天', '上呼吸道感染')"),
+        QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, SHUXIEZHESN, MENZHENSHIJIAN, SHIFOUZHONGYI, "
+                       "MENZHENZHENDUAN) VALUES (5002, 99999, 3, '2024-03-06 10:00', TRUE, '  感冒  ')"),
+        QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, MENZHENSHIJIAN, SHIFOUZHONGYI) VALUES "
+                       "(5003, 2003, '2024-03-07 10:00', FALSE)"),
+        QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, YIZHUSHIJIAN, BINGRENSN, YIZHUZHESN, YONGYAOLEIXING, "
+                       "SHOUFEIBIAOZHI, LINCHUANGZHENDUAN) VALUES (6001, '2024-03-05 09:30', 2001, 3, '西药', TRUE, "
+                       "'上呼吸道感染')"),
+        QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, YIZHUSHIJIAN, BINGRENSN, YIZHUZHESN, YONGYAOLEIXING, "
+                       "SHOUFEIBIAOZHI) VALUES (6002, '2024-03-06 09:30', 2002, 3, '中药', FALSE)"),
+        // Amounts of six decimals: 0.333 x 3 x 1 x 1.005 = 1.003995.
+        QStringLiteral("INSERT INTO G_YIZHU_A2 (MINGXIJILUSN, YIZHUJILUSN, MLSN, MC, YONGLIANG, PINDU, TIANSHU, "
+                       "DANJIA_K1, DANJIA_K2, SHIFOUZIBEI) VALUES (60011, 6001, 7001, '基药甲', 0.333, 3, 1, 1.010, "
+                       "1.005, FALSE)"),
+        QStringLiteral("INSERT INTO G_YIZHU_A2 (MINGXIJILUSN, YIZHUJILUSN, MLSN, MC, YONGLIANG, PINDU, TIANSHU, "
+                       "DANJIA_K1, DANJIA_K2, SHIFOUZIBEI) VALUES (60012, 6001, 7002, '非基药乙', 1, 2, 3, 2.000, "
+                       "2.000, FALSE)"),
+        QStringLiteral("INSERT INTO G_YIZHU_A2 (MINGXIJILUSN, YIZHUJILUSN, MLSN, MC, YONGLIANG, PINDU, TIANSHU, "
+                       "DANJIA_K1, DANJIA_K2, SHIFOUZIBEI) VALUES (60013, 6001, 7002, '非基药乙', 1, 1, 1, 9.000, "
+                       "9.000, TRUE)"),
+        QStringLiteral("INSERT INTO G_YIZHU_A2 (MINGXIJILUSN, YIZHUJILUSN, MLSN, MC, YONGLIANG, PINDU, TIANSHU, "
+                       "DANJIA_K1, DANJIA_K2, SHIFOUZIBEI) VALUES (60021, 6002, 7001, '基药甲', 1, 1, 1, 5.000, "
+                       "5.000, TRUE)"),
+        QStringLiteral("INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, RUKUDANLEIXING, DENGJISHIJIAN) "
+                       "VALUES (8001, 1, '2024-02-01 08:00', '普通进货入库', '2024-02-01 08:00')"),
+        QStringLiteral("INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
+                       "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO) VALUES (80011, 8001, 7001, '基药甲', '1', '盒', 10, 4, "
+                       "1.125, 2.000, 'P1')"),
+        QStringLiteral("INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
+                       "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO) VALUES (80012, 8001, 7002, '非基药乙', '1', '盒', 5, 5, "
+                       "2.004, 3.000, 'P2')"),
+        QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, CAOZUOYUANSN, HUAJIASHIJIAN, CHUKUDANLEIXING, BINGRENSN, "
+                       "XM) VALUES (8101, 1, '2024-02-03 08:00', '前台划价销售', 2001, 'O''Brien 李四')"),
+        QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
+                       "RUKU_MINGXIJILUSN) VALUES (8101, 81011, 7001, '基药甲', '1', '盒', 6, 2.000, 1.125, 80011)"),
+    }));
     QVERIFY(clinictest::addItem(7001, QStringLiteral("西药"), QStringLiteral("基药甲")));
     QVERIFY(clinictest::addItem(7002, QStringLiteral("西药"), QStringLiteral("非基药乙")));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET YPSFJY = CASE WHEN MLSN = 7001 THEN TRUE ELSE FALSE END WHERE MLSN IN (7001, 7002)")));
@@ -176,6 +241,7 @@ void TestWanNengChaXun::hostileTextsFindOnlyTheirRows_data()
     QTest::newRow("equal sub-select") << equal << "(SELECT FIRST 1 USERNAME FROM G_AE01_A1)" << QList<int>{};
     QTest::newRow("trimmed") << equal << "  管理员 " << QList<int>{2006};
     QTest::newRow("very long text") << contains << QStringLiteral("王").repeated(3000) << QList<int>{};
+    QTest::newRow("longer than any text column") << equal << QStringLiteral("王").repeated(9000) << QList<int>{};
     QTest::newRow("locked stays out") << contains << "王五" << QList<int>{2002, 2003, 2007};
 }
 
@@ -345,7 +411,9 @@ void TestWanNengChaXun::longResultSizedByTheRowsOnScreen()
     QVERIFY(m_window->SheZhiTiaoJian(number, TWanNengBiJiao::DaYu, 94999));
     view->setCurrentIndex(view->model()->index(0, number));
     m_window->findChild<QAction*>(QStringLiteral("action_OrderByASC"))->trigger();
-    QCOMPARE(view->model()->rowCount(), 400);
+    // The first rows are read; the count is the server's.
+    QCOMPARE(view->model()->rowCount(), WanNengChaXun_MeiYeHangShu);
+    QCOMPARE(label("label_ResultCount"), QStringLiteral("数据结果:满足查询条件共 400 条资料"));
     view->scrollToTop();
     const int lastOnScreen = view->rowAt(view->viewport()->height() - 1);
     QVERIFY(lastOnScreen > 0);
@@ -355,6 +423,268 @@ void TestWanNengChaXun::longResultSizedByTheRowsOnScreen()
     QVERIFY(view->columnWidth(diagnosis) >= view->fontMetrics().horizontalAdvance(QStringLiteral("感冒")));
     QVERIFY(view->columnWidth(diagnosis) < view->fontMetrics().horizontalAdvance(longText));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO BETWEEN 95000 AND 95399")));
+}
+
+void TestWanNengChaXun::subjectsOfVisitsOrdersAndStockList_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shownText");
+    // Each subject's rows, and one cell of one row as the list shows it.
+    QTest::newRow("4 charge lines") << 4 << "MLSN" << QList<int>{7001, 7999} << "MLSN" << 7001 << "XJJE" << "2.50";
+    QTest::newRow("5 visit logs, a missing patient") << 5 << "BINGRENSN" << QList<int>{2001, 2003, 99999}
+                                                     << "BINGRENSN" << 2001 << "MENZHENZHENDUAN" << "上呼吸道感染";
+    QTest::newRow("6 orders, self-supplied lines left out") << 6 << "YIZHUJILUSN" << QList<int>{6001, 6002}
+                                                            << "YIZHUJILUSN" << 6001 << "JINE_K2" << "13.00";
+    QTest::newRow("7 order lines, self-supplied ones too") << 7 << "MLSN" << QList<int>{7001, 7001, 7002, 7002}
+                                                           << "YIZHUJILUSN" << 6002 << "JINE_K2" << "5.00";
+    QTest::newRow("8 goods-in lines") << 8 << "MLSN" << QList<int>{7001, 7002} << "MLSN" << 7002 << "RKXJ"
+                                      << "10.02";
+    QTest::newRow("9 goods-out lines") << 9 << "MLSN" << QList<int>{7001} << "MLSN" << 7001 << "XJ" << "12.00";
+}
+
+void TestWanNengChaXun::subjectsOfVisitsOrdersAndStockList()
+{
+    QFETCH(int, subject);
+    QFETCH(QString, key);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, rowKey);
+    QFETCH(int, row);
+    QFETCH(QString, field);
+    QFETCH(QString, shownText);
+    registrationtest::Answers answers;
+    window(subject);
+    QCOMPARE(answers.boxes, QStringList());
+    QCOMPARE(column(table(), key), rows);
+    QCOMPARE(label("label_ResultCount"), QStringLiteral("数据结果:满足查询条件共 %1 条资料").arg(rows.size()));
+    const int at = Glo_DingWeiHang(table(), rowKey, row, false);
+    QVERIFY(at >= 0);
+    QCOMPARE(shown(table(), at, col(field)), shownText);
+    if (subject == 4) {
+        // The line of an item no longer in the catalogue has no category.
+        const int deleted = Glo_DingWeiHang(table(), QStringLiteral("MLSN"), 7999, false);
+        QVERIFY(table()->model()->index(deleted, col(QStringLiteral("LB_3MDLB"))).data().isNull());
+    }
+    if (subject == 6) {
+        // An order of self-supplied lines only has no amounts.
+        const int empty = Glo_DingWeiHang(table(), QStringLiteral("YIZHUJILUSN"), 6002, false);
+        QVERIFY(table()->model()->index(empty, col(QStringLiteral("JINE_K2"))).data().isNull());
+    }
+}
+
+void TestWanNengChaXun::textSectionsTakeConditionsAndSorts()
+{
+    registrationtest::Answers answers;
+    window(5);
+    const int diagnosis = col(QStringLiteral("MENZHENZHENDUAN"));
+    // A text section is text, not bytes: its value, its kind, its menu.
+    QCOMPARE(table()->model()->index(0, diagnosis).data().typeId(), QMetaType::QString);
+    QVERIFY(m_window->SheZhiTiaoJian(diagnosis, TWanNengBiJiao::BaoHan, QStringLiteral("感染")));
+    QCOMPARE(column(table(), QStringLiteral("BINGRENSN")), QList<int>{2001});
+    QCOMPARE(label("label_ConditionDescription"), QStringLiteral("查询条件: [诊断 包含 '感染' ]"));
+    // Equal trims the stored text as the typed one.
+    QVERIFY(m_window->SheZhiTiaoJian(diagnosis, TWanNengBiJiao::DengYu, QStringLiteral("感冒")));
+    QCOMPARE(column(table(), QStringLiteral("BINGRENSN")), QList<int>{99999});
+    m_window->findChild<QAction*>(QStringLiteral("action_ClearAllQuery"))->trigger();
+    // Sorted by the text, not by where the engine stored it.
+    table()->setCurrentIndex(table()->model()->index(0, diagnosis));
+    m_window->findChild<QAction*>(QStringLiteral("action_OrderByDESC"))->trigger();
+    QStringList texts;
+    for (int r = 0; r < table()->model()->rowCount(); ++r)
+        texts << table()->model()->index(r, diagnosis).data().toString();
+    QCOMPARE(texts, (QStringList{"上呼吸道感染", "  感冒  ", QString()}));
+    // The orders' clinical diagnosis too.
+    m_window->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"))->setCurrentIndex(6);
+    QVERIFY(m_window->SheZhiTiaoJian(col(QStringLiteral("LINCHUANGZHENDUAN")), TWanNengBiJiao::BaoHan,
+                                     QStringLiteral("呼吸")));
+    QCOMPARE(column(table(), QStringLiteral("YIZHUJILUSN")), QList<int>{6001});
+    QCOMPARE(answers.boxes, QStringList());
+}
+
+void TestWanNengChaXun::equalsComparesLikeWithLike_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("rows");
+    // An amount of six decimals equals what the list shows of it.
+    QTest::newRow("six decimals as shown") << 7 << "JINE_K2" << QVariant(1.0) << "MLSN" << QList<int>{7001};
+    QTest::newRow("six decimals, a third decimal is not shown") << 7 << "JINE_K2" << QVariant(1.004) << "MLSN"
+                                                                << QList<int>{};
+    QTest::newRow("unit price of three decimals") << 8 << "JJ" << QVariant(2.004) << "MLSN" << QList<int>{7002};
+    QTest::newRow("stored text with blanks") << 5 << "MENZHENZHENDUAN" << QVariant(QStringLiteral(" 感冒"))
+                                             << "BINGRENSN" << QList<int>{99999};
+    QTest::newRow("typed text with blanks") << 9 << "XM" << QVariant(QStringLiteral("O'Brien 李四  ")) << "MLSN"
+                                            << QList<int>{7001};
+}
+
+void TestWanNengChaXun::equalsComparesLikeWithLike()
+{
+    QFETCH(int, subject);
+    QFETCH(QString, field);
+    QFETCH(QVariant, typed);
+    QFETCH(QString, key);
+    QFETCH(QList<int>, rows);
+    window(subject);
+    QVERIFY(m_window->SheZhiTiaoJian(col(field), TWanNengBiJiao::DengYu, typed));
+    QCOMPARE(column(table(), key), rows);
+}
+
+void TestWanNengChaXun::longResultReadAsShownCountedAndTotalledOnTheServer()
+{
+    // 300 lines of half-cent amounts (0.005, 0.015, ... 2.995) and discounts of
+    // -0.005, 0 and 0.005.
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, "
+        "XJ_A2K4) VALUES (96000, '2023-05-01 08:00:00', '半分', 0, 0, 0, 0, 0, 0)")));
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO G_AE23_A2 "
+        "(SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K2, DJ_K1) VALUES (96000, 960000 + :I, 7001, '基药甲', 1, "
+        "0.005 + 0.01 * :I, 0.005 + 0.01 * :I + 0.005 * (MOD(:I, 3) - 1)); I = I + 1; END END")));
+    window(4);
+    QTableView* view = table();
+    QVERIFY(m_window->SheZhiTiaoJian(col(QStringLiteral("SHOUFEIDANJUHAO")), TWanNengBiJiao::DengYu, 96000));
+    QCOMPARE(label("label_ResultCount"), QStringLiteral("数据结果:满足查询条件共 300 条资料"));
+    // The list holds its first rows; its statement stays open only in a
+    // read-only read-committed transaction, which keeps no old record version.
+    QCOMPARE(view->model()->rowCount(), WanNengChaXun_MeiYeHangShu);
+    QSqlQuery open(dm()->LianJie());
+    QVERIFY(open.exec(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = "
+                                     "CURRENT_CONNECTION AND MON$TRANSACTION_ID <> CURRENT_TRANSACTION AND NOT "
+                                     "(MON$READ_ONLY = 1 AND MON$ISOLATION_MODE IN (2, 3))")));
+    QVERIFY(open.next());
+    QCOMPARE(open.value(0).toInt(), 0);
+    open.finish();
+
+    registrationtest::Answers answers;
+    for (const char* field : {"XJJE", "YHJE"}) {
+        view->setCurrentIndex(view->model()->index(0, col(QLatin1String(field))));
+        for (const char* total : {"action_CaculSum", "action_CaculAvg", "action_CaculMax", "action_CaculMin"})
+            m_window->findChild<QAction*>(QLatin1String(total))->trigger();
+    }
+    // The totals are those of every row's exact amount, added up and then
+    // rounded once, half away from zero: 0.005 + 0.015 + ... + 2.995 = 450.00,
+    // not the 451.50 of rounding each row first.
+    auto* model = qobject_cast<QSqlQueryModel*>(view->model());
+    while (model->canFetchMore())
+        model->fetchMore();
+    QCOMPARE(model->rowCount(), 300);
+    QStringList expected;
+    for (const char* field : {"XJJE", "YHJE"}) {
+        const int c = col(QLatin1String(field));
+        const int scale = model->record().field(c).precision();
+        // Every row at six decimals, exactly.
+        qint64 sum = 0, best = 0, least = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            jine::XiaoShu x;
+            QVERIFY(jine::duQu(model->index(r, c).data(), scale, &x));
+            qint64 units = x.units;
+            for (int i = x.scale; i < 6; ++i)
+                units *= 10;
+            sum += units;
+            best = r == 0 ? units : std::max(best, units);
+            least = r == 0 ? units : std::min(least, units);
+        }
+        const QString h = model->headerData(c, Qt::Horizontal).toString();
+        auto cents = [](qint64 units, qint64 rows) { return jine::wenBen(jine::fenTan(units, 1, rows * 10000)); };
+        expected << QStringLiteral(" [%1] 累加值 %2 [%1] 平均值 %3 [%1] 最大值 %4 [%1] 最小值 %5")
+                        .arg(h, cents(sum, 1), cents(sum, 300), cents(best, 1), cents(least, 1));
+    }
+    QCOMPARE(expected, (QStringList{QStringLiteral(" [小计金额] 累加值 450.00 [小计金额] 平均值 1.50 [小计金额] 最大值 3.00"
+                                                   " [小计金额] 最小值 0.01"),
+                                    QStringLiteral(" [已优惠] 累加值 0.00 [已优惠] 平均值 0.00 [已优惠] 最大值 0.01"
+                                                   " [已优惠] 最小值 -0.01")}));
+    QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果:") + expected.join(QString()));
+    QCOMPARE(answers.boxes, QStringList());
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = 96000")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 96000")));
+}
+
+void TestWanNengChaXun::countsReadOnlyTheJoinsTheirColumnsNeed()
+{
+    // For every subject and column: the rows where the column holds a value,
+    // counted over the whole subject and over the statement the count and
+    // the totals run, which leaves out the joins the column does not read.
+    const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
+    auto count = [](const QString& sql) {
+        QSqlQuery q(dm()->LianJie());
+        return q.exec(sql) && q.next() ? q.value(0).toLongLong() : qint64(-1);
+    };
+    for (const TWanNengChaXunKeMu& subject : all) {
+        const QString whole = QStringLiteral("SELECT COUNT(*) ") + subject.JiChuSQL.mid(9);
+        const QString lean = WanNengChaXun_JianHuaYuJu(subject, {}, QStringLiteral("COUNT(*)"));
+        QVERIFY2(count(whole) > 0, qPrintable(whole));
+        QCOMPARE(count(lean), count(whole));
+        QSqlQuery names(dm()->LianJie());
+        QVERIFY(names.exec(subject.JiChuSQL + QStringLiteral(" WHERE 1 = 0")));
+        for (int c = 0; c < names.record().count(); ++c) {
+            const QString name = names.record().fieldName(c).toUpper();
+            const QString where = QStringLiteral(" WHERE \"%1\" IS NOT NULL").arg(name);
+            const QString reduced = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"));
+            QVERIFY2(count(reduced + where) == count(whole + where), qPrintable(reduced + where));
+        }
+    }
+    // Charge lines: the count leaves out the joins of the names, the
+    // category and the department.
+    const QString lines = WanNengChaXun_JianHuaYuJu(all.at(3), {QStringLiteral("XJJE")}, QStringLiteral("COUNT(*)"));
+    QVERIFY(!lines.contains(QLatin1String("LEFT JOIN")));
+}
+
+void TestWanNengChaXun::refusedConditionSaysWhy()
+{
+    window(1);
+    const int yes = col(QStringLiteral("YPSFJY"));
+    table()->setCurrentIndex(table()->model()->index(0, yes));
+    const QString before = m_window->ZuiHouYuJu();
+    registrationtest::Answers answers;
+    m_window->findChild<QAction*>(QStringLiteral("action_DaYu"))->trigger();
+    QCOMPARE(answers.boxes, QStringList{QStringLiteral("[基药] 栏目只有“是”和“否”两种值,只能按等于或不等于查询。")});
+    QCOMPARE(m_window->TiaoJianSQL.at(yes), QStringLiteral("_NONE_"));
+    QCOMPARE(m_window->ZuiHouYuJu(), before);
+    // A condition the database refuses: the reason, then the whole subject.
+    m_window->TiaoJianSQL[yes] = QStringLiteral("\"YPSFJY\" = 'no such value'");
+    m_window->TiaoJianWenBen[yes] = QStringLiteral("基药 = ?");
+    m_window->ZhiXingTiaoJianChaXun();
+    QCOMPARE(answers.boxes.size(), 2);
+    QVERIFY(answers.boxes.at(1).startsWith(QStringLiteral("建立的查询条件错误")));
+    QCOMPARE(m_window->ZuiHouYuJu(), m_window->JiChuSQL);
+    QCOMPARE(label("label_ConditionDescription"), QStringLiteral("查询条件:"));
+}
+
+void TestWanNengChaXun::exportHoldsEveryRow()
+{
+    const QString python = registrationtest::xlrdPython();
+    QVERIFY2(!python.isEmpty(), "python3-xlrd is missing");
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO G_KC_R2 "
+        "(MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, SHENGYUSHULIANG, JJ, SJ) VALUES "
+        "(970000 + :I, 8001, 7001, '基药甲', '1', '盒', 1, 1, 0.5, 1); I = I + 1; END END")));
+    window(8);
+    QCOMPARE(table()->model()->rowCount(), WanNengChaXun_MeiYeHangShu);
+    registrationtest::Answers answers;
+    const QString file = QDir(clinictest::TestDatabase::scratchDir()).filePath(QStringLiteral("wanneng-export.xls"));
+    QFile::remove(file);
+    TShuJuDaoChu* popUp = nullptr;
+    m_window->findChild<QAction*>(QStringLiteral("action_ExportToExcel"))->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* p = qobject_cast<TShuJuDaoChu*>(top); p && p->isVisible())
+            popUp = p;
+    }
+    QVERIFY(popUp);
+    answers.fileName = file;
+    popUp->findChild<QPushButton*>(QStringLiteral("pushButton_DaoChu"))->click();
+    popUp->close();
+    const QJsonArray rows = registrationtest::readBack(python, file);
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R2 WHERE MINGXIJILUSN >= 970000")));
+    // The header row and every line, not only those read for the list.
+    QCOMPARE(rows.size(), 1 + 302);
+    QCOMPARE(rows.at(0).toArray().at(0).toString(), QStringLiteral("入库单号"));
+    QFile::remove(file);
 }
 
 void TestWanNengChaXun::containsThroughTheMenuAsksAndRuns()
@@ -381,10 +711,12 @@ void TestWanNengChaXun::containsThroughTheMenuAsksAndRuns()
     view->setCurrentIndex(view->model()->index(0, col(QStringLiteral("AAC003"))));
     m_window->findChild<QAction*>(QStringLiteral("action_BaoHan"))->trigger();
     QCOMPARE(column(view, QStringLiteral("AAC001")), QList<int>{2002});
-    // Contains on a date column sets nothing: the query only runs again.
+    // Contains on a date column sets nothing and says why.
+    registrationtest::Answers answers;
     view->setCurrentIndex(view->model()->index(0, col(QStringLiteral("CSRQ"))));
     m_window->findChild<QAction*>(QStringLiteral("action_BaoHan"))->trigger();
     QCOMPARE(m_window->TiaoJianSQL.at(col(QStringLiteral("CSRQ"))), QStringLiteral("_NONE_"));
+    QCOMPARE(answers.boxes, QStringList{QStringLiteral("[出生日期] 栏目是日期,不能按包含查询,请按等于、大于、小于或介于查询。")});
 }
 
 void TestWanNengChaXun::freshWindowMenuAndSwitchBack()

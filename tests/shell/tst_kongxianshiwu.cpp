@@ -21,7 +21,9 @@ using namespace shelltest;
 // still see, so a window that keeps its read transaction open after its rows
 // are read slows the clinic's database through the day. Every window the
 // main window opens is left open and idle; then the program's own connection
-// holds no transaction older than a second besides the one that looks.
+// holds no transaction older than a second besides the one that looks and
+// read-only read-committed ones, which Firebird counts committed from their
+// start, so they keep no old version (the data module's read transaction).
 class TestKongXianShiWu : public QObject
 {
     Q_OBJECT
@@ -77,7 +79,8 @@ QStringList TestKongXianShiWu::oldTransactions()
             " (SELECT LIST(S.MON$SQL_TEXT, ' / ') FROM MON$STATEMENTS S WHERE S.MON$TRANSACTION_ID ="
             " T.MON$TRANSACTION_ID) FROM MON$TRANSACTIONS T JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID ="
             " T.MON$ATTACHMENT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TRANSACTION_ID <>"
-            " CURRENT_TRANSACTION AND T.MON$TIMESTAMP < DATEADD(-1 SECOND TO CURRENT_TIMESTAMP)")))
+            " CURRENT_TRANSACTION AND T.MON$TIMESTAMP < DATEADD(-1 SECOND TO CURRENT_TIMESTAMP)"
+            " AND NOT (T.MON$READ_ONLY = 1 AND T.MON$ISOLATION_MODE IN (2, 3))")))
         return {QStringLiteral("ERROR ") + q.lastError().text()};
     QStringList out;
     while (q.next())

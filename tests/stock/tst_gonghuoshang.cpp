@@ -136,6 +136,10 @@ void TestGongHuoShang::searchesAreBound_data()
     QTest::newRow("statement") << "'; DELETE FROM G_GONGHUOSHANG; --" << none << none;
     QTest::newRow("SQL words are text") << "SELECT" << QList<int>{604} << QList<int>{604};
     QTest::newRow("very long") << QString(2000, QChar(0x836F)) << none << none;
+    // A name as long as its column, typed whole: with its two % the pattern
+    // is longer than the column, and was refused with the list left empty.
+    QTest::newRow("as long as the column") << QString(99, QChar(0x957F)) + QChar(0x53F7) << QList<int>{606}
+                                           << QList<int>{606};
 }
 
 void TestGongHuoShang::searchesAreBound()
@@ -143,6 +147,10 @@ void TestGongHuoShang::searchesAreBound()
     QFETCH(QString, typed);
     QFETCH(QList<int>, managed);
     QFETCH(QList<int>, picked);
+    if (typed.size() == 100)
+        QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_GONGHUOSHANG (GONGHUOSHANGSN, MINGCHENG, ISLOCKED, "
+                                                "SHIFOUXITONGGUANLI) VALUES (606, '%1', FALSE, FALSE)")
+                                     .arg(typed)));
     const QStringList before = clinictest::tablesOf({QStringLiteral("G_GONGHUOSHANG")});
     m_window = new TGongHuoShangGuanLi(Glo_DangQianHuiHua, nullptr);
     const QList<int> all = ids(list(m_window));

@@ -35,6 +35,8 @@ private slots:
     void searchTexts();
     void optionsTakeEffectAtTheNextEdit();
     void orderAndLimit();
+    void itemsOfOneNameAndStockListTheirBatchesByAge();
+    void aSearchAgainSeesWhatWasCommittedMeanwhile();
     void takesTheCurrentRow();
     void cancelLeavesRecordAlone();
     void returnAndArrowsFromTheSearchBox();
@@ -110,7 +112,8 @@ void TestRuKuPiCiXuanZe::opensWithStockLeft()
     open();
     QVERIFY(search()->text().isEmpty());
     QVERIFY(m_dialog->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_YouYuLiang"))->isChecked());
-    // Stock left only, gains of a stock-taking too; no locked items. 31004
+    // Stock left only, gains of a stock-taking too (a count that could not
+    // pick 9107 would gain its goods again on 9103); no locked items. 31004
     // (stock 20) before 31001 (stock 4 + 3 + 2), oldest batch first.
     QCOMPARE(batches(), (QStringList{"9102", "9105", "9108", "9103", "9107"}));
     QCOMPARE(view()->currentIndex().row(), 0);
@@ -185,6 +188,47 @@ void TestRuKuPiCiXuanZe::orderAndLimit()
     QVERIFY(q.exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 0 WHERE MLSN = 31009")));
     QCOMPARE(listed.size(), 500);
     QVERIFY(listed.first().toInt() >= 200000 && listed.last().toInt() >= 200000);
+}
+
+void TestRuKuPiCiXuanZe::itemsOfOneNameAndStockListTheirBatchesByAge()
+{
+    // Two items of one name and the same total stock: their batches mix,
+    // oldest first, as one item's would.
+    QVERIFY(addStockItem(31011, QStringLiteral("维生素C片"), QStringLiteral("西药"), QStringLiteral("WSSCP")));
+    QVERIFY(addStockItem(31012, QStringLiteral("维生素C片"), QStringLiteral("西药"), QStringLiteral("WSSCP")));
+    const QDateTime now = QDateTime::currentDateTime();
+    RuKuDan first{9011, now.addDays(-30), {}, QStringLiteral("普通进货入库"), 70001, 1, {{9111, 31011, 2}}};
+    RuKuDan second{9012, now.addDays(-20), {}, QStringLiteral("普通进货入库"), 70001, 1, {{9112, 31012, 5}}};
+    RuKuDan third{9013, now.addDays(-10), {}, QStringLiteral("普通进货入库"), 70001, 1, {{9113, 31011, 3}}};
+    QVERIFY(addGoodsIn(first) && addGoodsIn(second) && addGoodsIn(third));
+    open();
+    type(QStringLiteral("维生素"));
+    const QStringList listed = batches();
+    QSqlQuery q(dm()->LianJie());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM G_KC_R2 WHERE RUKUDANJUHAO IN (9011, 9012, 9013)")));
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM G_KC_R1 WHERE RUKUDANJUHAO IN (9011, 9012, 9013)")));
+    QVERIFY(q.exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 0, ISLOCKED = TRUE WHERE MLSN IN (31011, 31012)")));
+    QCOMPARE(listed, (QStringList{"9111", "9112", "9113"}));
+}
+
+void TestRuKuPiCiXuanZe::aSearchAgainSeesWhatWasCommittedMeanwhile()
+{
+    // The dialog runs each shape of its statement again: a batch received
+    // meanwhile is listed, one used up is not.
+    open();
+    type(QStringLiteral("阿莫"));
+    QCOMPARE(batches(), (QStringList{"9105", "9108", "9103", "9107"}));
+    RuKuDan late{9014, QDateTime::currentDateTime().addDays(-1), {}, QStringLiteral("普通进货入库"), 70001, 1,
+                 {{9114, 31004, 7}}};
+    QVERIFY(addGoodsIn(late));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 0 WHERE MINGXIJILUSN = 9108")));
+    type(QStringLiteral("阿莫"));
+    const QStringList listed = batches();
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 2 WHERE MINGXIJILUSN = 9108")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R2 WHERE RUKUDANJUHAO = 9014")));
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R1 WHERE RUKUDANJUHAO = 9014")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 20 WHERE MLSN = 31004")));
+    QCOMPARE(listed, (QStringList{"9105", "9114", "9103", "9107"}));
 }
 
 void TestRuKuPiCiXuanZe::takesTheCurrentRow()
