@@ -251,6 +251,8 @@ void TestQiDong::refusalEndsOnSignal()
     QVERIFY(waitUntilRunning(first));
     // The refusal in its box, waiting for the operator.
     QProcess* second = start(true);
+    // Until the program is executed, the forked child shows this test's own handlers.
+    QVERIFY(second->waitForStarted(20000));
     const QString status = QStringLiteral("/proc/%1/status").arg(second->processId());
     auto catchesTerm = [&status] {
         QFile file(status);
