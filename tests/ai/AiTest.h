@@ -15,9 +15,13 @@
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QNetworkProxy>
+#include <QSemaphore>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QThreadPool>
+
+#include <chrono>
+#include <thread>
 
 namespace aitest {
 
@@ -68,6 +72,19 @@ public:
     {
         QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
         return Glo_RenGongZhiNengHuiHuaDuiLie;
+    }
+    // Another thread holds the queue for a moment (a worker storing its
+    // answer, the poll); returns once it holds it. The caller joins it.
+    static std::thread chiYouDuiLie(std::chrono::milliseconds howLong)
+    {
+        QSemaphore held;
+        std::thread other([&held, howLong] {
+            QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
+            held.release();
+            std::this_thread::sleep_for(howLong);
+        });
+        held.acquire();
+        return other;
     }
     static void xie(quint32 key, const QString& value) { TIniCfgDataModule::ShiLi()->XieWenBen(key, value); }
 

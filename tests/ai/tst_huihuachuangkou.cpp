@@ -23,7 +23,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 
@@ -329,13 +328,7 @@ void TestHuiHuaChuangKou::visitQuestionsAreQueuedOrSayWhy()
     // storing an answer): the question waits and is queued, not dropped.
     LiaoTianFuWuQi server;
     pointAt(server);
-    QSemaphore held;
-    std::thread other([&held] {
-        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
-        held.release();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    held.acquire();
+    std::thread other = HuanJing::chiYouDuiLie(std::chrono::milliseconds(300));
     const bool queued = TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(&m_login, patient, QStringLiteral("请问?"),
                                                               QStringLiteral("感冒"), QStringLiteral("麻黄 10g"));
     other.join();

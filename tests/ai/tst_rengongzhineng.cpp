@@ -10,7 +10,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QSemaphore>
 #include <QTimer>
 
 #include <chrono>
@@ -539,13 +538,7 @@ void TestRenGongZhiNeng::questionsWaitForAQueueHeldBriefly()
     a.APIKey = QStringLiteral("sk-test");
     // Another thread holds the queue for a moment (a worker storing its
     // answer, the poll): the question waits for it and is queued.
-    QSemaphore held;
-    std::thread other([&held] {
-        QMutexLocker lock(&Glo_RenGongZhiNengHuiHuaSuo);
-        held.release();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    held.acquire();
+    std::thread other = HuanJing::chiYouDuiLie(std::chrono::milliseconds(300));
     const bool queued = a.TiWen_YiBu(QStringLiteral("问"));
     other.join();
     QVERIFY(queued);
