@@ -184,7 +184,11 @@ quint64 DengDaiXianShi::shiWu(const QSqlDatabase& db)
     return quint64(duHandle(d + at));
 }
 
-quint64 DengDaiXianShi::kaiShiDuQu(const QSqlDatabase& db, QString* error)
+namespace {
+
+// A read-only transaction of the given parameters on db's attachment, for
+// statements prepared in it (zaiDuQuZhongZhunBei); 0 when none can be had.
+quint64 duQuShiWu(const QSqlDatabase& db, const char* tpb, short tpbLength, QString* error)
 {
     QSqlDriver* driver = db.driver();
     const isc_db_handle attachment = db.isOpen() && driver ? lianJieHandle(driver) : 0;
@@ -193,17 +197,30 @@ quint64 DengDaiXianShi::kaiShiDuQu(const QSqlDatabase& db, QString* error)
             *error = QStringLiteral("no read transaction on this connection");
         return 0;
     }
-    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                               isc_tpb_nowait};
     ISC_STATUS_ARRAY status;
     isc_db_handle h = attachment;
     isc_tr_handle transaction = 0;
-    if (isc_start_transaction(status, &transaction, 1, &h, short(sizeof tpb), tpb)) {
+    if (isc_start_transaction(status, &transaction, 1, &h, tpbLength, tpb)) {
         if (error)
             *error = cuoWu(status);
         return 0;
     }
     return quint64(transaction);
+}
+
+} // namespace
+
+quint64 DengDaiXianShi::kaiShiDuQu(const QSqlDatabase& db, QString* error)
+{
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                               isc_tpb_nowait};
+    return duQuShiWu(db, tpb, short(sizeof tpb), error);
+}
+
+quint64 DengDaiXianShi::kaiShiKuaiZhao(const QSqlDatabase& db, QString* error)
+{
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+    return duQuShiWu(db, tpb, short(sizeof tpb), error);
 }
 
 void DengDaiXianShi::jieShuDuQu(const quint64 transaction)

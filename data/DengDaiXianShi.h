@@ -41,6 +41,11 @@ public:
     // may stay open. 0, with the reason in *error, when it cannot be started
     // or handed to the driver's queries (zaiDuQuZhongZhunBei).
     static quint64 kaiShiDuQu(const QSqlDatabase& db, QString* error);
+    // A read-only snapshot transaction on db's attachment: every statement
+    // sees the database as committed when it began. Held only as long as a
+    // few reads must agree (it holds back old record versions); ended like
+    // the one above.
+    static quint64 kaiShiKuaiZhao(const QSqlDatabase& db, QString* error);
     // Ends it; a transaction of a connection already gone is let go.
     static void jieShuDuQu(quint64 transaction);
     // Prepares q on db inside the read transaction: the driver takes the

@@ -1,6 +1,7 @@
 #include "Glo_JinJia.h"
 
 #include "Glo_QuanXian.h"
+#include "RivaZedIre.h"
 
 #include <QPointer>
 #include <QSqlQueryModel>
@@ -87,4 +88,39 @@ void Glo_YinCangJinJiaKongJian(const TDengLuHuiHua* login, const QList<QWidget*>
         if (widget)
             widget->hide();
     }
+}
+
+bool Glo_ChuKuJiaShiJinJia(const QString& chuKuLeiXing)
+{
+    return chuKuLeiXing == RivaZedIre::ChuKuLeiXing_ShiWuPanKuiBuXiaZhang;
+}
+
+bool Glo_XianShiChuKuJia(const TDengLuHuiHua* login, const QString& chuKuLeiXing)
+{
+    return !Glo_ChuKuJiaShiJinJia(chuKuLeiXing) || Glo_XianShiJinJia(login);
+}
+
+QString Glo_ChuKuJinJiaTiaoJian(const QString& leiXing, QVariantMap* values)
+{
+    QString name;
+    for (int n = 0; name.isEmpty() || values->contains(name); ++n)
+        name = QStringLiteral(":CHUKU_JINJIA_LEIXING_%1").arg(n);
+    values->insert(name, RivaZedIre::ChuKuLeiXing_ShiWuPanKuiBuXiaZhang);
+    return QStringLiteral("%1 = %2").arg(leiXing, name);
+}
+
+QString Glo_ChuKuJiaLie(const TDengLuHuiHua* login, const QString& expr, const QString& leiXing, QVariantMap* values)
+{
+    if (Glo_XianShiJinJia(login))
+        return expr;
+    return QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END").arg(Glo_ChuKuJinJiaTiaoJian(leiXing, values), expr);
+}
+
+QString Glo_ChuKuJiaHeJiLie(const TDengLuHuiHua* login, const QString& aggregate, const QString& leiXing,
+                            QVariantMap* values)
+{
+    if (Glo_XianShiJinJia(login))
+        return aggregate;
+    return QStringLiteral("CASE WHEN MAX(CASE WHEN %1 THEN 1 ELSE 0 END) = 1 THEN NULL ELSE %2 END")
+        .arg(Glo_ChuKuJinJiaTiaoJian(leiXing, values), aggregate);
 }

@@ -1,5 +1,6 @@
 #include "TFrame_PRN_ChuKuDan.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_ShenFenZheng.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
@@ -39,6 +40,12 @@ bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
                                 " WHERE A.CHUKUDANJUHAO = :DANJUHAO"),
                  danJuHao))
         return false;
+    // A stock-taking loss goes out at its purchase price: its prices and
+    // amounts are purchase figures as well.
+    m_JinJiaZiDuan = {QStringLiteral("进价")};
+    if (Glo_ChuKuJiaShiJinJia(q.value(QStringLiteral("CHUKUDANLEIXING")).toString()))
+        m_JinJiaZiDuan << QStringLiteral("售价") << QStringLiteral("小计金额") << QStringLiteral("出库单总金额")
+                       << QStringLiteral("出库单总金额_大写");
     // The total in figures and in words from the same whole cents.
     qint64 fen = 0;
     if (!HeJiFen(QStringLiteral("SELECT SL, SJ FROM G_KC_C2 WHERE CHUKUDANJUHAO = :DANJUHAO"), danJuHao, &fen))

@@ -2,6 +2,7 @@
 #include "ui_TYiCheXiaoChuKuDanJuChaXun.h"
 
 #include "ChaXunGongYong.h"
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
 #include "TJinCouMoXing.h"
@@ -11,11 +12,12 @@ TYiCheXiaoChuKuDanJuChaXun* Glo_YiCheXiaoChuKuDanJuChaXun_ShiLi = nullptr;
 
 namespace {
 
-// The range is the revocation time, as the date labels say.
+// The range is the revocation time, as the date labels say. %1 the line's
+// price, %2 its amount (a stock-taking loss's is a purchase price).
 const char* const YiCheXiaoChuKu_JiChuYuJu =
     "SELECT A.CHEXIAOSHIJIAN, E.USERNAME AS CHEXIAOZHEMINGCHENG, A.CHUKUDANJUHAO, A.HUAJIASHIJIAN,"
-    " A.CHUKUDANLEIXING, A.XM, A.XB, D.LB_3MDLB, D.SCDWDZ, B.MLSN, B.MC, B.GG, D.JX, B.DW, B.SL, B.SJ,"
-    " B.SL*B.SJ AS XJ, C.USERNAME, A.CHEXIAOBEIZHUXINXI, A.BINGRENSN, B.MINGXIJILUSN, B.JJ, A.CAOZUOYUANSN,"
+    " A.CHUKUDANLEIXING, A.XM, A.XB, D.LB_3MDLB, D.SCDWDZ, B.MLSN, B.MC, B.GG, D.JX, B.DW, B.SL, %1 AS SJ,"
+    " %2 AS XJ, C.USERNAME, A.CHEXIAOBEIZHUXINXI, A.BINGRENSN, B.MINGXIJILUSN, B.JJ, A.CAOZUOYUANSN,"
     " A.CHUKUPICIHAO"
     " FROM G_KC_C1T2 A"
     " INNER JOIN G_KC_C2T2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
@@ -48,7 +50,9 @@ TYiCheXiaoChuKuDanJuChaXun::~TYiCheXiaoChuKuDanJuChaXun()
 
 QString TYiCheXiaoChuKuDanJuChaXun::ChaXunYuJu(QVariantMap* zhi) const
 {
-    QString sql = m_JiChuYuJu;
+    const QString type = QStringLiteral("A.CHUKUDANLEIXING");
+    QString sql = m_JiChuYuJu.arg(Glo_ChuKuJiaLie(m_DengLuHuiHua, QStringLiteral("B.SJ"), type, zhi),
+                                  Glo_ChuKuJiaLie(m_DengLuHuiHua, QStringLiteral("B.SL*B.SJ"), type, zhi));
     ChaXun_BangDingRiQi(zhi, ui->dateEdit_Dt1, ui->dateEdit_Dt2);
     if (ui->comboBox_CheXiaoZhe->currentIndex() > 0) {
         sql += QStringLiteral(" AND A.CHEXIAOZHESN = :CHEXIAOZHESN");

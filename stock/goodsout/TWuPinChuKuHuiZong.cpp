@@ -18,12 +18,14 @@ TWuPinChuKuHuiZong* Glo_WuPinChuKuHuiZong_ShiLi = nullptr;
 
 namespace {
 
-// %1 the document conditions (before grouping), %2 the catalogue conditions.
+// %1 the document conditions (before grouping), %2 the catalogue conditions;
+// %3 to %5 the lowest and highest price and the amount of an item's lines
+// (a stock-taking loss is priced at its purchase price).
 const char* const kChuKuHuiZongMuBan =
     "SELECT C.LB_3MDLB, C.YPSFJY, C.SCDWDZ, TEMPLIB.MLSN, TEMPLIB.MC, TEMPLIB.GG, C.JX, TEMPLIB.DW,"
     " TEMPLIB.ZONGSHULIANG, TEMPLIB.MIN_SJ, TEMPLIB.MAX_SJ, TEMPLIB.CHUKUHEJIJINE, TEMPLIB.XIAOSHOULIRUN, C.YBLB"
     " FROM (SELECT B.MLSN, MAX(B.MC) AS MC, MAX(B.GG) AS GG, MAX(B.DW) AS DW, SUM(B.SL) AS ZONGSHULIANG,"
-    " MIN(B.SJ) AS MIN_SJ, MAX(B.SJ) AS MAX_SJ, SUM(B.SL * B.SJ) AS CHUKUHEJIJINE,"
+    " %3 AS MIN_SJ, %4 AS MAX_SJ, %5 AS CHUKUHEJIJINE,"
     " SUM((B.SJ - B.JJ) * B.SL) AS XIAOSHOULIRUN"
     " FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
     " WHERE TRUE %1 AND A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2 GROUP BY B.MLSN) AS TEMPLIB"
@@ -76,8 +78,16 @@ void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
                        {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
     const QString documents = chukuchaxun::DanJuTiaoJian(this, &values);
     const QString items = chukuchaxun::PinMuTiaoJian(this, QStringLiteral("C"), QStringLiteral("C"), &values);
+    // The figures of an item with a line priced at purchase price are not
+    // for an operator who may not see purchase prices.
+    const QString type = QStringLiteral("A.CHUKUDANLEIXING");
+    const auto figure = [this, &type, &values](const char* aggregate) {
+        return Glo_ChuKuJiaHeJiLie(m_DengLuHuiHua, QLatin1String(aggregate), type, &values);
+    };
+    const QString sql =
+        m_MuBan.arg(documents, items, figure("MIN(B.SJ)"), figure("MAX(B.SJ)"), figure("SUM(B.SL * B.SJ)"));
     // A failed statement gives an empty result and totals of 0.
-    m_MoXing->setQuery(m_MuBan.arg(documents, items), values, dm()->LianJie());
+    m_MoXing->setQuery(sql, values, dm()->LianJie());
     SheZhiJieGuoBiaoGe();
     XianShiHeJi();
     if (m_MoXing->rowCount() > 0) {
@@ -113,7 +123,16 @@ void TWuPinChuKuHuiZong::XianShiHeJi()
     const qint64 profit = Glo_LieHeJiFen(m_MoXing, columns.indexOf(QStringLiteral("XIAOSHOULIRUN")));
     // The profit is sale less purchase price.
     if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
-        ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计售价金额 %2 元").arg(rows).arg(jine::wenBen(amount)));
+        QString text = tr("共 %1 项 合计售价金额 %2 元").arg(rows).arg(jine::wenBen(amount));
+        // Items whose amount is not shown (a stock-taking loss among their
+        // lines) are not in the total either, and the line says so.
+        const int amountColumn = columns.indexOf(QStringLiteral("CHUKUHEJIJINE"));
+        int hidden = 0;
+        for (int r = 0; r < rows; ++r)
+            hidden += m_MoXing->index(r, amountColumn).data().isNull() ? 1 : 0;
+        if (hidden > 0)
+            text += tr("(%1 项含实物盘亏补下账,金额不显示,未计入合计)").arg(hidden);
+        ui->label_HuiZongJieGuo->setText(text);
         return;
     }
     ui->label_HuiZongJieGuo->setText(tr("共 %1 项 合计售价金额 %2 元,利润%3元")

@@ -2,6 +2,7 @@
 #include "ui_TWuPinChuKuMingXiChaXun.h"
 
 #include "ChuKuChaXunGongYong.h"
+#include "Glo_JinJia.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -23,9 +24,10 @@ TWuPinChuKuMingXiChaXun* Glo_WuPinChuKuMingXiChaXun_ShiLi = nullptr;
 
 namespace {
 
+// %1 the line's price, %2 its amount (a stock-taking loss's is a purchase price).
 const char* const kChuKuMingXiChaXun =
     "SELECT A.CHUKUDANJUHAO, A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.XM, A.XB, D.LB_3MDLB, D.SCDWDZ,"
-    " B.MINGXIJILUSN, B.MLSN, B.MC, B.GG, D.JX, B.DW, B.SL, B.SJ, B.SL * B.SJ AS XJ, C.USERNAME, A.BINGRENSN, B.JJ,"
+    " B.MINGXIJILUSN, B.MLSN, B.MC, B.GG, D.JX, B.DW, B.SL, %1 AS SJ, %2 AS XJ, C.USERNAME, A.BINGRENSN, B.JJ,"
     " A.CAOZUOYUANSN, A.CHUKUPICIHAO, D.PZWH, E.CHANPINPIHAO, E.YOUXIAORIQI, E.SHENGCHANRIQI"
     " FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
     " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_3MMX D ON B.MLSN = D.MLSN"
@@ -82,7 +84,10 @@ void TWuPinChuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
                        {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
     const QString conditions = chukuchaxun::DanJuTiaoJian(this, &values)
                                + chukuchaxun::PinMuTiaoJian(this, QStringLiteral("D"), QStringLiteral("B"), &values);
-    m_MoXing->setQuery(m_ChaXun + conditions, values, dm()->LianJie());
+    const QString type = QStringLiteral("A.CHUKUDANLEIXING");
+    const QString select = m_ChaXun.arg(Glo_ChuKuJiaLie(m_DengLuHuiHua, QStringLiteral("B.SJ"), type, &values),
+                                        Glo_ChuKuJiaLie(m_DengLuHuiHua, QStringLiteral("B.SL * B.SJ"), type, &values));
+    m_MoXing->setQuery(select + conditions, values, dm()->LianJie());
     SheZhiJieGuoBiaoGe();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

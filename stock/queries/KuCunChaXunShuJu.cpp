@@ -1,7 +1,9 @@
 #include "KuCunChaXunShuJu.h"
 
+#include "Glo_JinJia.h"
 #include "JinE.h"
 #include "TFireBirdDataModule.h"
+#include "TKuaiZhaoDuQu.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -13,12 +15,12 @@ namespace kucunchaxun {
 
 namespace {
 
-// A read-only statement on the module's connection; false when it fails
-// (the caller then counts nothing).
-bool yunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values)
+// A read-only statement on the module's connection (in the snapshot, when
+// given); false when it fails (the caller then counts nothing).
+bool yunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values, TKuaiZhaoDuQu* snapshot = nullptr)
 {
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
+    if (!(snapshot ? snapshot->ZhunBei(q, sql) : q.prepare(sql)))
         return false;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
@@ -62,11 +64,14 @@ const char* const kZongHe[4] = {
     "A.RUKUSHIJIAN >= :SQLDt1 GROUP BY B.MLSN",
     // Issues summed per item and batch first, so that each batch's price is
     // looked up once, not once per line (a line of no batch keeps its own).
+    // %1: the line is priced at purchase price (a stock-taking loss); the
+    // period's quantity of such lines comes last.
     "SELECT X.MLSN, SUM(X.P_SL) AS C_SL, SUM(X.P_SJ) AS C_JINE, SUM(COALESCE(X.P_SL * D.JJ, X.P_JJ)) AS C_JJ_JINE, "
-    "SUM(X.SL) AS C_SL_ZHIHOU, SUM(COALESCE(X.SL * D.JJ, X.JJ)) AS C_JJ_JINE_ZHIHOU FROM (SELECT B.MLSN, "
-    "B.RUKU_MINGXIJILUSN AS PICI, SUM(IIF(A.HUAJIASHIJIAN <= :SQLDt2, B.SL, 0)) AS P_SL, SUM(IIF(A.HUAJIASHIJIAN <= "
-    ":SQLDt2_1, B.SL * B.SJ, 0)) AS P_SJ, SUM(IIF(A.HUAJIASHIJIAN <= :SQLDt2_2, B.SL * B.JJ, 0)) AS P_JJ, SUM(B.SL) "
-    "AS SL, SUM(B.SL * B.JJ) AS JJ FROM G_KC_C1 A LEFT JOIN G_KC_C2 B ON B.CHUKUDANJUHAO = A.CHUKUDANJUHAO WHERE "
+    "SUM(X.SL) AS C_SL_ZHIHOU, SUM(COALESCE(X.SL * D.JJ, X.JJ)) AS C_JJ_JINE_ZHIHOU, SUM(X.P_JJ_SL) AS C_SL_JINJIA "
+    "FROM (SELECT B.MLSN, B.RUKU_MINGXIJILUSN AS PICI, SUM(IIF(A.HUAJIASHIJIAN <= :SQLDt2, B.SL, 0)) AS P_SL, "
+    "SUM(IIF(A.HUAJIASHIJIAN <= :SQLDt2_1, B.SL * B.SJ, 0)) AS P_SJ, SUM(IIF(A.HUAJIASHIJIAN <= :SQLDt2_2, B.SL * B.JJ, "
+    "0)) AS P_JJ, SUM(IIF(A.HUAJIASHIJIAN <= :SQLDt2_3 AND %1, B.SL, 0)) AS P_JJ_SL, SUM(B.SL) AS SL, "
+    "SUM(B.SL * B.JJ) AS JJ FROM G_KC_C1 A LEFT JOIN G_KC_C2 B ON B.CHUKUDANJUHAO = A.CHUKUDANJUHAO WHERE "
     "A.HUAJIASHIJIAN >= :SQLDt1 GROUP BY B.MLSN, B.RUKU_MINGXIJILUSN) X LEFT JOIN G_KC_R2 D ON D.MINGXIJILUSN = "
     "X.PICI GROUP BY X.MLSN",
 };
@@ -81,6 +86,7 @@ struct ShuLiangJinE
     qint64 jinJiaJinE = 0; // issues: at their batches' purchase prices
     qint64 shuLiangZhiHou = 0;
     qint64 jinJiaJinEZhiHou = 0;
+    qint64 jinJiaShuLiang = 0; // issues in the period priced at purchase price
 };
 
 qint64 zongHeHao(const QVariant& v)
@@ -88,13 +94,14 @@ qint64 zongHeHao(const QVariant& v)
     return jine::suoFang(v.toDouble(), 3);
 }
 
-// Item -> its sums of one grouped statement (kZongHe 1 to 3); empty when it
-// fails. A head without lines (a null item) counts nowhere.
-QHash<int, ShuLiangJinE> fenZu(const QString& sql, const QVariantMap& values)
+// Item -> its sums of one grouped statement (kZongHe 1 to 3), read in the
+// snapshot; empty when it fails. A head without lines (a null item) counts
+// nowhere.
+QHash<int, ShuLiangJinE> fenZu(TKuaiZhaoDuQu& snapshot, const QString& sql, const QVariantMap& values)
 {
     QHash<int, ShuLiangJinE> out;
     QSqlQuery q(dm()->LianJie());
-    if (!yunXing(q, sql, values))
+    if (!yunXing(q, sql, values, &snapshot))
         return out;
     const int columns = q.record().count();
     while (q.next()) {
@@ -106,10 +113,11 @@ QHash<int, ShuLiangJinE> fenZu(const QString& sql, const QVariantMap& values)
         if (columns == 5) { // receipts
             s.shuLiangZhiHou = q.value(3).toLongLong();
             s.jinJiaJinEZhiHou = zongHeHao(q.value(4));
-        } else if (columns == 6) { // issues
+        } else if (columns == 7) { // issues
             s.jinJiaJinE = zongHeHao(q.value(3));
             s.shuLiangZhiHou = q.value(4).toLongLong();
             s.jinJiaJinEZhiHou = zongHeHao(q.value(5));
+            s.jinJiaShuLiang = q.value(6).toLongLong();
         }
         out.insert(q.value(0).toInt(), s);
     }
@@ -119,6 +127,18 @@ QHash<int, ShuLiangJinE> fenZu(const QString& sql, const QVariantMap& values)
 double haoYuan(qint64 thousandths)
 {
     return double(thousandths) / 1000.0;
+}
+
+std::function<void(int)>& zongHeCeShiGouZi()
+{
+    static std::function<void(int)> gouZi;
+    return gouZi;
+}
+
+void zongHeYiDu(int statement)
+{
+    if (zongHeCeShiGouZi())
+        zongHeCeShiGouZi()(statement);
 }
 
 } // namespace
@@ -270,29 +290,44 @@ QList<QPair<QString, QVariantMap>> ZongHeYuJu(const QDateTime& start, const QDat
     const QVariantMap since{{QStringLiteral(":SQLDt1"), start},
                             {QStringLiteral(":SQLDt2"), end},
                             {QStringLiteral(":SQLDt2_1"), end},
-                            {QStringLiteral(":SQLDt2_2"), end}};
+                            {QStringLiteral(":SQLDt2_2"), end},
+                            {QStringLiteral(":SQLDt2_3"), end}};
     QList<QPair<QString, QVariantMap>> out;
-    for (const char* sql : kZongHe) {
+    for (const char* text : kZongHe) {
+        QString sql = QLatin1String(text);
         QVariantMap values;
+        if (sql.contains(QLatin1String("%1")))
+            sql = sql.arg(Glo_ChuKuJinJiaTiaoJian(QStringLiteral("A.CHUKUDANLEIXING"), &values));
         for (auto it = since.cbegin(); it != since.cend(); ++it) {
-            if (QRegularExpression(it.key() + QStringLiteral("\\b")).match(QLatin1String(sql)).hasMatch())
+            if (QRegularExpression(it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
                 values.insert(it.key(), it.value());
         }
-        out.append({QLatin1String(sql), values});
+        out.append({sql, values});
     }
     return out;
+}
+
+void SheZhiZongHeCeShiGouZi(const std::function<void(int)>& gouZi)
+{
+    zongHeCeShiGouZi() = gouZi;
 }
 
 QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end)
 {
     const QList<QPair<QString, QVariantMap>> yuJu = ZongHeYuJu(start, end);
-    const QHash<int, ShuLiangJinE> xianCun = fenZu(yuJu[1].first, yuJu[1].second);
-    const QHash<int, ShuLiangJinE> ruKu = fenZu(yuJu[2].first, yuJu[2].second);
-    const QHash<int, ShuLiangJinE> chuKu = fenZu(yuJu[3].first, yuJu[3].second);
+    // What the batches hold now and what moved since are read at one moment:
+    // an issue committed between two of the reads would move the opening.
+    TKuaiZhaoDuQu snapshot(dm()->LianJie());
+    const QHash<int, ShuLiangJinE> xianCun = fenZu(snapshot, yuJu[1].first, yuJu[1].second);
+    zongHeYiDu(1);
+    const QHash<int, ShuLiangJinE> ruKu = fenZu(snapshot, yuJu[2].first, yuJu[2].second);
+    zongHeYiDu(2);
+    const QHash<int, ShuLiangJinE> chuKu = fenZu(snapshot, yuJu[3].first, yuJu[3].second);
+    zongHeYiDu(3);
 
     QList<ZongHeHang> out;
     QSqlQuery q(dm()->LianJie());
-    if (!yunXing(q, yuJu[0].first, yuJu[0].second))
+    if (!yunXing(q, yuJu[0].first, yuJu[0].second, &snapshot))
         return out;
     const QSqlRecord r = q.record();
     while (q.next()) {
@@ -322,6 +357,7 @@ QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end)
         h.chuShuLiang = out_.shuLiang;
         h.chuJinE = haoYuan(out_.jinE);
         h.chuJunJia = JiaQuanJunJia(h.chuJinE, out_.shuLiang);
+        h.chuJinJiaShuLiang = out_.jinJiaShuLiang;
         h.qiMoShuLiang = h.qiChuShuLiang + h.ruShuLiang - h.chuShuLiang;
         h.qiMoJinE = haoYuan(qiMo);
         // Nothing left: the price of the period's receipts, else the opening one.

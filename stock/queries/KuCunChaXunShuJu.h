@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QTableView;
 
@@ -86,17 +88,24 @@ struct ZongHeHang
     qint64 chuShuLiang = 0;
     double chuJunJia = 0.0;
     double chuJinE = 0.0;
+    // Of the issues, those priced at purchase price (Glo_ChuKuJiaShiJinJia):
+    // their price and amount are purchase figures.
+    qint64 chuJinJiaShuLiang = 0;
     qint64 qiMoShuLiang = 0;
     double qiMoJunJia = 0.0;
     double qiMoJinE = 0.0;
 };
 // Every unlocked item that moved in the period or holds an opening quantity;
-// each of the four statements runs once.
+// each of the four statements runs once, all in one snapshot of the database.
 QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end);
 // The four statements of the summary (items, batches now, receipts and
 // issues since the start) with the values they bind, in the order it runs
 // them (for running them directly).
 QList<QPair<QString, QVariantMap>> ZongHeYuJu(const QDateTime& start, const QDateTime& end);
+// For tests: run by RuChuKuZongHe after each of its statements has been read,
+// with the statement's place in ZongHeYuJu, so that another workstation can
+// commit between them. None is installed in the program.
+void SheZhiZongHeCeShiGouZi(const std::function<void(int)>& gouZi);
 
 // Money as shown: two decimals from whole cents.
 QString JinEWenBen(double amount);

@@ -100,6 +100,7 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const kucunchaxun::DanPinYunDong d = kucunchaxun::DanPinRuChuKu(mlsn, start, end);
     const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
+    bool chuKuJiaYinCang = false; // an issue's price is not shown, nor the issues' amount
     m_MEM_TB->QingKong();
     QSqlDatabase mem = m_MEM_TB->ShuJuKu();
     mem.transaction();
@@ -117,8 +118,12 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
         insert.bindValue(QStringLiteral(":PaiXu"), m.riQi.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
         insert.bindValue(QStringLiteral(":LeiXing"), m.leiXing);
         insert.bindValue(QStringLiteral(":SL"), m.shuLiang);
-        // A receipt's price is its purchase price.
-        insert.bindValue(QStringLiteral(":DJ"), m.ruKu && !jinJia ? QVariant() : m.danJia);
+        // A receipt's price is its purchase price, and so is a stock-taking
+        // loss's.
+        const bool danJia = m.ruKu ? jinJia : Glo_XianShiChuKuJia(m_DengLuHuiHua, m.leiXing);
+        if (!m.ruKu && !danJia)
+            chuKuJiaYinCang = true;
+        insert.bindValue(QStringLiteral(":DJ"), danJia ? m.danJia : QVariant());
         insert.bindValue(QStringLiteral(":KeHuMingCheng"), m.keHu);
         insert.bindValue(QStringLiteral(":GongHuoShang"), m.gongHuoShang);
         insert.bindValue(QStringLiteral(":CaoZuoYuan"), m.caoZuoYuan);
@@ -135,13 +140,18 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
     const QString unit = d.pinMu.value(QStringLiteral("DW")).toString().trimmed();
     const auto n = [](qint64 v) { return QString::number(v); };
     // One pass, so that no filled-in text is read as a placeholder.
-    const QString text =
-        jinJia ? tr("期初数量 %1 (%2);期间入库 %3(%4),小计%5元;期间出库%6(%7),小计%8元;期末余量%9(%10)")
-                     .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, kucunchaxun::JinEWenBen(d.ruJinE),
-                          n(d.chuShuLiang), unit, kucunchaxun::JinEWenBen(d.chuJinE), n(d.qiMo()), unit)
-               : tr("期初数量 %1 (%2);期间入库 %3(%4);期间出库%5(%6),小计%7元;期末余量%8(%9)")
-                     .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, n(d.chuShuLiang), unit,
-                          kucunchaxun::JinEWenBen(d.chuJinE), n(d.qiMo()), unit);
+    QString text;
+    if (jinJia)
+        text = tr("期初数量 %1 (%2);期间入库 %3(%4),小计%5元;期间出库%6(%7),小计%8元;期末余量%9(%10)")
+                   .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, kucunchaxun::JinEWenBen(d.ruJinE),
+                        n(d.chuShuLiang), unit, kucunchaxun::JinEWenBen(d.chuJinE), n(d.qiMo()), unit);
+    else if (chuKuJiaYinCang) // the issues' amount holds a purchase price
+        text = tr("期初数量 %1 (%2);期间入库 %3(%4);期间出库%5(%6);期末余量%7(%8)")
+                   .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, n(d.chuShuLiang), unit, n(d.qiMo()), unit);
+    else
+        text = tr("期初数量 %1 (%2);期间入库 %3(%4);期间出库%5(%6),小计%7元;期末余量%8(%9)")
+                   .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, n(d.chuShuLiang), unit,
+                        kucunchaxun::JinEWenBen(d.chuJinE), n(d.qiMo()), unit);
     ui->label_HuiZongJieGuo->setText(text);
     m_MoXing->setQuery(m_XianShi, m_MEM_TB->ShuJuKu());
     SheZhiChaXunJieGuoLie();

@@ -70,6 +70,7 @@ void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<kucunchaxun::ZongHeHang> rows =
         kucunchaxun::RuChuKuZongHe(Glo_RiKaiShi(ui->dateEdit_Dt1->date()), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
+    const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     m_MEM_TB->QingKong();
     QSqlDatabase mem = m_MEM_TB->ShuJuKu();
     mem.transaction();
@@ -94,8 +95,12 @@ void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
         insert.bindValue(QStringLiteral(":QIJIAN_R_JJ_AVG"), h.ruJunJia);
         insert.bindValue(QStringLiteral(":QIJIAN_R_JINE"), h.ruJinE);
         insert.bindValue(QStringLiteral(":QIJIAN_C_SL"), h.chuShuLiang);
-        insert.bindValue(QStringLiteral(":QIJIAN_C_SJ_AVG"), h.chuJunJia);
-        insert.bindValue(QStringLiteral(":QIJIAN_C_JINE"), h.chuJinE);
+        // Issues priced at purchase price (a stock-taking loss) make the
+        // issue price and amount purchase figures: not for an operator who
+        // may not see them (nor in the export).
+        const bool chuKuJia = h.chuJinJiaShuLiang == 0 || jinJia;
+        insert.bindValue(QStringLiteral(":QIJIAN_C_SJ_AVG"), chuKuJia ? QVariant(h.chuJunJia) : QVariant());
+        insert.bindValue(QStringLiteral(":QIJIAN_C_JINE"), chuKuJia ? QVariant(h.chuJinE) : QVariant());
         insert.bindValue(QStringLiteral(":QIMO_SL"), h.qiMoShuLiang);
         insert.bindValue(QStringLiteral(":QIMO_JJ_AVG"), h.qiMoJunJia);
         insert.bindValue(QStringLiteral(":QIMO_JJ_JINE"), h.qiMoJinE);
@@ -118,7 +123,7 @@ void TYaoCaiRuKuChuKuZongHeChaXun::SheZhiChaXunJieGuoLie()
                             Glo_BiaoGeLie(tr("名称")), Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("剂型")),
                             Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("期初数量")),
                             Glo_BiaoGeLie(tr("期初平均进价"), 3, price, !jinJia),
-                            Glo_BiaoGeLie(tr("期初进阶余额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("当期入库")),
+                            Glo_BiaoGeLie(tr("期初进价余额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("当期入库")),
                             Glo_BiaoGeLie(tr("当期进价"), 3, price, !jinJia),
                             Glo_BiaoGeLie(tr("当期进货额"), 3, money, !jinJia), Glo_BiaoGeLie(tr("当期出库")),
                             Glo_BiaoGeLie(tr("当期出库均价"), 3, price), Glo_BiaoGeLie(tr("当期出库额"), 3, money),
@@ -127,7 +132,8 @@ void TYaoCaiRuKuChuKuZongHeChaXun::SheZhiChaXunJieGuoLie()
                             Glo_BiaoGeLie(tr("医保")), Glo_BiaoGeLie(tr("基药"), TBiaoGeLieDaiLi::ShiFou),
                             Glo_BiaoGeLie(tr("处方药"), TBiaoGeLieDaiLi::ShiFou), Glo_YinCangLie(QStringLiteral("JSM"))});
     // Issues count at the price each was issued at: a sale at its sale price,
-    // a stock-taking loss at its purchase price. The captions say so.
+    // a stock-taking loss at its purchase price. The captions say so; without
+    // the purchase-price right an item's issues that hold a loss show neither.
     const QString issuePrice = tr("出库按出库单所记单价计:销售等为售价,实物盘亏补下账为进价");
     for (int c : {13, 14})
         m_MoXing->setHeaderData(c, Qt::Horizontal, issuePrice, Qt::ToolTipRole);

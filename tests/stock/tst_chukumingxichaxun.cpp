@@ -48,6 +48,7 @@ private slots:
     void reprintsTheWholeDocument();
     void summarySumsPerItem_data();
     void summarySumsPerItem();
+    void stockTakingLossPricesNeedTheRight();
     void fitTheScreen();
 
 private:
@@ -349,6 +350,76 @@ void TestChuKuMingXiChaXun::summarySumsPerItem()
     std::sort(shown.begin(), shown.end());
     QCOMPARE(shown, rows);
     QCOMPARE(w<QLabel>(m_summary, "label_HuiZongJieGuo")->text(), totals);
+}
+
+void TestChuKuMingXiChaXun::stockTakingLossPricesNeedTheRight()
+{
+    // A stock-taking loss of 1 of 802, issued at its purchase price (1.00).
+    const int loss = issue(RivaZedIre::ChuKuLeiXing_ShiWuPanKuiBuXiaZhang, {{9102, {1, 1}}});
+    QVERIFY(loss > 0);
+    // A figure as a number, a blank one as nothing.
+    const auto figure = [](const QModelIndex& index) {
+        return index.data().isNull() ? QString() : QString::number(index.data().toDouble());
+    };
+    const auto summaryRows = [&figure](QAbstractItemModel* model) {
+        QStringList shown;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList values;
+            for (int c : {3, 8, 9, 10, 11})
+                values << figure(model->index(r, c));
+            shown << values.join(QLatin1Char('|'));
+        }
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    const auto ledgerPrices = [this, loss, &figure] {
+        QStringList shown;
+        QAbstractItemModel* model = w<QTableView>(m_ledger, "tableView_ChaXunJieGuo")->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            shown << QStringLiteral("%1|%2|%3|%4")
+                         .arg(model->index(r, 0).data().toInt() == loss ? QStringLiteral("L") : QStringLiteral("-"))
+                         .arg(model->index(r, 8).data().toInt())
+                         .arg(figure(model->index(r, 14)), figure(model->index(r, 15)));
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    struct Case
+    {
+        QList<int> rights;
+        QStringList ledger; // loss?|item|price|amount
+        QStringList summary; // item|quantity|lowest|highest|amount
+        QString totals;
+    };
+    const QList<Case> cases{
+        // Without the purchase-price right the loss's price and amount stay
+        // blank, and so do the figures of the item it falls into; the other
+        // lines and items show at their sale prices, and the total leaves the
+        // blank amounts out and says so.
+        {{10332, 10333},
+         {"-|801|1.5|3", "-|801|3|3", "-|802|2|6", "-|803|0.25|1.25", "L|802||"},
+         {"801|3|1.5|3|6", "802|4|||", "803|5|0.25|0.25|1.25"},
+         "共 3 项 合计售价金额 7.25 元(1 项含实物盘亏补下账,金额不显示,未计入合计)"},
+        {{10332, 10333, 10372},
+         {"-|801|1.5|3", "-|801|3|3", "-|802|2|6", "-|803|0.25|1.25", "L|802|1|1"},
+         {"801|3|1.5|3|6", "802|4|1|2|7", "803|5|0.25|0.25|1.25"},
+         "共 3 项 合计售价金额 14.25 元,利润6.75元"},
+    };
+    for (const Case& c : cases) {
+        m_login.XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
+        m_login.QingKongQuanXian();
+        for (int right : c.rights)
+            m_login.TianJiaQuanXian({right, QStringLiteral("right %1").arg(right), true});
+        delete m_ledger;
+        openLedger();
+        runLedger();
+        QCOMPARE(ledgerPrices(), c.ledger);
+        delete m_summary;
+        m_summary = new TWuPinChuKuHuiZong(&m_login, nullptr);
+        m_summary->show();
+        w<QPushButton>(m_summary, "pushButton_ChaXun_ZhiXing")->click();
+        QCOMPARE(summaryRows(w<QTableView>(m_summary, "tableView_HuiZongJieGuo")->model()), c.summary);
+        QCOMPARE(w<QLabel>(m_summary, "label_HuiZongJieGuo")->text(), c.totals);
+    }
 }
 
 void TestChuKuMingXiChaXun::fitTheScreen()

@@ -5,7 +5,9 @@
 #include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
+#include "Glo_FanYi.h"
 #include "Glo_ZhuanHuan.h"
+#include "KuCunChaXunShuJu.h"
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
 #include "TChuKuMingXi.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 using namespace rukuceshi;
 using namespace kucunceshi;
@@ -47,6 +50,7 @@ private slots:
     void purchasePricesNeedTheirRight();
     void doubleClickNeedsItsRight();
     void figuresAgreeWithTheStock();
+    void summaryReadsOneSnapshot();
     void fitsEveryScreen();
 
 private:
@@ -93,6 +97,7 @@ namespace {
 
 const QDate kMarch1(2024, 3, 1);
 const QDate kMarch31(2024, 3, 31);
+const QDate kApril30(2024, 4, 30);
 
 bool setIssuePrice(int document, double price)
 {
@@ -130,6 +135,11 @@ void TestRuKuChuKuYunDong::initTestCase()
                         {{9908, 36005, 1, 0, 1000000.0}}}));
     QVERIFY(issueFrom(9908, 1, QDateTime(QDate(2024, 3, 11), QTime(9, 0)), 9813) && setIssuePrice(9813, 123456.78));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_C1 SET XM = '李四' WHERE CHUKUDANJUHAO = 9812")));
+    // In April a stock-taking loss of 1 of the 7 left, issued (as the
+    // stock-taking issues it) at its purchase price.
+    QVERIFY(issueFrom(9904, 1, QDateTime(QDate(2024, 4, 10), QTime(9, 0)), 9814) && setIssuePrice(9814, 1.0));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_C1 SET CHUKUDANLEIXING = '实物盘亏补下账' WHERE "
+                                            "CHUKUDANJUHAO = 9814")));
 }
 
 void TestRuKuChuKuYunDong::cleanupTestCase()
@@ -157,6 +167,7 @@ void TestRuKuChuKuYunDong::summaryFigures()
     QCOMPARE(figures(view, 36005),
              QStringLiteral("0|0.000|0.00|1|1000000.000|1000000.00|1|123456.780|123456.78|0|1000000.000|0.00"));
     QCOMPARE(shownRow(view, rowWith(view, 0, 36001)).section(QLatin1Char('|'), 18, 19), QStringLiteral("华北制药|甲"));
+    QCOMPARE(view->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("期初进价余额"));
     // Issues count at the price each was issued at, a stock-taking loss at
     // its purchase price: the captions call them issue prices and say so.
     QCOMPARE(view->model()->headerData(13, Qt::Horizontal).toString(), QStringLiteral("当期出库均价"));
@@ -164,6 +175,15 @@ void TestRuKuChuKuYunDong::summaryFigures()
     for (int c : {13, 14})
         QCOMPARE(view->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("出库按出库单所记单价计:销售等为售价,实物盘亏补下账为进价"));
+    // The caption in both scripts.
+    const QList<QTranslator*> traditional = Glo_ZhuangZaiFanYi(false);
+    QVERIFY(!traditional.isEmpty());
+    const QString fanTi = summary(kMarch1, kMarch31)->model()->headerData(8, Qt::Horizontal).toString();
+    for (QTranslator* t : traditional)
+        QCoreApplication::removeTranslator(t);
+    qDeleteAll(traditional);
+    QCOMPARE(fanTi, QStringLiteral("期初進價餘額"));
+    view = summary(kMarch1, kMarch31);
     // Locked, and moved to nothing before the period: not listed.
     QCOMPARE(rowWith(view, 0, 36002), -1);
     QCOMPARE(rowWith(view, 0, 36004), -1);
@@ -186,6 +206,8 @@ void TestRuKuChuKuYunDong::summaryPeriods_data()
                                   << "35|4.000|140.00|0|0.000|0.00|8|6.500|52.00|27|4.000|108.00";
     QTest::newRow("start after end") << QDate(2024, 4, 1) << kMarch1 << 36001
                                      << "27|4.000|108.00|0|0.000|0.00|0|0.000|0.00|27|4.000|108.00";
+    QTest::newRow("stock-taking loss at its purchase price")
+        << kMarch1 << kApril30 << 36003 << "7|1.000|7.00|0|0.000|0.00|1|1.000|1.00|6|1.000|6.00";
 }
 
 void TestRuKuChuKuYunDong::summaryPeriods()
@@ -235,11 +257,18 @@ void TestRuKuChuKuYunDong::oneItemMovementsAskForTheItem()
 void TestRuKuChuKuYunDong::purchasePricesNeedTheirRight()
 {
     grant(m_login, {10371, 10373});
-    QTableView* view = summary(kMarch1, kMarch31);
+    QTableView* view = summary(kMarch1, kApril30);
     for (int c : {7, 8, 10, 11, 16, 17})
         QVERIFY2(view->isColumnHidden(c), qPrintable(QString::number(c)));
-    for (int c : {6, 9, 12, 13, 14, 15})
-        QVERIFY2(!view->isColumnHidden(c), qPrintable(QString::number(c)));
+    // Issues at a sale price show; a stock-taking loss was issued at its
+    // purchase price, so neither the issue price nor the amount of an item
+    // whose issues hold one is shown (nor exported).
+    QCOMPARE(figures(view, 36001).section(QLatin1Char('|'), 6, 8), QStringLiteral("8|6.500|52.00"));
+    QCOMPARE(figures(view, 36003).section(QLatin1Char('|'), 6, 8), QStringLiteral("1||"));
+    const QAbstractItemModel* model = view->model();
+    const int loss = rowWith(view, 0, 36003);
+    for (int c : {13, 14})
+        QVERIFY2(model->index(loss, c).data().isNull(), qPrintable(QString::number(c)));
 
     movements(36001, kMarch1, kMarch31);
     // The receipt's purchase price stays blank; the issue's sale price shows.
@@ -247,6 +276,19 @@ void TestRuKuChuKuYunDong::purchasePricesNeedTheirRight()
     QCOMPARE(shown(movementList(), 0, 8), QStringLiteral("6.500"));
     QCOMPARE(movementSummary(),
              QStringLiteral("期初数量 25 (盒);期间入库 10(盒);期间出库8(盒),小计52.00元;期末余量27(盒)"));
+    // The loss's price and the issues' amount that holds it stay blank.
+    movements(36003, kMarch1, kApril30);
+    QCOMPARE(shownRow(movementList(), 0).section(QLatin1Char('|'), 6, 8), QStringLiteral("实物盘亏补下账|-1|"));
+    QCOMPARE(movementSummary(), QStringLiteral("期初数量 7 (盒);期间入库 0(盒);期间出库1(盒);期末余量6(盒)"));
+
+    // With the right both show.
+    grant(m_login, {10371, 10373, 10372});
+    view = summary(kMarch1, kApril30);
+    QCOMPARE(figures(view, 36003).section(QLatin1Char('|'), 6, 8), QStringLiteral("1|1.000|1.00"));
+    movements(36003, kMarch1, kApril30);
+    QCOMPARE(shown(movementList(), 0, 8), QStringLiteral("1.000"));
+    QCOMPARE(movementSummary(),
+             QStringLiteral("期初数量 7 (盒);期间入库 0(盒),小计0.00元;期间出库1(盒),小计1.00元;期末余量6(盒)"));
 }
 
 void TestRuKuChuKuYunDong::doubleClickNeedsItsRight()
@@ -365,6 +407,41 @@ void TestRuKuChuKuYunDong::figuresAgreeWithTheStock()
     QCOMPARE(net, 8 - 4);
     QVERIFY2(clinictest::invariantViolations().isEmpty(),
              qPrintable(clinictest::invariantViolations().join(QLatin1Char('\n'))));
+}
+
+void TestRuKuChuKuYunDong::summaryReadsOneSnapshot()
+{
+    // 10 received yesterday; another desk issues 3 of them while the summary
+    // reads, between its read of what the batches hold now and that of what
+    // left since: the summary still shows one moment, not the opening
+    // raised by the issue.
+    QVERIFY(addStockItem(36102, QStringLiteral("快照药")));
+    const QDate today = QDate::currentDate();
+    QVERIFY(addGoodsIn({9861, QDateTime(today.addDays(-1), QTime(10, 0)), {}, QStringLiteral("普通进货入库"), 72001, 1,
+                        {{9961, 36102, 10, 0, 2.0}}}));
+    const QString before = figures(summary(today, today), 36102);
+    QCOMPARE(before, QStringLiteral("10|2.000|20.00|0|0.000|0.00|0|0.000|0.00|10|2.000|20.00"));
+    int issued = 0;
+    QList<int> reads;
+    kucunchaxun::SheZhiZongHeCeShiGouZi([&](int statement) {
+        reads << statement;
+        if (statement != 1 || issued != 0)
+            return;
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        issued = -1;
+        if (other.isConnected())
+            other.run([&](TFireBirdDataModule* d) {
+                issued = issueThroughModule(m_login, 9961, 36102, 3, QStringLiteral("西药"), d);
+            });
+    });
+    const QString during = figures(summary(today, today), 36102);
+    kucunchaxun::SheZhiZongHeCeShiGouZi({});
+    QVERIFY(reads.contains(1) && reads.contains(3));
+    QVERIFY(issued > 0);
+    QCOMPARE(during, before);
+    // The next run sees the issue, in the period.
+    QCOMPARE(figures(summary(today, today), 36102).section(QLatin1Char('|'), 0, 9),
+             QStringLiteral("10|2.000|20.00|0|0.000|0.00|3|0.000|0.00|7"));
 }
 
 void TestRuKuChuKuYunDong::fitsEveryScreen()

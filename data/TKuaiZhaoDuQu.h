@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlQuery;
+
+// Several reads that must agree: every statement prepared through ZhunBei
+// runs in one read-only snapshot transaction on the connection, so what other
+// workstations commit between them is seen by none of them. Where no such
+// transaction can be had on the connection, a transaction of the driver's own
+// (a snapshot as well) is held for the scope; inside a write that is already
+// open the statements run in it. The snapshot ends with the guard: its
+// queries must be done with (destroyed) before.
+class TKuaiZhaoDuQu
+{
+public:
+    explicit TKuaiZhaoDuQu(const QSqlDatabase& db);
+    ~TKuaiZhaoDuQu();
+    TKuaiZhaoDuQu(const TKuaiZhaoDuQu&) = delete;
+    TKuaiZhaoDuQu& operator=(const TKuaiZhaoDuQu&) = delete;
+
+    // Prepares q (created on the connection) for a read in the snapshot; the
+    // prepare's outcome.
+    bool ZhunBei(QSqlQuery& q, const QString& sql);
+
+private:
+    QSqlDatabase m_db;
+    quint64 m_shiWu = 0;        // the snapshot transaction
+    bool m_quDongShiWu = false; // the driver's own transaction instead
+};
