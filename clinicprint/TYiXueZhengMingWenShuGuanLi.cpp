@@ -38,6 +38,14 @@ void yxzmSheHao(QWidget* w, int value)
     w->setProperty(yxzmHao, value);
 }
 
+// "操作失败!" with why: the data module's reason for the operator, else
+// `otherwise` (an internal failure's text is the program's, not the clinic's).
+QString yxzmShiBai(const QString& otherwise)
+{
+    const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    return RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + (reason.isEmpty() ? otherwise : reason);
+}
+
 } // namespace
 
 TYiXueZhengMingWenShuGuanLi::TYiXueZhengMingWenShuGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -163,8 +171,7 @@ bool TYiXueZhengMingWenShuGuanLi::CunPan()
     const int sn = dm()->BaoCunYiXueZhengMingWenShu(*m_DengLuHuiHua, wenShu);
     if (sn < 1) {
         yxzmSheHao(ui->pushButton_WenShuCunPan, -1);
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QStringLiteral("\n\n") + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        this);
+        Glo_TiShi_CuoWu(yxzmShiBai(tr("数据库出现错误,文书没有保存,请再试一次")), this);
         return false;
     }
     yxzmSheHao(ui->pushButton_WenShuCunPan, sn);
@@ -304,8 +311,7 @@ void TYiXueZhengMingWenShuGuanLi::on_action_CheXaioDangQianWenShu_triggered()
                           this))
         return;
     if (!dm()->CheXiaoYiXueZhengMingWenShu(*m_DengLuHuiHua, r.value(QStringLiteral("WENSHUJILUHAO")).toInt())) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QStringLiteral("\n\n") + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        this);
+        Glo_TiShi_CuoWu(yxzmShiBai(tr("数据库出现错误,文书没有撤销,请再试一次")), this);
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);

@@ -126,6 +126,8 @@ QString ziDuanMing(const QString& column)
         {QStringLiteral("YPCFYF1"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "处方用法1")},
         {QStringLiteral("YPCFYF2"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "处方用法2")},
         {QStringLiteral("BZXX"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "备注信息")},
+        {QStringLiteral("BEIZHUXINXI"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "备注信息")},
+        {QStringLiteral("WENSHUBIAOTI"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "文书标题")},
         {QStringLiteral("BAIFANGWEIZHI"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "摆放位置")},
         {QStringLiteral("LB_3MDLB"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "大类别")},
         {QStringLiteral("YBLB"), QT_TRANSLATE_NOOP("TFireBirdDataModule", "医保类别")},

@@ -226,10 +226,14 @@ bool TFireBirdDataModule::ShanChuGongZuoBiJi(const TDengLuHuiHua& login, const i
 
 int TFireBirdDataModule::BaoCunYiXueZhengMingWenShu(const TDengLuHuiHua&, const TYiXueZhengMingWenShu& wenShu)
 {
-    const int wenShuSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_YIXUEZHENGMINGWENSHU_SN")));
-    if (wenShuSN < 1)
-        return -1;
+    int wenShuSN = -1;
     const bool ok = XieRu(true, [&] {
+        JianChaWenBenChangDu(QStringLiteral("G_YXZMWS"), {{QStringLiteral(":WENSHUBIAOTI"), wenShu.WENSHUBIAOTI},
+                                                           {QStringLiteral(":BEIZHUXINXI"), wenShu.BEIZHUXINXI}});
+        // A number drawn for a save that fails is not used again.
+        wenShuSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_YIXUEZHENGMINGWENSHU_SN")));
+        if (wenShuSN < 1)
+            throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "数据库没有给出新的文书记录号"));
         ZhiXingBangDing(
             QStringLiteral("INSERT INTO G_YXZMWS (WENSHUJILUHAO, R_GUID, R_LASTMODIFYTIME, BINGRENSN,"
                            " SHUXIEZHESN, SHUXIESHIJIAN, WENSHUBIAOTI, BINGQING, ZHENDUANJICHULI, BEIZHUXINXI)"
@@ -242,19 +246,30 @@ int TFireBirdDataModule::BaoCunYiXueZhengMingWenShu(const TDengLuHuiHua&, const 
              {QStringLiteral(":BINGQING"), sql::text(wenShu.BINGQING)},
              {QStringLiteral(":ZHENDUANJICHULI"), sql::text(wenShu.ZHENDUANJICHULI)},
              {QStringLiteral(":BEIZHUXINXI"), sql::text(wenShu.BEIZHUXINXI)}},
-            1, QStringLiteral("insert into G_YXZMWS error"));
+            1, QCoreApplication::translate("TFireBirdDataModule", "数据库没有保存这个文书"));
     });
     return ok ? wenShuSN : -1;
 }
 
 bool TFireBirdDataModule::CheXiaoYiXueZhengMingWenShu(const TDengLuHuiHua& login, const int& wenShuSN)
 {
-    // Only the writer revokes a certificate.
+    const QVariantMap number{{QStringLiteral(":WENSHUJILUHAO"), wenShuSN}};
     return XieRu(true, [&] {
-        ZhiXingJianCha(QStringLiteral("DELETE FROM G_YXZMWS WHERE WENSHUJILUHAO = :WENSHUJILUHAO AND SHUXIEZHESN = "
-                                      ":SHUXIEZHESN"),
-                       {{QStringLiteral(":WENSHUJILUHAO"), wenShuSN}, {QStringLiteral(":SHUXIEZHESN"), login.USERSN}},
-                       1, QStringLiteral("DELETE G_YXZMWS ERROR"));
+        // Only the writer revokes a certificate; rows are never updated, so
+        // a row not deleted is gone or another writer's.
+        QVariantMap own = number;
+        own.insert(QStringLiteral(":SHUXIEZHESN"), login.USERSN);
+        if (ZhiXingBangDing(QStringLiteral("DELETE FROM G_YXZMWS WHERE WENSHUJILUHAO = :WENSHUJILUHAO"
+                                           " AND SHUXIEZHESN = :SHUXIEZHESN"),
+                            own, -1, QCoreApplication::translate("TFireBirdDataModule", "数据库没有撤销这个文书"))
+            == 1)
+            return;
+        if (!JianChaXieZhe(QStringLiteral("SELECT A.SHUXIEZHESN, C.USERNAME FROM G_YXZMWS A LEFT JOIN G_AE01_A1 C"
+                                          " ON A.SHUXIEZHESN = C.USERSN WHERE A.WENSHUJILUHAO = :WENSHUJILUHAO"),
+                           number, login.USERSN,
+                           QCoreApplication::translate("TFireBirdDataModule", "这个文书是 < %1 > 出具，你不能撤销!")))
+            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这个文书已不存在,可能已在其他工作站撤销"));
+        throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "数据库没有撤销这个文书"));
     });
 }
 

@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -128,7 +130,8 @@ bool buJuHan(const QLayout* layout, const QWidget* widget)
 }
 
 // The view gets wider when its window does: each widget up to the window
-// lies in its parent's layout (or splitter) and may grow.
+// lies in its parent's layout (or splitter, or is a tab widget's pages, which
+// the tab widget sizes without a layout) and may grow.
 bool suiChuangKouBianKuan(const QWidget* view, const QWidget* window)
 {
     if (view->window() != window)
@@ -137,7 +140,8 @@ bool suiChuangKouBianKuan(const QWidget* view, const QWidget* window)
         const QWidget* p = w->parentWidget();
         if (!p || w->maximumWidth() <= w->width() || !(w->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag))
             return false;
-        const bool laidOut = buJuHan(p->layout(), w) || qobject_cast<const QSplitter*>(p);
+        const bool tabPages = qobject_cast<const QTabWidget*>(p) && qobject_cast<const QStackedWidget*>(w);
+        const bool laidOut = buJuHan(p->layout(), w) || qobject_cast<const QSplitter*>(p) || tabPages;
         if (!laidOut)
             return false;
     }
@@ -181,8 +185,9 @@ private:
     // What a list showed when last looked at.
     struct LieBiao
     {
-        int changDu = 0; // its columns' length
-        int kuanDu = 0;  // its own width
+        int changDu = 0;      // its columns' length
+        int kuanDu = 0;       // its own width
+        bool kuoKuan = false; // the window widened since, with the list in view
     };
 
     void qingQiu()
@@ -225,11 +230,14 @@ private:
             quanZaiPingMuShang(m_window);
         }
         // A list whose columns grew, that something in the window squeezed,
-        // or that the last widening widened, and still cuts its columns. A
-        // window made narrower is the operator's: it does not widen again.
+        // or that a widening since it was last in view widened (a list on a
+        // tab page not shown meanwhile keeps that), and still cuts its
+        // columns. A window made narrower is the operator's: it does not
+        // widen again.
         const bool windowNarrower = m_window->width() < m_chuangKuan;
         m_chuangKuan = m_window->width();
         int need = 0;
+        QList<QAbstractItemView*> inView;
         const QList<QAbstractItemView*> views = m_window->findChildren<QAbstractItemView*>();
         for (QAbstractItemView* view : views) {
             QHeaderView* header = nullptr;
@@ -246,13 +254,13 @@ private:
             const int length = header->length();
             const int width = view->viewport()->width();
             const bool grown = length > seen.changDu || (!windowNarrower && width < seen.kuanDu) ||
-                               (m_kuoKuanGuo && width > seen.kuanDu);
-            seen = {length, width};
+                               (seen.kuoKuan && width > seen.kuanDu);
+            seen = {length, width, false};
+            inView.append(view);
             const int shortBy = length - width;
             if (grown && shortBy > 0 && suiChuangKouBianKuan(view, m_window))
                 need = qMax(need, shortBy);
         }
-        m_kuoKuanGuo = false;
         QScreen* screen = m_window->screen();
         if (need <= 0 || !screen)
             return;
@@ -266,7 +274,8 @@ private:
         const int right = m_window->x() + width + (4 + 4);
         if (right > room.right() + 1)
             m_window->move(qMax(room.left(), m_window->x() - (right - room.right() - 1)), m_window->y());
-        m_kuoKuanGuo = true;
+        for (QAbstractItemView* view : std::as_const(inView))
+            m_lieBiao[view].kuoKuan = true;
         m_yaoQiu = QSize(width, m_window->height());
         m_window->resize(m_yaoQiu);
         qingQiu();
@@ -277,7 +286,6 @@ private:
     int m_chuangKuan = 0;     // the window's width when last looked at
     QSize m_yaoQiu;           // the size the last widening asked for
     int m_dengDai = 0;        // looks while waiting for it
-    bool m_kuoKuanGuo = false; // the last look widened the window
     bool m_daiCha = false;
     bool m_zaiPingMu = false;
 };

@@ -11,7 +11,10 @@
 
 namespace {
 
-// First-level GB2312 hanzi are sorted by pinyin, so a code range gives the initial.
+// First-level GB2312 hanzi are sorted by pinyin, so a code range gives the
+// initial. Only for GB2312 codes (both bytes 0xA1..0xFE): GBK's own codes with
+// a second byte below 0xA1 (Traditional and rarer characters) share the first
+// bytes of the ranges and go to the dictionary.
 struct ShouZiMuFanWei {
     ushort cong;
     ushort dao;
@@ -144,10 +147,12 @@ QString Glo_PinYinJianSuoMa(const QString& text)
         }
         const QByteArray b = codec ? codec->fromUnicode(zi) : QByteArray();
         if (b.size() == 2 && static_cast<uchar>(b.at(0)) >= 0x80) {
-            const ushort gb = static_cast<ushort>(static_cast<uchar>(b.at(0)) * 256 + static_cast<uchar>(b.at(1)));
+            const uchar second = static_cast<uchar>(b.at(1));
+            const ushort gb = static_cast<ushort>(static_cast<uchar>(b.at(0)) * 256 + second);
+            const bool gb2312 = second >= 0xA1 && second <= 0xFE;
             bool found = false;
             for (const ShouZiMuFanWei& f : kShouZiMu) {
-                if (gb >= f.cong && gb <= f.dao) {
+                if (gb2312 && gb >= f.cong && gb <= f.dao) {
                     code += QLatin1Char(f.ziMu);
                     found = true;
                     break;

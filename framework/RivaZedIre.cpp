@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 // Each text keeps its exact spaces and punctuation.
 
 QString RivaZedIre::T001_HtmlHeadBodyP;
@@ -721,6 +723,9 @@ const QString RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu = QStringLiteral(QT_TRANS
 const QString RivaZedIre::RuKuLeiXing_DiaoBoRuKu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "调拨入库"));
 const QString RivaZedIre::RuKuLeiXing_ShiWuPanYingBuShangZhang = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "实物盘盈补上账"));
 const QString RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "供货商赠送入库"));
+const QString RivaZedIre::GongHuoShang_KuCunPanYing = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "库存盘盈(系统内置)"));
+const QString RivaZedIre::GongHuoShang_KuCunPanYingBeiZhu
+    = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "盘点实物多于账面时的补入库供货方"));
 const QString RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "前台划价销售"));
 const QString RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "医嘱划价出库"));
 const QString RivaZedIre::ChuKuLeiXing_GongHuoShangTuiHuo = QStringLiteral(QT_TRANSLATE_NOOP("CiHui", "供货商退货"));
@@ -765,6 +770,16 @@ QString RivaZedIre::XianShi(const QString& word)
     if (shown != word)
         return shown;
     return Glo_JianFanZhuanHuan(word, Glo_FanTiJieMian());
+}
+
+QString RivaZedIre::CiHuiXianShi(const QString& text)
+{
+    // Vocabulary words are short and hold Han characters: other texts are
+    // not looked up (a list asks for every cell it draws).
+    if (text.isEmpty() || text.size() > 40
+        || std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return text;
+    return QCoreApplication::translate("CiHui", text.toUtf8().constData());
 }
 
 QStringList RivaZedIre::XianShi(const QStringList& words)

@@ -638,6 +638,9 @@ public:
     static QString XianShi(const QString& word);
     // The same for each word of a list, in order.
     static QStringList XianShi(const QStringList& words);
+    // A text that is exactly a vocabulary word, by its translation; any other
+    // text (a name, a note typed by the clinic) as it is.
+    static QString CiHuiXianShi(const QString& text);
 
     // Fixed vocabulary.
     // Filter and choice words, never stored
@@ -759,6 +762,10 @@ public:
     static const QString RuKuLeiXing_DiaoBoRuKu;
     static const QString RuKuLeiXing_ShiWuPanYingBuShangZhang;
     static const QString RuKuLeiXing_GongHuoShangZengSongRuKu;
+    // The built-in supplier of stock-taking gains, as the database is made:
+    // G_GONGHUOSHANG.MINGCHENG and BEIZHUXINXI of supplier 510100009
+    static const QString GongHuoShang_KuCunPanYing;
+    static const QString GongHuoShang_KuCunPanYingBeiZhu;
     // Goods-out kinds: G_KC_C1.CHUKUDANLEIXING
     static const QString ChuKuLeiXing_QianTaiHuaJiaXiaoShou;
     static const QString ChuKuLeiXing_YiZhuHuaJiaChuKu;

@@ -109,6 +109,9 @@ QString TBiaoGeLieDaiLi::GeShiHuaWenBen(const QVariant& value) const
         if (value.typeId() == QMetaType::Bool)
             return value.isNull() ? QString()
                                    : RivaZedIre::XianShi(value.toBool() ? RivaZedIre::XuanZe_Shi : RivaZedIre::XuanZe_Fou);
+        // A stored fixed word in the interface's script; typed text as it is.
+        if (value.typeId() == QMetaType::QString)
+            return RivaZedIre::CiHuiXianShi(value.toString());
         return value.toString();
     case ShiFou:
         if (value.isNull() || !value.isValid())
@@ -172,6 +175,8 @@ QString TBiaoGeLieDaiLi::displayText(const QVariant& value, const QLocale& local
 {
     if (m_xianShiLeiXing == PuTong && value.typeId() == QMetaType::Bool)
         return GeShiHuaWenBen(value);
+    if (m_xianShiLeiXing == PuTong && value.typeId() == QMetaType::QString)
+        return QStyledItemDelegate::displayText(GeShiHuaWenBen(value), locale);
     return QStyledItemDelegate::displayText(value, locale);
 }
 

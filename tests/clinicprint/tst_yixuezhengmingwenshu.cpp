@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -36,6 +37,36 @@ void yxzmXuanZe(int patient)
     });
 }
 
+// Every message box with its details section; answers Yes (else OK).
+class YxzmKuang : public shelltest::JianShi<QMessageBox>
+{
+public:
+    YxzmKuang()
+        : shelltest::JianShi<QMessageBox>([this](QMessageBox* box) {
+            texts << box->text();
+            details << box->detailedText();
+            QAbstractButton* b = box->button(QMessageBox::Yes);
+            if (!b)
+                b = box->button(QMessageBox::Ok);
+            if (b)
+                b->click();
+        })
+    {
+    }
+    QStringList texts;
+    QStringList details;
+
+    // Nothing of a statement reaches the operator.
+    bool noStatement() const
+    {
+        const QString all = (texts + details).join(QLatin1Char('\n'));
+        for (const char* word : {"G_YXZMWS", "INSERT", "DELETE", "insert", "delete", "ERROR", "error", "SQL"})
+            if (all.contains(QLatin1String(word)))
+                return false;
+        return true;
+    }
+};
+
 } // namespace
 
 // The medical certificates window: a certificate written once, printed,
@@ -54,6 +85,8 @@ private slots:
     void writeSaveAndPrint();
     void savingIsRefusedWithItsReason_data();
     void savingIsRefusedWithItsReason();
+    void failedSaveSaysWhy_data();
+    void failedSaveSaysWhy();
     void findReprintAndRevoke();
     void fitsEveryScreen();
 
@@ -205,6 +238,47 @@ void TestYiXueZhengMingWenShu::savingIsRefusedWithItsReason()
     QCOMPARE(yxzmShu(), 0);
 }
 
+void TestYiXueZhengMingWenShu::failedSaveSaysWhy_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("numberTaken");
+    QTest::addColumn<QString>("reason");
+    // Longer than the column, in bytes more than the driver passes on.
+    QTest::newRow("title too long") << QString(150, QChar(0x957F)) << false
+                                    << "「文书标题」最多只能填写100个字,请缩短后再保存";
+    // The number drawn is taken already (a sequence behind its rows): the
+    // engine refuses the row.
+    QTest::newRow("engine refuses the row") << "病假证明书" << true << "数据库出现错误,文书没有保存,请再试一次";
+}
+
+void TestYiXueZhengMingWenShu::failedSaveSaysWhy()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, numberTaken);
+    QFETCH(QString, reason);
+    if (numberTaken) {
+        QSqlQuery q(dm()->LianJie());
+        QVERIFY(q.exec(QStringLiteral("SELECT GEN_ID(SEQ_G_YIXUEZHENGMINGWENSHU_SN, 0) + 1 FROM RDB$DATABASE")) && q.next());
+        run(QStringLiteral("INSERT INTO G_YXZMWS (WENSHUJILUHAO, BINGRENSN, SHUXIEZHESN, WENSHUBIAOTI) VALUES (%1, 1002,"
+                           " 3, '别人的')")
+                .arg(q.value(0).toInt()));
+    }
+    const int before = yxzmShu();
+    yxzmXuanZe(1001);
+    click("pushButton_XuanZeBingRen");
+    find<QComboBox>("comboBox_WenShuBiaoTi")->setEditText(title);
+    YxzmKuang boxes;
+    click("pushButton_WenShuCunPan");
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(boxes.texts[1], QStringLiteral("操作失败!\n") + reason);
+    QVERIFY2(boxes.noStatement(), qPrintable((boxes.texts + boxes.details).join(QLatin1Char('|'))));
+    QCOMPARE(yxzmShu(), before);
+    // Not saved: the fields stay, a new save may follow.
+    QCOMPARE(find<QPushButton>("pushButton_WenShuCunPan")->property("_kwz_dynamicproperty1").toInt(), -1);
+    QCOMPARE(find<QComboBox>("comboBox_WenShuBiaoTi")->currentText(), title);
+    run(QStringLiteral("DELETE FROM G_YXZMWS"));
+}
+
 void TestYiXueZhengMingWenShu::findReprintAndRevoke()
 {
     // 30001 today by this doctor, 30002 today by another operator, 30003 of
@@ -280,16 +354,18 @@ void TestYiXueZhengMingWenShu::findReprintAndRevoke()
     }
     QCOMPARE(yxzmShu(QStringLiteral("WHERE WENSHUJILUHAO = 30001")), 0);
     QCOMPARE(numbers(), (QList<int>{30002, 30003, 30004}));
-    // The other operator may revoke theirs; this one, gone meanwhile, fails and says so.
+    // The other operator may revoke theirs; this one, gone meanwhile, fails and says why.
     m_login.USERSN = 3;
     QVERIFY(Glo_DingWeiHang(list(), QStringLiteral("WENSHUJILUHAO"), 30002, true) >= 0);
     run(QStringLiteral("DELETE FROM G_YXZMWS WHERE WENSHUJILUHAO = 30002"));
     {
-        shelltest::XiaoXi yes;
+        YxzmKuang yes;
         revoke->trigger();
         QCOMPARE(yes.texts.size(), 2);
-        QVERIFY2(yes.texts[1].startsWith(QStringLiteral("操作失败!")), qPrintable(yes.texts[1]));
+        QCOMPARE(yes.texts[1], QStringLiteral("操作失败!\n这个文书已不存在,可能已在其他工作站撤销"));
+        QVERIFY2(yes.noStatement(), qPrintable((yes.texts + yes.details).join(QLatin1Char('|'))));
     }
+    QCOMPARE(yxzmShu(QStringLiteral("WHERE WENSHUJILUHAO <> 30002")), 2);
     run(QStringLiteral("DELETE FROM G_YXZMWS"));
 }
 

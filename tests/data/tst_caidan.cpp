@@ -200,10 +200,15 @@ void TestCaiDan::searchCodesUseTheDictionary()
     // 鑫 lies outside the GBK initial ranges: only the dictionary knows it.
     QCOMPARE(dm()->HanZiZhuanPinYin(QStringLiteral("鑫")), QStringLiteral("X"));
     run(QStringLiteral("INSERT INTO G_3MMX (MLSN, MC, JSM) VALUES (1, '鑫达', '')"));
+    // Typed in Traditional: 膠 and 華 are GBK codes outside GB2312.
+    run(QStringLiteral("INSERT INTO G_3MMX (MLSN, MC, JSM) VALUES (2, '阿莫西林膠囊', '')"));
+    run(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, JSM) VALUES (1, '劉德華', NULL)"));
     TFireBirdDataModule* module = dm();
     Glo_SheZhiPinYinZiDian([module](const QString& zi) { return module->HanZiZhuanPinYin(zi); });
-    dm()->ShengChengPinYinJianSuoMa(nullptr, false, true, false);
+    dm()->ShengChengPinYinJianSuoMa(nullptr, true, true, false);
     QCOMPARE(scalar(QStringLiteral("SELECT JSM FROM G_3MMX WHERE MLSN = 1")).toString(), QStringLiteral("XD"));
+    QCOMPARE(scalar(QStringLiteral("SELECT JSM FROM G_3MMX WHERE MLSN = 2")).toString(), QStringLiteral("AMXLJN"));
+    QCOMPARE(scalar(QStringLiteral("SELECT JSM FROM G_JCXXB WHERE AAC001 = 1")).toString(), QStringLiteral("LDH"));
 }
 
 void TestCaiDan::stockClearingEmptiesEveryStockTable()

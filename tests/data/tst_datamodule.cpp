@@ -281,6 +281,22 @@ void TestDataModule::pinyin()
     QCOMPARE(dm()->HanZiZhuanPinYin(QStringLiteral("𠀀")), QStringLiteral("𠀀"));
     // Search codes take level-2 characters from the module's dictionary.
     QCOMPARE(Glo_PinYinJianSuoMa(QStringLiteral("张亍")), QStringLiteral("ZC"));
+    // A name typed in either script gets the same code: Traditional
+    // characters are GBK codes outside GB2312, read from the dictionary.
+    const struct {
+        const char* traditional;
+        const char* simplified;
+        const char* code;
+    } names[] = {
+        {"阿莫西林膠囊", "阿莫西林胶囊", "AMXLJN"}, {"布洛芬緩釋膠囊", "布洛芬缓释胶囊", "BLFHSJN"},
+        {"紅黴素軟膏", "红霉素软膏", "HMSRG"},       {"維生素C片", "维生素C片", "WSSCP"},
+        {"穿心蓮", "穿心莲", "CXL"},                 {"感冒藥", "感冒药", "GMY"},
+        {"劉德華", "刘德华", "LDH"},                 {"蘇麗", "苏丽", "SL"},
+    };
+    for (const auto& n : names) {
+        QCOMPARE(Glo_PinYinJianSuoMa(QString::fromUtf8(n.traditional)), QString::fromUtf8(n.code));
+        QCOMPARE(Glo_PinYinJianSuoMa(QString::fromUtf8(n.simplified)), QString::fromUtf8(n.code));
+    }
 }
 
 void TestDataModule::literalHelperKeepsQuotedTextInside()

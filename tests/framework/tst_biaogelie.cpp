@@ -1,3 +1,4 @@
+#include "Glo_FanYi.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 
@@ -27,6 +28,8 @@ private slots:
     void cellText();
     void checkBoxColumn();
     void plainYesNoColumnInWords();
+    void plainColumnShowsFixedWordsInTheScript_data();
+    void plainColumnShowsFixedWordsInTheScript();
     void selectedCellBackground();
 
     void setColumns();
@@ -162,6 +165,47 @@ void TestBiaoGeLie::plainYesNoColumnInWords()
     QCOMPARE(shown(1, 0), QStringLiteral("否"));
     QCOMPARE(shown(2, 0), QString());
     QCOMPARE(shown(0, 1), QStringLiteral("true")); // a text stays as it is
+}
+
+void TestBiaoGeLie::plainColumnShowsFixedWordsInTheScript_data()
+{
+    QTest::addColumn<bool>("simplified");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    // A stored fixed word reads in the interface's script in any list; a
+    // typed text, even one OpenCC would convert, stays as it was typed.
+    QTest::newRow("insurance category") << false << "甲类" << "甲類";
+    QTest::newRow("built-in supplier") << false << "库存盘盈(系统内置)" << "庫存盤盈(系統內置)";
+    QTest::newRow("built-in supplier's note") << false << "盘点实物多于账面时的补入库供货方"
+                                              << "盤點實物多於賬面時的補入庫供貨方";
+    QTest::newRow("typed name") << false << "阿莫西林胶囊" << "阿莫西林胶囊";
+    QTest::newRow("word inside a typed text") << false << "甲类药品" << "甲类药品";
+    QTest::newRow("simplified interface") << true << "甲类" << "甲类";
+}
+
+void TestBiaoGeLie::plainColumnShowsFixedWordsInTheScript()
+{
+    QFETCH(bool, simplified);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const QList<QTranslator*> installed = Glo_ZhuangZaiFanYi(simplified);
+    auto removed = qScopeGuard([&installed] {
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    });
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), stored);
+    QTableView view;
+    view.setModel(&model);
+    Glo_SheZhiBiaoGeLie(&view, {Glo_BiaoGeLie(QStringLiteral("医保"))});
+    auto* delegate = qobject_cast<TBiaoGeLieDaiLi*>(view.itemDelegateForIndex(model.index(0, 0)));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(model.index(0, 0).data(), QLocale()), shown);
+    QCOMPARE(delegate->GeShiHuaWenBen(model.index(0, 0)), shown);
+    // The model keeps what is stored.
+    QCOMPARE(model.index(0, 0).data().toString(), stored);
 }
 
 void TestBiaoGeLie::checkBoxColumn()

@@ -67,6 +67,11 @@ void tst_ZhuanHuan::pinYinJianSuoMa_data()
     QTest::newRow("gap X") << QStringLiteral("选择") << QStringLiteral("XZ");
     QTest::newRow("level-2 hanzi") << QStringLiteral("朱镕基") << QStringLiteral("ZRJ");
     QTest::newRow("traditional") << QStringLiteral("張") << QStringLiteral("Z");
+    // GBK codes whose first byte lies in the ranges but are no GB2312 codes
+    // (second byte below 0xA1): 膠 0xC47A, 華 0xC841, 藥 0xCB8E.
+    QTest::newRow("traditional inside the range bytes") << QStringLiteral("阿莫西林膠囊") << QStringLiteral("AMXLJN");
+    QTest::newRow("traditional name") << QStringLiteral("劉德華") << QStringLiteral("LDH");
+    QTest::newRow("traditional drug") << QStringLiteral("感冒藥") << QStringLiteral("GMY");
     // Outside GBK: known to the dictionary, or dropped; never shifting its neighbours.
     QTest::newRow("outside GBK known") << QStringLiteral("王𠀀镕") << QStringLiteral("WQR");
     QTest::newRow("outside GBK unknown") << QStringLiteral("😀李a") << QStringLiteral("La");
@@ -84,6 +89,10 @@ void tst_ZhuanHuan::pinYinJianSuoMa()
                       {QStringLiteral("选"), QStringLiteral("X")},
                       {QStringLiteral("镕"), QStringLiteral("R")},
                       {QStringLiteral("張"), QStringLiteral("Z")},
+                      {QStringLiteral("膠"), QStringLiteral("J")},
+                      {QStringLiteral("劉"), QStringLiteral("L")},
+                      {QStringLiteral("華"), QStringLiteral("H")},
+                      {QStringLiteral("藥"), QStringLiteral("Y")},
                       {QStringLiteral("𠀀"), QStringLiteral("Q")}};
     Glo_SheZhiPinYinZiDian(ziDian.lookup());
     QCOMPARE(Glo_PinYinJianSuoMa(text), code);

@@ -2,9 +2,11 @@
 #include "support/Fixtures.h"
 
 #include "Glo_FanYi.h"
+#include "T3MLGuanLi.h"
 #include "TBingRenDangAn.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
+#include "TGongHuoShangGuanLi.h"
 #include "TMenZhenSuiFangYuYue.h"
 #include "TPinMuZhuiSuMaHenJiChaXunFrm.h"
 #include "TShouFeiDanSaoMaFaYaoFrm.h"
@@ -111,6 +113,8 @@ void TestJieMianZiTi::initTestCase()
                                  {{7031, 801, QStringLiteral("1"), 1, 1, QStringLiteral("12.5"), QStringLiteral("12.5")},
                                   {7032, 801, QStringLiteral("1"), 1, 1, QStringLiteral("12.5"), QStringLiteral("12.5")}}));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_YIZHU_A2 SET FENLEI = '草药' WHERE MINGXIJILUSN = 7032")));
+    // An item of the insurance category 甲类 (the catalogue's own word).
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET YBLB = '甲类' WHERE MLSN = 801")));
 }
 
 void TestJieMianZiTi::cleanupTestCase()
@@ -242,6 +246,31 @@ QStringList TestJieMianZiTi::read(const QString& window)
         return cellsUnder(w->findChild<QTableView*>(QStringLiteral("tableView_YiZhuMingXi")),
                           {QCoreApplication::translate("TYiZhuXuanZe", "分类")});
     }
+    if (window == QLatin1String("catalogue")) {
+        const auto w = opened(new T3MLGuanLi(login));
+        return cellsUnder(w->findChild<QTableView*>(QStringLiteral("tableView_3MLLieBiao")),
+                          {QCoreApplication::translate("T3MLGuanLi", "医保")});
+    }
+    if (window == QLatin1String("suppliers")) {
+        // The built-in supplier's row; the others are names the clinic typed.
+        const auto w = opened(new TGongHuoShangGuanLi(login));
+        auto* list = w->findChild<QTableView*>(QStringLiteral("tableView_GongHuoShangLieBiao"));
+        const int row = Glo_DingWeiHang(list, QStringLiteral("GONGHUOSHANGSN"), 510100009, false);
+        if (row < 0)
+            return {QStringLiteral("the built-in supplier is not listed")};
+        QStringList texts;
+        for (const char* caption : {"名称", "备注信息"}) {
+            const QString shownCaption = QCoreApplication::translate("TGongHuoShangGuanLi", caption);
+            for (int c = 0; c < list->model()->columnCount(); ++c) {
+                if (list->model()->headerData(c, Qt::Horizontal).toString() != shownCaption)
+                    continue;
+                const QModelIndex index = list->model()->index(row, c);
+                auto* drawn = qobject_cast<TBiaoGeLieDaiLi*>(list->itemDelegateForIndex(index));
+                texts << (drawn ? drawn->GeShiHuaWenBen(index) : index.data().toString());
+            }
+        }
+        return texts;
+    }
     if (window == QLatin1String("print preview title")) {
         std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuFangDan, login));
         return {frame->YuLanBiaoTi()};
@@ -266,6 +295,9 @@ void TestJieMianZiTi::storedWordsReadInTheInterfaceScript_data()
         << "diagnosis quick-pick" << QStringList{QStringLiteral("西醫診斷"), QStringLiteral("中醫診斷")};
     QTest::newRow("order picker: line kinds")
         << "order picker" << QStringList{QStringLiteral("單藥"), QStringLiteral("草藥")};
+    QTest::newRow("catalogue: insurance category") << "catalogue" << QStringList{QStringLiteral("甲類")};
+    QTest::newRow("suppliers: the built-in supplier")
+        << "suppliers" << QStringList{QStringLiteral("庫存盤盈(系統內置)"), QStringLiteral("盤點實物多於賬面時的補入庫供貨方")};
     QTest::newRow("print preview: title")
         << "print preview title" << QStringList{QStringLiteral("診所門診管理系統--處方單")};
 }

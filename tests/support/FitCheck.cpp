@@ -39,6 +39,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QRadioButton>
@@ -399,7 +400,7 @@ private:
     }
 
     // The view widens with its window: every widget up to the window lies in
-    // its parent's layout (or splitter) and may grow.
+    // its parent's layout (or splitter, or is a tab widget's pages) and may grow.
     static bool widensWithWindow(const QWidget* view, const QWidget* window)
     {
         if (view->window() != window)
@@ -408,7 +409,9 @@ private:
             const QWidget* p = w->parentWidget();
             if (!p || w->maximumWidth() <= w->width() || !(w->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag))
                 return false;
-            if (!inLayout(p->layout(), w) && !qobject_cast<const QSplitter*>(p))
+            // A tab widget sizes its page stack with itself, without a layout.
+            const bool tabPages = qobject_cast<const QTabWidget*>(p) && qobject_cast<const QStackedWidget*>(w);
+            if (!inLayout(p->layout(), w) && !qobject_cast<const QSplitter*>(p) && !tabPages)
                 return false;
         }
         return true;
