@@ -45,12 +45,18 @@
 
 #include <QDateTimeEdit>
 #include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
 
 using namespace shelltest;
 

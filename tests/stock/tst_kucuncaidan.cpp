@@ -3,7 +3,7 @@
 #include "support/Fixtures.h"
 
 #include "Glo_ZhuChuangKou.h"
-#include "Glo_ZhuanHuan.h"
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TWuPinRuKuMingXiChaXun.h"
 #include "TYaoPinZhuiSuMaCaiJiDlg.h"
@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
