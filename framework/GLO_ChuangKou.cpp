@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
@@ -33,8 +34,12 @@
 namespace {
 
 // A masked input (the 8-digit dates, mask "99999999") takes characters only
-// from its cursor on: a click past what is typed would leave the cursor where
-// no digit can go. The cursor goes no further than the first blank.
+// from its cursor on, overwriting what is there. A click past what is typed
+// would leave the cursor where no digit can go: the cursor goes no further
+// than the first blank. A full input (a date the field kept from the line
+// before) has no room after a click at its end and would mix old and new
+// digits after one in its middle: a click selects it whole, so what is typed
+// replaces it.
 class YanMaGuangBiao : public QObject
 {
 public:
@@ -49,14 +54,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The press has placed the cursor by then; a drag or double-click selects.
-        if (watched == m_edit && event->type() == QEvent::MouseButtonRelease && !m_edit->hasSelectedText()) {
+        if (watched == m_edit && event->type() == QEvent::MouseButtonRelease && !m_edit->hasSelectedText()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             const QString mask = m_edit->inputMask();
             if (!mask.isEmpty()) {
                 // "mask;c" names the blank character; a blank space goes unnamed.
                 const bool named = mask.size() >= 2 && mask.at(mask.size() - 2) == QLatin1Char(';');
                 const QChar blank = named ? mask.at(mask.size() - 1) : QLatin1Char(' ');
                 const int first = int(m_edit->displayText().indexOf(blank));
-                if (first >= 0 && m_edit->cursorPosition() > first)
+                if (first < 0)
+                    m_edit->selectAll();
+                else if (m_edit->cursorPosition() > first)
                     m_edit->setCursorPosition(first);
             }
         }
@@ -67,14 +75,53 @@ private:
     QLineEdit* m_edit;
 };
 
-// Every masked input of the window, once each.
-void yanMaShuRuKuang(QWidget* window)
+// A date or time editor always holds a whole value, and a digit typed at a
+// cursor inside one of its parts is dropped without a sign. A click selects
+// the part it lands in (year, month, day, hour, minute), so what is typed
+// replaces that part and goes on to the next: a whole date typed after a
+// click in the year replaces the whole date.
+class RiQiBuFen : public QObject
 {
-    static const char* const YiAnZhuang = "_clinic_yanmaguangbiao";
+public:
+    explicit RiQiBuFen(QDateTimeEdit* editor)
+        : QObject(editor)
+        , m_editor(editor)
+        , m_edit(editor->findChild<QLineEdit*>())
+    {
+        if (m_edit)
+            m_edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::MouseButtonRelease && !m_edit->hasSelectedText()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !m_editor->isReadOnly()
+            && m_editor->currentSection() != QDateTimeEdit::NoSection)
+            m_editor->setSelectedSection(m_editor->currentSection());
+        return false;
+    }
+
+private:
+    QDateTimeEdit* m_editor;
+    QLineEdit* m_edit;
+};
+
+// The date inputs of the window (masked inputs and date and time editors),
+// once each.
+void riQiShuRuKuang(QWidget* window)
+{
+    static const char* const YiAnZhuang = "_clinic_riqishurukuang";
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (!edit->inputMask().isEmpty() && !edit->property(YiAnZhuang).toBool()) {
             edit->setProperty(YiAnZhuang, true);
             new YanMaGuangBiao(edit);
+        }
+    }
+    for (QDateTimeEdit* editor : window->findChildren<QDateTimeEdit*>()) {
+        if (!editor->property(YiAnZhuang).toBool()) {
+            editor->setProperty(YiAnZhuang, true);
+            new RiQiBuFen(editor);
         }
     }
 }
@@ -93,7 +140,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched == parent())
-            yanMaShuRuKuang(static_cast<QWidget*>(watched));
+            riQiShuRuKuang(static_cast<QWidget*>(watched));
         return false;
     }
 };
@@ -447,7 +494,7 @@ void GLO_ChuangKou_DuoKaiChuangKou::showEvent(QShowEvent* event)
     // not have its final size yet, it may reach past the screen's edge.
     if (isWindow() && !event->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         quanZaiPingMuShang(this);
-    yanMaShuRuKuang(this);
+    riQiShuRuKuang(this);
     GLO_ChuangKou_JiLei::showEvent(event);
 }
 

@@ -23,7 +23,8 @@ public:
 // thumbnail bar (opened, title changed, closed), and asks before closing
 // with unsaved edits. It widens by itself, up to its screen, while its
 // lists' columns run past them, and stays whole on its screen as it grows;
-// its masked inputs (the 8-digit dates) take typing wherever they are clicked.
+// its masked inputs (the 8-digit dates) take typing wherever they are
+// clicked, a full one and a date editor's clicked part replaced by it.
 class GLO_ChuangKou_DuoKaiChuangKou : public GLO_ChuangKou_JiLei
 {
     Q_OBJECT
@@ -87,7 +88,7 @@ public:
 };
 
 // A modal dialog; concrete dialogs validate and write back in accept().
-// Its lists and masked inputs behave as a working window's.
+// Its lists and date inputs behave as a working window's.
 class GLO_ChuangKou_DuiHuaKuang : public QDialog
 {
     Q_OBJECT

@@ -195,16 +195,17 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     TGongHuoShangXuanZe::AnZhuangXuanZeQi();
     // The goods-in queries filter by a supplier chosen in the supplier picker.
     rukuchaxun::SheZhiGongHuoShangXuanZeQi(&TGongHuoShangXuanZe::XuanZeGongHuoShang);
-    // The goods-in ledger collects a line's codes again through the collection dialog.
+    // The goods-in ledger collects a line's codes again through the collection
+    // dialog, at most as many as the batch holds.
     TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi(
-        [](QWidget* parent, TDengLuHuiHua* login, const QSqlRecord& row, QString* list) {
+        [](QWidget* parent, TDengLuHuiHua* login, const QSqlRecord& row, int holds, QString* list) {
             TZhuiSuMaPinMu item;
             auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString().trimmed(); };
             item.WeiYiJiLuHao = text("MINGXIJILUSN");
             item.MLSN = row.value(QStringLiteral("MLSN")).toInt();
             item.MC = text("MC");
             item.GG = text("GG");
-            item.SL = row.value(QStringLiteral("RUKUSHULIANG")).toInt();
+            item.SL = holds;
             item.DW = text("DW");
             item.ChanPinPiHao = text("CHANPINPIHAO");
             item.SCDWDZ = text("SCDWDZ");

@@ -436,13 +436,24 @@ void TWuPinRuKuMingXiChaXun::on_action_10_triggered()
     const int line = row.value(QStringLiteral("MINGXIJILUSN")).toInt();
     const int mlsn = row.value(QStringLiteral("MLSN")).toInt();
     QStringList codes;
+    int holds = 0;
     try {
+        // The codes not issued yet and the packs the batch holds now (not as
+        // listed: another desk may have issued since), in one statement.
         const QList<QVariantList> rows = dm()->DuQu(
-            QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 WHERE (NOT SHIFOUSHIYONG) AND MLSN = :MLSN AND "
-                           "RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN"),
+            QStringLiteral("SELECT B.SHENGYUSHULIANG, R.ZHUISUMA FROM G_KC_R2 B LEFT JOIN G_KC_R3 R ON "
+                           "R.RUKU_MINGXIJILUSN = B.MINGXIJILUSN AND R.MLSN = :MLSN AND NOT R.SHIFOUSHIYONG "
+                           "WHERE B.MINGXIJILUSN = :RUKU_MINGXIJILUSN"),
             {{QStringLiteral(":MLSN"), mlsn}, {QStringLiteral(":RUKU_MINGXIJILUSN"), line}});
-        for (const QVariantList& r : rows)
-            codes << r.value(0).toString();
+        if (rows.isEmpty()) {
+            Glo_TiShi_CuoWu(tr("这个入库批次已经不存在(可能已在其他工作站撤销),请重新查询"), this);
+            return;
+        }
+        holds = rows.first().value(0).toInt();
+        for (const QVariantList& r : rows) {
+            if (!r.value(1).isNull())
+                codes << r.value(1).toString();
+        }
     } catch (const TShuJuCuoWu& error) {
         // Collecting over a list that could not be read would delete codes.
         Glo_TiShi_CuoWu(tr("读取追溯码失败:\n%1").arg(dm()->ShiBaiYuanYin(error)), this);
@@ -450,7 +461,7 @@ void TWuPinRuKuMingXiChaXun::on_action_10_triggered()
     }
     const QString read = Glo_Base64BianMaLieBiao(codes);
     QString list = read;
-    if (caiJiQi()(this, m_DengLuHuiHua, row, &list) != 1)
+    if (caiJiQi()(this, m_DengLuHuiHua, row, holds, &list) != 1)
         return;
     TRuKuZhuiSuMa item;
     item.MINGXIJILUSN = line;

@@ -28,10 +28,11 @@ public:
     TWuPinRuKuMingXiChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent = nullptr);
     ~TWuPinRuKuMingXiChaXun() override;
 
-    // Collects the batch's codes again: given the row and the codes not yet
-    // issued (Base64 list), hands back the new list; 1 when confirmed. The
+    // Collects the batch's codes again: given the row, the packs the batch
+    // holds now (no more codes than that) and the codes not yet issued
+    // (Base64 list), hands back the new list; 1 when confirmed. The
     // trace-code dialog installs it; without one the menu entry stays hidden.
-    using ZhuiSuMaCaiJiQi = std::function<int(QWidget*, TDengLuHuiHua*, const QSqlRecord&, QString*)>;
+    using ZhuiSuMaCaiJiQi = std::function<int(QWidget*, TDengLuHuiHua*, const QSqlRecord&, int, QString*)>;
     static void SheZhiZhuiSuMaCaiJiQi(const ZhuiSuMaCaiJiQi& collector);
 
 private slots:

@@ -284,6 +284,16 @@ void TShouFeiDanSaoMaFaYaoFrm::ChuLiSaoMa(const QString& zhuiSuMa)
     QTreeWidgetItem* line = tree->currentItem();
     if (!line)
         return;
+    // One pack, one code: a code goes on a line once, unless the line is
+    // dispensed from an opened package, which leaves unit by unit under it.
+    if (line->checkState(Lie_ChaiLing) != Qt::Checked && faYaoMa(line).contains(zhuiSuMa)) {
+        Glo_TiShi_CuoWu(tr("当前品目 %1 已有追溯码 %2 ,一物一码不允许重复扫码;拆零发药的包装请先勾选该行的“拆零”再扫码")
+                            .arg(line->text(Lie_MC), zhuiSuMa),
+                        this);
+        ui->lineEdit_ZhuiSuMa_SaoMa->selectAll();
+        ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The line keeps the count of its codes beside them.
     const int count = line->data(Lie_YiSaoMa, Qt::DisplayRole).toInt();
     if (count >= line->data(Lie_SL, Qt::DisplayRole).toInt()) {

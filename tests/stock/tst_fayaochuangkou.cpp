@@ -29,6 +29,7 @@ private slots:
 
     void scansLandOnTheirLinesAndDispense();
     void codeCollectedMeanwhileLandsOnItsLine();
+    void sameCodeTwiceOnlyOnASplitPackage();
     void pickerAndRefusals();
     void choosingAnotherSlipAsksFirst();
     void failedDispenseKeepsTheSlipAndSaysWhy();
@@ -220,6 +221,33 @@ void TestFaYaoChuangKou::codeCollectedMeanwhileLandsOnItsLine()
     QCOMPARE(scan(QStringLiteral("N1")), QStringList());
     QCOMPARE(tree()->currentItem(), tree()->topLevelItem(1));
     QCOMPARE(codes(), QStringList{QStringLiteral("N1")});
+}
+
+void TestFaYaoChuangKou::sameCodeTwiceOnlyOnASplitPackage()
+{
+    const int sn = slip({{801, 3}});
+    open();
+    m_window->ZaiRuShouFeiDan(sn);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    QCOMPARE(scan(QStringLiteral("P1")), QStringList());
+    // One pack, one code: scanned again, it is refused as it is scanned.
+    QCOMPARE(scan(QStringLiteral(" P1 ")),
+             QStringList{QStringLiteral("当前品目 阿莫西林 已有追溯码 P1 ,一物一码不允许重复扫码;"
+                                        "拆零发药的包装请先勾选该行的“拆零”再扫码")});
+    QCOMPARE(lines(), QStringList{QStringLiteral("801|3|1")});
+    QCOMPARE(codes(), QStringList{QStringLiteral("P1")});
+    QCOMPARE(child<QLineEdit>("lineEdit_ZhuiSuMa_SaoMa")->selectedText(), QStringLiteral(" P1 "));
+    // A split package leaves unit by unit under its one code.
+    tree()->topLevelItem(0)->setCheckState(W::Lie_ChaiLing, Qt::Checked);
+    QCOMPARE(scan(QStringLiteral("P1")), QStringList());
+    QCOMPARE(codes(), (QStringList{QStringLiteral("P1"), QStringLiteral("P1")}));
+    {
+        XiaoXi yes;
+        child<QPushButton>("pushButton_FaYaoChuKu")->click();
+        QCOMPARE(yes.texts, QStringList{QStringLiteral("操作成功!")});
+    }
+    QCOMPARE(clinictest::rowsText(QStringLiteral("SELECT ZHUISUMA, SHIFOUCHAILING FROM G_KC_C3 ORDER BY 1")),
+             QStringLiteral("P1|true\nP1|true"));
 }
 
 void TestFaYaoChuangKou::choosingAnotherSlipAsksFirst()

@@ -1,13 +1,22 @@
+#include "RuKuCeShi.h"
 #include "shell/ShellTest.h"
+#include "support/Fixtures.h"
 
 #include "Glo_ZhuChuangKou.h"
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
+#include "TWuPinRuKuMingXiChaXun.h"
+#include "TYaoPinZhuiSuMaCaiJiDlg.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace shelltest;
@@ -23,6 +32,7 @@ private slots:
     void initTestCase();
     void actions_data();
     void actions();
+    void recollectionTakesAsManyCodesAsTheBatchHolds();
 };
 
 void TestKuCunCaiDan::initTestCase()
@@ -128,6 +138,63 @@ void TestKuCunCaiDan::actions()
     QPointer<QWidget> guard(first);
     first->close();
     QTRY_VERIFY(!guard);
+    delete main;
+    Glo_ZhuChuangKou = nullptr;
+}
+
+void TestKuCunCaiDan::recollectionTakesAsManyCodesAsTheBatchHolds()
+{
+    using namespace rukuceshi;
+    HuanJing env;
+    QVERIFY(env.ok());
+    // Received 10, 6 issued: the batch holds 4, one of them with its code.
+    QVERIFY(addStockItem(30001, QStringLiteral("阿莫西林胶囊")));
+    QVERIFY(addSupplier(70001, QStringLiteral("华东医药")));
+    RuKuDan doc{9001, QDateTime::currentDateTime().addSecs(-60), {}, QStringLiteral("普通进货入库"), 70001, 1, {}};
+    doc.lines = {{9101, 30001, 10, 6}};
+    QVERIFY(addGoodsIn(doc));
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                            "SHIFOUSHIYONG) VALUES (1, 9101, 30001, 'A-0', FALSE)")));
+    QVERIFY(dm()->ShouQuan(1, {10313, 10312}, {true, true}));
+    auto* main = new TZhuChuangKou;
+    Glo_ZhuChuangKou = main;
+    main->show();
+    dengLu<TYongHuDengLu>();
+    main->findChild<QAction*>(QStringLiteral("action_KuCunGuanLi_RuKuMingXiChaXun"))->trigger();
+    QPointer<TWuPinRuKuMingXiChaXun> ledger = dingCengChuangKou<TWuPinRuKuMingXiChaXun>();
+    QVERIFY(ledger);
+    ledger->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(QDate::currentDate().addDays(-1));
+    ledger->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+    QVERIFY(Glo_DingWeiHang(ledger->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo")),
+                            QStringLiteral("MINGXIJILUSN"), 9101, true)
+            >= 0);
+
+    // Another desk issues one more pack after the list was read: 3 are left.
+    QVERIFY(issueFrom(9101, 1, QDateTime::currentDateTime(), 700001));
+
+    // The dialog the main window wires in: the scanner types each code and Enter.
+    QString shownQuantity;
+    JianShi<TYaoPinZhuiSuMaCaiJiDlg> dialog([&](TYaoPinZhuiSuMaCaiJiDlg* d) {
+        shownQuantity = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_SL"))->text();
+        auto* box = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
+        for (const char* code : {"A-1", "A-2", "A-3"}) {
+            box->setText(QLatin1String(code));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    XiaoXi boxes;
+    ledger->findChild<QAction*>(QStringLiteral("action_10"))->trigger();
+    QCOMPARE(dialog.count(), 1);
+    QCOMPARE(shownQuantity, QStringLiteral("3"));
+    // A fourth code is refused as it is scanned; the three the batch holds are kept.
+    QCOMPARE(boxes.texts,
+             (QStringList{QStringLiteral("当前品目 阿莫西林胶囊 收费数量 3 (盒),已有追溯码 3 个,追溯码个数不能超过计费数量!"),
+                          QStringLiteral("操作成功!")}));
+    QCOMPARE(clinictest::rowsText(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9101 AND NOT "
+                                                 "SHIFOUSHIYONG ORDER BY ZHUISUMA")),
+             QStringLiteral("A-0\nA-1\nA-2"));
+    delete ledger;
     delete main;
     Glo_ZhuChuangKou = nullptr;
 }

@@ -60,6 +60,7 @@ private slots:
     void correctionAfterAnotherDeskIsRefused();
     void recollectCodesKeepsIssued();
     void recollectionAfterAnotherDeskIsRefused();
+    void recollectionOfARevokedBatchSaysSo();
 
     void fitsEveryScreen();
 
@@ -595,10 +596,12 @@ void TestRuKuMingXiChaXun::recollectCodesKeepsIssued()
                                      .arg(QString::fromUtf8(values))));
     QString offered;
     QSqlRecord offeredRow;
+    int offeredHolds = -1;
     TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi(
-        [&](QWidget*, TDengLuHuiHua*, const QSqlRecord& row, QString* codes) {
+        [&](QWidget*, TDengLuHuiHua*, const QSqlRecord& row, int holds, QString* codes) {
             offered = *codes;
             offeredRow = row;
+            offeredHolds = holds;
             *codes = Glo_Base64BianMaLieBiao({QStringLiteral("A-3"), QStringLiteral("N-'1")});
             return 1;
         });
@@ -612,6 +615,7 @@ void TestRuKuMingXiChaXun::recollectCodesKeepsIssued()
     given.sort();
     QCOMPARE(given, (QStringList{"A-2", "A-3"}));
     QCOMPARE(offeredRow.value(QStringLiteral("SHENGYUSHULIANG")).toInt(), 4);
+    QCOMPARE(offeredHolds, 4);
     QCOMPARE(rows(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 ORDER BY ZHUISUMA")),
              QStringLiteral("A-1|true\nA-3|false\nN-'1|false\n"));
 }
@@ -620,7 +624,8 @@ void TestRuKuMingXiChaXun::recollectionAfterAnotherDeskIsRefused()
 {
     todaysDocuments();
     // While this desk's dialog is open, another desk collects B-1 for the batch.
-    TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi([&](QWidget*, TDengLuHuiHua*, const QSqlRecord&, QString* codes) {
+    TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi([&](QWidget*, TDengLuHuiHua*, const QSqlRecord&, int,
+                                                      QString* codes) {
         clinictest::Desk other(dm()->LianJie().databaseName());
         other.run([&](TFireBirdDataModule* d) {
             d->BaoCunRuKuZhuiSuMa(true, m_login, false,
@@ -635,6 +640,24 @@ void TestRuKuMingXiChaXun::recollectionAfterAnotherDeskIsRefused()
     QCOMPARE(trigger("action_10", {}),
              QStringList{QStringLiteral("操作失败!\n\n") + TFireBirdDataModule::BingFaChongTuWenBen()});
     QCOMPARE(rows(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringLiteral("B-1\n"));
+}
+
+void TestRuKuMingXiChaXun::recollectionOfARevokedBatchSaysSo()
+{
+    todaysDocuments();
+    int asked = 0;
+    TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi([&](QWidget*, TDengLuHuiHua*, const QSqlRecord&, int, QString*) {
+        ++asked;
+        return 1;
+    });
+    open();
+    queryToday();
+    selectLine(9102);
+    // Another desk revokes the line after the list was read.
+    QVERIFY(dm()->JiuCuoRuKuMingXi(true, m_login, 9001, 9102, true, {}, {}, {}, {}, {}, {}, QString()));
+    QCOMPARE(trigger("action_10", {}),
+             QStringList{QStringLiteral("这个入库批次已经不存在(可能已在其他工作站撤销),请重新查询")});
+    QCOMPARE(asked, 0);
 }
 
 void TestRuKuMingXiChaXun::fitsEveryScreen()
