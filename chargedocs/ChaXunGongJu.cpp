@@ -123,6 +123,35 @@ void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXi
     }
 }
 
+QString ShouFeiDanHangFenSql()
+{
+    // Shares by the running sum: round(sum to this line) - round(sum before
+    // it), Firebird's ROUND going half away from zero as jine does; then the
+    // slip's head total less the rounded sum of its lines on the line with
+    // the largest share (the first of them), as on the receipt.
+    const auto fenTan = [](const char* jiaGe) {
+        const QString jinE = QStringLiteral("L.SL * L.%1").arg(QLatin1String(jiaGe));
+        const QString leiJi =
+            QStringLiteral("SUM(%1) OVER (PARTITION BY L.SHOUFEIDANJUHAO ORDER BY L.MINGXIJILUSN)").arg(jinE);
+        return QStringLiteral("ROUND(%1, 2) - ROUND(%1 - %2, 2)").arg(leiJi, jinE);
+    };
+    const auto buQi = [](const char* fen, const char* zong, const char* heJi) {
+        return QStringLiteral("S.%1 + CASE WHEN ROW_NUMBER() OVER (PARTITION BY S.SHOUFEIDANJUHAO ORDER BY ABS(S.%1) "
+                              "DESC, S.MINGXIJILUSN) = 1 THEN S.%2 - S.%3 ELSE 0 END")
+            .arg(QLatin1String(fen), QLatin1String(zong), QLatin1String(heJi));
+    };
+    return QStringLiteral("SELECT S.SHOUFEIDANJUHAO, S.MINGXIJILUSN, S.MLSN, S.MC, S.GG, S.DW, S.SL, S.DJ_K1, S.DJ_K2, "
+                          "S.YPSFJY, S.YBLB, %1 AS XJJE, %2 AS LBJE FROM (SELECT L.SHOUFEIDANJUHAO, L.MINGXIJILUSN, "
+                          "L.MLSN, L.MC, L.GG, L.DW, L.SL, L.DJ_K1, L.DJ_K2, L.YPSFJY, L.YBLB, "
+                          "COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0) AS ZJE, "
+                          "COALESCE(H.XJ_A1K1, 0) + COALESCE(H.XJ_A2K1, 0) AS ZJE_K1, "
+                          "ROUND(SUM(L.SL * L.DJ_K2) OVER (PARTITION BY L.SHOUFEIDANJUHAO), 2) AS HJ, "
+                          "ROUND(SUM(L.SL * L.DJ_K1) OVER (PARTITION BY L.SHOUFEIDANJUHAO), 2) AS HJ_K1, "
+                          "%3 AS FEN, %4 AS FEN_K1 FROM G_AE23_A1 H INNER JOIN G_AE23_A2 L ON H.SHOUFEIDANJUHAO = "
+                          "L.SHOUFEIDANJUHAO WHERE H.SHOUFEISHIJIAN >= :SQLDt1 AND H.SHOUFEISHIJIAN <= :SQLDt2) S")
+        .arg(buQi("FEN", "ZJE", "HJ"), buQi("FEN_K1", "ZJE_K1", "HJ_K1"), fenTan("DJ_K2"), fenTan("DJ_K1"));
+}
+
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column)
 {
     // The column is looked up once: a record per row copies all its values.

@@ -50,6 +50,16 @@ int XuanZhong(const QLineEdit* edit);
 void ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
 void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns);
 
+// The lines of the slips charged in the period (:SQLDt1 to :SQLDt2), each
+// with its share of its slip's total (XJJE) and of its list total (LBJE), as
+// the receipt prints them: quantity x price added up in line order
+// (MINGXIJILUSN) and rounded at each line, a difference to the slip's head
+// going to its largest line (jine::hangFen). So a slip's lines add up to what
+// it charged, and sums of them (by item, by category) to what was charged.
+// A derived table's statement, columns SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN,
+// MC, GG, DW, SL, DJ_K1, DJ_K2, YPSFJY, YBLB, XJJE, LBJE.
+QString ShouFeiDanHangFenSql();
+
 // The sum of one money column over every row, in whole cents.
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column);
 

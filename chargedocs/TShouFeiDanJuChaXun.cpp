@@ -99,8 +99,10 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     ui->tabWidget->setTabText(4, tr("收费小类别汇总"));
     ChuShiHuaKongJian();
 
-    const QString slipJoins = QStringLiteral(
-        " FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO ");
+    // Each line with its share of its slip's total, as on the receipt: the
+    // lines, items and categories add up to what was charged.
+    const QString slipJoins = QStringLiteral(" FROM G_AE23_A1 A INNER JOIN (") + ShouFeiDanHangFenSql()
+                              + QStringLiteral(") B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO ");
     const QString period = QStringLiteral(" WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 ");
     JiChuSQL_ShouFeiDanChaXun = QStringLiteral(
         "SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.BINGRENSN, A.XM, A.XB, "
@@ -112,7 +114,7 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         + period;
     JiChuSQL_MingXiXiangMuChaXun = QStringLiteral(
         "SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.BINGRENSN, A.XM, A.XB, F.LB_3MDLB, B.MLSN, B.MC, B.GG, B.DW, "
-        "B.SL, B.DJ_K2, (B.DJ_K2 * B.SL) AS XJJE, ( (B.DJ_K1-B.DJ_K2) * B.SL) AS YHJE, A.SHOUFEIFANGSHI, A.FUKUAN_A2, "
+        "B.SL, B.DJ_K2, B.XJJE, (B.LBJE - B.XJJE) AS YHJE, A.SHOUFEIFANGSHI, A.FUKUAN_A2, "
         "C.USERNAME AS YISHENGMINGCHENG, E.DEPTNAME, D.USERNAME AS SHOUFEIYUANMINGCHENG, A.YAOPINCAILIAOCHUKU, "
         "A.FUKUAN_A1")
         + slipJoins
@@ -122,13 +124,13 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         + period;
     JiChuSQL_XiangMuHuiZongTongJi =
         QStringLiteral("SELECT MAX(C.LB_3MDLB) AS LB_3MDLB, B.MLSN, MAX(B.MC) AS MC, MAX(B.GG) AS GG, MAX(B.DW) AS DW, "
-                       "COUNT(*) AS KDCS, AVG(B.DJ_K2) AS PJSJ, SUM(B.SL) AS SL, SUM(B.DJ_K2 * B.SL) AS HJJE")
+                       "COUNT(*) AS KDCS, AVG(B.DJ_K2) AS PJSJ, SUM(B.SL) AS SL, SUM(B.XJJE) AS HJJE")
         + slipJoins + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
         + QStringLiteral(" %1 %2 %3 %4 GROUP BY B.MLSN");
-    JiChuSQL_DaLeiBie = QStringLiteral("SELECT C.LB_3MDLB, SUM(B.DJ_K2 * B.SL) AS HJJE") + slipJoins
+    JiChuSQL_DaLeiBie = QStringLiteral("SELECT C.LB_3MDLB, SUM(B.XJJE) AS HJJE") + slipJoins
                         + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
                         + QStringLiteral(" %1 %2 GROUP BY C.LB_3MDLB");
-    JiChuSQL_XiaoLeiBie = QStringLiteral("SELECT MAX(D.LBMC) AS LBMC, SUM(B.DJ_K2 * B.SL) AS HJJE") + slipJoins
+    JiChuSQL_XiaoLeiBie = QStringLiteral("SELECT MAX(D.LBMC) AS LBMC, SUM(B.XJJE) AS HJJE") + slipJoins
                           + QStringLiteral("INNER JOIN G_3MMX C ON B.MLSN = C.MLSN LEFT JOIN G_3MLB D ON C.LBSN = "
                                            "D.LBSN")
                           + period + QStringLiteral(" %1 %2 GROUP BY D.LBSN");
