@@ -1181,7 +1181,7 @@ void TYiZhuShuXie::on_action_HeJia_ShurRuZongJia_triggered()
     const qint64 muBiao = jine::fen(t);
     // Below the special-price total by any part of a cent is below it.
     if (muBiao * 10 < s) {
-        Glo_TiShi_CuoWu(RivaZedIre::T137_ShuRuCuoWuYinBen.arg(yiZhuChuangKouShu(double(s) / 1000.0)), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T137_ShuRuCuoWuYinBen.arg(jine::wenBen(jine::haoFen(s))), this);
         return;
     }
     const QHash<int, qint64> jiaGe = YiZhuMuBiaoJiaGe(hang, muBiao);
