@@ -138,7 +138,9 @@ const QStringList TFrame_PRN_YiZhu::XiaoJiLieMing{QStringLiteral("大类别名�
 TFrame_PRN_YiZhu::TFrame_PRN_YiZhu(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_ChuFangDan, parent)
 {
-    m_JinEZiDuan = {QStringLiteral("总金额_小写"), QStringLiteral("药品费总额"), QStringLiteral("基药药品小计"), QStringLiteral("非基药药品小计"), QStringLiteral("医保甲类小计"), QStringLiteral("医保乙类小计"), QStringLiteral("医保非甲乙类小计"), QStringLiteral("大类别小计")};
+    m_JinEZiDuan = {QStringLiteral("总金额_小写"), QStringLiteral("药品费总额"), QStringLiteral("基药药品小计"),
+                    QStringLiteral("非基药药品小计"), QStringLiteral("医保甲类小计"), QStringLiteral("医保乙类小计"),
+                    QStringLiteral("医保非甲乙类小计"), QStringLiteral("大类别小计")};
 }
 
 int TFrame_PRN_YiZhu::KuanDu(const QString& text)
