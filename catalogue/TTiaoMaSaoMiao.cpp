@@ -47,7 +47,8 @@ const char* const kXuanZeChaXun =
     " FROM G_3MMX_A2 P LEFT JOIN G_3MMX A ON P.MLSN=A.MLSN LEFT JOIN G_3MLB B ON A.LBSN= B.LBSN"
     " WHERE ( A.MLSN IS NOT NULL AND A.ISLOCKED IS NOT TRUE ) AND P.TIAOXINGMA = :SQLTIAOXINGMA";
 
-// A line's amount as the charge takes it: quantity x price, rounded to the cent.
+// A line's own amount, quantity x price rounded to the cent, until ShuaXin
+// gives it its share of the list's total.
 double tmXiaoJi(qint64 sl, double price)
 {
     return jine::yuan(jine::haoFen(sl * jine::hao(price)));
@@ -72,8 +73,9 @@ TTiaoMaSaoMiao::TTiaoMaSaoMiao(TDengLuHuiHua* dengLuHuiHua, QList<TSaoMiaoPinMu>
 
     m_MEM_TB = new TMemTable(QLatin1String(kChuangJian), QStringLiteral("MEM_TB"), this);
     m_MEM_TB->DaKai();
+    // In the order the lines were added, which the charge keeps.
     m_ShiTuChaXun = QStringLiteral("SELECT YPSFJY, YBLB, LB_3MDLB, MLSN, MC, GG, DW, SL, DJ_SJ_K2, XJ, LBMC,"
-                                   " DJ_SJ_K1, DJ_JJ, SHIFOUTEJIA FROM MEM_TB");
+                                   " DJ_SJ_K1, DJ_JJ, SHIFOUTEJIA FROM MEM_TB ORDER BY rowid");
     m_MoXing = new TJinCouMoXing(this);
 
     if (m_LieBiao) {
@@ -147,15 +149,32 @@ void TTiaoMaSaoMiao::ShuaXin()
         const TJiLu8Lie& row = totals.first();
         ui->lineEdit_YiSaoMiaoPinMuShuLiang->setText(QString::number(row.Zhi[0].toInt()));
         ui->lineEdit_ZongYongLiang->setText(QString::number(row.Zhi[1].toLongLong()));
-        // The lines' amounts added up exactly and rounded once, as the charge does.
-        qint64 hao = 0;
+        // The lines' amounts added up exactly and rounded once, as the charge
+        // does; each line shows its share of that total in line order, as the
+        // desk and the receipt will, so the lines add up to it.
+        QList<qint64> hang;
+        QList<qint64> hao;
         QSqlQuery lines(m_MEM_TB->ShuJuKu());
         lines.setForwardOnly(true);
-        if (lines.exec(QStringLiteral("SELECT SL, DJ_SJ_K2 FROM MEM_TB"))) {
-            while (lines.next())
-                hao += lines.value(0).toLongLong() * jine::hao(lines.value(1).toDouble());
+        if (lines.exec(QStringLiteral("SELECT rowid, SL, DJ_SJ_K2 FROM MEM_TB ORDER BY rowid"))) {
+            while (lines.next()) {
+                hang << lines.value(0).toLongLong();
+                hao << lines.value(1).toLongLong() * jine::hao(lines.value(2).toDouble());
+            }
         }
-        ui->lineEdit_ZongJinE->setText(jine::wenBen(jine::haoFen(hao)));
+        lines.finish();
+        const QList<qint64> fen = jine::hangFen(hao);
+        qint64 zongFen = 0;
+        QSqlQuery share(m_MEM_TB->ShuJuKu());
+        share.prepare(QStringLiteral("UPDATE MEM_TB SET XJ = ? WHERE rowid = ?"));
+        for (qsizetype i = 0; i < hang.size(); ++i) {
+            share.addBindValue(jine::yuan(fen.at(i)));
+            share.addBindValue(hang.at(i));
+            share.exec();
+            zongFen += fen.at(i);
+        }
+        share.finish();
+        ui->lineEdit_ZongJinE->setText(jine::wenBen(zongFen));
     } else {
         ui->lineEdit_YiSaoMiaoPinMuShuLiang->setText(QStringLiteral("0"));
         ui->lineEdit_ZongYongLiang->setText(QStringLiteral("0"));
@@ -297,7 +316,7 @@ void TTiaoMaSaoMiao::on_pushButton_TiChu_clicked()
         tr("确认剔除该扫描项目吗\n名称: %1\n规格: %2\n单位: %3\n数量: %4\n小计: %5 元")
             .arg(row.value(QStringLiteral("MC")).toString(), row.value(QStringLiteral("GG")).toString(),
                  row.value(QStringLiteral("DW")).toString(), QString::number(sl),
-                 jine::wenBen(jine::haoFen(sl * jine::hao(row.value(QStringLiteral("DJ_SJ_K2")).toDouble()))));
+                 jine::xianShi(row.value(QStringLiteral("XJ")), 2));
     if (!Glo_TiShi_XunWen(question, this))
         return;
     QSqlQuery query(m_MEM_TB->ShuJuKu());

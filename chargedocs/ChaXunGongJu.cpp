@@ -12,9 +12,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+
+#include <algorithm>
+#include <vector>
 
 namespace shoufeidan {
 
@@ -121,6 +125,118 @@ void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXi
         view->selectRow(0);
         view->setFocus();
     }
+}
+
+bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!q.exec())
+        return false;
+    // Figures exactly, at their columns' scales.
+    const QSqlRecord columns = q.record();
+    const int djK1 = columns.field(3).precision();
+    const int djK2 = columns.field(4).precision();
+    const int zje = columns.field(5).precision();
+    const int zjeK1 = columns.field(6).precision();
+    auto hao = [](const QVariant& price, int scale, bool* there) {
+        jine::XiaoShu d;
+        const bool read = jine::duQu(price, scale, &d);
+        if (there)
+            *there = read;
+        return read ? jine::quZheng(d, 3) : 0;
+    };
+    struct Hang
+    {
+        int danJu;
+        int mingXi;
+        qint64 hao;
+        qint64 haoK1;
+        qint64 zongFen;
+        qint64 zongFenK1;
+        bool youK1;
+        bool xuan;
+        int jian;
+    };
+    std::vector<Hang> hang;
+    QHash<QString, int> jianHao;
+    QStringList jian;
+    while (q.next()) {
+        const qint64 sl = q.value(2).toLongLong();
+        bool youK1 = false;
+        const qint64 k1 = hao(q.value(3), djK1, &youK1);
+        const bool xuan = q.value(7).toInt() == 1;
+        int k = -1;
+        if (xuan) {
+            const QString name = q.value(8).toString();
+            k = jianHao.value(name, -1);
+            if (k < 0) {
+                k = int(jian.size());
+                jianHao.insert(name, k);
+                jian << name;
+            }
+        }
+        hang.push_back({q.value(0).toInt(), q.value(1).toInt(), sl * hao(q.value(4), djK2, nullptr), sl * k1,
+                        jine::fen(q.value(5), zje), jine::fen(q.value(6), zjeK1), youK1, xuan, k});
+    }
+    q.finish();
+    std::sort(hang.begin(), hang.end(), [](const Hang& a, const Hang& b) {
+        return a.danJu != b.danJu ? a.danJu < b.danJu : a.mingXi < b.mingXi;
+    });
+    heJi->clear();
+    QList<qint64> zhiXing, lieBiao;
+    for (size_t start = 0; start < hang.size();) {
+        size_t end = start;
+        zhiXing.clear();
+        lieBiao.clear();
+        while (end < hang.size() && hang[end].danJu == hang[start].danJu) {
+            zhiXing << hang[end].hao;
+            lieBiao << hang[end].haoK1;
+            ++end;
+        }
+        const QList<qint64> fen = jine::hangFen(zhiXing, hang[start].zongFen);
+        const QList<qint64> fenK1 = jine::hangFen(lieBiao, hang[start].zongFenK1);
+        for (size_t i = start; i < end; ++i) {
+            if (!hang[i].xuan)
+                continue;
+            ShouFeiHangFen& sum = (*heJi)[jian.at(hang[i].jian)];
+            sum.fen += fen.at(qsizetype(i - start));
+            sum.lieBiaoFen += fenK1.at(qsizetype(i - start));
+            sum.youLieBiao = sum.youLieBiao && hang[i].youK1;
+        }
+        start = end;
+    }
+    return true;
+}
+
+void TFenTanMoXing::TiHuan(int lie, const QList<QVariant>& zhi)
+{
+    if (zhi.isEmpty())
+        m_TiHuan.remove(lie);
+    else
+        m_TiHuan.insert(lie, zhi);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, lie), index(rowCount() - 1, lie));
+}
+
+QVariant TFenTanMoXing::data(const QModelIndex& item, int role) const
+{
+    if (item.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const auto it = m_TiHuan.constFind(item.column());
+        if (it != m_TiHuan.cend() && item.row() < it->size())
+            return it->at(item.row());
+    }
+    return TJinCouMoXing::data(item, role);
+}
+
+void TFenTanMoXing::clear()
+{
+    m_TiHuan.clear();
+    TJinCouMoXing::clear();
 }
 
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column)

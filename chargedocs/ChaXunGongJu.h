@@ -3,6 +3,9 @@
 // What the charge-document and finance windows share: the filter lists, the
 // bound statement into a list model, and money totals in whole cents.
 
+#include "TJinCouMoXing.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,7 +16,6 @@ class QDateEdit;
 class QLineEdit;
 class QTableView;
 class QWidget;
-class TJinCouMoXing;
 struct TBiaoGeLieShuXing;
 struct TJiLu8Lie;
 
@@ -50,8 +52,45 @@ int XuanZhong(const QLineEdit* edit);
 void ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
 void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns);
 
+// A charge line's shares in cents: of its slip's total (what the slip
+// charged) and of the slip's list total; youLieBiao: the line has a list
+// price.
+struct ShouFeiHangFen
+{
+    qint64 fen = 0;
+    qint64 lieBiaoFen = 0;
+    bool youLieBiao = true;
+};
+
+// The shares of the lines a statement reads, added up by key. The statement
+// reads every line of each slip it reads, in columns SHOUFEIDANJUHAO,
+// MINGXIJILUSN, SL, DJ_K1, DJ_K2, ZJE (the slip's total), ZJE_K1 (its list
+// total), XUAN (1: the line counts) and JIAN (the key it counts under). Each
+// line's share is worked out as the receipt prints it: quantity x price added
+// up in line order (MINGXIJILUSN) and rounded at each line, a difference to
+// the slip's head going to its largest line (jine::hangFen). So a slip's lines
+// add up to what it charged, and sums of them to what was charged. False when
+// the statement fails.
+bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi);
+
 // The sum of one money column over every row, in whole cents.
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column);
+
+// A list whose money columns show figures worked out beside its statement
+// (the lines' shares): a column given values shows them row by row, else
+// what the statement read.
+class TFenTanMoXing : public TJinCouMoXing
+{
+public:
+    using TJinCouMoXing::TJinCouMoXing;
+    // The values of column lie, row by row; none: the statement's again.
+    void TiHuan(int lie, const QList<QVariant>& zhi);
+    QVariant data(const QModelIndex& item, int role = Qt::DisplayRole) const override;
+    void clear() override;
+
+private:
+    QHash<int, QList<QVariant>> m_TiHuan;
+};
 
 // "操作失败!" with the data module's reason for the operator, else with
 // the given one.

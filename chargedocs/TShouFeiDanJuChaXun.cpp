@@ -25,9 +25,11 @@
 #include "TShuRu.h"
 
 #include <QMainWindow>
+#include <QHash>
 #include <QMenu>
 #include <QSqlRecord>
 
+#include <functional>
 #include <memory>
 
 using namespace shoufeidan;
@@ -83,6 +85,53 @@ void sfdCaoZuoYuan(QString& sql, QVariantMap& values, const QComboBox* cashier, 
                     XuanZhongCaoZuoYuan(doctor));
 }
 
+// The lines of every slip a tab reads (%3: its conditions on the slip), each
+// counted (XUAN) when it meets the tab's conditions on the line (%1) under the
+// key the tab sums by (%2).
+const char* const sfdFenTanHang =
+    "SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K1, B.DJ_K2, COALESCE(A.XJ_A1K2, 0) + "
+    "COALESCE(A.XJ_A2K2, 0) AS ZJE, COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0) AS ZJE_K1, CASE WHEN %1 THEN 1 "
+    "ELSE 0 END AS XUAN, %2 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
+    "B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN LEFT JOIN G_3MLB D ON C.LBSN = D.LBSN WHERE "
+    "A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 %3";
+
+// Puts the lines' shares in the model's amount column (and, for lines, the
+// share of the list total less it in the discount column), row by row by the
+// row's key: a line's share of its slip's total, as the receipt prints it, so
+// the rows add up to what was charged. The list is emptied when the lines
+// cannot be read.
+void sfdFenTan(TFenTanMoXing* model, const QString& slipConditions, const QString& lineConditions,
+               const QString& key, const QVariantMap& values, const std::function<QString(int)>& rowKey,
+               const QString& amountColumn, const QString& discountColumn = QString())
+{
+    QHash<QString, ShouFeiHangFen> fen;
+    const QString sql = QString::fromLatin1(sfdFenTanHang).arg(lineConditions, key, slipConditions);
+    if (!ShouFeiDanFenTan(sql, values, &fen)) {
+        model->clear();
+        return;
+    }
+    const int amount = model->record().indexOf(amountColumn);
+    const int discount = discountColumn.isEmpty() ? -1 : model->record().indexOf(discountColumn);
+    QList<QVariant> amounts, discounts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const auto it = fen.constFind(rowKey(row));
+        const bool found = it != fen.cend();
+        amounts << (found ? QVariant(jine::yuan(it->fen)) : model->index(row, amount).data());
+        if (discount >= 0)
+            discounts << (found ? (it->youLieBiao ? QVariant(jine::yuan(it->lieBiaoFen - it->fen)) : QVariant())
+                                : model->index(row, discount).data());
+    }
+    model->TiHuan(amount, amounts);
+    if (discount >= 0)
+        model->TiHuan(discount, discounts);
+}
+
+// A row's value of a column as text.
+QString sfdZhi(const TJinCouMoXing* model, int row, int column)
+{
+    return model->index(row, column).data().toString();
+}
+
 } // namespace
 
 TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -110,11 +159,13 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         "A.MENZHENZHENDUAN, A.ICDBIANMA FROM G_AE23_A1 A LEFT JOIN G_AE01_A1 B ON A.YISHENGSN=B.USERSN "
         "LEFT JOIN G_AE01_A1 C ON A.SHOUFEIYUANSN=C.USERSN LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN")
         + period;
+    // The amounts these read are the lines' own; the lines' shares of their
+    // slips' totals replace them (sfdFenTan).
     JiChuSQL_MingXiXiangMuChaXun = QStringLiteral(
         "SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.BINGRENSN, A.XM, A.XB, F.LB_3MDLB, B.MLSN, B.MC, B.GG, B.DW, "
         "B.SL, B.DJ_K2, (B.DJ_K2 * B.SL) AS XJJE, ( (B.DJ_K1-B.DJ_K2) * B.SL) AS YHJE, A.SHOUFEIFANGSHI, A.FUKUAN_A2, "
         "C.USERNAME AS YISHENGMINGCHENG, E.DEPTNAME, D.USERNAME AS SHOUFEIYUANMINGCHENG, A.YAOPINCAILIAOCHUKU, "
-        "A.FUKUAN_A1")
+        "A.FUKUAN_A1, B.MINGXIJILUSN")
         + slipJoins
         + QStringLiteral("LEFT JOIN G_AE01_A1 C ON A.YISHENGSN=C.USERSN LEFT JOIN G_AE01_A1 D ON "
                          "A.SHOUFEIYUANSN=D.USERSN LEFT JOIN G_AE02_A1 E ON A.KESHISN=E.DEPTSN LEFT JOIN G_3MMX F "
@@ -128,15 +179,15 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     JiChuSQL_DaLeiBie = QStringLiteral("SELECT C.LB_3MDLB, SUM(B.DJ_K2 * B.SL) AS HJJE") + slipJoins
                         + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
                         + QStringLiteral(" %1 %2 GROUP BY C.LB_3MDLB");
-    JiChuSQL_XiaoLeiBie = QStringLiteral("SELECT MAX(D.LBMC) AS LBMC, SUM(B.DJ_K2 * B.SL) AS HJJE") + slipJoins
+    JiChuSQL_XiaoLeiBie = QStringLiteral("SELECT MAX(D.LBMC) AS LBMC, SUM(B.DJ_K2 * B.SL) AS HJJE, D.LBSN") + slipJoins
                           + QStringLiteral("INNER JOIN G_3MMX C ON B.MLSN = C.MLSN LEFT JOIN G_3MLB D ON C.LBSN = "
                                            "D.LBSN")
                           + period + QStringLiteral(" %1 %2 GROUP BY D.LBSN");
     MoXing_ShouFeiDanChaXun = new TJinCouMoXing(this);
-    MoXing_MingXiXiangMuChaXun = new TJinCouMoXing(this);
-    MoXing_XiangMuHuiZongTongJi = new TJinCouMoXing(this);
-    MoXing_DaLeiBie = new TJinCouMoXing(this);
-    MoXing_XiaoLeiBie = new TJinCouMoXing(this);
+    MoXing_MingXiXiangMuChaXun = new TFenTanMoXing(this);
+    MoXing_XiangMuHuiZongTongJi = new TFenTanMoXing(this);
+    MoXing_DaLeiBie = new TFenTanMoXing(this);
+    MoXing_XiaoLeiBie = new TFenTanMoXing(this);
 }
 
 TShouFeiDanJuChaXun::~TShouFeiDanJuChaXun()
@@ -487,18 +538,25 @@ void TShouFeiDanJuChaXun::on_action_jiucuo_SanFangZhiFuFangShi_triggered()
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2_clicked()
 {
-    QString sql = JiChuSQL_MingXiXiangMuChaXun;
+    QString slip, line;
     QVariantMap values = sfdQiJian(ui->dateEdit_Dt1_MingXiXiangMuChaXun, ui->dateEdit_Dt2_MingXiXiangMuChaXun);
     const int payer = XuanZhong(ui->lineEdit_JiaoFeiRen_MingXiXiangMuChaXun);
     if (payer > 0)
-        sfdTiaoJian(sql, values, QStringLiteral("A.BINGRENSN"), QStringLiteral(":SQLBINGRENSN"), payer);
-    sfdCaoZuoYuan(sql, values, ui->comboBox_ShouFeiYuan_MingXiXiangMuChaXun,
+        sfdTiaoJian(slip, values, QStringLiteral("A.BINGRENSN"), QStringLiteral(":SQLBINGRENSN"), payer);
+    sfdCaoZuoYuan(slip, values, ui->comboBox_ShouFeiYuan_MingXiXiangMuChaXun,
                   ui->comboBox_KaiDanYiSheng_MingXiXiangMuChaXun);
     const int item = XuanZhong(ui->lineEdit_ZhiDingPinMu_MingXiXiangMuChaXun);
     if (item > 0)
-        sfdTiaoJian(sql, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
-    sql += sfdJiYao(ui->comboBox_ShiFouJiYao_MingXiXiangMuChaXun);
-    ChaXun(MoXing_MingXiXiangMuChaXun, sql, values);
+        sfdTiaoJian(line, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
+    line += sfdJiYao(ui->comboBox_ShiFouJiYao_MingXiXiangMuChaXun);
+    TFenTanMoXing* model = MoXing_MingXiXiangMuChaXun;
+    ChaXun(model, JiChuSQL_MingXiXiangMuChaXun + slip + line, values);
+    const int danJu = model->record().indexOf(QStringLiteral("SHOUFEIDANJUHAO"));
+    const int mingXi = model->record().indexOf(QStringLiteral("MINGXIJILUSN"));
+    sfdFenTan(model, slip, QStringLiteral("1 = 1 ") + line,
+              QStringLiteral("B.SHOUFEIDANJUHAO || '/' || B.MINGXIJILUSN"), values,
+              [&](int row) { return sfdZhi(model, row, danJu) + QLatin1Char('/') + sfdZhi(model, row, mingXi); },
+              QStringLiteral("XJJE"), QStringLiteral("YHJE"));
     XianShi(ui->tableView_ChaXunJieGuo_MingXiXiangMu, MoXing_MingXiXiangMuChaXun,
             {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, sfdShiJian), Glo_BiaoGeLie(tr("人员ID")),
              Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui),
@@ -507,21 +565,23 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2_clicke
              Glo_BiaoGeLie(tr("已优惠"), 3, sfdJinE), Glo_BiaoGeLie(tr("收费方式"), TBiaoGeLieDaiLi::CiHui),
              Glo_BiaoGeLie(tr("个人支付"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("开单医生")),
              Glo_BiaoGeLie(tr("开单科室")), Glo_BiaoGeLie(tr("收费员")), Glo_BiaoGeLie(tr("库存处理"), TBiaoGeLieDaiLi::CiHui),
-             Glo_YinCangLie(QStringLiteral("FUKUAN_A1"))});
+             Glo_YinCangLie(QStringLiteral("FUKUAN_A1")), Glo_YinCangLie(QStringLiteral("MINGXIJILUSN"))});
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
 {
-    QString conditions;
+    QString slip, line;
     QVariantMap values = sfdQiJian(ui->dateEdit_Dt1_XiangMuHuiZong, ui->dateEdit_Dt2_XiangMuHuiZong);
-    sfdCaoZuoYuan(conditions, values, ui->comboBox_ShouFeiYuan_XiangMuHuiZong, ui->comboBox_KaiDanYiSheng_XiangMuHuiZong);
+    sfdCaoZuoYuan(slip, values, ui->comboBox_ShouFeiYuan_XiangMuHuiZong, ui->comboBox_KaiDanYiSheng_XiangMuHuiZong);
     const int item = XuanZhong(ui->lineEdit_ZhiDingPinMu_XiangMuHuiZong);
     if (item > 0)
-        sfdTiaoJian(conditions, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
-    ChaXun(MoXing_XiangMuHuiZongTongJi,
-           JiChuSQL_XiangMuHuiZongTongJi.arg(conditions, sfdJiYao(ui->comboBox_ShiFouJiYao_XiangMuHuiZong),
-                                             QStringLiteral(" "), QStringLiteral(" ")),
-           values);
+        sfdTiaoJian(line, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
+    line += sfdJiYao(ui->comboBox_ShiFouJiYao_XiangMuHuiZong);
+    TFenTanMoXing* model = MoXing_XiangMuHuiZongTongJi;
+    ChaXun(model, JiChuSQL_XiangMuHuiZongTongJi.arg(slip, line, QStringLiteral(" "), QStringLiteral(" ")), values);
+    const int mlsn = model->record().indexOf(QStringLiteral("MLSN"));
+    sfdFenTan(model, slip, QStringLiteral("1 = 1 ") + line, QStringLiteral("B.MLSN"), values,
+              [&](int row) { return sfdZhi(model, row, mlsn); }, QStringLiteral("HJJE"));
     XianShi(ui->tableView_ChaXunJieGuo_XiangMuHuiZong, MoXing_XiangMuHuiZongTongJi,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")),
              Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("开单次数")),
@@ -534,7 +594,11 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_DaLeiBie_clicked()
     QString conditions;
     QVariantMap values = sfdQiJian(ui->dateEdit_Dt1_DaLeiBie, ui->dateEdit_Dt2_DaLeiBie);
     sfdCaoZuoYuan(conditions, values, ui->comboBox_ShouFeiYuan_DaLeiBie, ui->comboBox_KaiDanYiSheng_DaLeiBie);
-    ChaXun(MoXing_DaLeiBie, JiChuSQL_DaLeiBie.arg(conditions, QStringLiteral(" ")), values);
+    TFenTanMoXing* model = MoXing_DaLeiBie;
+    ChaXun(model, JiChuSQL_DaLeiBie.arg(conditions, QStringLiteral(" ")), values);
+    const int leiBie = model->record().indexOf(QStringLiteral("LB_3MDLB"));
+    sfdFenTan(model, conditions, QStringLiteral("1 = 1"), QStringLiteral("C.LB_3MDLB"), values,
+              [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
     XianShi(ui->tableView_ChaXunJieGuo_DaLeiBie, MoXing_DaLeiBie,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
 }
@@ -544,9 +608,15 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiaoLeiBie_clicked()
     QString conditions;
     QVariantMap values = sfdQiJian(ui->dateEdit_Dt1_XiaoLeiBie, ui->dateEdit_Dt2_XiaoLeiBie);
     sfdCaoZuoYuan(conditions, values, ui->comboBox_ShouFeiYuan_XiaoLeiBie, ui->comboBox_KaiDanYiSheng_XiaoLeiBie);
-    ChaXun(MoXing_XiaoLeiBie, JiChuSQL_XiaoLeiBie.arg(conditions, QStringLiteral(" ")), values);
+    TFenTanMoXing* model = MoXing_XiaoLeiBie;
+    ChaXun(model, JiChuSQL_XiaoLeiBie.arg(conditions, QStringLiteral(" ")), values);
+    // The tab counts the lines whose item is in the catalogue.
+    const int leiBie = model->record().indexOf(QStringLiteral("LBSN"));
+    sfdFenTan(model, conditions, QStringLiteral("C.MLSN IS NOT NULL"), QStringLiteral("D.LBSN"), values,
+              [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
     XianShi(ui->tableView_ChaXunJieGuo_XiaoLeiBie, MoXing_XiaoLeiBie,
-            {Glo_BiaoGeLie(tr("小类别名称")), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
+            {Glo_BiaoGeLie(tr("小类别名称")), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE),
+             Glo_YinCangLie(QStringLiteral("LBSN"))});
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun_clicked()

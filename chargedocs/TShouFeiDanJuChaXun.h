@@ -12,6 +12,9 @@ class QPoint;
 class QTableView;
 class TDengLuHuiHua;
 class TJinCouMoXing;
+namespace shoufeidan {
+class TFenTanMoXing;
+}
 
 namespace Ui {
 class TShouFeiDanJuChaXun;
@@ -90,10 +93,11 @@ private:
     QString JiChuSQL_DaLeiBie;
     QString JiChuSQL_XiaoLeiBie;
     TJinCouMoXing* MoXing_ShouFeiDanChaXun;
-    TJinCouMoXing* MoXing_MingXiXiangMuChaXun;
-    TJinCouMoXing* MoXing_XiangMuHuiZongTongJi;
-    TJinCouMoXing* MoXing_DaLeiBie;
-    TJinCouMoXing* MoXing_XiaoLeiBie;
+    // The lines, items and categories, their amounts the lines' shares.
+    shoufeidan::TFenTanMoXing* MoXing_MingXiXiangMuChaXun;
+    shoufeidan::TFenTanMoXing* MoXing_XiangMuHuiZongTongJi;
+    shoufeidan::TFenTanMoXing* MoXing_DaLeiBie;
+    shoufeidan::TFenTanMoXing* MoXing_XiaoLeiBie;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -45,6 +45,17 @@ HuaJiaHeJi HuaJiaJiSuanHeJi(const QList<TShouFeiDanMingXiJiLu>& hang, const QLis
     return heJi;
 }
 
+QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
+{
+    // The receipt's lines are quantity x the stored price; the slip's total
+    // counts an order item at several prices as its order lines.
+    QList<qint64> hao;
+    hao.reserve(hang.size());
+    for (const TShouFeiDanMingXiJiLu& line : hang)
+        hao << line.SL * jine::hao(line.DJ_K2);
+    return jine::hangFen(hao, jine::haoFen(HuaJiaJiSuanHeJi(hang, yiZhu).zhiXingHao));
+}
+
 HuaJiaCunPanJieGuo HuaJiaCunPanJianCha(const HuaJiaCunPanShuRu& shuRu)
 {
     HuaJiaCunPanJieGuo r;

@@ -29,6 +29,12 @@ struct HuaJiaHeJi
 // its new price.
 HuaJiaHeJi HuaJiaJiSuanHeJi(const QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu);
 
+// What each line shows and prints, in cents, for the lines in line order
+// (MINGXIJILUSN): its share of the slip's total, quantity x executed price
+// added up in that order and rounded at each line (jine::hangFen). So the
+// lines add up to what the slip charges, and each reads as on the receipt.
+QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu);
+
 // What the save reads from the desk before its question.
 struct HuaJiaCunPanShuRu
 {

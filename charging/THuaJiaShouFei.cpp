@@ -140,6 +140,28 @@ HuaJiaHeJi huaJiaHeJi(const QSqlDatabase& db, const QString& sql, const QList<TS
     return HuaJiaJiSuanHeJi(lines, yiZhu);
 }
 
+// Writes each line's amount (XJ_K2) as its share of the slip's total in line
+// order, as the receipt prints it: the lines on screen add up to the total.
+void huaJiaFenTan(const QSqlDatabase& db, const QString& sql, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
+{
+    QList<TShouFeiDanMingXiJiLu> lines;
+    if (!huaJiaHang(db, sql, lines) || lines.isEmpty())
+        return;
+    const QList<qint64> fen = HuaJiaHangFen(lines, yiZhu);
+    QSqlDatabase table = db;
+    const bool together = table.transaction();
+    QSqlQuery u(db);
+    u.prepare(QStringLiteral("UPDATE MEM_TB SET XJ_K2 = :XJ_K2 WHERE MINGXIJILUSN = :MINGXIJILUSN"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        u.bindValue(QStringLiteral(":XJ_K2"), jine::yuan(fen.at(i)));
+        u.bindValue(QStringLiteral(":MINGXIJILUSN"), lines.at(i).MINGXIJILUSN);
+        u.exec();
+    }
+    u.finish();
+    if (together)
+        table.commit();
+}
+
 // An amount field: its trimmed text as a number; empty is set to "0.00" and
 // counts as 0, a text that is not a number counts as -1.
 double huaJiaShuZhi(QLineEdit* edit)
@@ -262,6 +284,7 @@ void THuaJiaShouFei::shuaXinMingXi()
 {
     // The line that was current stays current, so the next action finds it.
     const QVariant current = dangQianHang().value(QStringLiteral("MINGXIJILUSN"));
+    huaJiaFenTan(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_YiZhuJiJia);
     m_MingXiMoXing->setQuery(m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_MingXiBiao->ShuJuKu());
     ui->tableView_ShouFeiMingXiLieBiao->resizeColumnsToContents();
     if (current.isValid())

@@ -670,8 +670,9 @@ QString TYiZhuShuXie::HuiXieYiZhuTiao()
     QList<YiZhuHeJiHang> heJi;
     QSqlQuery q(m_gongZuoBiao->ShuJuKu());
     q.setForwardOnly(true);
+    // In the order's line order, which its subtotals are shared out in.
     if (q.exec(QStringLiteral("SELECT QT_FENLEIXIANSHISHUNXU, YONGLIANG, PINDU, TIANSHU, DANJIA_K2, SHIFOUZIBEI"
-                              " FROM MEM_TB"))) {
+                              " FROM MEM_TB ORDER BY MINGXIJILUSN"))) {
         while (q.next())
             heJi.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
                          q.value(4).toDouble(), q.value(5).toBool()});
@@ -1180,7 +1181,7 @@ void TYiZhuShuXie::on_action_HeJia_ShurRuZongJia_triggered()
     const qint64 muBiao = jine::fen(t);
     // Below the special-price total by any part of a cent is below it.
     if (muBiao * 10 < s) {
-        Glo_TiShi_CuoWu(RivaZedIre::T137_ShuRuCuoWuYinBen.arg(yiZhuChuangKouShu(double(s) / 1000.0)), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T137_ShuRuCuoWuYinBen.arg(jine::wenBen(jine::haoFen(s))), this);
         return;
     }
     const QHash<int, qint64> jiaGe = YiZhuMuBiaoJiaGe(hang, muBiao);

@@ -3,6 +3,7 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "TShuRu.h"
 
@@ -33,9 +34,10 @@ namespace {
 // Right to change a line's price.
 constexpr int quanXianTiaoZhengJiaGe = 10910;
 
-QString yiZhuTiaoShu(double v)
+// A unit price with the three decimals it is kept with.
+QString yiZhuTiaoDanJia(double v)
 {
-    return QString::number(v, 'g', 6);
+    return jine::xianShi(v, 3);
 }
 
 QString yiZhuTiaoYanSe(YiZhuFenLei fenLei)
@@ -499,8 +501,8 @@ void TYiZhuShuXieTiao_XiangMu::shiPeiKuanDu()
 
 void TYiZhuShuXieTiao_XiangMu::jiaGeTiShi()
 {
-    m_jia->setToolTip(RivaZedIre::T142_DanJiaZhiXingJia.arg(m_data.MC, yiZhuTiaoShu(m_data.DANJIA_K1),
-                                                             yiZhuTiaoShu(m_data.DANJIA_K2)));
+    m_jia->setToolTip(RivaZedIre::T142_DanJiaZhiXingJia.arg(m_data.MC, yiZhuTiaoDanJia(m_data.DANJIA_K1),
+                                                             yiZhuTiaoDanJia(m_data.DANJIA_K2)));
 }
 
 void TYiZhuShuXieTiao_XiangMu::xiuGaiJiaGe()

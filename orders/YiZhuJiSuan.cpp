@@ -32,24 +32,32 @@ int yiZhuJiSuanXuHao(int fenLei)
 
 QString YiZhuHuiZongWenBen(const QList<YiZhuHeJiHang>& hang)
 {
-    // Amounts in thousandths, added up exactly and shown in cents as the
-    // charge takes them.
+    // Amounts in thousandths, added up exactly and rounded once for the
+    // total as the charge takes it; each line's share of it in cents goes to
+    // its category's subtotal.
     int shu[6] = {0, 0, 0, 0, 0, 0};
     qint64 xiaoJi[6] = {0, 0, 0, 0, 0, 0};
     int zongShu = 0;
+    QList<int> leiBie;
+    QList<qint64> hao;
     for (const YiZhuHeJiHang& h : hang) {
         const int i = yiZhuJiSuanXuHao(h.fenLei);
         if (i < 0)
             continue;
         ++shu[i];
         ++zongShu;
-        if (!h.ziBei)
-            xiaoJi[i] += qint64(h.yongLiang) * h.pinDu * h.tianShu * jine::hao(h.danJia);
+        if (h.ziBei)
+            continue;
+        leiBie << i;
+        hao << qint64(h.yongLiang) * h.pinDu * h.tianShu * jine::hao(h.danJia);
     }
+    const QList<qint64> fen = jine::hangFen(hao);
     qint64 heJi = 0;
-    for (qint64 x : xiaoJi)
-        heJi += x;
-    auto yuan = [](qint64 hao) { return jine::wenBen(jine::haoFen(hao)); };
+    for (qsizetype k = 0; k < fen.size(); ++k) {
+        xiaoJi[leiBie.at(k)] += fen.at(k);
+        heJi += fen.at(k);
+    }
+    auto yuan = [](qint64 cents) { return jine::wenBen(cents); };
     return RivaZedIre::T141_DanYaoXiangXiaoJiYuan.arg(shu[0])
         .arg(yuan(xiaoJi[0]))
         .arg(shu[1])

@@ -19,7 +19,10 @@ struct YiZhuHeJiHang
 };
 
 // The summary text of label_YiZhu_JieGuo: count and subtotal per category,
-// the count of all lines and the total rounded to cents.
+// the count of all lines and the total rounded to cents. The lines come in
+// the order's line order (MINGXIJILUSN): each counts with its share of the
+// total in that order (jine::hangFen), so the subtotals add up to the total,
+// which is what the order is charged.
 QString YiZhuHuiZongWenBen(const QList<YiZhuHeJiHang>& hang);
 
 // One line as the whole-order pricing sees it.

@@ -80,6 +80,17 @@ private:
     QList<int> m_lie;
 };
 
+// How the frame's money and price fields read where the template states no
+// format: rounded once from the figure as stored, two or three decimals.
+report::DataManager::FieldForm prnJinEXingShi(const QStringList& jinE, const QStringList& danJia)
+{
+    return [jinE, danJia](const QAbstractItemModel* model, int column, const QVariant& value) {
+        const QString name = model->headerData(column, Qt::Horizontal).toString();
+        const int places = jinE.contains(name) ? 2 : danJia.contains(name) ? 3 : -1;
+        return places < 0 ? QString() : jine::xianShi(value, places, Glo_LieXiaoShuWei(model, column));
+    };
+}
+
 } // namespace
 
 TFrame_PRN::TFrame_PRN(TDengLuHuiHua* dengLuHuiHua, const QString& fenLei, QObject* parent)
@@ -375,6 +386,7 @@ bool TFrame_PRN::DaYinWenDang(const std::function<TMoXing()>& moXing)
     // A printout speaks the interface's script: the template's words and every
     // stored or typed text it prints.
     engine->dataManager()->setTextForm([](const QString& text) { return RivaZedIre::XianShi(text); });
+    engine->dataManager()->setFieldForm(prnJinEXingShi(m_JinEZiDuan, m_DanJiaZiDuan));
     if (!engine->loadFromByteArray(&muBan)) {
         Glo_TiShi_CuoWu(RivaZedIre::T308_DaYinYinQingChuXian.arg(QStringLiteral("lrxml file load error!\n")
                                                                  + engine->lastError()));
@@ -412,6 +424,7 @@ void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
     const TMoXing models = moXing();
     for (const auto& m : models)
         engine->dataManager()->addModel(m.first, m.second, true);
+    engine->dataManager()->setFieldForm(prnJinEXingShi(m_JinEZiDuan, m_DanJiaZiDuan));
     const bool loaded = !muBan.isEmpty() && engine->loadFromByteArray(&muBan);
     // A chosen template is saved back to its row; a new one, or one that did
     // not load (the designer starts empty then), only to files.

@@ -155,6 +155,11 @@ protected:
     // of them: handed to the template empty for an operator who may not see
     // purchase prices.
     QStringList m_JinJiaZiDuan;
+    // Fields of the run's models that hold money (two decimals) or unit
+    // prices (three): a template that prints them without a format of its
+    // own prints them by the money rule (jine::xianShi).
+    QStringList m_JinEZiDuan;
+    QStringList m_DanJiaZiDuan;
     QString m_FenLei;
     bool m_YuLan;
     bool m_DaYinJiDuiHuaKuang;

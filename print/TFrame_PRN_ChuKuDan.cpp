@@ -28,6 +28,8 @@ TFrame_PRN_ChuKuDan::TFrame_PRN_ChuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* p
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_ChuKuDan, parent)
 {
     m_JinJiaZiDuan = {QStringLiteral("进价")};
+    m_JinEZiDuan = {QStringLiteral("出库单总金额"), QStringLiteral("小计金额")};
+    m_DanJiaZiDuan = {QStringLiteral("进价"), QStringLiteral("售价")};
 }
 
 bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)

@@ -26,6 +26,7 @@ const QStringList TFrame_PRN_GuaHaoDan::DanJuLieMing{
 TFrame_PRN_GuaHaoDan::TFrame_PRN_GuaHaoDan(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_GuaHaoDan, parent)
 {
+    m_JinEZiDuan = {QStringLiteral("挂号费金额")};
 }
 
 QVariantList TFrame_PRN_GuaHaoDan::TouZhi(const TJiGouTuPian& tuPian) const

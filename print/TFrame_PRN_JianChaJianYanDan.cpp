@@ -14,6 +14,7 @@ TFrame_PRN_JianChaJianYanDan::TFrame_PRN_JianChaJianYanDan(TDengLuHuiHua* dengLu
     : TFrame_PRN_YiZhuDanTou(dengLuHuiHua, RivaZedIre::DaYinFenLei_JianChaJianYanShenQingDan, parent)
 {
     ZhuCeFuJiaShuJu();
+    m_JinEZiDuan = {QStringLiteral("检查费小写金额")};
 }
 
 int TFrame_PRN_JianChaJianYanDan::ZhuCeFuJiaShuJu()

@@ -27,6 +27,8 @@ TFrame_PRN_PanDianDan::TFrame_PRN_PanDianDan(TDengLuHuiHua* dengLuHuiHua, QObjec
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_KuCunPanDianBiao, parent)
 {
     m_JinJiaZiDuan = {QStringLiteral("进价"), QStringLiteral("按进价盈亏金额")};
+    m_JinEZiDuan = {QStringLiteral("按进价盈亏金额"), QStringLiteral("按售价盈亏金额")};
+    m_DanJiaZiDuan = {QStringLiteral("进价"), QStringLiteral("售价")};
 }
 
 bool TFrame_PRN_PanDianDan::DaYin(const int& danJuHao, const QVariant&)

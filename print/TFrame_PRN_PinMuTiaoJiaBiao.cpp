@@ -23,6 +23,7 @@ const QStringList TFrame_PRN_PinMuTiaoJiaBiao::MingXiLieMing{
 TFrame_PRN_PinMuTiaoJiaBiao::TFrame_PRN_PinMuTiaoJiaBiao(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, parent)
 {
+    m_DanJiaZiDuan = {QStringLiteral("调价前单价"), QStringLiteral("调价后单价")};
 }
 
 bool TFrame_PRN_PinMuTiaoJiaBiao::DaYin(const int& danJuHao, const QVariant&)

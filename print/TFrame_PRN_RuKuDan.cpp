@@ -24,6 +24,8 @@ TFrame_PRN_RuKuDan::TFrame_PRN_RuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* par
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_JinHuoRuKuDan, parent)
 {
     m_JinJiaZiDuan = {QStringLiteral("进货总金额"), QStringLiteral("进货价")};
+    m_JinEZiDuan = {QStringLiteral("进货总金额")};
+    m_DanJiaZiDuan = {QStringLiteral("进货价"), QStringLiteral("销售价")};
 }
 
 bool TFrame_PRN_RuKuDan::DaYin(const int& danJuHao, const QVariant&)

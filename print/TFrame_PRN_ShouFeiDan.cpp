@@ -55,6 +55,11 @@ const char* const sfdMingXiSql =
 TFrame_PRN_ShouFeiDan::TFrame_PRN_ShouFeiDan(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, parent)
 {
+    m_JinEZiDuan = {QStringLiteral("第三方付款金额"), QStringLiteral("个人付款金额"), QStringLiteral("总金额_小写"),
+                    QStringLiteral("基药药品小计"), QStringLiteral("非基药药品小计"), QStringLiteral("医保甲类小计"),
+                    QStringLiteral("医保乙类小计"), QStringLiteral("医保非甲乙类小计"), QStringLiteral("大类别小计"),
+                    QStringLiteral("明细项目小计")};
+    m_DanJiaZiDuan = {QStringLiteral("单价")};
 }
 
 bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)

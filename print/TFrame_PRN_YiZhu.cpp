@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPair>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -69,12 +70,6 @@ qint64 yzJinE(QSqlQuery* q)
 double yzYuan(qint64 hao)
 {
     return double(hao) / 1000.0;
-}
-
-// The money text of an amount in thousandths, rounded as the charge rounds.
-QString yzQian(qint64 hao)
-{
-    return jine::wenBen(jine::haoFen(hao));
 }
 
 bool yzShiFenLei(QSqlQuery* q, const QString& fenLei)
@@ -143,6 +138,9 @@ const QStringList TFrame_PRN_YiZhu::XiaoJiLieMing{QStringLiteral("大类别名�
 TFrame_PRN_YiZhu::TFrame_PRN_YiZhu(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
     : TFrame_PRN(dengLuHuiHua, RivaZedIre::DaYinFenLei_ChuFangDan, parent)
 {
+    m_JinEZiDuan = {QStringLiteral("总金额_小写"), QStringLiteral("药品费总额"), QStringLiteral("基药药品小计"),
+                    QStringLiteral("非基药药品小计"), QStringLiteral("医保甲类小计"), QStringLiteral("医保乙类小计"),
+                    QStringLiteral("医保非甲乙类小计"), QStringLiteral("大类别小计")};
 }
 
 int TFrame_PRN_YiZhu::KuanDu(const QString& text)
@@ -408,45 +406,64 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                                          "B.YIZHUZHESN = A.USERSN WHERE B.YIZHUJILUSN = :SN"),
                           {{QStringLiteral(":SN"), danJuHao}}, qianMing);
 
-    // Subtotals in thousandths, exact sums of the lines' amounts; a failing
-    // statement gives 0 and the prescription still prints.
-    const QString sum = QStringLiteral("SELECT COALESCE(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2), 0.0) "
-                                       "AS XJ FROM G_YIZHU_A2 A ");
-    auto xiaoJi = [&](const QString& sql, const QVariantMap& values) {
-        QSqlQuery s(db->LianJie());
-        s.setForwardOnly(true);
-        s.prepare(sql);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            s.bindValue(it.key(), it.value());
-        s.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
-        return s.exec() && s.next() ? jine::hao(s.value(0).toDouble()) : qint64(0);
+    // The order's lines in line order (MINGXIJILUSN), each with its share of
+    // the total in cents: every subtotal (categories, essential drugs,
+    // insurance classes, the printed sections' drug fee) adds up its lines'
+    // shares, so they all add up to the total, which is what the order is
+    // charged. A failing read gives no lines and the prescription still prints.
+    struct YzHang
+    {
+        QString fenLei;
+        QString leiBie;
+        QVariant jiYao;
+        QString yiBao;
     };
-    const QString jiYao = sum + QStringLiteral("INNER JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE B.LB_3MDLB IN "
-                                               "(:SQL1, :SQL2, :SQL3) AND NOT A.SHIFOUZIBEI AND A.YPSFJY = :SQLLogical "
-                                               "AND A.YIZHUJILUSN = :YIZHUJILUSN");
-    const QVariantMap leiBie{{QStringLiteral(":SQL1"), RivaZedIre::KuCunLeiBie_XiYao},
-                             {QStringLiteral(":SQL2"), RivaZedIre::KuCunLeiBie_CaoYao},
-                             {QStringLiteral(":SQL3"), RivaZedIre::KuCunLeiBie_ChengYao}};
-    QVariantMap jiYaoZhen = leiBie;
-    jiYaoZhen.insert(QStringLiteral(":SQLLogical"), true);
-    QVariantMap jiYaoJia = leiBie;
-    jiYaoJia.insert(QStringLiteral(":SQLLogical"), false);
-    const qint64 e1 = xiaoJi(jiYao, jiYaoZhen);
-    const qint64 e0 = xiaoJi(jiYao, jiYaoJia);
-    const QString yiBao = sum + QStringLiteral("WHERE NOT A.SHIFOUZIBEI AND A.YBLB = :SQL1 AND A.YIZHUJILUSN = :YIZHUJILUSN");
-    const qint64 ya = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei}});
-    const qint64 yb = xiaoJi(yiBao, {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_YiLei}});
-    // Lines without an insurance class belong to the rest, so the total
-    // covers every line that is not self-supplied.
-    const qint64 yo = xiaoJi(sum + QStringLiteral("WHERE (A.YBLB IS NULL OR A.YBLB NOT IN (:SQL1, :SQL2)) AND NOT "
-                                                  "A.SHIFOUZIBEI AND A.YIZHUJILUSN = :YIZHUJILUSN"),
-                             {{QStringLiteral(":SQL1"), RivaZedIre::YiBaoLeiBie_JiaLei},
-                              {QStringLiteral(":SQL2"), RivaZedIre::YiBaoLeiBie_YiLei}});
-    // Money goes to the template as text in whole cents, rounded as the
-    // charge rounds, so paper and charge agree.
-    const qint64 t = ya + yb + yo;
-    // The three classes in cents that add up to the total printed.
-    const QList<qint64> yiBaoFen = jine::hangFen({ya, yb, yo});
+    QList<YzHang> hang;
+    QList<qint64> hao;
+    {
+        QSqlQuery l(db->LianJie());
+        l.setForwardOnly(true);
+        l.prepare(QStringLiteral("SELECT A.FENLEI, B.LB_3MDLB, A.YPSFJY, A.YBLB, A.YONGLIANG, A.PINDU, A.TIANSHU, "
+                                 "A.DANJIA_K2, A.SHIFOUZIBEI FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
+                                 "WHERE A.YIZHUJILUSN = :YIZHUJILUSN ORDER BY A.MINGXIJILUSN"));
+        l.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
+        if (l.exec()) {
+            while (l.next()) {
+                hang.append({yzWenBen(&l, "FENLEI").trimmed(), yzWenBen(&l, "LB_3MDLB"),
+                             l.value(QStringLiteral("YPSFJY")), yzWenBen(&l, "YBLB")});
+                hao << yzJinE(&l);
+            }
+        }
+    }
+    const QList<qint64> fen = jine::hangFen(hao);
+    const QStringList yaoPinLeiBie{RivaZedIre::KuCunLeiBie_XiYao, RivaZedIre::KuCunLeiBie_CaoYao,
+                                   RivaZedIre::KuCunLeiBie_ChengYao};
+    QStringList yinDaFenLei;
+    if (buFen & 1)
+        yinDaFenLei << RivaZedIre::YiZhuFenLei_DanYao << RivaZedIre::YiZhuFenLei_ZuYao;
+    if (buFen & 2)
+        yinDaFenLei << RivaZedIre::YiZhuFenLei_CaoYao;
+    if (buFen & 4)
+        yinDaFenLei << RivaZedIre::YiZhuFenLei_ZhenLiao;
+    qint64 zongFen = 0, e1 = 0, e0 = 0, ya = 0, yb = 0, yo = 0, yaoPinFeiFen = 0;
+    QHash<QString, qint64> leiBieFen;
+    for (qsizetype i = 0; i < hang.size(); ++i) {
+        const YzHang& h = hang.at(i);
+        const qint64 f = fen.at(i);
+        zongFen += f;
+        leiBieFen[h.leiBie] += f;
+        if (yaoPinLeiBie.contains(h.leiBie) && !h.jiYao.isNull())
+            (h.jiYao.toBool() ? e1 : e0) += f;
+        // Lines without an insurance class belong to the rest.
+        if (h.yiBao == RivaZedIre::YiBaoLeiBie_JiaLei)
+            ya += f;
+        else if (h.yiBao == RivaZedIre::YiBaoLeiBie_YiLei)
+            yb += f;
+        else
+            yo += f;
+        if (yinDaFenLei.contains(h.fenLei))
+            yaoPinFeiFen += f;
+    }
 
     return DaYinWenDang([&] {
         auto v = [&tou](const char* column) { return tou.value(QLatin1String(column)); };
@@ -475,15 +492,15 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                            v("YIZHUSHIJIAN").toDateTime(),
                            v("YIZHUJILUSN").toInt(),
                            dm()->HuoQuFuWuQiShiJian(),
-                           Glo_JinEDaXieFen(jine::haoFen(t)),
-                           yzQian(t),
+                           Glo_JinEDaXieFen(zongFen),
+                           jine::wenBen(zongFen),
                            neiRong,
-                           yzQian(jine::hao(yaoPinFei)),
-                           yzQian(e1),
-                           yzQian(e0),
-                           jine::wenBen(yiBaoFen.at(0)),
-                           jine::wenBen(yiBaoFen.at(1)),
-                           jine::wenBen(yiBaoFen.at(2)),
+                           jine::wenBen(yaoPinFeiFen),
+                           jine::wenBen(e1),
+                           jine::wenBen(e0),
+                           jine::wenBen(ya),
+                           jine::wenBen(yb),
+                           jine::wenBen(yo),
                            tuPian.WeiXin,
                            tuPian.ZhiFuBao,
                            tuPian.QiTa,
@@ -492,9 +509,9 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
         auto* f_b = new QStandardItemModel(this);
         QSqlQuery lei(dm()->LianJie());
         lei.setForwardOnly(true);
-        lei.prepare(QStringLiteral("SELECT K.LB_3MDLB, SUM(N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K2) AS XJJE "
-                                   "FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = N.YIZHUJILUSN "
-                                   "LEFT JOIN G_3MMX K ON N.MLSN = K.MLSN WHERE NOT N.SHIFOUZIBEI AND "
+        // The categories in the database's order; each adds up its lines' shares.
+        lei.prepare(QStringLiteral("SELECT K.LB_3MDLB FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = "
+                                   "N.YIZHUJILUSN LEFT JOIN G_3MMX K ON N.MLSN = K.MLSN WHERE NOT N.SHIFOUZIBEI AND "
                                    "M.YIZHUJILUSN = :SQLYIZHUJILUSN GROUP BY K.LB_3MDLB ORDER BY K.LB_3MDLB"));
         lei.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), danJuHao);
         auto addRow = [f_b](const QString& name, qint64 cents) {
@@ -504,20 +521,13 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
             b->setData(jine::wenBen(cents), Qt::DisplayRole);
             f_b->appendRow({a, b});
         };
-        // The categories in cents that add up to the total below.
-        QStringList names;
-        QList<qint64> amounts;
+        qint64 zongJi = 0;
         if (lei.exec()) {
             while (lei.next()) {
-                names << lei.value(0).toString();
-                amounts << jine::hao(lei.value(1).toDouble());
+                const QString name = lei.value(0).toString();
+                addRow(name, leiBieFen.value(name));
+                zongJi += leiBieFen.value(name);
             }
-        }
-        const QList<qint64> cents = jine::hangFen(amounts);
-        qint64 zongJi = 0;
-        for (int i = 0; i < names.size(); ++i) {
-            addRow(names.at(i), cents.at(i));
-            zongJi += cents.at(i);
         }
         addRow(tr("总计"), zongJi);
         f_b->setHorizontalHeaderLabels(XiaoJiLieMing);

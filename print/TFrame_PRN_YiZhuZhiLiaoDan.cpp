@@ -13,6 +13,7 @@ TFrame_PRN_YiZhuZhiLiaoDan::TFrame_PRN_YiZhuZhiLiaoDan(TDengLuHuiHua* dengLuHuiH
     : TFrame_PRN_YiZhuDanTou(dengLuHuiHua, RivaZedIre::DaYinFenLei_ZhiLiaoDan, parent)
 {
     ZhuCeFuJiaShuJu();
+    m_JinEZiDuan = {QStringLiteral("治疗单小写金额")};
 }
 
 int TFrame_PRN_YiZhuZhiLiaoDan::ZhuCeFuJiaShuJu()

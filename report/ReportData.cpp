@@ -109,4 +109,11 @@ QVariant DataManager::value(const QString& model, int row, const QString& field)
     return e->model->index(row, c).data(Qt::DisplayRole);
 }
 
+QString DataManager::fieldText(const QString& model, const QString& field, const QVariant& value) const
+{
+    const Entry* e = m_fieldForm ? find(model) : nullptr;
+    const int c = e ? column(*e, field) : -1;
+    return c < 0 ? QString() : m_fieldForm(e->model.data(), c, value);
+}
+
 } // namespace report

@@ -50,6 +50,15 @@ public:
     void setTextForm(std::function<QString(const QString&)> form) { m_textForm = std::move(form); }
     QString shownText(const QString& text) const { return m_textForm ? m_textForm(text) : text; }
 
+    // How a field that the template prints without a format reads, as the
+    // program says (its money, say): the field's model and column and the
+    // value give a text, or a null text for the usual form.
+    using FieldForm = std::function<QString(const QAbstractItemModel* model, int column, const QVariant& value)>;
+    void setFieldForm(FieldForm form) { m_fieldForm = std::move(form); }
+    // The field's value in that form; null without one, or when the program
+    // leaves the field alone.
+    QString fieldText(const QString& model, const QString& field, const QVariant& value) const;
+
 private:
     struct Entry
     {
@@ -63,6 +72,7 @@ private:
     QList<Entry> m_entries;
     QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
     std::function<QString(const QString&)> m_textForm;
+    FieldForm m_fieldForm;
 };
 
 } // namespace report

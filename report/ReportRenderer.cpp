@@ -216,7 +216,10 @@ QString Renderer::itemText(const Item& item, const QString& bandModel, int row, 
             // A text blob comes as bytes in the database's character set.
             if (value.typeId() == QMetaType::QByteArray)
                 value = m_data.bytesAsText(value.toByteArray());
-            const QString v = formatValue(value, s.format);
+            // A field without a format reads as the program says, where it says.
+            QString v = s.format.isEmpty() ? m_data.fieldText(s.model, s.field, value) : QString();
+            if (v.isNull())
+                v = formatValue(value, s.format);
             text += (v.isEmpty() && m_designMode) ? QLatin1Char('[') + s.field + QLatin1Char(']') : v;
             break;
         }

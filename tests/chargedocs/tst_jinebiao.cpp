@@ -13,8 +13,10 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
+#include "THuaJiaShouFei.h"
 #include "TJinCouMoXing.h"
 #include "TShouFeiDanJuChaXun.h"
+#include "TTiaoMaSaoMiao.h"
 #include "TWanNengChaXun.h"
 #include "TWuPinChuKuHuiZong.h"
 #include "TWuPinChuKuMingXiChaXun.h"
@@ -23,11 +25,14 @@
 #include "TYiCheXiaoChuKuDanJuChaXun.h"
 #include "TYiCheXiaoShouFeiDanJuChaXun.h"
 #include "TYiZhuDanChaXunTongJi.h"
+#include "TYiZhuShuXie.h"
 
 #include <QDateEdit>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -113,16 +118,28 @@ qint64 jbFen(const QString& text)
     return jine::fen(QVariant(text), -1);
 }
 
+// The text a totals label or a total field shows.
+QString jbHeJi(QWidget* window, const QString& name)
+{
+    if (auto* label = window->findChild<QLabel*>(name))
+        return label->text();
+    auto* field = window->findChild<QLineEdit*>(name);
+    return field ? field->text() : QString();
+}
+
 } // namespace
 
 // Money shown by the one rule, everywhere: a table of half-cent and large
 // amounts (1 x 1.005, 3 x 0.005, 5 x 0.011, 300 lines at x.xx5, 7 654 321.50,
 // a negative profit) charged, issued and received once, then read by every
 // money list, summary, print and export of the stock, charge-document and
-// query windows. Each row of a list shows its amount rounded once from the
-// exact decimal, its totals add up its rows, a printed document's lines add
-// up to its total, which is what was charged, and the exported sheet holds
-// what the list shows. The windows only read: one database for the class.
+// query windows, and the 300 lines' order at the charging desk, in the order
+// window and in the barcode dialog. Each row of a list shows its amount
+// rounded once from the exact decimal, a document's line its share of the
+// document's total in line order; totals add up the rows, a document's lines
+// and subtotals add up to its total, which is what was charged, and the
+// exported sheet holds what the list shows. The windows only read: one
+// database for the class.
 class TestJinEBiao : public QObject
 {
     Q_OBJECT
@@ -143,6 +160,9 @@ private:
     // document (key: the number the column names).
     QMap<QString, qint64> hangFen(bool cost) const;
     QMap<QString, qint64> danJuFen(int JbAnLi::*number, bool cost) const;
+    // Each line's share of its document's total (key: item number), of every
+    // case or of the one named.
+    QMap<QString, qint64> fenTanFen(const QString& anLi = QString()) const;
     // Opens the window, sets every period to cover the fixture and runs it.
     QWidget* open(const QString& window);
     // Exports the table through the window's export pop-up and reads it back.
@@ -153,6 +173,7 @@ private:
     QList<JbAnLi> m_anLi;
     QString m_python;
     QPointer<QWidget> m_window;
+    QList<TSaoMiaoPinMu> m_saoMiao;
     int m_file = 0;
 };
 
@@ -239,6 +260,16 @@ void TestJinEBiao::initTestCase()
             lines.append({h.mlsn, h.mlsn, QString::number(h.sl), 1, 1, jbJiaGe(h.sj), jbJiaGe(h.sj)});
         QVERIFY(clinictest::addOrder(a.order, 501, lines));
     }
+    // The 300 lines' order keeps its first line (1.005) apart from the rest:
+    // an essential drug of class 甲类 among treatments, so each subtotal
+    // stands on its own rounding.
+    const int sanBai = m_anLi.at(3).order;
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_YIZHU_A2 SET FENLEI = '诊疗' WHERE YIZHUJILUSN = %1 AND "
+                                            "MINGXIJILUSN > 7400")
+                                 .arg(sanBai)));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_YIZHU_A2 SET YPSFJY = TRUE, YBLB = '甲类' WHERE YIZHUJILUSN = "
+                                            "%1 AND MINGXIJILUSN = 7400")
+                                 .arg(sanBai)));
     // The same slips and goods-out documents as revoked ones (their archive
     // twins), for the queries of revoked documents.
     QVERIFY(clinictest::exec(QStringLiteral(
@@ -262,7 +293,8 @@ void TestJinEBiao::initTestCase()
 
     for (const auto& [file, category] : {std::pair{"chukudan.lrxml", RivaZedIre::DaYinFenLei_ChuKuDan},
                                          std::pair{"jinhuorukudan.lrxml", RivaZedIre::DaYinFenLei_JinHuoRuKuDan},
-                                         std::pair{"shoufeidan.lrxml", RivaZedIre::DaYinFenLei_MenZhenShouFeiDan}}) {
+                                         std::pair{"shoufeidan.lrxml", RivaZedIre::DaYinFenLei_MenZhenShouFeiDan},
+                                         std::pair{"chufangdan.lrxml", RivaZedIre::DaYinFenLei_ChuFangDan}}) {
         QFile sample(QStringLiteral(CLINIC_TEMPLATES_DIR "/") + QLatin1String(file));
         QVERIFY(sample.open(QIODevice::ReadOnly));
         QVERIFY(dm()->DaoRuDaYinMuBan(nullptr, QStringLiteral("样板"), category, QString(), sample.readAll(), true,
@@ -304,10 +336,73 @@ QMap<QString, qint64> TestJinEBiao::danJuFen(int JbAnLi::*number, bool cost) con
     return out;
 }
 
+QMap<QString, qint64> TestJinEBiao::fenTanFen(const QString& anLi) const
+{
+    QMap<QString, qint64> out;
+    for (const JbAnLi& a : m_anLi) {
+        if (!anLi.isEmpty() && a.name != anLi)
+            continue;
+        QList<qint64> hao;
+        for (const JbHang& h : a.hang)
+            hao << h.sl * h.sj;
+        const QList<qint64> fen = jine::hangFen(hao, a.zongFen());
+        for (int i = 0; i < a.hang.size(); ++i)
+            out.insert(QString::number(a.hang.at(i).mlsn), fen.at(i));
+    }
+    return out;
+}
+
 QWidget* TestJinEBiao::open(const QString& window)
 {
     QWidget* w = nullptr;
     QString run;
+    // One document: the 300 lines' order at the charging desk, in the order
+    // window, and its lines scanned into the barcode dialog.
+    const JbAnLi& sanBai = m_anLi.at(3);
+    if (window == QLatin1String("charging desk")) {
+        const int order = sanBai.order;
+        THuaJiaShouFei::SheZhiYiZhuXuanZeQi([order](QWidget*, TDengLuHuiHua*, QVariant* holder) {
+            holder[0] = order;
+            holder[1] = 1;
+            holder[2] = 501;
+            holder[3] = QDateTime::currentDateTime();
+            return 1;
+        });
+        auto* desk = new THuaJiaShouFei(&m_login, nullptr);
+        m_window = desk;
+        desk->setAttribute(Qt::WA_DeleteOnClose, false);
+        desk->show();
+        desk->findChild<QRadioButton*>(QStringLiteral("radioButton_YiZhuShouFei"))->click();
+        THuaJiaShouFei::SheZhiYiZhuXuanZeQi({});
+        return desk;
+    }
+    if (window == QLatin1String("barcode dialog")) {
+        QList<TSaoMiaoPinMu>& scanned = m_saoMiao;
+        scanned.clear();
+        for (const JbHang& h : sanBai.hang) {
+            TSaoMiaoPinMu item;
+            item.MLSN = h.mlsn;
+            item.MC = QStringLiteral("品目%1").arg(h.mlsn);
+            item.DW = QStringLiteral("盒");
+            item.SL = h.sl;
+            item.DJ_SJ_K1 = item.DJ_SJ_K2 = double(h.sj) / 1000.0;
+            item.DJ_JJ = double(h.jj) / 1000.0;
+            item.LB_3MDLB = QStringLiteral("西药");
+            scanned << item;
+        }
+        auto* dialog = new TTiaoMaSaoMiao(&m_login, &scanned, nullptr);
+        m_window = dialog;
+        dialog->show();
+        return dialog;
+    }
+    if (window == QLatin1String("order window")) {
+        auto* order = new TYiZhuShuXie(&m_login, dm()->DuQuBingRenDangAn(501), sanBai.order, true,
+                                       RivaZedIre::XuanZe_FeiHuiYuan, nullptr);
+        m_window = order;
+        order->setAttribute(Qt::WA_DeleteOnClose, false);
+        order->show();
+        return order;
+    }
     if (window == QLatin1String("goods-out ledger")) {
         w = new TWuPinChuKuMingXiChaXun(&m_login);
         run = QStringLiteral("pushButton_ChaXun_ZhiXing");
@@ -402,9 +497,14 @@ void TestJinEBiao::listsShowAndAddUp_data()
                                   << "总计 6 张收费单,已优惠合计0.00元。优惠后应收总金额%1元（其中三方支付0.00元，个人支付%1元）。个人欠费0.00元"
                                   << "pushButton_ChaXun_DaoChuDianZiBiao_ShouFeiDanChaXun";
     QTest::newRow("charge lines") << "charge lines" << "tableView_ChaXunJieGuo_MingXiXiangMu" << "MLSN" << "XJJE"
-                                  << "line" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun";
+                                  << "share" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun";
     QTest::newRow("charge items") << "charge items" << "tableView_ChaXunJieGuo_XiangMuHuiZong" << "MLSN" << "HJJE"
-                                  << "line" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao_XiangMuHuiZong";
+                                  << "share" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao_XiangMuHuiZong";
+    QTest::newRow("charge categories") << "charge categories" << "tableView_ChaXunJieGuo_DaLeiBie" << "LB_3MDLB" << "HJJE" << "category" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao_DaLeiBie";
+    QTest::newRow("charging desk") << "charging desk" << "tableView_ShouFeiMingXiLieBiao" << "MLSN" << "XJ_K2" << "share of 300 x x.xx5" << "lineEdit_JinE_ZongJinE" << "%1" << "";
+    QTest::newRow("barcode dialog") << "barcode dialog" << "tableView_SaoMaJieGuo" << "MLSN" << "XJ" << "share of 300 x x.xx5" << "lineEdit_ZongJinE" << "%1" << "";
+    // The first line (1.005) alone as 单药, the other 299 as 诊疗: 1.01 + 748.99.
+    QTest::newRow("order window subtotals") << "order window" << "" << "" << "" << "" << "label_YiZhu_JieGuo" << RivaZedIre::T141_DanYaoXiangXiaoJiYuan.arg(1).arg("1.01").arg(0).arg("0.00").arg(0).arg("0.00").arg(299).arg("748.99").arg(0).arg("0.00").arg(0).arg("0.00").arg(300).arg("750.00") << "";
     QTest::newRow("revoked slips") << "revoked slips" << "tableView_ChaXunJieGuo_ShouFeiDanChaXun" << "SHOUFEIDANJUHAO"
                                    << "ZJE" << "revoked slip" << "" << ""
                                    << "pushButton_ChaXun_DaoChuDianZiBiao_ShouFeiDanChaXun";
@@ -438,11 +538,19 @@ void TestJinEBiao::listsShowAndAddUp()
     QWidget* w = open(window);
     QVERIFY(w);
     auto* view = w->findChild<QTableView*>(table);
-    QVERIFY(view);
+    QVERIFY(view || table.isEmpty());
 
-    // What each row should show: its own amount, rounded once.
+    // What each row should show: its own amount, rounded once, or a line's
+    // share of its document's total.
     QMap<QString, qint64> expected;
-    if (rows == QLatin1String("line") || rows == QLatin1String("line cost"))
+    if (rows == QLatin1String("share"))
+        expected = fenTanFen();
+    else if (rows.startsWith(QLatin1String("share of ")))
+        expected = fenTanFen(rows.mid(9));
+    else if (rows == QLatin1String("category")) {
+        for (const JbAnLi& a : std::as_const(m_anLi))
+            expected[QStringLiteral("西药")] += a.zongFen();
+    } else if (rows == QLatin1String("line") || rows == QLatin1String("line cost"))
         expected = hangFen(rows == QLatin1String("line cost"));
     else if (rows == QLatin1String("line name")) {
         for (auto [mlsn, cents] : hangFen(false).asKeyValueRange())
@@ -466,7 +574,7 @@ void TestJinEBiao::listsShowAndAddUp()
         want.insert(k, jbYuan(cents));
         sum += cents;
     }
-    const QMap<QString, QString> shown = jbLie(view, key, money);
+    const QMap<QString, QString> shown = view ? jbLie(view, key, money) : QMap<QString, QString>();
     QCOMPARE(shown, want);
     // Spot checks of the table's cases, as a cashier reads them.
     if (rows == QLatin1String("line") || rows == QLatin1String("line name")) {
@@ -479,10 +587,19 @@ void TestJinEBiao::listsShowAndAddUp()
     }
     if (rows == QLatin1String("profit"))
         QCOMPARE(shown.value(QStringLiteral("7901")), QStringLiteral("-0.01"));
+    // Shares in line order: 1.005 takes 1.01, so the last line, 3.995, 3.99.
+    if (rows.startsWith(QLatin1String("share"))) {
+        QCOMPARE(shown.value(QStringLiteral("7400")), QStringLiteral("1.01"));
+        QCOMPARE(shown.value(QStringLiteral("7699")), QStringLiteral("3.99"));
+    }
+    if (rows == QLatin1String("share")) {
+        QCOMPARE(shown.value(QStringLiteral("7201")), QStringLiteral("0.02"));
+        QCOMPARE(shown.value(QStringLiteral("7801")), QStringLiteral("7654321.50"));
+    }
 
     // The totals add up the rows as shown.
     if (!label.isEmpty()) {
-        QString text = totals.arg(jbYuan(sum));
+        QString text = totals.contains(QLatin1String("%1")) ? totals.arg(jbYuan(sum)) : totals;
         if (window == QLatin1String("goods-out summary")) {
             qint64 profit = 0;
             for (const JbAnLi& a : std::as_const(m_anLi)) {
@@ -491,7 +608,7 @@ void TestJinEBiao::listsShowAndAddUp()
             }
             text = totals.arg(jbYuan(sum), jbYuan(profit));
         }
-        QCOMPARE(w->findChild<QLabel*>(label)->text(), text);
+        QCOMPARE(jbHeJi(w, label), text);
     }
 
     // The sheet holds what the list shows.
@@ -543,6 +660,10 @@ void TestJinEBiao::printsAddUpToWhatWasCharged_data()
             QTest::addRow("goods-in, %s", qPrintable(name))
                 << RivaZedIre::DaYinFenLei_JinHuoRuKuDan << k << "" << "进货总金额:%1元" << "";
     }
+    // The prescription's subtotals (categories, essential drugs, insurance
+    // classes) add up to its total: the 300 lines' order, whose first line
+    // stands apart.
+    QTest::addRow("prescription, 300 x x.xx5") << RivaZedIre::DaYinFenLei_ChuFangDan << 3 << "" << "合计:%1元" << "合计(大写):%1";
 }
 
 void TestJinEBiao::printsAddUpToWhatWasCharged()
@@ -554,17 +675,33 @@ void TestJinEBiao::printsAddUpToWhatWasCharged()
     QFETCH(QString, words);
     const JbAnLi& a = m_anLi.at(anLi);
     const bool goodsIn = category == RivaZedIre::DaYinFenLei_JinHuoRuKuDan;
-    const int number = goodsIn ? a.goodsIn : category == RivaZedIre::DaYinFenLei_ChuKuDan ? a.goodsOut : a.slip;
+    const bool prescription = category == RivaZedIre::DaYinFenLei_ChuFangDan;
+    const int number = goodsIn                                            ? a.goodsIn
+                       : category == RivaZedIre::DaYinFenLei_ChuKuDan    ? a.goodsOut
+                       : prescription                                    ? a.order
+                                                                         : a.slip;
     // What was charged, or received.
     const qint64 charged = goodsIn ? a.jinJiaFen() : a.zongFen();
 
     const QString pdf = m_env->filePath(QStringLiteral("doc%1.pdf").arg(++m_file));
     std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(category, &m_login));
     QList<qint64> printed;
+    QList<qint64> subtotals; // prescription: categories, essential or not, insurance classes
     bool written = false;
     JianShi<report::PreviewDialog> preview([&](report::PreviewDialog* d) {
+        const report::DataManager* data = frame->findChild<report::Engine*>()->dataManager();
+        if (prescription) {
+            qint64 categories = 0;
+            // The last row is the total under the categories.
+            for (int r = 0; r + 1 < data->rowCount(QStringLiteral("f_b")); ++r)
+                categories += jine::fen(data->value(QStringLiteral("f_b"), r, QStringLiteral("大类别小计")), -1);
+            auto f = [&](const char* field) {
+                return jine::fen(data->value(QStringLiteral("f_a"), 0, QString::fromUtf8(field)), -1);
+            };
+            subtotals << categories << f("基药药品小计") + f("非基药药品小计")
+                      << f("医保甲类小计") + f("医保乙类小计") + f("医保非甲乙类小计");
+        }
         if (!lines.isEmpty()) {
-            const report::DataManager* data = frame->findChild<report::Engine*>()->dataManager();
             const QString model = lines.section(QLatin1Char('.'), 0, 0);
             const QString field = lines.section(QLatin1Char('.'), 1);
             for (int r = 0; r < data->rowCount(model); ++r)
@@ -573,19 +710,25 @@ void TestJinEBiao::printsAddUpToWhatWasCharged()
         written = d->exportPdf(pdf);
         d->reject();
     });
-    QVERIFY(frame->DaYin(number, QVariant()));
+    QVERIFY(frame->DaYin(number, prescription ? QVariant(7) : QVariant()));
     QVERIFY(written);
     const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
     QVERIFY2(text.contains(total.arg(jbYuan(charged))), qPrintable(total.arg(jbYuan(charged)) + QLatin1Char('\n') + text.left(2000)));
     if (!words.isEmpty())
         QVERIFY2(text.contains(words.arg(Glo_JinEDaXieFen(charged))), qPrintable(text.left(2000)));
+    if (prescription)
+        QCOMPARE(subtotals, (QList<qint64>{charged, charged, charged}));
     if (lines.isEmpty())
         return;
-    // The lines add up to the total: each off its own rounding by a cent at most.
+    // The lines are their shares of the total in line order, as the desk
+    // shows them: they add up to the total, each off its own rounding by a
+    // cent at most.
     QCOMPARE(printed.size(), a.hang.size());
+    QMap<QString, qint64> shares = fenTanFen(a.name);
     qint64 sum = 0;
     for (int i = 0; i < printed.size(); ++i) {
         sum += printed.at(i);
+        QCOMPARE(printed.at(i), shares.value(QString::number(a.hang.at(i).mlsn)));
         QVERIFY(qAbs(printed.at(i) * 10 - a.hang.at(i).sl * a.hang.at(i).sj) <= 10);
     }
     QCOMPARE(sum, charged);

@@ -108,6 +108,7 @@ private slots:
     void longListSizedByTheRowsOnScreen();
     void operatorListsHoldEveryoneWhoServed();
     void linesItemsAndCategories();
+    void linesAreTheirSlipsShares();
     void chartsOfTheSummaries();
     void revocationGivesBackStockAndPrepaid();
     void revocationRefusals();
@@ -175,7 +176,13 @@ void TestShouFeiDanJuChaXun::initTestCase()
           QStringLiteral("9103, 2, '2024-03-31 23:59:59.5', 1001, '张三', '男', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, "
                          "'无第三方支付', '现金', '同步出库', '机动收费'"),
           QStringLiteral("9104, 2, '2024-04-01 00:00:00', 1001, '张三', '男', 0, 0, 0, 0, 0, 0, 0, 2, 2, '无第三方支付', "
-                         "'现金', '同步出库', '机动收费'")})
+                         "'现金', '同步出库', '机动收费'"),
+          // May: 9105 two lines of 0.375 charged 0.75; 9106 charged 4.00 for
+          // an order item at two prices whose slip line, 3 x 1.335, is 4.005.
+          QStringLiteral("9105, 2, '2024-05-06 09:00:00', 1001, '张三', '男', 0, 0, 0.75, 0.75, 0.75, 0, 0.75, 2, 2, "
+                         "'无第三方支付', '现金', '同步出库', '机动收费'"),
+          QStringLiteral("9106, 2, '2024-05-07 09:00:00', 1001, '张三', '男', 0, 0, 4, 4, 4, 0, 4, 2, 2, "
+                         "'无第三方支付', '现金', '同步出库', '医嘱收费'")})
         QVERIFY(exec(head.arg(row)));
     // Lines that add up to the slips: the drug once at 123456.78 and nine
     // times at 20.00, the treatment, and an item since deleted from the
@@ -187,7 +194,11 @@ void TestShouFeiDanJuChaXun::initTestCase()
     for (const QString& row : {QStringLiteral("9101, 1, 801, '阿莫西林胶囊', 'g', '盒', 1, 123456.78, 123456.78, TRUE"),
                                QStringLiteral("9102, 1, 801, '阿莫西林胶囊', 'g', '盒', 9, 20, 20, TRUE"),
                                QStringLiteral("9102, 2, 803, '诊查费', '', '次', 1, 999834, 999824, FALSE"),
-                               QStringLiteral("9102, 3, 999, '旧膏药', '', '贴', 2, 3, 3, FALSE")})
+                               QStringLiteral("9102, 3, 999, '旧膏药', '', '贴', 2, 3, 3, FALSE"),
+                               QStringLiteral("9105, 1, 801, '阿莫西林胶囊', 'g', '盒', 3, 0.125, 0.125, TRUE"),
+                               QStringLiteral("9105, 2, 803, '诊查费', '', '次', 3, 0.125, 0.125, FALSE"),
+                               QStringLiteral("9106, 1, 801, '阿莫西林胶囊', 'g', '盒', 1, 0.005, 0.005, TRUE"),
+                               QStringLiteral("9106, 2, 801, '阿莫西林胶囊', 'g', '盒', 3, 1.335, 1.335, TRUE")})
         QVERIFY(exec(line.arg(row)));
 }
 
@@ -441,6 +452,54 @@ void TestShouFeiDanJuChaXun::linesItemsAndCategories()
     doctor->setCurrentIndex(indexOf(doctor, 4));
     click("pushButton_ChaXun_ZhiXing_XiaoLeiBie");
     QCOMPARE(rows("tableView_ChaXunJieGuo_XiaoLeiBie", {"LBMC", "HJJE"}), QStringList{"抗生素|123456.78"});
+}
+
+void TestShouFeiDanJuChaXun::linesAreTheirSlipsShares()
+{
+    // Each line shows its share of what its slip charged, as the receipt
+    // prints it: 0.38 and 0.37 under 0.75, never 0.38 twice; 4.005 charged as
+    // 4.00 after a line of 0.005 reads 0.01 and 3.99. Items and categories add
+    // up the shares, also where a filter picks some lines of a slip.
+    auto rows = [this](const char* view, const QStringList& columns) {
+        QStringList out;
+        auto* model = qobject_cast<QSqlQueryModel*>(find<QTableView>(view)->model());
+        auto* table = find<QTableView>(view);
+        for (int r = 0; model && r < model->rowCount(); ++r) {
+            QStringList values;
+            for (const QString& c : columns) {
+                const int column = model->record().indexOf(c);
+                auto* delegate = qobject_cast<TBiaoGeLieDaiLi*>(table->itemDelegateForColumn(column));
+                values << (delegate ? delegate->GeShiHuaWenBen(model->index(r, column))
+                                    : model->index(r, column).data().toString());
+            }
+            out << values.join(QLatin1Char('|'));
+        }
+        out.sort();
+        return out;
+    };
+    for (const char* tab : {"MingXiXiangMuChaXun", "XiangMuHuiZong", "DaLeiBie"})
+        setPeriod(tab, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    click("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2");
+    QCOMPARE(rows("tableView_ChaXunJieGuo_MingXiXiangMu", {"SHOUFEIDANJUHAO", "MLSN", "XJJE", "YHJE"}),
+             (QStringList{"9105|801|0.38|0.00", "9105|803|0.37|0.00", "9106|801|0.01|0.00", "9106|801|3.99|0.00"}));
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi([](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
+        (*holder)[0] = 803;
+        (*holder)[1] = QStringLiteral("诊查费");
+        return 1;
+    });
+    click("pushButton_ChaXun_XuanZePinMu_MingXiXiangMuChaXu");
+    click("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2");
+    QCOMPARE(rows("tableView_ChaXunJieGuo_MingXiXiangMu", {"SHOUFEIDANJUHAO", "XJJE"}), QStringList{"9105|0.37"});
+
+    click("pushButton_ChaXun_ZhiXing_XiangMuHuiZong");
+    QCOMPARE(rows("tableView_ChaXunJieGuo_XiangMuHuiZong", {"MLSN", "SL", "HJJE"}),
+             (QStringList{"801|7|4.38", "803|3|0.37"}));
+    auto* jiYao = find<QComboBox>("comboBox_ShiFouJiYao_XiangMuHuiZong");
+    jiYao->setCurrentIndex(jiYao->findData(QStringLiteral("否")));
+    click("pushButton_ChaXun_ZhiXing_XiangMuHuiZong");
+    QCOMPARE(rows("tableView_ChaXunJieGuo_XiangMuHuiZong", {"MLSN", "HJJE"}), QStringList{"803|0.37"});
+    click("pushButton_ChaXun_ZhiXing_DaLeiBie");
+    QCOMPARE(rows("tableView_ChaXunJieGuo_DaLeiBie", {"LB_3MDLB", "HJJE"}), (QStringList{"西药|4.38", "诊疗|0.37"}));
 }
 
 void TestShouFeiDanJuChaXun::chartsOfTheSummaries()

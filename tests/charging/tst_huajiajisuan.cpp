@@ -44,6 +44,8 @@ private slots:
 
     void totals_data();
     void totals();
+    void lineShares_data();
+    void lineShares();
     void checks_data();
     void checks();
     void slipHead_data();
@@ -99,6 +101,47 @@ void TestHuaJiaJiSuan::totals()
     const HuaJiaHeJi heJi = HuaJiaJiSuanHeJi(lines, order);
     QCOMPARE(jine::wenBen(jine::haoFen(heJi.lieBiaoHao)), list);
     QCOMPARE(jine::wenBen(jine::haoFen(heJi.zhiXingHao)), total);
+}
+
+void TestHuaJiaJiSuan::lineShares_data()
+{
+    QTest::addColumn<QList<TShouFeiDanMingXiJiLu>>("lines"); // in line order
+    QTest::addColumn<QList<TShouFeiDanMingXiJiLu>>("order");
+    QTest::addColumn<QString>("shares");
+
+    using L = QList<TShouFeiDanMingXiJiLu>;
+    QTest::newRow("nothing") << L{} << L{} << "";
+    // Each line is its share of the total in line order, as the receipt
+    // prints it: 0.38 and 0.37 under 0.75, never 0.38 twice.
+    QTest::newRow("two lines of 0.375") << L{line(1, 3, 0.125, 0.125), line(2, 3, 0.125, 0.125)} << L{}
+                                        << "0.38|0.37";
+    QTest::newRow("half cents and a large line")
+        << L{line(1, 1, 1.005, 1.005), line(2, 1, 2.005, 2.005), line(3, 1, 12345, 12345)} << L{}
+        << "1.01|2.00|12345.00";
+    // An order item at several prices is charged as its order lines (0.661):
+    // its line, quantity x the average cut to 0.334, still shows what is
+    // charged.
+    TShouFeiDanMingXiJiLu cheap = line(5, 2, 0.3335, 0.3335);
+    cheap.SheZhiDingDanJinE(true, 0.661, 0.661);
+    QTest::newRow("order item's own sum") << L{line(5, 2, 0.3335, 0.3335)} << L{cheap} << "0.66";
+    QTest::newRow("order item after a line") << L{line(1, 1, 1.005, 1.005), line(5, 2, 0.3335, 0.3335)} << L{cheap}
+                                             << "1.01|0.66";
+}
+
+void TestHuaJiaJiSuan::lineShares()
+{
+    QFETCH(QList<TShouFeiDanMingXiJiLu>, lines);
+    QFETCH(QList<TShouFeiDanMingXiJiLu>, order);
+    QFETCH(QString, shares);
+    QStringList shown;
+    qint64 sum = 0;
+    for (const qint64 fen : HuaJiaHangFen(lines, order)) {
+        shown << jine::wenBen(fen);
+        sum += fen;
+    }
+    QCOMPARE(shown.join(QLatin1Char('|')), shares);
+    // They add up to what the slip charges.
+    QCOMPARE(sum, jine::haoFen(HuaJiaJiSuanHeJi(lines, order).zhiXingHao));
 }
 
 void TestHuaJiaJiSuan::checks_data()

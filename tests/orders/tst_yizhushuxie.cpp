@@ -711,22 +711,27 @@ void TestYiZhuShuXie::pricingRefusals_data()
     QTest::addColumn<bool>("onlySpecial");
     QTest::addColumn<QList<int>>("rights"); // granted while permission control is on; empty: control off
     QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("special"); // the special-price line's price
 
     const QList<int> off;
     QTest::newRow("percentage 0.009") << "action_HeJia_AnBiLiTiaoJia" << 0.009 << false << off
-                                      << RivaZedIre::T076_ShuRuShouFeiBiLi;
+                                      << RivaZedIre::T076_ShuRuShouFeiBiLi << 30.0;
     QTest::newRow("percentage 500.5") << "action_HeJia_AnBiLiTiaoJia" << 500.5 << false << off
-                                      << RivaZedIre::T076_ShuRuShouFeiBiLi;
+                                      << RivaZedIre::T076_ShuRuShouFeiBiLi << 30.0;
+    // The special prices' total as money, never in the six-digit form.
     QTest::newRow("target below special") << "action_HeJia_ShurRuZongJia" << 29.99 << false << off
-                                          << RivaZedIre::T137_ShuRuCuoWuYinBen.arg(QStringLiteral("30"));
+                                          << RivaZedIre::T137_ShuRuCuoWuYinBen.arg(QStringLiteral("30.00")) << 30.0;
+    QTest::newRow("target below a large special") << "action_HeJia_ShurRuZongJia" << 1234567.88 << false << off
+                                                  << RivaZedIre::T137_ShuRuCuoWuYinBen.arg(QStringLiteral("1234567.89"))
+                                                  << 1234567.891;
     QTest::newRow("target negative") << "action_HeJia_ShurRuZongJia" << -1.0 << false << off
-                                     << RivaZedIre::T136_ShuRuCuoWuYouHui;
+                                     << RivaZedIre::T136_ShuRuCuoWuYouHui << 30.0;
     QTest::newRow("only special prices") << "action_HeJia_ShurRuZongJia" << 10.0 << true << off
-                                         << RivaZedIre::T135_BenZhangYiZhuDanXiang;
+                                         << RivaZedIre::T135_BenZhangYiZhuDanXiang << 30.0;
     QTest::newRow("percentage without 10910") << "action_HeJia_AnBiLiTiaoJia" << 90.0 << false << QList<int>{10911}
-                                              << QStringLiteral("10910");
+                                              << QStringLiteral("10910") << 30.0;
     QTest::newRow("member price without 10911") << "action_HeJia_ShiYongHuiYuanJia" << 0.0 << false
-                                                << QList<int>{10910} << QStringLiteral("10911");
+                                                << QList<int>{10910} << QStringLiteral("10911") << 30.0;
 }
 
 void TestYiZhuShuXie::pricingRefusals()
@@ -736,6 +741,7 @@ void TestYiZhuShuXie::pricingRefusals()
     QFETCH(bool, onlySpecial);
     QFETCH(QList<int>, rights);
     QFETCH(QString, message);
+    QFETCH(double, special);
     if (!rights.isEmpty()) {
         Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
         for (int code : {10910, 10911})
@@ -745,7 +751,7 @@ void TestYiZhuShuXie::pricingRefusals()
     open(-1, false, QStringLiteral("1"));
     if (!onlySpecial)
         putLine(1, 9001, 1, 60, 1, 10, 6.0, 6.0);
-    putLine(3, 9005, 1, 60, 3, 1, 35.0, 30.0, true);
+    putLine(3, 9005, 1, 60, 3, 1, 35.0, special, true);
     const QStringList before = workingRows(QStringLiteral("*"));
     XiaoXi messages;
     JianShi<QInputDialog> answer([input](QInputDialog* d) {
@@ -1052,7 +1058,17 @@ void TestYiZhuShuXie::rebuildTakesRowsAgainAndFollowsTheTable()
     QCOMPARE(line(1), single.data());
     QCOMPARE(single->HuoQuShuJu().YONGLIANG, 7);
     QCOMPARE(single->HuoQuShuJu().DANJIA_K2, 10.0);
-    QVERIFY(single->findChild<QLabel*>(QStringLiteral("label_3ML_DJ_SJ"))->toolTip().endsWith(QStringLiteral("10")));
+    // Unit prices with their three decimals, never in the six-digit form.
+    QCOMPARE(single->findChild<QLabel*>(QStringLiteral("label_3ML_DJ_SJ"))->toolTip(),
+             RivaZedIre::T142_DanJiaZhiXingJia.arg(QStringLiteral("品1"), QStringLiteral("12.500"),
+                                                   QStringLiteral("10.000")));
+    m_window->GongZuoBiao()->ZhiXing(QStringLiteral("UPDATE MEM_TB SET DANJIA_K2 = 12345.678 WHERE MINGXIJILUSN = 1"));
+    m_window->ChongJianYiZhuTiao();
+    QVERIFY2(single->findChild<QLabel*>(QStringLiteral("label_3ML_DJ_SJ"))->toolTip().endsWith(
+                 QStringLiteral("执行价12345.678")),
+             qPrintable(single->findChild<QLabel*>(QStringLiteral("label_3ML_DJ_SJ"))->toolTip()));
+    m_window->GongZuoBiao()->ZhiXing(QStringLiteral("UPDATE MEM_TB SET DANJIA_K2 = 10 WHERE MINGXIJILUSN = 1"));
+    m_window->ChongJianYiZhuTiao();
     QCOMPARE(header->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_TianShu"))->value(), 5);
     QCoreApplication::processEvents();
     QVERIFY(workingRows(QStringLiteral("MINGXIJILUSN, YONGLIANG, DANJIA_K2")).contains(QStringLiteral("1|7|10")));

@@ -60,6 +60,8 @@ private slots:
     void visitLog();
     void visitLogRegister();
     void chargeReceipt();
+    void moneyFieldsWithoutFormat_data();
+    void moneyFieldsWithoutFormat();
     void printoutSpeaksTheInterfaceScript_data();
     void printoutSpeaksTheInterfaceScript();
     void vitalSignText_data();
@@ -412,6 +414,49 @@ void TestKuangJia::chargeReceipt()
     QVERIFY2(rows.contains(QRegularExpression(QStringLiteral("姓名: 路人甲 +性别: 女 +年龄: +社保卡号:"))),
              qPrintable(rows));
     QVERIFY(text.contains(QStringLiteral("捌圆整")));
+}
+
+void TestKuangJia::moneyFieldsWithoutFormat_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("document");
+    QTest::addColumn<QString>("head");  // a title band's text
+    QTest::addColumn<QString>("lines"); // a data band's model and text; empty: none
+    QTest::addColumn<QString>("printed");
+    // A clinic's own template that states no format: money reads with two
+    // decimals and unit prices with three, as everywhere else.
+    QTest::newRow("receipt") << RivaZedIre::DaYinFenLei_MenZhenShouFeiDan << 9001
+                             << "[f_a.总金额_小写]|[f_a.个人付款金额]|[f_a.第三方付款金额]|[f_a.基药药品小计]|[f_a.总金额_小写|%0.1f]"
+                             << "f_c:[f_c.数量]x[f_c.单价]=[f_c.明细项目小计]"
+                             << "36.50|36.50|0.00|25.00|36.5\n2x12.500=25.00\n1x3.500=3.50\n1x8.000=8.00";
+    QTest::newRow("receipt subtotals") << RivaZedIre::DaYinFenLei_MenZhenShouFeiDan << 9001 << "[f_a.医保乙类小计]"
+                                       << "f_b:[f_b.大类别小计]" << "3.50\n3.50\n25.00\n8.00";
+    QTest::newRow("registration slip") << RivaZedIre::DaYinFenLei_GuaHaoDan << 7001 << "[f_b.挂号费金额]|[f_b.单据号]" << ""
+                                       << "12.00|7001";
+}
+
+void TestKuangJia::moneyFieldsWithoutFormat()
+{
+    QFETCH(QString, category);
+    QFETCH(int, document);
+    QFETCH(QString, head);
+    QFETCH(QString, lines);
+    QFETCH(QString, printed);
+    QString bands = QStringLiteral("<band kind=\"title\" height=\"6\"><text x=\"0\" y=\"0\" width=\"180\" "
+                                   "height=\"6\">%1</text></band>")
+                        .arg(head);
+    if (!lines.isEmpty())
+        bands += QStringLiteral("<band kind=\"data\" model=\"%1\" height=\"6\"><text x=\"0\" y=\"0\" width=\"180\" "
+                                "height=\"6\">%2</text></band>")
+                     .arg(lines.section(QLatin1Char(':'), 0, 0), lines.section(QLatin1Char(':'), 1));
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report version=\"2\" name=\"无格式\">"
+                                       "<page width=\"210\" height=\"297\">%1</page></report>")
+                            .arg(bands);
+    QVERIFY(importTemplate(xml.toUtf8(), category) > 0);
+    bool ok = false;
+    const QString text = this->printed(category, document, QVariant(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(text.trimmed(), printed);
 }
 
 void TestKuangJia::printoutSpeaksTheInterfaceScript_data()

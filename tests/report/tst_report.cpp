@@ -166,6 +166,7 @@ private slots:
     void badExpressionsAreRefused();
     void pageSubtotalsCarryOver();
     void blobTextPrintsAsText();
+    void programFormsFieldsWithoutFormat();
 
     void previewReportsWhatHappened();
     void printDialogCancelledPrintsNothing();
@@ -690,6 +691,31 @@ void TestReport::blobTextPrintsAsText()
     // In a database of another character set, its bytes are read in that set.
     engine.dataManager()->setTextEncoding(QStringConverter::Latin1);
     QCOMPARE(engine.dataManager()->bytesAsText(QByteArray("caf\xe9")), QStringLiteral("café"));
+}
+
+void TestReport::programFormsFieldsWithoutFormat()
+{
+    // The program says how a field without a format of its own reads (money
+    // by its rule); a format the template states holds, and fields the
+    // program leaves alone read as always.
+    report::Engine engine;
+    auto* lines = model({QStringLiteral("金额"), QStringLiteral("数量")}, {{1234567.5, 3.0}, {0.1, 2.0}});
+    engine.dataManager()->addModel(QStringLiteral("f_b"), lines, true);
+    QList<int> asked;
+    engine.dataManager()->setFieldForm([&](const QAbstractItemModel* m, int column, const QVariant& value) {
+        asked << column;
+        if (m != lines || column != 0)
+            return QString();
+        return QString::asprintf("%.2f", value.toDouble());
+    });
+    const QByteArray bytes =
+        page(QStringLiteral("<band kind=\"data\" model=\"f_b\" height=\"6\"><text x=\"0\" y=\"0\" width=\"120\" "
+                            "height=\"6\">[f_b.金额]|[f_b.金额|%0.1f]|[f_b.数量]</text></band>"));
+    QVERIFY(engine.loadFromByteArray(&bytes));
+    const QString pdf = file(QStringLiteral("form.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(reporttest::pdfText(pdf).trimmed(), QStringLiteral("1234567.50|1234567.5|3\n0.10|0.1|2"));
+    QVERIFY(asked.contains(0) && asked.contains(1));
 }
 
 void TestReport::previewReportsWhatHappened()
