@@ -474,10 +474,12 @@ void TestRuKu::correctionDayLimitOnTheServersTime()
     // A server time that cannot be read refuses; the workstation's clock is
     // never taken for it.
     m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 30;
-    QVERIFY(exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN NULL; END")));
-    QVERIFY(!write());
-    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(),
-             QStringLiteral("读不到入库单的登记时间或数据库服务器的时间,不能核对纠错天数,入库数据没有更改"));
+    for (const QString& clock : {QStringLiteral("NULL"), QStringLiteral("CAST('-' AS TIMESTAMP)")}) {
+        QVERIFY(exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN %1; END").arg(clock)));
+        QVERIFY(!write());
+        QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(),
+                 QStringLiteral("读不到入库单的登记时间或数据库服务器的时间,不能核对纠错天数,入库数据没有更改"));
+    }
     QVERIFY(exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN CURRENT_TIMESTAMP; END")));
     QCOMPARE(snapshot(), before);
     // Within the limit it goes.
