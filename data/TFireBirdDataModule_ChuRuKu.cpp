@@ -39,6 +39,18 @@ const QStringList& kuCunLeiBie()
     return leiBie;
 }
 
+// A line the engine refused to write (not a conflict, not the lost
+// connection): told in words, not by the statement.
+QString hangShiBai()
+{
+    return yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "数据库没有接受这一行的出库,本次出库没有保存,请稍后重试"));
+}
+
+QString mingXiHaoShiBai()
+{
+    return yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "没有取得出库明细号,本次出库没有保存,请检查数据库连接后重试"));
+}
+
 // The numbers of one stock-out: its batch number, then one document number
 // per category, or one for all.
 struct DanHao {
@@ -165,7 +177,8 @@ private:
         try {
             return m_dm->ZhiXingBangDing(sql, values, -1, failure);
         } catch (const TShuJuCuoWu& error) {
-            reason = error.WenBen();
+            const bool told = error.ShiGeiCaoZuoYuan() || error.WenBen() == TFireBirdDataModule::BingFaChongTuWenBen();
+            reason = told ? error.WenBen() : hangShiBai();
             return -1;
         }
     }
@@ -323,7 +336,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 if (rows != 1) {
                     const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
                     for (const int key : item)
-                        fail(key, conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
+                        fail(key, reason.isEmpty() ? hangShiBai() : reason);
                     if (conflict)
                         throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                     continue;
@@ -354,13 +367,13 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     }
                     const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
                     if (lineSN < 1) {
-                        fail(key, QStringLiteral("SEQ_KB02 error"));
+                        fail(key, mingXiHaoShiBai());
                         continue;
                     }
                     const int category = leiBie.indexOf(line.LB_3MDLB);
                     const int document = hao.dan[category];
                     if (yuJu.mingXi(document, lineSN, line, line.SL, batch, reason) != 1) {
-                        fail(key, reason.isEmpty() ? QStringLiteral("insert G_KC_C2 error") : reason);
+                        fail(key, reason.isEmpty() ? hangShiBai() : reason);
                         if (reason == BingFaChongTuWenBen())
                             throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         continue;
@@ -482,7 +495,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     }
                     if (rows != 1) {
                         const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
-                        fail(conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
+                        fail(reason.isEmpty() ? hangShiBai() : reason);
                         if (conflict)
                             throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         continue;
@@ -511,12 +524,12 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     need -= taken;
                     const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
                     if (lineSN < 1) {
-                        fail(QStringLiteral("SEQ_KB02 error"));
+                        fail(mingXiHaoShiBai());
                         broken = true;
                         break;
                     }
                     if (!checkOnly && yuJu.mingXi(hao.dan[category], lineSN, item, taken, batch, reason) != 1) {
-                        fail(reason.isEmpty() ? QStringLiteral("insert G_KC_C2 error") : reason);
+                        fail(reason.isEmpty() ? hangShiBai() : reason);
                         broken = true;
                         break;
                     }

@@ -302,10 +302,11 @@ void TestChuKu::namedBatchStatementFailures_data()
 {
     QTest::addColumn<QString>("constraint");
     QTest::addColumn<QString>("reason"); // of the failing line; empty: every line "OK"
+    // Told in words, never by the statement.
+    const QString refused = QStringLiteral("数据库没有接受这一行的出库,本次出库没有保存,请稍后重试");
     QTest::newRow("goods-out line refused") << "ALTER TABLE G_KC_C2 ADD CONSTRAINT CK_TEST CHECK (MLSN <> 20002)"
-                                            << "insert G_KC_C2 error";
-    QTest::newRow("stock total refused") << "ALTER TABLE G_3MMX ADD CONSTRAINT CK_TEST CHECK (KCSL <> 3)"
-                                         << "update G_3MMX error";
+                                            << refused;
+    QTest::newRow("stock total refused") << "ALTER TABLE G_3MMX ADD CONSTRAINT CK_TEST CHECK (KCSL <> 3)" << refused;
     QTest::newRow("header refused") << "ALTER TABLE G_KC_C1 ADD CONSTRAINT CK_TEST CHECK (CHUKUDANLEIXING <> '调拨出库')"
                                     << "";
 }
