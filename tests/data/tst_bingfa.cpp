@@ -155,6 +155,7 @@ private slots:
     void recollectionVsRecollection();
     void correctionVsIssueOfTheSameItem();
     void recollectionVsDispensing();
+    void stockTakingVsIssue_data();
     void stockTakingVsIssue();
     void heldRowsEndInTheWaitLimit();
     void faultInTheChargeTransaction();
@@ -771,12 +772,21 @@ void TestBingFa::recollectionVsDispensing()
              QStringList{QStringLiteral("R1|false")});
 }
 
+void TestBingFa::stockTakingVsIssue_data()
+{
+    QTest::addColumn<bool>("countFirst");
+    QTest::newRow("the count holds the batch first") << true;
+    QTest::newRow("the issue holds the item first") << false;
+}
+
 void TestBingFa::stockTakingVsIssue()
 {
-    // This desk saves a count of batch 9101 equal to its book (5); before it
-    // commits, the other desk issues 2 of the item from that batch. The count
-    // holds the batch: the issue waits and is refused, and the batch holds
-    // what was counted.
+    // This desk saves a count of batch 9101 equal to its book (5) on the
+    // sheet while the other desk issues 2 of the item from that batch. The
+    // count claims the batch whatever its count: an issue that comes while
+    // it holds the batch waits and is refused; one that holds the item first
+    // makes the count wait and post against the book the issue left, named.
+    QFETCH(bool, countFirst);
     QList<TPanDianMingXi> sheet;
     QVERIFY(dm()->PanDianPiCi(sheet));
     QList<TPanDianMingXi> counted;
@@ -786,20 +796,43 @@ void TestBingFa::stockTakingVsIssue()
     }
     QCOMPARE(counted.size(), 1);
     const int number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
-    const Race r = race(TFireBirdDataModule::CeShiDian::TiJiaoQian, QStringLiteral("G_3MMX"),
-                        [&](TFireBirdDataModule* d) {
-                            return d->BaoCunPanDian(true, m_login, number, QString(), counted, nullptr);
-                        },
-                        [&](TFireBirdDataModule* d) { return issue(d, 2); });
+    QMap<int, int> moved;
+    bool countSaved = false;
+    auto count5 = [&](TFireBirdDataModule* d) {
+        countSaved = d->BaoCunPanDian(true, m_login, number, QString(), counted, &moved);
+        return countSaved;
+    };
+    auto issue2 = [&](TFireBirdDataModule* d) { return issue(d, 2); };
+    const Race r = countFirst ? race(TFireBirdDataModule::CeShiDian::TiJiaoQian, QStringLiteral("G_3MMX"), count5, issue2)
+                              : race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"), issue2,
+                                     count5);
     inTime(r);
-    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-    QVERIFY(!r.theirs);
-    QCOMPARE(rowsOf(QStringLiteral("SELECT SL_ZHANGMIAN, SL_SHIJI, YINGKUILEIXING FROM G_KC_P2")),
-             QStringList{QStringLiteral("5|5|相符")});
-    QCOMPARE(stockRows().mid(0, 2), (QStringList{QStringLiteral("9101|5"), QStringLiteral("9102|10")}));
-    // Issued again after the count, it goes.
-    QVERIFY(issue(dm(), 2));
-    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 13);
+    const bool issued = countFirst ? r.theirs : r.mine;
+    QVERIFY(countSaved || issued);
+    if (countFirst) {
+        QVERIFY2(countSaved, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+        QVERIFY(!issued);
+    }
+    if (countSaved) {
+        // The batch holds what was counted (with a gain: with its new
+        // batch), against the book the save posted.
+        const int book = issued && !countFirst ? 3 : 5;
+        QCOMPARE(rowsOf(QStringLiteral("SELECT SL_ZHANGMIAN, SL_SHIJI FROM G_KC_P2")),
+                 QStringList{QStringLiteral("%1|5").arg(book)});
+        QCOMPARE(count(QStringLiteral("SELECT SUM(SHENGYUSHULIANG) FROM G_KC_R2 WHERE MINGXIJILUSN = 9101 OR "
+                                      "RUKUDANJUHAO IN (SELECT RUKUDANJUHAO FROM G_KC_R1 WHERE RUKUDANLEIXING = "
+                                      "'实物盘盈补上账')")),
+                 5);
+        QMap<int, int> named;
+        if (book != 5)
+            named.insert(counted.first().MINGXIJILUSN, book);
+        QCOMPARE(moved, named);
+    }
+    if (!issued) {
+        // Issued again after the count, it goes.
+        QVERIFY(issue(dm(), 2));
+    }
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), countSaved && !countFirst ? 15 : 13);
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()
