@@ -109,7 +109,7 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
     if (lines.isEmpty())
         return false;
     QMap<int, int> bianDong;
-    const bool saved = XieRu(ownTransaction, [&] {
+    auto body = [&] {
         if (documentSN < 1)
             JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "没有取得盘点单号,本单未存盘,请检查数据库连接后重试")));
         const QVariantMap head{{QStringLiteral(":PANDIANDANJUHAO"), documentSN},
@@ -358,6 +358,20 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                                  {QStringLiteral(":ZHUISUMA"), row.first},
                                  {QStringLiteral(":BIANDONG"), row.second}},
                                 1, QStringLiteral("insert into G_KC_P3 error"));
+        }
+    };
+    const bool saved = XieRu(ownTransaction, [&] {
+        // A write the engine refused (not a conflict, not the connection)
+        // is told in words, without its statement.
+        try {
+            body();
+        } catch (const TShuJuCuoWu& error) {
+            if (error.ShiGeiCaoZuoYuan() || error.WenBen() == BingFaChongTuWenBen())
+                throw;
+            throw TShuJuCuoWu(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                         "盘点单没有保存:数据库没有接受其中的一次写入,请稍后重试;"
+                                                         "仍然失败时请联系系统管理员")),
+                              true, error.YinQingCuoWu());
         }
     });
     if (saved && zhangMianBianDong)

@@ -343,6 +343,12 @@ void TestPanDianBaoCun::failedSaveLeavesNothing_data()
         lines[1] = lines[0];
         lines[1].MINGXIJILUSN += 100000;
     }) << QStringLiteral("同一批次登记了两次");
+    // A write the engine refuses is told in words, not by its statement.
+    QTest::newRow("a line the database refuses")
+        << -2 << PanDianGaiBian([](Lines&) {
+               QVERIFY(clinictest::exec(QStringLiteral("ALTER TABLE G_KC_P2 ADD CONSTRAINT CK_TEST CHECK (MLSN <> 802)")));
+           })
+        << QStringLiteral("盘点单没有保存:数据库没有接受其中的一次写入");
     QTest::newRow("reason longer than its column")
         << -2 << PanDianGaiBian([](Lines& lines) { lines[1].YINGKUIYUANYIN = QString(101, QChar(0x4e8f)); })
         << QStringLiteral("100");
@@ -357,7 +363,7 @@ void TestPanDianBaoCun::failedSaveLeavesNothing()
     change(lines);
     const QStringList before = everything();
     const QString failure = save(lines, number);
-    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QVERIFY2(failure.contains(reason) && !failure.contains(QStringLiteral("G_KC")), qPrintable(failure));
     QCOMPARE(everything(), before);
     QCOMPARE(clinictest::afterCase(), QStringList());
 }
