@@ -608,7 +608,8 @@ public:
     // Every write locks the rows it changes in one order, so that two desks
     // never wait for each other in a circle: prepaid account, order, catalogue
     // items (ascending), their batches (ascending), goods-in and goods-out
-    // documents, charge slip, membership.
+    // documents, charge slip, membership. A batch and its trace codes are
+    // taken only while its item is held (a stamp check is a write too).
     static void SheZhiDengDaiXianShi(const int& ms);
     static int DengDaiXianShiHaoMiao();
     // An update conflict, a deadlock or a wait ended by the limit: the data
@@ -635,6 +636,7 @@ public:
         GuanLiYuanYiJianCha, // an operator or rules write has checked who administers operators
         TiJiaoQian,      // an own transaction's work is done, its commit is next
         ChuKuDanYiCheXiao, // a slip revocation has revoked the goods-out documents it read
+        PinMuYiSuoDing,  // a stock-out holds an item's row, its batches are next
     };
     static void SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi);
 
@@ -795,6 +797,9 @@ private:
     // Inside a write: revokes an untouched batch of a goods-in document of
     // any type, logged with `remark`; refused with the reason otherwise.
     void CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int documentSN, int lineSN, const QString& remark);
+    // Inside a write: takes the items' rows, in ascending order (the lock
+    // order), before any of their batches or codes is written.
+    void SuoDingPinMu(QList<int> mlsns);
 
     // Sends a notice a joined write left for after its transaction's end.
     void faChuDaiFaTongZhi();

@@ -39,6 +39,18 @@ const QStringList& kuCunLeiBie()
     return leiBie;
 }
 
+// A line the engine refused to write (not a conflict, not the lost
+// connection): told in words, not by the statement.
+QString hangShiBai()
+{
+    return yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "数据库没有接受这一行的出库,本次出库没有保存,请稍后重试"));
+}
+
+QString mingXiHaoShiBai()
+{
+    return yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "没有取得出库明细号,本次出库没有保存,请检查数据库连接后重试"));
+}
+
 // The numbers of one stock-out: its batch number, then one document number
 // per category, or one for all.
 struct DanHao {
@@ -165,7 +177,8 @@ private:
         try {
             return m_dm->ZhiXingBangDing(sql, values, -1, failure);
         } catch (const TShuJuCuoWu& error) {
-            reason = error.WenBen();
+            const bool told = error.ShiGeiCaoZuoYuan() || error.WenBen() == TFireBirdDataModule::BingFaChongTuWenBen();
+            reason = told ? error.WenBen() : hangShiBai();
             return -1;
         }
     }
@@ -323,11 +336,12 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 if (rows != 1) {
                     const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
                     for (const int key : item)
-                        fail(key, conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
+                        fail(key, reason.isEmpty() ? hangShiBai() : reason);
                     if (conflict)
                         throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                     continue;
                 }
+                CeShiGouZi(CeShiDian::PinMuYiSuoDing);
                 for (const int key : item) {
                     const TChuKuMingXi& line = lines[key];
                     const PiCi& batch = batches[key];
@@ -353,13 +367,13 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     }
                     const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
                     if (lineSN < 1) {
-                        fail(key, QStringLiteral("SEQ_KB02 error"));
+                        fail(key, mingXiHaoShiBai());
                         continue;
                     }
                     const int category = leiBie.indexOf(line.LB_3MDLB);
                     const int document = hao.dan[category];
                     if (yuJu.mingXi(document, lineSN, line, line.SL, batch, reason) != 1) {
-                        fail(key, reason.isEmpty() ? QStringLiteral("insert G_KC_C2 error") : reason);
+                        fail(key, reason.isEmpty() ? hangShiBai() : reason);
                         if (reason == BingFaChongTuWenBen())
                             throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         continue;
@@ -481,11 +495,12 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     }
                     if (rows != 1) {
                         const bool conflict = rows < 0 && reason == BingFaChongTuWenBen();
-                        fail(conflict ? BingFaChongTuWenBen() : QStringLiteral("update G_3MMX error"));
+                        fail(reason.isEmpty() ? hangShiBai() : reason);
                         if (conflict)
                             throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         continue;
                     }
+                    CeShiGouZi(CeShiDian::PinMuYiSuoDing);
                 }
                 int need = item.SL;
                 bool broken = false;
@@ -509,12 +524,12 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     need -= taken;
                     const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
                     if (lineSN < 1) {
-                        fail(QStringLiteral("SEQ_KB02 error"));
+                        fail(mingXiHaoShiBai());
                         broken = true;
                         break;
                     }
                     if (!checkOnly && yuJu.mingXi(hao.dan[category], lineSN, item, taken, batch, reason) != 1) {
-                        fail(reason.isEmpty() ? QStringLiteral("insert G_KC_C2 error") : reason);
+                        fail(reason.isEmpty() ? hangShiBai() : reason);
                         broken = true;
                         break;
                     }
@@ -666,23 +681,47 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
 
 // ---- supplementary stock-out of a charge slip ----
 
+namespace {
+
+// Why a slip cannot be issued as it stands now: issued already, revoked, or
+// not there; empty while it still waits for its stock (or cannot be read).
+QString buChongChuKuZhuangTai(TFireBirdDataModule* dm, const int slipSN)
+{
+    const QVariantMap slip{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
+    const QVariant handling = dm->ChaXunDanZhi(
+        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slip,
+        QStringLiteral("VARCHAR"));
+    if (handling.isValid())
+        return handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu
+                   ? yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 的药材已经出库,不能再次出库"))
+                         .arg(slipSN)
+                   : QString();
+    const QVariant revoked = dm->ChaXunDanZhi(
+        QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slip,
+        QStringLiteral("INTEGER"));
+    if (!revoked.isValid())
+        return QString();
+    return revoked.toInt() > 0
+               ? yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 已经撤销,不能出库")).arg(slipSN)
+               : yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 不存在,不能出库")).arg(slipSN);
+}
+
+} // namespace
+
 bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, const int& slipSN, QString& shortage)
 {
     shortage.clear();
     const QVariantMap slipValue{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
-    const QList<TJiLu8Lie> patient = ChaXunDuoHangJiLu(
-        QStringLiteral("SELECT BINGRENSN, XM, XB FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue);
-    if (patient.isEmpty())
-        return false;
-    const QVariant handling = ChaXunDanZhi(
-        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue,
-        QStringLiteral("VARCHAR"));
-    if (handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu)
-        return false;
-
     const QString failure = QStringLiteral("UPDATE G_KC_C1  ERROR");
-    QString text;
+    QString lines;
     const bool ok = XieRu(true, [&] {
+        // The slip as stored now: a failed read is no "no slip".
+        const QList<QVariantList> slip = DuQu(QStringLiteral("SELECT BINGRENSN, XM, XB, YAOPINCAILIAOCHUKU FROM "
+                                                             "G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+                                              slipValue);
+        // Told after the rollback, as the slip then stands.
+        if (slip.isEmpty() || slip.first()[3].toString() != RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu)
+            throw TShuJuCuoWu(failure);
         const QVariant order = DuQuZhi(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = "
                                                       ":SHOUFEIDANJUHAO"),
                                        slipValue);
@@ -710,10 +749,10 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
         if (anyStock) {
             const QString type = order.toInt() >= 1 ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
                                                     : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou;
-            const TJiLu8Lie& p = patient.first();
+            const QVariantList& p = slip.first();
             if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
                                  HuoQuFuWuQiShiJian(), true)) {
-                text = queHuo(map);
+                lines = queHuo(map);
                 JuJue(RivaZedIre::T357_YouXiangMuKuCunBu);
             }
             ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO , R_LASTMODIFYTIME = "
@@ -724,18 +763,34 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
         }
         // Marked last (the slip comes after the stock in the lock order) and
         // only while still charged without stock-out: of two desks issuing the
-        // same slip, the second fails here.
-        ZhiXingJianCha(QStringLiteral("UPDATE  G_AE23_A1 SET YAOPINCAILIAOCHUKU = :TONGBU , R_LASTMODIFYTIME = "
-                                      "FUN_NOW() WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND YAOPINCAILIAOCHUKU = "
-                                      ":BUCHUKU"),
-                       {{QStringLiteral(":TONGBU"), RivaZedIre::ChuKuFangShi_TongBuChuKu},
-                        {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
-                        {QStringLiteral(":BUCHUKU"), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu}},
-                       1, failure);
+        // same slip, the second changes no row here.
+        if (ZhiXingBangDing(QStringLiteral("UPDATE  G_AE23_A1 SET YAOPINCAILIAOCHUKU = :TONGBU , R_LASTMODIFYTIME = "
+                                           "FUN_NOW() WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND YAOPINCAILIAOCHUKU = "
+                                           ":BUCHUKU"),
+                            {{QStringLiteral(":TONGBU"), RivaZedIre::ChuKuFangShi_TongBuChuKu},
+                             {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                             {QStringLiteral(":BUCHUKU"), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu}},
+                            -1, failure)
+            != 1)
+            throw TShuJuCuoWu(failure);
     });
-    if (!ok)
-        shortage = text;
-    return ok;
+    if (ok)
+        return true;
+    // A slip another desk dispensed or revoked meanwhile is said to be so,
+    // also when it made this stock-out wait and fail on its items; then a
+    // shortage; else the failure's own reason.
+    QString why = buChongChuKuZhuangTai(this, slipSN);
+    if (why.isEmpty())
+        why = lines;
+    if (why.isEmpty())
+        why = CaoZuoYuanYuanYin();
+    if (why.isEmpty())
+        why = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 的药材没有出库:数据库没有接受这次出库,请稍后再试"))
+                  .arg(slipSN);
+    if (why != lines)
+        jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(why));
+    shortage = why;
+    return false;
 }
 
 // ---- goods-in ----
@@ -819,6 +874,14 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
 
 // ---- goods-in line corrections ----
 
+void TFireBirdDataModule::SuoDingPinMu(QList<int> mlsns)
+{
+    std::sort(mlsns.begin(), mlsns.end());
+    mlsns.erase(std::unique(mlsns.begin(), mlsns.end()), mlsns.end());
+    for (const int mlsn : std::as_const(mlsns))
+        DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"), {{QStringLiteral(":MLSN"), mlsn}});
+}
+
 bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDengLuHuiHua& login,
                                            const int& documentSN, const int& lineSN, const bool& revoke,
                                            const QVariant& RUKUSHULIANG, const QVariant& JJ,
@@ -832,35 +895,9 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                                      {QStringLiteral(":RUKUDANJUHAO"), documentSN}};
     // A statement that finds the document other than it was read: changed meanwhile.
     const QString failure = BingFaChongTuWenBen();
-    // Touching the head first makes two workstations that change lines of one
-    // document at once conflict, so the last line's revocation cannot leave
-    // the head behind.
-    auto touchHead = [&](const QString& text) {
-        ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
-                                      ":RUKUDANJUHAO"),
-                       document, 1, text);
-    };
-
-    // Revoking and the received quantity are for the goods-in types entered
-    // by hand: a stock-taking gain goes back with its stock-taking line.
-    auto typeRule = [&] {
-        const QVariant type = DuQuZhi(QStringLiteral("SELECT RUKUDANLEIXING FROM G_KC_R1 WHERE RUKUDANJUHAO = "
-                                                     ":RUKUDANJUHAO"),
-                                      document);
-        if (!type.isValid())
-            JuJue(QCoreApplication::translate("TFireBirdDataModule", "入库单 %1 已不存在,可能已被撤销").arg(documentSN));
-        const QString t = type.toString();
-        if (t != RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu && t != RivaZedIre::RuKuLeiXing_DiaoBoRuKu
-            && t != RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu)
-            JuJue(RivaZedIre::T322_ZhiYunXuPuTongRu);
-    };
-
-    if (revoke) {
-        return XieRu(ownTransaction, [&] {
-            typeRule();
-            CheXiaoRuKuPiCi(login, documentSN, lineSN, remark);
-        });
-    }
+    const QString gone = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这条入库记录已不存在,可能已被撤销"));
+    const QString noClock = yuanWenBen(QT_TRANSLATE_NOOP(
+        "TFireBirdDataModule", "读不到入库单的登记时间或数据库服务器的时间,不能核对纠错天数,入库数据没有更改"));
 
     QString update = QStringLiteral("UPDATE G_KC_R2 SET DW= DW ");
     QVariantMap values;
@@ -878,7 +915,58 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
     values.insert(lineOfDocument);
 
     return XieRu(ownTransaction, [&] {
-        touchHead(QStringLiteral("update G_KC_R2 error！"));
+        // The day limit on the document as stored and the server's time,
+        // whichever window asks: the calendar days from its registration (a
+        // corrected goods-in date does not move it) to today, both counted.
+        QList<QVariantList> head;
+        try {
+            head = DuQu(QStringLiteral("SELECT RUKUDANLEIXING, DENGJISHIJIAN, FUN_NOW() FROM G_KC_R1 WHERE "
+                                       "RUKUDANJUHAO = :RUKUDANJUHAO"),
+                        document);
+        } catch (const TShuJuCuoWu& error) {
+            if (error.ShiGeiCaoZuoYuan())
+                throw;
+            JuJue(noClock);
+        }
+        if (head.isEmpty())
+            JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "入库单 %1 已不存在,可能已被撤销")).arg(documentSN));
+        const QDateTime registered = head.first()[1].toDateTime();
+        const QDateTime now = head.first()[2].toDateTime();
+        if (!registered.isValid() || !now.isValid())
+            JuJue(noClock);
+        const uint limit = login.XiTongCanShu.TS_CHEXIAORUKUDAN;
+        if (limit < static_cast<uint>(Glo_KuaDuTianShu(registered, now)))
+            JuJue(RivaZedIre::T311_ZheZhangRuKuDanYi.arg(limit));
+
+        // Revoking and the received quantity are for the goods-in types
+        // entered by hand: a stock-taking gain goes back with its
+        // stock-taking line.
+        if (revoke || RUKUSHULIANG.isValid()) {
+            const QString t = head.first()[0].toString();
+            if (t != RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu && t != RivaZedIre::RuKuLeiXing_DiaoBoRuKu
+                && t != RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu)
+                JuJue(RivaZedIre::T322_ZhiYunXuPuTongRu);
+        }
+        if (revoke) {
+            CheXiaoRuKuPiCi(login, documentSN, lineSN, remark);
+            return;
+        }
+
+        // The line's item (with a new goods-in date, every item of the
+        // document) before its batch, and the document's head last: the
+        // module's lock order, the stamp check included.
+        const QList<QVariantList> own = DuQu(QStringLiteral("SELECT MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = "
+                                                            ":MINGXIJILUSN AND RUKUDANJUHAO = :RUKUDANJUHAO"),
+                                             lineOfDocument);
+        if (own.isEmpty())
+            JuJue(gone);
+        QList<int> items{own.first()[0].toInt()};
+        if (RUKUSHIJIAN.isValid()) {
+            for (const QVariantList& row :
+                 DuQu(QStringLiteral("SELECT MLSN FROM G_KC_R2 WHERE RUKUDANJUHAO = :RUKUDANJUHAO"), document))
+                items << row[0].toInt();
+        }
+        SuoDingPinMu(items);
         // Only while the line is as the window read it; every correction
         // stamps it, and a new goods-in date every line of its document.
         const QString lineSql = QStringLiteral(" WHERE MINGXIJILUSN = :MINGXIJILUSN AND RUKUDANJUHAO = :RUKUDANJUHAO");
@@ -892,7 +980,6 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
         JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, JJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI, false,
                             RUKUSHULIANG, RUKUSHIJIAN);
         if (RUKUSHULIANG.isValid()) {
-            typeRule();
             try {
                 bool number = false;
                 const int quantity = RUKUSHULIANG.toInt(&number);
@@ -915,7 +1002,10 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                                                        "纠错后的入库数量不能少于已经出库的数量 %1"))
                               .arg(issued));
                 // No more codes than packs: the codes of packs that are not
-                // there are released first, at the re-collection.
+                // there are released first, at the re-collection. Packs that
+                // left without their codes may have left more codes than
+                // packs already; only a correction that makes it worse is
+                // refused.
                 QStringList unused;
                 int codes = 0;
                 for (const QVariantList& row : DuQu(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 WHERE "
@@ -926,14 +1016,15 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                     if (!row[1].toBool())
                         unused << row[0].toString();
                 }
+                const int excessBefore = qMax(int(unused.size()) - remaining, codes - received);
                 const int excess = qMax(int(unused.size()) - (quantity - issued), codes - quantity);
-                if (excess > 0)
+                if (excess > 0 && excess > excessBefore)
                     JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
                                                        "纠错后该批次只剩 %1 个包装,却有 %2 个未出库的追溯码;"
                                                        "请先重新采集该批次的追溯码,释放其中 %3 个:\n%4"))
                               .arg(quantity - issued)
                               .arg(unused.size())
-                              .arg(excess)
+                              .arg(excess - qMax(0, excessBefore))
                               .arg(unused.join(QStringLiteral("\n"))));
                 // The item before its batch (the lock order). The issued
                 // quantity stays; a goods-out meanwhile makes it fail.
@@ -954,19 +1045,23 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
                 throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
             }
         }
-        if (RUKUSHIJIAN.isValid()) {
-            try {
+        ZhiXingBangDing(update, values, 1, QStringLiteral("update G_KC_R2 error！"));
+        // The head last. Touching it makes two workstations that change lines
+        // of one document at once conflict.
+        try {
+            if (RUKUSHIJIAN.isValid())
                 ZhiXingBangDing(QStringLiteral(" UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW(),RUKUSHIJIAN "
                                                "=:RUKUSHIJIAN WHERE RUKUDANJUHAO = :RUKUDANJUHAO"),
                                 {{QStringLiteral(":RUKUSHIJIAN"), RUKUSHIJIAN.toDateTime()},
                                  {QStringLiteral(":RUKUDANJUHAO"), documentSN}},
-                                1,
-                                QStringLiteral("Update G_KC_R1 error!"));
-            } catch (const TShuJuCuoWu& error) {
-                throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
-            }
+                                1, QStringLiteral("Update G_KC_R1 error!"));
+            else
+                ZhiXingJianCha(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
+                                              ":RUKUDANJUHAO"),
+                               document, 1, QStringLiteral("update G_KC_R2 error！"));
+        } catch (const TShuJuCuoWu& error) {
+            throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
         }
-        ZhiXingBangDing(update, values, 1, QStringLiteral("update G_KC_R2 error！"));
     });
 }
 
@@ -977,19 +1072,19 @@ void TFireBirdDataModule::CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int docume
     const QVariantMap line{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
     const QString failure = QStringLiteral("revoke G_KC_R2 error");
     const QString gone = QCoreApplication::translate("TFireBirdDataModule", "这条入库记录已不存在,可能已被撤销");
-    // Touching the head first makes two workstations that change lines of one
-    // document at once conflict, so the last line's revocation cannot leave
-    // the head behind.
-    if (ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
-                                       ":RUKUDANJUHAO"),
-                        document, -1, failure)
-        != 1)
+    // The batch's item first (the lock order): whoever changes the batch
+    // holds it, so the batch read next stays as read.
+    const QList<QVariantList> of = DuQu(QStringLiteral("SELECT RUKUDANJUHAO, COALESCE(MLSN, -1) FROM G_KC_R2 WHERE "
+                                                    "MINGXIJILUSN = :MINGXIJILUSN"),
+                                        line);
+    // Only a line of this document.
+    if (of.isEmpty() || of.first()[0].toInt() != documentSN)
         JuJue(gone);
+    SuoDingPinMu({of.first()[1].toInt()});
     const QList<QVariantList> batch = DuQu(QStringLiteral("SELECT RUKUDANJUHAO, COALESCE(RUKUSHULIANG, 0), "
                                                        "COALESCE(SHENGYUSHULIANG, 0), COALESCE(MLSN, -1), MC FROM "
                                                        "G_KC_R2 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
                                            line);
-    // Only a line of this document.
     if (batch.isEmpty() || batch.first()[0].toInt() != documentSN)
         JuJue(gone);
     const int received = batch.first()[1].toInt();
@@ -1002,8 +1097,8 @@ void TFireBirdDataModule::CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int docume
                                                    QString::number(remaining)));
     JiLuRuKuJiuCuoRiZhi(lineSN, login, remark, QVariant(), QVariant(), QVariant(), QVariant(), true, QVariant(),
                         QVariant());
-    // The item before its batch (the lock order); a batch drawn on meanwhile
-    // is not deleted, and the whole revocation goes back.
+    // A batch drawn on meanwhile is not deleted, and the whole revocation
+    // goes back.
     ZhiXingJianCha(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - :SL WHERE MLSN = :MLSN"),
                    {{QStringLiteral(":SL"), received}, {QStringLiteral(":MLSN"), batch.first()[3].toInt()}}, 1,
                    failure);
@@ -1012,11 +1107,19 @@ void TFireBirdDataModule::CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int docume
                         line, -1, failure)
         != 1)
         JuJue(BingFaChongTuWenBen());
+    ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"), line);
+    // The head last. Touching it makes two workstations that revoke lines of
+    // one document at once conflict, so the last line's revocation cannot
+    // leave the head behind.
+    if (ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE RUKUDANJUHAO = "
+                                       ":RUKUDANJUHAO"),
+                        document, -1, failure)
+        != 1)
+        JuJue(gone);
     ZhiXingSQL(QStringLiteral(" DELETE FROM G_KC_R1 A WHERE A.RUKUDANJUHAO = :RUKUDANJUHAO AND  NOT EXISTS( "
                               "SELECT * FROM G_KC_R2 B WHERE A.RUKUDANJUHAO=B.RUKUDANJUHAO AND B.RUKUDANJUHAO = "
                               ":RUKUDANJUHAO ) "),
                document);
-    ZhiXingSQL(QStringLiteral("DELETE FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :MINGXIJILUSN"), line);
 }
 
 // ---- suppliers ----

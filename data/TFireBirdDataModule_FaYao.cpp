@@ -321,12 +321,22 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
         return true;
     }
     reason = ShangCiShiBaiYuanYin();
-    // Another desk that dispensed the slip meanwhile may have made this one
-    // wait and fail on the row: told as what it is.
+    // Another desk that dispensed or revoked the slip meanwhile may have made
+    // this one wait and fail on its items: told as what it is.
     const QVariant now = ChaXunDanZhi(
         QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slip,
         QStringLiteral("VARCHAR"));
-    if (now.isValid() && now.toString() != RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu)
+    if (now.isValid() && now.toString() != RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu) {
         reason = yiChuKu;
+    } else if (!now.isValid()
+               && ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2 WHERE SHOUFEIDANJUHAO = "
+                                              ":SHOUFEIDANJUHAO"),
+                               slip, QStringLiteral("INTEGER"))
+                          .toInt()
+                      > 0) {
+        reason = faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个收费单已经撤销,不能发药出库,本次存盘失败!"));
+    }
+    if (reason != ShangCiShiBaiYuanYin())
+        jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(reason));
     return false;
 }

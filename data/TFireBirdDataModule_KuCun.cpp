@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -26,6 +27,24 @@ QVariant kong(const QMetaType type)
 bool zhuiSuMaXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std::function<void()>& body)
 {
     return dm->XieRu(ownTransaction, body, TFireBirdDataModule::JiaRuShiBai::CheHui);
+}
+
+// A code write the engine refused (not a conflict, not the connection) is
+// told to the operator in words, without the statement.
+void zhuiSuMaYuanYin(const QString& reason, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const TShuJuCuoWu& error) {
+        if (error.ShiGeiCaoZuoYuan())
+            throw;
+        throw TShuJuCuoWu(reason, true, error.YinQingCuoWu());
+    }
+}
+
+QString kcWenBen(const char* source)
+{
+    return QCoreApplication::translate("TFireBirdDataModule", source);
 }
 
 } // namespace
@@ -157,56 +176,58 @@ bool TFireBirdDataModule::BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const 
         // The items first (the lock order): two desks issuing codes of one
         // item do so one after the other, each seeing what the other issued.
         QList<int> items;
+        for (const TChuKuZhuiSuMa& code : codes)
+            items << code.MLSN;
+        zhuiSuMaYuanYin(kcWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                   "追溯码的出库没有记录成功(数据库拒绝了这次写入),请稍后重试")),
+                        [&] { SuoDingPinMu(items); });
         for (const TChuKuZhuiSuMa& code : codes) {
-            if (!items.contains(code.MLSN))
-                items << code.MLSN;
-        }
-        std::sort(items.begin(), items.end());
-        for (const int mlsn : std::as_const(items))
-            DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"),
-                 {{QStringLiteral(":MLSN"), mlsn}});
-        for (const TChuKuZhuiSuMa& code : codes) {
-            // A code leaves once; only an opened package leaves again, and
-            // then only as opened.
-            const QList<QVariantList> before = DuQu(
-                QStringLiteral("SELECT COUNT(*), SUM(IIF(SHIFOUCHAILING, 0, 1)) FROM G_KC_C3 WHERE MLSN = :MLSN AND "
-                               "ZHUISUMA = :ZHUISUMA"),
-                {{QStringLiteral(":MLSN"), code.MLSN}, {QStringLiteral(":ZHUISUMA"), code.ZHUISUMA}});
-            if (!before.isEmpty() && before.first().value(0).toInt() > 0
-                && (!code.SHIFOUCHAILING || before.first().value(1).toInt() > 0))
-                JuJue(QCoreApplication::translate("TFireBirdDataModule",
-                                                  "追溯码 %1 已经出库,一物一码只有拆零的包装才能再次(拆零)出库")
-                          .arg(code.ZHUISUMA));
-            ZhiXingBangDing(
-                QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, SHIFOUCHUKUDAN, "
-                               "CHUKU_MINGXIJILUSN, CHUKU_DANJUHAO, SHOUFEI_MINGXIJILUSN, SHOUFEI_DANJUHAO, MLSN, "
-                               "ZHUISUMA, SHIFOUCHAILING) VALUES (NEXT VALUE FOR SEQ_KB02, FUN_GENUUID_D(), "
-                               "FUN_NOW(), :SHIFOUCHUKUDAN, :CHUKU_MINGXIJILUSN, :CHUKU_DANJUHAO, "
-                               ":SHOUFEI_MINGXIJILUSN, :SHOUFEI_DANJUHAO, :MLSN, :ZHUISUMA, :SHIFOUCHAILING)"),
-                {{QStringLiteral(":SHIFOUCHUKUDAN"), code.SHIFOUCHUKUDAN},
-                 {QStringLiteral(":CHUKU_MINGXIJILUSN"), code.CHUKU_MINGXIJILUSN},
-                 {QStringLiteral(":CHUKU_DANJUHAO"), code.CHUKU_DANJUHAO},
-                 {QStringLiteral(":SHOUFEI_MINGXIJILUSN"), code.SHOUFEI_MINGXIJILUSN},
-                 {QStringLiteral(":SHOUFEI_DANJUHAO"), code.SHOUFEI_DANJUHAO},
-                 {QStringLiteral(":MLSN"), code.MLSN},
-                 {QStringLiteral(":ZHUISUMA"), code.ZHUISUMA},
-                 {QStringLiteral(":SHIFOUCHAILING"), code.SHIFOUCHAILING}},
-                1, QStringLiteral("insert G_KC_C3 error!"));
-            const QVariantMap match{{QStringLiteral(":ZHUISUMA"), code.ZHUISUMA},
-                                    {QStringLiteral(":MLSN"), code.MLSN}};
-            // Issued before: now opened. Otherwise this is its first issue.
-            const int opened = ZhiXingBangDing(
-                QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUCHAILING = TRUE "
-                               "WHERE SHIFOUSHIYONG AND ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
-                match, -1, failure);
-            if (opened == 0) {
-                QVariantMap first = match;
-                first.insert(QStringLiteral(":SHIFOUCHAILING"), code.SHIFOUCHAILING);
-                ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHIYONG = TRUE, "
-                                               "SHIFOUCHAILING = :SHIFOUCHAILING WHERE (NOT SHIFOUSHIYONG) AND "
-                                               "ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
-                                first, -1, failure);
-            }
+            const QString refused = kcWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "追溯码 %1 的出库没有记录成功"
+                                                                                      "(数据库拒绝了这次写入),请稍后重试"))
+                                        .arg(code.ZHUISUMA);
+            zhuiSuMaYuanYin(refused, [&] {
+                // A code leaves once; only an opened package leaves again, and
+                // then only as opened.
+                const QList<QVariantList> before = DuQu(
+                    QStringLiteral("SELECT COUNT(*), SUM(IIF(SHIFOUCHAILING, 0, 1)) FROM G_KC_C3 WHERE MLSN = :MLSN AND "
+                                   "ZHUISUMA = :ZHUISUMA"),
+                    {{QStringLiteral(":MLSN"), code.MLSN}, {QStringLiteral(":ZHUISUMA"), code.ZHUISUMA}});
+                if (!before.isEmpty() && before.first().value(0).toInt() > 0
+                    && (!code.SHIFOUCHAILING || before.first().value(1).toInt() > 0))
+                    JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                                      "追溯码 %1 已经出库,一物一码只有拆零的包装才能再次(拆零)出库")
+                              .arg(code.ZHUISUMA));
+                ZhiXingBangDing(
+                    QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, SHIFOUCHUKUDAN, "
+                                   "CHUKU_MINGXIJILUSN, CHUKU_DANJUHAO, SHOUFEI_MINGXIJILUSN, SHOUFEI_DANJUHAO, MLSN, "
+                                   "ZHUISUMA, SHIFOUCHAILING) VALUES (NEXT VALUE FOR SEQ_KB02, FUN_GENUUID_D(), "
+                                   "FUN_NOW(), :SHIFOUCHUKUDAN, :CHUKU_MINGXIJILUSN, :CHUKU_DANJUHAO, "
+                                   ":SHOUFEI_MINGXIJILUSN, :SHOUFEI_DANJUHAO, :MLSN, :ZHUISUMA, :SHIFOUCHAILING)"),
+                    {{QStringLiteral(":SHIFOUCHUKUDAN"), code.SHIFOUCHUKUDAN},
+                     {QStringLiteral(":CHUKU_MINGXIJILUSN"), code.CHUKU_MINGXIJILUSN},
+                     {QStringLiteral(":CHUKU_DANJUHAO"), code.CHUKU_DANJUHAO},
+                     {QStringLiteral(":SHOUFEI_MINGXIJILUSN"), code.SHOUFEI_MINGXIJILUSN},
+                     {QStringLiteral(":SHOUFEI_DANJUHAO"), code.SHOUFEI_DANJUHAO},
+                     {QStringLiteral(":MLSN"), code.MLSN},
+                     {QStringLiteral(":ZHUISUMA"), code.ZHUISUMA},
+                     {QStringLiteral(":SHIFOUCHAILING"), code.SHIFOUCHAILING}},
+                    1, QStringLiteral("insert G_KC_C3 error!"));
+                const QVariantMap match{{QStringLiteral(":ZHUISUMA"), code.ZHUISUMA},
+                                        {QStringLiteral(":MLSN"), code.MLSN}};
+                // Issued before: now opened. Otherwise this is its first issue.
+                const int opened = ZhiXingBangDing(
+                    QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUCHAILING = TRUE "
+                                   "WHERE SHIFOUSHIYONG AND ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
+                    match, -1, failure);
+                if (opened == 0) {
+                    QVariantMap first = match;
+                    first.insert(QStringLiteral(":SHIFOUCHAILING"), code.SHIFOUCHAILING);
+                    ZhiXingBangDing(QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = FUN_NOW(), SHIFOUSHIYONG = TRUE, "
+                                                   "SHIFOUCHAILING = :SHIFOUCHAILING WHERE (NOT SHIFOUSHIYONG) AND "
+                                                   "ZHUISUMA = :ZHUISUMA AND MLSN = :MLSN"),
+                                    first, -1, failure);
+                }
+            });
         }
     });
 }
@@ -218,8 +239,17 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
     if (codes.isEmpty())
         return false;
     const QString failure = QStringLiteral("update G_KC_R3 error!");
+    // The lines' items first, then their batches (the lock order).
+    QList<TRuKuZhuiSuMa> lines = codes;
+    std::stable_sort(lines.begin(), lines.end(), [](const TRuKuZhuiSuMa& a, const TRuKuZhuiSuMa& b) {
+        return a.MLSN != b.MLSN ? a.MLSN < b.MLSN : a.MINGXIJILUSN < b.MINGXIJILUSN;
+    });
     return zhuiSuMaXieRu(this, ownTransaction, [&] {
-        for (const TRuKuZhuiSuMa& line : codes) {
+        QList<int> items;
+        for (const TRuKuZhuiSuMa& line : std::as_const(lines))
+            items << line.MLSN;
+        SuoDingPinMu(items);
+        for (const TRuKuZhuiSuMa& line : std::as_const(lines)) {
             QStringList given;
             Glo_Base64JieMaLieBiao(line.ZHUISUMA_BASE64, given);
             QStringList wanted;
@@ -227,8 +257,8 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
                 if (!code.isEmpty() && !wanted.contains(code))
                     wanted << code;
             }
-            // The batch first: its codes change at one desk at a time, and
-            // against the packs it holds now.
+            // Its codes change at one desk at a time, and against the packs
+            // the batch holds now.
             const QList<QVariantList> batch = DuQu(QStringLiteral("SELECT SHENGYUSHULIANG, MC, CHANPINPIHAO FROM G_KC_R2 "
                                                                   "WHERE MINGXIJILUSN = :B AND MLSN = :MLSN WITH LOCK"),
                                                    {{QStringLiteral(":B"), line.MINGXIJILUSN},
@@ -269,15 +299,19 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
                     ++unusedAfter;
             }
             // No more codes than packs: a pack's code is collected while the
-            // pack is in the batch.
+            // pack is in the batch. Packs that left without their codes may
+            // have left more unused codes than packs already: only codes this
+            // save adds beyond the packs are refused.
             const int holds = batch.first().value(0).toInt();
-            if (unusedAfter > holds)
+            const int before = int(unused.size());
+            if (unusedAfter > holds && unusedAfter > before)
                 JuJue(QCoreApplication::translate("TFireBirdDataModule",
-                                                  "%1 批号 %2 现存 %3,未出库的追溯码不能多于现存数量(本次 %4 个),"
-                                                  "追溯码未保存")
+                                                  "%1 批号 %2 现存 %3,保存后未出库的追溯码有 %4 个,多于现存数量;"
+                                                  "请删去其中 %5 个追溯码后再保存,追溯码未保存")
                           .arg(batch.first().value(1).toString(), batch.first().value(2).toString())
                           .arg(holds)
-                          .arg(unusedAfter));
+                          .arg(unusedAfter)
+                          .arg(unusedAfter - qMax(holds, before)));
             for (const int row : std::as_const(dropped))
                 ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
                                 {{QStringLiteral(":MINGXIJILUSN"), row}}, 1, failure);
@@ -304,22 +338,34 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
     const QString failure = QStringLiteral("update G_KC_R3 error!");
     return zhuiSuMaXieRu(this, ownTransaction, [&] {
         QList<QPair<int, QString>> issued;
-        for (const QVariantList& row : DuQu(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
-                                                        "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "),
-                                         {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}}))
-            issued.append({row[1].toInt(), row[2].toString()});
-        ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = :CHUKU_DANJUHAO"),
-                   {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}});
+        zhuiSuMaYuanYin(kcWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库单 %1 的追溯码未能恢复为未出库"
+                                                                          "(数据库拒绝了这次写入),请稍后重试"))
+                            .arg(documentSN),
+                        [&] {
+                            for (const QVariantList& row :
+                                 DuQu(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
+                                                     "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "),
+                                      {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}}))
+                                issued.append({row[1].toInt(), row[2].toString()});
+                            ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = :CHUKU_DANJUHAO"),
+                                       {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}});
+                        });
         // Free again only where no other goods-out still holds the code.
-        for (const auto& code : std::as_const(issued))
-            ZhiXingBangDing(QStringLiteral("update G_KC_R3 A set A.SHIFOUSHIYONG = FALSE ,A.SHIFOUCHAILING=FALSE, "
-                                           "A.R_LASTMODIFYTIME = FUN_NOW() "
-                                           "WHERE A.MLSN = :MLSN1 AND A.ZHUISUMA = :ZHUISUMA1 AND NOT EXISTS(select 1 "
-                                           "FROM G_KC_C3 B WHERE B.MLSN =:MLSN2 AND B.ZHUISUMA = :ZHUISUMA2)"),
-                            {{QStringLiteral(":MLSN1"), code.first},
-                             {QStringLiteral(":ZHUISUMA1"), code.second},
-                             {QStringLiteral(":MLSN2"), code.first},
-                             {QStringLiteral(":ZHUISUMA2"), code.second}},
-                            -1, failure);
+        for (const auto& code : std::as_const(issued)) {
+            const QString refused = kcWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                               "追溯码 %1 未能恢复为未出库(数据库拒绝了这次写入),请稍后重试"))
+                                        .arg(code.second);
+            zhuiSuMaYuanYin(refused, [&] {
+                ZhiXingBangDing(QStringLiteral("update G_KC_R3 A set A.SHIFOUSHIYONG = FALSE ,A.SHIFOUCHAILING=FALSE, "
+                                               "A.R_LASTMODIFYTIME = FUN_NOW() "
+                                               "WHERE A.MLSN = :MLSN1 AND A.ZHUISUMA = :ZHUISUMA1 AND NOT EXISTS(select 1 "
+                                               "FROM G_KC_C3 B WHERE B.MLSN =:MLSN2 AND B.ZHUISUMA = :ZHUISUMA2)"),
+                                {{QStringLiteral(":MLSN1"), code.first},
+                                 {QStringLiteral(":ZHUISUMA1"), code.second},
+                                 {QStringLiteral(":MLSN2"), code.first},
+                                 {QStringLiteral(":ZHUISUMA2"), code.second}},
+                                -1, failure);
+            });
+        }
     });
 }

@@ -109,7 +109,7 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
     if (lines.isEmpty())
         return false;
     QMap<int, int> bianDong;
-    const bool saved = XieRu(ownTransaction, [&] {
+    auto body = [&] {
         if (documentSN < 1)
             JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "没有取得盘点单号,本单未存盘,请检查数据库连接后重试")));
         const QVariantMap head{{QStringLiteral(":PANDIANDANJUHAO"), documentSN},
@@ -134,9 +134,7 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 .arg(line.MC, line.GG, line.CHANPINPIHAO);
         };
         QSet<int> counted;
-        QStringList gone;
-        // Every gain and loss of the sheet is posted at one time.
-        const QDateTime postedAt = HuoQuFuWuQiShiJian();
+        QList<int> items;
         for (const TPanDianMingXi* p : std::as_const(order)) {
             const TPanDianMingXi& line = *p;
             if (line.MINGXIJILUSN < 1 || line.RUKU_MINGXIJILUSN < 1 || line.SL_SHIJI < 0 || line.SL_ZHANGMIAN < 0)
@@ -146,20 +144,37 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "盘点品目 %1 同一批次登记了两次,本单未存盘"))
                           .arg(hangMing(line)));
             counted.insert(line.RUKU_MINGXIJILUSN);
-            // The count is posted against the batch as it is now: another
-            // desk may have issued from it, corrected or revoked it since the
-            // sheet was made.
+            items << line.MLSN;
+        }
+        // Every counted batch is claimed, whatever its count, after every
+        // counted item: its book is the one posted against and stays so
+        // until the commit. Another desk may have issued from it, corrected
+        // or revoked it since the sheet was made.
+        SuoDingPinMu(items);
+        QHash<int, int> books;
+        QStringList gone;
+        for (const TPanDianMingXi* p : std::as_const(order)) {
+            const TPanDianMingXi& line = *p;
             const QList<QVariantList> now = DuQu(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE "
-                                                                "MINGXIJILUSN = :B AND MLSN = :MLSN"),
+                                                                "MINGXIJILUSN = :B AND MLSN = :MLSN WITH LOCK"),
                                                  {{QStringLiteral(":B"), line.RUKU_MINGXIJILUSN},
                                                   {QStringLiteral(":MLSN"), line.MLSN}});
-            if (now.isEmpty()) {
+            if (now.isEmpty())
                 gone << hangMing(line);
-                continue;
-            }
-            if (!gone.isEmpty())
-                continue;
-            const int book = now.first().value(0).toInt();
+            else
+                books.insert(line.RUKU_MINGXIJILUSN, now.first().value(0).toInt());
+        }
+        // No gain or loss is made for goods the books no longer hold.
+        if (!gone.isEmpty())
+            JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                             "以下盘点品目的库存批次已不存在(入库已被撤销),本单未存盘,"
+                                             "请剔除这些品目后再存盘:\n%1"))
+                      .arg(gone.join(QLatin1Char('\n'))));
+        // Every gain and loss of the sheet is posted at one time.
+        const QDateTime postedAt = HuoQuFuWuQiShiJian();
+        for (const TPanDianMingXi* p : std::as_const(order)) {
+            const TPanDianMingXi& line = *p;
+            const int book = books.value(line.RUKU_MINGXIJILUSN);
             if (book != line.SL_ZHANGMIAN)
                 bianDong.insert(line.MINGXIJILUSN, book);
             const int difference = line.SL_SHIJI - book;
@@ -220,8 +235,7 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                         text += QStringLiteral("\n") + map.cbegin()->RE_CHUKUSHIBAIYUANYIN;
                     JuJue(text);
                 }
-                // The batch is ours now: it holds the count, or another desk
-                // changed it between the read and the loss.
+                // The batch is claimed: it holds the count now.
                 if (DuQuZhi(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = :B"),
                             {{QStringLiteral(":B"), line.RUKU_MINGXIJILUSN}})
                         .toInt()
@@ -255,13 +269,21 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 // What the batch holds now, read in the write: what the
                 // replacement takes out and adds is kept for a revocation.
                 QSet<QString> unused, held;
+                QStringList meanwhile;
                 for (const QVariantList& row : DuQu(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 WHERE "
-                                                                 "RUKU_MINGXIJILUSN = :B"),
+                                                                 "RUKU_MINGXIJILUSN = :B ORDER BY MINGXIJILUSN"),
                                                   {{QStringLiteral(":B"), line.RUKU_MINGXIJILUSN}})) {
-                    held.insert(row[0].toString());
-                    if (!row[1].toBool())
-                        unused.insert(row[0].toString());
+                    const QString code = row[0].toString();
+                    held.insert(code);
+                    if (row[1].toBool())
+                        continue;
+                    unused.insert(code);
+                    // Collected at another desk since the sheet was made: the
+                    // count never saw it, so it is neither counted nor taken out.
+                    if (!before.contains(code) && !after.contains(code))
+                        meanwhile << code;
                 }
+                kept << meanwhile;
                 for (const QString& code : std::as_const(unused)) {
                     if (!kept.contains(code))
                         change.insert(code, MaYiChu);
@@ -337,12 +359,20 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                                  {QStringLiteral(":BIANDONG"), row.second}},
                                 1, QStringLiteral("insert into G_KC_P3 error"));
         }
-        // No gain or loss is made for goods the books no longer hold.
-        if (!gone.isEmpty())
-            JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
-                                             "以下盘点品目的库存批次已不存在(入库已被撤销),本单未存盘,"
-                                             "请剔除这些品目后再存盘:\n%1"))
-                      .arg(gone.join(QLatin1Char('\n'))));
+    };
+    const bool saved = XieRu(ownTransaction, [&] {
+        // A write the engine refused (not a conflict, not the connection)
+        // is told in words, without its statement.
+        try {
+            body();
+        } catch (const TShuJuCuoWu& error) {
+            if (error.ShiGeiCaoZuoYuan() || error.WenBen() == BingFaChongTuWenBen())
+                throw;
+            throw TShuJuCuoWu(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                         "盘点单没有保存:数据库没有接受其中的一次写入,请稍后重试;"
+                                                         "仍然失败时请联系系统管理员")),
+                              true, error.YinQingCuoWu());
+        }
     });
     if (saved && zhangMianBianDong)
         *zhangMianBianDong = bianDong;
@@ -379,6 +409,9 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
         const uint limit = login.XiTongCanShu.TS_CHEXIAOPANDIAN;
         if (limit < static_cast<uint>(Glo_KuaDuTianShu(counted, now)))
             JuJue(RivaZedIre::T526_ZheZhangPanDianDanYi.arg(limit));
+        // The counted item first (the lock order): its batches and their
+        // codes change below, the gain's batch too.
+        SuoDingPinMu({mlsn});
 
         if (type == RivaZedIre::YingKuiLeiXing_PanYing) {
             // The gain's batch goes with its document and codes, while

@@ -441,8 +441,8 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
         return out;
     };
 
-    // The rows go in the module's lock order: prepaid account, order, stock,
-    // slip, membership.
+    // The rows go in the module's lock order: prepaid account, order, items,
+    // batches, goods-out documents, slip, membership.
     return XieRu(ownTransaction, [&] {
         const QList<QVariantList> head = DuQu(QStringLiteral("SELECT BINGRENSN, SHOUFEISHIJIAN, FUN_NOW() FROM "
                                                              "G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
@@ -480,6 +480,13 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                            {{QStringLiteral(":YIZHUJILUSN"), order}, {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, 1,
                            QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
         }
+        // The items of the slip's lines before any of their batches: a
+        // dispense or later stock-out of the slip at another desk takes them
+        // first too, so it comes wholly before this revocation (its document
+        // is read next) or waits and then finds the slip gone.
+        SuoDingPinMu(numbers(QStringLiteral("SELECT DISTINCT MLSN FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = "
+                                            ":SHOUFEIDANJUHAO AND MLSN IS NOT NULL"),
+                             slipValue));
         // Every goods-out document issued for the slip (a slip has at most one).
         for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = "
                                                          ":SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),

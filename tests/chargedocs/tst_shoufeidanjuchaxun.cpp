@@ -585,10 +585,10 @@ void TestShouFeiDanJuChaXun::supplementaryStockOutSaysWhy()
     // Issued already: the refusal says so, never an empty box.
     Glo_DingWeiHang(find<QTableView>("tableView_ChaXunJieGuo_ShouFeiDanChaXun"), QStringLiteral("SHOUFEIDANJUHAO"), slip,
                     true);
-    QCOMPARE(act("action_DanJuBuChongChuKu").value(1), QStringLiteral("你选择的收费单不存在,或这个收费单已经出库"));
-    // Revoked meanwhile at another desk: the same reason.
+    QCOMPARE(act("action_DanJuBuChongChuKu").value(1), QStringLiteral("收费单 %1 的药材已经出库,不能再次出库").arg(slip));
+    // Revoked meanwhile at another desk: said so.
     QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
-    QCOMPARE(act("action_DanJuBuChongChuKu").value(1), QStringLiteral("你选择的收费单不存在,或这个收费单已经出库"));
+    QCOMPARE(act("action_DanJuBuChongChuKu").value(1), QStringLiteral("收费单 %1 已经撤销,不能出库").arg(slip));
     // Too little stock: the items short.
     QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A2 SET SL = 1000 WHERE SHOUFEIDANJUHAO = 9102 AND MLSN = 801")));
     listAndSelect(9102, QDate(2024, 3, 1), QDate(2024, 3, 31));

@@ -302,7 +302,8 @@ void TestYiZhuDaYinJiShouFei::chargeThenRevoke()
     // The stock of a charge made without it, once.
     const QStringList later = click("pushButton_YiZhu_DanJuBuChuKu");
     if (issue) {
-        QCOMPARE(later, (QStringList{RivaZedIre::T378_QueRenDuiGaiDanJu, RivaZedIre::T184_NiXuanZeDeShouFei}));
+        QCOMPARE(later, (QStringList{RivaZedIre::T378_QueRenDuiGaiDanJu,
+                                     QStringLiteral("收费单 %1 的药材已经出库,不能再次出库").arg(yjsfSlip("SHOUFEIDANJUHAO"))}));
     } else {
         QCOMPARE(later, (QStringList{RivaZedIre::T378_QueRenDuiGaiDanJu, RivaZedIre::T046_CaoZuoChengGong}));
         QCOMPARE(yjsfSlip("YAOPINCAILIAOCHUKU"), QStringLiteral("同步出库"));

@@ -5,6 +5,7 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TPanDianMingXi.h"
 #include "TRuKuMingXi.h"
 #include "TShouFeiDanJiLu.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -151,6 +153,10 @@ private slots:
     void traceCodeLeavesOnceAsAWholePackage_data();
     void traceCodeLeavesOnceAsAWholePackage();
     void recollectionVsRecollection();
+    void correctionVsIssueOfTheSameItem();
+    void recollectionVsDispensing();
+    void stockTakingVsIssue_data();
+    void stockTakingVsIssue();
     void heldRowsEndInTheWaitLimit();
     void faultInTheChargeTransaction();
 
@@ -205,6 +211,97 @@ private:
         return c;
     }
 
+    // When the moments of one race were: this desk went on after the other
+    // desk started, and each desk finished (ms since the race began).
+    struct Race {
+        bool mine = false;
+        bool theirs = false;
+        qint64 resumed = -1;
+        qint64 mineDone = -1;
+        qint64 theirsDone = -1;
+    };
+    // This desk runs `mine`. The first time it reaches `at`, the other desk
+    // starts `theirs`, and this desk goes on once the other one waits in a
+    // statement on `waitsOn` rows (or is done). Rows taken in one order by
+    // both, neither waits for the other in a circle: both are done within a
+    // second of that moment, far below the lock limit (3 s here).
+    Race race(TFireBirdDataModule::CeShiDian at, const QString& waitsOn,
+              const std::function<bool(TFireBirdDataModule*)>& mine,
+              const std::function<bool(TFireBirdDataModule*)>& theirs)
+    {
+        TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
+        Race r;
+        Desk desk2(m_db->path());
+        if (!desk2.isConnected())
+            return r;
+        const qint64 self = scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+        const std::thread::id thread = std::this_thread::get_id();
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<qint64> theirsDone{-1};
+        int calls = 0;
+        TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian point) {
+            if (point != at || std::this_thread::get_id() != thread || calls++)
+                return;
+            desk2.start([&](TFireBirdDataModule* d) {
+                r.theirs = theirs(d);
+                theirsDone = clock.elapsed();
+            });
+            const QString name = QStringLiteral("race-watch");
+            {
+                QSqlDatabase watch = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, name);
+                watch.setDatabaseName(m_db->path());
+                watch.setUserName(QStringLiteral("sysdba"));
+                watch.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
+                QElapsedTimer waited;
+                waited.start();
+                while (watch.open() && desk2.busy() && waited.elapsed() < 10000) {
+                    QSqlQuery q(watch);
+                    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                              "MON$ATTACHMENT_ID NOT IN (CURRENT_CONNECTION, %1) AND MON$SQL_TEXT "
+                                              "CONTAINING '%2'")
+                                   .arg(self)
+                                   .arg(waitsOn))
+                        && q.next() && q.value(0).toInt() > 0)
+                        break;
+                    QThread::msleep(10);
+                }
+                watch.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+            r.resumed = clock.elapsed();
+        });
+        r.mine = mine(dm());
+        r.mineDone = clock.elapsed();
+        TFireBirdDataModule::SheZhiCeShiGouZi({});
+        desk2.finish();
+        r.theirsDone = theirsDone;
+        return r;
+    }
+    static void inTime(const Race& r)
+    {
+        QVERIFY2(r.resumed >= 0, "the other desk was never started");
+        QVERIFY2(r.mineDone - r.resumed < 1000 && r.theirsDone - r.resumed < 1000,
+                 qPrintable(QStringLiteral("this desk %1 ms, the other %2 ms after it went on")
+                                .arg(r.mineDone - r.resumed)
+                                .arg(r.theirsDone - r.resumed)));
+    }
+    TChuKuMingXiBiao issueOf(int quantity) const
+    {
+        TChuKuMingXi m;
+        m.MLSN = 20001;
+        m.SL = quantity;
+        m.DW = QStringLiteral("盒");
+        m.LB_3MDLB = RivaZedIre::KuCunLeiBie_XiYao;
+        return {{1, m}};
+    }
+    bool issue(TFireBirdDataModule* d, int quantity)
+    {
+        TChuKuMingXiBiao lines = issueOf(quantity);
+        return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
+                                  QVariant(), QVariant(), QVariant(), QVariant(), true);
+    }
+
     std::unique_ptr<ModuleDatabase> m_db;
     TDengLuHuiHua m_login;
 };
@@ -213,8 +310,10 @@ void TestBingFa::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 7;
-    // Slips are revoked on the day they were charged.
+    // Slips are revoked on the day they were charged; the fixture's goods-in
+    // documents are of 2024.
     m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
 }
 
 void TestBingFa::init()
@@ -477,8 +576,8 @@ void TestBingFa::supplementaryIssueVsDispensing()
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
     QVERIFY(!issued);
-    // The item it waited for changed: its line says so.
-    QVERIFY2(shortage.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(shortage));
+    // Told that the slip was dispensed, not that stock is short.
+    QCOMPARE(shortage, QStringLiteral("收费单 %1 的药材已经出库,不能再次出库").arg(slip));
     QCOMPARE(rowsOf(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")), QStringList{QStringLiteral("8001")});
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 9);
 }
@@ -494,41 +593,33 @@ void TestBingFa::revokeVsDispensing()
 {
     // A slip charged without stock-out is revoked here; another desk issues
     // its stock after the revocation read the slip's goods-out documents and
-    // before it removes the slip. The issued stock goes back with the slip.
+    // before it removes the slip. The revocation holds the slip's items from
+    // before that read: the issue waits, then finds the slip revoked.
     QFETCH(bool, scanned);
     Charge c = orderCharge();
     c.issue = false;
     QString error;
     const int slip = charge(m_login, c, &error);
     QVERIFY2(slip > 0, qPrintable(error));
-    Desk desk2(m_db->path());
-    QVERIFY(desk2.isConnected());
-    const std::thread::id self = std::this_thread::get_id();
-    bool issued = false;
     QString reason;
-    int calls = 0;
-    TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian at) {
-        if (at != TFireBirdDataModule::CeShiDian::ChuKuDanYiCheXiao || std::this_thread::get_id() != self || calls++)
-            return;
-        desk2.run([&](TFireBirdDataModule* d) {
-            if (scanned) {
-                QList<TFireBirdDataModule::TFaYaoHang> none;
-                issued = d->ShouFeiDanSaoMaFaYao(m_login, slip, none, reason);
-            } else {
-                issued = d->ShouFeiDanBuChongChuKu(m_login, slip, reason);
-            }
-        });
-    });
-    const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
-    TFireBirdDataModule::SheZhiCeShiGouZi({});
-    QCOMPARE(calls, 1);
-    QVERIFY2(issued, qPrintable(reason));
-    QVERIFY2(revoked, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-    // The slip and the goods-out document issued for it are archived, the
-    // stock and the prepayment are back.
+    const Race r = race(TFireBirdDataModule::CeShiDian::ChuKuDanYiCheXiao, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return d->CheXiaoShouFeiDan(true, m_login, slip, QString(), true); },
+                        [&](TFireBirdDataModule* d) {
+                            if (scanned) {
+                                QList<TFireBirdDataModule::TFaYaoHang> none;
+                                return d->ShouFeiDanSaoMaFaYao(m_login, slip, none, reason);
+                            }
+                            return d->ShouFeiDanBuChongChuKu(m_login, slip, reason);
+                        });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!r.theirs);
+    QCOMPARE(reason, scanned ? QStringLiteral("这个收费单已经撤销,不能发药出库,本次存盘失败!")
+                             : QStringLiteral("收费单 %1 已经撤销,不能出库").arg(slip));
+    // The slip is archived; no stock left for it, the prepayment is back.
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1")), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 0);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     QCOMPARE(balanceCents(501), 10000);
 }
@@ -610,6 +701,138 @@ void TestBingFa::recollectionVsRecollection()
     QVERIFY(!saved);
     QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
     QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringList{QStringLiteral("B1")});
+}
+
+void TestBingFa::correctionVsIssueOfTheSameItem()
+{
+    // This desk issues 2 of the item (from batch 9101, earliest expiry) and
+    // holds the item's row; the other desk corrects 9101's receipt from 5 to
+    // 7 meanwhile. The correction takes the item before the batch, as the
+    // stock-out does: it waits, then corrects the batch as the issue left it
+    // (or is refused as changed meanwhile), never the batch as it was.
+    QString theirReason;
+    const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return issue(d, 2); },
+                        [&](TFireBirdDataModule* d) {
+                            const bool ok = d->JiuCuoRuKuMingXi(true, m_login, 9001, 9101, false, 7, {}, {}, {}, {},
+                                                                {}, QString());
+                            theirReason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+                            return ok;
+                        });
+    inTime(r);
+    QVERIFY(r.mine);
+    if (!r.theirs) {
+        QCOMPARE(theirReason, TFireBirdDataModule::BingFaChongTuWenBen());
+        QCOMPARE(stockRows().mid(0, 2), (QStringList{QStringLiteral("9101|3"), QStringLiteral("9102|10")}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2_A2")), 0);
+        QVERIFY2(dm()->JiuCuoRuKuMingXi(true, m_login, 9001, 9101, false, 7, {}, {}, {}, {}, {}, QString()),
+                 qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    }
+    // The correction keeps what was issued.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT RUKUSHULIANG, SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")),
+             QStringList{QStringLiteral("7|5")});
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+}
+
+void TestBingFa::recollectionVsDispensing()
+{
+    Charge c = orderCharge();
+    c.issue = false;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    // This desk dispenses the slip (6: 5 of 9101, 1 of 9102) while the other
+    // desk re-collects 9102's codes, which it read without any.
+    QString theirReason;
+    const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) {
+                            QList<TFireBirdDataModule::TFaYaoHang> none;
+                            QString reason;
+                            return d->ShouFeiDanSaoMaFaYao(m_login, slip, none, reason);
+                        },
+                        [&](TFireBirdDataModule* d) {
+                            const bool ok = d->BaoCunRuKuZhuiSuMa(
+                                true, m_login, false,
+                                {{9102, 20001, Glo_Base64BianMaLieBiao({QStringLiteral("R1")}), QVariant(QString())}});
+                            theirReason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+                            return ok;
+                        });
+    inTime(r);
+    QVERIFY(r.mine);
+    QCOMPARE(stockRows().mid(0, 2), (QStringList{QStringLiteral("9101|0"), QStringLiteral("9102|9")}));
+    // Refused, it is told as the other desk's change and stores nothing;
+    // asked again, it goes.
+    if (!r.theirs) {
+        QCOMPARE(theirReason, TFireBirdDataModule::BingFaChongTuWenBen());
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringList());
+        QVERIFY(dm()->BaoCunRuKuZhuiSuMa(true, m_login, false,
+                                         {{9102, 20001, Glo_Base64BianMaLieBiao({QStringLiteral("R1")}), QVariant(QString())}}));
+    }
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3")),
+             QStringList{QStringLiteral("R1|false")});
+}
+
+void TestBingFa::stockTakingVsIssue_data()
+{
+    QTest::addColumn<bool>("countFirst");
+    QTest::newRow("the count holds the batch first") << true;
+    QTest::newRow("the issue holds the item first") << false;
+}
+
+void TestBingFa::stockTakingVsIssue()
+{
+    // This desk saves a count of batch 9101 equal to its book (5) on the
+    // sheet while the other desk issues 2 of the item from that batch. The
+    // count claims the batch whatever its count: an issue that comes while
+    // it holds the batch waits and is refused; one that holds the item first
+    // makes the count wait and post against the book the issue left, named.
+    QFETCH(bool, countFirst);
+    QList<TPanDianMingXi> sheet;
+    QVERIFY(dm()->PanDianPiCi(sheet));
+    QList<TPanDianMingXi> counted;
+    for (const TPanDianMingXi& line : std::as_const(sheet)) {
+        if (line.RUKU_MINGXIJILUSN == 9101)
+            counted << line;
+    }
+    QCOMPARE(counted.size(), 1);
+    const int number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
+    QMap<int, int> moved;
+    bool countSaved = false;
+    auto count5 = [&](TFireBirdDataModule* d) {
+        countSaved = d->BaoCunPanDian(true, m_login, number, QString(), counted, &moved);
+        return countSaved;
+    };
+    auto issue2 = [&](TFireBirdDataModule* d) { return issue(d, 2); };
+    const Race r = countFirst ? race(TFireBirdDataModule::CeShiDian::TiJiaoQian, QStringLiteral("G_3MMX"), count5, issue2)
+                              : race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"), issue2,
+                                     count5);
+    inTime(r);
+    const bool issued = countFirst ? r.theirs : r.mine;
+    QVERIFY(countSaved || issued);
+    if (countFirst) {
+        QVERIFY2(countSaved, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+        QVERIFY(!issued);
+    }
+    if (countSaved) {
+        // The batch holds what was counted (with a gain: with its new
+        // batch), against the book the save posted.
+        const int book = issued && !countFirst ? 3 : 5;
+        QCOMPARE(rowsOf(QStringLiteral("SELECT SL_ZHANGMIAN, SL_SHIJI FROM G_KC_P2")),
+                 QStringList{QStringLiteral("%1|5").arg(book)});
+        QCOMPARE(count(QStringLiteral("SELECT SUM(SHENGYUSHULIANG) FROM G_KC_R2 WHERE MINGXIJILUSN = 9101 OR "
+                                      "RUKUDANJUHAO IN (SELECT RUKUDANJUHAO FROM G_KC_R1 WHERE RUKUDANLEIXING = "
+                                      "'实物盘盈补上账')")),
+                 5);
+        QMap<int, int> named;
+        if (book != 5)
+            named.insert(counted.first().MINGXIJILUSN, book);
+        QCOMPARE(moved, named);
+    }
+    if (!issued) {
+        // Issued again after the count, it goes.
+        QVERIFY(issue(dm(), 2));
+    }
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), countSaved && !countFirst ? 15 : 13);
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()

@@ -302,10 +302,11 @@ void TestChuKu::namedBatchStatementFailures_data()
 {
     QTest::addColumn<QString>("constraint");
     QTest::addColumn<QString>("reason"); // of the failing line; empty: every line "OK"
+    // Told in words, never by the statement.
+    const QString refused = QStringLiteral("数据库没有接受这一行的出库,本次出库没有保存,请稍后重试");
     QTest::newRow("goods-out line refused") << "ALTER TABLE G_KC_C2 ADD CONSTRAINT CK_TEST CHECK (MLSN <> 20002)"
-                                            << "insert G_KC_C2 error";
-    QTest::newRow("stock total refused") << "ALTER TABLE G_3MMX ADD CONSTRAINT CK_TEST CHECK (KCSL <> 3)"
-                                         << "update G_3MMX error";
+                                            << refused;
+    QTest::newRow("stock total refused") << "ALTER TABLE G_3MMX ADD CONSTRAINT CK_TEST CHECK (KCSL <> 3)" << refused;
     QTest::newRow("header refused") << "ALTER TABLE G_KC_C1 ADD CONSTRAINT CK_TEST CHECK (CHUKUDANLEIXING <> '调拨出库')"
                                     << "";
 }
@@ -610,10 +611,30 @@ void TestChuKu::revokeFailsWhenCodesCannotBeReleased()
                                 "THEN EXCEPTION E_TEST_R3; END")));
     const QStringList before = snapshot();
     QVERIFY(!dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
-    QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().startsWith(QStringLiteral("出库单的追溯码未能释放")),
-             qPrintable(TFireBirdDataModule::CaoZuoYuanYuanYin()));
+    // Said in the interface language, naming the code, without a statement.
+    const QString why = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    QVERIFY2(why.startsWith(QStringLiteral("出库单的追溯码未能释放")) && why.contains(QStringLiteral("C1"))
+                 && !why.contains(QStringLiteral("G_KC")) && !why.contains(QStringLiteral("error"), Qt::CaseInsensitive),
+             qPrintable(why));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), why);
     QCOMPARE(snapshot(), before);
     QVERIFY(exec(QStringLiteral("DROP TRIGGER T_TEST_R3")));
+    // Issuing a code whose goods-in row refuses to be marked says so alike.
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER T_TEST_R3B FOR G_KC_R3 BEFORE UPDATE AS BEGIN IF (NEW.ZHUISUMA = "
+                                "'C2') THEN EXCEPTION E_TEST_R3; END")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING, "
+                                "RUKU_MINGXIJILUSN, MLSN) VALUES (2, 'C2', FALSE, FALSE, 9101, 20001)")));
+    TChuKuZhuiSuMa second = code;
+    second.ZHUISUMA = QStringLiteral("C2");
+    const QStringList issuing = snapshot();
+    QVERIFY(!dm()->BaoCunChuKuZhuiSuMa(true, m_login, {second}));
+    const QString told = TFireBirdDataModule::CaoZuoYuanYuanYin();
+    QVERIFY2(told.contains(QStringLiteral("C2")) && !told.contains(QStringLiteral("G_KC"))
+                 && !told.contains(QStringLiteral("error"), Qt::CaseInsensitive),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(snapshot(), issuing);
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER T_TEST_R3B")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM G_KC_R3 WHERE ZHUISUMA = 'C2'")));
     QVERIFY(dm()->CheXiaoChuKuDan(true, m_login, document, QString()));
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHIFOUSHIYONG FROM G_KC_R3")), QStringList{QStringLiteral("false")});
 }
@@ -739,12 +760,15 @@ void TestChuKu::supplementaryStockOut()
         QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, SL, SJ FROM G_KC_C2")), QStringList{QStringLiteral("20001|2|11.5")});
         QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 8);
     }
-    // Issued once: a second call finds the slip issued and writes nothing.
+    // Issued once: a second call finds the slip issued, says so and writes
+    // nothing; a slip that is not there is named too.
     const QStringList before = snapshot();
     QVERIFY(!dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
-    QCOMPARE(shortage, QString());
+    QCOMPARE(shortage, QStringLiteral("收费单 3001 的药材已经出库,不能再次出库"));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), shortage);
     QCOMPARE(snapshot(), before);
     QVERIFY(!dm()->ShouFeiDanBuChongChuKu(m_login, 4040, shortage));
+    QCOMPARE(shortage, QStringLiteral("收费单 4040 不存在,不能出库"));
 }
 
 void TestChuKu::supplementaryShortage()
@@ -760,6 +784,13 @@ void TestChuKu::supplementaryShortage()
     QVERIFY(!dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
     QCOMPARE(shortage, QStringLiteral("\n[西药]  阿莫西林(0.25g)  2  <盒>  库存少 1 < 盒 >"));
     QCOMPARE(snapshot(), before);
+    // A slip revoked since it was listed is said to be revoked.
+    m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 36500;
+    QVERIFY2(dm()->CheXiaoShouFeiDan(true, m_login, 3001, QString(), true),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 0;
+    QVERIFY(!dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
+    QCOMPARE(shortage, QStringLiteral("收费单 3001 已经撤销,不能出库"));
 }
 
 QTEST_MAIN(TestChuKu)

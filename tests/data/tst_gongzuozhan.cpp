@@ -262,7 +262,7 @@ void TestGongZuoZhan::supplementaryStockOutDoneMeanwhile()
     }
     QVERIFY(otherIssued);
     QVERIFY(!issued);
-    QCOMPARE(shortage, QString());
+    QCOMPARE(shortage, QStringLiteral("收费单 %1 的药材已经出库,不能再次出库").arg(slip));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 1);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 9);
 }
@@ -338,10 +338,10 @@ void TestGongZuoZhan::itemsAreLockedInOneOrder()
     Desk first(m_db->path());
     Desk second(m_db->path());
     QVERIFY(holding.isConnected() && first.isConnected() && second.isConnected());
-    // A correction holds batch 9101 of item 20001 (not the item itself).
+    // Another desk holds batch 9101 of item 20001 (the row alone, not the item).
     holding.run([&](TFireBirdDataModule* m) {
         if (m->KaiShiShiWu())
-            m->JiuCuoRuKuMingXi(false, m_other, 9001, 9101, false, {}, {}, {}, {}, QDate(2095, 1, 1), {}, QString());
+            m->ZhiXingSQL(QStringLiteral("UPDATE G_KC_R2 SET YOUXIAORIQI = '2095-01-01' WHERE MINGXIJILUSN = 9101"));
     });
     // The first desk takes item 20001 and waits for the batch; the second
     // asks for the same two items the other way round. Both take 20001

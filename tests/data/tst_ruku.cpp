@@ -40,6 +40,8 @@ private slots:
     void revokeRefusals();
     void correctionKeepsAnotherDesksChange_data();
     void correctionKeepsAnotherDesksChange();
+    void correctionDayLimitOnTheServersTime_data();
+    void correctionDayLimitOnTheServersTime();
 
     void storeCodes_data();
     void storeCodes();
@@ -121,6 +123,8 @@ void TestRuKu::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 7;
+    // The fixture's goods-in documents are of 2024.
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
 }
 
 void TestRuKu::init()
@@ -433,6 +437,57 @@ void TestRuKu::correctionKeepsAnotherDesksChange()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2_A2")), 2);
 }
 
+void TestRuKu::correctionDayLimitOnTheServersTime_data()
+{
+    // Each correction the ledger offers, and the revocation.
+    QTest::addColumn<bool>("revoking");
+    QTest::addColumn<QVariant>("quantity");
+    QTest::addColumn<QVariant>("price");
+    QTest::addColumn<QVariant>("received");
+    QTest::newRow("revocation") << true << QVariant() << QVariant() << QVariant();
+    QTest::newRow("quantity") << false << QVariant(12) << QVariant() << QVariant();
+    QTest::newRow("price") << false << QVariant() << QVariant(9.5) << QVariant();
+    QTest::newRow("goods-in date") << false << QVariant() << QVariant()
+                                   << QVariant(QDateTime(QDate(2024, 2, 2), QTime(9, 0)));
+}
+
+void TestRuKu::correctionDayLimitOnTheServersTime()
+{
+    QFETCH(bool, revoking);
+    QFETCH(QVariant, quantity);
+    QFETCH(QVariant, price);
+    QFETCH(QVariant, received);
+    auto write = [&] {
+        return dm()->JiuCuoRuKuMingXi(true, m_login, 9001, 9101, revoking, quantity, price, {}, {}, {}, received,
+                                      QString());
+    };
+    // Registered today by the server's clock, which runs two days ahead of
+    // this workstation's: counted on the server's date it is the third day.
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_R1 SET DENGJISHIJIAN = DATEADD(2 DAY TO CURRENT_TIMESTAMP)")));
+    QVERIFY(exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN DATEADD(4 DAY TO "
+                                "CURRENT_TIMESTAMP); END")));
+    const QStringList before = snapshot();
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 2;
+    QVERIFY(!write());
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), RivaZedIre::T311_ZheZhangRuKuDanYi.arg(2));
+    QCOMPARE(snapshot(), before);
+    // A server time that cannot be read refuses; the workstation's clock is
+    // never taken for it.
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 30;
+    for (const QString& clock : {QStringLiteral("NULL"), QStringLiteral("CAST('-' AS TIMESTAMP)")}) {
+        QVERIFY(exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN %1; END").arg(clock)));
+        QVERIFY(!write());
+        QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(),
+                 QStringLiteral("读不到入库单的登记时间或数据库服务器的时间,不能核对纠错天数,入库数据没有更改"));
+    }
+    QVERIFY(exec(QStringLiteral("ALTER FUNCTION FUN_NOW RETURNS TIMESTAMP AS BEGIN RETURN CURRENT_TIMESTAMP; END")));
+    QCOMPARE(snapshot(), before);
+    // Within the limit it goes.
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 3;
+    QVERIFY2(write(), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
+}
+
 void TestRuKu::storeCodes_data()
 {
     QTest::addColumn<bool>("includeUsed");
@@ -502,6 +557,23 @@ void TestRuKu::codesNeverOutnumberThePacks()
     QVERIFY(correct(9101, 12));
     QCOMPARE(rowsOf(QStringLiteral("SELECT RUKUSHULIANG, SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")),
              QStringList{QStringLiteral("12|6")});
+    // Four more leave without their codes: 2 packs, 4 unused codes. A
+    // correction that leaves more packs is no worse and goes; one that
+    // leaves fewer asks for the codes beyond those it found.
+    QVERIFY(issue(20001, 4) > 0);
+    QVERIFY2(correct(9101, 13), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    const QStringList short2 = snapshot();
+    QVERIFY(!correct(9101, 12));
+    QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(QStringLiteral("释放其中 1 个")),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(snapshot(), short2);
+    // With 3 packs, a re-collection that replaces a code is no worse either;
+    // one that adds a code is refused.
+    QVERIFY2(dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9101, 20001, codes(ten.mid(0, 3) << ten[4])}}),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9101, 20001, codes(ten.mid(0, 3) << ten[4] << ten[5])}}));
+    QVERIFY2(TFireBirdDataModule::CaoZuoYuanYuanYin().contains(QStringLiteral("请删去其中 1 个追溯码")),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
 }
 
 void TestRuKu::recollectionKeepsAnotherDesksCodes()

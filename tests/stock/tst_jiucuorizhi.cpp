@@ -82,6 +82,9 @@ void TestRuKuJiuCuoRiZhi::initTestCase()
                                      .arg(QString::fromUtf8(values))));
     m_login.USERSN = 21;
     m_other.USERSN = 22;
+    // Corrections of documents of 2024.
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
+    m_other.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
     QVERIFY(addSupplier(70001, QStringLiteral("华东医药")));
     QVERIFY(addStockItem(33001, QStringLiteral("阿莫西林胶囊")) && addStockItem(33002, QStringLiteral("板蓝根颗粒")));
     RuKuDan a{9001, QDateTime(QDate(2024, 3, 1), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 70001, 22,

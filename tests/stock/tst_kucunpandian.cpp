@@ -161,6 +161,8 @@ void TestKuCunPanDian::init()
     Glo_DangQianHuiHua->USERSN = 1;
     Glo_DangQianHuiHua->XiTongCanShu.DaYinYuLan = true;
     Glo_DangQianHuiHua->XiTongCanShu.TS_CHEXIAOPANDIAN = 3;
+    // The fixture's goods-in documents are of 2024.
+    Glo_DangQianHuiHua->XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
     QVERIFY(clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8));
     QVERIFY(clinictest::addItem(802, QStringLiteral("卫材"), QStringLiteral("医用纱布"), QStringLiteral("包"), 6, 3));
     QVERIFY(clinictest::addBatch(9001, 9101, 801, 10, QDate(2030, 6, 30)));

@@ -7,6 +7,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TPanDianMingXi.h"
+#include "TRuKuMingXi.h"
 #include "TShiWuShouWei.h"
 
 #include <QTest>
@@ -37,6 +38,9 @@ private slots:
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
     void codesFollowTheCountAndComeBack();
+    void codesCollectedMeanwhileStay();
+    void refusedOnlyForCodesItAdds_data();
+    void refusedOnlyForCodesItAdds();
     void postsAgainstTheBookAtTheSave();
     void revocationRefusals();
     void revocationDayLimitOnTheServersDate();
@@ -133,6 +137,8 @@ void TestPanDianBaoCun::initTestCase()
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 1;
     m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
+    // The fixture's goods-in documents are of 2024.
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
 }
 
 void TestPanDianBaoCun::init()
@@ -337,6 +343,12 @@ void TestPanDianBaoCun::failedSaveLeavesNothing_data()
         lines[1] = lines[0];
         lines[1].MINGXIJILUSN += 100000;
     }) << QStringLiteral("同一批次登记了两次");
+    // A write the engine refuses is told in words, not by its statement.
+    QTest::newRow("a line the database refuses")
+        << -2 << PanDianGaiBian([](Lines&) {
+               QVERIFY(clinictest::exec(QStringLiteral("ALTER TABLE G_KC_P2 ADD CONSTRAINT CK_TEST CHECK (MLSN <> 802)")));
+           })
+        << QStringLiteral("盘点单没有保存:数据库没有接受其中的一次写入");
     QTest::newRow("reason longer than its column")
         << -2 << PanDianGaiBian([](Lines& lines) { lines[1].YINGKUIYUANYIN = QString(101, QChar(0x4e8f)); })
         << QStringLiteral("100");
@@ -351,7 +363,7 @@ void TestPanDianBaoCun::failedSaveLeavesNothing()
     change(lines);
     const QStringList before = everything();
     const QString failure = save(lines, number);
-    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QVERIFY2(failure.contains(reason) && !failure.contains(QStringLiteral("G_KC")), qPrintable(failure));
     QCOMPARE(everything(), before);
     QCOMPARE(clinictest::afterCase(), QStringList());
 }
@@ -397,6 +409,78 @@ void TestPanDianBaoCun::codesFollowTheCountAndComeBack()
                  .toInt(),
              0);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P3")).toInt(), 0);
+}
+
+void TestPanDianBaoCun::codesCollectedMeanwhileStay()
+{
+    QVERIFY(addCodes(9101, 801, {QStringLiteral("k1"), QStringLiteral("k2")}));
+    generate();
+    // After the sheet was made another desk collects k3 for the batch; the
+    // count then finds k1 only.
+    {
+        clinictest::Desk other(m_db->path());
+        QVERIFY(other.isConnected());
+        bool done = false;
+        other.run([&](TFireBirdDataModule* d) {
+            done = d->BaoCunRuKuZhuiSuMa(
+                true, m_login, false,
+                {{9101, 801, Glo_Base64BianMaLieBiao({QStringLiteral("k1"), QStringLiteral("k2"), QStringLiteral("k3")}),
+                  QVariant(Glo_Base64BianMaLieBiao({QStringLiteral("k1"), QStringLiteral("k2")}))}});
+        });
+        QVERIFY(done);
+    }
+    TPanDianMingXi line = hang(9101);
+    line.ZHUISUMA_BASE64_After = Glo_Base64BianMaLieBiao({QStringLiteral("k1")});
+    QCOMPARE(save({line}), QString());
+    // k2 was not found; k3, which the sheet never showed, stays.
+    QCOMPARE(unusedCodes(9101), (QStringList{QStringLiteral("k1"), QStringLiteral("k3")}));
+    QCOMPARE(clinictest::afterCase(), QStringList());
+    const int counted = clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2")).toInt();
+    QCOMPARE(revoke(counted), QString());
+    QCOMPARE(unusedCodes(9101), (QStringList{QStringLiteral("k1"), QStringLiteral("k2"), QStringLiteral("k3")}));
+}
+
+void TestPanDianBaoCun::refusedOnlyForCodesItAdds_data()
+{
+    // Batch 9103 received 4 packs with codes c1..c4; 2 left it without a
+    // code, so it holds 2 packs and 4 unused codes before the count.
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("unusedAfter");
+    const QStringList c{QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4")};
+    QTest::newRow("equal, a code not found") << 2 << c.mid(0, 3) << QString() << c.mid(0, 3);
+    QTest::newRow("a loss, a code not found") << 1 << c.mid(0, 3) << QString() << c.mid(0, 3);
+    // The new code goes with the gain; the counted batch keeps its four.
+    QTest::newRow("a gain with a new code") << 3 << (c + QStringList{QStringLiteral("n1")}) << QString() << c;
+    QTest::newRow("a code added to a batch short of packs")
+        << 2 << (c + QStringList{QStringLiteral("n1")}) << QStringLiteral("请删去其中 1 个追溯码") << c;
+}
+
+void TestPanDianBaoCun::refusedOnlyForCodesItAdds()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, after);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, unusedAfter);
+    QVERIFY(addCodes(9103, 802, {QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4")}));
+    QVERIFY(rukuceshi::issueThroughModule(m_login, 9103, 802, 2, QStringLiteral("卫材")) > 0);
+    generate();
+    TPanDianMingXi line = hang(9103);
+    QCOMPARE(line.SL_ZHANGMIAN, 2);
+    line.SL_SHIJI = count;
+    line.ZHUISUMA_BASE64_After = Glo_Base64BianMaLieBiao(after);
+    const QStringList before = everything();
+    const QString failure = save({line});
+    if (refusal.isEmpty()) {
+        QCOMPARE(failure, QString());
+        QCOMPARE(remaining(9103), qMin(count, 2));
+    } else {
+        // Named, with what the operator can do, and nothing saved.
+        QVERIFY2(failure.contains(QStringLiteral("<医用纱布>")) && failure.contains(refusal), qPrintable(failure));
+        QCOMPARE(everything(), before);
+    }
+    QCOMPARE(unusedCodes(9103), unusedAfter);
 }
 
 void TestPanDianBaoCun::postsAgainstTheBookAtTheSave()

@@ -111,6 +111,7 @@ void TestRuKuChuKuYunDong::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     m_login.USERSN = 1;
+    m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
     m_db = new clinictest::ModuleDatabase;
     QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
     QVERIFY(addSupplier(72001, QStringLiteral("华东医药")));
