@@ -79,8 +79,8 @@ QString TWanNengChaXun::keMuYuJu(const QString& select, const QString& where, co
     const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
     if (m_KeMu < 0 || m_KeMu >= all.size())
         return QString();
-    return WanNengChaXun_JianHuaYuJu(all.at(m_KeMu), names, select, where.isEmpty() ? QStringList() : m_XianShiNeiLian)
-           + where;
+    return WanNengChaXun_JianHuaYuJu(all.at(m_KeMu), names, select, where.isEmpty() ? QStringList() : m_XianShiNeiLian,
+                                     where);
 }
 
 bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, const QString& orderBy,
@@ -90,8 +90,8 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
     const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
     const QStringList inner = where.isEmpty() ? QStringList() : neiLian;
     const QString sql =
-        (m_KeMu >= 0 && m_KeMu < all.size() && !inner.isEmpty() ? WanNengChaXun_YuJu(all.at(m_KeMu), inner) : JiChuSQL)
-        + where + orderBy;
+        (m_KeMu >= 0 && m_KeMu < all.size() ? WanNengChaXun_YuJu(all.at(m_KeMu), inner, where) : JiChuSQL + where)
+        + orderBy;
     m_ZuiHouYuJu = sql;
     m_ZuiHouZhi = values;
     m_HeJi = HeJiJieGuo();

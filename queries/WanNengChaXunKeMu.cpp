@@ -443,8 +443,58 @@ QString WanNengChaXun_XiaoShuWenBen(double value)
 
 namespace {
 
+// A select item's expression: what stands before its AS.
+QString wanNengBiaoDaShi(const QString& item)
+{
+    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+    return QLatin1Char('(') + (as >= 0 ? item.left(as) : item).trimmed() + QLatin1Char(')');
+}
+
+// The conditions " WHERE ..." over the result's quoted column names as
+// conditions over the subject's own expressions, for the inner SELECT: there
+// the engine joins by them (a derived table that computes a column by a
+// sub-select is joined as it is written, its conditions applied afterwards).
+// Empty when a name is no column of the subject.
+QString wanNengNeiTiaoJian(const TWanNengChaXunKeMu& keMu, const QString& where)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
+    static const QString prefix = QStringLiteral(" WHERE ");
+    if (!where.startsWith(prefix))
+        return QString();
+    QString out;
+    qsizetype last = prefix.size();
+    for (auto it = quoted.globalMatch(where, prefix.size()); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        QString expression;
+        for (const QString& item : keMu.XiangMu) {
+            if (wanNengXiangMuMing(item) == name) {
+                expression = wanNengBiaoDaShi(item);
+                break;
+            }
+        }
+        if (expression.isEmpty())
+            return QString();
+        out += where.mid(last, m.capturedStart() - last) + expression;
+        last = m.capturedEnd();
+    }
+    return out + where.mid(last);
+}
+
+// Whether `text` closes no parenthesis it did not open.
+bool wanNengKuoHaoPingHeng(const QString& text)
+{
+    int depth = 0;
+    for (const QChar c : text) {
+        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, const QString& select,
-                    const QStringList& neiLian)
+                    const QStringList& neiLian, const QString& whereText)
 {
     QStringList items;
     for (const QString& item : keMu.XiangMu) {
@@ -459,10 +509,18 @@ QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, 
     static const QString nei = QStringLiteral(" INNER JOIN ");
     QStringList parts = keMu.From.split(zuo);
     QString tail;
-    const int where = parts.last().indexOf(QLatin1String(" WHERE "));
-    if (parts.size() > 1 && where >= 0) {
+    const int where = parts.last().lastIndexOf(QLatin1String(" WHERE "));
+    if (where >= 0 && wanNengKuoHaoPingHeng(parts.last().mid(where))) {
         tail = parts.last().mid(where);
         parts.last().truncate(where);
+    }
+    // The operator's conditions join the subject's own filter inside.
+    const QString inside = wanNengNeiTiaoJian(keMu, whereText);
+    QString outside = whereText;
+    if (!inside.isEmpty()) {
+        tail = tail.isEmpty() ? QStringLiteral(" WHERE ") + inside
+                              : tail + QStringLiteral(" AND ( ") + inside + QStringLiteral(" ) ");
+        outside.clear();
     }
     // A join "TABLE ALIAS ON ..." is on its table's primary key in every
     // subject; a derived table "(SELECT ...) ALIAS ON ..." is always kept.
@@ -503,27 +561,52 @@ QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, 
             }
         }
     }
+    // The inner joins come first, right after the base, where the engine
+    // may start from them (a left join before them would fix the order),
+    // each as soon as what its condition reads is joined.
+    QSet<QString> joined = wanNengBieMing(parts.first());
+    QSet<QString> declared;
+    for (int i = 1; i < parts.size(); ++i)
+        declared += bieMing(parts.at(i));
     QString from = parts.first();
+    QList<bool> placed(parts.size(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 1; i < parts.size(); ++i) {
+            const QString alias = bieMing(parts.at(i));
+            if (placed[i] || !keep[i] || !inner.contains(alias))
+                continue;
+            QSet<QString> needs = wanNengBieMing(parts.at(i)) & declared;
+            needs.remove(alias);
+            if (!(needs - joined).isEmpty())
+                continue;
+            from += nei + parts.at(i);
+            joined += alias;
+            placed[i] = true;
+            changed = true;
+        }
+    }
     for (int i = 1; i < parts.size(); ++i) {
-        if (keep[i])
-            from += (inner.contains(bieMing(parts.at(i))) ? nei : zuo) + parts.at(i);
+        if (keep[i] && !placed[i])
+            from += zuo + parts.at(i);
     }
     return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + items.join(QStringLiteral(", "))
-           + QLatin1Char(' ') + from + tail + QStringLiteral(") AS TempLib");
+           + QLatin1Char(' ') + from + tail + QStringLiteral(") AS TempLib") + outside;
 }
 
 } // namespace
 
 QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select,
-                                  const QStringList& neiLian)
+                                  const QStringList& neiLian, const QString& where)
 {
-    return wanNengYuJu(keMu, &lieMing, select, neiLian);
+    return wanNengYuJu(keMu, &lieMing, select, neiLian, where);
 }
 
-QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian)
+QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where)
 {
-    const QString sql = wanNengYuJu(keMu, nullptr, QStringLiteral("*"), neiLian);
-    return sql == wanNengYuJu(keMu, nullptr, QStringLiteral("*"), {}) ? keMu.JiChuSQL : sql;
+    if (where.isEmpty())
+        return keMu.JiChuSQL;
+    return wanNengYuJu(keMu, nullptr, QStringLiteral("*"), neiLian, where);
 }
 
 int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie)

@@ -25,13 +25,15 @@ const QList<TWanNengChaXunKeMu>& WanNengChaXun_KeMu();
 // count, sum or extreme over it is that of the whole subject, read with less
 // work. neiLian names the columns whose conditions keep no row where they
 // are empty (every condition of the builders, when they are linked with AND):
-// a left join that only such a column reads is an inner join then, which the
-// engine may start from (the lines of a category from the catalogue).
+// a left join that only such a column reads is an inner join then, joined
+// first, which the engine may start from (the lines of a category from the
+// catalogue). `where` (" WHERE ..." over the result's quoted names) filters
+// the rows; it is applied inside, over the subject's own expressions.
 QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select,
-                                  const QStringList& neiLian = QStringList());
-// The subject's whole result ("SELECT * ...") with the joins of neiLian
-// inner as above; the base query itself when none is.
-QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian);
+                                  const QStringList& neiLian = QStringList(), const QString& where = QString());
+// The subject's whole result ("SELECT * ...") filtered by `where`, the joins
+// of neiLian inner as above; the base query itself without conditions.
+QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where);
 
 // What an operator's condition on one column becomes: a fragment with ?
 // placeholders, the values bound to them in order, and the readable text.

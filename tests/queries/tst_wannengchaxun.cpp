@@ -643,13 +643,14 @@ void TestWanNengChaXun::countsReadOnlyTheJoinsTheirColumnsNeed()
             const QString reduced = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"));
             QVERIFY2(count(reduced + where) == count(whole + where), qPrintable(reduced + where));
             // A condition that keeps no empty value makes the column's left
-            // join an inner one, with the same rows.
-            const QString inner = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"), {name});
-            QVERIFY2(count(inner + where) == count(whole + where), qPrintable(inner + where));
-            const QString rows = WanNengChaXun_YuJu(subject, {name});
-            QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM (") + rows + QStringLiteral(")") + where)
-                         == count(whole + where),
-                     qPrintable(rows + where));
+            // join an inner one, joined first, and is applied inside over
+            // the column's expression: the same rows.
+            const QString inner = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"), {name}, where);
+            QVERIFY2(!inner.endsWith(where), qPrintable(inner));
+            QVERIFY2(count(inner) == count(whole + where), qPrintable(inner));
+            const QString rows = WanNengChaXun_YuJu(subject, {name}, where);
+            QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM (") + rows + QStringLiteral(")")) == count(whole + where),
+                     qPrintable(rows));
         }
     }
     // Charge lines: the count leaves out the joins of the names, the
@@ -660,7 +661,7 @@ void TestWanNengChaXun::countsReadOnlyTheJoinsTheirColumnsNeed()
     const QString category = WanNengChaXun_JianHuaYuJu(all.at(3), {QStringLiteral("LB_3MDLB")},
                                                         QStringLiteral("COUNT(*)"), {QStringLiteral("LB_3MDLB")});
     QVERIFY2(category.contains(QLatin1String(" INNER JOIN G_3MMX F ON B.MLSN = F.MLSN")), qPrintable(category));
-    QCOMPARE(WanNengChaXun_YuJu(all.at(3), {QStringLiteral("SHOUFEIDANJUHAO")}), all.at(3).JiChuSQL);
+    QCOMPARE(WanNengChaXun_YuJu(all.at(3), {}, QString()), all.at(3).JiChuSQL);
 }
 
 void TestWanNengChaXun::refusedConditionSaysWhy()
