@@ -80,8 +80,8 @@ private:
     bool YunXing(const QString& where, const QVariantList& values, const QString& orderBy, const QStringList& neiLian,
                  QString* error);
     // "SELECT select" over the subject's rows that the conditions `where`
-    // keep, with `where` appended; the subject read only as far as the
-    // conditions and the column `lie` need it.
+    // keep; the subject read only as far as the conditions and the column
+    // `lie` need it.
     QString keMuYuJu(const QString& select, const QString& where, const QString& lie = QString()) const;
     // The sort key of column k: its name, or the start of a text section.
     QString paiXuJian(int k) const;

@@ -68,11 +68,11 @@ QString wanNengFenE(const QString& name, const QString& bie, const QString& jinE
         .arg(whole.join(QStringLiteral(" AND ")), direct.join(minus), joinShares, biao, x, where, name);
 }
 
-// The lines of a charge slip, of an order (self-supplied lines apart: the
-// order's amount leaves them out), of a goods-in and a goods-out document.
-// An order's own lines and its self-supplied ones share no total.
+// An order's own lines and its self-supplied ones share no total: the
+// order's amount leaves the self-supplied ones out.
 const QString WN_ZIBEI = QStringLiteral("(%1.SHIFOUZIBEI IS FALSE) = (%2.SHIFOUZIBEI IS FALSE)");
 
+// The lines of a charge slip.
 QString wanNengShouFeiFenE(const QString& name, const QString& jinE, const QString& jianE = QString())
 {
     return wanNengFenE(name, QStringLiteral("B"), jinE, jianE, QStringLiteral("G_AE23_A2"),
@@ -215,9 +215,11 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
                         {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
                         {"B.DJ_K2", QT_TRANSLATE_NOOP("TWanNengChaXun", "单价"), 3, WN_J3},
-                        {wanNengShouFeiFenE(QStringLiteral("XJJE"), QStringLiteral("%1.DJ_K2 * %1.SL")), QT_TRANSLATE_NOOP("TWanNengChaXun", "小计金额"), 3, WN_J2},
+                        {wanNengShouFeiFenE(QStringLiteral("XJJE"), QStringLiteral("%1.DJ_K2 * %1.SL")),
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "小计金额"), 3, WN_J2},
                         {wanNengShouFeiFenE(QStringLiteral("YHJE"), QStringLiteral("%1.DJ_K1 * %1.SL"),
-                                            QStringLiteral("%1.DJ_K2 * %1.SL")), QT_TRANSLATE_NOOP("TWanNengChaXun", "已优惠"), 3, WN_J2},
+                                            QStringLiteral("%1.DJ_K2 * %1.SL")),
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "已优惠"), 3, WN_J2},
                         {"C.USERNAME AS YISHENGMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单医生"), 0, nullptr},
                         {"D.USERNAME AS SHOUFEIYUANMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费员"), 0, nullptr},
                         {"E.DEPTNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单科室"), 0, nullptr}},
@@ -324,7 +326,8 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
                         {wanNengFenE(QStringLiteral("RKXJ"), QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ"),
                                      QString(), QStringLiteral("G_KC_R2"), QStringLiteral("RUKUDANJUHAO"),
-                                     QStringLiteral("MINGXIJILUSN")), QT_TRANSLATE_NOOP("TWanNengChaXun", "入库小计"), 3, WN_J2},
+                                     QStringLiteral("MINGXIJILUSN")),
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "入库小计"), 3, WN_J2},
                         {"B.CHANPINPIHAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "批号"), 0, nullptr},
                         {"B.SHENGCHANRIQI", QT_TRANSLATE_NOOP("TWanNengChaXun", "生产日期"), 2, WN_RQ},
                         {"B.YOUXIAORIQI", QT_TRANSLATE_NOOP("TWanNengChaXun", "有效日期"), 2, WN_RQ},
@@ -353,7 +356,8 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
                         {wanNengFenE(QStringLiteral("XJ"), QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ"), QString(),
                                      QStringLiteral("G_KC_C2"), QStringLiteral("CHUKUDANJUHAO"),
-                                     QStringLiteral("MINGXIJILUSN")), QT_TRANSLATE_NOOP("TWanNengChaXun", "小计"), 3, WN_J2},
+                                     QStringLiteral("MINGXIJILUSN")),
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "小计"), 3, WN_J2},
                         {"B.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},
                         {"B.YBLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保"), 5, nullptr},
                         {"C.USERNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "操作员"), 0, nullptr},
