@@ -8,9 +8,10 @@
 //   (goal 1.5).
 //
 // - the universal query's subject of charge lines opened (every line), with a
-//   condition and a column's sum: first rows and count within 1 s, next to
-//   the count and the first rows read directly (goal 1.2), memory by the rows
-//   shown.
+//   condition on the category and the sum of the amounts, each next to the
+//   cheapest statements a direct program runs for the same figures (the
+//   lines' shares of their slips included), sides alternating (goal 1.2),
+//   memory by the rows shown.
 //
 // bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening]
 // (the parts named, all when none is; --tz-unset leaves TZ as the program
@@ -40,11 +41,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using benchshoufei::out;
@@ -55,10 +58,12 @@ constexpr int kLines = 1000000;
 // Seconds between two generated slips: 100 000 slips over two years.
 constexpr int kSlipSpacing = 630;
 // Raised whenever the making below changes, so that an older file is made again.
-constexpr int kMaking = 2;
+constexpr int kMaking = 5;
 
 // The charge clinic with its slips and orders spread from 2024-01-01 over
-// two years, 8:00 of the first day onwards.
+// two years, 8:00 of the first day onwards. The last of each slip's ten lines
+// is a herb of 3 g at 0.125 (0.375): amounts in thousandths, whose shares of
+// the slip's total read the lines before them.
 bool spread(const QString& path)
 {
     if (!benchshoufei::generate(path, kLines))
@@ -76,13 +81,30 @@ bool spread(const QString& path)
                   .arg(kSlipSpacing),
               QStringLiteral("UPDATE G_YIZHU_A1 SET YIZHUSHIJIAN = DATEADD((YIZHUJILUSN - 6000000) * %1 SECOND TO "
                              "TIMESTAMP '2024-01-01 08:00:00') WHERE YIZHUJILUSN >= 6000000")
-                  .arg(kSlipSpacing)}) {
+                  .arg(kSlipSpacing),
+              // The herb line replaces a line of 1 x 12.5: each slip is 12.125 less.
+              QStringLiteral("UPDATE G_AE23_A2 SET SL = 3, DJ_K1 = 0.125, DJ_K2 = 0.125 WHERE MINGXIJILUSN = 9 AND "
+                             "SHOUFEIDANJUHAO >= 5000000"),
+              QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = ROUND(XJ_A2K1 - 12.125, 2), XJ_A2K2 = ROUND(XJ_A2K2 - "
+                             "12.125, 2), XJ_A2K3 = ROUND(XJ_A2K3 - 12.125, 2), XJ_A2K3_INIT = ROUND(XJ_A2K3_INIT - "
+                             "12.125, 2) WHERE SHOUFEIDANJUHAO >= 5000000"),
+              QStringLiteral("UPDATE G_AE22_A3 SET JINE_K2 = ROUND(JINE_K2 - 12.125, 2) WHERE GUANLIANDANJUHAO >= "
+                             "5000000"),
+              QStringLiteral("UPDATE G_AE22_A1 A SET A.XJ_K2 = (SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B "
+                             "WHERE B.BINGRENSN = A.BINGRENSN AND NOT B.ZUOFEIBIAOZHI)"),
+              QStringLiteral("UPDATE G_JCXXB_A3 M SET M.DANGQIANJIFEN = (SELECT COALESCE(CAST(SUM(A.XJ_A1K2 + "
+                             "A.XJ_A2K2) AS INTEGER), 0) FROM G_AE23_A1 A WHERE A.BINGRENSN = M.AAC001 AND "
+                             "A.SHOUFEISHIJIAN >= M.DANGQIANJIFENKAISHISHIJIAN)")}) {
             ok = ok && benchshoufei::run(db, sql);
         }
         ok = ok && db.commit();
-        // The old versions go now, not in the first timed read.
-        ok = ok && benchshoufei::run(db, QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1"))
-             && benchshoufei::run(db, QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1"))
+        // The old versions go now, not in the first timed read: each table
+        // read to its end (a statement only executed reads nothing).
+        for (const char* table : {"G_AE23_A1", "G_AE23_A2", "G_AE22_A3", "G_AE22_A1", "G_JCXXB_A3", "G_YIZHU_A1"}) {
+            QSqlQuery q(db);
+            ok = ok && q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && q.next();
+        }
+        ok = ok
              // The indexes' statistics as a restored database has them: left
              // as they were when the tables were empty, the lines are read in
              // full for any period.
@@ -242,21 +264,82 @@ double residentMb()
     return -1;
 }
 
+// The medians of two calls run runs times each, the one or the other first
+// in turn, so both see the same load and the same cache; in microseconds.
+std::pair<double, double> sidesAlternating(int runs, const std::function<void()>& a, const std::function<void()>& b)
+{
+    QList<double> ta, tb;
+    for (int i = 0; i < runs; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            const bool first = (side == 0) == (i % 2 == 0);
+            QElapsedTimer t;
+            t.start();
+            (first ? a : b)();
+            (first ? ta : tb) << t.nsecsElapsed() / 1000.0;
+        }
+    }
+    std::sort(ta.begin(), ta.end());
+    std::sort(tb.begin(), tb.end());
+    return {ta.at(ta.size() / 2), tb.at(tb.size() / 2)};
+}
+
+// A line's amount (its executed price) and its discount (list less executed
+// price) as their shares in cents of the slip's totals, as a direct program
+// computes them: the slip's lines added up exactly in line order, each line
+// the rounded running sum less the rounded sum before it. A line of whole
+// cents is its own share; a line with thousandths reads the lines before it
+// through the slip's key.
+const char* const kShareColumns =
+    "CAST(CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 THEN B.DJ_K2 * B.SL ELSE "
+    "(SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) "
+    "FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO AND X.MINGXIJILUSN < B.MINGXIJILUSN) END AS "
+    "NUMERIC(18,2)) AS XJJE, "
+    "CAST(CASE WHEN B.DJ_K1 * B.SL = ROUND(B.DJ_K1 * B.SL, 2) AND B.DJ_K1 * B.SL >= 0 AND B.DJ_K2 * B.SL = "
+    "ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 THEN B.DJ_K1 * B.SL - B.DJ_K2 * B.SL ELSE (SELECT "
+    "ROUND(COALESCE(SUM(X.DJ_K1 * X.SL), 0) + B.DJ_K1 * B.SL, 2) - ROUND(COALESCE(SUM(X.DJ_K1 * X.SL), 0), 2) - "
+    "ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) + ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) FROM "
+    "G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO AND X.MINGXIJILUSN < B.MINGXIJILUSN) END AS "
+    "NUMERIC(18,2)) AS YHJE";
+// The line's share alone, for a sum.
+const char* const kShare =
+    "CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 THEN B.DJ_K2 * B.SL ELSE "
+    "(SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) "
+    "FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO AND X.MINGXIJILUSN < B.MINGXIJILUSN) END";
+
+// The subject's 21 columns over `from`.
+QString lineRows(const QString& from)
+{
+    return QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.BINGRENSN, A.XM, A.XB, A.FUKUAN_A1, "
+                          "A.FUKUAN_A2, A.SHOUFEIFANGSHI, A.YAOPINCAILIAOCHUKU, F.LB_3MDLB, B.MLSN, B.MC, B.GG, B.DW, "
+                          "B.SL, B.DJ_K2, ")
+           + QLatin1String(kShareColumns)
+           + QStringLiteral(", C.USERNAME AS YISHENGMINGCHENG, D.USERNAME AS SHOUFEIYUANMINGCHENG, E.DEPTNAME ") + from
+           + QStringLiteral(" LEFT JOIN G_AE01_A1 C ON A.YISHENGSN = C.USERSN LEFT JOIN G_AE01_A1 D ON "
+                            "A.SHOUFEIYUANSN = D.USERSN LEFT JOIN G_AE02_A1 E ON A.KESHISN = E.DEPTSN");
+}
+
 // The universal query's floor for one statement: its count on the server
 // and its first rows (as many as the list reads at once), each statement
-// prepared once and run with the window's values. The first column of the
-// rows read, in order.
+// prepared once and run with the window's values. Each row read as slip
+// number, item and amount.
 class UniversalFloor
 {
 public:
     UniversalFloor(const QString& rowsSql, const QString& countSql) : m_rows(rowsSql), m_count(countSql) {}
     bool ok() const { return m_rows.ok() && m_count.ok(); }
-    qint64 run(const QVariantList& values, QList<QVariant>* first)
+    qint64 run(const QVariantList& values, QStringList* first, int amount)
     {
         qint64 count = -1;
         m_count.run({}, values, [&](const QSqlQuery& q) { count = q.value(0).toLongLong(); });
         first->clear();
-        m_rows.run({}, values, [&](const QSqlQuery& q) { first->append(q.value(0)); },
+        m_rows.run({}, values,
+                   [&](const QSqlQuery& q) {
+                       // The amount is NUMERIC(18,2). (The driver's record()
+                       // reads the catalogue for every column: never per row.)
+                       first->append(QStringLiteral("%1/%2/%3")
+                                         .arg(q.value(0).toString(), q.value(10).toString(),
+                                              jine::xianShi(q.value(amount), 2, 2)));
+                   },
                    WanNengChaXun_MeiYeHangShu);
         return count;
     }
@@ -266,12 +349,21 @@ private:
     Floor m_count;
 };
 
-QList<QVariant> firstColumn(const TWanNengChaXun& window)
+// The rows the window holds, as the floor reads them.
+QStringList firstRows(const TWanNengChaXun& window)
 {
-    QList<QVariant> values;
+    const int slip = window.ZiDuanMing.indexOf(QStringLiteral("SHOUFEIDANJUHAO"));
+    const int item = window.ZiDuanMing.indexOf(QStringLiteral("MLSN"));
+    const int amount = window.ZiDuanMing.indexOf(QStringLiteral("XJJE"));
+    const QSqlRecord record = window.MoXing->record();
+    QStringList rows;
     for (int row = 0; row < window.MoXing->rowCount(); ++row)
-        values << window.MoXing->index(row, 0).data();
-    return values;
+        rows << QStringLiteral("%1/%2/%3")
+                    .arg(window.MoXing->index(row, slip).data().toString(),
+                         window.MoXing->index(row, item).data().toString(),
+                         jine::xianShi(window.MoXing->index(row, amount).data(), 2,
+                                       record.field(amount).precision()));
+    return rows;
 }
 
 qint64 shownCount(const TWanNengChaXun& window)
@@ -284,9 +376,23 @@ qint64 shownCount(const TWanNengChaXun& window)
     return digits.toLongLong();
 }
 
-// Opening the subject of charge lines (every line), a condition and a sort
-// on it, and a column's sum: first rows and count within 1 s, memory by the
-// rows shown, the sum that of every row.
+bool sameRows(const TWanNengChaXun& window, qint64 floorCount, const QStringList& floorRows)
+{
+    const QStringList rows = firstRows(window);
+    if (shownCount(window) == floorCount && rows == floorRows)
+        return true;
+    int at = 0;
+    while (at < rows.size() && at < floorRows.size() && rows.at(at) == floorRows.at(at))
+        ++at;
+    out() << "the window and the floor differ: " << shownCount(window) << " / " << floorCount << " rows; row " << at
+          << ": " << rows.value(at) << " / " << floorRows.value(at) << "\n" << window.ZuiHouYuJu() << Qt::endl;
+    return false;
+}
+
+// Opening the subject of charge lines (every line), a condition on the
+// category, and the sum of the amounts, each next to the cheapest statements
+// a direct program would run for the same figures (the count, the first rows
+// with the lines' shares, the count and sum in one pass), prepared once.
 bool universalOpening(TDengLuHuiHua& login, int runs)
 {
     const double before = residentMb();
@@ -303,65 +409,95 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     subject->setCurrentIndex(lines);
     const qint64 firstMs = first.elapsed();
     const double opened = residentMb();
-    // The floor counts the lines with their slips, as a direct program
-    // would: the joins to names, category and department add no row.
+    const int amountAt = 16;
+    // The lines with their slips: the joins to names, category and
+    // department add no row.
     const QString lineJoin = QStringLiteral("FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
                                             "B.SHOUFEIDANJUHAO");
-    UniversalFloor floor(window->JiChuSQL, QStringLiteral("SELECT COUNT(*) ") + lineJoin);
+    UniversalFloor floor(lineRows(lineJoin + QStringLiteral(" LEFT JOIN G_3MMX F ON B.MLSN = F.MLSN")),
+                         QStringLiteral("SELECT COUNT(*) ") + lineJoin);
     if (!floor.ok())
         return false;
-    QList<QVariant> floorFirst;
+    QStringList floorFirst;
     qint64 floorCount = 0;
-    const auto [openUs, openFloorUs] = bench::alternatingMedians(
+    const auto [openUs, openFloorUs] = sidesAlternating(
         runs,
         [&] {
             subject->setCurrentIndex(0);
             subject->setCurrentIndex(lines);
         },
-        [&] { floorCount = floor.run({}, &floorFirst); });
-    if (shownCount(*window) != floorCount || firstColumn(*window) != floorFirst) {
-        out() << "the window and the floor differ: " << shownCount(*window) << " / " << floorCount << Qt::endl;
+        [&] { floorCount = floor.run({}, &floorFirst, amountAt); });
+    if (!sameRows(*window, floorCount, floorFirst))
         return false;
-    }
     out() << "  the first opening took " << firstMs << " ms; memory " << before << " MB before, " << opened
           << " MB with the subject open" << Qt::endl;
     report("universal query, the subject of charge lines opened", int(floorCount), openUs, openFloorUs, 1.2);
 
-    // A condition: the major category "西药".
+    // A condition: the major category "西药", the lines of that category from
+    // the catalogue through the lines' item index.
     const int category = window->ZiDuanMing.indexOf(QStringLiteral("LB_3MDLB"));
     const int amount = window->ZiDuanMing.indexOf(QStringLiteral("XJJE"));
-    if (category < 0 || amount < 0 || !window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药")))
+    if (category < 0 || amount != amountAt
+        || !window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药")))
         return false;
-    const QString categoryJoin = lineJoin + QStringLiteral(" LEFT JOIN G_3MMX F ON B.MLSN = F.MLSN WHERE F.LB_3MDLB = ?");
-    UniversalFloor conditioned(window->ZuiHouYuJu(), QStringLiteral("SELECT COUNT(*) ") + categoryJoin);
+    const QString categoryJoin = QStringLiteral("FROM G_3MMX F INNER JOIN G_AE23_A2 B ON B.MLSN = F.MLSN INNER JOIN "
+                                                "G_AE23_A1 A ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO");
+    const QString categoryWhere = QStringLiteral(" WHERE F.LB_3MDLB = ?");
+    UniversalFloor conditioned(lineRows(categoryJoin) + categoryWhere,
+                               QStringLiteral("SELECT COUNT(*) ") + categoryJoin + categoryWhere);
     if (!conditioned.ok())
         return false;
-    const QVariantList values = window->ZuiHouZhi();
-    const auto [conditionUs, conditionFloorUs] = bench::alternatingMedians(
+    const QVariantList values{QStringLiteral("西药")};
+    const auto [conditionUs, conditionFloorUs] = sidesAlternating(
         runs, [&] { window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药")); },
-        [&] { floorCount = conditioned.run(values, &floorFirst); });
-    if (shownCount(*window) != floorCount || firstColumn(*window) != floorFirst) {
-        out() << "the window and the floor differ: " << shownCount(*window) << " / " << floorCount << Qt::endl;
+        [&] { floorCount = conditioned.run(values, &floorFirst, amountAt); });
+    if (!sameRows(*window, floorCount, floorFirst))
         return false;
-    }
     report("  the same with a condition on the category", int(floorCount), conditionUs, conditionFloorUs, 1.2);
 
-    // The sum of the amounts: the exact amounts added on the server, rounded once.
+    // The sum of the amounts: the rows' shares, counted and added in one pass.
     table->setCurrentIndex(window->MoXing->index(0, amount));
     auto* sum = child<QAction>(window.get(), "action_CaculSum");
     auto* clear = child<QAction>(window.get(), "action_ClearAllTotal");
-    Floor sumFloor(QStringLiteral("SELECT CAST(ROUND(SUM(B.DJ_K2 * B.SL), 2) * 100 AS BIGINT) ") + categoryJoin);
+    Floor sumFloor(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + QLatin1String(kShare) + QStringLiteral(") * 100 AS BIGINT) ")
+                   + categoryJoin + categoryWhere);
+    if (!sumFloor.ok())
+        return false;
     qint64 floorCents = 0;
-    const auto [sumUs, sumFloorUs] = bench::alternatingMedians(
-        runs,
-        [&] {
-            clear->trigger();
-            sum->trigger();
-        },
-        [&] { sumFloor.run({}, values, [&](const QSqlQuery& q) { floorCents = q.value(0).toLongLong(); }); });
+    qint64 sumCount = 0;
+    // A total is read once for the result shown: before each of the
+    // window's runs the condition is set again (its count and first rows,
+    // not timed).
+    QList<double> sumTimes, sumFloorTimes;
+    for (int i = 0; i < runs; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            if ((side == 0) == (i % 2 == 0)) {
+                window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药"));
+                table->setCurrentIndex(window->MoXing->index(0, amount));
+                QElapsedTimer t;
+                t.start();
+                clear->trigger();
+                sum->trigger();
+                sumTimes << t.nsecsElapsed() / 1000.0;
+            } else {
+                QElapsedTimer t;
+                t.start();
+                sumFloor.run({}, values, [&](const QSqlQuery& q) {
+                    sumCount = q.value(0).toLongLong();
+                    floorCents = q.value(1).toLongLong();
+                });
+                sumFloorTimes << t.nsecsElapsed() / 1000.0;
+            }
+        }
+    }
+    std::sort(sumTimes.begin(), sumTimes.end());
+    std::sort(sumFloorTimes.begin(), sumFloorTimes.end());
+    const double sumUs = sumTimes.at(runs / 2);
+    const double sumFloorUs = sumFloorTimes.at(runs / 2);
     const QString label = window->findChild<QLabel*>(QStringLiteral("label_CalcResult"))->text();
-    if (!label.endsWith(jine::wenBen(floorCents))) {
-        out() << "the sums differ: " << label << " / " << jine::wenBen(floorCents) << Qt::endl;
+    if (!label.endsWith(QLatin1Char(' ') + jine::wenBen(floorCents)) || sumCount != floorCount) {
+        out() << "the sums differ: " << label << " / " << jine::wenBen(floorCents) << ", " << sumCount << " rows"
+              << Qt::endl;
         return false;
     }
     report("  the sum of the amounts", int(floorCount), sumUs, sumFloorUs, 1.2);
@@ -403,18 +539,32 @@ bool universalQuery(TDengLuHuiHua& login, int runs)
         out() << "no sort: " << window.ZuiHouYuJu() << Qt::endl;
         return false;
     }
-    const QString sql = window.ZuiHouYuJu();
-    UniversalFloor floor(sql, QStringLiteral("SELECT COUNT(*) ") + sql.left(sql.indexOf(QLatin1String(" ORDER BY "))).mid(9));
+    // The same rows as a direct program reads them, the slip and line
+    // deciding between equal amounts on both sides.
+    const QString join = QStringLiteral("FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
+                                        "B.SHOUFEIDANJUHAO INNER JOIN G_3MMX F ON B.MLSN = F.MLSN WHERE "
+                                        "A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ? AND F.LB_3MDLB = ? AND B.SL > ?");
+    UniversalFloor floor(lineRows(join.left(join.indexOf(QLatin1String(" WHERE "))))
+                             + join.mid(join.indexOf(QLatin1String(" WHERE ")))
+                             + QStringLiteral(" ORDER BY XJJE DESC, A.SHOUFEIDANJUHAO, B.MLSN"),
+                         QStringLiteral("SELECT COUNT(*) ") + join);
     if (!floor.ok())
         return false;
     const QVariantList values = window.ZuiHouZhi();
-    QList<QVariant> floorFirst;
+    QStringList floorFirst;
     qint64 floorCount = 0;
     // Each run builds the quantity condition again and runs the query.
-    const auto [windowUs, floorUs] = bench::alternatingMedians(
+    const auto [windowUs, floorUs] = sidesAlternating(
         runs, [&] { window.SheZhiTiaoJian(quantity, TWanNengBiJiao::DaYu, 1); },
-        [&] { floorCount = floor.run(values, &floorFirst); });
-    if (shownCount(window) != floorCount || firstColumn(window) != floorFirst || window.MoXing->lastError().isValid()) {
+        [&] { floorCount = floor.run(values, &floorFirst, 16); });
+    // The amounts in the order both read them.
+    QStringList shown = firstRows(window);
+    auto amounts = [](QStringList rows) {
+        for (QString& row : rows)
+            row = row.section(QLatin1Char('/'), 2);
+        return rows;
+    };
+    if (shownCount(window) != floorCount || amounts(shown) != amounts(floorFirst) || window.MoXing->lastError().isValid()) {
         out() << "the window and the floor differ: " << shownCount(window) << " / " << floorCount << Qt::endl;
         return false;
     }

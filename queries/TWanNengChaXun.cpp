@@ -79,15 +79,23 @@ QString TWanNengChaXun::keMuYuJu(const QString& select, const QString& where, co
     const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
     if (m_KeMu < 0 || m_KeMu >= all.size())
         return QString();
-    return WanNengChaXun_JianHuaYuJu(all.at(m_KeMu), names, select) + where;
+    return WanNengChaXun_JianHuaYuJu(all.at(m_KeMu), names, select, where.isEmpty() ? QStringList() : m_XianShiNeiLian,
+                                     where);
 }
 
-bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, const QString& orderBy, QString* error)
+bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, const QString& orderBy,
+                             const QStringList& neiLian, QString* error)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    const QString sql = JiChuSQL + where + orderBy;
+    const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
+    const QStringList inner = where.isEmpty() ? QStringList() : neiLian;
+    const QString sql =
+        (m_KeMu >= 0 && m_KeMu < all.size() ? WanNengChaXun_YuJu(all.at(m_KeMu), inner, where) : JiChuSQL + where)
+        + orderBy;
     m_ZuiHouYuJu = sql;
     m_ZuiHouZhi = values;
+    m_HeJi = HeJiJieGuo();
+    m_XianShiNeiLian = inner;
     auto fail = [&](const QSqlQuery& q) {
         if (error)
             *error = q.lastError().text();
@@ -152,9 +160,13 @@ void TWanNengChaXun::ZhiXingTiaoJianChaXun()
     QVariantList values;
     const bool bingQie = ui->action_ConditionLink_And->isChecked();
     bool first = true;
+    QStringList neiLian;
     for (int i = 0; i < TiaoJianSQL.size(); ++i) {
         if (TiaoJianSQL.at(i) == WanNeng_Wu)
             continue;
+        // Every condition keeps no row where its column is empty: linked
+        // with AND, each of them leaves out the rows a left join adds empty.
+        neiLian << ZiDuanMing.value(i);
         if (first) {
             where += QStringLiteral(" WHERE ( ") + TiaoJianSQL.at(i) + QStringLiteral(" ) ");
             miaoShu += QStringLiteral(" [") + TiaoJianWenBen.at(i) + QStringLiteral(" ]");
@@ -174,11 +186,14 @@ void TWanNengChaXun::ZhiXingTiaoJianChaXun()
         orderBy += (orderBy.isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(" , ")) + term;
     }
 
+    if (!bingQie && neiLian.size() > 1)
+        neiLian.clear();
+
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const bool ok = YunXing(where, values, orderBy, &error);
+    const bool ok = YunXing(where, values, orderBy, neiLian, &error);
     if (!ok && !JiChuSQL.isEmpty())
-        YunXing(QString(), {}, QString(), nullptr);
+        YunXing(QString(), {}, QString(), {}, nullptr);
     QApplication::restoreOverrideCursor();
     if (!ok) {
         Glo_TiShi_CuoWu(tr("建立的查询条件错误,本次查询无效,系统将打开全部资料表!建议取消全部条件重新开始查询."), error,
@@ -244,7 +259,7 @@ void TWanNengChaXun::ZhiXingKeMuChaXun(const QString& title)
     SheZhiBiaoTi(title);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const bool ok = YunXing(QString(), {}, QString(), &error);
+    const bool ok = YunXing(QString(), {}, QString(), {}, &error);
     ZiDuanMing.clear();
     const QSqlRecord record = MoXing->record();
     for (int i = 0; i < record.count(); ++i)
@@ -475,39 +490,52 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     const TWanNengLeiXing leiXing = lieLeiXing(k);
     if (leiXing != TWanNengLeiXing::ZhengShu && leiXing != TWanNengLeiXing::XiaoShu)
         return;
-    // Every figure is added up exactly on the server, over every row of the
-    // result; a money column's total, average and extremes are then rounded
-    // once to whole cents, half away from zero.
+    // Every figure is added up on the server, over every row of the result,
+    // as the list shows it: a figure shown with decimals at those decimals
+    // (a money column's rows in whole cents), so the rows shown add up to
+    // the total shown. Count, sum and extremes come from one pass, kept for
+    // the column's other totals until the result changes.
     const QString geShi = k < LieShuXing.size() && LieShuXing.at(k).XianShiLeiXing == TBiaoGeLieDaiLi::ShuZi
                               ? LieShuXing.at(k).GeShi
                               : QString();
     const bool jinE = geShi == QLatin1String("%0.2f") || geShi == QLatin1String("%.2f");
     const bool zhengShu = leiXing == TWanNengLeiXing::ZhengShu;
-    QString name = ZiDuanMing.at(k);
-    name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    // An empty cell counts 0.
-    const QString v = QStringLiteral("COALESCE(\"%1\", 0)").arg(name);
-    const QString function = heJi == HeJi::ZuiDa ? QStringLiteral("MAX") : heJi == HeJi::ZuiXiao ? QStringLiteral("MIN")
-                                                                                                : QStringLiteral("SUM");
-    QString aggregate = function + QLatin1Char('(') + v + QLatin1Char(')');
-    if (!zhengShu)
-        aggregate = QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(aggregate);
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    QSqlQuery q(dm->LianJie());
-    q.setForwardOnly(true);
-    bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(QStringLiteral("COUNT(*), ") + aggregate, m_XianShiTiaoJian, ZiDuanMing.at(k)));
-    for (const QVariant& value : std::as_const(m_XianShiZhi))
-        q.addBindValue(value);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ok = ok && q.exec() && q.next();
-    QApplication::restoreOverrideCursor();
-    if (!ok) {
-        Glo_TiShi_CuoWu(tr("统计失败,数据库没有返回结果。"), q.lastError().text(), this);
-        return;
+    const int xiaoShu = WanNengChaXun_XianShiXiaoShu(LieShuXing.value(k));
+    if (m_HeJi.Lie != k) {
+        QString name = ZiDuanMing.at(k);
+        name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        // An empty cell counts 0.
+        QString v = QStringLiteral("COALESCE(\"%1\", 0)").arg(name);
+        if (!zhengShu && xiaoShu >= 0)
+            v = QStringLiteral("ROUND(%1, %2)").arg(v).arg(xiaoShu);
+        QString select = QStringLiteral("COUNT(*)");
+        for (const char* function : {"SUM", "MAX", "MIN"}) {
+            const QString aggregate = QLatin1String(function) + QLatin1Char('(') + v + QLatin1Char(')');
+            select += QStringLiteral(", ")
+                      + (zhengShu ? aggregate : QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(aggregate));
+        }
+        TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+        QSqlQuery q(dm->LianJie());
+        q.setForwardOnly(true);
+        bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(select, m_XianShiTiaoJian, ZiDuanMing.at(k)));
+        for (const QVariant& value : std::as_const(m_XianShiZhi))
+            q.addBindValue(value);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ok = ok && q.exec() && q.next();
+        QApplication::restoreOverrideCursor();
+        if (!ok) {
+            Glo_TiShi_CuoWu(tr("统计失败,数据库没有返回结果。"), q.lastError().text(), this);
+            return;
+        }
+        m_HeJi.Lie = k;
+        m_HeJi.HangShu = q.value(0).toLongLong();
+        m_HeJi.LeiJia = q.value(1);
+        m_HeJi.ZuiDa = q.value(2);
+        m_HeJi.ZuiXiao = q.value(3);
+        q.finish();
     }
-    const qint64 rows = q.value(0).toLongLong();
-    const QVariant value = q.value(1);
-    q.finish();
+    const qint64 rows = m_HeJi.HangShu;
+    const QVariant value = heJi == HeJi::ZuiDa ? m_HeJi.ZuiDa : heJi == HeJi::ZuiXiao ? m_HeJi.ZuiXiao : m_HeJi.LeiJia;
     if (rows == 0)
         return;
     QString text;
@@ -521,7 +549,6 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     } else if (jinE) {
         text = jine::wenBen(WanNengChaXun_JinEFen(value.toString(), heJi == HeJi::PingJun ? rows : 1));
     } else {
-        const int xiaoShu = WanNengChaXun_XianShiXiaoShu(LieShuXing.value(k));
         QString exact = value.toString();
         if (heJi == HeJi::PingJun)
             exact = QString::number(exact.toDouble() / double(rows), 'f', QLocale::FloatingPointShortest);

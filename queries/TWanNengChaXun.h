@@ -76,10 +76,12 @@ private:
     // into the model, its first rows at once and the rest as the list is
     // scrolled, and counts its rows on the server; false on a database error
     // (reason in *error).
-    bool YunXing(const QString& where, const QVariantList& values, const QString& orderBy, QString* error);
+    // neiLian: the columns whose conditions keep no row where they are empty.
+    bool YunXing(const QString& where, const QVariantList& values, const QString& orderBy, const QStringList& neiLian,
+                 QString* error);
     // "SELECT select" over the subject's rows that the conditions `where`
-    // keep, with `where` appended; the subject read only as far as the
-    // conditions and the column `lie` need it.
+    // keep; the subject read only as far as the conditions and the column
+    // `lie` need it.
     QString keMuYuJu(const QString& select, const QString& where, const QString& lie = QString()) const;
     // The sort key of column k: its name, or the start of a text section.
     QString paiXuJian(int k) const;
@@ -111,6 +113,16 @@ private:
     // The result shown: its conditions with their values, and its row count.
     QString m_XianShiTiaoJian;
     QVariantList m_XianShiZhi;
+    QStringList m_XianShiNeiLian;
+    // A column's count, sum, largest and smallest value over the result
+    // shown, read in one pass when the first of its totals is asked.
+    struct HeJiJieGuo
+    {
+        int Lie = -1;
+        qint64 HangShu = 0;
+        QVariant LeiJia, ZuiDa, ZuiXiao;
+    };
+    HeJiJieGuo m_HeJi;
     qint64 m_HangShu = 0;
     // The text sections (text BLOBs) among the result's columns.
     QList<int> m_WenBenLie;

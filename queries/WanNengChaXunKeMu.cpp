@@ -16,7 +16,7 @@ namespace {
 // (the kinds of TBiaoGeLieDaiLi; 5: a stored word, shown in the interface's script).
 struct WanNengLie
 {
-    const char* XiangMu;
+    QString XiangMu;
     const char* BiaoTi;
     int LeiXing;
     const char* GeShi;
@@ -28,13 +28,64 @@ const char* const WN_J2 = "%0.2f";
 const char* const WN_J3 = "%0.3f";
 const char* const WN_J1 = "%0.1f";
 
+// A document's line amount as the line's share in cents of the document's
+// total (docs/money.md): the lines added up exactly in the document's line
+// order, each line the rounded running sum less the rounded sum before it,
+// so the lines add up to their total rounded once and the same line shows
+// the same cents wherever it is listed or printed. `jinE` is the line's
+// amount over the table alias %1 (`bie` in the subject, a private alias in
+// the sum of the lines before it); `jianE`, when given, an amount whose share
+// is taken off (the list less the executed price: the line's discount, which
+// adds up to the document's). `biao` holds the lines, `danJu` names the
+// document, `hang` orders its lines; `zu` narrows the lines that share one
+// total (over %1 and %2).
+// A line of whole cents needs no sum: cents added to a running sum that is
+// never negative (a document's amounts are never negative) move its rounding
+// by exactly those cents. Only lines with thousandths read the lines before
+// them, through the document's key and line order.
+QString wanNengFenE(const QString& name, const QString& bie, const QString& jinE, const QString& jianE,
+                    const QString& biao, const QString& danJu, const QString& hang, const QString& zu = QString())
+{
+    const QString x = QStringLiteral("WN_X");
+    QStringList amounts{jinE};
+    if (!jianE.isEmpty())
+        amounts << jianE;
+    QStringList whole, direct, share;
+    for (int i = 0; i < amounts.size(); ++i) {
+        const QString own = QLatin1Char('(') + amounts.at(i).arg(bie) + QLatin1Char(')');
+        const QString before = QStringLiteral("COALESCE(SUM(%1), 0)").arg(amounts.at(i).arg(x));
+        whole << QStringLiteral("%1 = ROUND(%1, 2) AND %1 >= 0").arg(own);
+        direct << own;
+        share << QStringLiteral("ROUND(%1 + %2, 2) - ROUND(%1, 2)").arg(before, own);
+    }
+    QString where = QStringLiteral("%1.%3 = %2.%3 AND %1.%4 < %2.%4").arg(x, bie, danJu, hang);
+    if (!zu.isEmpty())
+        where += QStringLiteral(" AND ") + zu.arg(x, bie);
+    const QString minus = QStringLiteral(" - ");
+    const QString joinShares = share.size() > 1 ? share.at(0) + QStringLiteral(" - (") + share.at(1) + QLatin1Char(')')
+                                                : share.at(0);
+    return QStringLiteral("CAST(CASE WHEN %1 THEN %2 ELSE (SELECT %3 FROM %4 %5 WHERE %6) END AS NUMERIC(18,2)) AS %7")
+        .arg(whole.join(QStringLiteral(" AND ")), direct.join(minus), joinShares, biao, x, where, name);
+}
+
+// An order's own lines and its self-supplied ones share no total: the
+// order's amount leaves the self-supplied ones out.
+const QString WN_ZIBEI = QStringLiteral("(%1.SHIFOUZIBEI IS FALSE) = (%2.SHIFOUZIBEI IS FALSE)");
+
+// The lines of a charge slip.
+QString wanNengShouFeiFenE(const QString& name, const QString& jinE, const QString& jianE = QString())
+{
+    return wanNengFenE(name, QStringLiteral("B"), jinE, jianE, QStringLiteral("G_AE23_A2"),
+                       QStringLiteral("SHOUFEIDANJUHAO"), QStringLiteral("MINGXIJILUSN"));
+}
+
 TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanNengLie> lie, const char* from)
 {
     TWanNengChaXunKeMu keMu;
     keMu.MingCheng = mingCheng;
     QStringList items;
     for (const WanNengLie& l : lie) {
-        items << QString::fromUtf8(l.XiangMu);
+        items << l.XiangMu;
         keMu.LieShuXing << Glo_BiaoGeLie(QCoreApplication::translate("TWanNengChaXun", l.BiaoTi), l.LeiXing,
                                          l.GeShi ? QString::fromLatin1(l.GeShi) : QString());
     }
@@ -164,8 +215,11 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
                         {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
                         {"B.DJ_K2", QT_TRANSLATE_NOOP("TWanNengChaXun", "单价"), 3, WN_J3},
-                        {"(B.DJ_K2 * B.SL) AS XJJE", QT_TRANSLATE_NOOP("TWanNengChaXun", "小计金额"), 3, WN_J2},
-                        {"( (B.DJ_K1-B.DJ_K2) * B.SL) AS YHJE", QT_TRANSLATE_NOOP("TWanNengChaXun", "已优惠"), 3, WN_J2},
+                        {wanNengShouFeiFenE(QStringLiteral("XJJE"), QStringLiteral("%1.DJ_K2 * %1.SL")),
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "小计金额"), 3, WN_J2},
+                        {wanNengShouFeiFenE(QStringLiteral("YHJE"), QStringLiteral("%1.DJ_K1 * %1.SL"),
+                                            QStringLiteral("%1.DJ_K2 * %1.SL")),
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "已优惠"), 3, WN_J2},
                         {"C.USERNAME AS YISHENGMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单医生"), 0, nullptr},
                         {"D.USERNAME AS SHOUFEIYUANMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费员"), 0, nullptr},
                         {"E.DEPTNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单科室"), 0, nullptr}},
@@ -244,9 +298,15 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"N.YBLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保"), 5, nullptr},
                         {"N.YONGFA", QT_TRANSLATE_NOOP("TWanNengChaXun", "用法"), 0, nullptr},
                         {"N.YONGLIANG * N.PINDU * N.TIANSHU  AS SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "总用量"), 0, nullptr},
-                        {"(N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K2) AS JINE_K2",
+                        {wanNengFenE(QStringLiteral("JINE_K2"), QStringLiteral("N"),
+                                     QStringLiteral("%1.YONGLIANG * %1.PINDU * %1.TIANSHU * %1.DANJIA_K2"), QString(),
+                                     QStringLiteral("G_YIZHU_A2"), QStringLiteral("YIZHUJILUSN"),
+                                     QStringLiteral("MINGXIJILUSN"), WN_ZIBEI),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "优惠后"), 3, WN_J2},
-                        {"(N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K1) AS JINE_K1",
+                        {wanNengFenE(QStringLiteral("JINE_K1"), QStringLiteral("N"),
+                                     QStringLiteral("%1.YONGLIANG * %1.PINDU * %1.TIANSHU * %1.DANJIA_K1"), QString(),
+                                     QStringLiteral("G_YIZHU_A2"), QStringLiteral("YIZHUJILUSN"),
+                                     QStringLiteral("MINGXIJILUSN"), WN_ZIBEI),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "优惠前"), 3, WN_J2}},
                        "FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = N.YIZHUJILUSN"
                        " LEFT JOIN G_JCXXB C ON M.BINGRENSN = C.AAC001 LEFT JOIN G_AE01_A1 D ON M.YIZHUZHESN=D.USERSN");
@@ -264,7 +324,10 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.SHENGYUSHULIANG", QT_TRANSLATE_NOOP("TWanNengChaXun", "剩余量"), 0, nullptr},
                         {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
                         {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
-                        {"B.RUKUSHULIANG * B.JJ AS RKXJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "入库小计"), 3, WN_J2},
+                        {wanNengFenE(QStringLiteral("RKXJ"), QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ"),
+                                     QString(), QStringLiteral("G_KC_R2"), QStringLiteral("RUKUDANJUHAO"),
+                                     QStringLiteral("MINGXIJILUSN")),
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "入库小计"), 3, WN_J2},
                         {"B.CHANPINPIHAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "批号"), 0, nullptr},
                         {"B.SHENGCHANRIQI", QT_TRANSLATE_NOOP("TWanNengChaXun", "生产日期"), 2, WN_RQ},
                         {"B.YOUXIAORIQI", QT_TRANSLATE_NOOP("TWanNengChaXun", "有效日期"), 2, WN_RQ},
@@ -291,7 +354,10 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
                         {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
                         {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
-                        {"B.SL*B.SJ AS XJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "小计"), 3, WN_J2},
+                        {wanNengFenE(QStringLiteral("XJ"), QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ"), QString(),
+                                     QStringLiteral("G_KC_C2"), QStringLiteral("CHUKUDANJUHAO"),
+                                     QStringLiteral("MINGXIJILUSN")),
+                         QT_TRANSLATE_NOOP("TWanNengChaXun", "小计"), 3, WN_J2},
                         {"B.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},
                         {"B.YBLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保"), 5, nullptr},
                         {"C.USERNAME", QT_TRANSLATE_NOOP("TWanNengChaXun", "操作员"), 0, nullptr},
@@ -379,11 +445,64 @@ QString WanNengChaXun_XiaoShuWenBen(double value)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select)
+namespace {
+
+// A select item's expression: what stands before its AS.
+QString wanNengBiaoDaShi(const QString& item)
+{
+    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+    return QLatin1Char('(') + (as >= 0 ? item.left(as) : item).trimmed() + QLatin1Char(')');
+}
+
+// The conditions " WHERE ..." over the result's quoted column names as
+// conditions over the subject's own expressions, for the inner SELECT: there
+// the engine joins by them (a derived table that computes a column by a
+// sub-select is joined as it is written, its conditions applied afterwards).
+// Empty when a name is no column of the subject.
+QString wanNengNeiTiaoJian(const TWanNengChaXunKeMu& keMu, const QString& where)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
+    static const QString prefix = QStringLiteral(" WHERE ");
+    if (!where.startsWith(prefix))
+        return QString();
+    QString out;
+    qsizetype last = prefix.size();
+    for (auto it = quoted.globalMatch(where, prefix.size()); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        QString expression;
+        for (const QString& item : keMu.XiangMu) {
+            if (wanNengXiangMuMing(item) == name) {
+                expression = wanNengBiaoDaShi(item);
+                break;
+            }
+        }
+        if (expression.isEmpty())
+            return QString();
+        out += where.mid(last, m.capturedStart() - last) + expression;
+        last = m.capturedEnd();
+    }
+    return out + where.mid(last);
+}
+
+// Whether `text` closes no parenthesis it did not open.
+bool wanNengKuoHaoPingHeng(const QString& text)
+{
+    int depth = 0;
+    for (const QChar c : text) {
+        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, const QString& select,
+                    const QStringList& neiLian, const QString& whereText)
 {
     QStringList items;
     for (const QString& item : keMu.XiangMu) {
-        if (lieMing.contains(wanNengXiangMuMing(item), Qt::CaseInsensitive))
+        if (!lieMing || lieMing->contains(wanNengXiangMuMing(item), Qt::CaseInsensitive))
             items << item;
     }
     if (items.isEmpty())
@@ -391,16 +510,42 @@ QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringL
     // The FROM part as its base and its left joins; a WHERE after the last
     // join belongs to the base.
     static const QString zuo = QStringLiteral(" LEFT JOIN ");
+    static const QString nei = QStringLiteral(" INNER JOIN ");
     QStringList parts = keMu.From.split(zuo);
     QString tail;
-    const int where = parts.last().indexOf(QLatin1String(" WHERE "));
-    if (parts.size() > 1 && where >= 0) {
+    const int where = parts.last().lastIndexOf(QLatin1String(" WHERE "));
+    if (where >= 0 && wanNengKuoHaoPingHeng(parts.last().mid(where))) {
         tail = parts.last().mid(where);
         parts.last().truncate(where);
     }
+    // The operator's conditions join the subject's own filter inside.
+    const QString inside = wanNengNeiTiaoJian(keMu, whereText);
+    QString outside = whereText;
+    if (!inside.isEmpty()) {
+        tail = tail.isEmpty() ? QStringLiteral(" WHERE ") + inside
+                              : tail + QStringLiteral(" AND ( ") + inside + QStringLiteral(" ) ");
+        outside.clear();
+    }
     // A join "TABLE ALIAS ON ..." is on its table's primary key in every
-    // subject; a derived table is always kept.
+    // subject; a derived table "(SELECT ...) ALIAS ON ..." is always kept.
     static const QRegularExpression simple(QStringLiteral("^\\w+ (\\w+) ON [^()]+$"));
+    static const QRegularExpression derived(QStringLiteral("\\) (\\w+) ON [^()]+$"));
+    auto bieMing = [](const QString& part) {
+        QRegularExpressionMatch m = simple.match(part);
+        if (!m.hasMatch())
+            m = derived.match(part);
+        return m.hasMatch() ? m.captured(1).toUpper() : QString();
+    };
+    // The aliases that a column kept by neiLian alone reads.
+    QSet<QString> inner;
+    for (const QString& item : keMu.XiangMu) {
+        if (!neiLian.contains(wanNengXiangMuMing(item), Qt::CaseInsensitive))
+            continue;
+        QSet<QString> read = wanNengBieMing(item);
+        read.remove(QStringLiteral("WN_X"));
+        if (read.size() == 1)
+            inner += *read.cbegin();
+    }
     QList<bool> keep(parts.size(), false);
     QSet<QString> used = wanNengBieMing(items.join(QLatin1Char(' ')) + tail + parts.first());
     for (int i = 1; i < parts.size(); ++i) {
@@ -420,13 +565,52 @@ QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringL
             }
         }
     }
+    // The inner joins come first, right after the base, where the engine
+    // may start from them (a left join before them would fix the order),
+    // each as soon as what its condition reads is joined.
+    QSet<QString> joined = wanNengBieMing(parts.first());
+    QSet<QString> declared;
+    for (int i = 1; i < parts.size(); ++i)
+        declared += bieMing(parts.at(i));
     QString from = parts.first();
+    QList<bool> placed(parts.size(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 1; i < parts.size(); ++i) {
+            const QString alias = bieMing(parts.at(i));
+            if (placed[i] || !keep[i] || !inner.contains(alias))
+                continue;
+            QSet<QString> needs = wanNengBieMing(parts.at(i)) & declared;
+            needs.remove(alias);
+            if (!(needs - joined).isEmpty())
+                continue;
+            from += nei + parts.at(i);
+            joined += alias;
+            placed[i] = true;
+            changed = true;
+        }
+    }
     for (int i = 1; i < parts.size(); ++i) {
-        if (keep[i])
+        if (keep[i] && !placed[i])
             from += zuo + parts.at(i);
     }
     return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + items.join(QStringLiteral(", "))
-           + QLatin1Char(' ') + from + tail + QStringLiteral(") AS TempLib");
+           + QLatin1Char(' ') + from + tail + QStringLiteral(") AS TempLib") + outside;
+}
+
+} // namespace
+
+QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select,
+                                  const QStringList& neiLian, const QString& where)
+{
+    return wanNengYuJu(keMu, &lieMing, select, neiLian, where);
+}
+
+QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where)
+{
+    if (where.isEmpty())
+        return keMu.JiChuSQL;
+    return wanNengYuJu(keMu, nullptr, QStringLiteral("*"), neiLian, where);
 }
 
 int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie)

@@ -23,8 +23,17 @@ const QList<TWanNengChaXunKeMu>& WanNengChaXun_KeMu();
 // (result names) in its inner SELECT, and without the left joins on a primary
 // key that none of them reads: such a join neither adds nor drops a row, so a
 // count, sum or extreme over it is that of the whole subject, read with less
-// work.
-QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select);
+// work. neiLian names the columns whose conditions keep no row where they
+// are empty (every condition of the builders, when they are linked with AND):
+// a left join that only such a column reads is an inner join then, joined
+// first, which the engine may start from (the lines of a category from the
+// catalogue). `where` (" WHERE ..." over the result's quoted names) filters
+// the rows; it is applied inside, over the subject's own expressions.
+QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select,
+                                  const QStringList& neiLian = QStringList(), const QString& where = QString());
+// The subject's whole result ("SELECT * ...") filtered by `where`, the joins
+// of neiLian inner as above; the base query itself without conditions.
+QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where);
 
 // What an operator's condition on one column becomes: a fragment with ?
 // placeholders, the values bound to them in order, and the readable text.

@@ -27,11 +27,14 @@
 #include "TYiZhuDanChaXunTongJi.h"
 #include "TYiZhuShuXie.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -125,6 +128,22 @@ QString jbHeJi(QWidget* window, const QString& name)
         return label->text();
     auto* field = window->findChild<QLineEdit*>(name);
     return field ? field->text() : QString();
+}
+
+// The universal query's rows of a document's lines: each line its share of
+// the document's total, in line order (key: item number).
+QMap<QString, qint64> jbWanNengFenE(const QList<JbAnLi>& anLi, bool cost)
+{
+    QMap<QString, qint64> out;
+    for (const JbAnLi& a : anLi) {
+        QList<qint64> hao;
+        for (const JbHang& h : a.hang)
+            hao << h.sl * (cost ? h.jj : h.sj);
+        const QList<qint64> fen = jine::hangFen(hao);
+        for (int i = 0; i < a.hang.size(); ++i)
+            out.insert(QString::number(a.hang.at(i).mlsn), fen.at(i));
+    }
+    return out;
 }
 
 } // namespace
@@ -436,13 +455,13 @@ QWidget* TestJinEBiao::open(const QString& window)
         w = new TYiZhuDanChaXunTongJi(&m_login);
         run = window == QLatin1String("order statistics") ? QStringLiteral("pushButton_YiZhuDan_ChaXun")
                                                           : QStringLiteral("pushButton_MingXi_ChaXun");
-    } else if (window == QLatin1String("universal query")) {
+    } else if (window.startsWith(QLatin1String("universal query: "))) {
         auto* u = new TWanNengChaXun(&m_login);
         m_window = u;
         u->setAttribute(Qt::WA_DeleteOnClose, false);
         u->show();
         auto* subject = u->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"));
-        subject->setCurrentIndex(subject->findText(QStringLiteral("药材出库明细万能查询")));
+        subject->setCurrentIndex(subject->findText(window.section(QStringLiteral(": "), 1)));
         return u;
     }
     if (!w)
@@ -464,6 +483,14 @@ QJsonArray TestJinEBiao::exported(QWidget* window, const char* button)
 {
     const QString file = m_env->filePath(QStringLiteral("export%1.xls").arg(++m_file));
     registrationtest::Answers answers;
+    // The universal query exports from its context menu.
+    if (auto* action = window->findChild<QAction*>(QLatin1String(button))) {
+        auto* button = new QPushButton(window);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        const bool ok = registrationtest::exportTo(button, file, answers);
+        delete button;
+        return ok ? registrationtest::readBack(m_python, file) : QJsonArray();
+    }
     if (!registrationtest::exportTo(window->findChild<QPushButton*>(QLatin1String(button)), file, answers))
         return {};
     return registrationtest::readBack(m_python, file);
@@ -520,8 +547,23 @@ void TestJinEBiao::listsShowAndAddUp_data()
                                  << "(不含自备)总计 305 项,合计使用数量311,优惠前合计%1元, 优惠后合计%1元, 优惠金额0.00元（收费处"
                                     "可以恢复原价或另行优惠收费,实际收费价以收费单为准）"
                                  << "pushButton_MingXi_DaoChuDianZiBiao";
-    QTest::newRow("universal query") << "universal query" << "tableView_JieGuo" << "MLSN" << "XJ" << "line" << ""
-                                     << "" << "";
+    // The universal query: a document's lines as their shares of its total,
+    // and the sum of a column as the rows shown add up.
+    QTest::newRow("universal query, charge lines")
+        << "universal query: 收费项目明细万能查询" << "tableView_JieGuo" << "MLSN" << "XJJE" << "universal share"
+        << "label_CalcResult" << "统计结果: [小计金额] 累加值 %1" << "action_ExportToExcel";
+    QTest::newRow("universal query, order lines")
+        << "universal query: 门诊处方用药明细万能查询" << "tableView_JieGuo" << "MLSN" << "JINE_K2" << "universal share"
+        << "label_CalcResult" << "统计结果: [优惠后] 累加值 %1" << "action_ExportToExcel";
+    QTest::newRow("universal query, orders")
+        << "universal query: 门诊处方医嘱单万能查询" << "tableView_JieGuo" << "YIZHUJILUSN" << "JINE_K2" << "order"
+        << "label_CalcResult" << "统计结果: [优惠后] 累加值 %1" << "action_ExportToExcel";
+    QTest::newRow("universal query, goods-in lines")
+        << "universal query: 药材入库明细万能查询" << "tableView_JieGuo" << "MLSN" << "RKXJ" << "universal share cost"
+        << "label_CalcResult" << "统计结果: [入库小计] 累加值 %1" << "action_ExportToExcel";
+    QTest::newRow("universal query, goods-out lines")
+        << "universal query: 药材出库明细万能查询" << "tableView_JieGuo" << "MLSN" << "XJ" << "universal share"
+        << "label_CalcResult" << "统计结果: [小计] 累加值 %1" << "action_ExportToExcel";
 }
 
 void TestJinEBiao::listsShowAndAddUp()
@@ -562,6 +604,8 @@ void TestJinEBiao::listsShowAndAddUp()
             expected.insert(QString::number(slip.toInt() + 100000), cents);
     } else if (rows == QLatin1String("order"))
         expected = danJuFen(&JbAnLi::order, false);
+    else if (rows.startsWith(QLatin1String("universal share")))
+        expected = jbWanNengFenE(m_anLi, rows.endsWith(QLatin1String("cost")));
     else if (rows == QLatin1String("profit")) {
         for (const JbAnLi& a : std::as_const(m_anLi)) {
             for (const JbHang& h : a.hang)
@@ -595,6 +639,15 @@ void TestJinEBiao::listsShowAndAddUp()
     if (rows == QLatin1String("share")) {
         QCOMPARE(shown.value(QStringLiteral("7201")), QStringLiteral("0.02"));
         QCOMPARE(shown.value(QStringLiteral("7801")), QStringLiteral("7654321.50"));
+    }
+    if (rows.startsWith(QLatin1String("universal share"))) {
+        // 3.995 is the last of 300 lines: the running 746.005 was 746.01 before it.
+        QCOMPARE(shown.value(QStringLiteral("7201")), QStringLiteral("0.02"));
+        QCOMPARE(shown.value(QStringLiteral("7699")), QStringLiteral("3.99"));
+    }
+    if (window.startsWith(QLatin1String("universal query: "))) {
+        view->setCurrentIndex(view->model()->index(0, qobject_cast<QSqlQueryModel*>(view->model())->record().indexOf(money)));
+        w->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
     }
 
     // The totals add up the rows as shown.

@@ -4,6 +4,7 @@
 #include "TWanNengChaXun.h"
 #include "WanNengChaXunKeMu.h"
 #include "JinE.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "support/TestDatabase.h"
 
@@ -80,6 +81,9 @@ private slots:
     void countsReadOnlyTheJoinsTheirColumnsNeed();
     void refusedConditionSaysWhy();
     void exportHoldsEveryRow();
+    // After the tests that count lines: adds its own documents.
+    void rowsAreSharesOfTheirDocument_data();
+    void rowsAreSharesOfTheirDocument();
     void containsThroughTheMenuAsksAndRuns();
     void freshWindowMenuAndSwitchBack();
     void menuActionOpensANewWindowEachTime();
@@ -567,35 +571,46 @@ void TestWanNengChaXun::longResultReadAsShownCountedAndTotalledOnTheServer()
         for (const char* total : {"action_CaculSum", "action_CaculAvg", "action_CaculMax", "action_CaculMin"})
             m_window->findChild<QAction*>(QLatin1String(total))->trigger();
     }
-    // The totals are those of every row's exact amount, added up and then
-    // rounded once, half away from zero: 0.005 + 0.015 + ... + 2.995 = 450.00,
-    // not the 451.50 of rounding each row first.
+    // Each line shows its share of the slip's total: the lines added up
+    // exactly in their order, each the rounded running sum less the rounded
+    // sum before it (0.005 + 0.015 = 0.02 shows 0.01 and 0.01, not 0.01 and
+    // 0.02). The totals add up the rows as shown: 450.00, what the slip's
+    // lines come to, where rounding each line alone shows rows that add up to
+    // 451.50.
     auto* model = qobject_cast<QSqlQueryModel*>(view->model());
     while (model->canFetchMore())
         model->fetchMore();
     QCOMPARE(model->rowCount(), 300);
+    QList<qint64> executed, list;
+    for (int i = 0; i < 300; ++i) {
+        executed << 5 + 10 * i;
+        list << 5 + 10 * i + 5 * (i % 3 - 1);
+    }
+    const QList<qint64> executedShare = jine::hangFen(executed);
+    const QList<qint64> listShare = jine::hangFen(list);
     QStringList expected;
     for (const char* field : {"XJJE", "YHJE"}) {
         const int c = col(QLatin1String(field));
-        const int scale = model->record().field(c).precision();
-        // Every row at six decimals, exactly.
+        // Rows known by their unit price, 0.005 + 0.01 i.
+        QMap<qint64, QString> rows, want;
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows.insert(jine::hao(model->index(r, col(QStringLiteral("DJ_K2"))).data().toDouble()), shown(view, r, c));
         qint64 sum = 0, best = 0, least = 0;
-        for (int r = 0; r < model->rowCount(); ++r) {
-            jine::XiaoShu x;
-            QVERIFY(jine::duQu(model->index(r, c).data(), scale, &x));
-            qint64 units = x.units;
-            for (int i = x.scale; i < 6; ++i)
-                units *= 10;
-            sum += units;
-            best = r == 0 ? units : std::max(best, units);
-            least = r == 0 ? units : std::min(least, units);
+        for (int i = 0; i < 300; ++i) {
+            const qint64 cents = field == QLatin1String("XJJE") ? executedShare.at(i) : listShare.at(i) - executedShare.at(i);
+            want.insert(executed.at(i), jine::wenBen(cents));
+            sum += cents;
+            best = i == 0 ? cents : std::max(best, cents);
+            least = i == 0 ? cents : std::min(least, cents);
         }
+        QCOMPARE(rows, want);
         const QString h = model->headerData(c, Qt::Horizontal).toString();
-        auto cents = [](qint64 units, qint64 rows) { return jine::wenBen(jine::fenTan(units, 1, rows * 10000)); };
         expected << QStringLiteral(" [%1] 累加值 %2 [%1] 平均值 %3 [%1] 最大值 %4 [%1] 最小值 %5")
-                        .arg(h, cents(sum, 1), cents(sum, 300), cents(best, 1), cents(least, 1));
+                        .arg(h, jine::wenBen(sum), jine::wenBen(jine::fenTan(sum, 1, 300)), jine::wenBen(best),
+                             jine::wenBen(least));
     }
-    QCOMPARE(expected, (QStringList{QStringLiteral(" [小计金额] 累加值 450.00 [小计金额] 平均值 1.50 [小计金额] 最大值 3.00"
+    QCOMPARE(executedShare.mid(0, 6), (QList<qint64>{1, 1, 3, 3, 5, 5}));
+    QCOMPARE(expected, (QStringList{QStringLiteral(" [小计金额] 累加值 450.00 [小计金额] 平均值 1.50 [小计金额] 最大值 2.99"
                                                    " [小计金额] 最小值 0.01"),
                                     QStringLiteral(" [已优惠] 累加值 0.00 [已优惠] 平均值 0.00 [已优惠] 最大值 0.01"
                                                    " [已优惠] 最小值 -0.01")}));
@@ -627,12 +642,26 @@ void TestWanNengChaXun::countsReadOnlyTheJoinsTheirColumnsNeed()
             const QString where = QStringLiteral(" WHERE \"%1\" IS NOT NULL").arg(name);
             const QString reduced = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"));
             QVERIFY2(count(reduced + where) == count(whole + where), qPrintable(reduced + where));
+            // A condition that keeps no empty value makes the column's left
+            // join an inner one, joined first, and is applied inside over
+            // the column's expression: the same rows.
+            const QString inner = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"), {name}, where);
+            QVERIFY2(!inner.endsWith(where), qPrintable(inner));
+            QVERIFY2(count(inner) == count(whole + where), qPrintable(inner));
+            const QString rows = WanNengChaXun_YuJu(subject, {name}, where);
+            QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM (") + rows + QStringLiteral(")")) == count(whole + where),
+                     qPrintable(rows));
         }
     }
     // Charge lines: the count leaves out the joins of the names, the
-    // category and the department.
+    // category and the department; a condition on the category starts from
+    // the catalogue.
     const QString lines = WanNengChaXun_JianHuaYuJu(all.at(3), {QStringLiteral("XJJE")}, QStringLiteral("COUNT(*)"));
     QVERIFY(!lines.contains(QLatin1String("LEFT JOIN")));
+    const QString category = WanNengChaXun_JianHuaYuJu(all.at(3), {QStringLiteral("LB_3MDLB")},
+                                                        QStringLiteral("COUNT(*)"), {QStringLiteral("LB_3MDLB")});
+    QVERIFY2(category.contains(QLatin1String(" INNER JOIN G_3MMX F ON B.MLSN = F.MLSN")), qPrintable(category));
+    QCOMPARE(WanNengChaXun_YuJu(all.at(3), {}, QString()), all.at(3).JiChuSQL);
 }
 
 void TestWanNengChaXun::refusedConditionSaysWhy()
@@ -774,6 +803,117 @@ void TestWanNengChaXun::menuActionOpensANewWindowEachTime()
     delete main;
     Glo_ZhuChuangKou = nullptr;
     qApp->setStyleSheet(QString());
+}
+
+void TestWanNengChaXun::rowsAreSharesOfTheirDocument_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<QStringList>("conditions"); // field, builder, value, ...
+    QTest::addColumn<bool>("either");            // linked with OR
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QStringList>("rows");       // the money column as shown, sorted
+    QTest::addColumn<QString>("sum");
+    const QString eq = QString::number(int(TWanNengBiJiao::DengYu));
+    const QString ge = QString::number(int(TWanNengBiJiao::DaYu));
+    // Lines of 3 x 0.125 = 0.375: slips 95101 and 95102 of one line each,
+    // slip 95103 of three (西药, 草药, 西药) at list price 0.130.
+    QTest::newRow("two slips of one line each: what was charged")
+        << 4 << QStringList{"SHOUFEIDANJUHAO", QString::number(int(TWanNengBiJiao::XiaoYu)), "95103", "MLSN", eq, "7003"}
+        << false << "XJJE" << QStringList{"0.38", "0.38"} << "0.76";
+    QTest::newRow("a slip's three lines") << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "95103"} << false << "XJJE"
+                                          << QStringList{"0.37", "0.38", "0.38"} << "1.13";
+    QTest::newRow("a slip's discount by line") << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "95103"} << false << "YHJE"
+                                               << QStringList{"0.01", "0.01", "0.02"} << "0.04";
+    QTest::newRow("some lines of a slip: their shares") << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "95103", "LB_3MDLB", eq, "西药"}
+                                                        << false << "XJJE" << QStringList{"0.38", "0.38"} << "0.76";
+    QTest::newRow("one category over slips") << 4 << QStringList{"LB_3MDLB", eq, "草药"} << false << "XJJE"
+                                             << QStringList{"0.37", "0.38", "0.38"} << "1.13";
+    // With OR the line of an item no longer in the catalogue stays.
+    QTest::newRow("category or slip") << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "9001", "LB_3MDLB", eq, "草药"} << true
+                                      << "XJJE" << QStringList{"0.37", "0.38", "0.38", "2.50", "3.00"} << "6.63";
+    QTest::newRow("an order's lines, self-supplied apart") << 7 << QStringList{"YIZHUJILUSN", eq, "6003"} << false
+                                                          << "JINE_K2" << QStringList{"0.37", "0.38", "0.38"} << "1.13";
+    QTest::newRow("orders, each rounded once") << 6 << QStringList{"YIZHUJILUSN", ge, "6002"} << false << "JINE_K2"
+                                               << QStringList{"0.38", "0.38", "0.75"} << "1.51";
+    QTest::newRow("a goods-in document's lines") << 8 << QStringList{"RUKUDANJUHAO", eq, "8002"} << false << "RKXJ"
+                                                 << QStringList{"0.37", "0.38"} << "0.75";
+    QTest::newRow("a goods-out document's lines") << 9 << QStringList{"CHUKUDANJUHAO", eq, "8102"} << false << "XJ"
+                                                  << QStringList{"0.37", "0.38"} << "0.75";
+}
+
+void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
+{
+    QFETCH(int, subject);
+    QFETCH(QStringList, conditions);
+    QFETCH(bool, either);
+    QFETCH(QString, money);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, sum);
+    // Documents of lines of 3 x 0.125, each 0.375, the first one's key last.
+    if (clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 95101")).toInt() == 0) {
+        QVERIFY(clinictest::addItem(7003, QStringLiteral("草药"), QStringLiteral("甘草")));
+        QStringList fixture;
+        for (int slip : {95101, 95102, 95103})
+            fixture << QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A1K1, XJ_A1K2, "
+                                      "XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4) VALUES (%1, '2024-03-08 08:00:00', '甲', 0, 0, "
+                                      "0, 0, 0, 0)")
+                           .arg(slip);
+        const QString line = QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, "
+                                            "DJ_K2) VALUES (%1, %2, %3, '品目', 3, %4, 0.125)");
+        fixture << line.arg(95101).arg(1).arg(7003).arg(QStringLiteral("0.125"))
+                << line.arg(95102).arg(1).arg(7003).arg(QStringLiteral("0.125"))
+                << line.arg(95103).arg(3).arg(7002).arg(QStringLiteral("0.130"))
+                << line.arg(95103).arg(1).arg(7001).arg(QStringLiteral("0.130"))
+                << line.arg(95103).arg(2).arg(7003).arg(QStringLiteral("0.130"));
+        // Order 6003: two own lines and a self-supplied one; 6004 and 6005 one line each.
+        const QString order = QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, YIZHUSHIJIAN, BINGRENSN, YIZHUZHESN, "
+                                             "SHOUFEIBIAOZHI) VALUES (%1, '2024-03-08 09:30', 2001, 3, FALSE)");
+        const QString orderLine = QStringLiteral(
+            "INSERT INTO G_YIZHU_A2 (MINGXIJILUSN, YIZHUJILUSN, MLSN, MC, YONGLIANG, PINDU, TIANSHU, DANJIA_K1, "
+            "DANJIA_K2, SHIFOUZIBEI) VALUES (%1, %2, %3, '品目', 3, 1, 1, 0.125, 0.125, %4)");
+        fixture << order.arg(6003) << order.arg(6004) << order.arg(6005)
+                << orderLine.arg(60033).arg(6003).arg(7002).arg(QStringLiteral("TRUE"))
+                << orderLine.arg(60032).arg(6003).arg(7003).arg(QStringLiteral("FALSE"))
+                << orderLine.arg(60031).arg(6003).arg(7001).arg(QStringLiteral("FALSE"))
+                << orderLine.arg(60041).arg(6004).arg(7001).arg(QStringLiteral("FALSE"))
+                << orderLine.arg(60051).arg(6005).arg(7001).arg(QStringLiteral("FALSE"));
+        fixture << QStringLiteral("INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, RUKUDANLEIXING, "
+                                  "DENGJISHIJIAN) VALUES (8002, 1, '2024-02-02 08:00', '普通进货入库', '2024-02-02 08:00')")
+                << QStringLiteral("INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, RUKUSHULIANG, "
+                                  "SHENGYUSHULIANG, JJ, SJ) VALUES (80022, 8002, 7003, '甘草', 3, 3, 0.125, 0.2)")
+                << QStringLiteral("INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, RUKUSHULIANG, "
+                                  "SHENGYUSHULIANG, JJ, SJ) VALUES (80021, 8002, 7001, '基药甲', 3, 3, 0.125, 0.2)")
+                << QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, CAOZUOYUANSN, HUAJIASHIJIAN, CHUKUDANLEIXING) "
+                                  "VALUES (8102, 1, '2024-02-04 08:00', '前台划价销售')")
+                << QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, SJ, JJ) VALUES "
+                                  "(8102, 81022, 7003, '甘草', 3, 0.125, 0.1)")
+                << QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, SJ, JJ) VALUES "
+                                  "(8102, 81021, 7001, '基药甲', 3, 0.125, 0.1)");
+        QVERIFY(queriestest::execAll(fixture));
+    }
+    window(subject);
+    registrationtest::Answers answers;
+    m_window->findChild<QAction*>(either ? "action_ConditionLink_Or" : "action_ConditionLink_And")->setChecked(true);
+    for (int i = 0; i + 2 < conditions.size(); i += 3) {
+        const int c = col(conditions.at(i));
+        const QVariant value = m_window->MoXing->record().field(c).metaType().id() == QMetaType::QString
+                                   ? QVariant(conditions.at(i + 2))
+                                   : QVariant(conditions.at(i + 2).toLongLong());
+        QVERIFY(m_window->SheZhiTiaoJian(c, TWanNengBiJiao(conditions.at(i + 1).toInt()), value));
+    }
+    // The rows as the list shows them; their total as the rows add up, the
+    // same in the sheet the list exports.
+    const int c = col(money);
+    QStringList texts;
+    for (int r = 0; r < table()->model()->rowCount(); ++r)
+        texts << shown(table(), r, c);
+    texts.sort();
+    QCOMPARE(texts, rows);
+    table()->setCurrentIndex(table()->model()->index(0, c));
+    m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
+    const QString h = table()->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [%1] 累加值 %2").arg(h, sum));
+    QCOMPARE(answers.boxes, QStringList());
 }
 
 void TestWanNengChaXun::fitsEveryScreen()
