@@ -511,7 +511,9 @@ void TestGongZuoZhan::eightDesks()
     for (int d = 0; d < 8; ++d) {
         for (const Outcome& o : outcomes[d]) {
             succeeded += o.ok ? 1 : 0;
-            if (o.ms >= limitMs - 500)
+            // Sat out the limit: the wait ended it, so the write failed (a
+            // write that got its rows late on a loaded machine did not).
+            if (!o.ok && o.ms >= limitMs - 500)
                 waitedOut << QStringLiteral("desk %1 %2: %3 ms %4").arg(d).arg(o.what).arg(o.ms).arg(o.why);
         }
     }
