@@ -65,25 +65,39 @@ bool xieWenJian(const QString& path, const QJsonObject& values)
     return file.commit();
 }
 
+// Keeps the secret in the file, an empty one as an empty entry. An entry of
+// the file is newer than the keyring's (a secret the keyring takes leaves
+// the file), so an older keyring entry never comes back over it.
 bool xieRuHouBei(const QString& name, const QString& value)
 {
     QMutexLocker lock(&wenJianSuo());
     const QString path = miyao::HouBeiWenJian();
     QJsonObject values = duWenJian(path);
-    if (value.isEmpty()) {
-        if (!values.contains(name))
-            return true;
-        values.remove(name);
-    } else {
-        values.insert(name, value);
-    }
+    if (values.value(name) == QJsonValue(value))
+        return true;
+    values.insert(name, value);
     return xieWenJian(path, values);
 }
 
-QString duHouBei(const QString& name)
+// The keyring holds the secret now: the file keeps nothing of it.
+bool quChuHouBei(const QString& name)
 {
     QMutexLocker lock(&wenJianSuo());
-    return duWenJian(miyao::HouBeiWenJian()).value(name).toString();
+    const QString path = miyao::HouBeiWenJian();
+    QJsonObject values = duWenJian(path);
+    if (!values.contains(name))
+        return true;
+    values.remove(name);
+    return xieWenJian(path, values);
+}
+
+// Whether the file has an entry of that name (an empty one included).
+bool duHouBei(const QString& name, QString& value)
+{
+    QMutexLocker lock(&wenJianSuo());
+    const QJsonValue entry = duWenJian(miyao::HouBeiWenJian()).value(name);
+    value = entry.toString();
+    return entry.isString();
 }
 
 // Runs a keyring job (made with new), waiting for it at most the limit; a
@@ -155,22 +169,19 @@ QString DuQu(const QString& name, bool* noAnswer)
 {
     if (noAnswer)
         *noAnswer = false;
-    if (YouYaoShiChuan()) {
-        auto* job = new QKeychain::ReadPasswordJob(FuWuMing);
-        job->setKey(name);
-        QString text;
-        const YaoShiChuanJieGuo result = yunXing(job, &text);
-        if (result == YaoShiChuanJieGuo::Hao)
-            return text;
-        if (result == YaoShiChuanJieGuo::MeiDaFu) {
-            const QString kept = duHouBei(name);
-            if (noAnswer && kept.isEmpty())
-                *noAnswer = true;
-            return kept;
-        }
-    }
-    // No keyring, or the secret was kept in the file while none ran.
-    return duHouBei(name);
+    // Kept in the file while no keyring ran or took it: newer than any keyring entry.
+    QString kept;
+    if (duHouBei(name, kept) || !YouYaoShiChuan())
+        return kept;
+    auto* job = new QKeychain::ReadPasswordJob(FuWuMing);
+    job->setKey(name);
+    QString text;
+    const YaoShiChuanJieGuo result = yunXing(job, &text);
+    if (result == YaoShiChuanJieGuo::Hao)
+        return text;
+    if (noAnswer && result == YaoShiChuanJieGuo::MeiDaFu)
+        *noAnswer = true;
+    return QString();
 }
 
 int YaoShiChuanXianShiHaoMiao()
@@ -206,9 +217,11 @@ bool XieRu(const QString& name, const QString& value)
         }
         // In the keyring now: no copy stays behind in the file.
         if (stored)
-            return xieRuHouBei(name, QString());
+            return quChuHouBei(name);
+        // The keyring may still hold an older entry: the file's wins over it, an empty one too.
+        return xieRuHouBei(name, value);
     }
-    return xieRuHouBei(name, value);
+    return value.isEmpty() ? quChuHouBei(name) : xieRuHouBei(name, value);
 }
 
 } // namespace miyao

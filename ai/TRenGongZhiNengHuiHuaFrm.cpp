@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <memory>
 
 TRenGongZhiNengHuiHuaFrm* Glo_RenGongZhiNengHuiHuaFrm_ShiLi = nullptr;
@@ -137,6 +138,18 @@ extern "C" Q_DECL_EXPORT bool clinicai_TiWen(TDengLuHuiHua* login, const QString
     return true;
 }
 
+// What TRenGongZhiNengHuiHuaFrm::JuJue calls once it has loaded this library.
+extern "C" Q_DECL_EXPORT bool clinicai_JuJue(TDengLuHuiHua* login, const QString& reason)
+{
+    if (!Glo_YouQuanXian(login, QuanXian_DiaoYong))
+        return false;
+    if (!Glo_RenGongZhiNengHuiHuaFrm_ShiLi)
+        Glo_RenGongZhiNengHuiHuaFrm_ShiLi = new TRenGongZhiNengHuiHuaFrm(login, Glo_ZhuChuangKou);
+    Glo_RenGongZhiNengHuiHuaFrm_ShiLi->JiHuoXianShi();
+    Glo_RenGongZhiNengHuiHuaFrm_ShiLi->SheZhiZhuangTai(reason);
+    return false;
+}
+
 bool TRenGongZhiNengHuiHuaFrm::faSong()
 {
     const QString key = DangQianFuWuShang();
@@ -183,11 +196,19 @@ void TRenGongZhiNengHuiHuaFrm::on_pushButton_QingKong_clicked()
     // Questions being answered stay, so that their answers still show;
     // the others go (a question not yet begun is then never sent).
     QList<TRenGongZhiNengHuiHuaJiLu>& queue = Glo_RenGongZhiNengHuiHuaDuiLie;
+    const auto notBegun = std::count_if(queue.cbegin(), queue.cend(), [](const TRenGongZhiNengHuiHuaJiLu& r) {
+        return !r.YiHuiDa && !r.YiKaiShi;
+    });
     queue.removeIf([](const TRenGongZhiNengHuiHuaJiLu& r) { return r.YiHuiDa || !r.YiKaiShi; });
     const qsizetype pending = queue.size();
     Glo_RenGongZhiNengHuiHuaSuo.unlock();
+    QStringList said;
+    if (notBegun > 0)
+        said << tr("%1个问题还没有发出,已取消,不会发送").arg(notBegun);
     if (pending > 0)
-        ui->label_ZhuangTai->setText(tr("已清空;%1个问题仍在回答,答案到达后会显示").arg(pending));
+        said << tr("%1个问题仍在回答,答案到达后会显示").arg(pending);
+    if (!said.isEmpty())
+        ui->label_ZhuangTai->setText(tr("已清空;") + said.join(QLatin1Char(';')));
 }
 
 void TRenGongZhiNengHuiHuaFrm::XianShiXinHuiDa()

@@ -36,8 +36,13 @@ public:
                                    const QString& prompt, const QString& chiefComplaint, const QString& history,
                                    const QString& examination, const QString& auxiliary, const QString& syndrome,
                                    const QString& lastSection);
+    // False, with nothing queued, when the prescription text is empty: the
+    // chat window says so.
     static bool TiWen_YiZhu(TDengLuHuiHua* login, const TBingRenDangAn& patient, const QString& prompt,
                             const QString& diagnosis, const QString& prescription);
+    // A question that is not asked: with right 13020, opens or raises the
+    // chat window and says why in its status line. Always false.
+    static bool JuJue(TDengLuHuiHua* login, const QString& reason);
 
     // The question texts the two builders queue.
     static QString MenZhenRiZhiWenTi(const TBingRenDangAn& patient, bool withSyndrome, const QString& prompt,

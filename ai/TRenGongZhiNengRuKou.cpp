@@ -43,6 +43,15 @@ bool TRenGongZhiNengHuiHuaFrm::TiWen(TDengLuHuiHua* login, const QString& provid
     return false;
 }
 
+bool TRenGongZhiNengHuiHuaFrm::JuJue(TDengLuHuiHua* login, const QString& reason)
+{
+    using JuJueRuKou = bool (*)(TDengLuHuiHua*, const QString&);
+    if (const auto juJue = Glo_YanChiKuHanShu<JuJueRuKou>(RenGongZhiNengKu, "clinicai_JuJue"))
+        return juJue(login, reason);
+    shuoMingWeiHeBuNeng(Glo_ZhuChuangKou);
+    return false;
+}
+
 bool TRenGongZhiNengHuiHuaFrm::TiWen_MenZhenRiZhi(TDengLuHuiHua* login, const TBingRenDangAn& patient,
                                                   const bool& withSyndrome, const QString& prompt,
                                                   const QString& chiefComplaint, const QString& history,
@@ -58,6 +67,9 @@ bool TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(TDengLuHuiHua* login, const TBingRenD
                                            const QString& prompt, const QString& diagnosis,
                                            const QString& prescription)
 {
+    if (prescription.trimmed().isEmpty())
+        return JuJue(login, QCoreApplication::translate("TRenGongZhiNengRuKou",
+                                                        "这张医嘱没有处方内容,没有向AI助手提问"));
     return TiWen(login, QString(), YiZhuWenTi(patient, prompt, diagnosis, prescription));
 }
 

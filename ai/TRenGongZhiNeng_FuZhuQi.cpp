@@ -112,6 +112,24 @@ bool zhengShuPeiZhi(const QString& path, QSslConfiguration& ssl, QString& reason
     return true;
 }
 
+// Whether a redirect may be followed: the target passes the rule of the
+// address, and a request that went encrypted never goes on in the clear.
+bool zhuanXiangKeYong(const QUrl& target, bool encrypted, QString& reason)
+{
+    const QString url = target.toString();
+    QString why;
+    if (encrypted && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
+        why = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi",
+                                          "“%1”以http://开头,不加密,而原来的请求是加密的(https://):"
+                                          "调用密匙和病历内容会以明文传送。")
+                  .arg(url);
+    else if (rengongzhineng::DiZhiKeYong(url, &why))
+        return true;
+    reason = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务要求把请求转到另一个地址,已拒绝,没有向那里发送:%1")
+                 .arg(why);
+    return false;
+}
+
 bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QString& url, const QString& key,
               const QString& organisation, const QByteArray& body, QString& text)
 {
@@ -129,6 +147,8 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
         request.setRawHeader("OpenAI-Organization", organisation.toUtf8());
     const int idleMs = g_kongXianHaoMiao.load();
     request.setTransferTimeout(idleMs);
+    // A redirect is followed only to where the address itself could go.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 
     QNetworkAccessManager manager;
     QNetworkReply* reply = verb == "POST" ? manager.post(request, body) : manager.get(request);
@@ -137,6 +157,17 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
         text = chengXuJieShuWenBen();
         return false;
     }
+    QString redirectRefused;
+    bool encrypted = address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [&redirectRefused, &encrypted, reply](const QUrl& to) {
+        const QUrl target = reply->url().resolved(to);
+        if (zhuanXiangKeYong(target, encrypted, redirectRefused)) {
+            encrypted = encrypted || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+            emit reply->redirectAllowed();
+        } else {
+            reply->abort();
+        }
+    });
     QStringList sslErrors;
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&sslErrors](const QList<QSslError>& errors) {
         for (const QSslError& e : errors)
@@ -167,6 +198,9 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
     bool ok = error == QNetworkReply::NoError;
     if (cut) {
         text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务在总时限%1秒内没有答完,已中断。").arg(limitS);
+        ok = false;
+    } else if (!redirectRefused.isEmpty()) {
+        text = redirectRefused;
         ok = false;
     } else if (!sslErrors.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
         text = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务的证书不受信任,已拒绝连接:%1\n如是本诊所自己的服务,请在AI服务接口设置里指定它的证书文件。")

@@ -32,8 +32,8 @@ packages=(
   cups printer-driver-cups-pdf
   # the desktop's keyring for the chat services' keys; the tests' HTTPS chat server makes its certificate with openssl
   qtkeychain-qt6-dev openssl
-  # the Secret Service client the keychain library loads, and a session bus of the keyring test's own
-  libsecret-1-0 dbus-daemon
+  # the Secret Service client the keychain library loads, and a session bus and keyring of the keyring tests' own
+  libsecret-1-0 dbus-daemon gnome-keyring
 )
 
 missing=()

@@ -492,8 +492,7 @@ void TMenZhenJiuZhen_YiZhu::xunWenAI(const QString& prompt, int parts)
     double amount = 0;
     const QString prescription = TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(
         m_DengLuHuiHua, row.value(QStringLiteral("YIZHUJILUSN")).toInt(), false, parts, amount);
-    if (prescription.trimmed().isEmpty())
-        return;
+    // An empty prescription is said in the chat window.
     TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(m_DengLuHuiHua, m_BingRen, prompt,
                                           row.value(QStringLiteral("LINCHUANGZHENDUAN")).toString(), prescription);
 }

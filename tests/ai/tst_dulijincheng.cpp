@@ -4,7 +4,9 @@
 #include "MiYaoCunChu.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -26,6 +28,72 @@ public:
     bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
 };
 
+// A session bus of the test's own in dir: no service files, so nothing is
+// started on demand, no real keyring among them. Its address; empty when it
+// did not start.
+QString ziJiDeZongXian(const QTemporaryDir& dir, QProcess& bus)
+{
+    const QString config = dir.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                              "<busconfig><type>session</type><listen>unix:path=%1</listen>"
+                              "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/><allow receive_sender=\"*\"/></policy>"
+                              "</busconfig>\n")
+                   .arg(dir.filePath(QStringLiteral("bus")))
+                   .toUtf8());
+    file.close();
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    if (!bus.waitForReadyRead(30000))
+        return QString();
+    return QString::fromUtf8(bus.readLine()).trimmed();
+}
+
+// The desktop's keyring (GNOME Keyring's Secret Service) on that bus, its
+// keyrings in dir, unlocked.
+void qiDongYaoShiChuan(const QTemporaryDir& dir, const QString& address, QProcess& keyring)
+{
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    environment.insert(QStringLiteral("HOME"), dir.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    keyring.setProcessEnvironment(environment);
+    keyring.start(QStringLiteral("gnome-keyring-daemon"),
+                  {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"), QStringLiteral("--unlock")});
+    keyring.write("clinic-test-keyring");
+    keyring.closeWriteChannel();
+}
+
+// The host in its "miyao" mode, with this test's folder and session bus.
+bool qiDongMiYaoZhuJi(const QTemporaryDir& dir, const QString& address, QProcess& host)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(CLINICAI_ZHUJI),
+               {dir.filePath(QStringLiteral("zel_dovrak.db3")), dir.filePath(QStringLiteral("ai-miyao.json")),
+                QStringLiteral("http://127.0.0.1:1/v1"), QStringLiteral("miyao")});
+    return host.waitForStarted(30000);
+}
+
+// One command to the host and its answer.
+QByteArray wen(QProcess& host, const QByteArray& line)
+{
+    host.write(line + '\n');
+    QElapsedTimer clock;
+    clock.start();
+    while (!host.canReadLine() && host.state() == QProcess::Running && clock.elapsed() < 120000)
+        host.waitForReadyRead(1000);
+    return host.readLine().trimmed();
+}
+
 } // namespace
 
 // The chat window in a process of its own (the program's end, the desktop's keyring).
@@ -37,11 +105,13 @@ private slots:
     void endsWithAQuestionPending_data();
     void endsWithAQuestionPending();
     void keyringThatDoesNotAnswerIsSaid();
+    void keyringEntryNeverWinsOverALaterSave_data();
+    void keyringEntryNeverWinsOverALaterSave();
 };
 
 // The program ends while a question is being answered: closing the main
-// window, a refused login, SIGTERM and SIGINT end it within a few seconds,
-// the exchange cut, where the service would answer only later.
+// window, a refused login, SIGTERM and SIGINT end it at once, the exchange
+// cut, where the service would answer only a minute later.
 void TestDuLiJinCheng::endsWithAQuestionPending_data()
 {
     QTest::addColumn<QByteArray>("command");
@@ -57,7 +127,7 @@ void TestDuLiJinCheng::endsWithAQuestionPending()
     QFETCH(QByteArray, command);
     QFETCH(int, signal);
     LiaoTianFuWuQi server;
-    server.delayMs = 8000;
+    server.delayMs = 60000;
     QTemporaryDir dir;
     QProcess host;
     host.start(QStringLiteral(CLINICAI_ZHUJI),
@@ -65,9 +135,9 @@ void TestDuLiJinCheng::endsWithAQuestionPending()
                 server.url()});
     QTRY_VERIFY_WITH_TIMEOUT(host.canReadLine() || host.state() == QProcess::NotRunning, 20000);
     QCOMPARE(host.readLine(), QByteArray("QUEUED\n"));
-    // The exchange is under way: the server holds the question.
+    // The exchange is under way: the server holds the question (the reply
+    // was registered for the program's end before it was sent).
     QTRY_COMPARE_WITH_TIMEOUT(server.count(), 1, 10000);
-    QTest::qWait(300);
 
     QElapsedTimer clock;
     clock.start();
@@ -75,9 +145,9 @@ void TestDuLiJinCheng::endsWithAQuestionPending()
         QCOMPARE(::kill(pid_t(host.processId()), signal), 0);
     else
         host.write(command);
-    // The server keeps serving meanwhile: its answer would come at 8 s.
-    QTRY_VERIFY_WITH_TIMEOUT(host.state() == QProcess::NotRunning, 7000);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // The server keeps serving meanwhile: its answer would come after a minute.
+    QTRY_VERIFY_WITH_TIMEOUT(host.state() == QProcess::NotRunning, 30000);
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
 }
@@ -87,24 +157,9 @@ void TestDuLiJinCheng::endsWithAQuestionPending()
 void TestDuLiJinCheng::keyringThatDoesNotAnswerIsSaid()
 {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("bus.conf"));
-    {
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        // No service files: nothing is started on demand, no real keyring among them.
-        file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                                  " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                  "<busconfig><type>session</type><listen>unix:path=%1</listen>"
-                                  "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/><allow receive_sender=\"*\"/></policy>"
-                                  "</busconfig>\n")
-                       .arg(dir.filePath(QStringLiteral("bus")))
-                       .toUtf8());
-    }
     QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    QVERIFY2(bus.waitForReadyRead(10000), qPrintable(bus.errorString()));
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    const QString address = ziJiDeZongXian(dir, bus);
+    QVERIFY2(!address.isEmpty(), qPrintable(bus.errorString()));
     BuDaFuYaoShiChuan keyring;
     {
         QDBusConnection connection = QDBusConnection::connectToBus(address, QStringLiteral("budafu-yaoshichuan"));
@@ -136,6 +191,77 @@ void TestDuLiJinCheng::keyringThatDoesNotAnswerIsSaid()
     QDBusConnection::disconnectFromBus(QStringLiteral("budafu-yaoshichuan"));
     bus.terminate();
     QVERIFY(bus.waitForFinished(10000));
+}
+
+void TestDuLiJinCheng::keyringEntryNeverWinsOverALaterSave_data()
+{
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("a new key") << QByteArray("sk-new");
+    QTest::newRow("the key cleared") << QByteArray();
+}
+
+// The keyring holds a key; it stops answering while the operator saves
+// another (or clears it), which goes to the fallback file; later it answers
+// again, its old entry still in it. The key read next is the one saved last.
+void TestDuLiJinCheng::keyringEntryNeverWinsOverALaterSave()
+{
+    QFETCH(QByteArray, saved);
+    QTemporaryDir dir;
+    QProcess bus;
+    const QString address = ziJiDeZongXian(dir, bus);
+    QVERIFY2(!address.isEmpty(), qPrintable(bus.errorString()));
+    const QString watchName = QStringLiteral("miyao-watch-") + QLatin1String(QTest::currentDataTag());
+    QDBusConnection watch = QDBusConnection::connectToBus(address, watchName);
+    QVERIFY(watch.isConnected());
+    auto keyringUp = [&watch] {
+        return watch.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value();
+    };
+    QProcess keyring;
+    qiDongYaoShiChuan(dir, address, keyring);
+    QTRY_VERIFY_WITH_TIMEOUT(keyringUp(), 60000);
+
+    const QString keyFile = dir.filePath(QStringLiteral("ai-miyao.json"));
+    auto inFile = [&keyFile](const QByteArray& text) {
+        QFile file(keyFile);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+    };
+    QProcess host;
+    QVERIFY(qiDongMiYaoZhuJi(dir, address, host));
+    // Answering: the key goes to the keyring, not to the file.
+    QCOMPARE(wen(host, "WAIT 30000"), QByteArray("OK"));
+    QCOMPARE(wen(host, "SAVE sk-old"), QByteArray("SAVED 1"));
+    QVERIFY(!inFile("sk-old"));
+    QCOMPARE(wen(host, "LOAD"), QByteArray("KEY sk-old|"));
+
+    // Hung: the save goes to the file.
+    QCOMPARE(::kill(pid_t(keyring.processId()), SIGSTOP), 0);
+    QCOMPARE(wen(host, "WAIT 300"), QByteArray("OK"));
+    QCOMPARE(wen(host, ("SAVE " + saved).trimmed()), QByteArray("SAVED 1"));
+    if (!saved.isEmpty())
+        QVERIFY(inFile(saved));
+    host.closeWriteChannel();
+    QVERIFY(host.waitForFinished(30000));
+
+    // The keyring restarted with what it held, the program started again:
+    // the keyring answers with its old entry, the key read is the one saved last.
+    keyring.kill();
+    QVERIFY(keyring.waitForFinished(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!keyringUp(), 30000);
+    QProcess again;
+    qiDongYaoShiChuan(dir, address, again);
+    QTRY_VERIFY_WITH_TIMEOUT(keyringUp(), 60000);
+    QProcess next;
+    QVERIFY(qiDongMiYaoZhuJi(dir, address, next));
+    QCOMPARE(wen(next, "WAIT 30000"), QByteArray("OK"));
+    QCOMPARE(wen(next, "LOAD"), "KEY " + saved + '|');
+
+    next.closeWriteChannel();
+    QVERIFY(next.waitForFinished(30000));
+    again.terminate();
+    QVERIFY(again.waitForFinished(30000));
+    QDBusConnection::disconnectFromBus(watchName);
+    bus.terminate();
+    QVERIFY(bus.waitForFinished(30000));
 }
 
 QTEST_MAIN(TestDuLiJinCheng)

@@ -23,7 +23,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
@@ -55,6 +57,7 @@ private slots:
     void visitQuestionsAreQueuedOrSayWhy();
     void clearing();
     void clearingKeepsAnswersOnTheirWay();
+    void clearingSaysWhichQuestionsGoUnsent();
     void answersShownOnceAcrossWindows();
     void closingWithATypedQuestionAsks_data();
     void closingWithATypedQuestionAsks();
@@ -123,6 +126,10 @@ void TestHuiHuaChuangKou::withoutTheRightNothingOpens()
     nurse.XiTongCanShu.QIYONGQUANXIANKONGZHI = true;
     HuanJing::xie(600, QStringLiteral("DeepSeek"));
     QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen(&nurse, QString(), QStringLiteral("问")));
+    QVERIFY(!window());
+    // Nor a visit window's question that is not asked.
+    QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(&nurse, TBingRenDangAn(), QStringLiteral("请问?"),
+                                                   QStringLiteral("感冒"), QStringLiteral("  ")));
     QVERIFY(!window());
     QVERIFY(HuanJing::duiLie().isEmpty());
 }
@@ -324,10 +331,17 @@ void TestHuiHuaChuangKou::visitQuestionsAreQueuedOrSayWhy()
     QCOMPARE(status(), rengongzhineng::MeiYouMiYaoWenBen(QStringLiteral("DeepSeek-深度求索")));
     QVERIFY(HuanJing::duiLie().isEmpty());
 
-    // The queue held for a moment by another thread (the poll, a worker
-    // storing an answer): the question waits and is queued, not dropped.
+    // An order without prescription text: nothing asked, and said.
     LiaoTianFuWuQi server;
     pointAt(server);
+    window()->SheZhiZhuangTai(QStringLiteral("..."));
+    QVERIFY(!TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(&m_login, patient, QStringLiteral("请问?"), QStringLiteral("感冒"),
+                                                   QStringLiteral(" \n ")));
+    QCOMPARE(status(), QStringLiteral("这张医嘱没有处方内容,没有向AI助手提问"));
+    QVERIFY(HuanJing::duiLie().isEmpty());
+
+    // The queue held for a moment by another thread (the poll, a worker
+    // storing an answer): the question waits and is queued, not dropped.
     std::thread other = HuanJing::chiYouDuiLie(std::chrono::milliseconds(300));
     const bool queued = TRenGongZhiNengHuiHuaFrm::TiWen_YiZhu(&m_login, patient, QStringLiteral("请问?"),
                                                               QStringLiteral("感冒"), QStringLiteral("麻黄 10g"));
@@ -381,6 +395,38 @@ void TestHuiHuaChuangKou::clearingKeepsAnswersOnTheirWay()
     poll();
     QVERIFY2(transcript().contains(QStringLiteral("答:慢问题")), qPrintable(transcript()));
     QVERIFY(!transcript().contains(QStringLiteral("答:先问")));
+}
+
+void TestHuiHuaChuangKou::clearingSaysWhichQuestionsGoUnsent()
+{
+    LiaoTianFuWuQi server;
+    pointAt(server);
+    HuanJing::xie(600, QStringLiteral("TongYong"));
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    // Every thread of the pool busy: the question is queued, its worker not begun.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore started;
+    QSemaphore release;
+    pool->start([&] {
+        started.release();
+        release.acquire();
+    });
+    started.acquire();
+    const bool queued = TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QStringLiteral("没发出的问题"));
+    w<QPushButton>("pushButton_QingKong")->click();
+    const QString said = status();
+    const QList<TRenGongZhiNengHuiHuaJiLu> left = HuanJing::duiLie();
+    release.release();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    QVERIFY(queued);
+    QCOMPARE(said, QStringLiteral("已清空;1个问题还没有发出,已取消,不会发送"));
+    QVERIFY(left.isEmpty());
+    // Its worker found it gone: never sent.
+    QCOMPARE(server.count(), 0);
+    QVERIFY(HuanJing::duiLie().isEmpty());
 }
 
 void TestHuiHuaChuangKou::answersShownOnceAcrossWindows()

@@ -49,6 +49,8 @@ private slots:
     void overallLimitOnlyWhatTheTimerHolds();
     void plainHttpOnlyToThisMachine_data();
     void plainHttpOnlyToThisMachine();
+    void redirectsAreCheckedAtEveryHop_data();
+    void redirectsAreCheckedAtEveryHop();
     void withoutAKeyNothingIsSent();
     void eachAnswerLandsOnItsOwnQuestion();
     void clearedQuestionsGetNoAnswer();
@@ -407,43 +409,143 @@ void TestRenGongZhiNeng::overallLimitOnlyWhatTheTimerHolds()
 void TestRenGongZhiNeng::plainHttpOnlyToThisMachine_data()
 {
     QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("listen"); // where the service listens; empty: none is reached
     QTest::addColumn<QString>("expected"); // in the text after the question
-    QTest::newRow("127.0.0.1") << "http://127.0.0.1:%1/v1/chat/completions" << "答:问";
-    QTest::newRow("localhost") << "http://localhost:%1/v1/chat/completions" << "";
-    QTest::newRow("::1") << "http://[::1]:%1/v1/chat/completions" << "";
-    QTest::newRow("another host") << "http://192.0.2.7:%1/v1/chat/completions" << "https://";
-    QTest::newRow("a name") << "HTTP://ai.clinic.example:%1/v1" << "https://";
-    QTest::newRow("another scheme") << "ftp://127.0.0.1:%1/v1" << "无法使用";
+    // This machine: answered by the service there, not through the proxy.
+    QTest::newRow("127.0.0.1") << "http://127.0.0.1:%1/v1/chat/completions" << "127.0.0.1" << "答:问";
+    QTest::newRow("localhost") << "http://LocalHost:%1/v1/chat/completions" << "localhost" << "答:问";
+    QTest::newRow("::1") << "http://[::1]:%1/v1/chat/completions" << "::1" << "答:问";
+    // Elsewhere: refused, where the proxy would have answered.
+    QTest::newRow("another host") << "http://192.0.2.7:%1/v1/chat/completions" << "" << "https://";
+    QTest::newRow("a name") << "HTTP://ai.clinic.example:%1/v1" << "" << "https://";
+    QTest::newRow("a name beginning with localhost") << "http://localhost.clinic.example:%1/v1" << "" << "https://";
+    QTest::newRow("another scheme") << "ftp://127.0.0.1:%1/v1" << "127.0.0.1" << "无法使用";
 }
 
 void TestRenGongZhiNeng::plainHttpOnlyToThisMachine()
 {
     QFETCH(QString, address);
+    QFETCH(QString, listen);
     QFETCH(QString, expected);
-    LiaoTianFuWuQi server;
+    LiaoTianFuWuQi server(nullptr, listen == QLatin1String("::1") ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost);
+    QVERIFY(server.isListening());
+    // "localhost" may name either loopback address: the service listens on both.
+    std::unique_ptr<LiaoTianFuWuQi> twin;
+    if (listen == QLatin1String("localhost"))
+        twin = std::make_unique<LiaoTianFuWuQi>(nullptr, QHostAddress::LocalHostIPv6, server.serverPort());
+    auto reached = [&] { return server.count() + (twin ? twin->count() : 0); };
     TTongYong_FuZhuQi a;
     a.BaseURL = address.arg(server.serverPort());
     a.APIKey = QStringLiteral("sk-test");
     QString text;
     const bool ok = a.TiWen_TongBu(QStringLiteral("问"), text);
-    if (expected.isEmpty()) {
-        // This machine: tried (the server listens on 127.0.0.1 only, so it may not be reached).
-        QVERIFY2(!text.contains(QStringLiteral("https://")) && !text.contains(QStringLiteral("无法使用")),
-                 qPrintable(text));
-        return;
-    }
     QVERIFY2(text.contains(expected), qPrintable(text));
     QCOMPARE(ok, expected.startsWith(QStringLiteral("答")));
+    QCOMPARE(reached(), ok ? 1 : 0);
+    // The key and the question never crossed the network.
+    QCOMPARE(m_env->waiWang().count(), 0);
     if (!ok) {
-        // Refused before anything left: the key and the question never cross the network.
-        QCOMPARE(server.count(), 0);
-        QCOMPARE(m_env->waiWang().count(), 0);
         TTongYong_FuZhuQi queued;
         queued.BaseURL = a.BaseURL;
         queued.APIKey = a.APIKey;
         QVERIFY(queued.TiWen_YiBu(QStringLiteral("问")));
         QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
         QVERIFY2(HuanJing::duiLie().first().HuiDa.contains(expected), qPrintable(HuanJing::duiLie().first().HuiDa));
+        QCOMPARE(reached(), 0);
+        QCOMPARE(m_env->waiWang().count(), 0);
+    }
+}
+
+void TestRenGongZhiNeng::redirectsAreCheckedAtEveryHop_data()
+{
+    QTest::addColumn<bool>("https");       // the service the address names
+    QTest::addColumn<QString>("to");       // where it redirects: "local" (a second service on this machine),
+                                           // "local>" and where that one redirects, or an address elsewhere
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("expected"); // in every text the operator reads; empty: answered
+    const QString elsewhere = QStringLiteral("http://ai.clinic.example/v1/chat/completions");
+    QTest::newRow("307 to another host") << false << elsewhere << QByteArray("307 Temporary Redirect") << "以http://开头,不加密";
+    QTest::newRow("302 to another address") << false << "http://192.0.2.7:8080/v1" << QByteArray("302 Found")
+                                            << "以http://开头,不加密";
+    QTest::newRow("308 on this machine, then elsewhere")
+        << false << QStringLiteral("local>") + elsewhere << QByteArray("308 Permanent Redirect") << "以http://开头,不加密";
+    QTest::newRow("https to plain http on this machine") << true << "local" << QByteArray("307 Temporary Redirect")
+                                                         << "原来的请求是加密的";
+    QTest::newRow("on this machine: followed") << false << "local" << QByteArray("307 Temporary Redirect") << "";
+}
+
+// The exchange, the service test, the balance query and both model lists:
+// a redirect goes only where the address itself could go.
+void TestRenGongZhiNeng::redirectsAreCheckedAtEveryHop()
+{
+    QFETCH(bool, https);
+    QFETCH(QString, to);
+    QFETCH(QByteArray, status);
+    QFETCH(QString, expected);
+    ZhengShu cert;
+    if (https) {
+        cert = zuoZhengShu(m_env->path());
+        QVERIFY(cert.ok);
+        HuanJing::xie(rengongzhineng::Jian_BenDiZhengShu, cert.certPath);
+    }
+    LiaoTianFuWuQi first(https ? &cert : nullptr);
+    LiaoTianFuWuQi second;
+    first.redirectStatus = status;
+    second.redirectStatus = status;
+    if (to.startsWith(QLatin1String("local"))) {
+        first.redirectTo = second.url(QStringLiteral("/second")).toUtf8();
+        second.redirectTo = to.mid(6).toUtf8();
+    } else {
+        first.redirectTo = to.toUtf8();
+    }
+
+    struct Asked
+    {
+        bool ok;
+        QString text;
+    };
+    QList<Asked> asked;
+    TTongYong_FuZhuQi chat;
+    chat.BaseURL = first.url();
+    chat.APIKey = QStringLiteral("sk-test");
+    QString text;
+    bool ok = chat.TiWen_TongBu(QStringLiteral("问"), text);
+    asked << Asked{ok, text};
+    QVERIFY(chat.TiWen_YiBu(QStringLiteral("问")));
+    QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
+    const QString answer = HuanJing::duiLie().first().HuiDa;
+    asked << Asked{answer.startsWith(QStringLiteral("答:")), answer};
+    TDeepSeek_FuZhuQi deepSeek;
+    deepSeek.APIKey = QStringLiteral("sk-test");
+    deepSeek.BalanceQueryURL = first.url(QStringLiteral("/user/balance"));
+    deepSeek.ModelsQueryURL = first.url(QStringLiteral("/models"));
+    ok = deepSeek.YuEChaXun(text);
+    asked << Asked{ok, text};
+    ok = deepSeek.KeYongMoXingLieBiao(text);
+    asked << Asked{ok, text};
+    TOpenAI_FuZhuQi openAI;
+    openAI.APIKey = QStringLiteral("sk-test");
+    openAI.OrganID = QStringLiteral("org-1");
+    openAI.ModelsQueryURL = first.url(QStringLiteral("/v1/models"));
+    ok = openAI.KeYongMoXingLieBiao(text);
+    asked << Asked{ok, text};
+
+    QCOMPARE(first.count(), 5);
+    for (const Asked& a : std::as_const(asked)) {
+        QVERIFY2(a.ok == expected.isEmpty(), qPrintable(a.text));
+        if (!expected.isEmpty()) {
+            QVERIFY2(a.text.contains(QStringLiteral("AI服务要求把请求转到另一个地址,已拒绝")), qPrintable(a.text));
+            QVERIFY2(a.text.contains(expected), qPrintable(a.text));
+        }
+    }
+    // Nothing reached another host; from https, nothing went on in the clear.
+    QCOMPARE(m_env->waiWang().count(), 0);
+    if (https)
+        QCOMPARE(second.count(), 0);
+    if (expected.isEmpty()) {
+        QCOMPARE(second.count(), 5);
+        QCOMPARE(asked.first().text, QStringLiteral("问\n答:问\n"));
+        QCOMPARE(second.requests().first().headers.value("authorization"), QByteArray("Bearer sk-test"));
     }
 }
 
@@ -474,7 +576,7 @@ void TestRenGongZhiNeng::withoutAKeyNothingIsSent()
     TOpenAI_FuZhuQi openAI;
     openAI.ModelsQueryURL = server.url(QStringLiteral("/v1/models"));
     QVERIFY(!openAI.KeYongMoXingLieBiao(text));
-    QTest::qWait(50);
+    // Each refusal is said before anything could be sent, and nothing was queued.
     QCOMPARE(server.count(), 0);
     QCOMPARE(m_env->waiWang().count(), 0);
     QVERIFY(HuanJing::duiLie().isEmpty());

@@ -57,8 +57,16 @@ private:
     QVariant setting(quint32 key, bool binary = false);
     // The guard segment of this run's instance key.
     QString guardKey() const { return QStringLiteral("quelmorant_qt_dovrak-") + m_key; }
+    // Whether the program has its database file open.
+    bool hasDatabaseOpen(const QProcess* p) const;
+    // Waits until the program is up: its database open and its start-up done,
+    // or until it ended. The guard is never touched meanwhile: a look at it
+    // while the program takes it could make the program refuse itself.
     bool waitUntilRunning(QProcess* p);
     void clearStaleGuard();
+    // Whether the process's main thread takes SIGTERM: the start-up holds the
+    // end signals back from before the engine attaches until it is done.
+    static bool takesTerm(qint64 pid);
     // The libraries mapped into a process, by file name.
     static QStringList libraries(qint64 pid);
 
@@ -139,21 +147,36 @@ QVariant TestQiDong::setting(quint32 key, bool binary)
     return value;
 }
 
-// Waits until the program holds the single-instance guard (it then runs its loop).
-bool TestQiDong::waitUntilRunning(QProcess* p)
+bool TestQiDong::hasDatabaseOpen(const QProcess* p) const
 {
-    for (int i = 0; i < 200; ++i) {
-        QSharedMemory probe(guardKey());
-        if (probe.attach()) {
-            probe.detach();
-            QTest::qWait(500); // the connection step follows the guard
-            return p->state() == QProcess::Running;
-        }
-        if (p->state() == QProcess::NotRunning)
-            return false;
-        QTest::qWait(50);
+    const QString database = QFileInfo(databasePath()).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(p->processId()));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == database)
+            return true;
     }
     return false;
+}
+
+bool TestQiDong::takesTerm(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("SigBlk:"))
+            return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) == 0;
+    }
+    return false;
+}
+
+bool TestQiDong::waitUntilRunning(QProcess* p)
+{
+    // The database is opened only after the end signals are held back, so
+    // both together mean the start-up is through.
+    QTest::qWaitFor([&] { return p->state() == QProcess::NotRunning || (hasDatabaseOpen(p) && takesTerm(p->processId())); },
+                    120000);
+    return p->state() == QProcess::Running && hasDatabaseOpen(p) && takesTerm(p->processId());
 }
 
 QStringList TestQiDong::libraries(qint64 pid)
@@ -294,17 +317,8 @@ void TestQiDong::endsCleanlyOnSignal()
     QFETCH(int, signal);
     placeDatabase();
     QProcess* p = start();
-    QVERIFY(waitUntilRunning(p));
     // Up and working: the database file is open in the program.
-    auto attached = [&] {
-        const QDir fds(QStringLiteral("/proc/%1/fd").arg(p->processId()));
-        for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-            if (fd.symLinkTarget() == QFileInfo(databasePath()).canonicalFilePath())
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(attached(), 60000);
+    QVERIFY(waitUntilRunning(p));
     // Voice, camera, charts, the chat assistant and the network probes wait
     // until a window first uses them.
     const QStringList loaded = libraries(p->processId());
@@ -314,7 +328,6 @@ void TestQiDong::endsCleanlyOnSignal()
           QStringLiteral("libQt6Charts"), QStringLiteral("libclinicai.so"), QStringLiteral("libclinicnet"),
           QStringLiteral("libQt6Network"), QStringLiteral("libqt6keychain")})
         QVERIFY2(loaded.filter(later).isEmpty(), qPrintable(later));
-    QTest::qWait(300);
     QVERIFY(!setting(35, true).isValid());
     QCOMPARE(::kill(pid_t(p->processId()), signal), 0);
     QVERIFY2(p->waitForFinished(60000), "the program ends");
@@ -359,10 +372,9 @@ void TestQiDong::databaseLeftShutComesBackOnline()
 
     QProcess* p = start();
     if (recorded) {
-        QVERIFY(waitUntilRunning(p));
-        QTRY_COMPARE_WITH_TIMEOUT(setting(Glo_SheZhi_TingJiShuJuKu).toString(), QString(), 30000);
-        QTest::qWait(1000);
-        QVERIFY2(p->state() == QProcess::Running, p->readAllStandardError().constData());
+        // Brought online, the record cleared, and the program up on it.
+        QVERIFY2(waitUntilRunning(p), p->readAllStandardError().constData());
+        QCOMPARE(setting(Glo_SheZhi_TingJiShuJuKu).toString(), QString());
         p->terminate();
         QVERIFY(p->waitForFinished(60000));
     } else {
@@ -412,7 +424,6 @@ void TestQiDong::connectsToTheRecordedServer()
         QVERIFY2(!err.contains(server.password()), "the password is never shown");
         return;
     }
-    QVERIFY(waitUntilRunning(p));
     // The program is attached to the database through the server.
     const QString name = QStringLiteral("qidong-server-check");
     auto programAttached = [&] {
@@ -424,7 +435,8 @@ void TestQiDong::connectsToTheRecordedServer()
                && q.next() && q.value(0).toInt() == 1;
     };
     server.connect(name, database.path());
-    QTRY_VERIFY_WITH_TIMEOUT(programAttached(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(programAttached() || p->state() == QProcess::NotRunning, 120000);
+    QVERIFY2(programAttached(), p->readAllStandardError().constData());
     QSqlDatabase::database(name, false).close();
     QSqlDatabase::removeDatabase(name);
     QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);

@@ -488,7 +488,7 @@ QString TestLinZhenYiTian::printedPdf(const QString& name, const std::function<v
         d->reject();
     });
     print();
-    if (!QTest::qWaitFor([&] { return preview.count() > 0; }, 5000) || !written)
+    if (!QTest::qWaitFor([&] { return preview.count() > 0; }, 30000) || !written)
         return QString();
     return reporttest::pdfText(pdf, nullptr, true);
 }

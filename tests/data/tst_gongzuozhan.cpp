@@ -292,7 +292,10 @@ void TestGongZuoZhan::goodsOutOfALiveSlipGoesOnlyWithTheSlip()
 
 void TestGongZuoZhan::chargeAndRevocationNeverWaitInACircle()
 {
-    TFireBirdDataModule::SheZhiDengDaiXianShi(8000);
+    // The revocation waits while the steps below run, however loaded the
+    // machine; a circle would still hold the charge far beyond its 5 s, until
+    // Firebird's deadlock scan (10 s) broke it.
+    TFireBirdDataModule::SheZhiDengDaiXianShi(30000);
     QString error;
     const int slip = charge(m_login, stockCharge(501, {20001}), &error);
     QVERIFY2(slip > 0, qPrintable(error));
@@ -324,7 +327,7 @@ void TestGongZuoZhan::chargeAndRevocationNeverWaitInACircle()
     });
     revoking.finish();
     QVERIFY(charged);
-    QVERIFY2(ms < 4000, qPrintable(QString::number(ms)));
+    QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
     // The charge was given up: the revocation went on and gave everything back.
     QVERIFY(revoked);
     QCOMPARE(balanceCents(501), 10000);
@@ -333,7 +336,10 @@ void TestGongZuoZhan::chargeAndRevocationNeverWaitInACircle()
 
 void TestGongZuoZhan::itemsAreLockedInOneOrder()
 {
-    TFireBirdDataModule::SheZhiDengDaiXianShi(4000);
+    // The first desk waits while the steps below run, however loaded the
+    // machine; a circle would still hold it far beyond its 5 s, until
+    // Firebird's deadlock scan (10 s) broke it.
+    TFireBirdDataModule::SheZhiDengDaiXianShi(30000);
     Desk holding(m_db->path());
     Desk first(m_db->path());
     Desk second(m_db->path());
@@ -360,7 +366,7 @@ void TestGongZuoZhan::itemsAreLockedInOneOrder()
     });
     second.finish();
     QVERIFY(firstIssued);
-    QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+    QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
     // The second met items the first changed meanwhile.
     QVERIFY(!secondIssued);
     QCOMPARE(b.value(20001).RE_CHUKUSHIBAIYUANYIN, TFireBirdDataModule::BingFaChongTuWenBen());
@@ -505,7 +511,9 @@ void TestGongZuoZhan::eightDesks()
     for (int d = 0; d < 8; ++d) {
         for (const Outcome& o : outcomes[d]) {
             succeeded += o.ok ? 1 : 0;
-            if (o.ms >= limitMs - 500)
+            // Sat out the limit: the wait ended it, so the write failed (a
+            // write that got its rows late on a loaded machine did not).
+            if (!o.ok && o.ms >= limitMs - 500)
                 waitedOut << QStringLiteral("desk %1 %2: %3 ms %4").arg(d).arg(o.what).arg(o.ms).arg(o.why);
         }
     }

@@ -210,6 +210,7 @@ void TestGuaHao::twoDesksAtOnceGetDifferentNumbers()
     const QString path = m_db->path();
     const QString day = m_today.toString(Qt::ISODate);
     QSemaphore ready;
+    QSemaphore saveDone;
     QString deskError;
     std::thread desk2([&] {
         {
@@ -235,7 +236,9 @@ void TestGuaHao::twoDesksAtOnceGetDifferentNumbers()
                 deskError = d.lastError().text();
             }
             ready.release();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            // Held until this desk's save has returned (a save that waited
+            // for it would have ended at its wait limit, failed, long before).
+            saveDone.tryAcquire(1, 120000);
             if (!d.commit())
                 deskError = d.lastError().text();
             d.close();
@@ -248,13 +251,15 @@ void TestGuaHao::twoDesksAtOnceGetDifferentNumbers()
     waited.start();
     const bool saved = save(4002, Slip{});
     const qint64 ms = waited.elapsed();
+    saveDone.release();
     desk2.join();
     QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
 
     QVERIFY(saved);
     QCOMPARE(value(QStringLiteral("SELECT JIUZHENSHUNXUHAO FROM G_GUAHAO_A1 WHERE DANJUHAO = 4001")).toInt(), 1);
     QCOMPARE(value(QStringLiteral("SELECT JIUZHENSHUNXUHAO FROM G_GUAHAO_A1 WHERE DANJUHAO = 4002")).toInt(), 2);
-    QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+    // Saved while the other desk still held its slip: it never waited for it.
+    QVERIFY2(ms < TFireBirdDataModule::DengDaiXianShiHaoMiao(), qPrintable(QString::number(ms)));
 }
 
 void TestGuaHao::slipWithoutADayIsRefused()

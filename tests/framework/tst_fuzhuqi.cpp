@@ -462,7 +462,7 @@ void TestFuZhuQi::pulse()
     QCOMPARE(aid->DongHua()->duration(), 1200);
     QCOMPARE(aid->DongHua()->state(), QAbstractAnimation::Running);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!aid, 5000); // gone when done, and the shadow with it
+    QTRY_VERIFY_WITH_TIMEOUT(!aid, 30000); // gone when done, and the shadow with it
     QVERIFY(!target->graphicsEffect());
 
     QPointer<TFuZhuQi_KongJianYinYingDongHua> none = Glo_FuJiaYinYingDongHua(target, 0);

@@ -11,6 +11,8 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -60,10 +62,21 @@ int pixelsNear(const QImage& image, const QColor& colour)
     return count;
 }
 
-// Lets the series animation finish before the window is grabbed.
+// The series animations run to their end before the window is grabbed (on
+// a loaded machine their timer may not have come round yet).
 QImage settledGrab(QWidget* w)
 {
-    QTest::qWait(chartOf(w)->animationDuration() + 300);
+    QCoreApplication::processEvents();
+    // Finishing one may rebuild others: each looked at only while it is there.
+    QList<QPointer<QGraphicsObject>> animated;
+    for (QGraphicsItem* item : chartOf(w)->scene()->items()) {
+        if (QGraphicsObject* object = item->toGraphicsObject())
+            animated << object;
+    }
+    for (const QPointer<QGraphicsObject>& object : std::as_const(animated)) {
+        if (object)
+            clinictest::finishAnimations(object);
+    }
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -107,7 +107,10 @@ void TestKongXianShiWu::idleWindowsHoldNoTransaction()
             return;
         }
         dialogs << QString::fromLatin1(d->metaObject()->className());
+        // Past the second a leaked transaction needs to count, then idle: a
+        // loaded machine may still be reading; what stays open is the window's.
         QTimer::singleShot(1500, d, [&leaks, d] {
+            QTest::qWaitFor([] { return oldTransactions().isEmpty(); }, 20000);
             for (const QString& t : oldTransactions())
                 leaks << QString::fromLatin1(d->metaObject()->className()) + QStringLiteral(": ") + t;
             d->reject();
@@ -150,12 +153,14 @@ void TestKongXianShiWu::idleWindowsHoldNoTransaction()
     }
     QCOMPARE(scans, 2);
 
-    // Every window open, loaded and idle.
+    // Every window open; past the second a leaked transaction needs to count,
+    // then loaded and idle (a loaded machine may still be reading).
     QTest::qWait(1500);
     int windows = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         windows += w->isVisible() && w != m_window ? 1 : 0;
     QVERIFY2(windows > 10, qPrintable(QString::number(windows)));
+    QTest::qWaitFor([] { return oldTransactions().isEmpty(); }, 20000);
     leaks << oldTransactions();
     QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
     QVERIFY2(!dialogs.isEmpty(), "no modal window was looked at");

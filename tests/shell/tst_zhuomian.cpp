@@ -218,8 +218,9 @@ void TestZhuoMian::showWorking(GLO_ChuangKou_DuoKaiChuangKou* window)
 {
     window->JiHuoXianShi();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    // The window manager places and frames it.
-    QTest::qWait(300);
+    // The window manager has taken it: framed, and in its stacking.
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().size() != window->size() && stacking().contains(window->winId()),
+                             30000);
     clinictest::finishAnimations(window);
 }
 
@@ -266,7 +267,7 @@ void TestZhuoMian::visitWindowWithItsSlipListFitsTheScreen()
     QCOMPARE(visits.size(), 1);
     TMenZhenJiuZhen* visit = visits.first();
     showWorking(visit);
-    QVERIFY(stackedAbove(visit, m_main));
+    QTRY_VERIFY(stackedAbove(visit, m_main));
     QStringList faults = offScreen(visit);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 

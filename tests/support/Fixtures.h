@@ -126,8 +126,9 @@ public:
     void finish();
     bool busy() const { return m_busy; }
     // True once the desk is seen waiting inside its job: busy, with a
-    // statement running on its connection (polled until timeoutMs).
-    bool seenWaiting(int timeoutMs = 5000);
+    // statement running on its connection (polled until timeoutMs, which only
+    // a desk that never waits reaches).
+    bool seenWaiting(int timeoutMs = 60000);
 
 private:
     void loop();

@@ -58,15 +58,22 @@ QString yongHuXiaoXi(const QByteArray& body)
     return QString();
 }
 
-LiaoTianFuWuQi::LiaoTianFuWuQi(const ZhengShu* tls)
+LiaoTianFuWuQi::LiaoTianFuWuQi(const ZhengShu* tls, const QHostAddress& address, quint16 port)
     : m_tls(tls)
 {
-    listen(QHostAddress::LocalHost);
+    listen(address, port);
 }
 
 QString LiaoTianFuWuQi::url(const QString& path) const
 {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(serverPort()).arg(path);
+    const QHostAddress address = serverAddress();
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
+                             : address.toString();
+    return QStringLiteral("%1://%2:%3%4")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"), host)
+        .arg(serverPort())
+        .arg(path);
 }
 
 QList<QingQiu> LiaoTianFuWuQi::requests() const
@@ -140,6 +147,13 @@ void LiaoTianFuWuQi::answerRequest(QTcpSocket* socket, const QingQiu& request)
         socket->flush();
         socket->disconnectFromHost();
     };
+    if (!redirectTo.isEmpty()) {
+        socket->write("HTTP/1.1 " + redirectStatus + "\r\nLocation: " + redirectTo
+                      + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->flush();
+        socket->disconnectFromHost();
+        return;
+    }
     switch (mode) {
     case DaFu::Ok: {
         const QByteArray body = !okBody.isEmpty() ? okBody

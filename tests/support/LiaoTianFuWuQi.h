@@ -5,6 +5,7 @@
 // answers as the case sets it.
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -40,8 +41,10 @@ class LiaoTianFuWuQi : public QTcpServer
 public:
     enum class DaFu { Ok, Refused401, Html, Trickle, Silent };
 
-    // Plain HTTP; with a certificate, HTTPS.
-    explicit LiaoTianFuWuQi(const ZhengShu* tls = nullptr);
+    // Plain HTTP; with a certificate, HTTPS. On 127.0.0.1 unless another
+    // address of this machine (::1) or a port is asked for.
+    explicit LiaoTianFuWuQi(const ZhengShu* tls = nullptr, const QHostAddress& address = QHostAddress::LocalHost,
+                            quint16 port = 0);
 
     QString url(const QString& path = QStringLiteral("/v1/chat/completions")) const;
 
@@ -54,6 +57,10 @@ public:
     // so that answers cross.
     int delayMs = 0;
     QByteArray okBody; // when set, the body of every Ok answer as is
+    // When set, every request is answered with this redirect status and the
+    // address in its Location header.
+    QByteArray redirectTo;
+    QByteArray redirectStatus = "307 Temporary Redirect";
     // When set, an Ok answer trickles: its body goes in pieces every 100 ms
     // over so many milliseconds.
     int trickleMs = 0;

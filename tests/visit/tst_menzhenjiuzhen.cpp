@@ -175,7 +175,7 @@ TMenZhenJiuZhen* TestMenZhenJiuZhen::open(int patient)
     m_window = new TMenZhenJiuZhen(Glo_DangQianHuiHua, patient, nullptr);
     m_window->show();
     if (patient > 0)
-        QTest::qWaitFor([this, patient] { return m_window->DangQianBingRen().AAC001.toInt() == patient; }, 5000);
+        QTest::qWaitFor([this, patient] { return m_window->DangQianBingRen().AAC001.toInt() == patient; }, 30000);
     return m_window;
 }
 
@@ -789,7 +789,7 @@ void TestMenZhenJiuZhen::fitsEveryScreen()
     // A patient shown; the queue panel has its own check.
     auto shown = [](QWidget* w) {
         auto* window = static_cast<TMenZhenJiuZhen*>(w);
-        return QTest::qWaitFor([window] { return window->DangQianBingRen().AAC001.toInt() == 1001; }, 2000);
+        return QTest::qWaitFor([window] { return window->DangQianBingRen().AAC001.toInt() == 1001; }, 30000);
     };
     auto make = [] { return new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr); };
     CLINIC_FIT_CHECK("TMenZhenJiuZhen", make, clinictest::FitOptions{shown, false});
