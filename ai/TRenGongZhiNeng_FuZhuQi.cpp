@@ -1,5 +1,6 @@
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
+#include "JinE.h"
 #include "MiYaoCunChu.h"
 #include "TIniCfgDataModule.h"
 
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,6 +21,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 
 #include <atomic>
 #include <mutex>
@@ -255,18 +258,11 @@ void houTaiTiWen(JiaoHuanSheZhi settings, quint64 id, QString url, QString key, 
     // Cleared meanwhile: the answer belongs to no question any more.
 }
 
-double shuZhi(const QJsonValue& v)
+// A balance the service gives as decimal text, as money text; anything else
+// reads 0.00. Rounded once from the text, never through a double.
+QString jinE(const QJsonValue& v)
 {
-    if (!v.isString())
-        return 0;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0;
-}
-
-QString jinE(double d)
-{
-    return QString::asprintf("%0.2f", d);
+    return jine::wenBen(v.isString() ? jine::fen(QVariant(v.toString().trimmed()), -1) : 0);
 }
 
 } // namespace
@@ -348,9 +344,9 @@ QString YuEWenBen(const QString& answer)
         const QJsonObject e = infos.at(i).toObject();
         text += QStringLiteral("\n\n----%1----").arg(i + 1);
         text += QStringLiteral("\n币种:") + e.value(QStringLiteral("currency")).toString();
-        text += QStringLiteral("\n总的可用余额:") + jinE(shuZhi(e.value(QStringLiteral("total_balance"))));
-        text += QStringLiteral("\n未过期的赠送金额:") + jinE(shuZhi(e.value(QStringLiteral("granted_balance"))));
-        text += QStringLiteral("\n充值余额:") + jinE(shuZhi(e.value(QStringLiteral("topped_up_balance"))));
+        text += QStringLiteral("\n总的可用余额:") + jinE(e.value(QStringLiteral("total_balance")));
+        text += QStringLiteral("\n未过期的赠送金额:") + jinE(e.value(QStringLiteral("granted_balance")));
+        text += QStringLiteral("\n充值余额:") + jinE(e.value(QStringLiteral("topped_up_balance")));
     }
     return text;
 }

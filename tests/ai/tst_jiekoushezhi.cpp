@@ -284,6 +284,11 @@ void TestJieKouSheZhi::balanceText_data()
         << QStringLiteral(R"({"balance_infos":[{"currency":"USD","total_balance":5,"granted_balance":"x"}, 3]})")
         << head + QStringLiteral("否\n\n----1----\n币种:USD\n总的可用余额:0.00\n未过期的赠送金额:0.00\n充值余额:0.00"
                                   "\n\n----2----\n币种:\n总的可用余额:0.00\n未过期的赠送金额:0.00\n充值余额:0.00");
+    // Half cents round away from zero on the decimal text, never through a double.
+    QTest::newRow("half cents")
+        << QStringLiteral(R"({"is_available":true,"balance_infos":[{"currency":"CNY","total_balance":"1.005",)"
+                          R"("granted_balance":"0.285","topped_up_balance":"12345678.125"}]})")
+        << head + QStringLiteral("是\n\n----1----\n币种:CNY\n总的可用余额:1.01\n未过期的赠送金额:0.29\n充值余额:12345678.13");
     QTest::newRow("html") << QStringLiteral("<html>bad gateway</html>") << QStringLiteral("<html>bad gateway</html>");
     QTest::newRow("array") << QStringLiteral("[]") << QStringLiteral("[]");
 }
