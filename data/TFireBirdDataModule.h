@@ -718,6 +718,11 @@ public:
     // stay unless includeUsed).
     bool BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login, const bool& includeUsed,
                             const QList<struct TRuKuZhuiSuMa>& codes);
+    // The goods-in ledger's re-collection of one batch's codes: BaoCunRuKuZhuiSuMa
+    // (issued codes stay), only while the batch's document is within the
+    // goods-in correction day limit, as JiuCuoRuKuMingXi checks it.
+    bool ChongXinCaiJiRuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                   const struct TRuKuZhuiSuMa& codes);
     // Frees the trace codes issued with a goods-out document.
     bool ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN);
     // Revokes an untouched batch of the document, or corrects its valid values
@@ -797,6 +802,11 @@ private:
     // Inside a write: revokes an untouched batch of a goods-in document of
     // any type, logged with `remark`; refused with the reason otherwise.
     void CheXiaoRuKuPiCi(const TDengLuHuiHua& login, int documentSN, int lineSN, const QString& remark);
+    // Inside a write: refuses unless the goods-in document is within the
+    // login's correction day limit (TS_CHEXIAORUKUDAN), counted from its
+    // registration to the server's date, both days counted; a registration or
+    // server time that cannot be read refuses too. The document's goods-in type.
+    QString JianChaRuKuJiuCuoTianShu(const TDengLuHuiHua& login, int documentSN);
     // Inside a write: takes the items' rows, in ascending order (the lock
     // order), before any of their batches or codes is written.
     void SuoDingPinMu(QList<int> mlsns);

@@ -896,8 +896,6 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
     // A statement that finds the document other than it was read: changed meanwhile.
     const QString failure = BingFaChongTuWenBen();
     const QString gone = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这条入库记录已不存在,可能已被撤销"));
-    const QString noClock = yuanWenBen(QT_TRANSLATE_NOOP(
-        "TFireBirdDataModule", "读不到入库单的登记时间或数据库服务器的时间,不能核对纠错天数,入库数据没有更改"));
 
     QString update = QStringLiteral("UPDATE G_KC_R2 SET DW= DW ");
     QVariantMap values;
@@ -915,34 +913,11 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
     values.insert(lineOfDocument);
 
     return XieRu(ownTransaction, [&] {
-        // The day limit on the document as stored and the server's time,
-        // whichever window asks: the calendar days from its registration (a
-        // corrected goods-in date does not move it) to today, both counted.
-        QList<QVariantList> head;
-        try {
-            head = DuQu(QStringLiteral("SELECT RUKUDANLEIXING, DENGJISHIJIAN, FUN_NOW() FROM G_KC_R1 WHERE "
-                                       "RUKUDANJUHAO = :RUKUDANJUHAO"),
-                        document);
-        } catch (const TShuJuCuoWu& error) {
-            if (error.ShiGeiCaoZuoYuan())
-                throw;
-            JuJue(noClock);
-        }
-        if (head.isEmpty())
-            JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "入库单 %1 已不存在,可能已被撤销")).arg(documentSN));
-        const QDateTime registered = head.first()[1].toDateTime();
-        const QDateTime now = head.first()[2].toDateTime();
-        if (!registered.isValid() || !now.isValid())
-            JuJue(noClock);
-        const uint limit = login.XiTongCanShu.TS_CHEXIAORUKUDAN;
-        if (limit < static_cast<uint>(Glo_KuaDuTianShu(registered, now)))
-            JuJue(RivaZedIre::T311_ZheZhangRuKuDanYi.arg(limit));
-
+        const QString t = JianChaRuKuJiuCuoTianShu(login, documentSN);
         // Revoking and the received quantity are for the goods-in types
         // entered by hand: a stock-taking gain goes back with its
         // stock-taking line.
         if (revoke || RUKUSHULIANG.isValid()) {
-            const QString t = head.first()[0].toString();
             if (t != RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu && t != RivaZedIre::RuKuLeiXing_DiaoBoRuKu
                 && t != RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu)
                 JuJue(RivaZedIre::T322_ZhiYunXuPuTongRu);
@@ -1062,6 +1037,52 @@ bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDe
         } catch (const TShuJuCuoWu& error) {
             throw error.ShiGeiCaoZuoYuan() ? error : TShuJuCuoWu(failure);
         }
+    });
+}
+
+QString TFireBirdDataModule::JianChaRuKuJiuCuoTianShu(const TDengLuHuiHua& login, const int documentSN)
+{
+    // The day limit on the document as stored and the server's time,
+    // whichever window asks: the calendar days from its registration (a
+    // corrected goods-in date does not move it) to today, both counted.
+    const QString noClock = yuanWenBen(QT_TRANSLATE_NOOP(
+        "TFireBirdDataModule", "读不到入库单的登记时间或数据库服务器的时间,不能核对纠错天数,入库数据没有更改"));
+    QList<QVariantList> head;
+    try {
+        head = DuQu(QStringLiteral("SELECT RUKUDANLEIXING, DENGJISHIJIAN, FUN_NOW() FROM G_KC_R1 WHERE "
+                                   "RUKUDANJUHAO = :RUKUDANJUHAO"),
+                    {{QStringLiteral(":RUKUDANJUHAO"), documentSN}});
+    } catch (const TShuJuCuoWu& error) {
+        if (error.ShiGeiCaoZuoYuan())
+            throw;
+        JuJue(noClock);
+    }
+    if (head.isEmpty())
+        JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "入库单 %1 已不存在,可能已被撤销")).arg(documentSN));
+    const QDateTime registered = head.first()[1].toDateTime();
+    const QDateTime now = head.first()[2].toDateTime();
+    if (!registered.isValid() || !now.isValid())
+        JuJue(noClock);
+    const uint limit = login.XiTongCanShu.TS_CHEXIAORUKUDAN;
+    if (limit < static_cast<uint>(Glo_KuaDuTianShu(registered, now)))
+        JuJue(RivaZedIre::T311_ZheZhangRuKuDanYi.arg(limit));
+    return head.first()[0].toString();
+}
+
+bool TFireBirdDataModule::ChongXinCaiJiRuKuZhuiSuMa(const bool& ownTransaction, const TDengLuHuiHua& login,
+                                                    const TRuKuZhuiSuMa& codes)
+{
+    return XieRu(ownTransaction, [&] {
+        // The batch's document and its day limit; the codes' write then
+        // takes the item, the batch and its codes (the lock order).
+        const QVariant document = DuQuZhi(QStringLiteral("SELECT RUKUDANJUHAO FROM G_KC_R2 WHERE MINGXIJILUSN = "
+                                                         ":MINGXIJILUSN"),
+                                          {{QStringLiteral(":MINGXIJILUSN"), codes.MINGXIJILUSN}});
+        if (!document.isValid())
+            JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这条入库记录已不存在,可能已被撤销")));
+        JianChaRuKuJiuCuoTianShu(login, document.toInt());
+        if (!BaoCunRuKuZhuiSuMa(false, login, false, {codes}))
+            throw ShangCiCuoWu(); // its own reason
     });
 }
 

@@ -230,12 +230,17 @@ QSqlRecord TWuPinRuKuMingXiChaXun::tongYongMenJian(bool leiXingXianZhi)
         }
     }
     // Calendar days from the registration (not the goods-in date, which a
-    // correction may move) to the server's date, both counted.
-    const QDateTime now = dm()->HuoQuFuWuQiShiJian();
+    // correction may move) to the server's date, both counted. A server time
+    // that cannot be read refuses: this workstation's clock is no stand-in.
+    QDateTime now;
+    QString why;
+    try {
+        now = dm()->DuQuZhi(QStringLiteral("EXECUTE PROCEDURE PROCE03")).toDateTime();
+    } catch (const TShuJuCuoWu& error) {
+        why = dm()->ShiBaiYuanYin(error);
+    }
     if (!now.isValid()) {
-        Glo_TiShi_CuoWu(tr("无法读取服务器时间,不能判断这张入库单是否超过纠错期限:\n%1")
-                            .arg(TFireBirdDataModule::ShangCiShiBaiYuanYin()),
-                        this);
+        Glo_TiShi_CuoWu(tr("无法读取服务器时间,不能判断这张入库单是否超过纠错期限:\n%1").arg(why), this);
         return {};
     }
     const uint limit = m_DengLuHuiHua->XiTongCanShu.TS_CHEXIAORUKUDAN;
@@ -469,5 +474,6 @@ void TWuPinRuKuMingXiChaXun::on_action_10_triggered()
     item.ZHUISUMA_BASE64 = list;
     // Saved only while the batch still holds the codes read here.
     item.ZHUISUMA_BASE64_DuQu = read;
-    jieGuo(dm()->BaoCunRuKuZhuiSuMa(true, *m_DengLuHuiHua, false, {item}), line);
+    // The data module checks the day limit again in the save.
+    jieGuo(dm()->ChongXinCaiJiRuKuZhuiSuMa(true, *m_DengLuHuiHua, item), line);
 }

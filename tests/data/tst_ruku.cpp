@@ -439,16 +439,19 @@ void TestRuKu::correctionKeepsAnotherDesksChange()
 
 void TestRuKu::correctionDayLimitOnTheServersTime_data()
 {
-    // Each correction the ledger offers, and the revocation.
+    // Each correction the ledger offers, the revocation and the re-collection
+    // of the batch's codes.
     QTest::addColumn<bool>("revoking");
     QTest::addColumn<QVariant>("quantity");
     QTest::addColumn<QVariant>("price");
     QTest::addColumn<QVariant>("received");
-    QTest::newRow("revocation") << true << QVariant() << QVariant() << QVariant();
-    QTest::newRow("quantity") << false << QVariant(12) << QVariant() << QVariant();
-    QTest::newRow("price") << false << QVariant() << QVariant(9.5) << QVariant();
+    QTest::addColumn<bool>("recollecting");
+    QTest::newRow("revocation") << true << QVariant() << QVariant() << QVariant() << false;
+    QTest::newRow("quantity") << false << QVariant(12) << QVariant() << QVariant() << false;
+    QTest::newRow("price") << false << QVariant() << QVariant(9.5) << QVariant() << false;
     QTest::newRow("goods-in date") << false << QVariant() << QVariant()
-                                   << QVariant(QDateTime(QDate(2024, 2, 2), QTime(9, 0)));
+                                   << QVariant(QDateTime(QDate(2024, 2, 2), QTime(9, 0))) << false;
+    QTest::newRow("code re-collection") << false << QVariant() << QVariant() << QVariant() << true;
 }
 
 void TestRuKu::correctionDayLimitOnTheServersTime()
@@ -457,7 +460,10 @@ void TestRuKu::correctionDayLimitOnTheServersTime()
     QFETCH(QVariant, quantity);
     QFETCH(QVariant, price);
     QFETCH(QVariant, received);
+    QFETCH(bool, recollecting);
     auto write = [&] {
+        if (recollecting)
+            return dm()->ChongXinCaiJiRuKuZhuiSuMa(true, m_login, {9101, 20001, codes({QStringLiteral("R1")})});
         return dm()->JiuCuoRuKuMingXi(true, m_login, 9001, 9101, revoking, quantity, price, {}, {}, {}, received,
                                       QString());
     };
@@ -485,6 +491,9 @@ void TestRuKu::correctionDayLimitOnTheServersTime()
     // Within the limit it goes.
     m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 3;
     QVERIFY2(write(), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    if (recollecting)
+        QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = 9101")),
+                 QStringList{QStringLiteral("R1")});
     m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
 }
 

@@ -434,34 +434,61 @@ void TestRuKuMingXiChaXun::dayLimit_data()
 {
     QTest::addColumn<uint>("limit");
     QTest::addColumn<int>("registeredDaysAgo");
+    QTest::addColumn<bool>("clockRead"); // the server's time can be read
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("0 refuses today") << 0u << 0 << false;
-    QTest::newRow("1 allows today") << 1u << 0 << true;
-    QTest::newRow("1 refuses yesterday") << 1u << 1 << false;
-    QTest::newRow("2 allows yesterday") << 2u << 1 << true;
+    QTest::newRow("0 refuses today") << 0u << 0 << true << false;
+    QTest::newRow("1 allows today") << 1u << 0 << true << true;
+    QTest::newRow("1 refuses yesterday") << 1u << 1 << true << false;
+    QTest::newRow("2 allows yesterday") << 2u << 1 << true << true;
+    QTest::newRow("server time unreadable") << 30u << 0 << false << false;
 }
 
 void TestRuKuMingXiChaXun::dayLimit()
 {
     QFETCH(uint, limit);
     QFETCH(int, registeredDaysAgo);
+    QFETCH(bool, clockRead);
     QFETCH(bool, allowed);
     const QDateTime server = dm()->HuoQuFuWuQiShiJian();
     // Received today, registered earlier: the registration counts.
     RuKuDan doc{9001, server.addSecs(-5), QDateTime(server.date().addDays(-registeredDaysAgo), QTime(0, 0, 1)),
                 QStringLiteral("普通进货入库"), 70001, 1, {{9101, 30001, 10}}};
     QVERIFY(addGoodsIn(doc));
+    // A server time that cannot be read is never this workstation's clock.
+    if (!clockRead)
+        QVERIFY(clinictest::exec(QStringLiteral("ALTER PROCEDURE PROCE03 RETURNS (DBDATETIME TIMESTAMP) AS BEGIN "
+                                                "DBDATETIME = CAST('no time' AS TIMESTAMP); END")));
+    int asked = 0;
+    TWuPinRuKuMingXiChaXun::SheZhiZhuiSuMaCaiJiQi([&](QWidget*, TDengLuHuiHua*, const QSqlRecord&, int,
+                                                      QString* codes) {
+        ++asked;
+        *codes = Glo_Base64BianMaLieBiao({QStringLiteral("N-1")});
+        return 1;
+    });
     m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = limit;
     open();
     queryToday();
     selectLine(9101);
     const QStringList texts = trigger("action_7", {QStringLiteral("NEW")});
+    // The re-collection is under the same limit.
+    const QStringList recollected = trigger("action_10", {});
     if (allowed) {
         QCOMPARE(texts.value(1), QStringLiteral("操作成功!"));
+        QCOMPARE(recollected, QStringList{QStringLiteral("操作成功!")});
         QCOMPARE(rows(QStringLiteral("SELECT CHANPINPIHAO FROM G_KC_R2")), QStringLiteral("NEW\n"));
+        QCOMPARE(rows(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QStringLiteral("N-1\n"));
     } else {
-        QCOMPARE(texts, QStringList{QStringLiteral("这张入库单已经超过 %1 天,不允许撤销或纠错处理").arg(limit)});
+        if (clockRead)
+            QCOMPARE(texts, QStringList{QStringLiteral("这张入库单已经超过 %1 天,不允许撤销或纠错处理").arg(limit)});
+        else
+            QVERIFY2(texts.size() == 1
+                         && texts.first().startsWith(
+                             QStringLiteral("无法读取服务器时间,不能判断这张入库单是否超过纠错期限")),
+                     qPrintable(texts.join(QLatin1Char('\n'))));
+        QCOMPARE(recollected, texts);
+        QCOMPARE(asked, 0);
         QCOMPARE(rows(QStringLiteral("SELECT CHANPINPIHAO FROM G_KC_R2")), QStringLiteral("P1\n"));
+        QCOMPARE(rows(QStringLiteral("SELECT ZHUISUMA FROM G_KC_R3")), QString());
     }
 }
 
