@@ -594,7 +594,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     QString text = RivaZedIre::T332_ChuKuCunPanShiBai;
     if (!failed.isEmpty())
         text += QStringLiteral("\n\n") + failed.join(QLatin1Char('\n'));
-    else if (!TFireBirdDataModule::ShangCiShiBaiYuanYin().isEmpty())
+    else
         text += QStringLiteral("\n\n") + TFireBirdDataModule::ShangCiShiBaiYuanYin();
     Glo_TiShi_XinXi(text, this);
 }
