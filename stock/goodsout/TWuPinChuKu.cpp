@@ -296,7 +296,8 @@ void TWuPinChuKu::XianShiDangQianPiCi()
     ui->lineEdit_DW->setText(row.value(QStringLiteral("DW")).toString());
     ui->lineEdit_SCDWDZ->setText(row.value(QStringLiteral("SCDWDZ")).toString());
     ui->lineEdit_RKRQ->setText(chuKuRiQiWenBen(row.value(QStringLiteral("RUKUSHIJIAN"))));
-    ui->lineEdit_GongHuoShang->setText(row.value(QStringLiteral("GONGHUOSHANGMINCHENG")).toString());
+    ui->lineEdit_GongHuoShang->setText(
+        RivaZedIre::CiHuiXianShi(row.value(QStringLiteral("GONGHUOSHANGMINCHENG")).toString()));
     ui->lineEdit_ChanPinPiHao->setText(row.value(QStringLiteral("CHANPINPIHAO")).toString());
     ui->lineEdit_YXRQ->setText(chuKuRiQiWenBen(row.value(QStringLiteral("YOUXIAORIQI"))));
     ui->lineEdit_ShengYuShuLiang->setText(QString::number(row.value(QStringLiteral("SHENGYUSHULIANG")).toInt()));
