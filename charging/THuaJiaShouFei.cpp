@@ -1299,7 +1299,7 @@ void THuaJiaShouFei::CunPan()
 
     TShiWuShouWei shiWu(*dm(), true);
     if (!shiWu) {
-        const QString reason = shiWu.CuoWu().WenBen();
+        const QString reason = dm()->ShiBaiYuanYin(shiWu.CuoWu());
         Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                                                                   : reason),
                         this);
@@ -1313,7 +1313,7 @@ void THuaJiaShouFei::CunPan()
                                              jine::yuan(amounts.geRenShiFuFen),
                                              RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(), false);
             if (deduction < 1)
-                throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
+                throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
         // 2. The claim: only while the order still has the lines priced here.
         if (orderSlip) {
@@ -1321,13 +1321,13 @@ void THuaJiaShouFei::CunPan()
             for (TShouFeiDanMingXiJiLu& line : m_YiZhuJiJia)
                 priced << &line;
             if (!dm()->ZhanYongYiZhu(false, order, priced))
-                throw TShuJuCuoWu(RivaZedIre::T356_ZheGeYiZhuYiBei);
+                throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T356_ZheGeYiZhuYiBei);
         }
         // 3. The stock.
         const int document = ShouFeiChuKu(orderSlip ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
                                                     : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou);
         if (document < 0)
-            throw TShuJuCuoWu(RivaZedIre::T357_YouXiangMuKuCunBu);
+            throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T357_YouXiangMuKuCunBu);
         // 4. Numbers; 5. head and lines.
         const qint64 batch = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
         const qint64 slip = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
@@ -1352,7 +1352,7 @@ void THuaJiaShouFei::CunPan()
             throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         if (!shiWu.TiJiao()) {
             ShouFeiDanJuHao = -1;
-            const QString reason = shiWu.CuoWu().WenBen();
+            const QString reason = dm()->ShiBaiYuanYin(shiWu.CuoWu());
             Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                                                                       : reason),
                             this);

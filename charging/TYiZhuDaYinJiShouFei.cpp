@@ -250,7 +250,7 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
     const int patient = m_BingRenDangAn.AAC001.toInt();
     TShiWuShouWei shiWu(*dm(), true);
     if (!shiWu)
-        return fail(shiWu.CuoWu().WenBen());
+        return fail(dm()->ShiBaiYuanYin(shiWu.CuoWu()));
     int slip = -1;
     try {
         // 1. The prepaid deduction, never beyond the balance.
@@ -259,7 +259,7 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
             deduction = dm()->YuFuFeiKouKuan(false, patient, m_DengLuHuiHua->USERSN, jine::yuan(shiFuFen),
                                              RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou, QString(), false);
             if (deduction < 1)
-                throw TShuJuCuoWu(RivaZedIre::T359_NiXuanZeBingRenYu);
+                throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
         // 2. The claim, only while the order still has the lines priced
         // above: the slip's head and lines are those of one reading.
@@ -268,7 +268,7 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
         for (TShouFeiDanMingXiJiLu& line : lines)
             priced << &line;
         if (!dm()->ZhanYongYiZhu(false, m_YiZhuJiLuSN, priced))
-            throw TShuJuCuoWu(RivaZedIre::T356_ZheGeYiZhuYiBei);
+            throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T356_ZheGeYiZhuYiBei);
         // 3. Line numbers (slip lines and stock-out lines alike), then the stock.
         QList<int> numbers;
         for (int i = 0; i < lines.size(); ++i) {
@@ -282,7 +282,7 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
             QString shortage;
             document = YiZhuShouFeiChuKu(jiJia, numbers, shortage);
             if (document < 0)
-                throw TShuJuCuoWu(RivaZedIre::T357_YouXiangMuKuCunBu + QLatin1Char('\n') + shortage);
+                throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T357_YouXiangMuKuCunBu + QLatin1Char('\n') + shortage);
         }
         // 4. Numbers.
         const qint64 batch = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
@@ -323,7 +323,7 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
         if (!dm()->ShengChengShouFeiDan(false, head, priced, document, m_YiZhuJiLuSN, deduction))
             throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         if (!shiWu.TiJiao())
-            return fail(shiWu.CuoWu().WenBen());
+            return fail(dm()->ShiBaiYuanYin(shiWu.CuoWu()));
     } catch (const TShuJuCuoWu& error) {
         shiWu.HuiGun();
         // A lost connection says so, whatever the step that met it reported.

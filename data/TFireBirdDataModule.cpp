@@ -20,6 +20,8 @@ namespace {
 TFireBirdDataModule* shiLi = nullptr;
 // Why the last write of this thread failed, for the window's message.
 thread_local TShuJuCuoWu shangCiCuoWu;
+// That failure's technical text went to the log already.
+thread_local bool shangCiYiJiRiZhi = false;
 // Writes running on this thread: inside one, a failed read throws.
 thread_local int xieRuShenDu = 0;
 std::function<void(TFireBirdDataModule::CeShiDian)> ceShiGouZi;
@@ -996,8 +998,9 @@ void TFireBirdDataModule::HuiGunShiWu()
 QString TFireBirdDataModule::HuiGunShiWu(const QString& reason)
 {
     HuiGunShiWu();
-    // The failure kept since the begin keeps its kind when its text comes back.
-    return ShiBaiYuanYin(reason == shangCiCuoWu.WenBen() ? TShuJuCuoWu() : TShuJuCuoWu(reason));
+    // The failure kept since the begin keeps its kind when its text comes
+    // back; another text is the caller's reason.
+    return ShiBaiYuanYin(reason == shangCiCuoWu.WenBen() ? TShuJuCuoWu() : TShuJuCuoWu::GeiCaoZuoYuan(reason));
 }
 
 QString TFireBirdDataModule::ShiBaiYuanYin(const TShuJuCuoWu& error)
@@ -1007,7 +1010,7 @@ QString TFireBirdDataModule::ShiBaiYuanYin(const TShuJuCuoWu& error)
     // A step that met the lost connection may have reported something else
     // (a stock line "short", a general failure): the connection decides.
     yuanYinDuanKai();
-    return shangCiCuoWu.WenBen();
+    return ShangCiShiBaiYuanYin();
 }
 
 void TFireBirdDataModule::yuanYinDuanKai()
@@ -1054,7 +1057,33 @@ void TFireBirdDataModule::CeShiGouZi(const CeShiDian dian)
 
 QString TFireBirdDataModule::ShangCiShiBaiYuanYin()
 {
-    return shangCiCuoWu.WenBen();
+    const QString reason = CaoZuoYuanYuanYin();
+    if (!reason.isEmpty())
+        return reason;
+    // The technical text for whoever reads the log; the operator gets words.
+    if (!shangCiYiJiRiZhi && !shangCiCuoWu.KongBai()) {
+        shangCiYiJiRiZhi = true;
+        QString technical = shangCiCuoWu.WenBen();
+        if (shangCiCuoWu.YinQingCuoWu().isValid())
+            technical += QStringLiteral("; engine: ") + shangCiCuoWu.YinQingCuoWu().text();
+        if (!shangCiCuoWu.YuJu().isEmpty())
+            technical += QStringLiteral("; statement: ") + shangCiCuoWu.YuJu();
+        qWarning("a database operation failed: %s", qPrintable(technical));
+    }
+    return ShuJuKuWeiWanChengWenBen();
+}
+
+QString TFireBirdDataModule::ShangCiShiBaiXiJie()
+{
+    const QString code = shangCiCuoWu.YinQingCuoWu().nativeErrorCode();
+    if (code.isEmpty() || !CaoZuoYuanYuanYin().isEmpty())
+        return QString();
+    return QCoreApplication::translate("TFireBirdDataModule", "数据库的错误代码:%1").arg(code);
+}
+
+QString TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()
+{
+    return QCoreApplication::translate("TFireBirdDataModule", "数据库没有完成这次操作,请稍后再试;仍然不成功时请联系系统管理员。");
 }
 
 TShuJuCuoWu TFireBirdDataModule::ShangCiCuoWu()
@@ -1065,6 +1094,7 @@ TShuJuCuoWu TFireBirdDataModule::ShangCiCuoWu()
 void TFireBirdDataModule::jiLuCuoWu(const TShuJuCuoWu& error)
 {
     shangCiCuoWu = error;
+    shangCiYiJiRiZhi = false;
 }
 
 TShuJuCuoWu TFireBirdDataModule::tiJiaoCuoWu(const QSqlError& error)

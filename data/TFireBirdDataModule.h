@@ -166,11 +166,15 @@ public:
     bool TiJiaoShiWu();
     void HuiGunShiWu();
     // Rolls back like HuiGunShiWu() and returns the reason to show: the
-    // lost-connection text when the connection went meanwhile, else `reason`.
+    // lost-connection text when the connection went meanwhile, else `reason`
+    // (the failure kept since the begin when it is that failure's own text,
+    // shown as ShangCiShiBaiYuanYin() shows it).
     QString HuiGunShiWu(const QString& reason);
     // After a composed write failed and was rolled back: the reason to show,
     // which is the lost-connection text when the connection went meanwhile,
-    // else the error's text (none given: the failure kept since the begin).
+    // else the error (none given: the failure kept since the begin) as
+    // ShangCiShiBaiYuanYin() shows it. A window's own refusal thrown into the
+    // composed write is TShuJuCuoWu::GeiCaoZuoYuan.
     QString ShiBaiYuanYin(const TShuJuCuoWu& error = TShuJuCuoWu());
 
     // ---- login: operator and system rules ----
@@ -616,9 +620,21 @@ public:
     // changed meanwhile. Such failures carry BingFaChongTuWenBen().
     static bool ShiBingFaChongTu(const QSqlError& error);
     static QString BingFaChongTuWenBen();
-    // The text of the last failed write on this thread, for the window's message.
+    // What a window shows for the last failure on this thread: its reason
+    // for the operator (CaoZuoYuanYuanYin()), else (an internal failure, or
+    // a failure that kept no text) ShuJuKuWeiWanChengWenBen(). An internal
+    // failure's own text (a statement's label, the statement, the engine's
+    // message) never reaches the operator: it goes to the program's log,
+    // once per failure. Call it right after the operation that failed: an
+    // operation refused before it wrote anything may keep no text of its own.
     static QString ShangCiShiBaiYuanYin();
-    // That failure with the engine's error and the statement, when it had them.
+    // For a message box's details: the engine's error code of an internal
+    // failure (it names no table or statement); empty otherwise.
+    static QString ShangCiShiBaiXiJie();
+    // "The database did not complete the operation", in the interface language.
+    static QString ShuJuKuWeiWanChengWenBen();
+    // That failure with its own text, the engine's error and the statement,
+    // when it had them: for the log and for tests, never for the operator.
     static TShuJuCuoWu ShangCiCuoWu();
     // Refusals of operator, grant and rules writes that would leave nobody able
     // to administer operators (an open account allowed to log in that holds

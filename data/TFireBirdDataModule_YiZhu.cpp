@@ -336,11 +336,12 @@ int TFireBirdDataModule::YanFangFuZhiChuFang(const TDengLuHuiHua& login, const i
         }
         // Only into the operator's own recipe that is still there (a common
         // order item keeps its single line).
-        ZhiXingJianCha(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN = "
+        if (ZhiXingSQL(QStringLiteral("UPDATE G_GERENDINGZHI_A2_B1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE LIUSHUISN = "
                                       ":LIUSHUISN AND USERSN = :USERSN AND SHIFOUZHONGYAO"),
-                       {{QStringLiteral(":LIUSHUISN"), recipeSN}, {QStringLiteral(":USERSN"), login.USERSN}}, 1,
-                       QCoreApplication::translate("TFireBirdDataModule",
-                                                   "只能复制到自己的中药验方,不能复制到别人的验方或常用医嘱条目"));
+                       {{QStringLiteral(":LIUSHUISN"), recipeSN}, {QStringLiteral(":USERSN"), login.USERSN}})
+            != 1)
+            JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                              "只能复制到自己的中药验方,不能复制到别人的验方或常用医嘱条目"));
         ZhiXingSQL(QStringLiteral("DELETE FROM G_GERENDINGZHI_A2_B2 WHERE LIUSHUISN = :LIUSHUISN AND MLSN IN"
                                   " (SELECT MLSN FROM G_YIZHU_A2 WHERE %1)")
                        .arg(herbal),

@@ -556,10 +556,8 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     // One transaction: a failing step writes nothing and the form stays.
     int slipSN = -1;
     if (dm()->BaoCunDengJi(*m_DengLuHuiHua, checked.baoCun, &slipSN) < 1) {
-        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
-                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
-                        TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     ui->pushButton_DaYinGuaHaoDan->setProperty(ShuXing1, withSlip ? slipSN : -1);

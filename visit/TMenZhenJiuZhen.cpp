@@ -480,10 +480,8 @@ void TMenZhenJiuZhen::on_pushButton_XinBingRenJianDang_clicked()
     record.XB = RivaZedIre::XingBie_Nan;
     const int bingRenSN = dm()->ZengJiaBingRen(record, *m_DengLuHuiHua);
     if (bingRenSN < 1) {
-        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        const QString text = tr("新病人档案没有建立!");
-        Glo_TiShi_CuoWu(reason.isEmpty() ? text : text + QLatin1Char('\n') + reason,
-                        TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(tr("新病人档案没有建立!") + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     record.AAC001 = bingRenSN;
@@ -564,10 +562,8 @@ void TMenZhenJiuZhen::on_pushButton_BingRenCunPan_clicked()
 
     // One transaction: on failure nothing is written and the form keeps what was typed.
     if (!dm()->BaoCunBingRenDangAn(*m_DengLuHuiHua, save)) {
-        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
-                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
-                        TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     // Shown again as stored, with the values the form has no field for.

@@ -289,6 +289,10 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_HeXiaoQianFei_triggere
         return;
     }
     const double arrears = row.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
+    if (Glo_BiJiaoShuZhi(arrears, 0.0) != 1) {
+        Glo_TiShi_CuoWu(tr("这张收费单没有欠费,不需要核销。"), this);
+        return;
+    }
     if (!Glo_TiShi_XunWen(RivaZedIre::T403_QueRenYaoHeXiaoZhe.arg(
                               row.value(QStringLiteral("XM")).toString(),
                               row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd")),
@@ -296,7 +300,8 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_HeXiaoQianFei_triggere
                           this))
         return;
     if (!dm()->HeXiaoQianFei(*m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), arrears)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     on_pushButton_ChaXun_clicked();
@@ -331,7 +336,8 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_QianFeiHuiKuan_trigger
         return;
     if (!dm()->QianFeiHuiKuan(*m_DengLuHuiHua, row.value(QStringLiteral("BINGRENSN")).toInt(),
                               row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), arrears, amount, method)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     on_pushButton_ChaXun_clicked();

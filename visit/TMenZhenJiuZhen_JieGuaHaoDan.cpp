@@ -262,7 +262,7 @@ void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_QueRenJieZhen_triggered()
     if (!dm()->QueRenJieZhen(slipSN, *m_DengLuHuiHua)) {
         // Say what happened: gone from the queue (taken or withdrawn at
         // another desk), or a write that failed while the slip still waits.
-        const QString failure = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        const QString failure = TFireBirdDataModule::ShangCiShiBaiXiJie();
         // A refusal of the write itself (booked for another doctor) says why.
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         QSqlQuery q(dm()->LianJie());
@@ -307,10 +307,9 @@ void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_TuiHao_triggered()
                                                                  PaiXuHao(record))))
         return;
     if (!dm()->HuiTuiBenRenJieZhen(record.value(QStringLiteral("DANJUHAO")).toInt(), *m_DengLuHuiHua)) {
-        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T105_GuaHaoDanTuiBingRen
-                                         : RivaZedIre::T105_GuaHaoDanTuiBingRen + QLatin1Char('\n') + reason,
-                        TFireBirdDataModule::ShangCiShiBaiYuanYin(), nullptr);
+        Glo_TiShi_CuoWu(RivaZedIre::T105_GuaHaoDanTuiBingRen + QLatin1Char('\n')
+                            + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), nullptr);
         return;
     }
     ShuaXinLieBiao();

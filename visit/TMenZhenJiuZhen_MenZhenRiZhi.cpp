@@ -318,7 +318,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_YiDangQianWeiMoBanShuX
         return;
     const int newSN = dm()->FuZhiMenZhenRiZhi(*m_DengLuHuiHua, row.value(QStringLiteral("MENZHENJILUSN")).toInt());
     if (newSN < 1) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     // The copy is a log of its own from now on: show it.
@@ -428,7 +429,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_TuiSongDaiBan_triggere
     if (result == 0)
         Glo_TiShi_CuoWu(RivaZedIre::T253_GaiMenZhenRiZhiYi, this);
     else if (result < 0)
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
     chongXinChaXun();
 }
 
@@ -454,7 +456,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_ShanChuMenZhenRiZhi_tr
             this))
         return;
     if (!dm()->ShanChuMenZhenRiZhi(*m_DengLuHuiHua, logSN, note.toString().trimmed())) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     JiaZaiBingRenShuJu(m_BingRen);

@@ -307,7 +307,8 @@ void TMenZhenJiuZhen_YiZhu::keLong(const bool& yuanJia)
     if (newSN < 1
         || !dm()->KeLongYiZhu(*m_DengLuHuiHua, row.value(QStringLiteral("YIZHUJILUSN")).toInt(), newSN,
                               m_BingRen.AAC001.toInt(), yuanJia)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     JiaZaiBingRenShuJu(m_BingRen);
@@ -355,7 +356,8 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_TuiSongDaiBan_triggered()
     if (result == 0)
         Glo_TiShi_CuoWu(RivaZedIre::T149_GaiMenZhenYiZhuYi, this);
     else if (result < 0)
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
     if (youBingRen())
         JiaZaiBingRenShuJu(m_BingRen);
 }
@@ -386,12 +388,13 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_ShanChuYiZhu_triggered()
     // Say what stopped it: charged meanwhile, or another failure (whose
     // text from the data module may still read "charged").
     const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    const QString detail = TFireBirdDataModule::ShangCiShiBaiXiJie();
     if (yiShouFei(yiZhuSN))
         Glo_TiShi_CuoWu(RivaZedIre::T153_DangQianMenZhenYiZhu, this);
     else if (reason == RivaZedIre::T153_DangQianMenZhenYiZhu)
         Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
     else
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, reason, this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason, detail, this);
 }
 
 void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_SouCangYanFang_triggered()
@@ -410,18 +413,20 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_SouCangYanFang_triggered()
     const int recipeSN
         = dm()->ChuangJianYanFang(*m_DengLuHuiHua, QString(), QString(), QString(), name, Glo_PinYinJianSuoMa(name));
     if (recipeSN < 1) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     const int lines = dm()->YanFangFuZhiChuFang(*m_DengLuHuiHua, recipeSN, row.value(QStringLiteral("YIZHUJILUSN")).toInt());
     if (lines < 1) {
         const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        const QString detail = TFireBirdDataModule::ShangCiShiBaiXiJie();
         dm()->ShanChuYanFang(*m_DengLuHuiHua, recipeSN);
         // No herbs, or the copy itself failed: each says so.
         if (lines == 0)
             Glo_TiShi_CuoWu(RivaZedIre::T425_NiXuanZeDeYiZhu, this);
         else
-            Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, reason, this);
+            Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason, detail, this);
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
@@ -443,7 +448,8 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_SouCangZhengDanYiZhu_triggered()
     if (dm()->ShouCangZhengDanYiZhu(*m_DengLuHuiHua, row.value(QStringLiteral("YIZHUJILUSN")).toInt(), name, QString(),
                                     QString(), QString(), Glo_PinYinJianSuoMa(name))
         <= 0) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, TFireBirdDataModule::ShangCiShiBaiYuanYin(), this);
+        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);

@@ -384,7 +384,8 @@ void TWuPinRuKuDengJi::on_pushButton_XuanGongHuoShang_clicked()
     }
     TJiLu8Lie chosen;
     if (TGongHuoShangXuanZe::XuanZeGongHuoShang(this, m_DengLuHuiHua, &chosen) == 1) {
-        ui->lineEdit_GongHuoShang->setText(chosen[1].toString());
+        // The built-in supplier's stored name in the interface's words.
+        ui->lineEdit_GongHuoShang->setText(RivaZedIre::CiHuiXianShi(chosen[1].toString()));
         ui->lineEdit_GongHuoShang->setProperty(kDaiCaiJi, chosen[0].toInt());
     } else {
         ui->lineEdit_GongHuoShang->clear();

@@ -31,9 +31,10 @@ int xuanZeGongHuoShangLieBiao(QWidget* parent, TJiLu8Lie* holder)
         QStringLiteral("SELECT GONGHUOSHANGSN, MINGCHENG FROM G_GONGHUOSHANG WHERE NOT COALESCE(ISLOCKED, FALSE) "
                        "ORDER BY MINGCHENG"),
         QVariantMap());
+    // Offered in the interface's words (the built-in supplier's stored name).
     QStringList names;
     for (const TJiLu8Lie& row : rows)
-        names << row[1].toString();
+        names << RivaZedIre::CiHuiXianShi(row[1].toString());
     QVariant chosen;
     if (!Glo_ShuRu(ShuRu_LieBiao, names, 0, QCoreApplication::translate("TWuPinRuKuMingXiChaXun", "选择供货商"),
                    &chosen, parent)
@@ -109,8 +110,9 @@ int XuanZeKuCunPinMu(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit)
 void XuanZeGongHuoShangGuoLv(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit)
 {
     TJiLu8Lie holder;
+    // The filter keeps the supplier's number; its field shows the name.
     if (XuanZeGongHuoShang(parent, login, &holder) == 1)
-        SheZhiGuoLv(edit, holder[0].toInt(), holder[1].toString());
+        SheZhiGuoLv(edit, holder[0].toInt(), RivaZedIre::CiHuiXianShi(holder[1].toString()));
     else
         SheZhiGuoLv(edit, -1, QString());
 }

@@ -296,7 +296,8 @@ void TWuPinChuKu::XianShiDangQianPiCi()
     ui->lineEdit_DW->setText(row.value(QStringLiteral("DW")).toString());
     ui->lineEdit_SCDWDZ->setText(row.value(QStringLiteral("SCDWDZ")).toString());
     ui->lineEdit_RKRQ->setText(chuKuRiQiWenBen(row.value(QStringLiteral("RUKUSHIJIAN"))));
-    ui->lineEdit_GongHuoShang->setText(row.value(QStringLiteral("GONGHUOSHANGMINCHENG")).toString());
+    ui->lineEdit_GongHuoShang->setText(
+        RivaZedIre::CiHuiXianShi(row.value(QStringLiteral("GONGHUOSHANGMINCHENG")).toString()));
     ui->lineEdit_ChanPinPiHao->setText(row.value(QStringLiteral("CHANPINPIHAO")).toString());
     ui->lineEdit_YXRQ->setText(chuKuRiQiWenBen(row.value(QStringLiteral("YOUXIAORIQI"))));
     ui->lineEdit_ShengYuShuLiang->setText(QString::number(row.value(QStringLiteral("SHENGYUSHULIANG")).toInt()));
@@ -594,7 +595,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     QString text = RivaZedIre::T332_ChuKuCunPanShiBai;
     if (!failed.isEmpty())
         text += QStringLiteral("\n\n") + failed.join(QLatin1Char('\n'));
-    else if (!TFireBirdDataModule::ShangCiShiBaiYuanYin().isEmpty())
+    else
         text += QStringLiteral("\n\n") + TFireBirdDataModule::ShangCiShiBaiYuanYin();
     Glo_TiShi_XinXi(text, this);
 }

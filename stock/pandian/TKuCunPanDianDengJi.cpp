@@ -554,7 +554,7 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
 
     TShiWuShouWei shiWu(*dm(), true);
     if (!shiWu)
-        return fail(shiWu.CuoWu().WenBen());
+        return fail(dm()->ShiBaiYuanYin(shiWu.CuoWu()));
     QMap<int, int> moved;
     try {
         dm()->BaoCunPanDian(false, *m_DengLuHuiHua, m_DangQianDanJuHao, ui->lineEdit_DanJuBeiZhu->text(), lines,

@@ -83,7 +83,7 @@ void TPinMuJinHuoJiHua::on_pushButton_ShengChengJiHua_clicked()
     try {
         const QDateTime now = dm()->HuoQuFuWuQiShiJian();
         if (!now.isValid())
-            throw TShuJuCuoWu(TFireBirdDataModule::ShangCiShiBaiYuanYin());
+            throw TFireBirdDataModule::ShangCiCuoWu();
         const auto activity = chuangKou(now, ui->spinBox_XianShiYueShu->value());
         candidates = dm()->DuQu(QLatin1String(kHouXuanPinMu),
                                 {{QStringLiteral(":SQL1"), RivaZedIre::KuCunLeiBie_XiYao},

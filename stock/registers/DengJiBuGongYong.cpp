@@ -114,7 +114,7 @@ void dengJiShiBai(const QString& reason, QWidget* parent)
 {
     const QString own = TFireBirdDataModule::CaoZuoYuanYuanYin();
     Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QStringLiteral("\n\n") + (own.isEmpty() ? reason : own),
-                    TFireBirdDataModule::ShangCiShiBaiYuanYin(), parent);
+                    TFireBirdDataModule::ShangCiShiBaiXiJie(), parent);
 }
 
 bool dengJiDuShu(const QString& text, double* value, bool* empty)

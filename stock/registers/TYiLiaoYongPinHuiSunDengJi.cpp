@@ -297,7 +297,7 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_XuanGongHuoShang_clicked()
 {
     TJiLu8Lie chosen;
     if (TGongHuoShangXuanZe::XuanZeGongHuoShang(this, m_DengLuHuiHua, &chosen) == 1) {
-        ui->lineEdit_GongHuoShang->setText(chosen[1].toString());
+        ui->lineEdit_GongHuoShang->setText(RivaZedIre::CiHuiXianShi(chosen[1].toString()));
         ui->lineEdit_GongHuoShang->setProperty(hsHao, chosen[0].toInt());
     } else {
         ui->lineEdit_GongHuoShang->setText(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu));

@@ -105,8 +105,8 @@ void TGongHuoShangGuanLi::on_tableView_GongHuoShangLieBiao_doubleClicked(const Q
     if (row.isEmpty())
         return;
     if (row.value(QStringLiteral("SHIFOUXITONGGUANLI")).toBool()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(row.value(QStringLiteral("MINGCHENG")).toString()),
-                        this);
+        const QString name = RivaZedIre::CiHuiXianShi(row.value(QStringLiteral("MINGCHENG")).toString());
+        Glo_TiShi_CuoWu(RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(name), this);
         return;
     }
     TGongHuoShangXinXi record;

@@ -463,7 +463,7 @@ void TestDataModule::readsInsideAWriteThrow()
             dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1"));
             read();
         }));
-        QVERIFY(TFireBirdDataModule::ShangCiShiBaiYuanYin().contains(QStringLiteral("NOPE")));
+        QVERIFY(TFireBirdDataModule::ShangCiCuoWu().WenBen().contains(QStringLiteral("NOPE")));
     }
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '壬'")), 0);
     // The server's time: the workstation's clock outside a write, never
@@ -475,7 +475,7 @@ void TestDataModule::readsInsideAWriteThrow()
         dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1"));
         dm()->HuoQuFuWuQiShiJian();
     }));
-    QVERIFY(TFireBirdDataModule::ShangCiShiBaiYuanYin().contains(QStringLiteral("PROCE03")));
+    QVERIFY(TFireBirdDataModule::ShangCiCuoWu().WenBen().contains(QStringLiteral("PROCE03")));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '壬'")), 0);
     // The write's own read: rows with bound values, an empty list for none.
     QVariant name;

@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -8,8 +9,21 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <functional>
+#include <stdexcept>
+
 using namespace clinictest;
 using JiaRu = TFireBirdDataModule::JiaRuShiBai;
+
+namespace {
+// The work of a write that fails.
+struct ShiBaiXieRu
+{
+    std::function<void()> body;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(ShiBaiXieRu)
 
 // The transaction guard and the error type of the data module, against a
 // real database; a second connection plays another workstation.
@@ -33,6 +47,8 @@ private slots:
 
     void statementFailureCarriesTheEngineError();
     void refusalIsForTheOperatorAStatementFailureIsNot();
+    void failureIsShownInWords_data();
+    void failureIsShownInWords();
 
 private:
     // Names of department 1 as another workstation sees them (committed only).
@@ -136,7 +152,7 @@ void TestShiWuShouWei::ownNeverJoinsAnOpenTransaction()
         TShiWuShouWei second(*dm(), true);
         QVERIFY(!second);
         QVERIFY(!second.CuoWu().KongBai());
-        QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), second.CuoWu().WenBen());
+        QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().WenBen(), second.CuoWu().WenBen());
         QVERIFY(!second.TiJiao());
     }
     // The failed one touched nothing of the open one.
@@ -285,9 +301,82 @@ void TestShiWuShouWei::refusalIsForTheOperatorAStatementFailureIsNot()
     QVERIFY(TFireBirdDataModule::ShangCiCuoWu().ShiGeiCaoZuoYuan());
 
     QVERIFY(!dm()->XieRu(true, [] { dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET NO_SUCH = 1")); }));
-    QVERIFY(TFireBirdDataModule::ShangCiShiBaiYuanYin().contains(QStringLiteral("NO_SUCH")));
+    QVERIFY(TFireBirdDataModule::ShangCiCuoWu().WenBen().contains(QStringLiteral("NO_SUCH")));
     QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QString());
     QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().YuJu(), QStringLiteral("UPDATE G_AE02_A1 SET NO_SUCH = 1"));
+}
+
+void TestShiWuShouWei::failureIsShownInWords_data()
+{
+    QTest::addColumn<ShiBaiXieRu>("write");
+    QTest::addColumn<QString>("shown");  // empty: the plain sentence
+    QTest::addColumn<bool>("engineCode"); // the details give the engine's error code
+    QTest::newRow("refusal") << ShiBaiXieRu{[] { TFireBirdDataModule::JuJue(QStringLiteral("科室已停用")); }}
+                             << "科室已停用" << false;
+    QTest::newRow("changed meanwhile") << ShiBaiXieRu{[] {
+        TFireBirdDataModule::JianChaHangShu(0, 1, TFireBirdDataModule::BingFaChongTuWenBen());
+    }} << TFireBirdDataModule::BingFaChongTuWenBen() << false;
+    // The engine refuses the statement: its label and the statement stay
+    // out of sight, the engine's error code is the details.
+    QTest::newRow("statement the engine refuses") << ShiBaiXieRu{[] {
+        dm()->ZhiXingBangDing(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = :N WHERE DEPTSN = 1"),
+                              {{QStringLiteral(":N"), QStringLiteral("乙")}}, 1, QStringLiteral("UPDATE G_AE02_A1 ERROR"));
+    }} << QString() << true;
+    QTest::newRow("statement that changes no row") << ShiBaiXieRu{[] {
+        dm()->ZhiXingJianCha(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = DEPTNAME WHERE DEPTSN = -1"), 1,
+                             QStringLiteral("UPDATE G_AE02_A1 ERROR"));
+    }} << QString() << false;
+    QTest::newRow("statement the module cannot run") << ShiBaiXieRu{[] {
+        dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET NO_SUCH = 1"));
+    }} << QString() << true;
+    QTest::newRow("fault of the program") << ShiBaiXieRu{[] { throw std::runtime_error("bad_alloc"); }}
+                                          << QString() << false;
+}
+
+void TestShiWuShouWei::failureIsShownInWords()
+{
+    QFETCH(ShiBaiXieRu, write);
+    const std::function<void()>& body = write.body;
+    QFETCH(QString, shown);
+    QFETCH(bool, engineCode);
+    // A name the engine gives in its message, and the statement's own words.
+    QVERIFY(exec(QStringLiteral("ALTER TABLE G_AE02_A1 ADD CONSTRAINT CK_TEST_NAME CHECK (DEPTNAME <> '乙')")));
+    const QString plain = TFireBirdDataModule::ShuJuKuWeiWanChengWenBen();
+    QVERIFY(!plain.isEmpty());
+    const QStringList internal{QStringLiteral("G_AE02"), QStringLiteral("UPDATE"), QStringLiteral("ERROR"),
+                               QStringLiteral("NO_SUCH"), QStringLiteral("CK_TEST"), QStringLiteral("bad_alloc")};
+    auto told = [&](const QString& text, const QString& what) {
+        for (const QString& word : internal)
+            QVERIFY2(!text.contains(word, Qt::CaseInsensitive), qPrintable(what + QStringLiteral(": ") + text));
+    };
+
+    // A write of its own.
+    QVERIFY(!dm()->XieRu(true, body));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), shown.isEmpty() ? plain : shown);
+    const QString details = TFireBirdDataModule::ShangCiShiBaiXiJie();
+    const QString code = TFireBirdDataModule::ShangCiCuoWu().YinQingCuoWu().nativeErrorCode();
+    QVERIFY2(engineCode ? !code.isEmpty() && details.contains(code) : details.isEmpty(), qPrintable(details));
+    told(TFireBirdDataModule::ShangCiShiBaiYuanYin(), QStringLiteral("shown"));
+    told(details, QStringLiteral("details"));
+    // The whole technical text stays with the failure.
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), shown);
+    QVERIFY(!TFireBirdDataModule::ShangCiCuoWu().WenBen().isEmpty());
+
+    // A composed write (the caller's transaction) tells it the same way.
+    QVERIFY(dm()->KaiShiShiWu());
+    TShuJuCuoWu caught;
+    try {
+        body();
+    } catch (const TShuJuCuoWu& error) {
+        caught = error;
+    } catch (...) {
+    }
+    dm()->HuiGunShiWu();
+    if (caught.KongBai())
+        return; // not a data-module failure: the window has its own words
+    const QString composed = dm()->ShiBaiYuanYin(caught);
+    QCOMPARE(composed, shown.isEmpty() ? plain : shown);
+    told(composed, QStringLiteral("composed"));
 }
 
 QTEST_MAIN(TestShiWuShouWei)

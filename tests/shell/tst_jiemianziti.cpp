@@ -7,18 +7,24 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TGongHuoShangGuanLi.h"
+#include "TGongHuoShangXuanZe.h"
 #include "TMenZhenSuiFangYuYue.h"
 #include "TPinMuZhuiSuMaHenJiChaXunFrm.h"
 #include "TShouFeiDanSaoMaFaYaoFrm.h"
 #include "TBiaoGeLie.h"
 #include "TWanNengChaXun.h"
+#include "TWuPinChuKu.h"
+#include "TWuPinRuKuDengJi.h"
+#include "TWuPinRuKuMingXiChaXun.h"
 #include "TYiLiaoYongPinHuiSunDengJi.h"
 #include "TYiXueZhengMingWenShuGuanLi.h"
 #include "TYiZhuShuXie.h"
 #include "TYiZhuShuXieTiao_Data.h"
 #include "TYiZhuXuanZe.h"
+#include "RuKuChaXunGongYong.h"
 
 #include <QDateEdit>
+#include <QInputDialog>
 #include <QHeaderView>
 #include <QProcess>
 #include <QTableView>
@@ -54,6 +60,10 @@ private:
     static QStringList cellsUnder(QTableView* view, const QStringList& captions);
     // The texts OpenCC's Simplified-to-Traditional conversion still changes.
     static QStringList simplifiedLeft(const QStringList& texts);
+
+    // Clicks the button that opens the supplier picker and chooses the
+    // built-in supplier there; the picker's texts of that row are added.
+    static QStringList chooseBuiltInSupplier(QPushButton* button);
 
     HuanJing* m_env = nullptr;
     QList<QTranslator*> m_translators;
@@ -113,6 +123,11 @@ void TestJieMianZiTi::initTestCase()
                                  {{7031, 801, QStringLiteral("1"), 1, 1, QStringLiteral("12.5"), QStringLiteral("12.5")},
                                   {7032, 801, QStringLiteral("1"), 1, 1, QStringLiteral("12.5"), QStringLiteral("12.5")}}));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_YIZHU_A2 SET FENLEI = '草药' WHERE MINGXIJILUSN = 7032")));
+    // A batch found by stock-taking: its supplier is the built-in one.
+    QVERIFY(clinictest::addItem(811, QStringLiteral("西药"), QStringLiteral("盘盈片"), QStringLiteral("盒"), 5, 2));
+    QVERIFY(clinictest::addBatch(9011, 9111, 811, 3));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R1 SET GONGHUOSHANGSN = 510100009 WHERE RUKUDANJUHAO = 9011")));
+    TGongHuoShangXuanZe::AnZhuangXuanZeQi();
     // An item of the insurance category 甲类 (the catalogue's own word).
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET YBLB = '甲类' WHERE MLSN = 801")));
 }
@@ -164,6 +179,33 @@ QStringList TestJieMianZiTi::simplifiedLeft(const QStringList& texts)
             left << texts.at(i) + QStringLiteral(" -> ") + converted.value(i);
     }
     return left;
+}
+
+QStringList TestJieMianZiTi::chooseBuiltInSupplier(QPushButton* button)
+{
+    QStringList texts;
+    JianShi<TGongHuoShangXuanZe> picker([&texts](TGongHuoShangXuanZe* d) {
+        auto* list = d->findChild<QTableView*>(QStringLiteral("tableView_GongHuoShangLieBiao"));
+        if (Glo_DingWeiHang(list, QStringLiteral("GONGHUOSHANGSN"), 510100009, true) < 0) {
+            texts << QStringLiteral("the built-in supplier is not offered");
+            d->reject();
+            return;
+        }
+        // The name as the picker's list draws it.
+        const QString caption = QCoreApplication::translate("TGongHuoShangGuanLi", "名称");
+        for (int c = 0; c < list->model()->columnCount(); ++c) {
+            if (list->model()->headerData(c, Qt::Horizontal).toString() != caption)
+                continue;
+            const QModelIndex index = list->currentIndex().siblingAtColumn(c);
+            auto* drawn = qobject_cast<TBiaoGeLieDaiLi*>(list->itemDelegateForIndex(index));
+            texts << (drawn ? drawn->GeShiHuaWenBen(index) : index.data().toString());
+        }
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    button->click();
+    if (picker.count() != 1)
+        texts << QStringLiteral("no supplier picker");
+    return texts;
 }
 
 QStringList TestJieMianZiTi::read(const QString& window)
@@ -271,6 +313,64 @@ QStringList TestJieMianZiTi::read(const QString& window)
         }
         return texts;
     }
+    if (window == QLatin1String("goods-in supplier")) {
+        const auto w = opened(new TWuPinRuKuDengJi(login));
+        QStringList texts = chooseBuiltInSupplier(w->findChild<QPushButton*>(QStringLiteral("pushButton_XuanGongHuoShang")));
+        auto* field = w->findChild<QLineEdit*>(QStringLiteral("lineEdit_GongHuoShang"));
+        // The document keeps the supplier's number.
+        if (field->property("_kwz_dynamicproperty1").toInt() != 510100009)
+            texts << QStringLiteral("stored supplier lost");
+        return texts << field->text();
+    }
+    if (window == QLatin1String("damaged supplies supplier")) {
+        const auto w = opened(new TYiLiaoYongPinHuiSunDengJi(login));
+        QStringList texts = chooseBuiltInSupplier(w->findChild<QPushButton*>(QStringLiteral("pushButton_XuanGongHuoShang")));
+        return texts << w->findChild<QLineEdit*>(QStringLiteral("lineEdit_GongHuoShang"))->text();
+    }
+    if (window == QLatin1String("goods-in query supplier filter")) {
+        // The program's picker, then the list offered without it.
+        const auto w = opened(new TWuPinRuKuMingXiChaXun(login));
+        auto* button = w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_XuanZeGongHuoShang"));
+        auto* field = w->findChild<QLineEdit*>(QStringLiteral("lineEdit_ChaXun_ZhiDingGongHuoShang"));
+        rukuchaxun::SheZhiGongHuoShangXuanZeQi(&TGongHuoShangXuanZe::XuanZeGongHuoShang);
+        QStringList texts = chooseBuiltInSupplier(button);
+        texts << field->text();
+        rukuchaxun::SheZhiGongHuoShangXuanZeQi({});
+        JianShi<QInputDialog> list([&texts](QInputDialog* d) {
+            // The built-in supplier is offered by its translation.
+            const QString shown = RivaZedIre::XianShi(RivaZedIre::GongHuoShang_KuCunPanYing);
+            if (!d->comboBoxItems().contains(shown)) {
+                texts << QStringLiteral("offered: ") + d->comboBoxItems().join(QLatin1Char('|'));
+                d->reject();
+                return;
+            }
+            texts << shown;
+            d->setTextValue(shown);
+            d->accept();
+        });
+        button->click();
+        if (rukuchaxun::GuoLvZhi(field) != 510100009)
+            texts << QStringLiteral("filter lost the supplier");
+        return texts << field->text();
+    }
+    if (window == QLatin1String("goods-out supplier")) {
+        const auto w = opened(new TWuPinChuKu(login));
+        auto* search = w->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+        emit search->textEdited(QStringLiteral("盘盈"));
+        search->setText(QStringLiteral("盘盈"));
+        emit search->textEdited(search->text());
+        QTest::keyClick(search, Qt::Key_Return);
+        return {w->findChild<QLineEdit*>(QStringLiteral("lineEdit_GongHuoShang"))->text()};
+    }
+    if (window == QLatin1String("built-in supplier kept")) {
+        const auto w = opened(new TGongHuoShangGuanLi(login));
+        auto* list = w->findChild<QTableView*>(QStringLiteral("tableView_GongHuoShangLieBiao"));
+        if (Glo_DingWeiHang(list, QStringLiteral("GONGHUOSHANGSN"), 510100009, true) < 0)
+            return {QStringLiteral("the built-in supplier is not listed")};
+        XiaoXi boxes;
+        emit list->doubleClicked(list->currentIndex());
+        return boxes.texts;
+    }
     if (window == QLatin1String("print preview title")) {
         std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuFangDan, login));
         return {frame->YuLanBiaoTi()};
@@ -298,6 +398,13 @@ void TestJieMianZiTi::storedWordsReadInTheInterfaceScript_data()
     QTest::newRow("catalogue: insurance category") << "catalogue" << QStringList{QStringLiteral("甲類")};
     QTest::newRow("suppliers: the built-in supplier")
         << "suppliers" << QStringList{QStringLiteral("庫存盤盈(系統內置)"), QStringLiteral("盤點實物多於賬面時的補入庫供貨方")};
+    const QString builtIn = QStringLiteral("庫存盤盈(系統內置)");
+    QTest::newRow("goods-in: the supplier chosen") << "goods-in supplier" << QStringList{builtIn};
+    QTest::newRow("damaged supplies: the supplier chosen") << "damaged supplies supplier" << QStringList{builtIn};
+    QTest::newRow("goods-in query: the supplier filter") << "goods-in query supplier filter" << QStringList{builtIn};
+    QTest::newRow("goods-out: the batch's supplier") << "goods-out supplier" << QStringList{builtIn};
+    QTest::newRow("suppliers: the built-in one is not edited")
+        << "built-in supplier kept" << QStringList{RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(builtIn)};
     QTest::newRow("print preview: title")
         << "print preview title" << QStringList{QStringLiteral("診所門診管理系統--處方單")};
 }

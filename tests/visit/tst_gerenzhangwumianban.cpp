@@ -395,7 +395,10 @@ void TestGeRenZhangWuMianBan::repaymentAmount_data()
     QTest::newRow("one cent more") << QVariantList{40.01} << wrong << "60";
     QTest::newRow("zero") << QVariantList{0.0} << wrong << "60";
     QTest::newRow("method cancelled") << QVariantList{10.0, QVariant()} << QString() << "60";
-    QTest::newRow("prepaid, no account") << QVariantList{10.0, "预付费抵扣"} << "操作失败!" << "60";
+    // The data module's reason, under the window's words.
+    QTest::newRow("prepaid, no account")
+        << QVariantList{10.0, "预付费抵扣"}
+        << RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + RivaZedIre::T359_NiXuanZeBingRenYu << "60";
 }
 
 void TestGeRenZhangWuMianBan::repaymentAmount()
@@ -423,9 +426,8 @@ void TestGeRenZhangWuMianBan::writeOffWithoutArrearsFails()
     QVERIFY(select(9001));
     XiaoXi boxes;
     trigger(QStringLiteral("action_GeRenZhangWu_HeXiaoQianFei"));
-    QCOMPARE(boxes.texts.size(), 2);
-    QVERIFY(boxes.texts.first().endsWith(QStringLiteral("核销欠费金额:0.00")));
-    QCOMPARE(boxes.texts.last(), QStringLiteral("操作失败!"));
+    // Refused before it asks, with its own reason (never an earlier failure's).
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("这张收费单没有欠费,不需要核销。")});
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_AE23_GR_HX")), QStringList{"0"});
 }
 

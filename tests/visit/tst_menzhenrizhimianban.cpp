@@ -6,6 +6,7 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDaYinMuBanXuanZe.h"
+#include "TFireBirdDataModule.h"
 #include "TMenZhenJiuZhen_MenZhenRiZhi.h"
 #include "TMenZhenRiZhiShuXie.h"
 
@@ -357,7 +358,9 @@ void TestMenZhenRiZhiMianBan::park_data()
         << 8001
         << QStringLiteral("CREATE TRIGGER TST_DAIBAN_SHIBAI FOR G_DAIBAN_A1 BEFORE INSERT AS BEGIN "
                           "NEW.DANJUHAO = NULL; END")
-        << QString() << "操作失败!" << QStringList() << "false";
+        << QString()
+        << RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()
+        << QStringList() << "false";
 }
 
 void TestMenZhenRiZhiMianBan::park()

@@ -5,6 +5,7 @@
 #include "Glo_XinHaoWeiTuo.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TFireBirdDataModule.h"
 #include "TMenZhenJiuZhen_YiZhu.h"
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
@@ -249,7 +250,9 @@ void TestYiZhuMianBan::deleteSaysWhatStoppedIt_data()
     QTest::newRow("charged meanwhile")
         << 5001 << "UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE WHERE YIZHUJILUSN = 5001" << "x" << charged;
     // Not charged: the failure is not reported as charged.
-    QTest::newRow("remark too long") << 5001 << QString() << QString(201, QLatin1Char('x')) << "操作失败!";
+    QTest::newRow("remark too long") << 5001 << QString() << QString(201, QLatin1Char('x'))
+                                     << RivaZedIre::T047_CaoZuoShiBai
+                                            + QStringLiteral("\n输入的文字超出了允许的长度,本次操作未保存");
 }
 
 void TestYiZhuMianBan::deleteSaysWhatStoppedIt()
@@ -296,7 +299,10 @@ void TestYiZhuMianBan::park_data()
                                       << true << false << "该门诊医嘱已推送待办,请不要重复推送!" << QStringList()
                                       << "true";
     // The mark and the to-do commit together or not at all.
-    QTest::newRow("commit fails") << 5001 << QString() << true << true << "操作失败!" << QStringList() << "false";
+    QTest::newRow("commit fails") << 5001 << QString() << true << true
+                                  << RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n')
+                                         + TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()
+                                  << QStringList() << "false";
 }
 
 void TestYiZhuMianBan::park()
