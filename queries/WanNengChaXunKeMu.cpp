@@ -1,5 +1,6 @@
 #include "WanNengChaXunKeMu.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
 #include "SqlWenBen.h"
@@ -10,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QVariantMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +40,12 @@ QString wanNengFenE(const QString& share, const QString& name)
     return share + QStringLiteral(" AS ") + name;
 }
 
+QString wanNengJiChuSQL(const QStringList& items, const QString& from)
+{
+    return QStringLiteral("SELECT * FROM (SELECT ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ') + from
+           + QStringLiteral(") AS TempLib");
+}
+
 TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanNengLie> lie, const char* from)
 {
     TWanNengChaXunKeMu keMu;
@@ -46,19 +56,27 @@ TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanN
         keMu.LieShuXing << Glo_BiaoGeLie(QCoreApplication::translate("TWanNengChaXun", l.BiaoTi), l.LeiXing,
                                          l.GeShi ? QString::fromLatin1(l.GeShi) : QString());
     }
-    keMu.JiChuSQL = QStringLiteral("SELECT * FROM (SELECT ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ')
-                    + QString::fromUtf8(from) + QStringLiteral(") AS TempLib");
+    keMu.JiChuSQL = wanNengJiChuSQL(items, QString::fromUtf8(from));
     keMu.XiangMu = items;
     keMu.From = QString::fromUtf8(from);
     return keMu;
 }
 
-// The result name of a select item: after its AS, else its column's name.
 QString wanNengXiangMuMing(const QString& item)
 {
-    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
-    QString name = as >= 0 ? item.mid(as + 4) : item.mid(item.lastIndexOf(QLatin1Char('.')) + 1);
-    return name.trimmed().toUpper();
+    return WanNengChaXun_XiangMuMing(item);
+}
+
+// A purchase-price condition of Glo_JinJia with its bound words written in
+// as literals: fixed words of the program, never typed ones.
+QString wanNengZiMian(QString sql, const QVariantMap& values)
+{
+    QStringList names = values.keys();
+    // Longer names first: none is replaced inside another.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : std::as_const(names))
+        sql.replace(name, sql::quoted(values.value(name).toString()));
+    return sql;
 }
 
 // The table aliases a piece of SQL reads ("B" of "B.SL").
@@ -321,6 +339,9 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"D.JX", QT_TRANSLATE_NOOP("TWanNengChaXun", "剂型"), 0, nullptr}},
                        "FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
                        " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_3MMX D ON B.MLSN = D.MLSN");
+    // A stock-taking loss is issued at its purchase price.
+    all.last().ChuKuJiaLie = QStringList{QStringLiteral("SJ"), QStringLiteral("XJ")};
+    all.last().ChuKuLeiXing = QStringLiteral("A.CHUKUDANLEIXING");
     return all;
 }
 
@@ -345,6 +366,39 @@ const QList<TWanNengChaXunKeMu>& WanNengChaXun_KeMu()
     // Built on first use, after the translations are installed.
     static const QList<TWanNengChaXunKeMu> all = wanNengSuoYouKeMu();
     return all;
+}
+
+TWanNengChaXunKeMu WanNengChaXun_KeMu(int keMu, const TDengLuHuiHua* login)
+{
+    TWanNengChaXunKeMu subject = WanNengChaXun_KeMu().value(keMu);
+    if (subject.ChuKuJiaLie.isEmpty() || Glo_XianShiJinJia(login))
+        return subject;
+    for (QString& item : subject.XiangMu) {
+        const QString name = wanNengXiangMuMing(item);
+        if (!subject.ChuKuJiaLie.contains(name))
+            continue;
+        const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+        QVariantMap types;
+        item = wanNengZiMian(Glo_ChuKuJiaLie(login, as >= 0 ? item.left(as) : item, subject.ChuKuLeiXing, &types),
+                             types)
+               + QStringLiteral(" AS ") + name;
+    }
+    subject.JiChuSQL = wanNengJiChuSQL(subject.XiangMu, subject.From);
+    return subject;
+}
+
+QString WanNengChaXun_ChuKuJinJiaTiaoJian(const QString& leiXing)
+{
+    QVariantMap types;
+    const QString condition = Glo_ChuKuJinJiaTiaoJian(leiXing, &types);
+    return wanNengZiMian(condition, types);
+}
+
+QString WanNengChaXun_XiangMuMing(const QString& item)
+{
+    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+    QString name = as >= 0 ? item.mid(as + 4) : item.mid(item.lastIndexOf(QLatin1Char('.')) + 1);
+    return name.trimmed().toUpper();
 }
 
 TWanNengLeiXing WanNengChaXun_LeiXing(const QVariant& value)
