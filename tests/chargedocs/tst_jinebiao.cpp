@@ -154,13 +154,14 @@ QMap<QString, qint64> jbWanNengFenE(const QList<JbAnLi>& anLi, bool cost)
 // amounts (1 x 1.005, 3 x 0.005, 5 x 0.011, 300 lines at x.xx5, 7 654 321.50,
 // a negative profit) charged, issued and received once, then read by every
 // money list, summary, print and export of the stock, charge-document and
-// query windows, and the 300 lines' order at the charging desk, in the order
-// window and in the barcode dialog. Each row of a list shows its amount
-// rounded once from the exact decimal, a document's line its share of the
-// document's total in line order; totals add up the rows, a document's lines
-// and subtotals add up to its total, which is what was charged, and the
-// exported sheet holds what the list shows. The windows only read: one
-// database for the class.
+// query windows, the 300 lines' order at the charging desk, in the order
+// window and in the barcode dialog, and its slip in the dispensing window.
+// Each row of a list shows its amount rounded once from the exact decimal, a
+// document's line its share of the document's total in line order (an item's
+// or a category's amount the sum of its lines' shares); totals add up the
+// rows, a document's lines and subtotals add up to its total, which is what
+// was charged, and the exported sheet holds what the list shows. The windows
+// only read: one database for the class.
 class TestJinEBiao : public QObject
 {
     Q_OBJECT
