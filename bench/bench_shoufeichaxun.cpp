@@ -4,8 +4,9 @@
 // - the charge-document query of one month with its totals sentence (goal 1.2);
 // - the universal query of the charge lines with three conditions and a sort
 //   (goal 1.2);
-// - the major-category tab's grouped read of a year with its bar chart
-//   (goal 1.5).
+// - the major-category tab's grouped read of a year (the lines' shares of
+//   their slips added up by category) with its bar chart, next to the
+//   cheapest statement for the same figures (goal 1.5).
 //
 // - the universal query's subject of charge lines opened (every line), with a
 //   condition on the category and the sum of the amounts, each next to the
@@ -24,6 +25,7 @@
 #include "WanNengChaXunKeMu.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
@@ -38,11 +40,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -583,7 +587,14 @@ void closeCharts()
         delete chart.data();
 }
 
-// The major categories of 2024 and their bar chart.
+// The major categories of 2024 and their bar chart. Each category's total
+// adds up its lines' shares of their slips' totals; the floor is the
+// cheapest statement a direct program writes for the same figures: the lines
+// with their slips and categories, a line of whole cents its own share, a
+// line with thousandths the rounded running sum less the one before it,
+// through the slip's key, summed by category. The window runs besides it the
+// check for slips charged other than their lines' rounded sum (the
+// receipt's correction), timed apart below, and draws the chart.
 bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
 {
     TShouFeiDanJuChaXun window(&login);
@@ -598,16 +609,33 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     const QDate first(2024, 1, 1), last(2024, 12, 31);
     from->setDate(first);
     to->setDate(last);
-    Floor floor(QStringLiteral("SELECT C.LB_3MDLB, SUM(B.DJ_K2 * B.SL) AS HJJE FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B "
-                               "ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN WHERE "
-                               "A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2    GROUP BY C.LB_3MDLB"));
-    if (!floor.ok())
+    const QString lines = QStringLiteral(
+        " FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON "
+        "B.MLSN = C.MLSN WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 GROUP BY C.LB_3MDLB");
+    Floor floor(QStringLiteral(
+                    "SELECT C.LB_3MDLB, SUM(CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 "
+                    "THEN B.DJ_K2 * B.SL ELSE (SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - "
+                    "ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = "
+                    "B.SHOUFEIDANJUHAO AND X.MINGXIJILUSN < B.MINGXIJILUSN) END) AS HJJE")
+                + lines);
+    // The grouped sum of the lines' own amounts, the floor before the shares.
+    Floor amounts(QStringLiteral("SELECT C.LB_3MDLB, SUM(B.DJ_K2 * B.SL) AS HJJE") + lines);
+    // The slips whose head differs from their lines' rounded sums.
+    Floor check(QStringLiteral(
+        "SELECT A.SHOUFEIDANJUHAO FROM G_AE23_A1 A WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 "
+        "AND EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 "
+        "* X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
+        "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))"));
+    if (!floor.ok() || !amounts.ok() || !check.ok())
         return false;
     const QVariantMap period{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(first)},
                              {QStringLiteral(":SQLDt2"), Glo_RiJieShu(last)}};
-    int floorRows = 0;
+    QMap<QString, qint64> floorCents;
+    const auto readFloor = [&](const QSqlQuery& q) {
+        floorCents[q.value(0).toString()] = jine::fen(q.value(1), q.record().field(1).precision());
+    };
     // The charts stay open until all runs are done.
-    const auto [windowUs, floorUs] = bench::alternatingMedians(
+    const auto [windowUs, floorUs] = sidesAlternating(
         runs,
         [&] {
             search->click();
@@ -615,18 +643,32 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
             // The chart window shows and paints.
             QCoreApplication::processEvents();
         },
-        [&] { floorRows = floor.run(period, {}); });
+        [&] { floor.run(period, {}, readFloor); });
     int charts = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
         charts += qobject_cast<TShuJuKeShiHua*>(top) && top->isVisible() ? 1 : 0;
     closeCharts();
-    const int rows = table->model() ? table->model()->rowCount() : -1;
-    if (rows != floorRows || charts != runs) {
-        out() << "the window and the floor differ: " << rows << " / " << floorRows << ", charts " << charts
-              << Qt::endl;
+    // The rows and sums the window shows, next to the floor's.
+    QMap<QString, qint64> shown;
+    const auto* model = qobject_cast<const QSqlQueryModel*>(table->model());
+    const int category = model ? model->record().indexOf(QStringLiteral("LB_3MDLB")) : -1;
+    const int amount = model ? model->record().indexOf(QStringLiteral("HJJE")) : -1;
+    for (int r = 0; category >= 0 && amount >= 0 && r < model->rowCount(); ++r)
+        shown[model->index(r, category).data().toString()] =
+            jine::fen(model->index(r, amount).data(), Glo_LieXiaoShuWei(model, amount));
+    if (shown.isEmpty() || shown != floorCents || charts != runs) {
+        out() << "the window and the floor differ: " << shown.size() << " / " << floorCents.size() << " rows, charts "
+              << charts << Qt::endl;
+        for (auto it = floorCents.cbegin(); it != floorCents.cend(); ++it)
+            out() << "  " << it.key() << ": " << shown.value(it.key()) << " / " << it.value() << Qt::endl;
         return false;
     }
-    report("major categories of a year with their chart", rows, windowUs, floorUs, 1.5);
+    report("major categories of a year with their chart", int(shown.size()), windowUs, floorUs, 1.5);
+    int differing = 0;
+    const double checkUs = bench::medianMicros(runs, [&] { differing = check.run(period, {}); });
+    const double amountsUs = bench::medianMicros(runs, [&] { amounts.run(period, {}); });
+    out() << "  the check for slips charged other than their lines (" << differing << " found): " << checkUs / 1000
+          << " ms; the grouped sum of the lines' own amounts: " << amountsUs / 1000 << " ms" << Qt::endl;
     return true;
 }
 

@@ -127,7 +127,12 @@ void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXi
     }
 }
 
-bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi)
+const char* const ShouFeiDanYouChaE =
+    "EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * "
+    "X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
+    "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))";
+
+bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi)
 {
     QSqlQuery q(dm()->LianJie());
     q.setForwardOnly(true);
@@ -143,12 +148,10 @@ bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QStri
     const int djK2 = columns.field(4).precision();
     const int zje = columns.field(5).precision();
     const int zjeK1 = columns.field(6).precision();
-    auto hao = [](const QVariant& price, int scale, bool* there) {
+    // An empty price counts 0.
+    auto hao = [](const QVariant& price, int scale) {
         jine::XiaoShu d;
-        const bool read = jine::duQu(price, scale, &d);
-        if (there)
-            *there = read;
-        return read ? jine::quZheng(d, 3) : 0;
+        return jine::duQu(price, scale, &d) ? jine::quZheng(d, 3) : 0;
     };
     struct Hang
     {
@@ -158,7 +161,6 @@ bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QStri
         qint64 haoK1;
         qint64 zongFen;
         qint64 zongFenK1;
-        bool youK1;
         bool xuan;
         int jian;
     };
@@ -167,8 +169,7 @@ bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QStri
     QStringList jian;
     while (q.next()) {
         const qint64 sl = q.value(2).toLongLong();
-        bool youK1 = false;
-        const qint64 k1 = hao(q.value(3), djK1, &youK1);
+        const qint64 k1 = hao(q.value(3), djK1);
         const bool xuan = q.value(7).toInt() == 1;
         int k = -1;
         if (xuan) {
@@ -180,8 +181,8 @@ bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QStri
                 jian << name;
             }
         }
-        hang.push_back({q.value(0).toInt(), q.value(1).toInt(), sl * hao(q.value(4), djK2, nullptr), sl * k1,
-                        jine::fen(q.value(5), zje), jine::fen(q.value(6), zjeK1), youK1, xuan, k});
+        hang.push_back({q.value(0).toInt(), q.value(1).toInt(), sl * hao(q.value(4), djK2), sl * k1,
+                        jine::fen(q.value(5), zje), jine::fen(q.value(6), zjeK1), xuan, k});
     }
     q.finish();
     std::sort(hang.begin(), hang.end(), [](const Hang& a, const Hang& b) {
@@ -198,15 +199,20 @@ bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QStri
             lieBiao << hang[end].haoK1;
             ++end;
         }
+        // The receipt's shares less the plain ones.
         const QList<qint64> fen = jine::hangFen(zhiXing, hang[start].zongFen);
         const QList<qint64> fenK1 = jine::hangFen(lieBiao, hang[start].zongFenK1);
+        const QList<qint64> plain = jine::hangFen(zhiXing);
+        const QList<qint64> plainK1 = jine::hangFen(lieBiao);
         for (size_t i = start; i < end; ++i) {
-            if (!hang[i].xuan)
+            const qsizetype at = qsizetype(i - start);
+            const qint64 change = fen.at(at) - plain.at(at);
+            const qint64 changeK1 = fenK1.at(at) - plainK1.at(at);
+            if (!hang[i].xuan || (change == 0 && changeK1 == 0))
                 continue;
             ShouFeiHangFen& sum = (*heJi)[jian.at(hang[i].jian)];
-            sum.fen += fen.at(qsizetype(i - start));
-            sum.lieBiaoFen += fenK1.at(qsizetype(i - start));
-            sum.youLieBiao = sum.youLieBiao && hang[i].youK1;
+            sum.fen += change;
+            sum.lieBiaoFen += changeK1;
         }
         start = end;
     }

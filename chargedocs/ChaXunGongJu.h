@@ -52,26 +52,29 @@ int XuanZhong(const QLineEdit* edit);
 void ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
 void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns);
 
-// A charge line's shares in cents: of its slip's total (what the slip
-// charged) and of the slip's list total; youLieBiao: the line has a list
-// price.
+// What the receipt's correction changes in a charge line's shares, in cents:
+// of its slip's total (what the slip charged) and of the slip's list total.
 struct ShouFeiHangFen
 {
     qint64 fen = 0;
     qint64 lieBiaoFen = 0;
-    bool youLieBiao = true;
 };
 
-// The shares of the lines a statement reads, added up by key. The statement
-// reads every line of each slip it reads, in columns SHOUFEIDANJUHAO,
-// MINGXIJILUSN, SL, DJ_K1, DJ_K2, ZJE (the slip's total), ZJE_K1 (its list
-// total), XUAN (1: the line counts) and JIAN (the key it counts under). Each
-// line's share is worked out as the receipt prints it: quantity x price added
-// up in line order (MINGXIJILUSN) and rounded at each line, a difference to
-// the slip's head going to its largest line (jine::hangFen). So a slip's lines
-// add up to what it charged, and sums of them to what was charged. False when
-// the statement fails.
-bool ShouFeiDanFenTan(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi);
+// The lines' shares in SQL (sql::chargeLineShare) add up to the rounded sum of
+// a slip's lines. A slip charged otherwise (an item on several order lines at
+// different prices is charged as those lines, its slip line keeping the
+// average price) puts the difference on its largest line, as the receipt does
+// (jine::hangFen with the slip's total). This works out that change for the
+// lines a statement reads, added up by key. The statement reads every line of
+// each such slip, in columns SHOUFEIDANJUHAO, MINGXIJILUSN, SL, DJ_K1, DJ_K2,
+// ZJE (the slip's total), ZJE_K1 (its list total), XUAN (1: the line counts)
+// and JIAN (the key it counts under); keys without a change are left out.
+// False when the statement fails.
+bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi);
+
+// The condition (over the slips A) that a slip's head totals differ from its
+// lines' rounded sums: the slips whose shares the receipt corrects.
+extern const char* const ShouFeiDanYouChaE;
 
 // The sum of one money column over every row, in whole cents.
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column);

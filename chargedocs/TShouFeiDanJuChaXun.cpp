@@ -9,6 +9,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "ShouFeiCheXiao.h"
+#include "SqlWenBen.h"
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
@@ -85,41 +86,65 @@ void sfdCaoZuoYuan(QString& sql, QVariantMap& values, const QComboBox* cashier, 
                     XuanZhongCaoZuoYuan(doctor));
 }
 
-// The lines of every slip a tab reads (%3: its conditions on the slip), each
+// The lines of every slip a tab reads whose head differs from its lines'
+// rounded sums (%3: the tab's conditions on the slip, and that one), each
 // counted (XUAN) when it meets the tab's conditions on the line (%1) under the
 // key the tab sums by (%2).
-const char* const sfdFenTanHang =
+const char* const sfdJiaoZhengHang =
     "SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K1, B.DJ_K2, COALESCE(A.XJ_A1K2, 0) + "
     "COALESCE(A.XJ_A2K2, 0) AS ZJE, COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0) AS ZJE_K1, CASE WHEN %1 THEN 1 "
     "ELSE 0 END AS XUAN, %2 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
     "B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN LEFT JOIN G_3MLB D ON C.LBSN = D.LBSN WHERE "
     "A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 %3";
 
-// Puts the lines' shares in the model's amount column (and, for lines, the
-// share of the list total less it in the discount column), row by row by the
-// row's key: a line's share of its slip's total, as the receipt prints it, so
-// the rows add up to what was charged. The list is emptied when the lines
-// cannot be read.
-void sfdFenTan(TFenTanMoXing* model, const QString& slipConditions, const QString& lineConditions,
-               const QString& key, const QVariantMap& values, const std::function<QString(int)>& rowKey,
-               const QString& amountColumn, const QString& discountColumn = QString())
+// The statement's shares (sql::chargeLineShare) add up to each slip's lines'
+// rounded sum; a slip charged otherwise gives the difference to its largest
+// line, as the receipt prints it. Mends the rows of such slips' lines in the
+// model's amount column (and, for lines, the discount column: the list
+// share's change less the amount's), row by row by the row's key, so the rows
+// add up to what was charged. Slips charged as their lines add up change
+// nothing and are read once, in the check. The list is emptied when the
+// lines cannot be read.
+void sfdJiaoZheng(TFenTanMoXing* model, const QString& slipConditions, const QString& lineConditions,
+                  const QString& key, const QVariantMap& values, const std::function<QString(int)>& rowKey,
+                  const QString& amountColumn, const QString& discountColumn = QString())
 {
-    QHash<QString, ShouFeiHangFen> fen;
-    const QString sql = QString::fromLatin1(sfdFenTanHang).arg(lineConditions, key, slipConditions);
-    if (!ShouFeiDanFenTan(sql, values, &fen)) {
+    if (model->columnCount() == 0)
+        return;
+    const int amount = model->record().indexOf(amountColumn);
+    const int discount = discountColumn.isEmpty() ? -1 : model->record().indexOf(discountColumn);
+    // What the statement read, not the mends of the list before.
+    model->TiHuan(amount, {});
+    if (discount >= 0)
+        model->TiHuan(discount, {});
+    QHash<QString, ShouFeiHangFen> change;
+    const QString sql = QString::fromLatin1(sfdJiaoZhengHang)
+                            .arg(lineConditions, key,
+                                 slipConditions + QStringLiteral(" AND ") + QLatin1String(ShouFeiDanYouChaE));
+    if (!ShouFeiDanJiaoZheng(sql, values, &change)) {
         model->clear();
         return;
     }
-    const int amount = model->record().indexOf(amountColumn);
-    const int discount = discountColumn.isEmpty() ? -1 : model->record().indexOf(discountColumn);
+    if (change.isEmpty())
+        return;
+    while (model->canFetchMore())
+        model->fetchMore();
+    const int amountScale = Glo_LieXiaoShuWei(model, amount);
+    const int discountScale = discount >= 0 ? Glo_LieXiaoShuWei(model, discount) : 0;
     QList<QVariant> amounts, discounts;
     for (int row = 0; row < model->rowCount(); ++row) {
-        const auto it = fen.constFind(rowKey(row));
-        const bool found = it != fen.cend();
-        amounts << (found ? QVariant(jine::yuan(it->fen)) : model->index(row, amount).data());
-        if (discount >= 0)
-            discounts << (found ? (it->youLieBiao ? QVariant(jine::yuan(it->lieBiaoFen - it->fen)) : QVariant())
-                                : model->index(row, discount).data());
+        const auto it = change.constFind(rowKey(row));
+        const QVariant shown = model->index(row, amount).data();
+        amounts << (it == change.cend() || shown.isNull()
+                        ? shown
+                        : QVariant(jine::yuan(jine::fen(shown, amountScale) + it->fen)));
+        if (discount < 0)
+            continue;
+        // A line without a list price has no discount.
+        const QVariant off = model->index(row, discount).data();
+        discounts << (it == change.cend() || off.isNull()
+                          ? off
+                          : QVariant(jine::yuan(jine::fen(off, discountScale) + it->lieBiaoFen - it->fen)));
     }
     model->TiHuan(amount, amounts);
     if (discount >= 0)
@@ -159,13 +184,19 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         "A.MENZHENZHENDUAN, A.ICDBIANMA FROM G_AE23_A1 A LEFT JOIN G_AE01_A1 B ON A.YISHENGSN=B.USERSN "
         "LEFT JOIN G_AE01_A1 C ON A.SHOUFEIYUANSN=C.USERSN LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN")
         + period;
-    // The amounts these read are the lines' own; the lines' shares of their
-    // slips' totals replace them (sfdFenTan).
-    JiChuSQL_MingXiXiangMuChaXun = QStringLiteral(
-        "SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.BINGRENSN, A.XM, A.XB, F.LB_3MDLB, B.MLSN, B.MC, B.GG, B.DW, "
-        "B.SL, B.DJ_K2, (B.DJ_K2 * B.SL) AS XJJE, ( (B.DJ_K1-B.DJ_K2) * B.SL) AS YHJE, A.SHOUFEIFANGSHI, A.FUKUAN_A2, "
-        "C.USERNAME AS YISHENGMINGCHENG, E.DEPTNAME, D.USERNAME AS SHOUFEIYUANMINGCHENG, A.YAOPINCAILIAOCHUKU, "
-        "A.FUKUAN_A1, B.MINGXIJILUSN")
+    // A line's amount is its share of its slip's total in line order, its
+    // discount its share of the list total less that (sql::chargeLineShare);
+    // items and categories add up their lines' shares. A slip charged other
+    // than its lines' rounded sum is mended beside the statement (sfdJiaoZheng).
+    const QString share = sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL"));
+    const QString discount = sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K1 * %1.SL"),
+                                                  QStringLiteral("%1.DJ_K2 * %1.SL"));
+    JiChuSQL_MingXiXiangMuChaXun =
+        QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.BINGRENSN, A.XM, A.XB, F.LB_3MDLB, B.MLSN, B.MC, "
+                       "B.GG, B.DW, B.SL, B.DJ_K2, ")
+        + share + QStringLiteral(" AS XJJE, ") + discount
+        + QStringLiteral(" AS YHJE, A.SHOUFEIFANGSHI, A.FUKUAN_A2, C.USERNAME AS YISHENGMINGCHENG, E.DEPTNAME, "
+                         "D.USERNAME AS SHOUFEIYUANMINGCHENG, A.YAOPINCAILIAOCHUKU, A.FUKUAN_A1, B.MINGXIJILUSN")
         + slipJoins
         + QStringLiteral("LEFT JOIN G_AE01_A1 C ON A.YISHENGSN=C.USERSN LEFT JOIN G_AE01_A1 D ON "
                          "A.SHOUFEIYUANSN=D.USERSN LEFT JOIN G_AE02_A1 E ON A.KESHISN=E.DEPTSN LEFT JOIN G_3MMX F "
@@ -173,13 +204,15 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         + period;
     JiChuSQL_XiangMuHuiZongTongJi =
         QStringLiteral("SELECT MAX(C.LB_3MDLB) AS LB_3MDLB, B.MLSN, MAX(B.MC) AS MC, MAX(B.GG) AS GG, MAX(B.DW) AS DW, "
-                       "COUNT(*) AS KDCS, AVG(B.DJ_K2) AS PJSJ, SUM(B.SL) AS SL, SUM(B.DJ_K2 * B.SL) AS HJJE")
+                       "COUNT(*) AS KDCS, AVG(B.DJ_K2) AS PJSJ, SUM(B.SL) AS SL, SUM(")
+        + share + QStringLiteral(") AS HJJE")
         + slipJoins + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
         + QStringLiteral(" %1 %2 %3 %4 GROUP BY B.MLSN");
-    JiChuSQL_DaLeiBie = QStringLiteral("SELECT C.LB_3MDLB, SUM(B.DJ_K2 * B.SL) AS HJJE") + slipJoins
+    JiChuSQL_DaLeiBie = QStringLiteral("SELECT C.LB_3MDLB, SUM(") + share + QStringLiteral(") AS HJJE") + slipJoins
                         + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
                         + QStringLiteral(" %1 %2 GROUP BY C.LB_3MDLB");
-    JiChuSQL_XiaoLeiBie = QStringLiteral("SELECT MAX(D.LBMC) AS LBMC, SUM(B.DJ_K2 * B.SL) AS HJJE, D.LBSN") + slipJoins
+    JiChuSQL_XiaoLeiBie = QStringLiteral("SELECT MAX(D.LBMC) AS LBMC, SUM(") + share
+                          + QStringLiteral(") AS HJJE, D.LBSN") + slipJoins
                           + QStringLiteral("INNER JOIN G_3MMX C ON B.MLSN = C.MLSN LEFT JOIN G_3MLB D ON C.LBSN = "
                                            "D.LBSN")
                           + period + QStringLiteral(" %1 %2 GROUP BY D.LBSN");
@@ -553,10 +586,10 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2_clicke
     ChaXun(model, JiChuSQL_MingXiXiangMuChaXun + slip + line, values);
     const int danJu = model->record().indexOf(QStringLiteral("SHOUFEIDANJUHAO"));
     const int mingXi = model->record().indexOf(QStringLiteral("MINGXIJILUSN"));
-    sfdFenTan(model, slip, QStringLiteral("1 = 1 ") + line,
-              QStringLiteral("B.SHOUFEIDANJUHAO || '/' || B.MINGXIJILUSN"), values,
-              [&](int row) { return sfdZhi(model, row, danJu) + QLatin1Char('/') + sfdZhi(model, row, mingXi); },
-              QStringLiteral("XJJE"), QStringLiteral("YHJE"));
+    sfdJiaoZheng(model, slip, QStringLiteral("1 = 1 ") + line,
+                 QStringLiteral("B.SHOUFEIDANJUHAO || '/' || B.MINGXIJILUSN"), values,
+                 [&](int row) { return sfdZhi(model, row, danJu) + QLatin1Char('/') + sfdZhi(model, row, mingXi); },
+                 QStringLiteral("XJJE"), QStringLiteral("YHJE"));
     XianShi(ui->tableView_ChaXunJieGuo_MingXiXiangMu, MoXing_MingXiXiangMuChaXun,
             {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, sfdShiJian), Glo_BiaoGeLie(tr("人员ID")),
              Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui),
@@ -580,8 +613,8 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
     TFenTanMoXing* model = MoXing_XiangMuHuiZongTongJi;
     ChaXun(model, JiChuSQL_XiangMuHuiZongTongJi.arg(slip, line, QStringLiteral(" "), QStringLiteral(" ")), values);
     const int mlsn = model->record().indexOf(QStringLiteral("MLSN"));
-    sfdFenTan(model, slip, QStringLiteral("1 = 1 ") + line, QStringLiteral("B.MLSN"), values,
-              [&](int row) { return sfdZhi(model, row, mlsn); }, QStringLiteral("HJJE"));
+    sfdJiaoZheng(model, slip, QStringLiteral("1 = 1 ") + line, QStringLiteral("B.MLSN"), values,
+                 [&](int row) { return sfdZhi(model, row, mlsn); }, QStringLiteral("HJJE"));
     XianShi(ui->tableView_ChaXunJieGuo_XiangMuHuiZong, MoXing_XiangMuHuiZongTongJi,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")),
              Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("开单次数")),
@@ -597,8 +630,8 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_DaLeiBie_clicked()
     TFenTanMoXing* model = MoXing_DaLeiBie;
     ChaXun(model, JiChuSQL_DaLeiBie.arg(conditions, QStringLiteral(" ")), values);
     const int leiBie = model->record().indexOf(QStringLiteral("LB_3MDLB"));
-    sfdFenTan(model, conditions, QStringLiteral("1 = 1"), QStringLiteral("C.LB_3MDLB"), values,
-              [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
+    sfdJiaoZheng(model, conditions, QStringLiteral("1 = 1"), QStringLiteral("C.LB_3MDLB"), values,
+                 [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
     XianShi(ui->tableView_ChaXunJieGuo_DaLeiBie, MoXing_DaLeiBie,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
 }
@@ -612,8 +645,8 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiaoLeiBie_clicked()
     ChaXun(model, JiChuSQL_XiaoLeiBie.arg(conditions, QStringLiteral(" ")), values);
     // The tab counts the lines whose item is in the catalogue.
     const int leiBie = model->record().indexOf(QStringLiteral("LBSN"));
-    sfdFenTan(model, conditions, QStringLiteral("C.MLSN IS NOT NULL"), QStringLiteral("D.LBSN"), values,
-              [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
+    sfdJiaoZheng(model, conditions, QStringLiteral("C.MLSN IS NOT NULL"), QStringLiteral("D.LBSN"), values,
+                 [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
     XianShi(ui->tableView_ChaXunJieGuo_XiaoLeiBie, MoXing_XiaoLeiBie,
             {Glo_BiaoGeLie(tr("小类别名称")), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE),
              Glo_YinCangLie(QStringLiteral("LBSN"))});

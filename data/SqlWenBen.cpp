@@ -45,4 +45,53 @@ QString unchangedSince(const QString& column, const QString& placeholder)
         .arg(column, read);
 }
 
+QString lineShare(const QString& alias, const QString& amount, const QString& lines, const QString& document,
+                  const QString& order, const QString& less, const QString& together)
+{
+    const QString other = QStringLiteral("SHARE_X");
+    QStringList amounts{amount};
+    if (!less.isEmpty())
+        amounts << less;
+    QStringList whole, direct, share;
+    for (const QString& a : std::as_const(amounts)) {
+        const QString own = QLatin1Char('(') + a.arg(alias) + QLatin1Char(')');
+        const QString before = QStringLiteral("COALESCE(SUM(%1), 0)").arg(a.arg(other));
+        whole << QStringLiteral("%1 = ROUND(%1, 2) AND %1 >= 0").arg(own);
+        direct << own;
+        share << QStringLiteral("ROUND(%1 + %2, 2) - ROUND(%1, 2)").arg(before, own);
+    }
+    QString where = QStringLiteral("%1.%3 = %2.%3 AND %1.%4 < %2.%4").arg(other, alias, document, order);
+    if (!together.isEmpty())
+        where += QStringLiteral(" AND ") + together.arg(other, alias);
+    const QString shares =
+        share.size() > 1 ? share.at(0) + QStringLiteral(" - (") + share.at(1) + QLatin1Char(')') : share.at(0);
+    return QStringLiteral("CAST(CASE WHEN %1 THEN %2 ELSE (SELECT %3 FROM %4 %5 WHERE %6) END AS NUMERIC(18,2))")
+        .arg(whole.join(QStringLiteral(" AND ")), direct.join(QStringLiteral(" - ")), shares, lines, other, where);
+}
+
+QString chargeLineShare(const QString& alias, const QString& amount, const QString& less)
+{
+    return lineShare(alias, amount, QStringLiteral("G_AE23_A2"), QStringLiteral("SHOUFEIDANJUHAO"),
+                     QStringLiteral("MINGXIJILUSN"), less);
+}
+
+QString orderLineShare(const QString& alias, const QString& amount)
+{
+    return lineShare(alias, amount, QStringLiteral("G_YIZHU_A2"), QStringLiteral("YIZHUJILUSN"),
+                     QStringLiteral("MINGXIJILUSN"), QString(),
+                     QStringLiteral("(%1.SHIFOUZIBEI IS FALSE) = (%2.SHIFOUZIBEI IS FALSE)"));
+}
+
+QString goodsOutLineShare(const QString& alias, const QString& amount, bool revoked)
+{
+    return lineShare(alias, amount, revoked ? QStringLiteral("G_KC_C2T2") : QStringLiteral("G_KC_C2"),
+                     QStringLiteral("CHUKUDANJUHAO"), QStringLiteral("MINGXIJILUSN"));
+}
+
+QString goodsInLineShare(const QString& alias, const QString& amount)
+{
+    return lineShare(alias, amount, QStringLiteral("G_KC_R2"), QStringLiteral("RUKUDANJUHAO"),
+                     QStringLiteral("MINGXIJILUSN"));
+}
+
 } // namespace sql

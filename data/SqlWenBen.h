@@ -5,7 +5,8 @@
 #include <QVariant>
 
 // Values written into SQL texts that carry no bound parameters (the typed
-// scalar query). Everything else binds its values.
+// scalar query). Everything else binds its values. And the SQL of a
+// document's line amounts as the lines' shares of the document's total.
 namespace sql {
 
 // A text as an SQL string literal: 'O''Brien'.
@@ -27,5 +28,37 @@ QString inList(const QString& name, const QList<int>& numbers, QVariantMap& valu
 // window read, bound at `placeholder` (":NAME"): the same to the millisecond
 // (the driver reads no finer), or NULL when NULL was read.
 QString unchangedSince(const QString& column, const QString& placeholder);
+
+// A document's line amount as the line's share in cents of the document's
+// total (docs/money.md): the lines added up exactly in the document's line
+// order, each line the rounded running sum less the rounded sum before it,
+// half away from zero, so the lines add up to their total rounded once and the
+// same line shows the same cents wherever it is listed or printed. An
+// expression of NUMERIC(18,2), without a name.
+// `alias` is the line table's alias in the statement, `amount` the line's
+// amount over the alias %1 (as "%1.SL * %1.SJ"); `less`, when given, an
+// amount whose share is taken off (the list less the executed price: the
+// line's discount, which adds up to the document's). `lines` is the table of
+// the lines, `document` the column naming their document, `order` the one
+// ordering its lines; `together`, when given, narrows the lines that share
+// one total (over %1, another line, and %2, this one).
+// A line of whole cents needs no sum: cents added to a running sum that is
+// never negative move its rounding by exactly those cents. Only a line with
+// thousandths reads the lines before it, through the document's key and line
+// order: no window function (Firebird 3 sorts the whole stream for one).
+QString lineShare(const QString& alias, const QString& amount, const QString& lines, const QString& document,
+                  const QString& order, const QString& less = QString(), const QString& together = QString());
+
+// The same for the documents of the program, in their line order
+// (MINGXIJILUSN ascending):
+// a charge slip's lines (G_AE23_A2);
+QString chargeLineShare(const QString& alias, const QString& amount, const QString& less = QString());
+// an order's lines (G_YIZHU_A2): its self-supplied lines share a total of
+// their own, the others the order's amount;
+QString orderLineShare(const QString& alias, const QString& amount);
+// a goods-out document's lines (G_KC_C2, or G_KC_C2T2 for a revoked one);
+QString goodsOutLineShare(const QString& alias, const QString& amount, bool revoked = false);
+// a goods-in document's lines (G_KC_R2).
+QString goodsInLineShare(const QString& alias, const QString& amount);
 
 } // namespace sql

@@ -69,17 +69,16 @@ void TWanNengChaXun::SheZhiBiaoTi(const QString& title)
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, title);
 }
 
-QString TWanNengChaXun::keMuYuJu(const QString& select, const QString& where, const QString& lie) const
+QString TWanNengChaXun::keMuYuJu(const QString& select, const QString& where, const QStringList& lie) const
 {
     // The result columns the conditions and the figure read: names quoted.
-    QStringList names{lie};
+    QStringList names = lie;
     static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
     for (auto it = quoted.globalMatch(where); it.hasNext();)
         names << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
-    if (m_KeMu < 0 || m_KeMu >= all.size())
+    if (m_KeMu < 0)
         return QString();
-    return WanNengChaXun_JianHuaYuJu(all.at(m_KeMu), names, select, where.isEmpty() ? QStringList() : m_XianShiNeiLian,
+    return WanNengChaXun_JianHuaYuJu(m_KeMuXiang, names, select, where.isEmpty() ? QStringList() : m_XianShiNeiLian,
                                      where);
 }
 
@@ -87,11 +86,8 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
                              const QStringList& neiLian, QString* error)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
     const QStringList inner = where.isEmpty() ? QStringList() : neiLian;
-    const QString sql =
-        (m_KeMu >= 0 && m_KeMu < all.size() ? WanNengChaXun_YuJu(all.at(m_KeMu), inner, where) : JiChuSQL + where)
-        + orderBy;
+    const QString sql = (m_KeMu >= 0 ? WanNengChaXun_YuJu(m_KeMuXiang, inner, where) : JiChuSQL + where) + orderBy;
     m_ZuiHouYuJu = sql;
     m_ZuiHouZhi = values;
     m_HeJi = HeJiJieGuo();
@@ -246,9 +242,11 @@ void TWanNengChaXun::on_comboBox_ChaXunKeMu_currentIndexChanged(int index)
     const QList<TWanNengChaXunKeMu>& all = WanNengChaXun_KeMu();
     if (index < 0 || keMu < 0 || keMu >= all.size())
         return;
-    JiChuSQL = all.at(keMu).JiChuSQL;
+    // The subject as this operator may see it.
+    m_KeMuXiang = WanNengChaXun_KeMu(keMu, m_DengLuHuiHua);
+    JiChuSQL = m_KeMuXiang.JiChuSQL;
     m_KeMu = keMu;
-    LieShuXing = all.at(keMu).LieShuXing;
+    LieShuXing = m_KeMuXiang.LieShuXing;
     ZhiXingKeMuChaXun(ui->comboBox_ChaXunKeMu->itemText(index));
 }
 
@@ -501,6 +499,10 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     const bool jinE = geShi == QLatin1String("%0.2f") || geShi == QLatin1String("%.2f");
     const bool zhengShu = leiXing == TWanNengLeiXing::ZhengShu;
     const int xiaoShu = WanNengChaXun_XianShiXiaoShu(LieShuXing.value(k));
+    // A goods-out line's price and amount that the operator may not see
+    // (a stock-taking loss's purchase figures) count in no total: their
+    // lines are left out, and counted to say so.
+    const bool yinCang = m_KeMuXiang.ChuKuJiaLie.contains(ZiDuanMing.at(k)) && !Glo_XianShiJinJia(m_DengLuHuiHua);
     if (m_HeJi.Lie != k) {
         QString name = ZiDuanMing.at(k);
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -508,16 +510,26 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         QString v = QStringLiteral("COALESCE(\"%1\", 0)").arg(name);
         if (!zhengShu && xiaoShu >= 0)
             v = QStringLiteral("ROUND(%1, %2)").arg(v).arg(xiaoShu);
+        QStringList lie{ZiDuanMing.at(k)};
+        QString hidden = QStringLiteral("0");
+        if (yinCang) {
+            const QString type = WanNengChaXun_XiangMuMing(m_KeMuXiang.ChuKuLeiXing);
+            const QString jinJia = WanNengChaXun_ChuKuJinJiaTiaoJian(QLatin1Char('"') + type + QLatin1Char('"'));
+            v = QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END").arg(jinJia, v);
+            hidden = QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(jinJia);
+            lie << type;
+        }
         QString select = QStringLiteral("COUNT(*)");
         for (const char* function : {"SUM", "MAX", "MIN"}) {
             const QString aggregate = QLatin1String(function) + QLatin1Char('(') + v + QLatin1Char(')');
             select += QStringLiteral(", ")
                       + (zhengShu ? aggregate : QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(aggregate));
         }
+        select += QStringLiteral(", ") + hidden;
         TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
         QSqlQuery q(dm->LianJie());
         q.setForwardOnly(true);
-        bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(select, m_XianShiTiaoJian, ZiDuanMing.at(k)));
+        bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(select, m_XianShiTiaoJian, lie));
         for (const QVariant& value : std::as_const(m_XianShiZhi))
             q.addBindValue(value);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -532,14 +544,18 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         m_HeJi.LeiJia = q.value(1);
         m_HeJi.ZuiDa = q.value(2);
         m_HeJi.ZuiXiao = q.value(3);
+        m_HeJi.YinCang = q.value(4).toLongLong();
         q.finish();
     }
-    const qint64 rows = m_HeJi.HangShu;
-    const QVariant value = heJi == HeJi::ZuiDa ? m_HeJi.ZuiDa : heJi == HeJi::ZuiXiao ? m_HeJi.ZuiXiao : m_HeJi.LeiJia;
-    if (rows == 0)
+    if (m_HeJi.HangShu == 0)
         return;
+    // The average is over the rows whose figure is shown.
+    const qint64 rows = m_HeJi.HangShu - m_HeJi.YinCang;
+    const QVariant value = heJi == HeJi::ZuiDa ? m_HeJi.ZuiDa : heJi == HeJi::ZuiXiao ? m_HeJi.ZuiXiao : m_HeJi.LeiJia;
     QString text;
-    if (zhengShu) {
+    if (rows <= 0) {
+        // Every row is left out: no figure.
+    } else if (zhengShu) {
         const qint64 n = value.toLongLong();
         if (heJi == HeJi::PingJun)
             text = geShi.isEmpty() ? WanNengChaXun_XiaoShuWenBen(double(n) / double(rows))
@@ -570,6 +586,8 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         format = tr(" [%1] 最小值 %2");
         break;
     }
+    if (m_HeJi.YinCang > 0)
+        text += tr("(%1 条实物盘亏补下账,价格和金额不显示,未计入统计)").arg(m_HeJi.YinCang);
     ui->label_CalcResult->setText(ui->label_CalcResult->text() + format.arg(h, text));
 }
 

@@ -82,7 +82,7 @@ private:
     // "SELECT select" over the subject's rows that the conditions `where`
     // keep; the subject read only as far as the conditions and the column
     // `lie` need it.
-    QString keMuYuJu(const QString& select, const QString& where, const QString& lie = QString()) const;
+    QString keMuYuJu(const QString& select, const QString& where, const QStringList& lie = QStringList()) const;
     // The sort key of column k: its name, or the start of a text section.
     QString paiXuJian(int k) const;
     void XianShiJieGuo();
@@ -108,6 +108,7 @@ public:
 
 private:
     int m_KeMu = -1;
+    TWanNengChaXunKeMu m_KeMuXiang;
     QString m_ZuiHouYuJu;
     QVariantList m_ZuiHouZhi;
     // The result shown: its conditions with their values, and its row count.
@@ -120,6 +121,7 @@ private:
     {
         int Lie = -1;
         qint64 HangShu = 0;
+        qint64 YinCang = 0;  // rows whose figure the operator may not see, left out
         QVariant LeiJia, ZuiDa, ZuiXiao;
     };
     HeJiJieGuo m_HeJi;

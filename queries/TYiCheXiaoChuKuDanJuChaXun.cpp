@@ -4,6 +4,7 @@
 #include "ChaXunGongYong.h"
 #include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
+#include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
@@ -13,7 +14,8 @@ TYiCheXiaoChuKuDanJuChaXun* Glo_YiCheXiaoChuKuDanJuChaXun_ShiLi = nullptr;
 namespace {
 
 // The range is the revocation time, as the date labels say. %1 the line's
-// price, %2 its amount (a stock-taking loss's is a purchase price).
+// price, %2 its amount: its share of the revoked document's total (a
+// stock-taking loss's is a purchase price).
 const char* const YiCheXiaoChuKu_JiChuYuJu =
     "SELECT A.CHEXIAOSHIJIAN, E.USERNAME AS CHEXIAOZHEMINGCHENG, A.CHUKUDANJUHAO, A.HUAJIASHIJIAN,"
     " A.CHUKUDANLEIXING, A.XM, A.XB, D.LB_3MDLB, D.SCDWDZ, B.MLSN, B.MC, B.GG, D.JX, B.DW, B.SL, %1 AS SJ,"
@@ -52,7 +54,10 @@ QString TYiCheXiaoChuKuDanJuChaXun::ChaXunYuJu(QVariantMap* zhi) const
 {
     const QString type = QStringLiteral("A.CHUKUDANLEIXING");
     QString sql = m_JiChuYuJu.arg(Glo_ChuKuJiaLie(m_DengLuHuiHua, QStringLiteral("B.SJ"), type, zhi),
-                                  Glo_ChuKuJiaLie(m_DengLuHuiHua, QStringLiteral("B.SL*B.SJ"), type, zhi));
+                                  Glo_ChuKuJiaLie(m_DengLuHuiHua,
+                                                  sql::goodsOutLineShare(QStringLiteral("B"),
+                                                                         QStringLiteral("%1.SL * %1.SJ"), true),
+                                                  type, zhi));
     ChaXun_BangDingRiQi(zhi, ui->dateEdit_Dt1, ui->dateEdit_Dt2);
     if (ui->comboBox_CheXiaoZhe->currentIndex() > 0) {
         sql += QStringLiteral(" AND A.CHEXIAOZHESN = :CHEXIAOZHESN");

@@ -6,6 +6,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "SqlWenBen.h"
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
 #include "TJiLu8Lie.h"
@@ -35,25 +36,26 @@ const char* const YiZhuTongJi_YiZhuDan =
     " LEFT JOIN G_AE01_A1 D ON M.YIZHUZHESN=D.USERSN"
     " WHERE (NOT M.SHIFOUDAIBAN) AND M.YIZHUSHIJIAN >= :SQLDt3 AND M.YIZHUSHIJIAN <= :SQLDt4 %2";
 
+// A line's amounts (%1 before and %2 after the discount) are its shares of
+// its order's amounts; an item's amount (%1 of the items) adds them up.
 const char* const YiZhuTongJi_MingXi =
     "SELECT M.YIZHUSHIJIAN, M.YIZHUJILUSN, M.SHOUFEIBIAOZHI, C.AAC001, C.AAC003, C.XB, D.USERNAME,"
     " N.SHIFOUZIBEI, N.MC, N.GG, N.YONGLIANG * N.PINDU * N.TIANSHU AS SL, N.DW,"
-    " (N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K1) AS JINE_K1,"
-    " (N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K2) AS JINE_K2, N.YBLB, N.YPSFJY, N.YONGFA, M.YIZHUZHESN"
+    " %1 AS JINE_K1, %2 AS JINE_K2, N.YBLB, N.YPSFJY, N.YONGFA, M.YIZHUZHESN"
     " FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = N.YIZHUJILUSN"
     " LEFT JOIN G_JCXXB C ON M.BINGRENSN = C.AAC001"
     " LEFT JOIN G_AE01_A1 D ON M.YIZHUZHESN=D.USERSN"
     " WHERE (NOT M.SHIFOUDAIBAN) AND M.YIZHUSHIJIAN >= :SQLDt1 AND M.YIZHUSHIJIAN <= :SQLDt2";
 
 const char* const YiZhuTongJi_XiangMuHuiZong =
-    "SELECT MAX(K.LB_3MDLB) AS LB_3MDLB, MAX(N.MC) AS MC, MAX(N.GG) AS GG, MAX(N.DW) AS DW, COUNT(*) AS KDCS,"
-    " AVG(N.DANJIA_K2) AS PJJG, SUM(N.YONGLIANG * N.PINDU * N.TIANSHU) AS HJSL,"
-    " SUM(N.YONGLIANG * N.PINDU * N.TIANSHU * N.DANJIA_K2) AS HJJE"
+    "SELECT MAX(K.LB_3MDLB) AS LB_3MDLB, MAX(L.MC) AS MC, MAX(L.GG) AS GG, MAX(L.DW) AS DW, COUNT(*) AS KDCS,"
+    " AVG(L.DANJIA_K2) AS PJJG, SUM(L.SL) AS HJSL, SUM(L.JINE_K2) AS HJJE"
+    " FROM (SELECT N.MLSN, N.MC, N.GG, N.DW, N.DANJIA_K2, N.YONGLIANG * N.PINDU * N.TIANSHU AS SL, %1 AS JINE_K2"
     " FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = N.YIZHUJILUSN"
-    " LEFT JOIN G_3MMX K ON N.MLSN = K.MLSN"
     " WHERE (NOT M.SHIFOUDAIBAN) AND (NOT N.SHIFOUZIBEI)"
-    " AND M.YIZHUSHIJIAN >= :SQLDt1 AND M.YIZHUSHIJIAN <= :SQLDt2 %1"
-    " GROUP BY N.MLSN";
+    " AND M.YIZHUSHIJIAN >= :SQLDt1 AND M.YIZHUSHIJIAN <= :SQLDt2 %2) L"
+    " LEFT JOIN G_3MMX K ON L.MLSN = K.MLSN"
+    " GROUP BY L.MLSN";
 
 } // namespace
 
@@ -70,8 +72,12 @@ TYiZhuDanChaXunTongJi::TYiZhuDanChaXunTongJi(TDengLuHuiHua* dengLuHuiHua, QWidge
     ui->tabWidget->setCurrentIndex(0);
 
     JiChuSQL_YiZhuDan = QString::fromUtf8(YiZhuTongJi_YiZhuDan);
-    JiChuSQL_MingXi = QString::fromUtf8(YiZhuTongJi_MingXi);
-    JiChuSQL_XiangMuHuiZong = QString::fromUtf8(YiZhuTongJi_XiangMuHuiZong);
+    const auto share = [](const char* price) {
+        return sql::orderLineShare(QStringLiteral("N"),
+                                   QStringLiteral("%1.YONGLIANG * %1.PINDU * %1.TIANSHU * %1.") + QLatin1String(price));
+    };
+    JiChuSQL_MingXi = QString::fromUtf8(YiZhuTongJi_MingXi).arg(share("DANJIA_K1"), share("DANJIA_K2"));
+    JiChuSQL_XiangMuHuiZong = QString::fromUtf8(YiZhuTongJi_XiangMuHuiZong).arg(share("DANJIA_K2"), QStringLiteral("%1"));
     MoXing_YiZhuDan = new TJinCouMoXing(this);
     MoXing_MingXi = new TJinCouMoXing(this);
     MoXing_XiangMuHuiZong = new TJinCouMoXing(this);

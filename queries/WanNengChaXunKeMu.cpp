@@ -1,7 +1,9 @@
 #include "WanNengChaXunKeMu.h"
 
+#include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
+#include "SqlWenBen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QVariantMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,55 +33,17 @@ const char* const WN_J2 = "%0.2f";
 const char* const WN_J3 = "%0.3f";
 const char* const WN_J1 = "%0.1f";
 
-// A document's line amount as the line's share in cents of the document's
-// total (docs/money.md): the lines added up exactly in the document's line
-// order, each line the rounded running sum less the rounded sum before it,
-// so the lines add up to their total rounded once and the same line shows
-// the same cents wherever it is listed or printed. `jinE` is the line's
-// amount over the table alias %1 (`bie` in the subject, a private alias in
-// the sum of the lines before it); `jianE`, when given, an amount whose share
-// is taken off (the list less the executed price: the line's discount, which
-// adds up to the document's). `biao` holds the lines, `danJu` names the
-// document, `hang` orders its lines; `zu` narrows the lines that share one
-// total (over %1 and %2).
-// A line of whole cents needs no sum: cents added to a running sum that is
-// never negative (a document's amounts are never negative) move its rounding
-// by exactly those cents. Only lines with thousandths read the lines before
-// them, through the document's key and line order.
-QString wanNengFenE(const QString& name, const QString& bie, const QString& jinE, const QString& jianE,
-                    const QString& biao, const QString& danJu, const QString& hang, const QString& zu = QString())
+// A document's line amount as its share of the document's total, named
+// (docs/money.md, sql::lineShare).
+QString wanNengFenE(const QString& share, const QString& name)
 {
-    const QString x = QStringLiteral("WN_X");
-    QStringList amounts{jinE};
-    if (!jianE.isEmpty())
-        amounts << jianE;
-    QStringList whole, direct, share;
-    for (int i = 0; i < amounts.size(); ++i) {
-        const QString own = QLatin1Char('(') + amounts.at(i).arg(bie) + QLatin1Char(')');
-        const QString before = QStringLiteral("COALESCE(SUM(%1), 0)").arg(amounts.at(i).arg(x));
-        whole << QStringLiteral("%1 = ROUND(%1, 2) AND %1 >= 0").arg(own);
-        direct << own;
-        share << QStringLiteral("ROUND(%1 + %2, 2) - ROUND(%1, 2)").arg(before, own);
-    }
-    QString where = QStringLiteral("%1.%3 = %2.%3 AND %1.%4 < %2.%4").arg(x, bie, danJu, hang);
-    if (!zu.isEmpty())
-        where += QStringLiteral(" AND ") + zu.arg(x, bie);
-    const QString minus = QStringLiteral(" - ");
-    const QString joinShares = share.size() > 1 ? share.at(0) + QStringLiteral(" - (") + share.at(1) + QLatin1Char(')')
-                                                : share.at(0);
-    return QStringLiteral("CAST(CASE WHEN %1 THEN %2 ELSE (SELECT %3 FROM %4 %5 WHERE %6) END AS NUMERIC(18,2)) AS %7")
-        .arg(whole.join(QStringLiteral(" AND ")), direct.join(minus), joinShares, biao, x, where, name);
+    return share + QStringLiteral(" AS ") + name;
 }
 
-// An order's own lines and its self-supplied ones share no total: the
-// order's amount leaves the self-supplied ones out.
-const QString WN_ZIBEI = QStringLiteral("(%1.SHIFOUZIBEI IS FALSE) = (%2.SHIFOUZIBEI IS FALSE)");
-
-// The lines of a charge slip.
-QString wanNengShouFeiFenE(const QString& name, const QString& jinE, const QString& jianE = QString())
+QString wanNengJiChuSQL(const QStringList& items, const QString& from)
 {
-    return wanNengFenE(name, QStringLiteral("B"), jinE, jianE, QStringLiteral("G_AE23_A2"),
-                       QStringLiteral("SHOUFEIDANJUHAO"), QStringLiteral("MINGXIJILUSN"));
+    return QStringLiteral("SELECT * FROM (SELECT ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ') + from
+           + QStringLiteral(") AS TempLib");
 }
 
 TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanNengLie> lie, const char* from)
@@ -89,19 +56,27 @@ TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanN
         keMu.LieShuXing << Glo_BiaoGeLie(QCoreApplication::translate("TWanNengChaXun", l.BiaoTi), l.LeiXing,
                                          l.GeShi ? QString::fromLatin1(l.GeShi) : QString());
     }
-    keMu.JiChuSQL = QStringLiteral("SELECT * FROM (SELECT ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ')
-                    + QString::fromUtf8(from) + QStringLiteral(") AS TempLib");
+    keMu.JiChuSQL = wanNengJiChuSQL(items, QString::fromUtf8(from));
     keMu.XiangMu = items;
     keMu.From = QString::fromUtf8(from);
     return keMu;
 }
 
-// The result name of a select item: after its AS, else its column's name.
 QString wanNengXiangMuMing(const QString& item)
 {
-    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
-    QString name = as >= 0 ? item.mid(as + 4) : item.mid(item.lastIndexOf(QLatin1Char('.')) + 1);
-    return name.trimmed().toUpper();
+    return WanNengChaXun_XiangMuMing(item);
+}
+
+// A purchase-price condition of Glo_JinJia with its bound words written in
+// as literals: fixed words of the program, never typed ones.
+QString wanNengZiMian(QString sql, const QVariantMap& values)
+{
+    QStringList names = values.keys();
+    // Longer names first: none is replaced inside another.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : std::as_const(names))
+        sql.replace(name, sql::quoted(values.value(name).toString()));
+    return sql;
 }
 
 // The table aliases a piece of SQL reads ("B" of "B.SL").
@@ -215,10 +190,12 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
                         {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
                         {"B.DJ_K2", QT_TRANSLATE_NOOP("TWanNengChaXun", "单价"), 3, WN_J3},
-                        {wanNengShouFeiFenE(QStringLiteral("XJJE"), QStringLiteral("%1.DJ_K2 * %1.SL")),
+                        {wanNengFenE(sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL")),
+                                     QStringLiteral("XJJE")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "小计金额"), 3, WN_J2},
-                        {wanNengShouFeiFenE(QStringLiteral("YHJE"), QStringLiteral("%1.DJ_K1 * %1.SL"),
-                                            QStringLiteral("%1.DJ_K2 * %1.SL")),
+                        {wanNengFenE(sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K1 * %1.SL"),
+                                                          QStringLiteral("%1.DJ_K2 * %1.SL")),
+                                     QStringLiteral("YHJE")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "已优惠"), 3, WN_J2},
                         {"C.USERNAME AS YISHENGMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单医生"), 0, nullptr},
                         {"D.USERNAME AS SHOUFEIYUANMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "收费员"), 0, nullptr},
@@ -298,15 +275,13 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"N.YBLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保"), 5, nullptr},
                         {"N.YONGFA", QT_TRANSLATE_NOOP("TWanNengChaXun", "用法"), 0, nullptr},
                         {"N.YONGLIANG * N.PINDU * N.TIANSHU  AS SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "总用量"), 0, nullptr},
-                        {wanNengFenE(QStringLiteral("JINE_K2"), QStringLiteral("N"),
-                                     QStringLiteral("%1.YONGLIANG * %1.PINDU * %1.TIANSHU * %1.DANJIA_K2"), QString(),
-                                     QStringLiteral("G_YIZHU_A2"), QStringLiteral("YIZHUJILUSN"),
-                                     QStringLiteral("MINGXIJILUSN"), WN_ZIBEI),
+                        {wanNengFenE(sql::orderLineShare(QStringLiteral("N"),
+                                                         QStringLiteral("%1.YONGLIANG * %1.PINDU * %1.TIANSHU * %1.DANJIA_K2")),
+                                     QStringLiteral("JINE_K2")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "优惠后"), 3, WN_J2},
-                        {wanNengFenE(QStringLiteral("JINE_K1"), QStringLiteral("N"),
-                                     QStringLiteral("%1.YONGLIANG * %1.PINDU * %1.TIANSHU * %1.DANJIA_K1"), QString(),
-                                     QStringLiteral("G_YIZHU_A2"), QStringLiteral("YIZHUJILUSN"),
-                                     QStringLiteral("MINGXIJILUSN"), WN_ZIBEI),
+                        {wanNengFenE(sql::orderLineShare(QStringLiteral("N"),
+                                                         QStringLiteral("%1.YONGLIANG * %1.PINDU * %1.TIANSHU * %1.DANJIA_K1")),
+                                     QStringLiteral("JINE_K1")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "优惠前"), 3, WN_J2}},
                        "FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = N.YIZHUJILUSN"
                        " LEFT JOIN G_JCXXB C ON M.BINGRENSN = C.AAC001 LEFT JOIN G_AE01_A1 D ON M.YIZHUZHESN=D.USERSN");
@@ -324,9 +299,8 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.SHENGYUSHULIANG", QT_TRANSLATE_NOOP("TWanNengChaXun", "剩余量"), 0, nullptr},
                         {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
                         {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
-                        {wanNengFenE(QStringLiteral("RKXJ"), QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ"),
-                                     QString(), QStringLiteral("G_KC_R2"), QStringLiteral("RUKUDANJUHAO"),
-                                     QStringLiteral("MINGXIJILUSN")),
+                        {wanNengFenE(sql::goodsInLineShare(QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ")),
+                                     QStringLiteral("RKXJ")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "入库小计"), 3, WN_J2},
                         {"B.CHANPINPIHAO", QT_TRANSLATE_NOOP("TWanNengChaXun", "批号"), 0, nullptr},
                         {"B.SHENGCHANRIQI", QT_TRANSLATE_NOOP("TWanNengChaXun", "生产日期"), 2, WN_RQ},
@@ -354,9 +328,8 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
                         {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
                         {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
-                        {wanNengFenE(QStringLiteral("XJ"), QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ"), QString(),
-                                     QStringLiteral("G_KC_C2"), QStringLiteral("CHUKUDANJUHAO"),
-                                     QStringLiteral("MINGXIJILUSN")),
+                        {wanNengFenE(sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ")),
+                                     QStringLiteral("XJ")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "小计"), 3, WN_J2},
                         {"B.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},
                         {"B.YBLB", QT_TRANSLATE_NOOP("TWanNengChaXun", "医保"), 5, nullptr},
@@ -366,6 +339,9 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"D.JX", QT_TRANSLATE_NOOP("TWanNengChaXun", "剂型"), 0, nullptr}},
                        "FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
                        " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_3MMX D ON B.MLSN = D.MLSN");
+    // A stock-taking loss is issued at its purchase price.
+    all.last().ChuKuJiaLie = QStringList{QStringLiteral("SJ"), QStringLiteral("XJ")};
+    all.last().ChuKuLeiXing = QStringLiteral("A.CHUKUDANLEIXING");
     return all;
 }
 
@@ -390,6 +366,39 @@ const QList<TWanNengChaXunKeMu>& WanNengChaXun_KeMu()
     // Built on first use, after the translations are installed.
     static const QList<TWanNengChaXunKeMu> all = wanNengSuoYouKeMu();
     return all;
+}
+
+TWanNengChaXunKeMu WanNengChaXun_KeMu(int keMu, const TDengLuHuiHua* login)
+{
+    TWanNengChaXunKeMu subject = WanNengChaXun_KeMu().value(keMu);
+    if (subject.ChuKuJiaLie.isEmpty() || Glo_XianShiJinJia(login))
+        return subject;
+    for (QString& item : subject.XiangMu) {
+        const QString name = wanNengXiangMuMing(item);
+        if (!subject.ChuKuJiaLie.contains(name))
+            continue;
+        const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+        QVariantMap types;
+        item = wanNengZiMian(Glo_ChuKuJiaLie(login, as >= 0 ? item.left(as) : item, subject.ChuKuLeiXing, &types),
+                             types)
+               + QStringLiteral(" AS ") + name;
+    }
+    subject.JiChuSQL = wanNengJiChuSQL(subject.XiangMu, subject.From);
+    return subject;
+}
+
+QString WanNengChaXun_ChuKuJinJiaTiaoJian(const QString& leiXing)
+{
+    QVariantMap types;
+    const QString condition = Glo_ChuKuJinJiaTiaoJian(leiXing, &types);
+    return wanNengZiMian(condition, types);
+}
+
+QString WanNengChaXun_XiangMuMing(const QString& item)
+{
+    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+    QString name = as >= 0 ? item.mid(as + 4) : item.mid(item.lastIndexOf(QLatin1Char('.')) + 1);
+    return name.trimmed().toUpper();
 }
 
 TWanNengLeiXing WanNengChaXun_LeiXing(const QVariant& value)

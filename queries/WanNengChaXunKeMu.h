@@ -15,9 +15,27 @@ struct TWanNengChaXunKeMu
     QList<TBiaoGeLieShuXing> LieShuXing;
     QStringList XiangMu;              // the inner SELECT's items, one per column
     QString From;                     // the inner SELECT's FROM part
+    // Goods-out lines: the columns (result names) of a line's price and the
+    // amount made of it, purchase figures on a line priced at purchase price
+    // (Glo_ChuKuJiaShiJinJia), and the item of the line's document type.
+    QStringList ChuKuJiaLie;
+    QString ChuKuLeiXing;
 };
 
+class TDengLuHuiHua;
+
 const QList<TWanNengChaXunKeMu>& WanNengChaXun_KeMu();
+// The subject (its index in the list) as the operator may see it: for one
+// who may not see purchase prices, the price and amount of a goods-out line
+// priced at purchase price are empty inside the subject, so that no
+// condition, sort or total reads them either.
+TWanNengChaXunKeMu WanNengChaXun_KeMu(int keMu, const TDengLuHuiHua* login);
+// The condition that a goods-out line is priced at purchase price, over the
+// column `leiXing` (its document type), with the types written into it: the
+// universal query binds only the operator's values, in their order.
+QString WanNengChaXun_ChuKuJinJiaTiaoJian(const QString& leiXing);
+// The result name of a subject's select item: after its AS, else its column's name.
+QString WanNengChaXun_XiangMuMing(const QString& item);
 
 // "SELECT <select>" over the subject with only the columns named in lieMing
 // (result names) in its inner SELECT, and without the left joins on a primary

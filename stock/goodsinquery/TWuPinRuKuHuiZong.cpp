@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
+#include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
@@ -17,14 +18,16 @@ TWuPinRuKuHuiZong* Glo_WuPinRuKuHuiZong_ShiLi = nullptr;
 
 namespace {
 
-// %1 the document conditions, %2 the category condition.
+// %1 the document conditions, %2 the category condition, %3 a line's amount:
+// its share of its document's total, which an item's amount adds up.
 const char* const kHuiZongMuBan =
     "SELECT C.LB_3MDLB, C.YPSFJY, C.SCDWDZ, TEMPLIB.MLSN, TEMPLIB.MC, TEMPLIB.GG, TEMPLIB.ZONGRUKUSHULIANG,"
     " TEMPLIB.DW, C.JX, TEMPLIB.RUKUJINE, TEMPLIB.JJ_MAX, TEMPLIB.JJ_MIN, C.YBLB FROM"
-    " (SELECT B.MLSN, MAX(B.MC) AS MC, MAX(B.GG) AS GG, MAX(B.DW) AS DW, SUM(B.RUKUSHULIANG) AS ZONGRUKUSHULIANG,"
-    " MAX(B.JJ) AS JJ_MAX, MIN(B.JJ) AS JJ_MIN, SUM(B.RUKUSHULIANG * B.JJ) AS RUKUJINE"
+    " (SELECT L.MLSN, MAX(L.MC) AS MC, MAX(L.GG) AS GG, MAX(L.DW) AS DW, SUM(L.RUKUSHULIANG) AS ZONGRUKUSHULIANG,"
+    " MAX(L.JJ) AS JJ_MAX, MIN(L.JJ) AS JJ_MIN, SUM(L.RUKUXIAOJI) AS RUKUJINE"
+    " FROM (SELECT B.MLSN, B.MC, B.GG, B.DW, B.RUKUSHULIANG, B.JJ, %3 AS RUKUXIAOJI"
     " FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO"
-    " WHERE %1 AND A.RUKUSHIJIAN >= :SQLDt1 AND A.RUKUSHIJIAN <= :SQLDt2 GROUP BY B.MLSN) TEMPLIB"
+    " WHERE %1 AND A.RUKUSHIJIAN >= :SQLDt1 AND A.RUKUSHIJIAN <= :SQLDt2) L GROUP BY L.MLSN) TEMPLIB"
     " LEFT JOIN G_3MMX C ON TEMPLIB.MLSN = C.MLSN %2";
 
 } // namespace
@@ -79,7 +82,8 @@ void TWuPinRuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     if (!category.isEmpty())
         category = QStringLiteral(" WHERE ") + category;
     // A failed statement gives an empty result and a total of 0.
-    m_MoXing->setQuery(m_MuBan.arg(conditions, category), values, dm()->LianJie());
+    const QString share = sql::goodsInLineShare(QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ"));
+    m_MoXing->setQuery(m_MuBan.arg(conditions, category, share), values, dm()->LianJie());
     SheZhiJieGuoLie();
     XianShiHeJi();
     if (m_MoXing->rowCount() > 0) {

@@ -7,6 +7,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
+#include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -28,10 +29,11 @@ namespace {
 // Right to correct or revoke goods-in lines.
 constexpr int kQuanXian_JiuCuo = 10312;
 
+// %1 a line's amount: its share of its document's total.
 const char* const kMingXiChaXun =
     "SELECT A.RUKUDANJUHAO, A.DENGJISHIJIAN, A.RUKUSHIJIAN, A.RUKUDANLEIXING, E.LB_3MDLB, E.SCDWDZ,"
     " B.MINGXIJILUSN, B.MLSN, B.MC, B.GG, E.JX, B.DW, B.RUKUSHULIANG, B.SHENGYUSHULIANG, B.JJ, B.SJ,"
-    " B.RUKUSHULIANG * B.JJ AS RUKUXIAOJI, B.CHANPINPIHAO, B.SHENGCHANRIQI, B.YOUXIAORIQI, E.PZWH,"
+    " %1 AS RUKUXIAOJI, B.CHANPINPIHAO, B.SHENGCHANRIQI, B.YOUXIAORIQI, E.PZWH,"
     " C.USERNAME, D.MINGCHENG, A.GONGHUOSHANGSN, A.CAOZUOYUANSN, B.R_LASTMODIFYTIME"
     " FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO"
     " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
@@ -62,7 +64,8 @@ TWuPinRuKuMingXiChaXun::TWuPinRuKuMingXiChaXun(TDengLuHuiHua* dengLuHuiHua, QWid
     : GLO_ChuangKou_DuoKaiChuangKou(parent)
     , ui(new Ui::TWuPinRuKuMingXiChaXun)
     , m_DengLuHuiHua(dengLuHuiHua)
-    , m_JiChuChaXun(QLatin1String(kMingXiChaXun))
+    , m_JiChuChaXun(QLatin1String(kMingXiChaXun)
+                        .arg(sql::goodsInLineShare(QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ"))))
 {
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);

@@ -7,6 +7,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RuKuChaXunGongYong.h"
+#include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
@@ -20,15 +21,16 @@ namespace {
 
 // %1 the document conditions (before grouping), %2 the catalogue conditions;
 // %3 to %5 the lowest and highest price and the amount of an item's lines
-// (a stock-taking loss is priced at its purchase price).
+// (a stock-taking loss is priced at its purchase price), over the lines L;
+// %6 a line's amount: its share of its document's total.
 const char* const kChuKuHuiZongMuBan =
     "SELECT C.LB_3MDLB, C.YPSFJY, C.SCDWDZ, TEMPLIB.MLSN, TEMPLIB.MC, TEMPLIB.GG, C.JX, TEMPLIB.DW,"
     " TEMPLIB.ZONGSHULIANG, TEMPLIB.MIN_SJ, TEMPLIB.MAX_SJ, TEMPLIB.CHUKUHEJIJINE, TEMPLIB.XIAOSHOULIRUN, C.YBLB"
-    " FROM (SELECT B.MLSN, MAX(B.MC) AS MC, MAX(B.GG) AS GG, MAX(B.DW) AS DW, SUM(B.SL) AS ZONGSHULIANG,"
-    " %3 AS MIN_SJ, %4 AS MAX_SJ, %5 AS CHUKUHEJIJINE,"
-    " SUM((B.SJ - B.JJ) * B.SL) AS XIAOSHOULIRUN"
+    " FROM (SELECT L.MLSN, MAX(L.MC) AS MC, MAX(L.GG) AS GG, MAX(L.DW) AS DW, SUM(L.SL) AS ZONGSHULIANG,"
+    " %3 AS MIN_SJ, %4 AS MAX_SJ, %5 AS CHUKUHEJIJINE, SUM((L.SJ - L.JJ) * L.SL) AS XIAOSHOULIRUN"
+    " FROM (SELECT B.MLSN, B.MC, B.GG, B.DW, B.SL, B.SJ, B.JJ, A.CHUKUDANLEIXING, %6 AS XJ"
     " FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO"
-    " WHERE TRUE %1 AND A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2 GROUP BY B.MLSN) AS TEMPLIB"
+    " WHERE TRUE %1 AND A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2) AS L GROUP BY L.MLSN) AS TEMPLIB"
     " LEFT JOIN G_3MMX C ON TEMPLIB.MLSN = C.MLSN WHERE TRUE %2";
 
 } // namespace
@@ -80,12 +82,14 @@ void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     const QString items = chukuchaxun::PinMuTiaoJian(this, QStringLiteral("C"), QStringLiteral("C"), &values);
     // The figures of an item with a line priced at purchase price are not
     // for an operator who may not see purchase prices.
-    const QString type = QStringLiteral("A.CHUKUDANLEIXING");
+    const QString type = QStringLiteral("L.CHUKUDANLEIXING");
     const auto figure = [this, &type, &values](const char* aggregate) {
         return Glo_ChuKuJiaHeJiLie(m_DengLuHuiHua, QLatin1String(aggregate), type, &values);
     };
-    const QString sql =
-        m_MuBan.arg(documents, items, figure("MIN(B.SJ)"), figure("MAX(B.SJ)"), figure("SUM(B.SL * B.SJ)"));
+    // An item's amount adds up its lines' shares of their documents' totals.
+    const QString share = sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ"));
+    const QString sql = m_MuBan.arg(documents, items, figure("MIN(L.SJ)"), figure("MAX(L.SJ)"), figure("SUM(L.XJ)"),
+                                    share);
     // A failed statement gives an empty result and totals of 0.
     m_MoXing->setQuery(sql, values, dm()->LianJie());
     SheZhiJieGuoBiaoGe();

@@ -9,6 +9,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
+#include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -24,7 +25,8 @@ TWuPinChuKuMingXiChaXun* Glo_WuPinChuKuMingXiChaXun_ShiLi = nullptr;
 
 namespace {
 
-// %1 the line's price, %2 its amount (a stock-taking loss's is a purchase price).
+// %1 the line's price, %2 its amount: its share of the document's total (a
+// stock-taking loss's is a purchase price).
 const char* const kChuKuMingXiChaXun =
     "SELECT A.CHUKUDANJUHAO, A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.XM, A.XB, D.LB_3MDLB, D.SCDWDZ,"
     " B.MINGXIJILUSN, B.MLSN, B.MC, B.GG, D.JX, B.DW, B.SL, %1 AS SJ, %2 AS XJ, C.USERNAME, A.BINGRENSN, B.JJ,"
@@ -86,7 +88,10 @@ void TWuPinChuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
                                + chukuchaxun::PinMuTiaoJian(this, QStringLiteral("D"), QStringLiteral("B"), &values);
     const QString type = QStringLiteral("A.CHUKUDANLEIXING");
     const QString select = m_ChaXun.arg(Glo_ChuKuJiaLie(m_DengLuHuiHua, QStringLiteral("B.SJ"), type, &values),
-                                        Glo_ChuKuJiaLie(m_DengLuHuiHua, QStringLiteral("B.SL * B.SJ"), type, &values));
+                                        Glo_ChuKuJiaLie(m_DengLuHuiHua,
+                                                        sql::goodsOutLineShare(QStringLiteral("B"),
+                                                                               QStringLiteral("%1.SL * %1.SJ")),
+                                                        type, &values));
     m_MoXing->setQuery(select + conditions, values, dm()->LianJie());
     SheZhiJieGuoBiaoGe();
     if (m_MoXing->rowCount() > 0) {

@@ -116,6 +116,7 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
     const QList<QSqlRecord> head = faYaoDuHang(
         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEIYUANSN, A.SHOUFEIFANGSHI, A.SHOUFEISHIJIAN, A.BINGRENSN, "
                        "A.XM, A.XB, A.FUKUAN_A1, A.FUKUAN_A2, A.XJ_A1K2, A.XJ_A2K2, A.YISHENGSN, A.KESHISN, "
+                       "COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) AS ZJE, "
                        "B.USERNAME AS YISHENGMINGCHENG, C.DEPTNAME AS KESHIMINGCHENG FROM G_AE23_A1 A "
                        "LEFT JOIN G_AE01_A1 B ON A.YISHENGSN = B.USERSN LEFT JOIN G_AE02_A1 C ON A.KESHISN = C.DEPTSN "
                        "WHERE A.YAOPINCAILIAOCHUKU = :SQLYAOPINCAILIAOCHUKU AND A.SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
@@ -138,12 +139,25 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
         return;
     }
 
+    // Each line's amount as the receipt prints it: its share of what the slip
+    // charged, the lines added up exactly in line order (docs/money.md).
+    QList<qint64> hao;
+    for (const QSqlRecord& r : rows) {
+        jine::XiaoShu amount;
+        jine::duQu(r.value(QStringLiteral("XJJE")), r.field(QStringLiteral("XJJE")).precision(), &amount);
+        hao << jine::quZheng(amount, 3);
+    }
+    const QSqlRecord& charged = head.first();
+    const QList<qint64> fen = jine::hangFen(
+        hao, jine::fen(charged.value(QStringLiteral("ZJE")), charged.field(QStringLiteral("ZJE")).precision()));
+
     QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
     tree->setUpdatesEnabled(false);
     tree->blockSignals(true);
     tree->clear();
     bool anyStock = false;
-    for (const QSqlRecord& r : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QSqlRecord& r = rows.at(i);
         auto* line = new QTreeWidgetItem(tree);
         line->setCheckState(Lie_ChaiLing, Qt::Unchecked);
         line->setData(Lie_ChaiLing, Qt::UserRole, false);
@@ -152,11 +166,10 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
         line->setData(Lie_YiSaoMa, Qt::DisplayRole, 0);
         line->setData(Lie_SL, Qt::DisplayRole, r.value(QStringLiteral("SL")).toInt());
         line->setText(Lie_DW, r.value(QStringLiteral("DW")).toString());
-        // The price with its three decimals, the line's amount rounded once: read at the columns' scales.
+        // The price with its three decimals, read at the column's scale.
         line->setText(Lie_DJ, jine::xianShi(r.value(QStringLiteral("DJ_K2")), 3,
                                             r.field(QStringLiteral("DJ_K2")).precision()));
-        line->setText(Lie_XJ, jine::xianShi(r.value(QStringLiteral("XJJE")), 2,
-                                            r.field(QStringLiteral("XJJE")).precision()));
+        line->setText(Lie_XJ, jine::wenBen(fen.at(i)));
         line->setData(Lie_MLSN, Qt::DisplayRole, r.value(QStringLiteral("MLSN")).toInt());
         // Shown in the interface's script; the stored category is compared.
         line->setText(Lie_LB, RivaZedIre::XianShi(r.value(QStringLiteral("LB_3MDLB")).toString()));

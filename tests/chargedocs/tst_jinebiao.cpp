@@ -16,6 +16,7 @@
 #include "THuaJiaShouFei.h"
 #include "TJinCouMoXing.h"
 #include "TShouFeiDanJuChaXun.h"
+#include "TShouFeiDanSaoMaFaYaoFrm.h"
 #include "TTiaoMaSaoMiao.h"
 #include "TWanNengChaXun.h"
 #include "TWuPinChuKuHuiZong.h"
@@ -41,6 +42,7 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -152,13 +154,14 @@ QMap<QString, qint64> jbWanNengFenE(const QList<JbAnLi>& anLi, bool cost)
 // amounts (1 x 1.005, 3 x 0.005, 5 x 0.011, 300 lines at x.xx5, 7 654 321.50,
 // a negative profit) charged, issued and received once, then read by every
 // money list, summary, print and export of the stock, charge-document and
-// query windows, and the 300 lines' order at the charging desk, in the order
-// window and in the barcode dialog. Each row of a list shows its amount
-// rounded once from the exact decimal, a document's line its share of the
-// document's total in line order; totals add up the rows, a document's lines
-// and subtotals add up to its total, which is what was charged, and the
-// exported sheet holds what the list shows. The windows only read: one
-// database for the class.
+// query windows, the 300 lines' order at the charging desk, in the order
+// window and in the barcode dialog, and its slip in the dispensing window.
+// Each row of a list shows its amount rounded once from the exact decimal, a
+// document's line its share of the document's total in line order (an item's
+// or a category's amount the sum of its lines' shares); totals add up the
+// rows, a document's lines and subtotals add up to its total, which is what
+// was charged, and the exported sheet holds what the list shows. The windows
+// only read: one database for the class.
 class TestJinEBiao : public QObject
 {
     Q_OBJECT
@@ -175,9 +178,8 @@ private slots:
     void exactReadingOfTheDriversDouble();
 
 private:
-    // The expected cents of each line (key: item number) or of each case's
-    // document (key: the number the column names).
-    QMap<QString, qint64> hangFen(bool cost) const;
+    // The expected cents of each case's document (key: the number the
+    // column names).
     QMap<QString, qint64> danJuFen(int JbAnLi::*number, bool cost) const;
     // Each line's share of its document's total (key: item number), of every
     // case or of the one named.
@@ -337,16 +339,6 @@ void TestJinEBiao::cleanup()
     }
 }
 
-QMap<QString, qint64> TestJinEBiao::hangFen(bool cost) const
-{
-    QMap<QString, qint64> out;
-    for (const JbAnLi& a : m_anLi) {
-        for (const JbHang& h : a.hang)
-            out.insert(QString::number(h.mlsn), jine::haoFen(h.sl * (cost ? h.jj : h.sj)));
-    }
-    return out;
-}
-
 QMap<QString, qint64> TestJinEBiao::danJuFen(int JbAnLi::*number, bool cost) const
 {
     QMap<QString, qint64> out;
@@ -414,6 +406,30 @@ QWidget* TestJinEBiao::open(const QString& window)
         dialog->show();
         return dialog;
     }
+    if (window == QLatin1String("scan-to-dispense")) {
+        // The window lists slips charged without their stock issued: the
+        // 300 lines' slip is taken for one while the window reads it.
+        const QString issued = clinictest::scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE "
+                                                                 "SHOUFEIDANJUHAO = %1")
+                                                      .arg(sanBai.slip))
+                                   .toString();
+        auto* dispense = new TShouFeiDanSaoMaFaYaoFrm(&m_login);
+        m_window = dispense;
+        dispense->setAttribute(Qt::WA_DeleteOnClose, false);
+        dispense->show();
+        const auto mark = [&](const QString& word) {
+            QSqlQuery q(dm()->LianJie());
+            if (!q.prepare(QStringLiteral("UPDATE G_AE23_A1 SET YAOPINCAILIAOCHUKU = :W WHERE SHOUFEIDANJUHAO = :S")))
+                return false;
+            q.bindValue(QStringLiteral(":W"), word);
+            q.bindValue(QStringLiteral(":S"), sanBai.slip);
+            return q.exec();
+        };
+        if (!mark(RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu))
+            return nullptr;
+        dispense->ZaiRuShouFeiDan(sanBai.slip);
+        return mark(issued) ? dispense : nullptr;
+    }
     if (window == QLatin1String("order window")) {
         auto* order = new TYiZhuShuXie(&m_login, dm()->DuQuBingRenDangAn(501), sanBai.order, true,
                                        RivaZedIre::XuanZe_FeiHuiYuan, nullptr);
@@ -454,6 +470,7 @@ QWidget* TestJinEBiao::open(const QString& window)
     } else if (window.startsWith(QLatin1String("order "))) {
         w = new TYiZhuDanChaXunTongJi(&m_login);
         run = window == QLatin1String("order statistics") ? QStringLiteral("pushButton_YiZhuDan_ChaXun")
+              : window == QLatin1String("order items")    ? QStringLiteral("pushButton_XiangMuHuiZong_ChaXun")
                                                           : QStringLiteral("pushButton_MingXi_ChaXun");
     } else if (window.startsWith(QLatin1String("universal query: "))) {
         auto* u = new TWanNengChaXun(&m_login);
@@ -502,22 +519,22 @@ void TestJinEBiao::listsShowAndAddUp_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("key");    // the field each row is known by
     QTest::addColumn<QString>("money");  // its money field
-    QTest::addColumn<QString>("rows");   // "line", "line cost", "slip", "order", or "profit"
+    QTest::addColumn<QString>("rows");   // "share" (of each line), "share cost", "share name", "slip", "order", "profit" ...
     QTest::addColumn<QString>("label");  // the totals label, empty: none
     QTest::addColumn<QString>("totals"); // its text, the sums at %1 (and %2)
     QTest::addColumn<QString>("exportButton");
 
-    QTest::newRow("goods-out ledger") << "goods-out ledger" << "tableView_ChaXunJieGuo" << "MLSN" << "XJ" << "line"
+    QTest::newRow("goods-out ledger") << "goods-out ledger" << "tableView_ChaXunJieGuo" << "MLSN" << "XJ" << "share"
                                       << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
     QTest::newRow("goods-out summary") << "goods-out summary" << "tableView_HuiZongJieGuo" << "MLSN"
-                                       << "CHUKUHEJIJINE" << "line" << "label_HuiZongJieGuo"
+                                       << "CHUKUHEJIJINE" << "share" << "label_HuiZongJieGuo"
                                        << "共 305 项 合计售价金额 %1 元,利润%2元" << "pushButton_ChaXun_DaoChuDianZiBiao";
     QTest::newRow("goods-out summary, profit") << "goods-out summary" << "tableView_HuiZongJieGuo" << "MLSN"
                                                << "XIAOSHOULIRUN" << "profit" << "" << "" << "";
     QTest::newRow("goods-in ledger") << "goods-in ledger" << "tableView_ChaXunJieGuo" << "MLSN" << "RUKUXIAOJI"
-                                     << "line cost" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
+                                     << "share cost" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
     QTest::newRow("goods-in summary") << "goods-in summary" << "tableView_HuiZongJieGuo" << "MLSN" << "RUKUJINE"
-                                      << "line cost" << "label_HuiZongJieGuo" << "共 305 项 合计进价金额 %1 元"
+                                      << "share cost" << "label_HuiZongJieGuo" << "共 305 项 合计进价金额 %1 元"
                                       << "pushButton_ChaXun_DaoChuDianZiBiao";
     QTest::newRow("charge slips") << "charge slips" << "tableView_ChaXunJieGuo_ShouFeiDanChaXun" << "SHOUFEIDANJUHAO"
                                   << "ZJE" << "slip" << "label_HuiZong_ShouFeiDanJuChaXun"
@@ -535,18 +552,22 @@ void TestJinEBiao::listsShowAndAddUp_data()
     QTest::newRow("revoked slips") << "revoked slips" << "tableView_ChaXunJieGuo_ShouFeiDanChaXun" << "SHOUFEIDANJUHAO"
                                    << "ZJE" << "revoked slip" << "" << ""
                                    << "pushButton_ChaXun_DaoChuDianZiBiao_ShouFeiDanChaXun";
-    QTest::newRow("revoked goods-out") << "revoked goods-out" << "tableView_ChaXunJieGuo" << "MLSN" << "XJ" << "line"
+    QTest::newRow("revoked goods-out") << "revoked goods-out" << "tableView_ChaXunJieGuo" << "MLSN" << "XJ" << "share"
                                        << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
     QTest::newRow("order statistics") << "order statistics" << "tableView_YiZhuDanJu" << "YIZHUJILUSN" << "JINE_K2"
                                       << "order" << "label_YiZhuDanJu_HuiZong"
                                       << "总计 6 张医嘱单,优惠前合计%1元, 优惠后合计%1元, 优惠金额0.00元（收费处可以恢复原价或"
                                          "另行优惠收费,实际收费价以收费单为准）"
                                       << "pushButton_ChaXun_YiZhuDan_DaoChuDianZiBiao";
-    QTest::newRow("order lines") << "order lines" << "tableView_YiZhuMingXi" << "MC" << "JINE_K2" << "line name"
+    QTest::newRow("order lines") << "order lines" << "tableView_YiZhuMingXi" << "MC" << "JINE_K2" << "share name"
                                  << "label_YiZhuMingXi_HuiZong"
                                  << "(不含自备)总计 305 项,合计使用数量311,优惠前合计%1元, 优惠后合计%1元, 优惠金额0.00元（收费处"
                                     "可以恢复原价或另行优惠收费,实际收费价以收费单为准）"
                                  << "pushButton_MingXi_DaoChuDianZiBiao";
+    QTest::newRow("order items") << "order items" << "tableView_XiangMuHuiZong" << "MC" << "HJJE" << "share name"
+                                 << "" << "" << "pushButton_MingXiHuiZong_DaoChuDianZiBiao";
+    QTest::newRow("scan-to-dispense") << "scan-to-dispense" << "" << "" << "" << "share of 300 x x.xx5" << "" << ""
+                                      << "";
     // The universal query: a document's lines as their shares of its total,
     // and the sum of a column as the rows shown add up.
     QTest::newRow("universal query, charge lines")
@@ -592,10 +613,10 @@ void TestJinEBiao::listsShowAndAddUp()
     else if (rows == QLatin1String("category")) {
         for (const JbAnLi& a : std::as_const(m_anLi))
             expected[QStringLiteral("西药")] += a.zongFen();
-    } else if (rows == QLatin1String("line") || rows == QLatin1String("line cost"))
-        expected = hangFen(rows == QLatin1String("line cost"));
-    else if (rows == QLatin1String("line name")) {
-        for (auto [mlsn, cents] : hangFen(false).asKeyValueRange())
+    } else if (rows == QLatin1String("share cost"))
+        expected = jbWanNengFenE(m_anLi, true);
+    else if (rows == QLatin1String("share name")) {
+        for (auto [mlsn, cents] : fenTanFen().asKeyValueRange())
             expected.insert(QStringLiteral("品目") + mlsn, cents);
     } else if (rows == QLatin1String("slip"))
         expected = danJuFen(&JbAnLi::slip, false);
@@ -618,29 +639,30 @@ void TestJinEBiao::listsShowAndAddUp()
         want.insert(k, jbYuan(cents));
         sum += cents;
     }
-    const QMap<QString, QString> shown = view ? jbLie(view, key, money) : QMap<QString, QString>();
+    QMap<QString, QString> shown = view ? jbLie(view, key, money) : QMap<QString, QString>();
+    if (auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("treeWidget_XiangMuLieBiao"))) {
+        for (int r = 0; r < tree->topLevelItemCount(); ++r)
+            shown.insert(tree->topLevelItem(r)->text(TShouFeiDanSaoMaFaYaoFrm::Lie_MLSN),
+                         tree->topLevelItem(r)->text(TShouFeiDanSaoMaFaYaoFrm::Lie_XJ));
+    }
     QCOMPARE(shown, want);
     // Spot checks of the table's cases, as a cashier reads them.
-    if (rows == QLatin1String("line") || rows == QLatin1String("line name")) {
-        const QString prefix = rows == QLatin1String("line name") ? QStringLiteral("品目") : QString();
-        QCOMPARE(shown.value(prefix + QStringLiteral("7101")), QStringLiteral("1.01"));
-        QCOMPARE(shown.value(prefix + QStringLiteral("7201")), QStringLiteral("0.02"));
-        QCOMPARE(shown.value(prefix + QStringLiteral("7301")), QStringLiteral("0.06"));
-        QCOMPARE(shown.value(prefix + QStringLiteral("7699")), QStringLiteral("4.00")); // 3.995
-        QCOMPARE(shown.value(prefix + QStringLiteral("7801")), QStringLiteral("7654321.50"));
-    }
     if (rows == QLatin1String("profit"))
         QCOMPARE(shown.value(QStringLiteral("7901")), QStringLiteral("-0.01"));
     // Shares in line order: 1.005 takes 1.01, so the last line, 3.995, 3.99.
     if (rows.startsWith(QLatin1String("share"))) {
-        QCOMPARE(shown.value(QStringLiteral("7400")), QStringLiteral("1.01"));
-        QCOMPARE(shown.value(QStringLiteral("7699")), QStringLiteral("3.99"));
+        const QString prefix = rows == QLatin1String("share name") ? QStringLiteral("品目") : QString();
+        QCOMPARE(shown.value(prefix + QStringLiteral("7400")), QStringLiteral("1.01"));
+        QCOMPARE(shown.value(prefix + QStringLiteral("7699")), QStringLiteral("3.99"));
     }
+    if (rows == QLatin1String("share name"))
+        QCOMPARE(shown.value(QStringLiteral("品目7801")), QStringLiteral("7654321.50"));
     if (rows == QLatin1String("share")) {
         QCOMPARE(shown.value(QStringLiteral("7201")), QStringLiteral("0.02"));
+        QCOMPARE(shown.value(QStringLiteral("7301")), QStringLiteral("0.06"));
         QCOMPARE(shown.value(QStringLiteral("7801")), QStringLiteral("7654321.50"));
     }
-    if (rows.startsWith(QLatin1String("universal share"))) {
+    if (rows.startsWith(QLatin1String("universal share")) || rows == QLatin1String("share cost")) {
         // 3.995 is the last of 300 lines: the running 746.005 was 746.01 before it.
         QCOMPARE(shown.value(QStringLiteral("7201")), QStringLiteral("0.02"));
         QCOMPARE(shown.value(QStringLiteral("7699")), QStringLiteral("3.99"));

@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -140,6 +141,20 @@ TJinJiaChuangKou jinJiaChuangKou(std::function<T*(TDengLuHuiHua*)> make,
     };
 }
 
+// Every total of the universal query's column of that field, when the result
+// shows it.
+void jinJiaWanNengHeJi(QWidget* window, const char* field)
+{
+    auto* view = jinJiaZi<QTableView>(window, "tableView_JieGuo");
+    auto* model = qobject_cast<QSqlQueryModel*>(view->model());
+    const int column = model ? model->record().indexOf(QLatin1String(field)) : -1;
+    if (column < 0 || view->isColumnHidden(column) || model->rowCount() == 0)
+        return;
+    view->setCurrentIndex(model->index(0, column));
+    for (const char* action : {"action_CaculSum", "action_CaculAvg", "action_CaculMax", "action_CaculMin"})
+        jinJiaZi<QAction>(window, action)->trigger();
+}
+
 // A query window that lists when its run button is pressed.
 template <class T>
 TJinJiaChuangKou jinJiaChaXun(const char* button)
@@ -185,6 +200,7 @@ private slots:
     void noPurchasePriceWithoutTheRight();
     void priceCorrectionNeedsTheRight();
     void columnsStayHiddenThroughReloads();
+    void universalQueryTotalsLeaveLossesOut();
 
 private:
     QList<JinJiaHang> hang();
@@ -266,11 +282,14 @@ void TestJinJiaQuanXian::cleanupTestCase()
 QList<JinJiaHang> TestJinJiaQuanXian::hang()
 {
     const QString jinJia = QStringLiteral("进价");
+    // The subject's rows, and the totals of its money columns.
     auto wanNeng = [](int subject) {
         return jinJiaChuangKou<TWanNengChaXun>([](TDengLuHuiHua* login) { return new TWanNengChaXun(login); },
                                                [subject](TWanNengChaXun* w, QStringList&) {
                                                    auto* box = jinJiaZi<QComboBox>(w, "comboBox_ChaXunKeMu");
                                                    box->setCurrentIndex(box->findData(subject));
+                                                   for (const char* field : {"SJ", "XJ", "DJ_SJ"})
+                                                       jinJiaWanNengHeJi(w, field);
                                                });
     };
     return {
@@ -423,10 +442,6 @@ void TestJinJiaQuanXian::noPurchasePriceWithoutTheRight()
     kucunceshi::grant(*Glo_DangQianHuiHua, {10617, Glo_QuanXian_JinJia});
     const QStringList with = found(h.shows(Glo_DangQianHuiHua));
     kucunceshi::grantAll(*Glo_DangQianHuiHua);
-    // The universal query's goods-out lines still show a stock-taking
-    // loss's price (its window is not mended here).
-    QEXPECT_FAIL("universal query: goods-out", "a stock-taking loss's price in the universal query's goods-out lines",
-                 Continue);
     QVERIFY2(without.isEmpty(), qPrintable(without.join(QLatin1Char('\n'))));
     if (h.withTheRight)
         QVERIFY2(!with.isEmpty(), "the window shows no purchase price even with the right");
@@ -484,6 +499,44 @@ void TestJinJiaQuanXian::columnsStayHiddenThroughReloads()
     kucunceshi::grant(*Glo_DangQianHuiHua, {Glo_QuanXian_JinJia});
     Glo_YinCangJinJiaLie(Glo_DangQianHuiHua, &shown, {QStringLiteral("DJ_JJ")});
     QVERIFY(!shown.isColumnHidden(1));
+    kucunceshi::grantAll(*Glo_DangQianHuiHua);
+}
+
+void TestJinJiaQuanXian::universalQueryTotalsLeaveLossesOut()
+{
+    // The goods-out lines: a sale of 2 x 19.50 and a stock-taking loss of
+    // 1 x 7.13, its purchase price. Without the right the loss's price and
+    // amount are empty, and every total leaves the line out and says so.
+    for (const bool right : {false, true}) {
+        kucunceshi::grant(*Glo_DangQianHuiHua, right ? QList<int>{Glo_QuanXian_JinJia} : QList<int>{});
+        TWanNengChaXun w(Glo_DangQianHuiHua);
+        w.show();
+        auto* box = jinJiaZi<QComboBox>(&w, "comboBox_ChaXunKeMu");
+        box->setCurrentIndex(box->findData(8));
+        auto* view = jinJiaZi<QTableView>(&w, "tableView_JieGuo");
+        auto* model = qobject_cast<QSqlQueryModel*>(view->model());
+        QVERIFY(model);
+        QCOMPARE(model->rowCount(), 2);
+        const QSqlRecord columns = model->record();
+        const int loss = model->index(0, columns.indexOf(QStringLiteral("CHUKUDANJUHAO"))).data().toInt() == 9303 ? 0 : 1;
+        QCOMPARE(kucunceshi::shown(view, loss, columns.indexOf(QStringLiteral("SJ"))), right ? QStringLiteral("7.130") : QString());
+        QCOMPARE(kucunceshi::shown(view, loss, columns.indexOf(QStringLiteral("XJ"))), right ? QStringLiteral("7.13") : QString());
+        QCOMPARE(kucunceshi::shown(view, 1 - loss, columns.indexOf(QStringLiteral("XJ"))), QStringLiteral("39.00"));
+        auto* label = jinJiaZi<QLabel>(&w, "label_CalcResult");
+        const QString note = QStringLiteral("(1 条实物盘亏补下账,价格和金额不显示,未计入统计)");
+        auto total = [&](const char* field, const char* action) {
+            view->setCurrentIndex(model->index(0, columns.indexOf(QLatin1String(field))));
+            const QString before = label->text();
+            jinJiaZi<QAction>(&w, action)->trigger();
+            return label->text().mid(before.size());
+        };
+        QCOMPARE(total("XJ", "action_CaculSum"), QStringLiteral(" [小计] 累加值 %1").arg(right ? "46.13" : "39.00" + note));
+        QCOMPARE(total("XJ", "action_CaculAvg"), QStringLiteral(" [小计] 平均值 %1").arg(right ? "23.07" : "39.00" + note));
+        QCOMPARE(total("SJ", "action_CaculMin"), QStringLiteral(" [售价] 最小值 %1").arg(right ? "7.130" : "19.500" + note));
+        QCOMPARE(total("SJ", "action_CaculMax"), QStringLiteral(" [售价] 最大值 %1").arg(right ? "19.500" : "19.500" + note));
+        // Quantities are no purchase figure: every line counts.
+        QCOMPARE(total("SL", "action_CaculSum"), QStringLiteral(" [数量] 累加值 3"));
+    }
     kucunceshi::grantAll(*Glo_DangQianHuiHua);
 }
 
