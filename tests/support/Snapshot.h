@@ -85,9 +85,11 @@ inline DatabaseSnapshot takeSnapshot(const QStringList& ignored = {QStringLitera
             snap.tables.insert(it.key(), {QStringLiteral("ERROR ") + q.lastError().text()});
             continue;
         }
+        const int count = int(it.value().size());
         while (q.next()) {
             QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
+            cells.reserve(count);
+            for (int i = 0; i < count; ++i)
                 cells << snapshotValueText(q.value(i));
             rows << cells.join(QLatin1Char('|'));
         }
