@@ -1104,9 +1104,23 @@ TShuJuCuoWu TFireBirdDataModule::tiJiaoCuoWu(const QSqlError& error)
 
 QString TFireBirdDataModule::CaoZuoYuanYuanYin()
 {
-    const QString& text = shangCiCuoWu.WenBen();
-    const bool forOperator = !text.isEmpty() && (shangCiCuoWu.ShiGeiCaoZuoYuan() || text == BingFaChongTuWenBen());
-    return forOperator ? text : QString();
+    return ShiCaoZuoYuanYuanYin(shangCiCuoWu) ? shangCiCuoWu.WenBen() : QString();
+}
+
+bool TFireBirdDataModule::ShiCaoZuoYuanYuanYin(const TShuJuCuoWu& error)
+{
+    return !error.KongBai() && (error.ShiGeiCaoZuoYuan() || error.WenBen() == BingFaChongTuWenBen());
+}
+
+void TFireBirdDataModule::ShuoMingShiBai(const QString& reason, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const TShuJuCuoWu& error) {
+        if (ShiCaoZuoYuanYuanYin(error))
+            throw;
+        throw TShuJuCuoWu(reason, true, error.YinQingCuoWu());
+    }
 }
 
 bool TFireBirdDataModule::ShiBingFaChongTu(const QSqlError& error)

@@ -146,6 +146,13 @@ public:
     void JianChaWenBenChangDu(const QString& table, const QVariantMap& values);
     // Fails the write with a reason for the operator (see CaoZuoYuanYuanYin()).
     [[noreturn]] static void JuJue(const QString& reason);
+    // Runs a step of a write; a failure whose text is no reason for the
+    // operator (the engine refused a statement) goes on as `reason`, the
+    // engine's error kept.
+    static void ShuoMingShiBai(const QString& reason, const std::function<void()>& step);
+    // Is a failure's text a reason for the operator (a refusal, a duplicate,
+    // a text too long, a change by another desk)?
+    static bool ShiCaoZuoYuanYuanYin(const TShuJuCuoWu& error);
     // A row that only its writer may change: `sql` reads the writer's number
     // and name (bound `values`); refused with `refusal` (the name at %1) when
     // the operator is someone else. False when there is no such row.
@@ -826,6 +833,10 @@ private:
     // Inside a write: takes the items' rows, in ascending order (the lock
     // order), before any of their batches or codes is written.
     void SuoDingPinMu(QList<int> mlsns);
+    // Where a charge slip's stock-out stands now, read after a write on it
+    // failed: another desk may have issued or revoked it meanwhile.
+    enum class ShouFeiDanChuKu { DaiChuKu, YiChuKu, YiCheXiao, BuCunZai, DuBuDao };
+    ShouFeiDanChuKu ShouFeiDanChuKuZhuangTai(int slipSN);
 
     // Sends a notice a joined write left for after its transaction's end.
     void faChuDaiFaTongZhi();

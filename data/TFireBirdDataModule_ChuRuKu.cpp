@@ -177,8 +177,7 @@ private:
         try {
             return m_dm->ZhiXingBangDing(sql, values, -1, failure);
         } catch (const TShuJuCuoWu& error) {
-            const bool told = error.ShiGeiCaoZuoYuan() || error.WenBen() == TFireBirdDataModule::BingFaChongTuWenBen();
-            reason = told ? error.WenBen() : hangShiBai();
+            reason = TFireBirdDataModule::ShiCaoZuoYuanYuanYin(error) ? error.WenBen() : hangShiBai();
             return -1;
         }
     }
@@ -681,32 +680,22 @@ bool TFireBirdDataModule::CheXiaoChuKuDan(const bool& ownTransaction, const TDen
 
 // ---- supplementary stock-out of a charge slip ----
 
-namespace {
-
-// Why a slip cannot be issued as it stands now: issued already, revoked, or
-// not there; empty while it still waits for its stock (or cannot be read).
-QString buChongChuKuZhuangTai(TFireBirdDataModule* dm, const int slipSN)
+TFireBirdDataModule::ShouFeiDanChuKu TFireBirdDataModule::ShouFeiDanChuKuZhuangTai(const int slipSN)
 {
     const QVariantMap slip{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
-    const QVariant handling = dm->ChaXunDanZhi(
+    const QVariant handling = ChaXunDanZhi(
         QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slip,
         QStringLiteral("VARCHAR"));
     if (handling.isValid())
-        return handling.toString() == RivaZedIre::ChuKuFangShi_TongBuChuKu
-                   ? yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 的药材已经出库,不能再次出库"))
-                         .arg(slipSN)
-                   : QString();
-    const QVariant revoked = dm->ChaXunDanZhi(
+        return handling.toString() == RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu ? ShouFeiDanChuKu::DaiChuKu
+                                                                                  : ShouFeiDanChuKu::YiChuKu;
+    const QVariant revoked = ChaXunDanZhi(
         QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slip,
         QStringLiteral("INTEGER"));
     if (!revoked.isValid())
-        return QString();
-    return revoked.toInt() > 0
-               ? yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 已经撤销,不能出库")).arg(slipSN)
-               : yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 不存在,不能出库")).arg(slipSN);
+        return ShouFeiDanChuKu::DuBuDao;
+    return revoked.toInt() > 0 ? ShouFeiDanChuKu::YiCheXiao : ShouFeiDanChuKu::BuCunZai;
 }
-
-} // namespace
 
 bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, const int& slipSN, QString& shortage)
 {
@@ -779,7 +768,21 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
     // A slip another desk dispensed or revoked meanwhile is said to be so,
     // also when it made this stock-out wait and fail on its items; then a
     // shortage; else the failure's own reason.
-    QString why = buChongChuKuZhuangTai(this, slipSN);
+    QString why;
+    switch (ShouFeiDanChuKuZhuangTai(slipSN)) {
+    case ShouFeiDanChuKu::YiChuKu:
+        why = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 的药材已经出库,不能再次出库")).arg(slipSN);
+        break;
+    case ShouFeiDanChuKu::YiCheXiao:
+        why = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 已经撤销,不能出库")).arg(slipSN);
+        break;
+    case ShouFeiDanChuKu::BuCunZai:
+        why = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费单 %1 不存在,不能出库")).arg(slipSN);
+        break;
+    case ShouFeiDanChuKu::DaiChuKu:
+    case ShouFeiDanChuKu::DuBuDao:
+        break;
+    }
     if (why.isEmpty())
         why = lines;
     if (why.isEmpty())

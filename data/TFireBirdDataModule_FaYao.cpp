@@ -323,19 +323,11 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
     reason = ShangCiShiBaiYuanYin();
     // Another desk that dispensed or revoked the slip meanwhile may have made
     // this one wait and fail on its items: told as what it is.
-    const QVariant now = ChaXunDanZhi(
-        QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slip,
-        QStringLiteral("VARCHAR"));
-    if (now.isValid() && now.toString() != RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu) {
+    const ShouFeiDanChuKu now = ShouFeiDanChuKuZhuangTai(slipSN);
+    if (now == ShouFeiDanChuKu::YiChuKu)
         reason = yiChuKu;
-    } else if (!now.isValid()
-               && ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2 WHERE SHOUFEIDANJUHAO = "
-                                              ":SHOUFEIDANJUHAO"),
-                               slip, QStringLiteral("INTEGER"))
-                          .toInt()
-                      > 0) {
+    else if (now == ShouFeiDanChuKu::YiCheXiao)
         reason = faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个收费单已经撤销,不能发药出库,本次存盘失败!"));
-    }
     if (reason != ShangCiShiBaiYuanYin())
         jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(reason));
     return false;

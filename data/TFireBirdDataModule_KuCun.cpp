@@ -29,24 +29,6 @@ bool zhuiSuMaXieRu(TFireBirdDataModule* dm, const bool ownTransaction, const std
     return dm->XieRu(ownTransaction, body, TFireBirdDataModule::JiaRuShiBai::CheHui);
 }
 
-// A code write the engine refused (not a conflict, not the connection) is
-// told to the operator in words, without the statement.
-void zhuiSuMaYuanYin(const QString& reason, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const TShuJuCuoWu& error) {
-        if (error.ShiGeiCaoZuoYuan())
-            throw;
-        throw TShuJuCuoWu(reason, true, error.YinQingCuoWu());
-    }
-}
-
-QString kcWenBen(const char* source)
-{
-    return QCoreApplication::translate("TFireBirdDataModule", source);
-}
-
 } // namespace
 
 // ---- goods-out document heads ----
@@ -178,14 +160,15 @@ bool TFireBirdDataModule::BaoCunChuKuZhuiSuMa(const bool& ownTransaction, const 
         QList<int> items;
         for (const TChuKuZhuiSuMa& code : codes)
             items << code.MLSN;
-        zhuiSuMaYuanYin(kcWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
-                                                   "追溯码的出库没有记录成功(数据库拒绝了这次写入),请稍后重试")),
-                        [&] { SuoDingPinMu(items); });
+        ShuoMingShiBai(QCoreApplication::translate("TFireBirdDataModule",
+                                                   "追溯码的出库没有记录成功(数据库拒绝了这次写入),请稍后重试"),
+                       [&] { SuoDingPinMu(items); });
         for (const TChuKuZhuiSuMa& code : codes) {
-            const QString refused = kcWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "追溯码 %1 的出库没有记录成功"
-                                                                                      "(数据库拒绝了这次写入),请稍后重试"))
+            const QString refused = QCoreApplication::translate("TFireBirdDataModule",
+                                                                "追溯码 %1 的出库没有记录成功"
+                                                                "(数据库拒绝了这次写入),请稍后重试")
                                         .arg(code.ZHUISUMA);
-            zhuiSuMaYuanYin(refused, [&] {
+            ShuoMingShiBai(refused, [&] {
                 // A code leaves once; only an opened package leaves again, and
                 // then only as opened.
                 const QList<QVariantList> before = DuQu(
@@ -338,24 +321,24 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
     const QString failure = QStringLiteral("update G_KC_R3 error!");
     return zhuiSuMaXieRu(this, ownTransaction, [&] {
         QList<QPair<int, QString>> issued;
-        zhuiSuMaYuanYin(kcWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库单 %1 的追溯码未能恢复为未出库"
-                                                                          "(数据库拒绝了这次写入),请稍后重试"))
-                            .arg(documentSN),
-                        [&] {
-                            for (const QVariantList& row :
-                                 DuQu(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
-                                                     "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "),
-                                      {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}}))
-                                issued.append({row[1].toInt(), row[2].toString()});
-                            ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = :CHUKU_DANJUHAO"),
-                                       {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}});
-                        });
+        ShuoMingShiBai(QCoreApplication::translate("TFireBirdDataModule", "出库单 %1 的追溯码未能恢复为未出库"
+                                                                          "(数据库拒绝了这次写入),请稍后重试")
+                           .arg(documentSN),
+                       [&] {
+                           for (const QVariantList& row :
+                                DuQu(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
+                                                    "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "),
+                                     {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}}))
+                               issued.append({row[1].toInt(), row[2].toString()});
+                           ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = :CHUKU_DANJUHAO"),
+                                      {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}});
+                       });
         // Free again only where no other goods-out still holds the code.
         for (const auto& code : std::as_const(issued)) {
-            const QString refused = kcWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
-                                                               "追溯码 %1 未能恢复为未出库(数据库拒绝了这次写入),请稍后重试"))
+            const QString refused = QCoreApplication::translate("TFireBirdDataModule",
+                                                                "追溯码 %1 未能恢复为未出库(数据库拒绝了这次写入),请稍后重试")
                                         .arg(code.second);
-            zhuiSuMaYuanYin(refused, [&] {
+            ShuoMingShiBai(refused, [&] {
                 ZhiXingBangDing(QStringLiteral("update G_KC_R3 A set A.SHIFOUSHIYONG = FALSE ,A.SHIFOUCHAILING=FALSE, "
                                                "A.R_LASTMODIFYTIME = FUN_NOW() "
                                                "WHERE A.MLSN = :MLSN1 AND A.ZHUISUMA = :ZHUISUMA1 AND NOT EXISTS(select 1 "

@@ -361,18 +361,11 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
         }
     };
     const bool saved = XieRu(ownTransaction, [&] {
-        // A write the engine refused (not a conflict, not the connection)
-        // is told in words, without its statement.
-        try {
-            body();
-        } catch (const TShuJuCuoWu& error) {
-            if (error.ShiGeiCaoZuoYuan() || error.WenBen() == BingFaChongTuWenBen())
-                throw;
-            throw TShuJuCuoWu(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
-                                                         "盘点单没有保存:数据库没有接受其中的一次写入,请稍后重试;"
-                                                         "仍然失败时请联系系统管理员")),
-                              true, error.YinQingCuoWu());
-        }
+        // A write the engine refused is told in words, without its statement.
+        ShuoMingShiBai(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                  "盘点单没有保存:数据库没有接受其中的一次写入,请稍后重试;"
+                                                  "仍然失败时请联系系统管理员")),
+                       body);
     });
     if (saved && zhangMianBianDong)
         *zhangMianBianDong = bianDong;
