@@ -7,6 +7,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBingRenXuanZe.h"
 #include "TDengJiBaoCunJiLu.h"
 #include "TDengLuHuiHua.h"
@@ -556,8 +557,7 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     // One transaction: a failing step writes nothing and the form stays.
     int slipSN = -1;
     if (dm()->BaoCunDengJi(*m_DengLuHuiHua, checked.baoCun, &slipSN) < 1) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     ui->pushButton_DaYinGuaHaoDan->setProperty(ShuXing1, withSlip ? slipSN : -1);

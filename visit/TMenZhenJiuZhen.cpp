@@ -6,6 +6,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDengJiBaoCunJiLu.h"
 #include "TDengLuHuiHua.h"
@@ -480,8 +481,7 @@ void TMenZhenJiuZhen::on_pushButton_XinBingRenJianDang_clicked()
     record.XB = RivaZedIre::XingBie_Nan;
     const int bingRenSN = dm()->ZengJiaBingRen(record, *m_DengLuHuiHua);
     if (bingRenSN < 1) {
-        Glo_TiShi_CuoWu(tr("新病人档案没有建立!") + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(tr("新病人档案没有建立!"), this);
         return;
     }
     record.AAC001 = bingRenSN;
@@ -562,8 +562,7 @@ void TMenZhenJiuZhen::on_pushButton_BingRenCunPan_clicked()
 
     // One transaction: on failure nothing is written and the form keeps what was typed.
     if (!dm()->BaoCunBingRenDangAn(*m_DengLuHuiHua, save)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     // Shown again as stored, with the values the form has no field for.

@@ -6,6 +6,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "MenZhenLieKuan.h"
+#include "ShiBaiTiShi.h"
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "ShouFeiCheXiao.h"
@@ -300,8 +301,7 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_HeXiaoQianFei_triggere
                           this))
         return;
     if (!dm()->HeXiaoQianFei(*m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), arrears)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     on_pushButton_ChaXun_clicked();
@@ -336,8 +336,7 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_QianFeiHuiKuan_trigger
         return;
     if (!dm()->QianFeiHuiKuan(*m_DengLuHuiHua, row.value(QStringLiteral("BINGRENSN")).toInt(),
                               row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), arrears, amount, method)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     on_pushButton_ChaXun_clicked();

@@ -5,6 +5,7 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -307,9 +308,7 @@ void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_TuiHao_triggered()
                                                                  PaiXuHao(record))))
         return;
     if (!dm()->HuiTuiBenRenJieZhen(record.value(QStringLiteral("DANJUHAO")).toInt(), *m_DengLuHuiHua)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T105_GuaHaoDanTuiBingRen + QLatin1Char('\n')
-                            + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), nullptr);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T105_GuaHaoDanTuiBingRen, nullptr);
         return;
     }
     ShuaXinLieBiao();

@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "MenZhenLieKuan.h"
+#include "ShiBaiTiShi.h"
 #include "TJinCouMoXing.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -318,8 +319,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_YiDangQianWeiMoBanShuX
         return;
     const int newSN = dm()->FuZhiMenZhenRiZhi(*m_DengLuHuiHua, row.value(QStringLiteral("MENZHENJILUSN")).toInt());
     if (newSN < 1) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     // The copy is a log of its own from now on: show it.
@@ -429,8 +429,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_TuiSongDaiBan_triggere
     if (result == 0)
         Glo_TiShi_CuoWu(RivaZedIre::T253_GaiMenZhenRiZhiYi, this);
     else if (result < 0)
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
     chongXinChaXun();
 }
 
@@ -456,8 +455,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_ShanChuMenZhenRiZhi_tr
             this))
         return;
     if (!dm()->ShanChuMenZhenRiZhi(*m_DengLuHuiHua, logSN, note.toString().trimmed())) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     JiaZaiBingRenShuJu(m_BingRen);

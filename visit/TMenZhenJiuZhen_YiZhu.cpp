@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "MenZhenLieKuan.h"
+#include "ShiBaiTiShi.h"
 #include "TJinCouMoXing.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -307,8 +308,7 @@ void TMenZhenJiuZhen_YiZhu::keLong(const bool& yuanJia)
     if (newSN < 1
         || !dm()->KeLongYiZhu(*m_DengLuHuiHua, row.value(QStringLiteral("YIZHUJILUSN")).toInt(), newSN,
                               m_BingRen.AAC001.toInt(), yuanJia)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     JiaZaiBingRenShuJu(m_BingRen);
@@ -356,8 +356,7 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_TuiSongDaiBan_triggered()
     if (result == 0)
         Glo_TiShi_CuoWu(RivaZedIre::T149_GaiMenZhenYiZhuYi, this);
     else if (result < 0)
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
     if (youBingRen())
         JiaZaiBingRenShuJu(m_BingRen);
 }
@@ -413,8 +412,7 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_SouCangYanFang_triggered()
     const int recipeSN
         = dm()->ChuangJianYanFang(*m_DengLuHuiHua, QString(), QString(), QString(), name, Glo_PinYinJianSuoMa(name));
     if (recipeSN < 1) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     const int lines = dm()->YanFangFuZhiChuFang(*m_DengLuHuiHua, recipeSN, row.value(QStringLiteral("YIZHUJILUSN")).toInt());
@@ -448,8 +446,7 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_SouCangZhengDanYiZhu_triggered()
     if (dm()->ShouCangZhengDanYiZhu(*m_DengLuHuiHua, row.value(QStringLiteral("YIZHUJILUSN")).toInt(), name, QString(),
                                     QString(), QString(), Glo_PinYinJianSuoMa(name))
         <= 0) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
-                        TFireBirdDataModule::ShangCiShiBaiXiJie(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
