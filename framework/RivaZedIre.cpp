@@ -765,8 +765,7 @@ const QString RivaZedIre::JianCeXiangMu_DanGuChun = QStringLiteral(QT_TRANSLATE_
 
 QString RivaZedIre::XianShi(const QString& word)
 {
-    const QByteArray source = word.toUtf8();
-    const QString shown = QCoreApplication::translate("CiHui", source.constData());
+    const QString shown = CiHuiXianShi(word);
     if (shown != word)
         return shown;
     return Glo_JianFanZhuanHuan(word, Glo_FanTiJieMian());

@@ -62,9 +62,11 @@ TWanNengChaXunKeMu wanNengKeMu(const char* mingCheng, std::initializer_list<WanN
     return keMu;
 }
 
-QString wanNengXiangMuMing(const QString& item)
+// A select item's expression: what stands before its AS.
+QString wanNengBiaoDaShi(const QString& item)
 {
-    return WanNengChaXun_XiangMuMing(item);
+    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+    return QLatin1Char('(') + (as >= 0 ? item.left(as) : item).trimmed() + QLatin1Char(')');
 }
 
 // A purchase-price condition of Glo_JinJia with its bound words written in
@@ -374,13 +376,11 @@ TWanNengChaXunKeMu WanNengChaXun_KeMu(int keMu, const TDengLuHuiHua* login)
     if (subject.ChuKuJiaLie.isEmpty() || Glo_XianShiJinJia(login))
         return subject;
     for (QString& item : subject.XiangMu) {
-        const QString name = wanNengXiangMuMing(item);
+        const QString name = WanNengChaXun_XiangMuMing(item);
         if (!subject.ChuKuJiaLie.contains(name))
             continue;
-        const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
         QVariantMap types;
-        item = wanNengZiMian(Glo_ChuKuJiaLie(login, as >= 0 ? item.left(as) : item, subject.ChuKuLeiXing, &types),
-                             types)
+        item = wanNengZiMian(Glo_ChuKuJiaLie(login, wanNengBiaoDaShi(item), subject.ChuKuLeiXing, &types), types)
                + QStringLiteral(" AS ") + name;
     }
     subject.JiChuSQL = wanNengJiChuSQL(subject.XiangMu, subject.From);
@@ -456,13 +456,6 @@ QString WanNengChaXun_XiaoShuWenBen(double value)
 
 namespace {
 
-// A select item's expression: what stands before its AS.
-QString wanNengBiaoDaShi(const QString& item)
-{
-    const int as = item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
-    return QLatin1Char('(') + (as >= 0 ? item.left(as) : item).trimmed() + QLatin1Char(')');
-}
-
 // The conditions " WHERE ..." over the result's quoted column names as
 // conditions over the subject's own expressions, for the inner SELECT: there
 // the engine joins by them (a derived table that computes a column by a
@@ -481,7 +474,7 @@ QString wanNengNeiTiaoJian(const TWanNengChaXunKeMu& keMu, const QString& where)
         const QString name = m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
         QString expression;
         for (const QString& item : keMu.XiangMu) {
-            if (wanNengXiangMuMing(item) == name) {
+            if (WanNengChaXun_XiangMuMing(item) == name) {
                 expression = wanNengBiaoDaShi(item);
                 break;
             }
@@ -511,7 +504,7 @@ QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, 
 {
     QStringList items;
     for (const QString& item : keMu.XiangMu) {
-        if (!lieMing || lieMing->contains(wanNengXiangMuMing(item), Qt::CaseInsensitive))
+        if (!lieMing || lieMing->contains(WanNengChaXun_XiangMuMing(item), Qt::CaseInsensitive))
             items << item;
     }
     if (items.isEmpty())
@@ -548,7 +541,7 @@ QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, 
     // The aliases that a column kept by neiLian alone reads.
     QSet<QString> inner;
     for (const QString& item : keMu.XiangMu) {
-        if (!neiLian.contains(wanNengXiangMuMing(item), Qt::CaseInsensitive))
+        if (!neiLian.contains(WanNengChaXun_XiangMuMing(item), Qt::CaseInsensitive))
             continue;
         QSet<QString> read = wanNengBieMing(item);
         read.remove(QStringLiteral("WN_X"));
