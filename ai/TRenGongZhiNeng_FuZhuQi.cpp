@@ -115,21 +115,29 @@ bool zhengShuPeiZhi(const QString& path, QSslConfiguration& ssl, QString& reason
     return true;
 }
 
-// Whether a redirect may be followed: the target passes the rule of the
-// address, and a request that went encrypted never goes on in the clear.
-bool zhuanXiangKeYong(const QUrl& target, bool encrypted, QString& reason)
+// Scheme, host and port of an address, the scheme's own port where none is written.
+QString yuanDian(const QUrl& url)
 {
-    const QString url = target.toString();
-    QString why;
-    if (encrypted && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
-        why = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi",
-                                          "“%1”以http://开头,不加密,而原来的请求是加密的(https://):"
-                                          "调用密匙和病历内容会以明文传送。")
-                  .arg(url);
-    else if (rengongzhineng::DiZhiKeYong(url, &why))
+    const QString scheme = url.scheme().toLower();
+    QUrl origin;
+    origin.setScheme(scheme);
+    origin.setHost(url.host().toLower());
+    origin.setPort(url.port(scheme == QLatin1String("https") ? 443 : 80));
+    return origin.toString();
+}
+
+// Whether a redirect may be followed: every hop carries the key and the
+// question, so only within the service the request was addressed to (its
+// scheme, host and port).
+bool zhuanXiangKeYong(const QUrl& target, const QUrl& original, QString& reason)
+{
+    const QString service = yuanDian(original);
+    if (yuanDian(target) == service)
         return true;
     reason = QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "AI服务要求把请求转到另一个地址,已拒绝,没有向那里发送:%1")
-                 .arg(why);
+                 .arg(QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi",
+                                                  "“%1”不在设置的服务(%2)上,调用密匙和提问只发给设置的服务。")
+                          .arg(target.toString(), service));
     return false;
 }
 
@@ -150,7 +158,7 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
         request.setRawHeader("OpenAI-Organization", organisation.toUtf8());
     const int idleMs = g_kongXianHaoMiao.load();
     request.setTransferTimeout(idleMs);
-    // A redirect is followed only to where the address itself could go.
+    // A redirect is followed only within the service addressed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 
     QNetworkAccessManager manager;
@@ -161,15 +169,11 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
         return false;
     }
     QString redirectRefused;
-    bool encrypted = address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [&redirectRefused, &encrypted, reply](const QUrl& to) {
-        const QUrl target = reply->url().resolved(to);
-        if (zhuanXiangKeYong(target, encrypted, redirectRefused)) {
-            encrypted = encrypted || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [&redirectRefused, &address, reply](const QUrl& to) {
+        if (zhuanXiangKeYong(reply->url().resolved(to), address, redirectRefused))
             emit reply->redirectAllowed();
-        } else {
+        else
             reply->abort();
-        }
     });
     QStringList sslErrors;
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&sslErrors](const QList<QSslError>& errors) {
@@ -196,7 +200,8 @@ bool jiaoHuan(const JiaoHuanSheZhi& settings, const QByteArray& verb, const QStr
         reply->abort();
     const bool ending = !quXiaoZaiTu(reply);
 
-    const QString received = QString::fromUtf8(reply->readAll());
+    // An aborted reply is closed: nothing to read.
+    const QString received = reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString();
     const QNetworkReply::NetworkError error = reply->error();
     bool ok = error == QNetworkReply::NoError;
     if (cut) {

@@ -157,7 +157,7 @@ void TestRenGongZhiNeng::settingsLoadTrimmedAndKeysStayOutOfTheStore()
     QVERIFY(keys.readAll().contains("sk-proj-SECRET-1234"));
     keys.close();
 
-    // An emptied key is removed, not kept.
+    // An emptied key is cleared, not kept.
     loaded.APIKey.clear();
     loaded.BaoCunSheZhi();
     QVERIFY(keys.open(QIODevice::ReadOnly));
@@ -459,48 +459,64 @@ void TestRenGongZhiNeng::plainHttpOnlyToThisMachine()
 void TestRenGongZhiNeng::redirectsAreCheckedAtEveryHop_data()
 {
     QTest::addColumn<bool>("https");       // the service the address names
-    QTest::addColumn<QString>("to");       // where it redirects: "local" (a second service on this machine),
-                                           // "local>" and where that one redirects, or an address elsewhere
+    QTest::addColumn<QString>("to");       // where it redirects (see below)
     QTest::addColumn<QByteArray>("status");
-    QTest::addColumn<QString>("expected"); // in every text the operator reads; empty: answered
-    const QString elsewhere = QStringLiteral("http://ai.clinic.example/v1/chat/completions");
-    QTest::newRow("307 to another host") << false << elsewhere << QByteArray("307 Temporary Redirect") << "以http://开头,不加密";
-    QTest::newRow("302 to another address") << false << "http://192.0.2.7:8080/v1" << QByteArray("302 Found")
-                                            << "以http://开头,不加密";
-    QTest::newRow("308 on this machine, then elsewhere")
-        << false << QStringLiteral("local>") + elsewhere << QByteArray("308 Permanent Redirect") << "以http://开头,不加密";
-    QTest::newRow("https to plain http on this machine") << true << "local" << QByteArray("307 Temporary Redirect")
-                                                         << "原来的请求是加密的";
-    QTest::newRow("on this machine: followed") << false << "local" << QByteArray("307 Temporary Redirect") << "";
+    QTest::addColumn<bool>("followed");
+    // "same": another path of the same service; "port": a second service on
+    // 127.0.0.1; "::1": a second service on [::1]; "http": a plain second
+    // service on 127.0.0.1; "same>port": the same service, which sends on to
+    // the second one; anything else: an address elsewhere.
+    QTest::newRow("https 127.0.0.1 to https [::1]") << true << "::1" << QByteArray("307 Temporary Redirect") << false;
+    QTest::newRow("https to another port") << true << "port" << QByteArray("308 Permanent Redirect") << false;
+    QTest::newRow("https to plain http on this machine") << true << "http" << QByteArray("307 Temporary Redirect") << false;
+    QTest::newRow("http 127.0.0.1 to http [::1]") << false << "::1" << QByteArray("302 Found") << false;
+    QTest::newRow("http to another host") << false << "http://ai.clinic.example/elsewhere"
+                                          << QByteArray("307 Temporary Redirect") << false;
+    QTest::newRow("same service, then another port") << true << "same>port" << QByteArray("308 Permanent Redirect")
+                                                     << false;
+    QTest::newRow("same service, another path: followed") << true << "same" << QByteArray("307 Temporary Redirect")
+                                                          << true;
 }
 
-// The exchange, the service test, the balance query and both model lists:
-// a redirect goes only where the address itself could go.
+// Every request the assistant makes (the blocking and the queued question,
+// the balance query, both model lists) follows a redirect only within the
+// service it was addressed to; a hop to another scheme, host or port is
+// refused, and nothing, the key least of all, is sent there.
 void TestRenGongZhiNeng::redirectsAreCheckedAtEveryHop()
 {
     QFETCH(bool, https);
     QFETCH(QString, to);
     QFETCH(QByteArray, status);
-    QFETCH(QString, expected);
+    QFETCH(bool, followed);
     ZhengShu cert;
     if (https) {
         cert = zuoZhengShu(m_env->path());
         QVERIFY(cert.ok);
         HuanJing::xie(rengongzhineng::Jian_BenDiZhengShu, cert.certPath);
     }
+    const bool secondTls = https && to != QLatin1String("http");
     LiaoTianFuWuQi first(https ? &cert : nullptr);
-    LiaoTianFuWuQi second;
+    LiaoTianFuWuQi second(secondTls ? &cert : nullptr,
+                          to == QLatin1String("::1") ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost);
+    QVERIFY(first.isListening() && second.isListening());
     first.redirectStatus = status;
-    second.redirectStatus = status;
-    if (to.startsWith(QLatin1String("local"))) {
-        first.redirectTo = second.url(QStringLiteral("/second")).toUtf8();
-        second.redirectTo = to.mid(6).toUtf8();
+    QString target; // the first address refused
+    if (to == QLatin1String("same")) {
+        first.redirectTo = {first.url(QStringLiteral("/second")).toUtf8()};
+    } else if (to == QLatin1String("same>port")) {
+        target = second.url(QStringLiteral("/third"));
+        first.redirectTo = {first.url(QStringLiteral("/second")).toUtf8(), target.toUtf8()};
+    } else if (to.contains(QLatin1String("://"))) {
+        target = to;
+        first.redirectTo = {target.toUtf8()};
     } else {
-        first.redirectTo = to.toUtf8();
+        target = second.url(QStringLiteral("/second"));
+        first.redirectTo = {target.toUtf8()};
     }
 
     struct Asked
     {
+        const char* what;
         bool ok;
         QString text;
     };
@@ -510,42 +526,44 @@ void TestRenGongZhiNeng::redirectsAreCheckedAtEveryHop()
     chat.APIKey = QStringLiteral("sk-test");
     QString text;
     bool ok = chat.TiWen_TongBu(QStringLiteral("问"), text);
-    asked << Asked{ok, text};
+    asked << Asked{"blocking question", ok, text};
     QVERIFY(chat.TiWen_YiBu(QStringLiteral("问")));
     QTRY_VERIFY(HuanJing::duiLie().value(0).YiHuiDa);
     const QString answer = HuanJing::duiLie().first().HuiDa;
-    asked << Asked{answer.startsWith(QStringLiteral("答:")), answer};
+    asked << Asked{"queued question", answer.startsWith(QStringLiteral("答:")), answer};
     TDeepSeek_FuZhuQi deepSeek;
     deepSeek.APIKey = QStringLiteral("sk-test");
     deepSeek.BalanceQueryURL = first.url(QStringLiteral("/user/balance"));
     deepSeek.ModelsQueryURL = first.url(QStringLiteral("/models"));
     ok = deepSeek.YuEChaXun(text);
-    asked << Asked{ok, text};
+    asked << Asked{"balance", ok, text};
     ok = deepSeek.KeYongMoXingLieBiao(text);
-    asked << Asked{ok, text};
+    asked << Asked{"DeepSeek models", ok, text};
     TOpenAI_FuZhuQi openAI;
     openAI.APIKey = QStringLiteral("sk-test");
     openAI.OrganID = QStringLiteral("org-1");
     openAI.ModelsQueryURL = first.url(QStringLiteral("/v1/models"));
     ok = openAI.KeYongMoXingLieBiao(text);
-    asked << Asked{ok, text};
+    asked << Asked{"OpenAI models", ok, text};
 
-    QCOMPARE(first.count(), 5);
     for (const Asked& a : std::as_const(asked)) {
-        QVERIFY2(a.ok == expected.isEmpty(), qPrintable(a.text));
-        if (!expected.isEmpty()) {
-            QVERIFY2(a.text.contains(QStringLiteral("AI服务要求把请求转到另一个地址,已拒绝")), qPrintable(a.text));
-            QVERIFY2(a.text.contains(expected), qPrintable(a.text));
+        const QByteArray what = QByteArray(a.what) + ": " + a.text.toUtf8();
+        QVERIFY2(a.ok == followed, what.constData());
+        if (!followed) {
+            QVERIFY2(a.text.contains(QStringLiteral("AI服务要求把请求转到另一个地址,已拒绝,没有向那里发送")), what.constData());
+            QVERIFY2(a.text.contains(target), what.constData());
         }
     }
-    // Nothing reached another host; from https, nothing went on in the clear.
+    // Nothing reached another service, nor the world outside.
+    QCOMPARE(second.count(), 0);
     QCOMPARE(m_env->waiWang().count(), 0);
-    if (https)
-        QCOMPARE(second.count(), 0);
-    if (expected.isEmpty()) {
-        QCOMPARE(second.count(), 5);
+    const QList<QingQiu> requests = first.requests();
+    QCOMPARE(requests.size(), to.startsWith(QLatin1String("same")) ? 10 : 5);
+    if (followed) {
         QCOMPARE(asked.first().text, QStringLiteral("问\n答:问\n"));
-        QCOMPARE(second.requests().first().headers.value("authorization"), QByteArray("Bearer sk-test"));
+        for (const QingQiu& r : requests)
+            QCOMPARE(r.headers.value("authorization"), QByteArray("Bearer sk-test"));
+        QCOMPARE(requests.at(1).path, QByteArray("/second"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -24,7 +25,7 @@ ZhengShu zuoZhengShu(const QString& dir)
                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
                    QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), z.certPath,
                    QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,IP:::1")});
     if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
         return z;
     QFile certFile(z.certPath);
@@ -147,8 +148,14 @@ void LiaoTianFuWuQi::answerRequest(QTcpSocket* socket, const QingQiu& request)
         socket->flush();
         socket->disconnectFromHost();
     };
-    if (!redirectTo.isEmpty()) {
-        socket->write("HTTP/1.1 " + redirectStatus + "\r\nLocation: " + redirectTo
+    qsizetype hop = 0;
+    const QByteArray path = request.path.split('?').constFirst();
+    for (qsizetype i = 0; i < redirectTo.size(); ++i) {
+        if (QUrl(QString::fromUtf8(redirectTo.at(i))).path().toUtf8() == path)
+            hop = i + 1;
+    }
+    if (hop < redirectTo.size()) {
+        socket->write("HTTP/1.1 " + redirectStatus + "\r\nLocation: " + redirectTo.at(hop)
                       + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket->flush();
         socket->disconnectFromHost();

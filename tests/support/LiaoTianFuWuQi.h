@@ -24,7 +24,7 @@ struct QingQiu
     QByteArray body;
 };
 
-// A certificate and key for 127.0.0.1, made with openssl in a folder of the test.
+// A certificate and key for 127.0.0.1 and ::1, made with openssl in a folder of the test.
 struct ZhengShu
 {
     QString certPath;
@@ -57,9 +57,11 @@ public:
     // so that answers cross.
     int delayMs = 0;
     QByteArray okBody; // when set, the body of every Ok answer as is
-    // When set, every request is answered with this redirect status and the
-    // address in its Location header.
-    QByteArray redirectTo;
+    // When set, requests are redirected (redirectStatus, the address in the
+    // Location header) along this chain: a request to the path of one of its
+    // addresses goes on to the next one, the last one's is answered as the
+    // mode says, and any other request goes to the first.
+    QList<QByteArray> redirectTo;
     QByteArray redirectStatus = "307 Temporary Redirect";
     // When set, an Ok answer trickles: its body goes in pieces every 100 ms
     // over so many milliseconds.
