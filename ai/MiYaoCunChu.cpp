@@ -218,10 +218,11 @@ bool XieRu(const QString& name, const QString& value)
         // In the keyring now: no copy stays behind in the file.
         if (stored)
             return quChuHouBei(name);
-        // The keyring may still hold an older entry: the file's wins over it, an empty one too.
-        return xieRuHouBei(name, value);
     }
-    return value.isEmpty() ? quChuHouBei(name) : xieRuHouBei(name, value);
+    // The keyring may still hold an older entry (also where none is tried
+    // now: a later start in the desktop asks it): the file's wins over it,
+    // an empty one too.
+    return xieRuHouBei(name, value);
 }
 
 } // namespace miyao

@@ -12,8 +12,9 @@ namespace miyao {
 // an earlier request to it is still unanswered) noAnswer is set and the
 // secret is empty unless the fallback file holds it.
 QString DuQu(const QString& name, bool* noAnswer = nullptr);
-// Stores the secret; an empty value removes it. False when neither the
-// keyring nor the fallback file took it.
+// Stores the secret; an empty value clears it (where the keyring does not
+// take the clear, the file keeps an empty entry, which wins over the
+// keyring's). False when neither the keyring nor the fallback file took it.
 bool XieRu(const QString& name, const QString& value);
 
 // How long a keyring request is waited for (5 s out of the box).

@@ -138,6 +138,7 @@ void TRenGongZhiNengJieKouSheZhi::JiaZaiSheZhi()
     for (TRenGongZhiNeng_FuZhuQi* a : std::initializer_list<TRenGongZhiNeng_FuZhuQi*>{&deepSeek, &openAI, &doubao, &tongYong}) {
         a->DuQuSheZhi();
         xianShi(*a);
+        m_JiaZaiMiYao.insert(a->PeiZhi().JianMing, a->APIKey + QLatin1Char('\n') + a->OrganID);
         // Said on the page; saving leaves those secrets alone unless typed anew.
         if (!a->MiYaoCuoWu.isEmpty()) {
             m_WeiDuDaoMiYao << a->PeiZhi().JianMing;
@@ -183,8 +184,11 @@ void TRenGongZhiNengJieKouSheZhi::accept()
     QStringList notStored;
     for (TRenGongZhiNeng_FuZhuQi* a : std::initializer_list<TRenGongZhiNeng_FuZhuQi*>{&deepSeek, &openAI, &doubao, &tongYong}) {
         tianChong(*a);
-        // A secret that could not be read is not wiped by its empty field.
-        a->BaoLiuMiYao = m_WeiDuDaoMiYao.contains(a->PeiZhi().JianMing) && a->APIKey.isEmpty() && a->OrganID.isEmpty();
+        // A secret that could not be read is not wiped by its empty field;
+        // secrets left as loaded are not written again.
+        const QString provider = a->PeiZhi().JianMing;
+        a->BaoLiuMiYao = m_WeiDuDaoMiYao.contains(provider) ? a->APIKey.isEmpty() && a->OrganID.isEmpty()
+                                                            : m_JiaZaiMiYao.value(provider) == a->APIKey + QLatin1Char('\n') + a->OrganID;
         if (!a->BaoCunSheZhi())
             notStored << a->PeiZhi().XianShiMing;
     }

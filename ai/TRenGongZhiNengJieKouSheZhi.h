@@ -2,6 +2,10 @@
 
 #include "GLO_ChuangKou.h"
 
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
 class TDengLuHuiHua;
 class TRenGongZhiNeng_FuZhuQi;
 
@@ -50,6 +54,8 @@ private:
     bool m_YouXiuGai = false;
     // Providers whose stored secrets could not be read (the keyring did not answer).
     QStringList m_WeiDuDaoMiYao;
+    // Each provider's secrets as loaded (key, a line break, organisation).
+    QHash<QString, QString> m_JiaZaiMiYao;
 
     Ui::TRenGongZhiNengJieKouSheZhi* ui;
 };

@@ -71,11 +71,15 @@ void qiDongYaoShiChuan(const QTemporaryDir& dir, const QString& address, QProces
     keyring.closeWriteChannel();
 }
 
-// The host in its "miyao" mode, with this test's folder and session bus.
+// The host in its "miyao" mode, with this test's folder and session bus
+// (none for an empty address).
 bool qiDongMiYaoZhuJi(const QTemporaryDir& dir, const QString& address, QProcess& host)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    if (address.isEmpty())
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    else
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     host.setProcessEnvironment(environment);
     host.start(QStringLiteral(CLINICAI_ZHUJI),
                {dir.filePath(QStringLiteral("zel_dovrak.db3")), dir.filePath(QStringLiteral("ai-miyao.json")),
@@ -196,16 +200,21 @@ void TestDuLiJinCheng::keyringThatDoesNotAnswerIsSaid()
 void TestDuLiJinCheng::keyringEntryNeverWinsOverALaterSave_data()
 {
     QTest::addColumn<QByteArray>("saved");
-    QTest::newRow("a new key") << QByteArray("sk-new");
-    QTest::newRow("the key cleared") << QByteArray();
+    QTest::addColumn<bool>("withoutBus"); // saved by a start without a session bus; else while the keyring hangs
+    QTest::newRow("a new key, keyring hung") << QByteArray("sk-new") << false;
+    QTest::newRow("the key cleared, keyring hung") << QByteArray() << false;
+    QTest::newRow("the key cleared, no session bus") << QByteArray() << true;
 }
 
-// The keyring holds a key; it stops answering while the operator saves
-// another (or clears it), which goes to the fallback file; later it answers
-// again, its old entry still in it. The key read next is the one saved last.
+// The keyring holds a key; the operator saves another (or clears it) where
+// the keyring cannot take it: it stops answering, or the program runs
+// without a session bus. That goes to the fallback file. The next start in
+// the desktop finds the keyring answering, its old entry still in it: the
+// key read is the one saved last.
 void TestDuLiJinCheng::keyringEntryNeverWinsOverALaterSave()
 {
     QFETCH(QByteArray, saved);
+    QFETCH(bool, withoutBus);
     QTemporaryDir dir;
     QProcess bus;
     const QString address = ziJiDeZongXian(dir, bus);
@@ -233,23 +242,37 @@ void TestDuLiJinCheng::keyringEntryNeverWinsOverALaterSave()
     QVERIFY(!inFile("sk-old"));
     QCOMPARE(wen(host, "LOAD"), QByteArray("KEY sk-old|"));
 
-    // Hung: the save goes to the file.
-    QCOMPARE(::kill(pid_t(keyring.processId()), SIGSTOP), 0);
-    QCOMPARE(wen(host, "WAIT 300"), QByteArray("OK"));
-    QCOMPARE(wen(host, ("SAVE " + saved).trimmed()), QByteArray("SAVED 1"));
+    const QByteArray save = ("SAVE " + saved).trimmed();
+    QProcess again;
+    if (withoutBus) {
+        host.closeWriteChannel();
+        QVERIFY(host.waitForFinished(30000));
+        // No session bus: the keyring is not tried, the save goes to the file.
+        QProcess plain;
+        QVERIFY(qiDongMiYaoZhuJi(dir, QString(), plain));
+        QCOMPARE(wen(plain, save), QByteArray("SAVED 1"));
+        QCOMPARE(wen(plain, "LOAD"), "KEY " + saved + '|');
+        plain.closeWriteChannel();
+        QVERIFY(plain.waitForFinished(30000));
+    } else {
+        // Hung: the save goes to the file.
+        QCOMPARE(::kill(pid_t(keyring.processId()), SIGSTOP), 0);
+        QCOMPARE(wen(host, "WAIT 300"), QByteArray("OK"));
+        QCOMPARE(wen(host, save), QByteArray("SAVED 1"));
+        host.closeWriteChannel();
+        QVERIFY(host.waitForFinished(30000));
+        // The keyring restarted with what it held.
+        keyring.kill();
+        QVERIFY(keyring.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!keyringUp(), 30000);
+        qiDongYaoShiChuan(dir, address, again);
+        QTRY_VERIFY_WITH_TIMEOUT(keyringUp(), 60000);
+    }
     if (!saved.isEmpty())
         QVERIFY(inFile(saved));
-    host.closeWriteChannel();
-    QVERIFY(host.waitForFinished(30000));
 
-    // The keyring restarted with what it held, the program started again:
-    // the keyring answers with its old entry, the key read is the one saved last.
-    keyring.kill();
-    QVERIFY(keyring.waitForFinished(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(!keyringUp(), 30000);
-    QProcess again;
-    qiDongYaoShiChuan(dir, address, again);
-    QTRY_VERIFY_WITH_TIMEOUT(keyringUp(), 60000);
+    // The program started again in the desktop: the keyring answers with its
+    // old entry, the key read is the one saved last.
     QProcess next;
     QVERIFY(qiDongMiYaoZhuJi(dir, address, next));
     QCOMPARE(wen(next, "WAIT 30000"), QByteArray("OK"));
@@ -257,8 +280,9 @@ void TestDuLiJinCheng::keyringEntryNeverWinsOverALaterSave()
 
     next.closeWriteChannel();
     QVERIFY(next.waitForFinished(30000));
-    again.terminate();
-    QVERIFY(again.waitForFinished(30000));
+    QProcess& running = withoutBus ? keyring : again;
+    running.terminate();
+    QVERIFY(running.waitForFinished(30000));
     QDBusConnection::disconnectFromBus(watchName);
     bus.terminate();
     QVERIFY(bus.waitForFinished(30000));
