@@ -7,6 +7,7 @@
 #include "TIniCfgDataModule.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QScrollBar>
@@ -64,7 +65,6 @@ TRenGongZhiNengHuiHuaFrm::TRenGongZhiNengHuiHuaFrm(TDengLuHuiHua* login, QWidget
     Glo_TianChongFuWuShangXiaLa(ui->comboBox_MoRenFuWuShang,
                                 TIniCfgDataModule::ShiLi()->DuWenBen(rengongzhineng::Jian_MoRenFuWuShang).toString(), 100);
 
-    JianShiShuRu({ui->plainTextEdit_FaSong});
     connect(&m_DingShiQi, &QTimer::timeout, this, &TRenGongZhiNengHuiHuaFrm::XianShiXinHuiDa);
     m_DingShiQi.start(2000);
     jianChaFuWu();
@@ -166,7 +166,6 @@ bool TRenGongZhiNengHuiHuaFrm::faSong()
     if (!TiWen(m_DengLuHuiHua, key, text))
         return false;
     ui->plainTextEdit_FaSong->clear();
-    SheZhiYouXiuGai(false);
     SheZhiZhuangTai(QStringLiteral("..."));
     return true;
 }
@@ -176,9 +175,14 @@ void TRenGongZhiNengHuiHuaFrm::on_pushButton_FaSong_clicked()
     faSong();
 }
 
-bool TRenGongZhiNengHuiHuaFrm::BaoCunXiuGai()
+void TRenGongZhiNengHuiHuaFrm::closeEvent(QCloseEvent* event)
 {
-    return faSong();
+    if (!ui->plainTextEdit_FaSong->toPlainText().trimmed().isEmpty()
+        && !Glo_TiShi_XunWen(tr("“%1”里输入的问题还没有发送,关闭后它将丢失,确认关闭吗?").arg(windowTitle()), this)) {
+        event->ignore();
+        return;
+    }
+    GLO_ChuangKou_DuoKaiChuangKou::closeEvent(event);
 }
 
 void TRenGongZhiNengHuiHuaFrm::on_pushButton_ZhanTie_clicked()

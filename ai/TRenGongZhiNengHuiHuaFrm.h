@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+class QCloseEvent;
 class QComboBox;
 struct TBingRenDangAn;
 class TDengLuHuiHua;
@@ -57,8 +58,8 @@ private slots:
     void XianShiXinHuiDa();
 
 protected:
-    // Sending is what keeps a typed question.
-    bool BaoCunXiuGai() override;
+    // A typed question is kept nowhere: closing asks before it drops one.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool faSong();

@@ -10,6 +10,7 @@
 #include "TIniCfgDataModule.h"
 #include "TRenGongZhiNeng_FuZhuQi.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -93,7 +94,8 @@ private:
     LiaoTianFuWuQi m_waiWang;
 };
 
-// Answers every message box that shows with the given button, and keeps its text.
+// Answers every message box that shows with the given button, and keeps its
+// text and the buttons it offered.
 class DaFu : public QObject
 {
 public:
@@ -104,13 +106,19 @@ public:
                 auto* box = qobject_cast<QMessageBox*>(top);
                 if (box && box->isVisible()) {
                     texts << box->text();
-                    box->button(QMessageBox::StandardButton(button))->click();
+                    buttons << box->standardButtons();
+                    // A button the box does not offer: closed unanswered.
+                    if (QAbstractButton* offered = box->button(QMessageBox::StandardButton(button)))
+                        offered->click();
+                    else
+                        box->reject();
                 }
             }
         });
         m_timer.start(10);
     }
     QStringList texts;
+    QList<QMessageBox::StandardButtons> buttons;
 
 private:
     QTimer m_timer;

@@ -455,32 +455,39 @@ void TestHuiHuaChuangKou::answersShownOnceAcrossWindows()
 
 void TestHuiHuaChuangKou::closingWithATypedQuestionAsks_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("cancel") << int(QMessageBox::Cancel);
-    QTest::newRow("discard") << int(QMessageBox::Discard);
-    QTest::newRow("save sends it") << int(QMessageBox::Save);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // 0: nothing is asked
+    QTest::newRow("no: kept") << "没发出去的问题" << int(QMessageBox::No);
+    QTest::newRow("yes: dropped") << "没发出去的问题" << int(QMessageBox::Yes);
+    QTest::newRow("only blanks") << " \n " << 0;
 }
 
+// A typed question is kept nowhere: closing asks whether to drop it, never
+// offers to save it, and sends nothing.
 void TestHuiHuaChuangKou::closingWithATypedQuestionAsks()
 {
+    QFETCH(QString, typed);
     QFETCH(int, answer);
     LiaoTianFuWuQi server;
     pointAt(server);
     HuanJing::xie(600, QStringLiteral("DeepSeek"));
     TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
     QPointer<TRenGongZhiNengHuiHuaFrm> opened = window();
-    type(QStringLiteral("没发出去的问题"));
-    DaFu answerer(answer);
+    type(typed);
+    DaFu answerer(answer ? answer : int(QMessageBox::Yes));
     opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY(answerer.texts.first().contains(QStringLiteral("人工智能(AI)助手对话")));
-    QCOMPARE(opened.isNull(), answer != QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
-        QCOMPARE(w<QPlainTextEdit>("plainTextEdit_FaSong")->toPlainText(), QStringLiteral("没发出去的问题"));
-    QCOMPARE(HuanJing::duiLie().size(), answer == QMessageBox::Save ? 1 : 0);
-    if (answer == QMessageBox::Save)
-        QCOMPARE(HuanJing::duiLie().first().WenTi, QStringLiteral("没发出去的问题"));
+    QCOMPARE(answerer.texts.size(), answer ? 1 : 0);
+    if (answer) {
+        QCOMPARE(answerer.texts.first(),
+                 QStringLiteral("“人工智能(AI)助手对话”里输入的问题还没有发送,关闭后它将丢失,确认关闭吗?"));
+        QCOMPARE(answerer.buttons.first(), QMessageBox::Yes | QMessageBox::No);
+    }
+    QCOMPARE(opened.isNull(), answer != QMessageBox::No);
+    if (answer == QMessageBox::No)
+        QCOMPARE(w<QPlainTextEdit>("plainTextEdit_FaSong")->toPlainText(), typed);
+    QVERIFY(HuanJing::duiLie().isEmpty());
+    QCOMPARE(server.count(), 0);
 }
 
 void TestHuiHuaChuangKou::visitQuestions()
