@@ -8,6 +8,7 @@
 #include "TPanDianMingXi.h"
 #include "TRuKuMingXi.h"
 #include "TShouFeiDanJiLu.h"
+#include "TTiaoJiaMingXi.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -155,6 +156,7 @@ private slots:
     void recollectionVsRecollection();
     void correctionVsIssueOfTheSameItem();
     void recollectionVsDispensing();
+    void priceChangeVsIssueOfTwoItems();
     void stockTakingVsIssue_data();
     void stockTakingVsIssue();
     void heldRowsEndInTheWaitLimit();
@@ -298,6 +300,18 @@ private:
     bool issue(TFireBirdDataModule* d, int quantity)
     {
         TChuKuMingXiBiao lines = issueOf(quantity);
+        return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
+                                  QVariant(), QVariant(), QVariant(), QVariant(), true);
+    }
+    // One of each item, in one automatic stock-out.
+    bool issueEach(TFireBirdDataModule* d, const QList<int>& items)
+    {
+        TChuKuMingXiBiao lines;
+        for (const int mlsn : items) {
+            TChuKuMingXi m = issueOf(1).value(1);
+            m.MLSN = mlsn;
+            lines.insert(lines.size() + 1, m);
+        }
         return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
                                   QVariant(), QVariant(), QVariant(), QVariant(), true);
     }
@@ -770,6 +784,45 @@ void TestBingFa::recollectionVsDispensing()
     }
     QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3")),
              QStringList{QStringLiteral("R1|false")});
+}
+
+void TestBingFa::priceChangeVsIssueOfTwoItems()
+{
+    // This desk issues one each of items 20001 and 20002 and holds 20001; the
+    // other desk saves a price change of both, entered 20002 first. Taking
+    // the items in entry order it would hold 20002 and wait for 20001 while
+    // this desk waits for 20002.
+    QVERIFY(addItem(20002, RivaZedIre::KuCunLeiBie_XiYao) && addBatch(9002, 9103, 20002, 5));
+    auto line = [](int mlsn) {
+        TTiaoJiaMingXi l;
+        l.MINGXIJILUSN = mlsn - 10000;
+        l.MLSN = mlsn;
+        l.MC = QStringLiteral("阿莫西林");
+        l.DJ1 = 12.5;
+        l.DJ2 = 13.0;
+        return l;
+    };
+    const QList<TTiaoJiaMingXi> change{line(20002), line(20001)};
+    QString theirReason;
+    auto saveChange = [&](TFireBirdDataModule* d) {
+        const bool ok = d->BaoCunTiaoJiaDan(true, m_login, 7700, QString(), change);
+        theirReason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        return ok;
+    };
+    const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return issueEach(d, {20001, 20002}); }, saveChange);
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX WHERE MLSN IN (20001, 20002) ORDER BY 1")),
+             (QStringList{QStringLiteral("20001|14"), QStringLiteral("20002|4")}));
+    // Refused, nothing of the change is kept; saved again, it goes.
+    if (!r.theirs) {
+        QCOMPARE(theirReason, TFireBirdDataModule::BingFaChongTuWenBen());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_T2")), 0);
+        QVERIFY(saveChange(dm()));
+    }
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, DJ_SJ FROM G_3MMX WHERE MLSN IN (20001, 20002) ORDER BY 1")),
+             (QStringList{QStringLiteral("20001|13"), QStringLiteral("20002|13")}));
 }
 
 void TestBingFa::stockTakingVsIssue_data()
