@@ -157,6 +157,7 @@ private slots:
     void correctionVsIssueOfTheSameItem();
     void recollectionVsDispensing();
     void priceChangeVsIssueOfTwoItems();
+    void stockClearingVsIssueOfTwoItems();
     void stockTakingVsIssue_data();
     void stockTakingVsIssue();
     void heldRowsEndInTheWaitLimit();
@@ -823,6 +824,29 @@ void TestBingFa::priceChangeVsIssueOfTwoItems()
     }
     QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, DJ_SJ FROM G_3MMX WHERE MLSN IN (20001, 20002) ORDER BY 1")),
              (QStringList{QStringLiteral("20001|13"), QStringLiteral("20002|13")}));
+}
+
+void TestBingFa::stockClearingVsIssueOfTwoItems()
+{
+    // Item 20003 is stored before 20002. This desk issues one of each and
+    // holds 20002 when the other desk clears the stock: taken in the order
+    // they are stored, the clearing would hold 20003 and wait for 20002.
+    QVERIFY(addItem(20003, RivaZedIre::KuCunLeiBie_XiYao) && addItem(20002, RivaZedIre::KuCunLeiBie_XiYao));
+    QVERIFY(addBatch(9002, 9103, 20003, 5) && addBatch(9002, 9104, 20002, 5));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN IN (20002, 20003)")),
+             (QStringList{QStringLiteral("20003"), QStringLiteral("20002")}));
+    const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return issueEach(d, {20002, 20003}); },
+                        [&](TFireBirdDataModule* d) { return d->QingKongKuCun(&m_login); });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    if (!r.theirs) {
+        QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX WHERE MLSN IN (20002, 20003) ORDER BY 1")),
+                 (QStringList{QStringLiteral("20002|4"), QStringLiteral("20003|4")}));
+        QVERIFY(dm()->QingKongKuCun(&m_login));
+    }
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE KCSL <> 0")), 0);
 }
 
 void TestBingFa::stockTakingVsIssue_data()
