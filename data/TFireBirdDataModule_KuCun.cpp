@@ -137,8 +137,21 @@ bool TFireBirdDataModule::ShanChuRuKuZhuiSuMa(const bool& ownTransaction, const 
     Q_UNUSED(login);
     if (lineSNs.isEmpty())
         return false;
+    QList<int> batches = lineSNs;
+    std::sort(batches.begin(), batches.end());
+    batches.erase(std::unique(batches.begin(), batches.end()), batches.end());
     return zhuiSuMaXieRu(this, ownTransaction, [&] {
-        for (const int line : lineSNs) {
+        // The batches' items first (the lock order), then the batches' codes
+        // in ascending order.
+        QList<int> items;
+        for (const int line : std::as_const(batches)) {
+            for (const QVariantList& row : DuQu(QStringLiteral("SELECT MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = :B UNION "
+                                                               "SELECT MLSN FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :B2"),
+                                                {{QStringLiteral(":B"), line}, {QStringLiteral(":B2"), line}}))
+                items << row[0].toInt();
+        }
+        SuoDingPinMu(items);
+        for (const int line : std::as_const(batches)) {
             // Any number of codes, used or not.
             ZhiXingBangDing(QStringLiteral("delete from G_KC_R3 where RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN "),
                             {{QStringLiteral(":RUKU_MINGXIJILUSN"), line}}, -1,
@@ -325,11 +338,18 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
                                                                           "(数据库拒绝了这次写入),请稍后重试")
                            .arg(documentSN),
                        [&] {
+                           // The codes' items first (the lock order; held
+                           // already inside the document's revocation), then
+                           // the codes by item.
+                           QList<int> items;
                            for (const QVariantList& row :
                                 DuQu(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
-                                                    "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "),
-                                     {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}}))
+                                                    "CHUKU_DANJUHAO = :CHUKU_DANJUHAO ORDER BY MLSN, MINGXIJILUSN"),
+                                     {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}})) {
                                issued.append({row[1].toInt(), row[2].toString()});
+                               items << row[1].toInt();
+                           }
+                           SuoDingPinMu(items);
                            ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = :CHUKU_DANJUHAO"),
                                       {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}});
                        });

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 using namespace clinictest;
 
@@ -30,12 +31,13 @@ namespace {
 // thread, running one transaction of raw statements. It holds the
 // transaction open until this workstation's statement containing
 // `waitingFor` is seen waiting for it (or, with an empty text, until
-// release()), then commits or rolls back.
+// release()), then runs the statements `then`, and commits or rolls back.
 class OtherDesk
 {
 public:
-    OtherDesk(const QString& path, const QStringList& statements, const QString& waitingFor, bool commit = true)
-        : m_path(path), m_statements(statements), m_waitingFor(waitingFor), m_commit(commit)
+    OtherDesk(const QString& path, const QStringList& statements, const QString& waitingFor, bool commit = true,
+              const QStringList& then = {})
+        : m_path(path), m_statements(statements), m_waitingFor(waitingFor), m_commit(commit), m_then(then)
     {
         m_thread = std::thread([this] { run(); });
         m_holding.acquire();
@@ -103,6 +105,15 @@ private:
                 }
                 QThread::msleep(10);
             }
+            if (m_error.isEmpty() && !m_then.isEmpty()) {
+                QSqlQuery q(c);
+                for (const QString& sql : std::as_const(m_then)) {
+                    if (!q.exec(sql)) {
+                        m_error += sql + QStringLiteral(": ") + q.lastError().text();
+                        break;
+                    }
+                }
+            }
             if (m_commit ? !c.commit() : !c.rollback())
                 m_error += c.lastError().text();
             c.close();
@@ -116,6 +127,7 @@ private:
     QStringList m_statements;
     QString m_waitingFor;
     bool m_commit;
+    QStringList m_then;
     std::thread m_thread;
     QSemaphore m_holding;
     std::atomic<bool> m_released{false};
@@ -158,6 +170,8 @@ private slots:
     void recollectionVsDispensing();
     void priceChangeVsIssueOfTwoItems();
     void stockClearingVsIssueOfTwoItems();
+    void codeWriteVsCodeIssueOfTwoItems_data();
+    void codeWriteVsCodeIssueOfTwoItems();
     void stockTakingVsIssue_data();
     void stockTakingVsIssue();
     void heldRowsEndInTheWaitLimit();
@@ -847,6 +861,65 @@ void TestBingFa::stockClearingVsIssueOfTwoItems()
     }
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2")), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE KCSL <> 0")), 0);
+}
+
+void TestBingFa::codeWriteVsCodeIssueOfTwoItems_data()
+{
+    QTest::addColumn<bool>("release");
+    QTest::newRow("deleting the codes of two batches") << false;
+    QTest::newRow("releasing the codes of a goods-out document") << true;
+}
+
+void TestBingFa::codeWriteVsCodeIssueOfTwoItems()
+{
+    // Codes A1 (batch 9101, item 20001) and B1 (batch 9103, item 20002). The
+    // other desk issues A1 and then B1, holding both items; this desk deletes
+    // or releases both codes, B1's first. Without taking the items first it
+    // would hold B1 and wait for A1 while the other desk waits for B1.
+    QFETCH(bool, release);
+    QVERIFY(addItem(20002, RivaZedIre::KuCunLeiBie_XiYao) && addBatch(9002, 9103, 20002, 5));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (88001, 9101, 20001, 'A1', %1, FALSE)")
+                     .arg(release ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (88002, 9103, 20002, 'B1', %1, FALSE)")
+                     .arg(release ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))));
+    if (release) {
+        for (const auto& [sn, mlsn, code] : {std::tuple{88102, 20002, "B1"}, std::tuple{88101, 20001, "A1"}})
+            QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, SHIFOUCHUKUDAN, CHUKU_MINGXIJILUSN, "
+                                        "CHUKU_DANJUHAO, SHOUFEI_MINGXIJILUSN, SHOUFEI_DANJUHAO, MLSN, ZHUISUMA, "
+                                        "SHIFOUCHAILING) VALUES (%1, TRUE, -1, 8001, -1, -1, %2, '%3', FALSE)")
+                             .arg(sn)
+                             .arg(mlsn)
+                             .arg(QLatin1String(code))));
+    }
+    TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
+    const QString touch = QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MINGXIJILUSN = %1");
+    OtherDesk desk2(m_db->path(),
+                    {QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20001"),
+                     QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20002"),
+                     touch.arg(88001)},
+                    QStringLiteral("G_"), true, {touch.arg(88002)});
+    auto write = [&] {
+        return release ? dm()->ShiFangChuKuZhuiSuMa(true, m_login, 8001)
+                       : dm()->ShanChuRuKuZhuiSuMa(true, m_login, {9103, 9101});
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const bool written = write();
+    const qint64 ms = clock.elapsed();
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    // It waited for the other desk at the item, then went on or was refused,
+    // far below the lock limit.
+    QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
+    if (!written) {
+        QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+        QVERIFY(write());
+    }
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 ORDER BY 1")),
+             (release ? QStringList{QStringLiteral("A1|false"), QStringLiteral("B1|false")} : QStringList()));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")), 0);
 }
 
 void TestBingFa::stockTakingVsIssue_data()
