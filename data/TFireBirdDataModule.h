@@ -833,6 +833,9 @@ private:
     // Inside a write: takes the items' rows, in ascending order (the lock
     // order), before any of their batches or codes is written.
     void SuoDingPinMu(QList<int> mlsns);
+    // Inside a write: refuses a goods-in line (batch) that is no longer
+    // there, naming its item and batch number as its revocation logged them.
+    [[noreturn]] void JuJueRuKuHangBuCunZai(int mlsn, int lineSN);
     // Where a charge slip's stock-out stands now, read after a write on it
     // failed: another desk may have issued or revoked it meanwhile.
     enum class ShouFeiDanChuKu { DaiChuKu, YiChuKu, YiCheXiao, BuCunZai, DuBuDao };

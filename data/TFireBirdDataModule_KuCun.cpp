@@ -260,7 +260,7 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
                                                    {{QStringLiteral(":B"), line.MINGXIJILUSN},
                                                     {QStringLiteral(":MLSN"), line.MLSN}});
             if (batch.isEmpty())
-                throw TShuJuCuoWu(failure);
+                JuJueRuKuHangBuCunZai(line.MLSN, line.MINGXIJILUSN);
             // The line's codes as they are; compared and written as bound
             // values, so no character of a code reaches the statement text.
             QStringList present;
@@ -371,4 +371,28 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
             });
         }
     });
+}
+
+void TFireBirdDataModule::JuJueRuKuHangBuCunZai(const int mlsn, const int lineSN)
+{
+    // The revocation logged the line with its item's name and batch number;
+    // a line never logged is named by its number.
+    const QList<QVariantList> logged = DuQu(QStringLiteral("SELECT FIRST 1 MC, CHANPINPIHAO_1 FROM G_KC_R2_A2 WHERE MLSN = "
+                                                           ":MLSN AND MINGXIJILUSN_1 = :B ORDER BY MINGXIJILUSN DESC"),
+                                            {{QStringLiteral(":MLSN"), mlsn}, {QStringLiteral(":B"), lineSN}});
+    QString name = logged.isEmpty() ? QString() : logged.first().value(0).toString().trimmed();
+    if (name.isEmpty())
+        name = DuQuZhi(QStringLiteral("SELECT MC FROM G_3MMX WHERE MLSN = :MLSN"), {{QStringLiteral(":MLSN"), mlsn}})
+                   .toString()
+                   .trimmed();
+    if (name.isEmpty())
+        name = QString::number(mlsn);
+    const QString batchNumber = logged.isEmpty() ? QString() : logged.first().value(1).toString().trimmed();
+    const QString batch
+        = batchNumber.isEmpty()
+              ? QCoreApplication::translate("TFireBirdDataModule", "入库明细 %1").arg(lineSN)
+              : QCoreApplication::translate("TFireBirdDataModule", "批号 %1").arg(batchNumber);
+    JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                      "<%1> %2 的入库记录已不存在,可能已在其他工作站撤销,追溯码没有保存")
+              .arg(name, batch));
 }

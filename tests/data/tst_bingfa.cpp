@@ -168,6 +168,7 @@ private slots:
     void recollectionVsRecollection();
     void correctionVsIssueOfTheSameItem();
     void recollectionVsDispensing();
+    void recollectionVsRevocation();
     void priceChangeVsIssueOfTwoItems();
     void stockClearingVsIssueOfTwoItems();
     void codeWriteVsCodeIssueOfTwoItems_data();
@@ -799,6 +800,30 @@ void TestBingFa::recollectionVsDispensing()
     }
     QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3")),
              QStringList{QStringLiteral("R1|false")});
+}
+
+void TestBingFa::recollectionVsRevocation()
+{
+    // The other desk revokes batch 9101 and is still committing when this
+    // desk re-collects the batch's codes from the ledger.
+    OtherDesk desk2(m_db->path(),
+                    {QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 5 WHERE MLSN = 20001"),
+                     QStringLiteral("DELETE FROM G_KC_R2 WHERE MINGXIJILUSN = 9101"),
+                     QStringLiteral("INSERT INTO G_KC_R2_A2 (MINGXIJILUSN, MLSN, MC, MINGXIJILUSN_1, CHANPINPIHAO_1, "
+                                    "RUKUSHULIANG_2) VALUES (99001, 20001, '阿莫西林', 9101, 'P9101', 0)")},
+                    QStringLiteral("G_3MMX"));
+    const TRuKuZhuiSuMa codes{9101, 20001, Glo_Base64BianMaLieBiao({QStringLiteral("A1")}), QString()};
+    const bool saved = dm()->ChongXinCaiJiRuKuZhuiSuMa(true, m_login, codes);
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY(!saved);
+    // It waited for the revocation and is told which goods-in line is gone;
+    // so is a save from the collection dialog.
+    const QString gone = QStringLiteral("<阿莫西林> 批号 P9101 的入库记录已不存在,可能已在其他工作站撤销,追溯码没有保存");
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), gone);
+    QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {codes}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), gone);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R3")), 0);
 }
 
 void TestBingFa::priceChangeVsIssueOfTwoItems()
