@@ -723,6 +723,9 @@ public:
                          const QString& issueType, const bool& checkOnly, const bool& expiryOrder,
                          const QVariant& patientSN, const QVariant& name, const QVariant& sex,
                          const QVariant& deliveryUserSN, const QVariant& deliveryTime, const bool& oneDocument);
+    // The verdict of a stock-out line not tried because the run stopped
+    // (another desk's change met on an earlier line).
+    static QString ChuKuWeiChuLiWenBen();
     // "OK", or one line per item the stock does not cover.
     QString ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuMingXiBiao& lines);
     // Revokes a goods-out document: stock back to its batches, the document

@@ -406,11 +406,16 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
             continue;
         TChuKuMingXi line = it.value();
         line.ChuKuChengGong = false;
-        line.RE_CHUKUSHIBAIYUANYIN = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
+        line.RE_CHUKUSHIBAIYUANYIN = ChuKuWeiChuLiWenBen();
         verdicts.insert(it.key(), line);
     }
     lines = verdicts;
     return false;
+}
+
+QString TFireBirdDataModule::ChuKuWeiChuLiWenBen()
+{
+    return yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
 }
 
 // ---- goods-out with automatic batch choice, and the stock check ----
