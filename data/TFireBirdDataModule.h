@@ -723,6 +723,9 @@ public:
                          const QString& issueType, const bool& checkOnly, const bool& expiryOrder,
                          const QVariant& patientSN, const QVariant& name, const QVariant& sex,
                          const QVariant& deliveryUserSN, const QVariant& deliveryTime, const bool& oneDocument);
+    // The verdict of a stock-out line not tried because the run stopped
+    // (another desk's change met on an earlier line).
+    static QString ChuKuWeiChuLiWenBen();
     // "OK", or one line per item the stock does not cover.
     QString ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuMingXiBiao& lines);
     // Revokes a goods-out document: stock back to its batches, the document
@@ -833,6 +836,9 @@ private:
     // Inside a write: takes the items' rows, in ascending order (the lock
     // order), before any of their batches or codes is written.
     void SuoDingPinMu(QList<int> mlsns);
+    // Inside a write: refuses a goods-in line (batch) that is no longer
+    // there, naming its item and batch number as its revocation logged them.
+    [[noreturn]] void JuJueRuKuHangBuCunZai(int mlsn, int lineSN);
     // Where a charge slip's stock-out stands now, read after a write on it
     // failed: another desk may have issued or revoked it meanwhile.
     enum class ShouFeiDanChuKu { DaiChuKu, YiChuKu, YiCheXiao, BuCunZai, DuBuDao };

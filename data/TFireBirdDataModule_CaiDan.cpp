@@ -119,8 +119,11 @@ bool TFireBirdDataModule::QingKongKuCun(TDengLuHuiHua* /*login*/)
     };
     // All or nothing: any failed statement rolls the whole clearing back.
     return XieRu(true, [this] {
-        // The items before their batches and documents (the lock order).
-        ZhiXingSQL(QStringLiteral("UPDATE G_3MMX SET KCSL = 0"));
+        // Every item first, in ascending order (the lock order), whatever
+        // order the rows are stored in; then nobody else holds any batch,
+        // code or stock document, since each of those is written only while
+        // its item is held.
+        ZhiXingSQL(QStringLiteral("UPDATE G_3MMX SET KCSL = 0 ORDER BY MLSN"));
         for (const QString& table : tables)
             ZhiXingSQL(QStringLiteral("DELETE FROM ") + table);
     });

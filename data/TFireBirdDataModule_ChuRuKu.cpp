@@ -406,11 +406,16 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
             continue;
         TChuKuMingXi line = it.value();
         line.ChuKuChengGong = false;
-        line.RE_CHUKUSHIBAIYUANYIN = yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
+        line.RE_CHUKUSHIBAIYUANYIN = ChuKuWeiChuLiWenBen();
         verdicts.insert(it.key(), line);
     }
     lines = verdicts;
     return false;
+}
+
+QString TFireBirdDataModule::ChuKuWeiChuLiWenBen()
+{
+    return yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
 }
 
 // ---- goods-out with automatic batch choice, and the stock check ----
@@ -1076,13 +1081,17 @@ bool TFireBirdDataModule::ChongXinCaiJiRuKuZhuiSuMa(const bool& ownTransaction, 
                                                     const TRuKuZhuiSuMa& codes)
 {
     return XieRu(ownTransaction, [&] {
-        // The batch's document and its day limit; the codes' write then
-        // takes the item, the batch and its codes (the lock order).
+        // The item first (the lock order): a revocation of the batch at
+        // another desk is either wholly before the read below or waits for
+        // this write. Then the batch's document and its day limit; the codes'
+        // write then takes the batch and its codes.
+        SuoDingPinMu({codes.MLSN});
         const QVariant document = DuQuZhi(QStringLiteral("SELECT RUKUDANJUHAO FROM G_KC_R2 WHERE MINGXIJILUSN = "
-                                                         ":MINGXIJILUSN"),
-                                          {{QStringLiteral(":MINGXIJILUSN"), codes.MINGXIJILUSN}});
+                                                         ":MINGXIJILUSN AND MLSN = :MLSN"),
+                                          {{QStringLiteral(":MINGXIJILUSN"), codes.MINGXIJILUSN},
+                                           {QStringLiteral(":MLSN"), codes.MLSN}});
         if (!document.isValid())
-            JuJue(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这条入库记录已不存在,可能已被撤销")));
+            JuJueRuKuHangBuCunZai(codes.MLSN, codes.MINGXIJILUSN);
         JianChaRuKuJiuCuoTianShu(login, document.toInt());
         if (!BaoCunRuKuZhuiSuMa(false, login, false, {codes}))
             throw ShangCiCuoWu(); // its own reason

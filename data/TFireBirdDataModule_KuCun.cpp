@@ -137,8 +137,21 @@ bool TFireBirdDataModule::ShanChuRuKuZhuiSuMa(const bool& ownTransaction, const 
     Q_UNUSED(login);
     if (lineSNs.isEmpty())
         return false;
+    QList<int> batches = lineSNs;
+    std::sort(batches.begin(), batches.end());
+    batches.erase(std::unique(batches.begin(), batches.end()), batches.end());
     return zhuiSuMaXieRu(this, ownTransaction, [&] {
-        for (const int line : lineSNs) {
+        // The batches' items first (the lock order), then the batches' codes
+        // in ascending order.
+        QList<int> items;
+        for (const int line : std::as_const(batches)) {
+            for (const QVariantList& row : DuQu(QStringLiteral("SELECT MLSN FROM G_KC_R2 WHERE MINGXIJILUSN = :B UNION "
+                                                               "SELECT MLSN FROM G_KC_R3 WHERE RUKU_MINGXIJILUSN = :B2"),
+                                                {{QStringLiteral(":B"), line}, {QStringLiteral(":B2"), line}}))
+                items << row[0].toInt();
+        }
+        SuoDingPinMu(items);
+        for (const int line : std::as_const(batches)) {
             // Any number of codes, used or not.
             ZhiXingBangDing(QStringLiteral("delete from G_KC_R3 where RUKU_MINGXIJILUSN = :RUKU_MINGXIJILUSN "),
                             {{QStringLiteral(":RUKU_MINGXIJILUSN"), line}}, -1,
@@ -247,7 +260,7 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
                                                    {{QStringLiteral(":B"), line.MINGXIJILUSN},
                                                     {QStringLiteral(":MLSN"), line.MLSN}});
             if (batch.isEmpty())
-                throw TShuJuCuoWu(failure);
+                JuJueRuKuHangBuCunZai(line.MLSN, line.MINGXIJILUSN);
             // The line's codes as they are; compared and written as bound
             // values, so no character of a code reaches the statement text.
             QStringList present;
@@ -325,11 +338,18 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
                                                                           "(数据库拒绝了这次写入),请稍后重试")
                            .arg(documentSN),
                        [&] {
+                           // The codes' items first (the lock order; held
+                           // already inside the document's revocation), then
+                           // the codes by item.
+                           QList<int> items;
                            for (const QVariantList& row :
                                 DuQu(QStringLiteral(" select MINGXIJILUSN, MLSN,ZHUISUMA         from G_KC_C3 WHERE  "
-                                                    "CHUKU_DANJUHAO = :CHUKU_DANJUHAO "),
-                                     {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}}))
+                                                    "CHUKU_DANJUHAO = :CHUKU_DANJUHAO ORDER BY MLSN, MINGXIJILUSN"),
+                                     {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}})) {
                                issued.append({row[1].toInt(), row[2].toString()});
+                               items << row[1].toInt();
+                           }
+                           SuoDingPinMu(items);
                            ZhiXingSQL(QStringLiteral("delete from G_KC_C3 where CHUKU_DANJUHAO = :CHUKU_DANJUHAO"),
                                       {{QStringLiteral(":CHUKU_DANJUHAO"), documentSN}});
                        });
@@ -351,4 +371,28 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
             });
         }
     });
+}
+
+void TFireBirdDataModule::JuJueRuKuHangBuCunZai(const int mlsn, const int lineSN)
+{
+    // The revocation logged the line with its item's name and batch number;
+    // a line never logged is named by its number.
+    const QList<QVariantList> logged = DuQu(QStringLiteral("SELECT FIRST 1 MC, CHANPINPIHAO_1 FROM G_KC_R2_A2 WHERE MLSN = "
+                                                           ":MLSN AND MINGXIJILUSN_1 = :B ORDER BY MINGXIJILUSN DESC"),
+                                            {{QStringLiteral(":MLSN"), mlsn}, {QStringLiteral(":B"), lineSN}});
+    QString name = logged.isEmpty() ? QString() : logged.first().value(0).toString().trimmed();
+    if (name.isEmpty())
+        name = DuQuZhi(QStringLiteral("SELECT MC FROM G_3MMX WHERE MLSN = :MLSN"), {{QStringLiteral(":MLSN"), mlsn}})
+                   .toString()
+                   .trimmed();
+    if (name.isEmpty())
+        name = QString::number(mlsn);
+    const QString batchNumber = logged.isEmpty() ? QString() : logged.first().value(1).toString().trimmed();
+    const QString batch
+        = batchNumber.isEmpty()
+              ? QCoreApplication::translate("TFireBirdDataModule", "入库明细 %1").arg(lineSN)
+              : QCoreApplication::translate("TFireBirdDataModule", "批号 %1").arg(batchNumber);
+    JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                      "<%1> %2 的入库记录已不存在,可能已在其他工作站撤销,追溯码没有保存")
+              .arg(name, batch));
 }

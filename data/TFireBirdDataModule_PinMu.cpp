@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Unit prices are kept to three decimals, rounded like money.
@@ -380,7 +382,7 @@ bool TFireBirdDataModule::BaoCunTiaoJiaDan(const bool& ownTransaction, const TDe
                          {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
                          {QStringLiteral(":BEIZHUXINXI"), sql::text(BEIZHUXINXI)}},
                         1, QStringLiteral("INSERT G_KC_T1 error!"));
-        for (const TTiaoJiaMingXi& line : lines) {
+        for (const TTiaoJiaMingXi& line : lines)
             ZhiXingBangDing(QStringLiteral("INSERT INTO G_KC_T2 (TIAOJIADANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW,"
                                            " DJ1, DJ2, BZXX) VALUES (:TIAOJIADANJUHAO, :MINGXIJILUSN, :MLSN, :MC,"
                                            " :GG, :DW, :DJ1, :DJ2, :BZXX)"),
@@ -394,19 +396,27 @@ bool TFireBirdDataModule::BaoCunTiaoJiaDan(const bool& ownTransaction, const TDe
                              {QStringLiteral(":DJ2"), danJia(line.DJ2)},
                              {QStringLiteral(":BZXX"), sql::text(line.BZXX)}},
                             1, QStringLiteral("INSERT G_KC_T2 error!"));
+        // The items in ascending order (the lock order), whatever order the
+        // lines were entered in.
+        QList<const TTiaoJiaMingXi*> byItem;
+        for (const TTiaoJiaMingXi& line : lines)
+            byItem << &line;
+        std::stable_sort(byItem.begin(), byItem.end(),
+                         [](const TTiaoJiaMingXi* a, const TTiaoJiaMingXi* b) { return a->MLSN < b->MLSN; });
+        for (const TTiaoJiaMingXi* line : std::as_const(byItem)) {
             // Only while the price is still the one the line starts from:
             // another workstation's change in between is not overwritten.
             const int rows = ZhiXingBangDing(
                 QStringLiteral(" UPDATE G_3MMX SET R_LASTMODIFYTIME = FUN_NOW() , DJ_SJ = :DJ_SJ "
                                " WHERE MLSN = :MLSN AND COALESCE(DJ_SJ, 0) = :DJ1"),
-                {{QStringLiteral(":DJ_SJ"), danJia(line.DJ2)},
-                 {QStringLiteral(":MLSN"), line.MLSN},
-                 {QStringLiteral(":DJ1"), danJia(line.DJ1)}},
+                {{QStringLiteral(":DJ_SJ"), danJia(line->DJ2)},
+                 {QStringLiteral(":MLSN"), line->MLSN},
+                 {QStringLiteral(":DJ1"), danJia(line->DJ1)}},
                 -1, QStringLiteral("UPDATE G_3MMX error!"));
             if (rows != 1) {
                 const bool exists =
                     DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE MLSN = :MLSN"),
-                            {{QStringLiteral(":MLSN"), line.MLSN}})
+                            {{QStringLiteral(":MLSN"), line->MLSN}})
                         .toInt()
                     == 1;
                 throw TShuJuCuoWu(exists ? BingFaChongTuWenBen() : QStringLiteral("UPDATE G_3MMX error!"));

@@ -8,6 +8,7 @@
 #include "TPanDianMingXi.h"
 #include "TRuKuMingXi.h"
 #include "TShouFeiDanJiLu.h"
+#include "TTiaoJiaMingXi.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 using namespace clinictest;
 
@@ -29,12 +31,13 @@ namespace {
 // thread, running one transaction of raw statements. It holds the
 // transaction open until this workstation's statement containing
 // `waitingFor` is seen waiting for it (or, with an empty text, until
-// release()), then commits or rolls back.
+// release()), then runs the statements `then`, and commits or rolls back.
 class OtherDesk
 {
 public:
-    OtherDesk(const QString& path, const QStringList& statements, const QString& waitingFor, bool commit = true)
-        : m_path(path), m_statements(statements), m_waitingFor(waitingFor), m_commit(commit)
+    OtherDesk(const QString& path, const QStringList& statements, const QString& waitingFor, bool commit = true,
+              const QStringList& then = {})
+        : m_path(path), m_statements(statements), m_waitingFor(waitingFor), m_commit(commit), m_then(then)
     {
         m_thread = std::thread([this] { run(); });
         m_holding.acquire();
@@ -102,6 +105,15 @@ private:
                 }
                 QThread::msleep(10);
             }
+            if (m_error.isEmpty() && !m_then.isEmpty()) {
+                QSqlQuery q(c);
+                for (const QString& sql : std::as_const(m_then)) {
+                    if (!q.exec(sql)) {
+                        m_error += sql + QStringLiteral(": ") + q.lastError().text();
+                        break;
+                    }
+                }
+            }
             if (m_commit ? !c.commit() : !c.rollback())
                 m_error += c.lastError().text();
             c.close();
@@ -115,6 +127,7 @@ private:
     QStringList m_statements;
     QString m_waitingFor;
     bool m_commit;
+    QStringList m_then;
     std::thread m_thread;
     QSemaphore m_holding;
     std::atomic<bool> m_released{false};
@@ -155,6 +168,11 @@ private slots:
     void recollectionVsRecollection();
     void correctionVsIssueOfTheSameItem();
     void recollectionVsDispensing();
+    void recollectionVsRevocation();
+    void priceChangeVsIssueOfTwoItems();
+    void stockClearingVsIssueOfTwoItems();
+    void codeWriteVsCodeIssueOfTwoItems_data();
+    void codeWriteVsCodeIssueOfTwoItems();
     void stockTakingVsIssue_data();
     void stockTakingVsIssue();
     void heldRowsEndInTheWaitLimit();
@@ -298,6 +316,18 @@ private:
     bool issue(TFireBirdDataModule* d, int quantity)
     {
         TChuKuMingXiBiao lines = issueOf(quantity);
+        return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
+                                  QVariant(), QVariant(), QVariant(), QVariant(), true);
+    }
+    // One of each item, in one automatic stock-out.
+    bool issueEach(TFireBirdDataModule* d, const QList<int>& items)
+    {
+        TChuKuMingXiBiao lines;
+        for (const int mlsn : items) {
+            TChuKuMingXi m = issueOf(1).value(1);
+            m.MLSN = mlsn;
+            lines.insert(lines.size() + 1, m);
+        }
         return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
                                   QVariant(), QVariant(), QVariant(), QVariant(), true);
     }
@@ -770,6 +800,151 @@ void TestBingFa::recollectionVsDispensing()
     }
     QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3")),
              QStringList{QStringLiteral("R1|false")});
+}
+
+void TestBingFa::recollectionVsRevocation()
+{
+    // The other desk revokes batch 9101 and is still committing when this
+    // desk re-collects the batch's codes from the ledger.
+    OtherDesk desk2(m_db->path(),
+                    {QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 5 WHERE MLSN = 20001"),
+                     QStringLiteral("DELETE FROM G_KC_R2 WHERE MINGXIJILUSN = 9101"),
+                     QStringLiteral("INSERT INTO G_KC_R2_A2 (MINGXIJILUSN, MLSN, MC, MINGXIJILUSN_1, CHANPINPIHAO_1, "
+                                    "RUKUSHULIANG_2) VALUES (99001, 20001, '阿莫西林', 9101, 'P9101', 0)")},
+                    QStringLiteral("G_3MMX"));
+    const TRuKuZhuiSuMa codes{9101, 20001, Glo_Base64BianMaLieBiao({QStringLiteral("A1")}), QString()};
+    const bool saved = dm()->ChongXinCaiJiRuKuZhuiSuMa(true, m_login, codes);
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    QVERIFY(!saved);
+    // It waited for the revocation and is told which goods-in line is gone;
+    // so is a save from the collection dialog.
+    const QString gone = QStringLiteral("<阿莫西林> 批号 P9101 的入库记录已不存在,可能已在其他工作站撤销,追溯码没有保存");
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), gone);
+    QVERIFY(!dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {codes}));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), gone);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R3")), 0);
+}
+
+void TestBingFa::priceChangeVsIssueOfTwoItems()
+{
+    // This desk issues one each of items 20001 and 20002 and holds 20001; the
+    // other desk saves a price change of both, entered 20002 first. Taking
+    // the items in entry order it would hold 20002 and wait for 20001 while
+    // this desk waits for 20002.
+    QVERIFY(addItem(20002, RivaZedIre::KuCunLeiBie_XiYao) && addBatch(9002, 9103, 20002, 5));
+    auto line = [](int mlsn) {
+        TTiaoJiaMingXi l;
+        l.MINGXIJILUSN = mlsn - 10000;
+        l.MLSN = mlsn;
+        l.MC = QStringLiteral("阿莫西林");
+        l.DJ1 = 12.5;
+        l.DJ2 = 13.0;
+        return l;
+    };
+    const QList<TTiaoJiaMingXi> change{line(20002), line(20001)};
+    QString theirReason;
+    auto saveChange = [&](TFireBirdDataModule* d) {
+        const bool ok = d->BaoCunTiaoJiaDan(true, m_login, 7700, QString(), change);
+        theirReason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        return ok;
+    };
+    const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return issueEach(d, {20001, 20002}); }, saveChange);
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX WHERE MLSN IN (20001, 20002) ORDER BY 1")),
+             (QStringList{QStringLiteral("20001|14"), QStringLiteral("20002|4")}));
+    // Refused, nothing of the change is kept; saved again, it goes.
+    if (!r.theirs) {
+        QCOMPARE(theirReason, TFireBirdDataModule::BingFaChongTuWenBen());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_T2")), 0);
+        QVERIFY(saveChange(dm()));
+    }
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, DJ_SJ FROM G_3MMX WHERE MLSN IN (20001, 20002) ORDER BY 1")),
+             (QStringList{QStringLiteral("20001|13"), QStringLiteral("20002|13")}));
+}
+
+void TestBingFa::stockClearingVsIssueOfTwoItems()
+{
+    // Item 20003 is stored before 20002. This desk issues one of each and
+    // holds 20002 when the other desk clears the stock: taken in the order
+    // they are stored, the clearing would hold 20003 and wait for 20002.
+    QVERIFY(addItem(20003, RivaZedIre::KuCunLeiBie_XiYao) && addItem(20002, RivaZedIre::KuCunLeiBie_XiYao));
+    QVERIFY(addBatch(9002, 9103, 20003, 5) && addBatch(9002, 9104, 20002, 5));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN IN (20002, 20003)")),
+             (QStringList{QStringLiteral("20003"), QStringLiteral("20002")}));
+    const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return issueEach(d, {20002, 20003}); },
+                        [&](TFireBirdDataModule* d) { return d->QingKongKuCun(&m_login); });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    if (!r.theirs) {
+        QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX WHERE MLSN IN (20002, 20003) ORDER BY 1")),
+                 (QStringList{QStringLiteral("20002|4"), QStringLiteral("20003|4")}));
+        QVERIFY(dm()->QingKongKuCun(&m_login));
+    }
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE KCSL <> 0")), 0);
+}
+
+void TestBingFa::codeWriteVsCodeIssueOfTwoItems_data()
+{
+    QTest::addColumn<bool>("release");
+    QTest::newRow("deleting the codes of two batches") << false;
+    QTest::newRow("releasing the codes of a goods-out document") << true;
+}
+
+void TestBingFa::codeWriteVsCodeIssueOfTwoItems()
+{
+    // Codes A1 (batch 9101, item 20001) and B1 (batch 9103, item 20002). The
+    // other desk issues A1 and then B1, holding both items; this desk deletes
+    // or releases both codes, B1's first. Without taking the items first it
+    // would hold B1 and wait for A1 while the other desk waits for B1.
+    QFETCH(bool, release);
+    QVERIFY(addItem(20002, RivaZedIre::KuCunLeiBie_XiYao) && addBatch(9002, 9103, 20002, 5));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (88001, 9101, 20001, 'A1', %1, FALSE)")
+                     .arg(release ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
+                                "SHIFOUCHAILING) VALUES (88002, 9103, 20002, 'B1', %1, FALSE)")
+                     .arg(release ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))));
+    if (release) {
+        for (const auto& [sn, mlsn, code] : {std::tuple{88102, 20002, "B1"}, std::tuple{88101, 20001, "A1"}})
+            QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, SHIFOUCHUKUDAN, CHUKU_MINGXIJILUSN, "
+                                        "CHUKU_DANJUHAO, SHOUFEI_MINGXIJILUSN, SHOUFEI_DANJUHAO, MLSN, ZHUISUMA, "
+                                        "SHIFOUCHAILING) VALUES (%1, TRUE, -1, 8001, -1, -1, %2, '%3', FALSE)")
+                             .arg(sn)
+                             .arg(mlsn)
+                             .arg(QLatin1String(code))));
+    }
+    TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
+    const QString touch = QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MINGXIJILUSN = %1");
+    OtherDesk desk2(m_db->path(),
+                    {QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20001"),
+                     QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20002"),
+                     touch.arg(88001)},
+                    QStringLiteral("G_"), true, {touch.arg(88002)});
+    auto write = [&] {
+        return release ? dm()->ShiFangChuKuZhuiSuMa(true, m_login, 8001)
+                       : dm()->ShanChuRuKuZhuiSuMa(true, m_login, {9103, 9101});
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const bool written = write();
+    const qint64 ms = clock.elapsed();
+    QCOMPARE(desk2.finish(), QString());
+    QVERIFY(desk2.sawWaiting());
+    // It waited for the other desk at the item, then went on or was refused,
+    // far below the lock limit.
+    QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
+    if (!written) {
+        QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+        QVERIFY(write());
+    }
+    QCOMPARE(rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 ORDER BY 1")),
+             (release ? QStringList{QStringLiteral("A1|false"), QStringLiteral("B1|false")} : QStringList()));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")), 0);
 }
 
 void TestBingFa::stockTakingVsIssue_data()

@@ -27,6 +27,7 @@ private slots:
     void failuresRollBackEverything_data();
     void failuresRollBackEverything();
     void scannedPackOfAnExpiredBatchIsRefused();
+    void slipWithoutStockLinesIsRefusedInWords();
 
 private:
     using Hang = TFireBirdDataModule::TFaYaoHang;
@@ -273,6 +274,10 @@ void TestFaYao::failuresRollBackEverything_data()
     QTest::newRow("another desk emptied the batch meanwhile")
         << QStringLiteral("emptied") << QStringLiteral("出库存盘失败,可能存在库存不足的项目!")
         << QStringLiteral("仅收费不出库");
+    // The batch still covers the slip: no word of a shortage, the item named.
+    QTest::newRow("another desk issued from the batch meanwhile")
+        << QStringLiteral("changed") << TFireBirdDataModule::BingFaChongTuWenBen() + QStringLiteral("\n阿莫西林")
+        << QStringLiteral("仅收费不出库");
 }
 
 void TestFaYao::failuresRollBackEverything()
@@ -292,7 +297,8 @@ void TestFaYao::failuresRollBackEverything()
     lines[1].SHOUFEI_MINGXIJILUSN = ids[1];
 
     std::unique_ptr<clinictest::Desk> other;
-    const bool byOtherDesk = how == QLatin1String("claimed") || how == QLatin1String("emptied");
+    const bool byOtherDesk = how == QLatin1String("claimed") || how == QLatin1String("emptied")
+                             || how == QLatin1String("changed");
     if (byOtherDesk) {
         other = std::make_unique<clinictest::Desk>(dm()->LianJie().databaseName());
         QVERIFY(other->isConnected());
@@ -309,11 +315,11 @@ void TestFaYao::failuresRollBackEverything()
                                      .arg(sn));
                 return;
             }
-            // A proper goods-out of all of batch 9101.
+            // A proper goods-out of all of batch 9101, or of 2.
             TChuKuMingXiBiao all;
             TChuKuMingXi l;
             l.MLSN = 801;
-            l.SL = 100;
+            l.SL = how == QLatin1String("changed") ? 2 : 100;
             l.LB_3MDLB = QStringLiteral("西药");
             all.insert(9101, l);
             TDengLuHuiHua login;
@@ -327,6 +333,9 @@ void TestFaYao::failuresRollBackEverything()
     QVERIFY(!dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, why));
     TFireBirdDataModule::SheZhiCeShiGouZi({});
     QVERIFY2(why.startsWith(reason) && !why.isEmpty(), qPrintable(why));
+    if (how == QLatin1String("changed"))
+        QVERIFY2(!why.contains(RivaZedIre::T332_ChuKuCunPanShiBai) && !why.contains(QStringLiteral("库存少")),
+                 qPrintable(why));
     QCOMPARE(handling(sn), after);
     if (!byOtherDesk) {
         if (how == QLatin1String("short"))
@@ -368,6 +377,22 @@ void TestFaYao::scannedPackOfAnExpiredBatchIsRefused()
     QVERIFY2(reason.contains(QStringLiteral("E1")) && reason.contains(QStringLiteral("P9201"))
                  && reason.contains(QStringLiteral("2020-01-01")),
              qPrintable(reason));
+    QCOMPARE(stock(), before);
+    QCOMPARE(handling(sn), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+}
+
+void TestFaYao::slipWithoutStockLinesIsRefusedInWords()
+{
+    // Only a treatment (803): there is nothing to issue.
+    QList<int> ids;
+    const int sn = slip({{803, 1}}, &ids);
+    QVERIFY(sn > 0);
+    QList<Hang> lines(1);
+    lines[0].SHOUFEI_MINGXIJILUSN = ids[0];
+    const QStringList before = stock();
+    QString reason;
+    QVERIFY(!dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, reason));
+    QCOMPARE(reason, QStringLiteral("你选择的收费单里面没有包括药材项目,不需要扫追溯码出库"));
     QCOMPARE(stock(), before);
     QCOMPARE(handling(sn), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
 }
