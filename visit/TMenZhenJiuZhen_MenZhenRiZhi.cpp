@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "MenZhenLieKuan.h"
+#include "RiZhiXuanZeGongYong.h"
 #include "ShiBaiTiShi.h"
 #include "TJinCouMoXing.h"
 #include "TBiaoGeLie.h"
@@ -43,11 +44,6 @@ QString rzWenBen(const QVariant& value)
     if (value.typeId() == QMetaType::QByteArray)
         return QString::fromUtf8(value.toByteArray());
     return value.toString();
-}
-
-QString rzShuZhi(const QVariant& value)
-{
-    return QString::number(value.toDouble(), 'g', 6);
 }
 
 QList<TBiaoGeLieShuXing> rzLieBiao()
@@ -128,69 +124,13 @@ void TMenZhenJiuZhen_MenZhenRiZhi::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
     ui->textEdit_MenZhenRiZhi_NeiRong->clear();
 }
 
-QString TMenZhenJiuZhen_MenZhenRiZhi::RiZhiNeiRongWenBen(const QSqlRecord& r)
-{
-    const QString four(4, QLatin1Char(' '));
-    const QString two(2, QLatin1Char(' '));
-    QStringList lines;
-
-    lines << RivaZedIre::T254_MenZhenRiZhi + rzWenBen(r.value(QStringLiteral("MENZHENJILUSN"))) + four
-                 + RivaZedIre::T255_MenZhenLeiXing + rzWenBen(r.value(QStringLiteral("MENZHENLEIXING"))) + four
-                 + RivaZedIre::T256_ChuFuZhen + rzWenBen(r.value(QStringLiteral("CHUZHENFUZHEN")));
-
-    QString line = RivaZedIre::T260_MenZhenYiShi + rzWenBen(r.value(QStringLiteral("SHUXIEZHE")));
-    if (!r.isNull(QStringLiteral("FABINGSHIJIAN")))
-        line += four + RivaZedIre::T257_FaBingShiJian
-                + r.value(QStringLiteral("FABINGSHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
-    if (!r.isNull(QStringLiteral("MENZHENSHIJIAN")))
-        line += four + RivaZedIre::T258_JiuZhenShiJian
-                + r.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
-    const QString xiaoGuo = rzWenBen(r.value(QStringLiteral("ZHILIAOXIAOGUO")));
-    if (!xiaoGuo.trimmed().isEmpty())
-        line += four + RivaZedIre::T259_ZhiLiaoXiaoGuo + xiaoGuo;
-    lines << line;
-
-    // Vital signs: only those measured (above 0).
-    QStringList signs;
-    if (r.value(QStringLiteral("TIWEN")).toDouble() > 0)
-        signs << RivaZedIre::T261_TiWen + rzShuZhi(r.value(QStringLiteral("TIWEN"))) + RivaZedIre::T262_C;
-    if (r.value(QStringLiteral("XUEYA1")).toDouble() > 0)
-        signs << RivaZedIre::T263_XueYa + rzShuZhi(r.value(QStringLiteral("XUEYA1"))) + QLatin1Char('/')
-                     + rzShuZhi(r.value(QStringLiteral("XUEYA2"))) + QStringLiteral(" mmHg");
-    if (r.value(QStringLiteral("XUETANG")).toDouble() > 0)
-        signs << RivaZedIre::T264_XueTang + rzShuZhi(r.value(QStringLiteral("XUETANG"))) + QStringLiteral(" mmol/L");
-    if (r.value(QStringLiteral("TIZHONG")).toDouble() > 0)
-        signs << RivaZedIre::T265_TiZhong + rzShuZhi(r.value(QStringLiteral("TIZHONG"))) + QStringLiteral(" Kg");
-    lines << signs.join(two);
-
-    auto section = [&](const QString& label, const char* column) {
-        lines << label + rzWenBen(r.value(QLatin1String(column)));
-    };
-    section(RivaZedIre::T266_ZhuSu, "ZHUSHU");
-    section(RivaZedIre::T267_BingShi, "BINGSHI");
-    if (r.value(QStringLiteral("SHIFOUZHONGYI")).toBool()) {
-        section(RivaZedIre::T273_WangWenZhenQie, "TIGEJIANCHA");
-        section(RivaZedIre::T269_FuZhuJianCha, "FUZHUJIANCHA");
-        section(RivaZedIre::T276_ZhongYiZhenDuan, "MENZHENZHENDUAN");
-        section(RivaZedIre::T274_BianZhengFenXi, "BIANZHENGFENXI");
-        section(RivaZedIre::T275_ZhongYiZhiFa, "MENZHENCHULI");
-    } else {
-        section(RivaZedIre::T268_TiGeJianCha, "TIGEJIANCHA");
-        section(RivaZedIre::T269_FuZhuJianCha, "FUZHUJIANCHA");
-        section(RivaZedIre::T270_MenZhenZhenDuan, "MENZHENZHENDUAN");
-        section(RivaZedIre::T271_MenZhenChuLi, "MENZHENCHULI");
-    }
-    section(RivaZedIre::T272_MenZhenYiZhu, "MENZHENYIZHU");
-    return lines.join(QLatin1Char('\n'));
-}
-
 void TMenZhenJiuZhen_MenZhenRiZhi::XianShiRiZhiNeiRong()
 {
     ui->textEdit_MenZhenRiZhi_NeiRong->clear();
     const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_MenZhenRiZhiLieBiao);
     if (record.isEmpty())
         return;
-    ui->textEdit_MenZhenRiZhi_NeiRong->setPlainText(RiZhiNeiRongWenBen(record));
+    ui->textEdit_MenZhenRiZhi_NeiRong->setPlainText(RiZhi_NeiRongWenBen(record));
 }
 
 void TMenZhenJiuZhen_MenZhenRiZhi::GouZaoGuanLiCaiDan(QMenu* menu)
