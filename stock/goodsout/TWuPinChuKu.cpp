@@ -268,6 +268,8 @@ void TWuPinChuKu::chaXunPiCi(const QString& text)
     }
     m_PiCiMoXing->setQuery(m_PiCiChaXun + condition + QStringLiteral(" ORDER BY A.MC ASC, N.RUKUSHIJIAN DESC "),
                            values, dm()->LianJie());
+    // Dates, stock and prices keep their widths unless a figure needs more.
+    Glo_LieKuanRongNa(m_PiCiLieBiao, {3, 6, 7, 11, 12});
 }
 
 void TWuPinChuKu::shuaXinPiCi()
