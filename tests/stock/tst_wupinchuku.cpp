@@ -237,7 +237,7 @@ void TestWuPinChuKu::savesFromChosenBatchesAndPrints()
              (QStringList{QStringLiteral("A1|%1|9101").arg(document), QStringLiteral("A2|%1|9101").arg(document)}));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING FROM G_KC_R3 ORDER BY 1")),
              (QStringList{QStringLiteral("A1|true|false"), QStringLiteral("A2|true|true")}));
-    QCOMPARE(lines(), (QStringList{QStringLiteral("阿莫西林胶囊|3|0|OK"), QStringLiteral("75%酒精|4|0|OK")}));
+    QCOMPARE(lines(), (QStringList{QStringLiteral("阿莫西林胶囊|3|0|已出库"), QStringLiteral("75%酒精|4|0|已出库")}));
 
     // Saved: closed to change, but it prints.
     const QStringList saved = snapshot();
@@ -376,7 +376,7 @@ void TestWuPinChuKu::failedSaveNamesTheLineAndKeepsItsCodes()
     QCOMPARE(snapshot(), before);
     QCOMPARE(m_window->DangQianDanJuHao(), -1);
     // The lines stay as entered, their codes included, with their verdicts.
-    QCOMPARE(lines(), (QStringList{QStringLiteral("阿莫西林胶囊|8|1|库存少 3 < 盒 >"), QStringLiteral("75%酒精|2|0|OK")}));
+    QCOMPARE(lines(), (QStringList{QStringLiteral("阿莫西林胶囊|8|1|库存少 3 < 盒 >"), QStringLiteral("75%酒精|2|0|库存足够")}));
     // Corrected, the document goes through.
     w<QTableView>("tableView_ChuKuLieBiao")->selectRow(0);
     {
