@@ -38,14 +38,6 @@ constexpr int rzQuanXian_CheXiaoShenQian = 10872;
 constexpr int rzQuanXian_ShanChuBenRen = 10880;
 constexpr int rzQuanXian_ShanChuTaRen = 10890;
 
-// Text columns come back as text or, for text blobs, as UTF-8 bytes.
-QString rzWenBen(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(value.toByteArray());
-    return value.toString();
-}
-
 QList<TBiaoGeLieShuXing> rzLieBiao()
 {
     QList<TBiaoGeLieShuXing> columns{
@@ -275,7 +267,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_ShenQianRiZhi_triggere
         return;
     const int logSN = row.value(QStringLiteral("MENZHENJILUSN")).toInt();
     const QString time = row.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
-    const QString diagnosis = rzWenBen(row.value(QStringLiteral("MENZHENZHENDUAN")));
+    const QString diagnosis = RiZhi_WenBen(row.value(QStringLiteral("MENZHENZHENDUAN")));
     if (row.value(QStringLiteral("SHIFOUDAIBAN")).toBool()) {
         Glo_TiShi_CuoWu(RivaZedIre::T237_GaiMenZhenRiZhiZheng, this);
         return;
@@ -306,7 +298,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_CheXiaoShenQianMenZhen
         return;
     const int logSN = row.value(QStringLiteral("MENZHENJILUSN")).toInt();
     const QString time = row.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
-    const QString diagnosis = rzWenBen(row.value(QStringLiteral("MENZHENZHENDUAN")));
+    const QString diagnosis = RiZhi_WenBen(row.value(QStringLiteral("MENZHENZHENDUAN")));
     if (!yiShenQian(logSN)) {
         Glo_TiShi_CuoWu(RivaZedIre::T242_GaiMenZhenRiZhiHai.arg(time, diagnosis), this);
         return;
@@ -345,11 +337,11 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_TuiSongDaiBan_triggere
         return;
     }
     if (row.value(QStringLiteral("SHUXIEZHESN")).toInt() != m_DengLuHuiHua->USERSN) {
-        Glo_TiShi_CuoWu(RivaZedIre::T251_JinZhiJiangTaRenXie.arg(rzWenBen(row.value(QStringLiteral("SHUXIEZHE")))),
+        Glo_TiShi_CuoWu(RivaZedIre::T251_JinZhiJiangTaRenXie.arg(RiZhi_WenBen(row.value(QStringLiteral("SHUXIEZHE")))),
                         this);
         return;
     }
-    const QString complaint = rzWenBen(row.value(QStringLiteral("ZHUSHU")));
+    const QString complaint = RiZhi_WenBen(row.value(QStringLiteral("ZHUSHU")));
     const QString time = row.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
     if (!Glo_TiShi_XunWen(RivaZedIre::T250_QueRenYaoJiangBenRi.arg(RivaZedIre::T258_JiuZhenShiJian + time
                                                                     + QLatin1Char('\n') + RivaZedIre::T266_ZhuSu
@@ -361,8 +353,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_TuiSongDaiBan_triggere
                              ? RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi
                              : RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi;
     const QString two(2, QLatin1Char(' '));
-    const QString summary = RivaZedIre::T002_XingMing + rzWenBen(m_BingRen.AAC003) + two + RivaZedIre::T003_XingBie
-                            + rzWenBen(m_BingRen.XB) + two + RivaZedIre::T266_ZhuSu + complaint;
+    const QString summary = RivaZedIre::T002_XingMing + RiZhi_WenBen(m_BingRen.AAC003) + two + RivaZedIre::T003_XingBie
+                            + RiZhi_WenBen(m_BingRen.XB) + two + RivaZedIre::T266_ZhuSu + complaint;
     // The mark and the to-do go together: a to-do that cannot be written
     // leaves the log unmarked.
     const int result = dm()->TuiSongMenZhenRiZhiDaiBan(*m_DengLuHuiHua, logSN, kind, summary);
@@ -391,7 +383,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_ShanChuMenZhenRiZhi_tr
         return;
     const QString time = row.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
     if (!Glo_TiShi_XunWen(
-            RivaZedIre::T248_QueRenShanChuGaiMen.arg(time, rzWenBen(row.value(QStringLiteral("MENZHENZHENDUAN")))),
+            RivaZedIre::T248_QueRenShanChuGaiMen.arg(time, RiZhi_WenBen(row.value(QStringLiteral("MENZHENZHENDUAN")))),
             this))
         return;
     if (!dm()->ShanChuMenZhenRiZhi(*m_DengLuHuiHua, logSN, note.toString().trimmed())) {

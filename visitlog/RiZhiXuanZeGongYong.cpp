@@ -26,15 +26,14 @@ bool RiZhi_ZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values)
     return q.exec();
 }
 
-namespace {
-
-// Text columns come back as text or, for text blobs, as UTF-8 bytes.
-QString riZhiWenBen(const QVariant& value)
+QString RiZhi_WenBen(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QByteArray)
         return QString::fromUtf8(value.toByteArray());
     return value.toString();
 }
+
+namespace {
 
 QString riZhiShuZhi(const QVariant& value)
 {
@@ -47,7 +46,7 @@ QString RiZhi_NeiRongWenBen(const QSqlRecord& r)
 {
     const QString four(4, QLatin1Char(' '));
     const QString two(2, QLatin1Char(' '));
-    const auto wenBen = [&r](const char* column) { return riZhiWenBen(r.value(QLatin1String(column))); };
+    const auto wenBen = [&r](const char* column) { return RiZhi_WenBen(r.value(QLatin1String(column))); };
     QStringList lines;
 
     lines << RivaZedIre::T254_MenZhenRiZhi + wenBen("MENZHENJILUSN") + four + RivaZedIre::T255_MenZhenLeiXing

@@ -31,6 +31,9 @@ QString RiZhiXuanZe_Like(const QString& column);
 // Prepares the statement, binds the named values and runs it.
 bool RiZhi_ZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values);
 
+// A text column's value; a text blob comes back as UTF-8 bytes.
+QString RiZhi_WenBen(const QVariant& value);
+
 // The text of one visit log (a row of G_MR_A1 with the writer's name as
 // SHUXIEZHE), as the visit window's panel and the past-visits pop-up show it:
 // the clinic kind and first or repeat visit in the interface's script, the
