@@ -9,7 +9,6 @@
 
 #include <QValidator>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace {
@@ -84,22 +83,6 @@ TRenGongZhiNengJieKouSheZhi::TRenGongZhiNengJieKouSheZhi(TDengLuHuiHua* login, Q
     for (QLineEdit* field : findChildren<QLineEdit*>())
         connect(field, &QLineEdit::textEdited, this, [this] { m_YouXiuGai = true; });
     connect(ui->comboBox_MoRenFuWuShang, qOverload<int>(&QComboBox::activated), this, [this] { m_YouXiuGai = true; });
-}
-
-void TRenGongZhiNengJieKouSheZhi::reject()
-{
-    if (m_YouXiuGai) {
-        switch (Glo_TiShi_BaoCunXunWen(tr("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(windowTitle()), this)) {
-        case QMessageBox::Save:
-            accept();
-            return;
-        case QMessageBox::Discard:
-            break;
-        default:
-            return;
-        }
-    }
-    GLO_ChuangKou_DuiHuaKuang::reject();
 }
 
 TRenGongZhiNengJieKouSheZhi::~TRenGongZhiNengJieKouSheZhi()

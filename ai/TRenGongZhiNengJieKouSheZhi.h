@@ -29,8 +29,10 @@ public:
 public slots:
     // Saves every page and closes.
     void accept() override;
-    // Asks before it drops edits (save, discard, cancel).
-    void reject() override;
+
+protected:
+    // Typed or picked since loaded or saved: closing asks first.
+    bool YouWeiBaoCunXiuGai() const override { return m_YouXiuGai; }
 
 private slots:
     void on_pushButton_BaoCunBingTuiChu_clicked();

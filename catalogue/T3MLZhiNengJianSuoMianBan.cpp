@@ -428,6 +428,8 @@ void T3MLZhiNengJianSuoMianBan::JianSuo(const QString& condition, const QVariant
         query.exec();
     }
     m_moXing->setQuery(std::move(query));
+    // Purchase price, sale price and stock keep their widths unless a figure needs more.
+    Glo_LieKuanRongNa(ui->tableView_3ML, {6, 7, 8});
 }
 
 void T3MLZhiNengJianSuoMianBan::XuanZhongShouHang()

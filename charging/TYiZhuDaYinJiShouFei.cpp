@@ -375,7 +375,7 @@ int TYiZhuDaYinJiShouFei::YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int
         if (it == lines.cend() || it->ChuKuChengGong)
             continue;
         const TChuKuMingXi& m = *it;
-        queHuo += QStringLiteral("\n[") + m.LB_3MDLB + QStringLiteral("]  ") + m.MC + QLatin1Char('(') + m.GG
+        queHuo += QStringLiteral("\n[") + RivaZedIre::XianShi(m.LB_3MDLB) + QStringLiteral("]  ") + m.MC + QLatin1Char('(') + m.GG
                   + QStringLiteral(")    ") + QString::number(m.SL) + QStringLiteral("  ") + m.DW
                   + QStringLiteral("    ") + m.RE_CHUKUSHIBAIYUANYIN;
     }

@@ -219,7 +219,7 @@ QString queHuo(const TChuKuMingXiBiao& lines)
     for (const TChuKuMingXi& line : lines) {
         if (!line.ChuKuChengGong)
             text += QStringLiteral("\n[%1]  %2(%3)  %4  <%5>  %6")
-                        .arg(line.LB_3MDLB, line.MC, line.GG, shu(line.SL), line.DW, line.RE_CHUKUSHIBAIYUANYIN);
+                        .arg(RivaZedIre::XianShi(line.LB_3MDLB), line.MC, line.GG, shu(line.SL), line.DW, line.RE_CHUKUSHIBAIYUANYIN);
     }
     return text;
 }

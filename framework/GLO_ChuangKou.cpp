@@ -522,5 +522,21 @@ void GLO_ChuangKou_DuiHuaKuang::accept()
 
 void GLO_ChuangKou_DuiHuaKuang::reject()
 {
+    if (YouWeiBaoCunXiuGai()) {
+        switch (Glo_TiShi_BaoCunXunWen(tr("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(windowTitle()), this)) {
+        case QMessageBox::Save:
+            accept();
+            return;
+        case QMessageBox::Discard:
+            break;
+        default:
+            return;
+        }
+    }
     QDialog::reject();
+}
+
+bool GLO_ChuangKou_DuiHuaKuang::YouWeiBaoCunXiuGai() const
+{
+    return false;
 }

@@ -88,7 +88,9 @@ public:
 };
 
 // A modal dialog; concrete dialogs validate and write back in accept().
-// Its lists and date inputs behave as a working window's.
+// Its lists and date inputs behave as a working window's. A dialog that says
+// it holds edits not taken yet asks before Esc, its cancel button (reject())
+// or the title bar's close drop them: save (accept()), discard or cancel.
 class GLO_ChuangKou_DuiHuaKuang : public QDialog
 {
     Q_OBJECT
@@ -99,4 +101,9 @@ public:
 public slots:
     void accept() override;
     void reject() override;
+
+protected:
+    // The operator changed what the dialog shows since it opened. The
+    // default holds nothing.
+    virtual bool YouWeiBaoCunXiuGai() const;
 };

@@ -431,6 +431,20 @@ void Glo_LieKuanGenSui(QTableView* view)
     lieKuan->shiPei();
 }
 
+void Glo_LieKuanRongNa(QTableView* view, const QList<int>& columns)
+{
+    if (!view || !view->model())
+        return;
+    for (int c : columns) {
+        if (c < 0 || c >= view->model()->columnCount() || view->isColumnHidden(c))
+            continue;
+        const int set = view->columnWidth(c);
+        view->resizeColumnToContents(c);
+        if (view->columnWidth(c) < set)
+            view->setColumnWidth(c, set);
+    }
+}
+
 QSqlRecord Glo_DangQianJiLu(QAbstractItemView* view)
 {
     if (!view)

@@ -111,6 +111,12 @@ void Glo_LieKuanShiPei(QTableView* view);
 // shows its texts cut by the widths of the last one.
 void Glo_LieKuanGenSui(QTableView* view);
 
+// Widens each listed column that is shown to what its title and its cells
+// need (the rows on screen, and up to the header's precision beyond them);
+// a column is never made narrower than it is. For set widths that must not
+// cut a figure.
+void Glo_LieKuanRongNa(QTableView* view, const QList<int>& columns);
+
 // The record of the view's current row; empty without one.
 QSqlRecord Glo_DangQianJiLu(QAbstractItemView* view);
 

@@ -93,7 +93,8 @@ QString TBacklogProcess::miaoShu(const QSqlRecord& record) const
 {
     return RivaZedIre::T440_TuiSongRiQi
         + record.value(QStringLiteral("DANJUSHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-        + QLatin1Char('\n') + RivaZedIre::T441_DaiBanLeiXing + record.value(QStringLiteral("LEIXING")).toString()
+        + QLatin1Char('\n') + RivaZedIre::T441_DaiBanLeiXing
+        + RivaZedIre::XianShi(record.value(QStringLiteral("LEIXING")).toString())
         + QStringLiteral("  ") + RivaZedIre::T442_TuiSongZhe + record.value(QStringLiteral("FASONGZHE")).toString()
         + QLatin1Char('\n') + RivaZedIre::T443_ZhaiYaoXinXi + record.value(QStringLiteral("ZHAIYAO")).toString();
 }

@@ -20,7 +20,7 @@ const QStringList TFrame_PRN_GuaHaoDan::DanJuLieMing{
     QStringLiteral("姓名"),       QStringLiteral("性别"),       QStringLiteral("自定码1"),
     QStringLiteral("自定码2"),    QStringLiteral("打印次数"),   QStringLiteral("最后打印时间"),
     QStringLiteral("顺序号"),     QStringLiteral("分类"),       QStringLiteral("时间段"),
-    QStringLiteral("挂号单统一号码"),
+    QStringLiteral("挂号单统一号码"), QStringLiteral("就诊科室"),
 };
 
 TFrame_PRN_GuaHaoDan::TFrame_PRN_GuaHaoDan(TDengLuHuiHua* dengLuHuiHua, QObject* parent)
@@ -44,9 +44,13 @@ bool TFrame_PRN_GuaHaoDan::DaYin(const int& danJuHao, const QVariant&)
                       "B.AAC003, B.XB ,    B.BM1, B.BM2, A.DAYINCISHU,ZUIHOUDAYINSHIJIAN,    "
                       " A.JIUZHENSHUNXUHAO, A.JIUZHENYOUXIANJIBIE, A.JIUZHENSHIJIANDUAN, "
                       "COALESCE(IIF(A.YUYUEKESHISN <=0,C.GUAHAODANQIANZHUI,D.GUAHAODANQIANZHUI),'') || A.JIUZHENYOUXIANJIBIE "
-                      "|| A.JIUZHENSHUNXUHAO AS BH  FROM G_GUAHAO_A1 A    LEFT JOIN G_JCXXB B ON A.BINGRENSN = "
+                      "|| A.JIUZHENSHUNXUHAO AS BH, "
+                      // Where the patient is seen: the booked department, else the booked doctor's.
+                      "IIF(A.YUYUEKESHISN > 0, D.DEPTNAME, F.DEPTNAME) AS JIUZHENKESHI "
+                      "FROM G_GUAHAO_A1 A    LEFT JOIN G_JCXXB B ON A.BINGRENSN = "
                       "B.AAC001    LEFT JOIN G_AE01_A1 C  ON A.YUYUEYISHENGSN = C.USERSN    LEFT JOIN G_AE02_A1 D "
                       "ON A.YUYUEKESHISN =D.DEPTSN    LEFT JOIN G_3MMX E ON A.SHOUFEIXIANGMU_3MLSN = E.MLSN  "
+                      "LEFT JOIN G_AE02_A1 F ON C.DEPTSN = F.DEPTSN "
                       "WHERE A.DANJUHAO = :DANJUHAO"));
     danJu.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
     if (!DuQuTouHang(danJu))

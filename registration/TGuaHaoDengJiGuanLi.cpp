@@ -323,6 +323,8 @@ void TGuaHaoDengJiGuanLi::QingKongRenYuanXinXi()
     m_BingRenDuQuShiJian = QVariant();
     for (QLineEdit* edit : ui->widget_RenYuanXinXi->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
         edit->clear();
+    // The age follows the birth date just emptied.
+    ui->label_NianLing->setText(tr("年龄"));
     ui->comboBox_PD_MinZu->setCurrentText(QString());
     ui->comboBox_PD_RHXueXing->setCurrentText(QString());
     ui->comboBox_PD_ABOXueXing->setCurrentText(QString());

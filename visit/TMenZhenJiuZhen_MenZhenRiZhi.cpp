@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "MenZhenLieKuan.h"
+#include "RiZhiXuanZeGongYong.h"
 #include "ShiBaiTiShi.h"
 #include "TJinCouMoXing.h"
 #include "TBiaoGeLie.h"
@@ -36,19 +37,6 @@ constexpr int rzQuanXian_ShenQian = 10871;
 constexpr int rzQuanXian_CheXiaoShenQian = 10872;
 constexpr int rzQuanXian_ShanChuBenRen = 10880;
 constexpr int rzQuanXian_ShanChuTaRen = 10890;
-
-// Text columns come back as text or, for text blobs, as UTF-8 bytes.
-QString rzWenBen(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(value.toByteArray());
-    return value.toString();
-}
-
-QString rzShuZhi(const QVariant& value)
-{
-    return QString::number(value.toDouble(), 'g', 6);
-}
 
 QList<TBiaoGeLieShuXing> rzLieBiao()
 {
@@ -128,69 +116,13 @@ void TMenZhenJiuZhen_MenZhenRiZhi::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
     ui->textEdit_MenZhenRiZhi_NeiRong->clear();
 }
 
-QString TMenZhenJiuZhen_MenZhenRiZhi::RiZhiNeiRongWenBen(const QSqlRecord& r)
-{
-    const QString four(4, QLatin1Char(' '));
-    const QString two(2, QLatin1Char(' '));
-    QStringList lines;
-
-    lines << RivaZedIre::T254_MenZhenRiZhi + rzWenBen(r.value(QStringLiteral("MENZHENJILUSN"))) + four
-                 + RivaZedIre::T255_MenZhenLeiXing + rzWenBen(r.value(QStringLiteral("MENZHENLEIXING"))) + four
-                 + RivaZedIre::T256_ChuFuZhen + rzWenBen(r.value(QStringLiteral("CHUZHENFUZHEN")));
-
-    QString line = RivaZedIre::T260_MenZhenYiShi + rzWenBen(r.value(QStringLiteral("SHUXIEZHE")));
-    if (!r.isNull(QStringLiteral("FABINGSHIJIAN")))
-        line += four + RivaZedIre::T257_FaBingShiJian
-                + r.value(QStringLiteral("FABINGSHIJIAN")).toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
-    if (!r.isNull(QStringLiteral("MENZHENSHIJIAN")))
-        line += four + RivaZedIre::T258_JiuZhenShiJian
-                + r.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
-    const QString xiaoGuo = rzWenBen(r.value(QStringLiteral("ZHILIAOXIAOGUO")));
-    if (!xiaoGuo.trimmed().isEmpty())
-        line += four + RivaZedIre::T259_ZhiLiaoXiaoGuo + xiaoGuo;
-    lines << line;
-
-    // Vital signs: only those measured (above 0).
-    QStringList signs;
-    if (r.value(QStringLiteral("TIWEN")).toDouble() > 0)
-        signs << RivaZedIre::T261_TiWen + rzShuZhi(r.value(QStringLiteral("TIWEN"))) + RivaZedIre::T262_C;
-    if (r.value(QStringLiteral("XUEYA1")).toDouble() > 0)
-        signs << RivaZedIre::T263_XueYa + rzShuZhi(r.value(QStringLiteral("XUEYA1"))) + QLatin1Char('/')
-                     + rzShuZhi(r.value(QStringLiteral("XUEYA2"))) + QStringLiteral(" mmHg");
-    if (r.value(QStringLiteral("XUETANG")).toDouble() > 0)
-        signs << RivaZedIre::T264_XueTang + rzShuZhi(r.value(QStringLiteral("XUETANG"))) + QStringLiteral(" mmol/L");
-    if (r.value(QStringLiteral("TIZHONG")).toDouble() > 0)
-        signs << RivaZedIre::T265_TiZhong + rzShuZhi(r.value(QStringLiteral("TIZHONG"))) + QStringLiteral(" Kg");
-    lines << signs.join(two);
-
-    auto section = [&](const QString& label, const char* column) {
-        lines << label + rzWenBen(r.value(QLatin1String(column)));
-    };
-    section(RivaZedIre::T266_ZhuSu, "ZHUSHU");
-    section(RivaZedIre::T267_BingShi, "BINGSHI");
-    if (r.value(QStringLiteral("SHIFOUZHONGYI")).toBool()) {
-        section(RivaZedIre::T273_WangWenZhenQie, "TIGEJIANCHA");
-        section(RivaZedIre::T269_FuZhuJianCha, "FUZHUJIANCHA");
-        section(RivaZedIre::T276_ZhongYiZhenDuan, "MENZHENZHENDUAN");
-        section(RivaZedIre::T274_BianZhengFenXi, "BIANZHENGFENXI");
-        section(RivaZedIre::T275_ZhongYiZhiFa, "MENZHENCHULI");
-    } else {
-        section(RivaZedIre::T268_TiGeJianCha, "TIGEJIANCHA");
-        section(RivaZedIre::T269_FuZhuJianCha, "FUZHUJIANCHA");
-        section(RivaZedIre::T270_MenZhenZhenDuan, "MENZHENZHENDUAN");
-        section(RivaZedIre::T271_MenZhenChuLi, "MENZHENCHULI");
-    }
-    section(RivaZedIre::T272_MenZhenYiZhu, "MENZHENYIZHU");
-    return lines.join(QLatin1Char('\n'));
-}
-
 void TMenZhenJiuZhen_MenZhenRiZhi::XianShiRiZhiNeiRong()
 {
     ui->textEdit_MenZhenRiZhi_NeiRong->clear();
     const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_MenZhenRiZhiLieBiao);
     if (record.isEmpty())
         return;
-    ui->textEdit_MenZhenRiZhi_NeiRong->setPlainText(RiZhiNeiRongWenBen(record));
+    ui->textEdit_MenZhenRiZhi_NeiRong->setPlainText(RiZhi_NeiRongWenBen(record));
 }
 
 void TMenZhenJiuZhen_MenZhenRiZhi::GouZaoGuanLiCaiDan(QMenu* menu)
@@ -335,7 +267,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_ShenQianRiZhi_triggere
         return;
     const int logSN = row.value(QStringLiteral("MENZHENJILUSN")).toInt();
     const QString time = row.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
-    const QString diagnosis = rzWenBen(row.value(QStringLiteral("MENZHENZHENDUAN")));
+    const QString diagnosis = RiZhi_WenBen(row.value(QStringLiteral("MENZHENZHENDUAN")));
     if (row.value(QStringLiteral("SHIFOUDAIBAN")).toBool()) {
         Glo_TiShi_CuoWu(RivaZedIre::T237_GaiMenZhenRiZhiZheng, this);
         return;
@@ -366,7 +298,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_CheXiaoShenQianMenZhen
         return;
     const int logSN = row.value(QStringLiteral("MENZHENJILUSN")).toInt();
     const QString time = row.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
-    const QString diagnosis = rzWenBen(row.value(QStringLiteral("MENZHENZHENDUAN")));
+    const QString diagnosis = RiZhi_WenBen(row.value(QStringLiteral("MENZHENZHENDUAN")));
     if (!yiShenQian(logSN)) {
         Glo_TiShi_CuoWu(RivaZedIre::T242_GaiMenZhenRiZhiHai.arg(time, diagnosis), this);
         return;
@@ -405,11 +337,11 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_TuiSongDaiBan_triggere
         return;
     }
     if (row.value(QStringLiteral("SHUXIEZHESN")).toInt() != m_DengLuHuiHua->USERSN) {
-        Glo_TiShi_CuoWu(RivaZedIre::T251_JinZhiJiangTaRenXie.arg(rzWenBen(row.value(QStringLiteral("SHUXIEZHE")))),
+        Glo_TiShi_CuoWu(RivaZedIre::T251_JinZhiJiangTaRenXie.arg(RiZhi_WenBen(row.value(QStringLiteral("SHUXIEZHE")))),
                         this);
         return;
     }
-    const QString complaint = rzWenBen(row.value(QStringLiteral("ZHUSHU")));
+    const QString complaint = RiZhi_WenBen(row.value(QStringLiteral("ZHUSHU")));
     const QString time = row.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
     if (!Glo_TiShi_XunWen(RivaZedIre::T250_QueRenYaoJiangBenRi.arg(RivaZedIre::T258_JiuZhenShiJian + time
                                                                     + QLatin1Char('\n') + RivaZedIre::T266_ZhuSu
@@ -421,8 +353,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_TuiSongDaiBan_triggere
                              ? RivaZedIre::DaiBanLeiXing_ZhongYiMenZhenRiZhi
                              : RivaZedIre::DaiBanLeiXing_XiYiMenZhenRiZhi;
     const QString two(2, QLatin1Char(' '));
-    const QString summary = RivaZedIre::T002_XingMing + rzWenBen(m_BingRen.AAC003) + two + RivaZedIre::T003_XingBie
-                            + rzWenBen(m_BingRen.XB) + two + RivaZedIre::T266_ZhuSu + complaint;
+    const QString summary = RivaZedIre::T002_XingMing + RiZhi_WenBen(m_BingRen.AAC003) + two + RivaZedIre::T003_XingBie
+                            + RiZhi_WenBen(m_BingRen.XB) + two + RivaZedIre::T266_ZhuSu + complaint;
     // The mark and the to-do go together: a to-do that cannot be written
     // leaves the log unmarked.
     const int result = dm()->TuiSongMenZhenRiZhiDaiBan(*m_DengLuHuiHua, logSN, kind, summary);
@@ -451,7 +383,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_ShanChuMenZhenRiZhi_tr
         return;
     const QString time = row.value(QStringLiteral("MENZHENSHIJIAN")).toDateTime().toString(rzShiJianGeShi);
     if (!Glo_TiShi_XunWen(
-            RivaZedIre::T248_QueRenShanChuGaiMen.arg(time, rzWenBen(row.value(QStringLiteral("MENZHENZHENDUAN")))),
+            RivaZedIre::T248_QueRenShanChuGaiMen.arg(time, RiZhi_WenBen(row.value(QStringLiteral("MENZHENZHENDUAN")))),
             this))
         return;
     if (!dm()->ShanChuMenZhenRiZhi(*m_DengLuHuiHua, logSN, note.toString().trimmed())) {

@@ -7,7 +7,6 @@
 
 class QMenu;
 class TJinCouMoXing;
-class QSqlRecord;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -28,9 +27,6 @@ public:
     // Rebuilds the preview from the list's current row.
     void XianShiRiZhiNeiRong();
     void GouZaoGuanLiCaiDan(QMenu* menu);
-
-    // The preview text of one list row.
-    static QString RiZhiNeiRongWenBen(const QSqlRecord& record);
 
 public slots:
     void Cao_MenZhenRiZhi_CunPan(const int& bingrenSN, const int& menzhenjilusn);

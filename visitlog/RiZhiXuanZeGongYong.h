@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 class QSqlQuery;
+class QSqlRecord;
 
 // What the visit-log windows and pickers share.
 
@@ -29,6 +30,16 @@ QString RiZhiXuanZe_Like(const QString& column);
 
 // Prepares the statement, binds the named values and runs it.
 bool RiZhi_ZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values);
+
+// A text column's value; a text blob comes back as UTF-8 bytes.
+QString RiZhi_WenBen(const QVariant& value);
+
+// The text of one visit log (a row of G_MR_A1 with the writer's name as
+// SHUXIEZHE), as the visit window's panel and the past-visits pop-up show it:
+// the clinic kind and first or repeat visit in the interface's script, the
+// vital signs measured (above 0), then the sections of a western or a
+// Chinese-medicine log.
+QString RiZhi_NeiRongWenBen(const QSqlRecord& record);
 
 // Installs the visit-log template picker and the visit-log picker behind
 // their launchers.

@@ -4,7 +4,6 @@
 #include "Glo_XiaoXi.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
 
-#include <QMessageBox>
 
 TBingLiNeiRongYuShe_BianJi::TBingLiNeiRongYuShe_BianJi(QString& daLei, const QList<TJiLu8Lie>& daLeiItems,
                                                        QString& zhongLei, const QList<TJiLu8Lie>& zhongLeiItems,
@@ -50,28 +49,12 @@ void TBingLiNeiRongYuShe_BianJi::accept()
     GLO_ChuangKou_DuiHuaKuang::accept();
 }
 
-bool TBingLiNeiRongYuShe_BianJi::youXiuGai() const
+bool TBingLiNeiRongYuShe_BianJi::YouWeiBaoCunXiuGai() const
 {
     // The caller's values stay as they came until the dialog is accepted.
     return ui->comboBox_DaLei->currentText() != m_DaLei || ui->comboBox_ZhongLei->currentText() != m_ZhongLei
            || ui->comboBox_XiaoLei->currentText() != m_XiaoLei || ui->lineEdit_NeiRong->text() != m_NeiRong
            || ui->checkBox_GongXiang->isChecked() != m_GongXiang;
-}
-
-void TBingLiNeiRongYuShe_BianJi::reject()
-{
-    if (youXiuGai()) {
-        switch (Glo_TiShi_BaoCunXunWen(tr("“%1”里有尚未保存的修改,关闭前要保存吗?").arg(windowTitle()), this)) {
-        case QMessageBox::Save:
-            accept();
-            return;
-        case QMessageBox::Discard:
-            break;
-        default:
-            return;
-        }
-    }
-    GLO_ChuangKou_DuiHuaKuang::reject();
 }
 
 void TBingLiNeiRongYuShe_BianJi::on_pushButton_QuXiao_clicked()

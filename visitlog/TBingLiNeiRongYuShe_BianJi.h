@@ -25,16 +25,16 @@ public:
 
 public slots:
     void accept() override;
-    // With typing not taken yet (Esc, the title bar, "取消"), asks first:
-    // save takes it, discard drops it, cancel keeps the dialog.
-    void reject() override;
 
 private slots:
     void on_pushButton_QuXiao_clicked();
     void on_pushButton_QueDing_clicked();
 
+protected:
+    // Typing not taken yet: Esc, the title bar and "取消" ask first.
+    bool YouWeiBaoCunXiuGai() const override;
+
 private:
-    bool youXiuGai() const;
 
     Ui::TBingLiNeiRongYuShe_BianJi* ui;
     QString& m_DaLei;

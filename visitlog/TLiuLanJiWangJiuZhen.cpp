@@ -2,7 +2,7 @@
 #include "ui_TLiuLanJiWangJiuZhen.h"
 
 #include "Glo_ZhuanHuan.h"
-#include "RivaZedIre.h"
+#include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
@@ -28,11 +28,6 @@ TJinCouMoXing* jiWangZhiXing(TJinCouMoXing* model, QObject* owner, const QString
         model = new TJinCouMoXing(owner);
     model->setQuery(sql, {{QStringLiteral(":SN"), sn}}, dm()->LianJie());
     return model;
-}
-
-QString jiWangShu(const QVariant& value)
-{
-    return QString::number(value.toDouble(), 'g', 6);
 }
 
 } // namespace
@@ -156,56 +151,5 @@ void TLiuLanJiWangJiuZhen::Cao_RiZhiLieBiao_currentRowChanged(const QModelIndex&
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_MenZhenRiZhiLieBiao);
     if (r.isEmpty())
         return;
-    const auto wenBen = [&r](const char* column) {
-        const QVariant v = r.value(QLatin1String(column));
-        return v.isNull() ? QString() : v.toString();
-    };
-    const auto zhi = [&r](const char* column) { return r.value(QLatin1String(column)); };
-    const auto daYuLing = [&zhi](const char* column) { return !zhi(column).isNull() && zhi(column).toDouble() > 0; };
-    const QString kong4 = QStringLiteral("    ");
-    const QString kong2 = QStringLiteral("  ");
-
-    QString s = RivaZedIre::T254_MenZhenRiZhi + wenBen("MENZHENJILUSN") + kong4 + RivaZedIre::T255_MenZhenLeiXing
-                + wenBen("MENZHENLEIXING") + kong4 + RivaZedIre::T256_ChuFuZhen + wenBen("CHUZHENFUZHEN");
-    s += QLatin1Char('\n') + RivaZedIre::T260_MenZhenYiShi + wenBen("SHUXIEZHE");
-    if (!zhi("FABINGSHIJIAN").isNull())
-        s += kong4 + RivaZedIre::T257_FaBingShiJian
-             + zhi("FABINGSHIJIAN").toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
-    if (!zhi("MENZHENSHIJIAN").isNull())
-        s += kong4 + RivaZedIre::T258_JiuZhenShiJian + zhi("MENZHENSHIJIAN").toDateTime().toString(jiWangShiJian);
-    if (!wenBen("ZHILIAOXIAOGUO").trimmed().isEmpty())
-        s += kong4 + RivaZedIre::T259_ZhiLiaoXiaoGuo + wenBen("ZHILIAOXIAOGUO");
-
-    QStringList ceLiang;
-    if (daYuLing("TIWEN"))
-        ceLiang << RivaZedIre::T261_TiWen + jiWangShu(zhi("TIWEN")) + RivaZedIre::T262_C;
-    if (daYuLing("XUEYA1"))
-        ceLiang << RivaZedIre::T263_XueYa + jiWangShu(zhi("XUEYA1")) + QLatin1Char('/') + jiWangShu(zhi("XUEYA2"))
-                       + QStringLiteral(" mmHg");
-    if (daYuLing("XUETANG"))
-        ceLiang << RivaZedIre::T264_XueTang + jiWangShu(zhi("XUETANG")) + QStringLiteral(" mmol/L");
-    if (daYuLing("TIZHONG"))
-        ceLiang << RivaZedIre::T265_TiZhong + jiWangShu(zhi("TIZHONG")) + QStringLiteral(" Kg");
-    s += QLatin1Char('\n') + ceLiang.join(kong2);
-
-    const bool zhongYi = zhi("SHIFOUZHONGYI").toBool();
-    const QList<QPair<QString, const char*>> duan = zhongYi
-        ? QList<QPair<QString, const char*>>{{RivaZedIre::T266_ZhuSu, "ZHUSHU"},
-                                             {RivaZedIre::T267_BingShi, "BINGSHI"},
-                                             {RivaZedIre::T273_WangWenZhenQie, "TIGEJIANCHA"},
-                                             {RivaZedIre::T269_FuZhuJianCha, "FUZHUJIANCHA"},
-                                             {RivaZedIre::T276_ZhongYiZhenDuan, "MENZHENZHENDUAN"},
-                                             {RivaZedIre::T274_BianZhengFenXi, "BIANZHENGFENXI"},
-                                             {RivaZedIre::T275_ZhongYiZhiFa, "MENZHENCHULI"},
-                                             {RivaZedIre::T272_MenZhenYiZhu, "MENZHENYIZHU"}}
-        : QList<QPair<QString, const char*>>{{RivaZedIre::T266_ZhuSu, "ZHUSHU"},
-                                             {RivaZedIre::T267_BingShi, "BINGSHI"},
-                                             {RivaZedIre::T268_TiGeJianCha, "TIGEJIANCHA"},
-                                             {RivaZedIre::T269_FuZhuJianCha, "FUZHUJIANCHA"},
-                                             {RivaZedIre::T270_MenZhenZhenDuan, "MENZHENZHENDUAN"},
-                                             {RivaZedIre::T271_MenZhenChuLi, "MENZHENCHULI"},
-                                             {RivaZedIre::T272_MenZhenYiZhu, "MENZHENYIZHU"}};
-    for (const auto& d : duan)
-        s += QLatin1Char('\n') + d.first + wenBen(d.second);
-    ui->textEdit_MenZhenRiZhi_NeiRong->setPlainText(s);
+    ui->textEdit_MenZhenRiZhi_NeiRong->setPlainText(RiZhi_NeiRongWenBen(r));
 }

@@ -268,6 +268,8 @@ void TWuPinChuKu::chaXunPiCi(const QString& text)
     }
     m_PiCiMoXing->setQuery(m_PiCiChaXun + condition + QStringLiteral(" ORDER BY A.MC ASC, N.RUKUSHIJIAN DESC "),
                            values, dm()->LianJie());
+    // Dates, stock and prices keep their widths unless a figure needs more.
+    Glo_LieKuanRongNa(m_PiCiLieBiao, {3, 6, 7, 11, 12});
 }
 
 void TWuPinChuKu::shuaXinPiCi()
@@ -541,7 +543,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
             q->bindValue(QStringLiteral(":SJ"), it->SJ);
             q->bindValue(QStringLiteral(":LB_3MDLB"), it->LB_3MDLB);
             q->bindValue(QStringLiteral(":CHUKUPICIHAO"), it->CHUKUPICIHAO);
-            q->bindValue(QStringLiteral(":RE_CHUKUSHIBAIYUANYIN"), QStringLiteral("OK"));
+            q->bindValue(QStringLiteral(":RE_CHUKUSHIBAIYUANYIN"), tr("已出库"));
             q->bindValue(QStringLiteral(":YPSFJY"), it->YPSFJY);
             q->bindValue(QStringLiteral(":YBLB"), it->YBLB);
             q->bindValue(QStringLiteral(":RUKU_MINGXIJILUSN"), it->RUKU_MINGXIJILUSN);
@@ -577,11 +579,11 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     }
 
     // Nothing was issued. The lines stay as entered (with their codes); each
-    // shows its verdict, and the message names the lines that failed.
+    // shows its verdict in words, and the message names the lines that failed.
     QStringList failed;
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         q->prepare(QStringLiteral("UPDATE MEM_TB SET RE_CHUKUSHIBAIYUANYIN = :R WHERE RUKU_MINGXIJILUSN = :PICI"));
-        q->bindValue(QStringLiteral(":R"), it->RE_CHUKUSHIBAIYUANYIN.left(100));
+        q->bindValue(QStringLiteral(":R"), (it->ChuKuChengGong ? tr("库存足够") : it->RE_CHUKUSHIBAIYUANYIN).left(100));
         q->bindValue(QStringLiteral(":PICI"), it.key());
         q->exec();
         q->clear();

@@ -34,6 +34,7 @@ TGongHuoShang_BianJi::TGongHuoShang_BianJi(TGongHuoShangXinXi* jiLu, const bool&
     } else {
         ui->lineEdit_MingCheng->setFocus(Qt::OtherFocusReason);
     }
+    m_KaiShiZhi = xianShiZhi();
 }
 
 QList<QLineEdit*> TGongHuoShang_BianJi::wenBenKuang() const
@@ -42,6 +43,20 @@ QList<QLineEdit*> TGongHuoShang_BianJi::wenBenKuang() const
             ui->lineEdit_JSM,            ui->lineEdit_LianXiRen,     ui->lineEdit_LianXiRenDianHua,
             ui->lineEdit_ChuanZhenHaoMa, ui->lineEdit_DianZiYouJian, ui->lineEdit_KaiHuYinHang,
             ui->lineEdit_KaiHuMingCheng, ui->lineEdit_KaiHuZhangHao, ui->lineEdit_BeiZhuXinXi};
+}
+
+QStringList TGongHuoShang_BianJi::xianShiZhi() const
+{
+    QStringList values;
+    for (const QLineEdit* e : wenBenKuang())
+        values << e->text();
+    values << QString::number(ui->checkBox_IsLocked->isChecked());
+    return values;
+}
+
+bool TGongHuoShang_BianJi::YouWeiBaoCunXiuGai() const
+{
+    return xianShiZhi() != m_KaiShiZhi;
 }
 
 TGongHuoShang_BianJi::~TGongHuoShang_BianJi()

@@ -3,6 +3,8 @@
 #include "GLO_ChuangKou.h"
 #include "TGongHuoShang.h"
 
+#include <QStringList>
+
 class QLineEdit;
 
 namespace Ui {
@@ -30,11 +32,18 @@ private slots:
     void on_pushButton_QueDing_clicked();
     void on_pushButton_QuXiao_clicked();
 
+protected:
+    // A field or the lock box changed: Esc, the title bar and "取消" ask first.
+    bool YouWeiBaoCunXiuGai() const override;
+
 private:
     // The twelve text fields, in the order of the record's texts.
     QList<QLineEdit*> wenBenKuang() const;
+    // What the fields and the lock box show, in that order.
+    QStringList xianShiZhi() const;
 
     Ui::TGongHuoShang_BianJi* ui;
     TGongHuoShangXinXi* m_JiLu;
     bool m_MingChengKeBian;
+    QStringList m_KaiShiZhi; // as shown when the dialog opened
 };

@@ -262,8 +262,10 @@ void TestGuaHaoDengJi::newPersonWithSlipIsPrinted()
                              .arg(today.toString(Qt::ISODate))});
     const int slipSN = value(QStringLiteral("SELECT DANJUHAO FROM G_GUAHAO_A1")).toInt();
 
-    // The form is back to a new person; period, priority and the paid box stay.
+    // The form is back to a new person, the age with the birth date; period,
+    // priority and the paid box stay.
     QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QString());
+    QCOMPARE(find<QLabel>("label_NianLing")->text(), QStringLiteral("年龄"));
     QCOMPARE(find<QComboBox>("comboBox_PD_HuiYuanLeiXing")->currentText(), QStringLiteral("(非会员)"));
     QVERIFY(!find<QCheckBox>("checkBox_GuaHao_TongBuGuaHao")->isChecked());
     QVERIFY(!find<QWidget>("frame_GuaHaoShuJu")->isEnabled());
@@ -276,7 +278,9 @@ void TestGuaHaoDengJi::newPersonWithSlipIsPrinted()
     const QString text = printSlip();
     for (const QString& expected :
          {QStringLiteral("AB1"), QStringLiteral("单据号:%1").arg(slipSN), QStringLiteral("姓名:王小丽"),
-          QStringLiteral("性别:女"), QStringLiteral("病人编号:%1").arg(patientSN), QStringLiteral("医生:赵医生"),
+          QStringLiteral("性别:女"), QStringLiteral("病人编号:%1").arg(patientSN),
+          // booked for the doctor: the doctor's department
+          QStringLiteral("科室:内科"), QStringLiteral("医生:赵医生"),
           QStringLiteral("诊室:3号诊室"), QStringLiteral("%1下午B级").arg(today.toString(Qt::ISODate)),
           QStringLiteral("挂号项目:普通挂号费"), QStringLiteral("挂号费:12.00元"), QStringLiteral("备注:初诊"),
           QStringLiteral("第1次打印"), QStringLiteral("示范市健康路18号")})

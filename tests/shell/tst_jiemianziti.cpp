@@ -3,11 +3,14 @@
 
 #include "Glo_FanYi.h"
 #include "T3MLGuanLi.h"
+#include "TBacklogProcess.h"
 #include "TBingRenDangAn.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TGongHuoShangGuanLi.h"
 #include "TGongHuoShangXuanZe.h"
+#include "TLiuLanJiWangJiuZhen.h"
+#include "TMenZhenJiuZhen_MenZhenRiZhi.h"
 #include "TMenZhenSuiFangYuYue.h"
 #include "TPinMuZhuiSuMaHenJiChaXunFrm.h"
 #include "TShouFeiDanSaoMaFaYaoFrm.h"
@@ -27,8 +30,10 @@
 #include <QInputDialog>
 #include <QHeaderView>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -38,7 +43,8 @@ using namespace shelltest;
 
 // The Traditional interface over rows stored in Simplified: each window named
 // here shows the stored words (payment methods, movement and charge kinds,
-// categories, "(无)", preset subjects) in Traditional characters, while the
+// categories, "(无)", preset subjects, clinic kinds, to-do kinds) in
+// Traditional characters, while the
 // stored rows stay as they are. One database serves every row: the windows
 // only read.
 class TestJieMianZiTi : public QObject
@@ -128,8 +134,20 @@ void TestJieMianZiTi::initTestCase()
     QVERIFY(clinictest::addBatch(9011, 9111, 811, 3));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R1 SET GONGHUOSHANGSN = 510100009 WHERE RUKUDANJUHAO = 9011")));
     TGongHuoShangXuanZe::AnZhuangXuanZeQi();
+    // An order asking for more of that drug than its batch holds.
+    QVERIFY(clinictest::addOrder(704, 501, {{7041, 811, QStringLiteral("5"), 1, 1, QStringLiteral("5"),
+                                             QStringLiteral("5")}}));
     // An item of the insurance category 甲类 (the catalogue's own word).
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET YBLB = '甲类' WHERE MLSN = 801")));
+    // A repeat visit at the general clinic, pushed to the operator as a to-do
+    // (sender gone, summary without Han characters: only the words stored fixed).
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING, CHUZHENFUZHEN, "
+        "SHIFOUZHONGYI, SHIFOUDAIBAN) VALUES (8801, 1, '2024-03-05 09:00:00', 501, '普通门诊', '复诊', FALSE, FALSE)")));
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_DAIBAN_A1 (DANJUHAO, DANJUSHIJIAN, LEIXING, GUANLIANDANJUHAO, FASONGZHESN, JIESHOUZHESN, ZHAIYAO) "
+        "VALUES (8901, '2024-03-05 09:30:00', '西医门诊日志', 8801, -1, 1, 'BP 150/95')")));
+
 }
 
 void TestJieMianZiTi::cleanupTestCase()
@@ -371,6 +389,51 @@ QStringList TestJieMianZiTi::read(const QString& window)
         emit list->doubleClicked(list->currentIndex());
         return boxes.texts;
     }
+    if (window == QLatin1String("visit-log panel")) {
+        TMenZhenJiuZhen_MenZhenRiZhi panel;
+        panel.SheZhiDengLuHuiHua(login);
+        TBingRenDangAn patient;
+        patient.AAC001 = 501;
+        panel.JiaZaiBingRenShuJu(patient);
+        panel.findChild<QTableView*>(QStringLiteral("tableView_MenZhenRiZhiLieBiao"))->selectRow(0);
+        panel.XianShiRiZhiNeiRong();
+        // The log's head line; the rest is what the doctor typed.
+        return {panel.findChild<QTextEdit*>(QStringLiteral("textEdit_MenZhenRiZhi_NeiRong"))
+                    ->toPlainText()
+                    .section(QLatin1Char('\n'), 0, 0)};
+    }
+    if (window == QLatin1String("past visits")) {
+        const auto w = opened(new TLiuLanJiWangJiuZhen(login, 501, QStringLiteral("张三"), RivaZedIre::XingBie_Nan,
+                                                       QDateTime(QDate(1980, 1, 1), QTime(8, 0)), QString(), false));
+        w->findChild<QTableView*>(QStringLiteral("tableView_MenZhenRiZhiLieBiao"))->selectRow(0);
+        return {w->findChild<QTextEdit*>(QStringLiteral("textEdit_MenZhenRiZhi_NeiRong"))
+                    ->toPlainText()
+                    .section(QLatin1Char('\n'), 0, 0)};
+    }
+    if (window == QLatin1String("to-do")) {
+        const auto w = opened(new TBacklogProcess(login));
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun"))->click();
+        XiaoXi boxes(QMessageBox::No);
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_ShanChu"))->click();
+        return boxes.texts.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    }
+    if (window == QLatin1String("order window stock check")) {
+        TBingRenDangAn patient;
+        patient.AAC001 = 501;
+        patient.AAC003 = QStringLiteral("张三");
+        patient.XB = RivaZedIre::XingBie_Nan;
+        const auto w = opened(new TYiZhuShuXie(login, patient, 704, false, RivaZedIre::XuanZe_FeiHuiYuan));
+        XiaoXi boxes;
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_KaiChuFang_ChaKuCunYuLiang"))->click();
+        // The category of each short line; the item's name is typed text.
+        QStringList categories;
+        const QRegularExpression bracket(QStringLiteral("^\\[([^\\]]*)\\]"), QRegularExpression::MultilineOption);
+        for (const QString& text : std::as_const(boxes.texts)) {
+            for (auto it = bracket.globalMatch(text); it.hasNext();)
+                categories << it.next().captured(1);
+        }
+        return categories;
+    }
     if (window == QLatin1String("print preview title")) {
         std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_ChuFangDan, login));
         return {frame->YuLanBiaoTi()};
@@ -405,6 +468,14 @@ void TestJieMianZiTi::storedWordsReadInTheInterfaceScript_data()
     QTest::newRow("goods-out: the batch's supplier") << "goods-out supplier" << QStringList{builtIn};
     QTest::newRow("suppliers: the built-in one is not edited")
         << "built-in supplier kept" << QStringList{RivaZedIre::T011_ShiXiTongNeiZhiGuan.arg(builtIn)};
+    const QString logHead = RivaZedIre::T254_MenZhenRiZhi + QStringLiteral("8801    ") + RivaZedIre::T255_MenZhenLeiXing
+                            + QStringLiteral("普通門診    ") + RivaZedIre::T256_ChuFuZhen + QStringLiteral("複診");
+    QTest::newRow("visit window: visit-log panel") << "visit-log panel" << QStringList{logHead};
+    QTest::newRow("past visits: visit log") << "past visits" << QStringList{logHead};
+    QTest::newRow("to-do: its kind")
+        << "to-do"
+        << QStringList{RivaZedIre::T441_DaiBanLeiXing + QStringLiteral("西醫門診日誌  ") + RivaZedIre::T442_TuiSongZhe};
+    QTest::newRow("order window: stock check") << "order window stock check" << QStringList{QStringLiteral("西藥")};
     QTest::newRow("print preview: title")
         << "print preview title" << QStringList{QStringLiteral("診所門診管理系統--處方單")};
 }

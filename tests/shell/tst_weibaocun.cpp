@@ -3,6 +3,7 @@
 
 #include "TBingLiNeiRongYuShe_BianJi.h"
 #include "TGeRenYuFuFeiGuanLi.h"
+#include "TGongHuoShang_BianJi.h"
 #include "TMenZhenJiuZhen.h"
 #include "TMenZhenRiZhiMuBanGuanHu.h"
 #include "TMenZhenSuiFangYuYue.h"
@@ -139,8 +140,8 @@ private slots:
 
     void closingWithTypingAsks_data();
     void closingWithTypingAsks();
-    void presetEditorAsksBeforeDropping_data();
-    void presetEditorAsksBeforeDropping();
+    void dialogsAskBeforeDropping_data();
+    void dialogsAskBeforeDropping();
     void everyMenuWindowIsSorted();
     void cleanupTestCase();
 
@@ -165,6 +166,9 @@ void TestWeiBaoCun::initTestCase()
 void TestWeiBaoCun::init()
 {
     m_rowKeepsDatabase = false;
+    // The edit dialogs write nothing themselves: no database.
+    if (QByteArray(QTest::currentTestFunction()) == "dialogsAskBeforeDropping")
+        return;
     if (m_env && m_envKept && QByteArray(QTest::currentTestFunction()) == "closingWithTypingAsks") {
         m_envKept = false;
         return;
@@ -312,62 +316,84 @@ void TestWeiBaoCun::closingWithTypingAsks()
         QVERIFY2(!qiPaoWenBen().isEmpty() || !others.isEmpty(), "a refused save says why");
 }
 
-void TestWeiBaoCun::presetEditorAsksBeforeDropping_data()
+void TestWeiBaoCun::dialogsAskBeforeDropping_data()
 {
+    QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("type");
-    for (const QString& way : {QStringLiteral("Esc"), QStringLiteral("取消"), QStringLiteral("×")}) {
-        const QByteArray w = way.toUtf8();
-        QTest::addRow("%s, nothing typed", w.constData()) << way << int(QMessageBox::Cancel) << false;
-        QTest::addRow("%s, cancel", w.constData()) << way << int(QMessageBox::Cancel) << true;
-        QTest::addRow("%s, discard", w.constData()) << way << int(QMessageBox::Discard) << true;
-        QTest::addRow("%s, save", w.constData()) << way << int(QMessageBox::Save) << true;
+    for (const QString& dialog : {QStringLiteral("phrase preset"), QStringLiteral("supplier")}) {
+        for (const QString& way : {QStringLiteral("Esc"), QStringLiteral("取消"), QStringLiteral("×")}) {
+            const QByteArray d = dialog.toUtf8();
+            const QByteArray w = way.toUtf8();
+            QTest::addRow("%s, %s, nothing typed", d.constData(), w.constData())
+                << dialog << way << int(QMessageBox::Cancel) << false;
+            QTest::addRow("%s, %s, cancel", d.constData(), w.constData())
+                << dialog << way << int(QMessageBox::Cancel) << true;
+            QTest::addRow("%s, %s, discard", d.constData(), w.constData())
+                << dialog << way << int(QMessageBox::Discard) << true;
+            QTest::addRow("%s, %s, save", d.constData(), w.constData())
+                << dialog << way << int(QMessageBox::Save) << true;
+        }
     }
 }
 
-void TestWeiBaoCun::presetEditorAsksBeforeDropping()
+void TestWeiBaoCun::dialogsAskBeforeDropping()
 {
+    QFETCH(QString, dialog);
     QFETCH(QString, way);
     QFETCH(int, answer);
     QFETCH(bool, type);
+    // Each dialog edits the caller's value, shown at first as "头痛" in the field typed into.
     QString daLei = QStringLiteral("症状"), zhongLei, xiaoLei, neiRong = QStringLiteral("头痛");
     bool gongXiang = false;
-    auto* dialog = new TBingLiNeiRongYuShe_BianJi(daLei, {}, zhongLei, {}, xiaoLei, {}, neiRong, gongXiang);
-    m_window = dialog;
-    auto* content = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"));
+    TGongHuoShang supplier;
+    supplier.MINGCHENG = QStringLiteral("头痛");
+    GLO_ChuangKou_DuiHuaKuang* shown = nullptr;
+    QLineEdit* field = nullptr;
+    std::function<QString()> stored;
+    if (dialog == QLatin1String("supplier")) {
+        shown = new TGongHuoShang_BianJi(&supplier, true);
+        field = shown->findChild<QLineEdit*>(QStringLiteral("lineEdit_MingCheng"));
+        stored = [&supplier] { return supplier.MINGCHENG; };
+    } else {
+        shown = new TBingLiNeiRongYuShe_BianJi(daLei, {}, zhongLei, {}, xiaoLei, {}, neiRong, gongXiang);
+        field = shown->findChild<QLineEdit*>(QStringLiteral("lineEdit_NeiRong"));
+        stored = [&neiRong] { return neiRong; };
+    }
+    m_window = shown;
     int questions = 0;
     int result = -1;
-    QTimer::singleShot(0, dialog, [&] {
+    QTimer::singleShot(0, shown, [&] {
         if (type) {
-            content->setFocus();
-            QTest::keyClick(content, Qt::Key_End);
-            QTest::keyClicks(content, QStringLiteral(" 3d"));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClicks(field, QStringLiteral(" 3d"));
         }
         JianShi<QMessageBox>* boxes = new JianShi<QMessageBox>([&](QMessageBox* box) {
             ++questions;
             box->button(QMessageBox::StandardButton(answer))->click();
         });
-        boxes->setParent(dialog);
+        boxes->setParent(shown);
         if (way == QLatin1String("Esc"))
-            QTest::keyClick(content, Qt::Key_Escape);
+            QTest::keyClick(field, Qt::Key_Escape);
         else if (way == QLatin1String("取消"))
-            dialog->findChild<QPushButton*>(QStringLiteral("pushButton_QuXiao"))->click();
+            shown->findChild<QPushButton*>(QStringLiteral("pushButton_QuXiao"))->click();
         else
-            dialog->close();
+            shown->close();
         // Kept open: ended here so that exec() returns.
-        QTimer::singleShot(100, dialog, [dialog, &result] {
-            if (dialog->isVisible()) {
+        QTimer::singleShot(100, shown, [shown, &result] {
+            if (shown->isVisible()) {
                 result = 2;
-                dialog->done(2);
+                shown->done(2);
             }
         });
     });
-    const int code = dialog->exec();
+    const int code = shown->exec();
     if (result != 2)
         result = code;
-    const QString left = content->text();
-    delete dialog;
+    const QString left = field->text();
+    delete shown;
     QCOMPARE(questions, type ? 1 : 0);
     if (!type) {
         QCOMPARE(result, int(QDialog::Rejected));
@@ -377,15 +403,15 @@ void TestWeiBaoCun::presetEditorAsksBeforeDropping()
     case QMessageBox::Cancel:
         QCOMPARE(result, 2);
         QCOMPARE(left, QStringLiteral("头痛 3d"));
-        QCOMPARE(neiRong, QStringLiteral("头痛"));
+        QCOMPARE(stored(), QStringLiteral("头痛"));
         break;
     case QMessageBox::Discard:
         QCOMPARE(result, int(QDialog::Rejected));
-        QCOMPARE(neiRong, QStringLiteral("头痛"));
+        QCOMPARE(stored(), QStringLiteral("头痛"));
         break;
     default:
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(neiRong, QStringLiteral("头痛 3d"));
+        QCOMPARE(stored(), QStringLiteral("头痛 3d"));
     }
 }
 

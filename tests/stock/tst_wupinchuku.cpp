@@ -237,7 +237,7 @@ void TestWuPinChuKu::savesFromChosenBatchesAndPrints()
              (QStringList{QStringLiteral("A1|%1|9101").arg(document), QStringLiteral("A2|%1|9101").arg(document)}));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING FROM G_KC_R3 ORDER BY 1")),
              (QStringList{QStringLiteral("A1|true|false"), QStringLiteral("A2|true|true")}));
-    QCOMPARE(lines(), (QStringList{QStringLiteral("阿莫西林胶囊|3|0|OK"), QStringLiteral("75%酒精|4|0|OK")}));
+    QCOMPARE(lines(), (QStringList{QStringLiteral("阿莫西林胶囊|3|0|已出库"), QStringLiteral("75%酒精|4|0|已出库")}));
 
     // Saved: closed to change, but it prints.
     const QStringList saved = snapshot();
@@ -376,7 +376,7 @@ void TestWuPinChuKu::failedSaveNamesTheLineAndKeepsItsCodes()
     QCOMPARE(snapshot(), before);
     QCOMPARE(m_window->DangQianDanJuHao(), -1);
     // The lines stay as entered, their codes included, with their verdicts.
-    QCOMPARE(lines(), (QStringList{QStringLiteral("阿莫西林胶囊|8|1|库存少 3 < 盒 >"), QStringLiteral("75%酒精|2|0|OK")}));
+    QCOMPARE(lines(), (QStringList{QStringLiteral("阿莫西林胶囊|8|1|库存少 3 < 盒 >"), QStringLiteral("75%酒精|2|0|库存足够")}));
     // Corrected, the document goes through.
     w<QTableView>("tableView_ChuKuLieBiao")->selectRow(0);
     {
@@ -478,9 +478,20 @@ void TestWuPinChuKu::searchTextsAreBound()
 
 void TestWuPinChuKu::fitsTheScreen()
 {
+    // A batch whose stock and prices are wider than their columns' set widths.
+    QVERIFY(clinictest::addBatch(9002, 9109, 801, 100000, QDate(2030, 1, 1), 99999.99));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = 99999.99 WHERE MLSN = 801")));
     clinictest::FitOptions filled;
-    // A line being entered and a saved-looking totals line at their widest.
+    // The batch list open on that batch; a line being entered and a
+    // saved-looking totals line at their widest.
     filled.prepare = [](QWidget* window) {
+        auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+        // The first edit builds the batch list, the next one searches.
+        emit box->textEdited(QStringLiteral("阿莫"));
+        box->setText(QStringLiteral("阿莫"));
+        emit box->textEdited(box->text());
+        if (!static_cast<TWuPinChuKu*>(window)->PiCiTanChuang()->isVisible())
+            return false;
         for (const char* name : {"lineEdit_MC", "lineEdit_SCDWDZ", "lineEdit_GongHuoShang"})
             window->findChild<QLineEdit*>(QLatin1String(name))->setText(QStringLiteral("阿莫西林胶囊"));
         window->findChild<QLineEdit*>(QStringLiteral("lineEdit_RKRQ"))->setText(QStringLiteral("20240101"));
