@@ -42,6 +42,21 @@ void sbDaZi(QWidget* window, const char* edit, const QString& text)
     emit e->textEdited(text);
 }
 
+// The item with stock that the cases drive, then the case's own statements.
+bool sbZhunBei(const QStringList& setup)
+{
+    if (!clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8)
+        || !clinictest::addBatch(9001, 9101, 801, 10, QDate(2030, 1, 1), 8.25))
+        return false;
+    for (const QString& sql : setup) {
+        if (!clinictest::exec(sql)) {
+            qWarning("setup failed: %s", qPrintable(sql));
+            return false;
+        }
+    }
+    return true;
+}
+
 // The program's warnings while it lives: the log of the database failures.
 class SbRiZhi
 {
@@ -183,10 +198,7 @@ void TestShiBaiShuoMing::internalFailureSaysWhyInWords()
     QFETCH(QString, said);
     QFETCH(QString, table);
     QFETCH(bool, details);
-    QVERIFY(clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8));
-    QVERIFY(clinictest::addBatch(9001, 9101, 801, 10, QDate(2030, 1, 1), 8.25));
-    for (const QString& sql : std::as_const(setup))
-        QVERIFY(clinictest::exec(sql));
+    QVERIFY(sbZhunBei(setup));
     const QStringList before = clinictest::tablesOf({table}) + clinictest::stockRows();
 
     // Every box with its details; questions answered Yes.
@@ -282,10 +294,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords()
     QFETCH(ShiBaiCaoZuo, drive);
     QFETCH(QString, said);
     QFETCH(QString, statement);
-    QVERIFY(clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8));
-    QVERIFY(clinictest::addBatch(9001, 9101, 801, 10, QDate(2030, 1, 1), 8.25));
-    for (const QString& sql : std::as_const(setup))
-        QVERIFY2(clinictest::exec(sql), qPrintable(sql));
+    QVERIFY(sbZhunBei(setup));
 
     QStringList texts;
     QStringList detailed;
