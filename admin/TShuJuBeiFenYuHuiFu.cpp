@@ -190,7 +190,7 @@ bool TShuJuBeiFenYuHuiFu::DuanKaiQiTaLianJie(QString* reason)
                                         "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
         return true;
     } catch (const TShuJuCuoWu& error) {
-        *reason = error.WenBen();
+        *reason = dm()->ShiBaiYuanYin(error);
     } catch (...) {
         reason->clear();
     }

@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "T3MLPinMuXinXi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -18,7 +19,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
 #include <QScreen>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -683,7 +683,7 @@ bool T3MLGuanLi::duQu(const QString& sql, const QVariantList& values, QSqlRecord
         query.bindValue(i, values.at(i));
     ok = ok && query.exec();
     if (!ok) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, query.lastError().text(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, query, this);
         return false;
     }
     *first = query.next() ? query.record() : QSqlRecord();

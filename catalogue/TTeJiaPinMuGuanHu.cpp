@@ -4,6 +4,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "T3MLXuanZe.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -270,7 +270,7 @@ bool TTeJiaPinMuGuanHu::dengJi(bool* written)
     try {
         youXiao = dm()->HuoQuTeJia(mlsn);
     } catch (const TShuJuCuoWu& error) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, error.WenBen(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         return false;
     }
     // The special price this registration replaces, as read now (0: none):
@@ -282,7 +282,7 @@ bool TTeJiaPinMuGuanHu::dengJi(bool* written)
         q.prepare(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"));
         q.bindValue(QStringLiteral(":MLSN"), mlsn);
         if (!q.exec()) {
-            Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, q.lastError().text(), this);
+            Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
             return false;
         }
         duQu = q.next() ? q.value(0).toInt() : 0;

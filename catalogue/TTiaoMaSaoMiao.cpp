@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
 #include "MuLuXuanZeGongYong.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
@@ -12,7 +13,6 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -231,7 +231,7 @@ bool TTiaoMaSaoMiao::ChuLiTiaoMa(const QString& tiaoMa)
     }
     if (!ok) {
         // A failed read is not "no such barcode".
-        Glo_TiShi_CuoWu(tr("读取条码 %1 的品目失败,请稍后再试。").arg(tiaoMa), query.lastError().text(), this);
+        Glo_TiShi_ShangCiShiBai(tr("读取条码 %1 的品目失败。").arg(tiaoMa), query, this);
         qingKongSaoMiao();
         return false;
     }
@@ -268,7 +268,7 @@ bool TTiaoMaSaoMiao::ChuLiTiaoMa(const QString& tiaoMa)
     try {
         teJia = dm->HuoQuTeJia(mlsn);
     } catch (const TShuJuCuoWu& error) {
-        Glo_TiShi_CuoWu(tr("读取条码 %1 的品目失败,请稍后再试。").arg(tiaoMa), error.WenBen(), this);
+        Glo_TiShi_ShangCiShiBai(tr("读取条码 %1 的品目失败。").arg(tiaoMa), error, this);
         qingKongSaoMiao();
         return false;
     }

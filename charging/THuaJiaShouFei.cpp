@@ -8,6 +8,7 @@
 #include "HuaJiaJiSuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenDangAn.h"
@@ -30,7 +31,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -439,7 +439,7 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
                                 ":YIZHUJILUSN"));
     head.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
     if (!head.exec()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, head.lastError().text(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, head, this);
         TongBuMoShiAnNiu();
         return false;
     }
@@ -456,7 +456,7 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
     q.prepare(QLatin1String(kHuaJiaYiZhuMingXi));
     q.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), yiZhuSN);
     if (!q.exec()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, q.lastError().text(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
         TongBuMoShiAnNiu();
         return false;
     }
@@ -474,7 +474,7 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
         for (const QSqlRecord& row : rows)
             specials << dm()->HuoQuTeJia(row.value(QStringLiteral("MLSN")).toInt());
     } catch (const TShuJuCuoWu& error) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, error.WenBen(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         TongBuMoShiAnNiu();
         return false;
     }
@@ -809,7 +809,7 @@ void THuaJiaShouFei::TianJiaJianSuoXiangMu()
     try {
         special = dm()->HuoQuTeJia(mlsn);
     } catch (const TShuJuCuoWu& error) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, error.WenBen(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         return;
     }
     const bool isSpecial = Glo_BiJiaoShuZhi(special, 0.0) != 2;

@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "ShouFeiCheXiao.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
@@ -97,7 +98,7 @@ void TYiZhuDaYinJiShouFei::SheZhiYiZhu(TDengLuHuiHua* dengLuHuiHua, const TBingR
                 ui->label_LinChuangZhenDuan->setText(yjsfWenBen(rows[0][0]));
             }
         } catch (const TShuJuCuoWu& error) {
-            ui->label_LinChuangZhenDuan->setText(error.WenBen());
+            ui->label_LinChuangZhenDuan->setText(dm()->ShiBaiYuanYin(error));
         }
     }
     adjustSize();
@@ -186,7 +187,7 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
             return;
         }
     } catch (const TShuJuCuoWu& error) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + error.WenBen(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         return;
     }
     const QStringList methods = RivaZedIre::FuKuanA2_QuanBu();
@@ -201,7 +202,7 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
     try {
         jiJia = DuQuJiJia(m_YiZhuJiLuSN);
     } catch (const TShuJuCuoWu& error) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + error.WenBen(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         return;
     }
     if (jiJia.MingXi.isEmpty()) {
@@ -507,7 +508,7 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_DaYinChuFang_clicked(
         for (const QVariantList& row : rows)
             kinds << yjsfWenBen(row[0]).trimmed();
     } catch (const TShuJuCuoWu& error) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + error.WenBen(), this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         return;
     }
     const bool drugsOnly = kinds.size() == 2 && kinds.contains(RivaZedIre::YiZhuFenLei_DanYao)

@@ -2,11 +2,25 @@
 
 #include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
+#include "TShuJuCuoWu.h"
 
 #include <QLatin1Char>
+#include <QSqlQuery>
 
 void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent)
 {
     Glo_TiShi_CuoWu(what + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
                     TFireBirdDataModule::ShangCiShiBaiXiJie(), parent);
+}
+
+void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWidget* parent)
+{
+    dm()->ShiBaiYuanYin(error);
+    Glo_TiShi_ShangCiShiBai(what, parent);
+}
+
+void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidget* parent)
+{
+    dm()->DuQuShiBai(failed);
+    Glo_TiShi_ShangCiShiBai(what, parent);
 }

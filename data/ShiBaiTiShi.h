@@ -2,10 +2,17 @@
 
 #include <QString>
 
+class QSqlQuery;
 class QWidget;
+class TShuJuCuoWu;
 
 // The error box after a data-module operation failed: `what` (the operation
 // that failed), then why, as TFireBirdDataModule::ShangCiShiBaiYuanYin() says
 // it; the box's details hold the engine's error code
 // (TFireBirdDataModule::ShangCiShiBaiXiJie()). Call it right after the failure.
 void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent);
+// The same for a failure caught as it was thrown (a read of the data module
+// that failed), kept as the last failure first.
+void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWidget* parent);
+// The same for a read the window ran itself on the clinic connection.
+void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidget* parent);

@@ -83,6 +83,13 @@ TShuJuCuoWu cuoWu(const QString& sql, const QSqlError& error)
     return yuJuCuoWu(sql, error, RivaZedIre::T373_ZhiXingBaoCuoYuJu.arg(sql, error.text()));
 }
 
+// The error of a failed read: a label; the statement and the engine's error
+// are kept beside it for the log.
+TShuJuCuoWu duQuCuoWu(const QString& sql, const QSqlError& error)
+{
+    return yuJuCuoWu(sql, error, QStringLiteral("read failed"));
+}
+
 // The Chinese names of the text columns the operator types into.
 QString ziDuanMing(const QString& column)
 {
@@ -180,14 +187,15 @@ int lieShu(const QSqlQuery& q)
     return q.record().count();
 }
 
-// A read failed: inside a write that fails the write.
-void duQuShiBai(QSqlQuery& q, const QString& sql)
+// A read failed: inside a write that fails the write; outside one it is
+// the last failure, which the caller may report.
+void duQuShiBai(TFireBirdDataModule& dm, QSqlQuery& q, const QString& sql)
 {
-    if (xieRuShenDu == 0)
-        return;
     const QSqlError error = q.lastError();
     q.clear();
-    throw cuoWu(sql, error);
+    if (xieRuShenDu > 0)
+        throw duQuCuoWu(sql, error);
+    dm.DuQuShiBai(error, sql);
 }
 
 // Runs a forward-only statement, its values bound (":NAME" -> value); a
@@ -456,7 +464,7 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
             yuBeiShiBai(sql);
         // Inside a write this clock would be stored as the server's.
         if (xieRuShenDu > 0)
-            throw cuoWu(sql, error);
+            throw duQuCuoWu(sql, error);
     }
     return result;
 }
@@ -478,7 +486,7 @@ QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql, const QVar
     QSqlQuery q(LianJie());
     if (!zhiXingYuJu(q, sql, values)) {
         zhuYiDuanKai(q.lastError());
-        duQuShiBai(q, sql);
+        duQuShiBai(*this, q, sql);
         return QSqlRecord();
     }
     if (q.next())
@@ -640,10 +648,11 @@ QVariant TFireBirdDataModule::ChaXunDanZhi(QString sql, const QVariantMap& value
             const QSqlError error = q.lastError();
             yuBeiShiBai(sql);
             if (ZaiXieRuZhong())
-                throw cuoWu(sql, error);
+                throw duQuCuoWu(sql, error);
+            DuQuShiBai(error, sql);
             return QVariant();
         }
-        duQuShiBai(q, sql);
+        duQuShiBai(*this, q, sql);
         return QVariant();
     }
     const bool found = q.next();
@@ -700,7 +709,7 @@ QVariant TFireBirdDataModule::zhuanHuanDanZhi(const QString& sql, const QVariant
         q.bindValue(it.key(), it.value());
     if (!ok || !q.exec() || !q.next()) {
         zhuYiDuanKai(q.lastError());
-        duQuShiBai(q, sql);
+        duQuShiBai(*this, q, sql);
         return QVariant();
     }
     const QVariant v = q.value(0);
@@ -720,7 +729,7 @@ QVariant TFireBirdDataModule::guoChengDanZhi(const QString& sql, const QString& 
     q.bindValue(QStringLiteral(":OUTFIELDTYPE"), typeName);
     if (!q.exec() || !q.next()) {
         zhuYiDuanKai(q.lastError());
-        duQuShiBai(q, sql);
+        duQuShiBai(*this, q, sql);
         return QVariant();
     }
     // The procedure leaves every output NULL when the query found no row.
@@ -770,7 +779,7 @@ QList<TJiLu8Lie> TFireBirdDataModule::ChaXunDuoHangJiLu(const QString& sql, cons
     QSqlQuery q(LianJie());
     if (!zhiXingYuJu(q, sql, values)) {
         zhuYiDuanKai(q.lastError());
-        duQuShiBai(q, sql);
+        duQuShiBai(*this, q, sql);
         q.clear();
         return rows;
     }
@@ -817,7 +826,7 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
         else
             q.clear();
         zhuYiDuanKai(error);
-        throw cuoWu(sql, error);
+        throw duQuCuoWu(sql, error);
     }
     if (prepared)
         q.finish();
@@ -1011,6 +1020,17 @@ QString TFireBirdDataModule::ShiBaiYuanYin(const TShuJuCuoWu& error)
     // (a stock line "short", a general failure): the connection decides.
     yuanYinDuanKai();
     return ShangCiShiBaiYuanYin();
+}
+
+void TFireBirdDataModule::DuQuShiBai(const QSqlError& error, const QString& sql)
+{
+    zhuYiDuanKai(error);
+    ShiBaiYuanYin(duQuCuoWu(sql, error));
+}
+
+void TFireBirdDataModule::DuQuShiBai(const QSqlQuery& failed)
+{
+    DuQuShiBai(failed.lastError(), failed.lastQuery());
 }
 
 void TFireBirdDataModule::yuanYinDuanKai()

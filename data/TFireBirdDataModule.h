@@ -183,6 +183,12 @@ public:
     // ShangCiShiBaiYuanYin() shows it. A window's own refusal thrown into the
     // composed write is TShuJuCuoWu::GeiCaoZuoYuan.
     QString ShiBaiYuanYin(const TShuJuCuoWu& error = TShuJuCuoWu());
+    // A read failed that its caller ran on LianJie() itself (or one of the
+    // reads above that give a neutral result): kept as the last failure, as
+    // a failed write is (a lost connection noticed, the statement kept for
+    // the log), so that ShangCiShiBaiYuanYin() tells it in words.
+    void DuQuShiBai(const QSqlError& error, const QString& sql);
+    void DuQuShiBai(const QSqlQuery& failed);
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);

@@ -14,10 +14,11 @@ namespace {
 class JinCouJieGuo : public QSqlResult
 {
 public:
-    JinCouJieGuo(const QSqlDriver* driver, const QSqlRecord& record) : QSqlResult(driver), m_JiLu(record)
+    JinCouJieGuo(const QSqlDriver* driver, const QSqlRecord& record, bool active = true)
+        : QSqlResult(driver), m_JiLu(record)
     {
         setSelect(true);
-        setActive(driver != nullptr);
+        setActive(active && driver != nullptr);
         setAt(QSql::BeforeFirstRow);
     }
 
@@ -138,10 +139,12 @@ void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>&
         query.finish();
     {
         const QSignalBlocker blocker(this);
-        if (active && driver)
-            QSqlQueryModel::setQuery(QSqlQuery(new JinCouJieGuo(driver, columns)));
+        // A statement that failed leaves an inactive result, still on its
+        // driver: clearing the base makes a new result of the driver.
+        if (driver)
+            QSqlQueryModel::setQuery(QSqlQuery(new JinCouJieGuo(driver, columns, active)));
         else
-            QSqlQueryModel::setQuery(QSqlQuery(new JinCouJieGuo(nullptr, QSqlRecord())));
+            QSqlQueryModel::setQuery(QSqlQuery());
     }
     // Kept only now: the base's setQuery asks for more rows itself.
     m_ShengYu = std::move(rest);

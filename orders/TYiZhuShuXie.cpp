@@ -7,6 +7,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TChuKuMingXi.h"
@@ -957,7 +958,7 @@ void TYiZhuShuXie::LuRuXuanZhongPinMu()
     try {
         teJiaDu = dm()->HuoQuTeJia(mlsn);
     } catch (const TShuJuCuoWu& error) {
-        shiBai(error.WenBen());
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         return;
     }
     HuiXieYiZhuTiao();

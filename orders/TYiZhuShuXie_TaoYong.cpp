@@ -7,6 +7,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TICDBianMaXuanZe.h"
@@ -376,7 +377,7 @@ void TYiZhuShuXie::TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN)
         for (const TaoYongHang& h : hangLieBiao)
             teJiaLieBiao << (h.yiShanChu ? -1.0 : dm()->HuoQuTeJia(h.mlsn));
     } catch (const TShuJuCuoWu& error) {
-        shiBai(error.WenBen());
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         return;
     }
     *zuHao = zu;

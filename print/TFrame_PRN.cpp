@@ -6,6 +6,7 @@
 #include "JinE.h"
 #include "ReportEngine.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN_ChuKuDan.h"
@@ -160,7 +161,7 @@ void TFrame_PRN::SheJiDanJuMuBan(const QString& fenLei, TDengLuHuiHua* dengLuHui
 
 void TFrame_PRN::XianShiDuQuCuoWu(const QSqlQuery& q)
 {
-    Glo_TiShi_CuoWu(tr("读取单据时数据库出现错误,错误信息是:\n\n%1").arg(q.lastError().text()));
+    Glo_TiShi_ShangCiShiBai(tr("读取单据失败。"), q, nullptr);
 }
 
 bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)

@@ -4,6 +4,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TFireBirdDataModule.h"
@@ -102,9 +103,9 @@ bool ChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap&
     QApplication::restoreOverrideCursor();
     if (!model->lastError().isValid())
         return true;
-    const QString reason = model->lastError().text();
+    TFireBirdDataModule::ShiLi()->DuQuShiBai(model->lastError(), sql);
     model->clear();
-    Glo_TiShi_CuoWu(chaXunTr("查询失败,数据库没有返回结果。"), reason, parent);
+    Glo_TiShi_ShangCiShiBai(chaXunTr("查询失败,数据库没有返回结果。"), parent);
     return false;
 }
 

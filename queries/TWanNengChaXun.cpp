@@ -4,6 +4,7 @@
 #include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
+#include "ShiBaiTiShi.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
@@ -83,7 +84,7 @@ QString TWanNengChaXun::keMuYuJu(const QString& select, const QString& where, co
 }
 
 bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, const QString& orderBy,
-                             const QStringList& neiLian, QString* error)
+                             const QStringList& neiLian)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     const QStringList inner = where.isEmpty() ? QStringList() : neiLian;
@@ -93,8 +94,7 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
     m_HeJi = HeJiJieGuo();
     m_XianShiNeiLian = inner;
     auto fail = [&](const QSqlQuery& q) {
-        if (error)
-            *error = q.lastError().text();
+        dm->DuQuShiBai(q);
         MoXing->clear();
         m_WenBenLie.clear();
         m_HangShu = 0;
@@ -122,8 +122,7 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
     m_WenBenLie = TFireBirdDataModule::WenBenDaDuiXiangLie(query);
     MoXing->setQuery(std::move(query), WanNengChaXun_MeiYeHangShu, m_WenBenLie);
     if (MoXing->lastError().isValid()) {
-        if (error)
-            *error = MoXing->lastError().text();
+        dm->DuQuShiBai(MoXing->lastError(), sql);
         MoXing->clear();
         m_WenBenLie.clear();
         m_HangShu = 0;
@@ -186,14 +185,13 @@ void TWanNengChaXun::ZhiXingTiaoJianChaXun()
         neiLian.clear();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const bool ok = YunXing(where, values, orderBy, neiLian, &error);
+    const bool ok = YunXing(where, values, orderBy, neiLian);
     if (!ok && !JiChuSQL.isEmpty())
-        YunXing(QString(), {}, QString(), {}, nullptr);
+        YunXing(QString(), {}, QString(), {});
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        Glo_TiShi_CuoWu(tr("建立的查询条件错误,本次查询无效,系统将打开全部资料表!建议取消全部条件重新开始查询."), error,
-                        this);
+        Glo_TiShi_ShangCiShiBai(
+            tr("建立的查询条件错误,本次查询无效,系统将打开全部资料表!建议取消全部条件重新开始查询."), this);
         miaoShu = tr("查询条件:");
     }
     XianShiJieGuo();
@@ -256,8 +254,7 @@ void TWanNengChaXun::ZhiXingKeMuChaXun(const QString& title)
         return;
     SheZhiBiaoTi(title);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const bool ok = YunXing(QString(), {}, QString(), {}, &error);
+    const bool ok = YunXing(QString(), {}, QString(), {});
     ZiDuanMing.clear();
     const QSqlRecord record = MoXing->record();
     for (int i = 0; i < record.count(); ++i)
@@ -266,7 +263,7 @@ void TWanNengChaXun::ZhiXingKeMuChaXun(const QString& title)
     ChongZhiTiaoJian();
     XianShiJieGuo();
     if (!ok)
-        Glo_TiShi_CuoWu(tr("查询失败,数据库没有返回结果。"), error, this);
+        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
 }
 
 TWanNengLeiXing TWanNengChaXun::lieLeiXing(int k) const
@@ -536,7 +533,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         ok = ok && q.exec() && q.next();
         QApplication::restoreOverrideCursor();
         if (!ok) {
-            Glo_TiShi_CuoWu(tr("统计失败,数据库没有返回结果。"), q.lastError().text(), this);
+            Glo_TiShi_ShangCiShiBai(tr("统计失败,数据库没有返回结果。"), q, this);
             return;
         }
         m_HeJi.Lie = k;

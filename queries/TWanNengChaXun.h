@@ -75,10 +75,9 @@ private:
     // Runs the statement (the subject, `where` with its bound values, `orderBy`)
     // into the model, its first rows at once and the rest as the list is
     // scrolled, and counts its rows on the server; false on a database error
-    // (reason in *error).
+    // (kept as the data module's last failure).
     // neiLian: the columns whose conditions keep no row where they are empty.
-    bool YunXing(const QString& where, const QVariantList& values, const QString& orderBy, const QStringList& neiLian,
-                 QString* error);
+    bool YunXing(const QString& where, const QVariantList& values, const QString& orderBy, const QStringList& neiLian);
     // "SELECT select" over the subject's rows that the conditions `where`
     // keep; the subject read only as far as the conditions and the column
     // `lie` need it.

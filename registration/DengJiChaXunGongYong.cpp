@@ -1,12 +1,12 @@
 #include "DengJiChaXunGongYong.h"
 
 #include "Glo_XiaoXi.h"
+#include "ShiBaiTiShi.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QWidget>
 
@@ -19,8 +19,8 @@ bool DengJiChaXun_KeRongNa(const QString& text, const QString& table, const QStr
 
 void DengJiChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query)
 {
-    Glo_TiShi_CuoWu(QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。"),
-                    query.lastError().text(), parent);
+    Glo_TiShi_ShangCiShiBai(QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。"), query,
+                            parent);
 }
 
 bool DengJiChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, QWidget* parent)

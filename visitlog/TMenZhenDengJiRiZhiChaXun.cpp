@@ -4,6 +4,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TFireBirdDataModule.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -179,7 +179,7 @@ void TMenZhenDengJiRiZhiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
         m_MoXing->clear();
         SheZhiJieGuoBiaoGe();
         ui->label_TongJiJieGuo->setText(tr("查询失败"));
-        Glo_TiShi_CuoWu(tr("查询失败,数据库没有返回结果。"), query.lastError().text(), this);
+        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), query, this);
         return;
     }
     m_MoXing->setQuery(std::move(query));

@@ -3,6 +3,7 @@
 #include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -15,7 +16,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -159,7 +159,7 @@ bool dengJiDuLieBiao(TMemTable* table, const QString& select, const std::functio
     QSqlQuery q(table->ShuJuKu());
     q.setForwardOnly(true);
     if (!q.exec(select)) {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, q.lastError().text(), parent);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, parent);
         return false;
     }
     while (q.next())

@@ -371,7 +371,8 @@ void TestTiaoMaSaoMiao::failedReadIsReported()
     XiaoXi boxes;
     scan(&dialog, QStringLiteral("6900000000011"));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.texts.first(), QStringLiteral("读取条码 6900000000011 的品目失败,请稍后再试。"));
+    QCOMPARE(boxes.texts.first(), QStringLiteral("读取条码 6900000000011 的品目失败。\n")
+                                      + TFireBirdDataModule::ShuJuKuWeiWanChengWenBen());
     QCOMPARE(current(&dialog), QString());
     QVERIFY(lines(&dialog).isEmpty());
 }

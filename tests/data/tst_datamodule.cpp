@@ -447,10 +447,19 @@ void TestDataModule::readsInsideAWriteThrow()
     clinictest::ModuleDatabase db;
     QVERIFY(db.isConnected());
     const QString bad = QStringLiteral("SELECT NOPE FROM G_AE02_A1");
-    // Outside a write a failed read gives the neutral result ...
-    QVERIFY(dm()->ChaXunDuoHangJiLu(bad).isEmpty());
-    QVERIFY(!dm()->ChaXunDanZhi(bad, QStringLiteral("INTEGER")).isValid());
-    QVERIFY(dm()->ChaXunDanTiaoJiLu(bad).isEmpty());
+    // Outside a write a failed read gives the neutral result and keeps its
+    // failure for the window ...
+    const std::function<bool()> neutral[] = {
+        [&] { return dm()->ChaXunDuoHangJiLu(bad).isEmpty(); },
+        [&] { return !dm()->ChaXunDanZhi(bad, QStringLiteral("INTEGER")).isValid(); },
+        [&] { return dm()->ChaXunDanTiaoJiLu(bad).isEmpty(); },
+    };
+    for (const auto& read : neutral) {
+        dm()->ShiBaiYuanYin(TShuJuCuoWu::GeiCaoZuoYuan(QStringLiteral("earlier")));
+        QVERIFY(read());
+        QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().YuJu(), bad);
+        QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::ShuJuKuWeiWanChengWenBen());
+    }
     // ... inside one it fails the write, which changes nothing.
     const std::function<void()> reads[] = {
         [&] { dm()->ChaXunDuoHangJiLu(bad); },
@@ -463,7 +472,9 @@ void TestDataModule::readsInsideAWriteThrow()
             dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1"));
             read();
         }));
-        QVERIFY(TFireBirdDataModule::ShangCiCuoWu().WenBen().contains(QStringLiteral("NOPE")));
+        // The statement is kept beside the failure's text, never in it.
+        QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().YuJu(), bad);
+        QVERIFY(!TFireBirdDataModule::ShangCiCuoWu().WenBen().contains(QStringLiteral("NOPE")));
     }
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '壬'")), 0);
     // The server's time: the workstation's clock outside a write, never
@@ -475,7 +486,7 @@ void TestDataModule::readsInsideAWriteThrow()
         dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1"));
         dm()->HuoQuFuWuQiShiJian();
     }));
-    QVERIFY(TFireBirdDataModule::ShangCiCuoWu().WenBen().contains(QStringLiteral("PROCE03")));
+    QVERIFY(TFireBirdDataModule::ShangCiCuoWu().YuJu().contains(QStringLiteral("PROCE03")));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '壬'")), 0);
     // The write's own read: rows with bound values, an empty list for none.
     QVariant name;

@@ -141,6 +141,11 @@ void TestJinCouMoXing::failedStatementIsToldAndEmpty()
     QVERIFY(model.lastError().isValid());
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(!model.index(0, 0).data().isValid());
+    // A window clears the model after the failure, and reads again.
+    model.clear();
+    QVERIFY(!model.lastError().isValid());
+    model.setQuery(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID"), m_conn);
+    QCOMPARE(model.rowCount(), 3);
 }
 
 void TestJinCouMoXing::noTransactionLeftOpen()

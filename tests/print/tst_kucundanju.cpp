@@ -493,7 +493,8 @@ void TestKuCunDanJu::failedReadIsShown()
     QCOMPARE(layout, QString());
     QCOMPARE(choice.count(), 0);
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据时数据库出现错误")) && boxes.texts.first().contains(QStringLiteral("WENDU")),
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n"))
+                 && !boxes.texts.first().contains(QStringLiteral("WENDU")),
              qPrintable(boxes.texts.first()));
 }
 

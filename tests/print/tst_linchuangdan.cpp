@@ -399,8 +399,9 @@ void TestLinChuangDan::failedReadIsShown()
         QVERIFY2(frame, qPrintable(category));
         QVERIFY(!frame->DaYin(6201, QVariant()));
         QCOMPARE(choice.count(), 0);
-        QVERIFY2(boxes.texts.size() == 1 && boxes.texts.first().startsWith(QStringLiteral("读取单据时数据库出现错误"))
-                     && boxes.texts.first().contains(column),
+        // The operator reads that it failed, not the statement or the engine's words.
+        QVERIFY2(boxes.texts.size() == 1 && boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n"))
+                     && !boxes.texts.first().contains(column),
                  qPrintable(category + QLatin1Char('\n') + boxes.texts.join(QLatin1Char('\n'))));
     }
 }

@@ -472,7 +472,8 @@ void TestGuaHaoJieZhenTongJi::failedQueryIsNoEmptyResult()
     child<QPushButton>("pushButton_MingXi_ChaXun")->click();
     child<QPushButton>("pushButton_HuiZong_ChaXun")->click();
     QCOMPARE(answers.boxes.size(), 2);
-    QCOMPARE(answers.boxes[0], QStringLiteral("查询失败,数据库没有返回结果。"));
+    QCOMPARE(answers.boxes[0],
+             QStringLiteral("查询失败,数据库没有返回结果。\n") + TFireBirdDataModule::ShuJuKuWeiWanChengWenBen());
     QCOMPARE(child<QLabel>("label_MingXiJieGuo")->text(), QStringLiteral("查询失败"));
     QCOMPARE(child<QLabel>("label_HuiZongJieGuo")->text(), QStringLiteral("查询失败"));
 }

@@ -1,11 +1,17 @@
 #include "ShellTest.h"
 #include "support/Fixtures.h"
 
+#include "TBingRenDangAn.h"
 #include "TFireBirdDataModule.h"
 #include "TGuaHaoDengJiGuanLi.h"
 #include "TMenZhenJiuZhen.h"
+#include "TTiaoMaSaoMiao.h"
 #include "TWuPinChuKu.h"
+#include "TYiCheXiaoMenZhenDengJiRiZhiChaXun.h"
+#include "TYiZhuShuXie.h"
 
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
@@ -36,6 +42,48 @@ void sbDaZi(QWidget* window, const char* edit, const QString& text)
     emit e->textEdited(text);
 }
 
+// The item with stock that the cases drive, then the case's own statements.
+bool sbZhunBei(const QStringList& setup)
+{
+    if (!clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8)
+        || !clinictest::addBatch(9001, 9101, 801, 10, QDate(2030, 1, 1), 8.25))
+        return false;
+    for (const QString& sql : setup) {
+        if (!clinictest::exec(sql)) {
+            qWarning("setup failed: %s", qPrintable(sql));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The program's warnings while it lives: the log of the database failures.
+class SbRiZhi
+{
+public:
+    SbRiZhi()
+    {
+        shiLi = this;
+        m_qian = qInstallMessageHandler(&SbRiZhi::ji);
+    }
+    ~SbRiZhi()
+    {
+        qInstallMessageHandler(m_qian);
+        shiLi = nullptr;
+    }
+    QStringList warnings;
+
+private:
+    static void ji(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            shiLi->warnings << message;
+        shiLi->m_qian(type, context, message);
+    }
+    static inline SbRiZhi* shiLi = nullptr;
+    QtMessageHandler m_qian = nullptr;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ShiBaiCaoZuo)
@@ -55,6 +103,8 @@ private slots:
 
     void internalFailureSaysWhyInWords_data();
     void internalFailureSaysWhyInWords();
+    void readFailureSaysWhyInWords_data();
+    void readFailureSaysWhyInWords();
 
 private:
     std::unique_ptr<HuanJing> m_env;
@@ -148,10 +198,7 @@ void TestShiBaiShuoMing::internalFailureSaysWhyInWords()
     QFETCH(QString, said);
     QFETCH(QString, table);
     QFETCH(bool, details);
-    QVERIFY(clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8));
-    QVERIFY(clinictest::addBatch(9001, 9101, 801, 10, QDate(2030, 1, 1), 8.25));
-    for (const QString& sql : std::as_const(setup))
-        QVERIFY(clinictest::exec(sql));
+    QVERIFY(sbZhunBei(setup));
     const QStringList before = clinictest::tablesOf({table}) + clinictest::stockRows();
 
     // Every box with its details; questions answered Yes.
@@ -179,6 +226,100 @@ void TestShiBaiShuoMing::internalFailureSaysWhyInWords()
         QVERIFY2(!all.contains(QLatin1String(word), Qt::CaseInsensitive), qPrintable(all));
     // Nothing was written.
     QCOMPARE(clinictest::tablesOf({table}) + clinictest::stockRows(), before);
+}
+
+void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
+{
+    QTest::addColumn<QStringList>("setup"); // rows, then the column the read needs renamed
+    QTest::addColumn<ShiBaiCaoZuo>("drive");
+    QTest::addColumn<QString>("said");      // the window's own words before the reason
+    QTest::addColumn<QString>("statement"); // part of the failed statement, which the log keeps
+
+    // The special price read while an item is added (a read that throws).
+    QTest::newRow("order window: item added")
+        << QStringList{QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', '男', "
+                                      "'ZS', FALSE)"),
+                       QStringLiteral("ALTER TABLE G_3MMX_A4B1 ALTER COLUMN TEJIA TO TEJIA_ALT")}
+        << ShiBaiCaoZuo([] {
+               TBingRenDangAn patient;
+               patient.AAC001 = 1001;
+               patient.AAC003 = QStringLiteral("张三");
+               patient.XB = QStringLiteral("男");
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, patient, -1, false, QString(), nullptr);
+               w->show();
+               JianShi<QInputDialog> quantity([](QInputDialog* d) {
+                   d->setIntValue(2);
+                   d->accept();
+               });
+               sbZi<QRadioButton>(w, "radioButton_FenLei_DanYao")->setChecked(true);
+               auto* search = sbZi<QLineEdit>(w, "lineEdit_JianSuo");
+               search->setText(QStringLiteral("阿莫"));
+               QTest::keyClick(search, Qt::Key_Return);
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1";
+    // The window's own statement.
+    QTest::newRow("barcode scan: item read")
+        << QStringList{QStringLiteral("INSERT INTO G_3MMX_A2 (MLSN, TIAOXINGMA, SHULIANG) VALUES (801, '6900000000011', 1)"),
+                       QStringLiteral("ALTER TABLE G_3MMX_A2 ALTER COLUMN SHULIANG TO SHULIANG_ALT")}
+        << ShiBaiCaoZuo([] {
+               static QList<TSaoMiaoPinMu> scanned;
+               auto* w = new TTiaoMaSaoMiao(Glo_DangQianHuiHua, &scanned);
+               w->show();
+               auto* code = sbZi<QLineEdit>(w, "lineEdit_JianSuo");
+               code->setFocus();
+               QTest::keyClicks(code, QStringLiteral("6900000000011"));
+               QTest::keyClick(code, Qt::Key_Return);
+               return w;
+           })
+        << QStringLiteral("读取条码 6900000000011 的品目失败。") << "P.SHULIANG AS SAOMIAOSHULIANG";
+    // A query window's list model.
+    QTest::newRow("revoked visit logs: query")
+        << QStringList{QStringLiteral("ALTER TABLE G_MR_A1T2 ALTER COLUMN TIWEN TO TIWEN_ALT")}
+        << ShiBaiCaoZuo([] {
+               auto* w = new TYiCheXiaoMenZhenDengJiRiZhiChaXun(Glo_DangQianHuiHua);
+               w->show();
+               sbZi<QPushButton>(w, "pushButton_ChaXun_ZhiXing")->click();
+               return w;
+           })
+        << QStringLiteral("查询失败,数据库没有返回结果。") << "FROM G_MR_A1T2";
+}
+
+// A read that fails (here the column it needs was renamed) says so in the
+// interface language: no statement and none of the engine's words in the box,
+// the engine's error code at most in its details; the statement goes to the log.
+void TestShiBaiShuoMing::readFailureSaysWhyInWords()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(ShiBaiCaoZuo, drive);
+    QFETCH(QString, said);
+    QFETCH(QString, statement);
+    QVERIFY(sbZhunBei(setup));
+
+    QStringList texts;
+    QStringList detailed;
+    JianShi<QMessageBox> boxes([&](QMessageBox* box) {
+        texts << box->text();
+        detailed << box->detailedText();
+        if (QAbstractButton* b = box->button(QMessageBox::Ok))
+            b->click();
+    });
+    SbRiZhi log;
+    m_window = drive();
+    QTRY_COMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(said + QLatin1Char('\n')), qPrintable(texts.first()));
+    QVERIFY2(texts.first().endsWith(TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()), qPrintable(texts.first()));
+    const QString code = TFireBirdDataModule::ShangCiCuoWu().YinQingCuoWu().nativeErrorCode();
+    QVERIFY(!code.isEmpty());
+    QCOMPARE(detailed.first(), TFireBirdDataModule::ShangCiShiBaiXiJie());
+    QVERIFY2(detailed.first().contains(code), qPrintable(detailed.first()));
+    // Not a letter of a statement, a column or the engine's message.
+    const QString shown = texts.first() + QLatin1Char('\n') + detailed.first();
+    QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(shown));
+    bool logged = false;
+    for (const QString& line : std::as_const(log.warnings))
+        logged = logged || (line.startsWith(QLatin1String("a database operation failed:")) && line.contains(statement));
+    QVERIFY2(logged, qPrintable(log.warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestShiBaiShuoMing)

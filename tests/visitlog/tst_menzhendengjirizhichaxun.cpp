@@ -9,6 +9,7 @@
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDaYinMuBanXuanZe.h"
+#include "TFireBirdDataModule.h"
 #include "TMenZhenDengJiRiZhiChaXun.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
@@ -440,7 +441,8 @@ void TestMenZhenDengJiRiZhiChaXun::failedQueryIsNoEmptyResult()
     dm()->GuanBiShuJuKu();
     registrationtest::Answers answers;
     runQuery();
-    QCOMPARE(answers.boxes, QStringList{QStringLiteral("查询失败,数据库没有返回结果。")});
+    QCOMPARE(answers.boxes, QStringList{QStringLiteral("查询失败,数据库没有返回结果。\n")
+                                        + TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()});
     QCOMPARE(child<QLabel>("label_TongJiJieGuo")->text(), QStringLiteral("查询失败"));
 }
 
