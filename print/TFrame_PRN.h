@@ -128,9 +128,11 @@ protected:
     // rounded once: "f_b" over the query with the amount of each line (column
     // `jinELie`, quantity x price in the statement) shown in cents so that the
     // lines add up to that total. The statement (":DANJUHAO" bound) is read
-    // first; false (shown) when it fails.
+    // first; false (shown) when it fails. `jiaoZheng`, when given, holds cents
+    // added to each line in turn (a total fixed elsewhere, ahead of the head's).
     bool DaYinTouMingXiHeJi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
-                            const QStringList& mingXiLieMing, const int& danJuHao, int jinELie);
+                            const QStringList& mingXiLieMing, const int& danJuHao, int jinELie,
+                            const QList<qint64>& jiaoZheng = {});
     // The model's rows with one column's values replaced (a child of the frame).
     QAbstractItemModel* TiHuanLie(QAbstractItemModel* source, int column, const QList<QVariant>& values);
     // A column's amounts in thousandths, read exactly at the column's scale.
@@ -139,6 +141,7 @@ protected:
     static QList<QVariant> YuanZhi(const QList<qint64>& cents);
     // Shows a failed read of the document with the engine's reason.
     static void XianShiDuQuCuoWu(const QSqlQuery& q);
+    static void XianShiDuQuCuoWu(const QString& reason);
 
     // A text column's value as text: the driver hands text blobs over as bytes.
     static QVariant WenBen(const QVariant& value);
