@@ -219,32 +219,6 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
     return true;
 }
 
-void TFenTanMoXing::TiHuan(int lie, const QList<QVariant>& zhi)
-{
-    if (zhi.isEmpty())
-        m_TiHuan.remove(lie);
-    else
-        m_TiHuan.insert(lie, zhi);
-    if (rowCount() > 0)
-        emit dataChanged(index(0, lie), index(rowCount() - 1, lie));
-}
-
-QVariant TFenTanMoXing::data(const QModelIndex& item, int role) const
-{
-    if (item.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-        const auto it = m_TiHuan.constFind(item.column());
-        if (it != m_TiHuan.cend() && item.row() < it->size())
-            return it->at(item.row());
-    }
-    return TJinCouMoXing::data(item, role);
-}
-
-void TFenTanMoXing::clear()
-{
-    m_TiHuan.clear();
-    TJinCouMoXing::clear();
-}
-
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column)
 {
     // The column is looked up once: a record per row copies all its values.

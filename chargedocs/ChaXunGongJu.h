@@ -79,22 +79,6 @@ extern const char* const ShouFeiDanYouChaE;
 // The sum of one money column over every row, in whole cents.
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column);
 
-// A list whose money columns show figures worked out beside its statement
-// (the lines' shares): a column given values shows them row by row, else
-// what the statement read.
-class TFenTanMoXing : public TJinCouMoXing
-{
-public:
-    using TJinCouMoXing::TJinCouMoXing;
-    // The values of column lie, row by row; none: the statement's again.
-    void TiHuan(int lie, const QList<QVariant>& zhi);
-    QVariant data(const QModelIndex& item, int role = Qt::DisplayRole) const override;
-    void clear() override;
-
-private:
-    QHash<int, QList<QVariant>> m_TiHuan;
-};
-
 // "操作失败!" with the data module's reason for the operator, else with
 // the given one.
 QString CaoZuoShiBai(const QString& otherwise = QString());

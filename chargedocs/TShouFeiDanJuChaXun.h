@@ -11,10 +11,8 @@ class QMenu;
 class QPoint;
 class QTableView;
 class TDengLuHuiHua;
-class TJinCouMoXing;
-namespace shoufeidan {
 class TFenTanMoXing;
-}
+class TJinCouMoXing;
 
 namespace Ui {
 class TShouFeiDanJuChaXun;
@@ -94,10 +92,10 @@ private:
     QString JiChuSQL_XiaoLeiBie;
     TJinCouMoXing* MoXing_ShouFeiDanChaXun;
     // The lines, items and categories, their amounts the lines' shares.
-    shoufeidan::TFenTanMoXing* MoXing_MingXiXiangMuChaXun;
-    shoufeidan::TFenTanMoXing* MoXing_XiangMuHuiZongTongJi;
-    shoufeidan::TFenTanMoXing* MoXing_DaLeiBie;
-    shoufeidan::TFenTanMoXing* MoXing_XiaoLeiBie;
+    TFenTanMoXing* MoXing_MingXiXiangMuChaXun;
+    TFenTanMoXing* MoXing_XiangMuHuiZongTongJi;
+    TFenTanMoXing* MoXing_DaLeiBie;
+    TFenTanMoXing* MoXing_XiaoLeiBie;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -7,6 +7,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -59,17 +60,24 @@ TShouRuZhiChuHuiZong::TShouRuZhiChuHuiZong(TDengLuHuiHua* dengLuHuiHua, QWidget*
         ui->tableView_ShouRuLiuShui, ui->label_ShouRuLiuShui);
     add(ledger.arg(QStringLiteral("G_AE31")), {}, QStringLiteral("JINE"), tr("支出流水名称"), tr("登账金额"),
         ui->tableView_ZhiChuLiuShui, ui->label_ZhiChuLiuShui);
-    add(QStringLiteral("SELECT A.CHUKUDANLEIXING, SUM(B.JJ * B.SL) AS XIAOSHOUCHENGBEN FROM G_KC_C1 A INNER JOIN "
-                       "G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO WHERE A.HUAJIASHIJIAN >= :SQLDt1 AND "
-                       "A.HUAJIASHIJIAN <= :SQLDt2 AND (A.CHUKUDANLEIXING = :SQLCHUKUDANLEIXING1 OR A.CHUKUDANLEIXING "
-                       "= :SQLCHUKUDANLEIXING2) GROUP BY A.CHUKUDANLEIXING"),
+    // The cost of what was sold and of what was bought add up their documents'
+    // lines' shares of each document's total, as the goods-out and goods-in
+    // lists and summaries show them (docs/money.md).
+    add(QStringLiteral("SELECT L.CHUKUDANLEIXING, SUM(L.CB) AS XIAOSHOUCHENGBEN FROM (SELECT A.CHUKUDANLEIXING, %1 AS "
+                       "CB FROM G_KC_C1 A INNER JOIN G_KC_C2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO WHERE "
+                       "A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2 AND (A.CHUKUDANLEIXING = "
+                       ":SQLCHUKUDANLEIXING1 OR A.CHUKUDANLEIXING = :SQLCHUKUDANLEIXING2)) AS L GROUP BY "
+                       "L.CHUKUDANLEIXING")
+            .arg(sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.JJ"))),
         {{QStringLiteral(":SQLCHUKUDANLEIXING1"), RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou},
          {QStringLiteral(":SQLCHUKUDANLEIXING2"), RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu}},
         QStringLiteral("XIAOSHOUCHENGBEN"), tr("药材出库类型"), tr("售药成本"), ui->tableView_ChuKuChengBen,
         ui->label_ChuKuChengBen);
-    add(QStringLiteral("SELECT A.RUKUDANLEIXING, SUM(B.RUKUSHULIANG * B.JJ) AS RUKUJINE FROM G_KC_R1 A INNER JOIN "
-                       "G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO WHERE A.RUKUSHIJIAN >= :SQLDt1 AND A.RUKUSHIJIAN "
-                       "<= :SQLDt2 AND A.RUKUDANLEIXING = :SQLRUKUDANLEIXING GROUP BY A.RUKUDANLEIXING"),
+    add(QStringLiteral("SELECT L.RUKUDANLEIXING, SUM(L.JE) AS RUKUJINE FROM (SELECT A.RUKUDANLEIXING, %1 AS JE FROM "
+                       "G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO WHERE A.RUKUSHIJIAN >= "
+                       ":SQLDt1 AND A.RUKUSHIJIAN <= :SQLDt2 AND A.RUKUDANLEIXING = :SQLRUKUDANLEIXING) AS L GROUP BY "
+                       "L.RUKUDANLEIXING")
+            .arg(sql::goodsInLineShare(QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ"))),
         {{QStringLiteral(":SQLRUKUDANLEIXING"), RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu}}, QStringLiteral("RUKUJINE"),
         tr("入库类型"), tr("进价金额"), ui->tableView_RuKuHuiZong, ui->label_RuKuHuiZong);
     for (const XiangMu& x : m_XiangMu)

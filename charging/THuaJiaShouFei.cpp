@@ -246,7 +246,7 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
         {tr("医保"), 0, false, 0, {}},    {tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
         {tr("目录ID"), 0, false, 0, {}},  {tr("项目名称"), 0, false, 0, {}},
         {tr("规格"), 0, false, 0, {}},    {tr("单位"), 0, false, 0, {}},
-        {tr("数量"), 0, false, 0, {}},    {tr("执行价"), 0, false, 3, money},
+        {tr("数量"), 0, false, 0, {}},    {tr("执行价"), 0, false, 3, QStringLiteral("%0.3f")},
         {tr("小计"), 0, false, 3, money}, {tr("库存反馈"), 0, false, 0, {}},
     };
     for (const char* name : {"DJ_K1", "JJ", "MINGXIJILUSN", "LBMC", "YISHENGSN", "KESHISN", "SHIFOUTEJIA"})

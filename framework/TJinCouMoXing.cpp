@@ -1,5 +1,8 @@
 #include "TJinCouMoXing.h"
 
+#include "JinE.h"
+#include "TBiaoGeLie.h"
+
 #include <QSignalBlocker>
 #include <QSqlField>
 #include <QSqlError>
@@ -204,4 +207,48 @@ void TJinCouMoXing::fetchMore(const QModelIndex& parent)
     beginInsertRows(QModelIndex(), from, from + rows - 1);
     m_Zhi.append(std::move(values));
     endInsertRows();
+}
+
+void TFenTanMoXing::TiHuan(int lie, const QList<QVariant>& zhi)
+{
+    if (zhi.isEmpty())
+        m_TiHuan.remove(lie);
+    else
+        m_TiHuan.insert(lie, zhi);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, lie), index(rowCount() - 1, lie));
+}
+
+void TFenTanMoXing::JiaFen(int lie, int jianLie, const QHash<QString, qint64>& fen)
+{
+    TiHuan(lie, {});
+    if (fen.isEmpty() || lie < 0 || jianLie < 0)
+        return;
+    while (canFetchMore())
+        fetchMore();
+    const int scale = Glo_LieXiaoShuWei(this, lie);
+    QList<QVariant> zhi;
+    zhi.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row) {
+        const QVariant shown = index(row, lie).data();
+        const auto it = fen.constFind(index(row, jianLie).data().toString());
+        zhi << (it == fen.cend() || shown.isNull() ? shown : QVariant(jine::yuan(jine::fen(shown, scale) + *it)));
+    }
+    TiHuan(lie, zhi);
+}
+
+QVariant TFenTanMoXing::data(const QModelIndex& item, int role) const
+{
+    if (item.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const auto it = m_TiHuan.constFind(item.column());
+        if (it != m_TiHuan.cend() && item.row() < it->size())
+            return it->at(item.row());
+    }
+    return TJinCouMoXing::data(item, role);
+}
+
+void TFenTanMoXing::clear()
+{
+    m_TiHuan.clear();
+    TJinCouMoXing::clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -57,4 +58,24 @@ private:
     // The rest of a query read in parts (setQuery with firstRows).
     std::unique_ptr<QSqlQuery> m_ShengYu;
     int m_MeiCi = 0;
+};
+
+// A list whose money columns show figures worked out beside its statement
+// (the lines' shares): a column given values shows them row by row, else
+// what the statement read.
+class TFenTanMoXing : public TJinCouMoXing
+{
+public:
+    using TJinCouMoXing::TJinCouMoXing;
+    // The values of column lie, row by row; none: the statement's again.
+    void TiHuan(int lie, const QList<QVariant>& zhi);
+    // Adds cents to the money column lie of each row whose column jianLie
+    // holds (as text) a key of fen, after reading every row; the statement's
+    // figure at the column's scale, once. An empty cell stays empty.
+    void JiaFen(int lie, int jianLie, const QHash<QString, qint64>& fen);
+    QVariant data(const QModelIndex& item, int role = Qt::DisplayRole) const override;
+    void clear() override;
+
+private:
+    QHash<int, QList<QVariant>> m_TiHuan;
 };

@@ -266,7 +266,8 @@ QList<QVariant> TFrame_PRN::YuanZhi(const QList<qint64>& cents)
 }
 
 bool TFrame_PRN::DaYinTouMingXiHeJi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
-                                    const QStringList& mingXiLieMing, const int& danJuHao, int jinELie)
+                                    const QStringList& mingXiLieMing, const int& danJuHao, int jinELie,
+                                    const QList<qint64>& jiaoZheng)
 {
     QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
     if (!ChaXun(mingXi, mingXiSql, danJuHao))
@@ -276,7 +277,10 @@ bool TFrame_PRN::DaYinTouMingXiHeJi(const QStringList& touLieMing, const QVarian
         hang->setQuery(std::move(mingXi));
         // Named on the lines themselves: the proxy passes header data on.
         SheZhiLieMing(hang, mingXiLieMing);
-        QAbstractItemModel* f_b = TiHuanLie(hang, jinELie, YuanZhi(jine::hangFen(HangHao(hang, jinELie))));
+        QList<qint64> fen = jine::hangFen(HangHao(hang, jinELie));
+        for (qsizetype i = 0; i < fen.size() && i < jiaoZheng.size(); ++i)
+            fen[i] += jiaoZheng.at(i);
+        QAbstractItemModel* f_b = TiHuanLie(hang, jinELie, YuanZhi(fen));
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
     });
 }

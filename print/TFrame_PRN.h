@@ -128,9 +128,11 @@ protected:
     // rounded once: "f_b" over the query with the amount of each line (column
     // `jinELie`, quantity x price in the statement) shown in cents so that the
     // lines add up to that total. The statement (":DANJUHAO" bound) is read
-    // first; false (shown) when it fails.
+    // first; false (shown) when it fails. `jiaoZheng`, when given, holds cents
+    // added to each line in turn (a total fixed elsewhere, ahead of the head's).
     bool DaYinTouMingXiHeJi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
-                            const QStringList& mingXiLieMing, const int& danJuHao, int jinELie);
+                            const QStringList& mingXiLieMing, const int& danJuHao, int jinELie,
+                            const QList<qint64>& jiaoZheng = {});
     // The model's rows with one column's values replaced (a child of the frame).
     QAbstractItemModel* TiHuanLie(QAbstractItemModel* source, int column, const QList<QVariant>& values);
     // A column's amounts in thousandths, read exactly at the column's scale.

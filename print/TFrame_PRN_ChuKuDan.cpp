@@ -1,9 +1,11 @@
 #include "TFrame_PRN_ChuKuDan.h"
 
+#include "ChuKuJiaoZheng.h"
 #include "Glo_JinJia.h"
 #include "Glo_ShenFenZheng.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TFireBirdDataModule.h"
 
 #include <QDateTime>
@@ -48,10 +50,19 @@ bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
     if (Glo_ChuKuJiaShiJinJia(q.value(QStringLiteral("CHUKUDANLEIXING")).toString()))
         m_JinJiaZiDuan << QStringLiteral("售价") << QStringLiteral("小计金额") << QStringLiteral("出库单总金额")
                        << QStringLiteral("出库单总金额_大写");
-    // The total in figures and in words from the same whole cents.
+    // The total in figures and in words from the same whole cents. Issued for
+    // a slip charged other than its lines' rounded sum, it is what the slip
+    // charged for them, as the receipt prints it.
     qint64 fen = 0;
     if (!HeJiFen(QStringLiteral("SELECT SL, SJ FROM G_KC_C2 WHERE CHUKUDANJUHAO = :DANJUHAO"), danJuHao, &fen))
         return false;
+    QList<qint64> jiaoZheng;
+    if (!chukujiaozheng::DanJu(danJuHao, false, &jiaoZheng)) {
+        Glo_TiShi_ShangCiShiBai(tr("读取单据失败。"), nullptr);
+        return false;
+    }
+    for (const qint64 change : std::as_const(jiaoZheng))
+        fen += change;
     const QVariantList tou =
         JiGouXinXi()
         + QVariantList{danJuHao,
@@ -76,7 +87,7 @@ bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
             " LEFT JOIN G_3MMX_A3 C ON A.MLSN = C.MLSN"
             " LEFT JOIN G_KC_R2 D ON A.RUKU_MINGXIJILUSN = D.MINGXIJILUSN"
             " WHERE A.CHUKUDANJUHAO = :DANJUHAO ORDER BY A.MINGXIJILUSN ASC"),
-        MingXiLieMing, danJuHao, 8);
+        MingXiLieMing, danJuHao, 8, jiaoZheng);
 }
 
 void TFrame_PRN_ChuKuDan::SheJiMuBan()

@@ -2,12 +2,16 @@
 #include "ui_TYiCheXiaoChuKuDanJuChaXun.h"
 
 #include "ChaXunGongYong.h"
+#include "ChuKuJiaoZheng.h"
 #include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
+#include "ShiBaiTiShi.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
+
+#include <QSqlRecord>
 
 TYiCheXiaoChuKuDanJuChaXun* Glo_YiCheXiaoChuKuDanJuChaXun_ShiLi = nullptr;
 
@@ -40,7 +44,7 @@ TYiCheXiaoChuKuDanJuChaXun::TYiCheXiaoChuKuDanJuChaXun(TDengLuHuiHua* dengLuHuiH
     ChaXun_RiQiFanWei(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
     ChaXun_TianChongCaoZuoYuan(ui->comboBox_CheXiaoZhe, TCaoZuoYuanFanWei::SuoYou);
     m_JiChuYuJu = QString::fromUtf8(YiCheXiaoChuKu_JiChuYuJu);
-    m_MoXing = new TJinCouMoXing(this);
+    m_MoXing = new TFenTanMoXing(this);
 }
 
 TYiCheXiaoChuKuDanJuChaXun::~TYiCheXiaoChuKuDanJuChaXun()
@@ -71,6 +75,17 @@ void TYiCheXiaoChuKuDanJuChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     QVariantMap values;
     const QString sql = ChaXunYuJu(&values);
     ChaXun_ZhiXing(m_MoXing, sql, values, this);
+    // Lines issued for a slip charged other than its lines' rounded sum show
+    // what it charged, as the document was printed.
+    QList<chukujiaozheng::Hang> change;
+    if (!chukujiaozheng::DuQu(QStringLiteral("A.CHEXIAOSHIJIAN >= :SQLDt1 AND A.CHEXIAOSHIJIAN <= :SQLDt2"), values,
+                              true, &change)) {
+        // Without the change the amounts would show less than was charged.
+        m_MoXing->clear();
+        Glo_TiShi_ShangCiShiBai(tr("读取出库单据失败。"), this);
+    }
+    m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("XJ")),
+                     m_MoXing->record().indexOf(QStringLiteral("MINGXIJILUSN")), chukujiaozheng::HeJi(change, false));
     const QString riQiShiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     ChaXun_XianShi(ui->tableView_ChaXunJieGuo, m_MoXing,
                    {Glo_BiaoGeLie(tr("撤销时间"), 2, riQiShiJian), Glo_BiaoGeLie(tr("撤销者")),

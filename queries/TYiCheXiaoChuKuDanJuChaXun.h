@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 class TDengLuHuiHua;
-class TJinCouMoXing;
+class TFenTanMoXing;
 
 namespace Ui {
 class TYiCheXiaoChuKuDanJuChaXun;
@@ -33,7 +33,7 @@ private:
     Ui::TYiCheXiaoChuKuDanJuChaXun* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_JiChuYuJu;
-    TJinCouMoXing* m_MoXing;
+    TFenTanMoXing* m_MoXing;
 };
 
 extern TYiCheXiaoChuKuDanJuChaXun* Glo_YiCheXiaoChuKuDanJuChaXun_ShiLi;

@@ -2,11 +2,13 @@
 #include "ui_TWuPinChuKuHuiZong.h"
 
 #include "ChuKuChaXunGongYong.h"
+#include "ChuKuJiaoZheng.h"
 #include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RuKuChaXunGongYong.h"
+#include "ShiBaiTiShi.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -44,7 +46,7 @@ TWuPinChuKuHuiZong::TWuPinChuKuHuiZong(TDengLuHuiHua* dengLuHuiHua, QWidget* par
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     chukuchaxun::ChuShiHuaGuoLv(this);
-    m_MoXing = new TJinCouMoXing(this);
+    m_MoXing = new TFenTanMoXing(this);
 }
 
 TWuPinChuKuHuiZong::~TWuPinChuKuHuiZong()
@@ -92,6 +94,17 @@ void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
                                     share);
     // A failed statement gives an empty result and totals of 0.
     m_MoXing->setQuery(sql, values, dm()->LianJie());
+    // Lines issued for a slip charged other than its lines' rounded sum count
+    // what it charged.
+    QList<chukujiaozheng::Hang> change;
+    if (!chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2") + documents,
+                              values, false, &change)) {
+        // Without the change the amounts would show less than was charged.
+        m_MoXing->clear();
+        Glo_TiShi_ShangCiShiBai(tr("读取出库单据失败。"), this);
+    }
+    m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("CHUKUHEJIJINE")),
+                     m_MoXing->record().indexOf(QStringLiteral("MLSN")), chukujiaozheng::HeJi(change, true));
     SheZhiJieGuoBiaoGe();
     XianShiHeJi();
     if (m_MoXing->rowCount() > 0) {

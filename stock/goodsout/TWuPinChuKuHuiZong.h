@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class TJinCouMoXing;
+class TFenTanMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -36,7 +36,7 @@ private:
     Ui::TWuPinChuKuHuiZong* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_MuBan;
-    TJinCouMoXing* m_MoXing = nullptr;
+    TFenTanMoXing* m_MoXing = nullptr;
 };
 
 extern TWuPinChuKuHuiZong* Glo_WuPinChuKuHuiZong_ShiLi;

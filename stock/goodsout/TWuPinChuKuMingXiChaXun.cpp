@@ -2,6 +2,7 @@
 #include "ui_TWuPinChuKuMingXiChaXun.h"
 
 #include "ChuKuChaXunGongYong.h"
+#include "ChuKuJiaoZheng.h"
 #include "Glo_JinJia.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
@@ -9,6 +10,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
+#include "ShiBaiTiShi.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -18,6 +20,7 @@
 #include "TShuJuDaoChu.h"
 
 #include <QMenu>
+#include <QSqlRecord>
 
 #include <memory>
 
@@ -49,7 +52,7 @@ TWuPinChuKuMingXiChaXun::TWuPinChuKuMingXiChaXun(TDengLuHuiHua* dengLuHuiHua, QW
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     chukuchaxun::ChuShiHuaGuoLv(this);
-    m_MoXing = new TJinCouMoXing(this);
+    m_MoXing = new TFenTanMoXing(this);
 }
 
 TWuPinChuKuMingXiChaXun::~TWuPinChuKuMingXiChaXun()
@@ -93,6 +96,18 @@ void TWuPinChuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
                                                                                QStringLiteral("%1.SL * %1.SJ")),
                                                         type, &values));
     m_MoXing->setQuery(select + conditions, values, dm()->LianJie());
+    // Lines issued for a slip charged other than its lines' rounded sum show
+    // what it charged; an unreadable change shows nothing rather than less.
+    QList<chukujiaozheng::Hang> change;
+    if (!chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2")
+                                  + chukuchaxun::DanJuTiaoJian(this, &values),
+                              values, false, &change)) {
+        // Without the change the amounts would show less than was charged.
+        m_MoXing->clear();
+        Glo_TiShi_ShangCiShiBai(tr("读取出库单据失败。"), this);
+    }
+    m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("XJ")),
+                     m_MoXing->record().indexOf(QStringLiteral("MINGXIJILUSN")), chukujiaozheng::HeJi(change, false));
     SheZhiJieGuoBiaoGe();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

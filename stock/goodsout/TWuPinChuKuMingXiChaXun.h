@@ -5,7 +5,7 @@
 #include <QString>
 
 class QMenu;
-class TJinCouMoXing;
+class TFenTanMoXing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -48,7 +48,7 @@ private:
     Ui::TWuPinChuKuMingXiChaXun* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     QString m_ChaXun;
-    TJinCouMoXing* m_MoXing = nullptr;
+    TFenTanMoXing* m_MoXing = nullptr;
 };
 
 extern TWuPinChuKuMingXiChaXun* Glo_WuPinChuKuMingXiChaXun_ShiLi;

@@ -11,6 +11,8 @@
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSignalBlocker>
 #include <QSqlRecord>
 
@@ -138,24 +140,30 @@ void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summa
     const int quantity = columns.indexOf(QLatin1String(piCi ? "SHENGYUSHULIANG" : ""));
     const int salePrice = columns.indexOf(QLatin1String(piCi ? "SJ" : "SHENGYUSHOUJIAJINE"));
     const int costPrice = columns.indexOf(QLatin1String(piCi ? "JJ" : "SHENGYUJINJIAJINE"));
-    // Batches: quantity x price added up exactly in thousandths and rounded
-    // once; items: the rows' values as the table shows them, in cents.
+    // An item's stock value is quantity x price over its batches, added up
+    // exactly in thousandths and rounded once: the item tab's row. Both tabs
+    // add up those values, so they show the same sums for the same stock.
     qint64 sale = 0;
     qint64 cost = 0;
     if (piCi) {
+        const int item = columns.indexOf(QLatin1String("MLSN"));
         const auto hao = [model](int r, int c) {
             jine::XiaoShu d;
             return jine::duQu(model->index(r, c).data(Qt::EditRole), Glo_LieXiaoShuWei(model, c), &d)
                        ? jine::quZheng(d, 3)
                        : 0;
         };
+        QHash<QString, QPair<qint64, qint64>> items;
         for (int r = 0; r < rows; ++r) {
             const qint64 q = model->index(r, quantity).data(Qt::EditRole).toLongLong();
-            sale += q * hao(r, salePrice);
-            cost += q * hao(r, costPrice);
+            QPair<qint64, qint64>& value = items[model->index(r, item).data().toString()];
+            value.first += q * hao(r, salePrice);
+            value.second += q * hao(r, costPrice);
         }
-        sale = jine::haoFen(sale);
-        cost = jine::haoFen(cost);
+        for (const QPair<qint64, qint64>& value : std::as_const(items)) {
+            sale += jine::haoFen(value.first);
+            cost += jine::haoFen(value.second);
+        }
     } else {
         sale = Glo_LieHeJiFen(model, salePrice);
         cost = Glo_LieHeJiFen(model, costPrice);

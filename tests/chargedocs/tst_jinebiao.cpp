@@ -15,14 +15,17 @@
 #include "TFrame_PRN.h"
 #include "THuaJiaShouFei.h"
 #include "TJinCouMoXing.h"
+#include "TKuCunChaXun.h"
 #include "TShouFeiDanJuChaXun.h"
 #include "TShouFeiDanSaoMaFaYaoFrm.h"
+#include "TShouRuZhiChuHuiZong.h"
 #include "TTiaoMaSaoMiao.h"
 #include "TWanNengChaXun.h"
 #include "TWuPinChuKuHuiZong.h"
 #include "TWuPinChuKuMingXiChaXun.h"
 #include "TWuPinRuKuHuiZong.h"
 #include "TWuPinRuKuMingXiChaXun.h"
+#include "TYaoCaiRuKuChuKuZongHeChaXun.h"
 #include "TYiCheXiaoChuKuDanJuChaXun.h"
 #include "TYiCheXiaoShouFeiDanJuChaXun.h"
 #include "TYiZhuDanChaXunTongJi.h"
@@ -61,11 +64,15 @@ struct JbHang
 };
 
 // One case of the table: charged once (slip, goods-out document), received
-// once (goods-in document) and ordered once.
+// once (goods-in document) and ordered once, unless the slip was charged
+// other than its lines' rounded sum (`charged`, in cents): such a slip stands
+// for an order item at several prices charged as its order lines, and has no
+// order here.
 struct JbAnLi
 {
     QString name;
     QList<JbHang> hang;
+    qint64 charged = -1;
     int slip = 0;
     int goodsOut = 0;
     int goodsIn = 0;
@@ -73,6 +80,8 @@ struct JbAnLi
 
     qint64 zongFen() const
     {
+        if (charged >= 0)
+            return charged;
         qint64 hao = 0;
         for (const JbHang& h : hang)
             hao += h.sl * h.sj;
@@ -133,11 +142,14 @@ QString jbHeJi(QWidget* window, const QString& name)
 }
 
 // The universal query's rows of a document's lines: each line its share of
-// the document's total, in line order (key: item number).
-QMap<QString, qint64> jbWanNengFenE(const QList<JbAnLi>& anLi, bool cost)
+// the lines' rounded sum, in line order (key: item number); of the ordered
+// cases only, for an order's lines.
+QMap<QString, qint64> jbWanNengFenE(const QList<JbAnLi>& anLi, bool cost, bool orderedOnly = false)
 {
     QMap<QString, qint64> out;
     for (const JbAnLi& a : anLi) {
+        if (orderedOnly && a.order == 0)
+            continue;
         QList<qint64> hao;
         for (const JbHang& h : a.hang)
             hao << h.sl * (cost ? h.jj : h.sj);
@@ -152,16 +164,18 @@ QMap<QString, qint64> jbWanNengFenE(const QList<JbAnLi>& anLi, bool cost)
 
 // Money shown by the one rule, everywhere: a table of half-cent and large
 // amounts (1 x 1.005, 3 x 0.005, 5 x 0.011, 300 lines at x.xx5, 7 654 321.50,
-// a negative profit) charged, issued and received once, then read by every
-// money list, summary, print and export of the stock, charge-document and
-// query windows, the 300 lines' order at the charging desk, in the order
-// window and in the barcode dialog, and its slip in the dispensing window.
-// Each row of a list shows its amount rounded once from the exact decimal, a
-// document's line its share of the document's total in line order (an item's
-// or a category's amount the sum of its lines' shares); totals add up the
-// rows, a document's lines and subtotals add up to its total, which is what
-// was charged, and the exported sheet holds what the list shows. The windows
-// only read: one database for the class.
+// a negative profit, a slip charged other than its lines' rounded sum)
+// charged, issued and received once, with half-cent stock on hand, then read
+// by every money list, summary, print and export of the stock, charge-document,
+// income and query windows, the 300 lines' order at the charging desk, in the
+// order window and in the barcode dialog, and its slip in the dispensing
+// window. Each row of a list shows its amount rounded once from the exact
+// decimal, a document's line its share of the document's total in line order
+// (an item's or a category's amount the sum of its lines' shares; a line
+// issued for a slip what the slip charged for it); totals add up the rows, a
+// document's lines and subtotals add up to its total, which is what was
+// charged, and the exported sheet holds what the list shows. The windows only
+// read: one database for the class.
 class TestJinEBiao : public QObject
 {
     Q_OBJECT
@@ -192,6 +206,7 @@ private:
     std::unique_ptr<HuanJing> m_env;
     TDengLuHuiHua m_login;
     QList<JbAnLi> m_anLi;
+    QList<JbHang> m_kuCun; // batches on hand
     QString m_python;
     QPointer<QWidget> m_window;
     QList<TSaoMiaoPinMu> m_saoMiao;
@@ -216,7 +231,10 @@ void TestJinEBiao::initTestCase()
               {QStringLiteral("5 x 0.011"), {{7301, 5, 11, 11}}},
               {QStringLiteral("300 x x.xx5"), {}},
               {QStringLiteral("7 654 321.50"), {{7801, 1, 7654321500, 7654321500}}},
-              {QStringLiteral("a negative profit"), {{7901, 1, 1000, 1005}}}};
+              {QStringLiteral("a negative profit"), {{7901, 1, 1000, 1005}}},
+              // 50 charged as order lines 1 x 0.299 + 49 x 0.250 (12.549), its
+              // slip line keeping 0.250: the slip charged 12.85, its lines 12.80.
+              {QStringLiteral("charged other than its lines"), {{7951, 50, 250, 250}, {7952, 1, 300, 300}}, 1285}};
     for (int i = 0; i < 300; ++i)
         m_anLi[3].hang.append({7400 + i, 1, 1005 + 10 * i, 1005 + 10 * i});
 
@@ -265,6 +283,12 @@ void TestJinEBiao::initTestCase()
         QString error;
         a.slip = clinictest::charge(m_login, c, &error);
         QVERIFY2(a.slip > 0, qPrintable(a.name + QLatin1Char(' ') + error));
+        // What the desk charged for an order item at several prices.
+        if (a.charged >= 0)
+            QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = %1, XJ_A2K2 = %1, XJ_A2K3 = %1, "
+                                                    "XJ_A2K3_INIT = %1 WHERE SHOUFEIDANJUHAO = %2")
+                                         .arg(jbYuan(a.charged))
+                                         .arg(a.slip)));
         a.goodsOut = clinictest::scalar(
                          QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1").arg(a.slip))
                          .toInt();
@@ -275,6 +299,8 @@ void TestJinEBiao::initTestCase()
                      .toLongLong(),
                  a.zongFen());
         // Ordered once: dose x 1 a day x 1 day at the sale price.
+        if (a.charged >= 0)
+            continue;
         a.order = 8301 + k;
         QList<clinictest::OrderLine> lines;
         for (const JbHang& h : std::as_const(a.hang))
@@ -305,8 +331,36 @@ void TestJinEBiao::initTestCase()
         "INSERT INTO G_KC_C1T2 (CHUKUDANJUHAO, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, "
         "CHUKUDANLEIXING, SHIFOUPEISONG, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, CHUKUPICIHAO, CHEXIAOSHIJIAN, "
         "CHEXIAOZHESN) SELECT CHUKUDANJUHAO + 100000, R_GUID, R_LASTMODIFYTIME, CAOZUOYUANSN, HUAJIASHIJIAN, "
-        "CHUKUDANLEIXING, SHIFOUPEISONG, SHOUFEIDANJUHAO, BINGRENSN, XM, XB, CHUKUPICIHAO, CURRENT_TIMESTAMP, 1 FROM "
-        "G_KC_C1")));
+        "CHUKUDANLEIXING, SHIFOUPEISONG, SHOUFEIDANJUHAO + 100000, BINGRENSN, XM, XB, CHUKUPICIHAO, CURRENT_TIMESTAMP, 1 "
+        "FROM G_KC_C1")));
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "INSERT INTO G_AE23_A2T2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, YPSFJY, YBLB) "
+        "SELECT SHOUFEIDANJUHAO + 100000, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, YPSFJY, YBLB FROM "
+        "G_AE23_A2")));
+    // Stock on hand, received before the period on one document: three items
+    // of 0.005, each rounded once, 0.03 in all where the exact sum is 0.015.
+    m_kuCun = {{7961, 1, 5, 5}, {7962, 1, 5, 5}, {7963, 1, 5, 5}};
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, "
+                                            "GONGHUOSHANGSN, RUKUDANLEIXING, DENGJISHIJIAN) VALUES (8199, 1, "
+                                            "'2023-06-01 09:00:00', 510100001, '普通进货入库', '2023-06-01 09:00:00')")));
+    for (int i = 0; i < m_kuCun.size(); ++i) {
+        const JbHang& h = m_kuCun.at(i);
+        item.bindValue(QStringLiteral(":MLSN"), h.mlsn);
+        item.bindValue(QStringLiteral(":MC"), QStringLiteral("品目%1").arg(h.mlsn));
+        item.bindValue(QStringLiteral(":JJ"), jbJiaGe(h.jj));
+        item.bindValue(QStringLiteral(":SJ"), jbJiaGe(h.sj));
+        item.bindValue(QStringLiteral(":KCSL"), h.sl);
+        QVERIFY2(item.exec(), qPrintable(item.lastError().text()));
+        batch.bindValue(QStringLiteral(":SN"), 190000 + i);
+        batch.bindValue(QStringLiteral(":D"), 8199);
+        batch.bindValue(QStringLiteral(":MLSN"), h.mlsn);
+        batch.bindValue(QStringLiteral(":MC"), QStringLiteral("品目%1").arg(h.mlsn));
+        batch.bindValue(QStringLiteral(":SL"), h.sl);
+        batch.bindValue(QStringLiteral(":SL2"), h.sl);
+        batch.bindValue(QStringLiteral(":JJ"), jbJiaGe(h.jj));
+        batch.bindValue(QStringLiteral(":SJ"), jbJiaGe(h.sj));
+        QVERIFY2(batch.exec(), qPrintable(batch.lastError().text()));
+    }
     QVERIFY(clinictest::exec(QStringLiteral(
         "INSERT INTO G_KC_C2T2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, RUKU_MINGXIJILUSN, YPSFJY, "
         "YBLB) SELECT CHUKUDANJUHAO + 100000, MINGXIJILUSN + 1000000, MLSN, MC, GG, DW, SL, SJ, JJ, "
@@ -342,8 +396,10 @@ void TestJinEBiao::cleanup()
 QMap<QString, qint64> TestJinEBiao::danJuFen(int JbAnLi::*number, bool cost) const
 {
     QMap<QString, qint64> out;
-    for (const JbAnLi& a : m_anLi)
-        out.insert(QString::number(a.*number), cost ? a.jinJiaFen() : a.zongFen());
+    for (const JbAnLi& a : m_anLi) {
+        if (a.*number > 0)
+            out.insert(QString::number(a.*number), cost ? a.jinJiaFen() : a.zongFen());
+    }
     return out;
 }
 
@@ -450,6 +506,16 @@ QWidget* TestJinEBiao::open(const QString& window)
     } else if (window == QLatin1String("goods-in summary")) {
         w = new TWuPinRuKuHuiZong(&m_login);
         run = QStringLiteral("pushButton_ChaXun_ZhiXing");
+    } else if (window == QLatin1String("income summary")) {
+        w = new TShouRuZhiChuHuiZong(&m_login);
+        run = QStringLiteral("pushButton_ChaXun_ZhiXing");
+    } else if (window.startsWith(QLatin1String("current stock, "))) {
+        w = new TKuCunChaXun(&m_login);
+        run = window.endsWith(QLatin1String("items")) ? QStringLiteral("pushButton_ZongLiangChaXun")
+                                                      : QStringLiteral("pushButton_MingXiChaXun");
+    } else if (window == QLatin1String("movement summary")) {
+        w = new TYaoCaiRuKuChuKuZongHeChaXun(&m_login);
+        run = QStringLiteral("pushButton_ChaXun_ZhiXing");
     } else if (window.startsWith(QLatin1String("charge "))) {
         auto* c = new TShouFeiDanJuChaXun(&m_login);
         const QStringList tabs{QStringLiteral("charge slips"), QStringLiteral("charge lines"), QStringLiteral("charge items"),
@@ -519,7 +585,7 @@ void TestJinEBiao::listsShowAndAddUp_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("key");    // the field each row is known by
     QTest::addColumn<QString>("money");  // its money field
-    QTest::addColumn<QString>("rows");   // "share" (of each line), "share cost", "share name", "slip", "order", "profit" ...
+    QTest::addColumn<QString>("rows");   // "share" (of what each line charged), "share cost", "share name", "stock", "as read", "slip", "order" ...
     QTest::addColumn<QString>("label");  // the totals label, empty: none
     QTest::addColumn<QString>("totals"); // its text, the sums at %1 (and %2)
     QTest::addColumn<QString>("exportButton");
@@ -528,17 +594,38 @@ void TestJinEBiao::listsShowAndAddUp_data()
                                       << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
     QTest::newRow("goods-out summary") << "goods-out summary" << "tableView_HuiZongJieGuo" << "MLSN"
                                        << "CHUKUHEJIJINE" << "share" << "label_HuiZongJieGuo"
-                                       << "共 305 项 合计售价金额 %1 元,利润%2元" << "pushButton_ChaXun_DaoChuDianZiBiao";
+                                       << "共 307 项 合计售价金额 %1 元,利润%2元" << "pushButton_ChaXun_DaoChuDianZiBiao";
     QTest::newRow("goods-out summary, profit") << "goods-out summary" << "tableView_HuiZongJieGuo" << "MLSN"
                                                << "XIAOSHOULIRUN" << "profit" << "" << "" << "";
     QTest::newRow("goods-in ledger") << "goods-in ledger" << "tableView_ChaXunJieGuo" << "MLSN" << "RUKUXIAOJI"
                                      << "share cost" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao";
     QTest::newRow("goods-in summary") << "goods-in summary" << "tableView_HuiZongJieGuo" << "MLSN" << "RUKUJINE"
-                                      << "share cost" << "label_HuiZongJieGuo" << "共 305 项 合计进价金额 %1 元"
+                                      << "share cost" << "label_HuiZongJieGuo" << "共 307 项 合计进价金额 %1 元"
                                       << "pushButton_ChaXun_DaoChuDianZiBiao";
+    // The income summary's cost of what was sold and of what was bought are
+    // the goods-out and goods-in documents' costs as their lists add them up.
+    QTest::newRow("income summary, cost of sales") << "income summary" << "tableView_ChuKuChengBen"
+                                                   << "CHUKUDANLEIXING" << "XIAOSHOUCHENGBEN" << "cost of sales"
+                                                   << "label_ChuKuChengBen" << "%1" << "";
+    QTest::newRow("income summary, purchases") << "income summary" << "tableView_RuKuHuiZong" << "RUKUDANLEIXING"
+                                               << "RUKUJINE" << "purchases" << "label_RuKuHuiZong" << "%1" << "";
+    // The same stock reads the same sums on both tabs.
+    QTest::newRow("current stock, items")
+        << "current stock, items" << "tableView_ZongLiangJieGuo" << "MLSN" << "SHENGYUSHOUJIAJINE" << "stock"
+        << "label_ZongLiang_TongJi" << "库存共 3 个品目，合计售价余额 %1元 进价余额%1元"
+        << "pushButton_ZongLiang_DaoChuDianZiBiao";
+    QTest::newRow("current stock, batches") << "current stock, batches" << "" << "" << "" << "stock"
+                                            << "label_MingXi_TongJi"
+                                            << "库存共 3 个批次，合计售价余额 %1元 进价余额%1元" << "";
+    // The movement summary's amounts as read, each item's own sum.
+    QTest::newRow("movement summary, issues") << "movement summary" << "tableView_ChaXunJieGuo" << "MLSN"
+                                              << "QIJIAN_C_JINE" << "as read" << "" << ""
+                                              << "pushButton_ChaXun_DaoChuDianZiBiao";
+    QTest::newRow("movement summary, receipts") << "movement summary" << "tableView_ChaXunJieGuo" << "MLSN"
+                                                << "QIJIAN_R_JINE" << "as read cost" << "" << "" << "";
     QTest::newRow("charge slips") << "charge slips" << "tableView_ChaXunJieGuo_ShouFeiDanChaXun" << "SHOUFEIDANJUHAO"
                                   << "ZJE" << "slip" << "label_HuiZong_ShouFeiDanJuChaXun"
-                                  << "总计 6 张收费单,已优惠合计0.00元。优惠后应收总金额%1元（其中三方支付0.00元，个人支付%1元）。个人欠费0.00元"
+                                  << "总计 7 张收费单,已优惠合计0.00元。优惠后应收总金额%1元（其中三方支付0.00元，个人支付%1元）。个人欠费0.00元"
                                   << "pushButton_ChaXun_DaoChuDianZiBiao_ShouFeiDanChaXun";
     QTest::newRow("charge lines") << "charge lines" << "tableView_ChaXunJieGuo_MingXiXiangMu" << "MLSN" << "XJJE"
                                   << "share" << "" << "" << "pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun";
@@ -570,11 +657,12 @@ void TestJinEBiao::listsShowAndAddUp_data()
                                       << "";
     // The universal query: a document's lines as their shares of its total,
     // and the sum of a column as the rows shown add up.
+    // A slip's lines show what it charged, as its receipt prints them.
     QTest::newRow("universal query, charge lines")
-        << "universal query: 收费项目明细万能查询" << "tableView_JieGuo" << "MLSN" << "XJJE" << "universal share"
+        << "universal query: 收费项目明细万能查询" << "tableView_JieGuo" << "MLSN" << "XJJE" << "share"
         << "label_CalcResult" << "统计结果: [小计金额] 累加值 %1" << "action_ExportToExcel";
     QTest::newRow("universal query, order lines")
-        << "universal query: 门诊处方用药明细万能查询" << "tableView_JieGuo" << "MLSN" << "JINE_K2" << "universal share"
+        << "universal query: 门诊处方用药明细万能查询" << "tableView_JieGuo" << "MLSN" << "JINE_K2" << "order share"
         << "label_CalcResult" << "统计结果: [优惠后] 累加值 %1" << "action_ExportToExcel";
     QTest::newRow("universal query, orders")
         << "universal query: 门诊处方医嘱单万能查询" << "tableView_JieGuo" << "YIZHUJILUSN" << "JINE_K2" << "order"
@@ -583,7 +671,7 @@ void TestJinEBiao::listsShowAndAddUp_data()
         << "universal query: 药材入库明细万能查询" << "tableView_JieGuo" << "MLSN" << "RKXJ" << "universal share cost"
         << "label_CalcResult" << "统计结果: [入库小计] 累加值 %1" << "action_ExportToExcel";
     QTest::newRow("universal query, goods-out lines")
-        << "universal query: 药材出库明细万能查询" << "tableView_JieGuo" << "MLSN" << "XJ" << "universal share"
+        << "universal query: 药材出库明细万能查询" << "tableView_JieGuo" << "MLSN" << "XJ" << "share"
         << "label_CalcResult" << "统计结果: [小计] 累加值 %1" << "action_ExportToExcel";
 }
 
@@ -616,8 +704,36 @@ void TestJinEBiao::listsShowAndAddUp()
     } else if (rows == QLatin1String("share cost"))
         expected = jbWanNengFenE(m_anLi, true);
     else if (rows == QLatin1String("share name")) {
-        for (auto [mlsn, cents] : fenTanFen().asKeyValueRange())
+        // An order's lines.
+        for (auto [mlsn, cents] : jbWanNengFenE(m_anLi, false, true).asKeyValueRange())
             expected.insert(QStringLiteral("品目") + mlsn, cents);
+    } else if (rows == QLatin1String("order share"))
+        expected = jbWanNengFenE(m_anLi, false, true);
+    else if (rows == QLatin1String("cost of sales") || rows == QLatin1String("purchases")) {
+        // Each document's cost rounded once, as the goods-out and goods-in
+        // summaries add them up.
+        const QString type = rows == QLatin1String("purchases") ? QStringLiteral("普通进货入库")
+                                                                : QStringLiteral("前台划价销售");
+        for (const JbAnLi& a : std::as_const(m_anLi))
+            expected[type] += a.jinJiaFen();
+    } else if (rows == QLatin1String("stock")) {
+        // Each item's stock value rounded once, on both tabs.
+        QMap<QString, qint64> hao;
+        for (const JbHang& h : std::as_const(m_kuCun))
+            hao[QString::number(h.mlsn)] += h.sl * h.sj;
+        for (auto [mlsn, value] : hao.asKeyValueRange())
+            expected.insert(mlsn, jine::haoFen(value));
+    } else if (rows.startsWith(QLatin1String("as read"))) {
+        // The movement summary's amounts as read: each item's own sum,
+        // rounded once, whatever the documents charged.
+        for (const JbAnLi& a : std::as_const(m_anLi)) {
+            for (const JbHang& h : a.hang)
+                expected.insert(QString::number(h.mlsn),
+                                jine::haoFen(h.sl * (rows.endsWith(QLatin1String("cost")) ? h.jj : h.sj)));
+        }
+        // The stock received before the period: listed, nothing moved.
+        for (const JbHang& h : std::as_const(m_kuCun))
+            expected.insert(QString::number(h.mlsn), 0);
     } else if (rows == QLatin1String("slip"))
         expected = danJuFen(&JbAnLi::slip, false);
     else if (rows == QLatin1String("revoked slip")) {
@@ -625,9 +741,10 @@ void TestJinEBiao::listsShowAndAddUp()
             expected.insert(QString::number(slip.toInt() + 100000), cents);
     } else if (rows == QLatin1String("order"))
         expected = danJuFen(&JbAnLi::order, false);
-    else if (rows.startsWith(QLatin1String("universal share")))
-        expected = jbWanNengFenE(m_anLi, rows.endsWith(QLatin1String("cost")));
-    else if (rows == QLatin1String("profit")) {
+    else if (rows == QLatin1String("universal share cost")) {
+        // Every goods-in document, the stock received before the period too.
+        expected = jbWanNengFenE(m_anLi + QList<JbAnLi>{{QStringLiteral("stock"), m_kuCun}}, true);
+    } else if (rows == QLatin1String("profit")) {
         for (const JbAnLi& a : std::as_const(m_anLi)) {
             for (const JbHang& h : a.hang)
                 expected.insert(QString::number(h.mlsn), jine::haoFen(h.sl * (h.sj - h.jj)));
@@ -640,12 +757,14 @@ void TestJinEBiao::listsShowAndAddUp()
         sum += cents;
     }
     QMap<QString, QString> shown = view ? jbLie(view, key, money) : QMap<QString, QString>();
-    if (auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("treeWidget_XiangMuLieBiao"))) {
+    auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("treeWidget_XiangMuLieBiao"));
+    if (tree) {
         for (int r = 0; r < tree->topLevelItemCount(); ++r)
             shown.insert(tree->topLevelItem(r)->text(TShouFeiDanSaoMaFaYaoFrm::Lie_MLSN),
                          tree->topLevelItem(r)->text(TShouFeiDanSaoMaFaYaoFrm::Lie_XJ));
     }
-    QCOMPARE(shown, want);
+    if (view || tree)
+        QCOMPARE(shown, want);
     // Spot checks of the table's cases, as a cashier reads them.
     if (rows == QLatin1String("profit"))
         QCOMPARE(shown.value(QStringLiteral("7901")), QStringLiteral("-0.01"));
@@ -661,6 +780,13 @@ void TestJinEBiao::listsShowAndAddUp()
         QCOMPARE(shown.value(QStringLiteral("7201")), QStringLiteral("0.02"));
         QCOMPARE(shown.value(QStringLiteral("7301")), QStringLiteral("0.06"));
         QCOMPARE(shown.value(QStringLiteral("7801")), QStringLiteral("7654321.50"));
+        // What the receipt prints for the slip charged 12.85: 12.55 and 0.30.
+        QCOMPARE(shown.value(QStringLiteral("7951")), QStringLiteral("12.55"));
+    }
+    if (rows == QLatin1String("as read")) {
+        // Each item as read, not the documents' shares nor what was charged.
+        QCOMPARE(shown.value(QStringLiteral("7699")), QStringLiteral("4.00"));
+        QCOMPARE(shown.value(QStringLiteral("7951")), QStringLiteral("12.50"));
     }
     if (rows.startsWith(QLatin1String("universal share")) || rows == QLatin1String("share cost")) {
         // 3.995 is the last of 300 lines: the running 746.005 was 746.01 before it.
@@ -722,9 +848,9 @@ void TestJinEBiao::printsAddUpToWhatWasCharged_data()
     QTest::addColumn<QString>("lines");  // the model and field of the line amounts; empty: none
     QTest::addColumn<QString>("total");  // the text the total prints as, %1 the amount
     QTest::addColumn<QString>("words");  // the capital-words field's text, %1 the words; empty: none
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 7; ++k) {
         const QString name = QStringList{"1 x 1.005", "3 x 0.005", "5 x 0.011", "300 x x.xx5", "7 654 321.50",
-                                         "a negative profit"}
+                                         "a negative profit", "charged other than its lines"}
                                  .at(k);
         QTest::addRow("goods-out, %s", qPrintable(name))
             << RivaZedIre::DaYinFenLei_ChuKuDan << k << "f_b.小计金额" << "合计:%1元" << "合计金额(大写):%1";
@@ -797,14 +923,16 @@ void TestJinEBiao::printsAddUpToWhatWasCharged()
         return;
     // The lines are their shares of the total in line order, as the desk
     // shows them: they add up to the total, each off its own rounding by a
-    // cent at most.
+    // cent at most, but for the difference a slip charged beyond its lines'
+    // rounded sum puts on its largest line.
     QCOMPARE(printed.size(), a.hang.size());
     QMap<QString, qint64> shares = fenTanFen(a.name);
     qint64 sum = 0;
     for (int i = 0; i < printed.size(); ++i) {
         sum += printed.at(i);
         QCOMPARE(printed.at(i), shares.value(QString::number(a.hang.at(i).mlsn)));
-        QVERIFY(qAbs(printed.at(i) * 10 - a.hang.at(i).sl * a.hang.at(i).sj) <= 10);
+        if (a.charged < 0)
+            QVERIFY(qAbs(printed.at(i) * 10 - a.hang.at(i).sl * a.hang.at(i).sj) <= 10);
     }
     QCOMPARE(sum, charged);
     if (anLi == 0)

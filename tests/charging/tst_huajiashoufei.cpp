@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -568,6 +569,14 @@ void TestHuaJiaShouFei::lineMenuShowsMoneyByTheRule()
     QCOMPARE(m_desk->findChild<QAction*>(QStringLiteral("action_DangQianXiangMuMingCheng"))->text(),
              QStringLiteral("阿莫西林胶囊<0.25g*24> 单价1.005元 (共3 盒 小计3.02元)"));
     QCOMPARE(amounts(), (QStringList{"3.02", "0.00", "3.02", "3.02"}));
+    // The list shows the executed price as the receipt prints it.
+    auto* model = qobject_cast<QSqlQueryModel*>(view->model());
+    QStringList shown;
+    for (const char* column : {"DJ_K2", "XJ_K2"}) {
+        const int c = model->record().indexOf(QLatin1String(column));
+        shown << qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(c))->GeShiHuaWenBen(model->index(0, c));
+    }
+    QCOMPARE(shown, (QStringList{"1.005", "3.02"}));
 }
 
 void TestHuaJiaShouFei::adjustmentGuards()
@@ -1120,7 +1129,11 @@ void TestHuaJiaShouFei::fitsTheScreen()
             if (input.count() != 1)
                 return false;
         }
-        return amounts() == QStringList{"41.00", "0.00", "41.00", "41.00"};
+        // A price of three decimals, as wide as a desk sees them.
+        selectLine(801);
+        ShuRuZhiDaAn price({12345.125});
+        m_desk->findChild<QAction*>(QStringLiteral("action_DanGeXiangMu_ShuRuZhiXingJia"))->trigger();
+        return amounts() == QStringList{"24706.25", "0.00", "24706.25", "24706.25"};
     };
     CLINIC_FIT_CHECK(QStringLiteral("THuaJiaShouFei"), [] { return new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr); },
                      options);

@@ -1,15 +1,18 @@
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
+#include "ChuKuJiaoZheng.h"
 #include "RivaZedIre.h"
 #include "TChuKuZhuiSuMa.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
+#include <numeric>
 
 using namespace clinictest;
 
@@ -56,6 +59,8 @@ private slots:
     void supplementaryStockOut_data();
     void supplementaryStockOut();
     void supplementaryShortage();
+    void slipsDocumentShowsWhatItCharged_data();
+    void slipsDocumentShowsWhatItCharged();
 
 private:
     static int count(const QString& sql) { return scalar(sql).toInt(); }
@@ -791,6 +796,64 @@ void TestChuKu::supplementaryShortage()
     m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 0;
     QVERIFY(!dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
     QCOMPARE(shortage, QStringLiteral("收费单 3001 已经撤销,不能出库"));
+}
+
+void TestChuKu::slipsDocumentShowsWhatItCharged_data()
+{
+    QTest::addColumn<QString>("service");  // the slip's service line, 1 x this
+    QTest::addColumn<QString>("charged");  // the slip's total
+    QTest::addColumn<QList<qint64>>("change"); // each goods-out line's, in line order
+    // 50 x 0.250 charged as order lines of 12.520 (1 x 0.270 + 49 x 0.250):
+    // the slip charged 12.82 where its lines add up to 12.80. The item went
+    // out from batches of 20 and 30 at different purchase prices; the larger
+    // line takes the 0.02.
+    QTest::newRow("the item's larger batch line") << "0.3" << "12.82" << QList<qint64>{0, 2};
+    // The service line is the slip's largest: the receipt puts it there.
+    QTest::newRow("the slip's largest line a service") << "20" << "32.52" << QList<qint64>{0, 0};
+    QTest::newRow("charged as its lines add up") << "0.3" << "12.8" << QList<qint64>{};
+}
+
+void TestChuKu::slipsDocumentShowsWhatItCharged()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, charged);
+    QFETCH(QList<qint64>, change);
+    QVERIFY(addBatch(9001, 9101, 20001, 20, QDate(2030, 1, 1), 0.2) && addBatch(9001, 9102, 20001, 30,
+                                                                               QDate(2031, 1, 1), 0.21));
+    insertSlip(3001, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
+                                "YPSFJY, YBLB) VALUES (3001, 1, 20001, '阿莫西林', '0.25g', '盒', 50, 0.25, 0.25, TRUE, "
+                                "'甲')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
+                                "YPSFJY, YBLB) VALUES (3001, 2, 20009, '换药', '', '次', 1, %1, %1, FALSE, '')")
+                     .arg(service)));
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = %1, XJ_A2K2 = %1, XJ_A2K3 = %1, XJ_A2K3_INIT = %1 "
+                                "WHERE SHOUFEIDANJUHAO = 3001")
+                     .arg(charged)));
+    QString shortage;
+    QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
+    const int document = scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")).toInt();
+    QCOMPARE(rowsOf(QStringLiteral("SELECT RUKU_MINGXIJILUSN, SL FROM G_KC_C2 ORDER BY MINGXIJILUSN")),
+             (QStringList{QStringLiteral("9101|20"), QStringLiteral("9102|30")}));
+
+    QList<qint64> fen;
+    QVERIFY(chukujiaozheng::DanJu(document, false, &fen));
+    QCOMPARE(fen, change);
+    // A list sees it on the line, by line or by item, when the line is one
+    // it lists; nothing of another day's documents.
+    QList<chukujiaozheng::Hang> lines;
+    QVERIFY(chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1"),
+                                 {{QStringLiteral(":SQLDt1"), QDateTime(QDate(2000, 1, 1), QTime(0, 0))},
+                                  {QStringLiteral(":UNUSED"), 1}},
+                                 false, &lines));
+    const qint64 sum = std::accumulate(change.cbegin(), change.cend(), qint64(0));
+    QHash<QString, qint64> byItem;
+    if (sum != 0)
+        byItem.insert(QStringLiteral("20001"), sum);
+    QCOMPARE(chukujiaozheng::HeJi(lines, true), byItem);
+    QVERIFY(chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1"),
+                                 {{QStringLiteral(":SQLDt1"), QDateTime(QDate(2100, 1, 1), QTime(0, 0))}}, false, &lines));
+    QVERIFY(lines.isEmpty());
 }
 
 QTEST_MAIN(TestChuKu)

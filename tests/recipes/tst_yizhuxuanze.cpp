@@ -277,6 +277,10 @@ void TestYiZhuXuanZe::cancelAndEmptyListLeaveTheHolder()
 
 void TestYiZhuXuanZe::fitsEveryScreen()
 {
+    // The newest order, shown first, holds a price of three decimals.
+    QVERIFY(line(108, 7, 11, QStringLiteral("单药"), 1, 1));
+    QVERIFY(clinictest::exec(
+        QStringLiteral("UPDATE G_YIZHU_A2 SET DANJIA_K1 = 12345.125, DANJIA_K2 = 12345.125 WHERE MINGXIJILUSN = 7")));
     CLINIC_FIT_CHECK("TYiZhuXuanZe", [] {
         static QVariant values[8];
         return new TYiZhuXuanZe(Glo_DangQianHuiHua, values, -1, false, nullptr);

@@ -1,0 +1,209 @@
+#include "ChuKuJiaoZheng.h"
+
+#include "JinE.h"
+#include "SqlWenBen.h"
+#include "TFireBirdDataModule.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace chukujiaozheng {
+
+namespace {
+
+struct CkjzBiaoMing
+{
+    QString tou, hang, shouFeiTou, shouFeiHang;
+};
+
+CkjzBiaoMing ckjzBiao(bool cheXiao)
+{
+    if (cheXiao)
+        return {QStringLiteral("G_KC_C1T2"), QStringLiteral("G_KC_C2T2"), QStringLiteral("G_AE23_A1T2"),
+                QStringLiteral("G_AE23_A2T2")};
+    return {QStringLiteral("G_KC_C1"), QStringLiteral("G_KC_C2"), QStringLiteral("G_AE23_A1"),
+            QStringLiteral("G_AE23_A2")};
+}
+
+bool ckjzZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values, QString* cuoWu)
+{
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        // Only the placeholders the statement holds: a list's values may
+        // serve conditions that are not here.
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            for (qsizetype at = sql.indexOf(it.key()); at >= 0; at = sql.indexOf(it.key(), at + 1)) {
+                const qsizetype end = at + it.key().size();
+                if (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+                    continue;
+                q.bindValue(it.key(), it.value());
+                break;
+            }
+        }
+        ok = q.exec();
+    }
+    if (!ok) {
+        // Kept as the last failure, told in words (the statement goes to the log).
+        dm()->DuQuShiBai(q);
+        if (cuoWu)
+            *cuoWu = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    }
+    return ok;
+}
+
+// Quantity x price in thousandths, the price read exactly at its column's scale.
+qint64 ckjzHao(const QSqlQuery& q, int sl, int jia, int scale)
+{
+    jine::XiaoShu d;
+    const qint64 price = jine::duQu(q.value(jia), scale, &d) ? jine::quZheng(d, 3) : 0;
+    return q.value(sl).toLongLong() * price;
+}
+
+struct CkjzShouFeiHang
+{
+    int mingXi;
+    int mlsn;
+    qint64 hao;
+};
+
+} // namespace
+
+bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QList<Hang>* hang, QString* cuoWu)
+{
+    hang->clear();
+    const CkjzBiaoMing b = ckjzBiao(cheXiao);
+    const QString join = QStringLiteral(" FROM %1 A INNER JOIN %2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO ")
+                             .arg(b.tou, b.hang);
+    // The slips of those documents charged other than their lines' rounded sum.
+    QSqlQuery q(dm()->LianJie());
+    const QString slips =
+        QStringLiteral("SELECT DISTINCT A.SHOUFEIDANJUHAO %1 WHERE A.SHOUFEIDANJUHAO > 0 AND (%2) AND EXISTS (SELECT 1 "
+                       "FROM %3 H INNER JOIN %4 X ON H.SHOUFEIDANJUHAO = X.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO = "
+                       "A.SHOUFEIDANJUHAO GROUP BY H.XJ_A1K2, H.XJ_A2K2 HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> "
+                       "COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0))")
+            .arg(join, tiaoJian, b.shouFeiTou, b.shouFeiHang);
+    if (!ckjzZhiXing(q, slips, values, cuoWu))
+        return false;
+    QList<int> danHao;
+    while (q.next())
+        danHao << q.value(0).toInt();
+    q.finish();
+    if (danHao.isEmpty())
+        return true;
+    std::sort(danHao.begin(), danHao.end());
+
+    // Their lines, and every line of their goods-out documents; a few slips
+    // at a time, each number bound.
+    QHash<int, QList<CkjzShouFeiHang>> shouFei;
+    QHash<int, qint64> zongFen;
+    QList<Hang> chuKu;
+    QHash<int, int> chuKuDan;    // goods-out line -> its slip
+    QHash<int, qint64> chuKuHao; // goods-out line -> its amount in thousandths
+    constexpr qsizetype kPi = 200;
+    for (qsizetype start = 0; start < danHao.size(); start += kPi) {
+        QVariantMap own;
+        const QString in = sql::inList(QStringLiteral("CKJZ"), danHao.mid(start, kPi), own);
+        QVariantMap bound = values;
+        bound.insert(own);
+        if (!ckjzZhiXing(q,
+                         QStringLiteral("SELECT X.SHOUFEIDANJUHAO, X.MINGXIJILUSN, X.MLSN, X.SL, X.DJ_K2, "
+                                        "COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0) AS ZJE FROM %1 H INNER JOIN %2 "
+                                        "X ON H.SHOUFEIDANJUHAO = X.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO IN (%3)")
+                             .arg(b.shouFeiTou, b.shouFeiHang, in),
+                         own, cuoWu))
+            return false;
+        const int djScale = q.record().field(4).precision();
+        const int zjeScale = q.record().field(5).precision();
+        while (q.next()) {
+            const int dan = q.value(0).toInt();
+            shouFei[dan].append({q.value(1).toInt(), q.value(2).toInt(), ckjzHao(q, 3, 4, djScale)});
+            zongFen.insert(dan, jine::fen(q.value(5), zjeScale));
+        }
+        q.finish();
+        if (!ckjzZhiXing(q,
+                         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, B.CHUKUDANJUHAO, B.MINGXIJILUSN, B.MLSN, B.SL, B.SJ, "
+                                        "CASE WHEN %1 THEN 1 ELSE 0 END AS XUAN %2 WHERE A.SHOUFEIDANJUHAO IN (%3)")
+                             .arg(tiaoJian, join, in),
+                         bound, cuoWu))
+            return false;
+        const int sjScale = q.record().field(5).precision();
+        while (q.next()) {
+            Hang h;
+            h.danJu = q.value(1).toInt();
+            h.mingXi = q.value(2).toInt();
+            h.mlsn = q.value(3).toInt();
+            h.xuan = q.value(6).toInt() == 1;
+            chuKuHao.insert(h.mingXi, ckjzHao(q, 4, 5, sjScale));
+            chuKuDan.insert(h.mingXi, q.value(0).toInt());
+            chuKu << h;
+        }
+        q.finish();
+    }
+    std::sort(chuKu.begin(), chuKu.end(), [](const Hang& x, const Hang& y) {
+        return x.danJu != y.danJu ? x.danJu < y.danJu : x.mingXi < y.mingXi;
+    });
+
+    // Each slip's change by item: the receipt's shares less the plain ones.
+    QHash<int, QHash<int, qint64>> bianHua;
+    for (auto it = shouFei.begin(); it != shouFei.end(); ++it) {
+        QList<CkjzShouFeiHang>& lines = it.value();
+        std::sort(lines.begin(), lines.end(),
+                  [](const CkjzShouFeiHang& x, const CkjzShouFeiHang& y) { return x.mingXi < y.mingXi; });
+        QList<qint64> hao;
+        for (const CkjzShouFeiHang& l : std::as_const(lines))
+            hao << l.hao;
+        const QList<qint64> receipt = jine::hangFen(hao, zongFen.value(it.key()));
+        const QList<qint64> plain = jine::hangFen(hao);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (receipt.at(i) != plain.at(i))
+                bianHua[it.key()][lines.at(i).mlsn] += receipt.at(i) - plain.at(i);
+        }
+    }
+    // The item's largest goods-out line of the slip, the first of them, takes it.
+    QHash<QPair<int, int>, qsizetype> target;
+    for (qsizetype i = 0; i < chuKu.size(); ++i) {
+        const QPair<int, int> key{chuKuDan.value(chuKu.at(i).mingXi), chuKu.at(i).mlsn};
+        const auto found = target.constFind(key);
+        if (found == target.cend()
+            || std::llabs(chuKuHao.value(chuKu.at(i).mingXi)) > std::llabs(chuKuHao.value(chuKu.at(*found).mingXi)))
+            target.insert(key, i);
+    }
+    for (auto it = target.cbegin(); it != target.cend(); ++it)
+        chuKu[*it].fen = bianHua.value(it.key().first).value(it.key().second);
+    *hang = chuKu;
+    return true;
+}
+
+QHash<QString, qint64> HeJi(const QList<Hang>& hang, bool anPinMu)
+{
+    QHash<QString, qint64> out;
+    for (const Hang& h : hang) {
+        if (h.xuan && h.fen != 0)
+            out[QString::number(anPinMu ? h.mlsn : h.mingXi)] += h.fen;
+    }
+    return out;
+}
+
+bool DanJu(int chuKuDanJuHao, bool cheXiao, QList<qint64>* fen, QString* cuoWu)
+{
+    fen->clear();
+    QList<Hang> hang;
+    if (!DuQu(QStringLiteral("A.CHUKUDANJUHAO = :CKJZ_DANJU"), {{QStringLiteral(":CKJZ_DANJU"), chuKuDanJuHao}},
+              cheXiao, &hang, cuoWu))
+        return false;
+    // Every line of the document is there when its slip needs the change.
+    for (const Hang& h : std::as_const(hang)) {
+        if (h.danJu == chuKuDanJuHao)
+            fen->append(h.fen);
+    }
+    return true;
+}
+
+} // namespace chukujiaozheng
