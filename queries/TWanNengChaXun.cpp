@@ -503,7 +503,16 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     // (a stock-taking loss's purchase figures) count in no total: their
     // lines are left out, and counted to say so.
     const bool yinCang = m_KeMuXiang.ChuKuJiaLie.contains(ZiDuanMing.at(k)) && !Glo_XianShiJinJia(m_DengLuHuiHua);
-    if (m_HeJi.Lie != k) {
+    const bool jiZhi = heJi == HeJi::ZuiDa || heJi == HeJi::ZuiXiao;
+    if (m_HeJi.Lie != k || (jiZhi && !m_HeJi.JiZhi)) {
+        // The amounts of lines of slips chosen by the slips' own columns add
+        // up to what those slips charged: their sum reads the slips, not
+        // their lines.
+        const QString danJu = jiZhi || m_KeMu < 0
+                                  ? QString()
+                                  : WanNengChaXun_DanJuHeJiYuJu(
+                                        m_KeMuXiang, ZiDuanMing.at(k), QStringLiteral("CAST(SUM(%1) AS VARCHAR(64))"),
+                                        m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian, m_XianShiTiaoJian);
         QString name = ZiDuanMing.at(k);
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         // An empty cell counts 0.
@@ -529,7 +538,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
         QSqlQuery q(dm->LianJie());
         q.setForwardOnly(true);
-        bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(select, m_XianShiTiaoJian, lie));
+        bool ok = dm->ZhunBeiDuQu(q, danJu.isEmpty() ? keMuYuJu(select, m_XianShiTiaoJian, lie) : danJu);
         for (const QVariant& value : std::as_const(m_XianShiZhi))
             q.addBindValue(value);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -539,12 +548,20 @@ void TWanNengChaXun::TongJi(HeJi heJi)
             Glo_TiShi_CuoWu(tr("统计失败,数据库没有返回结果。"), q.lastError().text(), this);
             return;
         }
+        m_HeJi = HeJiJieGuo();
         m_HeJi.Lie = k;
-        m_HeJi.HangShu = q.value(0).toLongLong();
-        m_HeJi.LeiJia = q.value(1);
-        m_HeJi.ZuiDa = q.value(2);
-        m_HeJi.ZuiXiao = q.value(3);
-        m_HeJi.YinCang = q.value(4).toLongLong();
+        if (danJu.isEmpty()) {
+            m_HeJi.HangShu = q.value(0).toLongLong();
+            m_HeJi.LeiJia = q.value(1);
+            m_HeJi.ZuiDa = q.value(2);
+            m_HeJi.ZuiXiao = q.value(3);
+            m_HeJi.YinCang = q.value(4).toLongLong();
+            m_HeJi.JiZhi = true;
+        } else {
+            // Over the rows the list counted.
+            m_HeJi.HangShu = m_HangShu;
+            m_HeJi.LeiJia = q.value(0).isNull() ? QVariant(QStringLiteral("0")) : q.value(0);
+        }
         q.finish();
     }
     if (m_HeJi.HangShu == 0)
