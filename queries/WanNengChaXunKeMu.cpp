@@ -221,6 +221,20 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
         "B.SHOUFEIDANJUHAO FROM G_AE23_A2 B WHERE B.DJ_K2 * B.SL IS NOT NULL)");
     all.last().DanJuBieMing = QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D"),
                                           QStringLiteral("E")};
+    // Reading the receipt's correction of every line costs each line a read
+    // of its slip's lines: a sum adds the plain shares and reads the
+    // correction from the slips that differ (each slip's lines added up once).
+    all.last().PuTongFenE.insert(QStringLiteral("XJJE"),
+                                 sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL")));
+    all.last().PuTongFenE.insert(QStringLiteral("YHJE"),
+                                 sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K1 * %1.SL"),
+                                                      QStringLiteral("%1.DJ_K2 * %1.SL")));
+    all.last().ChaEYuan = QStringLiteral("FROM G_AE23_A1 A ");
+    all.last().ChaEDanJu = QStringLiteral(
+        "FROM (SELECT FIRST 2147483647 K.* FROM G_AE23_A1 K WHERE EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE "
+        "X.SHOUFEIDANJUHAO = K.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> COALESCE(K.XJ_A1K2, 0) + "
+        "COALESCE(K.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> COALESCE(K.XJ_A1K1, 0) + COALESCE(K.XJ_A2K1, "
+        "0))) A ");
     all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊登记日志万能查询"),
                        {{"A.SHIFOUZHONGYI", QT_TRANSLATE_NOOP("TWanNengChaXun", "中医门诊"), 1, nullptr},
                         {"C.USERNAME AS SHUXIEZHE", QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊者"), 0, nullptr},
@@ -661,6 +675,33 @@ QString WanNengChaXun_DanJuHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QStrin
     slips.XiangMu << total + QStringLiteral(" AS ") + name;
     names << name;
     return wanNengYuJu(slips, &names, sum.arg(QLatin1Char('"') + name + QLatin1Char('"')), neiLian, where);
+}
+
+QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& select,
+                                       const QStringList& neiLian, const QString& where)
+{
+    const QString plain = keMu.PuTongFenE.value(lie);
+    if (plain.isEmpty() || !keMu.From.startsWith(keMu.ChaEYuan))
+        return {};
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
+    QStringList names{lie};
+    for (auto it = quoted.globalMatch(where); it.hasNext();)
+        names << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (names.count(lie) > 1)
+        return {};
+    TWanNengChaXunKeMu plainRows = keMu;
+    TWanNengChaXunKeMu correction = keMu;
+    correction.From = keMu.ChaEDanJu + keMu.From.mid(keMu.ChaEYuan.size());
+    for (int i = 0; i < keMu.XiangMu.size(); ++i) {
+        if (WanNengChaXun_XiangMuMing(keMu.XiangMu.at(i)) != lie)
+            continue;
+        const QString as = QStringLiteral(" AS ") + lie;
+        plainRows.XiangMu[i] = plain + as;
+        correction.XiangMu[i] = wanNengBiaoDaShi(keMu.XiangMu.at(i)) + QStringLiteral(" - ") + plain + as;
+    }
+    const QString column = select.arg(wanNengLieMing(lie));
+    return {wanNengYuJu(plainRows, &names, column, neiLian, where),
+            wanNengYuJu(correction, &names, column, neiLian, where)};
 }
 
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where)
