@@ -165,6 +165,23 @@ int cxgjJianHao(const QString& name, QHash<QString, int>& numbers, QStringList& 
     return k;
 }
 
+// Sorts the lines by slip and line and calls each(start, end) for every
+// slip's lines.
+template <class Hang, class Each>
+void cxgjMeiZhangDan(std::vector<Hang>& hang, const Each& each)
+{
+    std::sort(hang.begin(), hang.end(), [](const Hang& a, const Hang& b) {
+        return a.danJu != b.danJu ? a.danJu < b.danJu : a.mingXi < b.mingXi;
+    });
+    for (size_t start = 0; start < hang.size();) {
+        size_t end = start;
+        while (end < hang.size() && hang[end].danJu == hang[start].danJu)
+            ++end;
+        each(start, end);
+        start = end;
+    }
+}
+
 } // namespace
 
 bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi)
@@ -202,19 +219,14 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
                         jine::fen(q.value(5), zje), jine::fen(q.value(6), zjeK1), xuan, k});
     }
     q.finish();
-    std::sort(hang.begin(), hang.end(), [](const Hang& a, const Hang& b) {
-        return a.danJu != b.danJu ? a.danJu < b.danJu : a.mingXi < b.mingXi;
-    });
     heJi->clear();
     QList<qint64> zhiXing, lieBiao;
-    for (size_t start = 0; start < hang.size();) {
-        size_t end = start;
+    cxgjMeiZhangDan(hang, [&](size_t start, size_t end) {
         zhiXing.clear();
         lieBiao.clear();
-        while (end < hang.size() && hang[end].danJu == hang[start].danJu) {
-            zhiXing << hang[end].hao;
-            lieBiao << hang[end].haoK1;
-            ++end;
+        for (size_t i = start; i < end; ++i) {
+            zhiXing << hang[i].hao;
+            lieBiao << hang[i].haoK1;
         }
         // The receipt's shares less the plain ones.
         const QList<qint64> fen = jine::hangFen(zhiXing, hang[start].zongFen);
@@ -231,8 +243,7 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
             sum.fen += change;
             sum.lieBiaoFen += changeK1;
         }
-        start = end;
-    }
+    });
     return true;
 }
 
@@ -264,24 +275,19 @@ bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPa
                         jine::fen(q.value(4), zje), k});
     }
     q.finish();
-    std::sort(hang.begin(), hang.end(), [](const Hang& a, const Hang& b) {
-        return a.danJu != b.danJu ? a.danJu < b.danJu : a.mingXi < b.mingXi;
-    });
     QList<qint64> fen(jian.size() + 1, 0);
     QList<bool> seen(jian.size() + 1, false);
     QList<qint64> hao;
-    for (size_t start = 0; start < hang.size();) {
-        size_t end = start;
+    cxgjMeiZhangDan(hang, [&](size_t start, size_t end) {
         hao.clear();
-        while (end < hang.size() && hang[end].danJu == hang[start].danJu)
-            hao << hang[end++].hao;
+        for (size_t i = start; i < end; ++i)
+            hao << hang[i].hao;
         const QList<qint64> share = jine::hangFen(hao, hang[start].zongFen);
         for (size_t i = start; i < end; ++i) {
             fen[hang[i].jian + 1] += share.at(qsizetype(i - start));
             seen[hang[i].jian + 1] = true;
         }
-        start = end;
-    }
+    });
     QList<int> order(jian.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int a, int b) { return jian.at(a) < jian.at(b); });
