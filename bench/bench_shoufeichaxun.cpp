@@ -4,14 +4,16 @@
 // - the charge-document query of one month with its totals sentence (goal 1.2);
 // - the universal query of the charge lines with three conditions and a sort
 //   (goal 1.2);
-// - the major-category tab's grouped read of a year (the lines' shares of
-//   their slips added up by category) with its bar chart, next to the
-//   cheapest statement for the same figures (goal 1.5).
+// - the major-category tab's read of a year (the lines' shares of what their
+//   slips charged added up by category) with its bar chart, next to one read
+//   of the year's lines with the shares and sums worked out in memory (goal
+//   1.2).
 //
 // - the universal query's subject of charge lines opened (every line), with a
-//   condition on the category and the sum of the amounts, each next to the
+//   condition on the category, the sum of the amounts, the condition and the
+//   sum together, and the sum of every line's amount, each next to the
 //   cheapest statements a direct program runs for the same figures (the
-//   lines' shares of their slips included), sides alternating (goal 1.2),
+//   lines' shares of what their slips charged), sides alternating (goal 1.2),
 //   memory by the rows shown.
 //
 // bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening]
@@ -25,6 +27,7 @@
 #include "WanNengChaXunKeMu.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -53,6 +56,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using benchshoufei::out;
 
@@ -62,12 +66,15 @@ constexpr int kLines = 1000000;
 // Seconds between two generated slips: 100 000 slips over two years.
 constexpr int kSlipSpacing = 630;
 // Raised whenever the making below changes, so that an older file is made again.
-constexpr int kMaking = 5;
+constexpr int kMaking = 6;
 
 // The charge clinic with its slips and orders spread from 2024-01-01 over
 // two years, 8:00 of the first day onwards. The last of each slip's ten lines
 // is a herb of 3 g at 0.125 (0.375): amounts in thousandths, whose shares of
-// the slip's total read the lines before them.
+// the slip's total read the lines before them. One slip in ten charged a
+// cent more than its lines' rounded sum (an item of order lines at several
+// prices on one line at the average price cut to three decimals): the
+// receipt gives the cent to its largest line.
 bool spread(const QString& path)
 {
     if (!benchshoufei::generate(path, kLines))
@@ -94,6 +101,9 @@ bool spread(const QString& path)
                              "12.125, 2) WHERE SHOUFEIDANJUHAO >= 5000000"),
               QStringLiteral("UPDATE G_AE22_A3 SET JINE_K2 = ROUND(JINE_K2 - 12.125, 2) WHERE GUANLIANDANJUHAO >= "
                              "5000000"),
+              QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = XJ_A2K1 + 0.01, XJ_A2K2 = XJ_A2K2 + 0.01, XJ_A2K3 = "
+                             "XJ_A2K3 + 0.01, XJ_A2K3_INIT = XJ_A2K3_INIT + 0.01 WHERE SHOUFEIDANJUHAO >= 5000000 AND "
+                             "MOD(SHOUFEIDANJUHAO, 10) = 3"),
               QStringLiteral("UPDATE G_AE22_A1 A SET A.XJ_K2 = (SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B "
                              "WHERE B.BINGRENSN = A.BINGRENSN AND NOT B.ZUOFEIBIAOZHI)"),
               QStringLiteral("UPDATE G_JCXXB_A3 M SET M.DANGQIANJIFEN = (SELECT COALESCE(CAST(SUM(A.XJ_A1K2 + "
@@ -288,23 +298,29 @@ std::pair<double, double> sidesAlternating(int runs, const std::function<void()>
 }
 
 // A line's amount (its executed price) and its discount (list less executed
-// price) as their shares in cents of the slip's totals, as a direct program
-// computes them: the slip's lines added up exactly in line order, each line
-// the rounded running sum less the rounded sum before it. A line of whole
-// cents is its own share; a line with thousandths reads the lines before it
-// through the slip's key.
-const char* const kShareColumns =
-    "CAST(CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 THEN B.DJ_K2 * B.SL ELSE "
-    "(SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) "
-    "FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO AND X.MINGXIJILUSN < B.MINGXIJILUSN) END AS "
-    "NUMERIC(18,2)) AS XJJE, "
-    "CAST(CASE WHEN B.DJ_K1 * B.SL = ROUND(B.DJ_K1 * B.SL, 2) AND B.DJ_K1 * B.SL >= 0 AND B.DJ_K2 * B.SL = "
-    "ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 THEN B.DJ_K1 * B.SL - B.DJ_K2 * B.SL ELSE (SELECT "
-    "ROUND(COALESCE(SUM(X.DJ_K1 * X.SL), 0) + B.DJ_K1 * B.SL, 2) - ROUND(COALESCE(SUM(X.DJ_K1 * X.SL), 0), 2) - "
-    "ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) + ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) FROM "
-    "G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO AND X.MINGXIJILUSN < B.MINGXIJILUSN) END AS "
-    "NUMERIC(18,2)) AS YHJE";
-// The line's share alone, for a sum.
+// price) as their shares in cents of what the slip charged, as the receipt
+// prints them: the slip's lines added up exactly in line order, each line the
+// rounded running sum less the rounded sum before it; a slip charged other
+// than its lines' rounded sum gives the difference to its line of the largest
+// share, the first of them. A line of whole cents is its own share; a line
+// with thousandths reads the lines before it through the slip's key; every
+// line adds up its slip's lines once to find whether the slip differs (the
+// data core's expression: the statement a direct program needs is the same).
+const char* const kCharged = "COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)";
+QString shareOf(const QString& alias)
+{
+    return sql::chargedLineShare(alias, QStringLiteral("%1.DJ_K2 * %1.SL"), QLatin1String(kCharged));
+}
+QString shareColumns()
+{
+    return shareOf(QStringLiteral("B")) + QStringLiteral(" AS XJJE, ")
+           + sql::chargedLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K1 * %1.SL"),
+                                   QStringLiteral("COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0)"),
+                                   QStringLiteral("%1.DJ_K2 * %1.SL"), QLatin1String(kCharged))
+           + QStringLiteral(" AS YHJE");
+}
+// The line's plain share (its slip's lines' rounded sum shared out), for a
+// sum that adds the receipt's correction apart.
 const char* const kShare =
     "CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 THEN B.DJ_K2 * B.SL ELSE "
     "(SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) "
@@ -316,7 +332,7 @@ QString lineRows(const QString& from)
     return QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.BINGRENSN, A.XM, A.XB, A.FUKUAN_A1, "
                           "A.FUKUAN_A2, A.SHOUFEIFANGSHI, A.YAOPINCAILIAOCHUKU, F.LB_3MDLB, B.MLSN, B.MC, B.GG, B.DW, "
                           "B.SL, B.DJ_K2, ")
-           + QLatin1String(kShareColumns)
+           + shareColumns()
            + QStringLiteral(", C.USERNAME AS YISHENGMINGCHENG, D.USERNAME AS SHOUFEIYUANMINGCHENG, E.DEPTNAME ") + from
            + QStringLiteral(" LEFT JOIN G_AE01_A1 C ON A.YISHENGSN = C.USERSN LEFT JOIN G_AE01_A1 D ON "
                             "A.SHOUFEIYUANSN = D.USERSN LEFT JOIN G_AE02_A1 E ON A.KESHISN = E.DEPTSN");
@@ -463,19 +479,54 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     table->setCurrentIndex(window->MoXing->index(0, amount));
     auto* sum = child<QAction>(window.get(), "action_CaculSum");
     auto* clear = child<QAction>(window.get(), "action_ClearAllTotal");
-    Floor sumFloor(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + QLatin1String(kShare) + QStringLiteral(") * 100 AS BIGINT) ")
-                   + categoryJoin + categoryWhere);
-    if (!sumFloor.ok())
+    auto* label = child<QLabel>(window.get(), "label_CalcResult");
+    if (!sum || !clear || !label)
+        return false;
+    // One pass: the count and the sum of the lines' shares of what their
+    // slips charged.
+    Floor sumFloor(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + shareOf(QStringLiteral("B"))
+                   + QStringLiteral(") * 100 AS BIGINT) ") + categoryJoin + categoryWhere);
+    // The same in two: the count and the plain shares in one pass, then the
+    // receipt's correction read from the slips that differ (every slip's
+    // lines added up once, through its key).
+    Floor plainFloor(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + QLatin1String(kShare)
+                     + QStringLiteral(") * 100 AS BIGINT) ") + categoryJoin + categoryWhere);
+    Floor correctionFloor(
+        QStringLiteral("SELECT CAST(COALESCE(SUM(") + shareOf(QStringLiteral("B")) + QStringLiteral(" - ")
+        + sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL"))
+        + QStringLiteral("), 0) * 100 AS BIGINT) FROM (SELECT FIRST 2147483647 K.SHOUFEIDANJUHAO, K.XJ_A1K2, "
+                         "K.XJ_A2K2 FROM G_AE23_A1 K WHERE EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO "
+                         "= K.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> COALESCE(K.XJ_A1K2, 0) + "
+                         "COALESCE(K.XJ_A2K2, 0))) A INNER JOIN G_AE23_A2 B ON B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO "
+                         "INNER JOIN G_3MMX F ON F.MLSN = B.MLSN")
+        + categoryWhere);
+    if (!sumFloor.ok() || !plainFloor.ok() || !correctionFloor.ok())
         return false;
     qint64 floorCents = 0;
     qint64 sumCount = 0;
+    const auto runSumFloor = [&] {
+        sumFloor.run({}, values, [&](const QSqlQuery& q) {
+            sumCount = q.value(0).toLongLong();
+            floorCents = q.value(1).toLongLong();
+        });
+    };
+    qint64 twoCents = 0;
+    const auto runTwo = [&] {
+        twoCents = 0;
+        plainFloor.run({}, values, [&](const QSqlQuery& q) { twoCents += q.value(1).toLongLong(); });
+        correctionFloor.run({}, values, [&](const QSqlQuery& q) { twoCents += q.value(0).toLongLong(); });
+    };
+    const auto shownSum = [&](qint64 cents) {
+        return label->text().endsWith(QLatin1Char(' ') + jine::wenBen(cents));
+    };
     // A total is read once for the result shown: before each of the
     // window's runs the condition is set again (its count and first rows,
     // not timed).
-    QList<double> sumTimes, sumFloorTimes;
+    QList<double> sumTimes, sumFloorTimes, twoTimes;
     for (int i = 0; i < runs; ++i) {
-        for (int side = 0; side < 2; ++side) {
-            if ((side == 0) == (i % 2 == 0)) {
+        for (int side = 0; side < 3; ++side) {
+            switch ((side + i) % 3) {
+            case 0: {
                 window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药"));
                 table->setCurrentIndex(window->MoXing->index(0, amount));
                 QElapsedTimer t;
@@ -483,29 +534,89 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
                 clear->trigger();
                 sum->trigger();
                 sumTimes << t.nsecsElapsed() / 1000.0;
-            } else {
+                break;
+            }
+            case 1: {
                 QElapsedTimer t;
                 t.start();
-                sumFloor.run({}, values, [&](const QSqlQuery& q) {
-                    sumCount = q.value(0).toLongLong();
-                    floorCents = q.value(1).toLongLong();
-                });
+                runSumFloor();
                 sumFloorTimes << t.nsecsElapsed() / 1000.0;
+                break;
+            }
+            default: {
+                QElapsedTimer t;
+                t.start();
+                runTwo();
+                twoTimes << t.nsecsElapsed() / 1000.0;
+            }
             }
         }
     }
-    std::sort(sumTimes.begin(), sumTimes.end());
-    std::sort(sumFloorTimes.begin(), sumFloorTimes.end());
-    const double sumUs = sumTimes.at(runs / 2);
-    const double sumFloorUs = sumFloorTimes.at(runs / 2);
-    const QString label = window->findChild<QLabel*>(QStringLiteral("label_CalcResult"))->text();
-    if (!label.endsWith(QLatin1Char(' ') + jine::wenBen(floorCents)) || sumCount != floorCount) {
-        out() << "the sums differ: " << label << " / " << jine::wenBen(floorCents) << ", " << sumCount << " rows"
-              << Qt::endl;
+    const auto median = [](QList<double> times) {
+        std::sort(times.begin(), times.end());
+        return times.at(times.size() / 2);
+    };
+    const double sumUs = median(sumTimes);
+    const double sumFloorUs = std::min(median(sumFloorTimes), median(twoTimes));
+    if (!shownSum(floorCents) || sumCount != floorCount || twoCents != floorCents) {
+        out() << "the sums differ: " << label->text() << " / " << jine::wenBen(floorCents) << " / "
+              << jine::wenBen(twoCents) << ", " << sumCount << " rows" << Qt::endl;
         return false;
     }
+    out() << "  floors of the sum: one pass " << median(sumFloorTimes) / 1000 << " ms, the plain shares and the "
+          << "correction apart " << median(twoTimes) / 1000 << " ms" << Qt::endl;
     report("  the sum of the amounts", int(floorCount), sumUs, sumFloorUs, 1.2);
-    out() << "  " << label << "; memory " << residentMb() << " MB" << Qt::endl;
+
+    // The condition and the sum as the operator asks them, next to the
+    // cheaper of the two floors above.
+    const auto [bothUs, bothFloorUs] = sidesAlternating(
+        runs,
+        [&] {
+            window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药"));
+            table->setCurrentIndex(window->MoXing->index(0, amount));
+            clear->trigger();
+            sum->trigger();
+        },
+        [&] { median(sumFloorTimes) <= median(twoTimes) ? runSumFloor() : runTwo(); });
+    if (!shownSum(floorCents))
+        return false;
+    report("  the condition and the sum", int(floorCount), bothUs, bothFloorUs, 1.2);
+
+    // Every line's amount added up (no condition): a slip's lines add up to
+    // what it charged, so the floor adds up the slips that have lines. Before
+    // each of the window's runs the subject is opened again (not timed).
+    Floor slipFloor(QStringLiteral("SELECT CAST(SUM(") + QLatin1String(kCharged)
+                    + QStringLiteral(") * 100 AS BIGINT) FROM G_AE23_A1 A WHERE EXISTS (SELECT 1 FROM G_AE23_A2 B WHERE "
+                                     "B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO)"));
+    if (!slipFloor.ok())
+        return false;
+    qint64 wholeCents = 0;
+    QList<double> wholeTimes, wholeFloorTimes;
+    for (int i = 0; i < runs; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            if ((side == 0) == (i % 2 == 0)) {
+                subject->setCurrentIndex(0);
+                subject->setCurrentIndex(lines);
+                table->setCurrentIndex(window->MoXing->index(0, amount));
+                QElapsedTimer t;
+                t.start();
+                clear->trigger();
+                sum->trigger();
+                wholeTimes << t.nsecsElapsed() / 1000.0;
+            } else {
+                QElapsedTimer t;
+                t.start();
+                slipFloor.run({}, {}, [&](const QSqlQuery& q) { wholeCents = q.value(0).toLongLong(); });
+                wholeFloorTimes << t.nsecsElapsed() / 1000.0;
+            }
+        }
+    }
+    if (!shownSum(wholeCents)) {
+        out() << "the sums differ: " << label->text() << " / " << jine::wenBen(wholeCents) << Qt::endl;
+        return false;
+    }
+    report("  the sum of every line's amount", kLines, median(wholeTimes), median(wholeFloorTimes), 1.2);
+    out() << "  " << label->text() << "; memory " << residentMb() << " MB" << Qt::endl;
     window.reset();
     out() << "  memory after the window closed: " << residentMb() << " MB" << Qt::endl;
     return true;
@@ -588,13 +699,12 @@ void closeCharts()
 }
 
 // The major categories of 2024 and their bar chart. Each category's total
-// adds up its lines' shares of their slips' totals; the floor is the
-// cheapest statement a direct program writes for the same figures: the lines
-// with their slips and categories, a line of whole cents its own share, a
-// line with thousandths the rounded running sum less the one before it,
-// through the slip's key, summed by category. The window runs besides it the
-// check for slips charged other than their lines' rounded sum (the
-// receipt's correction), timed apart below, and draws the chart.
+// adds up its lines' shares of what their slips charged (the receipt's, its
+// correction included). The floor is the cheapest way found to those figures:
+// one read of the year's lines with their slips' totals and categories, the
+// shares and the category sums worked out in memory. Beside it, timed apart:
+// the grouped statement with the shares in SQL (the window's statement
+// before) and the check for slips charged other than their lines' rounded sum.
 bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
 {
     TShouFeiDanJuChaXun window(&login);
@@ -609,15 +719,19 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     const QDate first(2024, 1, 1), last(2024, 12, 31);
     from->setDate(first);
     to->setDate(last);
-    const QString lines = QStringLiteral(
+    const QString joins = QStringLiteral(
         " FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON "
-        "B.MLSN = C.MLSN WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 GROUP BY C.LB_3MDLB");
-    Floor floor(QStringLiteral(
-                    "SELECT C.LB_3MDLB, SUM(CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 "
-                    "THEN B.DJ_K2 * B.SL ELSE (SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - "
-                    "ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = "
-                    "B.SHOUFEIDANJUHAO AND X.MINGXIJILUSN < B.MINGXIJILUSN) END) AS HJJE")
-                + lines);
+        "B.MLSN = C.MLSN WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2");
+    const QString lines = joins + QStringLiteral(" GROUP BY C.LB_3MDLB");
+    Floor floor(QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K2, COALESCE(A.XJ_A1K2, 0) + "
+                               "COALESCE(A.XJ_A2K2, 0), C.LB_3MDLB")
+                + joins);
+    Floor grouped(QStringLiteral(
+                      "SELECT C.LB_3MDLB, SUM(CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 "
+                      "THEN B.DJ_K2 * B.SL ELSE (SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - "
+                      "ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0), 2) FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = "
+                      "B.SHOUFEIDANJUHAO AND X.MINGXIJILUSN < B.MINGXIJILUSN) END) AS HJJE")
+                  + lines);
     // The grouped sum of the lines' own amounts, the floor before the shares.
     Floor amounts(QStringLiteral("SELECT C.LB_3MDLB, SUM(B.DJ_K2 * B.SL) AS HJJE") + lines);
     // The slips whose head differs from their lines' rounded sums.
@@ -626,13 +740,43 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         "AND EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 "
         "* X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
         "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))"));
-    if (!floor.ok() || !amounts.ok() || !check.ok())
+    if (!floor.ok() || !grouped.ok() || !amounts.ok() || !check.ok())
         return false;
     const QVariantMap period{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(first)},
                              {QStringLiteral(":SQLDt2"), Glo_RiJieShu(last)}};
     QMap<QString, qint64> floorCents;
-    const auto readFloor = [&](const QSqlQuery& q) {
-        floorCents[q.value(0).toString()] = jine::fen(q.value(1), q.record().field(1).precision());
+    // The lines as read: slip, line, thousandths, what the slip charged, category.
+    struct Line
+    {
+        int slip;
+        int line;
+        qint64 hao;
+        qint64 charged;
+        QString category;
+    };
+    std::vector<Line> read;
+    const auto readLine = [&](const QSqlQuery& q) {
+        read.push_back({q.value(0).toInt(), q.value(1).toInt(),
+                        q.value(2).toLongLong() * jine::hao(q.value(3).toDouble()), jine::fen(q.value(4).toDouble()),
+                        q.value(5).toString()});
+    };
+    const auto runFloor = [&] {
+        read.clear();
+        floor.run(period, {}, readLine);
+        std::sort(read.begin(), read.end(),
+                  [](const Line& a, const Line& b) { return a.slip != b.slip ? a.slip < b.slip : a.line < b.line; });
+        floorCents.clear();
+        QList<qint64> hao;
+        for (size_t at = 0; at < read.size();) {
+            size_t end = at;
+            hao.clear();
+            while (end < read.size() && read[end].slip == read[at].slip)
+                hao << read[end++].hao;
+            const QList<qint64> share = jine::hangFen(hao, read[at].charged);
+            for (size_t i = at; i < end; ++i)
+                floorCents[read[i].category] += share.at(qsizetype(i - at));
+            at = end;
+        }
     };
     // The charts stay open until all runs are done.
     const auto [windowUs, floorUs] = sidesAlternating(
@@ -643,7 +787,7 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
             // The chart window shows and paints.
             QCoreApplication::processEvents();
         },
-        [&] { floor.run(period, {}, readFloor); });
+        runFloor);
     int charts = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
         charts += qobject_cast<TShuJuKeShiHua*>(top) && top->isVisible() ? 1 : 0;
@@ -663,11 +807,13 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
             out() << "  " << it.key() << ": " << shown.value(it.key()) << " / " << it.value() << Qt::endl;
         return false;
     }
-    report("major categories of a year with their chart", int(shown.size()), windowUs, floorUs, 1.5);
+    report("major categories of a year with their chart", int(shown.size()), windowUs, floorUs, 1.2);
     int differing = 0;
     const double checkUs = bench::medianMicros(runs, [&] { differing = check.run(period, {}); });
+    const double groupedUs = bench::medianMicros(runs, [&] { grouped.run(period, {}); });
     const double amountsUs = bench::medianMicros(runs, [&] { amounts.run(period, {}); });
     out() << "  the check for slips charged other than their lines (" << differing << " found): " << checkUs / 1000
+          << " ms; the grouped statement with the shares in SQL: " << groupedUs / 1000
           << " ms; the grouped sum of the lines' own amounts: " << amountsUs / 1000 << " ms" << Qt::endl;
     return true;
 }

@@ -18,6 +18,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace shoufeidan {
@@ -132,15 +133,61 @@ const char* const ShouFeiDanYouChaE =
     "X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
     "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))";
 
-bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi)
+namespace {
+
+// Runs a read with its bound values, forward only; false when it fails.
+bool cxgjYunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values)
 {
-    QSqlQuery q(dm()->LianJie());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         return false;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
-    if (!q.exec())
+    return q.exec();
+}
+
+// A unit price read at its column's scale, in thousandths; an empty one counts 0.
+qint64 cxgjHao(const QVariant& price, int scale)
+{
+    jine::XiaoShu d;
+    return jine::duQu(price, scale, &d) ? jine::quZheng(d, 3) : 0;
+}
+
+// The number of a key among those read so far, given when it is new.
+int cxgjJianHao(const QString& name, QHash<QString, int>& numbers, QStringList& keys)
+{
+    int k = numbers.value(name, -1);
+    if (k < 0) {
+        k = int(keys.size());
+        numbers.insert(name, k);
+        keys << name;
+    }
+    return k;
+}
+
+// Sorts the lines by slip and line and calls each(start, end) for every
+// slip's lines.
+template <class Hang, class Each>
+void cxgjMeiZhangDan(std::vector<Hang>& hang, const Each& each)
+{
+    std::sort(hang.begin(), hang.end(), [](const Hang& a, const Hang& b) {
+        return a.danJu != b.danJu ? a.danJu < b.danJu : a.mingXi < b.mingXi;
+    });
+    for (size_t start = 0; start < hang.size();) {
+        size_t end = start;
+        while (end < hang.size() && hang[end].danJu == hang[start].danJu)
+            ++end;
+        each(start, end);
+        start = end;
+    }
+}
+
+} // namespace
+
+bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi)
+{
+    QSqlQuery q(dm()->LianJie());
+    if (!cxgjYunXing(q, sql, values))
         return false;
     // Figures exactly, at their columns' scales.
     const QSqlRecord columns = q.record();
@@ -148,11 +195,7 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
     const int djK2 = columns.field(4).precision();
     const int zje = columns.field(5).precision();
     const int zjeK1 = columns.field(6).precision();
-    // An empty price counts 0.
-    auto hao = [](const QVariant& price, int scale) {
-        jine::XiaoShu d;
-        return jine::duQu(price, scale, &d) ? jine::quZheng(d, 3) : 0;
-    };
+    const auto hao = cxgjHao;
     struct Hang
     {
         int danJu;
@@ -171,33 +214,19 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
         const qint64 sl = q.value(2).toLongLong();
         const qint64 k1 = hao(q.value(3), djK1);
         const bool xuan = q.value(7).toInt() == 1;
-        int k = -1;
-        if (xuan) {
-            const QString name = q.value(8).toString();
-            k = jianHao.value(name, -1);
-            if (k < 0) {
-                k = int(jian.size());
-                jianHao.insert(name, k);
-                jian << name;
-            }
-        }
+        const int k = xuan ? cxgjJianHao(q.value(8).toString(), jianHao, jian) : -1;
         hang.push_back({q.value(0).toInt(), q.value(1).toInt(), sl * hao(q.value(4), djK2), sl * k1,
                         jine::fen(q.value(5), zje), jine::fen(q.value(6), zjeK1), xuan, k});
     }
     q.finish();
-    std::sort(hang.begin(), hang.end(), [](const Hang& a, const Hang& b) {
-        return a.danJu != b.danJu ? a.danJu < b.danJu : a.mingXi < b.mingXi;
-    });
     heJi->clear();
     QList<qint64> zhiXing, lieBiao;
-    for (size_t start = 0; start < hang.size();) {
-        size_t end = start;
+    cxgjMeiZhangDan(hang, [&](size_t start, size_t end) {
         zhiXing.clear();
         lieBiao.clear();
-        while (end < hang.size() && hang[end].danJu == hang[start].danJu) {
-            zhiXing << hang[end].hao;
-            lieBiao << hang[end].haoK1;
-            ++end;
+        for (size_t i = start; i < end; ++i) {
+            zhiXing << hang[i].hao;
+            lieBiao << hang[i].haoK1;
         }
         // The receipt's shares less the plain ones.
         const QList<qint64> fen = jine::hangFen(zhiXing, hang[start].zongFen);
@@ -214,9 +243,80 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
             sum.fen += change;
             sum.lieBiaoFen += changeK1;
         }
-        start = end;
-    }
+    });
     return true;
+}
+
+bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPair<QVariant, qint64>>* heJi)
+{
+    QSqlQuery q(dm()->LianJie());
+    if (!cxgjYunXing(q, sql, values))
+        return false;
+    const QSqlRecord columns = q.record();
+    const int djK2 = columns.field(3).precision();
+    const int zje = columns.field(4).precision();
+    struct Hang
+    {
+        int danJu;
+        int mingXi;
+        qint64 hao;
+        qint64 zongFen;
+        int jian;
+    };
+    std::vector<Hang> hang;
+    // The keys as read; -1 for an empty one.
+    QHash<QString, int> jianHao;
+    QStringList jian;
+    while (q.next()) {
+        const QVariant key = q.value(5);
+        const int k = key.isNull() ? -1 : cxgjJianHao(key.toString(), jianHao, jian);
+        // An empty price or quantity counts 0.
+        hang.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong() * cxgjHao(q.value(3), djK2),
+                        jine::fen(q.value(4), zje), k});
+    }
+    q.finish();
+    QList<qint64> fen(jian.size() + 1, 0);
+    QList<bool> seen(jian.size() + 1, false);
+    QList<qint64> hao;
+    cxgjMeiZhangDan(hang, [&](size_t start, size_t end) {
+        hao.clear();
+        for (size_t i = start; i < end; ++i)
+            hao << hang[i].hao;
+        const QList<qint64> share = jine::hangFen(hao, hang[start].zongFen);
+        for (size_t i = start; i < end; ++i) {
+            fen[hang[i].jian + 1] += share.at(qsizetype(i - start));
+            seen[hang[i].jian + 1] = true;
+        }
+    });
+    QList<int> order(jian.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return jian.at(a) < jian.at(b); });
+    heJi->clear();
+    if (seen.at(0))
+        heJi->append({QVariant(), fen.at(0)});
+    for (const int k : std::as_const(order))
+        heJi->append({jian.at(k), fen.at(k + 1)});
+    return true;
+}
+
+QString FenEHangYuJu(const QList<QPair<QVariant, qint64>>& rows, const QString& jian, const QString& jinE,
+                     QVariantMap* values)
+{
+    QStringList selects;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString key = QStringLiteral(":FENE_JIAN%1").arg(i);
+        const QString cents = QStringLiteral(":FENE_JINE%1").arg(i);
+        values->insert(key, rows.at(i).first);
+        values->insert(cents, jine::wenBen(rows.at(i).second));
+        selects << QStringLiteral("SELECT CAST(%1 AS VARCHAR(50)) AS %3, CAST(%2 AS NUMERIC(18,2)) AS %4 FROM "
+                                  "RDB$DATABASE")
+                       .arg(key, cents, jian, jinE);
+    }
+    if (selects.isEmpty())
+        return QStringLiteral("SELECT CAST(NULL AS VARCHAR(50)) AS %1, CAST(NULL AS NUMERIC(18,2)) AS %2 FROM "
+                              "RDB$DATABASE WHERE 1 = 0")
+            .arg(jian, jinE);
+    return selects.join(QStringLiteral(" UNION ALL "));
 }
 
 qint64 HeJiFen(const TJinCouMoXing* model, const QString& column)

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -71,6 +72,20 @@ struct ShouFeiHangFen
 // and JIAN (the key it counts under); keys without a change are left out.
 // False when the statement fails.
 bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi);
+
+// Each line's share of what its slip charged, as the receipt prints it
+// (jine::hangFen with the slip's total), added up by key in cents, from one
+// read of every line of the slips the statement reads: columns
+// SHOUFEIDANJUHAO, MINGXIJILUSN, SL, DJ_K2, ZJE (what the slip charged) and
+// JIAN (the key the line counts under). Keys in ascending order, an empty
+// one first. False when the statement fails.
+bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPair<QVariant, qint64>>* heJi);
+
+// A statement that gives those rows, each value bound: the key as text
+// (up to 50 characters) in column `jian`, the cents as an amount in `jinE`.
+// For a list of figures worked out beside a statement.
+QString FenEHangYuJu(const QList<QPair<QVariant, qint64>>& rows, const QString& jian, const QString& jinE,
+                     QVariantMap* values);
 
 // The condition (over the slips A) that a slip's head totals differ from its
 // lines' rounded sums: the slips whose shares the receipt corrects.

@@ -208,9 +208,13 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         + share + QStringLiteral(") AS HJJE")
         + slipJoins + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
         + QStringLiteral(" %1 %2 %3 %4 GROUP BY B.MLSN");
-    JiChuSQL_DaLeiBie = QStringLiteral("SELECT C.LB_3MDLB, SUM(") + share + QStringLiteral(") AS HJJE") + slipJoins
-                        + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
-                        + QStringLiteral(" %1 %2 GROUP BY C.LB_3MDLB");
+    // The major categories add up their lines' shares beside one read of the
+    // period's lines (ShouFeiDanFenEHeJi): the receipt's shares, its
+    // correction included, with no statement per line.
+    JiChuSQL_DaLeiBie = QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K2, COALESCE(A.XJ_A1K2, "
+                                       "0) + COALESCE(A.XJ_A2K2, 0) AS ZJE, C.LB_3MDLB AS JIAN")
+                        + slipJoins + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
+                        + QStringLiteral(" %1 ");
     JiChuSQL_XiaoLeiBie = QStringLiteral("SELECT MAX(D.LBMC) AS LBMC, SUM(") + share
                           + QStringLiteral(") AS HJJE, D.LBSN") + slipJoins
                           + QStringLiteral("INNER JOIN G_3MMX C ON B.MLSN = C.MLSN LEFT JOIN G_3MLB D ON C.LBSN = "
@@ -628,10 +632,14 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_DaLeiBie_clicked()
     QVariantMap values = sfdQiJian(ui->dateEdit_Dt1_DaLeiBie, ui->dateEdit_Dt2_DaLeiBie);
     sfdCaoZuoYuan(conditions, values, ui->comboBox_ShouFeiYuan_DaLeiBie, ui->comboBox_KaiDanYiSheng_DaLeiBie);
     TFenTanMoXing* model = MoXing_DaLeiBie;
-    ChaXun(model, JiChuSQL_DaLeiBie.arg(conditions, QStringLiteral(" ")), values);
-    const int leiBie = model->record().indexOf(QStringLiteral("LB_3MDLB"));
-    sfdJiaoZheng(model, conditions, QStringLiteral("1 = 1"), QStringLiteral("C.LB_3MDLB"), values,
-                 [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
+    QList<QPair<QVariant, qint64>> sums;
+    if (ShouFeiDanFenEHeJi(JiChuSQL_DaLeiBie.arg(conditions), values, &sums)) {
+        QVariantMap rows;
+        const QString sql = FenEHangYuJu(sums, QStringLiteral("LB_3MDLB"), QStringLiteral("HJJE"), &rows);
+        ChaXun(model, sql, rows);
+    } else {
+        model->clear();
+    }
     XianShi(ui->tableView_ChaXunJieGuo_DaLeiBie, MoXing_DaLeiBie,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
 }

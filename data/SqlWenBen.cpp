@@ -75,6 +75,41 @@ QString chargeLineShare(const QString& alias, const QString& amount, const QStri
                      QStringLiteral("MINGXIJILUSN"), less);
 }
 
+namespace {
+
+// What the receipt adds to the line `alias` of one amount: the document's
+// total less its lines' rounded sum, on the first line of the largest share
+// (a line without an amount takes none).
+QString sqlShareCorrection(const QString& alias, const QString& amount, const QString& total)
+{
+    const QString lines = QStringLiteral("G_AE23_A2");
+    const QString document = QStringLiteral("SHOUFEIDANJUHAO");
+    const QString order = QStringLiteral("MINGXIJILUSN");
+    const QString own = QStringLiteral("ABS(%1)").arg(lineShare(alias, amount, lines, document, order));
+    const QString other = QStringLiteral("ABS(%1)").arg(lineShare(QStringLiteral("SHARE_Y"), amount, lines, document, order));
+    const QString rounded = QStringLiteral("ROUND(SUM(%1), 2)").arg(amount.arg(QStringLiteral("SHARE_S")));
+    return QStringLiteral("CASE WHEN %1 <> %2 AND %3 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %4 SHARE_Y WHERE "
+                          "SHARE_Y.%5 = %6.%5 AND SHARE_Y.%7 <> %6.%7 AND (%8 > %9 OR (%8 = %9 AND SHARE_Y.%7 < "
+                          "%6.%7))) THEN %2 - %1 ELSE 0 END")
+        .arg(rounded, QLatin1Char('(') + total + QLatin1Char(')'), amount.arg(alias), lines, document, alias, order,
+             other, own);
+}
+
+} // namespace
+
+QString chargedLineShare(const QString& alias, const QString& amount, const QString& total, const QString& less,
+                         const QString& lessTotal)
+{
+    const QString plain = chargeLineShare(alias, amount, less);
+    QString correction = sqlShareCorrection(alias, amount, total);
+    if (!less.isEmpty())
+        correction += QStringLiteral(" - (") + sqlShareCorrection(alias, less, lessTotal) + QLatin1Char(')');
+    // One read of the slip's lines finds whether it differs.
+    return QStringLiteral("CAST(%1 + COALESCE((SELECT %2 FROM G_AE23_A2 SHARE_S WHERE SHARE_S.SHOUFEIDANJUHAO = "
+                          "%3.SHOUFEIDANJUHAO), 0) AS NUMERIC(18,2))")
+        .arg(plain, correction, alias);
+}
+
 QString orderLineShare(const QString& alias, const QString& amount)
 {
     return lineShare(alias, amount, QStringLiteral("G_YIZHU_A2"), QStringLiteral("YIZHUJILUSN"),

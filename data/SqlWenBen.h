@@ -53,6 +53,15 @@ QString lineShare(const QString& alias, const QString& amount, const QString& li
 // (MINGXIJILUSN ascending):
 // a charge slip's lines (G_AE23_A2);
 QString chargeLineShare(const QString& alias, const QString& amount, const QString& less = QString());
+// a charge slip's lines as the receipt prints them: `total` is what the slip
+// charged (over the statement's head alias, never NULL; `lessTotal` the
+// total of `less`). A slip charged other than its lines' rounded sum gives
+// the difference to the line with the largest share, the first of them
+// (jine::hangFen with the total), so the lines add up to what was charged.
+// Every line adds up its slip's lines once, through the slip's key; only the
+// lines of a slip that differs read further.
+QString chargedLineShare(const QString& alias, const QString& amount, const QString& total,
+                         const QString& less = QString(), const QString& lessTotal = QString());
 // an order's lines (G_YIZHU_A2): its self-supplied lines share a total of
 // their own, the others the order's amount;
 QString orderLineShare(const QString& alias, const QString& amount);

@@ -500,7 +500,16 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     // (a stock-taking loss's purchase figures) count in no total: their
     // lines are left out, and counted to say so.
     const bool yinCang = m_KeMuXiang.ChuKuJiaLie.contains(ZiDuanMing.at(k)) && !Glo_XianShiJinJia(m_DengLuHuiHua);
-    if (m_HeJi.Lie != k) {
+    const bool jiZhi = heJi == HeJi::ZuiDa || heJi == HeJi::ZuiXiao;
+    if (m_HeJi.Lie != k || (jiZhi && !m_HeJi.JiZhi)) {
+        // The amounts of lines of slips chosen by the slips' own columns add
+        // up to what those slips charged: their sum reads the slips, not
+        // their lines.
+        const QString danJu = jiZhi || m_KeMu < 0
+                                  ? QString()
+                                  : WanNengChaXun_DanJuHeJiYuJu(
+                                        m_KeMuXiang, ZiDuanMing.at(k), QStringLiteral("CAST(SUM(%1) AS VARCHAR(64))"),
+                                        m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian, m_XianShiTiaoJian);
         QString name = ZiDuanMing.at(k);
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         // An empty cell counts 0.
@@ -523,26 +532,63 @@ void TWanNengChaXun::TongJi(HeJi heJi)
                       + (zhengShu ? aggregate : QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(aggregate));
         }
         select += QStringLiteral(", ") + hidden;
+        // A column of shares of what the slip charged: the plain shares of
+        // the rows, and the correction of the slips that differ apart (the
+        // shares as shown cost each line a read of its slip's lines).
+        const QStringList fenE = jiZhi || !danJu.isEmpty() || m_KeMu < 0
+                                     ? QStringList()
+                                     : WanNengChaXun_FenEHeJiYuJu(
+                                           m_KeMuXiang, ZiDuanMing.at(k),
+                                           QStringLiteral("COUNT(*), CAST(SUM(ROUND(COALESCE(%1, 0), 2)) AS VARCHAR(64))"),
+                                           m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian,
+                                           m_XianShiTiaoJian);
+        QStringList statements = fenE;
+        if (statements.isEmpty())
+            statements << (danJu.isEmpty() ? keMuYuJu(select, m_XianShiTiaoJian, lie) : danJu);
+        QList<QVariantList> results;
+        // (The driver describes a result's columns from the catalogue: never asked.)
+        const int columns = !fenE.isEmpty() ? 2 : danJu.isEmpty() ? 5 : 1;
         TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-        QSqlQuery q(dm->LianJie());
-        q.setForwardOnly(true);
-        bool ok = dm->ZhunBeiDuQu(q, keMuYuJu(select, m_XianShiTiaoJian, lie));
-        for (const QVariant& value : std::as_const(m_XianShiZhi))
-            q.addBindValue(value);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ok = ok && q.exec() && q.next();
-        QApplication::restoreOverrideCursor();
-        if (!ok) {
-            Glo_TiShi_ShangCiShiBai(tr("统计失败,数据库没有返回结果。"), q, this);
-            return;
+        for (const QString& sql : std::as_const(statements)) {
+            QSqlQuery q(dm->LianJie());
+            q.setForwardOnly(true);
+            bool ok = dm->ZhunBeiDuQu(q, sql);
+            for (const QVariant& value : std::as_const(m_XianShiZhi))
+                q.addBindValue(value);
+            ok = ok && q.exec() && q.next();
+            if (!ok) {
+                QApplication::restoreOverrideCursor();
+                Glo_TiShi_ShangCiShiBai(tr("统计失败,数据库没有返回结果。"), q, this);
+                return;
+            }
+            QVariantList row;
+            for (int c = 0; c < columns; ++c)
+                row << q.value(c);
+            results << row;
+            q.finish();
         }
+        QApplication::restoreOverrideCursor();
+        m_HeJi = HeJiJieGuo();
         m_HeJi.Lie = k;
-        m_HeJi.HangShu = q.value(0).toLongLong();
-        m_HeJi.LeiJia = q.value(1);
-        m_HeJi.ZuiDa = q.value(2);
-        m_HeJi.ZuiXiao = q.value(3);
-        m_HeJi.YinCang = q.value(4).toLongLong();
-        q.finish();
+        const QVariantList& first = results.first();
+        if (!fenE.isEmpty()) {
+            m_HeJi.HangShu = first.value(0).toLongLong();
+            const qint64 cents = WanNengChaXun_JinEFen(first.value(1).toString())
+                                 + WanNengChaXun_JinEFen(results.last().value(1).toString());
+            m_HeJi.LeiJia = jine::wenBen(cents);
+        } else if (danJu.isEmpty()) {
+            m_HeJi.HangShu = first.value(0).toLongLong();
+            m_HeJi.LeiJia = first.value(1);
+            m_HeJi.ZuiDa = first.value(2);
+            m_HeJi.ZuiXiao = first.value(3);
+            m_HeJi.YinCang = first.value(4).toLongLong();
+            m_HeJi.JiZhi = true;
+        } else {
+            // Over the rows the list counted.
+            m_HeJi.HangShu = m_HangShu;
+            m_HeJi.LeiJia = first.value(0).isNull() ? QVariant(QStringLiteral("0")) : first.value(0);
+        }
     }
     if (m_HeJi.HangShu == 0)
         return;

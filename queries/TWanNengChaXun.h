@@ -115,13 +115,15 @@ private:
     QVariantList m_XianShiZhi;
     QStringList m_XianShiNeiLian;
     // A column's count, sum, largest and smallest value over the result
-    // shown, read in one pass when the first of its totals is asked.
+    // shown, read in one pass when the first of its totals is asked (a sum
+    // by slip reads only the sum).
     struct HeJiJieGuo
     {
         int Lie = -1;
         qint64 HangShu = 0;
         qint64 YinCang = 0;  // rows whose figure the operator may not see, left out
         QVariant LeiJia, ZuiDa, ZuiXiao;
+        bool JiZhi = false;  // the extremes read too (a sum by slip reads none)
     };
     HeJiJieGuo m_HeJi;
     qint64 m_HangShu = 0;

@@ -32,6 +32,9 @@ const char* const WN_SJ = "yyyy-MM-dd HH:mm";
 const char* const WN_J2 = "%0.2f";
 const char* const WN_J3 = "%0.3f";
 const char* const WN_J1 = "%0.1f";
+// What a charge slip charged, as executed and at list price.
+const char* const WN_ZhiXingHeJi = "COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)";
+const char* const WN_LieBiaoHeJi = "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0)";
 
 // A document's line amount as its share of the document's total, named
 // (docs/money.md, sql::lineShare).
@@ -192,11 +195,14 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.DW", QT_TRANSLATE_NOOP("TWanNengChaXun", "单位"), 0, nullptr},
                         {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
                         {"B.DJ_K2", QT_TRANSLATE_NOOP("TWanNengChaXun", "单价"), 3, WN_J3},
-                        {wanNengFenE(sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL")),
+                        {wanNengFenE(sql::chargedLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL"),
+                                                           QLatin1String(WN_ZhiXingHeJi)),
                                      QStringLiteral("XJJE")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "小计金额"), 3, WN_J2},
-                        {wanNengFenE(sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K1 * %1.SL"),
-                                                          QStringLiteral("%1.DJ_K2 * %1.SL")),
+                        {wanNengFenE(sql::chargedLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K1 * %1.SL"),
+                                                           QLatin1String(WN_LieBiaoHeJi),
+                                                           QStringLiteral("%1.DJ_K2 * %1.SL"),
+                                                           QLatin1String(WN_ZhiXingHeJi)),
                                      QStringLiteral("YHJE")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "已优惠"), 3, WN_J2},
                         {"C.USERNAME AS YISHENGMINGCHENG", QT_TRANSLATE_NOOP("TWanNengChaXun", "开单医生"), 0, nullptr},
@@ -205,6 +211,30 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                        "FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO"
                        " LEFT JOIN G_AE01_A1 C ON A.YISHENGSN=C.USERSN LEFT JOIN G_AE01_A1 D ON A.SHOUFEIYUANSN=D.USERSN"
                        " LEFT JOIN G_AE02_A1 E ON A.KESHISN=E.DEPTSN LEFT JOIN G_3MMX F ON B.MLSN = F.MLSN");
+    // A slip's lines add up to what it charged: the amounts of lines of
+    // slips chosen by the slips' own columns add up by slip. (A line's
+    // discount counts none where a price is empty, so its sum is the lines'.)
+    all.last().DanJuHeJi.insert(QStringLiteral("XJJE"), QLatin1String(WN_ZhiXingHeJi));
+    all.last().DanJuFrom = QStringLiteral(
+        "FROM G_AE23_A1 A LEFT JOIN G_AE01_A1 C ON A.YISHENGSN=C.USERSN LEFT JOIN G_AE01_A1 D ON "
+        "A.SHOUFEIYUANSN=D.USERSN LEFT JOIN G_AE02_A1 E ON A.KESHISN=E.DEPTSN WHERE A.SHOUFEIDANJUHAO IN (SELECT "
+        "B.SHOUFEIDANJUHAO FROM G_AE23_A2 B WHERE B.DJ_K2 * B.SL IS NOT NULL)");
+    all.last().DanJuBieMing = QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D"),
+                                          QStringLiteral("E")};
+    // Reading the receipt's correction of every line costs each line a read
+    // of its slip's lines: a sum adds the plain shares and reads the
+    // correction from the slips that differ (each slip's lines added up once).
+    all.last().PuTongFenE.insert(QStringLiteral("XJJE"),
+                                 sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL")));
+    all.last().PuTongFenE.insert(QStringLiteral("YHJE"),
+                                 sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K1 * %1.SL"),
+                                                      QStringLiteral("%1.DJ_K2 * %1.SL")));
+    all.last().ChaEYuan = QStringLiteral("FROM G_AE23_A1 A ");
+    all.last().ChaEDanJu = QStringLiteral(
+        "FROM (SELECT FIRST 2147483647 K.* FROM G_AE23_A1 K WHERE EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE "
+        "X.SHOUFEIDANJUHAO = K.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> COALESCE(K.XJ_A1K2, 0) + "
+        "COALESCE(K.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> COALESCE(K.XJ_A1K1, 0) + COALESCE(K.XJ_A2K1, "
+        "0))) A ");
     all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊登记日志万能查询"),
                        {{"A.SHIFOUZHONGYI", QT_TRANSLATE_NOOP("TWanNengChaXun", "中医门诊"), 1, nullptr},
                         {"C.USERNAME AS SHUXIEZHE", QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊者"), 0, nullptr},
@@ -515,8 +545,17 @@ QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, 
     static const QString nei = QStringLiteral(" INNER JOIN ");
     QStringList parts = keMu.From.split(zuo);
     QString tail;
-    const int where = parts.last().lastIndexOf(QLatin1String(" WHERE "));
-    if (where >= 0 && wanNengKuoHaoPingHeng(parts.last().mid(where))) {
+    // The last WHERE outside parentheses (a sub-select has its own).
+    static const QString whereWord = QStringLiteral(" WHERE ");
+    qsizetype where = -1;
+    for (qsizetype at = parts.last().lastIndexOf(whereWord); at >= 0;
+         at = at > 0 ? parts.last().lastIndexOf(whereWord, at - 1) : -1) {
+        if (wanNengKuoHaoPingHeng(parts.last().mid(at))) {
+            where = at;
+            break;
+        }
+    }
+    if (where >= 0) {
         tail = parts.last().mid(where);
         parts.last().truncate(where);
     }
@@ -606,6 +645,63 @@ QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringL
                                   const QStringList& neiLian, const QString& where)
 {
     return wanNengYuJu(keMu, &lieMing, select, neiLian, where);
+}
+
+QString WanNengChaXun_DanJuHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& sum,
+                                    const QStringList& neiLian, const QString& where)
+{
+    const QString total = keMu.DanJuHeJi.value(lie);
+    if (total.isEmpty() || keMu.DanJuFrom.isEmpty())
+        return QString();
+    // The columns the conditions read, each of the slip's own.
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
+    QStringList names;
+    for (auto it = quoted.globalMatch(where); it.hasNext();)
+        names << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    const QSet<QString> own(keMu.DanJuBieMing.cbegin(), keMu.DanJuBieMing.cend());
+    TWanNengChaXunKeMu slips = keMu;
+    slips.From = keMu.DanJuFrom;
+    slips.XiangMu.clear();
+    for (const QString& item : keMu.XiangMu) {
+        const bool read = names.contains(WanNengChaXun_XiangMuMing(item));
+        if (!(wanNengBieMing(wanNengBiaoDaShi(item)) - own).isEmpty()) {
+            if (read)
+                return QString();
+            continue;
+        }
+        slips.XiangMu << item;
+    }
+    const QString name = QStringLiteral("WN_DANJUHEJI");
+    slips.XiangMu << total + QStringLiteral(" AS ") + name;
+    names << name;
+    return wanNengYuJu(slips, &names, sum.arg(QLatin1Char('"') + name + QLatin1Char('"')), neiLian, where);
+}
+
+QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& select,
+                                       const QStringList& neiLian, const QString& where)
+{
+    const QString plain = keMu.PuTongFenE.value(lie);
+    if (plain.isEmpty() || !keMu.From.startsWith(keMu.ChaEYuan))
+        return {};
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
+    QStringList names{lie};
+    for (auto it = quoted.globalMatch(where); it.hasNext();)
+        names << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (names.count(lie) > 1)
+        return {};
+    TWanNengChaXunKeMu plainRows = keMu;
+    TWanNengChaXunKeMu correction = keMu;
+    correction.From = keMu.ChaEDanJu + keMu.From.mid(keMu.ChaEYuan.size());
+    for (int i = 0; i < keMu.XiangMu.size(); ++i) {
+        if (WanNengChaXun_XiangMuMing(keMu.XiangMu.at(i)) != lie)
+            continue;
+        const QString as = QStringLiteral(" AS ") + lie;
+        plainRows.XiangMu[i] = plain + as;
+        correction.XiangMu[i] = wanNengBiaoDaShi(keMu.XiangMu.at(i)) + QStringLiteral(" - ") + plain + as;
+    }
+    const QString column = select.arg(wanNengLieMing(lie));
+    return {wanNengYuJu(plainRows, &names, column, neiLian, where),
+            wanNengYuJu(correction, &names, column, neiLian, where)};
 }
 
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where)

@@ -3,6 +3,7 @@
 #include "TBiaoGeLie.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -20,6 +21,20 @@ struct TWanNengChaXunKeMu
     // (Glo_ChuKuJiaShiJinJia), and the item of the line's document type.
     QStringList ChuKuJiaLie;
     QString ChuKuLeiXing;
+    // Charge lines: the columns whose lines add up to what their slip
+    // charged (result name -> the slip's total over the head's alias), the
+    // FROM part of the slips that have lines with the joins that read a
+    // slip's own columns, and the aliases that part declares.
+    QMap<QString, QString> DanJuHeJi;
+    QString DanJuFrom;
+    QStringList DanJuBieMing;
+    // Charge lines: the columns of shares of what the slip charged with their
+    // plain shares (of the lines' rounded sum), and the start of the FROM
+    // part (ChaEYuan) as the slips charged otherwise (ChaEDanJu): a sum adds
+    // the plain shares, and the receipt's correction from those slips apart.
+    QMap<QString, QString> PuTongFenE;
+    QString ChaEYuan;
+    QString ChaEDanJu;
 };
 
 class TDengLuHuiHua;
@@ -49,6 +64,20 @@ QString WanNengChaXun_XiangMuMing(const QString& item);
 // the rows; it is applied inside, over the subject's own expressions.
 QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringList& lieMing, const QString& select,
                                   const QStringList& neiLian = QStringList(), const QString& where = QString());
+// "SELECT <sum>" (%1: the slip's total) of column `lie` over the slips whose
+// lines the conditions `where` keep, as its lines' shares add up (to what
+// each slip charged), or
+// empty when the column has no slip total or a condition reads a line's own
+// columns: then only the lines give the sum.
+QString WanNengChaXun_DanJuHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& sum,
+                                    const QStringList& neiLian, const QString& where);
+// The two statements of a sum of column `lie` ("SELECT <select>", %1 the
+// column): over the rows the conditions keep, with the plain shares, and over
+// those rows of the slips charged otherwise, with what the receipt's
+// correction adds. Empty when the column has no plain share or a condition
+// reads the column itself.
+QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& select,
+                                       const QStringList& neiLian, const QString& where);
 // The subject's whole result ("SELECT * ...") filtered by `where`, the joins
 // of neiLian inner as above; the base query itself without conditions.
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where);

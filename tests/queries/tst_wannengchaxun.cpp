@@ -84,6 +84,7 @@ private slots:
     // After the tests that count lines: adds its own documents.
     void rowsAreSharesOfTheirDocument_data();
     void rowsAreSharesOfTheirDocument();
+    void totalsOfSlipsAreWhatTheyCharged();
     void containsThroughTheMenuAsksAndRuns();
     void freshWindowMenuAndSwitchBack();
     void menuActionOpensANewWindowEachTime();
@@ -134,7 +135,7 @@ void TestWanNengChaXun::initTestCase()
         QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, DJ_K2) VALUES "
                        "(9001, 90011, 7001, '基药甲', 2, 1.500, 1.250)"),
         QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, DJ_K2) VALUES "
-                       "(9001, 90012, 7999, '已删目录', 1, 3.000, 3.000)"),
+                       "(9001, 90012, 7999, '已删目录', 1, 12342.670, 12343.170)"),
         QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, SHUXIEZHESN, SHENQIANZHESN, MENZHENSHIJIAN, "
                        "SHIFOUZHONGYI, TIWEN, ZHUSHU, MENZHENZHENDUAN) VALUES (5001, 2001, 3, 1, '2024-03-05 09:00', "
                        "FALSE, 38.5, '发热咳嗽三天', '上呼吸道感染')"),
@@ -545,7 +546,7 @@ void TestWanNengChaXun::longResultReadAsShownCountedAndTotalledOnTheServer()
     // -0.005, 0 and 0.005.
     QVERIFY(clinictest::exec(QStringLiteral(
         "INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, "
-        "XJ_A2K4) VALUES (96000, '2023-05-01 08:00:00', '半分', 0, 0, 0, 0, 0, 0)")));
+        "XJ_A2K4) VALUES (96000, '2023-05-01 08:00:00', '半分', 0, 0, 450.00, 450.00, 450.00, 0)")));
     QVERIFY(clinictest::exec(QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO G_AE23_A2 "
         "(SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K2, DJ_K1) VALUES (96000, 960000 + :I, 7001, '基药甲', 1, "
@@ -662,6 +663,22 @@ void TestWanNengChaXun::countsReadOnlyTheJoinsTheirColumnsNeed()
                                                         QStringLiteral("COUNT(*)"), {QStringLiteral("LB_3MDLB")});
     QVERIFY2(category.contains(QLatin1String(" INNER JOIN G_3MMX F ON B.MLSN = F.MLSN")), qPrintable(category));
     QCOMPARE(WanNengChaXun_YuJu(all.at(3), {}, QString()), all.at(3).JiChuSQL);
+    // The sum of the amounts by slip reads the slips, not their lines; a
+    // condition on a line's column needs the lines.
+    QString slips = WanNengChaXun_DanJuHeJiYuJu(all.at(3), QStringLiteral("XJJE"), QStringLiteral("SUM(%1)"),
+                                                {QStringLiteral("XM")}, QStringLiteral(" WHERE ( \"XM\" = ? ) "));
+    QVERIFY2(slips.startsWith(QLatin1String("SELECT SUM(\"WN_DANJUHEJI\") FROM (SELECT "))
+                 && !slips.contains(QLatin1String("JOIN G_AE23_A2")),
+             qPrintable(slips));
+    QCOMPARE(clinictest::scalar(slips.replace(QLatin1String("?"), QStringLiteral("'甲'"))).toString(),
+             clinictest::scalar(QStringLiteral("SELECT SUM(COALESCE(XJ_A1K2, 0) + COALESCE(XJ_A2K2, 0)) FROM G_AE23_A1 A "
+                                               "WHERE XM = '甲' AND EXISTS (SELECT 1 FROM G_AE23_A2 B WHERE "
+                                               "B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO)"))
+                 .toString());
+    for (const char* line : {"LB_3MDLB", "MLSN", "YHJE"})
+        QVERIFY(WanNengChaXun_DanJuHeJiYuJu(all.at(3), QStringLiteral("XJJE"), QStringLiteral("SUM(%1)"), {},
+                                            QStringLiteral(" WHERE ( \"%1\" = ? ) ").arg(QLatin1String(line)))
+                    .isEmpty());
 }
 
 void TestWanNengChaXun::refusedConditionSaysWhy()
@@ -830,7 +847,26 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument_data()
                                              << QStringList{"0.37", "0.38", "0.38"} << "1.13";
     // With OR the line of an item no longer in the catalogue stays.
     QTest::newRow("category or slip") << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "9001", "LB_3MDLB", eq, "草药"} << true
-                                      << "XJJE" << QStringList{"0.37", "0.38", "0.38", "2.50", "3.00"} << "6.63";
+                                      << "XJJE" << QStringList{"0.37", "0.38", "0.38", "12343.17", "2.50"}
+                                      << "12346.80";
+    const QString gt = QString::number(int(TWanNengBiJiao::DaYu));
+    QTest::newRow("slips charged otherwise: what each charged") << 4 << QStringList{"SHOUFEIDANJUHAO", gt, "97000"}
+                                                                << false << "XJJE"
+                                                                << QStringList{"0.30", "0.99", "12.55", "2.00", "2.01", "2.01"}
+                                                                << "19.86";
+    QTest::newRow("slips charged otherwise: discounts") << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "97001"} << false
+                                                        << "YHJE" << QStringList{"0.03", "0.06"} << "0.09";
+    QTest::newRow("of equal lines the first takes the cent")
+        << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "97003", "MLSN", eq, "7002"} << false << "XJJE"
+        << QStringList{"2.01"} << "2.01";
+    QTest::newRow("slips charged otherwise, one category")
+        << 4 << QStringList{"SHOUFEIDANJUHAO", gt, "97000", "LB_3MDLB", eq, "西药"} << false << "XJJE"
+        << QStringList{"0.99", "12.55", "2.00", "2.01", "2.01"} << "19.56";
+    QTest::newRow("slips charged otherwise, another category") << 4 << QStringList{"LB_3MDLB", eq, "中成药"} << false
+                                                                << "XJJE" << QStringList{"0.30"} << "0.30";
+    QTest::newRow("slips charged otherwise, by the amount shown")
+        << 4 << QStringList{"SHOUFEIDANJUHAO", gt, "97000", "XJJE", eq, "2.01"} << false << "XJJE"
+        << QStringList{"2.01", "2.01"} << "4.02";
     QTest::newRow("an order's lines, self-supplied apart") << 7 << QStringList{"YIZHUJILUSN", eq, "6003"} << false
                                                           << "JINE_K2" << QStringList{"0.37", "0.38", "0.38"} << "1.13";
     QTest::newRow("orders, each rounded once") << 6 << QStringList{"YIZHUJILUSN", ge, "6002"} << false << "JINE_K2"
@@ -852,12 +888,33 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
     // Documents of lines of 3 x 0.125, each 0.375, the first one's key last.
     if (clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 95101")).toInt() == 0) {
         QVERIFY(clinictest::addItem(7003, QStringLiteral("草药"), QStringLiteral("甘草")));
+        QVERIFY(clinictest::addItem(7004, QStringLiteral("中成药"), QStringLiteral("丸剂")));
         QStringList fixture;
-        for (int slip : {95101, 95102, 95103})
-            fixture << QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A1K1, XJ_A1K2, "
-                                      "XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4) VALUES (%1, '2024-03-08 08:00:00', '甲', 0, 0, "
-                                      "0, 0, 0, 0)")
-                           .arg(slip);
+        // Each slip's head: what it charged, at list price and as executed.
+        const QString head = QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A1K1, "
+                                            "XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4) VALUES (%1, '2024-03-08 "
+                                            "08:00:00', '甲', 0, 0, %2, %3, %3, 0)");
+        fixture << head.arg(95101).arg(QStringLiteral("0.38"), QStringLiteral("0.38"))
+                << head.arg(95102).arg(QStringLiteral("0.38"), QStringLiteral("0.38"))
+                << head.arg(95103).arg(QStringLiteral("1.17"), QStringLiteral("1.13"));
+        // Slips charged other than their lines' rounded sum (an item of order
+        // lines at several prices on one line at the average price cut to
+        // three decimals): the receipt gives the difference to the line of
+        // the largest share, the first of them. 97001 charged 2.31 (list
+        // 2.40) for 2.00 and 0.30 (list 2.00 and 0.36); 97002 12.55 for
+        // 12.50; 97003 4.01 for two lines of 2.00; 97004 0.99 for 1.00.
+        fixture << head.arg(97001).arg(QStringLiteral("2.40"), QStringLiteral("2.31"))
+                << head.arg(97002).arg(QStringLiteral("12.55"), QStringLiteral("12.55"))
+                << head.arg(97003).arg(QStringLiteral("4.01"), QStringLiteral("4.01"))
+                << head.arg(97004).arg(QStringLiteral("0.99"), QStringLiteral("0.99"));
+        const QString charged = QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, "
+                                               "DJ_K1, DJ_K2) VALUES (%1, %2, %3, '品目', %4, %5, %6)");
+        fixture << charged.arg(97001).arg(1).arg(7001).arg(1).arg(QStringLiteral("2.000"), QStringLiteral("2.000"))
+                << charged.arg(97001).arg(2).arg(7004).arg(3).arg(QStringLiteral("0.120"), QStringLiteral("0.100"))
+                << charged.arg(97002).arg(1).arg(7001).arg(5).arg(QStringLiteral("2.500"), QStringLiteral("2.500"))
+                << charged.arg(97003).arg(1).arg(7002).arg(1).arg(QStringLiteral("2.000"), QStringLiteral("2.000"))
+                << charged.arg(97003).arg(2).arg(7001).arg(1).arg(QStringLiteral("2.000"), QStringLiteral("2.000"))
+                << charged.arg(97004).arg(1).arg(7002).arg(1).arg(QStringLiteral("1.000"), QStringLiteral("1.000"));
         const QString line = QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, "
                                             "DJ_K2) VALUES (%1, %2, %3, '品目', 3, %4, 0.125)");
         fixture << line.arg(95101).arg(1).arg(7003).arg(QStringLiteral("0.125"))
@@ -896,9 +953,10 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
     m_window->findChild<QAction*>(either ? "action_ConditionLink_Or" : "action_ConditionLink_And")->setChecked(true);
     for (int i = 0; i + 2 < conditions.size(); i += 3) {
         const int c = col(conditions.at(i));
-        const QVariant value = m_window->MoXing->record().field(c).metaType().id() == QMetaType::QString
-                                   ? QVariant(conditions.at(i + 2))
-                                   : QVariant(conditions.at(i + 2).toLongLong());
+        const int type = m_window->MoXing->record().field(c).metaType().id();
+        const QVariant value = type == QMetaType::QString ? QVariant(conditions.at(i + 2))
+                               : type == QMetaType::Double ? QVariant(conditions.at(i + 2).toDouble())
+                                                           : QVariant(conditions.at(i + 2).toLongLong());
         QVERIFY(m_window->SheZhiTiaoJian(c, TWanNengBiJiao(conditions.at(i + 1).toInt()), value));
     }
     // The rows as the list shows them; their total as the rows add up, the
@@ -914,6 +972,52 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
     const QString h = table()->model()->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [%1] 累加值 %2").arg(h, sum));
     QCOMPARE(answers.boxes, QStringList());
+}
+
+void TestWanNengChaXun::totalsOfSlipsAreWhatTheyCharged()
+{
+    // Every line, the lines of slips chosen by slip columns (with AND and
+    // with OR), and by a line column: the sum and the average of the
+    // amounts add up the rows as shown, and over whole slips that is what
+    // the slips charged.
+    const QString charged = clinictest::scalar(QStringLiteral(
+        "SELECT SUM(COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)) FROM G_AE23_A1 A WHERE EXISTS (SELECT 1 FROM "
+        "G_AE23_A2 B WHERE B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO)")).toString();
+    const QList<QStringList> cases{{},
+                                   {"XM", "甲", "SHOUFEIDANJUHAO", "97002"},
+                                   {"SHOUFEIDANJUHAO", "97001", "SHOUFEIDANJUHAO", "97003"},
+                                   {"MLSN", "7001"}};
+    for (int i = 0; i < cases.size(); ++i) {
+        window(4);
+        registrationtest::Answers answers;
+        m_window->findChild<QAction*>(i == 2 ? "action_ConditionLink_Or" : "action_ConditionLink_And")->setChecked(true);
+        const QStringList& conditions = cases.at(i);
+        for (int c = 0; c + 1 < conditions.size(); c += 2) {
+            const int k = col(conditions.at(c));
+            const QVariant value = conditions.at(c) == QLatin1String("XM") ? QVariant(conditions.at(c + 1))
+                                                                             : QVariant(conditions.at(c + 1).toInt());
+            QVERIFY(m_window->SheZhiTiaoJian(k, i == 1 && c == 2 ? TWanNengBiJiao::BuDengYu : TWanNengBiJiao::DengYu,
+                                             value));
+        }
+        auto* model = qobject_cast<QSqlQueryModel*>(table()->model());
+        while (model->canFetchMore())
+            model->fetchMore();
+        const int amount = col(QStringLiteral("XJJE"));
+        qint64 cents = 0;
+        for (int r = 0; r < model->rowCount(); ++r)
+            cents += jine::fen(QVariant(shown(table(), r, amount)), -1);
+        QVERIFY(model->rowCount() > 0);
+        if (conditions.isEmpty())
+            QCOMPARE(jine::wenBen(cents), jine::wenBen(jine::fen(QVariant(charged), -1)));
+        table()->setCurrentIndex(model->index(0, amount));
+        m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("action_CaculAvg"))->trigger();
+        QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [小计金额] 累加值 %1 [小计金额] 平均值 %2")
+                                                .arg(jine::wenBen(cents),
+                                                     jine::wenBen(jine::fenTan(cents, 1, model->rowCount()))));
+        QCOMPARE(answers.boxes, QStringList());
+        delete m_window;
+    }
 }
 
 void TestWanNengChaXun::fitsEveryScreen()
