@@ -477,21 +477,15 @@ void TestBingFa::chargeVsRevoke()
     QString error;
     const int slip = charge(m_login, orderCharge(), &error);
     QVERIFY2(slip > 0, qPrintable(error));
-    const QStringList charged = state();
-    // While the slip is revoked, the other desk deducts from the same account.
-    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("5.00")), QStringLiteral("UPDATE G_AE22_A1"));
+    // While the slip is revoked, the other desk deducts from the same
+    // account: the revocation waits at the account, then reads the
+    // deductions. The money of the slip comes back once, the other desk's
+    // deduction stands.
+    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("5.00")), QStringLiteral("G_AE22_A1"));
     const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
-    QVERIFY(!revoked);
-    // The slip, its stock-out and its deduction are untouched; the other
-    // desk's deduction stands.
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2")), 0);
-    QCOMPARE(balanceCents(501), 10000 - 7500 - 500);
-    QVERIFY(state() != charged);
-    // Tried again it goes through: the money of the slip comes back once.
-    QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
+    QVERIFY2(revoked, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(balanceCents(501), 9500);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
@@ -507,20 +501,20 @@ void TestBingFa::revokeVsRevokeOfOneSlip()
     const int slip = charge(m_login, c, &error);
     QVERIFY2(slip > 0, qPrintable(error));
     // Another desk revokes the same slip and is still committing when this
-    // desk, which listed the slip's deduction, comes to delete it.
+    // desk comes to take the patient's account.
     const QString s = QString::number(slip);
     OtherDesk desk2(m_db->path(),
                     {QStringLiteral("DELETE FROM G_AE22_A3 WHERE GUANLIANDANJUHAO = ") + s,
                      QStringLiteral("UPDATE G_AE22_A1 SET XJ_K2 = XJ_K2 - 75 WHERE BINGRENSN = 501"),
                      QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + s,
                      QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + s},
-                    QStringLiteral("DELETE FROM G_AE22_A3"));
+                    QStringLiteral("G_AE22_A1"));
     const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
     QVERIFY(!revoked);
-    // Told as a change by another desk, never as the engine's text.
-    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    // Told that the slip is gone, never as the engine's text.
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这张收费单已经不存在,可能已被撤销"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2")), 0);
     QCOMPARE(balanceCents(501), 10000);
 }
