@@ -234,48 +234,12 @@ private:
         Desk desk2(m_db->path());
         if (!desk2.isConnected())
             return r;
-        const qint64 self = scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
-        const std::thread::id thread = std::this_thread::get_id();
-        QElapsedTimer clock;
-        clock.start();
-        std::atomic<qint64> theirsDone{-1};
-        int calls = 0;
-        TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian point) {
-            if (point != at || std::this_thread::get_id() != thread || calls++)
-                return;
-            desk2.start([&](TFireBirdDataModule* d) {
-                r.theirs = theirs(d);
-                theirsDone = clock.elapsed();
-            });
-            const QString name = QStringLiteral("race-watch");
-            {
-                QSqlDatabase watch = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, name);
-                watch.setDatabaseName(m_db->path());
-                watch.setUserName(QStringLiteral("sysdba"));
-                watch.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
-                QElapsedTimer waited;
-                waited.start();
-                while (watch.open() && desk2.busy() && waited.elapsed() < 10000) {
-                    QSqlQuery q(watch);
-                    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                              "MON$ATTACHMENT_ID NOT IN (CURRENT_CONNECTION, %1) AND MON$SQL_TEXT "
-                                              "CONTAINING '%2'")
-                                   .arg(self)
-                                   .arg(waitsOn))
-                        && q.next() && q.value(0).toInt() > 0)
-                        break;
-                    QThread::msleep(10);
-                }
-                watch.close();
-            }
-            QSqlDatabase::removeDatabase(name);
-            r.resumed = clock.elapsed();
-        });
-        r.mine = mine(dm());
-        r.mineDone = clock.elapsed();
-        TFireBirdDataModule::SheZhiCeShiGouZi({});
-        desk2.finish();
-        r.theirsDone = theirsDone;
+        const RaceTimes t = clinictest::race(
+            desk2, at, waitsOn, [&] { r.mine = mine(dm()); },
+            [&](TFireBirdDataModule* d) { r.theirs = theirs(d); });
+        r.resumed = t.resumed;
+        r.mineDone = t.firstDone;
+        r.theirsDone = t.otherDone;
         return r;
     }
     static void inTime(const Race& r)

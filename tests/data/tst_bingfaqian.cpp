@@ -6,16 +6,10 @@
 #include "TFireBirdDataModule.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QThread>
 #include <QTest>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 using namespace clinictest;
 
@@ -48,11 +42,7 @@ private:
         bool theirs = false;
         QString mineWhy;
         QString theirsWhy;
-        // When this desk went on after the other started, and when each was
-        // done (ms since the race began).
-        qint64 resumed = -1;
-        qint64 mineDone = -1;
-        qint64 theirsDone = -1;
+        RaceTimes times;
     };
 
     // The first desk runs `mine`; the first time it reaches `at`, the other
@@ -129,50 +119,17 @@ TestBingFaQian::Race TestBingFaQian::race(TFireBirdDataModule::CeShiDian at, con
 {
     TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
     Race r;
-    const qint64 self = scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
-    const std::thread::id thread = std::this_thread::get_id();
-    QElapsedTimer clock;
-    clock.start();
-    std::atomic<qint64> theirsDone{-1};
-    int calls = 0;
-    TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian point) {
-        if (point != at || std::this_thread::get_id() != thread || calls++)
-            return;
-        m_desk->start([&](TFireBirdDataModule* d) {
+    const RaceTimes t = clinictest::race(
+        *m_desk, at, waitsOn,
+        [&] {
+            r.mine = mine(dm());
+            r.mineWhy = TFireBirdDataModule::CaoZuoYuanYuanYin();
+        },
+        [&](TFireBirdDataModule* d) {
             r.theirs = theirs(d);
             r.theirsWhy = TFireBirdDataModule::CaoZuoYuanYuanYin();
-            theirsDone = clock.elapsed();
         });
-        const QString name = QStringLiteral("bfq-watch");
-        {
-            QSqlDatabase watch = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, name);
-            watch.setDatabaseName(m_db->path());
-            watch.setUserName(QStringLiteral("sysdba"));
-            watch.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
-            QElapsedTimer waited;
-            waited.start();
-            while (watch.open() && m_desk->busy() && waited.elapsed() < 10000) {
-                QSqlQuery q(watch);
-                if (q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                          "MON$ATTACHMENT_ID NOT IN (CURRENT_CONNECTION, %1) AND MON$SQL_TEXT "
-                                          "CONTAINING '%2'")
-                               .arg(self)
-                               .arg(waitsOn))
-                    && q.next() && q.value(0).toInt() > 0)
-                    break;
-                QThread::msleep(10);
-            }
-            watch.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        r.resumed = clock.elapsed();
-    });
-    r.mine = mine(dm());
-    r.mineWhy = TFireBirdDataModule::CaoZuoYuanYuanYin();
-    r.mineDone = clock.elapsed();
-    TFireBirdDataModule::SheZhiCeShiGouZi({});
-    m_desk->finish();
-    r.theirsDone = theirsDone;
+    r.times = t;
     return r;
 }
 
@@ -347,11 +304,12 @@ void TestBingFaQian::pairOfMoneyWrites()
     const Race r = race(midRevocation ? TFireBirdDataModule::CeShiDian::ChuKuDanYiCheXiao
                                       : TFireBirdDataModule::CeShiDian::TiJiaoQian,
                         waitsOn, op(first), op(second));
-    QVERIFY2(r.resumed >= 0, "the other desk was never started");
-    QVERIFY2(r.mineDone - r.resumed < 1000 && r.theirsDone - r.resumed < 1000,
+    const RaceTimes& t = r.times;
+    QVERIFY2(t.resumed >= 0, "the other desk was never started");
+    QVERIFY2(t.firstDone - t.resumed < 1000 && t.otherDone - t.resumed < 1000,
              qPrintable(QStringLiteral("this desk %1 ms, the other %2 ms after it went on")
-                            .arg(r.mineDone - r.resumed)
-                            .arg(r.theirsDone - r.resumed)));
+                            .arg(t.firstDone - t.resumed)
+                            .arg(t.otherDone - t.resumed)));
     auto ended = [](bool done, const QString& why) {
         if (done)
             return QStringLiteral("done");
