@@ -6,6 +6,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
@@ -386,7 +387,7 @@ void TGeRenQianFeiGuanLi::on_pushButton_HuiKuan_clicked()
         on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked();
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
     }
 }
 
@@ -412,6 +413,6 @@ void TGeRenQianFeiGuanLi::on_pushButton_HeXiao_clicked()
         on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked();
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
     }
 }

@@ -5,6 +5,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShouFeiSuoDing.h"
 #include "SqlWenBen.h"
 #include "TDengLuHuiHua.h"
 #include "TShouFeiDanJiLu.h"
@@ -35,11 +36,6 @@ QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance, QVariantM
         values.insert(QStringLiteral(":BINGRENSN2"), patientSN);
     }
     return sql;
-}
-
-QVariantMap bingRen(const int& patientSN)
-{
-    return {{QStringLiteral(":BINGRENSN"), patientSN}};
 }
 
 // A money amount bound to a NUMERIC(18,2) column: whole cents.
@@ -123,7 +119,13 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
     const QVariantMap values{{QStringLiteral(":MINGXIJILUHAO"), deductionSN},
                              {QStringLiteral(":SHOUFEI"), RivaZedIre::KouFeiFangShi_QianTaiShouFeiDiKou},
                              {QStringLiteral(":HUIKUAN"), RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou}};
+    const QVariantMap deduction{{QStringLiteral(":MINGXIJILUHAO"), deductionSN}};
     return XieRu(ownTransaction, [&] {
+        // The account before the deduction is read, as every write on them.
+        const QVariant patient = DuQuZhi(
+            QStringLiteral("SELECT BINGRENSN FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO"), deduction);
+        if (patient.isValid())
+            shoufei::suoDingZhangHu(*this, patient.toInt());
         const QList<QVariantList> row = DuQu(QStringLiteral("SELECT COALESCE(A.BINGRENSN, -1), CASE WHEN ") + paidSomething
                                               + QStringLiteral(" THEN 1 ELSE 0 END FROM G_AE22_A3 A WHERE "
                                                                "A.MINGXIJILUHAO = :MINGXIJILUHAO"),
@@ -132,8 +134,8 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
         if (row.isEmpty())
             throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
         if (shanChu) {
-            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO"),
-                           {{QStringLiteral(":MINGXIJILUHAO"), deductionSN}}, 1, failure);
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO"), deduction, 1,
+                           failure);
         } else {
             if (row.first()[1].toInt() == 1)
                 JuJue(QCoreApplication::translate("TFireBirdDataModule",
@@ -147,8 +149,7 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
             // Voided only by the operator who entered it.
             JianChaXieZhe(QStringLiteral("SELECT A.USERSN, B.USERNAME FROM G_AE22_A3 A LEFT JOIN G_AE01_A1 B ON "
                                          "A.USERSN = B.USERSN WHERE A.MINGXIJILUHAO = :MINGXIJILUHAO"),
-                          {{QStringLiteral(":MINGXIJILUHAO"), deductionSN}}, login.USERSN,
-                          RivaZedIre::T398_GaiBiKouFeiShiLu);
+                          deduction, login.USERSN, RivaZedIre::T398_GaiBiKouFeiShiLu);
             QVariantMap voidValues = values;
             voidValues.insert(QStringLiteral(":ZUOFEIZHESN"), login.USERSN);
             ZhiXingBangDing(QStringLiteral("UPDATE G_AE22_A3 A SET A.ZUOFEIBIAOZHI = TRUE, A.ZUOFEISHIJIAN = FUN_NOW(), "
@@ -180,52 +181,57 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
     const QString failure = BingFaChongTuWenBen();
 
     // The deduction belongs to the repayment's transaction: a failed
-    // repayment takes it back with everything else.
+    // repayment takes it back with everything else. The account (the
+    // deduction's) comes before the slip, as in every write; a slip revoked
+    // meanwhile, also while this desk waited for that revocation, is refused
+    // as revoked.
     return XieRu(true, [&] {
-        int deductionSN = -1;
-        if (prepaid) {
-            deductionSN = YuFuFeiKouKuan(false, patientSN, login.USERSN, jine::yuan(cents),
-                                         RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou, QString(), false);
-            if (deductionSN < 1)
-                JuJue(RivaZedIre::T359_NiXuanZeBingRenYu);
-        }
-        // Only while the arrears are still what the caller read, compared as
-        // exact NUMERIC amounts, and only a slip of this patient.
-        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + CAST(:A2K3 AS NUMERIC(18,2)), "
-                                      "R_LASTMODIFYTIME = FUN_NOW() WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND "
-                                      "BINGRENSN = :BINGRENSN AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = "
-                                      "CAST(:QIANFEI AS NUMERIC(18,2))"),
-                       {{QStringLiteral(":A2K3"), jine::yuan(cents)},
-                        {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
-                        {QStringLiteral(":BINGRENSN"), patientSN},
-                        {QStringLiteral(":QIANFEI"), jine::yuan(owed)}})
-            != 1)
-        {
-            // The slip is there: its arrears changed since they were read.
-            const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
-                                                          ":SHOUFEIDANJUHAO AND BINGRENSN = :BINGRENSN"),
-                                           {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
-                                            {QStringLiteral(":BINGRENSN"), patientSN}});
-            if (there.toInt() > 0)
-                JuJue(BingFaChongTuWenBen());
-            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
-        }
-        ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, R_GUID, "
-                                       "R_LASTMODIFYTIME, CAOZUOYUANSN, HUIKUANSHIJIAN, FUKUAN_A2) VALUES "
-                                       "(:MINGXIJILUSN, :SHOUFEIDANJUHAO, :A2K3, FUN_GENUUID_D(), FUN_NOW(), "
-                                       ":CAOZUOYUANSN, FUN_NOW(), :FUKUAN_A2)"),
-                        {{QStringLiteral(":MINGXIJILUSN"), repaymentSN},
-                         {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
-                         {QStringLiteral(":A2K3"), jine::yuan(cents)},
-                         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
-                         {QStringLiteral(":FUKUAN_A2"), method}},
-                        1, QStringLiteral("INSERT G_AE23_GR_HK ERROR"));
-        if (deductionSN > 0)
-            ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = :GUANLIANDANJUHAO WHERE "
-                                          "MINGXIJILUHAO = :MINGXIJILUHAO"),
-                           {{QStringLiteral(":GUANLIANDANJUHAO"), repaymentSN},
-                            {QStringLiteral(":MINGXIJILUHAO"), deductionSN}},
-                           1, failure);
+        shoufei::buZaiJiuShuoMing(*this, slipSN, [&] {
+            int deductionSN = -1;
+            if (prepaid) {
+                deductionSN = YuFuFeiKouKuan(false, patientSN, login.USERSN, jine::yuan(cents),
+                                             RivaZedIre::KouFeiFangShi_QianFeiHuiKuanDiKou, QString(), false);
+                if (deductionSN < 1)
+                    JuJue(RivaZedIre::T359_NiXuanZeBingRenYu);
+            }
+            // Only while the arrears are still what the caller read, compared
+            // as exact NUMERIC amounts, and only a slip of this patient.
+            if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = XJ_A2K3 + CAST(:A2K3 AS NUMERIC(18,2)), "
+                                          "R_LASTMODIFYTIME = FUN_NOW() WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND "
+                                          "BINGRENSN = :BINGRENSN AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = "
+                                          "CAST(:QIANFEI AS NUMERIC(18,2))"),
+                           {{QStringLiteral(":A2K3"), jine::yuan(cents)},
+                            {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                            {QStringLiteral(":BINGRENSN"), patientSN},
+                            {QStringLiteral(":QIANFEI"), jine::yuan(owed)}})
+                != 1)
+            {
+                // The slip is there: its arrears changed since they were read.
+                const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                                              ":SHOUFEIDANJUHAO AND BINGRENSN = :BINGRENSN"),
+                                               {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                                                {QStringLiteral(":BINGRENSN"), patientSN}});
+                if (there.toInt() > 0)
+                    JuJue(BingFaChongTuWenBen());
+                JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
+            }
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, R_GUID, "
+                                           "R_LASTMODIFYTIME, CAOZUOYUANSN, HUIKUANSHIJIAN, FUKUAN_A2) VALUES "
+                                           "(:MINGXIJILUSN, :SHOUFEIDANJUHAO, :A2K3, FUN_GENUUID_D(), FUN_NOW(), "
+                                           ":CAOZUOYUANSN, FUN_NOW(), :FUKUAN_A2)"),
+                            {{QStringLiteral(":MINGXIJILUSN"), repaymentSN},
+                             {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                             {QStringLiteral(":A2K3"), jine::yuan(cents)},
+                             {QStringLiteral(":CAOZUOYUANSN"), login.USERSN},
+                             {QStringLiteral(":FUKUAN_A2"), method}},
+                            1, QStringLiteral("INSERT G_AE23_GR_HK ERROR"));
+            if (deductionSN > 0)
+                ZhiXingJianCha(QStringLiteral("UPDATE G_AE22_A3 SET GUANLIANDANJUHAO = :GUANLIANDANJUHAO WHERE "
+                                              "MINGXIJILUHAO = :MINGXIJILUHAO"),
+                               {{QStringLiteral(":GUANLIANDANJUHAO"), repaymentSN},
+                                {QStringLiteral(":MINGXIJILUHAO"), deductionSN}},
+                               1, failure);
+        });
     });
 }
 
@@ -432,28 +438,75 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
     const QVariant exists = ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
                                                         ":SHOUFEIDANJUHAO"),
                                          slipValue, QStringLiteral("INTEGER"));
-    if (!exists.isValid() || exists.toInt() < 1)
+    if (!exists.isValid())
         return false;
+    if (exists.toInt() < 1) {
+        // Told why: revoked at another desk, or no such slip.
+        jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(shoufei::buZaiWenBen(*this, slipSN)));
+        return false;
+    }
     auto numbers = [&](const QString& sql, const QVariantMap& values) {
         QList<int> out;
         for (const QVariantList& row : DuQu(sql, values))
             out << row[0].toInt();
         return out;
     };
-
-    // The rows go in the module's lock order: prepaid account, order, items,
-    // batches, goods-out documents, slip, membership.
-    return XieRu(ownTransaction, [&] {
-        const QList<QVariantList> head = DuQu(QStringLiteral("SELECT BINGRENSN, SHOUFEISHIJIAN, FUN_NOW() FROM "
-                                                             "G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+    // The system's day limit holds here too, whichever window asked.
+    auto withinLimit = [&] {
+        const QList<QVariantList> head = DuQu(QStringLiteral("SELECT SHOUFEISHIJIAN, FUN_NOW() FROM G_AE23_A1 WHERE "
+                                                             "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                                               slipValue);
         if (head.isEmpty())
-            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
-        // The system's day limit holds here too, whichever window asked.
+            JuJue(shoufei::buZaiWenBen(*this, slipSN));
         const uint limit = login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN;
-        if (limit < static_cast<uint>(Glo_KuaDuTianShu(head.first()[1].toDateTime(), head.first()[2].toDateTime())))
+        if (limit < static_cast<uint>(Glo_KuaDuTianShu(head.first()[0].toDateTime(), head.first()[1].toDateTime())))
             JuJue(RivaZedIre::T374_ShouFeiDanYiJingChao.arg(limit));
-        const QVariant patient = head.first()[0];
+    };
+
+    // The rows go in the module's lock order: prepaid account, order, items,
+    // goods-out documents, slip, membership. What the account and the slip
+    // guard (the deductions, repayments and write-offs) is read once both are
+    // held: a repayment another desk commits before is revoked with the slip,
+    // one that comes later waits and then finds the slip revoked.
+    return XieRu(ownTransaction, [&] {
+        int patient = -1;
+        // Until the slip is held, another desk may revoke it: a failure then
+        // says so.
+        shoufei::buZaiJiuShuoMing(*this, slipSN, [&] {
+            patient = DuQuZhi(QStringLiteral("SELECT BINGRENSN FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                             ":SHOUFEIDANJUHAO"),
+                              slipValue)
+                          .toInt();
+            withinLimit();
+            shoufei::suoDingZhangHu(*this, patient);
+            for (const int order : numbers(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = "
+                                                          ":SHOUFEIDANJUHAO ORDER BY YIZHUJILUSN"),
+                                           slipValue)) {
+                ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIBIAOZHI = "
+                                              "FALSE, SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = :YIZHUJILUSN AND "
+                                              "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
+                               {{QStringLiteral(":YIZHUJILUSN"), order}, {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}},
+                               1, QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
+            }
+            // The items of the slip's lines before any of their batches: a
+            // dispense or later stock-out of the slip at another desk takes
+            // them first too, so it comes wholly before this revocation (its
+            // document is read next) or waits and then finds the slip gone.
+            SuoDingPinMu(numbers(QStringLiteral("SELECT DISTINCT MLSN FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = "
+                                                ":SHOUFEIDANJUHAO AND MLSN IS NOT NULL"),
+                                 slipValue));
+            // Every goods-out document issued for the slip (a slip has at most one).
+            for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE "
+                                                             "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),
+                                              slipValue)) {
+                if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
+                    throw ShangCiCuoWu(); // its own reason
+            }
+            CeShiGouZi(CeShiDian::ChuKuDanYiCheXiao);
+            shoufei::suoDingShouFeiDan(*this, slipSN);
+        });
+        // Read again now that it is held: a correction may have moved it.
+        withinLimit();
 
         // The deduction that paid the slip, and the live ones that paid its
         // repayments.
@@ -471,30 +524,6 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
             if (!ZuoFeiYuFuFeiKouKuan(false, login, deduction, true))
                 throw ShangCiCuoWu(); // its own reason
         }
-        for (const int order : numbers(QStringLiteral("SELECT YIZHUJILUSN FROM G_YIZHU_A1 WHERE SHOUFEIDANJUHAO = "
-                                                      ":SHOUFEIDANJUHAO"),
-                                       slipValue)) {
-            ZhiXingJianCha(QStringLiteral("UPDATE G_YIZHU_A1 SET R_LASTMODIFYTIME = FUN_NOW(), SHOUFEIBIAOZHI = FALSE, "
-                                          "SHOUFEIDANJUHAO = -1 WHERE YIZHUJILUSN = :YIZHUJILUSN AND SHOUFEIDANJUHAO = "
-                                          ":SHOUFEIDANJUHAO"),
-                           {{QStringLiteral(":YIZHUJILUSN"), order}, {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}}, 1,
-                           QStringLiteral("UPDATE G_YIZHU_A1 ERROR"));
-        }
-        // The items of the slip's lines before any of their batches: a
-        // dispense or later stock-out of the slip at another desk takes them
-        // first too, so it comes wholly before this revocation (its document
-        // is read next) or waits and then finds the slip gone.
-        SuoDingPinMu(numbers(QStringLiteral("SELECT DISTINCT MLSN FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = "
-                                            ":SHOUFEIDANJUHAO AND MLSN IS NOT NULL"),
-                             slipValue));
-        // Every goods-out document issued for the slip (a slip has at most one).
-        for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = "
-                                                         ":SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),
-                                          slipValue)) {
-            if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
-                throw ShangCiCuoWu(); // its own reason
-        }
-        CeShiGouZi(CeShiDian::ChuKuDanYiCheXiao);
         // Repayments and write-offs go with the slip into the archive, so the
         // cash once received keeps its trail.
         if (archive) {
@@ -545,16 +574,20 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
                        lineCount, QStringLiteral("DELETE G_AE23_A2 ERROR"));
         ZhiXingJianCha(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"), slipValue, 1,
                        QStringLiteral("DELETE G_AE23_A1 ERROR"));
-        // The slip is ours now: no stock-out can be linked to it any more. One
-        // that another desk committed after the documents were read above
-        // goes with the slip too.
+        // Deleted, the slip takes no stock-out any more: a dispense or later
+        // stock-out of it marks the slip last, finds it gone and rolls its
+        // document back. A document that another desk linked to the slip and
+        // committed after the read above all the same goes with the slip; its
+        // items are held already, and the batches and documents of an item are
+        // written only by a desk holding the item, so going back to them
+        // waits for nobody.
         for (const int document : numbers(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = "
                                                          ":SHOUFEIDANJUHAO ORDER BY CHUKUDANJUHAO"),
                                           slipValue)) {
             if (!CheXiaoChuKuDan(false, login, document, RivaZedIre::T340_CheXiaoShouFeiDanJu, slipSN))
                 throw ShangCiCuoWu();
         }
-        if (patient.isValid() && patient.toInt() > 0)
-            ChongSuanHuiYuanJiFen(false, patient.toInt());
+        if (patient > 0)
+            ChongSuanHuiYuanJiFen(false, patient);
     });
 }

@@ -4,6 +4,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShouFeiSuoDing.h"
 #include "TDengLuHuiHua.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,8 @@ bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN,
 bool TFireBirdDataModule::ZuoFeiYuFuFeiJiaoNa(const int& patientSN, const int& userSN, const int& paymentSN)
 {
     return XieRu(true, [&] {
+        // The account before its payment, as every write on them.
+        shoufei::suoDingZhangHu(*this, patientSN);
         const QVariantMap values{{QStringLiteral(":ZUOFEIZHESN"), userSN},
                                  {QStringLiteral(":MINGXIJILUHAO"), paymentSN},
                                  {QStringLiteral(":BINGRENSN"), patientSN}};
@@ -136,11 +139,13 @@ bool TFireBirdDataModule::JiuCuoShouFeiDan(const TDengLuHuiHua& login, const int
 
     const QVariantMap slip{{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
     return XieRu(true, [&] {
+        // The slip before it is read: the values logged as before are the
+        // ones this correction changes. A slip revoked meanwhile, also while
+        // this desk waited for that revocation, is refused as revoked.
+        shoufei::buZaiJiuShuoMing(*this, slipSN, [&] { shoufei::suoDingShouFeiDan(*this, slipSN); });
         const QList<QVariantList> head = DuQu(QStringLiteral("SELECT FUKUAN_A2, BINGRENSN FROM G_AE23_A1 WHERE "
                                                              "SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                                               slip);
-        if (head.isEmpty())
-            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
         // A slip paid from the prepaid account may be given another word for
         // its personal method (the deduction itself stays with the slip and
         // goes back when it is revoked); no slip becomes "prepaid" without a
@@ -167,29 +172,33 @@ bool TFireBirdDataModule::HeXiaoQianFei(const TDengLuHuiHua& login, const int& s
     if (cents <= 0)
         return false;
     const QVariantMap values{{QStringLiteral(":A2K4"), yuan(cents)}, {QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}};
+    // A slip revoked meanwhile, also while this desk waited for that
+    // revocation, is refused as revoked.
     return XieRu(true, [&] {
-        // Adds to what was written off before, and only while the arrears are
-        // still exactly the amount the caller read (NUMERIC comparison).
-        if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET R_LASTMODIFYTIME = FUN_NOW(), XJ_A2K4 = XJ_A2K4 + "
-                                      "CAST(:A2K4 AS NUMERIC(18,2)) WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND 0 < "
-                                      "XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = "
-                                      "CAST(:A2K4 AS NUMERIC(18,2))"),
-                       values)
-            != 1) {
-            // The slip is there: its arrears changed since they were read.
-            const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
-                                                          ":SHOUFEIDANJUHAO"),
-                                           values);
-            if (there.toInt() > 0)
-                JuJue(BingFaChongTuWenBen());
-            JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
-        }
-        ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, R_GUID, R_LASTMODIFYTIME, "
-                                       "CAOZUOYUANSN, HEXIAOSHIJIAN) VALUES (:SHOUFEIDANJUHAO, :A2K4, "
-                                       "FUN_GENUUID_D(), FUN_NOW(), :CAOZUOYUANSN, FUN_NOW())"),
-                        {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
-                         {QStringLiteral(":A2K4"), yuan(cents)},
-                         {QStringLiteral(":CAOZUOYUANSN"), login.USERSN}},
-                        1, QStringLiteral("INSERT G_AE23_GR_HX ERROR"));
+        shoufei::buZaiJiuShuoMing(*this, slipSN, [&] {
+            // Adds to what was written off before, and only while the arrears
+            // are still exactly the amount the caller read (NUMERIC comparison).
+            if (ZhiXingSQL(QStringLiteral("UPDATE G_AE23_A1 SET R_LASTMODIFYTIME = FUN_NOW(), XJ_A2K4 = XJ_A2K4 + "
+                                          "CAST(:A2K4 AS NUMERIC(18,2)) WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO AND "
+                                          "0 < XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) AND XJ_A2K2 - (XJ_A2K3 + XJ_A2K4) = "
+                                          "CAST(:A2K4 AS NUMERIC(18,2))"),
+                           values)
+                != 1) {
+                // The slip is there: its arrears changed since they were read.
+                const QVariant there = DuQuZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = "
+                                                              ":SHOUFEIDANJUHAO"),
+                                               values);
+                if (there.toInt() > 0)
+                    JuJue(BingFaChongTuWenBen());
+                JuJue(QCoreApplication::translate("TFireBirdDataModule", "这张收费单已经不存在,可能已被撤销"));
+            }
+            ZhiXingBangDing(QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, R_GUID, R_LASTMODIFYTIME, "
+                                           "CAOZUOYUANSN, HEXIAOSHIJIAN) VALUES (:SHOUFEIDANJUHAO, :A2K4, "
+                                           "FUN_GENUUID_D(), FUN_NOW(), :CAOZUOYUANSN, FUN_NOW())"),
+                            {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN},
+                             {QStringLiteral(":A2K4"), yuan(cents)},
+                             {QStringLiteral(":CAOZUOYUANSN"), login.USERSN}},
+                            1, QStringLiteral("INSERT G_AE23_GR_HX ERROR"));
+        });
     });
 }

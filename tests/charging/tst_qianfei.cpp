@@ -2,6 +2,7 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 
+#include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
@@ -43,7 +44,8 @@ private slots:
     void writeOffTakesTheWholeArrears();
     void refusalsByRight();
     void withoutSelectionSaysWhy();
-    void changedMeanwhileFails();
+    void changedMeanwhileSaysWhy_data();
+    void changedMeanwhileSaysWhy();
     void ledgersOfRepaymentsAndWriteOffs();
     void fitsEveryScreen();
 
@@ -223,7 +225,9 @@ void TestQianFei::repayment_data()
     QTest::newRow("below a cent") << "0.004" << "现金" << wrong << "" << qint64(5000);
     QTest::newRow("from the prepaid account") << "30.05" << "预付费抵扣" << "操作成功!" << "12345.67|30.05|0"
                                               << qint64(1995);
-    QTest::newRow("prepaid balance short") << "50.01" << "预付费抵扣" << "操作失败!" << "" << qint64(5000);
+    QTest::newRow("prepaid balance short") << "50.01" << "预付费抵扣"
+                                           << QStringLiteral("操作失败!\n") + RivaZedIre::T359_NiXuanZeBingRenYu << ""
+                                           << qint64(5000);
 }
 
 void TestQianFei::repayment()
@@ -335,23 +339,41 @@ void TestQianFei::withoutSelectionSaysWhy()
     QCOMPARE(written(), before);
 }
 
-void TestQianFei::changedMeanwhileFails()
+void TestQianFei::changedMeanwhileSaysWhy_data()
 {
+    QTest::addColumn<bool>("revoked");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a cent repaid at another desk")
+        << false << "数据已被其他工作站修改或正在修改,本次操作未保存,请重新读取后再试";
+    QTest::newRow("revoked at another desk") << true << "这张收费单已在其他工作站撤销,请重新查询";
+}
+
+void TestQianFei::changedMeanwhileSaysWhy()
+{
+    QFETCH(bool, revoked);
+    QFETCH(QString, why);
     openWindow();
     listAndSelect(9101);
-    // Another desk repays a cent after this list was read.
-    run(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = 0.01 WHERE SHOUFEIDANJUHAO = 9101"));
+    // Another desk changes the slip after this list was read.
+    if (revoked) {
+        TDengLuHuiHua other;
+        other.USERSN = 2;
+        other.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 100000;
+        QVERIFY(dm()->CheXiaoShouFeiDan(true, other, 9101, QString(), true));
+    } else {
+        run(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = 0.01 WHERE SHOUFEIDANJUHAO = 9101"));
+    }
     const QStringList before = written();
     {
         JianShi<QInputDialog> input([](QInputDialog* d) { d->accept(); });
         XiaoXi messages;
         click("pushButton_HuiKuan");
-        QCOMPARE(messages.texts, QStringList{QStringLiteral("操作失败!")});
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("操作失败!\n") + why});
     }
     {
         XiaoXi messages;
         click("pushButton_HeXiao");
-        QCOMPARE(messages.texts.value(1), QStringLiteral("操作失败!"));
+        QCOMPARE(messages.texts.value(1), QStringLiteral("操作失败!\n") + why);
     }
     QCOMPARE(written(), before);
     // The stale row stays until the next listing.

@@ -252,48 +252,12 @@ private:
         Desk desk2(m_db->path());
         if (!desk2.isConnected())
             return r;
-        const qint64 self = scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
-        const std::thread::id thread = std::this_thread::get_id();
-        QElapsedTimer clock;
-        clock.start();
-        std::atomic<qint64> theirsDone{-1};
-        int calls = 0;
-        TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian point) {
-            if (point != at || std::this_thread::get_id() != thread || calls++)
-                return;
-            desk2.start([&](TFireBirdDataModule* d) {
-                r.theirs = theirs(d);
-                theirsDone = clock.elapsed();
-            });
-            const QString name = QStringLiteral("race-watch");
-            {
-                QSqlDatabase watch = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, name);
-                watch.setDatabaseName(m_db->path());
-                watch.setUserName(QStringLiteral("sysdba"));
-                watch.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
-                QElapsedTimer waited;
-                waited.start();
-                while (watch.open() && desk2.busy() && waited.elapsed() < 10000) {
-                    QSqlQuery q(watch);
-                    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                              "MON$ATTACHMENT_ID NOT IN (CURRENT_CONNECTION, %1) AND MON$SQL_TEXT "
-                                              "CONTAINING '%2'")
-                                   .arg(self)
-                                   .arg(waitsOn))
-                        && q.next() && q.value(0).toInt() > 0)
-                        break;
-                    QThread::msleep(10);
-                }
-                watch.close();
-            }
-            QSqlDatabase::removeDatabase(name);
-            r.resumed = clock.elapsed();
-        });
-        r.mine = mine(dm());
-        r.mineDone = clock.elapsed();
-        TFireBirdDataModule::SheZhiCeShiGouZi({});
-        desk2.finish();
-        r.theirsDone = theirsDone;
+        const RaceTimes t = clinictest::race(
+            desk2, at, waitsOn, [&] { r.mine = mine(dm()); },
+            [&](TFireBirdDataModule* d) { r.theirs = theirs(d); });
+        r.resumed = t.resumed;
+        r.mineDone = t.firstDone;
+        r.theirsDone = t.otherDone;
         return r;
     }
     static void inTime(const Race& r)
@@ -507,21 +471,15 @@ void TestBingFa::chargeVsRevoke()
     QString error;
     const int slip = charge(m_login, orderCharge(), &error);
     QVERIFY2(slip > 0, qPrintable(error));
-    const QStringList charged = state();
-    // While the slip is revoked, the other desk deducts from the same account.
-    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("5.00")), QStringLiteral("UPDATE G_AE22_A1"));
+    // While the slip is revoked, the other desk deducts from the same
+    // account: the revocation waits at the account, then reads the
+    // deductions. The money of the slip comes back once, the other desk's
+    // deduction stands.
+    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("5.00")), QStringLiteral("G_AE22_A1"));
     const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
-    QVERIFY(!revoked);
-    // The slip, its stock-out and its deduction are untouched; the other
-    // desk's deduction stands.
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1T2")), 0);
-    QCOMPARE(balanceCents(501), 10000 - 7500 - 500);
-    QVERIFY(state() != charged);
-    // Tried again it goes through: the money of the slip comes back once.
-    QVERIFY(dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true));
+    QVERIFY2(revoked, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(balanceCents(501), 9500);
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
@@ -537,20 +495,20 @@ void TestBingFa::revokeVsRevokeOfOneSlip()
     const int slip = charge(m_login, c, &error);
     QVERIFY2(slip > 0, qPrintable(error));
     // Another desk revokes the same slip and is still committing when this
-    // desk, which listed the slip's deduction, comes to delete it.
+    // desk comes to take the patient's account.
     const QString s = QString::number(slip);
     OtherDesk desk2(m_db->path(),
                     {QStringLiteral("DELETE FROM G_AE22_A3 WHERE GUANLIANDANJUHAO = ") + s,
                      QStringLiteral("UPDATE G_AE22_A1 SET XJ_K2 = XJ_K2 - 75 WHERE BINGRENSN = 501"),
                      QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = ") + s,
                      QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + s},
-                    QStringLiteral("DELETE FROM G_AE22_A3"));
+                    QStringLiteral("G_AE22_A1"));
     const bool revoked = dm()->CheXiaoShouFeiDan(true, m_login, slip, QString(), true);
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
     QVERIFY(!revoked);
-    // Told as a change by another desk, never as the engine's text.
-    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    // Told that the slip is gone, never as the engine's text.
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("这张收费单已经不存在,可能已被撤销"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1T2")), 0);
     QCOMPARE(balanceCents(501), 10000);
 }

@@ -388,7 +388,7 @@ void Desk::run(const std::function<void(TFireBirdDataModule*)>& job)
     finish();
 }
 
-bool Desk::seenWaiting(const int timeoutMs)
+bool Desk::seenWaiting(const int timeoutMs, const QString& inStatement)
 {
     // Each look is a transaction of its own, so it sees the monitoring
     // tables as they are now.
@@ -403,10 +403,13 @@ bool Desk::seenWaiting(const int timeoutMs)
         waited.start();
         while (watch.open() && m_busy && waited.elapsed() < timeoutMs) {
             QSqlQuery q(watch);
-            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                      "MON$ATTACHMENT_ID = %1")
-                           .arg(m_attachment))
-                && q.next() && q.value(0).toInt() > 0 && m_busy) {
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                     "MON$ATTACHMENT_ID = :A")
+                      + (inStatement.isEmpty() ? QString() : QStringLiteral(" AND MON$SQL_TEXT CONTAINING :T")));
+            q.bindValue(QStringLiteral(":A"), m_attachment);
+            if (!inStatement.isEmpty())
+                q.bindValue(QStringLiteral(":T"), inStatement);
+            if (q.exec() && q.next() && q.value(0).toInt() > 0 && m_busy) {
                 seen = true;
                 break;
             }
@@ -416,6 +419,34 @@ bool Desk::seenWaiting(const int timeoutMs)
     }
     QSqlDatabase::removeDatabase(name);
     return seen;
+}
+
+RaceTimes race(Desk& other, const TFireBirdDataModule::CeShiDian at, const QString& waitsOn,
+               const std::function<void()>& first, const std::function<void(TFireBirdDataModule*)>& then)
+{
+    RaceTimes t;
+    const std::thread::id self = std::this_thread::get_id();
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> otherDone{-1};
+    bool started = false;
+    TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian point) {
+        if (point != at || std::this_thread::get_id() != self || started)
+            return;
+        started = true;
+        other.start([&](TFireBirdDataModule* d) {
+            then(d);
+            otherDone = clock.elapsed();
+        });
+        other.seenWaiting(10000, waitsOn);
+        t.resumed = clock.elapsed();
+    });
+    first();
+    t.firstDone = clock.elapsed();
+    TFireBirdDataModule::SheZhiCeShiGouZi({});
+    other.finish();
+    t.otherDone = otherDone;
+    return t;
 }
 
 } // namespace clinictest

@@ -14,8 +14,9 @@
 #include <mutex>
 #include <thread>
 
+#include "TFireBirdDataModule.h"
+
 class TDengLuHuiHua;
-class TFireBirdDataModule;
 
 namespace clinictest {
 
@@ -127,8 +128,9 @@ public:
     bool busy() const { return m_busy; }
     // True once the desk is seen waiting inside its job: busy, with a
     // statement running on its connection (polled until timeoutMs, which only
-    // a desk that never waits reaches).
-    bool seenWaiting(int timeoutMs = 60000);
+    // a desk that never waits reaches); given `inStatement`, a statement
+    // whose text contains it.
+    bool seenWaiting(int timeoutMs = 60000, const QString& inStatement = QString());
 
 private:
     void loop();
@@ -143,5 +145,19 @@ private:
     bool m_stop = false;
     std::thread m_thread;
 };
+
+// The moments of a race of two desks, in ms since it began: when the first
+// desk went on after the other started, and when each was done.
+struct RaceTimes {
+    qint64 resumed = -1;
+    qint64 firstDone = -1;
+    qint64 otherDone = -1;
+};
+// Runs `first` on this thread's data module; the first time a write of this
+// thread reaches `at`, `other` starts `then`, and this desk goes on once
+// `other` is seen waiting in a statement containing `waitsOn` (or is done).
+// Both are done when it returns.
+RaceTimes race(Desk& other, TFireBirdDataModule::CeShiDian at, const QString& waitsOn,
+               const std::function<void()>& first, const std::function<void(TFireBirdDataModule*)>& then);
 
 } // namespace clinictest

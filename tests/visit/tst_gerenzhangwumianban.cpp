@@ -324,7 +324,7 @@ void TestGeRenZhangWuMianBan::revokedElsewhere()
     trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
     QCOMPARE(boxes.texts.size(), 2);
     QVERIFY(boxes.texts.first().contains(QStringLiteral("总金额: 100.00\n客户名:张三")));
-    QCOMPARE(boxes.texts.last(), QStringLiteral("操作失败!"));
+    QCOMPARE(boxes.texts.last(), QStringLiteral("操作失败!\n这张收费单已在其他工作站撤销,请重新查询"));
     // The list stays as it was.
     QCOMPARE(Glo_DangQianJiLu(list()).value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), 9101);
 }
