@@ -93,8 +93,7 @@ TShuJuDaoChu* Glo_DaoChuDianZiBiao(const TDengLuHuiHua* dengLuHuiHua, QPushButto
     if (!button || !button->parentWidget())
         return nullptr;
     auto* popup = new TShuJuDaoChu(dengLuHuiHua, biaoGe, rongQi, nullptr);
-    popup->move(button->parentWidget()->mapToGlobal(button->geometry().bottomLeft()));
-    popup->show();
+    Glo_XianShiTanChuang(popup, button);
     return popup;
 }
 

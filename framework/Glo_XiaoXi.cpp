@@ -135,7 +135,7 @@ QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, c
         topLeft = QPoint(0, 0);
         break;
     }
-    bubble->setGeometry(QRect(topLeft, QSize(w, h)));
+    bubble->setGeometry(Glo_PingMuNeiWeiZhi(QRect(topLeft, QSize(w, h)), widget));
     bubble->show();
     return bubble;
 }
@@ -352,6 +352,53 @@ QPoint Glo_TanChuWeiZhi(QWidget* widget)
     if (!parent)
         return QCursor::pos();
     return parent->mapToGlobal(widget->geometry().bottomLeft());
+}
+
+namespace {
+
+QScreen* tanChuPingMu(const QWidget* anchor, const QPoint& at)
+{
+    QScreen* screen = anchor ? anchor->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::screenAt(at);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QRect Glo_PingMuNeiWeiZhi(const QRect& wanted, const QWidget* anchor)
+{
+    const QScreen* screen = tanChuPingMu(anchor, wanted.topLeft());
+    if (!screen)
+        return wanted;
+    const QRect room = screen->availableGeometry();
+    QRect r(wanted.topLeft(), wanted.size().boundedTo(room.size()));
+    r.moveLeft(qBound(room.left(), r.left(), room.right() + 1 - r.width()));
+    r.moveTop(qBound(room.top(), r.top(), room.bottom() + 1 - r.height()));
+    return r;
+}
+
+void Glo_XianShiTanChuang(QWidget* popup, QWidget* anchor, int gap)
+{
+    if (!popup)
+        return;
+    QRect wanted(QPoint(), popup->size());
+    QScreen* screen = nullptr;
+    if (anchor) {
+        const QRect around(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+        screen = tanChuPingMu(anchor, around.center());
+        wanted.moveTopLeft(around.bottomLeft() + QPoint(0, gap));
+        // No room below: above the anchor, where there is more room.
+        const QRect room = screen ? screen->availableGeometry() : QRect();
+        if (screen && wanted.bottom() > room.bottom() && around.top() - room.top() > room.bottom() - around.bottom())
+            wanted.moveBottom(around.top() - 1 - gap);
+    } else {
+        wanted.moveTopLeft(QCursor::pos());
+    }
+    if (screen)
+        popup->setScreen(screen);
+    popup->setGeometry(Glo_PingMuNeiWeiZhi(wanted, anchor));
+    popup->show();
 }
 
 void Glo_ZhuangTaiLanXiaoXi(const QString& text, int milliseconds)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 
@@ -96,6 +97,15 @@ void Glo_WenBenKuang(QLineEdit* edit, const QString& yangBen);
 
 // Global position under the widget's bottom-left corner, for menus and pop-ups.
 QPoint Glo_TanChuWeiZhi(QWidget* widget);
+
+// The rectangle (global) moved as far as it must to lie whole on the screen
+// the anchor's window is on, and cut to that screen where it is larger.
+QRect Glo_PingMuNeiWeiZhi(const QRect& wanted, const QWidget* anchor);
+
+// Shows a pop-up window under the anchor, `gap` pixels below its bottom-left
+// corner, or above it where the screen has no room below; whole on the
+// screen the anchor's window is on.
+void Glo_XianShiTanChuang(QWidget* popup, QWidget* anchor, int gap = 0);
 
 // A message in the main window's status bar (0 ms: until replaced).
 void Glo_ZhuangTaiLanXiaoXi(const QString& text, int milliseconds = 0);

@@ -133,10 +133,7 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_JiWangZhenLiao_clicked()
     auto* tanChuang = new TLiuLanJiWangJiuZhen(m_dengLuHuiHua, m_bingRen.AAC001.toInt(), m_bingRen.AAC003.toString(),
                                                m_bingRen.XB.toString(), m_bingRen.CSRQ.toDateTime(),
                                                m_bingRen.LXDZ_TXDZ.toString(), true, this);
-    QPushButton* anNiu = ui->pushButton_KaiChuFang_JiWangZhenLiao;
-    const QPoint jiao = anNiu->parentWidget()->mapToGlobal(anNiu->geometry().bottomLeft()) + QPoint(0, 2);
-    tanChuang->setGeometry(QRect(jiao, tanChuang->size()));
-    tanChuang->show();
+    Glo_XianShiTanChuang(tanChuang, ui->pushButton_KaiChuFang_JiWangZhenLiao, 2);
 }
 
 // ---- filling the order ----

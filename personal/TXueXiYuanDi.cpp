@@ -124,7 +124,7 @@ void TXueXiYuanDi::on_tableView_YaoPin_doubleClicked(const QModelIndex& index)
                                   QStringLiteral("PAOZHIFANGFA"), QStringLiteral("GONGXIAOFENLEI"),
                                   QStringLiteral("XINGWEIGUIJING"), QStringLiteral("GONGNENGZHUZHI"),
                                   QStringLiteral("YONGFAYONGLIANG")});
-    (new TXueXiYuanDi_MingXiXinXi)->XianShiYaoPin(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
+    (new TXueXiYuanDi_MingXiXinXi(this))->XianShiYaoPin(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
 }
 
 void TXueXiYuanDi::on_lineEdit_ZhongYaoFangJi_textChanged(const QString& text)
@@ -139,7 +139,7 @@ void TXueXiYuanDi::on_tableView_ZhongYaoFangJi_doubleClicked(const QModelIndex& 
                                   QStringLiteral("BIANZHENG"), QStringLiteral("ZHENGZHUANG"), QStringLiteral("ZHIFA"),
                                   QStringLiteral("FANGJIZUCHENG"), QStringLiteral("JIAJIAN"), QStringLiteral("YONGFA"),
                                   QStringLiteral("BEIZHU")});
-    (new TXueXiYuanDi_MingXiXinXi)->XianShiZhongYaoFangJi(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8]);
+    (new TXueXiYuanDi_MingXiXinXi(this))->XianShiZhongYaoFangJi(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8]);
 }
 
 void TXueXiYuanDi::on_lineEdit_ZhongChengZhiJi_textChanged(const QString& text)
@@ -154,7 +154,7 @@ void TXueXiYuanDi::on_tableView_ZhongChengZhiJi_doubleClicked(const QModelIndex&
                                   QStringLiteral("YINYONGLAIYUAN"), QStringLiteral("ZHIJINEIRONG"),
                                   QStringLiteral("GONGXIAO"), QStringLiteral("YONGFAYONGLIANG"),
                                   QStringLiteral("LINCHUANGYUNYONG")});
-    (new TXueXiYuanDi_MingXiXinXi)->XianShiZhongChengZhiJi(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
+    (new TXueXiYuanDi_MingXiXinXi(this))->XianShiZhongChengZhiJi(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
 }
 
 void TXueXiYuanDi::on_lineEdit_ZhongYiShuYu_textChanged(const QString& text)
@@ -165,7 +165,7 @@ void TXueXiYuanDi::on_lineEdit_ZhongYiShuYu_textChanged(const QString& text)
 void TXueXiYuanDi::on_tableView_ZhongYiShuYu_doubleClicked(const QModelIndex& index)
 {
     const QStringList t = wenBen(m_LieBiao[ShuYu], index, {QStringLiteral("CIHUI"), QStringLiteral("JIESHI")});
-    (new TXueXiYuanDi_MingXiXinXi)->XianShiZhongYiShuYu(t[0], t[1]);
+    (new TXueXiYuanDi_MingXiXinXi(this))->XianShiZhongYiShuYu(t[0], t[1]);
 }
 
 void TXueXiYuanDi::on_pushButton_Exit_clicked()

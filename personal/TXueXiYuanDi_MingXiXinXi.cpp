@@ -1,7 +1,10 @@
 #include "TXueXiYuanDi_MingXiXinXi.h"
 #include "ui_TXueXiYuanDi_MingXiXinXi.h"
 
+#include "Glo_XiaoXi.h"
+
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -25,12 +28,13 @@ TXueXiYuanDi_MingXiXinXi::TXueXiYuanDi_MingXiXinXi(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    // A pop-up larger than the screen would show cut: it shrinks to fit.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        resize(qMin(width(), area.width()), qMin(height(), area.height()));
-        if (width() < area.width())
-            move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    // Centred on the screen its window is on; larger than that screen it
+    // would show cut: it shrinks to fit.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), size());
+        place.moveCenter(screen->availableGeometry().center());
+        setScreen(screen);
+        setGeometry(Glo_PingMuNeiWeiZhi(place, parent));
     }
 }
 

@@ -406,11 +406,7 @@ void TMenZhenRiZhiShuXie::on_pushButton_JiWangZhenLiao_clicked()
     auto* popUp = new TLiuLanJiWangJiuZhen(m_DengLuHuiHua, m_BingRen.AAC001.toInt(), m_BingRen.AAC003.toString(),
                                            m_BingRen.XB.toString(), m_BingRen.CSRQ.toDateTime(),
                                            m_BingRen.LXDZ_TXDZ.toString(), false, this);
-    QPushButton* button = ui->pushButton_JiWangZhenLiao;
-    const QPoint corner
-        = button->parentWidget()->mapToGlobal(button->geometry().bottomLeft()) + QPoint(0, 2);
-    popUp->setGeometry(QRect(corner, popUp->size()));
-    popUp->show();
+    Glo_XianShiTanChuang(popUp, ui->pushButton_JiWangZhenLiao, 2);
 }
 
 void TMenZhenRiZhiShuXie::on_pushButton_KanFuJianTu_clicked()

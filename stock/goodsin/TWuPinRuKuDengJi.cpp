@@ -491,8 +491,7 @@ void TWuPinRuKuDengJi::on_pushButton_JiWangRuKu_clicked()
         return;
     }
     auto* popup = new TWuPinRuKuDengJi_JiWangRuKu(row.value(QStringLiteral("MLSN")).toInt(), this);
-    popup->move(ui->lineEdit_MC->mapToGlobal(QPoint(0, ui->lineEdit_MC->height() + 2)));
-    popup->show();
+    Glo_XianShiTanChuang(popup, ui->lineEdit_MC, 3);
 }
 
 void TWuPinRuKuDengJi::on_pushButton_3ML_GuanLi_clicked()

@@ -24,6 +24,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -789,6 +790,11 @@ void TestShouFeiDanJuChaXun::fitsEveryScreen()
                          window->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_ShouFeiDanChaXun"))->setDate(QDate(2024, 3, 1));
                          window->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2_ShouFeiDanChaXun"))->setDate(QDate(2024, 3, 31));
                          window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun"))->click();
+                         // The item details' export pop-up open.
+                         auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+                         tabs->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("tab_MingXiXiangMuChaXun")));
+                         window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun"))->click();
+                         tabs->setCurrentIndex(0);
                          return true;
                      }});
     CLINIC_FIT_CHECK(QStringLiteral("TShouFeiDanJiuCuoJIeGuoChaXunFrm"),

@@ -9,29 +9,39 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
-#include "TDaYinMuBanXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TGeRenYuFuFeiGuanLi.h"
 #include "TGuaHaoDengJiGuanLi.h"
 #include "THuaJiaShouFei.h"
 #include "TMenZhenJiuZhen.h"
-#include "TMenZhenJiuZhen_GeRenZhangWu.h"
 #include "TMenZhenJiuZhen_JieGuaHaoDan.h"
 #include "TMenZhenJiuZhen_MenZhenRiZhi.h"
 #include "TMenZhenJiuZhen_YiZhu.h"
 #include "TMenZhenRiZhiShuXie.h"
+#include "TMenZhenShouFeiDanXuanZeDlg.h"
+#include "TMenZhenSuiFangYuYue.h"
+#include "TShouFeiDanJuChaXun.h"
+#include "TShouFeiDanSaoMaFaYaoFrm.h"
+#include "TShuJuDaoChu.h"
+#include "TWuPinChuKuMingXiChaXun.h"
+#include "TYaoCaiRuKuChuKuZongHeChaXun.h"
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
 #include "TYiZhuShuXieTiao.h"
 #include "TYiZhuXuanZe.h"
+#include "TYongHuDengLu.h"
+#include "TZhuChuangKou.h"
 #include "YanFangGongYong.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -39,13 +49,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSqlQuery>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -146,16 +157,39 @@ void linZhenSettle()
     }
 }
 
+// The rights the README's list names for the role ("doctor", "cashier"): the
+// quoted names of its item, one right each.
+QStringList linZhenReadmeRights(const QString& role)
+{
+    QFile readme(QStringLiteral(CLINIC_README));
+    if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QRegularExpression item(QStringLiteral("\\n- %1: (.*?)\\n(?:- |\\n)").arg(role),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch found = item.match(text);
+    QStringList names;
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    for (auto it = quoted.globalMatch(found.captured(1)); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
 } // namespace
 
-// One clinic day through the real windows: a new patient registered at the
-// desk and given a prepaid account, the slip taken in the visit window, a
-// visit log written and signed, an order of a Western drug, herbs and a
-// treatment, its charge at the desk (prepaid deduction, automatic batches),
-// the receipt and the prescription read back from their PDFs, and the charge
-// revoked in the visit window's account panel. The stock and money
-// invariants hold after every step, and after the revocation the database
-// equals its state before the charge but for the archive rows.
+// One clinic day through the real windows, each opened from the main
+// window's menu by the operator whose work it is: a new doctor and a new
+// cashier, each logged in with exactly the rights the README names for the
+// role. The cashier registers a new patient and takes prepaid money; the
+// doctor takes the slip in the visit window, writes and signs the visit log,
+// plans the follow-up, writes an order of a Western drug, herbs and a
+// treatment and prints the prescription; the cashier charges the order from
+// the account without stock-out, prints the receipt, dispenses by scanning
+// (automatic batches), looks the goods-out up in the ledger and the movement
+// summary, exports the ledger and revokes the slip in the charge-document
+// query. The stock and money invariants hold after every step, and after the
+// revocation the database equals its state before the charge but for the
+// archive rows.
 class TestLinZhenYiTian : public QObject
 {
     Q_OBJECT
@@ -174,20 +208,36 @@ private:
         QVERIFY2(failures.isEmpty(),
                  qPrintable(QStringLiteral("%1:\n%2").arg(QLatin1String(name), failures.join('\n'))));
     }
+    // A new operator of the department holding exactly the rights named.
+    int addOperator(const QString& name, bool doctor, const QStringList& rights);
+    // Closes the working windows and logs the operator in from the main window.
+    void logIn(int user, const QString& name);
+    // The window the main window's menu entry opens; null (and the test
+    // failed) when the entry refused.
+    template <class T>
+    T* viaMenu(const char* action);
     // Each step leaves what it made in the members below.
     void registerAtTheDesk();
     void openPrepaidAccount(int patient);
     void takeTheSlip(int patient);
     void writeAndSignTheLog(int patient);
+    void planTheFollowUp(int patient);
     void writeTheOrder(int patient);
     void chargeAtTheDesk(int order);
+    void dispenseByScanning(int slip);
+    void lookUpTheGoodsOut(int slip);
     QString printedPdf(const QString& name, const std::function<void()>& print);
-    void revokeInTheAccountPanel(int slip);
+    void revokeInTheChargeDocuments(int slip);
 
     std::unique_ptr<HuanJing> m_env;
+    QPointer<TZhuChuangKou> m_main;
     QPointer<TMenZhenJiuZhen> m_visit;
     QPointer<THuaJiaShouFei> m_desk;
     QString m_patientName = QStringLiteral("林晓'雨");
+    QString m_doctorName = QStringLiteral("周医生");
+    QString m_cashierName = QStringLiteral("吴收费");
+    int m_doctor = -1;
+    int m_cashier = -1;
     int m_patient = -1;
     int m_log = -1;
     int m_order = -1;
@@ -198,26 +248,46 @@ void TestLinZhenYiTian::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     YiZhuTiao_ZhuCeLeiXing();
+    Glo_MoRenZiTi = QApplication::font();
+}
+
+int TestLinZhenYiTian::addOperator(const QString& name, bool doctor, const QStringList& rights)
+{
+    const int user = dm()->ZengJiaCaoZuoYuan(name, QStringLiteral("女"), QString(), 1, QString(), QString(), false,
+                                             false, doctor, true, false, !doctor, false, false, false, QByteArray(),
+                                             QString(), QString(), QString(), -1, QString(), QByteArray());
+    if (user < 1)
+        return -1;
+    dm()->ZhiXingPROCE04();
+    QVariantList codes;
+    QVariantList granted;
+    for (const QString& right : rights) {
+        const QVariant code = scalar(QStringLiteral("SELECT QUANXIANSN FROM G_AC03_A1 WHERE QUANXIANMINGCHENG = '%1'")
+                                         .arg(right));
+        if (!code.isValid() || code.isNull()) {
+            qWarning() << "the README names no right" << right;
+            return -1;
+        }
+        codes << code;
+        granted << true;
+    }
+    return dm()->ShouQuan(user, codes, granted) ? user : -1;
 }
 
 void TestLinZhenYiTian::init()
 {
     m_env = std::make_unique<HuanJing>();
     QVERIFY(m_env->ok());
-    TDengLuHuiHua* login = Glo_DangQianHuiHua;
-    login->USERSN = 1;
-    login->DEPTSN = 1;
-    login->USERNAME = QStringLiteral("管理员");
-    login->XiTongCanShu.DaYinYuLan = true;
-    login->XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 3;
-    // The pickers the main window installs.
-    TBingRenXuanZe::AnZhuangXuanZeQi();
-    TDaYinMuBanXuanZe::AnZhuangXuanZeQi();
-    AnZhuangYanFangXuanZeQi();
-    THuaJiaShouFei::SheZhiYiZhuXuanZeQi([](QWidget* parent, TDengLuHuiHua* who, QVariant* holder) {
-        return TYiZhuXuanZe::XuanZeYiZhu(who, -1, holder, true, parent);
-    });
     TFrame_PRN::SheZhiDaYinJiLieBiaoYuan([] { return QStringList{QStringLiteral("测试打印机")}; });
+    QVERIFY(scalar(QStringLiteral("SELECT QIYONGQUANXIANKONGZHI FROM G_AC01")).toBool());
+
+    const QStringList doctorRights = linZhenReadmeRights(QStringLiteral("doctor"));
+    const QStringList cashierRights = linZhenReadmeRights(QStringLiteral("cashier"));
+    QVERIFY2(doctorRights.contains(QStringLiteral("医嘱书写")), qPrintable(doctorRights.join(',')));
+    QVERIFY2(cashierRights.contains(QStringLiteral("划价收费")), qPrintable(cashierRights.join(',')));
+    m_doctor = addOperator(m_doctorName, true, doctorRights);
+    m_cashier = addOperator(m_cashierName, false, cashierRights);
+    QVERIFY(m_doctor > 0 && m_cashier > 0);
 
     // The catalogue and the stock: the Western drug in an expired batch
     // (never issued), a small batch expiring first and a large one.
@@ -249,21 +319,28 @@ void TestLinZhenYiTian::init()
                 > 0);
     }
     step("fixture");
+
+    m_main = new TZhuChuangKou;
+    Glo_ZhuChuangKou = m_main;
+    m_main->show();
 }
 
 void TestLinZhenYiTian::cleanup()
 {
-    // Writers the panels opened are windows of their own.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TMenZhenRiZhiShuXie*>(w) || qobject_cast<TYiZhuShuXie*>(w))
-            windows << w;
+    {
+        XiaoXi discard(QMessageBox::Discard);
+        // Writers the panels opened are windows of their own.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TMenZhenRiZhiShuXie*>(w) || qobject_cast<TYiZhuShuXie*>(w))
+                windows << w;
+        }
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        delete m_main.data();
+        Glo_ZhuChuangKou = nullptr;
+        linZhenSettle();
     }
-    for (const QPointer<QWidget>& w : windows)
-        delete w.data();
-    delete m_visit.data();
-    delete m_desk.data();
-    linZhenSettle();
     TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
     THuaJiaShouFei::SheZhiYiZhuXuanZeQi({});
@@ -271,12 +348,39 @@ void TestLinZhenYiTian::cleanup()
     m_env.reset();
 }
 
+void TestLinZhenYiTian::logIn(int user, const QString& name)
+{
+    // The first login comes up by itself when the main window starts.
+    if (Glo_DangQianHuiHua->USERSN > 0) {
+        XiaoXi discard(QMessageBox::Discard);
+        for (GLO_ChuangKou_DuoKaiChuangKou* w : m_main->YiKaiChuangKou())
+            w->close();
+        linZhenSettle();
+        QTRY_VERIFY(m_main->YiKaiChuangKou().isEmpty());
+        linZhenChild<QAction>(m_main, "action_ChongXinDengLuRuanJian")->trigger();
+    }
+    dengLu<TYongHuDengLu>(QStringLiteral("(%1)%2").arg(user).arg(name));
+    QCOMPARE(Glo_DangQianHuiHua->USERSN, user);
+    QVERIFY(Glo_DangQianHuiHua->XiTongCanShu.QIYONGQUANXIANKONGZHI);
+}
+
+template <class T>
+T* TestLinZhenYiTian::viaMenu(const char* action)
+{
+    XiaoXi refusals;
+    linZhenChild<QAction>(m_main, action)->trigger();
+    linZhenSettle();
+    [&] { QVERIFY2(refusals.texts.isEmpty(), qPrintable(action + QLatin1Char('\n') + refusals.texts.join('\n'))); }();
+    T* window = linZhenTop<T>();
+    if (!window && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("%1 opened no window").arg(QLatin1String(action))), __FILE__, __LINE__);
+    return window;
+}
+
 void TestLinZhenYiTian::registerAtTheDesk()
 {
-    auto* desk = new TGuaHaoDengJiGuanLi(Glo_DangQianHuiHua);
-    desk->setAttribute(Qt::WA_DeleteOnClose, false);
-    std::unique_ptr<TGuaHaoDengJiGuanLi> owner(desk);
-    desk->show();
+    auto* desk = viaMenu<TGuaHaoDengJiGuanLi>("action_MenZhenGuanLi_GuaHaoDengJi");
+    QVERIFY(desk);
     auto* name = linZhenChild<QLineEdit>(desk, "lineEdit_PD_XingMing");
     name->setFocus();
     linZhenType(name, m_patientName);
@@ -286,7 +390,9 @@ void TestLinZhenYiTian::registerAtTheDesk()
     sex->setCurrentIndex(sex->findText(QStringLiteral("女")));
     linZhenChild<QCheckBox>(desk, "checkBox_GuaHao_TongBuGuaHao")->setChecked(true);
     auto* doctor = linZhenChild<QComboBox>(desk, "comboBox_GuaHao_YiShengKeShi");
-    doctor->setCurrentIndex(doctor->findText(QStringLiteral("(1)  管理员")));
+    doctor->setCurrentIndex(doctor->findText(QStringLiteral("(%1)  %2").arg(m_doctor).arg(m_doctorName)));
+    // The cashier holds no doctor's post: not a doctor to register with.
+    QCOMPARE(doctor->findText(QStringLiteral("(%1)  %2").arg(m_cashier).arg(m_cashierName)), -1);
     auto* fee = linZhenChild<QComboBox>(desk, "comboBox_GuaHao_GuaHaoLeiXing");
     fee->setCurrentIndex(fee->findText(QStringLiteral("(10.00) 普通挂号费")));
     QVERIFY(doctor->currentIndex() > 0 && fee->currentIndex() > 0);
@@ -300,10 +406,8 @@ void TestLinZhenYiTian::registerAtTheDesk()
 
 void TestLinZhenYiTian::openPrepaidAccount(int patient)
 {
-    auto* window = new TGeRenYuFuFeiGuanLi(Glo_DangQianHuiHua);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    std::unique_ptr<TGeRenYuFuFeiGuanLi> owner(window);
-    window->show();
+    auto* window = viaMenu<TGeRenYuFuFeiGuanLi>("action_CaiWuShouFei_GeRenYuFuFeiGuanHu");
+    QVERIFY(window);
     JianShi<TBingRenXuanZe> picker([this](TBingRenXuanZe* d) {
         auto* box = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
         linZhenType(box, m_patientName);
@@ -326,8 +430,8 @@ void TestLinZhenYiTian::openPrepaidAccount(int patient)
 
 void TestLinZhenYiTian::takeTheSlip(int patient)
 {
-    m_visit = new TMenZhenJiuZhen(Glo_DangQianHuiHua, -1, nullptr);
-    m_visit->show();
+    m_visit = viaMenu<TMenZhenJiuZhen>("action_MenZhenGuanLi_MenZhenJiuZhenChuLi");
+    QVERIFY(m_visit);
     auto* queue = linZhenChild<TMenZhenJiuZhen_JieGuaHaoDan>(m_visit, "widget_JieGuaHaoDan");
     QTest::mouseClick(linZhenChild<QPushButton>(m_visit, "pushButton_JieGuaHaoDan"), Qt::LeftButton);
     finishAnimations(m_visit);
@@ -345,7 +449,7 @@ void TestLinZhenYiTian::takeTheSlip(int patient)
     QTRY_COMPARE(m_visit->DangQianBingRen().AAC001.toInt(), patient);
     QCOMPARE(linZhenChild<QLineEdit>(m_visit, "lineEdit_PD_XingMing")->text(), m_patientName);
     QCOMPARE(rowsOf(QStringLiteral("SELECT DANJUHAO, JIEZHENYISHENGSN, BINGRENSN FROM G_GUAHAO_A2")),
-             QStringList{QStringLiteral("%1|1|%2").arg(slip).arg(patient)});
+             QStringList{QStringLiteral("%1|%2|%3").arg(slip).arg(m_doctor).arg(patient)});
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_GUAHAO_A1")).toInt(), 0);
 }
 
@@ -386,7 +490,7 @@ void TestLinZhenYiTian::writeAndSignTheLog(int patient)
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHUXIEZHESN, ZHUSHU, MENZHENZHENDUAN, SHENQIANZHESN, SHIFOUDAIBAN FROM "
                                    "G_MR_A1 WHERE MENZHENJILUSN = %1")
                         .arg(log)),
-             QStringList{QStringLiteral("1|咳嗽三天|急性支气管炎|1|false")});
+             QStringList{QStringLiteral("%1|咳嗽三天|急性支气管炎|%1|false").arg(m_doctor)});
     m_log = log;
 }
 
@@ -447,11 +551,32 @@ void TestLinZhenYiTian::writeTheOrder(int patient)
     m_order = order;
 }
 
+void TestLinZhenYiTian::planTheFollowUp(int patient)
+{
+    auto* window = viaMenu<TMenZhenSuiFangYuYue>("action_MenZhenGuanLi_SuiFangYuYue");
+    QVERIFY(window);
+    JianShi<TBingRenXuanZe> picker([this](TBingRenXuanZe* d) {
+        linZhenType(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo")), m_patientName);
+        d->findChild<QPushButton*>(QStringLiteral("pushButton_QueDing"))->click();
+    });
+    linZhenChild<QPushButton>(window, "pushButton_XuanZeBingRen")->click();
+    QCOMPARE(picker.count(), 1);
+    // The note comes from today's visit log.
+    QCOMPARE(linZhenChild<QLineEdit>(window, "lineEdit_YuYueBeiZhuXinXi")->text(), QStringLiteral("咳嗽三天"));
+    const QDate day = QDate::currentDate().addDays(7);
+    linZhenChild<QDateEdit>(window, "dateEdit_YuYueRiQi")->setDate(day);
+    XiaoXi yes;
+    linZhenChild<QPushButton>(window, "pushButton_DengJi")->click();
+    QTRY_COMPARE(yes.texts.size(), 2);
+    QCOMPARE(yes.texts.last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT BINGRENSN, YUYUERIQI FROM G_SF_A1")),
+             QStringList{QStringLiteral("%1|%2").arg(patient).arg(day.toString(Qt::ISODate))});
+}
+
 void TestLinZhenYiTian::chargeAtTheDesk(int order)
 {
-    m_desk = new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr);
-    m_desk->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_desk->show();
+    m_desk = viaMenu<THuaJiaShouFei>("action_CaiWuShouFei_HuaJiaShouFei");
+    QVERIFY(m_desk);
     JianShi<TYiZhuXuanZe> picker([order](TYiZhuXuanZe* d) {
         auto* list = d->findChild<QTableView*>(QStringLiteral("tableView_YiZhuLieBiao"));
         if (Glo_DingWeiHang(list, QStringLiteral("YIZHUJILUSN"), order, true) >= 0)
@@ -466,16 +591,75 @@ void TestLinZhenYiTian::chargeAtTheDesk(int order)
     QCOMPARE(linZhenChild<QLineEdit>(m_desk, "lineEdit_JinE_ZongJinE")->text(), QStringLiteral("61.90"));
     auto* method = linZhenChild<QComboBox>(m_desk, "comboBox_JinE_GeRenFuKuanFangShi");
     method->setCurrentIndex(method->findText(RivaZedIre::FuKuanA2_YuFuFeiDiKou));
+    // The pharmacy dispenses it by scanning.
     auto* stock = linZhenChild<QComboBox>(m_desk, "comboBox_YaoPinWeiCaiChuKu");
-    stock->setCurrentIndex(stock->findText(RivaZedIre::ChuKuFangShi_TongBuChuKu));
+    stock->setCurrentIndex(stock->findText(RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu));
     QCOMPARE(method->currentText(), RivaZedIre::FuKuanA2_YuFuFeiDiKou);
-    QCOMPARE(stock->currentText(), RivaZedIre::ChuKuFangShi_TongBuChuKu);
+    QCOMPARE(stock->currentText(), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
     XiaoXi yes;
     QTest::mouseClick(linZhenChild<QPushButton>(m_desk, "pushButton_CunPan"), Qt::LeftButton);
     QCOMPARE(yes.texts, (QStringList{RivaZedIre::T358_CunPanHouBuYunXu.arg("4", "61.90", "61.90", "0.00",
-                                                                           RivaZedIre::ChuKuFangShi_TongBuChuKu),
+                                                                           RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu),
                                      RivaZedIre::T046_CaoZuoChengGong}));
     m_slip = m_desk->ShouFeiDanJuHao;
+}
+
+void TestLinZhenYiTian::dispenseByScanning(int slip)
+{
+    auto* window = viaMenu<TShouFeiDanSaoMaFaYaoFrm>("action_ShouFeiDanSaoMaChuKu");
+    QVERIFY(window);
+    JianShi<TMenZhenShouFeiDanXuanZeDlg> pick([slip](TMenZhenShouFeiDanXuanZeDlg* d) {
+        if (Glo_DingWeiHang(d->findChild<QTableView*>(QStringLiteral("tableView_ShouFeiDan")),
+                            QStringLiteral("SHOUFEIDANJUHAO"), slip, true)
+            >= 0)
+            d->accept();
+        else
+            d->reject();
+    });
+    linZhenChild<QPushButton>(window, "pushButton_XuanShouFeiDan")->click();
+    QCOMPARE(pick.count(), 1);
+    QCOMPARE(window->DangQianShouFeiDan(), slip);
+    // Every line of the slip; none of them carries trace codes.
+    QCOMPARE(linZhenChild<QTreeWidget>(window, "treeWidget_XiangMuLieBiao")->topLevelItemCount(), 4);
+    XiaoXi yes;
+    linZhenChild<QPushButton>(window, "pushButton_FaYaoChuKu")->click();
+    QTRY_VERIFY(!yes.texts.isEmpty());
+    QCOMPARE(yes.texts.last(), RivaZedIre::T046_CaoZuoChengGong);
+}
+
+void TestLinZhenYiTian::lookUpTheGoodsOut(int slip)
+{
+    const int document
+        = scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1").arg(slip)).toInt();
+    QVERIFY(document > 0);
+    auto* ledger = viaMenu<TWuPinChuKuMingXiChaXun>("action_KuCunGuanLi_ChuKuMingXiZhangChaXun");
+    QVERIFY(ledger);
+    linZhenChild<QPushButton>(ledger, "pushButton_ChaXun_ZhiXing")->click();
+    auto* issues = linZhenChild<QTableView>(ledger, "tableView_ChaXunJieGuo");
+    QTRY_VERIFY(Glo_DingWeiHang(issues, QStringLiteral("CHUKUDANJUHAO"), document, true) >= 0);
+
+    // The ledger as a spreadsheet, every column ticked.
+    const QString sheet = m_env->filePath(QStringLiteral("goods-out.xls"));
+    JianShi<QFileDialog> file([&sheet](QFileDialog* d) { xuanZeWenJian(d, sheet); });
+    {
+        XiaoXi refusals;
+        linZhenChild<QPushButton>(ledger, "pushButton_ChaXun_DaoChuDianZiBiao")->click();
+        QPointer<TShuJuDaoChu> popup = linZhenTop<TShuJuDaoChu>();
+        QVERIFY(popup);
+        linZhenChild<QPushButton>(popup, "pushButton_DaoChu")->click();
+        QCOMPARE(file.count(), 1);
+        QVERIFY2(refusals.texts.isEmpty(), qPrintable(refusals.texts.join('\n')));
+        if (popup)
+            popup->close();
+    }
+    QVERIFY(QFileInfo(sheet).size() > 0);
+
+    // The movement summary lists the drug with what is left of it.
+    auto* summary = viaMenu<TYaoCaiRuKuChuKuZongHeChaXun>("action_ChaXunTongJi_YaoCaiRuKuChuKuZongHeChaXun");
+    QVERIFY(summary);
+    linZhenChild<QPushButton>(summary, "pushButton_ChaXun_ZhiXing")->click();
+    auto* rows = linZhenChild<QTableView>(summary, "tableView_ChaXunJieGuo");
+    QTRY_VERIFY(Glo_DingWeiHang(rows, QStringLiteral("MLSN"), 801, true) >= 0);
 }
 
 QString TestLinZhenYiTian::printedPdf(const QString& name, const std::function<void()>& print)
@@ -493,26 +677,26 @@ QString TestLinZhenYiTian::printedPdf(const QString& name, const std::function<v
     return reporttest::pdfText(pdf, nullptr, true);
 }
 
-void TestLinZhenYiTian::revokeInTheAccountPanel(int slip)
+void TestLinZhenYiTian::revokeInTheChargeDocuments(int slip)
 {
-    auto* tabs = linZhenChild<QTabWidget>(m_visit, "tabWidget");
-    tabs->setCurrentWidget(linZhenChild<QWidget>(m_visit, "tab_GeRenZhangWu"));
-    auto* panel = linZhenChild<TMenZhenJiuZhen_GeRenZhangWu>(m_visit, "widget_GeRenZhangWu");
-    QTest::mouseClick(linZhenChild<QPushButton>(panel, "pushButton_ChaXun"), Qt::LeftButton);
-    auto* slips = linZhenChild<QTableView>(panel, "tableView_ShouFeiDanChaXun");
-    QVERIFY(Glo_DingWeiHang(slips, QStringLiteral("SHOUFEIDANJUHAO"), slip, true) >= 0);
+    auto* query = viaMenu<TShouFeiDanJuChaXun>("action_ChaXunTongJi_ShouFeiDanJuChaXun");
+    QVERIFY(query);
+    linZhenChild<QPushButton>(query, "pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun")->click();
+    auto* slips = linZhenChild<QTableView>(query, "tableView_ChaXunJieGuo_ShouFeiDanChaXun");
+    QTRY_VERIFY(Glo_DingWeiHang(slips, QStringLiteral("SHOUFEIDANJUHAO"), slip, true) >= 0);
     LinZhenInput remark(QStringLiteral("患者要求退费"));
     XiaoXi yes;
-    LinZhenMenu menu(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
-    QTest::mouseClick(linZhenChild<QPushButton>(panel, "pushButton_DanJuGuanHu"), Qt::LeftButton);
+    linZhenChild<QAction>(query, "action_CheXiaoDangQianShouFeiDan")->trigger();
     QTRY_COMPARE(yes.texts.size(), 2);
-    QCOMPARE(remark.prompts, QStringList{RivaZedIre::T375_QingShuRuDanJuChe});
+    QCOMPARE(remark.prompts.size(), 1);
     QVERIFY2(yes.texts.first().contains(QStringLiteral("总金额: 61.90")), qPrintable(yes.texts.first()));
     QCOMPARE(yes.texts.last(), RivaZedIre::T046_CaoZuoChengGong);
 }
 
 void TestLinZhenYiTian::clinicDayEndToEnd()
 {
+    // The front desk.
+    logIn(m_cashier, m_cashierName);
     registerAtTheDesk();
     QVERIFY(m_patient > 0);
     step("registration");
@@ -520,51 +704,22 @@ void TestLinZhenYiTian::clinicDayEndToEnd()
     openPrepaidAccount(patient);
     QVERIFY(!QTest::currentTestFailed());
     step("prepaid account");
+
+    // The doctor.
+    logIn(m_doctor, m_doctorName);
     takeTheSlip(patient);
     QVERIFY(!QTest::currentTestFailed());
     step("slip taken");
     writeAndSignTheLog(patient);
     QVERIFY(m_log > 0);
     step("visit log");
+    planTheFollowUp(patient);
+    QVERIFY(!QTest::currentTestFailed());
+    step("follow-up");
     writeTheOrder(patient);
     QVERIFY(m_order > 0);
     step("order");
     const int order = m_order;
-
-    const QStringList stockBefore = stockRows();
-    const DatabaseSnapshot before = takeSnapshot();
-    chargeAtTheDesk(order);
-    QVERIFY(m_slip > 0);
-    const int slip = m_slip;
-    step("charge");
-    // Paid from the account; the order claimed; the drug from the batch that
-    // expires first, then the next, never the expired one; herbs alike.
-    QCOMPARE(balanceCents(patient), 10000 - 6190);
-    QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %1")
-                        .arg(order)),
-             QStringList{QStringLiteral("true|%1").arg(slip)});
-    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
-             (QStringList{"9100|5", "9101|0", "9102|49", "9103|470", "9104|0", "9105|495"}));
-    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX WHERE MLSN BETWEEN 801 AND 804 ORDER BY 1")),
-             (QStringList{"801|54", "802|470", "803|495", "804|0"}));
-    QCOMPARE(rowsOf(QStringLiteral("SELECT BINGRENSN, FUKUAN_A2, XJ_A2K2, XJ_A2K3, YAOPINCAILIAOCHUKU FROM G_AE23_A1 "
-                                   "WHERE SHOUFEIDANJUHAO = %1")
-                        .arg(slip)),
-             QStringList{QStringLiteral("%1|%2|61.9|61.9|%3")
-                             .arg(patient)
-                             .arg(RivaZedIre::FuKuanA2_YuFuFeiDiKou, RivaZedIre::ChuKuFangShi_TongBuChuKu)});
-
-    // The receipt from the desk's print menu.
-    const QString receipt = printedPdf(QStringLiteral("receipt.pdf"), [this] {
-        LinZhenMenu menu(QStringLiteral("action_DaYin_GeShiMuBanDaYin"));
-        QTest::mouseClick(linZhenChild<QPushButton>(m_desk, "pushButton_DaYin"), Qt::LeftButton);
-    });
-    const QString receiptFlat = reporttest::squeezed(receipt);
-    for (const QString& expected :
-         {QStringLiteral("单据号:%1").arg(slip), QStringLiteral("姓名:") + m_patientName, QStringLiteral("阿莫西林胶囊"),
-          QStringLiteral("甘草"), QStringLiteral("黄芪"), QStringLiteral("针灸治疗"), QStringLiteral("合计:61.90元")})
-        QVERIFY2(receiptFlat.contains(expected), qPrintable(expected + QLatin1Char('\n') + receipt));
-    step("receipt");
 
     // The prescription from the print-and-charge panel of the visit
     // window's order list, every kind of line at once.
@@ -592,7 +747,55 @@ void TestLinZhenYiTian::clinicDayEndToEnd()
         QVERIFY2(prescriptionFlat.contains(expected), qPrintable(expected + QLatin1Char('\n') + prescription));
     step("prescription");
 
-    revokeInTheAccountPanel(slip);
+    // The cashier.
+    logIn(m_cashier, m_cashierName);
+    const QStringList stockBefore = stockRows();
+    const DatabaseSnapshot before = takeSnapshot();
+    chargeAtTheDesk(order);
+    QVERIFY(m_slip > 0);
+    const int slip = m_slip;
+    step("charge");
+    // Paid from the account; the order claimed; the stock left for the pharmacy.
+    QCOMPARE(balanceCents(patient), 10000 - 6190);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %1")
+                        .arg(order)),
+             QStringList{QStringLiteral("true|%1").arg(slip)});
+    QCOMPARE(stockRows(), stockBefore);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT BINGRENSN, SHOUFEIYUANSN, FUKUAN_A2, XJ_A2K2, XJ_A2K3, YAOPINCAILIAOCHUKU "
+                                   "FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1")
+                        .arg(slip)),
+             QStringList{QStringLiteral("%1|%2|%3|61.9|61.9|%4")
+                             .arg(patient)
+                             .arg(m_cashier)
+                             .arg(RivaZedIre::FuKuanA2_YuFuFeiDiKou, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu)});
+
+    // The receipt from the desk's print menu.
+    const QString receipt = printedPdf(QStringLiteral("receipt.pdf"), [this] {
+        LinZhenMenu menu(QStringLiteral("action_DaYin_GeShiMuBanDaYin"));
+        QTest::mouseClick(linZhenChild<QPushButton>(m_desk, "pushButton_DaYin"), Qt::LeftButton);
+    });
+    const QString receiptFlat = reporttest::squeezed(receipt);
+    for (const QString& expected :
+         {QStringLiteral("单据号:%1").arg(slip), QStringLiteral("姓名:") + m_patientName, QStringLiteral("阿莫西林胶囊"),
+          QStringLiteral("甘草"), QStringLiteral("黄芪"), QStringLiteral("针灸治疗"), QStringLiteral("合计:61.90元")})
+        QVERIFY2(receiptFlat.contains(expected), qPrintable(expected + QLatin1Char('\n') + receipt));
+    step("receipt");
+
+    dispenseByScanning(slip);
+    QVERIFY(!QTest::currentTestFailed());
+    step("dispensing");
+    // The drug from the batch that expires first, then the next, never the
+    // expired one; herbs alike.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
+             (QStringList{"9100|5", "9101|0", "9102|49", "9103|470", "9104|0", "9105|495"}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX WHERE MLSN BETWEEN 801 AND 804 ORDER BY 1")),
+             (QStringList{"801|54", "802|470", "803|495", "804|0"}));
+
+    lookUpTheGoodsOut(slip);
+    QVERIFY(!QTest::currentTestFailed());
+    step("ledgers");
+
+    revokeInTheChargeDocuments(slip);
     QVERIFY(!QTest::currentTestFailed());
     step("revocation");
     QCOMPARE(stockRows(), stockBefore);

@@ -5,6 +5,9 @@
 
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 #include <QtWidgets>
@@ -124,6 +127,8 @@ private slots:
     void widenComboList_data();
     void widenComboList();
     void popupPosition();
+    void popupStaysOnItsScreen_data();
+    void popupStaysOnItsScreen();
     void statusBarMessage();
     void buttonInLineEdit();
     void insertText_data();
@@ -419,6 +424,49 @@ void TestXiaoXi::popupPosition()
     QPushButton lonely;
     QCursor::setPos(123, 45);
     QCOMPARE(Glo_TanChuWeiZhi(&lonely), QCursor::pos());
+}
+
+void TestXiaoXi::popupStaysOnItsScreen_data()
+{
+    // The tests' screens: 1366x728 at the origin, 1600x960 right of it.
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("under the anchor") << QRect(100, 100, 600, 500) << QRect(20, 30, 80, 25) << QSize(350, 400)
+                                      << QRect(120, 154, 350, 400);
+    QTest::newRow("no room below: above it") << QRect(100, 200, 600, 500) << QRect(20, 450, 80, 25)
+                                             << QSize(350, 400) << QRect(120, 250, 350, 400);
+    QTest::newRow("past the right edge") << QRect(950, 100, 400, 300) << QRect(300, 30, 80, 25) << QSize(350, 400)
+                                         << QRect(1016, 154, 350, 400);
+    QTest::newRow("second screen, bottom right") << QRect(2500, 600, 400, 300) << QRect(300, 250, 80, 25)
+                                                 << QSize(350, 400) << QRect(2616, 450, 350, 400);
+    QTest::newRow("larger than the screen") << QRect(100, 100, 600, 500) << QRect(20, 30, 80, 25)
+                                            << QSize(1500, 900) << QRect(0, 0, 1366, 728);
+}
+
+void TestXiaoXi::popupStaysOnItsScreen()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QRect, expected);
+    QWidget host;
+    host.setGeometry(window);
+    QPushButton button(&host);
+    button.setGeometry(anchor);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QScreen* screen = QGuiApplication::screenAt(expected.center());
+    QVERIFY(screen);
+    QCOMPARE(host.screen(), screen);
+
+    QWidget popup(nullptr, Qt::Popup);
+    popup.resize(size);
+    Glo_XianShiTanChuang(&popup, &button);
+    QVERIFY(popup.isVisible());
+    QCOMPARE(popup.geometry(), expected);
+    QCOMPARE(popup.screen(), screen);
 }
 
 void TestXiaoXi::statusBarMessage()

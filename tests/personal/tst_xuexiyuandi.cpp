@@ -5,8 +5,10 @@
 #include "TXueXiYuanDi.h"
 #include "TXueXiYuanDi_MingXiXinXi.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -78,6 +80,7 @@ private slots:
     void longListsReadTheirTopFirst();
     void findsTextsOfEveryLength();
     void doubleClickShowsTheEntryInFull();
+    void detailOpensOnItsWindowsScreen();
     void detailRendersMarkupOnlyWhereRich();
     void windowsFitEveryScreen();
 
@@ -249,6 +252,32 @@ void TestXueXiYuanDi::doubleClickShowsTheEntryInFull()
     window.findChild<QTabWidget*>()->setCurrentIndex(2);
     shuangJi(view(&window, 2), 0, 1);
     QCOMPARE(wenBen(tanChuang(), "textEdit_ZhongYiShuYu_CiHui"), QStringLiteral("辨证论治"));
+}
+
+void TestXueXiYuanDi::detailOpensOnItsWindowsScreen()
+{
+    // The learning corner on the second screen (the tests' platform has two).
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QVERIFY(screens.size() > 1);
+    QScreen* second = screens.at(1);
+    TXueXiYuanDi window(nullptr);
+    window.setScreen(second);
+    window.move(second->availableGeometry().topLeft() + QPoint(40, 40));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.screen(), second);
+    shuRu(box(&window, 0), QStringLiteral("桂枝"));
+    shuangJi(view(&window, 0), 0, 3);
+    TXueXiYuanDi_MingXiXinXi* detail = tanChuang();
+    QVERIFY(detail);
+    QCOMPARE(detail->screen(), second);
+    QVERIFY2(second->availableGeometry().contains(detail->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(detail->x())
+                            .arg(detail->y())
+                            .arg(detail->width())
+                            .arg(detail->height())));
+    detail->close();
 }
 
 void TestXueXiYuanDi::detailRendersMarkupOnlyWhereRich()

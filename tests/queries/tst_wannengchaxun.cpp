@@ -1022,9 +1022,13 @@ void TestWanNengChaXun::totalsOfSlipsAreWhatTheyCharged()
 
 void TestWanNengChaXun::fitsEveryScreen()
 {
-    CLINIC_FIT_CHECK("TWanNengChaXun", [] {
-        return new TWanNengChaXun(Glo_DangQianHuiHua, nullptr);
-    });
+    // With the export pop-up of the list's menu open: under the exit button,
+    // near the window's bottom edge.
+    CLINIC_FIT_CHECK("TWanNengChaXun", [] { return new TWanNengChaXun(Glo_DangQianHuiHua, nullptr); },
+                     clinictest::FitOptions{[](QWidget* w) {
+                         w->findChild<QAction*>(QStringLiteral("action_ExportToExcel"))->trigger();
+                         return true;
+                     }});
 }
 
 QTEST_MAIN(TestWanNengChaXun)

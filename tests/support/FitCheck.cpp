@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -46,6 +47,7 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -953,6 +955,48 @@ QStringList placeFaults(QWidget* w, const QString& label, const QScreen* screen)
                 .arg(sizeText(frame.size()))};
 }
 
+// The pop-up windows (export pop-ups, pickers and hint bubbles the program
+// placed) the window opened, shown now: menus and drop-down lists are Qt's
+// own and kept on their screen by it.
+QList<QPointer<QWidget>> popupsSince(const QSet<QWidget*>& before, const QWidget* checked)
+{
+    QList<QPointer<QWidget>> popups;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (before.contains(window) || window == checked || !window->isVisible() || window->windowType() != Qt::Popup
+            || qobject_cast<QMenu*>(window) || window->inherits("QComboBoxPrivateContainer"))
+            continue;
+        popups << window;
+    }
+    return popups;
+}
+
+// A pop-up lies whole on the screen its window is on and fits as a window does.
+QStringList popupFaults(QWidget* popup, const QString& label, const QScreen* screen, const QSize& room)
+{
+    const QString name = QStringLiteral("%1 pop-up %2").arg(label, nameOf(popup));
+    QStringList faults = fitFaultsNow(popup, name, room);
+    if (!screen)
+        return faults;
+    const QRect area = screen->availableGeometry();
+    const QRect at = popup->frameGeometry();
+    if (!area.contains(at))
+        faults << QStringLiteral("%1: at %2,%3 on the screen, %4, it reaches past the screen's edge")
+                      .arg(name)
+                      .arg(at.x() - area.x())
+                      .arg(at.y() - area.y())
+                      .arg(sizeText(at.size()));
+    return faults;
+}
+
+void closePopups(QList<QPointer<QWidget>>& popups)
+{
+    for (const QPointer<QWidget>& popup : std::as_const(popups))
+        delete popup.data();
+    popups.clear();
+    settle();
+}
+
 } // namespace
 
 void finishAnimations(QObject* root)
@@ -1142,6 +1186,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
 
                 const QString label = QStringLiteral("%1 %2pt %3").arg(script).arg(size).arg(skinName);
                 QWidget* w = nullptr;
+                QList<QPointer<QWidget>> popups;
                 QSize natural;
                 for (int s = 0; s < int(std::size(Screens)); ++s) {
                     const QSize room = roomOf(Screens[s]);
@@ -1154,8 +1199,11 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         continue;
                     // Built on the screen it is looked at: a window sizes itself to its screen.
                     if (!w || testScreen(s)) {
+                        closePopups(popups);
                         delete w;
                         settle();
+                        const QWidgetList shownBefore = QApplication::topLevelWidgets();
+                        const QSet<QWidget*> before(shownBefore.cbegin(), shownBefore.cend());
                         w = make();
                         if (!w) {
                             faults << QStringLiteral("%1 [%2]: the window was not made").arg(window, label);
@@ -1178,6 +1226,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         // Every page shown once: a list first shown sizes its columns, and its window may widen.
                         visitPages(w);
                         natural = w->size();
+                        popups = popupsSince(before, w);
                     }
                     // Every page of the window's tab widgets is looked at, as a person would.
                     const QList<QTabWidget*> tabWidgets = w->findChildren<QTabWidget*>();
@@ -1219,7 +1268,15 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                     }
                     for (int t = 0; t < tabWidgets.size(); ++t)
                         tabWidgets[t]->setCurrentIndex(firstPages[t]);
+                    for (const QPointer<QWidget>& popup : std::as_const(popups)) {
+                        if (!popup || !popup->isVisible())
+                            continue;
+                        const QStringList found = popupFaults(popup, window, testScreen(s), room);
+                        for (const QString& f : found)
+                            cases[f] << caseLabel;
+                    }
                 }
+                closePopups(popups);
                 delete w;
                 settle();
             }
