@@ -123,6 +123,39 @@ QString goodsOutLineShare(const QString& alias, const QString& amount, bool revo
                      QStringLiteral("CHUKUDANJUHAO"), QStringLiteral("MINGXIJILUSN"));
 }
 
+QString goodsOutChargedLineShare(const QString& alias, const QString& head)
+{
+    const QString amount = QStringLiteral("%1.SL * %1.SJ");
+    const QString slipAmount = QStringLiteral("%1.DJ_K2 * %1.SL");
+    const QString rounded = QStringLiteral("ROUND(SUM(%1), 2)").arg(slipAmount.arg(QStringLiteral("SHARE_S")));
+    const QString total = QStringLiteral("(COALESCE(SHARE_H.XJ_A1K2, 0) + COALESCE(SHARE_H.XJ_A2K2, 0))");
+    // The slip's line that takes the difference (its largest share, the
+    // first of them: each share read once) is of this line's item ...
+    const QString item =
+        QStringLiteral("(SELECT FIRST 1 SHARE_T.MLSN FROM G_AE23_A2 SHARE_T WHERE SHARE_T.SHOUFEIDANJUHAO = "
+                       "%1.SHOUFEIDANJUHAO AND SHARE_T.DJ_K2 * SHARE_T.SL IS NOT NULL ORDER BY ABS(%3) DESC, "
+                       "SHARE_T.MINGXIJILUSN) = %2.MLSN")
+            .arg(head, alias, chargeLineShare(QStringLiteral("SHARE_T"), slipAmount));
+    // ... and this is the item's goods-out line of the largest amount over the
+    // slip's documents, the first of them in document and line order.
+    const QString own = QStringLiteral("ABS(%1)").arg(amount.arg(alias));
+    const QString other = QStringLiteral("ABS(%1)").arg(amount.arg(QStringLiteral("SHARE_B")));
+    const QString largest =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM G_KC_C1 SHARE_A INNER JOIN G_KC_C2 SHARE_B ON SHARE_A.CHUKUDANJUHAO = "
+                       "SHARE_B.CHUKUDANJUHAO WHERE SHARE_A.SHOUFEIDANJUHAO = %1.SHOUFEIDANJUHAO AND SHARE_B.MLSN = "
+                       "%2.MLSN AND (%3 > %4 OR (%3 = %4 AND (SHARE_B.CHUKUDANJUHAO < %2.CHUKUDANJUHAO OR "
+                       "(SHARE_B.CHUKUDANJUHAO = %2.CHUKUDANJUHAO AND SHARE_B.MINGXIJILUSN < %2.MINGXIJILUSN)))))")
+            .arg(head, alias, other, own);
+    // One read of the slip's lines finds whether it differs; only then the rest.
+    const QString correction =
+        QStringLiteral("CASE WHEN %1.SHOUFEIDANJUHAO > 0 THEN COALESCE((SELECT CASE WHEN %2 <> %3 AND %4 AND %5 THEN %3 "
+                       "- %2 ELSE 0 END FROM G_AE23_A1 SHARE_H INNER JOIN G_AE23_A2 SHARE_S ON SHARE_S.SHOUFEIDANJUHAO = "
+                       "SHARE_H.SHOUFEIDANJUHAO WHERE SHARE_H.SHOUFEIDANJUHAO = %1.SHOUFEIDANJUHAO GROUP BY "
+                       "SHARE_H.XJ_A1K2, SHARE_H.XJ_A2K2), 0) ELSE 0 END")
+            .arg(head, rounded, total, item, largest);
+    return QStringLiteral("CAST(%1 + %2 AS NUMERIC(18,2))").arg(goodsOutLineShare(alias, amount), correction);
+}
+
 QString goodsInLineShare(const QString& alias, const QString& amount)
 {
     return lineShare(alias, amount, QStringLiteral("G_KC_R2"), QStringLiteral("RUKUDANJUHAO"),

@@ -67,6 +67,14 @@ QString chargedLineShare(const QString& alias, const QString& amount, const QStr
 QString orderLineShare(const QString& alias, const QString& amount);
 // a goods-out document's lines (G_KC_C2, or G_KC_C2T2 for a revoked one);
 QString goodsOutLineShare(const QString& alias, const QString& amount, bool revoked = false);
+// a goods-out line (G_KC_C2, its head G_KC_C1 at `head`) as the document
+// issued for a slip shows it: a slip charged other than its lines' rounded sum
+// gives the difference to the goods-out line of the item of its largest line
+// with the largest amount (the first of them, in document and line order, over
+// the slip's documents), on top of its share, as chukujiaozheng does. Every
+// line of a slip adds up the slip's lines once; only a slip that differs reads
+// further.
+QString goodsOutChargedLineShare(const QString& alias, const QString& head);
 // a goods-in document's lines (G_KC_R2).
 QString goodsInLineShare(const QString& alias, const QString& amount);
 

@@ -535,19 +535,22 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         // A column of shares of what the slip charged: the plain shares of
         // the rows, and the correction of the slips that differ apart (the
         // shares as shown cost each line a read of its slip's lines).
+        // (The rows left out are counted with the plain shares.)
         const QStringList fenE = jiZhi || !danJu.isEmpty() || m_KeMu < 0
                                      ? QStringList()
                                      : WanNengChaXun_FenEHeJiYuJu(
                                            m_KeMuXiang, ZiDuanMing.at(k),
-                                           QStringLiteral("COUNT(*), CAST(SUM(ROUND(COALESCE(%1, 0), 2)) AS VARCHAR(64))"),
+                                           QStringLiteral("COUNT(*), CAST(SUM(ROUND(COALESCE(%1, 0), 2)) AS "
+                                                          "VARCHAR(64)), ")
+                                               + hidden,
                                            m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian,
-                                           m_XianShiTiaoJian);
+                                           m_XianShiTiaoJian, lie.mid(1));
         QStringList statements = fenE;
         if (statements.isEmpty())
             statements << (danJu.isEmpty() ? keMuYuJu(select, m_XianShiTiaoJian, lie) : danJu);
         QList<QVariantList> results;
         // (The driver describes a result's columns from the catalogue: never asked.)
-        const int columns = !fenE.isEmpty() ? 2 : danJu.isEmpty() ? 5 : 1;
+        const int columns = !fenE.isEmpty() ? 3 : danJu.isEmpty() ? 5 : 1;
         TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (const QString& sql : std::as_const(statements)) {
@@ -577,6 +580,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
             const qint64 cents = WanNengChaXun_JinEFen(first.value(1).toString())
                                  + WanNengChaXun_JinEFen(results.last().value(1).toString());
             m_HeJi.LeiJia = jine::wenBen(cents);
+            m_HeJi.YinCang = first.value(2).toLongLong();
         } else if (danJu.isEmpty()) {
             m_HeJi.HangShu = first.value(0).toLongLong();
             m_HeJi.LeiJia = first.value(1);

@@ -360,7 +360,7 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                         {"B.SL", QT_TRANSLATE_NOOP("TWanNengChaXun", "数量"), 0, nullptr},
                         {"B.SJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "售价"), 3, WN_J3},
                         {"B.JJ", QT_TRANSLATE_NOOP("TWanNengChaXun", "进价"), 3, WN_J3},
-                        {wanNengFenE(sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ")),
+                        {wanNengFenE(sql::goodsOutChargedLineShare(QStringLiteral("B"), QStringLiteral("A")),
                                      QStringLiteral("XJ")),
                          QT_TRANSLATE_NOOP("TWanNengChaXun", "小计"), 3, WN_J2},
                         {"B.YPSFJY", QT_TRANSLATE_NOOP("TWanNengChaXun", "基药"), 1, nullptr},
@@ -374,6 +374,17 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
     // A stock-taking loss is issued at its purchase price.
     all.last().ChuKuJiaLie = QStringList{QStringLiteral("SJ"), QStringLiteral("XJ")};
     all.last().ChuKuLeiXing = QStringLiteral("A.CHUKUDANLEIXING");
+    // A document issued for a slip charged other than its lines' rounded sum
+    // shows what the slip charged: a sum adds the plain shares and reads the
+    // correction from the documents of the slips that differ.
+    all.last().PuTongFenE.insert(QStringLiteral("XJ"),
+                                 sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ")));
+    all.last().ChaEYuan = QStringLiteral("FROM G_KC_C1 A ");
+    all.last().ChaEDanJu = QStringLiteral(
+        "FROM (SELECT FIRST 2147483647 K.* FROM G_KC_C1 K WHERE K.SHOUFEIDANJUHAO > 0 AND EXISTS (SELECT 1 FROM "
+        "G_AE23_A1 H INNER JOIN G_AE23_A2 X ON X.SHOUFEIDANJUHAO = H.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO = "
+        "K.SHOUFEIDANJUHAO GROUP BY H.XJ_A1K2, H.XJ_A2K2 HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> COALESCE(H.XJ_A1K2, "
+        "0) + COALESCE(H.XJ_A2K2, 0))) A ");
     return all;
 }
 
@@ -412,6 +423,15 @@ TWanNengChaXunKeMu WanNengChaXun_KeMu(int keMu, const TDengLuHuiHua* login)
         QVariantMap types;
         item = wanNengZiMian(Glo_ChuKuJiaLie(login, wanNengBiaoDaShi(item), subject.ChuKuLeiXing, &types), types)
                + QStringLiteral(" AS ") + name;
+    }
+    // A sum's plain shares leave those lines out as well.
+    for (auto it = subject.PuTongFenE.begin(); it != subject.PuTongFenE.end(); ++it) {
+        if (!subject.ChuKuJiaLie.contains(it.key()))
+            continue;
+        QVariantMap types;
+        *it = wanNengZiMian(Glo_ChuKuJiaLie(login, QLatin1Char('(') + *it + QLatin1Char(')'), subject.ChuKuLeiXing,
+                                            &types),
+                            types);
     }
     subject.JiChuSQL = wanNengJiChuSQL(subject.XiangMu, subject.From);
     return subject;
@@ -678,7 +698,7 @@ QString WanNengChaXun_DanJuHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QStrin
 }
 
 QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& select,
-                                       const QStringList& neiLian, const QString& where)
+                                       const QStringList& neiLian, const QString& where, const QStringList& qiTaLie)
 {
     const QString plain = keMu.PuTongFenE.value(lie);
     if (plain.isEmpty() || !keMu.From.startsWith(keMu.ChaEYuan))
@@ -689,6 +709,7 @@ QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QSt
         names << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
     if (names.count(lie) > 1)
         return {};
+    names << qiTaLie;
     TWanNengChaXunKeMu plainRows = keMu;
     TWanNengChaXunKeMu correction = keMu;
     correction.From = keMu.ChaEDanJu + keMu.From.mid(keMu.ChaEYuan.size());

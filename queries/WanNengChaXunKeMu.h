@@ -28,10 +28,11 @@ struct TWanNengChaXunKeMu
     QMap<QString, QString> DanJuHeJi;
     QString DanJuFrom;
     QStringList DanJuBieMing;
-    // Charge lines: the columns of shares of what the slip charged with their
-    // plain shares (of the lines' rounded sum), and the start of the FROM
-    // part (ChaEYuan) as the slips charged otherwise (ChaEDanJu): a sum adds
-    // the plain shares, and the receipt's correction from those slips apart.
+    // Charge and goods-out lines: the columns of shares of what the slip
+    // charged with their plain shares (of the lines' rounded sum), and the
+    // start of the FROM part (ChaEYuan) as the rows of the slips charged
+    // otherwise (ChaEDanJu): a sum adds the plain shares, and the receipt's
+    // correction from those slips apart.
     QMap<QString, QString> PuTongFenE;
     QString ChaEYuan;
     QString ChaEDanJu;
@@ -75,9 +76,10 @@ QString WanNengChaXun_DanJuHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QStrin
 // column): over the rows the conditions keep, with the plain shares, and over
 // those rows of the slips charged otherwise, with what the receipt's
 // correction adds. Empty when the column has no plain share or a condition
-// reads the column itself.
+// reads the column itself. qiTaLie: other columns (result names) the select reads.
 QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& select,
-                                       const QStringList& neiLian, const QString& where);
+                                       const QStringList& neiLian, const QString& where,
+                                       const QStringList& qiTaLie = QStringList());
 // The subject's whole result ("SELECT * ...") filtered by `where`, the joins
 // of neiLian inner as above; the base query itself without conditions.
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where);

@@ -15,6 +15,7 @@
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
+#include <QHash>
 #include <QSqlRecord>
 
 TWuPinChuKuHuiZong* Glo_WuPinChuKuHuiZong_ShiLi = nullptr;
@@ -103,8 +104,12 @@ void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
         m_MoXing->clear();
         Glo_TiShi_ShangCiShiBai(tr("读取出库单据失败。"), this);
     }
-    m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("CHUKUHEJIJINE")),
-                     m_MoXing->record().indexOf(QStringLiteral("MLSN")), chukujiaozheng::HeJi(change, true));
+    // The sale gains what the slip charged beyond its lines; the cost does
+    // not change, so the profit gains the same.
+    const QHash<QString, qint64> byItem = chukujiaozheng::HeJi(change, true);
+    const int item = m_MoXing->record().indexOf(QStringLiteral("MLSN"));
+    m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("CHUKUHEJIJINE")), item, byItem);
+    m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("XIAOSHOULIRUN")), item, byItem);
     SheZhiJieGuoBiaoGe();
     XianShiHeJi();
     if (m_MoXing->rowCount() > 0) {

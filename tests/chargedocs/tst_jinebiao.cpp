@@ -745,9 +745,14 @@ void TestJinEBiao::listsShowAndAddUp()
         // Every goods-in document, the stock received before the period too.
         expected = jbWanNengFenE(m_anLi + QList<JbAnLi>{{QStringLiteral("stock"), m_kuCun}}, true);
     } else if (rows == QLatin1String("profit")) {
+        // Each item's own profit, rounded once, and what its slip charged
+        // beyond its lines (the cost stays).
+        const QMap<QString, qint64> plain = jbWanNengFenE(m_anLi, false);
+        for (auto [mlsn, cents] : fenTanFen().asKeyValueRange())
+            expected[mlsn] += cents - plain.value(mlsn);
         for (const JbAnLi& a : std::as_const(m_anLi)) {
             for (const JbHang& h : a.hang)
-                expected.insert(QString::number(h.mlsn), jine::haoFen(h.sl * (h.sj - h.jj)));
+                expected[QString::number(h.mlsn)] += jine::haoFen(h.sl * (h.sj - h.jj));
         }
     }
     QMap<QString, QString> want;
@@ -766,8 +771,11 @@ void TestJinEBiao::listsShowAndAddUp()
     if (view || tree)
         QCOMPARE(shown, want);
     // Spot checks of the table's cases, as a cashier reads them.
-    if (rows == QLatin1String("profit"))
+    if (rows == QLatin1String("profit")) {
         QCOMPARE(shown.value(QStringLiteral("7901")), QStringLiteral("-0.01"));
+        // Sold at its purchase price, charged 0.05 beyond its line.
+        QCOMPARE(shown.value(QStringLiteral("7951")), QStringLiteral("0.05"));
+    }
     // Shares in line order: 1.005 takes 1.01, so the last line, 3.995, 3.99.
     if (rows.startsWith(QLatin1String("share"))) {
         const QString prefix = rows == QLatin1String("share name") ? QStringLiteral("品目") : QString();
@@ -802,10 +810,15 @@ void TestJinEBiao::listsShowAndAddUp()
     if (!label.isEmpty()) {
         QString text = totals.contains(QLatin1String("%1")) ? totals.arg(jbYuan(sum)) : totals;
         if (window == QLatin1String("goods-out summary")) {
+            // The profit's rows add up with what the slips charged beyond their lines.
             qint64 profit = 0;
             for (const JbAnLi& a : std::as_const(m_anLi)) {
-                for (const JbHang& h : a.hang)
+                qint64 hao = 0;
+                for (const JbHang& h : a.hang) {
                     profit += jine::haoFen(h.sl * (h.sj - h.jj));
+                    hao += h.sl * h.sj;
+                }
+                profit += a.zongFen() - jine::haoFen(hao);
             }
             text = totals.arg(jbYuan(sum), jbYuan(profit));
         }

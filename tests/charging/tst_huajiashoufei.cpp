@@ -91,6 +91,7 @@ private slots:
     void adHocChargeThenRevoke();
     void orderChargeClaimsWhatWasPriced_data();
     void orderChargeClaimsWhatWasPriced();
+    void itemAtTwoPricesIsChargedAsItsLines_data();
     void itemAtTwoPricesIsChargedAsItsLines();
     void deskAgainstDesk_data();
     void deskAgainstDesk();
@@ -386,20 +387,49 @@ void TestHuaJiaShouFei::orderChargeClaimsWhatWasPriced()
              QStringList{RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu});
 }
 
-void TestHuaJiaShouFei::itemAtTwoPricesIsChargedAsItsLines()
+void TestHuaJiaShouFei::itemAtTwoPricesIsChargedAsItsLines_data()
 {
+    QTest::addColumn<QStringList>("order"); // dose|times a day|price, one order line each, of item 803
+    QTest::addColumn<QString>("line");      // the desk's line
+    QTest::addColumn<QString>("wrong");     // charges just outside what the lines and the order lines allow
     // 1 x 2.000 + 2 x 1.002 = 4.004: 4.00, where three at their average cut
     // to three decimals (1.335) would be 4.01.
-    QVERIFY(addOrder(6002, 501,
-                     {{1, 803, QStringLiteral("1"), 1, 1, QStringLiteral("2"), QStringLiteral("2")},
-                      {2, 803, QStringLiteral("2"), 1, 1, QStringLiteral("1.002"), QStringLiteral("1.002")}}));
+    QTest::newRow("two prices") << QStringList{"1|1|2", "2|1|1.002"} << "803|3|1.335|4.00|0"
+                                << "3.98|4.03";
+    // Half doses: 1.5 at 2.000 and 1 at 1.000 are 4.00; the line keeps the
+    // whole 3 units at their average 1.600 (4.80).
+    QTest::newRow("half doses at two prices") << QStringList{"0.5|3|2", "1|1|1"} << "803|3|1.600|4.00|0"
+                                              << "3.98|4.82";
+}
+
+void TestHuaJiaShouFei::itemAtTwoPricesIsChargedAsItsLines()
+{
+    QFETCH(QStringList, order);
+    QFETCH(QString, line);
+    QFETCH(QString, wrong);
+    QList<OrderLine> lines;
+    for (const QString& l : std::as_const(order)) {
+        const QStringList f = l.split(QLatin1Char('|'));
+        lines.append({int(lines.size()) + 1, 803, f.at(0), f.at(1).toInt(), 1, f.at(2), f.at(2)});
+    }
+    QVERIFY(addOrder(6002, 501, lines));
     installOrderPicker(6002);
     open();
     w<QRadioButton>("radioButton_YiZhuShouFei")->click();
-    QCOMPARE(lines(), QStringList{QStringLiteral("803|3|1.335|4.00|0")});
+    QCOMPARE(this->lines(), QStringList{line});
     QCOMPARE(amounts(), (QStringList{"4.00", "0.00", "4.00", "4.00"}));
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(rowsOf(QStringLiteral("SELECT XJ_A2K1, XJ_A2K2, XJ_A2K3 FROM G_AE23_A1")), QStringList{QStringLiteral("4|4|4")});
+    // The checker of the slips' amounts takes what the desk charged, and
+    // flags a charge outside both the line and the order lines' sum.
+    QCOMPARE(invariantViolations(), QStringList());
+    for (const QString& amount : wrong.split(QLatin1Char('|'))) {
+        QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K2 = %1").arg(amount)));
+        const QStringList flagged = invariantViolations();
+        QVERIFY2(flagged.filter(QStringLiteral("slip payable parts do not add up to its lines")).size() == 1,
+                 qPrintable(amount + QLatin1Char(' ') + flagged.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K2 = 4")));
 }
 
 void TestHuaJiaShouFei::deskAgainstDesk_data()

@@ -875,6 +875,19 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument_data()
                                                  << QStringList{"0.37", "0.38"} << "0.75";
     QTest::newRow("a goods-out document's lines") << 9 << QStringList{"CHUKUDANJUHAO", eq, "8102"} << false << "XJ"
                                                   << QStringList{"0.37", "0.38"} << "0.75";
+    // Goods-out documents issued for the slips charged otherwise show what
+    // each slip charged: 2.31, 12.55 (on two documents) and 4.01.
+    QTest::newRow("goods-out for slips charged otherwise") << 9 << QStringList{"CHUKUDANJUHAO", gt, "8200"} << false
+                                                           << "XJ"
+                                                           << QStringList{"0.30", "2.00", "2.01", "2.01", "2.50",
+                                                                          "5.00", "5.05"}
+                                                           << "18.87";
+    QTest::newRow("goods-out for slips charged otherwise, one item")
+        << 9 << QStringList{"CHUKUDANJUHAO", gt, "8200", "MLSN", eq, "7001"} << false << "XJ"
+        << QStringList{"2.00", "2.01", "2.50", "5.00", "5.05"} << "16.56";
+    QTest::newRow("goods-out for slips charged otherwise, by the amount shown")
+        << 9 << QStringList{"CHUKUDANJUHAO", gt, "8200", "XJ", eq, "2.01"} << false << "XJ"
+        << QStringList{"2.01", "2.01"} << "4.02";
 }
 
 void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
@@ -946,6 +959,23 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
                                   "(8102, 81022, 7003, '甘草', 3, 0.125, 0.1)")
                 << QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, SJ, JJ) VALUES "
                                   "(8102, 81021, 7001, '基药甲', 3, 0.125, 0.1)");
+        // Goods-out documents of the slips charged otherwise. The slip's
+        // difference goes to the largest line of its largest line's item, the
+        // first of them: 97002's 5 units on 8201 (2) and 8202 (2 and 1) give
+        // it to 8201; 97001's to its 7001, 97003's to its first line's 7002.
+        const QString out = QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, CAOZUOYUANSN, HUAJIASHIJIAN, "
+                                           "CHUKUDANLEIXING, SHOUFEIDANJUHAO) VALUES (%1, 1, '2024-03-08 08:00', "
+                                           "'前台划价销售', %2)");
+        const QString outLine = QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, SJ, JJ) "
+                                               "VALUES (%1, %2, %3, '品目', %4, %5, 0.1)");
+        fixture << out.arg(8201).arg(97002) << out.arg(8202).arg(97002) << out.arg(8203).arg(97001)
+                << out.arg(8204).arg(97003) << outLine.arg(8201).arg(82011).arg(7001).arg(2).arg(QStringLiteral("2.5"))
+                << outLine.arg(8202).arg(82021).arg(7001).arg(2).arg(QStringLiteral("2.5"))
+                << outLine.arg(8202).arg(82022).arg(7001).arg(1).arg(QStringLiteral("2.5"))
+                << outLine.arg(8203).arg(82031).arg(7004).arg(3).arg(QStringLiteral("0.1"))
+                << outLine.arg(8203).arg(82032).arg(7001).arg(1).arg(QStringLiteral("2"))
+                << outLine.arg(8204).arg(82041).arg(7001).arg(1).arg(QStringLiteral("2"))
+                << outLine.arg(8204).arg(82042).arg(7002).arg(1).arg(QStringLiteral("2"));
         QVERIFY(queriestest::execAll(fixture));
     }
     window(subject);
