@@ -726,6 +726,10 @@ public:
     // The verdict of a stock-out line not tried because the run stopped
     // (another desk's change met on an earlier line).
     static QString ChuKuWeiChuLiWenBen();
+    // True when a failed stock-out failed only through another desk's change:
+    // a line met it and every other failed line was not tried. Its refusal
+    // then says so, not that stock may be short.
+    static bool ChuKuJinYinBingFaShiBai(const TChuKuMingXiBiao& verdicts);
     // "OK", or one line per item the stock does not cover.
     QString ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuMingXiBiao& lines);
     // Revokes a goods-out document: stock back to its batches, the document
