@@ -660,6 +660,7 @@ public:
         TiJiaoQian,      // an own transaction's work is done, its commit is next
         ChuKuDanYiCheXiao, // a slip revocation has revoked the goods-out documents it read
         PinMuYiSuoDing,  // a stock-out holds an item's row, its batches are next
+        JiaTingYiSuoDing, // a family membership write holds the family, the patient is next
     };
     static void SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi);
 
