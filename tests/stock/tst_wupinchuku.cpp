@@ -58,6 +58,8 @@ private:
     // Searches, chooses the current batch with Enter, sets the quantity and
     // collects `codes`; then "纳入登记". The bubble shown, if any.
     QString take(const QString& search, int quantity, const QStringList& codes = {});
+    // Searches, chooses the listed batch numbered `batch`, takes `quantity` in.
+    QString takeBatch(const QString& search, int batch, int quantity);
     QStringList save(QMessageBox::StandardButton answer = QMessageBox::Yes);
     // Per line: item, quantity, codes, outcome.
     QStringList lines() const;
@@ -157,6 +159,17 @@ QString TestWuPinChuKu::take(const QString& search, int quantity, const QStringL
         if (w<QLineEdit>("lineEdit_ZhuiSuMa")->text() != QString::number(codes.size()))
             return QStringLiteral("codes not shown");
     }
+    qiPaoWenBen();
+    w<QPushButton>("pushButton_NaRuDengJi")->click();
+    return qiPaoWenBen();
+}
+
+QString TestWuPinChuKu::takeBatch(const QString& search, int batch, int quantity)
+{
+    type(search);
+    QAbstractItemModel* found = m_window->PiCiLieBiao()->model();
+    m_window->PiCiLieBiao()->selectRow(found->match(found->index(0, 23), Qt::DisplayRole, batch).value(0).row());
+    w<QSpinBox>("spinBox_ChuKuLiang")->setValue(quantity);
     qiPaoWenBen();
     w<QPushButton>("pushButton_NaRuDengJi")->click();
     return qiPaoWenBen();
@@ -326,17 +339,12 @@ void TestWuPinChuKu::batchLeftFollowsTheSave()
     // The batch shown last keeps stock: the list, searched again, shows what is left.
     open();
     QCOMPARE(take(QStringLiteral("酒精"), 1), QString());
-    type(QStringLiteral("阿莫"));
-    QAbstractItemModel* found = m_window->PiCiLieBiao()->model();
-    m_window->PiCiLieBiao()->selectRow(found->match(found->index(0, 23), Qt::DisplayRole, 9101).value(0).row());
-    w<QSpinBox>("spinBox_ChuKuLiang")->setValue(3);
-    w<QPushButton>("pushButton_NaRuDengJi")->click();
-    QCOMPARE(qiPaoWenBen(), QString());
+    QCOMPARE(takeBatch(QStringLiteral("阿莫"), 9101, 3), QString());
     QCOMPARE(w<QLineEdit>("lineEdit_ShengYuShuLiang")->text(), QStringLiteral("10"));
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(w<QLineEdit>("lineEdit_ChanPinPiHao")->text(), QStringLiteral("P9101"));
     QCOMPARE(w<QLineEdit>("lineEdit_ShengYuShuLiang")->text(), QStringLiteral("7"));
-    found = m_window->PiCiLieBiao()->model();
+    QAbstractItemModel* found = m_window->PiCiLieBiao()->model();
     QCOMPARE(found->index(found->match(found->index(0, 23), Qt::DisplayRole, 9101).value(0).row(), 7).data().toInt(), 7);
 
     // A batch used up leaves the list; the field shows none left.
@@ -419,12 +427,7 @@ void TestWuPinChuKu::anotherDesksIssueHeadsTheRefusal()
     QFETCH(QString, alcohol);
     open();
     QCOMPARE(take(QStringLiteral("酒精"), 2), QString());
-    type(QStringLiteral("阿莫"));
-    QAbstractItemModel* batches = m_window->PiCiLieBiao()->model();
-    m_window->PiCiLieBiao()->selectRow(batches->match(batches->index(0, 23), Qt::DisplayRole, 9101).value(0).row());
-    w<QSpinBox>("spinBox_ChuKuLiang")->setValue(8);
-    w<QPushButton>("pushButton_NaRuDengJi")->click();
-    QCOMPARE(qiPaoWenBen(), QString());
+    QCOMPARE(takeBatch(QStringLiteral("阿莫"), 9101, 8), QString());
     if (alcoholShort)
         QVERIFY(rukuceshi::issueFrom(9103, 3, QDateTime::currentDateTime(), 7002));
 
