@@ -418,6 +418,22 @@ QString TFireBirdDataModule::ChuKuWeiChuLiWenBen()
     return yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
 }
 
+bool TFireBirdDataModule::ChuKuJinYinBingFaShiBai(const TChuKuMingXiBiao& verdicts)
+{
+    const QString changed = BingFaChongTuWenBen();
+    const QString untried = ChuKuWeiChuLiWenBen();
+    bool met = false;
+    for (const TChuKuMingXi& line : verdicts) {
+        if (line.ChuKuChengGong)
+            continue;
+        if (line.RE_CHUKUSHIBAIYUANYIN == changed)
+            met = true;
+        else if (line.RE_CHUKUSHIBAIYUANYIN != untried)
+            return false;
+    }
+    return met;
+}
+
 // ---- goods-out with automatic batch choice, and the stock check ----
 
 bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDengLuHuiHua& login,

@@ -266,23 +266,15 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
         TChuKuMingXiBiao issued = chuKu;
         if (!ZhiDingPiCiChuKu(false, login, issued, type, head[0][2], head[0][3], QVariant(), login.USERSN,
                               HuoQuFuWuQiShiJian(), true)) {
-            // Stock may be short only where a line says so: a line that met
-            // another desk's change says that, and one not tried nothing.
             const QString changed = BingFaChongTuWenBen();
-            const QString untried = ChuKuWeiChuLiWenBen();
             QString detail;
             QStringList changedItems;
-            bool onlyChanged = true;
             for (const TChuKuMingXi& l : std::as_const(issued)) {
                 if (l.ChuKuChengGong)
                     continue;
                 detail += QStringLiteral("\n%1  %2").arg(l.MC, l.RE_CHUKUSHIBAIYUANYIN);
-                if (l.RE_CHUKUSHIBAIYUANYIN == changed) {
-                    if (!changedItems.contains(l.MC))
-                        changedItems << l.MC;
-                } else if (l.RE_CHUKUSHIBAIYUANYIN != untried) {
-                    onlyChanged = false;
-                }
+                if (l.RE_CHUKUSHIBAIYUANYIN == changed && !changedItems.contains(l.MC))
+                    changedItems << l.MC;
                 for (const FaYaoHang& h : std::as_const(stock)) {
                     if (h.index >= 0 && h.line.MLSN == l.MLSN) {
                         lines[h.index].KuCunFanKui = l.RE_CHUKUSHIBAIYUANYIN;
@@ -290,7 +282,8 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
                     }
                 }
             }
-            if (onlyChanged && !changedItems.isEmpty())
+            // Stock may be short only where a line says so.
+            if (ChuKuJinYinBingFaShiBai(issued))
                 JuJue(changed + QStringLiteral("\n") + changedItems.join(QLatin1Char('\n')));
             JuJue(RivaZedIre::T332_ChuKuCunPanShiBai + detail);
         }

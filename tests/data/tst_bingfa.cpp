@@ -175,6 +175,8 @@ private slots:
     void codeWriteVsCodeIssueOfTwoItems();
     void stockTakingVsIssue_data();
     void stockTakingVsIssue();
+    void familyJoinVsStaleLeave_data();
+    void familyJoinVsStaleLeave();
     void heldRowsEndInTheWaitLimit();
     void faultInTheChargeTransaction();
 
@@ -966,6 +968,42 @@ void TestBingFa::stockTakingVsIssue()
         QVERIFY(issue(dm(), 2));
     }
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), countSaved && !countFirst ? 15 : 13);
+}
+
+void TestBingFa::familyJoinVsStaleLeave_data()
+{
+    QTest::addColumn<bool>("join");
+    QTest::newRow("leave from a stale member list") << false;
+    QTest::newRow("join to another family") << true;
+}
+
+void TestBingFa::familyJoinVsStaleLeave()
+{
+    // Patient 501 is in no family. This desk adds it to the family and holds
+    // the family. The other desk, its member list read while 501 was still a
+    // member, removes 501 from it: taking the patient before the family it
+    // would hold 501 and wait for the family while this desk waits for 501.
+    // Or the other desk adds 501 to a second family at the same time.
+    QFETCH(bool, join);
+    const int family = dm()->ChuangJianJiaTingDangAn(QStringLiteral("F"));
+    const int second = dm()->ChuangJianJiaTingDangAn(QStringLiteral("G"));
+    QVERIFY(family > 0 && second > 0);
+    QString theirReason;
+    const Race r = race(
+        TFireBirdDataModule::CeShiDian::JiaTingYiSuoDing, join ? QStringLiteral("G_JT_A2") : QStringLiteral("G_JT_A1"),
+        [&](TFireBirdDataModule* d) { return d->GengXinJiaTingChengYuan(m_login, true, family, 501); },
+        [&](TFireBirdDataModule* d) {
+            const bool ok = d->GengXinJiaTingChengYuan(m_login, join, join ? second : family, 501);
+            theirReason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+            return ok;
+        });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!r.theirs);
+    QCOMPARE(theirReason, TFireBirdDataModule::BingFaChongTuWenBen());
+    const QString member = QStringLiteral("%1|501").arg(family);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT JIATINGSN, AAC001 FROM G_JCXXB WHERE AAC001 = 501")), QStringList{member});
+    QCOMPARE(rowsOf(QStringLiteral("SELECT JIATINGSN, BINGRENSN FROM G_JT_A2")), QStringList{member});
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()
