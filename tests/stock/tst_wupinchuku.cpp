@@ -410,9 +410,9 @@ void TestWuPinChuKu::anotherDesksIssueHeadsTheRefusal_data()
     QTest::addColumn<QString>("alcohol");
     const QString changed = TFireBirdDataModule::BingFaChongTuWenBen();
     // 8 of the 10 still there: nothing is short, the stock changed.
-    QTest::newRow("batch still covers the line") << 2 << false << changed << changed << QStringLiteral("OK");
+    QTest::newRow("batch still covers the line") << 2 << false << changed << changed << QStringLiteral("库存足够");
     QTest::newRow("batch left short") << 5 << false << RivaZedIre::T332_ChuKuCunPanShiBai
-                                      << QStringLiteral("库存少 3 < 盒 >") << QStringLiteral("OK");
+                                      << QStringLiteral("库存少 3 < 盒 >") << QStringLiteral("库存足够");
     QTest::newRow("another line short") << 2 << true << RivaZedIre::T332_ChuKuCunPanShiBai << changed
                                         << QStringLiteral("库存少 1 < 瓶 >");
 }
