@@ -381,8 +381,14 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     issued.append({static_cast<int>(lineSN), chuKuHang(line, line.SL, batch, document, hao.piCi)});
                 }
             }
-            if (!failed.isEmpty())
-                JuJue(RivaZedIre::T332_ChuKuCunPanShiBai);
+            if (!failed.isEmpty()) {
+                // Kept as the window tells it: refused only by another
+                // desk's change, it is not a shortage.
+                TChuKuMingXiBiao verdicts;
+                for (const auto& p : std::as_const(failed))
+                    verdicts.insert(p.first, p.second);
+                JuJue(ChuKuJinYinBingFaShiBai(verdicts) ? BingFaChongTuWenBen() : RivaZedIre::T332_ChuKuCunPanShiBai);
+            }
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },

@@ -173,10 +173,13 @@ void TestGongZuoZhan::batchChangedAfterItWasRead_data()
     QTest::addColumn<int>("taken");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("stored"); // the failure kept for the window
     // Still enough for this desk's 3: a concurrent change, not a shortage.
-    QTest::newRow("still covers") << 2 << TFireBirdDataModule::BingFaChongTuWenBen() << "9101|3";
+    QTest::newRow("still covers") << 2 << TFireBirdDataModule::BingFaChongTuWenBen() << "9101|3"
+                                  << TFireBirdDataModule::BingFaChongTuWenBen();
     // Short by what the batch lacks now, never a negative figure.
-    QTest::newRow("short now") << 4 << RivaZedIre::T331_KuCunShao.arg(2).arg(QStringLiteral("盒")) << "9101|1";
+    QTest::newRow("short now") << 4 << RivaZedIre::T331_KuCunShao.arg(2).arg(QStringLiteral("盒")) << "9101|1"
+                               << RivaZedIre::T332_ChuKuCunPanShiBai;
 }
 
 void TestGongZuoZhan::batchChangedAfterItWasRead()
@@ -203,6 +206,7 @@ void TestGongZuoZhan::batchChangedAfterItWasRead()
     QVERIFY(otherIssued);
     QVERIFY(!issued);
     QTEST(lines.value(9101).RE_CHUKUSHIBAIYUANYIN, "reason");
+    QTEST(TFireBirdDataModule::ShangCiShiBaiYuanYin(), "stored");
     QTEST(stockRows().first(), "left");
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15 - taken);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 1);
