@@ -845,8 +845,9 @@ private:
     // server time that cannot be read refuses too. The document's goods-in type.
     QString JianChaRuKuJiuCuoTianShu(const TDengLuHuiHua& login, int documentSN);
     // Inside a write: takes the items' rows, in ascending order (the lock
-    // order), before any of their batches or codes is written.
-    void SuoDingPinMu(QList<int> mlsns);
+    // order), before any of their batches or codes is written or read to
+    // act on. A wait that fails throws, naming the item in *heldUp.
+    void SuoDingPinMu(QList<int> mlsns, int* heldUp = nullptr);
     // Inside a write: refuses a goods-in line (batch) that is no longer
     // there, naming its item and batch number as its revocation logged them.
     [[noreturn]] void JuJueRuKuHangBuCunZai(int mlsn, int lineSN);

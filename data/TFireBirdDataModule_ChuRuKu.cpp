@@ -494,6 +494,22 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
     const bool finished = XieRu(
         ownTransaction,
         [&] {
+            // The items before the batches to issue from are read: another
+            // desk's issue of them is waited for, and what it left is issued.
+            if (!checkOnly) {
+                int heldUp = -1;
+                try {
+                    SuoDingPinMu(itemOrder, &heldUp);
+                } catch (const TShuJuCuoWu& error) {
+                    const auto item = items.find(heldUp);
+                    if (item != items.end()) {
+                        item->ChuKuChengGong = false;
+                        item->RE_CHUKUSHIBAIYUANYIN = ShiCaoZuoYuanYuanYin(error) ? error.WenBen() : hangShiBai();
+                    }
+                    allCovered = false;
+                    throw;
+                }
+            }
             const std::vector<PiCi> batches = duPiCi(this, sql, itemValues);
             CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
@@ -511,8 +527,8 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                 }
                 const int category = leiBie.indexOf(item.LB_3MDLB);
                 QString reason;
-                // The item's total before its batches (the lock order); a
-                // short item fails the whole run, which undoes it.
+                // The item's total before its batches; a short item fails
+                // the whole run, which undoes it.
                 if (!checkOnly) {
                     const int rows = yuJu.zongShu(mlsn, item.SL, reason);
                     if (rows == 0) {
@@ -904,12 +920,17 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
 
 // ---- goods-in line corrections ----
 
-void TFireBirdDataModule::SuoDingPinMu(QList<int> mlsns)
+void TFireBirdDataModule::SuoDingPinMu(QList<int> mlsns, int* heldUp)
 {
     std::sort(mlsns.begin(), mlsns.end());
     mlsns.erase(std::unique(mlsns.begin(), mlsns.end()), mlsns.end());
-    for (const int mlsn : std::as_const(mlsns))
+    for (const int mlsn : std::as_const(mlsns)) {
+        if (heldUp)
+            *heldUp = mlsn;
         DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"), {{QStringLiteral(":MLSN"), mlsn}});
+    }
+    if (heldUp)
+        *heldUp = -1;
 }
 
 bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDengLuHuiHua& login,

@@ -174,13 +174,33 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
             JuJue(faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
                                                 "你选择的收费单里面没有包括药材项目,不需要扫追溯码出库")));
 
-        // The batches with stock, earliest expiry first (as the charging
-        // desk issues), expired ones and those of locked items left out.
+        // The items before their batches are read (the lock order): another
+        // desk's issue of them is waited for, and the allocation sees what it
+        // left. One held beyond the wait limit is named.
         QList<int> items;
         for (const FaYaoHang& h : std::as_const(stock)) {
             if (!items.contains(h.line.MLSN))
                 items << h.line.MLSN;
         }
+        int heldUp = -1;
+        try {
+            SuoDingPinMu(items, &heldUp);
+        } catch (const TShuJuCuoWu& error) {
+            if (error.WenBen() != BingFaChongTuWenBen())
+                throw;
+            QString name;
+            for (const FaYaoHang& h : std::as_const(stock)) {
+                if (h.line.MLSN != heldUp)
+                    continue;
+                name = h.line.MC;
+                if (h.index >= 0)
+                    lines[h.index].KuCunFanKui = error.WenBen();
+            }
+            JuJue(error.WenBen() + QStringLiteral("\n") + name);
+        }
+
+        // The batches with stock, earliest expiry first (as the charging
+        // desk issues), expired ones and those of locked items left out.
         QVariantMap itemValues;
         QList<TFaYaoPiCi> batches;
         for (const QVariantList& row :
