@@ -785,6 +785,12 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
             if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
                                  HuoQuFuWuQiShiJian(), true)) {
                 lines = queHuo(map);
+                // Refused only by another desk's change: headed so, not as
+                // short stock.
+                if (ChuKuJinYinBingFaShiBai(map)) {
+                    lines.prepend(BingFaChongTuWenBen());
+                    JuJue(lines);
+                }
                 JuJue(RivaZedIre::T357_YouXiangMuKuCunBu);
             }
             ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO , R_LASTMODIFYTIME = "
