@@ -8,7 +8,6 @@
 #include "ReportPreview.h"
 #include "RivaZedIre.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
-#include "TChuKuMingXi.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDaYinMuBanXuanZe.h"
@@ -816,18 +815,7 @@ void TestHuaJiaShouFei::itemHeldAtAnotherDeskIsNoShortage()
     // the charge is refused as that desk's change, not as short stock.
     Desk other(m_env->path());
     QVERIFY(other.isConnected());
-    other.run([](TFireBirdDataModule* m) {
-        TChuKuMingXi l;
-        l.MLSN = 801;
-        l.SL = 1;
-        l.LB_3MDLB = QStringLiteral("西药");
-        TChuKuMingXiBiao lines{{9101, l}};
-        TDengLuHuiHua login;
-        login.USERSN = 1;
-        QVERIFY(m->KaiShiShiWu());
-        QVERIFY(m->ZhiDingPiCiChuKu(false, login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
-                                    QVariant(), QVariant(), QVariant(), true));
-    });
+    QVERIFY(issueHeld(other, 9101, 801, QStringLiteral("西药")));
     TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
     const QStringList stockBefore = stockRows();
     open();

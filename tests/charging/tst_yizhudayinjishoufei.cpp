@@ -10,7 +10,6 @@
 #include "ReportDesigner.h"
 #include "ReportPreview.h"
 #include "RivaZedIre.h"
-#include "TChuKuMingXi.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -531,18 +530,7 @@ void TestYiZhuDaYinJiShouFei::itemHeldAtAnotherDeskIsNoShortage()
     }
     Desk other(m_env->path());
     QVERIFY(other.isConnected());
-    other.run([](TFireBirdDataModule* m) {
-        TChuKuMingXi l;
-        l.MLSN = 802;
-        l.SL = 1;
-        l.LB_3MDLB = QStringLiteral("卫材");
-        TChuKuMingXiBiao lines{{9102, l}};
-        TDengLuHuiHua login;
-        login.USERSN = 1;
-        QVERIFY(m->KaiShiShiWu());
-        QVERIFY(m->ZhiDingPiCiChuKu(false, login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
-                                    QVariant(), QVariant(), QVariant(), true));
-    });
+    QVERIFY(issueHeld(other, 9102, 802, QStringLiteral("卫材")));
     const QStringList before = yjsfState();
     TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
     open(7001);

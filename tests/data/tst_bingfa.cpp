@@ -225,6 +225,15 @@ private:
                     .arg(batch),
                 QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - %1 WHERE MLSN = %2").arg(quantity).arg(mlsn)};
     }
+    // A cash charge of the item with stock-out, no order.
+    static Charge cashCharge(int quantity)
+    {
+        Charge c;
+        c.patient = 501;
+        c.method = QStringLiteral("现金");
+        c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, quantity, 12.5, 12.5}};
+        return c;
+    }
     static Charge orderCharge()
     {
         Charge c;
@@ -480,10 +489,7 @@ void TestBingFa::chargeVsIssueOfTheSameItem()
     // changed and be refused as short though the item covers it.
     QFETCH(int, theirs);
     QFETCH(QString, refusal);
-    Charge c;
-    c.patient = 501;
-    c.method = QStringLiteral("现金");
-    c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, 12, 12.5, 12.5}};
+    const Charge c = cashCharge(12);
     QString error;
     TChuKuMingXiBiao lines = issueOf(theirs);
     const Race r = race(TFireBirdDataModule::CeShiDian::PiCiYiDu, QStringLiteral("G_3MMX"),
@@ -525,10 +531,7 @@ void TestBingFa::dispenseVsCharge()
     // the batches as read, when the other desk charges more of the item with
     // stock-out. Read before the item is held, the dispense would find 9101
     // changed and be refused as short though the item covers it.
-    Charge other;
-    other.patient = 501;
-    other.method = QStringLiteral("现金");
-    other.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, theirs, 12.5, 12.5}};
+    const Charge other = cashCharge(theirs);
     QString reason;
     QString theirError;
     const Race r = race(TFireBirdDataModule::CeShiDian::PiCiYiDu, QStringLiteral("G_3MMX"),

@@ -307,23 +307,9 @@ void TestFaYao::failuresRollBackEverything()
         other = std::make_unique<clinictest::Desk>(dm()->LianJie().databaseName());
         QVERIFY(other->isConnected());
     }
-    // A proper goods-out of all of batch 9101, or of 2 left open.
-    auto otherIssues = [&](TFireBirdDataModule* desk, bool all) {
-        TChuKuMingXiBiao issue;
-        TChuKuMingXi l;
-        l.MLSN = 801;
-        l.SL = all ? 100 : 2;
-        l.LB_3MDLB = QStringLiteral("西药");
-        issue.insert(9101, l);
-        TDengLuHuiHua login;
-        login.USERSN = 1;
-        QVERIFY(all || desk->KaiShiShiWu());
-        QVERIFY(desk->ZhiDingPiCiChuKu(all, login, issue, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(),
-                                       QVariant(), QVariant(), QVariant(), QVariant(), true));
-    };
     bool done = false;
     if (how == QLatin1String("changed")) {
-        other->run([&](TFireBirdDataModule* desk) { otherIssues(desk, false); });
+        QVERIFY(clinictest::issueHeld(*other, 9101, 801, QStringLiteral("西药"), 2));
         TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
         done = true;
     }
@@ -342,7 +328,17 @@ void TestFaYao::failuresRollBackEverything()
                                      .arg(sn));
                 return;
             }
-            otherIssues(desk, true);
+            // A proper goods-out of all of batch 9101.
+            TChuKuMingXiBiao all;
+            TChuKuMingXi l;
+            l.MLSN = 801;
+            l.SL = 100;
+            l.LB_3MDLB = QStringLiteral("西药");
+            all.insert(9101, l);
+            TDengLuHuiHua login;
+            login.USERSN = 1;
+            QVERIFY(desk->ZhiDingPiCiChuKu(true, login, all, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(),
+                                           QVariant(), QVariant(), QVariant(), QVariant(), true));
         });
     });
     const QStringList before = stock();
