@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -283,6 +284,11 @@ inline bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
         QString marks = QStringLiteral("?");
         for (int i = 1; i < items.size(); ++i)
             marks += QStringLiteral(", ?");
+        // The items, ascending, before their batches are read.
+        QList<int> ascending = o.items;
+        std::sort(ascending.begin(), ascending.end());
+        for (const int item : std::as_const(ascending))
+            s.rows(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = ? WITH LOCK"), {item});
         QHash<int, QPair<int, int>> first; // item: batch, remaining
         s.rows(QStringLiteral("SELECT MINGXIJILUSN, MLSN, SHENGYUSHULIANG FROM G_KC_R2 WHERE SHENGYUSHULIANG > 0 AND "
                               "(YOUXIAORIQI IS NULL OR YOUXIAORIQI >= CURRENT_DATE) AND MLSN IN (%1) ORDER BY MLSN, "

@@ -1185,7 +1185,7 @@ void THuaJiaShouFei::on_pushButton_CunPan_clicked()
     CunPan();
 }
 
-int THuaJiaShouFei::ShouFeiChuKu(const QString& chuKuLeiXing)
+int THuaJiaShouFei::ShouFeiChuKu(const QString& chuKuLeiXing, QString* juJue)
 {
     TChuKuMingXiBiao lines;
     bool anyStock = false;
@@ -1230,6 +1230,10 @@ int THuaJiaShouFei::ShouFeiChuKu(const QString& chuKuLeiXing)
     }
     u->finish();
     shuaXinMingXi();
+    // Another desk's change is not headed as short stock.
+    if (juJue)
+        *juJue = TFireBirdDataModule::ChuKuJinYinBingFaShiBai(lines) ? TFireBirdDataModule::BingFaChongTuWenBen()
+                                                                      : RivaZedIre::T357_YouXiangMuKuCunBu;
     return -1;
 }
 
@@ -1324,10 +1328,12 @@ void THuaJiaShouFei::CunPan()
                 throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T356_ZheGeYiZhuYiBei);
         }
         // 3. The stock.
+        QString refusal;
         const int document = ShouFeiChuKu(orderSlip ? RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu
-                                                    : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou);
+                                                    : RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou,
+                                          &refusal);
         if (document < 0)
-            throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T357_YouXiangMuKuCunBu);
+            throw TShuJuCuoWu::GeiCaoZuoYuan(refusal);
         // 4. Numbers; 5. head and lines.
         const qint64 batch = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
         const qint64 slip = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));

@@ -118,8 +118,9 @@ private:
     // applies it; a refusal names the item.
     void tiaoZhengBiLi(const QString& name, const QString& where, const QVariantList& values);
     // The stock step of the save; the goods-out document, 0 for none, -1
-    // when a line could not be issued (reasons written to the lines).
-    int ShouFeiChuKu(const QString& chuKuLeiXing);
+    // when a line could not be issued (reasons written to the lines, the
+    // refusal's headline in *juJue).
+    int ShouFeiChuKu(const QString& chuKuLeiXing, QString* juJue = nullptr);
 
     Ui::THuaJiaShouFei* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

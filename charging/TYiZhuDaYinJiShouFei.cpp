@@ -281,9 +281,10 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
         int document = -1;
         if (tongBuChuKu) {
             QString shortage;
-            document = YiZhuShouFeiChuKu(jiJia, numbers, shortage);
+            QString refusal;
+            document = YiZhuShouFeiChuKu(jiJia, numbers, shortage, &refusal);
             if (document < 0)
-                throw TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T357_YouXiangMuKuCunBu + QLatin1Char('\n') + shortage);
+                throw TShuJuCuoWu::GeiCaoZuoYuan(refusal + QLatin1Char('\n') + shortage);
         }
         // 4. Numbers.
         const qint64 batch = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE23_DANJUHAO"));
@@ -336,7 +337,8 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
     return slip;
 }
 
-int TYiZhuDaYinJiShouFei::YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int>& hangHao, QString& queHuo)
+int TYiZhuDaYinJiShouFei::YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int>& hangHao, QString& queHuo,
+                                            QString* juJue)
 {
     queHuo = QStringLiteral("OK");
     const QStringList stockKinds{RivaZedIre::KuCunLeiBie_XiYao, RivaZedIre::KuCunLeiBie_CaoYao,
@@ -380,6 +382,10 @@ int TYiZhuDaYinJiShouFei::YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int
                   + QStringLiteral(")    ") + QString::number(m.SL) + QStringLiteral("  ") + m.DW
                   + QStringLiteral("    ") + m.RE_CHUKUSHIBAIYUANYIN;
     }
+    // Another desk's change is not headed as short stock.
+    if (juJue)
+        *juJue = TFireBirdDataModule::ChuKuJinYinBingFaShiBai(lines) ? TFireBirdDataModule::BingFaChongTuWenBen()
+                                                                      : RivaZedIre::T357_YouXiangMuKuCunBu;
     return -1;
 }
 

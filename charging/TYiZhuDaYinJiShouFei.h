@@ -90,8 +90,10 @@ private:
     // The slip the order was charged with; -1 when it is not charged.
     int shouFeiDanHao();
     // The stock step of the charge: the goods-out document, 0 when nothing is
-    // a stock item, -1 with the failed lines in queHuo.
-    int YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int>& hangHao, QString& queHuo);
+    // a stock item, -1 with the failed lines in queHuo and the refusal's
+    // headline in *juJue.
+    int YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int>& hangHao, QString& queHuo,
+                          QString* juJue = nullptr);
     void daYinKuang(const QString& fenLei, const int& danHao, const QVariant& fuJia);
     void sheJi(const QString& fenLei);
     template <class TChuangKou>

@@ -43,6 +43,9 @@ QString chongFuYuanYin(const QString& errorText)
         if (errorText.contains(QLatin1String(w.mingCheng)))
             return QCoreApplication::translate("TFireBirdDataModule", w.yuanYin);
     }
+    // A patient another desk put in a family meanwhile.
+    if (errorText.contains(QLatin1String("PK_G_JT_A2")))
+        return TFireBirdDataModule::BingFaChongTuWenBen();
     return QString();
 }
 

@@ -666,6 +666,7 @@ public:
         TiJiaoQian,      // an own transaction's work is done, its commit is next
         ChuKuDanYiCheXiao, // a slip revocation has revoked the goods-out documents it read
         PinMuYiSuoDing,  // a stock-out holds an item's row, its batches are next
+        JiaTingYiSuoDing, // a family membership write holds the family, the patient is next
     };
     static void SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi);
 
@@ -732,6 +733,10 @@ public:
     // The verdict of a stock-out line not tried because the run stopped
     // (another desk's change met on an earlier line).
     static QString ChuKuWeiChuLiWenBen();
+    // True when a failed stock-out failed only through another desk's change:
+    // a line met it and every other failed line was not tried. Its refusal
+    // then says so, not that stock may be short.
+    static bool ChuKuJinYinBingFaShiBai(const TChuKuMingXiBiao& verdicts);
     // "OK", or one line per item the stock does not cover.
     QString ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuMingXiBiao& lines);
     // Revokes a goods-out document: stock back to its batches, the document
@@ -840,8 +845,9 @@ private:
     // server time that cannot be read refuses too. The document's goods-in type.
     QString JianChaRuKuJiuCuoTianShu(const TDengLuHuiHua& login, int documentSN);
     // Inside a write: takes the items' rows, in ascending order (the lock
-    // order), before any of their batches or codes is written.
-    void SuoDingPinMu(QList<int> mlsns);
+    // order), before any of their batches or codes is written or read to
+    // act on. A wait that fails throws, naming the item in *heldUp.
+    void SuoDingPinMu(QList<int> mlsns, int* heldUp = nullptr);
     // Inside a write: refuses a goods-in line (batch) that is no longer
     // there, naming its item and batch number as its revocation logged them.
     [[noreturn]] void JuJueRuKuHangBuCunZai(int mlsn, int lineSN);

@@ -381,8 +381,14 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                     issued.append({static_cast<int>(lineSN), chuKuHang(line, line.SL, batch, document, hao.piCi)});
                 }
             }
-            if (!failed.isEmpty())
-                JuJue(RivaZedIre::T332_ChuKuCunPanShiBai);
+            if (!failed.isEmpty()) {
+                // Kept as the window tells it: refused only by another
+                // desk's change, it is not a shortage.
+                TChuKuMingXiBiao verdicts;
+                for (const auto& p : std::as_const(failed))
+                    verdicts.insert(p.first, p.second);
+                JuJue(ChuKuJinYinBingFaShiBai(verdicts) ? BingFaChongTuWenBen() : RivaZedIre::T332_ChuKuCunPanShiBai);
+            }
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
@@ -416,6 +422,22 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
 QString TFireBirdDataModule::ChuKuWeiChuLiWenBen()
 {
     return yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "未处理:本次出库已中止"));
+}
+
+bool TFireBirdDataModule::ChuKuJinYinBingFaShiBai(const TChuKuMingXiBiao& verdicts)
+{
+    const QString changed = BingFaChongTuWenBen();
+    const QString untried = ChuKuWeiChuLiWenBen();
+    bool met = false;
+    for (const TChuKuMingXi& line : verdicts) {
+        if (line.ChuKuChengGong)
+            continue;
+        if (line.RE_CHUKUSHIBAIYUANYIN == changed)
+            met = true;
+        else if (line.RE_CHUKUSHIBAIYUANYIN != untried)
+            return false;
+    }
+    return met;
 }
 
 // ---- goods-out with automatic batch choice, and the stock check ----
@@ -472,6 +494,22 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
     const bool finished = XieRu(
         ownTransaction,
         [&] {
+            // The items before the batches to issue from are read: another
+            // desk's issue of them is waited for, and what it left is issued.
+            if (!checkOnly) {
+                int heldUp = -1;
+                try {
+                    SuoDingPinMu(itemOrder, &heldUp);
+                } catch (const TShuJuCuoWu& error) {
+                    const auto item = items.find(heldUp);
+                    if (item != items.end()) {
+                        item->ChuKuChengGong = false;
+                        item->RE_CHUKUSHIBAIYUANYIN = ShiCaoZuoYuanYuanYin(error) ? error.WenBen() : hangShiBai();
+                    }
+                    allCovered = false;
+                    throw;
+                }
+            }
             const std::vector<PiCi> batches = duPiCi(this, sql, itemValues);
             CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
@@ -489,8 +527,8 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                 }
                 const int category = leiBie.indexOf(item.LB_3MDLB);
                 QString reason;
-                // The item's total before its batches (the lock order); a
-                // short item fails the whole run, which undoes it.
+                // The item's total before its batches; a short item fails
+                // the whole run, which undoes it.
                 if (!checkOnly) {
                     const int rows = yuJu.zongShu(mlsn, item.SL, reason);
                     if (rows == 0) {
@@ -747,6 +785,12 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
             if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
                                  HuoQuFuWuQiShiJian(), true)) {
                 lines = queHuo(map);
+                // Refused only by another desk's change: headed so, not as
+                // short stock.
+                if (ChuKuJinYinBingFaShiBai(map)) {
+                    lines.prepend(BingFaChongTuWenBen());
+                    JuJue(lines);
+                }
                 JuJue(RivaZedIre::T357_YouXiangMuKuCunBu);
             }
             ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO , R_LASTMODIFYTIME = "
@@ -882,12 +926,17 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
 
 // ---- goods-in line corrections ----
 
-void TFireBirdDataModule::SuoDingPinMu(QList<int> mlsns)
+void TFireBirdDataModule::SuoDingPinMu(QList<int> mlsns, int* heldUp)
 {
     std::sort(mlsns.begin(), mlsns.end());
     mlsns.erase(std::unique(mlsns.begin(), mlsns.end()), mlsns.end());
-    for (const int mlsn : std::as_const(mlsns))
+    for (const int mlsn : std::as_const(mlsns)) {
+        if (heldUp)
+            *heldUp = mlsn;
         DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"), {{QStringLiteral(":MLSN"), mlsn}});
+    }
+    if (heldUp)
+        *heldUp = -1;
 }
 
 bool TFireBirdDataModule::JiuCuoRuKuMingXi(const bool& ownTransaction, const TDengLuHuiHua& login,

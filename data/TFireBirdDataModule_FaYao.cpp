@@ -174,13 +174,33 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
             JuJue(faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
                                                 "你选择的收费单里面没有包括药材项目,不需要扫追溯码出库")));
 
-        // The batches with stock, earliest expiry first (as the charging
-        // desk issues), expired ones and those of locked items left out.
+        // The items before their batches are read (the lock order): another
+        // desk's issue of them is waited for, and the allocation sees what it
+        // left. One held beyond the wait limit is named.
         QList<int> items;
         for (const FaYaoHang& h : std::as_const(stock)) {
             if (!items.contains(h.line.MLSN))
                 items << h.line.MLSN;
         }
+        int heldUp = -1;
+        try {
+            SuoDingPinMu(items, &heldUp);
+        } catch (const TShuJuCuoWu& error) {
+            if (error.WenBen() != BingFaChongTuWenBen())
+                throw;
+            QString name;
+            for (const FaYaoHang& h : std::as_const(stock)) {
+                if (h.line.MLSN != heldUp)
+                    continue;
+                name = h.line.MC;
+                if (h.index >= 0)
+                    lines[h.index].KuCunFanKui = error.WenBen();
+            }
+            JuJue(error.WenBen() + QStringLiteral("\n") + name);
+        }
+
+        // The batches with stock, earliest expiry first (as the charging
+        // desk issues), expired ones and those of locked items left out.
         QVariantMap itemValues;
         QList<TFaYaoPiCi> batches;
         for (const QVariantList& row :
@@ -266,23 +286,15 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
         TChuKuMingXiBiao issued = chuKu;
         if (!ZhiDingPiCiChuKu(false, login, issued, type, head[0][2], head[0][3], QVariant(), login.USERSN,
                               HuoQuFuWuQiShiJian(), true)) {
-            // Stock may be short only where a line says so: a line that met
-            // another desk's change says that, and one not tried nothing.
             const QString changed = BingFaChongTuWenBen();
-            const QString untried = ChuKuWeiChuLiWenBen();
             QString detail;
             QStringList changedItems;
-            bool onlyChanged = true;
             for (const TChuKuMingXi& l : std::as_const(issued)) {
                 if (l.ChuKuChengGong)
                     continue;
                 detail += QStringLiteral("\n%1  %2").arg(l.MC, l.RE_CHUKUSHIBAIYUANYIN);
-                if (l.RE_CHUKUSHIBAIYUANYIN == changed) {
-                    if (!changedItems.contains(l.MC))
-                        changedItems << l.MC;
-                } else if (l.RE_CHUKUSHIBAIYUANYIN != untried) {
-                    onlyChanged = false;
-                }
+                if (l.RE_CHUKUSHIBAIYUANYIN == changed && !changedItems.contains(l.MC))
+                    changedItems << l.MC;
                 for (const FaYaoHang& h : std::as_const(stock)) {
                     if (h.index >= 0 && h.line.MLSN == l.MLSN) {
                         lines[h.index].KuCunFanKui = l.RE_CHUKUSHIBAIYUANYIN;
@@ -290,7 +302,8 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
                     }
                 }
             }
-            if (onlyChanged && !changedItems.isEmpty())
+            // Stock may be short only where a line says so.
+            if (ChuKuJinYinBingFaShiBai(issued))
                 JuJue(changed + QStringLiteral("\n") + changedItems.join(QLatin1Char('\n')));
             JuJue(RivaZedIre::T332_ChuKuCunPanShiBai + detail);
         }

@@ -39,23 +39,30 @@ bool TFireBirdDataModule::GengXinJiaTingChengYuan(const TDengLuHuiHua&, const bo
     const QString stamp = QStringLiteral("UPDATE G_JT_A1 SET R_LASTMODIFYTIME = FUN_NOW() WHERE JIATINGSN = :JIATINGSN");
     // A family or patient gone since it was read.
     const QString error = BingFaChongTuWenBen();
+    // In the lock order: the patient's member row, the family, the patient.
     return XieRu(true, [&] {
-        // The patient leaves whatever family it was in.
-        ZhiXingSQL(QStringLiteral("DELETE FROM  G_JT_A2 WHERE BINGRENSN = :BINGRENSN"),
-                   {{QStringLiteral(":BINGRENSN"), patientSN}});
         if (add) {
+            // The patient leaves whatever family it was in.
+            ZhiXingSQL(QStringLiteral("DELETE FROM  G_JT_A2 WHERE BINGRENSN = :BINGRENSN"),
+                       {{QStringLiteral(":BINGRENSN"), patientSN}});
             ZhiXingBangDing(QStringLiteral("INSERT INTO G_JT_A2 (JIATINGSN, BINGRENSN) VALUES (:JIATINGSN, :BINGRENSN)"),
                             {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":BINGRENSN"), patientSN}}, 1,
                             QStringLiteral("INSERT INTO G_JT_A2 ERROR"));
             ZhiXingJianCha(stamp, family, 1, error);
+            CeShiGouZi(CeShiDian::JiaTingYiSuoDing);
             ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = :JIATINGSN"
                                           " WHERE AAC001 = :AAC001"),
                            {{QStringLiteral(":JIATINGSN"), familySN}, {QStringLiteral(":AAC001"), patientSN}}, 1, error);
         } else {
+            // Only a member of this family leaves it: a list read before the
+            // patient left or moved to another family is refused.
+            ZhiXingJianCha(QStringLiteral("DELETE FROM G_JT_A2 WHERE BINGRENSN = :BINGRENSN AND JIATINGSN = :JIATINGSN"),
+                           {{QStringLiteral(":BINGRENSN"), patientSN}, {QStringLiteral(":JIATINGSN"), familySN}}, 1,
+                           error);
+            ZhiXingJianCha(stamp, family, 1, error);
             ZhiXingJianCha(QStringLiteral("UPDATE G_JCXXB SET R_LASTMODIFYTIME = FUN_NOW(), JIATINGSN = -1"
                                           " WHERE AAC001 = :AAC001"),
                            patient, 1, error);
-            ZhiXingJianCha(stamp, family, 1, error);
             // The family goes with its last member.
             ZhiXingSQL(QStringLiteral("DELETE FROM G_JT_A1 A WHERE A.JIATINGSN = :JIATINGSN AND NOT EXISTS "
                                       "(SELECT * FROM G_JT_A2 B WHERE B.JIATINGSN = A.JIATINGSN AND B.JIATINGSN = "

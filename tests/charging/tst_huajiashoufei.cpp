@@ -105,6 +105,7 @@ private slots:
     void prepaidAndZeroTotal();
     void prepaidBalanceIsShown();
     void stockShortageKeepsTheSlip();
+    void itemHeldAtAnotherDeskIsNoShortage();
     void searchTextsAreBound_data();
     void searchTextsAreBound();
     void itemEntry();
@@ -169,6 +170,7 @@ void TestHuaJiaShouFei::init()
 
 void TestHuaJiaShouFei::cleanup()
 {
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
     if (m_desk) {
         m_desk->setAttribute(Qt::WA_DeleteOnClose, false);
         delete m_desk;
@@ -835,6 +837,31 @@ void TestHuaJiaShouFei::stockShortageKeepsTheSlip()
     w<QComboBox>("comboBox_YaoPinWeiCaiChuKu")->setCurrentText(RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(stockRows(), stockBefore);
+}
+
+void TestHuaJiaShouFei::itemHeldAtAnotherDeskIsNoShortage()
+{
+    // Another desk is issuing the drug and holds it beyond the wait limit:
+    // the charge is refused as that desk's change, not as short stock.
+    Desk other(m_env->path());
+    QVERIFY(other.isConnected());
+    QVERIFY(issueHeld(other, 9101, 801, QStringLiteral("西药")));
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    const QStringList stockBefore = stockRows();
+    open();
+    add(QStringLiteral("阿莫西林"), 2);
+    w<QComboBox>("comboBox_YaoPinWeiCaiChuKu")->setCurrentText(RivaZedIre::ChuKuFangShi_TongBuChuKu);
+    QCOMPARE(save().last(), RivaZedIre::T360_CunPanShiBaiFanHui.arg(TFireBirdDataModule::BingFaChongTuWenBen()));
+    QCOMPARE(m_desk->ShouFeiDanJuHao, -1);
+    QCOMPARE(stockRows(), stockBefore);
+    QSqlQuery q(m_desk->MingXiBiao()->ShuJuKu());
+    QVERIFY(q.exec(QStringLiteral("SELECT RE_CHUKUSHIBAIYUANYIN FROM MEM_TB")) && q.next());
+    QCOMPARE(q.value(0).toString(), TFireBirdDataModule::BingFaChongTuWenBen());
+    q.finish();
+    // Once the other desk is done, saved again it issues from what is left.
+    other.run([](TFireBirdDataModule* m) { QVERIFY(m->TiJiaoShiWu()); });
+    QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(scalar(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")).toInt(), 97);
 }
 
 // ---- item entry ----

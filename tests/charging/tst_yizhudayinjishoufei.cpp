@@ -154,6 +154,8 @@ private slots:
     void orderChangedBeforeTheClaim();
     void refusals_data();
     void refusals();
+    void itemHeldAtAnotherDeskIsNoShortage_data();
+    void itemHeldAtAnotherDeskIsNoShortage();
     void withoutOrderNothingHappens();
     void printsReadBack();
     void shownFromItsOwners();
@@ -201,6 +203,7 @@ void TestYiZhuDaYinJiShouFei::init()
 
 void TestYiZhuDaYinJiShouFei::cleanup()
 {
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
     m_host.reset();
     m_panel = nullptr;
     TFrame_PRN::SheZhiDaYinJiLieBiaoYuan({});
@@ -498,6 +501,49 @@ void TestYiZhuDaYinJiShouFei::refusals()
     } else {
         QCOMPARE(boxes.last(), expected);
     }
+    QCOMPARE(yjsfState(), before);
+}
+
+void TestYiZhuDaYinJiShouFei::itemHeldAtAnotherDeskIsNoShortage_data()
+{
+    QTest::addColumn<bool>("later"); // the later stock-out of a slip charged without it
+    QTest::newRow("one-click charge with stock-out") << false;
+    QTest::newRow("later stock-out") << true;
+}
+
+void TestYiZhuDaYinJiShouFei::itemHeldAtAnotherDeskIsNoShortage()
+{
+    // Another desk is issuing the material and holds it beyond the wait
+    // limit: the stock-out is refused as that desk's change, never as short
+    // stock, and nothing is written.
+    QFETCH(bool, later);
+    if (later) {
+        Charge c;
+        c.patient = 501;
+        c.order = 7001;
+        c.issue = false;
+        c.lines = {{801, QStringLiteral("西药"), 3, 12.5, 12.5},
+                   {802, QStringLiteral("卫材"), 2, 3.5, 3.5, QStringLiteral("一次性输液器"), QStringLiteral("套")},
+                   {803, QStringLiteral("诊疗"), 1, 10, 8}};
+        QString error;
+        QVERIFY2(charge(*Glo_DangQianHuiHua, c, &error) > 0, qPrintable(error));
+    }
+    Desk other(m_env->path());
+    QVERIFY(other.isConnected());
+    QVERIFY(issueHeld(other, 9102, 802, QStringLiteral("卫材")));
+    const QStringList before = yjsfState();
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    open(7001);
+    const QStringList boxes = later ? click("pushButton_YiZhu_DanJuBuChuKu")
+                                    : click("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu", {0, 0.0});
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
+    other.run([](TFireBirdDataModule* m) { m->HuiGunShiWu(); });
+    const QString head = TFireBirdDataModule::BingFaChongTuWenBen() + QLatin1Char('\n');
+    const QString& shown = boxes.last();
+    QVERIFY2(shown.startsWith(later ? head : RivaZedIre::T360_CunPanShiBaiFanHui.arg(head)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("一次性输液器")) && !shown.contains(QStringLiteral("库存少"))
+                 && !shown.contains(RivaZedIre::T357_YouXiangMuKuCunBu),
+             qPrintable(shown));
     QCOMPARE(yjsfState(), before);
 }
 

@@ -157,6 +157,10 @@ private slots:
     void chargeLosesPrepaidToAnotherDesk();
     void issueVsIssueAutomatic();
     void issueVsIssueNamedBatch();
+    void chargeVsIssueOfTheSameItem_data();
+    void chargeVsIssueOfTheSameItem();
+    void dispenseVsCharge_data();
+    void dispenseVsCharge();
     void chargeVsRevoke();
     void revokeVsRevokeOfOneSlip();
     void slipVsSlipOfOneMember();
@@ -175,6 +179,8 @@ private slots:
     void codeWriteVsCodeIssueOfTwoItems();
     void stockTakingVsIssue_data();
     void stockTakingVsIssue();
+    void familyJoinVsStaleLeave_data();
+    void familyJoinVsStaleLeave();
     void heldRowsEndInTheWaitLimit();
     void faultInTheChargeTransaction();
 
@@ -218,6 +224,15 @@ private:
                     .arg(quantity)
                     .arg(batch),
                 QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - %1 WHERE MLSN = %2").arg(quantity).arg(mlsn)};
+    }
+    // A cash charge of the item with stock-out, no order.
+    static Charge cashCharge(int quantity)
+    {
+        Charge c;
+        c.patient = 501;
+        c.method = QStringLiteral("现金");
+        c.lines = {{20001, RivaZedIre::KuCunLeiBie_XiYao, quantity, 12.5, 12.5}};
+        return c;
     }
     static Charge orderCharge()
     {
@@ -414,28 +429,19 @@ void TestBingFa::issueVsIssueAutomatic()
 {
     // The other desk issues 2 from batch 9101 (earliest expiry) and is still
     // committing; this desk's automatic issue of 8 of the same item waits
-    // for it and then fails as changed meanwhile, never overwriting it.
-    OtherDesk desk2(m_db->path(), otherIssue(8001, 9101, 20001, 2), QStringLiteral("UPDATE G_"));
+    // for it at the item, then issues from what it left, never overwriting it.
+    OtherDesk desk2(m_db->path(), otherIssue(8001, 9101, 20001, 2), QStringLiteral("G_3MMX"));
     TChuKuMingXi m;
     m.MLSN = 20001;
     m.SL = 8;
     m.DW = QStringLiteral("盒");
     m.LB_3MDLB = RivaZedIre::KuCunLeiBie_XiYao;
     TChuKuMingXiBiao lines{{1, m}};
-    auto issue = [&] {
-        return dm()->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true,
-                                     QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), true);
-    };
-    const bool ok = issue();
+    const bool ok = dm()->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true,
+                                          QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), true);
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
-    QVERIFY(!ok);
-    QCOMPARE(lines.value(20001).RE_CHUKUSHIBAIYUANYIN, TFireBirdDataModule::BingFaChongTuWenBen());
-    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
-             (QStringList{QStringLiteral("9101|3"), QStringLiteral("9102|10")}));
-    // Saved again it reads the new remainders.
-    lines = {{1, m}};
-    QVERIFY(issue());
+    QVERIFY2(ok, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
              (QStringList{QStringLiteral("9101|0"), QStringLiteral("9102|5")}));
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 5);
@@ -464,6 +470,87 @@ void TestBingFa::issueVsIssueNamedBatch()
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, SHENGYUSHULIANG FROM G_KC_R2 ORDER BY 1")),
              (QStringList{QStringLiteral("9101|1"), QStringLiteral("9102|10")}));
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_C2")), QStringList{QStringLiteral("8001")});
+}
+
+void TestBingFa::chargeVsIssueOfTheSameItem_data()
+{
+    QTest::addColumn<int>("theirs");
+    QTest::addColumn<QString>("refusal"); // of the other desk's issue; empty: issued
+    // 12 + 2 of the 15: both go, the second from what the first left.
+    QTest::newRow("the item covers both") << 2 << QString();
+    QTest::newRow("the item is short for the second") << 4 << QStringLiteral("库存少 1 < 盒 >");
+}
+
+void TestBingFa::chargeVsIssueOfTheSameItem()
+{
+    // This desk charges 12 of the item with stock-out (5 of 9101, 7 of 9102)
+    // and has read the item's batches when the other desk issues some of the
+    // item by item. Read before the item is held, the charge would find 9101
+    // changed and be refused as short though the item covers it.
+    QFETCH(int, theirs);
+    QFETCH(QString, refusal);
+    const Charge c = cashCharge(12);
+    QString error;
+    TChuKuMingXiBiao lines = issueOf(theirs);
+    const Race r = race(TFireBirdDataModule::CeShiDian::PiCiYiDu, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return charge(m_login, c, &error, d) > 0; },
+                        [&](TFireBirdDataModule* d) {
+                            return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu,
+                                                      false, true, QVariant(), QVariant(), QVariant(), QVariant(),
+                                                      QVariant(), true);
+                        });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(error));
+    QCOMPARE(r.theirs, refusal.isEmpty());
+    if (!r.theirs)
+        QCOMPARE(lines.value(20001).RE_CHUKUSHIBAIYUANYIN, refusal);
+    const int left = 3 - (r.theirs ? theirs : 0);
+    QCOMPARE(stockRows(), (QStringList{QStringLiteral("9101|0"), QStringLiteral("9102|%1").arg(left),
+                                       QStringLiteral("20001|%1").arg(left)}));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), r.theirs ? 2 : 1);
+}
+
+void TestBingFa::dispenseVsCharge_data()
+{
+    QTest::addColumn<int>("theirs");
+    QTest::addColumn<bool>("charged");
+    QTest::newRow("the item covers both") << 2 << true;
+    QTest::newRow("the item is short for the second") << 10 << false;
+}
+
+void TestBingFa::dispenseVsCharge()
+{
+    QFETCH(int, theirs);
+    QFETCH(bool, charged);
+    Charge c = orderCharge();
+    c.issue = false;
+    QString error;
+    const int slip = charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    // This desk dispenses the slip's 6 (5 of 9101, 1 of 9102), allocated from
+    // the batches as read, when the other desk charges more of the item with
+    // stock-out. Read before the item is held, the dispense would find 9101
+    // changed and be refused as short though the item covers it.
+    const Charge other = cashCharge(theirs);
+    QString reason;
+    QString theirError;
+    const Race r = race(TFireBirdDataModule::CeShiDian::PiCiYiDu, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) {
+                            QList<TFireBirdDataModule::TFaYaoHang> none;
+                            return d->ShouFeiDanSaoMaFaYao(m_login, slip, none, reason);
+                        },
+                        [&](TFireBirdDataModule* d) { return charge(m_login, other, &theirError, d) > 0; });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(reason));
+    QCOMPARE(r.theirs, charged);
+    if (!charged)
+        QVERIFY2(theirError.contains(QStringLiteral("库存少 1 < 盒 >")), qPrintable(theirError));
+    const int left = 9 - (charged ? theirs : 0);
+    QCOMPARE(stockRows(), (QStringList{QStringLiteral("9101|0"), QStringLiteral("9102|%1").arg(left),
+                                       QStringLiteral("20001|%1").arg(left)}));
+    QCOMPARE(scalar(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(slip))
+                 .toString(),
+             RivaZedIre::ChuKuFangShi_TongBuChuKu);
 }
 
 void TestBingFa::chargeVsRevoke()
@@ -558,7 +645,7 @@ void TestBingFa::supplementaryIssueVsDispensing()
     dispensing << QStringLiteral("UPDATE G_AE23_A1 SET YAOPINCAILIAOCHUKU = '同步出库' WHERE SHOUFEIDANJUHAO = %1 AND "
                                  "YAOPINCAILIAOCHUKU = '仅收费不出库'")
                       .arg(slip);
-    OtherDesk desk2(m_db->path(), dispensing, QStringLiteral("UPDATE G_3MMX"));
+    OtherDesk desk2(m_db->path(), dispensing, QStringLiteral("G_3MMX"));
     QString shortage;
     const bool issued = dm()->ShouFeiDanBuChongChuKu(m_login, slip, shortage);
     QCOMPARE(desk2.finish(), QString());
@@ -917,8 +1004,9 @@ void TestBingFa::stockTakingVsIssue()
     // This desk saves a count of batch 9101 equal to its book (5) on the
     // sheet while the other desk issues 2 of the item from that batch. The
     // count claims the batch whatever its count: an issue that comes while
-    // it holds the batch waits and is refused; one that holds the item first
-    // makes the count wait and post against the book the issue left, named.
+    // it holds the batch waits, then issues from what was counted; one that
+    // holds the item first makes the count wait and post against the book
+    // the issue left, named.
     QFETCH(bool, countFirst);
     QList<TPanDianMingXi> sheet;
     QVERIFY(dm()->PanDianPiCi(sheet));
@@ -944,18 +1032,19 @@ void TestBingFa::stockTakingVsIssue()
     QVERIFY(countSaved || issued);
     if (countFirst) {
         QVERIFY2(countSaved, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
-        QVERIFY(!issued);
+        QVERIFY(issued);
     }
     if (countSaved) {
         // The batch holds what was counted (with a gain: with its new
-        // batch), against the book the save posted.
+        // batch), less an issue after the count, against the book the save
+        // posted.
         const int book = issued && !countFirst ? 3 : 5;
         QCOMPARE(rowsOf(QStringLiteral("SELECT SL_ZHANGMIAN, SL_SHIJI FROM G_KC_P2")),
                  QStringList{QStringLiteral("%1|5").arg(book)});
         QCOMPARE(count(QStringLiteral("SELECT SUM(SHENGYUSHULIANG) FROM G_KC_R2 WHERE MINGXIJILUSN = 9101 OR "
                                       "RUKUDANJUHAO IN (SELECT RUKUDANJUHAO FROM G_KC_R1 WHERE RUKUDANLEIXING = "
                                       "'实物盘盈补上账')")),
-                 5);
+                 countFirst ? 3 : 5);
         QMap<int, int> named;
         if (book != 5)
             named.insert(counted.first().MINGXIJILUSN, book);
@@ -966,6 +1055,42 @@ void TestBingFa::stockTakingVsIssue()
         QVERIFY(issue(dm(), 2));
     }
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), countSaved && !countFirst ? 15 : 13);
+}
+
+void TestBingFa::familyJoinVsStaleLeave_data()
+{
+    QTest::addColumn<bool>("join");
+    QTest::newRow("leave from a stale member list") << false;
+    QTest::newRow("join to another family") << true;
+}
+
+void TestBingFa::familyJoinVsStaleLeave()
+{
+    // Patient 501 is in no family. This desk adds it to the family and holds
+    // the family. The other desk, its member list read while 501 was still a
+    // member, removes 501 from it: taking the patient before the family it
+    // would hold 501 and wait for the family while this desk waits for 501.
+    // Or the other desk adds 501 to a second family at the same time.
+    QFETCH(bool, join);
+    const int family = dm()->ChuangJianJiaTingDangAn(QStringLiteral("F"));
+    const int second = dm()->ChuangJianJiaTingDangAn(QStringLiteral("G"));
+    QVERIFY(family > 0 && second > 0);
+    QString theirReason;
+    const Race r = race(
+        TFireBirdDataModule::CeShiDian::JiaTingYiSuoDing, join ? QStringLiteral("G_JT_A2") : QStringLiteral("G_JT_A1"),
+        [&](TFireBirdDataModule* d) { return d->GengXinJiaTingChengYuan(m_login, true, family, 501); },
+        [&](TFireBirdDataModule* d) {
+            const bool ok = d->GengXinJiaTingChengYuan(m_login, join, join ? second : family, 501);
+            theirReason = TFireBirdDataModule::CaoZuoYuanYuanYin();
+            return ok;
+        });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!r.theirs);
+    QCOMPARE(theirReason, TFireBirdDataModule::BingFaChongTuWenBen());
+    const QString member = QStringLiteral("%1|501").arg(family);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT JIATINGSN, AAC001 FROM G_JCXXB WHERE AAC001 = 501")), QStringList{member});
+    QCOMPARE(rowsOf(QStringLiteral("SELECT JIATINGSN, BINGRENSN FROM G_JT_A2")), QStringList{member});
 }
 
 void TestBingFa::heldRowsEndInTheWaitLimit()

@@ -67,7 +67,7 @@ private slots:
     void deductionInTheWindowBeforeTheTransaction();
     void batchChangedAfterItWasRead_data();
     void batchChangedAfterItWasRead();
-    void automaticIssueSkipsABatchChangedAfterItWasRead();
+    void automaticIssueWaitsForAnotherDesksIssue();
     void supplementaryStockOutDoneMeanwhile();
     void goodsOutOfALiveSlipGoesOnlyWithTheSlip();
     void chargeAndRevocationNeverWaitInACircle();
@@ -173,10 +173,13 @@ void TestGongZuoZhan::batchChangedAfterItWasRead_data()
     QTest::addColumn<int>("taken");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("stored"); // the failure kept for the window
     // Still enough for this desk's 3: a concurrent change, not a shortage.
-    QTest::newRow("still covers") << 2 << TFireBirdDataModule::BingFaChongTuWenBen() << "9101|3";
+    QTest::newRow("still covers") << 2 << TFireBirdDataModule::BingFaChongTuWenBen() << "9101|3"
+                                  << TFireBirdDataModule::BingFaChongTuWenBen();
     // Short by what the batch lacks now, never a negative figure.
-    QTest::newRow("short now") << 4 << RivaZedIre::T331_KuCunShao.arg(2).arg(QStringLiteral("盒")) << "9101|1";
+    QTest::newRow("short now") << 4 << RivaZedIre::T331_KuCunShao.arg(2).arg(QStringLiteral("盒")) << "9101|1"
+                               << RivaZedIre::T332_ChuKuCunPanShiBai;
 }
 
 void TestGongZuoZhan::batchChangedAfterItWasRead()
@@ -203,34 +206,36 @@ void TestGongZuoZhan::batchChangedAfterItWasRead()
     QVERIFY(otherIssued);
     QVERIFY(!issued);
     QTEST(lines.value(9101).RE_CHUKUSHIBAIYUANYIN, "reason");
+    QTEST(TFireBirdDataModule::ShangCiShiBaiYuanYin(), "stored");
     QTEST(stockRows().first(), "left");
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15 - taken);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 1);
 }
 
-void TestGongZuoZhan::automaticIssueSkipsABatchChangedAfterItWasRead()
+void TestGongZuoZhan::automaticIssueWaitsForAnotherDesksIssue()
 {
-    // Batches of 20001 hold 5 and 10 (expiring in that order); 8 are asked.
-    // The other desk lowers the first after this desk read it: its share
-    // comes from the next batch instead.
+    // Batches of 20001 hold 5 and 10 (expiring in that order). This desk
+    // issues 1 from the first and holds the item when the other desk asks for
+    // 8 of the item: that one waits at the item, then takes what the first
+    // batch has left and the rest from the next.
     Desk other(m_db->path());
     QVERIFY(other.isConnected());
-    TChuKuMingXiBiao lines{{1, line(20001, 8)}};
+    TChuKuMingXiBiao mine{{9101, line(20001, 1)}};
+    TChuKuMingXiBiao theirs{{1, line(20001, 8)}};
     bool issued = false;
-    {
-        const AtPoint read(Dian::PiCiYiDu, [&] {
-            other.run([&](TFireBirdDataModule* m) {
-                TChuKuMingXiBiao one{{9101, line(20001, 1)}};
-                QVERIFY(issueNamed(m, m_other, one));
-            });
-        });
-        issued = issueAuto(dm(), m_login, lines);
-    }
+    bool theirsIssued = false;
+    const RaceTimes t = race(
+        other, Dian::PinMuYiSuoDing, QStringLiteral("G_3MMX"), [&] { issued = issueNamed(dm(), m_login, mine); },
+        [&](TFireBirdDataModule* m) { theirsIssued = issueAuto(m, m_other, theirs); });
     QVERIFY(issued);
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.cbegin()->RUKU_MINGXIJILUSN, 9102);
-    QCOMPARE(lines.cbegin()->SL, 8);
-    QCOMPARE(stockRows().mid(0, 2), (QStringList{QStringLiteral("9101|4"), QStringLiteral("9102|2")}));
+    QVERIFY(theirsIssued);
+    QVERIFY2(t.otherDone - t.resumed < 1000, qPrintable(QString::number(t.otherDone - t.resumed)));
+    QStringList taken;
+    for (const TChuKuMingXi& l : std::as_const(theirs))
+        taken << QStringLiteral("%1|%2").arg(l.RUKU_MINGXIJILUSN).arg(l.SL);
+    taken.sort();
+    QCOMPARE(taken, (QStringList{QStringLiteral("9101|4"), QStringLiteral("9102|4")}));
+    QCOMPARE(stockRows().mid(0, 2), (QStringList{QStringLiteral("9101|0"), QStringLiteral("9102|6")}));
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 6);
 }
 
@@ -349,10 +354,10 @@ void TestGongZuoZhan::itemsAreLockedInOneOrder()
         if (m->KaiShiShiWu())
             m->ZhiXingSQL(QStringLiteral("UPDATE G_KC_R2 SET YOUXIAORIQI = '2095-01-01' WHERE MINGXIJILUSN = 9101"));
     });
-    // The first desk takes item 20001 and waits for the batch; the second
-    // asks for the same two items the other way round. Both take 20001
-    // before 20002, so the second waits for the first and never holds 20002
-    // while the first needs it.
+    // The first desk takes items 20001 and 20002 and waits for the batch;
+    // the second asks for the same two items the other way round. Both take
+    // 20001 before 20002, so the second waits for the first and never holds
+    // 20002 while the first needs it.
     TChuKuMingXiBiao a{{1, line(20001, 1)}, {2, line(20002, 1)}};
     TChuKuMingXiBiao b{{1, line(20002, 1)}, {2, line(20001, 1)}};
     bool firstIssued = false, secondIssued = true;
@@ -367,10 +372,10 @@ void TestGongZuoZhan::itemsAreLockedInOneOrder()
     second.finish();
     QVERIFY(firstIssued);
     QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
-    // The second met items the first changed meanwhile.
-    QVERIFY(!secondIssued);
-    QCOMPARE(b.value(20001).RE_CHUKUSHIBAIYUANYIN, TFireBirdDataModule::BingFaChongTuWenBen());
-    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20002")), 9);
+    // The second issued from what the first left.
+    QVERIFY(secondIssued);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 13);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20002")), 8);
 }
 
 void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()

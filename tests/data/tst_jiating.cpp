@@ -28,6 +28,7 @@ private slots:
     void removingTheLastMemberDeletesTheFamily();
     void removingFailuresChangeNothing_data();
     void removingFailuresChangeNothing();
+    void removingFromAFamilyLeftMeanwhileIsRefused();
 
     void measurementRoundTrip();
     void measurementFailures();
@@ -233,6 +234,25 @@ void TestJiaTing::removingFailuresChangeNothing()
     QVERIFY(members(family).contains(patient));
     QCOMPARE(members(family).contains(424242), missingPatient);
     QVERIFY(familyExists(family));
+}
+
+void TestJiaTing::removingFromAFamilyLeftMeanwhileIsRefused()
+{
+    // A member list read while the patient was in family 7; another desk
+    // has since moved it to family 9.
+    const int family7 = dm()->ChuangJianJiaTingDangAn(QStringLiteral("七"));
+    const int family9 = dm()->ChuangJianJiaTingDangAn(QStringLiteral("九"));
+    const int patient = newPatient();
+    QVERIFY(dm()->GengXinJiaTingChengYuan(m_login, true, family7, patient));
+    QVERIFY(dm()->GengXinJiaTingChengYuan(m_login, true, family9, patient));
+
+    ageStamp(family7);
+    QVERIFY(!dm()->GengXinJiaTingChengYuan(m_login, false, family7, patient));
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(familyOf(patient), family9);
+    QCOMPARE(members(family9), QList<int>{patient});
+    QVERIFY(familyExists(family7));
+    QVERIFY(!stamped(family7));
 }
 
 void TestJiaTing::measurementRoundTrip()

@@ -68,6 +68,7 @@ void TestFaYao::init()
 void TestFaYao::cleanup()
 {
     TFireBirdDataModule::SheZhiCeShiGouZi({});
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
     const QStringList broken = clinictest::afterCase();
     delete m_db;
     m_db = nullptr;
@@ -271,11 +272,14 @@ void TestFaYao::failuresRollBackEverything_data()
     QTest::newRow("another desk dispensed it meanwhile")
         << QStringLiteral("claimed") << QStringLiteral("这个收费单的药材已经做了出库操作，不能重复发药出库,本次存盘失败!")
         << QStringLiteral("同步出库");
+    // Emptied once the slip was read: the save finds the shortage.
     QTest::newRow("another desk emptied the batch meanwhile")
-        << QStringLiteral("emptied") << QStringLiteral("出库存盘失败,可能存在库存不足的项目!")
+        << QStringLiteral("emptied")
+        << QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格0.25g*24 库存不足!库存少 5 < 盒 >")
         << QStringLiteral("仅收费不出库");
-    // The batch still covers the slip: no word of a shortage, the item named.
-    QTest::newRow("another desk issued from the batch meanwhile")
+    // Its issue holds the item beyond the wait limit: no word of a shortage,
+    // the item named.
+    QTest::newRow("another desk holds the item")
         << QStringLiteral("changed") << TFireBirdDataModule::BingFaChongTuWenBen() + QStringLiteral("\n阿莫西林")
         << QStringLiteral("仅收费不出库");
 }
@@ -304,8 +308,17 @@ void TestFaYao::failuresRollBackEverything()
         QVERIFY(other->isConnected());
     }
     bool done = false;
+    if (how == QLatin1String("changed")) {
+        QVERIFY(clinictest::issueHeld(*other, 9101, 801, QStringLiteral("西药"), 2));
+        TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+        done = true;
+    }
+    // The slip is claimed while this desk issues it; the batch is emptied
+    // before this desk's save begins.
+    const auto at = how == QLatin1String("emptied") ? TFireBirdDataModule::CeShiDian::ShiWuKaiShiQian
+                                                    : TFireBirdDataModule::CeShiDian::PiCiYiDu;
     TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian point) {
-        if (point != TFireBirdDataModule::CeShiDian::PiCiYiDu || done || !other)
+        if (point != at || done || !other)
             return;
         done = true;
         other->run([&](TFireBirdDataModule* desk) {
@@ -315,11 +328,11 @@ void TestFaYao::failuresRollBackEverything()
                                      .arg(sn));
                 return;
             }
-            // A proper goods-out of all of batch 9101, or of 2.
+            // A proper goods-out of all of batch 9101.
             TChuKuMingXiBiao all;
             TChuKuMingXi l;
             l.MLSN = 801;
-            l.SL = how == QLatin1String("changed") ? 2 : 100;
+            l.SL = 100;
             l.LB_3MDLB = QStringLiteral("西药");
             all.insert(9101, l);
             TDengLuHuiHua login;
@@ -332,6 +345,10 @@ void TestFaYao::failuresRollBackEverything()
     QString why;
     QVERIFY(!dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, why));
     TFireBirdDataModule::SheZhiCeShiGouZi({});
+    if (how == QLatin1String("changed")) {
+        TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
+        other->run([](TFireBirdDataModule* desk) { desk->HuiGunShiWu(); });
+    }
     QVERIFY2(why.startsWith(reason) && !why.isEmpty(), qPrintable(why));
     if (how == QLatin1String("changed"))
         QVERIFY2(!why.contains(RivaZedIre::T332_ChuKuCunPanShiBai) && !why.contains(QStringLiteral("库存少")),

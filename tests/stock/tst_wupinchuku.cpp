@@ -5,6 +5,8 @@
 #include "RuKuCeShi.h"
 
 #include "RivaZedIre.h"
+#include "TChuKuMingXi.h"
+#include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TWuPinChuKu.h"
 #include "TYaoPinZhuiSuMaCaiJiDlg.h"
@@ -37,6 +39,8 @@ private slots:
     void takingLinesIn();
     void batchLeftFollowsTheSave();
     void failedSaveNamesTheLineAndKeepsItsCodes();
+    void anotherDesksIssueHeadsTheRefusal_data();
+    void anotherDesksIssueHeadsTheRefusal();
     void failedCodeStepSaysSo();
     void failedLineNumberDrawTakesNoLine();
     void searchTextsAreBound_data();
@@ -54,6 +58,8 @@ private:
     // Searches, chooses the current batch with Enter, sets the quantity and
     // collects `codes`; then "纳入登记". The bubble shown, if any.
     QString take(const QString& search, int quantity, const QStringList& codes = {});
+    // Searches, chooses the listed batch numbered `batch`, takes `quantity` in.
+    QString takeBatch(const QString& search, int batch, int quantity);
     QStringList save(QMessageBox::StandardButton answer = QMessageBox::Yes);
     // Per line: item, quantity, codes, outcome.
     QStringList lines() const;
@@ -104,6 +110,7 @@ void TestWuPinChuKu::init()
 
 void TestWuPinChuKu::cleanup()
 {
+    TFireBirdDataModule::SheZhiCeShiGouZi({});
     if (m_window) {
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         delete m_window;
@@ -152,6 +159,17 @@ QString TestWuPinChuKu::take(const QString& search, int quantity, const QStringL
         if (w<QLineEdit>("lineEdit_ZhuiSuMa")->text() != QString::number(codes.size()))
             return QStringLiteral("codes not shown");
     }
+    qiPaoWenBen();
+    w<QPushButton>("pushButton_NaRuDengJi")->click();
+    return qiPaoWenBen();
+}
+
+QString TestWuPinChuKu::takeBatch(const QString& search, int batch, int quantity)
+{
+    type(search);
+    QAbstractItemModel* found = m_window->PiCiLieBiao()->model();
+    m_window->PiCiLieBiao()->selectRow(found->match(found->index(0, 23), Qt::DisplayRole, batch).value(0).row());
+    w<QSpinBox>("spinBox_ChuKuLiang")->setValue(quantity);
     qiPaoWenBen();
     w<QPushButton>("pushButton_NaRuDengJi")->click();
     return qiPaoWenBen();
@@ -321,17 +339,12 @@ void TestWuPinChuKu::batchLeftFollowsTheSave()
     // The batch shown last keeps stock: the list, searched again, shows what is left.
     open();
     QCOMPARE(take(QStringLiteral("酒精"), 1), QString());
-    type(QStringLiteral("阿莫"));
-    QAbstractItemModel* found = m_window->PiCiLieBiao()->model();
-    m_window->PiCiLieBiao()->selectRow(found->match(found->index(0, 23), Qt::DisplayRole, 9101).value(0).row());
-    w<QSpinBox>("spinBox_ChuKuLiang")->setValue(3);
-    w<QPushButton>("pushButton_NaRuDengJi")->click();
-    QCOMPARE(qiPaoWenBen(), QString());
+    QCOMPARE(takeBatch(QStringLiteral("阿莫"), 9101, 3), QString());
     QCOMPARE(w<QLineEdit>("lineEdit_ShengYuShuLiang")->text(), QStringLiteral("10"));
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(w<QLineEdit>("lineEdit_ChanPinPiHao")->text(), QStringLiteral("P9101"));
     QCOMPARE(w<QLineEdit>("lineEdit_ShengYuShuLiang")->text(), QStringLiteral("7"));
-    found = m_window->PiCiLieBiao()->model();
+    QAbstractItemModel* found = m_window->PiCiLieBiao()->model();
     QCOMPARE(found->index(found->match(found->index(0, 23), Qt::DisplayRole, 9101).value(0).row(), 7).data().toInt(), 7);
 
     // A batch used up leaves the list; the field shows none left.
@@ -386,6 +399,79 @@ void TestWuPinChuKu::failedSaveNamesTheLineAndKeepsItsCodes()
     QCOMPARE(take(QStringLiteral("阿莫"), 5), QString());
     QCOMPARE(save().value(1), RivaZedIre::T046_CaoZuoChengGong);
     QVERIFY(m_window->DangQianDanJuHao() > 0);
+}
+
+void TestWuPinChuKu::anotherDesksIssueHeadsTheRefusal_data()
+{
+    QTest::addColumn<int>("otherTakes");
+    QTest::addColumn<bool>("alcoholShort");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("amoxicillin");
+    QTest::addColumn<QString>("alcohol");
+    const QString changed = TFireBirdDataModule::BingFaChongTuWenBen();
+    // 8 of the 10 still there: nothing is short, the stock changed.
+    QTest::newRow("batch still covers the line") << 2 << false << changed << changed << QStringLiteral("库存足够");
+    QTest::newRow("batch left short") << 5 << false << RivaZedIre::T332_ChuKuCunPanShiBai
+                                      << QStringLiteral("库存少 3 < 盒 >") << QStringLiteral("库存足够");
+    QTest::newRow("another line short") << 2 << true << RivaZedIre::T332_ChuKuCunPanShiBai << changed
+                                        << QStringLiteral("库存少 1 < 瓶 >");
+}
+
+void TestWuPinChuKu::anotherDesksIssueHeadsTheRefusal()
+{
+    // Another desk issues from batch 9101 after this save has read it.
+    QFETCH(int, otherTakes);
+    QFETCH(bool, alcoholShort);
+    QFETCH(QString, headline);
+    QFETCH(QString, amoxicillin);
+    QFETCH(QString, alcohol);
+    open();
+    QCOMPARE(take(QStringLiteral("酒精"), 2), QString());
+    QCOMPARE(takeBatch(QStringLiteral("阿莫"), 9101, 8), QString());
+    if (alcoholShort)
+        QVERIFY(rukuceshi::issueFrom(9103, 3, QDateTime::currentDateTime(), 7002));
+
+    clinictest::Desk other(dm()->LianJie().databaseName());
+    QVERIFY(other.isConnected());
+    bool issued = false;
+    bool done = false;
+    TFireBirdDataModule::SheZhiCeShiGouZi([&](TFireBirdDataModule::CeShiDian point) {
+        if (point != TFireBirdDataModule::CeShiDian::PiCiYiDu || done)
+            return;
+        done = true;
+        other.run([&](TFireBirdDataModule* desk) {
+            TChuKuMingXi l;
+            l.MLSN = 801;
+            l.SL = otherTakes;
+            l.LB_3MDLB = QStringLiteral("西药");
+            TChuKuMingXiBiao lines{{9101, l}};
+            TDengLuHuiHua login;
+            login.USERSN = 1;
+            issued = desk->ZhiDingPiCiChuKu(true, login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(),
+                                            QVariant(), QVariant(), QVariant(), QVariant(), true);
+        });
+    });
+    const QStringList boxes = save();
+    TFireBirdDataModule::SheZhiCeShiGouZi({});
+    QVERIFY(issued);
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes[1].startsWith(headline + QStringLiteral("\n\n")), qPrintable(boxes[1]));
+    if (headline != RivaZedIre::T332_ChuKuCunPanShiBai)
+        QVERIFY2(!boxes[1].contains(RivaZedIre::T332_ChuKuCunPanShiBai) && !boxes[1].contains(QStringLiteral("库存少")),
+                 qPrintable(boxes[1]));
+    QVERIFY2(boxes[1].contains(QStringLiteral("阿莫西林胶囊")), qPrintable(boxes[1]));
+    // Nothing of this document went out; the other desk's issue stands.
+    QCOMPARE(m_window->DangQianDanJuHao(), -1);
+    QCOMPARE(clinictest::stockRows().mid(0, 3),
+             (QStringList{QStringLiteral("9101|%1").arg(10 - otherTakes), QStringLiteral("9102|5"),
+                          QStringLiteral("9103|%1").arg(alcoholShort ? 1 : 4)}));
+    QCOMPARE(lines(), (QStringList{QStringLiteral("75%酒精|2|0|") + alcohol,
+                                   QStringLiteral("阿莫西林胶囊|8|0|") + amoxicillin}));
+    // Only changed: saved again, it goes through on the stock as it is now.
+    if (headline == TFireBirdDataModule::BingFaChongTuWenBen()) {
+        QCOMPARE(save().value(1), RivaZedIre::T046_CaoZuoChengGong);
+        QCOMPARE(clinictest::stockRows().mid(0, 1), QStringList{QStringLiteral("9101|0")});
+    }
 }
 
 void TestWuPinChuKu::failedCodeStepSaysSo()

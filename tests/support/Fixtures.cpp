@@ -421,6 +421,24 @@ bool Desk::seenWaiting(const int timeoutMs, const QString& inStatement)
     return seen;
 }
 
+bool issueHeld(Desk& desk, const int batch, const int mlsn, const QString& category, const int quantity)
+{
+    bool held = false;
+    desk.run([&](TFireBirdDataModule* m) {
+        TChuKuMingXi l;
+        l.MLSN = mlsn;
+        l.SL = quantity;
+        l.LB_3MDLB = category;
+        TChuKuMingXiBiao lines{{batch, l}};
+        TDengLuHuiHua login;
+        login.USERSN = 1;
+        held = m->KaiShiShiWu()
+               && m->ZhiDingPiCiChuKu(false, login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
+                                      QVariant(), QVariant(), QVariant(), true);
+    });
+    return held;
+}
+
 RaceTimes race(Desk& other, const TFireBirdDataModule::CeShiDian at, const QString& waitsOn,
                const std::function<void()>& first, const std::function<void(TFireBirdDataModule*)>& then)
 {

@@ -146,6 +146,10 @@ private:
     std::thread m_thread;
 };
 
+// On `desk`: a goods-out of `quantity` from the batch, its transaction left
+// open, so that the desk holds the item until it commits or rolls back.
+bool issueHeld(Desk& desk, int batch, int mlsn, const QString& category, int quantity = 1);
+
 // The moments of a race of two desks, in ms since it began: when the first
 // desk went on after the other started, and when each was done.
 struct RaceTimes {
