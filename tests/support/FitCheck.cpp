@@ -1222,6 +1222,10 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             }
                             w->setScreen(screen);
                         }
+                        // Laid out and measured as shown, but never painted:
+                        // painting the offscreen screen was a quarter of a
+                        // check, and every widget's geometry came out the same.
+                        w->setAttribute(Qt::WA_DontShowOnScreen);
                         w->show();
                         settle();
                         if (options.prepare && !options.prepare(w))
