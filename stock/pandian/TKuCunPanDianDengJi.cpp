@@ -49,7 +49,7 @@ const char* const kPanDianLieBiao =
 const char* const kPaiXu = " ORDER BY MLSN ASC ,RUKU_MINGXIJILUSN ASC ";
 
 // The line insert: every column, each bound by its name.
-const char* const kChaRuHang =
+const char* const kPanDianChaRuHang =
     "INSERT INTO MEM_TB (PANDIANDANJUHAO, MINGXIJILUSN, LB_3MDLB, MLSN, MC, GG, DW, SCDWDZ, YPSFJY, YBLB,"
     " SL_ZHANGMIAN, SL_SHIJI, DJ_JJ, DJ_SJ, YINGKUILEIXING, YINGKUI_GUANLIANDANJUHAO, BEIZHUXINXI, YINGKUIYUANYIN,"
     " YINGKUISHULIANG, SL_ZONGKUCUN, RUKU_MINGXIJILUSN, RUKU_GONGHUOSHANGSN, CHANPINPIHAO, SHENGCHANRIQI,"
@@ -178,7 +178,7 @@ bool TKuCunPanDianDengJi::chaRuHang(const TPanDianMingXi& line, bool yiYuBei)
                                           : RivaZedIre::YingKuiLeiXing_XiangFu;
     QSqlQuery* q = m_HangBiao->ChaXun;
     if (!yiYuBei)
-        q->prepare(QLatin1String(kChaRuHang));
+        q->prepare(QLatin1String(kPanDianChaRuHang));
     // In the order of the insert's placeholders.
     const QVariantList values{-1,
                               line.MINGXIJILUSN,
@@ -447,7 +447,7 @@ void TKuCunPanDianDengJi::on_pushButton_PiLiangShengCheng_clicked()
     // One transaction and one prepared insert for the whole sheet.
     QSqlDatabase db = m_HangBiao->ShuJuKu();
     db.transaction();
-    m_HangBiao->ChaXun->prepare(QLatin1String(kChaRuHang));
+    m_HangBiao->ChaXun->prepare(QLatin1String(kPanDianChaRuHang));
     for (const TPanDianMingXi& line : std::as_const(lines))
         chaRuHang(line, true);
     m_HangBiao->ChaXun->clear();

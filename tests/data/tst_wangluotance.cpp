@@ -25,10 +25,10 @@
 
 namespace {
 
-const QString LoopbackHost = QStringLiteral("127.0.0.1");
+const QString TanCeLoopbackHost = QStringLiteral("127.0.0.1");
 
 // A loopback port on which nothing listens.
-quint16 closedPort()
+quint16 tanCeClosedPort()
 {
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost))
@@ -56,7 +56,7 @@ public:
         m_port = ntohs(address.sin_port);
         for (int i = 0; i < 8; ++i) {
             auto socket = std::make_unique<QTcpSocket>();
-            socket->connectToHost(LoopbackHost, m_port);
+            socket->connectToHost(TanCeLoopbackHost, m_port);
             if (!socket->waitForConnected(150)) {
                 m_stalled = true;
                 return;
@@ -168,13 +168,13 @@ void TestWangLuoTanCe::probe()
     QFETCH(bool, expected);
 
     StalledListener stalled;
-    QString host = LoopbackHost;
+    QString host = TanCeLoopbackHost;
     quint16 port = m_server.serverPort();
     switch (target) {
     case Listener:
         break;
     case ClosedPort:
-        port = closedPort();
+        port = tanCeClosedPort();
         QVERIFY(port != 0);
         break;
     case StalledPort:
@@ -263,7 +263,7 @@ void TestWangLuoTanCe::ownNetworkScope()
 void TestWangLuoTanCe::hostNames()
 {
     // 127.0.0.1 is named by the hosts file; no name server is asked.
-    QVERIFY(!TNetServiceDataModule::ZhuJiMingCheng(LoopbackHost).isEmpty());
+    QVERIFY(!TNetServiceDataModule::ZhuJiMingCheng(TanCeLoopbackHost).isEmpty());
     QVERIFY(TNetServiceDataModule::ZhuJiMingCheng(QString()).isEmpty());
 }
 
@@ -297,7 +297,7 @@ void TestWangLuoTanCe::searchFindsNothing()
 
     quint16 port = m_server.serverPort();
     if (target == ClosedPort)
-        port = closedPort();
+        port = tanCeClosedPort();
     else if (target == PortZero)
         port = 0;
 

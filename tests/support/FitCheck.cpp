@@ -1163,7 +1163,11 @@ QStringList fitFaultsNow(QWidget* window, const QString& label, const QSize& scr
 QStringList fitFaults(const QString& window, const std::function<QWidget*()>& make, const FitOptions& options)
 {
     static QHash<QString, QStringList> contrastChecked;
-    const bool allShots = qgetenv("CLINIC_FIT_SCREENSHOTS") == "all";
+    // Screenshots on request: writing them costs a fifth of a window's check.
+    // A case with a fault is always saved.
+    const QByteArray shots = qgetenv("CLINIC_FIT_SCREENSHOTS");
+    const bool allShots = shots == "all";
+    const bool someShots = allShots || !shots.isEmpty();
     // The platform's own look ("(无)") is Qt's, so only the skins' contrast is judged.
     QList<QPair<QString, QString>> skins{{QStringLiteral("无"), QString()}};
     for (const QString& path : skinPaths())
@@ -1218,6 +1222,10 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             }
                             w->setScreen(screen);
                         }
+                        // Laid out and measured as shown, but never painted:
+                        // painting the offscreen screen was a quarter of a
+                        // check, and every widget's geometry came out the same.
+                        w->setAttribute(Qt::WA_DontShowOnScreen);
                         w->show();
                         settle();
                         if (options.prepare && !options.prepare(w))
@@ -1243,7 +1251,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         w->resize(natural.boundedTo(room));
                     settle();
                     const QString caseLabel = s == 0 ? label : QStringLiteral("%1 %2").arg(label, sizeText(Screens[s]));
-                    const bool shot = allShots || skinPath.isEmpty() || (size == LargestFont && script == QStringLiteral("简体"));
+                    const bool shot = allShots || (someShots && (skinPath.isEmpty() || (size == LargestFont && script == QStringLiteral("简体"))));
                     const QString shotName = QStringLiteral("%1_%2_%3%4")
                                                  .arg(script == QStringLiteral("简体") ? QStringLiteral("jianti") : QStringLiteral("fanti"))
                                                  .arg(size)
@@ -1263,7 +1271,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             found << placeFaults(w, page, testScreen(s));
                         for (const QString& f : std::as_const(found))
                             cases[f] << caseLabel;
-                        if (shot)
+                        if (shot || !found.isEmpty())
                             saveScreenshot(w, QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
                     }
                     for (int t = 0; t < tabWidgets.size(); ++t)

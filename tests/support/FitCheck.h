@@ -21,10 +21,12 @@
 // (every page of its tab widgets, each shown once first) and deleted. An
 // optional second step puts the window into the state to check (for example a
 // slide-out panel or a search panel opened) and may return false when it
-// cannot (a fault); the window is measured again after it. Each case is saved
-// as build/screenshots/<window>[-<tab page>]_<script>_<font>_<skin>[_1600x1000].png:
-// every font and script without a skin, and every skin at the largest font in
-// Simplified Chinese (CLINIC_FIT_SCREENSHOTS=all saves every case). A window
+// cannot (a fault); the window is measured again after it. A case with a
+// fault is saved as
+// build/screenshots/<window>[-<tab page>]_<script>_<font>_<skin>[_1600x1000].png;
+// CLINIC_FIT_SCREENSHOTS=1 saves every font and script without a skin and
+// every skin at the largest font in Simplified Chinese as well, =all every
+// case. A window
 // the smaller screen did not limit (not maximised, not as large as that screen
 // let it grow) looks the same on both and is checked once.
 //

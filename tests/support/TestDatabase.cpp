@@ -5,23 +5,7 @@
 #include <QSqlError>
 #include <QUuid>
 
-#include <ibase.h>
-
 namespace clinictest {
-
-bool setForcedWrites(const QString& path, bool on)
-{
-    QByteArray dpb;
-    dpb.append(char(isc_dpb_version1));
-    dpb.append(char(isc_dpb_user_name)).append(char(6)).append("SYSDBA");
-    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(on ? 1 : 0));
-    const QByteArray file = QFile::encodeName(path);
-    ISC_STATUS_ARRAY status;
-    isc_db_handle db = 0;
-    if (isc_attach_database(status, short(file.size()), file.constData(), &db, short(dpb.size()), dpb.constData()))
-        return false;
-    return !isc_detach_database(status, &db);
-}
 
 QString TestDatabase::pristinePath()
 {
@@ -41,18 +25,15 @@ TestDatabase::TestDatabase()
 {
     const QString path = scratchDir() + QStringLiteral("/db-%1.fdb")
                                             .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (!QFile::copy(pristinePath(), path)) {
-        qWarning("cannot copy the pristine database %s", qPrintable(pristinePath()));
+    // The tests' copy of the pristine database has forced writes off already:
+    // a scratch copy needs no disk flush per commit.
+    const QString source = QStringLiteral(CLINIC_SCRATCH_DB);
+    if (!QFile::copy(source, path)) {
+        qWarning("cannot copy the pristine database %s", qPrintable(source));
         return;
     }
     // The copy must be writable even when the pristine file is not.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
-    // A scratch copy needs no disk flush per commit.
-    if (!setForcedWrites(path, false)) {
-        qWarning("cannot attach to the copy %s", qPrintable(path));
-        QFile::remove(path);
-        return;
-    }
     m_path = path;
 }
 

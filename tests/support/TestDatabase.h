@@ -34,8 +34,4 @@ private:
     QStringList m_connections;
 };
 
-// Switches forced writes (a disk flush at every commit) of a database file
-// that nobody has open; false when the file cannot be attached.
-bool setForcedWrites(const QString& path, bool on);
-
 } // namespace clinictest
