@@ -25,6 +25,16 @@ function(_clinic_common target pch)
   if(CLINIC_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${CLINIC_UNITY_BATCH_SIZE})
+    # The moc output goes at the end of the target's (last) unity batch, whose
+    # sources have parsed the classes' headers already, instead of a file of
+    # its own that parses them all again.
+    set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
+    set(wrapper ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_mocs.cpp)
+    file(CONFIGURE OUTPUT ${wrapper} CONTENT "#include \"${mocs}\"\n")
+    set_source_files_properties(${mocs} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    set_source_files_properties(${wrapper} TARGET_DIRECTORY ${target} PROPERTIES GENERATED ON
+      OBJECT_DEPENDS ${mocs})
+    target_sources(${target} PRIVATE ${wrapper})
   endif()
 endfunction()
 
