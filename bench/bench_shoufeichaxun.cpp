@@ -16,7 +16,7 @@
 //   lines' shares of what their slips charged), sides alternating (goal 1.2),
 //   memory by the rows shown.
 //
-// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening]
+// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening] [total]
 // (the parts named, all when none is; --tz-unset leaves TZ as the program
 // found it before it set it). The generated database is kept in the
 // scratch folder and reused; every run works on a fresh copy of it.
@@ -39,7 +39,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +53,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QTime>
 #include <QTableView>
 
 #include <algorithm>
@@ -622,6 +625,117 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     return true;
 }
 
+// The medians of calls run runs times each, their order turned each run; in
+// microseconds. A call may start its timer again after work not to be timed.
+QList<double> sidesInTurn(int runs, const QList<std::function<void(QElapsedTimer&)>>& sides)
+{
+    QList<QList<double>> times(sides.size());
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < sides.size(); ++k) {
+            const int side = (k + i) % int(sides.size());
+            QElapsedTimer t;
+            t.start();
+            sides.at(side)(t);
+            times[side] << t.nsecsElapsed() / 1000.0;
+        }
+    }
+    QList<double> medians;
+    for (QList<double>& t : times) {
+        std::sort(t.begin(), t.end());
+        medians << t.at(t.size() / 2);
+    }
+    return medians;
+}
+
+// The amounts of the charge lines of June 2024 of the category "西药" added
+// up (bench part "total"): the plain shares of the month's lines, and the receipt's correction of
+// the month's slips charged otherwise. Next to the same two statements of a
+// direct program, and to one pass of the lines' corrected shares; the
+// correction over every slip (as it was read before) timed beside them.
+bool totalOfAMonth(TDengLuHuiHua& login, int runs)
+{
+    TWanNengChaXun window(&login);
+    window.show();
+    auto* subject = child<QComboBox>(&window, "comboBox_ChaXunKeMu");
+    auto* table = child<QTableView>(&window, "tableView_JieGuo");
+    auto* sum = child<QAction>(&window, "action_CaculSum");
+    auto* clear = child<QAction>(&window, "action_ClearAllTotal");
+    auto* label = child<QLabel>(&window, "label_CalcResult");
+    if (!subject || !table || !sum || !clear || !label)
+        return false;
+    subject->setCurrentIndex(subject->findText(TWanNengChaXun::tr("收费项目明细万能查询")));
+    const int time = window.ZiDuanMing.indexOf(QStringLiteral("SHOUFEISHIJIAN"));
+    const int category = window.ZiDuanMing.indexOf(QStringLiteral("LB_3MDLB"));
+    const int amount = window.ZiDuanMing.indexOf(QStringLiteral("XJJE"));
+    if (time < 0 || category < 0 || amount < 0
+        || !window.SheZhiTiaoJian(time, TWanNengBiJiao::JieYu, QDate(2024, 6, 1), QDate(2024, 6, 30))
+        || !window.SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药")))
+        return false;
+    const QVariantList values{QDateTime(QDate(2024, 6, 1), QTime(0, 0)),
+                              QDateTime(QDate(2024, 6, 30), QTime(23, 59, 59, 999)), QStringLiteral("西药")};
+    const QString lines = QStringLiteral(" INNER JOIN G_AE23_A2 B ON B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO INNER JOIN "
+                                         "G_3MMX F ON F.MLSN = B.MLSN WHERE F.LB_3MDLB = ?");
+    const QString month = QStringLiteral("A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ?");
+    const QString differs = QStringLiteral(
+        "EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * "
+        "X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0))");
+    const QString correction = QStringLiteral("SELECT CAST(COALESCE(SUM(") + shareOf(QStringLiteral("B"))
+                               + QStringLiteral(" - ")
+                               + sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL"))
+                               + QStringLiteral("), 0) * 100 AS BIGINT) FROM (SELECT FIRST 2147483647 A.* FROM "
+                                                "G_AE23_A1 A WHERE ");
+    Floor plain(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + QLatin1String(kShare)
+                + QStringLiteral(") * 100 AS BIGINT) FROM G_AE23_A1 A") + lines + QStringLiteral(" AND ") + month);
+    Floor corrected(correction + month + QStringLiteral(" AND ") + differs + QStringLiteral(") A") + lines);
+    Floor onePass(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + shareOf(QStringLiteral("B"))
+                  + QStringLiteral(") * 100 AS BIGINT) FROM G_AE23_A1 A") + lines + QStringLiteral(" AND ") + month);
+    // Every slip checked, the month applied to the lines afterwards.
+    Floor everySlip(correction + differs + QStringLiteral(") A") + lines + QStringLiteral(" AND ") + month);
+    if (!plain.ok() || !corrected.ok() || !onePass.ok() || !everySlip.ok())
+        return false;
+    const QVariantList monthFirst = values.mid(0, 2) + values.mid(2);
+    const QVariantList categoryFirst = values.mid(2) + values.mid(0, 2);
+    qint64 count = 0, twoCents = 0, oneCents = 0, everyCents = 0;
+    const auto runTwo = [&] {
+        twoCents = 0;
+        plain.run({}, categoryFirst, [&](const QSqlQuery& q) {
+            count = q.value(0).toLongLong();
+            twoCents += q.value(1).toLongLong();
+        });
+        corrected.run({}, monthFirst, [&](const QSqlQuery& q) { twoCents += q.value(0).toLongLong(); });
+    };
+    const QList<double> medians = sidesInTurn(
+        runs, {[&](QElapsedTimer& t) {
+                   // A total is read once for the result shown (its count and rows set again, not timed).
+                   window.SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药"));
+                   table->setCurrentIndex(window.MoXing->index(0, amount));
+                   t.start();
+                   clear->trigger();
+                   sum->trigger();
+               },
+               [&](QElapsedTimer&) { runTwo(); },
+               [&](QElapsedTimer&) {
+                   onePass.run({}, categoryFirst, [&](const QSqlQuery& q) { oneCents = q.value(1).toLongLong(); });
+               },
+               [&](QElapsedTimer&) {
+                   plain.run({}, categoryFirst, [&](const QSqlQuery& q) { everyCents = q.value(1).toLongLong(); });
+                   everySlip.run({}, categoryFirst, [&](const QSqlQuery& q) { everyCents += q.value(0).toLongLong(); });
+               }});
+    if (!label->text().endsWith(QLatin1Char(' ') + jine::wenBen(twoCents)) || oneCents != twoCents
+        || everyCents != twoCents) {
+        out() << "the month's sums differ: " << label->text() << " / " << jine::wenBen(twoCents) << " / "
+              << jine::wenBen(oneCents) << " / " << jine::wenBen(everyCents) << Qt::endl;
+        return false;
+    }
+    out() << "  floors of a month's total: plain shares and the month's slips charged otherwise "
+          << medians.at(1) / 1000 << " ms, one pass of the corrected shares " << medians.at(2) / 1000
+          << " ms; plain shares and every slip checked (as before) " << medians.at(3) / 1000 << " ms" << Qt::endl;
+    report("universal query, a month's total of one category", int(count), medians.at(0),
+           std::min(medians.at(1), medians.at(2)), 1.2);
+    out() << "  " << label->text() << Qt::endl;
+    return true;
+}
+
 // The charge lines of June 2024 of one category with more than one unit,
 // the largest amount first.
 bool universalQuery(TDengLuHuiHua& login, int runs)
@@ -859,13 +973,14 @@ int main(int argc, char* argv[])
     login.USERSN = 1;
     out() << kLines << " charge lines, median of " << runs << " alternating runs; " << bench::machineLoad() << Qt::endl;
     const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories"),
-                            QStringLiteral("opening")};
+                            QStringLiteral("opening"), QStringLiteral("total")};
     const bool all = std::none_of(parts.cbegin(), parts.cend(), [&](const QString& p) { return args.contains(p); });
     auto asked = [&](const QString& part) { return all || args.contains(part); };
     const bool ok = (!asked(parts.at(3)) || universalOpening(login, runs))
                     && (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
                     && (!asked(parts.at(1)) || universalQuery(login, runs))
-                    && (!asked(parts.at(2)) || categoriesOfAYear(login, runs));
+                    && (!asked(parts.at(2)) || categoriesOfAYear(login, runs))
+                    && (!asked(parts.at(4)) || totalOfAMonth(login, runs));
     out() << bench::machineLoad() << Qt::endl;
     dm->GuanBiShuJuKu();
     QFile::remove(path);
