@@ -44,6 +44,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
@@ -815,10 +816,11 @@ void closeCharts()
 // The major categories of 2024 and their bar chart. Each category's total
 // adds up its lines' shares of what their slips charged (the receipt's, its
 // correction included). The floor is the cheapest way found to those figures:
-// one read of the year's lines with their slips' totals and categories, the
-// shares and the category sums worked out in memory. Beside it, timed apart:
-// the grouped statement with the shares in SQL (the window's statement
-// before) and the check for slips charged other than their lines' rounded sum.
+// one read of the year's lines with their slips' totals and items, the items'
+// categories read apart, the shares and the category sums worked out in
+// memory. Beside it, timed apart: the same read with each line's category
+// joined (the floor before), the grouped statement with the shares in SQL and
+// the check for slips charged other than their lines' rounded sum.
 bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
 {
     TShouFeiDanJuChaXun window(&login);
@@ -837,9 +839,14 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         " FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON "
         "B.MLSN = C.MLSN WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2");
     const QString lines = joins + QStringLiteral(" GROUP BY C.LB_3MDLB");
-    Floor floor(QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K2, COALESCE(A.XJ_A1K2, 0) + "
-                               "COALESCE(A.XJ_A2K2, 0), C.LB_3MDLB")
-                + joins);
+    // The lines by item, the items' categories read apart (2 000 rows).
+    const QString lineRead = QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K2, COALESCE(A.XJ_A1K2, "
+                                            "0) + COALESCE(A.XJ_A2K2, 0), ");
+    Floor floor(lineRead + QStringLiteral("B.MLSN") + joins.left(joins.indexOf(QLatin1String(" LEFT JOIN")))
+                + joins.mid(joins.indexOf(QLatin1String(" WHERE "))));
+    Floor itemCategories(QStringLiteral("SELECT MLSN, LB_3MDLB FROM G_3MMX"));
+    // The same with each line's category joined (the floor before).
+    Floor joined(lineRead + QStringLiteral("C.LB_3MDLB") + joins);
     Floor grouped(QStringLiteral(
                       "SELECT C.LB_3MDLB, SUM(CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 "
                       "THEN B.DJ_K2 * B.SL ELSE (SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - "
@@ -854,7 +861,7 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         "AND EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 "
         "* X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
         "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))"));
-    if (!floor.ok() || !grouped.ok() || !amounts.ok() || !check.ok())
+    if (!floor.ok() || !itemCategories.ok() || !joined.ok() || !grouped.ok() || !amounts.ok() || !check.ok())
         return false;
     const QVariantMap period{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(first)},
                              {QStringLiteral(":SQLDt2"), Glo_RiJieShu(last)}};
@@ -869,13 +876,16 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         QString category;
     };
     std::vector<Line> read;
+    QHash<int, QString> categoryOf;
     const auto readLine = [&](const QSqlQuery& q) {
         read.push_back({q.value(0).toInt(), q.value(1).toInt(),
                         q.value(2).toLongLong() * jine::hao(q.value(3).toDouble()), jine::fen(q.value(4).toDouble()),
-                        q.value(5).toString()});
+                        categoryOf.value(q.value(5).toInt())});
     };
     const auto runFloor = [&] {
         read.clear();
+        categoryOf.clear();
+        itemCategories.run({}, {}, [&](const QSqlQuery& q) { categoryOf.insert(q.value(0).toInt(), q.value(1).toString()); });
         floor.run(period, {}, readLine);
         std::sort(read.begin(), read.end(),
                   [](const Line& a, const Line& b) { return a.slip != b.slip ? a.slip < b.slip : a.line < b.line; });
@@ -924,6 +934,9 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     report("major categories of a year with their chart", int(shown.size()), windowUs, floorUs, 1.2);
     int differing = 0;
     const double checkUs = bench::medianMicros(runs, [&] { differing = check.run(period, {}); });
+    const double joinedUs = bench::medianMicros(runs, [&] { joined.run(period, {}); });
+    out() << "  the year's lines read with each line's category joined (the floor before): " << joinedUs / 1000
+          << " ms" << Qt::endl;
     const double groupedUs = bench::medianMicros(runs, [&] { grouped.run(period, {}); });
     const double amountsUs = bench::medianMicros(runs, [&] { amounts.run(period, {}); });
     out() << "  the check for slips charged other than their lines (" << differing << " found): " << checkUs / 1000
