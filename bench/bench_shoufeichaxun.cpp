@@ -585,6 +585,15 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     if (!shownSum(floorCents))
         return false;
     report("  the condition and the sum", int(floorCount), bothUs, bothFloorUs, 1.2);
+    // What one pass for the count under the list and the sum would cost the
+    // condition: the count alone next to the count with the plain shares' sum.
+    Floor countOnly(QStringLiteral("SELECT COUNT(*) ") + categoryJoin + categoryWhere);
+    if (!countOnly.ok())
+        return false;
+    const auto [countUs, countSumUs] = sidesAlternating(
+        runs, [&] { countOnly.run({}, values); }, [&] { plainFloor.run({}, values); });
+    out() << "  the count alone " << countUs / 1000 << " ms, the count and the plain shares' sum in one pass "
+          << countSumUs / 1000 << " ms (" << countSumUs / countUs << " times)" << Qt::endl;
 
     // Every line's amount added up (no condition): a slip's lines add up to
     // what it charged, so the floor adds up the slips that have lines. Before

@@ -544,7 +544,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
                                                                   "VARCHAR(64)), ")
                                                        + hidden,
                                                    m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian,
-                                                   m_XianShiTiaoJian, m_XianShiZhi, lie.mid(1));
+                                                   m_XianShiTiaoJian, m_XianShiZhi, m_HangShu, lie.mid(1));
         QList<TWanNengYuJu> statements = fenE;
         if (statements.isEmpty())
             statements.append({danJu.isEmpty() ? keMuYuJu(select, m_XianShiTiaoJian, lie) : danJu, m_XianShiZhi});
