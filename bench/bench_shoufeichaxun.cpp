@@ -657,12 +657,24 @@ QList<double> sidesInTurn(int runs, const QList<std::function<void(QElapsedTimer
     return medians;
 }
 
-// The amounts of the charge lines of June 2024 of the category "西药" added
-// up (bench part "total"): the plain shares of the month's lines, and the receipt's correction of
-// the month's slips charged otherwise. Next to the same two statements of a
-// direct program, and to one pass of the lines' corrected shares; the
+// A total of the charge lines' amounts under conditions: the plain shares of
+// the rows, and the receipt's correction of their slips charged otherwise.
+// Timed next to the same two statements of a direct program (the heads that
+// the conditions keep checked, or with no condition on the head each row's
+// slip as it is read), and to one pass of the lines' corrected shares; the
 // correction over every slip (as it was read before) timed beside them.
-bool totalOfAMonth(TDengLuHuiHua& login, int runs)
+struct TotalCase
+{
+    const char* what;
+    std::function<bool(TWanNengChaXun&)> set;   // every condition
+    std::function<void(TWanNengChaXun&)> again; // the last one again (not timed)
+    QString lines;                              // the lines and their conditions: " INNER JOIN ... WHERE ..."
+    QVariantList lineValues;
+    QString head;                               // a condition on the slip A, or none
+    QVariantList headValues;
+};
+
+bool totalUnderConditions(TDengLuHuiHua& login, int runs, const TotalCase& c)
 {
     TWanNengChaXun window(&login);
     window.show();
@@ -674,50 +686,44 @@ bool totalOfAMonth(TDengLuHuiHua& login, int runs)
     if (!subject || !table || !sum || !clear || !label)
         return false;
     subject->setCurrentIndex(subject->findText(TWanNengChaXun::tr("收费项目明细万能查询")));
-    const int time = window.ZiDuanMing.indexOf(QStringLiteral("SHOUFEISHIJIAN"));
-    const int category = window.ZiDuanMing.indexOf(QStringLiteral("LB_3MDLB"));
     const int amount = window.ZiDuanMing.indexOf(QStringLiteral("XJJE"));
-    if (time < 0 || category < 0 || amount < 0
-        || !window.SheZhiTiaoJian(time, TWanNengBiJiao::JieYu, QDate(2024, 6, 1), QDate(2024, 6, 30))
-        || !window.SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药")))
+    if (amount < 0 || !c.set(window))
         return false;
-    const QVariantList values{QDateTime(QDate(2024, 6, 1), QTime(0, 0)),
-                              QDateTime(QDate(2024, 6, 30), QTime(23, 59, 59, 999)), QStringLiteral("西药")};
-    const QString lines = QStringLiteral(" INNER JOIN G_AE23_A2 B ON B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO INNER JOIN "
-                                         "G_3MMX F ON F.MLSN = B.MLSN WHERE F.LB_3MDLB = ?");
-    const QString month = QStringLiteral("A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ?");
     const QString differs = QStringLiteral(
         "EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * "
         "X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0))");
     const QString correction = QStringLiteral("SELECT CAST(COALESCE(SUM(") + shareOf(QStringLiteral("B"))
                                + QStringLiteral(" - ")
                                + sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL"))
-                               + QStringLiteral("), 0) * 100 AS BIGINT) FROM (SELECT FIRST 2147483647 A.* FROM "
-                                                "G_AE23_A1 A WHERE ");
+                               + QStringLiteral("), 0) * 100 AS BIGINT) ");
+    const QString slips = QStringLiteral("FROM G_AE23_A1 A");
+    const QString heads = QStringLiteral("FROM (SELECT FIRST 2147483647 A.* FROM G_AE23_A1 A WHERE ");
+    const QString onHead = c.head.isEmpty() ? QString() : QStringLiteral(" AND ") + c.head;
+    const QVariantList linesFirst = c.lineValues + c.headValues;
     Floor plain(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + QLatin1String(kShare)
-                + QStringLiteral(") * 100 AS BIGINT) FROM G_AE23_A1 A") + lines + QStringLiteral(" AND ") + month);
-    Floor corrected(correction + month + QStringLiteral(" AND ") + differs + QStringLiteral(") A") + lines);
+                + QStringLiteral(") * 100 AS BIGINT) ") + slips + c.lines + onHead);
+    Floor corrected(c.head.isEmpty() ? correction + slips + c.lines + QStringLiteral(" AND ") + differs
+                                     : correction + heads + c.head + QStringLiteral(" AND ") + differs
+                                           + QStringLiteral(") A") + c.lines);
+    const QVariantList correctedValues = c.head.isEmpty() ? c.lineValues : c.headValues + c.lineValues;
     Floor onePass(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + shareOf(QStringLiteral("B"))
-                  + QStringLiteral(") * 100 AS BIGINT) FROM G_AE23_A1 A") + lines + QStringLiteral(" AND ") + month);
-    // Every slip checked, the month applied to the lines afterwards.
-    Floor everySlip(correction + differs + QStringLiteral(") A") + lines + QStringLiteral(" AND ") + month);
+                  + QStringLiteral(") * 100 AS BIGINT) ") + slips + c.lines + onHead);
+    Floor everySlip(correction + heads + differs + QStringLiteral(") A") + c.lines + onHead);
     if (!plain.ok() || !corrected.ok() || !onePass.ok() || !everySlip.ok())
         return false;
-    const QVariantList monthFirst = values.mid(0, 2) + values.mid(2);
-    const QVariantList categoryFirst = values.mid(2) + values.mid(0, 2);
     qint64 count = 0, twoCents = 0, oneCents = 0, everyCents = 0;
     const auto runTwo = [&] {
         twoCents = 0;
-        plain.run({}, categoryFirst, [&](const QSqlQuery& q) {
+        plain.run({}, linesFirst, [&](const QSqlQuery& q) {
             count = q.value(0).toLongLong();
             twoCents += q.value(1).toLongLong();
         });
-        corrected.run({}, monthFirst, [&](const QSqlQuery& q) { twoCents += q.value(0).toLongLong(); });
+        corrected.run({}, correctedValues, [&](const QSqlQuery& q) { twoCents += q.value(0).toLongLong(); });
     };
     const QList<double> medians = sidesInTurn(
         runs, {[&](QElapsedTimer& t) {
                    // A total is read once for the result shown (its count and rows set again, not timed).
-                   window.SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药"));
+                   c.again(window);
                    table->setCurrentIndex(window.MoXing->index(0, amount));
                    t.start();
                    clear->trigger();
@@ -725,25 +731,60 @@ bool totalOfAMonth(TDengLuHuiHua& login, int runs)
                },
                [&](QElapsedTimer&) { runTwo(); },
                [&](QElapsedTimer&) {
-                   onePass.run({}, categoryFirst, [&](const QSqlQuery& q) { oneCents = q.value(1).toLongLong(); });
+                   onePass.run({}, linesFirst, [&](const QSqlQuery& q) { oneCents = q.value(1).toLongLong(); });
                },
                [&](QElapsedTimer&) {
-                   plain.run({}, categoryFirst, [&](const QSqlQuery& q) { everyCents = q.value(1).toLongLong(); });
-                   everySlip.run({}, categoryFirst, [&](const QSqlQuery& q) { everyCents += q.value(0).toLongLong(); });
+                   plain.run({}, linesFirst, [&](const QSqlQuery& q) { everyCents = q.value(1).toLongLong(); });
+                   everySlip.run({}, linesFirst, [&](const QSqlQuery& q) { everyCents += q.value(0).toLongLong(); });
                }});
     if (!label->text().endsWith(QLatin1Char(' ') + jine::wenBen(twoCents)) || oneCents != twoCents
         || everyCents != twoCents) {
-        out() << "the month's sums differ: " << label->text() << " / " << jine::wenBen(twoCents) << " / "
+        out() << c.what << ": the sums differ: " << label->text() << " / " << jine::wenBen(twoCents) << " / "
               << jine::wenBen(oneCents) << " / " << jine::wenBen(everyCents) << Qt::endl;
         return false;
     }
-    out() << "  floors of a month's total: plain shares and the month's slips charged otherwise "
-          << medians.at(1) / 1000 << " ms, one pass of the corrected shares " << medians.at(2) / 1000
-          << " ms; plain shares and every slip checked (as before) " << medians.at(3) / 1000 << " ms" << Qt::endl;
-    report("universal query, a month's total of one category", int(count), medians.at(0),
-           std::min(medians.at(1), medians.at(2)), 1.2);
+    out() << "  floors: the plain shares and the correction of the slips that differ " << medians.at(1) / 1000
+          << " ms, one pass of the corrected shares " << medians.at(2) / 1000
+          << " ms; the plain shares and every slip checked (as before) " << medians.at(3) / 1000 << " ms" << Qt::endl;
+    report(c.what, int(count), medians.at(0), std::min(medians.at(1), medians.at(2)), 1.2);
     out() << "  " << label->text() << Qt::endl;
     return true;
+}
+
+// The amounts of the charge lines of June 2024 of the category "西药" added
+// up, and those of one item (500 lines over two years) (bench part "total").
+bool totalsUnderConditions(TDengLuHuiHua& login, int runs)
+{
+    const auto column = [](TWanNengChaXun& w, const char* name) {
+        return int(w.ZiDuanMing.indexOf(QLatin1String(name)));
+    };
+    const auto category = [&](TWanNengChaXun& w) {
+        return w.SheZhiTiaoJian(column(w, "LB_3MDLB"), TWanNengBiJiao::DengYu, QStringLiteral("西药"));
+    };
+    const TotalCase month{
+        "universal query, a month's total of one category",
+        [&](TWanNengChaXun& w) {
+            return w.SheZhiTiaoJian(column(w, "SHOUFEISHIJIAN"), TWanNengBiJiao::JieYu, QDate(2024, 6, 1),
+                                    QDate(2024, 6, 30))
+                   && category(w);
+        },
+        [&](TWanNengChaXun& w) { category(w); },
+        QStringLiteral(" INNER JOIN G_AE23_A2 B ON B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO INNER JOIN G_3MMX F ON "
+                       "F.MLSN = B.MLSN WHERE F.LB_3MDLB = ?"),
+        {QStringLiteral("西药")},
+        QStringLiteral("A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ?"),
+        {QDateTime(QDate(2024, 6, 1), QTime(0, 0)), QDateTime(QDate(2024, 6, 30), QTime(23, 59, 59, 999))}};
+    const qint64 first = 10000;
+    const auto item = [&](TWanNengChaXun& w) { return w.SheZhiTiaoJian(column(w, "MLSN"), TWanNengBiJiao::DengYu, first); };
+    const TotalCase oneItem{"universal query, one item's total",
+                            item,
+                            [&](TWanNengChaXun& w) { item(w); },
+                            QStringLiteral(" INNER JOIN G_AE23_A2 B ON B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO WHERE "
+                                           "B.MLSN = ?"),
+                            {first},
+                            QString(),
+                            {}};
+    return totalUnderConditions(login, runs, month) && totalUnderConditions(login, runs, oneItem);
 }
 
 // The charge lines of June 2024 of one category with more than one unit,
@@ -1002,7 +1043,7 @@ int main(int argc, char* argv[])
                     && (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
                     && (!asked(parts.at(1)) || universalQuery(login, runs))
                     && (!asked(parts.at(2)) || categoriesOfAYear(login, runs))
-                    && (!asked(parts.at(4)) || totalOfAMonth(login, runs));
+                    && (!asked(parts.at(4)) || totalsUnderConditions(login, runs));
     out() << bench::machineLoad() << Qt::endl;
     dm->GuanBiShuJuKu();
     QFile::remove(path);

@@ -536,7 +536,9 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         // the rows, and the correction of the slips that differ apart (the
         // shares as shown cost each line a read of its slip's lines).
         // (The rows left out are counted with the plain shares.)
-        const QList<TWanNengYuJu> fenE = jiZhi || !danJu.isEmpty() || m_KeMu < 0
+        // Over few rows, one pass of the shares as shown costs less than two
+        // statements.
+        const QList<TWanNengYuJu> fenE = jiZhi || !danJu.isEmpty() || m_KeMu < 0 || m_HangShu <= YiBianHeJiHangShu
                                              ? QList<TWanNengYuJu>()
                                              : WanNengChaXun_FenEHeJiYuJu(
                                                    m_KeMuXiang, ZiDuanMing.at(k),
@@ -544,7 +546,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
                                                                   "VARCHAR(64)), ")
                                                        + hidden,
                                                    m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian,
-                                                   m_XianShiTiaoJian, m_XianShiZhi, m_HangShu, lie.mid(1));
+                                                   m_XianShiTiaoJian, m_XianShiZhi, lie.mid(1));
         QList<TWanNengYuJu> statements = fenE;
         if (statements.isEmpty())
             statements.append({danJu.isEmpty() ? keMuYuJu(select, m_XianShiTiaoJian, lie) : danJu, m_XianShiZhi});

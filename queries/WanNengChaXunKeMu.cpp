@@ -770,7 +770,7 @@ bool wanNengFenTiaoJian(const QString& where, QList<WanNengTiaoJianDuan>* out, b
 
 QList<TWanNengYuJu> WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie,
                                                const QString& select, const QStringList& neiLian,
-                                               const QString& where, const QVariantList& values, qint64 hangShu,
+                                               const QString& where, const QVariantList& values,
                                                const QStringList& qiTaLie)
 {
     const QString plain = keMu.PuTongFenE.value(lie);
@@ -836,18 +836,8 @@ QList<TWanNengYuJu> WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, c
     } else {
         pushedValues.clear();
     }
-    // The heads as the driving table, each slip's lines added up once; or,
-    // when no condition keeps heads and the rows are few, each row's slip
-    // checked as the row is read (a line's condition then drives).
-    QString jiChu = QStringLiteral("FROM (") + heads + QStringLiteral("WHERE ") + check + QStringLiteral(") A ");
-    QString correctionWhere = where;
-    constexpr qint64 fewRows = 10000;
-    if (inside.isEmpty() && hangShu >= 0 && hangShu <= fewRows
-        && (where.isEmpty() || !wanNengNeiTiaoJian(keMu, where).isEmpty())) {
-        jiChu.clear();
-        correctionWhere = where.isEmpty() ? QStringLiteral(" WHERE ") + check
-                                          : QStringLiteral(" WHERE (") + where.mid(7) + QStringLiteral(") AND ") + check;
-    }
+    // The heads as the driving table, each slip's lines added up once.
+    const QString jiChu = QStringLiteral("FROM (") + heads + QStringLiteral("WHERE ") + check + QStringLiteral(") A ");
     TWanNengChaXunKeMu plainRows = keMu;
     TWanNengChaXunKeMu correction = keMu;
     for (int i = 0; i < keMu.XiangMu.size(); ++i) {
@@ -859,7 +849,7 @@ QList<TWanNengYuJu> WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, c
     }
     const QString column = select.arg(wanNengLieMing(lie));
     return {{wanNengYuJu(plainRows, &names, column, neiLian, where), values},
-            {wanNengYuJu(correction, &names, column, neiLian, correctionWhere, jiChu), pushedValues + values}};
+            {wanNengYuJu(correction, &names, column, neiLian, where, jiChu), pushedValues + values}};
 }
 
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where)

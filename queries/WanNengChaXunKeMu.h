@@ -87,15 +87,13 @@ QString WanNengChaXun_DanJuHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QStrin
 // slips charged otherwise, with what the receipt's correction adds. The
 // second finds those slips among the heads that the conditions on the head's
 // own columns keep (those of them linked with AND; linked with OR, only when
-// every condition is one), so that a month's total reads a month's slips; when none
-// keeps heads and the conditions keep few rows (hangShu, the rows counted;
-// -1 when not known), it checks each row's slip as the row is read instead.
+// every condition is one), so that a month's total reads a month's slips.
 // Empty when the column has no plain share or a condition reads the column
 // itself. qiTaLie: other columns (result names) the select reads.
 QList<TWanNengYuJu> WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie,
                                                const QString& select, const QStringList& neiLian,
                                                const QString& where, const QVariantList& values,
-                                               qint64 hangShu = -1, const QStringList& qiTaLie = QStringList());
+                                               const QStringList& qiTaLie = QStringList());
 // The subject's whole result ("SELECT * ...") filtered by `where`, the joins
 // of neiLian inner as above; the base query itself without conditions.
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where);

@@ -1029,10 +1029,17 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
         texts << shown(table(), r, c);
     texts.sort();
     QCOMPARE(texts, rows);
-    table()->setCurrentIndex(table()->model()->index(0, c));
-    m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
+    // The sum of the rows' shares as shown, and of their plain shares with
+    // the correction apart (as over many rows), give the same.
     const QString h = table()->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [%1] 累加值 %2").arg(h, sum));
+    for (const qint64 few : {qint64(10000), qint64(-1)}) {
+        m_window->YiBianHeJiHangShu = few;
+        m_window->ZhiXingTiaoJianChaXun();
+        table()->setCurrentIndex(table()->model()->index(0, c));
+        m_window->findChild<QAction*>(QStringLiteral("action_ClearAllTotal"))->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
+        QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [%1] 累加值 %2").arg(h, sum));
+    }
     QCOMPARE(answers.boxes, QStringList());
 }
 
