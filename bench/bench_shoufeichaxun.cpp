@@ -14,7 +14,10 @@
 //   sum together, and the sum of every line's amount, each next to the
 //   cheapest statements a direct program runs for the same figures (the
 //   lines' shares of what their slips charged), sides alternating (goal 1.2),
-//   memory by the rows shown.
+//   memory by the rows shown;
+// - the universal query's totals of a month's lines of one category and of
+//   one item's lines, next to their floors and to the correction over every
+//   slip (goal 1.2).
 //
 // bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening] [total]
 // (the parts named, all when none is; --tz-unset leaves TZ as the program
