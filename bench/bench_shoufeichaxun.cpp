@@ -14,9 +14,12 @@
 //   sum together, and the sum of every line's amount, each next to the
 //   cheapest statements a direct program runs for the same figures (the
 //   lines' shares of what their slips charged), sides alternating (goal 1.2),
-//   memory by the rows shown.
+//   memory by the rows shown;
+// - the universal query's totals of a month's lines of one category and of
+//   one item's lines, next to their floors and to the correction over every
+//   slip (goal 1.2).
 //
-// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening]
+// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening] [total]
 // (the parts named, all when none is; --tz-unset leaves TZ as the program
 // found it before it set it). The generated database is kept in the
 // scratch folder and reused; every run works on a fresh copy of it.
@@ -39,9 +42,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
@@ -51,6 +57,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QTime>
 #include <QTableView>
 
 #include <algorithm>
@@ -581,6 +588,15 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     if (!shownSum(floorCents))
         return false;
     report("  the condition and the sum", int(floorCount), bothUs, bothFloorUs, 1.2);
+    // What one pass for the count under the list and the sum would cost the
+    // condition: the count alone next to the count with the plain shares' sum.
+    Floor countOnly(QStringLiteral("SELECT COUNT(*) ") + categoryJoin + categoryWhere);
+    if (!countOnly.ok())
+        return false;
+    const auto [countUs, countSumUs] = sidesAlternating(
+        runs, [&] { countOnly.run({}, values); }, [&] { plainFloor.run({}, values); });
+    out() << "  the count alone " << countUs / 1000 << " ms, the count and the plain shares' sum in one pass "
+          << countSumUs / 1000 << " ms (" << countSumUs / countUs << " times)" << Qt::endl;
 
     // Every line's amount added up (no condition): a slip's lines add up to
     // what it charged, so the floor adds up the slips that have lines. Before
@@ -620,6 +636,158 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     window.reset();
     out() << "  memory after the window closed: " << residentMb() << " MB" << Qt::endl;
     return true;
+}
+
+// The medians of calls run runs times each, their order turned each run; in
+// microseconds. A call may start its timer again after work not to be timed.
+QList<double> sidesInTurn(int runs, const QList<std::function<void(QElapsedTimer&)>>& sides)
+{
+    QList<QList<double>> times(sides.size());
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < sides.size(); ++k) {
+            const int side = (k + i) % int(sides.size());
+            QElapsedTimer t;
+            t.start();
+            sides.at(side)(t);
+            times[side] << t.nsecsElapsed() / 1000.0;
+        }
+    }
+    QList<double> medians;
+    for (QList<double>& t : times) {
+        std::sort(t.begin(), t.end());
+        medians << t.at(t.size() / 2);
+    }
+    return medians;
+}
+
+// A total of the charge lines' amounts under conditions: the plain shares of
+// the rows, and the receipt's correction of their slips charged otherwise.
+// Timed next to the same two statements of a direct program (the heads that
+// the conditions keep checked, or with no condition on the head each row's
+// slip as it is read), and to one pass of the lines' corrected shares; the
+// correction over every slip (as it was read before) timed beside them.
+struct TotalCase
+{
+    const char* what;
+    std::function<bool(TWanNengChaXun&)> set;   // every condition
+    std::function<void(TWanNengChaXun&)> again; // the last one again (not timed)
+    QString lines;                              // the lines and their conditions: " INNER JOIN ... WHERE ..."
+    QVariantList lineValues;
+    QString head;                               // a condition on the slip A, or none
+    QVariantList headValues;
+};
+
+bool totalUnderConditions(TDengLuHuiHua& login, int runs, const TotalCase& c)
+{
+    TWanNengChaXun window(&login);
+    window.show();
+    auto* subject = child<QComboBox>(&window, "comboBox_ChaXunKeMu");
+    auto* table = child<QTableView>(&window, "tableView_JieGuo");
+    auto* sum = child<QAction>(&window, "action_CaculSum");
+    auto* clear = child<QAction>(&window, "action_ClearAllTotal");
+    auto* label = child<QLabel>(&window, "label_CalcResult");
+    if (!subject || !table || !sum || !clear || !label)
+        return false;
+    subject->setCurrentIndex(subject->findText(TWanNengChaXun::tr("收费项目明细万能查询")));
+    const int amount = window.ZiDuanMing.indexOf(QStringLiteral("XJJE"));
+    if (amount < 0 || !c.set(window))
+        return false;
+    const QString differs = QStringLiteral(
+        "EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * "
+        "X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0))");
+    const QString correction = QStringLiteral("SELECT CAST(COALESCE(SUM(") + shareOf(QStringLiteral("B"))
+                               + QStringLiteral(" - ")
+                               + sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K2 * %1.SL"))
+                               + QStringLiteral("), 0) * 100 AS BIGINT) ");
+    const QString slips = QStringLiteral("FROM G_AE23_A1 A");
+    const QString heads = QStringLiteral("FROM (SELECT FIRST 2147483647 A.* FROM G_AE23_A1 A WHERE ");
+    const QString onHead = c.head.isEmpty() ? QString() : QStringLiteral(" AND ") + c.head;
+    const QVariantList linesFirst = c.lineValues + c.headValues;
+    Floor plain(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + QLatin1String(kShare)
+                + QStringLiteral(") * 100 AS BIGINT) ") + slips + c.lines + onHead);
+    Floor corrected(c.head.isEmpty() ? correction + slips + c.lines + QStringLiteral(" AND ") + differs
+                                     : correction + heads + c.head + QStringLiteral(" AND ") + differs
+                                           + QStringLiteral(") A") + c.lines);
+    const QVariantList correctedValues = c.head.isEmpty() ? c.lineValues : c.headValues + c.lineValues;
+    Floor onePass(QStringLiteral("SELECT COUNT(*), CAST(SUM(") + shareOf(QStringLiteral("B"))
+                  + QStringLiteral(") * 100 AS BIGINT) ") + slips + c.lines + onHead);
+    Floor everySlip(correction + heads + differs + QStringLiteral(") A") + c.lines + onHead);
+    if (!plain.ok() || !corrected.ok() || !onePass.ok() || !everySlip.ok())
+        return false;
+    qint64 count = 0, twoCents = 0, oneCents = 0, everyCents = 0;
+    const auto runTwo = [&] {
+        twoCents = 0;
+        plain.run({}, linesFirst, [&](const QSqlQuery& q) {
+            count = q.value(0).toLongLong();
+            twoCents += q.value(1).toLongLong();
+        });
+        corrected.run({}, correctedValues, [&](const QSqlQuery& q) { twoCents += q.value(0).toLongLong(); });
+    };
+    const QList<double> medians = sidesInTurn(
+        runs, {[&](QElapsedTimer& t) {
+                   // A total is read once for the result shown (its count and rows set again, not timed).
+                   c.again(window);
+                   table->setCurrentIndex(window.MoXing->index(0, amount));
+                   t.start();
+                   clear->trigger();
+                   sum->trigger();
+               },
+               [&](QElapsedTimer&) { runTwo(); },
+               [&](QElapsedTimer&) {
+                   onePass.run({}, linesFirst, [&](const QSqlQuery& q) { oneCents = q.value(1).toLongLong(); });
+               },
+               [&](QElapsedTimer&) {
+                   plain.run({}, linesFirst, [&](const QSqlQuery& q) { everyCents = q.value(1).toLongLong(); });
+                   everySlip.run({}, linesFirst, [&](const QSqlQuery& q) { everyCents += q.value(0).toLongLong(); });
+               }});
+    if (!label->text().endsWith(QLatin1Char(' ') + jine::wenBen(twoCents)) || oneCents != twoCents
+        || everyCents != twoCents) {
+        out() << c.what << ": the sums differ: " << label->text() << " / " << jine::wenBen(twoCents) << " / "
+              << jine::wenBen(oneCents) << " / " << jine::wenBen(everyCents) << Qt::endl;
+        return false;
+    }
+    out() << "  floors: the plain shares and the correction of the slips that differ " << medians.at(1) / 1000
+          << " ms, one pass of the corrected shares " << medians.at(2) / 1000
+          << " ms; the plain shares and every slip checked (as before) " << medians.at(3) / 1000 << " ms" << Qt::endl;
+    report(c.what, int(count), medians.at(0), std::min(medians.at(1), medians.at(2)), 1.2);
+    out() << "  " << label->text() << Qt::endl;
+    return true;
+}
+
+// The amounts of the charge lines of June 2024 of the category "西药" added
+// up, and those of one item (500 lines over two years) (bench part "total").
+bool totalsUnderConditions(TDengLuHuiHua& login, int runs)
+{
+    const auto column = [](TWanNengChaXun& w, const char* name) {
+        return int(w.ZiDuanMing.indexOf(QLatin1String(name)));
+    };
+    const auto category = [&](TWanNengChaXun& w) {
+        return w.SheZhiTiaoJian(column(w, "LB_3MDLB"), TWanNengBiJiao::DengYu, QStringLiteral("西药"));
+    };
+    const TotalCase month{
+        "universal query, a month's total of one category",
+        [&](TWanNengChaXun& w) {
+            return w.SheZhiTiaoJian(column(w, "SHOUFEISHIJIAN"), TWanNengBiJiao::JieYu, QDate(2024, 6, 1),
+                                    QDate(2024, 6, 30))
+                   && category(w);
+        },
+        [&](TWanNengChaXun& w) { category(w); },
+        QStringLiteral(" INNER JOIN G_AE23_A2 B ON B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO INNER JOIN G_3MMX F ON "
+                       "F.MLSN = B.MLSN WHERE F.LB_3MDLB = ?"),
+        {QStringLiteral("西药")},
+        QStringLiteral("A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ?"),
+        {QDateTime(QDate(2024, 6, 1), QTime(0, 0)), QDateTime(QDate(2024, 6, 30), QTime(23, 59, 59, 999))}};
+    const qint64 first = 10000;
+    const auto item = [&](TWanNengChaXun& w) { return w.SheZhiTiaoJian(column(w, "MLSN"), TWanNengBiJiao::DengYu, first); };
+    const TotalCase oneItem{"universal query, one item's total",
+                            item,
+                            [&](TWanNengChaXun& w) { item(w); },
+                            QStringLiteral(" INNER JOIN G_AE23_A2 B ON B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO WHERE "
+                                           "B.MLSN = ?"),
+                            {first},
+                            QString(),
+                            {}};
+    return totalUnderConditions(login, runs, month) && totalUnderConditions(login, runs, oneItem);
 }
 
 // The charge lines of June 2024 of one category with more than one unit,
@@ -701,10 +869,11 @@ void closeCharts()
 // The major categories of 2024 and their bar chart. Each category's total
 // adds up its lines' shares of what their slips charged (the receipt's, its
 // correction included). The floor is the cheapest way found to those figures:
-// one read of the year's lines with their slips' totals and categories, the
-// shares and the category sums worked out in memory. Beside it, timed apart:
-// the grouped statement with the shares in SQL (the window's statement
-// before) and the check for slips charged other than their lines' rounded sum.
+// one read of the year's lines with their slips' totals and items, the items'
+// categories read apart, the shares and the category sums worked out in
+// memory. Beside it, timed apart: the same read with each line's category
+// joined (the floor before), the grouped statement with the shares in SQL and
+// the check for slips charged other than their lines' rounded sum.
 bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
 {
     TShouFeiDanJuChaXun window(&login);
@@ -723,9 +892,14 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         " FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON "
         "B.MLSN = C.MLSN WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2");
     const QString lines = joins + QStringLiteral(" GROUP BY C.LB_3MDLB");
-    Floor floor(QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K2, COALESCE(A.XJ_A1K2, 0) + "
-                               "COALESCE(A.XJ_A2K2, 0), C.LB_3MDLB")
-                + joins);
+    // The lines by item, the items' categories read apart (2 000 rows).
+    const QString lineRead = QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K2, COALESCE(A.XJ_A1K2, "
+                                            "0) + COALESCE(A.XJ_A2K2, 0), ");
+    Floor floor(lineRead + QStringLiteral("B.MLSN") + joins.left(joins.indexOf(QLatin1String(" LEFT JOIN")))
+                + joins.mid(joins.indexOf(QLatin1String(" WHERE "))));
+    Floor itemCategories(QStringLiteral("SELECT MLSN, LB_3MDLB FROM G_3MMX"));
+    // The same with each line's category joined (the floor before).
+    Floor joined(lineRead + QStringLiteral("C.LB_3MDLB") + joins);
     Floor grouped(QStringLiteral(
                       "SELECT C.LB_3MDLB, SUM(CASE WHEN B.DJ_K2 * B.SL = ROUND(B.DJ_K2 * B.SL, 2) AND B.DJ_K2 * B.SL >= 0 "
                       "THEN B.DJ_K2 * B.SL ELSE (SELECT ROUND(COALESCE(SUM(X.DJ_K2 * X.SL), 0) + B.DJ_K2 * B.SL, 2) - "
@@ -740,7 +914,7 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         "AND EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 "
         "* X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
         "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))"));
-    if (!floor.ok() || !grouped.ok() || !amounts.ok() || !check.ok())
+    if (!floor.ok() || !itemCategories.ok() || !joined.ok() || !grouped.ok() || !amounts.ok() || !check.ok())
         return false;
     const QVariantMap period{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(first)},
                              {QStringLiteral(":SQLDt2"), Glo_RiJieShu(last)}};
@@ -755,13 +929,16 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         QString category;
     };
     std::vector<Line> read;
+    QHash<int, QString> categoryOf;
     const auto readLine = [&](const QSqlQuery& q) {
         read.push_back({q.value(0).toInt(), q.value(1).toInt(),
                         q.value(2).toLongLong() * jine::hao(q.value(3).toDouble()), jine::fen(q.value(4).toDouble()),
-                        q.value(5).toString()});
+                        categoryOf.value(q.value(5).toInt())});
     };
     const auto runFloor = [&] {
         read.clear();
+        categoryOf.clear();
+        itemCategories.run({}, {}, [&](const QSqlQuery& q) { categoryOf.insert(q.value(0).toInt(), q.value(1).toString()); });
         floor.run(period, {}, readLine);
         std::sort(read.begin(), read.end(),
                   [](const Line& a, const Line& b) { return a.slip != b.slip ? a.slip < b.slip : a.line < b.line; });
@@ -810,6 +987,9 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     report("major categories of a year with their chart", int(shown.size()), windowUs, floorUs, 1.2);
     int differing = 0;
     const double checkUs = bench::medianMicros(runs, [&] { differing = check.run(period, {}); });
+    const double joinedUs = bench::medianMicros(runs, [&] { joined.run(period, {}); });
+    out() << "  the year's lines read with each line's category joined (the floor before): " << joinedUs / 1000
+          << " ms" << Qt::endl;
     const double groupedUs = bench::medianMicros(runs, [&] { grouped.run(period, {}); });
     const double amountsUs = bench::medianMicros(runs, [&] { amounts.run(period, {}); });
     out() << "  the check for slips charged other than their lines (" << differing << " found): " << checkUs / 1000
@@ -859,13 +1039,14 @@ int main(int argc, char* argv[])
     login.USERSN = 1;
     out() << kLines << " charge lines, median of " << runs << " alternating runs; " << bench::machineLoad() << Qt::endl;
     const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories"),
-                            QStringLiteral("opening")};
+                            QStringLiteral("opening"), QStringLiteral("total")};
     const bool all = std::none_of(parts.cbegin(), parts.cend(), [&](const QString& p) { return args.contains(p); });
     auto asked = [&](const QString& part) { return all || args.contains(part); };
     const bool ok = (!asked(parts.at(3)) || universalOpening(login, runs))
                     && (!asked(parts.at(0)) || slipsOfAMonth(login, runs))
                     && (!asked(parts.at(1)) || universalQuery(login, runs))
-                    && (!asked(parts.at(2)) || categoriesOfAYear(login, runs));
+                    && (!asked(parts.at(2)) || categoriesOfAYear(login, runs))
+                    && (!asked(parts.at(4)) || totalsUnderConditions(login, runs));
     out() << bench::machineLoad() << Qt::endl;
     dm->GuanBiShuJuKu();
     QFile::remove(path);

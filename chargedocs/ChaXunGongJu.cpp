@@ -12,12 +12,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -247,8 +249,20 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
     return true;
 }
 
-bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPair<QVariant, qint64>>* heJi)
+bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPair<QVariant, qint64>>* heJi,
+                        const QString& zuSql)
 {
+    // The groups of the keys, read first (a small list): key -> group.
+    QHash<QString, QVariant> zu;
+    if (!zuSql.isEmpty()) {
+        QSqlQuery g(dm()->LianJie());
+        if (!cxgjYunXing(g, zuSql, {}))
+            return false;
+        while (g.next())
+            zu.insert(g.value(0).toString(), g.value(1));
+        if (g.lastError().isValid())
+            return false;
+    }
     QSqlQuery q(dm()->LianJie());
     if (!cxgjYunXing(q, sql, values))
         return false;
@@ -267,13 +281,27 @@ bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPa
     // The keys as read; -1 for an empty one.
     QHash<QString, int> jianHao;
     QStringList jian;
+    // A key's number, read once per key: -1 for an empty one.
+    QHash<qint64, int> zuHao;
+    const auto number = [&](const QVariant& key) {
+        if (zuSql.isEmpty())
+            return key.isNull() ? -1 : cxgjJianHao(key.toString(), jianHao, jian);
+        const qint64 n = key.isNull() ? std::numeric_limits<qint64>::min() : key.toLongLong();
+        auto at = zuHao.constFind(n);
+        if (at == zuHao.cend()) {
+            const QVariant group = key.isNull() ? QVariant() : zu.value(key.toString());
+            at = zuHao.insert(n, group.isNull() ? -1 : cxgjJianHao(group.toString(), jianHao, jian));
+        }
+        return *at;
+    };
     while (q.next()) {
-        const QVariant key = q.value(5);
-        const int k = key.isNull() ? -1 : cxgjJianHao(key.toString(), jianHao, jian);
+        const int k = number(q.value(5));
         // An empty price or quantity counts 0.
         hang.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong() * cxgjHao(q.value(3), djK2),
                         jine::fen(q.value(4), zje), k});
     }
+    if (q.lastError().isValid())
+        return false;
     q.finish();
     QList<qint64> fen(jian.size() + 1, 0);
     QList<bool> seen(jian.size() + 1, false);

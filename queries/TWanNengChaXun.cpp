@@ -536,28 +536,30 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         // the rows, and the correction of the slips that differ apart (the
         // shares as shown cost each line a read of its slip's lines).
         // (The rows left out are counted with the plain shares.)
-        const QStringList fenE = jiZhi || !danJu.isEmpty() || m_KeMu < 0
-                                     ? QStringList()
-                                     : WanNengChaXun_FenEHeJiYuJu(
-                                           m_KeMuXiang, ZiDuanMing.at(k),
-                                           QStringLiteral("COUNT(*), CAST(SUM(ROUND(COALESCE(%1, 0), 2)) AS "
-                                                          "VARCHAR(64)), ")
-                                               + hidden,
-                                           m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian,
-                                           m_XianShiTiaoJian, lie.mid(1));
-        QStringList statements = fenE;
+        // Over few rows, one pass of the shares as shown costs less than two
+        // statements.
+        const QList<TWanNengYuJu> fenE = jiZhi || !danJu.isEmpty() || m_KeMu < 0 || m_HangShu <= YiBianHeJiHangShu
+                                             ? QList<TWanNengYuJu>()
+                                             : WanNengChaXun_FenEHeJiYuJu(
+                                                   m_KeMuXiang, ZiDuanMing.at(k),
+                                                   QStringLiteral("COUNT(*), CAST(SUM(ROUND(COALESCE(%1, 0), 2)) AS "
+                                                                  "VARCHAR(64)), ")
+                                                       + hidden,
+                                                   m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian,
+                                                   m_XianShiTiaoJian, m_XianShiZhi, lie.mid(1));
+        QList<TWanNengYuJu> statements = fenE;
         if (statements.isEmpty())
-            statements << (danJu.isEmpty() ? keMuYuJu(select, m_XianShiTiaoJian, lie) : danJu);
+            statements.append({danJu.isEmpty() ? keMuYuJu(select, m_XianShiTiaoJian, lie) : danJu, m_XianShiZhi});
         QList<QVariantList> results;
         // (The driver describes a result's columns from the catalogue: never asked.)
         const int columns = !fenE.isEmpty() ? 3 : danJu.isEmpty() ? 5 : 1;
         TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        for (const QString& sql : std::as_const(statements)) {
+        for (const TWanNengYuJu& statement : std::as_const(statements)) {
             QSqlQuery q(dm->LianJie());
             q.setForwardOnly(true);
-            bool ok = dm->ZhunBeiDuQu(q, sql);
-            for (const QVariant& value : std::as_const(m_XianShiZhi))
+            bool ok = dm->ZhunBeiDuQu(q, statement.SQL);
+            for (const QVariant& value : statement.Zhi)
                 q.addBindValue(value);
             ok = ok && q.exec() && q.next();
             if (!ok) {

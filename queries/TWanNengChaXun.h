@@ -104,6 +104,10 @@ public:
     QList<QVariantList> TiaoJianZhi;  // the bound values of each column's condition
     QStringList TiaoJianWenBen;
     QStringList PaiXuXiang;
+    // The rows up to which a total of shares of what the slips charged reads
+    // each row's share as shown, in one pass; over more, the rows' plain
+    // shares and the correction of the slips that differ apart.
+    qint64 YiBianHeJiHangShu = 10000;
 
 private:
     int m_KeMu = -1;

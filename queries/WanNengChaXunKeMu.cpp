@@ -230,11 +230,10 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
                                  sql::chargeLineShare(QStringLiteral("B"), QStringLiteral("%1.DJ_K1 * %1.SL"),
                                                       QStringLiteral("%1.DJ_K2 * %1.SL")));
     all.last().ChaEYuan = QStringLiteral("FROM G_AE23_A1 A ");
-    all.last().ChaEDanJu = QStringLiteral(
-        "FROM (SELECT FIRST 2147483647 K.* FROM G_AE23_A1 K WHERE EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE "
-        "X.SHOUFEIDANJUHAO = K.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> COALESCE(K.XJ_A1K2, 0) + "
-        "COALESCE(K.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> COALESCE(K.XJ_A1K1, 0) + COALESCE(K.XJ_A2K1, "
-        "0))) A ");
+    all.last().ChaETiaoJian = QStringLiteral(
+        "EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * "
+        "X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
+        "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))");
     all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊登记日志万能查询"),
                        {{"A.SHIFOUZHONGYI", QT_TRANSLATE_NOOP("TWanNengChaXun", "中医门诊"), 1, nullptr},
                         {"C.USERNAME AS SHUXIEZHE", QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊者"), 0, nullptr},
@@ -380,11 +379,11 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
     all.last().PuTongFenE.insert(QStringLiteral("XJ"),
                                  sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ")));
     all.last().ChaEYuan = QStringLiteral("FROM G_KC_C1 A ");
-    all.last().ChaEDanJu = QStringLiteral(
-        "FROM (SELECT FIRST 2147483647 K.* FROM G_KC_C1 K WHERE K.SHOUFEIDANJUHAO > 0 AND EXISTS (SELECT 1 FROM "
-        "G_AE23_A1 H INNER JOIN G_AE23_A2 X ON X.SHOUFEIDANJUHAO = H.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO = "
-        "K.SHOUFEIDANJUHAO GROUP BY H.XJ_A1K2, H.XJ_A2K2 HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> COALESCE(H.XJ_A1K2, "
-        "0) + COALESCE(H.XJ_A2K2, 0))) A ");
+    all.last().ChaETiaoJian = QStringLiteral(
+        "A.SHOUFEIDANJUHAO > 0 AND EXISTS (SELECT 1 FROM G_AE23_A1 H INNER JOIN G_AE23_A2 X ON X.SHOUFEIDANJUHAO = "
+        "H.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO GROUP BY H.XJ_A1K2, H.XJ_A2K2 HAVING "
+        "ROUND(SUM(X.DJ_K2 * X.SL), 2) <> COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0))");
+    all.last().DanJuBieMing = QStringList{QStringLiteral("A"), QStringLiteral("C")};
     return all;
 }
 
@@ -549,8 +548,10 @@ bool wanNengKuoHaoPingHeng(const QString& text)
     return depth == 0;
 }
 
+// jiChu, when given, stands for the subject's ChaEYuan at the start of the
+// FROM part (the joins are chosen as over the subject's own).
 QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, const QString& select,
-                    const QStringList& neiLian, const QString& whereText)
+                    const QStringList& neiLian, const QString& whereText, const QString& jiChu = QString())
 {
     QStringList items;
     for (const QString& item : keMu.XiangMu) {
@@ -655,6 +656,8 @@ QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, 
         if (keep[i] && !placed[i])
             from += zuo + parts.at(i);
     }
+    if (!jiChu.isEmpty() && from.startsWith(keMu.ChaEYuan))
+        from = jiChu + from.mid(keMu.ChaEYuan.size());
     return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + items.join(QStringLiteral(", "))
            + QLatin1Char(' ') + from + tail + QStringLiteral(") AS TempLib") + outside;
 }
@@ -697,8 +700,78 @@ QString WanNengChaXun_DanJuHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QStrin
     return wanNengYuJu(slips, &names, sum.arg(QLatin1Char('"') + name + QLatin1Char('"')), neiLian, where);
 }
 
-QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& select,
-                                       const QStringList& neiLian, const QString& where, const QStringList& qiTaLie)
+namespace {
+
+// One of the operator's conditions: its text and the values it binds.
+struct WanNengTiaoJianDuan
+{
+    QString SQL;
+    int ZhiShu = 0;
+};
+
+// The conditions of " WHERE ( c1 ) AND ( c2 ) ..." one by one (each "( ... )"
+// at the top), and whether they are linked with OR. False when the text is
+// not of that form.
+bool wanNengFenTiaoJian(const QString& where, QList<WanNengTiaoJianDuan>* out, bool* huo)
+{
+    static const QString prefix = QStringLiteral(" WHERE ");
+    if (!where.startsWith(prefix))
+        return false;
+    *huo = false;
+    qsizetype at = prefix.size();
+    const qsizetype n = where.size();
+    auto skip = [&] {
+        while (at < n && where.at(at).isSpace())
+            ++at;
+    };
+    for (skip(); at < n; skip()) {
+        if (!out->isEmpty()) {
+            if (where.mid(at, 3).compare(QLatin1String("AND"), Qt::CaseInsensitive) == 0) {
+                at += 3;
+            } else if (where.mid(at, 2).compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0) {
+                at += 2;
+                *huo = true;
+            } else {
+                return false;
+            }
+            skip();
+        }
+        if (at >= n || where.at(at) != QLatin1Char('('))
+            return false;
+        const qsizetype start = at;
+        int depth = 0;
+        int values = 0;
+        QChar quote;
+        for (; at < n; ++at) {
+            const QChar c = where.at(at);
+            if (!quote.isNull()) {
+                // A doubled quote stays inside.
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                quote = c;
+            } else if (c == QLatin1Char('?')) {
+                ++values;
+            } else if (c == QLatin1Char('(')) {
+                ++depth;
+            } else if (c == QLatin1Char(')') && --depth == 0) {
+                break;
+            }
+        }
+        if (at >= n)
+            return false;
+        ++at;
+        out->append({where.mid(start, at - start), values});
+    }
+    return !out->isEmpty();
+}
+
+} // namespace
+
+QList<TWanNengYuJu> WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie,
+                                               const QString& select, const QStringList& neiLian,
+                                               const QString& where, const QVariantList& values,
+                                               const QStringList& qiTaLie)
 {
     const QString plain = keMu.PuTongFenE.value(lie);
     if (plain.isEmpty() || !keMu.From.startsWith(keMu.ChaEYuan))
@@ -710,9 +783,63 @@ QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QSt
     if (names.count(lie) > 1)
         return {};
     names << qiTaLie;
+    // The conditions on the head's own columns find the heads whose slips are
+    // checked: a month's total checks a month's slips, not every one.
+    const QSet<QString> own(keMu.DanJuBieMing.cbegin(), keMu.DanJuBieMing.cend());
+    QList<WanNengTiaoJianDuan> conditions;
+    bool huo = false;
+    QStringList pushed;
+    QVariantList pushedValues;
+    if (!own.isEmpty() && wanNengFenTiaoJian(where, &conditions, &huo)) {
+        int value = 0;
+        for (const WanNengTiaoJianDuan& c : std::as_const(conditions)) {
+            QStringList read;
+            for (auto it = quoted.globalMatch(c.SQL); it.hasNext();)
+                read << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            bool onHead = !read.isEmpty();
+            for (const QString& name : std::as_const(read)) {
+                const auto item = std::find_if(keMu.XiangMu.cbegin(), keMu.XiangMu.cend(), [&](const QString& i) {
+                    return WanNengChaXun_XiangMuMing(i) == name;
+                });
+                onHead = onHead && item != keMu.XiangMu.cend()
+                         && (wanNengBieMing(wanNengBiaoDaShi(*item)) - own).isEmpty();
+            }
+            if (onHead) {
+                pushed << c.SQL;
+                pushedValues += values.mid(value, c.ZhiShu);
+            }
+            value += c.ZhiShu;
+        }
+        // Linked with OR, a head's row may be kept by a line's condition.
+        if (value != values.size() || (huo && pushed.size() < conditions.size())) {
+            pushed.clear();
+            pushedValues.clear();
+        }
+    }
+    QString heads = QStringLiteral("SELECT FIRST 2147483647 A.* ") + keMu.ChaEYuan;
+    QString check = keMu.ChaETiaoJian;
+    const QString inside = pushed.isEmpty() ? QString()
+                                            : wanNengNeiTiaoJian(keMu, QStringLiteral(" WHERE ")
+                                                                           + pushed.join(huo ? QStringLiteral(" OR ")
+                                                                                             : QStringLiteral(" AND ")));
+    if (!inside.isEmpty()) {
+        // With the joins on the head's columns that those conditions read.
+        const QSet<QString> read = wanNengBieMing(inside);
+        static const QRegularExpression join(QStringLiteral("^\\w+ (\\w+) ON [^()]+$"));
+        const QStringList parts = keMu.From.split(QStringLiteral(" LEFT JOIN "));
+        for (int i = 1; i < parts.size(); ++i) {
+            const QString alias = join.match(parts.at(i)).captured(1).toUpper();
+            if (own.contains(alias) && read.contains(alias))
+                heads += QStringLiteral("LEFT JOIN ") + parts.at(i) + QLatin1Char(' ');
+        }
+        check += QStringLiteral(" AND (") + inside + QLatin1Char(')');
+    } else {
+        pushedValues.clear();
+    }
+    // The heads as the driving table, each slip's lines added up once.
+    const QString jiChu = QStringLiteral("FROM (") + heads + QStringLiteral("WHERE ") + check + QStringLiteral(") A ");
     TWanNengChaXunKeMu plainRows = keMu;
     TWanNengChaXunKeMu correction = keMu;
-    correction.From = keMu.ChaEDanJu + keMu.From.mid(keMu.ChaEYuan.size());
     for (int i = 0; i < keMu.XiangMu.size(); ++i) {
         if (WanNengChaXun_XiangMuMing(keMu.XiangMu.at(i)) != lie)
             continue;
@@ -721,8 +848,8 @@ QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QSt
         correction.XiangMu[i] = wanNengBiaoDaShi(keMu.XiangMu.at(i)) + QStringLiteral(" - ") + plain + as;
     }
     const QString column = select.arg(wanNengLieMing(lie));
-    return {wanNengYuJu(plainRows, &names, column, neiLian, where),
-            wanNengYuJu(correction, &names, column, neiLian, where)};
+    return {{wanNengYuJu(plainRows, &names, column, neiLian, where), values},
+            {wanNengYuJu(correction, &names, column, neiLian, where, jiChu), pushedValues + values}};
 }
 
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where)

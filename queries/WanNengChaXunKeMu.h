@@ -22,20 +22,29 @@ struct TWanNengChaXunKeMu
     QStringList ChuKuJiaLie;
     QString ChuKuLeiXing;
     // Charge lines: the columns whose lines add up to what their slip
-    // charged (result name -> the slip's total over the head's alias), the
-    // FROM part of the slips that have lines with the joins that read a
-    // slip's own columns, and the aliases that part declares.
+    // charged (result name -> the slip's total over the head's alias), and
+    // the FROM part of the slips that have lines with the joins that read a
+    // slip's own columns.
     QMap<QString, QString> DanJuHeJi;
     QString DanJuFrom;
+    // Charge and goods-out lines: the aliases that read only the head's own
+    // columns (the head and the joins on its columns).
     QStringList DanJuBieMing;
     // Charge and goods-out lines: the columns of shares of what the slip
-    // charged with their plain shares (of the lines' rounded sum), and the
-    // start of the FROM part (ChaEYuan) as the rows of the slips charged
-    // otherwise (ChaEDanJu): a sum adds the plain shares, and the receipt's
-    // correction from those slips apart.
+    // charged with their plain shares (of the lines' rounded sum), the start
+    // of the FROM part that declares the head (ChaEYuan) and the condition
+    // over it that its slip was charged otherwise (ChaETiaoJian): a sum adds
+    // the plain shares, and the receipt's correction from those heads apart.
     QMap<QString, QString> PuTongFenE;
     QString ChaEYuan;
-    QString ChaEDanJu;
+    QString ChaETiaoJian;
+};
+
+// A statement with the values it binds, in order.
+struct TWanNengYuJu
+{
+    QString SQL;
+    QVariantList Zhi;
 };
 
 class TDengLuHuiHua;
@@ -73,13 +82,18 @@ QString WanNengChaXun_JianHuaYuJu(const TWanNengChaXunKeMu& keMu, const QStringL
 QString WanNengChaXun_DanJuHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& sum,
                                     const QStringList& neiLian, const QString& where);
 // The two statements of a sum of column `lie` ("SELECT <select>", %1 the
-// column): over the rows the conditions keep, with the plain shares, and over
-// those rows of the slips charged otherwise, with what the receipt's
-// correction adds. Empty when the column has no plain share or a condition
-// reads the column itself. qiTaLie: other columns (result names) the select reads.
-QStringList WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& select,
-                                       const QStringList& neiLian, const QString& where,
-                                       const QStringList& qiTaLie = QStringList());
+// column) with their values (`values` are those of `where`): over the rows
+// the conditions keep, with the plain shares, and over those rows of the
+// slips charged otherwise, with what the receipt's correction adds. The
+// second finds those slips among the heads that the conditions on the head's
+// own columns keep (those of them linked with AND; linked with OR, only when
+// every condition is one), so that a month's total reads a month's slips.
+// Empty when the column has no plain share or a condition reads the column
+// itself. qiTaLie: other columns (result names) the select reads.
+QList<TWanNengYuJu> WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, const QString& lie,
+                                               const QString& select, const QStringList& neiLian,
+                                               const QString& where, const QVariantList& values,
+                                               const QStringList& qiTaLie = QStringList());
 // The subject's whole result ("SELECT * ...") filtered by `where`, the joins
 // of neiLian inner as above; the base query itself without conditions.
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where);

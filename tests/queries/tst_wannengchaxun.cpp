@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -867,6 +868,24 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument_data()
     QTest::newRow("slips charged otherwise, by the amount shown")
         << 4 << QStringList{"SHOUFEIDANJUHAO", gt, "97000", "XJJE", eq, "2.01"} << false << "XJJE"
         << QStringList{"2.01", "2.01"} << "4.02";
+    // Slips of April: 96001 charged 1.01 (list 1.10) for a line of 1.00, 96002
+    // as its lines add up; the slips charged otherwise above are of March.
+    const QString april = QStringLiteral("2024-03-31");
+    QTest::newRow("a month's slips, one category: what each charged")
+        << 4 << QStringList{"SHOUFEISHIJIAN", gt, april, "LB_3MDLB", eq, "西药"} << false << "XJJE"
+        << QStringList{"1.01", "2.00"} << "3.01";
+    QTest::newRow("a month's discounts") << 4 << QStringList{"SHOUFEISHIJIAN", gt, april} << false << "YHJE"
+                                         << QStringList{"0.00", "0.09"} << "0.09";
+    // A line's condition before the operator's: their values bound in turn.
+    QTest::newRow("an item charged by one operator")
+        << 4 << QStringList{"MLSN", eq, "7001", "SHOUFEIYUANMINGCHENG", eq, "收费员"} << false << "XJJE"
+        << QStringList{"1.01", "2.50"} << "3.51";
+    // Linked with OR, slips outside the month keep their lines of the item.
+    QTest::newRow("a month's slips or an item")
+        << 4 << QStringList{"SHOUFEISHIJIAN", gt, april, "MLSN", eq, "7001"} << true << "XJJE"
+        << QStringList{"0.38", "1.01", "12.55", "2.00", "2.00", "2.01", "2.50"} << "22.45";
+    QTest::newRow("goods-out of a month") << 9 << QStringList{"HUAJIASHIJIAN", gt, april} << false << "XJ"
+                                          << QStringList{"1.01", "2.00"} << "3.01";
     QTest::newRow("an order's lines, self-supplied apart") << 7 << QStringList{"YIZHUJILUSN", eq, "6003"} << false
                                                           << "JINE_K2" << QStringList{"0.37", "0.38", "0.38"} << "1.13";
     QTest::newRow("orders, each rounded once") << 6 << QStringList{"YIZHUJILUSN", ge, "6002"} << false << "JINE_K2"
@@ -928,6 +947,12 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
                 << charged.arg(97003).arg(1).arg(7002).arg(1).arg(QStringLiteral("2.000"), QStringLiteral("2.000"))
                 << charged.arg(97003).arg(2).arg(7001).arg(1).arg(QStringLiteral("2.000"), QStringLiteral("2.000"))
                 << charged.arg(97004).arg(1).arg(7002).arg(1).arg(QStringLiteral("1.000"), QStringLiteral("1.000"));
+        fixture << head.arg(96001).arg(QStringLiteral("1.10"), QStringLiteral("1.01"))
+                << head.arg(96002).arg(QStringLiteral("2.00"), QStringLiteral("2.00"))
+                << charged.arg(96001).arg(1).arg(7001).arg(1).arg(QStringLiteral("1.000"), QStringLiteral("1.000"))
+                << charged.arg(96002).arg(1).arg(7002).arg(2).arg(QStringLiteral("1.000"), QStringLiteral("1.000"))
+                << QStringLiteral("UPDATE G_AE23_A1 SET SHOUFEISHIJIAN = '2024-04-02 10:00', SHOUFEIYUANSN = 5 WHERE "
+                                  "SHOUFEIDANJUHAO IN (96001, 96002)");
         const QString line = QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, "
                                             "DJ_K2) VALUES (%1, %2, %3, '品目', 3, %4, 0.125)");
         fixture << line.arg(95101).arg(1).arg(7003).arg(QStringLiteral("0.125"))
@@ -975,7 +1000,12 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
                 << outLine.arg(8203).arg(82031).arg(7004).arg(3).arg(QStringLiteral("0.1"))
                 << outLine.arg(8203).arg(82032).arg(7001).arg(1).arg(QStringLiteral("2"))
                 << outLine.arg(8204).arg(82041).arg(7001).arg(1).arg(QStringLiteral("2"))
-                << outLine.arg(8204).arg(82042).arg(7002).arg(1).arg(QStringLiteral("2"));
+                << outLine.arg(8204).arg(82042).arg(7002).arg(1).arg(QStringLiteral("2"))
+                << out.arg(8150).arg(96001) << out.arg(8151).arg(96002)
+                << outLine.arg(8150).arg(81501).arg(7001).arg(1).arg(QStringLiteral("1"))
+                << outLine.arg(8151).arg(81511).arg(7002).arg(2).arg(QStringLiteral("1"))
+                << QStringLiteral("UPDATE G_KC_C1 SET HUAJIASHIJIAN = '2024-04-02 10:00' WHERE CHUKUDANJUHAO IN "
+                                  "(8150, 8151)");
         QVERIFY(queriestest::execAll(fixture));
     }
     window(subject);
@@ -984,9 +1014,11 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
     for (int i = 0; i + 2 < conditions.size(); i += 3) {
         const int c = col(conditions.at(i));
         const int type = m_window->MoXing->record().field(c).metaType().id();
-        const QVariant value = type == QMetaType::QString ? QVariant(conditions.at(i + 2))
-                               : type == QMetaType::Double ? QVariant(conditions.at(i + 2).toDouble())
-                                                           : QVariant(conditions.at(i + 2).toLongLong());
+        const QVariant value = type == QMetaType::QString   ? QVariant(conditions.at(i + 2))
+                               : type == QMetaType::Double  ? QVariant(conditions.at(i + 2).toDouble())
+                               : type == QMetaType::QDateTime || type == QMetaType::QDate
+                                   ? QVariant(QDate::fromString(conditions.at(i + 2), Qt::ISODate))
+                                                              : QVariant(conditions.at(i + 2).toLongLong());
         QVERIFY(m_window->SheZhiTiaoJian(c, TWanNengBiJiao(conditions.at(i + 1).toInt()), value));
     }
     // The rows as the list shows them; their total as the rows add up, the
@@ -997,10 +1029,17 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
         texts << shown(table(), r, c);
     texts.sort();
     QCOMPARE(texts, rows);
-    table()->setCurrentIndex(table()->model()->index(0, c));
-    m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
+    // The sum of the rows' shares as shown, and of their plain shares with
+    // the correction apart (as over many rows), give the same.
     const QString h = table()->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [%1] 累加值 %2").arg(h, sum));
+    for (const qint64 few : {qint64(10000), qint64(-1)}) {
+        m_window->YiBianHeJiHangShu = few;
+        m_window->ZhiXingTiaoJianChaXun();
+        table()->setCurrentIndex(table()->model()->index(0, c));
+        m_window->findChild<QAction*>(QStringLiteral("action_ClearAllTotal"))->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
+        QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [%1] 累加值 %2").arg(h, sum));
+    }
     QCOMPARE(answers.boxes, QStringList());
 }
 
