@@ -93,7 +93,13 @@ const int EdgeMargin = 2;
 // took a fifth of a window test's time, for files about a third smaller.
 void saveScreenshot(QWidget* widget, const QString& path)
 {
+    // The window under check has its updates off, which would leave the
+    // picture blank.
+    QWidget* window = widget->window();
+    const bool updates = window->updatesEnabled();
+    window->setUpdatesEnabled(true);
     widget->grab().save(path, "PNG", 80);
+    window->setUpdatesEnabled(updates);
 }
 // A solid glyph: its inside is exactly the text colour.
 const QString Solid = QStringLiteral("\u25A0\u25A0\u25A0\u25A0");
@@ -727,6 +733,13 @@ private:
     {
         if (combo->count() == 0 || !combo->isEnabled())
             return;
+        // The list is laid out as shown, but neither put on the screen nor
+        // painted: painting it was most of a window's check.
+        QWidget* popup = combo->view()->window();
+        const bool offScreen = popup->testAttribute(Qt::WA_DontShowOnScreen);
+        const bool updates = popup->updatesEnabled();
+        popup->setAttribute(Qt::WA_DontShowOnScreen);
+        popup->setUpdatesEnabled(false);
         combo->showPopup();
         QCoreApplication::processEvents();
         QAbstractItemView* view = combo->view();
@@ -752,6 +765,8 @@ private:
         }
         combo->hidePopup();
         QCoreApplication::processEvents();
+        popup->setUpdatesEnabled(updates);
+        popup->setAttribute(Qt::WA_DontShowOnScreen, offScreen);
     }
 
     void checkHeader(QHeaderView* header)
@@ -1222,10 +1237,12 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             }
                             w->setScreen(screen);
                         }
-                        // Laid out and measured as shown, but never painted:
-                        // painting the offscreen screen was a quarter of a
-                        // check, and every widget's geometry came out the same.
+                        // Laid out and measured as shown, but neither put on
+                        // the screen nor painted (its updates off): painting
+                        // was a third of a check, and every shown widget's
+                        // geometry came out the same.
                         w->setAttribute(Qt::WA_DontShowOnScreen);
+                        w->setUpdatesEnabled(false);
                         w->show();
                         settle();
                         if (options.prepare && !options.prepare(w))
