@@ -5,6 +5,9 @@
 #include <QSqlError>
 #include <QUuid>
 
+#include <filesystem>
+#include <system_error>
+
 namespace clinictest {
 
 QString TestDatabase::pristinePath()
@@ -26,10 +29,14 @@ TestDatabase::TestDatabase()
     const QString path = scratchDir() + QStringLiteral("/db-%1.fdb")
                                             .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
     // The tests' copy of the pristine database has forced writes off already:
-    // a scratch copy needs no disk flush per commit.
+    // a scratch copy needs no disk flush per commit. Nor is the copy itself
+    // flushed to the disk: QFile::copy waits for that and the removal of the
+    // flushed file waits again, about 25 ms of idle per copy.
     const QString source = QStringLiteral(CLINIC_SCRATCH_DB);
-    if (!QFile::copy(source, path)) {
-        qWarning("cannot copy the pristine database %s", qPrintable(source));
+    std::error_code error;
+    if (!std::filesystem::copy_file(QFile::encodeName(source).toStdString(), QFile::encodeName(path).toStdString(),
+                                    error)) {
+        qWarning("cannot copy the pristine database %s: %s", qPrintable(source), error.message().c_str());
         return;
     }
     // The copy must be writable even when the pristine file is not.
