@@ -267,7 +267,7 @@ function(_clinic_test_program name)
   _clinic_common(${name} ${pch})
   # In a unity batch a test source counts as included, so GCC would warn about
   # every test class that holds a type of the source's anonymous namespace.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # A test's moc output is mostly included by its source, leaving this file
   # empty: loading the precompiled header would cost more than it compiles.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake ninja-build g++ ccache pkg-config bzip2 mold
+  # build (Clang compiles the tests' build, g++ the program's)
+  cmake ninja-build g++ clang ccache pkg-config bzip2 mold
   # Qt 6
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6sql6-sqlite qt6-5compat-dev qt6-charts-dev
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev libqt6opengl6-dev
