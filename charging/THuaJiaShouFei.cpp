@@ -1230,10 +1230,8 @@ int THuaJiaShouFei::ShouFeiChuKu(const QString& chuKuLeiXing, QString* juJue)
     }
     u->finish();
     shuaXinMingXi();
-    // Another desk's change is not headed as short stock.
     if (juJue)
-        *juJue = TFireBirdDataModule::ChuKuJinYinBingFaShiBai(lines) ? TFireBirdDataModule::BingFaChongTuWenBen()
-                                                                      : RivaZedIre::T357_YouXiangMuKuCunBu;
+        *juJue = TFireBirdDataModule::ChuKuShiBaiBiaoTi(lines, RivaZedIre::T357_YouXiangMuKuCunBu);
     return -1;
 }
 

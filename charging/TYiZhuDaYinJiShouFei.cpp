@@ -382,10 +382,8 @@ int TYiZhuDaYinJiShouFei::YiZhuShouFeiChuKu(const TJiJia& jiJia, const QList<int
                   + QStringLiteral(")    ") + QString::number(m.SL) + QStringLiteral("  ") + m.DW
                   + QStringLiteral("    ") + m.RE_CHUKUSHIBAIYUANYIN;
     }
-    // Another desk's change is not headed as short stock.
     if (juJue)
-        *juJue = TFireBirdDataModule::ChuKuJinYinBingFaShiBai(lines) ? TFireBirdDataModule::BingFaChongTuWenBen()
-                                                                      : RivaZedIre::T357_YouXiangMuKuCunBu;
+        *juJue = TFireBirdDataModule::ChuKuShiBaiBiaoTi(lines, RivaZedIre::T357_YouXiangMuKuCunBu);
     return -1;
 }
 

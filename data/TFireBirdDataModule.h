@@ -737,6 +737,9 @@ public:
     // a line met it and every other failed line was not tried. Its refusal
     // then says so, not that stock may be short.
     static bool ChuKuJinYinBingFaShiBai(const TChuKuMingXiBiao& verdicts);
+    // The headline of a failed stock-out: the data-changed message where it
+    // failed only through another desk's change, otherwise `shortage`.
+    static QString ChuKuShiBaiBiaoTi(const TChuKuMingXiBiao& verdicts, const QString& shortage);
     // "OK", or one line per item the stock does not cover.
     QString ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuMingXiBiao& lines);
     // Revokes a goods-out document: stock back to its batches, the document

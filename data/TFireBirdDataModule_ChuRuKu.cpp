@@ -387,7 +387,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 TChuKuMingXiBiao verdicts;
                 for (const auto& p : std::as_const(failed))
                     verdicts.insert(p.first, p.second);
-                JuJue(ChuKuJinYinBingFaShiBai(verdicts) ? BingFaChongTuWenBen() : RivaZedIre::T332_ChuKuCunPanShiBai);
+                JuJue(ChuKuShiBaiBiaoTi(verdicts, RivaZedIre::T332_ChuKuCunPanShiBai));
             }
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
@@ -438,6 +438,11 @@ bool TFireBirdDataModule::ChuKuJinYinBingFaShiBai(const TChuKuMingXiBiao& verdic
             return false;
     }
     return met;
+}
+
+QString TFireBirdDataModule::ChuKuShiBaiBiaoTi(const TChuKuMingXiBiao& verdicts, const QString& shortage)
+{
+    return ChuKuJinYinBingFaShiBai(verdicts) ? BingFaChongTuWenBen() : shortage;
 }
 
 // ---- goods-out with automatic batch choice, and the stock check ----

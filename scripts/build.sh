@@ -7,13 +7,13 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export CCACHE_BASEDIR="$PWD"
 # CLINIC_UNITY_BUILD=ON (the default) compiles each library's sources in
 # batches: far fewer compiler runs from scratch. OFF builds file by file.
-# Clang compiles this unoptimised build in about half of GCC's time (the test
-# batches most of all); CXX chooses another compiler.
-compiler=()
-if [ -z "${CXX:-}" ] && command -v clang++ >/dev/null; then
-  compiler=(-DCMAKE_CXX_COMPILER=clang++)
-fi
 if [ ! -f build/build.ninja ]; then
+  # Clang compiles this unoptimised build in about half of GCC's time (the
+  # test batches most of all); CXX chooses another compiler.
+  compiler=()
+  if [ -z "${CXX:-}" ] && command -v clang++ >/dev/null; then
+    compiler=(-DCMAKE_CXX_COMPILER=clang++)
+  fi
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}" \
     -DCLINIC_UNITY_BUILD="${CLINIC_UNITY_BUILD:-ON}" >/dev/null
 fi

@@ -594,9 +594,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     shuaXinHang();
     ShuaXinHeJi();
     shuaXinPiCi();
-    // Another desk's change is not headed as a possible shortage.
-    QString text = TFireBirdDataModule::ChuKuJinYinBingFaShiBai(lines) ? TFireBirdDataModule::BingFaChongTuWenBen()
-                                                                       : RivaZedIre::T332_ChuKuCunPanShiBai;
+    QString text = TFireBirdDataModule::ChuKuShiBaiBiaoTi(lines, RivaZedIre::T332_ChuKuCunPanShiBai);
     if (!failed.isEmpty())
         text += QStringLiteral("\n\n") + failed.join(QLatin1Char('\n'));
     else
