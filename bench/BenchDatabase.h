@@ -5,6 +5,7 @@
 
 #include "support/TestDatabase.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -12,7 +13,25 @@
 
 #include <functional>
 
+#include <ibase.h>
+
 namespace bench {
+
+// Switches forced writes (a disk flush at every commit) of a database file
+// that nobody has open; false when the file cannot be attached.
+inline bool setForcedWrites(const QString& path, bool on)
+{
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    dpb.append(char(isc_dpb_user_name)).append(char(6)).append("SYSDBA");
+    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(on ? 1 : 0));
+    const QByteArray file = QFile::encodeName(path);
+    ISC_STATUS_ARRAY status;
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, short(file.size()), file.constData(), &db, short(dpb.size()), dpb.constData()))
+        return false;
+    return !isc_detach_database(status, &db);
+}
 
 // A file name in the scratch folder that no other run uses.
 inline QString ownScratchPath(const QString& kind)
@@ -55,7 +74,7 @@ inline QString workCopy(const QString& generated, const QString& kind)
     if (!QFile::copy(generated, path))
         return {};
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (!clinictest::setForcedWrites(path, true)) {
+    if (!setForcedWrites(path, true)) {
         QFile::remove(path);
         return {};
     }

@@ -59,7 +59,7 @@ inline QString generatedWorkCopy(const QString& name, bool regenerate, const std
         if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
             return false;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return clinictest::setForcedWrites(path, false) && fill(path);
+        return bench::setForcedWrites(path, false) && fill(path);
     }, seconds);
     if (!made)
         return {};
@@ -96,7 +96,7 @@ inline bool reconnectWithForcedWrites(const QString& path, QTextStream& log)
 {
     dm()->GuanBiShuJuKu();
     QString error;
-    if (clinictest::setForcedWrites(path, true)
+    if (bench::setForcedWrites(path, true)
         && dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
                                 TFireBirdDataModule::MoRenLianJieXuanXiang, &error))
         return true;

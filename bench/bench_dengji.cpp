@@ -99,7 +99,7 @@ QString workCopy(int patients, bool regenerate)
         if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
             return false;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return clinictest::setForcedWrites(path, false) && fill(path, patients);
+        return bench::setForcedWrites(path, false) && fill(path, patients);
     }, seconds);
     if (!made)
         return {};

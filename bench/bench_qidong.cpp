@@ -7,6 +7,7 @@
 // (forced writes on) beside it, as a clinic runs it; CLINIC_STARTUP_PROBE=1
 // makes it write one line when its login dialog is shown and end. The floor
 // runs in this binary (--floor DATABASE) and writes its line the same way.
+#include "BenchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include "TFireBirdDataModule.h"
@@ -157,7 +158,7 @@ int main(int argc, char* argv[])
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-    if (!clinictest::setForcedWrites(database, true)) {
+    if (!bench::setForcedWrites(database, true)) {
         out << "cannot attach " << database << Qt::endl;
         return 1;
     }

@@ -333,7 +333,8 @@ function(clinic_bench name)
     add_custom_target(bench)
   endif()
   add_dependencies(bench ${name})
-  target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_DEPENDS})
+  # The generated databases' forced writes are switched through the Firebird client.
+  target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_DEPENDS} Firebird::fbclient)
   # A bench that links a library loaded on first use links it as the program does.
   get_property(lazy GLOBAL PROPERTY CLINIC_LAZY_LIBRARIES)
   foreach(dep ${ARG_DEPENDS})
