@@ -26,34 +26,23 @@ double HuaJiaJinEShuZhi(const QString& text)
     return ok && std::isfinite(value) ? value : -1.0;
 }
 
-HuaJiaHeJi HuaJiaJiSuanHeJi(const QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
+HuaJiaHeJi HuaJiaJiSuanHeJi(const QList<TShouFeiDanMingXiJiLu>& hang)
 {
     HuaJiaHeJi heJi;
     for (const TShouFeiDanMingXiJiLu& line : hang) {
-        qint64 k1 = line.HaoJinE_K1(), k2 = line.HaoJinE_K2();
-        for (const TShouFeiDanMingXiJiLu& loaded : yiZhu) {
-            if (!loaded.AnHangJinE || loaded.MINGXIJILUSN != line.MINGXIJILUSN || loaded.SL != line.SL)
-                continue;
-            if (jine::hao(loaded.DJ_K1) == jine::hao(line.DJ_K1))
-                k1 = loaded.JinE_K1;
-            if (jine::hao(loaded.DJ_K2) == jine::hao(line.DJ_K2))
-                k2 = loaded.JinE_K2;
-        }
-        heJi.lieBiaoHao += k1;
-        heJi.zhiXingHao += k2;
+        heJi.lieBiaoHao += line.HaoJinE_K1();
+        heJi.zhiXingHao += line.HaoJinE_K2();
     }
     return heJi;
 }
 
-QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
+QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang)
 {
-    // The receipt's lines are quantity x the stored price; the slip's total
-    // counts an order item at several prices as its order lines.
     QList<qint64> hao;
     hao.reserve(hang.size());
     for (const TShouFeiDanMingXiJiLu& line : hang)
-        hao << line.SL * jine::hao(line.DJ_K2);
-    return jine::hangFen(hao, jine::haoFen(HuaJiaJiSuanHeJi(hang, yiZhu).zhiXingHao));
+        hao << line.HaoJinE_K2();
+    return jine::hangFen(hao);
 }
 
 HuaJiaCunPanJieGuo HuaJiaCunPanJianCha(const HuaJiaCunPanShuRu& shuRu)

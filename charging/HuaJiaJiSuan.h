@@ -22,18 +22,15 @@ struct HuaJiaHeJi
     qint64 zhiXingHao = 0;
 };
 
-// The totals of the slip's lines (SL, DJ_K1, DJ_K2, MINGXIJILUSN are read).
-// A line of an order item held at several prices counts as the sum of the
-// order's lines (yiZhu, as they were loaded) while it keeps the quantity and
-// the average prices it was loaded with; repriced, it counts as quantity x
-// its new price.
-HuaJiaHeJi HuaJiaJiSuanHeJi(const QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu);
+// The totals of the slip's lines (SL, DJ_K1, DJ_K2 are read): quantity x
+// price, added up exactly.
+HuaJiaHeJi HuaJiaJiSuanHeJi(const QList<TShouFeiDanMingXiJiLu>& hang);
 
 // What each line shows and prints, in cents, for the lines in line order
 // (MINGXIJILUSN): its share of the slip's total, quantity x executed price
 // added up in that order and rounded at each line (jine::hangFen). So the
 // lines add up to what the slip charges, and each reads as on the receipt.
-QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu);
+QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang);
 
 // What the save reads from the desk before its question.
 struct HuaJiaCunPanShuRu

@@ -34,7 +34,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <cmath>
 #include <memory>
 
 THuaJiaShouFei* Glo_HuaJiaShouFei_ShiLi = nullptr;
@@ -67,9 +66,7 @@ const char* const kHuaJiaYiZhuMingXi =
     " MAX(B.LB_3MDLB) AS LB_3MDLB, MAX(B.DJ_JJ) AS DJ_JJ, MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END) AS YPSFJY,"
     " MAX(A.YBLB) AS YBLB,"
     " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) AS JE_K1,"
-    " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) AS JE_K2,"
-    " CASE WHEN MIN(A.DANJIA_K1) < MAX(A.DANJIA_K1) OR MIN(A.DANJIA_K2) < MAX(A.DANJIA_K2) THEN 1 ELSE 0 END"
-    " AS DUOJIA"
+    " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) AS JE_K2"
     " FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN=B.MLSN"
     " WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :SQLYIZHUJILUSN"
     " GROUP BY A.MLSN ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)";
@@ -132,22 +129,22 @@ bool huaJiaHang(const QSqlDatabase& db, const QString& sql, QList<TShouFeiDanMin
 }
 
 // The totals of the working table; 0 when it cannot be read.
-HuaJiaHeJi huaJiaHeJi(const QSqlDatabase& db, const QString& sql, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
+HuaJiaHeJi huaJiaHeJi(const QSqlDatabase& db, const QString& sql)
 {
     QList<TShouFeiDanMingXiJiLu> lines;
     if (!huaJiaHang(db, sql, lines))
         return {};
-    return HuaJiaJiSuanHeJi(lines, yiZhu);
+    return HuaJiaJiSuanHeJi(lines);
 }
 
 // Writes each line's amount (XJ_K2) as its share of the slip's total in line
 // order, as the receipt prints it: the lines on screen add up to the total.
-void huaJiaFenTan(const QSqlDatabase& db, const QString& sql, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
+void huaJiaFenTan(const QSqlDatabase& db, const QString& sql)
 {
     QList<TShouFeiDanMingXiJiLu> lines;
     if (!huaJiaHang(db, sql, lines) || lines.isEmpty())
         return;
-    const QList<qint64> fen = HuaJiaHangFen(lines, yiZhu);
+    const QList<qint64> fen = HuaJiaHangFen(lines);
     QSqlDatabase table = db;
     const bool together = table.transaction();
     QSqlQuery u(db);
@@ -284,7 +281,7 @@ void THuaJiaShouFei::shuaXinMingXi()
 {
     // The line that was current stays current, so the next action finds it.
     const QVariant current = dangQianHang().value(QStringLiteral("MINGXIJILUSN"));
-    huaJiaFenTan(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_YiZhuJiJia);
+    huaJiaFenTan(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "));
     m_MingXiMoXing->setQuery(m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_MingXiBiao->ShuJuKu());
     ui->tableView_ShouFeiMingXiLieBiao->resizeColumnsToContents();
     if (current.isValid())
@@ -321,7 +318,7 @@ double THuaJiaShouFei::JiSuanZongJinE()
     if (hangShu() < 1)
         return 0.0;
     // Quantity x executed price summed exactly, then rounded to the cent.
-    const qint64 fen = huaJiaFen(huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun, m_YiZhuJiJia).zhiXingHao);
+    const qint64 fen = huaJiaFen(huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun).zhiXingHao);
     ui->lineEdit_JinE_ZongJinE->setText(jine::wenBen(fen));
     ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.00"));
     ui->lineEdit_JinE_GeRenYingFu->setText(jine::wenBen(fen));
@@ -495,30 +492,28 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
         const QSqlRecord& row = rows.at(i);
         const int mlsn = row.value(QStringLiteral("MLSN")).toInt();
         const double special = specials.at(i);
-        // The charge counts whole units (2.6 doses are 3), here as in the slip and the stock-out.
-        const qint64 sl = std::llround(row.value(QStringLiteral("SL")).toDouble());
-        const qint64 listHao = huaJiaHao(row.value(QStringLiteral("DJ_K1")).toDouble());
-        const qint64 hao = huaJiaHao(row.value(QStringLiteral("DJ_K2")).toDouble());
+        // Whole units (2.6 doses are 3) at the weighted prices, here as in the
+        // slip and the stock-out.
+        TShouFeiDanMingXiJiLu priced;
+        priced.SheZhiDingDanHeJi(row.value(QStringLiteral("SL")).toDouble(),
+                                 row.value(QStringLiteral("JE_K1")).toDouble(),
+                                 row.value(QStringLiteral("JE_K2")).toDouble());
+        const int sl = priced.SL;
+        const qint64 listHao = huaJiaHao(priced.DJ_K1);
+        const qint64 hao = huaJiaHao(priced.DJ_K2);
         const int line = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
         const QString mc = row.value(QStringLiteral("MC")).toString().trimmed();
         const QString gg = row.value(QStringLiteral("GG")).toString().trimmed();
         const QString dw = row.value(QStringLiteral("DW")).toString().trimmed();
         const QString yblb = row.value(QStringLiteral("YBLB")).toString().trimmed();
         const bool ypsfjy = row.value(QStringLiteral("YPSFJY")).toInt() != 0;
-        TShouFeiDanMingXiJiLu priced;
         priced.MINGXIJILUSN = line;
         priced.MLSN = mlsn;
         priced.MC = mc;
         priced.GG = gg;
         priced.DW = dw;
-        priced.SL = static_cast<int>(sl);
-        priced.DJ_K1 = huaJiaYuan(listHao);
-        priced.DJ_K2 = huaJiaYuan(hao);
         priced.YPSFJY = ypsfjy;
         priced.YBLB = yblb;
-        priced.SheZhiDingDanJinE(row.value(QStringLiteral("DUOJIA")).toInt() != 0,
-                                 row.value(QStringLiteral("JE_K1")).toDouble(),
-                                 row.value(QStringLiteral("JE_K2")).toDouble());
         charuMingXi({{QStringLiteral("MINGXIJILUSN"), line},
                      {QStringLiteral("LB_3MDLB"), row.value(QStringLiteral("LB_3MDLB")).toString().trimmed()},
                      {QStringLiteral("MLSN"), mlsn},
@@ -1243,7 +1238,7 @@ void THuaJiaShouFei::CunPan()
     input.youYiSheng = ui->comboBox_YiShengXinXi->currentIndex() >= 0;
     const QString ordered = m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC ");
     if (!input.yiCunPan && input.hangShu > 0)
-        input.heJi = huaJiaHeJi(m_MingXiBiao->ShuJuKu(), ordered, m_YiZhuJiJia);
+        input.heJi = huaJiaHeJi(m_MingXiBiao->ShuJuKu(), ordered);
     input.wuDiSanFang =
         ui->comboBox_JinE_SanFangLeiXing->currentData().toString() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu;
     input.zongJinE = ui->lineEdit_JinE_ZongJinE->text();

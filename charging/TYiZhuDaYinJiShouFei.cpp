@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QSqlRecord>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -50,9 +49,7 @@ const char* const yjsfJiJiaChaXun
       " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0) AS DJ_K2,"
       " MAX(B.LB_3MDLB) AS LB_3MDLB, MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END) AS YPSFJY, MAX(A.YBLB) AS YBLB,"
       " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) AS JE_K1,"
-      " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) AS JE_K2,"
-      " CASE WHEN MIN(A.DANJIA_K1) < MAX(A.DANJIA_K1) OR MIN(A.DANJIA_K2) < MAX(A.DANJIA_K2) THEN 1 ELSE 0 END"
-      " AS DUOJIA"
+      " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) AS JE_K2"
       " FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
       " WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN"
       " GROUP BY A.MLSN + 0 ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)";
@@ -137,14 +134,11 @@ TYiZhuDaYinJiShouFei::TJiJia TYiZhuDaYinJiShouFei::DuQuJiJia(const int& yiZhuJiL
         line.MC = yjsfWenBen(row[1]).trimmed();
         line.GG = yjsfWenBen(row[2]).trimmed();
         line.DW = yjsfWenBen(row[3]).trimmed();
-        line.SL = static_cast<int>(std::llround(row[4].toDouble()));
-        const qint64 listHao = jine::suoFang(row[5].toDouble(), 3);
-        const qint64 hao = jine::suoFang(row[6].toDouble(), 3);
-        line.DJ_K1 = listHao / 1000.0;
-        line.DJ_K2 = hao / 1000.0;
+        // Whole units (2.6 doses are 3) at the weighted prices, in the
+        // totals, the slip and the stock-out.
+        line.SheZhiDingDanHeJi(row[4].toDouble(), row[10].toDouble(), row[11].toDouble());
         line.YPSFJY = row[8].toInt() != 0;
         line.YBLB = yjsfWenBen(row[9]).trimmed();
-        line.SheZhiDingDanJinE(row[12].toInt() != 0, row[10].toDouble(), row[11].toDouble());
         j.MingXi << line;
         j.LeiBie << yjsfWenBen(row[7]);
         lieBiaoHao += line.HaoJinE_K1();

@@ -7,9 +7,10 @@
 
 // Goods-out lines issued for a charge slip show what the slip charged.
 //
-// A slip charged other than its lines' rounded sum (an order item at several
-// prices is charged as its order lines, while its slip line keeps the average
-// price cut to three decimals) gives the difference to its largest line, as
+// A slip stored with a total other than its lines' rounded sum (one that
+// charged an order item at several prices as the sum of its order lines,
+// while its slip line holds their whole quantity at their average price
+// rounded to three decimals) gives the difference to its largest line, as
 // the receipt prints it (jine::hangFen with the slip's total). On the slip's
 // goods-out documents that change goes to the line of the same item with the
 // largest amount (the first of them, in document and line order), on top of

@@ -14,8 +14,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <cmath>
-
 namespace {
 
 // The account's total used, recomputed from its live deductions. Without
@@ -42,12 +40,6 @@ QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance, QVariantM
 QVariant qian(const double& amount)
 {
     return jine::yuan(jine::fen(amount));
-}
-
-// The quantity of an order line as the charge counts it: a whole number.
-qint64 zhengShu(const double& quantity)
-{
-    return static_cast<qint64>(std::llround(quantity));
 }
 
 } // namespace
@@ -250,8 +242,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
 
         // What was priced: per item (the charging windows price one line per
         // item) its whole quantity and its list and executed amounts; the
-        // executed amount carries every discount and special price. An item
-        // on lines at different prices is charged as the exact sum of them.
+        // executed amount carries every discount and special price.
         struct Line {
             qint64 quantity = 0;
             qint64 listAmount = 0;
@@ -274,21 +265,14 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
         // index of all orders.
         const QList<QVariantList> rows = DuQu(
             QStringLiteral("SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * "
-                           "A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0), "
-                           "SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU "
-                           "* A.TIANSHU), 0), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1), SUM(A.YONGLIANG "
-                           "* A.PINDU * A.TIANSHU * A.DANJIA_K2), CASE WHEN MIN(A.DANJIA_K1) < MAX(A.DANJIA_K1) OR "
-                           "MIN(A.DANJIA_K2) < MAX(A.DANJIA_K2) THEN 1 ELSE 0 END FROM G_YIZHU_A2 A WHERE (NOT "
-                           "A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN + 0"),
+                           "A.TIANSHU * A.DANJIA_K1), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) FROM "
+                           "G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN + 0"),
             {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}});
         if (rows.size() != priced.size())
             JuJue(refused);
         for (const QVariantList& row : rows) {
             TShouFeiDanMingXiJiLu now;
-            now.SL = static_cast<int>(zhengShu(row[1].toDouble()));
-            now.DJ_K1 = row[2].toDouble();
-            now.DJ_K2 = row[3].toDouble();
-            now.SheZhiDingDanJinE(row[6].toInt() != 0, row[4].toDouble(), row[5].toDouble());
+            now.SheZhiDingDanHeJi(row[1].toDouble(), row[2].toDouble(), row[3].toDouble());
             const auto p = priced.constFind(row[0].toInt());
             if (p == priced.cend() || *p != Line{now.SL, now.HaoJinE_K1(), now.HaoJinE_K2()})
                 JuJue(refused);

@@ -46,22 +46,23 @@ struct TShouFeiDanMingXiJiLu
     double DJ_K2 = 0.0; // executed unit price
     bool YPSFJY = false;
     QString YBLB;
-    // An item an order holds on several lines at different prices is charged
-    // as the exact sum of its lines (thousandths of a yuan), which SL x DJ
-    // cannot give once DJ is their average cut to three decimals.
-    bool AnHangJinE = false;
-    qint64 JinE_K1 = 0;
-    qint64 JinE_K2 = 0;
 
-    // The line's list and executed amounts in thousandths.
-    qint64 HaoJinE_K1() const { return AnHangJinE ? JinE_K1 : SL * jine::hao(DJ_K1); }
-    qint64 HaoJinE_K2() const { return AnHangJinE ? JinE_K2 : SL * jine::hao(DJ_K2); }
-    // From an order's grouped lines: duoJia when they hold more than one
-    // price, with the sums of quantity x price as the database adds them up.
-    void SheZhiDingDanJinE(const bool duoJia, const double& heJi_K1, const double& heJi_K2)
+    // The line's list and executed amounts in thousandths: quantity x price.
+    qint64 HaoJinE_K1() const { return SL * jine::hao(DJ_K1); }
+    qint64 HaoJinE_K2() const { return SL * jine::hao(DJ_K2); }
+    // From an order's lines of one item, as the database adds them up: the
+    // quantity (dose x times a day x days, three decimals) and quantity x
+    // list and executed price (six decimals). The line charges whole units,
+    // the quantity rounded half away from zero (2.5 is 3, 2.4 is 2), at the
+    // quantity-weighted prices rounded half away from zero to three decimals
+    // (1.58333 is 1.583), at one price or several: what is issued is what is
+    // charged, quantity x price.
+    void SheZhiDingDanHeJi(const double& shuLiang, const double& heJi_K1, const double& heJi_K2)
     {
-        AnHangJinE = duoJia;
-        JinE_K1 = duoJia ? jine::hao(heJi_K1) : 0;
-        JinE_K2 = duoJia ? jine::hao(heJi_K2) : 0;
+        const qint64 qian = jine::suoFang(shuLiang, 3); // thousandths of a unit
+        SL = static_cast<int>(jine::fenTan(qian, 1, 1000));
+        // Millionths of a yuan over thousandths of a unit: thousandths a unit.
+        DJ_K1 = qian == 0 ? 0.0 : static_cast<double>(jine::fenTan(jine::suoFang(heJi_K1, 6), 1, qian)) / 1000.0;
+        DJ_K2 = qian == 0 ? 0.0 : static_cast<double>(jine::fenTan(jine::suoFang(heJi_K2, 6), 1, qian)) / 1000.0;
     }
 };

@@ -46,6 +46,8 @@ private slots:
     void totals();
     void lineShares_data();
     void lineShares();
+    void orderItemPricing_data();
+    void orderItemPricing();
     void checks_data();
     void checks();
     void slipHead_data();
@@ -61,44 +63,34 @@ void TestHuaJiaJiSuan::initTestCase()
 void TestHuaJiaJiSuan::totals_data()
 {
     QTest::addColumn<QList<TShouFeiDanMingXiJiLu>>("lines");
-    QTest::addColumn<QList<TShouFeiDanMingXiJiLu>>("order"); // the order's lines as loaded
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("total");
 
     using L = QList<TShouFeiDanMingXiJiLu>;
-    QTest::newRow("nothing") << L{} << L{} << "0.00" << "0.00";
+    QTest::newRow("nothing") << L{} << "0.00" << "0.00";
     // Half away from zero on the exact decimal, not on the double below it.
-    QTest::newRow("1 x 1.005") << L{line(1, 1, 1.005, 1.005)} << L{} << "1.01" << "1.01";
-    QTest::newRow("7 x 0.145") << L{line(1, 7, 0.145, 0.145)} << L{} << "1.02" << "1.02";
-    QTest::newRow("3 x 0.335") << L{line(1, 3, 0.335, 0.335)} << L{} << "1.01" << "1.01";
+    QTest::newRow("1 x 1.005") << L{line(1, 1, 1.005, 1.005)} << "1.01" << "1.01";
+    QTest::newRow("7 x 0.145") << L{line(1, 7, 0.145, 0.145)} << "1.02" << "1.02";
+    QTest::newRow("3 x 0.335") << L{line(1, 3, 0.335, 0.335)} << "1.01" << "1.01";
     // Rounded once for the slip, not line by line.
-    QTest::newRow("two lines of 0.004") << L{line(1, 1, 0.004, 0.004), line(2, 1, 0.004, 0.004)} << L{} << "0.01"
+    QTest::newRow("two lines of 0.004") << L{line(1, 1, 0.004, 0.004), line(2, 1, 0.004, 0.004)} << "0.01"
                                         << "0.01";
-    QTest::newRow("exactly the half") << L{line(1, 1, 0.005, 0.005)} << L{} << "0.01" << "0.01";
-    QTest::newRow("just below the half") << L{line(1, 1, 0.004, 0.004)} << L{} << "0.00" << "0.00";
-    QTest::newRow("list and executed apart") << L{line(1, 2, 12.5, 10.0), line(2, 1, 3.333, 3.333)} << L{} << "28.33"
+    QTest::newRow("exactly the half") << L{line(1, 1, 0.005, 0.005)} << "0.01" << "0.01";
+    QTest::newRow("just below the half") << L{line(1, 1, 0.004, 0.004)} << "0.00" << "0.00";
+    QTest::newRow("list and executed apart") << L{line(1, 2, 12.5, 10.0), line(2, 1, 3.333, 3.333)} << "28.33"
                                              << "23.33";
-    QTest::newRow("largest total") << L{line(1, 1, 9999999.99, 9999999.99)} << L{} << "9999999.99" << "9999999.99";
-    QTest::newRow("large total from many") << L{line(1, 3, 3333333.33, 3333333.33)} << L{} << "9999999.99"
+    QTest::newRow("largest total") << L{line(1, 1, 9999999.99, 9999999.99)} << "9999999.99" << "9999999.99";
+    QTest::newRow("large total from many") << L{line(1, 3, 3333333.33, 3333333.33)} << "9999999.99"
                                            << "9999999.99";
-    QTest::newRow("large quantity") << L{line(1, 999999, 9.999, 9.999)} << L{} << "9998990.00" << "9998990.00";
-
-    // An order item held at several prices counts as the sum of its order
-    // lines (0.661), not as quantity x the average cut to 0.334 (0.668).
-    TShouFeiDanMingXiJiLu cheap = line(5, 2, 0.3335, 0.3335);
-    cheap.SheZhiDingDanJinE(true, 0.661, 0.661);
-    QTest::newRow("order item's own sum counts") << L{line(5, 2, 0.3335, 0.3335)} << L{cheap} << "0.66" << "0.66";
-    QTest::newRow("repriced order item") << L{line(5, 2, 0.3335, 0.5)} << L{cheap} << "0.66" << "1.00";
-    QTest::newRow("order item with a new quantity") << L{line(5, 3, 0.3335, 0.3335)} << L{cheap} << "1.00" << "1.00";
+    QTest::newRow("large quantity") << L{line(1, 999999, 9.999, 9.999)} << "9998990.00" << "9998990.00";
 }
 
 void TestHuaJiaJiSuan::totals()
 {
     QFETCH(QList<TShouFeiDanMingXiJiLu>, lines);
-    QFETCH(QList<TShouFeiDanMingXiJiLu>, order);
     QFETCH(QString, list);
     QFETCH(QString, total);
-    const HuaJiaHeJi heJi = HuaJiaJiSuanHeJi(lines, order);
+    const HuaJiaHeJi heJi = HuaJiaJiSuanHeJi(lines);
     QCOMPARE(jine::wenBen(jine::haoFen(heJi.lieBiaoHao)), list);
     QCOMPARE(jine::wenBen(jine::haoFen(heJi.zhiXingHao)), total);
 }
@@ -106,42 +98,71 @@ void TestHuaJiaJiSuan::totals()
 void TestHuaJiaJiSuan::lineShares_data()
 {
     QTest::addColumn<QList<TShouFeiDanMingXiJiLu>>("lines"); // in line order
-    QTest::addColumn<QList<TShouFeiDanMingXiJiLu>>("order");
     QTest::addColumn<QString>("shares");
 
     using L = QList<TShouFeiDanMingXiJiLu>;
-    QTest::newRow("nothing") << L{} << L{} << "";
+    QTest::newRow("nothing") << L{} << "";
     // Each line is its share of the total in line order, as the receipt
     // prints it: 0.38 and 0.37 under 0.75, never 0.38 twice.
-    QTest::newRow("two lines of 0.375") << L{line(1, 3, 0.125, 0.125), line(2, 3, 0.125, 0.125)} << L{}
+    QTest::newRow("two lines of 0.375") << L{line(1, 3, 0.125, 0.125), line(2, 3, 0.125, 0.125)}
                                         << "0.38|0.37";
     QTest::newRow("half cents and a large line")
-        << L{line(1, 1, 1.005, 1.005), line(2, 1, 2.005, 2.005), line(3, 1, 12345, 12345)} << L{}
+        << L{line(1, 1, 1.005, 1.005), line(2, 1, 2.005, 2.005), line(3, 1, 12345, 12345)}
         << "1.01|2.00|12345.00";
-    // An order item at several prices is charged as its order lines (0.661):
-    // its line, quantity x the average cut to 0.334, still shows what is
-    // charged.
-    TShouFeiDanMingXiJiLu cheap = line(5, 2, 0.3335, 0.3335);
-    cheap.SheZhiDingDanJinE(true, 0.661, 0.661);
-    QTest::newRow("order item's own sum") << L{line(5, 2, 0.3335, 0.3335)} << L{cheap} << "0.66";
-    QTest::newRow("order item after a line") << L{line(1, 1, 1.005, 1.005), line(5, 2, 0.3335, 0.3335)} << L{cheap}
-                                             << "1.01|0.66";
 }
 
 void TestHuaJiaJiSuan::lineShares()
 {
     QFETCH(QList<TShouFeiDanMingXiJiLu>, lines);
-    QFETCH(QList<TShouFeiDanMingXiJiLu>, order);
     QFETCH(QString, shares);
     QStringList shown;
     qint64 sum = 0;
-    for (const qint64 fen : HuaJiaHangFen(lines, order)) {
+    for (const qint64 fen : HuaJiaHangFen(lines)) {
         shown << jine::wenBen(fen);
         sum += fen;
     }
     QCOMPARE(shown.join(QLatin1Char('|')), shares);
     // They add up to what the slip charges.
-    QCOMPARE(sum, jine::haoFen(HuaJiaJiSuanHeJi(lines, order).zhiXingHao));
+    QCOMPARE(sum, jine::haoFen(HuaJiaJiSuanHeJi(lines).zhiXingHao));
+}
+
+void TestHuaJiaJiSuan::orderItemPricing_data()
+{
+    QTest::addColumn<double>("quantity"); // summed doses, three decimals, as read
+    QTest::addColumn<double>("amount");   // summed doses x price, six decimals, as read
+    QTest::addColumn<int>("sl");
+    QTest::addColumn<qint64>("price"); // thousandths
+    QTest::addColumn<QString>("charged");
+
+    // Whole units, half away from zero, at one price or several.
+    QTest::newRow("2.5 doses at two prices") << 2.5 << 4.0 << 3 << qint64(1600) << "4.80";
+    QTest::newRow("2.4 doses at two prices") << 2.4 << 3.8 << 2 << qint64(1583) << "3.17";
+    QTest::newRow("2.6 doses at one price") << 2.6 << 5.2 << 3 << qint64(2000) << "6.00";
+    QTest::newRow("2.4 doses at one price") << 2.4 << 4.8 << 2 << qint64(2000) << "4.00";
+    // The average rounded half away from zero on its exact value: 4.004 / 3
+    // is 1.33467, 2.003 / 2 is 1.0015.
+    QTest::newRow("whole units at two prices") << 3.0 << 4.004 << 3 << qint64(1335) << "4.01";
+    QTest::newRow("average on the half") << 2.0 << 2.003 << 2 << qint64(1002) << "2.00";
+    // A sum of scale 6 as the driver hands it over (0.025000 read just below).
+    QTest::newRow("sum read below its decimal") << 1.0 << 0.024999999999999998 << 1 << qint64(25) << "0.03";
+    QTest::newRow("nothing ordered") << 0.0 << 0.0 << 0 << qint64(0) << "0.00";
+}
+
+void TestHuaJiaJiSuan::orderItemPricing()
+{
+    QFETCH(double, quantity);
+    QFETCH(double, amount);
+    QFETCH(int, sl);
+    QFETCH(qint64, price);
+    QFETCH(QString, charged);
+    TShouFeiDanMingXiJiLu l;
+    l.SheZhiDingDanHeJi(quantity, amount, amount);
+    QCOMPARE(l.SL, sl);
+    QCOMPARE(jine::hao(l.DJ_K1), price);
+    QCOMPARE(jine::hao(l.DJ_K2), price);
+    // Charged as issued: quantity x price, whichever way it is added up.
+    QCOMPARE(jine::wenBen(jine::haoFen(HuaJiaJiSuanHeJi({l}).zhiXingHao)), charged);
+    QCOMPARE(jine::wenBen(HuaJiaHangFen({l}).value(0)), charged);
 }
 
 void TestHuaJiaJiSuan::checks_data()

@@ -1,5 +1,6 @@
 #include "report/PdfText.h"
 #include "shell/ShellTest.h"
+#include "DuoJiaAnLi.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 #include "support/Invariants.h"
@@ -91,8 +92,8 @@ private slots:
     void adHocChargeThenRevoke();
     void orderChargeClaimsWhatWasPriced_data();
     void orderChargeClaimsWhatWasPriced();
-    void itemAtTwoPricesIsChargedAsItsLines_data();
-    void itemAtTwoPricesIsChargedAsItsLines();
+    void partDosesAreChargedAsIssued_data();
+    void partDosesAreChargedAsIssued();
     void deskAgainstDesk_data();
     void deskAgainstDesk();
     void priceAdjustments_data();
@@ -135,6 +136,8 @@ private:
     QStringList save(QMessageBox::StandardButton answer = QMessageBox::Yes);
     void choosePatient(int patient);
     void installOrderPicker(int order);
+    // The saved slip's receipt as printed from its template: its text.
+    QString receipt();
 
     std::unique_ptr<Env> m_env;
     QPointer<THuaJiaShouFei> m_desk;
@@ -255,6 +258,30 @@ void TestHuaJiaShouFei::choosePatient(int patient)
         return 1;
     });
     w<QPushButton>("pushButton_XuanZeRenYuan")->click();
+}
+
+QString TestHuaJiaShouFei::receipt()
+{
+    QFile sample(QStringLiteral(CLINIC_TEMPLATES_DIR "/shoufeidan.lrxml"));
+    if (!sample.open(QIODevice::ReadOnly)
+        || dm()->DaoRuDaYinMuBan(nullptr, QStringLiteral("样板"), RivaZedIre::DaYinFenLei_MenZhenShouFeiDan, QString(),
+                                 sample.readAll(), true, false)
+               < 1)
+        return QString();
+    TFrame_PRN::SheZhiDaYinJiLieBiaoYuan([] { return QStringList{QStringLiteral("测试打印机")}; });
+    Glo_DangQianHuiHua->XiTongCanShu.DaYinYuLan = true;
+    Glo_DangQianHuiHua->XiTongCanShu.DaYinJiXuanZe = true;
+    const QString pdf = m_env->filePath(QStringLiteral("receipt.pdf"));
+    QFile::remove(pdf);
+    bool written = false;
+    JianShi<report::PreviewDialog> preview([&](report::PreviewDialog* d) {
+        written = d->exportPdf(pdf);
+        d->reject();
+    });
+    m_desk->findChild<QAction*>(QStringLiteral("action_DaYin_GeShiMuBanDaYin"))->trigger();
+    if (!QTest::qWaitFor([&] { return preview.count() == 1; }) || !written)
+        return QString();
+    return reporttest::squeezed(reporttest::pdfText(pdf));
 }
 
 void TestHuaJiaShouFei::installOrderPicker(int order)
@@ -389,49 +416,34 @@ void TestHuaJiaShouFei::orderChargeClaimsWhatWasPriced()
              QStringList{RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu});
 }
 
-void TestHuaJiaShouFei::itemAtTwoPricesIsChargedAsItsLines_data()
+void TestHuaJiaShouFei::partDosesAreChargedAsIssued_data()
 {
-    QTest::addColumn<QStringList>("order"); // dose|times a day|price, one order line each, of item 803
-    QTest::addColumn<QString>("line");      // the desk's line
-    QTest::addColumn<QString>("wrong");     // charges just outside what the lines and the order lines allow
-    // 1 x 2.000 + 2 x 1.002 = 4.004: 4.00, where three at their average cut
-    // to three decimals (1.335) would be 4.01.
-    QTest::newRow("two prices") << QStringList{"1|1|2", "2|1|1.002"} << "803|3|1.335|4.00|0"
-                                << "3.98|4.03";
-    // Half doses: 1.5 at 2.000 and 1 at 1.000 are 4.00; the line keeps the
-    // whole 3 units at their average 1.600 (4.80).
-    QTest::newRow("half doses at two prices") << QStringList{"0.5|3|2", "1|1|1"} << "803|3|1.600|4.00|0"
-                                              << "3.98|4.82";
+    duojia::anLiBiao();
 }
 
-void TestHuaJiaShouFei::itemAtTwoPricesIsChargedAsItsLines()
+void TestHuaJiaShouFei::partDosesAreChargedAsIssued()
 {
     QFETCH(QStringList, order);
-    QFETCH(QString, line);
-    QFETCH(QString, wrong);
-    QList<OrderLine> lines;
-    for (const QString& l : std::as_const(order)) {
-        const QStringList f = l.split(QLatin1Char('|'));
-        lines.append({int(lines.size()) + 1, 803, f.at(0), f.at(1).toInt(), 1, f.at(2), f.at(2)});
-    }
-    QVERIFY(addOrder(6002, 501, lines));
+    QFETCH(int, issued);
+    QFETCH(QString, price);
+    QFETCH(QString, charged);
+    QFETCH(QString, fractional);
+    QVERIFY(addOrder(6002, 501, duojia::dingDanHang(order, 1)));
     installOrderPicker(6002);
     open();
     w<QRadioButton>("radioButton_YiZhuShouFei")->click();
-    QCOMPARE(this->lines(), QStringList{line});
-    QCOMPARE(amounts(), (QStringList{"4.00", "0.00", "4.00", "4.00"}));
+    QCOMPARE(lines(), QStringList{QStringLiteral("801|%1|%2|%3|0").arg(issued).arg(price, charged)});
+    QCOMPARE(amounts(), (QStringList{charged, "0.00", charged, charged}));
+    w<QComboBox>("comboBox_YaoPinWeiCaiChuKu")->setCurrentText(RivaZedIre::ChuKuFangShi_TongBuChuKu);
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
-    QCOMPARE(rowsOf(QStringLiteral("SELECT XJ_A2K1, XJ_A2K2, XJ_A2K3 FROM G_AE23_A1")), QStringList{QStringLiteral("4|4|4")});
-    // The checker of the slips' amounts takes what the desk charged, and
-    // flags a charge outside both the line and the order lines' sum.
-    QCOMPARE(invariantViolations(), QStringList());
-    for (const QString& amount : wrong.split(QLatin1Char('|'))) {
-        QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K2 = %1").arg(amount)));
-        const QStringList flagged = invariantViolations();
-        QVERIFY2(flagged.filter(QStringLiteral("slip payable parts do not add up to its lines")).size() == 1,
-                 qPrintable(amount + QLatin1Char(' ') + flagged.join(QLatin1Char('\n'))));
-    }
-    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K2 = 4")));
+    duojia::jianCha(m_desk->ShouFeiDanJuHao, issued, price, charged, fractional);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The receipt prints the line's price and amount, and the total.
+    const QString text = receipt();
+    for (const QString& expected : {price + charged, QStringLiteral("合计:%1元").arg(charged)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
 }
 
 void TestHuaJiaShouFei::deskAgainstDesk_data()
@@ -1089,13 +1101,6 @@ void TestHuaJiaShouFei::modesPatientAndClosing()
 
 void TestHuaJiaShouFei::receiptPrintsToPdf()
 {
-    QFile sample(QStringLiteral(CLINIC_TEMPLATES_DIR "/shoufeidan.lrxml"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    QVERIFY(dm()->DaoRuDaYinMuBan(nullptr, QStringLiteral("样板"), RivaZedIre::DaYinFenLei_MenZhenShouFeiDan,
-                                  QString(), sample.readAll(), true, false) > 0);
-    TFrame_PRN::SheZhiDaYinJiLieBiaoYuan([] { return QStringList{QStringLiteral("测试打印机")}; });
-    Glo_DangQianHuiHua->XiTongCanShu.DaYinYuLan = true;
-    Glo_DangQianHuiHua->XiTongCanShu.DaYinJiXuanZe = true;
     open();
     choosePatient(501);
     add(QStringLiteral("阿莫西林"), 2);
@@ -1109,16 +1114,7 @@ void TestHuaJiaShouFei::receiptPrintsToPdf()
     w<QComboBox>("comboBox_YaoPinWeiCaiChuKu")->setCurrentText(RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
 
-    const QString pdf = m_env->filePath(QStringLiteral("receipt.pdf"));
-    bool written = false;
-    JianShi<report::PreviewDialog> preview([&](report::PreviewDialog* d) {
-        written = d->exportPdf(pdf);
-        d->reject();
-    });
-    m_desk->findChild<QAction*>(QStringLiteral("action_DaYin_GeShiMuBanDaYin"))->trigger();
-    QTRY_COMPARE(preview.count(), 1);
-    QVERIFY(written);
-    const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
+    const QString text = receipt();
     for (const QString& expected :
          {QStringLiteral("单据号:%1").arg(m_desk->ShouFeiDanJuHao), QStringLiteral("姓名:张三"),
           QStringLiteral("阿莫西林胶囊"), QStringLiteral("诊查费"), QStringLiteral("合计:33.00元"),

@@ -1,5 +1,6 @@
 #include "report/PdfText.h"
 #include "shell/ShellTest.h"
+#include "DuoJiaAnLi.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 #include "support/Invariants.h"
@@ -150,6 +151,8 @@ private slots:
     void chargeThenRevoke_data();
     void chargeThenRevoke();
     void zeroTotalOrder();
+    void partDosesAreChargedAsIssued_data();
+    void partDosesAreChargedAsIssued();
     void orderChangedBeforeTheClaim_data();
     void orderChangedBeforeTheClaim();
     void refusals_data();
@@ -346,6 +349,30 @@ void TestYiZhuDaYinJiShouFei::zeroTotalOrder()
                           RivaZedIre::T046_CaoZuoChengGong}));
     QCOMPARE(yjsfSlip("XJ_A1K1, XJ_A2K1, XJ_A2K2, XJ_A2K3", 7002), QStringLiteral("0|20|0|0"));
     checkInvariants();
+}
+
+void TestYiZhuDaYinJiShouFei::partDosesAreChargedAsIssued_data()
+{
+    duojia::anLiBiao();
+}
+
+void TestYiZhuDaYinJiShouFei::partDosesAreChargedAsIssued()
+{
+    QFETCH(QStringList, order);
+    QFETCH(int, issued);
+    QFETCH(QString, price);
+    QFETCH(QString, charged);
+    QFETCH(QString, fractional);
+    QVERIFY(addOrder(7003, 501, duojia::dingDanHang(order, 31)));
+    open(7003);
+    QStringList prompts;
+    QCOMPARE(click("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu", {0, charged.toDouble()}, QMessageBox::Yes,
+                   &prompts),
+             (QStringList{RivaZedIre::T358_CunPanHouBuYunXu.arg(QStringLiteral("1"), charged, charged,
+                                                                QStringLiteral("0.00"), QStringLiteral("同步出库")),
+                          RivaZedIre::T046_CaoZuoChengGong}));
+    QCOMPARE(prompts.last(), RivaZedIre::T158_ShuRuGeRenShiJiao.arg(charged));
+    duojia::jianCha(yjsfSlip(QStringLiteral("SHOUFEIDANJUHAO"), 7003).toInt(), issued, price, charged, fractional);
 }
 
 void TestYiZhuDaYinJiShouFei::orderChangedBeforeTheClaim_data()

@@ -774,9 +774,9 @@ void TestShouFei::claimRefusesChangedOrder_data()
     QTest::newRow("made self-supplied") << "self" << false;
     QTest::newRow("parked as a to-do") << "parked" << false;
     QTest::newRow("charged meanwhile") << "charged" << false;
-    // 6 x 12.500 + 2 x 12.002: the exact sum 99.004, not 8 x 12.376.
-    QTest::newRow("item at two prices, priced as its lines") << "two prices" << true;
-    QTest::newRow("item at two prices, priced at their average") << "two prices, average" << false;
+    // 6 x 12.500 + 2 x 12.002: 8 at their average 12.3755, rounded to 12.376.
+    QTest::newRow("item at two prices, priced at their average") << "two prices" << true;
+    QTest::newRow("item at two prices, priced at the average cut") << "two prices, cut" << false;
 }
 
 void TestShouFei::claimRefusesChangedOrder()
@@ -821,9 +821,7 @@ void TestShouFei::claimRefusesChangedOrder()
                                     "SHIFOUZIBEI, DANJIA_K1, DANJIA_K2) VALUES (6001, 4, 20001, 2, 1, 1, FALSE, 12.5, "
                                     "12.002)")));
         a.SL = 8;
-        a.DJ_K2 = 12.376;
-        if (change == QLatin1String("two prices"))
-            a.SheZhiDingDanJinE(true, 100.0, 99.004);
+        a.DJ_K2 = change == QLatin1String("two prices") ? 12.376 : 12.375;
     }
     if (change == QLatin1String("charged")) {
         // Left consistent for the invariants: the slip it was charged with.

@@ -138,23 +138,16 @@ const Check checks[] = {
      "SELECT SHOUFEIDANJUHAO, XJ_A1K2, XJ_A1K3, XJ_A1K4, XJ_A2K2, XJ_A2K3, XJ_A2K4 FROM G_AE23_A1 WHERE "
      "XJ_A1K2 < 0 OR XJ_A2K2 < 0 OR XJ_A1K3 < 0 OR XJ_A2K3 < 0 OR XJ_A2K4 < 0 OR XJ_A1K3 + XJ_A1K4 > XJ_A1K2 "
      "OR XJ_A2K3 + XJ_A2K4 > XJ_A2K2 OR XJ_A2K3_INIT > XJ_A2K3"},
-    // Within the rounding of the totals to cents and of prices to 3 decimals
-    // (an average price, rounded half away from zero, is at most 0.0005 a
-    // unit off). A line of an item its order holds at several prices keeps
-    // their whole quantity at their average price, but is charged as its
-    // order lines' sum (in thousandths), or as quantity x price once the desk
-    // changed either: it may count anything between the two (D, the order
-    // lines' sum less quantity x price; half doses make them units apart).
+    // A slip charges its lines: quantity x price, whole units at one price or
+    // several. Within the rounding of the totals to cents and of prices to 3
+    // decimals (a stored slip that charged an order item at several prices
+    // as its order lines is at most 0.0005 a unit off its line); never a part
+    // of a unit.
     {"slip payable parts do not add up to its lines",
-     "SELECT A.SHOUFEIDANJUHAO, A.XJ_A1K2 + A.XJ_A2K2, L.T, L.LO, L.HI FROM G_AE23_A1 A INNER JOIN (SELECT "
-     "X.SHOUFEIDANJUHAO, SUM(X.H) AS T, SUM(MINVALUE(X.D, 0)) AS LO, SUM(MAXVALUE(X.D, 0)) AS HI, 0.005 * "
-     "(COUNT(*) + 1) + 0.0005 * SUM(ABS(X.SL)) AS E FROM (SELECT S.SHOUFEIDANJUHAO, S.SL, S.SL * S.DJ_K2 AS H, "
-     "COALESCE((SELECT ROUND(SUM(O.YONGLIANG * O.PINDU * O.TIANSHU * O.DANJIA_K2), 3) FROM G_YIZHU_A1 Y INNER "
-     "JOIN G_YIZHU_A2 O ON O.YIZHUJILUSN = Y.YIZHUJILUSN WHERE Y.SHOUFEIDANJUHAO = S.SHOUFEIDANJUHAO AND O.MLSN = "
-     "S.MLSN AND NOT O.SHIFOUZIBEI HAVING MIN(O.DANJIA_K1) < MAX(O.DANJIA_K1) OR MIN(O.DANJIA_K2) < "
-     "MAX(O.DANJIA_K2)) - S.SL * S.DJ_K2, 0) AS D FROM G_AE23_A2 S) X GROUP BY X.SHOUFEIDANJUHAO) L ON "
-     "L.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO WHERE A.XJ_A1K2 + A.XJ_A2K2 < L.T + L.LO - L.E OR A.XJ_A1K2 + "
-     "A.XJ_A2K2 > L.T + L.HI + L.E"},
+     "SELECT A.SHOUFEIDANJUHAO, A.XJ_A1K2 + A.XJ_A2K2, L.T FROM G_AE23_A1 A INNER JOIN (SELECT SHOUFEIDANJUHAO, "
+     "SUM(SL * DJ_K2) AS T, COUNT(*) AS N, SUM(ABS(SL)) AS Q FROM G_AE23_A2 GROUP BY SHOUFEIDANJUHAO) L ON "
+     "L.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO WHERE ABS(A.XJ_A1K2 + A.XJ_A2K2 - L.T) > 0.005 * (L.N + 1) + "
+     "0.0005 * L.Q"},
     {"slip paid amount differs from paid at charging plus repayments",
      "SELECT A.SHOUFEIDANJUHAO, A.XJ_A2K3, A.XJ_A2K3_INIT FROM G_AE23_A1 A WHERE A.XJ_A2K3 <> A.XJ_A2K3_INIT + "
      "COALESCE((SELECT SUM(H.A2K3) FROM G_AE23_GR_HK H WHERE H.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO), 0) OR "
