@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -28,6 +29,9 @@ private slots:
     void failuresRollBackEverything();
     void scannedPackOfAnExpiredBatchIsRefused();
     void slipWithoutStockLinesIsRefusedInWords();
+    void codeOfAnEmptiedBatchLeavesFromAnother_data();
+    void codeOfAnEmptiedBatchLeavesFromAnother();
+    void openedPackageLeavesUnitByUnit();
 
 private:
     using Hang = TFireBirdDataModule::TFaYaoHang;
@@ -412,6 +416,127 @@ void TestFaYao::slipWithoutStockLinesIsRefusedInWords()
     QCOMPARE(reason, QStringLiteral("你选择的收费单里面没有包括药材项目,不需要扫追溯码出库"));
     QCOMPARE(stock(), before);
     QCOMPARE(handling(sn), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+}
+
+void TestFaYao::codeOfAnEmptiedBatchLeavesFromAnother_data()
+{
+    QTest::addColumn<bool>("otherDesk");
+    QTest::newRow("batch emptied before the dispense") << false;
+    // The other desk's dispense waits for the item this desk's stock-out
+    // holds, then allocates from what it left.
+    QTest::newRow("batch emptied by another desk as this one dispenses") << true;
+}
+
+void TestFaYao::codeOfAnEmptiedBatchLeavesFromAnother()
+{
+    QFETCH(bool, otherDesk);
+    // Item 801: batch 9301 of one pack (code A1), batch 9302 of two (B1, B2),
+    // both before the fixture's 9101 in expiry order.
+    QVERIFY(clinictest::addBatch(9300, 9301, 801, 1, QDate(2031, 1, 1)));
+    QVERIFY(clinictest::addBatch(9300, 9302, 801, 2, QDate(2030, 1, 1)));
+    const QString code = QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                        "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (%1, %2, 801, '%3', FALSE, FALSE)");
+    QVERIFY(clinictest::exec(code.arg(88001).arg(9301).arg(QStringLiteral("A1"))));
+    QVERIFY(clinictest::exec(code.arg(88002).arg(9302).arg(QStringLiteral("B1"))));
+    QVERIFY(clinictest::exec(code.arg(88003).arg(9302).arg(QStringLiteral("B2"))));
+    QList<int> ids;
+    const int sn = slip({{801, 1}}, &ids);
+    QVERIFY(sn > 0);
+    // The pack of 9301 scanned at the window, as it was handed over.
+    QList<Hang> lines(1);
+    lines[0].SHOUFEI_MINGXIJILUSN = ids[0];
+    lines[0].ZhuiSuMa = {QStringLiteral("A1")};
+
+    // A stock-out without codes takes the last pack of 9301, whose code stays
+    // unused.
+    TChuKuMingXiBiao all;
+    TChuKuMingXi l;
+    l.MLSN = 801;
+    l.SL = 1;
+    l.LB_3MDLB = QStringLiteral("西药");
+    all.insert(9301, l);
+    auto issueWithoutCodes = [&](TFireBirdDataModule* desk) {
+        return desk->ZhiDingPiCiChuKu(true, m_login, all, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
+                                      QVariant(), QVariant(), QVariant(), true);
+    };
+    bool issued = false;
+    bool dispensed = false;
+    QString reason;
+    auto dispense = [&](TFireBirdDataModule* desk) {
+        dispensed = desk->ShouFeiDanSaoMaFaYao(m_login, sn, lines, reason);
+    };
+    if (otherDesk) {
+        clinictest::Desk other(dm()->LianJie().databaseName());
+        QVERIFY(other.isConnected());
+        TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
+        const clinictest::RaceTimes t =
+            clinictest::race(other, TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
+                             [&] { issued = issueWithoutCodes(dm()); }, dispense);
+        QVERIFY2(t.resumed >= 0, "the other desk was never started");
+        // The dispense waited for the stock-out, not for the lock limit.
+        QVERIFY2(t.otherDone - t.resumed < 3000, qPrintable(QString::number(t.otherDone - t.resumed)));
+    } else {
+        issued = issueWithoutCodes(dm());
+        dispense(dm());
+    }
+    QVERIFY2(issued, qPrintable(all.value(9301).RE_CHUKUSHIBAIYUANYIN + TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY2(dispensed, qPrintable(reason));
+
+    // The code of the emptied batch leaves with a pack of the first batch
+    // with stock: the trail shows A1 received with 9301 and issued from 9302,
+    // whose own codes all stay unused, one more than its packs.
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT B.RUKU_MINGXIJILUSN, B.SL, C.ZHUISUMA FROM G_KC_C1 A JOIN "
+                                               "G_KC_C2 B ON B.CHUKUDANJUHAO = A.CHUKUDANJUHAO LEFT JOIN G_KC_C3 C ON "
+                                               "C.CHUKU_MINGXIJILUSN = B.MINGXIJILUSN WHERE A.SHOUFEIDANJUHAO = %1")
+                                    .arg(sn)),
+             QStringList{QStringLiteral("9302|1|A1")});
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT R.RUKU_MINGXIJILUSN, R.ZHUISUMA, R.SHIFOUSHIYONG, "
+                                               "B.SHENGYUSHULIANG FROM G_KC_R3 R JOIN G_KC_R2 B ON B.MINGXIJILUSN = "
+                                               "R.RUKU_MINGXIJILUSN WHERE R.MLSN = 801 ORDER BY R.ZHUISUMA")),
+             (QStringList{QStringLiteral("9301|A1|true|0"), QStringLiteral("9302|B1|false|1"),
+                          QStringLiteral("9302|B2|false|1")}));
+    QStringList broken = clinictest::invariantViolations();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+
+    // A code beyond what 9302 could still hold is caught.
+    QVERIFY(clinictest::exec(code.arg(88004).arg(9302).arg(QStringLiteral("B3"))));
+    broken = clinictest::invariantViolations();
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = 88004")));
+    QVERIFY2(broken.filter(QStringLiteral("goods-in batch holding more unused trace codes than packs: 9302")).size()
+                 == 1,
+             qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+void TestFaYao::openedPackageLeavesUnitByUnit()
+{
+    // Batch 9302 of two packs with their codes; two units leave under B1,
+    // opened: B2 stays unused for the pack still there.
+    QVERIFY(clinictest::addBatch(9300, 9302, 801, 2, QDate(2030, 1, 1)));
+    const QString code = QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                        "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (%1, 9302, 801, '%2', FALSE, FALSE)");
+    QVERIFY(clinictest::exec(code.arg(88002).arg(QStringLiteral("B1"))));
+    QVERIFY(clinictest::exec(code.arg(88003).arg(QStringLiteral("B2"))));
+    QList<int> ids;
+    const int sn = slip({{801, 2}}, &ids);
+    QVERIFY(sn > 0);
+    QList<Hang> lines(1);
+    lines[0].SHOUFEI_MINGXIJILUSN = ids[0];
+    lines[0].ZhuiSuMa = {QStringLiteral("B1"), QStringLiteral("B1")};
+    lines[0].ChaiLing = true;
+    QString reason;
+    QVERIFY2(dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, reason), qPrintable(reason));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT B.RUKU_MINGXIJILUSN, C.ZHUISUMA, C.SHIFOUCHAILING FROM G_KC_C3 C "
+                                               "JOIN G_KC_C2 B ON B.MINGXIJILUSN = C.CHUKU_MINGXIJILUSN")),
+             (QStringList{QStringLiteral("9302|B1|true"), QStringLiteral("9302|B1|true")}));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9302")).toInt(),
+             0);
+    // The invariants hold (cleanup); a code beyond the packs is still caught.
+    QVERIFY(clinictest::exec(code.arg(88004).arg(QStringLiteral("B3"))));
+    const QStringList broken = clinictest::invariantViolations();
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = 88004")));
+    QVERIFY2(broken.filter(QStringLiteral("goods-in batch holding more unused trace codes than packs: 9302")).size()
+                 == 1,
+             qPrintable(broken.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestFaYao)

@@ -56,14 +56,18 @@ const Check checks[] = {
      "G_KC_R3 C ON C.RUKU_MINGXIJILUSN = R.MINGXIJILUSN WHERE C.ZHUISUMA <> '_NONE_' GROUP BY R.MINGXIJILUSN, "
      "R.RUKUSHULIANG HAVING COUNT(C.ZHUISUMA) > R.RUKUSHULIANG OR COUNT(C.ZHUISUMA) <> COUNT(DISTINCT C.ZHUISUMA)"},
     // A batch's unused codes stand for packs still there, or for packs that
-    // left it without a code recorded.
+    // left it without one of its own codes recorded: without a code, or with
+    // a code of another batch (a pack scanned with the code of a batch that
+    // has nothing left leaves from the item's first batch with stock) or of
+    // none. An opened package's code leaves unit by unit: it counts once.
     {"goods-in batch holding more unused trace codes than packs",
      "SELECT R.MINGXIJILUSN, R.SHENGYUSHULIANG, (SELECT COUNT(*) FROM G_KC_R3 T WHERE T.RUKU_MINGXIJILUSN = "
      "R.MINGXIJILUSN AND NOT T.SHIFOUSHIYONG) FROM G_KC_R2 R WHERE (SELECT COUNT(*) FROM G_KC_R3 T WHERE "
      "T.RUKU_MINGXIJILUSN = R.MINGXIJILUSN AND NOT T.SHIFOUSHIYONG AND T.ZHUISUMA <> '_NONE_') > R.SHENGYUSHULIANG + "
-     "COALESCE((SELECT SUM(C.SL) FROM G_KC_C2 C WHERE C.RUKU_MINGXIJILUSN = R.MINGXIJILUSN), 0) - (SELECT COUNT(*) "
-     "FROM G_KC_C3 X JOIN G_KC_C2 C ON C.MINGXIJILUSN = X.CHUKU_MINGXIJILUSN WHERE C.RUKU_MINGXIJILUSN = "
-     "R.MINGXIJILUSN)"},
+     "COALESCE((SELECT SUM(C.SL) FROM G_KC_C2 C WHERE C.RUKU_MINGXIJILUSN = R.MINGXIJILUSN), 0) - (SELECT "
+     "COUNT(DISTINCT X.ZHUISUMA) FROM G_KC_C3 X JOIN G_KC_C2 C ON C.MINGXIJILUSN = X.CHUKU_MINGXIJILUSN WHERE "
+     "C.RUKU_MINGXIJILUSN = R.MINGXIJILUSN AND EXISTS (SELECT 1 FROM G_KC_R3 T WHERE T.RUKU_MINGXIJILUSN = "
+     "R.MINGXIJILUSN AND T.MLSN = X.MLSN AND T.ZHUISUMA = X.ZHUISUMA))"},
     {"goods-out head without lines",
      "SELECT A.CHUKUDANJUHAO FROM G_KC_C1 A WHERE NOT EXISTS (SELECT 1 FROM G_KC_C2 B WHERE B.CHUKUDANJUHAO = "
      "A.CHUKUDANJUHAO)"},
