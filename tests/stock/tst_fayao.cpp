@@ -52,6 +52,20 @@ private:
             .toString();
     }
 
+    // An unused code collected at goods-in for the batch (code row `row`).
+    static bool addCode(int row, int batch, const QString& code)
+    {
+        return clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                               "SHIFOUSHIYONG, SHIFOUCHAILING) SELECT %1, MINGXIJILUSN, MLSN, '%3', "
+                                               "FALSE, FALSE FROM G_KC_R2 WHERE MINGXIJILUSN = %2")
+                                    .arg(row)
+                                    .arg(batch)
+                                    .arg(code));
+    }
+    // One more unused code in the batch than its packs account for is
+    // caught by the invariants (and taken out again).
+    static void extraCodeIsCaught(int batch);
+
     clinictest::ModuleDatabase* m_db = nullptr;
     TDengLuHuiHua m_login;
 };
@@ -434,11 +448,9 @@ void TestFaYao::codeOfAnEmptiedBatchLeavesFromAnother()
     // both before the fixture's 9101 in expiry order.
     QVERIFY(clinictest::addBatch(9300, 9301, 801, 1, QDate(2031, 1, 1)));
     QVERIFY(clinictest::addBatch(9300, 9302, 801, 2, QDate(2030, 1, 1)));
-    const QString code = QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
-                                        "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (%1, %2, 801, '%3', FALSE, FALSE)");
-    QVERIFY(clinictest::exec(code.arg(88001).arg(9301).arg(QStringLiteral("A1"))));
-    QVERIFY(clinictest::exec(code.arg(88002).arg(9302).arg(QStringLiteral("B1"))));
-    QVERIFY(clinictest::exec(code.arg(88003).arg(9302).arg(QStringLiteral("B2"))));
+    QVERIFY(addCode(88001, 9301, QStringLiteral("A1")));
+    QVERIFY(addCode(88002, 9302, QStringLiteral("B1")));
+    QVERIFY(addCode(88003, 9302, QStringLiteral("B2")));
     QList<int> ids;
     const int sn = slip({{801, 1}}, &ids);
     QVERIFY(sn > 0);
@@ -495,16 +507,9 @@ void TestFaYao::codeOfAnEmptiedBatchLeavesFromAnother()
                                                "R.RUKU_MINGXIJILUSN WHERE R.MLSN = 801 ORDER BY R.ZHUISUMA")),
              (QStringList{QStringLiteral("9301|A1|true|0"), QStringLiteral("9302|B1|false|1"),
                           QStringLiteral("9302|B2|false|1")}));
-    QStringList broken = clinictest::invariantViolations();
+    const QStringList broken = clinictest::invariantViolations();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
-
-    // A code beyond what 9302 could still hold is caught.
-    QVERIFY(clinictest::exec(code.arg(88004).arg(9302).arg(QStringLiteral("B3"))));
-    broken = clinictest::invariantViolations();
-    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = 88004")));
-    QVERIFY2(broken.filter(QStringLiteral("goods-in batch holding more unused trace codes than packs: 9302")).size()
-                 == 1,
-             qPrintable(broken.join(QLatin1Char('\n'))));
+    extraCodeIsCaught(9302);
 }
 
 void TestFaYao::openedPackageLeavesUnitByUnit()
@@ -512,10 +517,8 @@ void TestFaYao::openedPackageLeavesUnitByUnit()
     // Batch 9302 of two packs with their codes; two units leave under B1,
     // opened: B2 stays unused for the pack still there.
     QVERIFY(clinictest::addBatch(9300, 9302, 801, 2, QDate(2030, 1, 1)));
-    const QString code = QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
-                                        "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (%1, 9302, 801, '%2', FALSE, FALSE)");
-    QVERIFY(clinictest::exec(code.arg(88002).arg(QStringLiteral("B1"))));
-    QVERIFY(clinictest::exec(code.arg(88003).arg(QStringLiteral("B2"))));
+    QVERIFY(addCode(88002, 9302, QStringLiteral("B1")));
+    QVERIFY(addCode(88003, 9302, QStringLiteral("B2")));
     QList<int> ids;
     const int sn = slip({{801, 2}}, &ids);
     QVERIFY(sn > 0);
@@ -531,10 +534,16 @@ void TestFaYao::openedPackageLeavesUnitByUnit()
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9302")).toInt(),
              0);
     // The invariants hold (cleanup); a code beyond the packs is still caught.
-    QVERIFY(clinictest::exec(code.arg(88004).arg(QStringLiteral("B3"))));
+    extraCodeIsCaught(9302);
+}
+
+void TestFaYao::extraCodeIsCaught(const int batch)
+{
+    QVERIFY(addCode(88099, batch, QStringLiteral("EXTRA")));
     const QStringList broken = clinictest::invariantViolations();
-    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = 88004")));
-    QVERIFY2(broken.filter(QStringLiteral("goods-in batch holding more unused trace codes than packs: 9302")).size()
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = 88099")));
+    QVERIFY2(broken.filter(QStringLiteral("goods-in batch holding more unused trace codes than packs: %1").arg(batch))
+                     .size()
                  == 1,
              qPrintable(broken.join(QLatin1Char('\n'))));
 }
