@@ -11,6 +11,7 @@
 #include "TTiaoJiaMingXi.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -298,17 +299,19 @@ private:
         return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
                                   QVariant(), QVariant(), QVariant(), QVariant(), true);
     }
-    // One of each item, in one automatic stock-out.
-    bool issueEach(TFireBirdDataModule* d, const QList<int>& items)
+    // One from each batch (of its item), in one stock-out from named batches,
+    // which takes the items one at a time: holding the first, it has not yet
+    // taken the next.
+    bool issueFromBatches(TFireBirdDataModule* d, const QMap<int, int>& itemOfBatch)
     {
         TChuKuMingXiBiao lines;
-        for (const int mlsn : items) {
+        for (auto it = itemOfBatch.cbegin(); it != itemOfBatch.cend(); ++it) {
             TChuKuMingXi m = issueOf(1).value(1);
-            m.MLSN = mlsn;
-            lines.insert(lines.size() + 1, m);
+            m.MLSN = it.value();
+            lines.insert(it.key(), m);
         }
-        return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
-                                  QVariant(), QVariant(), QVariant(), QVariant(), true);
+        return d->ZhiDingPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
+                                   QVariant(), QVariant(), QVariant(), true);
     }
 
     std::unique_ptr<ModuleDatabase> m_db;
@@ -873,10 +876,10 @@ void TestBingFa::recollectionVsRevocation()
 
 void TestBingFa::priceChangeVsIssueOfTwoItems()
 {
-    // This desk issues one each of items 20001 and 20002 and holds 20001; the
-    // other desk saves a price change of both, entered 20002 first. Taking
-    // the items in entry order it would hold 20002 and wait for 20001 while
-    // this desk waits for 20002.
+    // This desk issues one each of items 20001 and 20002 from named batches
+    // and holds 20001, 20002 not yet; the other desk saves a price change of
+    // both, entered 20002 first. Taking the items in entry order it would hold
+    // 20002 and wait for 20001 while this desk waits for 20002.
     QVERIFY(addItem(20002, RivaZedIre::KuCunLeiBie_XiYao) && addBatch(9002, 9103, 20002, 5));
     auto line = [](int mlsn) {
         TTiaoJiaMingXi l;
@@ -895,7 +898,8 @@ void TestBingFa::priceChangeVsIssueOfTwoItems()
         return ok;
     };
     const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
-                        [&](TFireBirdDataModule* d) { return issueEach(d, {20001, 20002}); }, saveChange);
+                        [&](TFireBirdDataModule* d) { return issueFromBatches(d, {{9101, 20001}, {9103, 20002}}); },
+                        saveChange);
     inTime(r);
     QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX WHERE MLSN IN (20001, 20002) ORDER BY 1")),
@@ -912,15 +916,16 @@ void TestBingFa::priceChangeVsIssueOfTwoItems()
 
 void TestBingFa::stockClearingVsIssueOfTwoItems()
 {
-    // Item 20003 is stored before 20002. This desk issues one of each and
-    // holds 20002 when the other desk clears the stock: taken in the order
-    // they are stored, the clearing would hold 20003 and wait for 20002.
+    // Item 20003 is stored before 20002. This desk issues one of each from
+    // named batches and holds 20002, 20003 not yet, when the other desk
+    // clears the stock: taken in the order they are stored, the clearing
+    // would hold 20003 and wait for 20002 while this desk waits for 20003.
     QVERIFY(addItem(20003, RivaZedIre::KuCunLeiBie_XiYao) && addItem(20002, RivaZedIre::KuCunLeiBie_XiYao));
     QVERIFY(addBatch(9002, 9103, 20003, 5) && addBatch(9002, 9104, 20002, 5));
     QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN IN (20002, 20003)")),
              (QStringList{QStringLiteral("20003"), QStringLiteral("20002")}));
     const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
-                        [&](TFireBirdDataModule* d) { return issueEach(d, {20002, 20003}); },
+                        [&](TFireBirdDataModule* d) { return issueFromBatches(d, {{9103, 20003}, {9104, 20002}}); },
                         [&](TFireBirdDataModule* d) { return d->QingKongKuCun(&m_login); });
     inTime(r);
     QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
@@ -943,9 +948,10 @@ void TestBingFa::codeWriteVsCodeIssueOfTwoItems_data()
 void TestBingFa::codeWriteVsCodeIssueOfTwoItems()
 {
     // Codes A1 (batch 9101, item 20001) and B1 (batch 9103, item 20002). The
-    // other desk issues A1 and then B1, holding both items; this desk deletes
-    // or releases both codes, B1's first. Without taking the items first it
-    // would hold B1 and wait for A1 while the other desk waits for B1.
+    // other desk issues B1 and then A1, as scanned, holding both items; this
+    // desk deletes or releases both codes, A1's first (batches and items
+    // ascending). Without taking the items first it would hold A1 and wait
+    // for B1 while the other desk waits for A1.
     QFETCH(bool, release);
     QVERIFY(addItem(20002, RivaZedIre::KuCunLeiBie_XiYao) && addBatch(9002, 9103, 20002, 5));
     QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
@@ -968,8 +974,8 @@ void TestBingFa::codeWriteVsCodeIssueOfTwoItems()
     OtherDesk desk2(m_db->path(),
                     {QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20001"),
                      QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20002"),
-                     touch.arg(88001)},
-                    QStringLiteral("G_"), true, {touch.arg(88002)});
+                     touch.arg(88002)},
+                    QStringLiteral("G_"), true, {touch.arg(88001)});
     auto write = [&] {
         return release ? dm()->ShiFangChuKuZhuiSuMa(true, m_login, 8001)
                        : dm()->ShanChuRuKuZhuiSuMa(true, m_login, {9103, 9101});
