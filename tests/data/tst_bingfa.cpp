@@ -180,6 +180,8 @@ private slots:
     void codeWriteVsCodeIssueOfTwoItems();
     void stockTakingVsIssue_data();
     void stockTakingVsIssue();
+    void stockTakingRevocationVsRevocation_data();
+    void stockTakingRevocationVsRevocation();
     void familyJoinVsStaleLeave_data();
     void familyJoinVsStaleLeave();
     void heldRowsEndInTheWaitLimit();
@@ -326,6 +328,7 @@ void TestBingFa::initTestCase()
     // documents are of 2024.
     m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
     m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
 }
 
 void TestBingFa::init()
@@ -1061,6 +1064,50 @@ void TestBingFa::stockTakingVsIssue()
         QVERIFY(issue(dm(), 2));
     }
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), countSaved && !countFirst ? 15 : 13);
+}
+
+void TestBingFa::stockTakingRevocationVsRevocation_data()
+{
+    QTest::addColumn<int>("counted");
+    QTest::newRow("a loss line") << 3;
+    QTest::newRow("a gain line") << 7;
+}
+
+void TestBingFa::stockTakingRevocationVsRevocation()
+{
+    // Batch 9101 (book 5) was counted; two desks revoke the line at once.
+    // This desk holds the item when the other desk comes: it waits there,
+    // reads the line again and is told that it is gone, never a failed
+    // statement.
+    QFETCH(int, counted);
+    QList<TPanDianMingXi> sheet;
+    QVERIFY(dm()->PanDianPiCi(sheet));
+    QList<TPanDianMingXi> lines;
+    for (TPanDianMingXi line : std::as_const(sheet)) {
+        if (line.RUKU_MINGXIJILUSN == 9101) {
+            line.SL_SHIJI = counted;
+            lines << line;
+        }
+    }
+    const int number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
+    QVERIFY2(lines.size() == 1 && dm()->BaoCunPanDian(true, m_login, number, QString(), lines),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    const int line = count(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2"));
+    QString theirReason;
+    const Race r = race(TFireBirdDataModule::CeShiDian::TiJiaoQian, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return d->CheXiaoPanDianMingXi(true, m_login, line); },
+                        [&](TFireBirdDataModule* d) {
+                            const bool ok = d->CheXiaoPanDianMingXi(true, m_login, line);
+                            theirReason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+                            return ok;
+                        });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!r.theirs);
+    QCOMPARE(theirReason, QStringLiteral("这条盘点记录已不存在,可能已被撤销"));
+    // Revoked once: the stock as before the count.
+    QCOMPARE(stockRows(), (QStringList{QStringLiteral("9101|5"), QStringLiteral("9102|10"), QStringLiteral("20001|15")}));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")), 0);
 }
 
 void TestBingFa::familyJoinVsStaleLeave_data()
