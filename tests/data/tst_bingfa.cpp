@@ -182,6 +182,7 @@ private slots:
     void stockTakingVsIssue();
     void stockTakingRevocationVsRevocation_data();
     void stockTakingRevocationVsRevocation();
+    void specialPriceSweepVsRegistration();
     void familyJoinVsStaleLeave_data();
     void familyJoinVsStaleLeave();
     void heldRowsEndInTheWaitLimit();
@@ -1108,6 +1109,37 @@ void TestBingFa::stockTakingRevocationVsRevocation()
     // Revoked once: the stock as before the count.
     QCOMPARE(stockRows(), (QStringList{QStringLiteral("9101|5"), QStringLiteral("9102|10"), QStringLiteral("20001|15")}));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")), 0);
+}
+
+void TestBingFa::specialPriceSweepVsRegistration()
+{
+    // The item's special price 77001 ended in January. This desk's sweep moves
+    // it into the history while the other desk replaces it by a new one (its
+    // window read 77001). The registration waits for the sweep at the item,
+    // then is refused: the special price it read is gone. Never both copy it.
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_3MMX_A4B1 (MINGXIJILUSN, MLSN, KAISHISHIJIAN, JIEZHISHIJIAN, DENGJIRENSN, "
+                                "DENGJISHIJIAN, YUANJIA, TEJIA) VALUES (77001, 20001, '2024-01-01 00:00:00', "
+                                "'2024-01-31 23:59:59', 7, '2024-01-01 00:00:00', 12.5, 9.9)")));
+    const QDateTime now = dm()->HuoQuFuWuQiShiJian();
+    QString theirReason;
+    auto registration = [&](TFireBirdDataModule* d, const QVariant& read) {
+        const bool ok = d->DengJiTeJia(m_login, 77002, 20001, now, now.addDays(7), 12.5, 8.8, QString(), read);
+        theirReason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        return ok;
+    };
+    const Race r = race(TFireBirdDataModule::CeShiDian::TiJiaoQian, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return d->TingZhiTeJia(m_login, -1); },
+                        [&](TFireBirdDataModule* d) { return registration(d, 77001); });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!r.theirs);
+    QCOMPARE(theirReason, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, BIANGENGRENSN FROM G_3MMX_A4B2")),
+             QStringList{QStringLiteral("77001|7")});
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX_A4B1")), 0);
+    // Read again (no special price now), it goes.
+    QVERIFY2(registration(dm(), 0), qPrintable(theirReason));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, TEJIA FROM G_3MMX_A4B1")), QStringList{QStringLiteral("77002|8.8")});
 }
 
 void TestBingFa::familyJoinVsStaleLeave_data()
