@@ -186,6 +186,7 @@ private slots:
     void familyJoinVsStaleLeave_data();
     void familyJoinVsStaleLeave();
     void heldRowsEndInTheWaitLimit();
+    void testPointChangedWhileAnotherDeskWrites();
     void faultInTheChargeTransaction();
 
 private:
@@ -1229,6 +1230,34 @@ void TestBingFa::faultInTheChargeTransaction()
     QCOMPARE(charge(m_login, orderCharge(), &error), -1);
     QCOMPARE(error, QStringLiteral("INSERT G_AE23_A2 ERROR"));
     QCOMPARE(state(), before);
+}
+
+void TestBingFa::testPointChangedWhileAnotherDeskWrites()
+{
+    // A race sets its function for the test points and clears it while the
+    // other desk's writes still pass theirs, as when that desk goes on after
+    // this one is done. The function (its capture kept apart from it, as
+    // the races' are) is changed here all the time while the other desk's
+    // writes call it: a call never runs one that was freed meanwhile.
+    Desk desk2(m_db->path());
+    QVERIFY(desk2.isConnected());
+    std::atomic<int> writes{0};
+    desk2.start([&](TFireBirdDataModule* d) {
+        // Nothing to stop: refused, after the point before its transaction.
+        for (; writes < 200; ++writes)
+            d->TingZhiTeJia(m_login, 999);
+    });
+    const QString captured = QStringLiteral("desk 1");
+    std::atomic<int> calls{0};
+    while (desk2.busy()) {
+        TFireBirdDataModule::SheZhiCeShiGouZi([captured, &calls](TFireBirdDataModule::CeShiDian) {
+            if (!captured.isEmpty())
+                ++calls;
+        });
+        TFireBirdDataModule::SheZhiCeShiGouZi({});
+    }
+    desk2.finish();
+    QCOMPARE(writes.load(), 200);
 }
 
 QTEST_MAIN(TestBingFa)
