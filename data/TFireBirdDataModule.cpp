@@ -13,6 +13,8 @@
 
 #include <ibase.h>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -24,7 +26,11 @@ thread_local TShuJuCuoWu shangCiCuoWu;
 thread_local bool shangCiYiJiRiZhi = false;
 // Writes running on this thread: inside one, a failed read throws.
 thread_local int xieRuShenDu = 0;
-std::function<void(TFireBirdDataModule::CeShiDian)> ceShiGouZi;
+// The tests' function, set on one thread while writes on others reach their
+// points: each call runs a copy taken under the lock, so replacing the
+// function never frees one that is running.
+std::mutex ceShiGouZiSuo;
+std::shared_ptr<const std::function<void(TFireBirdDataModule::CeShiDian)>> ceShiGouZi;
 
 // Unique keys and what a duplicate of each means to the operator.
 QString chongFuYuanYin(const QString& errorText)
@@ -1064,7 +1070,10 @@ void TFireBirdDataModule::faChuDaiFaTongZhi()
 
 void TFireBirdDataModule::SheZhiCeShiGouZi(const std::function<void(CeShiDian)>& gouZi)
 {
-    ceShiGouZi = gouZi;
+    auto xin = gouZi ? std::make_shared<const std::function<void(CeShiDian)>>(gouZi) : nullptr;
+    const std::lock_guard<std::mutex> suo(ceShiGouZiSuo);
+    // The one replaced goes when its last running call ends.
+    ceShiGouZi.swap(xin);
 }
 
 bool TFireBirdDataModule::ZaiXieRuZhong()
@@ -1074,8 +1083,13 @@ bool TFireBirdDataModule::ZaiXieRuZhong()
 
 void TFireBirdDataModule::CeShiGouZi(const CeShiDian dian)
 {
-    if (ceShiGouZi)
-        ceShiGouZi(dian);
+    std::shared_ptr<const std::function<void(CeShiDian)>> gouZi;
+    {
+        const std::lock_guard<std::mutex> suo(ceShiGouZiSuo);
+        gouZi = ceShiGouZi;
+    }
+    if (gouZi)
+        (*gouZi)(dian);
 }
 
 QString TFireBirdDataModule::ShangCiShiBaiYuanYin()

@@ -377,7 +377,30 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
 {
     const QVariantMap lineKey{{QStringLiteral(":MINGXIJILUSN"), lineSN}};
     const QString failure = QStringLiteral("revoke G_KC_P2 error");
+    const QString gone = pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这条盘点记录已不存在,可能已被撤销"));
     return XieRu(ownTransaction, [&] {
+        const QVariant item
+            = DuQuZhi(QStringLiteral("SELECT MLSN FROM G_KC_P2 WHERE MINGXIJILUSN = :MINGXIJILUSN"), lineKey);
+        if (!item.isValid())
+            JuJue(gone);
+        // The counted item first (the lock order): its batches and their
+        // codes change below, the gain's batch too. Another desk revoking the
+        // line meanwhile is waited for there; what it left is read after.
+        try {
+            SuoDingPinMu({item.toInt()});
+        } catch (const TShuJuCuoWu&) {
+            // A failed statement undid only itself; a read that fails keeps
+            // the first failure.
+            bool there = true;
+            try {
+                there = DuQuZhi(QStringLiteral("SELECT 1 FROM G_KC_P2 WHERE MINGXIJILUSN = :MINGXIJILUSN"), lineKey)
+                            .isValid();
+            } catch (const TShuJuCuoWu&) {
+            }
+            if (!there)
+                JuJue(gone);
+            throw;
+        }
         const QList<QVariantList> found = DuQu(QStringLiteral("SELECT P.PANDIANDANJUHAO, P.YINGKUILEIXING, "
                                                            "P.YINGKUI_GUANLIANDANJUHAO, P.RUKU_MINGXIJILUSN, P.MLSN, "
                                                            "H.PANDIANSHIJIAN, FUN_NOW() FROM G_KC_P2 P LEFT JOIN "
@@ -385,7 +408,7 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
                                                            "P.MINGXIJILUSN = :MINGXIJILUSN"),
                                                lineKey);
         if (found.isEmpty())
-            JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "这条盘点记录已不存在,可能已被撤销")));
+            JuJue(gone);
         const int document = found.first()[0].toInt();
         const QString type = found.first()[1].toString();
         const int link = found.first()[2].isNull() ? -1 : found.first()[2].toInt();
@@ -402,9 +425,6 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
         const uint limit = login.XiTongCanShu.TS_CHEXIAOPANDIAN;
         if (limit < static_cast<uint>(Glo_KuaDuTianShu(counted, now)))
             JuJue(RivaZedIre::T526_ZheZhangPanDianDanYi.arg(limit));
-        // The counted item first (the lock order): its batches and their
-        // codes change below, the gain's batch too.
-        SuoDingPinMu({mlsn});
 
         if (type == RivaZedIre::YingKuiLeiXing_PanYing) {
             // The gain's batch goes with its document and codes, while
@@ -423,7 +443,7 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
             CheXiaoRuKuPiCi(login, link, gain.first()[0].toInt(), RivaZedIre::YingKuiLeiXing_PanYing);
         } else if (type == RivaZedIre::YingKuiLeiXing_PanKui) {
             if (!CheXiaoChuKuDan(false, login, link, RivaZedIre::T341_CheXiaoPanDianDanJu))
-                throw TShuJuCuoWu(failure);
+                throw ShangCiCuoWu(); // its own reason
         }
 
         // The counted batch's codes as before the count: codes the count

@@ -304,11 +304,13 @@ bool TFireBirdDataModule::DengJiTeJia(const TDengLuHuiHua& login, const int& MIN
     if (JIEZHISHIJIAN < KAISHISHIJIAN || Glo_BiJiaoShuZhi(TEJIA, 0.0) == 2) // 2: less than
         return false;
     return XieRu(true, [&] {
-        // Only the special price the window read is replaced: the item row is
-        // the lock two desks registering for it take one after the other.
+        // The item first (the lock order): two desks registering for it, or a
+        // registration and the stop of the item's special price, take it one
+        // after the other.
+        SuoDingPinMu({MLSN});
+        // Only the special price the window read is replaced.
         if (duQuTeJiaSN.isValid()) {
             const QVariantMap key{{QStringLiteral(":MLSN"), MLSN}};
-            DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN = :MLSN WITH LOCK"), key);
             QList<int> stored;
             for (const QVariantList& row :
                  DuQu(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"), key))
@@ -342,7 +344,7 @@ bool TFireBirdDataModule::TingZhiTeJia(const TDengLuHuiHua& login, const int& MI
 {
     // The sweep ends only periods that are over (one that has not begun yet is
     // kept), judged at one server time for the copy and the delete alike.
-    QVariantMap values{{QStringLiteral(":BIANGENGRENSN"), login.USERSN}};
+    QVariantMap values;
     QString where;
     if (MINGXIJILUSN >= 1) {
         where = QStringLiteral(" WHERE MINGXIJILUSN = :MINGXIJILUSN");
@@ -355,13 +357,26 @@ bool TFireBirdDataModule::TingZhiTeJia(const TDengLuHuiHua& login, const int& MI
         values.insert(QStringLiteral(":SQLDt1"), now);
     }
     return XieRu(true, [&] {
-        const int copied = ZhiXingBangDing(teJiaLiShiSQL(where), values, -1,
+        // The rows' items first, ascending (the lock order), as a registration
+        // takes its item before it replaces the item's special price; then
+        // the chosen rows of those items go.
+        QList<int> items;
+        for (const QVariantList& row : DuQu(QStringLiteral("SELECT DISTINCT MLSN FROM G_3MMX_A4B1") + where, values))
+            items << row.value(0).toInt();
+        if (items.isEmpty())
+            throw TShuJuCuoWu(QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));
+        SuoDingPinMu(items);
+        QVariantMap chosen = values;
+        const QString ofHeld
+            = where + QStringLiteral(" AND MLSN IN ( %1 )").arg(sql::inList(QStringLiteral("MLSN"), items, chosen));
+        QVariantMap copy = chosen;
+        copy.insert(QStringLiteral(":BIANGENGRENSN"), login.USERSN);
+        const int copied = ZhiXingBangDing(teJiaLiShiSQL(ofHeld), copy, -1,
                                            QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));
         if (copied < 1)
             throw TShuJuCuoWu(QStringLiteral("INSERT INTO G_3MMX_A4B2 ERROR!"));
-        values.remove(QStringLiteral(":BIANGENGRENSN"));
         // Exactly the rows copied: a row deleted without its history entry is lost.
-        ZhiXingBangDing(QStringLiteral("DELETE FROM G_3MMX_A4B1") + where, values, copied,
+        ZhiXingBangDing(QStringLiteral("DELETE FROM G_3MMX_A4B1") + ofHeld, chosen, copied,
                         QStringLiteral("DELETE FROM G_3MMX_A4B1 ERROR!"));
     });
 }

@@ -11,6 +11,7 @@
 #include "TTiaoJiaMingXi.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -179,9 +180,13 @@ private slots:
     void codeWriteVsCodeIssueOfTwoItems();
     void stockTakingVsIssue_data();
     void stockTakingVsIssue();
+    void stockTakingRevocationVsRevocation_data();
+    void stockTakingRevocationVsRevocation();
+    void specialPriceSweepVsRegistration();
     void familyJoinVsStaleLeave_data();
     void familyJoinVsStaleLeave();
     void heldRowsEndInTheWaitLimit();
+    void testPointChangedWhileAnotherDeskWrites();
     void faultInTheChargeTransaction();
 
 private:
@@ -298,17 +303,19 @@ private:
         return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
                                   QVariant(), QVariant(), QVariant(), QVariant(), true);
     }
-    // One of each item, in one automatic stock-out.
-    bool issueEach(TFireBirdDataModule* d, const QList<int>& items)
+    // One from each batch (of its item), in one stock-out from named batches,
+    // which takes the items one at a time: holding the first, it has not yet
+    // taken the next.
+    bool issueFromBatches(TFireBirdDataModule* d, const QMap<int, int>& itemOfBatch)
     {
         TChuKuMingXiBiao lines;
-        for (const int mlsn : items) {
+        for (auto it = itemOfBatch.cbegin(); it != itemOfBatch.cend(); ++it) {
             TChuKuMingXi m = issueOf(1).value(1);
-            m.MLSN = mlsn;
-            lines.insert(lines.size() + 1, m);
+            m.MLSN = it.value();
+            lines.insert(it.key(), m);
         }
-        return d->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, false, true, QVariant(),
-                                  QVariant(), QVariant(), QVariant(), QVariant(), true);
+        return d->ZhiDingPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_DiaoBoChuKu, QVariant(), QVariant(),
+                                   QVariant(), QVariant(), QVariant(), true);
     }
 
     std::unique_ptr<ModuleDatabase> m_db;
@@ -323,6 +330,7 @@ void TestBingFa::initTestCase()
     // documents are of 2024.
     m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 1;
     m_login.XiTongCanShu.TS_CHEXIAORUKUDAN = 36500;
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
 }
 
 void TestBingFa::init()
@@ -873,10 +881,10 @@ void TestBingFa::recollectionVsRevocation()
 
 void TestBingFa::priceChangeVsIssueOfTwoItems()
 {
-    // This desk issues one each of items 20001 and 20002 and holds 20001; the
-    // other desk saves a price change of both, entered 20002 first. Taking
-    // the items in entry order it would hold 20002 and wait for 20001 while
-    // this desk waits for 20002.
+    // This desk issues one each of items 20001 and 20002 from named batches
+    // and holds 20001, 20002 not yet; the other desk saves a price change of
+    // both, entered 20002 first. Taking the items in entry order it would hold
+    // 20002 and wait for 20001 while this desk waits for 20002.
     QVERIFY(addItem(20002, RivaZedIre::KuCunLeiBie_XiYao) && addBatch(9002, 9103, 20002, 5));
     auto line = [](int mlsn) {
         TTiaoJiaMingXi l;
@@ -895,7 +903,8 @@ void TestBingFa::priceChangeVsIssueOfTwoItems()
         return ok;
     };
     const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
-                        [&](TFireBirdDataModule* d) { return issueEach(d, {20001, 20002}); }, saveChange);
+                        [&](TFireBirdDataModule* d) { return issueFromBatches(d, {{9101, 20001}, {9103, 20002}}); },
+                        saveChange);
     inTime(r);
     QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
     QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, KCSL FROM G_3MMX WHERE MLSN IN (20001, 20002) ORDER BY 1")),
@@ -912,15 +921,16 @@ void TestBingFa::priceChangeVsIssueOfTwoItems()
 
 void TestBingFa::stockClearingVsIssueOfTwoItems()
 {
-    // Item 20003 is stored before 20002. This desk issues one of each and
-    // holds 20002 when the other desk clears the stock: taken in the order
-    // they are stored, the clearing would hold 20003 and wait for 20002.
+    // Item 20003 is stored before 20002. This desk issues one of each from
+    // named batches and holds 20002, 20003 not yet, when the other desk
+    // clears the stock: taken in the order they are stored, the clearing
+    // would hold 20003 and wait for 20002 while this desk waits for 20003.
     QVERIFY(addItem(20003, RivaZedIre::KuCunLeiBie_XiYao) && addItem(20002, RivaZedIre::KuCunLeiBie_XiYao));
     QVERIFY(addBatch(9002, 9103, 20003, 5) && addBatch(9002, 9104, 20002, 5));
     QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN IN (20002, 20003)")),
              (QStringList{QStringLiteral("20003"), QStringLiteral("20002")}));
     const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
-                        [&](TFireBirdDataModule* d) { return issueEach(d, {20002, 20003}); },
+                        [&](TFireBirdDataModule* d) { return issueFromBatches(d, {{9103, 20003}, {9104, 20002}}); },
                         [&](TFireBirdDataModule* d) { return d->QingKongKuCun(&m_login); });
     inTime(r);
     QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
@@ -943,9 +953,10 @@ void TestBingFa::codeWriteVsCodeIssueOfTwoItems_data()
 void TestBingFa::codeWriteVsCodeIssueOfTwoItems()
 {
     // Codes A1 (batch 9101, item 20001) and B1 (batch 9103, item 20002). The
-    // other desk issues A1 and then B1, holding both items; this desk deletes
-    // or releases both codes, B1's first. Without taking the items first it
-    // would hold B1 and wait for A1 while the other desk waits for B1.
+    // other desk issues B1 and then A1, as scanned, holding both items; this
+    // desk deletes or releases both codes, A1's first (batches and items
+    // ascending). Without taking the items first it would hold A1 and wait
+    // for B1 while the other desk waits for A1.
     QFETCH(bool, release);
     QVERIFY(addItem(20002, RivaZedIre::KuCunLeiBie_XiYao) && addBatch(9002, 9103, 20002, 5));
     QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
@@ -968,8 +979,8 @@ void TestBingFa::codeWriteVsCodeIssueOfTwoItems()
     OtherDesk desk2(m_db->path(),
                     {QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20001"),
                      QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20002"),
-                     touch.arg(88001)},
-                    QStringLiteral("G_"), true, {touch.arg(88002)});
+                     touch.arg(88002)},
+                    QStringLiteral("G_"), true, {touch.arg(88001)});
     auto write = [&] {
         return release ? dm()->ShiFangChuKuZhuiSuMa(true, m_login, 8001)
                        : dm()->ShanChuRuKuZhuiSuMa(true, m_login, {9103, 9101});
@@ -1055,6 +1066,81 @@ void TestBingFa::stockTakingVsIssue()
         QVERIFY(issue(dm(), 2));
     }
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), countSaved && !countFirst ? 15 : 13);
+}
+
+void TestBingFa::stockTakingRevocationVsRevocation_data()
+{
+    QTest::addColumn<int>("counted");
+    QTest::newRow("a loss line") << 3;
+    QTest::newRow("a gain line") << 7;
+}
+
+void TestBingFa::stockTakingRevocationVsRevocation()
+{
+    // Batch 9101 (book 5) was counted; two desks revoke the line at once.
+    // This desk holds the item when the other desk comes: it waits there,
+    // reads the line again and is told that it is gone, never a failed
+    // statement.
+    QFETCH(int, counted);
+    QList<TPanDianMingXi> sheet;
+    QVERIFY(dm()->PanDianPiCi(sheet));
+    QList<TPanDianMingXi> lines;
+    for (TPanDianMingXi line : std::as_const(sheet)) {
+        if (line.RUKU_MINGXIJILUSN == 9101) {
+            line.SL_SHIJI = counted;
+            lines << line;
+        }
+    }
+    const int number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
+    QVERIFY2(lines.size() == 1 && dm()->BaoCunPanDian(true, m_login, number, QString(), lines),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    const int line = count(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2"));
+    QString theirReason;
+    const Race r = race(TFireBirdDataModule::CeShiDian::TiJiaoQian, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return d->CheXiaoPanDianMingXi(true, m_login, line); },
+                        [&](TFireBirdDataModule* d) {
+                            const bool ok = d->CheXiaoPanDianMingXi(true, m_login, line);
+                            theirReason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+                            return ok;
+                        });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!r.theirs);
+    QCOMPARE(theirReason, QStringLiteral("这条盘点记录已不存在,可能已被撤销"));
+    // Revoked once: the stock as before the count.
+    QCOMPARE(stockRows(), (QStringList{QStringLiteral("9101|5"), QStringLiteral("9102|10"), QStringLiteral("20001|15")}));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")), 0);
+}
+
+void TestBingFa::specialPriceSweepVsRegistration()
+{
+    // The item's special price 77001 ended in January. This desk's sweep moves
+    // it into the history while the other desk replaces it by a new one (its
+    // window read 77001). The registration waits for the sweep at the item,
+    // then is refused: the special price it read is gone. Never both copy it.
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_3MMX_A4B1 (MINGXIJILUSN, MLSN, KAISHISHIJIAN, JIEZHISHIJIAN, DENGJIRENSN, "
+                                "DENGJISHIJIAN, YUANJIA, TEJIA) VALUES (77001, 20001, '2024-01-01 00:00:00', "
+                                "'2024-01-31 23:59:59', 7, '2024-01-01 00:00:00', 12.5, 9.9)")));
+    const QDateTime now = dm()->HuoQuFuWuQiShiJian();
+    QString theirReason;
+    auto registration = [&](TFireBirdDataModule* d, const QVariant& read) {
+        const bool ok = d->DengJiTeJia(m_login, 77002, 20001, now, now.addDays(7), 12.5, 8.8, QString(), read);
+        theirReason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        return ok;
+    };
+    const Race r = race(TFireBirdDataModule::CeShiDian::TiJiaoQian, QStringLiteral("G_3MMX"),
+                        [&](TFireBirdDataModule* d) { return d->TingZhiTeJia(m_login, -1); },
+                        [&](TFireBirdDataModule* d) { return registration(d, 77001); });
+    inTime(r);
+    QVERIFY2(r.mine, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QVERIFY(!r.theirs);
+    QCOMPARE(theirReason, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, BIANGENGRENSN FROM G_3MMX_A4B2")),
+             QStringList{QStringLiteral("77001|7")});
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX_A4B1")), 0);
+    // Read again (no special price now), it goes.
+    QVERIFY2(registration(dm(), 0), qPrintable(theirReason));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUSN, TEJIA FROM G_3MMX_A4B1")), QStringList{QStringLiteral("77002|8.8")});
 }
 
 void TestBingFa::familyJoinVsStaleLeave_data()
@@ -1144,6 +1230,34 @@ void TestBingFa::faultInTheChargeTransaction()
     QCOMPARE(charge(m_login, orderCharge(), &error), -1);
     QCOMPARE(error, QStringLiteral("INSERT G_AE23_A2 ERROR"));
     QCOMPARE(state(), before);
+}
+
+void TestBingFa::testPointChangedWhileAnotherDeskWrites()
+{
+    // A race sets its function for the test points and clears it while the
+    // other desk's writes still pass theirs, as when that desk goes on after
+    // this one is done. The function (its capture kept apart from it, as
+    // the races' are) is changed here all the time while the other desk's
+    // writes call it: a call never runs one that was freed meanwhile.
+    Desk desk2(m_db->path());
+    QVERIFY(desk2.isConnected());
+    std::atomic<int> writes{0};
+    desk2.start([&](TFireBirdDataModule* d) {
+        // Nothing to stop: refused, after the point before its transaction.
+        for (; writes < 200; ++writes)
+            d->TingZhiTeJia(m_login, 999);
+    });
+    const QString captured = QStringLiteral("desk 1");
+    std::atomic<int> calls{0};
+    while (desk2.busy()) {
+        TFireBirdDataModule::SheZhiCeShiGouZi([captured, &calls](TFireBirdDataModule::CeShiDian) {
+            if (!captured.isEmpty())
+                ++calls;
+        });
+        TFireBirdDataModule::SheZhiCeShiGouZi({});
+    }
+    desk2.finish();
+    QCOMPARE(writes.load(), 200);
 }
 
 QTEST_MAIN(TestBingFa)

@@ -574,6 +574,25 @@ void TestPanDianBaoCun::revocationRefusals()
     // A line revoked already is said to be gone.
     QCOMPARE(revoke(line), QString());
     QVERIFY(revoke(line).contains(QStringLiteral("已不存在")));
+
+    // A loss whose goods-out document is gone (removed outside the program)
+    // is refused with the reason of that document's revocation.
+    TPanDianMingXi loss = hang(9101);
+    loss.SL_SHIJI = 8;
+    QCOMPARE(save({loss}), QString());
+    const QString lossLine = clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2")).toString();
+    const QString document
+        = clinictest::scalar(QStringLiteral("SELECT YINGKUI_GUANLIANDANJUHAO FROM G_KC_P2")).toString();
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_C2 WHERE CHUKUDANJUHAO = ") + document)
+            && clinictest::exec(QStringLiteral("DELETE FROM G_KC_C1 WHERE CHUKUDANJUHAO = ") + document));
+    const QStringList damaged = everything();
+    QCOMPARE(revoke(lossLine.toInt()), QStringLiteral("这张出库单不存在或已被删除"));
+    QCOMPARE(everything(), damaged);
+    // Put right for the invariants: the count goes, the batch has its 2 back.
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_P2 WHERE MINGXIJILUSN = ") + lossLine)
+            && clinictest::exec(QStringLiteral("DELETE FROM G_KC_P1"))
+            && clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 10 WHERE MINGXIJILUSN = 9101"))
+            && clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + 2 WHERE MLSN = 801")));
 }
 
 void TestPanDianBaoCun::revocationDayLimitOnTheServersDate()
