@@ -673,10 +673,12 @@ public:
     // ---- charging: prepaid deductions, arrears repayment, charge slips, order claim, special price ----
     // @section charging
     // (TShouFeiDanJiLu.h holds the slip head and line records.)
-    // Deducts from an unlocked prepaid account: the new deduction number; -1
-    // for an amount not above 0, no unlocked account or a failed write with
-    // its own transaction; 0 when the balance is short and overdraft is off,
-    // also when another desk spent it meanwhile. Joined, a failure is passed on.
+    // Deducts from an unlocked prepaid account, taken before its balance is
+    // read (another desk's write on it is waited for): the new deduction
+    // number; -1 for an amount not above 0, no account, a locked account or a
+    // failed write with its own transaction; 0 when the balance is short and
+    // overdraft is off. A refusal writes nothing and keeps its reason for
+    // ShangCiShiBaiYuanYin(); joined, a failed statement is passed on.
     int YuFuFeiKouKuan(const bool& ownTransaction, const int& patientSN, const int& userSN, const double& amount,
                        const QString& kind, const QString& remark, const bool& overdraft);
     // Deletes a deduction (shanChu) or voids a live one; recomputes the account.
