@@ -56,6 +56,8 @@ QString yuanYinFor(const QSqlError& error)
         return TFireBirdDataModule::LianJieDuanKaiWenBen();
     if (TFireBirdDataModule::ShiBingFaChongTu(error))
         return TFireBirdDataModule::BingFaChongTuWenBen();
+    if (TFireBirdDataModule::ShiCiPanYiMan(error))
+        return TFireBirdDataModule::CiPanYiManWenBen();
     const QString text = error.text();
     const QString duplicate = chongFuYuanYin(text);
     if (!duplicate.isEmpty())
@@ -69,8 +71,14 @@ QString yuanYinFor(const QSqlError& error)
 TShuJuCuoWu yuJuCuoWu(const QString& sql, const QSqlError& error, const QString& text)
 {
     const QString reason = yuanYinFor(error);
-    if (!reason.isEmpty())
-        return TShuJuCuoWu(reason, true, error, sql);
+    if (!reason.isEmpty()) {
+        const TShuJuCuoWu said(reason, true, error, sql);
+        // Not a conflict, a duplicate or the lost connection, which the
+        // operator's words tell whole: the engine's own words for the log.
+        if (reason == TFireBirdDataModule::CiPanYiManWenBen())
+            TFireBirdDataModule::JiRuRiZhi(said);
+        return said;
+    }
     // "Changed meanwhile" stands for a row count; a statement the engine
     // refused for another reason says so, with the engine's words.
     if (text == TFireBirdDataModule::BingFaChongTuWenBen())
@@ -285,6 +293,27 @@ bool TFireBirdDataModule::ShiLianJieDuanKai(const QSqlError& error)
 QString TFireBirdDataModule::LianJieDuanKaiWenBen()
 {
     return RivaZedIre::LianJieDuanKai;
+}
+
+bool TFireBirdDataModule::ShiCiPanYiMan(const QSqlError& error)
+{
+    if (!error.isValid())
+        return false;
+    // The system's words for ENOSPC (POSIX) and ERROR_DISK_FULL (Windows),
+    // which the engine passes on with its I/O error.
+    static const char* const man[] = {"No space left on device", "not enough space on the disk"};
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    for (const char* words : man) {
+        if (text.contains(QLatin1String(words), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString TFireBirdDataModule::CiPanYiManWenBen()
+{
+    return QCoreApplication::translate("TFireBirdDataModule",
+                                       "数据库服务器的磁盘空间已满,本次操作没有保存;请系统管理员腾出磁盘空间后再试。");
 }
 
 bool TFireBirdDataModule::zhuYiDuanKai(const QSqlError& error)
@@ -1086,14 +1115,19 @@ QString TFireBirdDataModule::ShangCiShiBaiYuanYin()
     // The technical text for whoever reads the log; the operator gets words.
     if (!shangCiYiJiRiZhi && !shangCiCuoWu.KongBai()) {
         shangCiYiJiRiZhi = true;
-        QString technical = shangCiCuoWu.WenBen();
-        if (shangCiCuoWu.YinQingCuoWu().isValid())
-            technical += QStringLiteral("; engine: ") + shangCiCuoWu.YinQingCuoWu().text();
-        if (!shangCiCuoWu.YuJu().isEmpty())
-            technical += QStringLiteral("; statement: ") + shangCiCuoWu.YuJu();
-        qWarning("a database operation failed: %s", qPrintable(technical));
+        JiRuRiZhi(shangCiCuoWu);
     }
     return ShuJuKuWeiWanChengWenBen();
+}
+
+void TFireBirdDataModule::JiRuRiZhi(const TShuJuCuoWu& error)
+{
+    QString technical = error.WenBen();
+    if (error.YinQingCuoWu().isValid())
+        technical += QStringLiteral("; engine: ") + error.YinQingCuoWu().text();
+    if (!error.YuJu().isEmpty())
+        technical += QStringLiteral("; statement: ") + error.YuJu();
+    qWarning("a database operation failed: %s", qPrintable(technical));
 }
 
 QString TFireBirdDataModule::ShangCiShiBaiXiJie()
@@ -1201,8 +1235,12 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
     QSqlQuery& q = prepared ? *prepared : own;
     if (!prepared) {
         q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            throw TShuJuCuoWu(text, false, q.lastError(), sql);
+        // Also where the connection went: told so, not as a refused statement.
+        if (!q.prepare(sql)) {
+            const QSqlError error = q.lastError();
+            zhuYiDuanKai(error);
+            throw yuJuCuoWu(sql, error, text);
+        }
     }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
