@@ -49,6 +49,15 @@ QString chongFuYuanYin(const QString& errorText)
     return QString();
 }
 
+// Whether the engine's or the driver's words of the error contain one of these.
+bool yinQingShuo(const QSqlError& error, std::initializer_list<const char*> words)
+{
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    return std::any_of(words.begin(), words.end(), [&text](const char* w) {
+        return text.contains(QLatin1String(w), Qt::CaseInsensitive);
+    });
+}
+
 // The operator's reason for a failed statement, empty when it has none.
 QString yuanYinFor(const QSqlError& error)
 {
@@ -273,21 +282,12 @@ bool TFireBirdDataModule::ShiLianJieDuanKai(const QSqlError& error)
     // damaged file): the engine's words tell the lost connection apart.
     if (!error.isValid() || error.nativeErrorCode() != QStringLiteral("-902"))
         return false;
-    static const char* const duanKai[] = {
-        "connection shutdown",                 // the server ended the attachment
-        "shutdown",                            // database shut down (gfix -shut)
-        "Error reading data from the connection",
-        "Error writing data to the connection",
-        "Connection lost to database",
-        "Unable to complete network request",  // server stopped or unreachable
-        "connection rejected by remote interface",
-    };
-    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
-    for (const char* words : duanKai) {
-        if (text.contains(QLatin1String(words), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return yinQingShuo(error, {"connection shutdown", // the server ended the attachment
+                               "shutdown",            // database shut down (gfix -shut)
+                               "Error reading data from the connection", "Error writing data to the connection",
+                               "Connection lost to database",
+                               "Unable to complete network request", // server stopped or unreachable
+                               "connection rejected by remote interface"});
 }
 
 QString TFireBirdDataModule::LianJieDuanKaiWenBen()
@@ -297,17 +297,9 @@ QString TFireBirdDataModule::LianJieDuanKaiWenBen()
 
 bool TFireBirdDataModule::ShiCiPanYiMan(const QSqlError& error)
 {
-    if (!error.isValid())
-        return false;
     // The system's words for ENOSPC (POSIX) and ERROR_DISK_FULL (Windows),
     // which the engine passes on with its I/O error.
-    static const char* const man[] = {"No space left on device", "not enough space on the disk"};
-    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
-    for (const char* words : man) {
-        if (text.contains(QLatin1String(words), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return error.isValid() && yinQingShuo(error, {"No space left on device", "not enough space on the disk"});
 }
 
 QString TFireBirdDataModule::CiPanYiManWenBen()
