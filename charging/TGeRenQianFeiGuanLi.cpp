@@ -16,6 +16,7 @@
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
+#include <QInputDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -364,12 +365,16 @@ void TGeRenQianFeiGuanLi::on_pushButton_HuiKuan_clicked()
     }
     const double owed = r.value(QStringLiteral("GERENQIANFEIJINE")).toDouble();
     const int slip = r.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt();
-    QVariant typed;
-    if (!Glo_ShuRu(ShuRu_XiaoShu, owed, QVariant(), RivaZedIre::T400_ShuRuHuiKuanJinE.arg(qfShuZi(owed)), &typed, this))
+    // Money, so two decimals in the field (the decimal input has three).
+    bool entered = false;
+    const double typed = QInputDialog::getDouble(this, RivaZedIre::T009_ShuRu,
+                                                 RivaZedIre::T400_ShuRuHuiKuanJinE.arg(qfShuZi(owed)), owed,
+                                                 -2147483647, 2147483647, 2, &entered);
+    if (!entered)
         return;
     // Money moves in whole cents: the typed amount is rounded to the cent
     // before it is compared with the arrears.
-    const qint64 cents = qfFen(typed.toDouble());
+    const qint64 cents = qfFen(typed);
     const qint64 owedCents = qfFen(owed);
     if (cents <= 0 || cents > owedCents) {
         Glo_TiShi_CuoWu(RivaZedIre::T401_ShuRuHuiKuanJinE, this);

@@ -7,6 +7,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "MuLuXuanZeGongYong.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
@@ -341,7 +342,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
     }
 }
 
@@ -368,10 +369,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_ZuoFei_clicked()
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
-                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
-                        this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
     }
 }
 
@@ -405,7 +403,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
         return;
     }
     if (deduction < 1) {
-        Glo_TiShi_CuoWu(RivaZedIre::T397_YuFuFeiZhangHuKou, this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T397_YuFuFeiZhangHuKou, this);
         return;
     }
     ui->doubleSpinBox_KouKuan_JinE->setValue(0);
@@ -443,9 +441,6 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_ZuoFei_clicked()
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
-                                         : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
-                        this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
     }
 }

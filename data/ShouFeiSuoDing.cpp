@@ -8,10 +8,16 @@
 
 namespace shoufei {
 
-void suoDingZhangHu(TFireBirdDataModule& dm, const int patientSN)
+bool suoDingZhangHu(TFireBirdDataModule& dm, const int patientSN)
 {
-    dm.DuQu(QStringLiteral("SELECT BINGRENSN FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN WITH LOCK"),
-            {{QStringLiteral(":BINGRENSN"), patientSN}});
+    return !dm.DuQu(QStringLiteral("SELECT BINGRENSN FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN WITH LOCK"),
+                    {{QStringLiteral(":BINGRENSN"), patientSN}})
+                .isEmpty();
+}
+
+QString meiYouZhangHuWenBen()
+{
+    return QCoreApplication::translate("TFireBirdDataModule", "这个病人还没有开设预付费账户");
 }
 
 void suoDingShouFeiDan(TFireBirdDataModule& dm, const int slipSN)

@@ -13,8 +13,11 @@ class TFireBirdDataModule;
 // failure, as the write's own reads do.
 namespace shoufei {
 
-// Takes the patient's prepaid account row; a patient without one takes none.
-void suoDingZhangHu(TFireBirdDataModule& dm, int patientSN);
+// Takes the patient's prepaid account row; a patient without one takes none
+// (false).
+bool suoDingZhangHu(TFireBirdDataModule& dm, int patientSN);
+// Why a write on a patient's prepaid account found none.
+QString meiYouZhangHuWenBen();
 // Takes the charge slip's row; a slip that is gone is refused with buZaiWenBen().
 void suoDingShouFeiDan(TFireBirdDataModule& dm, int slipSN);
 // Empty while the charge slip exists; else why it is gone, for the operator:

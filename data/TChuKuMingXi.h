@@ -21,6 +21,7 @@ struct TChuKuMingXi
     int RUKU_MINGXIJILUSN = -1; // result: the batch issued from
     bool ChuKuChengGong = true;
     QString RE_CHUKUSHIBAIYUANYIN; // result: "OK" or the reason
+    bool KuCunBuZu = false;        // result: failed for want of stock
     int CHUKUDANJUHAO = -1;
     int CHUKUPICIHAO = -1;
 };

@@ -55,6 +55,15 @@ QString chongFuYuanYin(const QString& errorText)
     return QString();
 }
 
+// Whether the engine's or the driver's words of the error contain one of these.
+bool yinQingShuo(const QSqlError& error, std::initializer_list<const char*> words)
+{
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    return std::any_of(words.begin(), words.end(), [&text](const char* w) {
+        return text.contains(QLatin1String(w), Qt::CaseInsensitive);
+    });
+}
+
 // The operator's reason for a failed statement, empty when it has none.
 QString yuanYinFor(const QSqlError& error)
 {
@@ -62,6 +71,8 @@ QString yuanYinFor(const QSqlError& error)
         return TFireBirdDataModule::LianJieDuanKaiWenBen();
     if (TFireBirdDataModule::ShiBingFaChongTu(error))
         return TFireBirdDataModule::BingFaChongTuWenBen();
+    if (TFireBirdDataModule::ShiCiPanYiMan(error))
+        return TFireBirdDataModule::CiPanYiManWenBen();
     const QString text = error.text();
     const QString duplicate = chongFuYuanYin(text);
     if (!duplicate.isEmpty())
@@ -75,8 +86,14 @@ QString yuanYinFor(const QSqlError& error)
 TShuJuCuoWu yuJuCuoWu(const QString& sql, const QSqlError& error, const QString& text)
 {
     const QString reason = yuanYinFor(error);
-    if (!reason.isEmpty())
-        return TShuJuCuoWu(reason, true, error, sql);
+    if (!reason.isEmpty()) {
+        const TShuJuCuoWu said(reason, true, error, sql);
+        // Not a conflict, a duplicate or the lost connection, which the
+        // operator's words tell whole: the engine's own words for the log.
+        if (reason == TFireBirdDataModule::CiPanYiManWenBen())
+            TFireBirdDataModule::JiRuRiZhi(said);
+        return said;
+    }
     // "Changed meanwhile" stands for a row count; a statement the engine
     // refused for another reason says so, with the engine's words.
     if (text == TFireBirdDataModule::BingFaChongTuWenBen())
@@ -271,26 +288,30 @@ bool TFireBirdDataModule::ShiLianJieDuanKai(const QSqlError& error)
     // damaged file): the engine's words tell the lost connection apart.
     if (!error.isValid() || error.nativeErrorCode() != QStringLiteral("-902"))
         return false;
-    static const char* const duanKai[] = {
-        "connection shutdown",                 // the server ended the attachment
-        "shutdown",                            // database shut down (gfix -shut)
-        "Error reading data from the connection",
-        "Error writing data to the connection",
-        "Connection lost to database",
-        "Unable to complete network request",  // server stopped or unreachable
-        "connection rejected by remote interface",
-    };
-    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
-    for (const char* words : duanKai) {
-        if (text.contains(QLatin1String(words), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return yinQingShuo(error, {"connection shutdown", // the server ended the attachment
+                               "shutdown",            // database shut down (gfix -shut)
+                               "Error reading data from the connection", "Error writing data to the connection",
+                               "Connection lost to database",
+                               "Unable to complete network request", // server stopped or unreachable
+                               "connection rejected by remote interface"});
 }
 
 QString TFireBirdDataModule::LianJieDuanKaiWenBen()
 {
     return RivaZedIre::LianJieDuanKai;
+}
+
+bool TFireBirdDataModule::ShiCiPanYiMan(const QSqlError& error)
+{
+    // The system's words for ENOSPC (POSIX) and ERROR_DISK_FULL (Windows),
+    // which the engine passes on with its I/O error.
+    return error.isValid() && yinQingShuo(error, {"No space left on device", "not enough space on the disk"});
+}
+
+QString TFireBirdDataModule::CiPanYiManWenBen()
+{
+    return QCoreApplication::translate("TFireBirdDataModule",
+                                       "数据库服务器的磁盘空间已满,本次操作没有保存;请系统管理员腾出磁盘空间后再试。");
 }
 
 bool TFireBirdDataModule::zhuYiDuanKai(const QSqlError& error)
@@ -1100,14 +1121,19 @@ QString TFireBirdDataModule::ShangCiShiBaiYuanYin()
     // The technical text for whoever reads the log; the operator gets words.
     if (!shangCiYiJiRiZhi && !shangCiCuoWu.KongBai()) {
         shangCiYiJiRiZhi = true;
-        QString technical = shangCiCuoWu.WenBen();
-        if (shangCiCuoWu.YinQingCuoWu().isValid())
-            technical += QStringLiteral("; engine: ") + shangCiCuoWu.YinQingCuoWu().text();
-        if (!shangCiCuoWu.YuJu().isEmpty())
-            technical += QStringLiteral("; statement: ") + shangCiCuoWu.YuJu();
-        qWarning("a database operation failed: %s", qPrintable(technical));
+        JiRuRiZhi(shangCiCuoWu);
     }
     return ShuJuKuWeiWanChengWenBen();
+}
+
+void TFireBirdDataModule::JiRuRiZhi(const TShuJuCuoWu& error)
+{
+    QString technical = error.WenBen();
+    if (error.YinQingCuoWu().isValid())
+        technical += QStringLiteral("; engine: ") + error.YinQingCuoWu().text();
+    if (!error.YuJu().isEmpty())
+        technical += QStringLiteral("; statement: ") + error.YuJu();
+    qWarning("a database operation failed: %s", qPrintable(technical));
 }
 
 QString TFireBirdDataModule::ShangCiShiBaiXiJie()
@@ -1215,8 +1241,12 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
     QSqlQuery& q = prepared ? *prepared : own;
     if (!prepared) {
         q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            throw TShuJuCuoWu(text, false, q.lastError(), sql);
+        // Also where the connection went: told so, not as a refused statement.
+        if (!q.prepare(sql)) {
+            const QSqlError error = q.lastError();
+            zhuYiDuanKai(error);
+            throw yuJuCuoWu(sql, error, text);
+        }
     }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());

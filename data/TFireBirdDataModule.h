@@ -71,6 +71,10 @@ public:
     static bool ShiLianJieDuanKai(const QSqlError& error);
     // What the operator reads then, in the interface language.
     static QString LianJieDuanKaiWenBen();
+    // The engine could not write for want of disk space on its server.
+    static bool ShiCiPanYiMan(const QSqlError& error);
+    // What the operator reads then (the engine's words go to the log).
+    static QString CiPanYiManWenBen();
     // A statement found the connection gone: ShiFouYiLianJie() is false until
     // a reconnection succeeds. A write of its own (XieRu) and KaiShiShiWu
     // reconnect first; joined writes never do.
@@ -649,6 +653,8 @@ public:
     // That failure with its own text, the engine's error and the statement,
     // when it had them: for the log and for tests, never for the operator.
     static TShuJuCuoWu ShangCiCuoWu();
+    // Writes a failure's text, engine error and statement to the program's log.
+    static void JiRuRiZhi(const TShuJuCuoWu& error);
     // Refusals of operator, grant and rules writes that would leave nobody able
     // to administer operators (an open account allowed to log in that holds
     // right 10020), whatever the permission-control switch says.
@@ -673,10 +679,12 @@ public:
     // ---- charging: prepaid deductions, arrears repayment, charge slips, order claim, special price ----
     // @section charging
     // (TShouFeiDanJiLu.h holds the slip head and line records.)
-    // Deducts from an unlocked prepaid account: the new deduction number; -1
-    // for an amount not above 0, no unlocked account or a failed write with
-    // its own transaction; 0 when the balance is short and overdraft is off,
-    // also when another desk spent it meanwhile. Joined, a failure is passed on.
+    // Deducts from an unlocked prepaid account, taken before its balance is
+    // read (another desk's write on it is waited for): the new deduction
+    // number; -1 for an amount not above 0, no account, a locked account or a
+    // failed write with its own transaction; 0 when the balance is short and
+    // overdraft is off. A refusal writes nothing and keeps its reason for
+    // ShangCiShiBaiYuanYin(); joined, a failed statement is passed on.
     int YuFuFeiKouKuan(const bool& ownTransaction, const int& patientSN, const int& userSN, const double& amount,
                        const QString& kind, const QString& remark, const bool& overdraft);
     // Deletes a deduction (shanChu) or voids a live one; recomputes the account.
@@ -737,8 +745,12 @@ public:
     // a line met it and every other failed line was not tried. Its refusal
     // then says so, not that stock may be short.
     static bool ChuKuJinYinBingFaShiBai(const TChuKuMingXiBiao& verdicts);
+    // True when a line of a failed stock-out is short of stock.
+    static bool ChuKuYouKuCunBuZu(const TChuKuMingXiBiao& verdicts);
     // The headline of a failed stock-out: the data-changed message where it
-    // failed only through another desk's change, otherwise `shortage`.
+    // failed only through another desk's change; `shortage` where a line is
+    // short; otherwise the reason it failed with (the lost connection, the
+    // database refusing a line, its disk full), in the operator's words.
     static QString ChuKuShiBaiBiaoTi(const TChuKuMingXiBiao& verdicts, const QString& shortage);
     // "OK", or one line per item the stock does not cover.
     QString ChaKuCunYuLiang(const TDengLuHuiHua& login, TChuKuMingXiBiao& lines);
@@ -893,6 +905,8 @@ private:
     // After a failed write: when the connection went, the reason to show
     // (ShangCiShiBaiYuanYin) becomes the lost-connection text.
     void yuanYinDuanKai();
+    // A stock-out that drew no document number keeps why.
+    void danHaoShiBai();
     // A joined catalogue write succeeded: PinMuBianGeng waits for the commit.
     bool m_pinMuBianGengDaiFa = false;
     QHash<QString, QString> m_pinYin;

@@ -177,7 +177,13 @@ private:
         try {
             return m_dm->ZhiXingBangDing(sql, values, -1, failure);
         } catch (const TShuJuCuoWu& error) {
-            reason = TFireBirdDataModule::ShiCaoZuoYuanYuanYin(error) ? error.WenBen() : hangShiBai();
+            if (TFireBirdDataModule::ShiCaoZuoYuanYuanYin(error)) {
+                reason = error.WenBen();
+            } else {
+                // The engine's words and the statement go to the log.
+                TFireBirdDataModule::JiRuRiZhi(error);
+                reason = hangShiBai();
+            }
             return -1;
         }
     }
@@ -241,8 +247,10 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
     if (!anyStock)
         return false;
     DanHao hao;
-    if (!quHao(this, oneDocument, hao))
+    if (!quHao(this, oneDocument, hao)) {
+        danHaoShiBai();
         return false;
+    }
 
     // Lines in the lock order: by item, then by batch.
     QList<int> keys = lines.keys();
@@ -271,15 +279,16 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 batches.insert(b.sn, b);
             CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
-            auto fail = [&](const int key, const QString& reason) {
+            auto fail = [&](const int key, const QString& reason, const bool short_ = false) {
                 TChuKuMingXi line = lines.value(key);
                 line.ChuKuChengGong = false;
                 line.RE_CHUKUSHIBAIYUANYIN = reason;
+                line.KuCunBuZu = short_;
                 failed.append({key, line});
             };
             auto shortage = [&](const int key, const int remaining) {
                 const TChuKuMingXi& line = lines[key];
-                fail(key, RivaZedIre::T331_KuCunShao.arg(line.SL - remaining).arg(line.DW));
+                fail(key, RivaZedIre::T331_KuCunShao.arg(line.SL - remaining).arg(line.DW), true);
             };
 
             // The lines that pass these checks, grouped by item.
@@ -329,7 +338,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                 if (rows == 0) {
                     const int missing = yuJu.zongShuQue(mlsn, total);
                     for (const int key : item)
-                        fail(key, RivaZedIre::T331_KuCunShao.arg(missing).arg(lines[key].DW));
+                        fail(key, RivaZedIre::T331_KuCunShao.arg(missing).arg(lines[key].DW), true);
                     continue;
                 }
                 if (rows != 1) {
@@ -440,9 +449,41 @@ bool TFireBirdDataModule::ChuKuJinYinBingFaShiBai(const TChuKuMingXiBiao& verdic
     return met;
 }
 
+bool TFireBirdDataModule::ChuKuYouKuCunBuZu(const TChuKuMingXiBiao& verdicts)
+{
+    return std::any_of(verdicts.cbegin(), verdicts.cend(),
+                       [](const TChuKuMingXi& line) { return !line.ChuKuChengGong && line.KuCunBuZu; });
+}
+
 QString TFireBirdDataModule::ChuKuShiBaiBiaoTi(const TChuKuMingXiBiao& verdicts, const QString& shortage)
 {
-    return ChuKuJinYinBingFaShiBai(verdicts) ? BingFaChongTuWenBen() : shortage;
+    if (ChuKuJinYinBingFaShiBai(verdicts))
+        return BingFaChongTuWenBen();
+    if (ChuKuYouKuCunBuZu(verdicts))
+        return shortage;
+    // The reason a line failed with (the first by key; the lost connection
+    // before any), else the failure kept for the window.
+    const QString lost = LianJieDuanKaiWenBen();
+    const QString untried = ChuKuWeiChuLiWenBen();
+    QList<int> keys = verdicts.keys();
+    std::sort(keys.begin(), keys.end());
+    QString reason;
+    for (const int key : std::as_const(keys)) {
+        const TChuKuMingXi& line = verdicts[key];
+        if (line.ChuKuChengGong || line.RE_CHUKUSHIBAIYUANYIN.isEmpty() || line.RE_CHUKUSHIBAIYUANYIN == untried)
+            continue;
+        if (reason.isEmpty() || line.RE_CHUKUSHIBAIYUANYIN == lost)
+            reason = line.RE_CHUKUSHIBAIYUANYIN;
+    }
+    return reason.isEmpty() ? ShangCiShiBaiYuanYin() : reason;
+}
+
+void TFireBirdDataModule::danHaoShiBai()
+{
+    jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(
+        yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "没有取得出库单号,本次出库没有保存,请检查数据库连接后重试"))));
+    // A connection found gone says so instead.
+    yuanYinDuanKai();
 }
 
 // ---- goods-out with automatic batch choice, and the stock check ----
@@ -477,8 +518,10 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
     if (items.isEmpty())
         return false;
     DanHao hao;
-    if (!quHao(this, oneDocument, hao))
+    if (!quHao(this, oneDocument, hao)) {
+        danHaoShiBai();
         return false;
+    }
     // Items in the lock order.
     std::sort(itemOrder.begin(), itemOrder.end());
 
@@ -521,9 +564,10 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
             bool used[4] = {false, false, false, false};
             for (const int mlsn : std::as_const(itemOrder)) {
                 TChuKuMingXi& item = items[mlsn];
-                auto fail = [&](const QString& reason) {
+                auto fail = [&](const QString& reason, const bool short_ = false) {
                     item.ChuKuChengGong = false;
                     item.RE_CHUKUSHIBAIYUANYIN = reason;
+                    item.KuCunBuZu = short_;
                     allCovered = false;
                 };
                 if (badQuantity.contains(mlsn)) {
@@ -537,7 +581,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                 if (!checkOnly) {
                     const int rows = yuJu.zongShu(mlsn, item.SL, reason);
                     if (rows == 0) {
-                        fail(RivaZedIre::T331_KuCunShao.arg(yuJu.zongShuQue(mlsn, item.SL)).arg(item.DW));
+                        fail(RivaZedIre::T331_KuCunShao.arg(yuJu.zongShuQue(mlsn, item.SL)).arg(item.DW), true);
                         continue;
                     }
                     if (rows != 1) {
@@ -563,6 +607,12 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                             fail(BingFaChongTuWenBen());
                             throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
                         }
+                        // Refused by the database: no shortage.
+                        if (rows < 0) {
+                            fail(reason.isEmpty() ? hangShiBai() : reason);
+                            broken = true;
+                            break;
+                        }
                         // Changed by another desk since it was read: the
                         // later batches may cover its share.
                         if (rows != 1)
@@ -586,7 +636,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                 if (broken)
                     continue;
                 if (need > 0) {
-                    fail(RivaZedIre::T331_KuCunShao.arg(need).arg(item.DW));
+                    fail(RivaZedIre::T331_KuCunShao.arg(need).arg(item.DW), true);
                     continue;
                 }
                 used[category] = true;
@@ -597,7 +647,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                 throw TShuJuCuoWu(checked);
             }
             if (!allCovered)
-                JuJue(RivaZedIre::T332_ChuKuCunPanShiBai);
+                JuJue(ChuKuShiBaiBiaoTi(items, RivaZedIre::T332_ChuKuCunPanShiBai));
             xieDanTou(this, hao, used, oneDocument, login, issueType, patientSN, name, sex, deliveryUserSN,
                       deliveryTime);
         },
@@ -790,10 +840,11 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
             if (!ZiDongPiCiChuKu(false, login, map, type, false, true, p[0].toInt(), p[1], p[2], login.USERSN,
                                  HuoQuFuWuQiShiJian(), true)) {
                 lines = queHuo(map);
-                // Refused only by another desk's change: headed so, not as
-                // short stock.
-                if (ChuKuJinYinBingFaShiBai(map)) {
-                    lines.prepend(BingFaChongTuWenBen());
+                // Headed as short stock only where a line is short; else by
+                // another desk's change or what failed.
+                const QString headline = ChuKuShiBaiBiaoTi(map, RivaZedIre::T357_YouXiangMuKuCunBu);
+                if (headline != RivaZedIre::T357_YouXiangMuKuCunBu) {
+                    lines.prepend(headline);
                     JuJue(lines);
                 }
                 JuJue(RivaZedIre::T357_YouXiangMuKuCunBu);

@@ -229,11 +229,14 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                 if (issued && !map.isEmpty())
                     link = map.cbegin()->CHUKUDANJUHAO;
                 if (!issued || link < 1) {
-                    QString text = RivaZedIre::T485_ShiWuPinKuiBuChu.arg(hangMing(line));
-                    if (!map.isEmpty() && !map.cbegin()->RE_CHUKUSHIBAIYUANYIN.isEmpty()
-                        && map.cbegin()->RE_CHUKUSHIBAIYUANYIN != QLatin1String("OK"))
-                        text += QStringLiteral("\n") + map.cbegin()->RE_CHUKUSHIBAIYUANYIN;
-                    JuJue(text);
+                    // Short stock only where the line is short; else what
+                    // failed, in words.
+                    const QString shortage = RivaZedIre::T485_ShiWuPinKuiBuChu.arg(hangMing(line));
+                    if (ChuKuYouKuCunBuZu(map))
+                        JuJue(shortage + QStringLiteral("\n") + map.cbegin()->RE_CHUKUSHIBAIYUANYIN);
+                    JuJue(pdWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "盘点品目 %1 的盘亏未能补出库,本单未存盘"))
+                              .arg(hangMing(line))
+                          + QStringLiteral("\n") + ChuKuShiBaiBiaoTi(map, shortage));
                 }
                 // The batch is claimed: it holds the count now.
                 if (DuQuZhi(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = :B"),

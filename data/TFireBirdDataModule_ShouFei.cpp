@@ -51,27 +51,36 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
                                         const bool& overdraft)
 {
     const qint64 cents = jine::fen(amount);
-    if (Glo_BiJiaoShuZhi(amount, 0.0) != 1 || cents <= 0)
+    // A refusal writes nothing; the caller hears it as the result, and its
+    // reason is kept for the window.
+    QString refused;
+    bool shortBalance = false;
+    auto refuse = [&](const QString& reason) { refused = reason; };
+    if (Glo_BiJiaoShuZhi(amount, 0.0) != 1 || cents <= 0) {
+        jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(RivaZedIre::T396_KouFeiDeJinEBi));
         return -1;
-    const QVariantMap patientValue{{QStringLiteral(":BINGRENSN"), patientSN}};
-    const QVariant accounts = ChaXunDanZhi(
-        QStringLiteral("SELECT COUNT(*)  AS SL FROM G_AE22_A1 WHERE (NOT ISLOCKED ) AND  BINGRENSN = :BINGRENSN"),
-        patientValue, QStringLiteral("INTEGER"));
-    if (!accounts.isValid() || accounts.toInt() < 1)
-        return -1;
-    if (!overdraft) {
-        const QVariant balance = ChaXunDanZhi(
-            QStringLiteral("SELECT COALESCE(XJ_K1-XJ_K2,0) AS YE FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN"),
-            patientValue, QStringLiteral("DECIMAL"));
-        if (!balance.isValid() || jine::fen(balance.toDouble()) < cents)
-            return 0;
     }
-    const qint64 sn = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
-    if (sn < 1)
-        return -1;
-
-    bool spentMeanwhile = false;
+    qint64 sn = -1;
     const bool ok = XieRu(ownTransaction, [&] {
+        // The account before anything it guards is read: a payment or
+        // deduction of another desk under way is waited for, and this one
+        // goes on with the balance it left.
+        if (!shoufei::suoDingZhangHu(*this, patientSN))
+            return refuse(shoufei::meiYouZhangHuWenBen());
+        const QList<QVariantList> account = DuQu(QStringLiteral("SELECT ISLOCKED, COALESCE(XJ_K1 - XJ_K2, 0) FROM "
+                                                                "G_AE22_A1 WHERE BINGRENSN = :BINGRENSN"),
+                                                 {{QStringLiteral(":BINGRENSN"), patientSN}});
+        if (account.isEmpty())
+            return refuse(shoufei::meiYouZhangHuWenBen());
+        if (account.first()[0].toBool())
+            return refuse(RivaZedIre::T388_ZheGeYuFuFeiZhang);
+        if (!overdraft && jine::fen(account.first()[1].toDouble()) < cents) {
+            shortBalance = true;
+            return refuse(RivaZedIre::T359_NiXuanZeBingRenYu);
+        }
+        sn = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+        if (sn < 1)
+            throw TShuJuCuoWu(QStringLiteral("SEQ_KB02 ERROR"));
         ZhiXingBangDing(
             QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, USERSN, KOUFEISHIJIAN, JINE_K2, "
                            "KOUFEIBEIZHU, ZUOFEIBIAOZHI, KOUFEIFANGSHI, ZUOFEIZHESN, ZUOFEISHIJIAN, GUANLIANDANJUHAO, "
@@ -84,16 +93,21 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
              {QStringLiteral(":KOUFEIBEIZHU"), sql::text(remark)},
              {QStringLiteral(":KOUFEIFANGSHI"), kind}},
             1, QStringLiteral("INSERT INTO G_AE22_A3 ERROR"));
+        // Without overdraft only while the account covers all its live
+        // deductions, whatever its stored total said.
         QVariantMap total;
         const QString totalSql = kouKuanHeJiSQL(patientSN, !overdraft, total);
         if (ZhiXingBangDing(totalSql, total, -1, QStringLiteral("UPDATE G_AE22_A1 ERROR")) != 1) {
-            // Locked or spent by another desk since the balance was read.
-            spentMeanwhile = true;
+            shortBalance = true;
             JuJue(RivaZedIre::T359_NiXuanZeBingRenYu);
         }
     });
     if (!ok)
-        return spentMeanwhile ? 0 : -1;
+        return shortBalance ? 0 : -1;
+    if (!refused.isEmpty()) {
+        jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(refused));
+        return shortBalance ? 0 : -1;
+    }
     return static_cast<int>(sn);
 }
 

@@ -49,6 +49,11 @@ bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN,
                                         const QString& method, const QString& note)
 {
     return XieRu(true, [&] {
+        // The account first, as every write on it: a payment or deduction of
+        // another desk under way is waited for, then the totals are taken
+        // from every entry as it stands.
+        if (!shoufei::suoDingZhangHu(*this, patientSN))
+            JuJue(shoufei::meiYouZhangHuWenBen());
         ZhiXingBangDing(
             QStringLiteral("INSERT INTO G_AE22_A2 (BINGRENSN, USERSN, JIAOFEISHIJIAN, JINE_K1, JIAOFEIBEIZHU, "
                            "ZUOFEIBIAOZHI, JIAOFEIFANGSHI, ZUOFEIZHESN, ZUOFEISHIJIAN) VALUES (:BINGRENSN, :USERSN, "
@@ -59,7 +64,6 @@ bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN,
              {QStringLiteral(":JIAOFEIBEIZHU"), note},
              {QStringLiteral(":JIAOFEIFANGSHI"), method}},
             1, QStringLiteral("INSERT INTO G_AE22_A2 ERROR"));
-        // No account row: the payment goes back with the rollback.
         ZhiXingJianCha(zhangHuHeJiSQL, {{QStringLiteral(":BINGRENSN"), patientSN}}, 1, QStringLiteral("UPDATE INTO G_AE22_A1 ERROR"));
     });
 }

@@ -594,11 +594,15 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     shuaXinHang();
     ShuaXinHeJi();
     shuaXinPiCi();
+    // Short stock only where a line is short; else the reason it failed with.
     QString text = TFireBirdDataModule::ChuKuShiBaiBiaoTi(lines, RivaZedIre::T332_ChuKuCunPanShiBai);
-    if (!failed.isEmpty())
+    if (!failed.isEmpty()) {
         text += QStringLiteral("\n\n") + failed.join(QLatin1Char('\n'));
-    else
-        text += QStringLiteral("\n\n") + TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    } else {
+        const QString why = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        if (why != text)
+            text += QStringLiteral("\n\n") + why;
+    }
     Glo_TiShi_XinXi(text, this);
 }
 

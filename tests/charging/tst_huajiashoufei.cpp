@@ -107,6 +107,7 @@ private slots:
     void prepaidBalanceIsShown();
     void stockShortageKeepsTheSlip();
     void itemHeldAtAnotherDeskIsNoShortage();
+    void stockRefusedByTheDatabaseIsNoShortage();
     void searchTextsAreBound_data();
     void searchTextsAreBound();
     void itemEntry();
@@ -874,6 +875,24 @@ void TestHuaJiaShouFei::itemHeldAtAnotherDeskIsNoShortage()
     other.run([](TFireBirdDataModule* m) { QVERIFY(m->TiJiaoShiWu()); });
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(scalar(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")).toInt(), 97);
+}
+
+void TestHuaJiaShouFei::stockRefusedByTheDatabaseIsNoShortage()
+{
+    // The database refuses the drug's goods-out line; its stock covers it.
+    QVERIFY(exec(QStringLiteral("ALTER TABLE G_KC_C2 ADD CONSTRAINT CK_TEST_REFUSED CHECK (MLSN <> 801)")));
+    const QString refused = QStringLiteral("数据库没有接受这一行的出库,本次出库没有保存,请稍后重试");
+    const QStringList stockBefore = stockRows();
+    open();
+    add(QStringLiteral("阿莫西林"), 2);
+    w<QComboBox>("comboBox_YaoPinWeiCaiChuKu")->setCurrentText(RivaZedIre::ChuKuFangShi_TongBuChuKu);
+    QCOMPARE(save().last(), RivaZedIre::T360_CunPanShiBaiFanHui.arg(refused));
+    QCOMPARE(m_desk->ShouFeiDanJuHao, -1);
+    QCOMPARE(stockRows(), stockBefore);
+    QSqlQuery q(m_desk->MingXiBiao()->ShuJuKu());
+    QVERIFY(q.exec(QStringLiteral("SELECT RE_CHUKUSHIBAIYUANYIN FROM MEM_TB")) && q.next());
+    QCOMPARE(q.value(0).toString(), refused);
+    q.finish();
 }
 
 // ---- item entry ----

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,10 +242,14 @@ void TestQianFei::repayment()
     listAndSelect(9101);
     const QStringList before = written();
     QStringList prompts;
+    QString offered;
     JianShi<QInputDialog> input([&](QInputDialog* d) {
         prompts << d->labelText();
         if (d->inputMode() == QInputDialog::DoubleInput) {
             QCOMPARE(d->doubleValue(), 12345.67);
+            // Money, as the field shows it: two decimals.
+            if (auto* field = d->findChild<QDoubleSpinBox*>())
+                offered = field->text();
             if (!amount.isEmpty())
                 d->setDoubleValue(amount.toDouble());
         } else {
@@ -256,6 +261,7 @@ void TestQianFei::repayment()
     click("pushButton_HuiKuan");
     QCOMPARE(messages.texts, QStringList{message});
     QCOMPARE(prompts.value(0), QStringLiteral("输入回款金额,当前欠费 12345.67 元"));
+    QCOMPARE(offered, QStringLiteral("12345.67"));
     QCOMPARE(clinictest::balanceCents(1001), balanceAfter);
     if (slipAfter.isEmpty()) {
         QCOMPARE(written(), before);

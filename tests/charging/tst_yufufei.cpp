@@ -44,6 +44,8 @@ private slots:
     void deposit();
     void deduction_data();
     void deduction();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
     void voids();
     void lockQuestion_data();
     void lockQuestion();
@@ -115,6 +117,7 @@ void TestYuFuFei::init()
 
 void TestYuFuFei::cleanup()
 {
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
     delete m_window;
     m_window = nullptr;
     TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
@@ -359,6 +362,49 @@ void TestYuFuFei::deduction()
                                                "FROM G_AE22_A3 WHERE BINGRENSN = 1001")),
              QStringList{QStringLiteral("%1|手工扣款|配镜|1|-1").arg(QString::number(amount, 'g', 12))});
     QCOMPARE(find<QDoubleSpinBox>("doubleSpinBox_KouKuan_JinE")->value(), 0.01);
+}
+
+void TestYuFuFei::refusalSaysWhy_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // at another desk: "holds" the account, or "locks" it
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("message");
+    const QString changed = TFireBirdDataModule::BingFaChongTuWenBen();
+    const QString deductionFailed = QStringLiteral("预付费账户扣费失败,可能是没有预付费账户,或余额不足!\n");
+    QTest::newRow("deposit, the account held beyond the wait")
+        << "holds" << QByteArray("pushButton_JiaoNa_QueRen") << QStringLiteral("操作失败!\n") + changed;
+    QTest::newRow("deduction, the account held beyond the wait")
+        << "holds" << QByteArray("pushButton_KouKuan_QueRen") << deductionFailed + changed;
+    QTest::newRow("deduction, the account locked since it was listed")
+        << "locks" << QByteArray("pushButton_KouKuan_QueRen") << deductionFailed + QStringLiteral("这个预付费账户已被锁定,不能操作!");
+}
+
+// A deposit or deduction that still fails keeps its headline and says why.
+void TestYuFuFei::refusalSaysWhy()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, message);
+    openWindow();
+    select(1001);
+    clinictest::Desk other(dm()->LianJie().databaseName());
+    QVERIFY(other.isConnected());
+    other.run([&](TFireBirdDataModule* d) {
+        if (meanwhile == QLatin1String("locks")) {
+            d->SuoDingJieSuoGeRenZhangHu(1001, true);
+            return;
+        }
+        if (d->KaiShiShiWu())
+            d->DuQu(QStringLiteral("SELECT BINGRENSN FROM G_AE22_A1 WHERE BINGRENSN = 1001 WITH LOCK"));
+    });
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    const QStringList before = clinictest::tablesOf({QStringLiteral("G_AE22_A2"), QStringLiteral("G_AE22_A3")});
+    XiaoXi messages;
+    click(button.constData());
+    other.run([](TFireBirdDataModule* d) { d->HuiGunShiWu(); });
+    QCOMPARE(messages.texts.value(1), message);
+    QCOMPARE(clinictest::tablesOf({QStringLiteral("G_AE22_A2"), QStringLiteral("G_AE22_A3")}), before);
+    QCOMPARE(clinictest::balanceCents(1001), qint64(5000));
 }
 
 void TestYuFuFei::voids()

@@ -354,13 +354,13 @@ void TestBingFa::cleanup()
 void TestBingFa::deductionVsDeduction()
 {
     // Another desk deducts 70.00 and is still busy; this desk then deducts
-    // 50.00 of the 100.00, which the other desk's commit makes too much.
-    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("70.00")), QStringLiteral("UPDATE G_AE22_A1"));
+    // 50.00 of the 100.00: it waits at the account and finds it short.
+    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("70.00")), QStringLiteral("G_AE22_A1"));
     const int sn = dm()->YuFuFeiKouKuan(true, 501, 7, 50.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false);
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
-    QVERIFY2(sn < 1, qPrintable(QString::number(sn)));
-    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(sn, 0);
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), RivaZedIre::T359_NiXuanZeBingRenYu);
     QCOMPARE(balanceCents(501), 3000);
     QCOMPARE(rowsOf(QStringLiteral("SELECT MINGXIJILUHAO FROM G_AE22_A3")), QStringList{QStringLiteral("1")});
     // Read again, the balance refuses it outright; 30.00 still goes.
@@ -417,13 +417,13 @@ void TestBingFa::chargeLosesPrepaidToAnotherDesk()
 {
     // The other desk spends 60.00 of the account meanwhile; this charge of
     // 75.00 from the account must not go through on the old balance.
-    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("60.00")), QStringLiteral("UPDATE G_AE22_A1"));
+    OtherDesk desk2(m_db->path(), otherDeduction(1, 501, QStringLiteral("60.00")), QStringLiteral("G_AE22_A1"));
     QString error;
     const int slip = charge(m_login, orderCharge(), &error);
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
     QCOMPARE(slip, -1);
-    QCOMPARE(error, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(error, RivaZedIre::T359_NiXuanZeBingRenYu);
     QCOMPARE(balanceCents(501), 4000);
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI FROM G_YIZHU_A1")), QStringList{QStringLiteral("false")});
     QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);

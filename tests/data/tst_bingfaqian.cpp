@@ -200,8 +200,9 @@ void TestBingFaQian::pairOfMoneyWrites_data()
     QTest::addColumn<bool>("account");
     // Slip A's paid part taken from the account (else paid in cash).
     QTest::addColumn<bool>("prepaidSlip");
-    // What became of each: done, changed (refused as changed meanwhile) or
-    // revoked (refused, the slip revoked at the other desk).
+    // What became of each: done, changed (refused as changed meanwhile),
+    // revoked (refused, the slip revoked at the other desk) or short (refused,
+    // the prepaid balance does not cover it).
     QTest::addColumn<QString>("firstEnds");
     QTest::addColumn<QString>("secondEnds");
     // The second, refused, is asked again on what is stored now, and goes.
@@ -253,11 +254,13 @@ void TestBingFaQian::pairOfMoneyWrites_data()
     QTest::newRow("two repayments from the account")
         << "repayPrepaid" << "repayPrepaid" << false << acct << true << true << "done" << "changed" << false << 7250
         << 80;
+    // A write that waited at the account goes on with the balance the
+    // other desk left: refused only where it no longer covers it.
     QTest::newRow("payment voided, then a repayment from the account")
-        << "voidPayment" << "repayPrepaid" << false << acct << true << true << "done" << "changed" << false << -2000
+        << "voidPayment" << "repayPrepaid" << false << acct << true << true << "done" << "short" << false << -2000
         << 80;
     QTest::newRow("deduction voided, then a deduction")
-        << "voidDeduction" << "deduct" << false << acct << true << true << "done" << "changed" << true << 8000 << 80;
+        << "voidDeduction" << "deduct" << false << acct << true << true << "done" << "done" << false << 8000 << 80;
     QTest::newRow("charge time corrected, then the other slip revoked")
         << "correctTime" << "revokeB" << false << member << true << true << "done" << "changed" << true << 8000 << 0;
     QTest::newRow("other slip revoked, then the charge time corrected")
@@ -317,6 +320,8 @@ void TestBingFaQian::pairOfMoneyWrites()
             return QStringLiteral("changed");
         if (why == bfqRevokedElsewhere)
             return QStringLiteral("revoked");
+        if (why == RivaZedIre::T359_NiXuanZeBingRenYu)
+            return QStringLiteral("short");
         return QStringLiteral("refused: ") + (why.isEmpty() ? QStringLiteral("(no reason)") : why);
     };
     QCOMPARE(ended(r.mine, r.mineWhy), firstEnds);

@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -7,6 +8,8 @@
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <functional>
 
 // Prepaid accounts, charge-slip corrections and the arrears write-off against
 // a real database. Money is read back as whole cents (BIGINT), never as double.
@@ -22,6 +25,8 @@ private slots:
     void lockingIsRepeatable();
     void paymentAmountsAreRoundedToCents_data();
     void paymentAmountsAreRoundedToCents();
+    void twoDesksOnOneAccount_data();
+    void twoDesksOnOneAccount();
 
     void correction_data();
     void correction();
@@ -255,6 +260,81 @@ void TestZhangHu::paymentAmountsAreRoundedToCents()
 
 namespace {
 enum Field { Time = 1, Cashier = 2, Doctor = 4, Department = 8, Personal = 16, Other = 32 };
+}
+
+void TestZhangHu::twoDesksOnOneAccount_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("secondEnds"); // "done" or the reason it was refused
+    QTest::addColumn<qint64>("balance");     // cents, after both
+    // The account holds 100.00; deposits are 20.00, deductions 30.00 or
+    // 80.00, none allowed below zero.
+    const QString short_ = RivaZedIre::T359_NiXuanZeBingRenYu;
+    QTest::newRow("two deposits") << "deposit" << "deposit" << "done" << qint64(14000);
+    QTest::newRow("two deductions") << "deduct" << "deduct" << "done" << qint64(4000);
+    QTest::newRow("deposit, then a deduction") << "deposit" << "deduct" << "done" << qint64(9000);
+    QTest::newRow("deduction, then a deposit") << "deduct" << "deposit" << "done" << qint64(9000);
+    QTest::newRow("deduction, then one the rest does not cover")
+        << "deductMost" << "deduct" << short_ << qint64(2000);
+    QTest::newRow("payment voided, then a deduction") << "voidPayment" << "deduct" << short_ << qint64(0);
+}
+
+// Two desks on one patient's prepaid account: the second, started when the
+// first's work is done but not committed, waits for it at the account and
+// then goes on with what the first left, refused only where the balance no
+// longer covers it. Neither waits at the lock limit; nothing is lost.
+void TestZhangHu::twoDesksOnOneAccount()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, secondEnds);
+    QFETCH(qint64, balance);
+    clinictest::ModuleDatabase db;
+    QVERIFY2(db.isConnected(), qPrintable(db.connectError()));
+    QVERIFY(clinictest::openAccount(501, QStringLiteral("100.00")));
+    const int payment = count(QStringLiteral("SELECT MINGXIJILUHAO FROM G_AE22_A2 WHERE BINGRENSN = 501"));
+    clinictest::Desk other(db.path());
+    QVERIFY(other.isConnected());
+
+    using Op = std::function<bool(TFireBirdDataModule*)>;
+    const QHash<QString, Op> ops{
+        {QStringLiteral("deposit"),
+         [](TFireBirdDataModule* d) { return d->YuFuFeiJiaoNa(501, 7, 20.00, QStringLiteral("现金"), QString()); }},
+        {QStringLiteral("deduct"),
+         [](TFireBirdDataModule* d) {
+             return d->YuFuFeiKouKuan(true, 501, 7, 30.00, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false)
+                    > 0;
+         }},
+        {QStringLiteral("deductMost"),
+         [](TFireBirdDataModule* d) {
+             return d->YuFuFeiKouKuan(true, 501, 7, 80.00, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false)
+                    > 0;
+         }},
+        {QStringLiteral("voidPayment"),
+         [payment](TFireBirdDataModule* d) { return d->ZuoFeiYuFuFeiJiaoNa(501, 1, payment); }},
+    };
+
+    TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
+    bool mine = false, theirs = false;
+    QString theirWhy;
+    const clinictest::RaceTimes t = clinictest::race(
+        other, TFireBirdDataModule::CeShiDian::TiJiaoQian, QStringLiteral("G_AE22_A1"),
+        [&] { mine = ops.value(first)(dm()); },
+        [&](TFireBirdDataModule* d) {
+            theirs = ops.value(second)(d);
+            theirWhy = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        });
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
+    QVERIFY2(t.resumed >= 0, "the other desk was never started");
+    QVERIFY2(t.firstDone - t.resumed < 1000 && t.otherDone - t.resumed < 1000,
+             qPrintable(QStringLiteral("this desk %1 ms, the other %2 ms after it went on")
+                            .arg(t.firstDone - t.resumed)
+                            .arg(t.otherDone - t.resumed)));
+    QVERIFY(mine);
+    QCOMPARE(theirs ? QStringLiteral("done") : theirWhy, secondEnds);
+    QByteArray why;
+    QVERIFY2(accountConsistent(501, balance, &why), why);
 }
 
 void TestZhangHu::correction_data()

@@ -188,7 +188,7 @@ void TestShiBaiShuoMing::internalFailureSaysWhyInWords_data()
                sbZi<QPushButton>(w, "pushButton_CunPan")->click();
                return w;
            })
-        << RivaZedIre::T332_ChuKuCunPanShiBai << "G_KC_C1" << false;
+        << TFireBirdDataModule::ShuJuKuWeiWanChengWenBen() << "G_KC_C1" << false;
 }
 
 void TestShiBaiShuoMing::internalFailureSaysWhyInWords()

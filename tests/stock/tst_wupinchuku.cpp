@@ -41,6 +41,8 @@ private slots:
     void failedSaveNamesTheLineAndKeepsItsCodes();
     void anotherDesksIssueHeadsTheRefusal_data();
     void anotherDesksIssueHeadsTheRefusal();
+    void refusalNotForStockSaysWhy_data();
+    void refusalNotForStockSaysWhy();
     void failedCodeStepSaysSo();
     void failedLineNumberDrawTakesNoLine();
     void searchTextsAreBound_data();
@@ -472,6 +474,36 @@ void TestWuPinChuKu::anotherDesksIssueHeadsTheRefusal()
         QCOMPARE(save().value(1), RivaZedIre::T046_CaoZuoChengGong);
         QCOMPARE(clinictest::stockRows().mid(0, 1), QStringList{QStringLiteral("9101|0")});
     }
+}
+
+void TestWuPinChuKu::refusalNotForStockSaysWhy_data()
+{
+    QTest::addColumn<QString>("check"); // what the database refuses
+    QTest::addColumn<QString>("message");
+    const QString refused = QStringLiteral("数据库没有接受这一行的出库,本次出库没有保存,请稍后重试");
+    QTest::newRow("a goods-out line")
+        << "ALTER TABLE G_KC_C2 ADD CONSTRAINT CK_TEST_REFUSED CHECK (MLSN <> 801)"
+        << refused + QStringLiteral("\n\n阿莫西林胶囊(0.25g*24)  2 盒: ") + refused;
+    QTest::newRow("the document's head")
+        << "ALTER TABLE G_KC_C1 ADD CONSTRAINT CK_TEST_REFUSED CHECK (CHUKUPICIHAO < 0)"
+        << TFireBirdDataModule::ShuJuKuWeiWanChengWenBen();
+}
+
+// A save the database refuses, with stock enough, says so once and names no
+// shortage.
+void TestWuPinChuKu::refusalNotForStockSaysWhy()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, message);
+    QVERIFY(clinictest::exec(check));
+    open();
+    QCOMPARE(takeBatch(QStringLiteral("阿莫"), 9101, 2), QString());
+    const QStringList before = snapshot();
+    const QStringList boxes = save();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1], message);
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(m_window->DangQianDanJuHao(), -1);
 }
 
 void TestWuPinChuKu::failedCodeStepSaysSo()

@@ -99,10 +99,10 @@ SecurityTemplate& securityTemplate()
 
 } // namespace
 
-FirebirdServer::FirebirdServer()
+FirebirdServer::FirebirdServer(const QString& moreConfiguration)
     : m_root(TestDatabase::scratchDir() + QStringLiteral("/fbserver-XXXXXX"))
 {
-    m_valid = prepare();
+    m_valid = prepare(moreConfiguration);
     if (!m_valid)
         qWarning("private Firebird server: %s", qPrintable(m_error));
 }
@@ -126,7 +126,7 @@ QProcessEnvironment FirebirdServer::serverEnvironment() const
     return env;
 }
 
-bool FirebirdServer::prepare()
+bool FirebirdServer::prepare(const QString& moreConfiguration)
 {
     if (!m_root.isValid()) {
         m_error = QStringLiteral("no scratch folder");
@@ -159,9 +159,9 @@ bool FirebirdServer::prepare()
     conf.write(QStringLiteral("RemoteServicePort = %1\n"
                               "RemoteBindAddress = 127.0.0.1\n"
                               "SecurityDatabase = %2\n"
-                              "UdfAccess = None\n")
+                              "UdfAccess = None\n%3")
                    .arg(m_port)
-                   .arg(security)
+                   .arg(security, moreConfiguration)
                    .toUtf8());
     conf.close();
     QFile aliases(root.filePath(QStringLiteral("databases.conf")));

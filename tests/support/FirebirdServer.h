@@ -16,7 +16,8 @@ namespace clinictest {
 class FirebirdServer
 {
 public:
-    FirebirdServer();
+    // moreConfiguration: further lines of its firebird.conf.
+    explicit FirebirdServer(const QString& moreConfiguration = QString());
     ~FirebirdServer();
     FirebirdServer(const FirebirdServer&) = delete;
     FirebirdServer& operator=(const FirebirdServer&) = delete;
@@ -47,7 +48,7 @@ public:
 
 private:
     QProcessEnvironment serverEnvironment() const;
-    bool prepare();
+    bool prepare(const QString& moreConfiguration);
     bool waitForPort(bool open, int timeoutMs) const;
 
     QTemporaryDir m_root;
