@@ -83,6 +83,16 @@ const QStringList sbYiZhu{
                    "7001, 1, MLSN, MC, GG, DW, '单药', 2, 1, 1, 1, 1, FALSE, FALSE, '甲', 12.5, 12.5 FROM G_3MMX "
                    "WHERE MLSN = 801")};
 
+// Patient 1001 as the order window gets him.
+TBingRenDangAn sbBingRen()
+{
+    TBingRenDangAn patient;
+    patient.AAC001 = 1001;
+    patient.AAC003 = QStringLiteral("张三");
+    patient.XB = QStringLiteral("男");
+    return patient;
+}
+
 // A slip charged today: 80.00 for four boxes of the item at 20.00.
 const QStringList sbShouFeiDan{
     QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, XJ_A1K1, "
@@ -300,11 +310,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                                       "'ZS', FALSE)"),
                        sbGaiMing("G_3MMX_A4B1", "TEJIA")}
         << ShiBaiCaoZuo([] {
-               TBingRenDangAn patient;
-               patient.AAC001 = 1001;
-               patient.AAC003 = QStringLiteral("张三");
-               patient.XB = QStringLiteral("男");
-               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, patient, -1, false, QString(), nullptr);
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
                w->show();
                JianShi<QInputDialog> quantity([](QInputDialog* d) {
                    d->setIntValue(2);
@@ -321,11 +327,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     // would store it without them.
     QTest::newRow("order window: order opened")
         << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "CAOYAOPAOZHI")) << ShiBaiCaoZuo([] {
-               TBingRenDangAn patient;
-               patient.AAC001 = 1001;
-               patient.AAC003 = QStringLiteral("张三");
-               patient.XB = QStringLiteral("男");
-               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, patient, 7001, false, QString(), nullptr);
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), 7001, false, QString(), nullptr);
                w->show();
                return w;
            })
@@ -339,9 +341,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                                       "WHERE MLSN = 801"),
                        sbGaiMing("G_3MMX_A4B1", "TEJIA")}
         << ShiBaiCaoZuo([] {
-               TBingRenDangAn patient;
-               patient.AAC001 = 1001;
-               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, patient, -1, false, QString(), nullptr);
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
                w->show();
                // What the common-order panel does with a pick.
                w->Cao_KuaiXuanChangYongYiZhu(861);
