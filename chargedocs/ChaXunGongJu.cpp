@@ -3,6 +3,7 @@
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -10,6 +11,7 @@
 #include "TJinCouMoXing.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSqlError>
@@ -100,20 +102,31 @@ int XuanZhong(const QLineEdit* edit)
     return ok ? n : -1;
 }
 
-void ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
+namespace {
+bool cxgjYunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values);
+} // namespace
+
+bool ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
 {
     QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            q.bindValue(it.key(), it.value());
-        ok = q.exec();
-    }
-    if (ok)
+    if (cxgjYunXing(q, sql, values)) {
         model->setQuery(std::move(q));
-    else
-        model->clear();
+        if (!model->lastError().isValid())
+            return true;
+        dm()->DuQuShiBai(model->lastError(), sql);
+    }
+    model->clear();
+    return false;
+}
+
+void ChaXunShiBai(QWidget* parent)
+{
+    Glo_TiShi_ShangCiShiBai(QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。"), parent);
+}
+
+QString ChaXunShiBaiWenBen()
+{
+    return QCoreApplication::translate("ChaXunGongYong", "查询失败");
 }
 
 void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)
@@ -137,15 +150,18 @@ const char* const ShouFeiDanYouChaE =
 
 namespace {
 
-// Runs a read with its bound values, forward only; false when it fails.
+// Runs a read with its bound values, forward only; false when it fails,
+// which is kept as the data module's last failure.
 bool cxgjYunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values)
 {
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return false;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
+    bool ok = q.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
-    return q.exec();
+    ok = ok && q.exec();
+    if (!ok)
+        dm()->DuQuShiBai(q);
+    return ok;
 }
 
 // A unit price read at its column's scale, in thousandths; an empty one counts 0.

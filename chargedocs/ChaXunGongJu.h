@@ -47,11 +47,17 @@ void JinTian(QDateEdit* from, QDateEdit* to, QWidget* owner);
 void QuanBu(QLineEdit* edit);
 int XuanZhong(const QLineEdit* edit);
 
-// Runs the statement with its bound values into the model; a failed
-// statement leaves the model empty. Then shows it with the columns, sized to
-// the rows on screen, the first row current and focused when there is one.
-void ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
+// Runs the statement with its bound values into the model. A failed
+// statement leaves the model empty and is kept as the data module's last
+// failure, with the statement for the log: false. Then shows it with the
+// columns, sized to the rows on screen, the first row current and focused
+// when there is one.
+bool ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
 void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns);
+// After a read failed: the error box saying the query failed, and why
+// (Glo_TiShi_ShangCiShiBai); and what a total shows instead of a figure.
+void ChaXunShiBai(QWidget* parent);
+QString ChaXunShiBaiWenBen();
 
 // What the receipt's correction changes in a charge line's shares, in cents:
 // of its slip's total (what the slip charged) and of the slip's list total.
@@ -70,7 +76,7 @@ struct ShouFeiHangFen
 // each such slip, in columns SHOUFEIDANJUHAO, MINGXIJILUSN, SL, DJ_K1, DJ_K2,
 // ZJE (the slip's total), ZJE_K1 (its list total), XUAN (1: the line counts)
 // and JIAN (the key it counts under); keys without a change are left out.
-// False when the statement fails.
+// False when the statement fails (kept as the data module's last failure).
 bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi);
 
 // Each line's share of what its slip charged, as the receipt prints it

@@ -105,7 +105,7 @@ void TCaiWuShouZhiLiuShuiDengZhang::ChaXun(const LiuShui& j)
         sql += QStringLiteral(" AND A.YOUXIAOBIAOZHI ");
     else if (valid == RivaZedIre::XuanZe_Fou)
         sql += QStringLiteral(" AND (NOT A.YOUXIAOBIAOZHI )  ");
-    shoufeidan::ChaXun(j.model, sql, values);
+    const bool ok = shoufeidan::ChaXun(j.model, sql, values);
     const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     XianShi(j.view, j.model,
             {Glo_BiaoGeLie(tr("有效标志"), 1), Glo_BiaoGeLie(tr("流水号")), Glo_BiaoGeLie(tr("录入时间"), 2, shiJian),
@@ -115,6 +115,12 @@ void TCaiWuShouZhiLiuShuiDengZhang::ChaXun(const LiuShui& j)
              Glo_BiaoGeLie(tr("登账者")), Glo_BiaoGeLie(tr("备注信息")), Glo_BiaoGeLie(tr("作废时间"), 2, shiJian),
              Glo_BiaoGeLie(tr("作废者")), Glo_YinCangLie(QStringLiteral("ZUOFEIZHESN")),
              Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN"))});
+    // A failed read is no period without entries.
+    if (!ok) {
+        j.total->setText(ChaXunShiBaiWenBen());
+        ChaXunShiBai(this);
+        return;
+    }
     const int n = j.model->rowCount();
     const QString sum = jine::wenBen(HeJiFen(j.model, QStringLiteral("JINE")));
     j.total->setText((j.shouRu ? RivaZedIre::T505_GongChaXunDaoBiShou : RivaZedIre::T508_GongChaXunDaoBiZhi).arg(n).arg(sum));

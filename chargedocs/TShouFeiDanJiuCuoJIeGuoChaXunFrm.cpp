@@ -55,7 +55,7 @@ void TShouFeiDanJiuCuoJIeGuoChaXunFrm::on_pushButton_ChaXun_ZhiXing_clicked()
         sql += QStringLiteral(" AND A.CAOZUOYUANSN = :SQLCAOZUOYUANSN");
         values.insert(QStringLiteral(":SQLCAOZUOYUANSN"), corrector);
     }
-    ChaXun(m_MoXing, sql, values);
+    const bool ok = ChaXun(m_MoXing, sql, values);
     const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     XianShi(ui->tableView_ChaXunJieGuo, m_MoXing,
             {Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_BiaoGeLie(tr("纠错者")),
@@ -67,6 +67,8 @@ void TShouFeiDanJiuCuoJIeGuoChaXunFrm::on_pushButton_ChaXun_ZhiXing_clicked()
              Glo_BiaoGeLie(tr("新个人支付方式"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("原收费员")),
              Glo_BiaoGeLie(tr("新收费员")), Glo_BiaoGeLie(tr("原开单医生")), Glo_BiaoGeLie(tr("新开单医生")),
              Glo_BiaoGeLie(tr("原开单科室")), Glo_BiaoGeLie(tr("新开单科室")), Glo_BiaoGeLie(tr("纠错备注信息"))});
+    if (!ok)
+        ChaXunShiBai(this);
 }
 
 void TShouFeiDanJiuCuoJIeGuoChaXunFrm::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

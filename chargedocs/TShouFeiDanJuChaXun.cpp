@@ -104,13 +104,13 @@ const char* const sfdJiaoZhengHang =
 // share's change less the amount's), row by row by the row's key, so the rows
 // add up to what was charged. Slips charged as their lines add up change
 // nothing and are read once, in the check. The list is emptied when the
-// lines cannot be read.
-void sfdJiaoZheng(TFenTanMoXing* model, const QString& slipConditions, const QString& lineConditions,
+// lines cannot be read: false.
+bool sfdJiaoZheng(TFenTanMoXing* model, const QString& slipConditions, const QString& lineConditions,
                   const QString& key, const QVariantMap& values, const std::function<QString(int)>& rowKey,
                   const QString& amountColumn, const QString& discountColumn = QString())
 {
     if (model->columnCount() == 0)
-        return;
+        return true;
     const int amount = model->record().indexOf(amountColumn);
     const int discount = discountColumn.isEmpty() ? -1 : model->record().indexOf(discountColumn);
     // What the statement read, not the mends of the list before.
@@ -123,10 +123,10 @@ void sfdJiaoZheng(TFenTanMoXing* model, const QString& slipConditions, const QSt
                                  slipConditions + QStringLiteral(" AND ") + QLatin1String(ShouFeiDanYouChaE));
     if (!ShouFeiDanJiaoZheng(sql, values, &change)) {
         model->clear();
-        return;
+        return false;
     }
     if (change.isEmpty())
-        return;
+        return true;
     while (model->canFetchMore())
         model->fetchMore();
     const int amountScale = Glo_LieXiaoShuWei(model, amount);
@@ -149,6 +149,7 @@ void sfdJiaoZheng(TFenTanMoXing* model, const QString& slipConditions, const QSt
     model->TiHuan(amount, amounts);
     if (discount >= 0)
         model->TiHuan(discount, discounts);
+    return true;
 }
 
 // A row's value of a column as text.
@@ -348,7 +349,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked(
     const QString other = XuanZhongCiHui(ui->comboBox_SanFangZhiFuFangShi_ShouFeiDanChaXun);
     if (!other.isEmpty())
         sfdTiaoJian(sql, values, QStringLiteral("A.FUKUAN_A1"), QStringLiteral(":SQLFUKUAN_A1"), other);
-    ChaXun(MoXing_ShouFeiDanChaXun, sql, values);
+    const bool ok = ChaXun(MoXing_ShouFeiDanChaXun, sql, values);
     XianShi(ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun, MoXing_ShouFeiDanChaXun,
             {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, sfdShiJian), Glo_BiaoGeLie(tr("人员ID")),
              Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("已优惠额"), 3, sfdJinE),
@@ -358,7 +359,13 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked(
              Glo_BiaoGeLie(tr("收费方式"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("库存处理"), TBiaoGeLieDaiLi::CiHui),
              Glo_BiaoGeLie(tr("开单医生")), Glo_BiaoGeLie(tr("开单科室")), Glo_BiaoGeLie(tr("收费员")),
              Glo_BiaoGeLie(tr("门诊诊断")), Glo_BiaoGeLie(tr("疾病ICD编码"))});
-    XianShiHuiZong_ShouFeiDanChaXun();
+    // A failed read is no day without slips.
+    if (ok) {
+        XianShiHuiZong_ShouFeiDanChaXun();
+    } else {
+        ui->label_HuiZong_ShouFeiDanJuChaXun->setText(ChaXunShiBaiWenBen());
+        ChaXunShiBai(this);
+    }
 }
 
 void TShouFeiDanJuChaXun::XianShiHuiZong_ShouFeiDanChaXun()
@@ -588,13 +595,15 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2_clicke
         sfdTiaoJian(line, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
     line += sfdJiYao(ui->comboBox_ShiFouJiYao_MingXiXiangMuChaXun);
     TFenTanMoXing* model = MoXing_MingXiXiangMuChaXun;
-    ChaXun(model, JiChuSQL_MingXiXiangMuChaXun + slip + line, values);
+    bool ok = ChaXun(model, JiChuSQL_MingXiXiangMuChaXun + slip + line, values);
     const int danJu = model->record().indexOf(QStringLiteral("SHOUFEIDANJUHAO"));
     const int mingXi = model->record().indexOf(QStringLiteral("MINGXIJILUSN"));
-    sfdJiaoZheng(model, slip, QStringLiteral("1 = 1 ") + line,
-                 QStringLiteral("B.SHOUFEIDANJUHAO || '/' || B.MINGXIJILUSN"), values,
-                 [&](int row) { return sfdZhi(model, row, danJu) + QLatin1Char('/') + sfdZhi(model, row, mingXi); },
-                 QStringLiteral("XJJE"), QStringLiteral("YHJE"));
+    const auto lineKey = [&](int row) {
+        return sfdZhi(model, row, danJu) + QLatin1Char('/') + sfdZhi(model, row, mingXi);
+    };
+    ok = ok && sfdJiaoZheng(model, slip, QStringLiteral("1 = 1 ") + line,
+                            QStringLiteral("B.SHOUFEIDANJUHAO || '/' || B.MINGXIJILUSN"), values, lineKey,
+                            QStringLiteral("XJJE"), QStringLiteral("YHJE"));
     XianShi(ui->tableView_ChaXunJieGuo_MingXiXiangMu, MoXing_MingXiXiangMuChaXun,
             {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, sfdShiJian), Glo_BiaoGeLie(tr("人员ID")),
              Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui),
@@ -604,6 +613,8 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2_clicke
              Glo_BiaoGeLie(tr("个人支付"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("开单医生")),
              Glo_BiaoGeLie(tr("开单科室")), Glo_BiaoGeLie(tr("收费员")), Glo_BiaoGeLie(tr("库存处理"), TBiaoGeLieDaiLi::CiHui),
              Glo_YinCangLie(QStringLiteral("FUKUAN_A1")), Glo_YinCangLie(QStringLiteral("MINGXIJILUSN"))});
+    if (!ok)
+        ChaXunShiBai(this);
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
@@ -616,15 +627,18 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
         sfdTiaoJian(line, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
     line += sfdJiYao(ui->comboBox_ShiFouJiYao_XiangMuHuiZong);
     TFenTanMoXing* model = MoXing_XiangMuHuiZongTongJi;
-    ChaXun(model, JiChuSQL_XiangMuHuiZongTongJi.arg(slip, line, QStringLiteral(" "), QStringLiteral(" ")), values);
+    bool ok = ChaXun(model, JiChuSQL_XiangMuHuiZongTongJi.arg(slip, line, QStringLiteral(" "), QStringLiteral(" ")),
+                     values);
     const int mlsn = model->record().indexOf(QStringLiteral("MLSN"));
-    sfdJiaoZheng(model, slip, QStringLiteral("1 = 1 ") + line, QStringLiteral("B.MLSN"), values,
-                 [&](int row) { return sfdZhi(model, row, mlsn); }, QStringLiteral("HJJE"));
+    ok = ok && sfdJiaoZheng(model, slip, QStringLiteral("1 = 1 ") + line, QStringLiteral("B.MLSN"), values,
+                            [&](int row) { return sfdZhi(model, row, mlsn); }, QStringLiteral("HJJE"));
     XianShi(ui->tableView_ChaXunJieGuo_XiangMuHuiZong, MoXing_XiangMuHuiZongTongJi,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("目录ID")), Glo_BiaoGeLie(tr("名称")),
              Glo_BiaoGeLie(tr("规格")), Glo_BiaoGeLie(tr("单位")), Glo_BiaoGeLie(tr("开单次数")),
              Glo_BiaoGeLie(tr("平均售价"), 3, sfdDanJia), Glo_BiaoGeLie(tr("合计数量")),
              Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
+    if (!ok)
+        ChaXunShiBai(this);
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_DaLeiBie_clicked()
@@ -634,16 +648,19 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_DaLeiBie_clicked()
     sfdCaoZuoYuan(conditions, values, ui->comboBox_ShouFeiYuan_DaLeiBie, ui->comboBox_KaiDanYiSheng_DaLeiBie);
     TFenTanMoXing* model = MoXing_DaLeiBie;
     QList<QPair<QVariant, qint64>> sums;
-    if (ShouFeiDanFenEHeJi(JiChuSQL_DaLeiBie.arg(conditions), values, &sums,
-                           QStringLiteral("SELECT MLSN, LB_3MDLB FROM G_3MMX"))) {
+    bool ok = ShouFeiDanFenEHeJi(JiChuSQL_DaLeiBie.arg(conditions), values, &sums,
+                                 QStringLiteral("SELECT MLSN, LB_3MDLB FROM G_3MMX"));
+    if (ok) {
         QVariantMap rows;
         const QString sql = FenEHangYuJu(sums, QStringLiteral("LB_3MDLB"), QStringLiteral("HJJE"), &rows);
-        ChaXun(model, sql, rows);
+        ok = ChaXun(model, sql, rows);
     } else {
         model->clear();
     }
     XianShi(ui->tableView_ChaXunJieGuo_DaLeiBie, MoXing_DaLeiBie,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
+    if (!ok)
+        ChaXunShiBai(this);
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiaoLeiBie_clicked()
@@ -652,14 +669,16 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiaoLeiBie_clicked()
     QVariantMap values = sfdQiJian(ui->dateEdit_Dt1_XiaoLeiBie, ui->dateEdit_Dt2_XiaoLeiBie);
     sfdCaoZuoYuan(conditions, values, ui->comboBox_ShouFeiYuan_XiaoLeiBie, ui->comboBox_KaiDanYiSheng_XiaoLeiBie);
     TFenTanMoXing* model = MoXing_XiaoLeiBie;
-    ChaXun(model, JiChuSQL_XiaoLeiBie.arg(conditions, QStringLiteral(" ")), values);
+    bool ok = ChaXun(model, JiChuSQL_XiaoLeiBie.arg(conditions, QStringLiteral(" ")), values);
     // The tab counts the lines whose item is in the catalogue.
     const int leiBie = model->record().indexOf(QStringLiteral("LBSN"));
-    sfdJiaoZheng(model, conditions, QStringLiteral("C.MLSN IS NOT NULL"), QStringLiteral("D.LBSN"), values,
-                 [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
+    ok = ok && sfdJiaoZheng(model, conditions, QStringLiteral("C.MLSN IS NOT NULL"), QStringLiteral("D.LBSN"),
+                            values, [&](int row) { return sfdZhi(model, row, leiBie); }, QStringLiteral("HJJE"));
     XianShi(ui->tableView_ChaXunJieGuo_XiaoLeiBie, MoXing_XiaoLeiBie,
             {Glo_BiaoGeLie(tr("小类别名称")), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE),
              Glo_YinCangLie(QStringLiteral("LBSN"))});
+    if (!ok)
+        ChaXunShiBai(this);
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun_clicked()

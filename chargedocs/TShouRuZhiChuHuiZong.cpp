@@ -102,23 +102,30 @@ void TShouRuZhiChuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
                              {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<qint64> totals;
+    // A figure that could not be read is no 0: it says so, and so does the
+    // profit it enters.
+    QList<bool> read;
     for (const XiangMu& x : m_XiangMu) {
         QVariantMap values = period;
         values.insert(x.values);
-        ChaXun(x.model, x.sql, values);
+        read << ChaXun(x.model, x.sql, values);
         totals << HeJiFen(x.model, x.amountColumn);
-        x.total->setText(jine::wenBen(totals.last()));
+        x.total->setText(read.last() ? jine::wenBen(totals.last()) : ChaXunShiBaiWenBen());
     }
     // Charges, deposits and repayments less the cost of what was sold; the
     // ledger and the purchases are shown beside it.
     const qint64 profit = totals[0] + totals[1] + totals[2] - totals[5];
-    ui->label_MaoLiRun->setText(ui->label_MaoLiRun->property(szMoBan).toString().arg(jine::wenBen(profit)));
+    const bool profitRead = read[0] && read[1] && read[2] && read[5];
+    ui->label_MaoLiRun->setText(ui->label_MaoLiRun->property(szMoBan).toString().arg(
+        profitRead ? jine::wenBen(profit) : ChaXunShiBaiWenBen()));
     QApplication::restoreOverrideCursor();
     for (const XiangMu& x : m_XiangMu) {
         XianShi(x.view, x.model,
                 {Glo_BiaoGeLie(x.firstCaption, x.firstIsWord ? TBiaoGeLieDaiLi::CiHui : TBiaoGeLieDaiLi::PuTong),
                  Glo_BiaoGeLie(x.amountCaption, 3, QStringLiteral("%0.2f"))});
     }
+    if (read.contains(false))
+        ChaXunShiBai(this);
 }
 
 void TShouRuZhiChuHuiZong::on_pushButton_TuiChu_clicked()

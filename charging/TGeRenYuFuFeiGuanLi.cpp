@@ -26,20 +26,20 @@ TGeRenYuFuFeiGuanLi* Glo_GeRenYuFuFeiGuanLi_ShiLi = nullptr;
 namespace {
 
 // Runs the statement with its values bound into the model; a failing
-// statement leaves the model empty.
+// statement leaves the model empty, says nothing and goes to the log.
 void yfZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantMap& values = {})
 {
     QSqlQuery q(dm()->LianJie());
-    if (!q.prepare(sql)) {
-        model->clear();
+    bool ok = q.prepare(sql);
+    for (auto it = values.begin(); ok && it != values.end(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (ok && q.exec()) {
+        model->setQuery(std::move(q));
         return;
     }
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (!q.exec())
-        model->clear();
-    else
-        model->setQuery(std::move(q));
+    model->clear();
+    // Kept as the last failure, its statement in the log.
+    dm()->DuQuShiBai(q);
 }
 
 void yfSheZhiBiaoGe(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)

@@ -431,11 +431,13 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
     // The order's head: patient, doctor, diagnosis.
     QSqlQuery head(dm()->LianJie());
     head.setForwardOnly(true);
-    head.prepare(QStringLiteral("SELECT A.ICDBIANMA, A.LINCHUANGZHENDUAN, A.BINGRENSN, A.YIZHUZHESN, B.DEPTSN FROM "
-                                "G_YIZHU_A1 A LEFT JOIN G_AE01_A1 B ON A.YIZHUZHESN = B.USERSN WHERE A.YIZHUJILUSN = "
-                                ":YIZHUJILUSN"));
+    // A statement that cannot be prepared keeps the engine's error, which
+    // running it would replace.
+    bool ok = head.prepare(QStringLiteral("SELECT A.ICDBIANMA, A.LINCHUANGZHENDUAN, A.BINGRENSN, A.YIZHUZHESN, "
+                                          "B.DEPTSN FROM G_YIZHU_A1 A LEFT JOIN G_AE01_A1 B ON A.YIZHUZHESN = "
+                                          "B.USERSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
     head.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
-    if (!head.exec()) {
+    if (!ok || !head.exec()) {
         Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, head, this);
         TongBuMoShiAnNiu();
         return false;
@@ -450,9 +452,9 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
 
     QSqlQuery q(dm()->LianJie());
     q.setForwardOnly(true);
-    q.prepare(QLatin1String(kHuaJiaYiZhuMingXi));
+    ok = q.prepare(QLatin1String(kHuaJiaYiZhuMingXi));
     q.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), yiZhuSN);
-    if (!q.exec()) {
+    if (!ok || !q.exec()) {
         Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
         TongBuMoShiAnNiu();
         return false;

@@ -265,7 +265,8 @@ private:
         // A widening asked for lands later on some platforms: looked at again
         // shortly, until it has (or the window manager chose otherwise).
         if (m_yaoQiu.isValid()) {
-            if (m_window->size() != m_yaoQiu && ++m_dengDai < 40) {
+            // Wider than asked has landed too: the layout shares the room out in its own way.
+            if (m_window->width() < m_yaoQiu.width() && ++m_dengDai < 40) {
                 QTimer::singleShot(25, this, [this] { qingQiu(); });
                 return;
             }

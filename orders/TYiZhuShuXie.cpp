@@ -170,6 +170,7 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
     ui->dateTimeEdit_YiZhuShiJian->setDateTime(QDateTime::currentDateTime());
 
     bool quanBu = true;
+    bool duQuShiBai = false;
     if (YiZhuJiLuSN < 1) {
         YiZhuJiLuSN = int(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_MZYZ_SN")));
         FenZuHao_DanYao = xinXuHao();
@@ -179,7 +180,7 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
         FenZuHao_JianCha = xinXuHao();
         FenZuHao_JianYan = xinXuHao();
     } else {
-        quanBu = JiaZaiYiZhu(false, YiZhuJiLuSN, false, false, false, true, true);
+        quanBu = JiaZaiYiZhu(false, YiZhuJiLuSN, false, false, false, true, true, &duQuShiBai);
         // A line the window cannot hold would be lost by the next save.
         if (!quanBu)
             ZhiDu = true;
@@ -201,9 +202,10 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
     ShouFeiDaYinMianBan = new TYiZhuDaYinJiShouFei(this);
     ShouFeiDaYinMianBan->hide();
 
-    if (!quanBu) {
+    if (duQuShiBai)
+        Glo_TiShi_ShangCiShiBai(tr("读取本医嘱失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。"), this);
+    else if (!quanBu)
         Glo_TiShi_CuoWu(tr("本医嘱有无法识别的医嘱行,为避免保存时丢失,本次只能查看,不能修改。"), this);
-    }
     SheZhiZhiDu(ZhiDu);
     m_baoCunZhiWen = zhiWen();
 }
@@ -286,8 +288,15 @@ void TYiZhuShuXie::duQuYongFaYuShe()
 
 bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const bool& xinMingXiHao,
                                const bool& dangQianBiaoJi, const bool& dangQianJiaGe, const bool& hanXiaJia,
-                               const bool& touXinXi)
+                               const bool& touXinXi, bool* duQuShiBai)
 {
+    // A read that fails is no empty order: it is kept as the last failure.
+    const bool lianJie = dm()->ShiFouYiLianJie();
+    bool shiBai = false;
+    const auto duQu = [&shiBai](QSqlQuery& q) {
+        dm()->DuQuShiBai(q);
+        shiBai = true;
+    };
     const QString jiaGe = dangQianJiaGe
         // An item deleted since has no current price: its stored one stays.
         ? QStringLiteral("CAST(COALESCE(B.DJ_SJ, A.DANJIA_K1) AS DECIMAL(9,3)) AS DANJIA_K1,"
@@ -312,14 +321,15 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
     if (!hanXiaJia)
         sql += QStringLiteral(" AND (B.MLSN IS NULL OR NOT B.ISLOCKED )"); // deleted items are kept and flagged
 
-    m_gongZuoBiao->QingKong();
     bool quanBu = true;
-    if (dm()->ShiFouYiLianJie()) {
+    if (lianJie) {
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
         if (q.prepare(sql)) {
             q.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), bianHao);
+            // The lines already in the window stay when the order cannot be read.
             if (q.exec()) {
+                m_gongZuoBiao->QingKong();
                 QSqlQuery* m = m_gongZuoBiao->ChaXun;
                 m->prepare(QStringLiteral(
                     "INSERT INTO MEM_TB (YIZHUJILUSN, MINGXIJILUSN, LB_3MDLB, MLSN, MC, GG, DW, FENLEI, YONGLIANG,"
@@ -372,11 +382,13 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                         quanBu = false;
                 }
                 m->finish();
+                if (q.lastError().isValid())
+                    duQu(q);
             } else {
-                quanBu = false;
+                duQu(q);
             }
         } else {
-            quanBu = false;
+            duQu(q);
         }
     }
 
@@ -396,11 +408,16 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
     if (FenZuHao_CaoYao < 1)
         FenZuHao_CaoYao = xinXuHao();
 
-    if (touXinXi) {
-        const QSqlRecord r = dm()->ChaXunDanTiaoJiLu(
-            QStringLiteral("SELECT ICDBIANMA, YONGYAOYIZHU,YONGYAOLEIXING ,LINCHUANGZHENDUAN, YIZHUSHIJIAN FROM"
-                           " G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"),
-            {{QStringLiteral(":YIZHUJILUSN"), bianHao}});
+    if (touXinXi && lianJie && !shiBai) {
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        bool ok = q.prepare(QStringLiteral("SELECT ICDBIANMA, YONGYAOYIZHU,YONGYAOLEIXING ,LINCHUANGZHENDUAN, "
+                                           "YIZHUSHIJIAN FROM G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"));
+        q.bindValue(QStringLiteral(":YIZHUJILUSN"), bianHao);
+        ok = ok && q.exec();
+        if (!ok)
+            duQu(q);
+        const QSqlRecord r = ok && q.next() ? q.record() : QSqlRecord();
         if (!r.isEmpty()) {
             const int leiXing = ui->comboBox_YongYaoLeiXing->findData(r.value(QStringLiteral("YONGYAOLEIXING")).toString());
             if (leiXing >= 0)
@@ -412,7 +429,9 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
             ui->dateTimeEdit_YiZhuShiJian->setDateTime(r.value(QStringLiteral("YIZHUSHIJIAN")).toDateTime());
         }
     }
-    return quanBu;
+    if (duQuShiBai)
+        *duQuShiBai = shiBai;
+    return quanBu && !shiBai;
 }
 
 void TYiZhuShuXie::SheZhiZhiDu(const bool& zhiDu)

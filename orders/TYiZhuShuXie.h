@@ -39,8 +39,11 @@ public:
     // Replaces the working table with the lines of an order (or a favourite)
     // and resets the current groups. False when a line could not be taken
     // into the table (the caller then keeps the window from saving over it).
+    // *duQuShiBai tells whether that was because the order could not be read
+    // (kept as the data module's last failure).
     bool JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const bool& xinMingXiHao, const bool& dangQianBiaoJi,
-                     const bool& dangQianJiaGe, const bool& hanXiaJia, const bool& touXinXi);
+                     const bool& dangQianJiaGe, const bool& hanXiaJia, const bool& touXinXi,
+                     bool* duQuShiBai = nullptr);
     void SheZhiZhiDu(const bool& zhiDu);
 
     void ChongJianYiZhuTiao();

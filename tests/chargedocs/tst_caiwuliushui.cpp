@@ -42,8 +42,9 @@ private slots:
     void itemFilterIsBound();
     void validityAndVoidingOnce();
     void summaryWithGrossProfit();
-    void menuActionsCheckRights();
+    // Measured with their rows, before the main window's end closes the database.
     void fitsEveryScreen();
+    void menuActionsCheckRights();
 
 private:
     template <class T>

@@ -1,18 +1,33 @@
 #include "ShellTest.h"
 #include "support/Fixtures.h"
 
+#include "T3MLGuanLi.h"
+#include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBingRenDangAn.h"
+#include "TCaiWuShouZhiLiuShuiDengZhang.h"
 #include "TFireBirdDataModule.h"
+#include "TGeRenYuFuFeiGuanLi.h"
 #include "TGuaHaoDengJiGuanLi.h"
+#include "TGuaHaoJieZhenTongJiChaXun.h"
+#include "THuaJiaShouFei.h"
+#include "TMenZhenDengJiRiZhiChaXun.h"
 #include "TMenZhenJiuZhen.h"
+#include "TShouFeiDanJiuCuoJIeGuoChaXunFrm.h"
+#include "TShouFeiDanJuChaXun.h"
+#include "TShouRuZhiChuHuiZong.h"
+#include "TTeJiaPinMuGuanHu.h"
 #include "TTiaoMaSaoMiao.h"
+#include "TWanNengChaXun.h"
 #include "TWuPinChuKu.h"
 #include "TYiCheXiaoMenZhenDengJiRiZhiChaXun.h"
+#include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
 
+#include <QAction>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -55,6 +70,54 @@ bool sbZhunBei(const QStringList& setup)
         }
     }
     return true;
+}
+
+// Patient 1001 and his order 7001 of two boxes of the item.
+const QStringList sbYiZhu{
+    QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', '男', 'ZS', FALSE)"),
+    QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, BINGRENSN, YIZHUZHESN, YIZHUSHIJIAN, LINCHUANGZHENDUAN, "
+                   "SHOUFEIBIAOZHI, SHOUFEIDANJUHAO, SHIFOUDAIBAN, ICDBIANMA) VALUES (7001, 1001, 1, CURRENT_TIMESTAMP, "
+                   "'上呼吸道感染', FALSE, -1, FALSE, 'J06.9')"),
+    QStringLiteral("INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, "
+                   "TIANSHU, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, YPSFJY, YBLB, DANJIA_K1, DANJIA_K2) SELECT "
+                   "7001, 1, MLSN, MC, GG, DW, '单药', 2, 1, 1, 1, 1, FALSE, FALSE, '甲', 12.5, 12.5 FROM G_3MMX "
+                   "WHERE MLSN = 801")};
+
+// Patient 1001 as the order window gets him.
+TBingRenDangAn sbBingRen()
+{
+    TBingRenDangAn patient;
+    patient.AAC001 = 1001;
+    patient.AAC003 = QStringLiteral("张三");
+    patient.XB = QStringLiteral("男");
+    return patient;
+}
+
+// A slip charged today: 80.00 for four boxes of the item at 20.00.
+const QStringList sbShouFeiDan{
+    QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, XJ_A1K1, "
+                   "XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4, XJ_A2K3_INIT, YISHENGSN, KESHISN, FUKUAN_A1, FUKUAN_A2, "
+                   "YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI) VALUES (9201, 1, CURRENT_TIMESTAMP, 1001, '张三', '男', 0, 0, 80, "
+                   "80, 80, 0, 80, 1, 1, '无第三方支付', '现金', '仅收费不出库', '机动收费')"),
+    QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, YPSFJY) "
+                   "VALUES (9201, 1, 801, '阿莫西林胶囊', 'g', '盒', 4, 20, 20, FALSE)")};
+
+// The column a read needs, renamed.
+QString sbGaiMing(const char* table, const char* column)
+{
+    return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TO %2_ALT").arg(QLatin1String(table), QLatin1String(column));
+}
+
+// Opens the window and presses its button.
+template <class W>
+ShiBaiCaoZuo sbDianJi(const char* button)
+{
+    return [button] {
+        auto* w = new W(Glo_DangQianHuiHua, nullptr);
+        w->show();
+        sbZi<QPushButton>(w, button)->click();
+        return w;
+    };
 }
 
 // The program's warnings while it lives: the log of the database failures.
@@ -132,6 +195,7 @@ void TestShiBaiShuoMing::cleanup()
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         delete m_window;
     }
+    THuaJiaShouFei::SheZhiYiZhuXuanZeQi({});
     qiPaoWenBen();
     m_env.reset();
 }
@@ -232,20 +296,21 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
 {
     QTest::addColumn<QStringList>("setup"); // rows, then the column the read needs renamed
     QTest::addColumn<ShiBaiCaoZuo>("drive");
-    QTest::addColumn<QString>("said");      // the window's own words before the reason
+    QTest::addColumn<QString>("said");      // the window's own words before the reason; none: no box
     QTest::addColumn<QString>("statement"); // part of the failed statement, which the log keeps
+    QTest::addColumn<QStringList>("shown"); // "label=text" the label shows instead of a figure; "widget!" disabled
+
+    const QString chaXunShiBai = QStringLiteral("查询失败,数据库没有返回结果。");
+    const QStringList none;
+    const auto with = [](QStringList rows, const QString& change) { return rows << change; };
 
     // The special price read while an item is added (a read that throws).
     QTest::newRow("order window: item added")
         << QStringList{QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', '男', "
                                       "'ZS', FALSE)"),
-                       QStringLiteral("ALTER TABLE G_3MMX_A4B1 ALTER COLUMN TEJIA TO TEJIA_ALT")}
+                       sbGaiMing("G_3MMX_A4B1", "TEJIA")}
         << ShiBaiCaoZuo([] {
-               TBingRenDangAn patient;
-               patient.AAC001 = 1001;
-               patient.AAC003 = QStringLiteral("张三");
-               patient.XB = QStringLiteral("男");
-               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, patient, -1, false, QString(), nullptr);
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
                w->show();
                JianShi<QInputDialog> quantity([](QInputDialog* d) {
                    d->setIntValue(2);
@@ -257,11 +322,105 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                QTest::keyClick(search, Qt::Key_Return);
                return w;
            })
-        << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1";
+        << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1" << none;
+    // An order whose lines cannot be read opens for reading only: a save
+    // would store it without them.
+    QTest::newRow("order window: order opened")
+        << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "CAOYAOPAOZHI")) << ShiBaiCaoZuo([] {
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), 7001, false, QString(), nullptr);
+               w->show();
+               return w;
+           })
+        << QStringLiteral("读取本医嘱失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。") << "A.CAOYAOPAOZHI"
+        << QStringList{QStringLiteral("pushButton_KaiChuFang_CunPan!")};
+    QTest::newRow("order window: common order taken")
+        << QStringList{QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, USERSN, GONGXIANG, MINGCHENG, "
+                                      "SHIFOUZHONGYAO, YIZHUFENLEI) VALUES (861, 1, FALSE, '阿莫西林', FALSE, '单药')"),
+                       QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B2 (LIUSHUISN, MINGXIJILUSN, MLSN, MC, GG, DW, "
+                                      "YONGLIANG, ZUNEIPAIXUHAO) SELECT 861, 86101, MLSN, MC, GG, DW, 2, 1 FROM G_3MMX "
+                                      "WHERE MLSN = 801"),
+                       sbGaiMing("G_3MMX_A4B1", "TEJIA")}
+        << ShiBaiCaoZuo([] {
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
+               w->show();
+               // What the common-order panel does with a pick.
+               w->Cao_KuaiXuanChangYongYiZhu(861);
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1" << none;
+    QTest::newRow("order panel: one-click charge")
+        << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "YBLB")) << ShiBaiCaoZuo([] {
+               auto* host = new QWidget;
+               auto* panel = new TYiZhuDaYinJiShouFei(host);
+               panel->SheZhiYiZhu(Glo_DangQianHuiHua, dm()->DuQuBingRenDangAn(1001), 7001);
+               host->show();
+               ShuRuZhiDaAn method({0});
+               sbZi<QPushButton>(panel, "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu")->click();
+               return host;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "MAX(A.YBLB) AS YBLB" << none;
+    QTest::newRow("charging desk: order taken")
+        << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "YBLB")) << ShiBaiCaoZuo([] {
+               THuaJiaShouFei::SheZhiYiZhuXuanZeQi([](QWidget*, TDengLuHuiHua*, QVariant* holder) {
+                   holder[0] = 7001;
+                   holder[1] = 1;
+                   holder[2] = 1001;
+                   holder[3] = QDateTime::currentDateTime();
+                   return 1;
+               });
+               auto* w = new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr);
+               w->show();
+               sbZi<QRadioButton>(w, "radioButton_YiZhuShouFei")->click();
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "MAX(B.DJ_JJ) AS DJ_JJ" << none;
+    QTest::newRow("charging desk: item added")
+        << QStringList{sbGaiMing("G_3MMX_A4B1", "TEJIA")} << ShiBaiCaoZuo([] {
+               auto* w = new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr);
+               w->show();
+               auto* search = sbZi<QLineEdit>(w, "lineEdit_3MLJianSuo");
+               search->setFocus();
+               // The first edit only creates the panel.
+               emit search->textEdited(QStringLiteral("阿"));
+               sbDaZi(w, "lineEdit_3MLJianSuo", QStringLiteral("阿莫"));
+               ShuRuZhiDaAn quantity({2});
+               QTest::keyClick(search, Qt::Key_Return);
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1" << none;
+    QTest::newRow("catalogue: sub-category renamed")
+        << QStringList{QStringLiteral("INSERT INTO G_3MLB (LBSN, LBMC, SHIFOUXITONGGUANLI) VALUES (71, '外用药', FALSE)"),
+                       sbGaiMing("G_3MLB", "R_LASTMODIFYTIME")}
+        << ShiBaiCaoZuo([] {
+               auto* w = new T3MLGuanLi(Glo_DangQianHuiHua, nullptr);
+               w->show();
+               auto* box = sbZi<QComboBox>(w, "comboBox_ZL_XiaoLeiBie");
+               // The lists come through a queued signal.
+               QTest::qWaitFor([box] { return box->findData(71) >= 0; }, 5000);
+               // The category buttons work while an item is edited.
+               sbZi<QPushButton>(w, "pushButton_ZengJiaZhenLiao")->click();
+               box->setCurrentIndex(box->findData(71));
+               sbZi<QPushButton>(w, "pushButton_ZL_XiaoLeiBie_XiuGai")->click();
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "R_LASTMODIFYTIME, LBMC FROM G_3MLB" << none;
+    QTest::newRow("special prices: registration")
+        << QStringList{sbGaiMing("G_3MMX_A4B1", "TEJIA")} << ShiBaiCaoZuo([] {
+               auto* w = new TTeJiaPinMuGuanHu(Glo_DangQianHuiHua, nullptr);
+               w->show();
+               auto* search = sbZi<QLineEdit>(w, "lineEdit_JianSuo");
+               search->setFocus();
+               search->setText(QStringLiteral("x"));
+               search->setText(QStringLiteral("阿莫"));
+               QTest::keyClick(search, Qt::Key_Return);
+               sbZi<QPushButton>(w, "pushButton_TeJiaDengJi")->click();
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1" << none;
     // The window's own statement.
     QTest::newRow("barcode scan: item read")
         << QStringList{QStringLiteral("INSERT INTO G_3MMX_A2 (MLSN, TIAOXINGMA, SHULIANG) VALUES (801, '6900000000011', 1)"),
-                       QStringLiteral("ALTER TABLE G_3MMX_A2 ALTER COLUMN SHULIANG TO SHULIANG_ALT")}
+                       sbGaiMing("G_3MMX_A2", "SHULIANG")}
         << ShiBaiCaoZuo([] {
                static QList<TSaoMiaoPinMu> scanned;
                auto* w = new TTiaoMaSaoMiao(Glo_DangQianHuiHua, &scanned);
@@ -272,28 +431,96 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                QTest::keyClick(code, Qt::Key_Return);
                return w;
            })
-        << QStringLiteral("读取条码 6900000000011 的品目失败。") << "P.SHULIANG AS SAOMIAOSHULIANG";
+        << QStringLiteral("读取条码 6900000000011 的品目失败。") << "P.SHULIANG AS SAOMIAOSHULIANG" << none;
+    QTest::newRow("registrations and visits: details")
+        << QStringList{sbGaiMing("G_GUAHAO_A2", "YUYUEBEIZHU")} << sbDianJi<TGuaHaoJieZhenTongJiChaXun>("pushButton_MingXi_ChaXun")
+        << chaXunShiBai << "A.YUYUEBEIZHU" << QStringList{QStringLiteral("label_MingXiJieGuo=查询失败")};
+    QTest::newRow("visit logs: query")
+        << QStringList{sbGaiMing("G_MR_A1", "XUETANG")} << sbDianJi<TMenZhenDengJiRiZhiChaXun>("pushButton_ChaXun_ZhiXing")
+        << chaXunShiBai << "A.XUETANG" << QStringList{QStringLiteral("label_TongJiJieGuo=查询失败")};
     // A query window's list model.
     QTest::newRow("revoked visit logs: query")
-        << QStringList{QStringLiteral("ALTER TABLE G_MR_A1T2 ALTER COLUMN TIWEN TO TIWEN_ALT")}
-        << ShiBaiCaoZuo([] {
-               auto* w = new TYiCheXiaoMenZhenDengJiRiZhiChaXun(Glo_DangQianHuiHua);
+        << QStringList{sbGaiMing("G_MR_A1T2", "TIWEN")}
+        << sbDianJi<TYiCheXiaoMenZhenDengJiRiZhiChaXun>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "FROM G_MR_A1T2"
+        << none;
+    QTest::newRow("universal query: subject chosen")
+        << QStringList{sbGaiMing("G_3MMX", "BAIFANGWEIZHI")} << ShiBaiCaoZuo([] {
+               auto* w = new TWanNengChaXun(Glo_DangQianHuiHua, nullptr);
                w->show();
-               sbZi<QPushButton>(w, "pushButton_ChaXun_ZhiXing")->click();
+               sbZi<QComboBox>(w, "comboBox_ChaXunKeMu")->setCurrentIndex(1);
                return w;
            })
-        << QStringLiteral("查询失败,数据库没有返回结果。") << "FROM G_MR_A1T2";
+        << chaXunShiBai << "A.BAIFANGWEIZHI" << none;
+    QTest::newRow("charge documents: slip reprinted")
+        << with(sbShouFeiDan, sbGaiMing("G_3MMX", "SCDWDZ")) << ShiBaiCaoZuo([] {
+               auto* w = new TShouFeiDanJuChaXun(Glo_DangQianHuiHua, nullptr);
+               w->show();
+               sbZi<QPushButton>(w, "pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun")->click();
+               sbZi<QAction>(w, "action_ChongDaShouFeiDan")->trigger();
+               return w;
+           })
+        << QStringLiteral("读取单据失败。") << "B.SCDWDZ" << none;
+    // An 80.00 slip was charged today: a failed read is no "0 slips, 0.00".
+    QTest::newRow("charge documents: slips")
+        << with(sbShouFeiDan, sbGaiMing("G_AE23_A1", "MENZHENZHENDUAN"))
+        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun") << chaXunShiBai
+        << "A.MENZHENZHENDUAN" << QStringList{QStringLiteral("label_HuiZong_ShouFeiDanJuChaXun=查询失败")};
+    QTest::newRow("charge documents: lines")
+        << with(sbShouFeiDan, sbGaiMing("G_AE23_A2", "GG"))
+        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2") << chaXunShiBai << "B.GG"
+        << none;
+    // The totals read; the correction beside them does not.
+    QTest::newRow("charge documents: item totals, the receipt's correction")
+        << with(sbShouFeiDan, sbGaiMing("G_AE23_A2", "DJ_K1"))
+        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_XiangMuHuiZong") << chaXunShiBai
+        << "B.DJ_K1, B.DJ_K2, COALESCE"
+        << none;
+    QTest::newRow("charge documents: major categories")
+        << with(sbShouFeiDan, sbGaiMing("G_AE23_A2", "DJ_K2"))
+        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_DaLeiBie") << chaXunShiBai << "B.MLSN AS JIAN"
+        << none;
+    QTest::newRow("charge documents: minor categories")
+        << with(sbShouFeiDan, sbGaiMing("G_3MLB", "LBMC"))
+        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_XiaoLeiBie") << chaXunShiBai << "D.LBMC" << none;
+    QTest::newRow("correction log: query")
+        << QStringList{sbGaiMing("G_AE23_A1_A1", "XIUGAIBEIZHUXINXI")}
+        << sbDianJi<TShouFeiDanJiuCuoJIeGuoChaXunFrm>("pushButton_ChaXun_ZhiXing") << chaXunShiBai
+        << "A.XIUGAIBEIZHUXINXI" << none;
+    QTest::newRow("finance ledger: income")
+        << QStringList{sbGaiMing("G_AE30", "BZXX")}
+        << sbDianJi<TCaiWuShouZhiLiuShuiDengZhang>("pushButton_ChaXun_ShouRu") << chaXunShiBai << "FROM G_AE30 A"
+        << QStringList{QStringLiteral("label_ShouRu_ZongJi=查询失败")};
+    QTest::newRow("finance ledger: expenses")
+        << QStringList{sbGaiMing("G_AE31", "BZXX")}
+        << sbDianJi<TCaiWuShouZhiLiuShuiDengZhang>("pushButton_ChaXun_ZhiChu") << chaXunShiBai << "FROM G_AE31 A"
+        << QStringList{QStringLiteral("label_ZhiChu_ZongJi=查询失败")};
+    // The cost of what was sold enters the gross profit: neither is a figure.
+    QTest::newRow("income summary: cost of sales")
+        << with(sbShouFeiDan, sbGaiMing("G_KC_C2", "JJ"))
+        << sbDianJi<TShouRuZhiChuHuiZong>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "AS XIAOSHOUCHENGBEN"
+        << QStringList{QStringLiteral("label_ChuKuChengBen=查询失败"), QStringLiteral("label_MaoLiRun=查询失败"),
+                       QStringLiteral("label_MenZhenShouFei=80.00")};
+    // The window's lists stay empty without a word; the log keeps the statement.
+    QTest::newRow("prepaid accounts: list")
+        << QStringList{sbGaiMing("G_AE22_A1", "CHUANGJIANSHIJIAN")} << ShiBaiCaoZuo([] {
+               auto* w = new TGeRenYuFuFeiGuanLi(Glo_DangQianHuiHua, nullptr);
+               w->show();
+               return w;
+           })
+        << QString() << "A.CHUANGJIANSHIJIAN" << none;
 }
 
 // A read that fails (here the column it needs was renamed) says so in the
 // interface language: no statement and none of the engine's words in the box,
-// the engine's error code at most in its details; the statement goes to the log.
+// the engine's error code at most in its details, no figure where one was
+// not read; the statement goes to the log.
 void TestShiBaiShuoMing::readFailureSaysWhyInWords()
 {
     QFETCH(QStringList, setup);
     QFETCH(ShiBaiCaoZuo, drive);
     QFETCH(QString, said);
     QFETCH(QString, statement);
+    QFETCH(QStringList, shown);
     QVERIFY(sbZhunBei(setup));
 
     QStringList texts;
@@ -306,20 +533,36 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords()
     });
     SbRiZhi log;
     m_window = drive();
-    QTRY_COMPARE(texts.size(), 1);
-    QVERIFY2(texts.first().startsWith(said + QLatin1Char('\n')), qPrintable(texts.first()));
-    QVERIFY2(texts.first().endsWith(TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()), qPrintable(texts.first()));
-    const QString code = TFireBirdDataModule::ShangCiCuoWu().YinQingCuoWu().nativeErrorCode();
-    QVERIFY(!code.isEmpty());
-    QCOMPARE(detailed.first(), TFireBirdDataModule::ShangCiShiBaiXiJie());
-    QVERIFY2(detailed.first().contains(code), qPrintable(detailed.first()));
-    // Not a letter of a statement, a column or the engine's message.
-    const QString shown = texts.first() + QLatin1Char('\n') + detailed.first();
-    QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(shown));
-    bool logged = false;
-    for (const QString& line : std::as_const(log.warnings))
-        logged = logged || (line.startsWith(QLatin1String("a database operation failed:")) && line.contains(statement));
-    QVERIFY2(logged, qPrintable(log.warnings.join(QLatin1Char('\n'))));
+    const auto logged = [&] {
+        for (const QString& line : std::as_const(log.warnings)) {
+            if (line.startsWith(QLatin1String("a database operation failed:")) && line.contains(statement))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY2(logged(), qPrintable(log.warnings.join(QLatin1Char('\n'))));
+    if (said.isEmpty()) {
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
+    } else {
+        QTRY_COMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(said + QLatin1Char('\n')), qPrintable(texts.first()));
+        QVERIFY2(texts.first().endsWith(TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()), qPrintable(texts.first()));
+        const QString code = TFireBirdDataModule::ShangCiCuoWu().YinQingCuoWu().nativeErrorCode();
+        QVERIFY(!code.isEmpty());
+        QCOMPARE(detailed.first(), TFireBirdDataModule::ShangCiShiBaiXiJie());
+        QVERIFY2(detailed.first().contains(code), qPrintable(detailed.first()));
+        // Not a letter of a statement, a column or the engine's message.
+        const QString all = texts.first() + QLatin1Char('\n') + detailed.first();
+        QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(all));
+    }
+    for (const QString& item : std::as_const(shown)) {
+        if (item.endsWith(QLatin1Char('!'))) {
+            QVERIFY2(!sbZi<QWidget>(m_window, qPrintable(item.chopped(1)))->isEnabled(), qPrintable(item));
+            continue;
+        }
+        const QString text = sbZi<QLabel>(m_window, qPrintable(item.section(QLatin1Char('='), 0, 0)))->text();
+        QVERIFY2(text.contains(item.section(QLatin1Char('='), 1)), qPrintable(item + QStringLiteral(": ") + text));
+    }
 }
 
 QTEST_MAIN(TestShiBaiShuoMing)
