@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -120,14 +121,27 @@ void TQiDongLianJie::JieShou()
 
 bool TQiDongLianJie::lianJie()
 {
-    QString engineError;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    const bool ok = dm->LianJieShuJuKu(m_yuanCheng, m_wenJian, m_zhuJi, m_duanKou.toInt(), m_yongHu, m_miMa,
-                                       TFireBirdDataModule::MoRenLianJieXuanXiang, &engineError)
-                    && dm->ShiFouYiLianJie();
-    if (!ok)
-        m_yinQingCuoWu = engineError;
-    return ok;
+    // With forced writes the engine opens the file, locks it, and opens and
+    // locks it again for synchronous writes. A process forked meanwhile by
+    // another thread of the program (Qt starting a session bus on an X
+    // display that has none) holds the first open file and its lock until it
+    // has closed its copies, a few milliseconds: the engine then finds the
+    // file locked by another engine. That lock goes; a real one stays.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QString engineError;
+        if (dm->LianJieShuJuKu(m_yuanCheng, m_wenJian, m_zhuJi, m_duanKou.toInt(), m_yongHu, m_miMa,
+                               TFireBirdDataModule::MoRenLianJieXuanXiang, &engineError)
+            && dm->ShiFouYiLianJie())
+            return true;
+        if (m_yuanCheng || !engineError.contains(QLatin1String("already opened")) || waited.elapsed() >= 2000) {
+            m_yinQingCuoWu = engineError;
+            return false;
+        }
+        QThread::msleep(20);
+    }
 }
 
 // The operator's text for a failed connection, in the interface language

@@ -115,8 +115,15 @@ double timeChild(const QString& program, const QStringList& arguments, bool prob
             break;
         }
     }
-    if (!child.waitForFinished(60000))
+    // Both end by themselves once their dialog is shown: one that does not
+    // is a failed run, not a figure.
+    if (!child.waitForFinished(60000)) {
         child.kill();
+        child.waitForFinished();
+        if (ms >= 0)
+            std::fprintf(stderr, "%s: still running 60 s after its dialog was shown\n", qPrintable(program));
+        ms = -1;
+    }
     if (ms < 0)
         std::fprintf(stderr, "%s: %s\n", qPrintable(program), child.readAllStandardError().constData());
     return ms;

@@ -14,6 +14,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -45,6 +48,7 @@ private slots:
     void connectsToTheRecordedServer_data();
     void connectsToTheRecordedServer();
     void voiceCameraAndChartsLoadOnFirstUse();
+    void everyStartEndsAtItsLoginDialog();
 
 private:
     void placeDatabase();
@@ -472,6 +476,123 @@ void TestQiDong::voiceCameraAndChartsLoadOnFirstUse()
     QVERIFY(voice->PianDuanJiuXu());
     delete voice;
     QVERIFY(!Glo_YuYin_ShiLi);
+}
+
+namespace {
+
+// A private X display (Xvfb picks a free one and writes its number), ended
+// with the test: the program on Qt's xcb platform, as on a clinic's screen.
+class XDisplay
+{
+public:
+    XDisplay()
+    {
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        QByteArray out;
+        while (!out.contains('\n') && m_server.waitForReadyRead(20000))
+            out += m_server.readAllStandardOutput();
+        if (out.contains('\n'))
+            m_name = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
+    }
+    ~XDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(10000))
+            m_server.kill();
+    }
+    // Empty when Xvfb did not start.
+    QString name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+} // namespace
+
+// Started again and again, several at once, and asked to quit as soon as its
+// login dialog is shown (by the start-up probe, and half of the starts also
+// by SIGTERM at that moment), every start shows its dialog and ends within
+// seconds. The database has forced writes on, as a clinic's has, and the
+// display is a real X server without a session bus, as at a workstation
+// where nobody started one: Qt then starts its bus on a thread while the
+// engine attaches.
+void TestQiDong::everyStartEndsAtItsLoginDialog()
+{
+    XDisplay display;
+    QVERIFY2(!display.name().isEmpty(), "Xvfb did not start (run scripts/setup.sh)");
+    const int atOnce = 4;
+    const int rounds = 25;
+    const QByteArray shownLine("login dialog shown");
+
+    // One folder per place: program, database and single-instance key of its own.
+    struct Place
+    {
+        QString program;
+        QString key;
+    };
+    QList<Place> places;
+    for (int i = 0; i < atOnce; ++i) {
+        const QString folder = m_dir->filePath(QStringLiteral("place%1").arg(i));
+        QVERIFY(QDir().mkpath(folder));
+        Place place{folder + QStringLiteral("/clinic"), QStringLiteral("--instance-key=%1-%2").arg(m_key).arg(i)};
+        QVERIFY(QFile::copy(m_program, place.program));
+        QVERIFY(QFile::link(QStringLiteral(CLINIC_QT_PLUGIN_DIR), folder + QStringLiteral("/plugins4qt")));
+        const QString database = folder + QStringLiteral("/ZEL_QOVN_DATA.FDB");
+        QVERIFY(QFile::copy(clinictest::TestDatabase::pristinePath(), database));
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        places << place;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+
+    QStringList faults;
+    for (int round = 0; round < rounds; ++round) {
+        QList<QProcess*> starts;
+        for (const Place& place : std::as_const(places)) {
+            auto* p = new QProcess;
+            m_running << p;
+            p->setProcessEnvironment(env);
+            p->start(place.program, {place.key});
+            starts << p;
+        }
+        for (int i = 0; i < starts.size(); ++i) {
+            QProcess* p = starts.at(i);
+            const QString which = QStringLiteral("round %1, place %2: ").arg(round).arg(i);
+            QByteArray out;
+            QElapsedTimer waited;
+            waited.start();
+            while (!out.contains(shownLine) && waited.elapsed() < 60000
+                   && (p->waitForReadyRead(1000) || p->state() == QProcess::Running))
+                out += p->readAllStandardOutput();
+            out += p->readAllStandardOutput();
+            if (!out.contains(shownLine)) {
+                p->waitForFinished(10000);
+                faults << which + QStringLiteral("no login dialog (exit code %1): ").arg(exitCodeOf(*p))
+                              + QString::fromUtf8(p->readAllStandardError()).trimmed().section(QLatin1Char('\n'), 0, 1);
+                continue;
+            }
+            if (i % 2 == 1 && p->state() == QProcess::Running)
+                ::kill(pid_t(p->processId()), SIGTERM);
+            QElapsedTimer ending;
+            ending.start();
+            if (!p->waitForFinished(10000)) {
+                faults << which + QStringLiteral("still running 10 s after being asked to quit");
+                continue;
+            }
+            if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
+                faults << which + QStringLiteral("ended with %1 after %2 ms").arg(exitCodeOf(*p)).arg(ending.elapsed());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestQiDong)

@@ -207,6 +207,24 @@ void TestFanTi::collect(QWidget* root, const QString& window, QList<QPair<QStrin
     }
 }
 
+namespace {
+
+// OpenCC's Taiwan-standard rendering of each line; empty when it fails.
+QStringList openccLines(const QStringList& lines)
+{
+    QProcess opencc;
+    opencc.start(QStringLiteral("opencc"), {QStringLiteral("-c"), QStringLiteral("s2tw.json")});
+    if (!opencc.waitForStarted())
+        return {};
+    opencc.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    opencc.closeWriteChannel();
+    if (!opencc.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(opencc.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+
+} // namespace
+
 QStringList TestFanTi::simplifiedLeft(const QList<QPair<QString, QString>>& texts)
 {
     // One text a line; line breaks inside a text kept as a mark OpenCC leaves alone.
@@ -214,20 +232,36 @@ QStringList TestFanTi::simplifiedLeft(const QList<QPair<QString, QString>>& text
     QStringList lines;
     for (const auto& t : texts)
         lines << QString(t.second).replace(QLatin1Char('\n'), mark);
-    QProcess opencc;
-    opencc.start(QStringLiteral("opencc"), {QStringLiteral("-c"), QStringLiteral("s2tw.json")});
-    if (!opencc.waitForStarted())
-        return {QStringLiteral("opencc does not start")};
-    opencc.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    opencc.closeWriteChannel();
-    if (!opencc.waitForFinished(60000))
-        return {QStringLiteral("opencc does not finish")};
-    const QStringList converted = QString::fromUtf8(opencc.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList converted = openccLines(lines);
+    if (converted.size() < lines.size())
+        return {QStringLiteral("opencc did not render the texts")};
+    // Where OpenCC's phrases pick another sense of a character that is
+    // Traditional itself (系 as 係, 只 as 隻, 表 as 錶), the translation's own
+    // choice stands: only a character that OpenCC changes also on its own is
+    // Simplified.
+    QStringList changedChars;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const QString& other = converted.at(i);
+        for (int at = 0; line.size() == other.size() && at < line.size(); ++at) {
+            if (line.at(at) != other.at(at) && !changedChars.contains(QString(line.at(at))))
+                changedChars << QString(line.at(at));
+        }
+    }
+    const QStringList alone = openccLines(changedChars);
     QStringList faults;
     for (int i = 0; i < lines.size(); ++i) {
-        if (i >= converted.size() || converted.at(i) != lines.at(i))
-            faults << texts.at(i).first + QStringLiteral(": ") + lines.at(i) + QStringLiteral(" -> ") +
-                    converted.value(i);
+        const QString& line = lines.at(i);
+        const QString& other = converted.at(i);
+        bool simplified = line.size() != other.size();
+        for (int at = 0; !simplified && at < line.size(); ++at) {
+            if (line.at(at) == other.at(at))
+                continue;
+            const qsizetype k = changedChars.indexOf(QString(line.at(at)));
+            simplified = alone.value(k) != changedChars.at(k);
+        }
+        if (simplified)
+            faults << texts.at(i).first + QStringLiteral(": ") + line + QStringLiteral(" -> ") + other;
     }
     faults.removeDuplicates();
     return faults;

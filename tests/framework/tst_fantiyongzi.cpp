@@ -1,0 +1,193 @@
+#include "Glo_FanYi.h"
+#include "Glo_JianFan.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+// The Traditional rendering's choice among the forms of one Simplified
+// character (表 as 表 or 錶, 只 as 只 or 隻, 并 as 並 or 併 …), read in the
+// translation the program installs and in the conversion of stored texts.
+class TestFanTiYongZi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void translationTakesEachSense_data();
+    void translationTakesEachSense();
+    void storedTextsTakeEachSense_data();
+    void storedTextsTakeEachSense();
+
+private:
+    struct Message
+    {
+        QByteArray context;
+        QByteArray source;
+        QByteArray comment;
+        bool numerus = false;
+    };
+    QList<Message> m_messages; // every text of the generated translation
+    QList<QTranslator*> m_installed;
+};
+
+namespace {
+
+// Where the Simplified fragment stands in the source, the rendering must show
+// the expected characters (a rendering keeps every character's place).
+QStringList wrongPlaces(const QString& source, const QString& shown, const QString& simplified,
+                        const QString& traditional)
+{
+    QStringList wrong;
+    for (qsizetype at = source.indexOf(simplified); at >= 0;
+         at = source.indexOf(simplified, at + 1)) {
+        const QString got = shown.mid(at, traditional.size());
+        if (shown.size() != source.size() || got != traditional)
+            wrong << QStringLiteral("%1 -> %2").arg(source, shown);
+    }
+    return wrong;
+}
+
+void addSenses()
+{
+    QTest::addColumn<QString>("simplified");
+    QTest::addColumn<QString>("traditional");
+}
+
+} // namespace
+
+void TestFanTiYongZi::initTestCase()
+{
+    QFile file(QStringLiteral(CLINIC_FANYI_TS));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader xml(&file);
+    QByteArray context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText().toUtf8();
+        } else if (xml.name() == QLatin1String("message")) {
+            Message m;
+            m.context = context;
+            m.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            m_messages.append(m);
+        } else if (xml.name() == QLatin1String("source")) {
+            m_messages.last().source = xml.readElementText().toUtf8();
+        } else if (xml.name() == QLatin1String("comment")) {
+            m_messages.last().comment = xml.readElementText().toUtf8();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(m_messages.size() > 1000);
+
+    m_installed = Glo_ZhuangZaiFanYi(false);
+    QVERIFY(Glo_FanTiJieMian());
+}
+
+void TestFanTiYongZi::cleanupTestCase()
+{
+    qDeleteAll(m_installed);
+}
+
+void TestFanTiYongZi::translationTakesEachSense_data()
+{
+    addSenses();
+    // Spreadsheet, not a watch.
+    QTest::newRow("电子表") << "电子表" << "電子表";
+    // "only", not the measure word for animals.
+    QTest::newRow("最多只能") << "最多只能" << "最多只能";
+    QTest::newRow("只影响") << "只影响" << "只影響";
+    // "and then send", not concurrency; drawing up a command.
+    QTest::newRow("编制并发送") << "编制并发送" << "編製並發送";
+    // "your system", not the Cantonese copula.
+    QTest::newRow("你系统") << "你系统" << "你系統";
+    QTest::newRow("空格里面") << "空格里面" << "空格裡面";
+    // First or follow-up visit.
+    QTest::newRow("初/复") << "初/复" << "初/複";
+
+    // Senses the converter already takes, kept by the phrases above.
+    QTest::newRow("一并") << "一并" << "一併";
+    QTest::newRow("并且") << "并且" << "並且";
+    QTest::newRow("电子表格") << "电子表格" << "電子表格";
+    QTest::newRow("只能") << "只能" << "只能";
+    QTest::newRow("复制") << "复制" << "複製";
+    QTest::newRow("恢复") << "恢复" << "恢復";
+    QTest::newRow("复诊") << "复诊" << "複診";
+    QTest::newRow("制剂") << "制剂" << "製劑";
+    QTest::newRow("控制") << "控制" << "控制";
+    QTest::newRow("系统") << "系统" << "系統";
+    QTest::newRow("联系") << "联系" << "聯繫";
+    QTest::newRow("关系") << "关系" << "關係";
+    QTest::newRow("这里") << "这里" << "這裡";
+    QTest::newRow("标签") << "标签" << "標籤";
+    QTest::newRow("签名") << "签名" << "簽名";
+    QTest::newRow("干热") << "干热" << "乾熱";
+    QTest::newRow("农历") << "农历" << "農曆";
+    QTest::newRow("病历") << "病历" << "病歷";
+    QTest::newRow("上周") << "上周" << "上週";
+    QTest::newRow("后台") << "后台" << "後臺";
+    QTest::newRow("备注") << "备注" << "備註";
+    QTest::newRow("注意") << "注意" << "注意";
+    QTest::newRow("汇总") << "汇总" << "彙總";
+    QTest::newRow("余额") << "余额" << "餘額";
+    QTest::newRow("冲服") << "冲服" << "沖服";
+    QTest::newRow("批准") << "批准" << "批准";
+    QTest::newRow("标准") << "标准" << "標準";
+    QTest::newRow("分钟") << "分钟" << "分鐘";
+    QTest::newRow("发票") << "发票" << "發票";
+    QTest::newRow("面") << "页面" << "頁面";
+}
+
+// Every text of the translation that holds the fragment shows it in the
+// expected sense.
+void TestFanTiYongZi::translationTakesEachSense()
+{
+    QFETCH(QString, simplified);
+    QFETCH(QString, traditional);
+    QStringList wrong;
+    int found = 0;
+    for (const Message& m : std::as_const(m_messages)) {
+        const QString source = QString::fromUtf8(m.source);
+        if (!source.contains(simplified))
+            continue;
+        ++found;
+        const char* comment = m.comment.isEmpty() ? nullptr : m.comment.constData();
+        const QString shown = QCoreApplication::translate(m.context.constData(), m.source.constData(),
+                                                          comment, m.numerus ? 1 : -1);
+        wrong << wrongPlaces(source, shown, simplified, traditional);
+    }
+    QVERIFY2(found > 0, "no text of the translation holds it");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestFanTiYongZi::storedTextsTakeEachSense_data()
+{
+    addSenses();
+    // A right's name as stored.
+    QTest::newRow("right") << "导出Excel电子表" << "導出Excel電子表";
+    // Processed herbs, and a formula's action, in the learning corner's tables.
+    QTest::newRow("processed herb") << "远志（制）、石菖蒲、半夏（制）" << "遠志（製）、石菖蒲、半夏（製）";
+    QTest::newRow("raising yang") << "补气升阳，固表止汗" << "補氣升陽，固表止汗";
+    QTest::newRow("medicated leaven") << "焦山楂、六神曲（炒）" << "焦山楂、六神麴（炒）";
+    QTest::newRow("typed") << "最多只能开三天，只影响本台电脑" << "最多只能開三天，只影響本臺電腦";
+    QTest::newRow("seed word") << "前台收费抵扣" << "前臺收費抵扣";
+}
+
+// Stored texts are shown through the same conversion as the translation.
+void TestFanTiYongZi::storedTextsTakeEachSense()
+{
+    QFETCH(QString, simplified);
+    QFETCH(QString, traditional);
+    QCOMPARE(Glo_JianFanZhuanHuan(simplified, true), traditional);
+}
+
+QTEST_GUILESS_MAIN(TestFanTiYongZi)
+#include "tst_fantiyongzi.moc"
