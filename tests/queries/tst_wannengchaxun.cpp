@@ -818,8 +818,7 @@ void TestWanNengChaXun::menuActionOpensANewWindowEachTime()
     QCOMPARE(open.size(), 2);
     QVERIFY(open.at(0)->isVisible() && open.at(1)->isVisible());
     QCOMPARE(messages.texts.size(), 1);
-    delete main;
-    Glo_ZhuChuangKou = nullptr;
+    QVERIFY(shelltest::guanBiZhuChuangKou(main, m_env->filePath(QStringLiteral("zel_dovrak.db3"))));
     qApp->setStyleSheet(QString());
 }
 

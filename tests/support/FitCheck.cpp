@@ -33,6 +33,8 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -834,6 +836,69 @@ private:
     QList<QTranslator*> m_translators;
 };
 
+// Database reads that failed while a window was checked: its lists were
+// measured without their rows, and a cut column passes unseen (an earlier
+// case closed the connection, or a window read from a database never opened).
+class ReadFailures
+{
+public:
+    ReadFailures()
+    {
+        s_active = this;
+        m_previous = qInstallMessageHandler(&ReadFailures::handle);
+    }
+    ~ReadFailures()
+    {
+        qInstallMessageHandler(m_previous);
+        s_active = nullptr;
+    }
+    ReadFailures(const ReadFailures&) = delete;
+    ReadFailures& operator=(const ReadFailures&) = delete;
+
+    // One line for the faults, empty when every read went through.
+    QString fault() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_count == 0)
+            return QString();
+        return QStringLiteral("window: %1 database reads failed while it was checked (first: \"%2\"): its lists were "
+                              "measured without their rows; the case needs its database connected")
+            .arg(m_count)
+            .arg(m_first);
+    }
+
+private:
+    static bool isReadFailure(const QString& message)
+    {
+        static const QStringList signs{QStringLiteral("database not open"), QStringLiteral("Driver not loaded"),
+                                       QStringLiteral("a database operation failed"),
+                                       QStringLiteral("connection to the clinic database was lost")};
+        for (const QString& sign : signs) {
+            if (message.contains(sign))
+                return true;
+        }
+        return false;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        ReadFailures* self = s_active;
+        if (!self)
+            return;
+        if (type == QtWarningMsg && isReadFailure(message)) {
+            const QMutexLocker lock(&self->m_mutex);
+            if (self->m_count++ == 0)
+                self->m_first = message;
+        }
+        self->m_previous(type, context, message);
+    }
+
+    static inline ReadFailures* s_active = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    int m_count = 0;
+    QString m_first;
+};
+
 QString readSkin(const QString& path)
 {
     QFile file(path);
@@ -1191,6 +1256,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     QStringList faults;
     // One fault seen in several cases is reported once, with its cases.
     QMap<QString, QStringList> cases;
+    const ReadFailures readFailures;
     Scene scene;
     for (const QString& script : {QStringLiteral("简体"), QStringLiteral("繁体")}) {
         scene.setScript(script);
@@ -1307,6 +1373,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
             }
         }
     }
+    if (const QString failed = readFailures.fault(); !failed.isEmpty())
+        faults << QStringLiteral("%1: %2").arg(window, failed);
     faults.removeDuplicates();
     for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
         QStringList where = it.value();
