@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -681,6 +682,63 @@ private:
         return styled->sizeHint(option, index).width();
     }
 
+    // The rows of ink a cell's delegate draws when it paints the cell into
+    // `room` (in the cell's coordinates, the cell at `cell`): first and last,
+    // or -1, -1 without ink.
+    static QPair<int, int> inkRows(QAbstractItemView* view, const QModelIndex& index, const QRect& cell, const QRect& room)
+    {
+        QImage image(room.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QStyleOptionViewItem option;
+            ItemViewAccess::option(view, &option);
+            option.rect = cell;
+            option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+            QPainter painter(&image);
+            painter.translate(-room.topLeft());
+            view->itemDelegateForIndex(index)->paint(&painter, option, index);
+        }
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) > 64) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return {first < 0 ? -1 : first + room.top(), last < 0 ? -1 : last + room.top()};
+    }
+
+    // A cell's text drawn whole: its delegate draws it neither past the cell
+    // (where the next row covers it) nor cut by its own bounds (a text placed
+    // at the top of a row too low for its line). The text drawn in a cell as
+    // high again above and below shows its whole glyphs. Empty when whole.
+    static QString drawnCut(QAbstractItemView* view, const QModelIndex& index, const QRect& cell)
+    {
+        const QRect room = cell.adjusted(0, -cell.height(), 0, cell.height());
+        const auto [top, bottom] = inkRows(view, index, cell, room);
+        if (top < 0)
+            return QString();
+        if (top < cell.top() || bottom > cell.bottom())
+            return QStringLiteral("its text runs past the %1 px high cell (%2 to %3)")
+                .arg(cell.height())
+                .arg(top - cell.top())
+                .arg(bottom - cell.top());
+        const auto [wholeTop, wholeBottom] = inkRows(view, index, room, room);
+        const int shown = bottom - top + 1;
+        const int whole = wholeBottom - wholeTop + 1;
+        if (shown >= whole)
+            return QString();
+        return QStringLiteral("%1 of its %2 px high glyphs show in the %3 px high cell")
+            .arg(shown)
+            .arg(whole)
+            .arg(cell.height());
+    }
+
     // Every cell on screen shows its whole text: a figure always, a name
     // unless even a column as wide as the view could not show it.
     void checkCells(QAbstractItemView* view)
@@ -696,6 +754,7 @@ private:
         const int rows = qMin(model->rowCount(root), 1000);
         const int columns = model->columnCount(root);
         QList<int> reported;
+        QList<int> drawnUpright;
         for (int row = 0; row < rows; ++row) {
             if ((table && table->isRowHidden(row)) || (tree && tree->isRowHidden(row, root)))
                 continue;
@@ -716,9 +775,15 @@ private:
                 QString text;
                 bool figure = false;
                 const int need = cellNeed(view, index, cell, &text, &figure);
+                const QString title = header ? model->headerData(column, Qt::Horizontal).toString() : QString::number(column);
+                // The rows of a column are drawn alike: one cell each tells.
+                if (need >= 0 && !drawnUpright.contains(column)) {
+                    drawnUpright << column;
+                    if (const QString cut = drawnCut(view, index, cell); !cut.isEmpty())
+                        add(view, QStringLiteral("column \"%1\" shows \"%2\" cut: %3").arg(title, shortText(text), cut));
+                }
                 if (need <= cell.width() || (!figure && need > room.width()))
                     continue;
-                const QString title = header ? model->headerData(column, Qt::Horizontal).toString() : QString::number(column);
                 add(view, QStringLiteral("column \"%1\" shows \"%2\" %3: needs %4 px, has %5")
                               .arg(title, shortText(text), figure ? QStringLiteral("cut") : QStringLiteral("elided"))
                               .arg(need)
