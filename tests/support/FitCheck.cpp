@@ -715,8 +715,9 @@ private:
 
     // A cell's text drawn whole: its delegate draws it neither past the cell
     // (where the next row covers it) nor cut by its own bounds (a text placed
-    // at the top of a row too low for its line). The text drawn in a cell as
-    // high again above and below shows its whole glyphs. Empty when whole.
+    // at the top of a row too low for its line) by more than a pixel row. The
+    // text drawn in a cell as high again above and below shows its whole
+    // glyphs. Empty when whole.
     static QString drawnCut(QAbstractItemView* view, const QModelIndex& index, const QRect& cell)
     {
         const QRect room = cell.adjusted(0, -cell.height(), 0, cell.height());
@@ -731,7 +732,9 @@ private:
         const auto [wholeTop, wholeBottom] = inkRows(view, index, room, room);
         const int shown = bottom - top + 1;
         const int whole = wholeBottom - wholeTop + 1;
-        if (shown >= whole)
+        // A row lower than the font's line by a pixel cuts an underscore's
+        // last row in the style's own cells too: two rows and more are text.
+        if (shown >= whole - 1)
             return QString();
         return QStringLiteral("%1 of its %2 px high glyphs show in the %3 px high cell")
             .arg(shown)
