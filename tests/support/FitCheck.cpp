@@ -3,6 +3,7 @@
 #include "GLO_ChuangKou.h"
 #include "Glo_ChangLiang.h"
 #include "Glo_FanYi.h"
+#include "Glo_ZhuChuangKou.h"
 #include "TBiaoGeLie.h"
 #include "RivaZedIre.h"
 
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QIntValidator>
 #include <QAbstractItemView>
@@ -41,6 +43,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -64,6 +67,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace clinictest {
 
@@ -1056,13 +1060,66 @@ QScreen* testScreen(int s)
     return nullptr;
 }
 
-// The window is as large as the screen let it grow (with its frame).
-bool limitedByScreen(const QSize& window, const QScreen* screen)
+// The window is as large as the screen let it grow (with its frame), below
+// `top` (where its room on the screen begins).
+bool limitedByScreen(const QSize& window, const QScreen* screen, int top)
 {
     if (!screen)
         return false;
-    const QSize room = screen->availableGeometry().size();
-    return window.width() + FrameSides >= room.width() || window.height() + FrameTopBottom >= room.height();
+    const QRect room = screen->availableGeometry();
+    return window.width() + FrameSides >= room.width() ||
+           window.height() + FrameTopBottom >= room.bottom() + 1 - qMax(top, room.top());
+}
+
+// The main window of a working window: its parent's, else the program's.
+const QMainWindow* mainWindowOf(const QWidget* w)
+{
+    if (const QWidget* p = w->parentWidget()) {
+        if (auto* main = qobject_cast<const QMainWindow*>(p->window()))
+            return main;
+    }
+    return Glo_ZhuChuangKou;
+}
+
+// Where the menu and tool bars of a working window's main window end on the
+// screen (the top of its working area), when the main window is shown there;
+// the screen's top for any other window.
+int barsBottom(const QWidget* w, const QScreen* screen)
+{
+    const QRect room = screen->availableGeometry();
+    const QMainWindow* main = mainWindowOf(w);
+    if (!qobject_cast<const GLO_ChuangKou_DuoKaiChuangKou*>(w) || !main || main == w || !main->isVisible() ||
+        main->screen() != screen || !main->centralWidget())
+        return room.top();
+    return main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+}
+
+// A main window as the program shows it, maximised below its title bar: a
+// menu bar and the tool bar of captioned icons, at least 72 pixels high. Laid
+// out as shown, never painted. Shown on `screen`; hidden without one.
+void showStandInMain(QMainWindow* main, QScreen* screen)
+{
+    if (main->centralWidget() == nullptr) {
+        main->menuBar()->addMenu(QStringLiteral("门诊管理"))->addAction(QStringLiteral("门诊就诊处理"));
+        QToolBar* bar = main->addToolBar(QStringLiteral("主工具栏"));
+        bar->setMinimumHeight(72);
+        bar->setIconSize(QSize(32, 32));
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        QPixmap icon(32, 32);
+        icon.fill(Qt::gray);
+        bar->addAction(QIcon(icon), QStringLiteral("门诊就诊处理"));
+        main->setCentralWidget(new QWidget);
+        main->setAttribute(Qt::WA_DontShowOnScreen);
+        main->setUpdatesEnabled(false);
+    }
+    if (!screen) {
+        main->hide();
+        return;
+    }
+    main->setScreen(screen);
+    main->setGeometry(screen->availableGeometry().adjusted(0, TitleBar, 0, 0));
+    main->show();
+    settle();
 }
 
 // Shows every page of the window's tab widgets once, then the first ones again.
@@ -1094,13 +1151,23 @@ QStringList placeFaults(QWidget* w, const QString& label, const QScreen* screen)
     const bool framed = !(w->windowFlags() & Qt::FramelessWindowHint) && type != Qt::Popup && type != Qt::ToolTip;
     const QRect frame(w->pos(), w->size() + (framed ? QSize(0, TitleBar) : QSize()));
     const QRect room = screen->availableGeometry();
-    if (room.contains(frame))
-        return {};
-    return {QStringLiteral("%1: window: at %2,%3 on the screen, %4 with its title bar, it reaches past the screen's edge")
-                .arg(label)
-                .arg(frame.x() - room.x())
-                .arg(frame.y() - room.y())
-                .arg(sizeText(frame.size()))};
+    QStringList faults;
+    if (!room.contains(frame))
+        faults << QStringLiteral("%1: window: at %2,%3 on the screen, %4 with its title bar, it reaches past the screen's edge")
+                      .arg(label)
+                      .arg(frame.x() - room.x())
+                      .arg(frame.y() - room.y())
+                      .arg(sizeText(frame.size()));
+    // A working window covering its main window's menus where it could lie
+    // lower: below them, or against the screen's bottom edge.
+    const int bars = barsBottom(w, screen);
+    if (frame.top() < bars && frame.bottom() + FrameTopBottom - TitleBar < room.bottom())
+        faults << QStringLiteral("%1: window: at %2 on the screen it lies over the main window's menu and tool bars, "
+                                 "which end at %3")
+                      .arg(label)
+                      .arg(frame.y() - room.y())
+                      .arg(bars - room.y());
+    return faults;
 }
 
 // The pop-up windows (export pop-ups, pickers and hint bubbles the program
@@ -1326,6 +1393,17 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     QMap<QString, QStringList> cases;
     const ReadFailures readFailures;
     Scene scene;
+    // Working windows open below the menus of a main window that fills the
+    // screen: a stand-in where the test has none.
+    std::unique_ptr<QMainWindow> standIn;
+    if (!Glo_ZhuChuangKou) {
+        standIn = std::make_unique<QMainWindow>();
+        Glo_ZhuChuangKou = standIn.get();
+    }
+    const auto noStandIn = qScopeGuard([&standIn] {
+        if (standIn && Glo_ZhuChuangKou == standIn.get())
+            Glo_ZhuChuangKou = nullptr;
+    });
     for (const QString& script : {QStringLiteral("简体"), QStringLiteral("繁体")}) {
         scene.setScript(script);
         for (const int size : FontSizes) {
@@ -1341,13 +1419,14 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                 QWidget* w = nullptr;
                 QList<QPointer<QWidget>> popups;
                 QSize natural;
+                int naturalTop = 0;
                 for (int s = 0; s < int(std::size(Screens)); ++s) {
                     const QSize room = roomOf(Screens[s]);
                     // Skins are looked at on the smaller screen. A window the
                     // smaller screen did not limit (not maximised, not as large
                     // as the screen let it grow) looks the same on the larger one.
                     if (s > 0 && (!skinPath.isEmpty() ||
-                                  (!options.maximised && !limitedByScreen(natural, testScreen(0)) &&
+                                  (!options.maximised && !limitedByScreen(natural, testScreen(0), naturalTop) &&
                                    natural.width() <= Room.width() && natural.height() <= Room.height())))
                         continue;
                     // Built on the screen it is looked at: a window sizes itself to its screen.
@@ -1355,6 +1434,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         closePopups(popups);
                         delete w;
                         settle();
+                        if (standIn)
+                            showStandInMain(standIn.get(), testScreen(s));
                         const QWidgetList shownBefore = QApplication::topLevelWidgets();
                         const QSet<QWidget*> before(shownBefore.cbegin(), shownBefore.cend());
                         w = make();
@@ -1385,6 +1466,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         // Every page shown once: a list first shown sizes its columns, and its window may widen.
                         visitPages(w);
                         natural = w->size();
+                        if (const QScreen* screen = testScreen(s))
+                            naturalTop = barsBottom(w, screen);
                         popups = popupsSince(before, w);
                     }
                     // Every page of the window's tab widgets is looked at, as a person would.
