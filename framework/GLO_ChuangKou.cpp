@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -489,6 +490,30 @@ void GLO_ChuangKou_DuoKaiChuangKou::JianShiShuRu(const QList<QWidget*>& inputs, 
 bool GLO_ChuangKou_DuoKaiChuangKou::BaoCunXiuGai()
 {
     return false;
+}
+
+void GLO_ChuangKou_DuoKaiChuangKou::ShuZhanGunDongQu(QScrollArea* gunDong)
+{
+    QWidget* content = gunDong ? gunDong->widget() : nullptr;
+    QScreen* s = screen();
+    if (!content || !s || !isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // What the content lays itself out in at least, at the width it has.
+    QSize need = content->minimumSizeHint().expandedTo(content->minimumSize());
+    if (const QLayout* layout = content->layout(); layout && layout->hasHeightForWidth())
+        need.setHeight(qMax(need.height(), layout->totalMinimumHeightForWidth(gunDong->viewport()->width())));
+    const QSize more = (need - gunDong->viewport()->size()).expandedTo(QSize(0, 0));
+    if (more.width() == 0 && more.height() == 0)
+        return;
+    const QRect room = s->availableGeometry();
+    const QSize frame(4 + 4, 30 + 4);
+    const QSize most(room.width() - frame.width(), room.bottom() + 1 - gongZuoQuDing(this, room) - frame.height());
+    const QSize grown = (size() + more).boundedTo(most).expandedTo(size());
+    if (grown == size())
+        return;
+    move(pos() - QPoint((grown.width() - width()) / 2, (grown.height() - height()) / 2));
+    resize(grown);
+    quanZaiPingMuShang(this);
 }
 
 bool GLO_ChuangKou_DuoKaiChuangKou::ChuLiWeiBaoCunXiuGai(const QString& question)
