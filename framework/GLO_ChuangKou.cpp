@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -145,22 +146,69 @@ protected:
     }
 };
 
+// The main window a working window belongs to: its parent's, else the
+// program's main window.
+QMainWindow* suoShuZhuChuangKou(const QWidget* window)
+{
+    if (const QWidget* p = window->parentWidget()) {
+        if (auto* main = qobject_cast<QMainWindow*>(p->window()))
+            return main;
+    }
+    return Glo_ZhuChuangKou;
+}
+
+// The top of the room a window has on its screen: a working window lies below
+// its main window's menu and tool bars (the top of the main window's working
+// area) when the main window is shown on the same screen, so that the menus
+// stay in reach; any other window from the screen's top.
+int gongZuoQuDing(const QWidget* window, const QRect& room)
+{
+    if (!qobject_cast<const GLO_ChuangKou_DuoKaiChuangKou*>(window))
+        return room.top();
+    const QMainWindow* main = suoShuZhuChuangKou(window);
+    if (!main || main == window || !main->isVisible() || main->isMinimized() || main->screen() != window->screen()
+        || !main->centralWidget())
+        return room.top();
+    const int top = main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    return qBound(room.top(), top, room.bottom());
+}
+
+// The least height the window's layout lays its contents out in at its
+// width (word-wrapped texts taller when narrower).
+int zuiXiaoGaoDu(const QWidget* window)
+{
+    const QLayout* layout = window->layout();
+    if (!layout)
+        return window->minimumHeight();
+    const int least = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(window->width())
+                                                  : layout->totalMinimumSize().height();
+    return qMax(least, window->minimumHeight());
+}
+
 // Keeps a window whole on its screen: the window manager's frame, not known
-// before it is shown, is taken as a 30-pixel title bar and 4-pixel borders.
+// before it is shown, is taken as a 30-pixel title bar and 4-pixel borders. A
+// working window lies below its main window's bars, no higher than the room
+// there where its layout fits in it; one whose layout needs more lies as low
+// as the screen lets it, which leaves the most of the bars in view.
 void quanZaiPingMuShang(QWidget* window)
 {
     QScreen* s = window->screen();
     if (!s)
         return;
     const QRect room = s->availableGeometry();
+    const QSize frame(4 + 4, 30 + 4);
     // Larger than the screen: as large as the screen, where its layout lets it.
-    const QSize most = (room.size() - QSize(4 + 4, 30 + 4)).expandedTo(window->minimumSize());
+    const QSize most = (room.size() - frame).expandedTo(window->minimumSize());
     if (window->width() > most.width() || window->height() > most.height())
         window->resize(window->size().boundedTo(most));
-    const QSize outer = window->size() + QSize(4 + 4, 30 + 4);
+    const int top = gongZuoQuDing(window, room);
+    const int below = room.bottom() + 1 - top - frame.height();
+    if (window->height() > below && zuiXiaoGaoDu(window) <= below)
+        window->resize(window->width(), below);
+    const QSize outer = window->size() + frame;
     QPoint at = window->pos();
     at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - outer.width())));
-    at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - outer.height())));
+    at.setY(qMax(room.top(), qMin(qMax(at.y(), top), room.bottom() + 1 - outer.height())));
     if (at != window->pos())
         window->move(at);
 }
@@ -361,12 +409,7 @@ GLO_ChuangKou_DuoKaiChuangKou::~GLO_ChuangKou_DuoKaiChuangKou()
 
 QObject* GLO_ChuangKou_DuoKaiChuangKou::zhuChuangKou() const
 {
-    // The main window this window belongs to; else the program's main window.
-    if (QWidget* p = parentWidget()) {
-        if (auto* main = qobject_cast<QMainWindow*>(p->window()))
-            return main;
-    }
-    return Glo_ZhuChuangKou;
+    return suoShuZhuChuangKou(this);
 }
 
 void GLO_ChuangKou_DuoKaiChuangKou::JiHuoXianShi()
@@ -448,6 +491,30 @@ void GLO_ChuangKou_DuoKaiChuangKou::JianShiShuRu(const QList<QWidget*>& inputs, 
 bool GLO_ChuangKou_DuoKaiChuangKou::BaoCunXiuGai()
 {
     return false;
+}
+
+void GLO_ChuangKou_DuoKaiChuangKou::ShuZhanGunDongQu(QScrollArea* gunDong)
+{
+    QWidget* content = gunDong ? gunDong->widget() : nullptr;
+    QScreen* s = screen();
+    if (!content || !s || !isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // What the content lays itself out in at least, at the width it has.
+    QSize need = content->minimumSizeHint().expandedTo(content->minimumSize());
+    if (const QLayout* layout = content->layout(); layout && layout->hasHeightForWidth())
+        need.setHeight(qMax(need.height(), layout->totalMinimumHeightForWidth(gunDong->viewport()->width())));
+    const QSize more = (need - gunDong->viewport()->size()).expandedTo(QSize(0, 0));
+    if (more.width() == 0 && more.height() == 0)
+        return;
+    const QRect room = s->availableGeometry();
+    const QSize frame(4 + 4, 30 + 4);
+    const QSize most(room.width() - frame.width(), room.bottom() + 1 - gongZuoQuDing(this, room) - frame.height());
+    const QSize grown = (size() + more).boundedTo(most).expandedTo(size());
+    if (grown == size())
+        return;
+    move(pos() - QPoint((grown.width() - width()) / 2, (grown.height() - height()) / 2));
+    resize(grown);
+    quanZaiPingMuShang(this);
 }
 
 bool GLO_ChuangKou_DuoKaiChuangKou::ChuLiWeiBaoCunXiuGai(const QString& question)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCloseEvent;
+class QScrollArea;
 
 // Bases that make a window's kind visible in its type.
 
@@ -53,6 +54,11 @@ protected:
     // Saves the pending edits; true when they are saved. The default has
     // nothing to save.
     virtual bool BaoCunXiuGai();
+    // Grows the window about its centre, as far as its room on the screen
+    // lets it (below the main window's bars), until the scroll area shows
+    // its content without scrolling: a form whose font makes it taller shows
+    // whole where the screen has the room.
+    void ShuZhanGunDongQu(QScrollArea* gunDong);
     // Before the pending edits would be dropped (the window closes, another
     // record replaces them): asks the question with save, discard and cancel.
     // True when nothing is left pending: saved, dropped, or none there.

@@ -210,14 +210,16 @@ void TBiaoGeLieDaiLi::paint(QPainter* painter, const QStyleOptionViewItem& optio
         return;
     }
 
-    int alignment = Qt::AlignLeft;
+    // Centred in the row as the list's own cells are: at the top of a row
+    // lower than its line, a text is cut at the bottom.
+    int alignment = Qt::AlignLeft | Qt::AlignVCenter;
     switch (m_xianShiLeiXing) {
     case ShiFou:
     case RiQiShiJian:
         alignment = Qt::AlignCenter;
         break;
     case ShuZi:
-        alignment = Qt::AlignRight;
+        alignment = Qt::AlignRight | Qt::AlignVCenter;
         break;
     default:
         break;

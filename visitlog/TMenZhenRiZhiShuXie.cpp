@@ -28,6 +28,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSqlQuery>
+#include <QShowEvent>
+#include <QTextEdit>
 #include <QSqlRecord>
 #include <QTextDocument>
 #include <QMenu>
@@ -62,6 +64,18 @@ void shuXieXianShiTiZheng(QLineEdit* box, const QVariant& stored, const char* fo
         box->setText(QString::asprintf(format, static_cast<double>(value)));
     else
         box->clear();
+}
+
+// A section row as high as its text, at least 60 and what its buttons need
+// at a large font.
+void shuXieHangGao(QTextEdit* box)
+{
+    QWidget* hang = box->parentWidget();
+    if (!hang)
+        return;
+    const int gaoDu = static_cast<int>(box->document()->size().height());
+    const int anNiu = hang->layout() ? hang->layout()->minimumSize().height() : 0;
+    hang->setFixedHeight(std::max({60, gaoDu, anNiu}));
 }
 
 } // namespace
@@ -231,16 +245,8 @@ void TMenZhenRiZhiShuXie::DuQuRiZhi()
 
 void TMenZhenRiZhiShuXie::TiaoZhengGaoDu()
 {
-    auto* box = qobject_cast<QTextEdit*>(sender());
-    if (!box)
-        return;
-    QWidget* hang = box->parentWidget();
-    if (!hang)
-        return;
-    const int gaoDu = static_cast<int>(box->document()->size().height());
-    // At least what its buttons need at a large font.
-    const int anNiu = hang->layout() ? hang->layout()->minimumSize().height() : 0;
-    hang->setFixedHeight(std::max({60, gaoDu, anNiu}));
+    if (auto* box = qobject_cast<QTextEdit*>(sender()))
+        shuXieHangGao(box);
 }
 
 bool TMenZhenRiZhiShuXie::BaoCun(const bool& daiBan)
@@ -355,6 +361,18 @@ void riZhiShiBai(QWidget* parent)
 }
 
 } // namespace
+
+void TMenZhenRiZhiShuXie::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        // The rows first as high as their texts at this font: they make the form's height.
+        const QList<QTextEdit*> duan = findChildren<QTextEdit*>();
+        for (QTextEdit* box : duan)
+            shuXieHangGao(box);
+        ShuZhanGunDongQu(m_ZhongYi ? ui->scrollArea_ZhongYi : ui->scrollArea_XiYi);
+    }
+    GLO_ChuangKou_DuoKaiChuangKou::showEvent(event);
+}
 
 bool TMenZhenRiZhiShuXie::BaoCunXiuGai()
 {

@@ -84,6 +84,8 @@ public:
 protected:
     // Closing with unsaved typing asks first; saving from there stores the log.
     bool BaoCunXiuGai() override;
+    // Grows with its font as far as the screen lets it: the whole form in view.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Asks the assistant about the visit log being written.

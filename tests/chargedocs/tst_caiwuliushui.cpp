@@ -32,7 +32,6 @@ class TestCaiWuLiuShui : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -66,10 +65,16 @@ void TestCaiWuLiuShui::initTestCase()
 {
     RivaZedIre::ChuShiHua();
     Glo_MoRenZiTi = QApplication::font();
-    m_env = std::make_unique<HuanJing>();
-    QVERIFY(m_env->ok());
     m_login.USERSN = 1;
     m_login.USERNAME = QStringLiteral("管理员");
+}
+
+// Every case gets a database of its own: a case that opens the main window
+// ends with the connection closed, as the program's end closes it.
+void TestCaiWuLiuShui::init()
+{
+    m_env = std::make_unique<HuanJing>();
+    QVERIFY(m_env->ok());
     // Income of February 2023; the void one was voided by 管理员.
     const QString entry = QStringLiteral("INSERT INTO G_AE30 (MINGXIJILUSN, CAOZUOYUANSN, DENGZHANGSHIJIAN, CAIWUSHIJIAN, "
                                          "JINE, MINGCHENG, BZXX, YOUXIAOBIAOZHI, ZUOFEIZHESN) VALUES (%1)");
@@ -81,15 +86,6 @@ void TestCaiWuLiuShui::initTestCase()
           QStringLiteral("805, 1, '2023-02-05 09:00:00', '2023-02-05 12:00:00', 7, '100元返还', '', TRUE, NULL"),
           QStringLiteral("806, 1, '2023-02-06 09:00:00', '2023-02-06 12:00:00', 5, '房租', '', FALSE, 1")})
         QVERIFY(exec(entry.arg(row)));
-}
-
-void TestCaiWuLiuShui::cleanupTestCase()
-{
-    m_env.reset();
-}
-
-void TestCaiWuLiuShui::init()
-{
     m_window = new TCaiWuShouZhiLiuShuiDengZhang(&m_login);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_window->show();
@@ -100,6 +96,7 @@ void TestCaiWuLiuShui::cleanup()
     delete m_window;
     m_window = nullptr;
     Glo_ZhuChuangKou = nullptr;
+    m_env.reset();
 }
 
 QStringList TestCaiWuLiuShui::incomeListed()

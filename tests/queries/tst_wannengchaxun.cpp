@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -818,8 +819,7 @@ void TestWanNengChaXun::menuActionOpensANewWindowEachTime()
     QCOMPARE(open.size(), 2);
     QVERIFY(open.at(0)->isVisible() && open.at(1)->isVisible());
     QCOMPARE(messages.texts.size(), 1);
-    delete main;
-    Glo_ZhuChuangKou = nullptr;
+    QVERIFY(shelltest::guanBiZhuChuangKou(main, m_env->filePath(QStringLiteral("zel_dovrak.db3"))));
     qApp->setStyleSheet(QString());
 }
 
@@ -1091,10 +1091,26 @@ void TestWanNengChaXun::totalsOfSlipsAreWhatTheyCharged()
 
 void TestWanNengChaXun::fitsEveryScreen()
 {
-    // With the export pop-up of the list's menu open: under the exit button,
+    // The lines of slip 9001 listed, with a word in each of its word columns,
+    // and the export pop-up of the list's menu open: under the exit button,
     // near the window's bottom edge.
+    const QString words = QStringLiteral("UPDATE G_AE23_A1 SET FUKUAN_A1 = %1, FUKUAN_A2 = %2, SHOUFEIFANGSHI = %3, "
+                                         "YAOPINCAILIAOCHUKU = %4 WHERE SHOUFEIDANJUHAO = 9001");
+    const auto quoted = [](const QString& word) { return QStringLiteral("'%1'").arg(word); };
+    QVERIFY(clinictest::exec(words.arg(quoted(RivaZedIre::FuKuanA1_ChengZhenZhiGongJiBenYiLiaoBaoXian),
+                                       quoted(RivaZedIre::FuKuanA2_QiTaYiDongZhiFu),
+                                       quoted(RivaZedIre::ShouFeiFangShi_YiZhuShouFei),
+                                       quoted(RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu))));
+    const auto unchanged = qScopeGuard([&words] {
+        clinictest::exec(words.arg(QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL"),
+                                   QStringLiteral("NULL")));
+    });
     CLINIC_FIT_CHECK("TWanNengChaXun", [] { return new TWanNengChaXun(Glo_DangQianHuiHua, nullptr); },
                      clinictest::FitOptions{[](QWidget* w) {
+                         w->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"))->setCurrentIndex(4);
+                         auto* list = w->findChild<QTableView*>(QStringLiteral("tableView_JieGuo"));
+                         if (!list->model() || list->model()->rowCount() == 0)
+                             return false;
                          w->findChild<QAction*>(QStringLiteral("action_ExportToExcel"))->trigger();
                          return true;
                      }});

@@ -312,7 +312,7 @@ void TestYiCheXiaoChaXun::deletedVisitLogsByDeletionDay()
 void TestYiCheXiaoChaXun::menuActionsOpenOneWindowUnderTheirRight()
 {
     // (action, right, window title, right's name); one main window for all:
-    // closing it ends the session and the connection.
+    // its end closes the connection, which the end of the case opens again.
     const QList<QStringList> actions{
         {"action_ChaXunTongJi_YiCheXiaoShouFeiDanJuChaXun", "10615", "已撤销收费单据查询", "已撤销收费单查询"},
         {"action_ChaXunTongJi_YiCheXiaoYiZhuDanChaXun", "10934", "已撤销门诊医嘱查询", "医嘱-已撤销医嘱单查询"},
@@ -368,8 +368,7 @@ void TestYiCheXiaoChaXun::menuActionsOpenOneWindowUnderTheirRight()
         QVERIFY(again);
     }
     QCOMPARE(messages.texts, refusals);
-    delete main;
-    Glo_ZhuChuangKou = nullptr;
+    QVERIFY(shelltest::guanBiZhuChuangKou(main, m_env->filePath(QStringLiteral("zel_dovrak.db3"))));
     qApp->setStyleSheet(QString());
 }
 

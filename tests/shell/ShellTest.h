@@ -11,6 +11,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 
 #include <QAbstractButton>
@@ -257,6 +258,17 @@ public:
         resize(size);
     }
 };
+
+// Deletes the main window a case opened. Its end closes the database
+// connection and the settings file, as the program's end does: a case that
+// shares its database with the cases after it opens both again (the settings
+// file its world opened), so that they find what it found.
+inline bool guanBiZhuChuangKou(QMainWindow* main, const QString& settingsPath)
+{
+    delete main;
+    Glo_ZhuChuangKou = nullptr;
+    return TIniCfgDataModule::ShiLi()->DaKai(settingsPath) && dm()->ChongXinLianJie();
+}
 
 // One case's world: a fresh database copy the data module is connected to, a
 // settings file of its own and an empty login record.

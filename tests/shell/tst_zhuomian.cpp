@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -154,6 +155,7 @@ private slots:
     void visitWindowWithItsSlipListFitsTheScreen();
     void printAndChargePanelFitsTheScreen();
     void windowsGrownWithTheirListsAndPanelsStayOnTheScreen();
+    void workingWindowsOpenBelowTheMainWindowsMenus();
 
 private:
     void openMainWindow();
@@ -348,6 +350,54 @@ void TestZhuoMian::windowsGrownWithTheirListsAndPanelsStayOnTheScreen()
                  qPrintable(faults.join(QLatin1Char('\n'))));
     screenshot(QStringLiteral("goods_in_catalogue_panel"));
     goodsIn->hide();
+}
+
+void TestZhuoMian::workingWindowsOpenBelowTheMainWindowsMenus()
+{
+    openMainWindow();
+    // The visit, catalogue, supplier, prepaid and scan windows, opened from
+    // the menus: each lies below the main window's menu and tool bars, or,
+    // too high for the room there, low enough on the screen that the menu row
+    // shows above it: the menus stay in reach beside it.
+    const QRect screen = m_main->screen()->availableGeometry();
+    const int bars = m_main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    const int menus = m_main->menuBar()->mapToGlobal(QPoint(0, m_main->menuBar()->height())).y();
+    QStringList faults;
+    for (const char* name : {"action_MenZhenGuanLi_MenZhenJiuZhenChuLi", "action_3ML_GuanHu",
+                             "action_KuCunGuanLi_GongHuoShangGuanHu", "action_CaiWuShouFei_GeRenYuFuFeiGuanHu",
+                             "action_ShouFeiDanSaoMaChuKu"}) {
+        const QList<GLO_ChuangKou_DuoKaiChuangKou*> before = m_main->findChildren<GLO_ChuangKou_DuoKaiChuangKou*>();
+        QAction* action = m_main->findChild<QAction*>(QLatin1String(name));
+        QVERIFY2(action, name);
+        action->trigger();
+        GLO_ChuangKou_DuoKaiChuangKou* window = nullptr;
+        for (GLO_ChuangKou_DuoKaiChuangKou* w : m_main->findChildren<GLO_ChuangKou_DuoKaiChuangKou*>()) {
+            if (w->isWindow() && w->isVisible() && !before.contains(w))
+                window = w;
+        }
+        QVERIFY2(window, name);
+        showWorking(window);
+        QTest::qWait(300);
+        const QRect frame = window->frameGeometry();
+        const bool belowBars = frame.top() >= bars;
+        const bool tooHigh = frame.height() > screen.bottom() + 1 - bars;
+        if (!belowBars && !(tooHigh && frame.top() >= menus))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 with its frame covers the main window's bars (menus end at %6, "
+                                     "tool bars at %7, the screen at %8)")
+                          .arg(window->objectName())
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .arg(menus)
+                          .arg(bars)
+                          .arg(screen.bottom());
+        faults << offScreen(window);
+        screenshot(QStringLiteral("opened_%1").arg(window->objectName()));
+        window->close();
+        QTRY_VERIFY(!window->isVisible());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestZhuoMian)

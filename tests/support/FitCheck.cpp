@@ -3,6 +3,7 @@
 #include "GLO_ChuangKou.h"
 #include "Glo_ChangLiang.h"
 #include "Glo_FanYi.h"
+#include "Glo_ZhuChuangKou.h"
 #include "TBiaoGeLie.h"
 #include "RivaZedIre.h"
 
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QIntValidator>
 #include <QAbstractItemView>
@@ -33,11 +35,15 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -61,6 +67,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace clinictest {
 
@@ -679,6 +686,66 @@ private:
         return styled->sizeHint(option, index).width();
     }
 
+    // The rows of ink a cell's delegate draws when it paints the cell into
+    // `room` (in the cell's coordinates, the cell at `cell`): first and last,
+    // or -1, -1 without ink.
+    static QPair<int, int> inkRows(QAbstractItemView* view, const QModelIndex& index, const QRect& cell, const QRect& room)
+    {
+        QImage image(room.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QStyleOptionViewItem option;
+            ItemViewAccess::option(view, &option);
+            option.rect = cell;
+            option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+            QPainter painter(&image);
+            painter.translate(-room.topLeft());
+            view->itemDelegateForIndex(index)->paint(&painter, option, index);
+        }
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) > 64) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return {first < 0 ? -1 : first + room.top(), last < 0 ? -1 : last + room.top()};
+    }
+
+    // A cell's text drawn whole: its delegate draws it neither past the cell
+    // (where the next row covers it) nor cut by its own bounds (a text placed
+    // at the top of a row too low for its line) by more than a pixel row. The
+    // text drawn in a cell as high again above and below shows its whole
+    // glyphs. Empty when whole.
+    static QString drawnCut(QAbstractItemView* view, const QModelIndex& index, const QRect& cell)
+    {
+        const QRect room = cell.adjusted(0, -cell.height(), 0, cell.height());
+        const auto [top, bottom] = inkRows(view, index, cell, room);
+        if (top < 0)
+            return QString();
+        if (top < cell.top() || bottom > cell.bottom())
+            return QStringLiteral("its text runs past the %1 px high cell (%2 to %3)")
+                .arg(cell.height())
+                .arg(top - cell.top())
+                .arg(bottom - cell.top());
+        const auto [wholeTop, wholeBottom] = inkRows(view, index, room, room);
+        const int shown = bottom - top + 1;
+        const int whole = wholeBottom - wholeTop + 1;
+        // A row lower than the font's line by a pixel cuts an underscore's
+        // last row in the style's own cells too: two rows and more are text.
+        if (shown >= whole - 1)
+            return QString();
+        return QStringLiteral("%1 of its %2 px high glyphs show in the %3 px high cell")
+            .arg(shown)
+            .arg(whole)
+            .arg(cell.height());
+    }
+
     // Every cell on screen shows its whole text: a figure always, a name
     // unless even a column as wide as the view could not show it.
     void checkCells(QAbstractItemView* view)
@@ -694,6 +761,7 @@ private:
         const int rows = qMin(model->rowCount(root), 1000);
         const int columns = model->columnCount(root);
         QList<int> reported;
+        QList<int> drawnUpright;
         for (int row = 0; row < rows; ++row) {
             if ((table && table->isRowHidden(row)) || (tree && tree->isRowHidden(row, root)))
                 continue;
@@ -714,9 +782,15 @@ private:
                 QString text;
                 bool figure = false;
                 const int need = cellNeed(view, index, cell, &text, &figure);
+                const QString title = header ? model->headerData(column, Qt::Horizontal).toString() : QString::number(column);
+                // The rows of a column are drawn alike: one cell each tells.
+                if (need >= 0 && !drawnUpright.contains(column)) {
+                    drawnUpright << column;
+                    if (const QString cut = drawnCut(view, index, cell); !cut.isEmpty())
+                        add(view, QStringLiteral("column \"%1\" shows \"%2\" cut: %3").arg(title, shortText(text), cut));
+                }
                 if (need <= cell.width() || (!figure && need > room.width()))
                     continue;
-                const QString title = header ? model->headerData(column, Qt::Horizontal).toString() : QString::number(column);
                 add(view, QStringLiteral("column \"%1\" shows \"%2\" %3: needs %4 px, has %5")
                               .arg(title, shortText(text), figure ? QStringLiteral("cut") : QStringLiteral("elided"))
                               .arg(need)
@@ -834,6 +908,69 @@ private:
     QList<QTranslator*> m_translators;
 };
 
+// Database reads that failed while a window was checked: its lists were
+// measured without their rows, and a cut column passes unseen (an earlier
+// case closed the connection, or a window read from a database never opened).
+class ReadFailures
+{
+public:
+    ReadFailures()
+    {
+        s_active = this;
+        m_previous = qInstallMessageHandler(&ReadFailures::handle);
+    }
+    ~ReadFailures()
+    {
+        qInstallMessageHandler(m_previous);
+        s_active = nullptr;
+    }
+    ReadFailures(const ReadFailures&) = delete;
+    ReadFailures& operator=(const ReadFailures&) = delete;
+
+    // One line for the faults, empty when every read went through.
+    QString fault() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_count == 0)
+            return QString();
+        return QStringLiteral("window: %1 database reads failed while it was checked (first: \"%2\"): its lists were "
+                              "measured without their rows; the case needs its database connected")
+            .arg(m_count)
+            .arg(m_first);
+    }
+
+private:
+    static bool isReadFailure(const QString& message)
+    {
+        static const QStringList signs{QStringLiteral("database not open"), QStringLiteral("Driver not loaded"),
+                                       QStringLiteral("a database operation failed"),
+                                       QStringLiteral("connection to the clinic database was lost")};
+        for (const QString& sign : signs) {
+            if (message.contains(sign))
+                return true;
+        }
+        return false;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        ReadFailures* self = s_active;
+        if (!self)
+            return;
+        if (type == QtWarningMsg && isReadFailure(message)) {
+            const QMutexLocker lock(&self->m_mutex);
+            if (self->m_count++ == 0)
+                self->m_first = message;
+        }
+        self->m_previous(type, context, message);
+    }
+
+    static inline ReadFailures* s_active = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    int m_count = 0;
+    QString m_first;
+};
+
 QString readSkin(const QString& path)
 {
     QFile file(path);
@@ -923,13 +1060,66 @@ QScreen* testScreen(int s)
     return nullptr;
 }
 
-// The window is as large as the screen let it grow (with its frame).
-bool limitedByScreen(const QSize& window, const QScreen* screen)
+// The window is as large as the screen let it grow (with its frame), below
+// `top` (where its room on the screen begins).
+bool limitedByScreen(const QSize& window, const QScreen* screen, int top)
 {
     if (!screen)
         return false;
-    const QSize room = screen->availableGeometry().size();
-    return window.width() + FrameSides >= room.width() || window.height() + FrameTopBottom >= room.height();
+    const QRect room = screen->availableGeometry();
+    return window.width() + FrameSides >= room.width() ||
+           window.height() + FrameTopBottom >= room.bottom() + 1 - qMax(top, room.top());
+}
+
+// The main window of a working window: its parent's, else the program's.
+const QMainWindow* mainWindowOf(const QWidget* w)
+{
+    if (const QWidget* p = w->parentWidget()) {
+        if (auto* main = qobject_cast<const QMainWindow*>(p->window()))
+            return main;
+    }
+    return Glo_ZhuChuangKou;
+}
+
+// Where the menu and tool bars of a working window's main window end on the
+// screen (the top of its working area), when the main window is shown there;
+// the screen's top for any other window.
+int barsBottom(const QWidget* w, const QScreen* screen)
+{
+    const QRect room = screen->availableGeometry();
+    const QMainWindow* main = mainWindowOf(w);
+    if (!qobject_cast<const GLO_ChuangKou_DuoKaiChuangKou*>(w) || !main || main == w || !main->isVisible() ||
+        main->screen() != screen || !main->centralWidget())
+        return room.top();
+    return main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+}
+
+// A main window as the program shows it, maximised below its title bar: a
+// menu bar and the tool bar of captioned icons, at least 72 pixels high. Laid
+// out as shown, never painted. Shown on `screen`; hidden without one.
+void showStandInMain(QMainWindow* main, QScreen* screen)
+{
+    if (main->centralWidget() == nullptr) {
+        main->menuBar()->addMenu(QStringLiteral("门诊管理"))->addAction(QStringLiteral("门诊就诊处理"));
+        QToolBar* bar = main->addToolBar(QStringLiteral("主工具栏"));
+        bar->setMinimumHeight(72);
+        bar->setIconSize(QSize(32, 32));
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        QPixmap icon(32, 32);
+        icon.fill(Qt::gray);
+        bar->addAction(QIcon(icon), QStringLiteral("门诊就诊处理"));
+        main->setCentralWidget(new QWidget);
+        main->setAttribute(Qt::WA_DontShowOnScreen);
+        main->setUpdatesEnabled(false);
+    }
+    if (!screen) {
+        main->hide();
+        return;
+    }
+    main->setScreen(screen);
+    main->setGeometry(screen->availableGeometry().adjusted(0, TitleBar, 0, 0));
+    main->show();
+    settle();
 }
 
 // Shows every page of the window's tab widgets once, then the first ones again.
@@ -961,13 +1151,23 @@ QStringList placeFaults(QWidget* w, const QString& label, const QScreen* screen)
     const bool framed = !(w->windowFlags() & Qt::FramelessWindowHint) && type != Qt::Popup && type != Qt::ToolTip;
     const QRect frame(w->pos(), w->size() + (framed ? QSize(0, TitleBar) : QSize()));
     const QRect room = screen->availableGeometry();
-    if (room.contains(frame))
-        return {};
-    return {QStringLiteral("%1: window: at %2,%3 on the screen, %4 with its title bar, it reaches past the screen's edge")
-                .arg(label)
-                .arg(frame.x() - room.x())
-                .arg(frame.y() - room.y())
-                .arg(sizeText(frame.size()))};
+    QStringList faults;
+    if (!room.contains(frame))
+        faults << QStringLiteral("%1: window: at %2,%3 on the screen, %4 with its title bar, it reaches past the screen's edge")
+                      .arg(label)
+                      .arg(frame.x() - room.x())
+                      .arg(frame.y() - room.y())
+                      .arg(sizeText(frame.size()));
+    // A working window covering its main window's menus where it could lie
+    // lower: below them, or against the screen's bottom edge.
+    const int bars = barsBottom(w, screen);
+    if (frame.top() < bars && frame.bottom() + FrameTopBottom - TitleBar < room.bottom())
+        faults << QStringLiteral("%1: window: at %2 on the screen it lies over the main window's menu and tool bars, "
+                                 "which end at %3")
+                      .arg(label)
+                      .arg(frame.y() - room.y())
+                      .arg(bars - room.y());
+    return faults;
 }
 
 // The pop-up windows (export pop-ups, pickers and hint bubbles the program
@@ -1191,7 +1391,19 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     QStringList faults;
     // One fault seen in several cases is reported once, with its cases.
     QMap<QString, QStringList> cases;
+    const ReadFailures readFailures;
     Scene scene;
+    // Working windows open below the menus of a main window that fills the
+    // screen: a stand-in where the test has none.
+    std::unique_ptr<QMainWindow> standIn;
+    if (!Glo_ZhuChuangKou) {
+        standIn = std::make_unique<QMainWindow>();
+        Glo_ZhuChuangKou = standIn.get();
+    }
+    const auto noStandIn = qScopeGuard([&standIn] {
+        if (standIn && Glo_ZhuChuangKou == standIn.get())
+            Glo_ZhuChuangKou = nullptr;
+    });
     for (const QString& script : {QStringLiteral("简体"), QStringLiteral("繁体")}) {
         scene.setScript(script);
         for (const int size : FontSizes) {
@@ -1207,13 +1419,14 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                 QWidget* w = nullptr;
                 QList<QPointer<QWidget>> popups;
                 QSize natural;
+                int naturalTop = 0;
                 for (int s = 0; s < int(std::size(Screens)); ++s) {
                     const QSize room = roomOf(Screens[s]);
                     // Skins are looked at on the smaller screen. A window the
                     // smaller screen did not limit (not maximised, not as large
                     // as the screen let it grow) looks the same on the larger one.
                     if (s > 0 && (!skinPath.isEmpty() ||
-                                  (!options.maximised && !limitedByScreen(natural, testScreen(0)) &&
+                                  (!options.maximised && !limitedByScreen(natural, testScreen(0), naturalTop) &&
                                    natural.width() <= Room.width() && natural.height() <= Room.height())))
                         continue;
                     // Built on the screen it is looked at: a window sizes itself to its screen.
@@ -1221,6 +1434,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         closePopups(popups);
                         delete w;
                         settle();
+                        if (standIn)
+                            showStandInMain(standIn.get(), testScreen(s));
                         const QWidgetList shownBefore = QApplication::topLevelWidgets();
                         const QSet<QWidget*> before(shownBefore.cbegin(), shownBefore.cend());
                         w = make();
@@ -1251,6 +1466,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         // Every page shown once: a list first shown sizes its columns, and its window may widen.
                         visitPages(w);
                         natural = w->size();
+                        if (const QScreen* screen = testScreen(s))
+                            naturalTop = barsBottom(w, screen);
                         popups = popupsSince(before, w);
                     }
                     // Every page of the window's tab widgets is looked at, as a person would.
@@ -1307,6 +1524,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
             }
         }
     }
+    if (const QString failed = readFailures.fault(); !failed.isEmpty())
+        faults << QStringLiteral("%1: %2").arg(window, failed);
     faults.removeDuplicates();
     for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
         QStringList where = it.value();

@@ -36,7 +36,11 @@
 // the room they get (labels, buttons, check boxes, radio buttons, tab titles,
 // group titles, table headers, inputs), a window that needs more than the
 // screen, a window the program placed that does not lie whole on its screen
-// with its 30-pixel title bar, a control lying on
+// with its 30-pixel title bar, a working window over its main window's menu
+// and tool bars where it could lie lower (a main window fills the screen
+// while a window is checked: a stand-in where the test shows none), a
+// database read that failed while the window was checked (its lists measured
+// without their rows), a control lying on
 // the window's edge (no margin for its frame), a list of a working window or
 // dialog whose columns run past it while a wider window would widen it and
 // the screen has the room, and a skin whose text has less than 4.5:1 contrast
@@ -48,7 +52,8 @@
 //   cursor loses its first characters);
 // - a list or table cell on screen shows its whole text with the view's font
 //   and its delegate's margins: a number never cut, a name never elided while
-//   its column could be sized to show it;
+//   its column could be sized to show it, and no text drawn past its row or
+//   cut by it;
 // - every item of a drop-down list shows whole in the open list.
 
 #include <cstdio>

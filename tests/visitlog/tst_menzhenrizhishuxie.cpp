@@ -20,6 +20,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -69,6 +73,7 @@ private slots:
     void takePrescriptionInsertsTheOrder();
     void closingWithTypingAsks_data();
     void closingWithTypingAsks();
+    void growsWithItsFontUpToTheScreen();
     void fitsEveryScreen();
 
 private:
@@ -860,6 +865,52 @@ void TestMenZhenRiZhiShuXie::closingWithTypingAsks()
     QCOMPARE(logs, answer == QMessageBox::Save ? 1 : 0);
     if (answer == QMessageBox::Save)
         QCOMPARE(logValue(latestLog(), QStringLiteral("ZHUSHU")).toString(), QStringLiteral("咳嗽三天"));
+}
+
+void TestMenZhenRiZhiShuXie::growsWithItsFontUpToTheScreen()
+{
+    // At the largest font of the menu the TCM form is taller than the form's
+    // size: on the larger screen the window shows it whole, the order's field
+    // (门诊医嘱) in view; on the smaller one it is as high as the screen lets
+    // it and scrolls the rest.
+    const QFont font = QApplication::font();
+    const auto keptFont = qScopeGuard([&font] { QApplication::setFont(font); });
+    QApplication::setFont(QFont(QStringLiteral("Tahoma"), 16));
+    for (const QSize& size : {QSize(1600, 1000), QSize(1366, 768)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QScreen* screen = nullptr;
+        for (QScreen* s : QGuiApplication::screens()) {
+            if (s->name() == name)
+                screen = s;
+        }
+        QVERIFY2(screen, "the tests' offscreen platform has both screens");
+        const QRect room = screen->availableGeometry();
+        auto* window = new TMenZhenRiZhiShuXie(Glo_DangQianHuiHua, riZhiBingRen(), -1, true, nullptr);
+        // Centred on that screen, as over a main window filling it.
+        window->move(room.center() - QPoint(window->width() / 2, window->height() / 2));
+        window->setScreen(screen);
+        window->show();
+        settle();
+        const QString where = QStringLiteral("%1: window %2x%3 at %4,%5")
+                                  .arg(name)
+                                  .arg(window->width())
+                                  .arg(window->height())
+                                  .arg(window->x() - room.x())
+                                  .arg(window->y() - room.y());
+        auto* area = w<QScrollArea>(window, "scrollArea_ZhongYi");
+        QVERIFY2(room.contains(QRect(window->pos(), window->size() + QSize(0, 30))), qPrintable(where));
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        if (size.height() == 1000) {
+            QVERIFY2(area->verticalScrollBar()->maximum() == 0, qPrintable(where));
+            auto* order = w<QWidget>(window, "widget_ZhongYi_MenZhenYiZhu");
+            const QRect shown(order->mapTo(area->viewport(), QPoint(0, 0)), order->size());
+            QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(where));
+        } else {
+            QVERIFY2(window->height() + 30 + 4 >= room.height() - 1, qPrintable(where));
+        }
+        closeDropping(window);
+        settle();
+    }
 }
 
 void TestMenZhenRiZhiShuXie::fitsEveryScreen()
