@@ -263,22 +263,29 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
         // Every line is tried, so that all shortages are told at once.
         QList<TFenPeiXiang> entries;
         TChuKuMingXiBiao chuKu;
-        QString shortage;
+        QString unallocated;
         for (const FaYaoHang& h : std::as_const(stock)) {
             QString why;
             if (FenPeiPiCi(h.line, h.codes, batches, known, entries, chuKu, why))
                 continue;
-            if (why.isEmpty())
+            // No reason: too many codes, which is no shortage.
+            if (why.isEmpty()) {
                 why = faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "追溯码个数不能超过计费数量"));
-            shortage += QStringLiteral("\n")
-                        + faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费项目 %1 单位:%2 规格%3 库存不足!"))
-                              .arg(h.line.MC, h.line.DW, h.line.GG)
-                        + why;
+                unallocated += QStringLiteral("\n")
+                            + faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule",
+                                                            "收费项目 %1 单位:%2 规格%3 追溯码个数不能超过计费数量!"))
+                                  .arg(h.line.MC, h.line.DW, h.line.GG);
+            } else {
+                unallocated += QStringLiteral("\n")
+                            + faYaoWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "收费项目 %1 单位:%2 规格%3 库存不足!"))
+                                  .arg(h.line.MC, h.line.DW, h.line.GG)
+                            + why;
+            }
             if (h.index >= 0)
                 lines[h.index].KuCunFanKui = why;
         }
-        if (!shortage.isEmpty())
-            JuJue(shortage);
+        if (!unallocated.isEmpty())
+            JuJue(unallocated);
 
         const QString type = head[0][1].toString() == RivaZedIre::ShouFeiFangShi_JiDongShouFei
                                  ? RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou
@@ -302,10 +309,14 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
                     }
                 }
             }
-            // Stock may be short only where a line says so.
+            // Refused only by another desk's change: its items named.
             if (ChuKuJinYinBingFaShiBai(issued))
                 JuJue(changed + QStringLiteral("\n") + changedItems.join(QLatin1Char('\n')));
-            JuJue(RivaZedIre::T332_ChuKuCunPanShiBai + detail);
+            // Short stock only where a line is short, else what failed; with
+            // nothing to issue (quantities 0) the stock-out's own headline.
+            JuJue((issued.isEmpty() ? RivaZedIre::T332_ChuKuCunPanShiBai
+                                    : ChuKuShiBaiBiaoTi(issued, RivaZedIre::T332_ChuKuCunPanShiBai))
+                  + detail);
         }
         document = issued.cbegin()->CHUKUDANJUHAO;
         ZhiXingJianCha(QStringLiteral("UPDATE G_KC_C1 SET SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO, R_LASTMODIFYTIME = "

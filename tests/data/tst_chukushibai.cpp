@@ -18,8 +18,8 @@ using namespace clinictest;
 // A failed stock-out is headed as a shortage only where a line is short;
 // otherwise by what failed: the database refusing a line, its disk full, the
 // connection lost. For the goods-out window's stock-out (named batches), the
-// charging desk's (automatic batches) and a stock-taking's loss, each headed
-// as its window heads it.
+// charging desk's (automatic batches), a stock-taking's loss and the dispense
+// of a slip charged without stock-out, each headed as its window heads it.
 class TestChuKuShiBai : public QObject
 {
     Q_OBJECT
@@ -113,6 +113,18 @@ QString TestChuKuShiBai::stockOut(const QString& how) const
                    ? issued
                    : TFireBirdDataModule::ChuKuShiBaiBiaoTi(lines, RivaZedIre::T332_ChuKuCunPanShiBai);
     }
+    if (how == QLatin1String("dispense")) {
+        Charge slip;
+        slip.patient = 501;
+        slip.issue = false;
+        slip.lines.append({20001, RivaZedIre::KuCunLeiBie_XiYao, 2, 12.5, 12.5});
+        QString error;
+        const int sn = charge(m_login, slip, &error);
+        if (sn < 1)
+            return QStringLiteral("no slip: ") + error;
+        QList<TFireBirdDataModule::TFaYaoHang> unscanned;
+        return dm()->ShouFeiDanSaoMaFaYao(m_login, sn, unscanned, error) ? issued : error;
+    }
     if (how == QLatin1String("charge")) {
         TChuKuMingXiBiao lines{{1, line}};
         return dm()->ZiDongPiCiChuKu(true, m_login, lines, RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou, false, true,
@@ -150,6 +162,9 @@ void TestChuKuShiBai::headlineSaysWhy_data()
     QTest::newRow("charge, short") << "charge" << totalShort << RivaZedIre::T357_YouXiangMuKuCunBu << true;
     QTest::newRow("charge, line refused") << "charge" << lineRefused << cksRefused() << false;
     QTest::newRow("charge, total refused") << "charge" << totalRefused << cksRefused() << false;
+    QTest::newRow("dispense, short") << "dispense" << totalShort << RivaZedIre::T332_ChuKuCunPanShiBai << true;
+    QTest::newRow("dispense, line refused") << "dispense" << lineRefused << cksRefused() << false;
+    QTest::newRow("dispense, total refused") << "dispense" << totalRefused << cksRefused() << false;
     QTest::newRow("stock-taking loss, short") << "stock-taking" << totalShort << lossShort() << true;
     QTest::newRow("stock-taking loss, line refused")
         << "stock-taking" << lineRefused << lossNotPosted(cksRefused()) << false;
@@ -190,6 +205,8 @@ void TestChuKuShiBai::serverThatFailsIsNamed_data()
     QTest::newRow("goods-out, server killed") << "goods-out" << false << lost;
     QTest::newRow("charge, disk full") << "charge" << true << full;
     QTest::newRow("charge, server killed") << "charge" << false << lost;
+    QTest::newRow("dispense, disk full") << "dispense" << true << full;
+    QTest::newRow("dispense, server killed") << "dispense" << false << lost;
     QTest::newRow("stock-taking loss, disk full") << "stock-taking" << true << lossNotPosted(full);
     QTest::newRow("stock-taking loss, server killed") << "stock-taking" << false << lost;
 }

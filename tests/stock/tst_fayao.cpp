@@ -300,6 +300,11 @@ void TestFaYao::failuresRollBackEverything_data()
     QTest::newRow("another desk holds the item")
         << QStringLiteral("changed") << TFireBirdDataModule::BingFaChongTuWenBen() + QStringLiteral("\n阿莫西林")
         << QStringLiteral("仅收费不出库");
+    // Not a shortage either: the line is named with what is wrong with it.
+    QTest::newRow("more codes than charged")
+        << QStringLiteral("codes")
+        << QStringLiteral("\n收费项目 阿莫西林 单位:盒 规格0.25g*24 追溯码个数不能超过计费数量!")
+        << QStringLiteral("仅收费不出库");
 }
 
 void TestFaYao::failuresRollBackEverything()
@@ -316,6 +321,8 @@ void TestFaYao::failuresRollBackEverything()
     QList<Hang> lines(2);
     lines[0].SHOUFEI_MINGXIJILUSN = ids[0];
     lines[0].ZhuiSuMa = {how == QLatin1String("long") ? QString(101, QLatin1Char('L')) : QStringLiteral("K1")};
+    if (how == QLatin1String("codes"))
+        lines[0].ZhuiSuMa = QStringList{"C1", "C2", "C3", "C4", "C5", "C6"};
     lines[1].SHOUFEI_MINGXIJILUSN = ids[1];
 
     std::unique_ptr<clinictest::Desk> other;
@@ -368,9 +375,9 @@ void TestFaYao::failuresRollBackEverything()
         other->run([](TFireBirdDataModule* desk) { desk->HuiGunShiWu(); });
     }
     QVERIFY2(why.startsWith(reason) && !why.isEmpty(), qPrintable(why));
-    if (how == QLatin1String("changed"))
-        QVERIFY2(!why.contains(RivaZedIre::T332_ChuKuCunPanShiBai) && !why.contains(QStringLiteral("库存少")),
-                 qPrintable(why));
+    // Stock is said to be short only where it is.
+    if (!reason.contains(QStringLiteral("库存少")))
+        QVERIFY2(!why.contains(QStringLiteral("库存不足")) && !why.contains(QStringLiteral("库存少")), qPrintable(why));
     QCOMPARE(handling(sn), after);
     if (!byOtherDesk) {
         if (how == QLatin1String("short"))
