@@ -32,6 +32,7 @@ private slots:
     void printsTheDocumentInLineOrder();
     void nothingToPrint_data();
     void nothingToPrint();
+    void linesNotReadPrintNothing();
     void designOffersBothModels();
     void windowsPrintTheirDocument();
 
@@ -154,6 +155,26 @@ void TestTiaoJiaBiao::nothingToPrint()
     });
     QVERIFY(ok);
     QVERIFY2(reporttest::squeezed(layout).contains(QStringLiteral("调价操作员:审核:")), qPrintable(layout));
+}
+
+// Lines that cannot be read (a column renamed) print no document without
+// them: the read says so and the template is not asked for.
+void TestTiaoJiaBiao::linesNotReadPrintNothing()
+{
+    run(QStringLiteral("ALTER TABLE G_KC_T2 ALTER COLUMN BZXX TO BZXX_ALT"));
+    shelltest::XiaoXi boxes;
+    shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
+    bool ok = true;
+    QCOMPARE(printed([&] {
+                 std::unique_ptr<TFrame_PRN> frame(
+                     TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, &m_login));
+                 ok = frame->DaYin(7701, QVariant());
+             }),
+             QString());
+    QVERIFY(!ok);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(boxes.texts.first()));
+    QCOMPARE(choice.count(), 0);
 }
 
 void TestTiaoJiaBiao::designOffersBothModels()
