@@ -19,6 +19,7 @@
 #include "TTeJiaPinMuGuanHu.h"
 #include "TTiaoMaSaoMiao.h"
 #include "TWanNengChaXun.h"
+#include "TWuPinJiaGeTiaoZhengChaXun.h"
 #include "TWuPinChuKu.h"
 #include "TXiaoDuMieJunDengJi.h"
 #include "TYaoPinYangHuDengJiChaXun.h"
@@ -133,6 +134,15 @@ TYiZhuShuXie* sbXinYiZhu()
 {
     auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
     w->show();
+    return w;
+}
+
+// The visit window on patient 1001, once his panels are loaded.
+QWidget* sbJiuZhen()
+{
+    auto* w = new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr);
+    w->show();
+    QTest::qWaitFor([w] { return w->DangQianBingRen().AAC001.toInt() == 1001; }, 5000);
     return w;
 }
 
@@ -552,6 +562,9 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::newRow("special prices: history")
         << QStringList{sbGaiMing("G_3MMX_A4B2", "BIANGENGSHIJIAN")}
         << sbDianJi<TTeJiaPinMuGuanHu>("pushButton_ChaXun_ZhiXing") << QString() << "A.BIANGENGSHIJIAN" << none;
+    QTest::newRow("price-change query")
+        << QStringList{sbGaiMing("G_KC_T2", "DJ2")} << sbDianJi<TWuPinJiaGeTiaoZhengChaXun>("pushButton_ChaXun_ZhiXing")
+        << QString() << "B.DJ2, C.USERNAME" << none;
     // The window's own statement.
     QTest::newRow("barcode scan: item read")
         << QStringList{QStringLiteral("INSERT INTO G_3MMX_A2 (MLSN, TIAOXINGMA, SHULIANG) VALUES (801, '6900000000011', 1)"),
@@ -641,6 +654,27 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << sbDianJi<TShouRuZhiChuHuiZong>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "AS XIAOSHOUCHENGBEN"
         << QStringList{QStringLiteral("label_ChuKuChengBen=查询失败"), QStringLiteral("label_MaoLiRun=查询失败"),
                        QStringLiteral("label_MenZhenShouFei=80.00")};
+    // The visit window's panels read as a patient opens: their lists stay
+    // empty without a word.
+    const QString zhangSan = QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', "
+                                            "'男', 'ZS', FALSE)");
+    QTest::newRow("visit window: visit logs") << QStringList{zhangSan, sbGaiMing("G_MR_A1", "BIANZHENGFENXI")}
+                                              << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.BIANZHENGFENXI" << none;
+    QTest::newRow("visit window: orders") << QStringList{zhangSan, sbGaiMing("G_YIZHU_A1", "YONGYAOYIZHU")}
+                                          << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.YONGYAOYIZHU, A.SHOUFEIBIAOZHI"
+                                          << none;
+    QTest::newRow("visit window: order lines")
+        << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "ZHENGDANLEIXINGSN")) << ShiBaiCaoZuo([] {
+               QWidget* w = sbJiuZhen();
+               sbZi<QTableView>(w, "tableView_YiZhuLieBiao")->selectRow(0);
+               return w;
+           })
+        << QString() << "SHIFOUZHENGDAN, ZHENGDANLEIXINGSN FROM G_YIZHU_A2" << none;
+    QTest::newRow("visit window: attachments") << QStringList{zhangSan, sbGaiMing("G_FJ_A1", "YUANSHIWENJIANMING")}
+                                               << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.YUANSHIWENJIANMING"
+                                               << none;
+    QTest::newRow("visit window: family") << QStringList{zhangSan, sbGaiMing("G_JT_A2", "JIATINGSN")}
+                                          << ShiBaiCaoZuo(sbJiuZhen) << QString() << "INNER JOIN G_JT_A2 B" << none;
     // The registers' lists stay empty without a word.
     QTest::newRow("climate log: query")
         << QStringList{sbGaiMing("G_KC_KFJC", "XIAWU_SHIDU_2")}
