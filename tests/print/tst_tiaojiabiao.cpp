@@ -39,6 +39,8 @@ private slots:
 private:
     // The PDF's text as a layout (one table row a line), "" when nothing was written.
     QString printed(const std::function<void()>& print);
+    // The frame's printing of a document.
+    bool daYin(int document);
 
     std::unique_ptr<shelltest::HuanJing> m_env;
     TDengLuHuiHua m_login;
@@ -93,6 +95,12 @@ QString TestTiaoJiaBiao::printed(const std::function<void()>& print)
     return preview.written ? reporttest::pdfText(pdf, nullptr, true) : QString();
 }
 
+bool TestTiaoJiaBiao::daYin(int document)
+{
+    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, &m_login));
+    return frame->DaYin(document, QVariant());
+}
+
 void TestTiaoJiaBiao::printsTheDocumentInLineOrder()
 {
     bool ok = false;
@@ -136,12 +144,7 @@ void TestTiaoJiaBiao::nothingToPrint()
     shelltest::XiaoXi boxes;
     shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
     bool ok = true;
-    QCOMPARE(printed([&] {
-                 std::unique_ptr<TFrame_PRN> frame(
-                     TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, &m_login));
-                 ok = frame->DaYin(document, QVariant());
-             }),
-             QString());
+    QCOMPARE(printed([&] { ok = daYin(document); }), QString());
     QVERIFY(!ok);
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(choice.count(), 0);
@@ -165,12 +168,7 @@ void TestTiaoJiaBiao::linesNotReadPrintNothing()
     shelltest::XiaoXi boxes;
     shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
     bool ok = true;
-    QCOMPARE(printed([&] {
-                 std::unique_ptr<TFrame_PRN> frame(
-                     TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, &m_login));
-                 ok = frame->DaYin(7701, QVariant());
-             }),
-             QString());
+    QCOMPARE(printed([&] { ok = daYin(7701); }), QString());
     QVERIFY(!ok);
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(boxes.texts.first()));

@@ -146,16 +146,41 @@ QWidget* sbJiuZhen()
     return w;
 }
 
+// Opens the window.
+template <class W>
+W* sbXianShi()
+{
+    auto* w = new W(Glo_DangQianHuiHua, nullptr);
+    w->show();
+    return w;
+}
+
+template <class W>
+ShiBaiCaoZuo sbDaKai()
+{
+    return [] { return static_cast<QWidget*>(sbXianShi<W>()); };
+}
+
 // Opens the window and presses its button.
 template <class W>
 ShiBaiCaoZuo sbDianJi(const char* button)
 {
     return [button] {
-        auto* w = new W(Glo_DangQianHuiHua, nullptr);
-        w->show();
+        W* w = sbXianShi<W>();
         sbZi<QPushButton>(w, button)->click();
         return w;
     };
+}
+
+// Registers a special price of the item the search finds.
+void sbTeJiaDengJi(QWidget* window)
+{
+    auto* search = sbZi<QLineEdit>(window, "lineEdit_JianSuo");
+    search->setFocus();
+    search->setText(QStringLiteral("x"));
+    search->setText(QStringLiteral("阿莫"));
+    QTest::keyClick(search, Qt::Key_Return);
+    sbZi<QPushButton>(window, "pushButton_TeJiaDengJi")->click();
 }
 
 // The program's warnings while it lives: the log of the database failures.
@@ -495,66 +520,36 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     // Renamed once the list of the prices held is read.
     QTest::newRow("special prices: registration")
         << QStringList() << ShiBaiCaoZuo([] {
-               auto* w = new TTeJiaPinMuGuanHu(Glo_DangQianHuiHua, nullptr);
-               w->show();
-               if (!sbKaiHou(w, "tableView_DangQianTeJiaLieBiao", {sbGaiMing("G_3MMX_A4B1", "TEJIA")}))
-                   return w;
-               auto* search = sbZi<QLineEdit>(w, "lineEdit_JianSuo");
-               search->setFocus();
-               search->setText(QStringLiteral("x"));
-               search->setText(QStringLiteral("阿莫"));
-               QTest::keyClick(search, Qt::Key_Return);
-               sbZi<QPushButton>(w, "pushButton_TeJiaDengJi")->click();
+               auto* w = sbXianShi<TTeJiaPinMuGuanHu>();
+               if (sbKaiHou(w, "tableView_DangQianTeJiaLieBiao", {sbGaiMing("G_3MMX_A4B1", "TEJIA")}))
+                   sbTeJiaDengJi(w);
                return w;
            })
         << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1" << none;
     QTest::newRow("catalogue: list")
-        << QStringList{sbGaiMing("G_3MMX", "YPSLBJ")} << ShiBaiCaoZuo([] {
-               auto* w = new T3MLGuanLi(Glo_DangQianHuiHua, nullptr);
-               w->show();
-               return w;
-           })
-        << chaXunShiBai << "A.YPSLBJ" << none;
+        << QStringList{sbGaiMing("G_3MMX", "YPSLBJ")} << sbDaKai<T3MLGuanLi>() << chaXunShiBai << "A.YPSLBJ" << none;
     QTest::newRow("catalogue: sub-category lists")
-        << QStringList{sbGaiMing("G_3MLB", "SHIFOUXITONGGUANLI")} << ShiBaiCaoZuo([] {
-               auto* w = new T3MLGuanLi(Glo_DangQianHuiHua, nullptr);
-               w->show();
-               return w;
-           })
-        << chaXunShiBai << "LBSN,LBMC,SHIFOUXITONGGUANLI from G_3MLB" << none;
+        << QStringList{sbGaiMing("G_3MLB", "SHIFOUXITONGGUANLI")} << sbDaKai<T3MLGuanLi>() << chaXunShiBai << "LBSN,LBMC,SHIFOUXITONGGUANLI from G_3MLB" << none;
     // A search the database rejects leaves the list empty until the text changes.
     QTest::newRow("catalogue: search")
         << QStringList() << ShiBaiCaoZuo([] {
-               auto* w = new T3MLGuanLi(Glo_DangQianHuiHua, nullptr);
-               w->show();
+               auto* w = sbXianShi<T3MLGuanLi>();
                if (sbKaiHou(w, "tableView_3MLLieBiao", {sbGaiMing("G_3MMX", "YPSLBJ")}))
                    sbZi<QLineEdit>(w, "lineEdit_JianSuo")->setText(QStringLiteral("阿莫"));
                return w;
            })
         << QString() << "A.YPSLBJ" << none;
     QTest::newRow("special prices: list held")
-        << QStringList{sbGaiMing("G_3MMX_A4B1", "BEIZHUXINXI")} << ShiBaiCaoZuo([] {
-               auto* w = new TTeJiaPinMuGuanHu(Glo_DangQianHuiHua, nullptr);
-               w->show();
-               return w;
-           })
-        << chaXunShiBai << "A.DENGJIRENSN, A.MINGXIJILUSN FROM G_3MMX_A4B1" << none;
+        << QStringList{sbGaiMing("G_3MMX_A4B1", "BEIZHUXINXI")} << sbDaKai<TTeJiaPinMuGuanHu>() << chaXunShiBai << "A.DENGJIRENSN, A.MINGXIJILUSN FROM G_3MMX_A4B1" << none;
     // The price the registration replaces, read before the write.
     QTest::newRow("special prices: registration, price replaced")
         << QStringList() << ShiBaiCaoZuo([] {
-               auto* w = new TTeJiaPinMuGuanHu(Glo_DangQianHuiHua, nullptr);
-               w->show();
+               auto* w = sbXianShi<TTeJiaPinMuGuanHu>();
                // The key column: its key goes first.
-               if (!sbKaiHou(w, "tableView_DangQianTeJiaLieBiao",
-                             {QStringLiteral("ALTER TABLE G_3MMX_A4B1 DROP CONSTRAINT PK_G_3MMX_A4B1"),
-                              sbGaiMing("G_3MMX_A4B1", "MINGXIJILUSN")}))
-                   return w;
-               auto* search = sbZi<QLineEdit>(w, "lineEdit_JianSuo");
-               search->setFocus();
-               search->setText(QStringLiteral("x"));
-               search->setText(QStringLiteral("阿莫"));
-               QTest::keyClick(search, Qt::Key_Return);
-               sbZi<QPushButton>(w, "pushButton_TeJiaDengJi")->click();
+               if (sbKaiHou(w, "tableView_DangQianTeJiaLieBiao",
+                            {QStringLiteral("ALTER TABLE G_3MMX_A4B1 DROP CONSTRAINT PK_G_3MMX_A4B1"),
+                             sbGaiMing("G_3MMX_A4B1", "MINGXIJILUSN")}))
+                   sbTeJiaDengJi(w);
                return w;
            })
         << RivaZedIre::T047_CaoZuoShiBai << "SELECT MINGXIJILUSN FROM G_3MMX_A4B1" << none;
@@ -692,11 +687,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << none;
     // The window's lists stay empty without a word; the log keeps the statement.
     QTest::newRow("prepaid accounts: list")
-        << QStringList{sbGaiMing("G_AE22_A1", "CHUANGJIANSHIJIAN")} << ShiBaiCaoZuo([] {
-               auto* w = new TGeRenYuFuFeiGuanLi(Glo_DangQianHuiHua, nullptr);
-               w->show();
-               return w;
-           })
+        << QStringList{sbGaiMing("G_AE22_A1", "CHUANGJIANSHIJIAN")} << sbDaKai<TGeRenYuFuFeiGuanLi>()
         << QString() << "A.CHUANGJIANSHIJIAN" << none;
 }
 
