@@ -11,6 +11,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TShuJuCuoWu.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
@@ -19,6 +20,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
 #include <QScreen>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -169,6 +171,10 @@ bool T3MLGuanLi::ShuaXinLieBiao()
     else
         m_MoXing = new TJinCouMoXing(this);
     m_MoXing->setQuery(m_JiChuSQL, dm()->LianJie());
+    // A failed read is no empty catalogue: it says so once the list is set up.
+    const QSqlError error = m_MoXing->lastError();
+    if (error.isValid())
+        dm()->DuQuShiBai(error, m_JiChuSQL);
     m_DangQianSQL = m_JiChuSQL;
     m_DangQianCanShu.clear();
     ui->tableView_3MLLieBiao->reset();
@@ -218,6 +224,8 @@ bool T3MLGuanLi::ShuaXinLieBiao()
     Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_3MLLieBiao, {QStringLiteral("DJ_JJ")});
     // A search reloads the list: its columns follow every reload.
     Glo_LieKuanGenSui(ui->tableView_3MLLieBiao);
+    if (error.isValid())
+        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
 
     // Producers known to the catalogue, offered while typing.
     const QList<TJiLu8Lie> rows = dm()->ChaXunDuoHangJiLu(QStringLiteral(
@@ -273,13 +281,20 @@ void T3MLGuanLi::chongXinChaXun()
     if (!m_MoXing)
         return;
     QSqlQuery query(dm()->LianJie());
-    query.prepare(m_DangQianSQL);
-    for (int i = 0; i < m_DangQianCanShu.size(); ++i)
+    query.setForwardOnly(true);
+    bool ok = query.prepare(m_DangQianSQL);
+    for (int i = 0; ok && i < m_DangQianCanShu.size(); ++i)
         query.bindValue(i, m_DangQianCanShu.at(i));
-    // A statement the database rejects leaves the list empty.
-    if (!query.exec())
+    ok = ok && query.exec();
+    // A statement the database rejects leaves the list empty, without a
+    // word until the text changes; the log keeps why.
+    if (!ok) {
+        dm()->DuQuShiBai(query);
         query.clear();
+    }
     m_MoXing->setQuery(std::move(query));
+    if (ok && m_MoXing->lastError().isValid())
+        dm()->DuQuShiBai(m_MoXing->lastError(), m_DangQianSQL);
 }
 
 void T3MLGuanLi::chongXinChaXunDingWei(int mlsn)
@@ -302,15 +317,21 @@ void T3MLGuanLi::Cao_ShuaXinXlaiLeiBie_DingWei(int shuaxinfanwei, int dingwei_lb
         boxes << ui->comboBox_YP_XiaoLeiBie;
     if (boxes.isEmpty())
         return;
-    const QList<TJiLu8Lie> rows =
-        dm()->ChaXunDuoHangJiLu(QStringLiteral("select LBSN,LBMC,SHIFOUXITONGGUANLI from G_3MLB"));
+    QList<QVariantList> rows;
+    try {
+        rows = dm()->DuQu(QStringLiteral("select LBSN,LBMC,SHIFOUXITONGGUANLI from G_3MLB"));
+    } catch (const TShuJuCuoWu& error) {
+        // The lists stay as they were: no sub-category is taken for "none".
+        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), error, this);
+        return;
+    }
     for (QComboBox* box : std::as_const(boxes)) {
         box->setUpdatesEnabled(false);
         box->blockSignals(true);
         box->clear();
         box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1);
-        for (const TJiLu8Lie& row : rows)
-            box->addItem(row.Zhi[1].toString(), row.Zhi[0].toInt());
+        for (const QVariantList& row : std::as_const(rows))
+            box->addItem(row.value(1).toString(), row.value(0).toInt());
         box->setCurrentIndex(0);
         if (dingwei_lbsn > 0) {
             const int at = box->findData(dingwei_lbsn);

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -91,15 +92,10 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ChaXun_ZhiDingPinMu, ui->pushButton_ChaXun_XuanZePinMu);
 
     m_LiShiMoXing = new TJinCouMoXing(this);
-    if (dm()->ShiFouYiLianJie()) {
-        // Establishes the columns; finds what was registered in this instant only.
-        QSqlQuery q(dm()->LianJie());
-        q.prepare(m_LiShiChaXun);
-        q.bindValue(QStringLiteral(":SQLDt1"), QDateTime::currentDateTime());
-        q.bindValue(QStringLiteral(":SQLDt2"), QDateTime::currentDateTime());
-        q.exec();
-        m_LiShiMoXing->setQuery(std::move(q));
-    }
+    // Establishes the columns; finds what was registered in this instant only.
+    if (dm()->ShiFouYiLianJie())
+        liShiChaXun(m_LiShiChaXun, {{QStringLiteral(":SQLDt1"), QDateTime::currentDateTime()},
+                                    {QStringLiteral(":SQLDt2"), QDateTime::currentDateTime()}});
     ui->tableView_ChaXunJieGuo->reset();
     ui->tableView_ChaXunJieGuo->setModel(m_LiShiMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_ChaXunJieGuo,
@@ -125,6 +121,21 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
     ui->tableView_ChaXunJieGuo->resizeColumnsToContents();
 }
 
+void TTeJiaPinMuGuanHu::liShiChaXun(const QString& sql, const QVariantMap& values)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    ok = ok && q.exec();
+    if (!ok)
+        dm()->DuQuShiBai(q);
+    m_LiShiMoXing->setQuery(std::move(q));
+    if (ok && m_LiShiMoXing->lastError().isValid())
+        dm()->DuQuShiBai(m_LiShiMoXing->lastError(), sql);
+}
+
 void TTeJiaPinMuGuanHu::SheZhiChaXunPinMu(const int& mlsn, const QString& mc)
 {
     const bool one = mlsn > 0;
@@ -140,6 +151,10 @@ void TTeJiaPinMuGuanHu::Cao_ShuaXinTeJiaLieBiao()
         m_DangQianMoXing = new TJinCouMoXing(this);
     m_DangQianMoXing->clear();
     m_DangQianMoXing->setQuery(m_DangQianChaXun, dm()->LianJie());
+    // A failed read is no "no special price held": it says so once the list is set up.
+    const QSqlError error = m_DangQianMoXing->lastError();
+    if (error.isValid())
+        dm()->DuQuShiBai(error, m_DangQianChaXun);
     ui->tableView_DangQianTeJiaLieBiao->reset();
     ui->tableView_DangQianTeJiaLieBiao->setModel(m_DangQianMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_DangQianTeJiaLieBiao,
@@ -160,6 +175,8 @@ void TTeJiaPinMuGuanHu::Cao_ShuaXinTeJiaLieBiao()
                          {QStringLiteral("DENGJIRENSN"), 0, true, 0, {}},
                          {QStringLiteral("MINGXIJILUSN"), 0, true, 0, {}}});
     ui->tableView_DangQianTeJiaLieBiao->resizeColumnsToContents();
+    if (error.isValid())
+        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
 }
 
 void TTeJiaPinMuGuanHu::Cao_XianShiXuanZhongPinMu()
@@ -279,9 +296,10 @@ bool TTeJiaPinMuGuanHu::dengJi(bool* written)
     {
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"));
+        // An unprepared statement would give exec() its own error, not the engine's.
+        const bool prepared = q.prepare(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"));
         q.bindValue(QStringLiteral(":MLSN"), mlsn);
-        if (!q.exec()) {
+        if (!prepared || !q.exec()) {
             Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
             return false;
         }
@@ -385,16 +403,13 @@ void TTeJiaPinMuGuanHu::on_pushButton_ChaXun_ZhiXing_clicked()
         return;
     const int mlsn = ui->lineEdit_ChaXun_ZhiDingPinMu->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
     QString sql = m_LiShiChaXun;
-    if (mlsn >= 1)
+    QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
+                       {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
+    if (mlsn >= 1) {
         sql += QStringLiteral(" AND A.MLSN = :MLSN ");
-    QSqlQuery q(dm()->LianJie());
-    q.prepare(sql);
-    q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
-    q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
-    if (mlsn >= 1)
-        q.bindValue(QStringLiteral(":MLSN"), mlsn);
-    q.exec();
-    m_LiShiMoXing->setQuery(std::move(q));
+        values.insert(QStringLiteral(":MLSN"), mlsn);
+    }
+    liShiChaXun(sql, values);
     ui->tableView_ChaXunJieGuo->resizeColumnsToContents();
     if (m_LiShiMoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 class TJinCouMoXing;
 class T3MLZhiNengJianSuoMianBan;
@@ -56,6 +57,9 @@ private slots:
 
 private:
     void chuShiHuaLiShi();
+    // Runs the history statement into its list. A failed one leaves the list
+    // empty without a word, as the page has none, and goes to the log.
+    void liShiChaXun(const QString& sql, const QVariantMap& values);
     // written: the data module stored the registration.
     bool dengJi(bool* written = nullptr);
     // Registers, then readies the page for the next item; true when stored.

@@ -13,6 +13,7 @@
 #include "TShuJuDaoChu.h"
 
 #include <QMenu>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -124,15 +125,21 @@ void TWuPinJiaGeTiaoZhengChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     if (!leiBie.isEmpty())
         sql += QStringLiteral(" AND D.LB_3MDLB = :LB_3MDLB");
     QSqlQuery q(dm()->LianJie());
-    q.prepare(sql);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
     q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
     q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
     if (mlsn > 0)
         q.bindValue(QStringLiteral(":MLSN"), mlsn);
     if (!leiBie.isEmpty())
         q.bindValue(QStringLiteral(":LB_3MDLB"), leiBie);
-    q.exec();
+    ok = ok && q.exec();
+    // A failing statement leaves the result empty without a word; the log keeps why.
+    if (!ok)
+        dm()->DuQuShiBai(q);
     m_MoXing->setQuery(std::move(q));
+    if (ok && m_MoXing->lastError().isValid())
+        dm()->DuQuShiBai(m_MoXing->lastError(), sql);
 
     ui->tableView_ChaXunJieGuo->reset();
     ui->tableView_ChaXunJieGuo->setModel(m_MoXing);

@@ -164,6 +164,13 @@ bool cxgjYunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values)
     return ok;
 }
 
+// A fetch that failed after the read ran, kept as the last failure: false.
+bool cxgjQuHangShiBai(const QSqlQuery& q)
+{
+    dm()->DuQuShiBai(q);
+    return false;
+}
+
 // A unit price read at its column's scale, in thousandths; an empty one counts 0.
 qint64 cxgjHao(const QVariant& price, int scale)
 {
@@ -277,7 +284,7 @@ bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPa
         while (g.next())
             zu.insert(g.value(0).toString(), g.value(1));
         if (g.lastError().isValid())
-            return false;
+            return cxgjQuHangShiBai(g);
     }
     QSqlQuery q(dm()->LianJie());
     if (!cxgjYunXing(q, sql, values))
@@ -317,7 +324,7 @@ bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPa
                         jine::fen(q.value(4), zje), k});
     }
     if (q.lastError().isValid())
-        return false;
+        return cxgjQuHangShiBai(q);
     q.finish();
     QList<qint64> fen(jian.size() + 1, 0);
     QList<bool> seen(jian.size() + 1, false);

@@ -397,12 +397,15 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
             QStringLiteral("SELECT FENZUDADANHAO FROM MEM_TB WHERE QT_FENLEIXIANSHISHUNXU = %1").arg(fenLei));
         return v.isValid() ? v.toInt() : -1;
     };
-    FenZuHao_DanYao = xianYou(1);
-    FenZuHao_CaoYao = xianYou(5);
-    FenZuHao_ZhenLiao = xinXuHao();
-    FenZuHao_ZuYao = xinXuHao();
-    FenZuHao_JianCha = xinXuHao();
-    FenZuHao_JianYan = xinXuHao();
+    // Lines kept after a failed read keep their groups too.
+    if (!shiBai) {
+        FenZuHao_DanYao = xianYou(1);
+        FenZuHao_CaoYao = xianYou(5);
+        FenZuHao_ZhenLiao = xinXuHao();
+        FenZuHao_ZuYao = xinXuHao();
+        FenZuHao_JianCha = xinXuHao();
+        FenZuHao_JianYan = xinXuHao();
+    }
     if (FenZuHao_DanYao < 1)
         FenZuHao_DanYao = xinXuHao();
     if (FenZuHao_CaoYao < 1)

@@ -7,6 +7,7 @@
 #include "TJinCouMoXing.h"
 
 #include <QHeaderView>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -37,12 +38,16 @@ TYiZhuShuXie_ChangYongYiZhuXuanZe::~TYiZhuShuXie_ChangYongYiZhuXuanZe()
 void TYiZhuShuXie_ChangYongYiZhuXuanZe::ShuaXin()
 {
     QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(false);
-    if (q.prepare(m_sql)) {
-        q.bindValue(QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua ? m_dengLuHuiHua->USERSN : -1);
-        q.exec(); // a failed query leaves the table empty
-    }
+    q.setForwardOnly(true);
+    bool ok = q.prepare(m_sql);
+    q.bindValue(QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua ? m_dengLuHuiHua->USERSN : -1);
+    ok = ok && q.exec();
+    // A failed query leaves the table empty without a word; the log keeps why.
+    if (!ok)
+        dm()->DuQuShiBai(q);
     m_moXing->setQuery(std::move(q));
+    if (ok && m_moXing->lastError().isValid())
+        dm()->DuQuShiBai(m_moXing->lastError(), m_sql);
     ui->tableView_ChangYongYiZhuLieBiao->reset();
     ui->tableView_ChangYongYiZhuLieBiao->setModel(m_moXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_ChangYongYiZhuLieBiao,

@@ -23,7 +23,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVector>
 
 #include <array>
@@ -87,17 +89,16 @@ void TYiZhuShuXie::on_action_LinChuangZhenDuan_ShiJinRiMenZhenRiZhiZhenDuan_trig
 {
     if (!dm()->ShiFouYiLianJie())
         return;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT A.ICDBIANMA, A.MENZHENZHENDUAN FROM G_MR_A1 A WHERE A.BINGRENSN ="
-                                  " :SQLBINGRENSN AND CAST(A.MENZHENSHIJIAN AS DATE) = CAST(FUN_NOW() AS DATE)"
-                                  " ORDER BY A.MENZHENJILUSN DESC FETCH FIRST 1 ROWS ONLY ")))
+    // Nothing is shown without a diagnosis; a failed read goes to the log.
+    const QSqlRecord r = dm()->ChaXunDanTiaoJiLu(
+        QStringLiteral("SELECT A.ICDBIANMA, A.MENZHENZHENDUAN FROM G_MR_A1 A WHERE A.BINGRENSN = :SQLBINGRENSN AND"
+                       " CAST(A.MENZHENSHIJIAN AS DATE) = CAST(FUN_NOW() AS DATE)"
+                       " ORDER BY A.MENZHENJILUSN DESC FETCH FIRST 1 ROWS ONLY "),
+        {{QStringLiteral(":SQLBINGRENSN"), m_bingRen.AAC001.toInt()}});
+    if (r.isEmpty())
         return;
-    q.bindValue(QStringLiteral(":SQLBINGRENSN"), m_bingRen.AAC001.toInt());
-    if (!q.exec() || !q.next())
-        return;
-    ui->lineEdit_LinChuangZhenDuan->setText(q.value(1).toString());
-    ui->lineEdit_LinChuangZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), q.value(0).toString());
+    ui->lineEdit_LinChuangZhenDuan->setText(r.value(1).toString());
+    ui->lineEdit_LinChuangZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), r.value(0).toString());
 }
 
 void TYiZhuShuXie::on_action_ICD10_XuanZe_triggered()
@@ -156,20 +157,22 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_TaoYongChuFang_clicked()
     menu.addAction(ui->action_TaoYongChangYongYiZhu);
 
     // The operator's own herbal recipes only, shared or not.
+    // A failed read leaves the sub-menu empty and goes to the log.
     if (dm()->ShiFouYiLianJie()) {
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
-        if (q.prepare(QStringLiteral("SELECT GONGXIANG,DALEI,ZHONGLEI,XIAOLEI,MINGCHENG,YONGFA,BZXX,JIANLIRIQI,"
-                                     "LIUSHUISN,USERSN,SHIFOUZHONGYAO,JSM FROM G_GERENDINGZHI_A2_B1 WHERE"
-                                     " SHIFOUZHONGYAO AND USERSN = :SQLUSERSN ORDER BY DALEI,ZHONGLEI,XIAOLEI,"
-                                     "MINGCHENG"))) {
-            q.bindValue(QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua->USERSN);
-            if (q.exec())
-                TYuSheCaiDan::TianChongYuSheCaiDan(
-                    this, fenLei, &q, QByteArrayLiteral("Cao_KuaiXuanZhongYaoYanFang(bool)"), nullptr, QByteArray(),
-                    QVariant(), QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
-                    QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"), QStringLiteral("MINGCHENG"));
-        }
+        const bool ok = q.prepare(QStringLiteral("SELECT GONGXIANG,DALEI,ZHONGLEI,XIAOLEI,MINGCHENG,YONGFA,BZXX,"
+                                                 "JIANLIRIQI,LIUSHUISN,USERSN,SHIFOUZHONGYAO,JSM FROM"
+                                                 " G_GERENDINGZHI_A2_B1 WHERE SHIFOUZHONGYAO AND USERSN = :SQLUSERSN"
+                                                 " ORDER BY DALEI,ZHONGLEI,XIAOLEI,MINGCHENG"));
+        q.bindValue(QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua->USERSN);
+        if (ok && q.exec())
+            TYuSheCaiDan::TianChongYuSheCaiDan(
+                this, fenLei, &q, QByteArrayLiteral("Cao_KuaiXuanZhongYaoYanFang(bool)"), nullptr, QByteArray(),
+                QVariant(), QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"), QStringLiteral("MINGCHENG"));
+        if (q.lastError().isValid())
+            dm()->DuQuShiBai(q);
         q.finish();
     }
     menu.exec(Glo_TanChuWeiZhi(ui->pushButton_KaiChuFang_TaoYongChuFang));
@@ -178,7 +181,13 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_TaoYongChuFang_clicked()
 void TYiZhuShuXie::taoYongYiZhu(const bool& shouCang, const int& bianHao, const bool& dangQianJiaGe)
 {
     HuiXieYiZhuTiao();
-    const bool quanBu = JiaZaiYiZhu(shouCang, bianHao, true, true, dangQianJiaGe, false, false);
+    bool duQuShiBai = false;
+    const bool quanBu = JiaZaiYiZhu(shouCang, bianHao, true, true, dangQianJiaGe, false, false, &duQuShiBai);
+    // The lines in the window stay as they were.
+    if (duQuShiBai) {
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
+        return;
+    }
     // The lines now belong to this order.
     QSqlQuery* m = m_gongZuoBiao->ChaXun;
     m->prepare(QStringLiteral("UPDATE MEM_TB SET YIZHUJILUSN = :YIZHUJILUSN"));
@@ -288,16 +297,18 @@ void TYiZhuShuXie::TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN)
     {
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
-        if (!q.prepare(QStringLiteral(
+        const bool ok = q.prepare(QStringLiteral(
                 "SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.YONGLIANG, A.ZUNEIPAIXUHAO, A.CAOYAOPAOZHI,"
                 " B.LIUSHUISN, B.YONGFA, B.YIZHUFENLEI, C.LB_3MDLB, C.DJ_SJ, C.YPSFJY, C.YBLB, C.YPCFYF1, C.YPCFYF2,"
                 " C.MLSN AS QT_MLSN FROM G_GERENDINGZHI_A2_B2 A INNER JOIN G_GERENDINGZHI_A2_B1 B ON"
                 " A.LIUSHUISN = B.LIUSHUISN LEFT JOIN G_3MMX C ON A.MLSN=C.MLSN WHERE (C.MLSN IS NULL OR NOT"
-                " C.ISLOCKED) AND A.LIUSHUISN = :SQLLIUSHUISN ORDER BY A.ZUNEIPAIXUHAO ASC")))
-            return;
+                " C.ISLOCKED) AND A.LIUSHUISN = :SQLLIUSHUISN ORDER BY A.ZUNEIPAIXUHAO ASC"));
         q.bindValue(QStringLiteral(":SQLLIUSHUISN"), liuShuiSN);
-        if (!q.exec())
+        // A failed read is no entry without lines: the order stays as it was.
+        if (!ok || !q.exec()) {
+            Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
             return;
+        }
         while (q.next()) {
             TaoYongHang h;
             h.mlsn = q.value(1).toInt();
@@ -316,6 +327,10 @@ void TYiZhuShuXie::TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN)
             h.yongFa1 = q.value(15).toString();
             h.yongFa2 = q.value(16).toString();
             hangLieBiao << h;
+        }
+        if (q.lastError().isValid()) {
+            Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
+            return;
         }
     }
     if (hangLieBiao.isEmpty())

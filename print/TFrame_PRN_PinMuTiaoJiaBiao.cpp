@@ -3,7 +3,6 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
-#include "TJinCouMoXing.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -41,20 +40,14 @@ bool TFrame_PRN_PinMuTiaoJiaBiao::DaYin(const int& danJuHao, const QVariant&)
     const QVariantList tou = JiGouXinXi()
                              + QVariantList{danJuHao, q.value(2), WenBen(q.value(1)), WenBen(q.value(3))};
     q.finish();
-    return DaYinWenDang([&] {
-        QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
-        mingXi.prepare(QStringLiteral("SELECT B.MLSN, D.LB_3MDLB, B.MC, B.GG, B.DW, D.JX, D.SCDWDZ, B.DJ1, B.DJ2,"
-                                      " B.BZXX AS XIANGMUBEIZHU FROM G_KC_T1 A"
-                                      " INNER JOIN G_KC_T2 B ON A.TIAOJIADANJUHAO = B.TIAOJIADANJUHAO"
-                                      " LEFT JOIN G_3MMX D ON B.MLSN = D.MLSN"
-                                      " WHERE A.TIAOJIADANJUHAO = :TIAOJIADANJUHAO ORDER BY B.MINGXIJILUSN ASC"));
-        mingXi.bindValue(QStringLiteral(":TIAOJIADANJUHAO"), danJuHao);
-        mingXi.exec();
-        auto* f_b = new TJinCouMoXing(this);
-        f_b->setQuery(std::move(mingXi));
-        SheZhiLieMing(f_b, MingXiLieMing);
-        return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
-    });
+    // Lines that cannot be read print nothing: the read says why.
+    return DaYinTouMingXi(TouLieMing, tou,
+                          QStringLiteral("SELECT B.MLSN, D.LB_3MDLB, B.MC, B.GG, B.DW, D.JX, D.SCDWDZ, B.DJ1, B.DJ2,"
+                                         " B.BZXX AS XIANGMUBEIZHU FROM G_KC_T1 A"
+                                         " INNER JOIN G_KC_T2 B ON A.TIAOJIADANJUHAO = B.TIAOJIADANJUHAO"
+                                         " LEFT JOIN G_3MMX D ON B.MLSN = D.MLSN"
+                                         " WHERE A.TIAOJIADANJUHAO = :DANJUHAO ORDER BY B.MINGXIJILUSN ASC"),
+                          MingXiLieMing, danJuHao);
 }
 
 void TFrame_PRN_PinMuTiaoJiaBiao::SheJiMuBan()

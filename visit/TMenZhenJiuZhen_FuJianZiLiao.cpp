@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace {
@@ -85,8 +86,11 @@ void TMenZhenJiuZhen_FuJianZiLiao::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
 
 void TMenZhenJiuZhen_FuJianZiLiao::ShuaXinLieBiao()
 {
-    m_MoXing->setQuery(m_JiChuSQL + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.LIUSHUISN DESC "),
-                       {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
+    const QString sql = m_JiChuSQL + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.LIUSHUISN DESC ");
+    m_MoXing->setQuery(sql, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
+    // A failed read leaves the list empty without a word; the log keeps why.
+    if (m_MoXing->lastError().isValid())
+        dm()->DuQuShiBai(m_MoXing->lastError(), sql);
 }
 
 void TMenZhenJiuZhen_FuJianZiLiao::QingKongYuLan()

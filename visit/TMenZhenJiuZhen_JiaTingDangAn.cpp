@@ -11,6 +11,7 @@
 #include "TFireBirdDataModule.h"
 #include "TShuRu.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -70,12 +71,19 @@ void TMenZhenJiuZhen_JiaTingDangAn::JiaZaiBingRenShuJu(const TBingRenDangAn& bin
         return;
     }
     // The members of the patient's family in one statement: no family, no rows.
+    // The panel is hidden while it loads: a failed read leaves the list
+    // empty without a word, as the visit window's other lists do; the log
+    // keeps why.
     QSqlQuery q(dm()->LianJie());
     q.setForwardOnly(true);
-    q.prepare(m_ChengYuanSQL);
+    bool ok = q.prepare(m_ChengYuanSQL);
     q.bindValue(QStringLiteral(":AAC001"), m_BingRen.AAC001.toInt());
-    q.exec();
+    ok = ok && q.exec();
+    if (!ok)
+        dm()->DuQuShiBai(q);
     m_MoXing->setQuery(std::move(q));
+    if (ok && m_MoXing->lastError().isValid())
+        dm()->DuQuShiBai(m_MoXing->lastError(), m_ChengYuanSQL);
     view->reset();
     view->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("年龄"), 4),

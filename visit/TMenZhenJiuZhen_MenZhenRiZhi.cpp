@@ -23,6 +23,7 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include <memory>
@@ -102,6 +103,9 @@ void TMenZhenJiuZhen_MenZhenRiZhi::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
         m_BingRen = bingRen;
     m_DangQianSQL = m_SQL + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.MENZHENSHIJIAN DESC ");
     m_MoXing->setQuery(m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
+    // A failed read leaves the list empty without a word; the log keeps why.
+    if (m_MoXing->lastError().isValid())
+        dm()->DuQuShiBai(m_MoXing->lastError(), m_DangQianSQL);
 
     QTableView* view = ui->tableView_MenZhenRiZhiLieBiao;
     view->reset();

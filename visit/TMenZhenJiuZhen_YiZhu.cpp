@@ -22,6 +22,7 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace {
@@ -135,8 +136,11 @@ void TMenZhenJiuZhen_YiZhu::JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen)
 {
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
-    m_MoXing_LieBiao->setQuery(m_SQL_LieBiao + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.YIZHUSHIJIAN DESC "),
-                               {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
+    const QString sql = m_SQL_LieBiao + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.YIZHUSHIJIAN DESC ");
+    m_MoXing_LieBiao->setQuery(sql, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
+    // A failed read leaves the list empty without a word; the log keeps why.
+    if (m_MoXing_LieBiao->lastError().isValid())
+        dm()->DuQuShiBai(m_MoXing_LieBiao->lastError(), sql);
     QTableView* view = ui->tableView_YiZhuLieBiao;
     view->reset();
     view->setModel(m_MoXing_LieBiao);
@@ -158,6 +162,8 @@ void TMenZhenJiuZhen_YiZhu::YiZhuLieBiao_currentRowChanged(const QModelIndex& cu
         return;
     const int yiZhuSN = m_MoXing_LieBiao->record(current.row()).value(QStringLiteral("YIZHUJILUSN")).toInt();
     m_MoXing_MingXi->setQuery(m_SQL_MingXi, {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, dm()->LianJie());
+    if (m_MoXing_MingXi->lastError().isValid())
+        dm()->DuQuShiBai(m_MoXing_MingXi->lastError(), m_SQL_MingXi);
     QTableView* view = ui->tableView_YiZhuMingXi;
     view->reset();
     view->setModel(m_MoXing_MingXi);

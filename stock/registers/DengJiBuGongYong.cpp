@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -96,10 +97,16 @@ void dengJiZhiXingChaXun(TJinCouMoXing* model, const QString& sql, const QVarian
     bool ok = q.prepare(sql);
     for (auto it = values.begin(); ok && it != values.end(); ++it)
         q.bindValue(it.key(), it.value());
-    if (ok && q.exec())
+    if (ok && q.exec()) {
         model->setQuery(std::move(q));
-    else
-        model->clear();
+        if (!model->lastError().isValid())
+            return;
+        dm()->DuQuShiBai(model->lastError(), sql);
+    } else {
+        dm()->DuQuShiBai(q);
+    }
+    // Empty without a word, as the register lists are; the log keeps why.
+    model->clear();
 }
 
 void dengJiXuanZhongShouHang(QTableView* view)

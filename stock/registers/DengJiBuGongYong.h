@@ -28,7 +28,8 @@ class TMemTable;
 void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos, const TDengLuHuiHua* login);
 
 // Runs a SELECT with bound values on the clinic connection into the model;
-// a failing statement leaves it empty.
+// a failing statement leaves it empty and is kept as the data module's last
+// failure, the statement in the log.
 void dengJiZhiXingChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
 
 // Selects and focuses the first row when the view has one.

@@ -91,6 +91,7 @@ private slots:
     void fillingFromEachSource_data();
     void fillingFromEachSource();
     void cancelledPickersChangeNothing();
+    void failedReadsLeaveTheOrder();
     void recipeMenuListsOwnRecipes();
     void commonItemsRepeatAndGroups();
     void commonOrderPanel();
@@ -590,6 +591,33 @@ void TestYiZhuTaoYong::cancelledPickersChangeNothing()
     find<QAction>("action_TaoYongChuFang_YuanJiaTaoYong")->trigger();
     QCOMPARE(tstTaoYongXuanZeCiShu, 0);
     QCOMPARE(workingRows(), QStringList{"9001|单药|2|12.5|12.5|0|||0"});
+}
+
+// An earlier order or a common item that cannot be read says so and leaves
+// the lines and their groups as they were: the next treatment joins its group.
+void TestYiZhuTaoYong::failedReadsLeaveTheOrder()
+{
+    QVERIFY(clinictest::addOrder(812, 700, {{1, 9001, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"),
+                                             QStringLiteral("12.5")}}));
+    addEntry(841, 1, false, false, QStringLiteral("诊疗"), QStringLiteral("针灸"), QStringLiteral("每日"), QString(),
+             {{"9005", "1", "1", ""}});
+    open();
+    putLine(71, 9005, QStringLiteral("诊疗"), 7, m_window->FenZuHao_ZhenLiao, 1, 30.0);
+    const QStringList before = workingRows();
+    const int group = m_window->FenZuHao_ZhenLiao;
+    for (const char* table : {"G_YIZHU_A2", "G_GERENDINGZHI_A2_B2"})
+        QVERIFY(clinictest::exec(
+            QStringLiteral("ALTER TABLE %1 ALTER COLUMN CAOYAOPAOZHI TO CAOYAOPAOZHI_ALT").arg(QLatin1String(table))));
+
+    XiaoXi boxes;
+    tstTaoYongXuanZhong = 812;
+    find<QAction>("action_TaoYongChuFang_YuanJiaTaoYong")->trigger();
+    m_window->Cao_KuaiXuanChangYongYiZhu(841);
+    QCOMPARE(boxes.texts.size(), 2);
+    for (const QString& text : std::as_const(boxes.texts))
+        QVERIFY2(text.startsWith(RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n')), qPrintable(text));
+    QCOMPARE(workingRows(), before);
+    QCOMPARE(m_window->FenZuHao_ZhenLiao, group);
 }
 
 void TestYiZhuTaoYong::recipeMenuListsOwnRecipes()

@@ -32,12 +32,15 @@ private slots:
     void printsTheDocumentInLineOrder();
     void nothingToPrint_data();
     void nothingToPrint();
+    void linesNotReadPrintNothing();
     void designOffersBothModels();
     void windowsPrintTheirDocument();
 
 private:
     // The PDF's text as a layout (one table row a line), "" when nothing was written.
     QString printed(const std::function<void()>& print);
+    // The frame's printing of a document.
+    bool daYin(int document);
 
     std::unique_ptr<shelltest::HuanJing> m_env;
     TDengLuHuiHua m_login;
@@ -92,6 +95,12 @@ QString TestTiaoJiaBiao::printed(const std::function<void()>& print)
     return preview.written ? reporttest::pdfText(pdf, nullptr, true) : QString();
 }
 
+bool TestTiaoJiaBiao::daYin(int document)
+{
+    std::unique_ptr<TFrame_PRN> frame(TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, &m_login));
+    return frame->DaYin(document, QVariant());
+}
+
 void TestTiaoJiaBiao::printsTheDocumentInLineOrder()
 {
     bool ok = false;
@@ -135,12 +144,7 @@ void TestTiaoJiaBiao::nothingToPrint()
     shelltest::XiaoXi boxes;
     shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
     bool ok = true;
-    QCOMPARE(printed([&] {
-                 std::unique_ptr<TFrame_PRN> frame(
-                     TFrame_PRN::ChuangJian(RivaZedIre::DaYinFenLei_YaoCaiDiaoJiaDan, &m_login));
-                 ok = frame->DaYin(document, QVariant());
-             }),
-             QString());
+    QCOMPARE(printed([&] { ok = daYin(document); }), QString());
     QVERIFY(!ok);
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(choice.count(), 0);
@@ -154,6 +158,21 @@ void TestTiaoJiaBiao::nothingToPrint()
     });
     QVERIFY(ok);
     QVERIFY2(reporttest::squeezed(layout).contains(QStringLiteral("调价操作员:审核:")), qPrintable(layout));
+}
+
+// Lines that cannot be read (a column renamed) print no document without
+// them: the read says so and the template is not asked for.
+void TestTiaoJiaBiao::linesNotReadPrintNothing()
+{
+    run(QStringLiteral("ALTER TABLE G_KC_T2 ALTER COLUMN BZXX TO BZXX_ALT"));
+    shelltest::XiaoXi boxes;
+    shelltest::JianShi<TDaYinMuBanXuanZe> choice([](TDaYinMuBanXuanZe* d) { d->reject(); });
+    bool ok = true;
+    QCOMPARE(printed([&] { ok = daYin(7701); }), QString());
+    QVERIFY(!ok);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(boxes.texts.first()));
+    QCOMPARE(choice.count(), 0);
 }
 
 void TestTiaoJiaBiao::designOffersBothModels()

@@ -5,6 +5,7 @@
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBingRenDangAn.h"
 #include "TCaiWuShouZhiLiuShuiDengZhang.h"
+#include "TChangDiWenShiDuJainCe.h"
 #include "TFireBirdDataModule.h"
 #include "TGeRenYuFuFeiGuanLi.h"
 #include "TGuaHaoDengJiGuanLi.h"
@@ -18,12 +19,18 @@
 #include "TTeJiaPinMuGuanHu.h"
 #include "TTiaoMaSaoMiao.h"
 #include "TWanNengChaXun.h"
+#include "TWuPinJiaGeTiaoZhengChaXun.h"
 #include "TWuPinChuKu.h"
+#include "TXiaoDuMieJunDengJi.h"
+#include "TYaoPinYangHuDengJiChaXun.h"
 #include "TYiCheXiaoMenZhenDengJiRiZhiChaXun.h"
 #include "TYiZhuDaYinJiShouFei.h"
+#include "TYiLiaoYongPinHuiSunDengJi.h"
 #include "TYiZhuShuXie.h"
+#include "TYiZhuXuanZe.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -108,16 +115,72 @@ QString sbGaiMing(const char* table, const char* column)
     return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TO %2_ALT").arg(QLatin1String(table), QLatin1String(column));
 }
 
+// The case's statements (a column renamed), run while the window is open
+// once the list it reads at opening is in.
+bool sbKaiHou(QWidget* window, const char* view, const QStringList& changes)
+{
+    auto* list = sbZi<QTableView>(window, view);
+    if (!QTest::qWaitFor([list] { return list->model() != nullptr; }, 5000))
+        return false;
+    for (const QString& sql : changes) {
+        if (!clinictest::exec(sql))
+            return false;
+    }
+    return true;
+}
+
+// The new order window of patient 1001.
+TYiZhuShuXie* sbXinYiZhu()
+{
+    auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
+    w->show();
+    return w;
+}
+
+// The visit window on patient 1001, once his panels are loaded.
+QWidget* sbJiuZhen()
+{
+    auto* w = new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr);
+    w->show();
+    QTest::qWaitFor([w] { return w->DangQianBingRen().AAC001.toInt() == 1001; }, 5000);
+    return w;
+}
+
+// Opens the window.
+template <class W>
+W* sbXianShi()
+{
+    auto* w = new W(Glo_DangQianHuiHua, nullptr);
+    w->show();
+    return w;
+}
+
+template <class W>
+ShiBaiCaoZuo sbDaKai()
+{
+    return [] { return static_cast<QWidget*>(sbXianShi<W>()); };
+}
+
 // Opens the window and presses its button.
 template <class W>
 ShiBaiCaoZuo sbDianJi(const char* button)
 {
     return [button] {
-        auto* w = new W(Glo_DangQianHuiHua, nullptr);
-        w->show();
+        W* w = sbXianShi<W>();
         sbZi<QPushButton>(w, button)->click();
         return w;
     };
+}
+
+// Registers a special price of the item the search finds.
+void sbTeJiaDengJi(QWidget* window)
+{
+    auto* search = sbZi<QLineEdit>(window, "lineEdit_JianSuo");
+    search->setFocus();
+    search->setText(QStringLiteral("x"));
+    search->setText(QStringLiteral("阿莫"));
+    QTest::keyClick(search, Qt::Key_Return);
+    sbZi<QPushButton>(window, "pushButton_TeJiaDengJi")->click();
 }
 
 // The program's warnings while it lives: the log of the database failures.
@@ -196,6 +259,7 @@ void TestShiBaiShuoMing::cleanup()
         delete m_window;
     }
     THuaJiaShouFei::SheZhiYiZhuXuanZeQi({});
+    TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
     qiPaoWenBen();
     m_env.reset();
 }
@@ -348,6 +412,55 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                return w;
            })
         << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1" << none;
+    // An earlier order that cannot be read leaves the lines as they were.
+    QTest::newRow("order window: earlier order adopted")
+        << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "CAOYAOPAOZHI")) << ShiBaiCaoZuo([] {
+               TYiZhuXuanZe::SheZhiYiZhuXuanZeQi([](TDengLuHuiHua*, const int&, QVariant* holder, const bool&,
+                                                    QWidget*) {
+                   holder[0] = 7001;
+                   return 1;
+               });
+               TYiZhuShuXie* w = sbXinYiZhu();
+               sbZi<QAction>(w, "action_TaoYongChuFang_YuanJiaTaoYong")->trigger();
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "A.CAOYAOPAOZHI" << none;
+    QTest::newRow("order window: common order lines")
+        << QStringList{QStringLiteral("INSERT INTO G_GERENDINGZHI_A2_B1 (LIUSHUISN, USERSN, GONGXIANG, MINGCHENG, "
+                                      "SHIFOUZHONGYAO, YIZHUFENLEI) VALUES (861, 1, FALSE, '阿莫西林', FALSE, '单药')"),
+                       sbGaiMing("G_GERENDINGZHI_A2_B2", "CAOYAOPAOZHI")}
+        << ShiBaiCaoZuo([] {
+               TYiZhuShuXie* w = sbXinYiZhu();
+               w->Cao_KuaiXuanChangYongYiZhu(861);
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "A.CAOYAOPAOZHI, B.LIUSHUISN" << none;
+    // The order window's pick lists stay empty without a word.
+    QTest::newRow("order window: recipe menu")
+        << QStringList{sbGaiMing("G_GERENDINGZHI_A2_B1", "JSM")} << ShiBaiCaoZuo([] {
+               TYiZhuShuXie* w = sbXinYiZhu();
+               JianShi<QMenu> menu([](QMenu* m) { QMetaObject::invokeMethod(m, &QWidget::close, Qt::QueuedConnection); });
+               sbZi<QPushButton>(w, "pushButton_KaiChuFang_TaoYongChuFang")->click();
+               return w;
+           })
+        << QString() << "SHIFOUZHONGYAO,JSM FROM" << none;
+    QTest::newRow("order window: common order panel")
+        << QStringList{sbGaiMing("G_GERENDINGZHI_A2_B2", "DW")} << ShiBaiCaoZuo([] {
+               TYiZhuShuXie* w = sbXinYiZhu();
+               sbZi<QAction>(w, "action_TaoYongChangYongYiZhu")->trigger();
+               return w;
+           })
+        << QString() << "||B.DW||" << none;
+    QTest::newRow("order window: today's diagnosis")
+        << QStringList{QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', '男', "
+                                      "'ZS', FALSE)"),
+                       sbGaiMing("G_MR_A1", "MENZHENZHENDUAN")}
+        << ShiBaiCaoZuo([] {
+               TYiZhuShuXie* w = sbXinYiZhu();
+               sbZi<QAction>(w, "action_LinChuangZhenDuan_ShiJinRiMenZhenRiZhiZhenDuan")->trigger();
+               return w;
+           })
+        << QString() << "A.MENZHENZHENDUAN FROM G_MR_A1" << none;
     QTest::newRow("order panel: one-click charge")
         << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "YBLB")) << ShiBaiCaoZuo([] {
                auto* host = new QWidget;
@@ -404,19 +517,49 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                return w;
            })
         << RivaZedIre::T047_CaoZuoShiBai << "R_LASTMODIFYTIME, LBMC FROM G_3MLB" << none;
+    // Renamed once the list of the prices held is read.
     QTest::newRow("special prices: registration")
-        << QStringList{sbGaiMing("G_3MMX_A4B1", "TEJIA")} << ShiBaiCaoZuo([] {
-               auto* w = new TTeJiaPinMuGuanHu(Glo_DangQianHuiHua, nullptr);
-               w->show();
-               auto* search = sbZi<QLineEdit>(w, "lineEdit_JianSuo");
-               search->setFocus();
-               search->setText(QStringLiteral("x"));
-               search->setText(QStringLiteral("阿莫"));
-               QTest::keyClick(search, Qt::Key_Return);
-               sbZi<QPushButton>(w, "pushButton_TeJiaDengJi")->click();
+        << QStringList() << ShiBaiCaoZuo([] {
+               auto* w = sbXianShi<TTeJiaPinMuGuanHu>();
+               if (sbKaiHou(w, "tableView_DangQianTeJiaLieBiao", {sbGaiMing("G_3MMX_A4B1", "TEJIA")}))
+                   sbTeJiaDengJi(w);
                return w;
            })
         << RivaZedIre::T047_CaoZuoShiBai << "SELECT TEJIA FROM G_3MMX_A4B1" << none;
+    QTest::newRow("catalogue: list")
+        << QStringList{sbGaiMing("G_3MMX", "YPSLBJ")} << sbDaKai<T3MLGuanLi>() << chaXunShiBai << "A.YPSLBJ" << none;
+    QTest::newRow("catalogue: sub-category lists")
+        << QStringList{sbGaiMing("G_3MLB", "SHIFOUXITONGGUANLI")} << sbDaKai<T3MLGuanLi>() << chaXunShiBai << "LBSN,LBMC,SHIFOUXITONGGUANLI from G_3MLB" << none;
+    // A search the database rejects leaves the list empty until the text changes.
+    QTest::newRow("catalogue: search")
+        << QStringList() << ShiBaiCaoZuo([] {
+               auto* w = sbXianShi<T3MLGuanLi>();
+               if (sbKaiHou(w, "tableView_3MLLieBiao", {sbGaiMing("G_3MMX", "YPSLBJ")}))
+                   sbZi<QLineEdit>(w, "lineEdit_JianSuo")->setText(QStringLiteral("阿莫"));
+               return w;
+           })
+        << QString() << "A.YPSLBJ" << none;
+    QTest::newRow("special prices: list held")
+        << QStringList{sbGaiMing("G_3MMX_A4B1", "BEIZHUXINXI")} << sbDaKai<TTeJiaPinMuGuanHu>() << chaXunShiBai << "A.DENGJIRENSN, A.MINGXIJILUSN FROM G_3MMX_A4B1" << none;
+    // The price the registration replaces, read before the write.
+    QTest::newRow("special prices: registration, price replaced")
+        << QStringList() << ShiBaiCaoZuo([] {
+               auto* w = sbXianShi<TTeJiaPinMuGuanHu>();
+               // The key column: its key goes first.
+               if (sbKaiHou(w, "tableView_DangQianTeJiaLieBiao",
+                            {QStringLiteral("ALTER TABLE G_3MMX_A4B1 DROP CONSTRAINT PK_G_3MMX_A4B1"),
+                             sbGaiMing("G_3MMX_A4B1", "MINGXIJILUSN")}))
+                   sbTeJiaDengJi(w);
+               return w;
+           })
+        << RivaZedIre::T047_CaoZuoShiBai << "SELECT MINGXIJILUSN FROM G_3MMX_A4B1" << none;
+    // The history page has no words: its list stays empty.
+    QTest::newRow("special prices: history")
+        << QStringList{sbGaiMing("G_3MMX_A4B2", "BIANGENGSHIJIAN")}
+        << sbDianJi<TTeJiaPinMuGuanHu>("pushButton_ChaXun_ZhiXing") << QString() << "A.BIANGENGSHIJIAN" << none;
+    QTest::newRow("price-change query")
+        << QStringList{sbGaiMing("G_KC_T2", "DJ2")} << sbDianJi<TWuPinJiaGeTiaoZhengChaXun>("pushButton_ChaXun_ZhiXing")
+        << QString() << "B.DJ2, C.USERNAME" << none;
     // The window's own statement.
     QTest::newRow("barcode scan: item read")
         << QStringList{QStringLiteral("INSERT INTO G_3MMX_A2 (MLSN, TIAOXINGMA, SHULIANG) VALUES (801, '6900000000011', 1)"),
@@ -479,6 +622,12 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << with(sbShouFeiDan, sbGaiMing("G_AE23_A2", "DJ_K2"))
         << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_DaLeiBie") << chaXunShiBai << "B.MLSN AS JIAN"
         << none;
+    // A slip whose total is beyond what its sum can hold: the fetch fails.
+    QTest::newRow("charge documents: major categories, a line not fetched")
+        << with(sbShouFeiDan, QStringLiteral("UPDATE G_AE23_A1 SET XJ_A1K2 = 50000000000000000, XJ_A2K2 = "
+                                             "50000000000000000 WHERE SHOUFEIDANJUHAO = 9201"))
+        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_DaLeiBie") << chaXunShiBai << "B.MLSN AS JIAN"
+        << none;
     QTest::newRow("charge documents: minor categories")
         << with(sbShouFeiDan, sbGaiMing("G_3MLB", "LBMC"))
         << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_XiaoLeiBie") << chaXunShiBai << "D.LBMC" << none;
@@ -500,13 +649,45 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << sbDianJi<TShouRuZhiChuHuiZong>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "AS XIAOSHOUCHENGBEN"
         << QStringList{QStringLiteral("label_ChuKuChengBen=查询失败"), QStringLiteral("label_MaoLiRun=查询失败"),
                        QStringLiteral("label_MenZhenShouFei=80.00")};
-    // The window's lists stay empty without a word; the log keeps the statement.
-    QTest::newRow("prepaid accounts: list")
-        << QStringList{sbGaiMing("G_AE22_A1", "CHUANGJIANSHIJIAN")} << ShiBaiCaoZuo([] {
-               auto* w = new TGeRenYuFuFeiGuanLi(Glo_DangQianHuiHua, nullptr);
-               w->show();
+    // The visit window's panels read as a patient opens: their lists stay
+    // empty without a word.
+    const QString zhangSan = QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', "
+                                            "'男', 'ZS', FALSE)");
+    QTest::newRow("visit window: visit logs") << QStringList{zhangSan, sbGaiMing("G_MR_A1", "BIANZHENGFENXI")}
+                                              << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.BIANZHENGFENXI" << none;
+    QTest::newRow("visit window: orders") << QStringList{zhangSan, sbGaiMing("G_YIZHU_A1", "YONGYAOYIZHU")}
+                                          << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.YONGYAOYIZHU, A.SHOUFEIBIAOZHI"
+                                          << none;
+    QTest::newRow("visit window: order lines")
+        << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "ZHENGDANLEIXINGSN")) << ShiBaiCaoZuo([] {
+               QWidget* w = sbJiuZhen();
+               sbZi<QTableView>(w, "tableView_YiZhuLieBiao")->selectRow(0);
                return w;
            })
+        << QString() << "SHIFOUZHENGDAN, ZHENGDANLEIXINGSN FROM G_YIZHU_A2" << none;
+    QTest::newRow("visit window: attachments") << QStringList{zhangSan, sbGaiMing("G_FJ_A1", "YUANSHIWENJIANMING")}
+                                               << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.YUANSHIWENJIANMING"
+                                               << none;
+    QTest::newRow("visit window: family") << QStringList{zhangSan, sbGaiMing("G_JT_A2", "JIATINGSN")}
+                                          << ShiBaiCaoZuo(sbJiuZhen) << QString() << "INNER JOIN G_JT_A2 B" << none;
+    // The registers' lists stay empty without a word.
+    QTest::newRow("climate log: query")
+        << QStringList{sbGaiMing("G_KC_KFJC", "XIAWU_SHIDU_2")}
+        << sbDianJi<TChangDiWenShiDuJainCe>("pushButton_ZhiXingChaXun") << QString() << "A.XIAWU_SHIDU_2" << none;
+    QTest::newRow("sterilisation register: query")
+        << QStringList{sbGaiMing("G_XDMJDJ", "YINZINONGDU")}
+        << sbDianJi<TXiaoDuMieJunDengJi>("pushButton_ChaXun_ZhiXing") << QString() << "A.YINZINONGDU" << none;
+    QTest::newRow("damaged supplies register: query")
+        << QStringList{sbGaiMing("G_YLYP_HSDJ", "ZHONGMOCHULI")}
+        << sbDianJi<TYiLiaoYongPinHuiSunDengJi>("pushButton_ChaXun_ZhiXing") << QString() << "A.ZHONGMOCHULI"
+        << none;
+    QTest::newRow("drug maintenance query")
+        << QStringList{sbGaiMing("G_KCYH_A2", "CHUCUNQINGKUANG")}
+        << sbDianJi<TYaoPinYangHuDengJiChaXun>("pushButton_ChaXun_ZhiXing") << QString() << "B.CHUCUNQINGKUANG"
+        << none;
+    // The window's lists stay empty without a word; the log keeps the statement.
+    QTest::newRow("prepaid accounts: list")
+        << QStringList{sbGaiMing("G_AE22_A1", "CHUANGJIANSHIJIAN")} << sbDaKai<TGeRenYuFuFeiGuanLi>()
         << QString() << "A.CHUANGJIANSHIJIAN" << none;
 }
 
