@@ -143,15 +143,13 @@ void zongHeYiDu(int statement)
 
 } // namespace
 
-QString PiCiMingXiYuJu(const GuoLv& guoLv, QVariantMap* values)
+namespace {
+
+// The conditions of the batch list on its batches (B), their heads (A) and,
+// for a category, their items (E).
+QString piCiTiaoJian(const GuoLv& guoLv, QVariantMap* values)
 {
-    QString sql = QStringLiteral(
-        "SELECT A.RUKUDANJUHAO, A.RUKUSHIJIAN, A.RUKUDANLEIXING, E.LB_3MDLB, E.SCDWDZ, B.MLSN, B.MC, B.GG, E.JX, "
-        "B.SHENGYUSHULIANG, B.DW, B.JJ, B.SJ, B.CHANPINPIHAO, B.SHENGCHANRIQI, B.YOUXIAORIQI, C.USERNAME AS "
-        "RUKUZHE_MC, D.MINGCHENG AS GONGHUOSHANG_MC, B.MINGXIJILUSN, A.CAOZUOYUANSN, A.GONGHUOSHANGSN "
-        "FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO LEFT JOIN G_AE01_A1 C ON "
-        "A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_GONGHUOSHANG D ON A.GONGHUOSHANGSN = D.GONGHUOSHANGSN "
-        "LEFT JOIN G_3MMX E ON B.MLSN = E.MLSN WHERE B.SHENGYUSHULIANG > 0");
+    QString sql = QStringLiteral(" WHERE B.SHENGYUSHULIANG > 0");
     if (guoLv.mlsn >= 1) {
         sql += QStringLiteral(" AND B.MLSN = :MLSN");
         values->insert(QStringLiteral(":MLSN"), guoLv.mlsn);
@@ -165,6 +163,56 @@ QString PiCiMingXiYuJu(const GuoLv& guoLv, QVariantMap* values)
         values->insert(QStringLiteral(":GONGHUOSHANGSN"), guoLv.gongHuoShang);
     }
     return sql;
+}
+
+} // namespace
+
+QString PiCiMingXiYuJu(const GuoLv& guoLv, QVariantMap* values)
+{
+    return QStringLiteral(
+               "SELECT A.RUKUDANJUHAO, A.RUKUSHIJIAN, A.RUKUDANLEIXING, E.LB_3MDLB, E.SCDWDZ, B.MLSN, B.MC, B.GG, "
+               "E.JX, B.SHENGYUSHULIANG, B.DW, B.JJ, B.SJ, B.CHANPINPIHAO, B.SHENGCHANRIQI, B.YOUXIAORIQI, C.USERNAME "
+               "AS RUKUZHE_MC, D.MINGCHENG AS GONGHUOSHANG_MC, B.MINGXIJILUSN, A.CAOZUOYUANSN, A.GONGHUOSHANGSN "
+               "FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO LEFT JOIN G_AE01_A1 C ON "
+               "A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_GONGHUOSHANG D ON A.GONGHUOSHANGSN = D.GONGHUOSHANGSN "
+               "LEFT JOIN G_3MMX E ON B.MLSN = E.MLSN")
+           + piCiTiaoJian(guoLv, values);
+}
+
+QString PiCiMingXiHeJiYuJu(const GuoLv& guoLv, QVariantMap* values)
+{
+    // The batches of the list: the operator and supplier joins, on their
+    // primary keys, add no row and drop none; the item is joined only for
+    // its category. Each item's values are exact (quantity x price in
+    // thousandths) and rounded to cents once, half away from zero, as
+    // jine::haoFen and the item tab's row round them.
+    const QString item = guoLv.leiBie.isEmpty() ? QString() : QStringLiteral(" LEFT JOIN G_3MMX E ON B.MLSN = E.MLSN");
+    return QStringLiteral(
+               "SELECT COALESCE(SUM(N), 0) AS PICISHU, CAST(COALESCE(SUM(ROUND(SHOUJIA, 2)), 0) * 100 AS BIGINT) "
+               "AS SHOUJIA_FEN, CAST(COALESCE(SUM(ROUND(JINJIA, 2)), 0) * 100 AS BIGINT) AS JINJIA_FEN FROM "
+               "(SELECT COUNT(*) AS N, SUM(B.SHENGYUSHULIANG * B.SJ) AS SHOUJIA, SUM(B.SHENGYUSHULIANG * B.JJ) AS "
+               "JINJIA FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO%1%2 GROUP BY B.MLSN)")
+        .arg(item, piCiTiaoJian(guoLv, values));
+}
+
+bool PiCiMingXiHeJi(const GuoLv& guoLv, KuCunHeJi* heJi)
+{
+    *heJi = KuCunHeJi();
+    QVariantMap values;
+    const QString sql = PiCiMingXiHeJiYuJu(guoLv, &values);
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    bool ok = dm()->ZhunBeiDuQu(q, sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!ok || !q.exec() || !q.next()) {
+        dm()->DuQuShiBai(q);
+        return false;
+    }
+    heJi->shu = q.value(0).toLongLong();
+    heJi->shouJiaFen = q.value(1).toLongLong();
+    heJi->jinJiaFen = q.value(2).toLongLong();
+    return true;
 }
 
 QString PinMuZongLiangYuJu(const GuoLv& guoLv, QVariantMap* values)
