@@ -94,16 +94,18 @@ qint64 zongHeHao(const QVariant& v)
     return jine::suoFang(v.toDouble(), 3);
 }
 
-// Item -> its sums of one grouped statement (kZongHe 1 to 3), read in the
-// snapshot; empty when it fails. A head without lines (a null item) counts
+// Item -> its sums of the grouped statement `statement` (kZongHe 1 to 3),
+// read in the snapshot; empty when it fails. A head without lines (a null item) counts
 // nowhere.
-QHash<int, ShuLiangJinE> fenZu(TKuaiZhaoDuQu& snapshot, const QString& sql, const QVariantMap& values)
+QHash<int, ShuLiangJinE> fenZu(TKuaiZhaoDuQu& snapshot, const QList<QPair<QString, QVariantMap>>& yuJu, int statement)
 {
     QHash<int, ShuLiangJinE> out;
     QSqlQuery q(dm()->LianJie());
-    if (!yunXing(q, sql, values, &snapshot))
+    if (!yunXing(q, yuJu[statement].first, yuJu[statement].second, &snapshot))
         return out;
-    const int columns = q.record().count();
+    // The statement's own count of columns: the driver's record() looks
+    // every scaled column up in the catalogue.
+    const int columns = statement == 2 ? 5 : statement == 3 ? 7 : 3;
     while (q.next()) {
         if (q.value(0).isNull())
             continue;
@@ -366,11 +368,11 @@ QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end)
     // What the batches hold now and what moved since are read at one moment:
     // an issue committed between two of the reads would move the opening.
     TKuaiZhaoDuQu snapshot(dm()->LianJie());
-    const QHash<int, ShuLiangJinE> xianCun = fenZu(snapshot, yuJu[1].first, yuJu[1].second);
+    const QHash<int, ShuLiangJinE> xianCun = fenZu(snapshot, yuJu, 1);
     zongHeYiDu(1);
-    const QHash<int, ShuLiangJinE> ruKu = fenZu(snapshot, yuJu[2].first, yuJu[2].second);
+    const QHash<int, ShuLiangJinE> ruKu = fenZu(snapshot, yuJu, 2);
     zongHeYiDu(2);
-    const QHash<int, ShuLiangJinE> chuKu = fenZu(snapshot, yuJu[3].first, yuJu[3].second);
+    const QHash<int, ShuLiangJinE> chuKu = fenZu(snapshot, yuJu, 3);
     zongHeYiDu(3);
 
     QList<ZongHeHang> out;
