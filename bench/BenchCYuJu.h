@@ -1,12 +1,10 @@
 #pragma once
 
 // The floor of a window that reads through Qt's driver: the same statement
-// run through the Firebird client directly, on the data module's attachment,
-// prepared once in a read-only read-committed transaction of its own (which
+// run through the Firebird client directly, on the window's attachment (the
+// connection given), prepared once in a read-only read-committed transaction of its own (which
 // sees every commit and holds nothing back), each run binding its values,
 // executing and fetching its rows into the statement's own buffers.
-
-#include "TFireBirdDataModule.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,8 +15,14 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <QElapsedTimer>
+#include <QList>
+
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <ibase.h>
@@ -52,9 +56,9 @@ inline QString positional(const QString& sql, const QVariantMap& named, QVariant
 class CYuJu
 {
 public:
-    explicit CYuJu(const QString& sql)
+    CYuJu(const QSqlDatabase& connection, const QString& sql)
     {
-        const QVariant handle = dm()->LianJie().driver()->handle();
+        const QVariant handle = connection.driver()->handle();
         m_db = *static_cast<const isc_db_handle*>(handle.constData());
         static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
                                    isc_tpb_nowait};
@@ -280,5 +284,26 @@ private:
     bool m_ok = false;
     bool m_open = false;
 };
+
+// A window, its floor and the same statements through Qt's driver, run one
+// after the other runs times over, so all see the same load; their medians
+// in microseconds.
+inline std::array<double, 3> threeSides(int runs, const std::array<std::function<void()>, 3>& sides)
+{
+    std::array<QList<double>, 3> times;
+    for (int i = 0; i < runs; ++i)
+        for (size_t s = 0; s < 3; ++s) {
+            QElapsedTimer t;
+            t.start();
+            sides[s]();
+            times[s] << t.nsecsElapsed() / 1000.0;
+        }
+    std::array<double, 3> medians{};
+    for (size_t s = 0; s < 3; ++s) {
+        std::sort(times[s].begin(), times[s].end());
+        medians[s] = times[s].at(times[s].size() / 2);
+    }
+    return medians;
+}
 
 } // namespace bench

@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
@@ -39,9 +38,7 @@
 #include <QTableView>
 #include <QTextStream>
 
-#include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -127,7 +124,7 @@ private:
 // A window's statement through the Firebird client, its named values bound.
 std::unique_ptr<bench::CYuJu> cYuJu(const QString& sql, const QVariantMap& named, QVariantList* values)
 {
-    auto q = std::make_unique<bench::CYuJu>(bench::positional(sql, named, values));
+    auto q = std::make_unique<bench::CYuJu>(dm()->LianJie(), bench::positional(sql, named, values));
     if (!q->ok())
         out() << "floor: " << q->error() << Qt::endl;
     return q;
@@ -301,26 +298,6 @@ private:
     std::vector<QVariantMap> m_values;
 };
 
-// Three sides run one after the other, runs times over, so all see the same
-// load; their medians in microseconds.
-std::array<double, 3> rounds(int runs, const std::array<std::function<void()>, 3>& sides)
-{
-    std::array<QList<double>, 3> times;
-    for (int i = 0; i < runs; ++i)
-        for (size_t s = 0; s < 3; ++s) {
-            QElapsedTimer t;
-            t.start();
-            sides[s]();
-            times[s] << t.nsecsElapsed() / 1000.0;
-        }
-    std::array<double, 3> medians{};
-    for (size_t s = 0; s < 3; ++s) {
-        std::sort(times[s].begin(), times[s].end());
-        medians[s] = times[s].at(times[s].size() / 2);
-    }
-    return medians;
-}
-
 void report(const QString& what, qint64 rows, const std::array<double, 3>& times)
 {
     out() << what << " | " << rows << " | " << QString::number(times[0] / 1000.0, 'f', 1) << " | "
@@ -348,7 +325,7 @@ bool measure(int runs, TDengLuHuiHua& login)
         QtYuJu driver(sql, named);
         qint64 rows = 0, sale = 0, cost = 0;
         auto run = window.findChild<QPushButton*>(QStringLiteral("pushButton_ZongLiangChaXun"));
-        const auto times = rounds(runs, {[&] { run->click(); },
+        const auto times = bench::threeSides(runs, {[&] { run->click(); },
                                          [&] {
                                              rows = sale = cost = 0;
                                              if (floor->exec(values))
@@ -399,7 +376,7 @@ bool measure(int runs, TDengLuHuiHua& login)
                 shown << model->index(r, 18).data().toLongLong();
             return shown;
         };
-        const auto page = rounds(runs, {[&] { run->click(); }, [&] { floorSide(kucunchaxun::MeiYeHangShu); },
+        const auto page = bench::threeSides(runs, {[&] { run->click(); }, [&] { floorSide(kucunchaxun::MeiYeHangShu); },
                                         [&] {
                                             driverSums();
                                             driver(kucunchaxun::MeiYeHangShu);
@@ -408,7 +385,7 @@ bool measure(int runs, TDengLuHuiHua& login)
         const QString shown = window.findChild<QLabel*>(QStringLiteral("label_MingXi_TongJi"))->text();
         check(shown == tongJi(true, count, sale, cost), shown + QStringLiteral(" / ") + tongJi(true, count, sale, cost));
         check(listed() == batches, QStringLiteral("the first page"));
-        const auto whole = rounds(runs, {[&] {
+        const auto whole = bench::threeSides(runs, {[&] {
                                              run->click();
                                              while (model->canFetchMore(QModelIndex()))
                                                  model->fetchMore(QModelIndex());
@@ -442,10 +419,10 @@ bool measure(int runs, TDengLuHuiHua& login)
         ZongHeQt driver(start, end);
         auto* run = summary.findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"));
         QHash<int, ZongHeShu> direct, throughQt;
-        const auto times = rounds(runs, {[&] { run->click(); }, [&] { direct = floor(); }, [&] { throughQt = driver(); }});
+        const auto times = bench::threeSides(runs, {[&] { run->click(); }, [&] { direct = floor(); }, [&] { throughQt = driver(); }});
         auto* model = summary.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model();
-        report(QStringLiteral("movement summary of a year"), model->rowCount(), times);
-        const QHash<int, ZongHeShu> listed = windowFigures(model);
+        const QHash<int, ZongHeShu> listed = windowFigures(model); // every row, scrolled to
+        report(QStringLiteral("movement summary of a year (the list's first page shown)"), listed.size(), times);
         check(differing(listed, direct) == 0 && differing(throughQt, direct) == 0,
               QStringLiteral("summary %1 items, floor %2, %3 differ")
                   .arg(listed.size())

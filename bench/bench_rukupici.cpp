@@ -10,8 +10,9 @@
 // first, until 500 rows are listed (the batches joined to the item on its
 // left, so the engine starts from the item whatever else it knows). Runs
 // alternate; every keystroke checks that the dialog lists the floor's
-// batches in the floor's order. Goals: every keystroke within 100 ms and
-// within 1.2 times its floor.
+// batches in the floor's order; beside them the floor's statement through
+// Qt's driver. Goals: every keystroke within 100 ms and within 1.2 times its
+// floor.
 #include "BenchCYuJu.h"
 #include "BenchDatabase.h"
 #include "BenchFill.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
@@ -123,7 +125,7 @@ bool measure(int runs, TDengLuHuiHua& login)
         const QString sql = floorStatement(text, &values);
         auto& q = prepared[sql];
         if (!q) {
-            q = std::make_unique<bench::CYuJu>(sql);
+            q = std::make_unique<bench::CYuJu>(dm()->LianJie(), sql);
             if (!q->ok())
                 out() << "floor: " << q->error() << Qt::endl;
         }
@@ -133,6 +135,25 @@ bool measure(int runs, TDengLuHuiHua& login)
                 batches << int(q->units(17));
         return batches;
     };
+    // The same statements through Qt's driver, prepared once, every value read.
+    std::map<QString, std::unique_ptr<QSqlQuery>> driver;
+    auto throughQt = [&](const QString& text) {
+        QVariantList values;
+        const QString sql = floorStatement(text, &values);
+        auto& q = driver[sql];
+        if (!q) {
+            q = std::make_unique<QSqlQuery>(dm()->LianJie());
+            q->setForwardOnly(true);
+            q->prepare(sql);
+        }
+        for (int i = 0; i < values.size(); ++i)
+            q->bindValue(i, values.at(i));
+        if (q->exec())
+            while (q->next())
+                for (int c = 0; c < 20; ++c)
+                    q->value(c);
+        q->finish();
+    };
     auto listed = [&] {
         QList<int> batches;
         const int column = qobject_cast<QSqlQueryModel*>(list->model())->record().indexOf(QStringLiteral("RUKU_MINGXIJILUSN"));
@@ -141,7 +162,7 @@ bool measure(int runs, TDengLuHuiHua& login)
         return batches;
     };
 
-    out() << "text | keystroke | rows | dialog ms | floor ms | ratio" << Qt::endl;
+    out() << "text | keystroke | rows | dialog ms | floor ms | ratio | through Qt's driver ms" << Qt::endl;
     double worst = 0, slowest = 0;
     bool same = true;
     for (const QString& text : {QStringLiteral("阿莫西林第1"), QStringLiteral("amxl19"), QStringLiteral("没有的药"),
@@ -150,14 +171,13 @@ bool measure(int runs, TDengLuHuiHua& login)
             // The empty text: the list as the dialog opens.
             const QString typed = text.left(n);
             QList<int> shown, floorRows;
-            const auto [dialogMicros, floorMicros] = bench::alternatingMedians(
-                runs,
-                [&] {
-                    box->setText(typed);
-                    emit box->textEdited(typed);
-                    shown = listed();
-                },
-                [&] { floorRows = floor(typed); });
+            const auto [dialogMicros, floorMicros, driverMicros] = bench::threeSides(
+                runs, {[&] {
+                           box->setText(typed);
+                           emit box->textEdited(typed);
+                           shown = listed();
+                       },
+                       [&] { floorRows = floor(typed); }, [&] { throughQt(typed); }});
             if (shown != floorRows) {
                 out() << "\"" << typed << "\": the dialog lists " << shown.size() << " batches, the floor "
                       << floorRows.size() << ", or in another order" << Qt::endl;
@@ -168,8 +188,8 @@ bool measure(int runs, TDengLuHuiHua& login)
             slowest = std::max(slowest, dialogMicros);
             out() << typed << " | " << n << " | " << shown.size() << " | "
                   << QString::number(dialogMicros / 1000.0, 'f', 1) << " | "
-                  << QString::number(floorMicros / 1000.0, 'f', 1) << " | " << QString::number(ratio, 'f', 2)
-                  << Qt::endl;
+                  << QString::number(floorMicros / 1000.0, 'f', 1) << " | " << QString::number(ratio, 'f', 2) << " | "
+                  << QString::number(driverMicros / 1000.0, 'f', 1) << Qt::endl;
         }
     }
     out() << "slowest keystroke " << QString::number(slowest / 1000.0, 'f', 1) << " ms (goal 100), worst ratio "
