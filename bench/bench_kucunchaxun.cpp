@@ -1,12 +1,16 @@
 // The stock queries on a generated stock (bench_kucunchaxun [runs]
-// [--regenerate]): the current-stock query (item totals and batch detail)
-// over 20 000 items and 200 000 batches, and the movement summary of a year
-// over 1 000 000 movement lines (200 000 goods-in lines, 800 000 goods-out
-// lines), each through its window's run button next to its floor: the
-// statements a direct program runs for the same rows, prepared once and run
-// directly, their rows read (for the summary, the figures worked out in
-// memory). Both sides are checked to give the same rows and sums, and the
-// summary's closing figures the current stock's. Goal: within 1.5 times.
+// [--regenerate]): the current-stock query (item totals; batch detail as
+// shown, and read to its last row) over 20 000 items and 200 000 batches,
+// and the movement summary of a year over 1 000 000 movement lines (200 000
+// goods-in lines, 800 000 goods-out lines), each through its window's run
+// button next to its floor: the same statements through the Firebird client,
+// prepared once in a read-only read-committed transaction, every row the
+// window reads fetched (for the summary, the figures worked out in memory);
+// beside them the same statements through Qt's driver. The sides alternate.
+// Every side is checked to give the same rows and figures (the lines above
+// the lists as the window words them), and the summary's closing figures the
+// current stock's. Goal: within 1.2 times the floor.
+#include "BenchCYuJu.h"
 #include "BenchDatabase.h"
 #include "BenchFill.h"
 #include "BenchTiming.h"
@@ -14,6 +18,7 @@
 
 #include "JinE.h"
 #include "KuCunChaXunShuJu.h"
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -24,6 +29,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlError>
@@ -79,61 +85,59 @@ QString workCopy(bool regenerate)
     return bench::generatedWorkCopy(QStringLiteral("bench-kucunchaxun"), regenerate, fill);
 }
 
-// A statement prepared once; each call runs it and reads every value.
-class Bare
+// The same statements through Qt's driver, prepared once; each call runs
+// them and reads every value of every row (the driver's share of a window).
+class QtYuJu
 {
 public:
-    Bare(const QString& sql, QVariantMap values)
+    QtYuJu(const QString& sql, QVariantMap values)
         : m_q(dm()->LianJie())
         , m_values(std::move(values))
     {
         m_q.setForwardOnly(true);
         if (!m_q.prepare(sql))
-            out() << "bare: " << m_q.lastError().text() << Qt::endl;
+            out() << "driver: " << m_q.lastError().text() << Qt::endl;
     }
-    int operator()()
+    // Up to limit rows (all below 1).
+    int operator()(int limit = -1)
     {
         for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
             m_q.bindValue(it.key(), it.value());
         int rows = 0;
-        shuLiang = 0;
         if (m_q.exec()) {
             const int columns = m_q.record().count();
-            const int quantity = m_q.record().indexOf(QStringLiteral("SHENGYUSHULIANG"));
-            while (m_q.next()) {
+            while ((limit < 1 || rows < limit) && m_q.next()) {
                 for (int c = 0; c < columns; ++c)
                     m_q.value(c);
-                if (quantity >= 0)
-                    shuLiang += m_q.value(quantity).toLongLong();
                 ++rows;
             }
         }
         m_q.finish();
         return rows;
     }
-    // The remaining quantities of the last run's rows, summed.
-    qint64 shuLiang = 0;
-
-    // The current stock's item totals: item -> (quantity, purchase value in
-    // thousandths).
-    QHash<int, std::pair<qint64, qint64>> items()
-    {
-        QHash<int, std::pair<qint64, qint64>> out;
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-            m_q.bindValue(it.key(), it.value());
-        if (m_q.exec()) {
-            while (m_q.next())
-                out.insert(m_q.value(2).toInt(),
-                           {m_q.value(6).toLongLong(), jine::suoFang(m_q.value(11).toDouble(), 3)});
-        }
-        m_q.finish();
-        return out;
-    }
 
 private:
     QSqlQuery m_q;
     QVariantMap m_values;
 };
+
+// A window's statement through the Firebird client, its named values bound.
+std::unique_ptr<bench::CYuJu> cYuJu(const QString& sql, const QVariantMap& named, QVariantList* values)
+{
+    auto q = std::make_unique<bench::CYuJu>(dm()->LianJie(), bench::positional(sql, named, values));
+    if (!q->ok())
+        out() << "floor: " << q->error() << Qt::endl;
+    return q;
+}
+
+// The line above a current-stock list as the window words it.
+QString tongJi(bool piCi, qint64 rows, qint64 sale, qint64 cost)
+{
+    return (piCi ? QStringLiteral("库存共 %1 个批次，合计售价余额 %2元 进价余额%3元")
+                 : QStringLiteral("库存共 %1 个品目，合计售价余额 %2元 进价余额%3元"))
+        .arg(rows)
+        .arg(jine::wenBen(sale), jine::wenBen(cost));
+}
 
 // An item's figures in the movement summary: opening, receipts, issues and
 // closing, each a quantity and an amount in thousandths of a yuan.
@@ -172,30 +176,95 @@ int differing(const QHash<int, ZongHeShu>& a, const QHash<int, ZongHeShu>& b)
     return n;
 }
 
-// The floor of the summary: the statements a direct program runs for the
-// same figures (unlocked items, what the batches hold now, the receipts and
-// issues since the start read from their heads by date), prepared once, and
-// the figures worked out in memory.
+// Each item's sums of the summary's statements, as the summary works its
+// figures out from them.
+struct ZongHeHang
+{
+    std::array<qint64, 2> now{};  // quantity, value
+    std::array<qint64, 4> in{};   // period quantity, value; since quantity, value
+    std::array<qint64, 5> chu{};  // period quantity, sale, cost; since quantity, cost
+};
+
+QHash<int, ZongHeShu> zongHeShu(const QList<int>& items, const QHash<int, ZongHeHang>& sums)
+{
+    QHash<int, ZongHeShu> figures;
+    for (int mlsn : items) {
+        const ZongHeHang h = sums.value(mlsn);
+        const qint64 openQ = h.now[0] + h.chu[3] - h.in[2];
+        const qint64 openV = h.now[1] + h.chu[4] - h.in[3];
+        if (h.in[0] == 0 && h.chu[0] == 0 && openQ == 0)
+            continue;
+        figures.insert(mlsn, {openQ, openV, h.in[0], h.in[1], h.chu[0], h.chu[1], openQ + h.in[0] - h.chu[0],
+                              openV + h.in[1] - h.chu[2]});
+    }
+    return figures;
+}
+
+// The floor of the summary: its four statements (unlocked items, what the
+// batches hold now, the receipts and issues since the start read from their
+// heads by date) through the Firebird client, prepared once, and the figures
+// worked out in memory.
 class ZongHeDiXian
 {
 public:
     ZongHeDiXian(const QDateTime& start, const QDateTime& end)
     {
+        for (const auto& [sql, named] : kucunchaxun::ZongHeYuJu(start, end)) {
+            m_values.emplace_back();
+            m_q.push_back(cYuJu(sql, named, &m_values.back()));
+        }
+    }
+    QHash<int, ZongHeShu> operator()()
+    {
+        QList<int> items;
+        QHash<int, ZongHeHang> sums;
+        for (size_t s = 0; s < m_q.size(); ++s) {
+            bench::CYuJu& q = *m_q[s];
+            if (!q.exec(m_values[s]))
+                continue;
+            while (q.next()) {
+                if (q.isNull(0))
+                    continue;
+                const int mlsn = int(q.units(0));
+                if (s == 0) {
+                    items << mlsn;
+                    continue;
+                }
+                ZongHeHang& h = sums[mlsn];
+                if (s == 1)
+                    h.now = {q.units(1), q.units(2, 3)};
+                else if (s == 2)
+                    h.in = {q.units(1), q.units(2, 3), q.units(3), q.units(4, 3)};
+                else
+                    h.chu = {q.units(1), q.units(2, 3), q.units(3, 3), q.units(4), q.units(5, 3)};
+            }
+        }
+        return zongHeShu(items, sums);
+    }
+
+private:
+    std::vector<std::unique_ptr<bench::CYuJu>> m_q;
+    std::vector<QVariantList> m_values;
+};
+
+// The same through Qt's driver, prepared once.
+class ZongHeQt
+{
+public:
+    ZongHeQt(const QDateTime& start, const QDateTime& end)
+    {
         for (const auto& [sql, values] : kucunchaxun::ZongHeYuJu(start, end)) {
             m_q.push_back(std::make_unique<QSqlQuery>(dm()->LianJie()));
             m_q.back()->setForwardOnly(true);
             if (!m_q.back()->prepare(sql))
-                out() << "floor: " << m_q.back()->lastError().text() << Qt::endl;
+                out() << "driver: " << m_q.back()->lastError().text() << Qt::endl;
             m_values.push_back(values);
         }
     }
     QHash<int, ZongHeShu> operator()()
     {
-        // item -> now (quantity, value); since -> (in the period, since the start).
-        QHash<int, std::array<qint64, 2>> now;
-        QHash<int, std::array<qint64, 4>> in;  // period quantity, value; since quantity, value
-        QHash<int, std::array<qint64, 5>> chu; // period quantity, sale, cost; since quantity, cost
         QList<int> items;
+        QHash<int, ZongHeHang> sums;
         for (size_t s = 0; s < m_q.size(); ++s) {
             QSqlQuery& q = *m_q[s];
             for (auto it = m_values[s].cbegin(); it != m_values[s].cend(); ++it)
@@ -207,29 +276,21 @@ public:
                     continue;
                 const int mlsn = q.value(0).toInt();
                 auto hao = [&q](int c) { return jine::suoFang(q.value(c).toDouble(), 3); };
-                if (s == 0)
+                if (s == 0) {
                     items << mlsn;
-                else if (s == 1)
-                    now.insert(mlsn, {q.value(1).toLongLong(), hao(2)});
+                    continue;
+                }
+                ZongHeHang& h = sums[mlsn];
+                if (s == 1)
+                    h.now = {q.value(1).toLongLong(), hao(2)};
                 else if (s == 2)
-                    in.insert(mlsn, {q.value(1).toLongLong(), hao(2), q.value(3).toLongLong(), hao(4)});
+                    h.in = {q.value(1).toLongLong(), hao(2), q.value(3).toLongLong(), hao(4)};
                 else
-                    chu.insert(mlsn, {q.value(1).toLongLong(), hao(2), hao(3), q.value(4).toLongLong(), hao(5)});
+                    h.chu = {q.value(1).toLongLong(), hao(2), hao(3), q.value(4).toLongLong(), hao(5)};
             }
             q.finish();
         }
-        QHash<int, ZongHeShu> figures;
-        for (int mlsn : std::as_const(items)) {
-            const auto n = now.value(mlsn);
-            const auto i = in.value(mlsn);
-            const auto o = chu.value(mlsn);
-            const qint64 openQ = n[0] + o[3] - i[2];
-            const qint64 openV = n[1] + o[4] - i[3];
-            if (i[0] == 0 && o[0] == 0 && openQ == 0)
-                continue;
-            figures.insert(mlsn, {openQ, openV, i[0], i[1], o[0], o[1], openQ + i[0] - o[0], openV + i[1] - o[2]});
-        }
-        return figures;
+        return zongHeShu(items, sums);
     }
 
 private:
@@ -237,83 +298,171 @@ private:
     std::vector<QVariantMap> m_values;
 };
 
-void report(const QString& what, int rows, const std::pair<double, double>& times)
+void report(const QString& what, qint64 rows, const std::array<double, 3>& times)
 {
-    out() << what << " | " << rows << " | " << QString::number(times.first / 1000.0, 'f', 1) << " | "
-          << QString::number(times.second / 1000.0, 'f', 1) << " | "
-          << QString::number(times.first / times.second, 'f', 2) << Qt::endl;
+    out() << what << " | " << rows << " | " << QString::number(times[0] / 1000.0, 'f', 1) << " | "
+          << QString::number(times[1] / 1000.0, 'f', 1) << " | " << QString::number(times[0] / times[1], 'f', 2)
+          << " | " << QString::number(times[2] / 1000.0, 'f', 1) << " | " << bench::machineLoad() << Qt::endl;
 }
 
-void measure(int runs, TDengLuHuiHua& login)
+bool measure(int runs, TDengLuHuiHua& login)
 {
-    out() << "query | rows | window ms | statements ms | ratio" << Qt::endl;
+    out() << "query | rows | window ms | C floor ms | ratio | through Qt's driver ms | load" << Qt::endl;
+    bool same = true;
+    auto check = [&](bool ok, const QString& what) {
+        if (!ok)
+            out() << "DIFFERENT: " << what << Qt::endl;
+        same = same && ok;
+    };
+    TKuCunChaXun window(&login);
+    window.show();
     {
-        TKuCunChaXun window(&login);
-        window.show();
-        for (const auto& [tab, button] : {std::pair{"ZongLiangJieGuo", "pushButton_ZongLiangChaXun"},
-                                          std::pair{"MingXiJieGuo", "pushButton_MingXiChaXun"}}) {
-            QVariantMap values;
-            const QString sql = QLatin1String(tab) == QLatin1String("ZongLiangJieGuo")
-                                    ? kucunchaxun::PinMuZongLiangYuJu({}, &values)
-                                    : kucunchaxun::PiCiMingXiYuJu({}, &values);
-            Bare bare(sql, values);
-            auto* run = window.findChild<QPushButton*>(QLatin1String(button));
-            const auto times = bench::alternatingMedians(runs, [&] { run->click(); }, [&] { bare(); });
-            auto* model = window.findChild<QTableView*>(QStringLiteral("tableView_") + QLatin1String(tab))->model();
-            report(QStringLiteral("current stock, %1").arg(QLatin1String(tab)), model->rowCount(), times);
-            // The same rows and quantities on both sides.
-            const int rows = bare();
-            qint64 listed = 0;
-            const int quantity = qobject_cast<QSqlQueryModel*>(model)->record().indexOf(QStringLiteral("SHENGYUSHULIANG"));
-            for (int r = 0; r < model->rowCount(); ++r)
-                listed += model->index(r, quantity).data(Qt::EditRole).toLongLong();
-            out() << "window and statements: " << model->rowCount() << " and " << rows << " rows, quantities "
-                  << listed << " and " << bare.shuLiang << Qt::endl;
-        }
+        // The item tab: every item's row read, the line summed from the rows.
+        QVariantMap named;
+        QVariantList values;
+        const QString sql = kucunchaxun::PinMuZongLiangYuJu({}, &named);
+        auto floor = cYuJu(sql, named, &values);
+        QtYuJu driver(sql, named);
+        qint64 rows = 0, sale = 0, cost = 0;
+        auto run = window.findChild<QPushButton*>(QStringLiteral("pushButton_ZongLiangChaXun"));
+        const auto times = bench::threeSides(runs, {[&] { run->click(); },
+                                         [&] {
+                                             rows = sale = cost = 0;
+                                             if (floor->exec(values))
+                                                 for (; floor->next(); ++rows) {
+                                                     sale += floor->units(9, 2);
+                                                     cost += floor->units(11, 2);
+                                                 }
+                                         },
+                                         [&] { driver(); }});
+        report(QStringLiteral("current stock, item totals"), rows, times);
+        const QString shown = window.findChild<QLabel*>(QStringLiteral("label_ZongLiang_TongJi"))->text();
+        check(shown == tongJi(false, rows, sale, cost), shown + QStringLiteral(" / ") + tongJi(false, rows, sale, cost));
     }
     {
-        TYaoCaiRuKuChuKuZongHeChaXun window(&login);
-        window.show();
+        // The batch tab: the count and sums, and the list's first page.
+        QVariantMap named, sumNamed;
+        QVariantList values, sumValues;
+        const QString sql = kucunchaxun::PiCiMingXiYuJu({}, &named);
+        const QString sums = kucunchaxun::PiCiMingXiHeJiYuJu({}, &sumNamed);
+        auto floor = cYuJu(sql, named, &values);
+        auto floorSums = cYuJu(sums, sumNamed, &sumValues);
+        QtYuJu driver(sql, named), driverSums(sums, sumNamed);
+        auto* run = window.findChild<QPushButton*>(QStringLiteral("pushButton_MingXiChaXun"));
+        auto* view = window.findChild<QTableView*>(QStringLiteral("tableView_MingXiJieGuo"));
+        run->click(); // the view has its model from the first run on
+        QAbstractItemModel* model = view->model();
+        qint64 count = 0, sale = 0, cost = 0, quantity = 0;
+        QList<qint64> batches;
+        auto floorSide = [&](int limit) {
+            count = sale = cost = quantity = 0;
+            batches.clear();
+            if (floorSums->exec(sumValues) && floorSums->next()) {
+                count = floorSums->units(0);
+                sale = floorSums->units(1);
+                cost = floorSums->units(2);
+                floorSums->close();
+            }
+            if (floor->exec(values))
+                for (int n = 0; (limit < 1 || n < limit) && floor->next(); ++n) {
+                    quantity += floor->units(9);
+                    batches << floor->units(18);
+                }
+            floor->close();
+        };
+        auto listed = [&] {
+            QList<qint64> shown;
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown << model->index(r, 18).data().toLongLong();
+            return shown;
+        };
+        const auto page = bench::threeSides(runs, {[&] { run->click(); }, [&] { floorSide(kucunchaxun::MeiYeHangShu); },
+                                        [&] {
+                                            driverSums();
+                                            driver(kucunchaxun::MeiYeHangShu);
+                                        }});
+        report(QStringLiteral("current stock, batch detail as shown (count, sums, first page)"), count, page);
+        const QString shown = window.findChild<QLabel*>(QStringLiteral("label_MingXi_TongJi"))->text();
+        check(shown == tongJi(true, count, sale, cost), shown + QStringLiteral(" / ") + tongJi(true, count, sale, cost));
+        check(listed() == batches, QStringLiteral("the first page"));
+        const auto whole = bench::threeSides(runs, {[&] {
+                                             run->click();
+                                             while (model->canFetchMore(QModelIndex()))
+                                                 model->fetchMore(QModelIndex());
+                                         },
+                                         [&] { floorSide(-1); },
+                                         [&] {
+                                             driverSums();
+                                             driver();
+                                         }});
+        report(QStringLiteral("current stock, batch detail to its last row (scrolled, exported)"), model->rowCount(),
+               whole);
+        qint64 listedQuantity = 0;
+        for (int r = 0; r < model->rowCount(); ++r)
+            listedQuantity += model->index(r, 9).data(Qt::EditRole).toLongLong();
+        check(model->rowCount() == count && listed() == batches && listedQuantity == quantity,
+              QStringLiteral("every batch: %1 and %2 rows, quantities %3 and %4")
+                  .arg(model->rowCount())
+                  .arg(count)
+                  .arg(listedQuantity)
+                  .arg(quantity));
+    }
+    {
+        TYaoCaiRuKuChuKuZongHeChaXun summary(&login);
+        summary.show();
         const QDate today = QDate::currentDate();
-        window.findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(today.addYears(-1).addDays(1));
-        window.findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(today);
+        summary.findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(today.addYears(-1).addDays(1));
+        summary.findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(today);
         const QDateTime start(today.addYears(-1).addDays(1), QTime(0, 0));
         const QDateTime end(today, QTime(23, 59, 59, 999));
         ZongHeDiXian floor(start, end);
-        auto* run = window.findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"));
-        QHash<int, ZongHeShu> direct;
-        const auto times = bench::alternatingMedians(runs, [&] { run->click(); }, [&] { direct = floor(); });
-        auto* model = window.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model();
-        report(QStringLiteral("movement summary of a year"), model->rowCount(), times);
-        const QHash<int, ZongHeShu> listed = windowFigures(model);
-        out() << "summary and floor: " << listed.size() << " and " << direct.size() << " items, "
-              << differing(listed, direct) << " differ" << Qt::endl;
+        ZongHeQt driver(start, end);
+        auto* run = summary.findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"));
+        QHash<int, ZongHeShu> direct, throughQt;
+        const auto times = bench::threeSides(runs, {[&] { run->click(); }, [&] { direct = floor(); }, [&] { throughQt = driver(); }});
+        auto* model = summary.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model();
+        const QHash<int, ZongHeShu> listed = windowFigures(model); // every row, scrolled to
+        report(QStringLiteral("movement summary of a year (the list's first page shown)"), listed.size(), times);
+        check(differing(listed, direct) == 0 && differing(throughQt, direct) == 0,
+              QStringLiteral("summary %1 items, floor %2, %3 differ")
+                  .arg(listed.size())
+                  .arg(direct.size())
+                  .arg(differing(listed, direct)));
         // The closing figures against the current stock's item totals.
-        QVariantMap values;
-        Bare totals(kucunchaxun::PinMuZongLiangYuJu({}, &values), values);
-        const QHash<int, std::pair<qint64, qint64>> held = totals.items();
+        QVariantMap named;
+        QVariantList values;
+        auto totals = cYuJu(kucunchaxun::PinMuZongLiangYuJu({}, &named), named, &values);
+        QHash<int, std::pair<qint64, qint64>> held;
+        if (totals->exec(values))
+            while (totals->next())
+                held.insert(int(totals->units(2)), {totals->units(6), totals->units(11, 3)});
         int differ = 0;
         for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
             const auto h = held.value(it.key());
             differ += h.first != it.value()[6] || h.second != it.value()[7];
         }
-        out() << "closing against current stock: " << listed.size() << " items, " << differ << " differ" << Qt::endl;
+        check(differ == 0, QStringLiteral("closing against current stock: %1 of %2 items differ").arg(differ).arg(listed.size()));
     }
+    out() << (same ? "every side gave the same rows and figures" : "the sides differ") << Qt::endl;
+    return same;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    Glo_GuDingShiQu(); // as the program starts
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 5);
     const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
-    return bench::onWorkCopy(path, out(), [&] {
+    bool same = true;
+    const int result = bench::onWorkCopy(path, out(), [&] {
         TDengLuHuiHua login;
         login.USERSN = 1;
-        measure(runs, login);
+        same = measure(runs, login);
     });
+    return result != 0 ? result : same ? 0 : 1;
 }

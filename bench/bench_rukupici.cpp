@@ -2,19 +2,24 @@
 // (bench_rukupici [runs] [--regenerate]): the search at every keystroke of a
 // few texts, through the dialog's search box (statement built, prepared and
 // run, the rows read into its list), next to the floor: the cheapest
-// statement a direct program would run for the same rows, prepared once per
-// shape and run with the keystroke's values, its rows read. The floor takes
-// the matching items in the list's order (name, total stock largest first)
-// and reads each one's batches through the item index, oldest first, until
-// 500 rows are listed (the batches joined to the item on its left, so the
-// engine starts from the item whatever else it knows). Runs alternate; every keystroke checks that the
-// dialog lists the floor's batches in the floor's order. Goals: every
-// keystroke within 100 ms and within 1.5 times its floor.
+// statement a direct program would run for the same rows, through the
+// Firebird client, prepared once per shape in a read-only read-committed
+// transaction and run with the keystroke's values, every row fetched. The
+// floor takes the matching items in the list's order (name, total stock
+// largest first) and reads each one's batches through the item index, oldest
+// first, until 500 rows are listed (the batches joined to the item on its
+// left, so the engine starts from the item whatever else it knows). Runs
+// alternate; every keystroke checks that the dialog lists the floor's
+// batches in the floor's order; beside them the floor's statement through
+// Qt's driver. Goals: every keystroke within 100 ms and within 1.2 times its
+// floor.
+#include "BenchCYuJu.h"
 #include "BenchDatabase.h"
 #include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -25,7 +30,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -113,29 +117,42 @@ bool measure(int runs, TDengLuHuiHua& login)
     auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
     auto* list = dialog.findChild<QTableView*>(QStringLiteral("tableView_KuCunLieBiao"));
 
-    // The floor of each shape, prepared once; the batches it lists, in order.
-    std::map<QString, std::unique_ptr<QSqlQuery>> prepared;
+    // The floor of each shape, prepared once through the Firebird client; the
+    // batches it lists, in order.
+    std::map<QString, std::unique_ptr<bench::CYuJu>> prepared;
     auto floor = [&](const QString& text) {
         QVariantList values;
         const QString sql = floorStatement(text, &values);
         auto& q = prepared[sql];
         if (!q) {
+            q = std::make_unique<bench::CYuJu>(dm()->LianJie(), sql);
+            if (!q->ok())
+                out() << "floor: " << q->error() << Qt::endl;
+        }
+        QList<int> batches;
+        if (q->exec(values))
+            while (q->next())
+                batches << int(q->units(17));
+        return batches;
+    };
+    // The same statements through Qt's driver, prepared once, every value read.
+    std::map<QString, std::unique_ptr<QSqlQuery>> driver;
+    auto throughQt = [&](const QString& text) {
+        QVariantList values;
+        const QString sql = floorStatement(text, &values);
+        auto& q = driver[sql];
+        if (!q) {
             q = std::make_unique<QSqlQuery>(dm()->LianJie());
             q->setForwardOnly(true);
-            if (!q->prepare(sql))
-                out() << "floor: " << q->lastError().text() << Qt::endl;
+            q->prepare(sql);
         }
         for (int i = 0; i < values.size(); ++i)
             q->bindValue(i, values.at(i));
-        QList<int> batches;
         if (q->exec())
-            while (q->next()) {
+            while (q->next())
                 for (int c = 0; c < 20; ++c)
                     q->value(c);
-                batches << q->value(17).toInt();
-            }
         q->finish();
-        return batches;
     };
     auto listed = [&] {
         QList<int> batches;
@@ -145,7 +162,7 @@ bool measure(int runs, TDengLuHuiHua& login)
         return batches;
     };
 
-    out() << "text | keystroke | rows | dialog ms | floor ms | ratio" << Qt::endl;
+    out() << "text | keystroke | rows | dialog ms | floor ms | ratio | through Qt's driver ms" << Qt::endl;
     double worst = 0, slowest = 0;
     bool same = true;
     for (const QString& text : {QStringLiteral("阿莫西林第1"), QStringLiteral("amxl19"), QStringLiteral("没有的药"),
@@ -154,14 +171,13 @@ bool measure(int runs, TDengLuHuiHua& login)
             // The empty text: the list as the dialog opens.
             const QString typed = text.left(n);
             QList<int> shown, floorRows;
-            const auto [dialogMicros, floorMicros] = bench::alternatingMedians(
-                runs,
-                [&] {
-                    box->setText(typed);
-                    emit box->textEdited(typed);
-                    shown = listed();
-                },
-                [&] { floorRows = floor(typed); });
+            const auto [dialogMicros, floorMicros, driverMicros] = bench::threeSides(
+                runs, {[&] {
+                           box->setText(typed);
+                           emit box->textEdited(typed);
+                           shown = listed();
+                       },
+                       [&] { floorRows = floor(typed); }, [&] { throughQt(typed); }});
             if (shown != floorRows) {
                 out() << "\"" << typed << "\": the dialog lists " << shown.size() << " batches, the floor "
                       << floorRows.size() << ", or in another order" << Qt::endl;
@@ -172,12 +188,12 @@ bool measure(int runs, TDengLuHuiHua& login)
             slowest = std::max(slowest, dialogMicros);
             out() << typed << " | " << n << " | " << shown.size() << " | "
                   << QString::number(dialogMicros / 1000.0, 'f', 1) << " | "
-                  << QString::number(floorMicros / 1000.0, 'f', 1) << " | " << QString::number(ratio, 'f', 2)
-                  << Qt::endl;
+                  << QString::number(floorMicros / 1000.0, 'f', 1) << " | " << QString::number(ratio, 'f', 2) << " | "
+                  << QString::number(driverMicros / 1000.0, 'f', 1) << Qt::endl;
         }
     }
     out() << "slowest keystroke " << QString::number(slowest / 1000.0, 'f', 1) << " ms (goal 100), worst ratio "
-          << QString::number(worst, 'f', 2) << " (goal 1.5); " << bench::machineLoad() << Qt::endl;
+          << QString::number(worst, 'f', 2) << " (goal 1.2); " << bench::machineLoad() << Qt::endl;
     return same;
 }
 
@@ -185,6 +201,7 @@ bool measure(int runs, TDengLuHuiHua& login)
 
 int main(int argc, char* argv[])
 {
+    Glo_GuDingShiQu(); // as the program starts
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();

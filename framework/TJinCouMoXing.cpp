@@ -93,13 +93,18 @@ void TJinCouMoXing::duQuHang(QSqlQuery& query)
     tianChong(query, -1, {});
 }
 
-void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie)
+void TJinCouMoXing::duQuHang(QSqlQuery& query, const QSqlRecord& lie)
+{
+    tianChong(query, -1, {}, &lie);
+}
+
+void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie, const QSqlRecord* lie)
 {
     // The rest of a list read in parts goes with its transaction.
     m_ShengYu.reset();
     QSqlError error = query.lastError();
     const bool active = query.isActive() && query.isSelect();
-    QSqlRecord columns = active ? query.record() : QSqlRecord();
+    QSqlRecord columns = !active ? QSqlRecord() : lie ? *lie : query.record();
     m_WenBen = QList<bool>(columns.count(), false);
     for (const int c : wenBenLie) {
         if (c >= 0 && c < columns.count()) {

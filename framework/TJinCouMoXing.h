@@ -39,6 +39,10 @@ public:
     // Reads every row of an executed query that its caller keeps to run again
     // (a statement prepared once), and finishes it.
     void duQuHang(QSqlQuery& query);
+    // The same with the statement's columns as record() gave them for an
+    // earlier run (the driver looks every scaled column up in the catalogue
+    // at each record(), a statement and a commit apiece).
+    void duQuHang(QSqlQuery& query, const QSqlRecord& lie);
     void clear() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -47,8 +51,9 @@ public:
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
 private:
-    // Reads an executed query's rows (the first firstRows, or all).
-    void tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie);
+    // Reads an executed query's rows (the first firstRows, or all); lie: its
+    // columns when known.
+    void tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie, const QSqlRecord* lie = nullptr);
     // Appends the values of the query's current row.
     void duHang(QSqlQuery& query, QList<QVariant>& values) const;
 

@@ -11,6 +11,7 @@
 #include "TRuKuPiCiJiLu.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <memory>
@@ -178,13 +179,20 @@ void trukumingxixuanzedlg::chaXun(const QString& text)
                 ui->tableView_KuCunLieBiao->selectRow(0);
             return;
         }
-        it = m_YuJu.emplace(sql, std::move(query)).first;
+        it = m_YuJu.emplace(sql, YuJu{std::move(query), QSqlRecord()}).first;
     }
-    QSqlQuery& query = *it->second;
+    QSqlQuery& query = *it->second.query;
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
-    query.exec();
-    m_MoXing->duQuHang(query);
+    // The columns are described once per statement: the driver's description
+    // looks each scaled column up in the catalogue.
+    if (query.exec() && !it->second.lie.isEmpty()) {
+        m_MoXing->duQuHang(query, it->second.lie);
+    } else {
+        m_MoXing->duQuHang(query);
+        if (!m_MoXing->lastError().isValid())
+            it->second.lie = m_MoXing->record();
+    }
     if (m_MoXing->rowCount() > 0)
         ui->tableView_KuCunLieBiao->selectRow(0);
 }

@@ -3,6 +3,7 @@
 #include "GLO_ChuangKou.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 
@@ -53,6 +54,12 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua;
     TRuKuPiCiJiLu* m_PiCi;
     TJinCouMoXing* m_MoXing = nullptr;
-    // The statements of the searches, each shape prepared once.
-    std::map<QString, std::unique_ptr<QSqlQuery>> m_YuJu;
+    // The statements of the searches, each shape prepared once, with its
+    // columns as read at its first run.
+    struct YuJu
+    {
+        std::unique_ptr<QSqlQuery> query;
+        QSqlRecord lie;
+    };
+    std::map<QString, YuJu> m_YuJu;
 };

@@ -94,16 +94,18 @@ qint64 zongHeHao(const QVariant& v)
     return jine::suoFang(v.toDouble(), 3);
 }
 
-// Item -> its sums of one grouped statement (kZongHe 1 to 3), read in the
-// snapshot; empty when it fails. A head without lines (a null item) counts
+// Item -> its sums of the grouped statement `statement` (kZongHe 1 to 3),
+// read in the snapshot; empty when it fails. A head without lines (a null item) counts
 // nowhere.
-QHash<int, ShuLiangJinE> fenZu(TKuaiZhaoDuQu& snapshot, const QString& sql, const QVariantMap& values)
+QHash<int, ShuLiangJinE> fenZu(TKuaiZhaoDuQu& snapshot, const QList<QPair<QString, QVariantMap>>& yuJu, int statement)
 {
     QHash<int, ShuLiangJinE> out;
     QSqlQuery q(dm()->LianJie());
-    if (!yunXing(q, sql, values, &snapshot))
+    if (!yunXing(q, yuJu[statement].first, yuJu[statement].second, &snapshot))
         return out;
-    const int columns = q.record().count();
+    // The statement's own count of columns: the driver's record() looks
+    // every scaled column up in the catalogue.
+    const int columns = statement == 2 ? 5 : statement == 3 ? 7 : 3;
     while (q.next()) {
         if (q.value(0).isNull())
             continue;
@@ -143,15 +145,13 @@ void zongHeYiDu(int statement)
 
 } // namespace
 
-QString PiCiMingXiYuJu(const GuoLv& guoLv, QVariantMap* values)
+namespace {
+
+// The conditions of the batch list on its batches (B), their heads (A) and,
+// for a category, their items (E).
+QString piCiTiaoJian(const GuoLv& guoLv, QVariantMap* values)
 {
-    QString sql = QStringLiteral(
-        "SELECT A.RUKUDANJUHAO, A.RUKUSHIJIAN, A.RUKUDANLEIXING, E.LB_3MDLB, E.SCDWDZ, B.MLSN, B.MC, B.GG, E.JX, "
-        "B.SHENGYUSHULIANG, B.DW, B.JJ, B.SJ, B.CHANPINPIHAO, B.SHENGCHANRIQI, B.YOUXIAORIQI, C.USERNAME AS "
-        "RUKUZHE_MC, D.MINGCHENG AS GONGHUOSHANG_MC, B.MINGXIJILUSN, A.CAOZUOYUANSN, A.GONGHUOSHANGSN "
-        "FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO LEFT JOIN G_AE01_A1 C ON "
-        "A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_GONGHUOSHANG D ON A.GONGHUOSHANGSN = D.GONGHUOSHANGSN "
-        "LEFT JOIN G_3MMX E ON B.MLSN = E.MLSN WHERE B.SHENGYUSHULIANG > 0");
+    QString sql = QStringLiteral(" WHERE B.SHENGYUSHULIANG > 0");
     if (guoLv.mlsn >= 1) {
         sql += QStringLiteral(" AND B.MLSN = :MLSN");
         values->insert(QStringLiteral(":MLSN"), guoLv.mlsn);
@@ -165,6 +165,56 @@ QString PiCiMingXiYuJu(const GuoLv& guoLv, QVariantMap* values)
         values->insert(QStringLiteral(":GONGHUOSHANGSN"), guoLv.gongHuoShang);
     }
     return sql;
+}
+
+} // namespace
+
+QString PiCiMingXiYuJu(const GuoLv& guoLv, QVariantMap* values)
+{
+    return QStringLiteral(
+               "SELECT A.RUKUDANJUHAO, A.RUKUSHIJIAN, A.RUKUDANLEIXING, E.LB_3MDLB, E.SCDWDZ, B.MLSN, B.MC, B.GG, "
+               "E.JX, B.SHENGYUSHULIANG, B.DW, B.JJ, B.SJ, B.CHANPINPIHAO, B.SHENGCHANRIQI, B.YOUXIAORIQI, C.USERNAME "
+               "AS RUKUZHE_MC, D.MINGCHENG AS GONGHUOSHANG_MC, B.MINGXIJILUSN, A.CAOZUOYUANSN, A.GONGHUOSHANGSN "
+               "FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO LEFT JOIN G_AE01_A1 C ON "
+               "A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_GONGHUOSHANG D ON A.GONGHUOSHANGSN = D.GONGHUOSHANGSN "
+               "LEFT JOIN G_3MMX E ON B.MLSN = E.MLSN")
+           + piCiTiaoJian(guoLv, values);
+}
+
+QString PiCiMingXiHeJiYuJu(const GuoLv& guoLv, QVariantMap* values)
+{
+    // The batches of the list: the operator and supplier joins, on their
+    // primary keys, add no row and drop none; the item is joined only for
+    // its category. Each item's values are exact (quantity x price in
+    // thousandths) and rounded to cents once, half away from zero, as
+    // jine::haoFen and the item tab's row round them.
+    const QString item = guoLv.leiBie.isEmpty() ? QString() : QStringLiteral(" LEFT JOIN G_3MMX E ON B.MLSN = E.MLSN");
+    return QStringLiteral(
+               "SELECT COALESCE(SUM(N), 0) AS PICISHU, CAST(COALESCE(SUM(ROUND(SHOUJIA, 2)), 0) * 100 AS BIGINT) "
+               "AS SHOUJIA_FEN, CAST(COALESCE(SUM(ROUND(JINJIA, 2)), 0) * 100 AS BIGINT) AS JINJIA_FEN FROM "
+               "(SELECT COUNT(*) AS N, SUM(B.SHENGYUSHULIANG * B.SJ) AS SHOUJIA, SUM(B.SHENGYUSHULIANG * B.JJ) AS "
+               "JINJIA FROM G_KC_R1 A INNER JOIN G_KC_R2 B ON A.RUKUDANJUHAO = B.RUKUDANJUHAO%1%2 GROUP BY B.MLSN)")
+        .arg(item, piCiTiaoJian(guoLv, values));
+}
+
+bool PiCiMingXiHeJi(const GuoLv& guoLv, KuCunHeJi* heJi)
+{
+    *heJi = KuCunHeJi();
+    QVariantMap values;
+    const QString sql = PiCiMingXiHeJiYuJu(guoLv, &values);
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    bool ok = dm()->ZhunBeiDuQu(q, sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!ok || !q.exec() || !q.next()) {
+        dm()->DuQuShiBai(q);
+        return false;
+    }
+    heJi->shu = q.value(0).toLongLong();
+    heJi->shouJiaFen = q.value(1).toLongLong();
+    heJi->jinJiaFen = q.value(2).toLongLong();
+    return true;
 }
 
 QString PinMuZongLiangYuJu(const GuoLv& guoLv, QVariantMap* values)
@@ -318,11 +368,11 @@ QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end)
     // What the batches hold now and what moved since are read at one moment:
     // an issue committed between two of the reads would move the opening.
     TKuaiZhaoDuQu snapshot(dm()->LianJie());
-    const QHash<int, ShuLiangJinE> xianCun = fenZu(snapshot, yuJu[1].first, yuJu[1].second);
+    const QHash<int, ShuLiangJinE> xianCun = fenZu(snapshot, yuJu, 1);
     zongHeYiDu(1);
-    const QHash<int, ShuLiangJinE> ruKu = fenZu(snapshot, yuJu[2].first, yuJu[2].second);
+    const QHash<int, ShuLiangJinE> ruKu = fenZu(snapshot, yuJu, 2);
     zongHeYiDu(2);
-    const QHash<int, ShuLiangJinE> chuKu = fenZu(snapshot, yuJu[3].first, yuJu[3].second);
+    const QHash<int, ShuLiangJinE> chuKu = fenZu(snapshot, yuJu, 3);
     zongHeYiDu(3);
 
     QList<ZongHeHang> out;

@@ -29,6 +29,25 @@ struct GuoLv
 
 // Every batch that still holds stock.
 QString PiCiMingXiYuJu(const GuoLv& guoLv, QVariantMap* values);
+// The line above the batch list: its number of batches and their values at
+// sale and at purchase price, each item's value rounded to cents once (as
+// the item tab shows it) and those added up. One row: PICISHU, SHOUJIA_FEN,
+// JINJIA_FEN (cents).
+QString PiCiMingXiHeJiYuJu(const GuoLv& guoLv, QVariantMap* values);
+// The line above a current-stock list: its rows (batches or items) and
+// their values in cents.
+struct KuCunHeJi
+{
+    qint64 shu = 0;
+    qint64 shouJiaFen = 0;
+    qint64 jinJiaFen = 0;
+};
+// Reads the batch list's line in the connection's read transaction; false
+// (the failure kept for the log, *heJi all 0) when the statement fails.
+bool PiCiMingXiHeJi(const GuoLv& guoLv, KuCunHeJi* heJi);
+// The rows a long list reads at once, and again each time it is scrolled to
+// its end.
+constexpr int MeiYeHangShu = 256;
 // One row per item with stock: remaining quantity, its value at sale and at
 // purchase price and the prices weighted by the remaining quantities (a
 // supplier limits the batches summed, not the items listed).

@@ -11,9 +11,9 @@
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
-#include <QHash>
-#include <QPair>
 #include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 TKuCunChaXun* Glo_KuCunChaXun_ShiLi = nullptr;
@@ -109,15 +109,29 @@ void TKuCunChaXun::on_pushButton_ZongLiang_XuanZeGongHuoShang_clicked()
 
 void TKuCunChaXun::on_pushButton_MingXiChaXun_clicked()
 {
+    const kucunchaxun::GuoLv guoLv = guoLvOf(ui->lineEdit_MingXi_ZhiDingPinMu, ui->comboBox_MingXi_ZhiDingPinMuLeiXing,
+                                             ui->lineEdit_MingXi_ZhiDingGongHuoShang);
     QVariantMap values;
-    const QString sql = kucunchaxun::PiCiMingXiYuJu(
-        guoLvOf(ui->lineEdit_MingXi_ZhiDingPinMu, ui->comboBox_MingXi_ZhiDingPinMuLeiXing,
-                ui->lineEdit_MingXi_ZhiDingGongHuoShang),
-        &values);
-    // A failed statement leaves the list empty and the sums 0.
-    m_MingXiMoXing->setQuery(sql, values, dm()->LianJie());
+    const QString sql = kucunchaxun::PiCiMingXiYuJu(guoLv, &values);
+    // The count and the sums on the server; the list a page at a time, its
+    // statement kept in the connection's read transaction until its last
+    // row is read (scrolled to, exported). A failed statement leaves the
+    // list empty and the sums 0.
+    kucunchaxun::KuCunHeJi heJi;
+    QSqlQuery query(dm()->LianJie());
+    query.setForwardOnly(true);
+    if (kucunchaxun::PiCiMingXiHeJi(guoLv, &heJi) && dm()->ZhunBeiDuQu(query, sql)) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            query.bindValue(it.key(), it.value());
+        query.exec();
+    }
+    if (query.lastError().isValid())
+        dm()->DuQuShiBai(query);
+    m_MingXiMoXing->setQuery(std::move(query), kucunchaxun::MeiYeHangShu);
+    if (m_MingXiMoXing->lastError().isValid())
+        heJi = kucunchaxun::KuCunHeJi();
     SheZhiMingXiLie();
-    xianShi(m_MingXiMoXing, ui->tableView_MingXiJieGuo, ui->label_MingXi_TongJi, true);
+    xianShi(m_MingXiMoXing, ui->tableView_MingXiJieGuo, ui->label_MingXi_TongJi, true, heJi);
 }
 
 void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
@@ -129,56 +143,30 @@ void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
         &values);
     m_ZongLiangMoXing->setQuery(sql, values, dm()->LianJie());
     SheZhiZongLiangLie();
-    xianShi(m_ZongLiangMoXing, ui->tableView_ZongLiangJieGuo, ui->label_ZongLiang_TongJi, false);
+    // An item's stock value is quantity x price over its batches, rounded
+    // once: the row's figure, which the sums add up as shown.
+    const QSqlRecord columns = m_ZongLiangMoXing->record();
+    kucunchaxun::KuCunHeJi heJi;
+    heJi.shu = m_ZongLiangMoXing->rowCount();
+    heJi.shouJiaFen = Glo_LieHeJiFen(m_ZongLiangMoXing, columns.indexOf(QLatin1String("SHENGYUSHOUJIAJINE")));
+    heJi.jinJiaFen = Glo_LieHeJiFen(m_ZongLiangMoXing, columns.indexOf(QLatin1String("SHENGYUJINJIAJINE")));
+    xianShi(m_ZongLiangMoXing, ui->tableView_ZongLiangJieGuo, ui->label_ZongLiang_TongJi, false, heJi);
 }
 
-void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi)
+void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi,
+                           const kucunchaxun::KuCunHeJi& heJi)
 {
-    const int rows = model->rowCount();
-    // Each row's values through the model by column (no record per row).
-    const QSqlRecord columns = model->record();
-    const int quantity = columns.indexOf(QLatin1String(piCi ? "SHENGYUSHULIANG" : ""));
-    const int salePrice = columns.indexOf(QLatin1String(piCi ? "SJ" : "SHENGYUSHOUJIAJINE"));
-    const int costPrice = columns.indexOf(QLatin1String(piCi ? "JJ" : "SHENGYUJINJIAJINE"));
-    // An item's stock value is quantity x price over its batches, added up
-    // exactly in thousandths and rounded once: the item tab's row. Both tabs
-    // add up those values, so they show the same sums for the same stock.
-    qint64 sale = 0;
-    qint64 cost = 0;
-    if (piCi) {
-        const int item = columns.indexOf(QLatin1String("MLSN"));
-        const auto hao = [model](int r, int c) {
-            jine::XiaoShu d;
-            return jine::duQu(model->index(r, c).data(Qt::EditRole), Glo_LieXiaoShuWei(model, c), &d)
-                       ? jine::quZheng(d, 3)
-                       : 0;
-        };
-        QHash<QString, QPair<qint64, qint64>> items;
-        for (int r = 0; r < rows; ++r) {
-            const qint64 q = model->index(r, quantity).data(Qt::EditRole).toLongLong();
-            QPair<qint64, qint64>& value = items[model->index(r, item).data().toString()];
-            value.first += q * hao(r, salePrice);
-            value.second += q * hao(r, costPrice);
-        }
-        for (const QPair<qint64, qint64>& value : std::as_const(items)) {
-            sale += jine::haoFen(value.first);
-            cost += jine::haoFen(value.second);
-        }
-    } else {
-        sale = Glo_LieHeJiFen(model, salePrice);
-        cost = Glo_LieHeJiFen(model, costPrice);
-    }
     const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     QString text;
     if (piCi)
         text = jinJia ? tr("库存共 %1 个批次，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个批次，合计售价余额 %2元");
     else
         text = jinJia ? tr("库存共 %1 个品目，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个品目，合计售价余额 %2元");
-    text = text.arg(rows).arg(jine::wenBen(sale));
+    text = text.arg(heJi.shu).arg(jine::wenBen(heJi.shouJiaFen));
     if (jinJia)
-        text = text.arg(jine::wenBen(cost));
+        text = text.arg(jine::wenBen(heJi.jinJiaFen));
     summary->setText(text);
-    if (rows > 0) {
+    if (model->rowCount() > 0) {
         view->selectRow(0);
         view->setFocus(Qt::OtherFocusReason);
     }

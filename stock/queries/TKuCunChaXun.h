@@ -2,6 +2,7 @@
 
 #include "GLO_ChuangKou.h"
 #include "Glo_JinJia.h"
+#include "KuCunChaXunShuJu.h"
 
 class QComboBox;
 class QLabel;
@@ -44,7 +45,7 @@ private:
     void SheZhiMingXiLie();
     void SheZhiZongLiangLie();
     void xuanZePinMu(QLineEdit* item, QComboBox* category);
-    void xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi);
+    void xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi, const kucunchaxun::KuCunHeJi& heJi);
 
     Ui::TKuCunChaXun* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <iterator>
+
 TYaoCaiRuKuChuKuZongHeChaXun* Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi = nullptr;
 
 namespace {
@@ -55,6 +57,8 @@ TYaoCaiRuKuChuKuZongHeChaXun::TYaoCaiRuKuChuKuZongHeChaXun(TDengLuHuiHua* dengLu
 
 TYaoCaiRuKuChuKuZongHeChaXun::~TYaoCaiRuKuChuKuZongHeChaXun()
 {
+    // The list's statement goes before the table's connection.
+    m_MoXing->clear();
     if (Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi == this)
         Glo_YaoCaiRuKuChuKuZongHeChaXun_ShiLi = nullptr;
     delete ui;
@@ -71,45 +75,54 @@ void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     const QList<kucunchaxun::ZongHeHang> rows =
         kucunchaxun::RuChuKuZongHe(Glo_RiKaiShi(ui->dateEdit_Dt1->date()), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
     const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
+    // The list lets go of the table's rows it still reads before they go.
+    m_MoXing->clear();
     m_MEM_TB->QingKong();
     QSqlDatabase mem = m_MEM_TB->ShuJuKu();
     mem.transaction();
     QSqlQuery insert(mem);
-    insert.prepare(QStringLiteral(
-        "INSERT INTO MEM_TB (LB_3MDLB, MLSN, MC, GG, DW, JX, JSM, SCDWDZ, YBLB, YPSFJY, YPSFCFY, QICHU_SL, "
-        "QICHU_JJ_AVG, QICHU_JJ_JINE, QIJIAN_R_SL, QIJIAN_R_JJ_AVG, QIJIAN_R_JINE, QIJIAN_C_SL, QIJIAN_C_SJ_AVG, "
-        "QIJIAN_C_JINE, QIMO_SL, QIMO_JJ_AVG, QIMO_JJ_JINE) VALUES (:LB_3MDLB, :MLSN, :MC, :GG, :DW, :JX, :JSM, "
-        ":SCDWDZ, :YBLB, :YPSFJY, :YPSFCFY, :QICHU_SL, :QICHU_JJ_AVG, :QICHU_JJ_JINE, :QIJIAN_R_SL, "
-        ":QIJIAN_R_JJ_AVG, :QIJIAN_R_JINE, :QIJIAN_C_SL, :QIJIAN_C_SJ_AVG, :QIJIAN_C_JINE, :QIMO_SL, :QIMO_JJ_AVG, "
-        ":QIMO_JJ_JINE)"));
+    // The values bound by place, in the order of the columns below.
+    QString columns = QLatin1String(kMiaoShu[0]);
+    for (size_t i = 1; i < std::size(kMiaoShu); ++i)
+        columns += QStringLiteral(", ") + QLatin1String(kMiaoShu[i]);
+    insert.prepare(QStringLiteral("INSERT INTO MEM_TB (%1, QICHU_SL, QICHU_JJ_AVG, QICHU_JJ_JINE, QIJIAN_R_SL, "
+                                  "QIJIAN_R_JJ_AVG, QIJIAN_R_JINE, QIJIAN_C_SL, QIJIAN_C_SJ_AVG, QIJIAN_C_JINE, QIMO_SL, "
+                                  "QIMO_JJ_AVG, QIMO_JJ_JINE) VALUES (%2?)")
+                       .arg(columns, QStringLiteral("?, ").repeated(int(std::size(kMiaoShu)) + 11)));
     for (const kucunchaxun::ZongHeHang& h : rows) {
-        for (const char* column : kMiaoShu)
-            insert.bindValue(QStringLiteral(":") + QLatin1String(column), h.pinMu.value(QLatin1String(column)));
-        // A category or name the catalogue leaves empty still lists the item.
-        insert.bindValue(QStringLiteral(":LB_3MDLB"), h.pinMu.value(QStringLiteral("LB_3MDLB")).toString());
-        insert.bindValue(QStringLiteral(":MC"), h.pinMu.value(QStringLiteral("MC")).toString());
-        insert.bindValue(QStringLiteral(":QICHU_SL"), h.qiChuShuLiang);
-        insert.bindValue(QStringLiteral(":QICHU_JJ_AVG"), h.qiChuJunJia);
-        insert.bindValue(QStringLiteral(":QICHU_JJ_JINE"), h.qiChuJinE);
-        insert.bindValue(QStringLiteral(":QIJIAN_R_SL"), h.ruShuLiang);
-        insert.bindValue(QStringLiteral(":QIJIAN_R_JJ_AVG"), h.ruJunJia);
-        insert.bindValue(QStringLiteral(":QIJIAN_R_JINE"), h.ruJinE);
-        insert.bindValue(QStringLiteral(":QIJIAN_C_SL"), h.chuShuLiang);
+        int at = 0;
+        for (const char* column : kMiaoShu) {
+            const QVariant value = h.pinMu.value(QLatin1String(column));
+            // A category or name the catalogue leaves empty still lists the item.
+            const bool required = qstrcmp(column, "LB_3MDLB") == 0 || qstrcmp(column, "MC") == 0;
+            insert.bindValue(at++, required ? QVariant(value.toString()) : value);
+        }
+        insert.bindValue(at++, h.qiChuShuLiang);
+        insert.bindValue(at++, h.qiChuJunJia);
+        insert.bindValue(at++, h.qiChuJinE);
+        insert.bindValue(at++, h.ruShuLiang);
+        insert.bindValue(at++, h.ruJunJia);
+        insert.bindValue(at++, h.ruJinE);
+        insert.bindValue(at++, h.chuShuLiang);
         // Issues priced at purchase price (a stock-taking loss) make the
         // issue price and amount purchase figures: not for an operator who
         // may not see them (nor in the export).
         const bool chuKuJia = h.chuJinJiaShuLiang == 0 || jinJia;
-        insert.bindValue(QStringLiteral(":QIJIAN_C_SJ_AVG"), chuKuJia ? QVariant(h.chuJunJia) : QVariant());
-        insert.bindValue(QStringLiteral(":QIJIAN_C_JINE"), chuKuJia ? QVariant(h.chuJinE) : QVariant());
-        insert.bindValue(QStringLiteral(":QIMO_SL"), h.qiMoShuLiang);
-        insert.bindValue(QStringLiteral(":QIMO_JJ_AVG"), h.qiMoJunJia);
-        insert.bindValue(QStringLiteral(":QIMO_JJ_JINE"), h.qiMoJinE);
+        insert.bindValue(at++, chuKuJia ? QVariant(h.chuJunJia) : QVariant());
+        insert.bindValue(at++, chuKuJia ? QVariant(h.chuJinE) : QVariant());
+        insert.bindValue(at++, h.qiMoShuLiang);
+        insert.bindValue(at++, h.qiMoJunJia);
+        insert.bindValue(at++, h.qiMoJinE);
         insert.exec();
     }
     insert.finish();
     mem.commit();
     QApplication::restoreOverrideCursor();
-    m_MoXing->setQuery(m_XianShi, m_MEM_TB->ShuJuKu());
+    // A page at a time, as the list is scrolled (the export reads them all).
+    QSqlQuery list(mem);
+    list.setForwardOnly(true);
+    list.exec(m_XianShi);
+    m_MoXing->setQuery(std::move(list), kucunchaxun::MeiYeHangShu);
     SheZhiChaXunJieGuoLie();
 }
 

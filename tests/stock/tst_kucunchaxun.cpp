@@ -1,9 +1,13 @@
 #include "KuCunCeShi.h"
 #include "RuKuCeShi.h"
+#include "registration/RegistrationTest.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
+#include "support/TestDatabase.h"
 
+#include "JinE.h"
+#include "KuCunChaXunShuJu.h"
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
 #include "T3MLXuanZe.h"
@@ -11,9 +15,15 @@
 #include "TKuCunChaXun.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPair>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 
@@ -43,6 +53,9 @@ private slots:
     void hostileNames_data();
     void hostileNames();
     void fitsEveryScreen();
+    void sumsRoundEachItemOnce_data();
+    void sumsRoundEachItemOnce();
+    void longListReadInPages();
 
 private:
     template <class T>
@@ -52,6 +65,10 @@ private:
     }
     QTableView* totals() const { return child<QTableView>("tableView_ZongLiangJieGuo"); }
     QTableView* batches() const { return child<QTableView>("tableView_MingXiJieGuo"); }
+    // A list longer than a page: 300 batches of one item at a sale price of
+    // 0.005 and a purchase price of 0.001 (1.50 and 0.30 by item, 3.00 and 0
+    // by batch), supplier 71004.
+    bool addLongList();
     void setFilters(const char* tab, int item, int category, int supplier)
     {
         const QByteArray p(tab);
@@ -68,6 +85,33 @@ private:
 };
 
 namespace {
+
+constexpr int kLong = 300;
+
+// The line above the batch list worked out from its rows, as the window did
+// before it read them a page at a time: each item's quantity x price over its
+// batches, exact, rounded to cents once, and those added up.
+QString lineFromRows(QTableView* view)
+{
+    QAbstractItemModel* model = view->model();
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+    QHash<QString, QPair<qint64, qint64>> items;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const qint64 q = model->index(r, 9).data(Qt::EditRole).toLongLong();
+        QPair<qint64, qint64>& value = items[model->index(r, 5).data().toString()];
+        value.first += q * jine::suoFang(model->index(r, 12).data(Qt::EditRole).toDouble(), 3);
+        value.second += q * jine::suoFang(model->index(r, 11).data(Qt::EditRole).toDouble(), 3);
+    }
+    qint64 sale = 0, cost = 0;
+    for (const QPair<qint64, qint64>& value : std::as_const(items)) {
+        sale += jine::haoFen(value.first);
+        cost += jine::haoFen(value.second);
+    }
+    return QStringLiteral("库存共 %1 个批次，合计售价余额 %2元 进价余额%3元")
+        .arg(model->rowCount())
+        .arg(jine::wenBen(sale), jine::wenBen(cost));
+}
 
 const QStringList kHostile{QStringLiteral("O'Neil"), QStringLiteral("100%"), QStringLiteral("a_b"),
                            QStringLiteral("'; DELETE FROM G_KC_R2; --"), QString(100, QChar(0x957F))};
@@ -101,6 +145,18 @@ void TestKuCunChaXun::initTestCase()
         QVERIFY(addGoodsIn({9211 + i, QDateTime(QDate(2024, 3, 3), QTime(9, 0)), {}, QStringLiteral("普通进货入库"),
                             71101 + i, 1, {{9311 + i, 33101 + i, 1 + i, 0, 1.0}}}));
     }
+    // Values that round otherwise per batch, per item and as one sum: sale
+    // 0.004 + 0.004 (item 0.008: 0.01), 0.005 and 0.005 make 0.03 by item,
+    // 0.02 by batch and 0.02 at once; purchase 0.003 + 0.003, 0.004, 0.004
+    // make 0.01 by item, 0 by batch.
+    QVERIFY(addSupplier(71003, QStringLiteral("零头供货")));
+    for (int item : {33005, 33006, 33007})
+        QVERIFY(addStockItem(item, QStringLiteral("零头%1").arg(item)));
+    QVERIFY(addGoodsIn({9221, QDateTime(QDate(2024, 3, 4), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 71003, 1,
+                        {{9321, 33005, 1, 0, 0.003}, {9322, 33005, 1, 0, 0.003}, {9323, 33006, 1, 0, 0.004},
+                         {9324, 33007, 1, 0, 0.004}}}));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SJ = IIF(MLSN = 33005, 0.004, 0.005) WHERE "
+                                            "MINGXIJILUSN BETWEEN 9321 AND 9324")));
 }
 
 void TestKuCunChaXun::cleanupTestCase()
@@ -268,6 +324,91 @@ void TestKuCunChaXun::hostileNames()
     QCOMPARE(clinictest::tablesOf({QStringLiteral("G_3MMX"), QStringLiteral("G_KC_R2"),
                                    QStringLiteral("G_GONGHUOSHANG")}),
              before);
+}
+
+bool TestKuCunChaXun::addLongList()
+{
+    // Added when first needed: the tests before it compare whole tables.
+    if (!clinictest::rowsText(QStringLiteral("SELECT 1 FROM G_KC_R1 WHERE RUKUDANJUHAO = 9222")).isEmpty())
+        return true;
+    RuKuDan doc{9222, QDateTime(QDate(2024, 3, 5), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 71004, 1, {}};
+    for (int i = 0; i < kLong; ++i)
+        doc.lines << PiCi(94000 + i, 33008, 1, 0, 0.001, QStringLiteral("L%1").arg(i));
+    return addSupplier(71004, QStringLiteral("长单供货")) && addStockItem(33008, QStringLiteral("长单品目"))
+           && addGoodsIn(doc)
+           && clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SJ = 0.005 WHERE RUKUDANJUHAO = 9222"));
+}
+
+void TestKuCunChaXun::sumsRoundEachItemOnce_data()
+{
+    QTest::addColumn<int>("supplier");
+    QTest::addColumn<QString>("batchLine");
+    QTest::addColumn<QString>("itemLine");
+    QTest::newRow("fractions of a cent") << 71003 << "库存共 4 个批次，合计售价余额 0.03元 进价余额0.01元"
+                                         << "库存共 3 个品目，合计售价余额 0.03元 进价余额0.01元";
+    QTest::newRow("longer than a page") << 71004 << "库存共 300 个批次，合计售价余额 1.50元 进价余额0.30元"
+                                        << "库存共 1 个品目，合计售价余额 1.50元 进价余额0.30元";
+    // Every batch: the line the rows make, whatever they hold.
+    QTest::newRow("all") << -1 << "" << "";
+}
+
+void TestKuCunChaXun::sumsRoundEachItemOnce()
+{
+    // The sums come from the server; each item's value is rounded once, as
+    // the item tab rounds its row, and both tabs show the same sums.
+    QFETCH(int, supplier);
+    QFETCH(QString, batchLine);
+    QFETCH(QString, itemLine);
+    QVERIFY(addLongList());
+    setFilters("MingXi", -1, 0, supplier);
+    child<QPushButton>("pushButton_MingXiChaXun")->click();
+    const QString shown = child<QLabel>("label_MingXi_TongJi")->text();
+    QCOMPARE(shown, lineFromRows(batches()));
+    if (!batchLine.isEmpty()) {
+        QCOMPARE(shown, batchLine);
+        setFilters("ZongLiang", -1, 0, supplier);
+        child<QPushButton>("pushButton_ZongLiangChaXun")->click();
+        QCOMPARE(child<QLabel>("label_ZongLiang_TongJi")->text(), itemLine);
+    }
+}
+
+void TestKuCunChaXun::longListReadInPages()
+{
+    const QString python = registrationtest::xlrdPython();
+    QVERIFY2(!python.isEmpty(), "python3-xlrd is missing");
+    QVERIFY(addLongList());
+    child<QTabWidget>("tabWidget_ZhuMianBan")->setCurrentIndex(0);
+    setFilters("MingXi", -1, 0, 71004);
+    child<QPushButton>("pushButton_MingXiChaXun")->click();
+    // The first page at once, the line above it of every batch.
+    QCOMPARE(batches()->model()->rowCount(), kucunchaxun::MeiYeHangShu);
+    QCOMPARE(child<QLabel>("label_MingXi_TongJi")->text(),
+             QStringLiteral("库存共 300 个批次，合计售价余额 1.50元 进价余额0.30元"));
+    // Scrolled to the end: every batch, once, in the statement's order.
+    for (int i = 0; i < 10 && batches()->model()->canFetchMore(QModelIndex()); ++i)
+        batches()->scrollToBottom();
+    QVERIFY(!batches()->model()->canFetchMore(QModelIndex()));
+    QStringList listed = column(batches(), QStringLiteral("MINGXIJILUSN"));
+    QCOMPARE(listed.size(), kLong);
+    listed.removeDuplicates();
+    QCOMPARE(listed.size(), kLong);
+
+    // The export of a list run afresh holds every batch, not the first page.
+    child<QPushButton>("pushButton_MingXiChaXun")->click();
+    QCOMPARE(batches()->model()->rowCount(), kucunchaxun::MeiYeHangShu);
+    const QString file = QDir(clinictest::TestDatabase::scratchDir()).filePath(QStringLiteral("kucun-pici.xls"));
+    QFile::remove(file);
+    registrationtest::Answers answers;
+    QVERIFY(registrationtest::exportTo(child<QPushButton>("pushButton_MingXi_DaoChuDianZiBiao"), file, answers));
+    const QJsonArray rows = registrationtest::readBack(python, file);
+    QFile::remove(file);
+    QCOMPARE(rows.size(), 1 + kLong);
+    QCOMPARE(rows.at(0).toArray().at(0).toString(), QStringLiteral("入库单据号"));
+    QSet<QString> exported;
+    for (int r = 1; r < rows.size(); ++r)
+        exported << rows.at(r).toArray().at(13).toString();
+    QCOMPARE(exported.size(), kLong);
+    QVERIFY(exported.contains(QStringLiteral("L0")) && exported.contains(QStringLiteral("L299")));
 }
 
 void TestKuCunChaXun::fitsEveryScreen()

@@ -1,9 +1,11 @@
 #include "KuCunCeShi.h"
 #include "RuKuCeShi.h"
+#include "registration/RegistrationTest.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 #include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
+#include "support/TestDatabase.h"
 
 #include "Glo_FanYi.h"
 #include "Glo_ZhuanHuan.h"
@@ -19,9 +21,13 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTranslator>
@@ -52,6 +58,7 @@ private slots:
     void figuresAgreeWithTheStock();
     void summaryReadsOneSnapshot();
     void fitsEveryScreen();
+    void longSummaryReadInPages();
 
 private:
     // The summary of a period, its rows by item number.
@@ -459,6 +466,56 @@ void TestRuKuChuKuYunDong::fitsEveryScreen()
     CLINIC_FIT_CHECK(QStringLiteral("TYaoCaiRuKuChuKuMingXiChaXun"), [this] {
         return new TYaoCaiRuKuChuKuMingXiChaXun(36001, QStringLiteral("甲药"), kMarch1, kMarch31, &m_login, nullptr);
     });
+}
+
+void TestRuKuChuKuYunDong::longSummaryReadInPages()
+{
+    // 300 items received in May 2024, more than a page of the list.
+    const QString python = registrationtest::xlrdPython();
+    QVERIFY2(!python.isEmpty(), "python3-xlrd is missing");
+    RuKuDan may{9870, QDateTime(QDate(2024, 5, 2), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 72001, 1, {}};
+    QSet<QString> added;
+    for (int i = 0; i < 300; ++i) {
+        QVERIFY(addStockItem(37000 + i, QStringLiteral("多品%1").arg(i, 3, 10, QLatin1Char('0'))));
+        may.lines << PiCi(97000 + i, 37000 + i, 1, 0, 1.0);
+        added << QString::number(37000 + i);
+    }
+    QVERIFY(addGoodsIn(may));
+    QTableView* view = summary(QDate(2024, 5, 1), QDate(2024, 5, 31));
+    QCOMPARE(view->model()->rowCount(), kucunchaxun::MeiYeHangShu);
+    // Run again while the list still reads the rows of the last run, then
+    // scrolled to its end: every item once, by category, then name.
+    m_summary->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+    for (int i = 0; i < 10 && view->model()->canFetchMore(QModelIndex()); ++i)
+        view->scrollToBottom();
+    QVERIFY(!view->model()->canFetchMore(QModelIndex()));
+    const QStringList items = column(view, QStringLiteral("MLSN"));
+    QVERIFY(items.size() > 300);
+    QCOMPARE(QSet<QString>(items.cbegin(), items.cend()).size(), items.size());
+    QVERIFY(QSet<QString>(items.cbegin(), items.cend()).contains(added));
+    QStringList order;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        order << view->model()->index(r, 1).data().toString() + QLatin1Char('|') + view->model()->index(r, 2).data().toString();
+    QStringList sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(order, sorted);
+    QCOMPARE(figures(view, 37299), QStringLiteral("0|0.000|0.00|1|1.000|1.00|0|0.000|0.00|1|1.000|1.00"));
+
+    // The export of a list run afresh holds every item.
+    const int total = int(items.size());
+    summary(QDate(2024, 5, 1), QDate(2024, 5, 31));
+    const QString file = QDir(clinictest::TestDatabase::scratchDir()).filePath(QStringLiteral("yundong-zonghe.xls"));
+    QFile::remove(file);
+    registrationtest::Answers answers;
+    QVERIFY(registrationtest::exportTo(m_summary->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_DaoChuDianZiBiao")),
+                                       file, answers));
+    const QJsonArray rows = registrationtest::readBack(python, file);
+    QFile::remove(file);
+    QCOMPARE(rows.size(), 1 + total);
+    QSet<QString> exported;
+    for (int r = 1; r < rows.size(); ++r)
+        exported << QString::number(rows.at(r).toArray().at(0).toDouble());
+    QVERIFY(exported.contains(added));
 }
 
 QTEST_MAIN(TestRuKuChuKuYunDong)

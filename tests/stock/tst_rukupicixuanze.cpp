@@ -1,3 +1,4 @@
+#include "KuCunCeShi.h"
 #include "RuKuCeShi.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
@@ -12,7 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 
@@ -37,6 +41,7 @@ private slots:
     void orderAndLimit();
     void itemsOfOneNameAndStockListTheirBatchesByAge();
     void aSearchAgainSeesWhatWasCommittedMeanwhile();
+    void aSearchAgainShowsItsRowsAsTheFirst();
     void takesTheCurrentRow();
     void cancelLeavesRecordAlone();
     void returnAndArrowsFromTheSearchBox();
@@ -229,6 +234,29 @@ void TestRuKuPiCiXuanZe::aSearchAgainSeesWhatWasCommittedMeanwhile()
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R1 WHERE RUKUDANJUHAO = 9014")));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 20 WHERE MLSN = 31004")));
     QCOMPARE(listed, (QStringList{"9105", "9114", "9103", "9107"}));
+}
+
+void TestRuKuPiCiXuanZe::aSearchAgainShowsItsRowsAsTheFirst()
+{
+    // A statement run again keeps the columns its first run described
+    // (names, types, scales): its rows show as they did.
+    open();
+    auto shown = [this] {
+        QStringList rows;
+        for (int r = 0; r < view()->model()->rowCount(); ++r)
+            rows << kucunceshi::shownRow(view(), r);
+        return rows;
+    };
+    auto columns = [this] { return qobject_cast<QSqlQueryModel*>(view()->model())->record(); };
+    type(QStringLiteral("阿莫"));
+    const QStringList first = shown();
+    const QSqlRecord described = columns();
+    QCOMPARE(described.field(QStringLiteral("RUKU_JJ")).precision(), 3);
+    QVERIFY(first.at(0).contains(QStringLiteral("|8.000|")));
+    type(QStringLiteral("amx"));
+    type(QStringLiteral("阿莫"));
+    QCOMPARE(shown(), first);
+    QCOMPARE(columns(), described);
 }
 
 void TestRuKuPiCiXuanZe::takesTheCurrentRow()
