@@ -10,6 +10,7 @@
 #include "TJinCouMoXing.h"
 #include "TRuKuPiCiJiLu.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -173,10 +174,8 @@ void trukumingxixuanzedlg::chaXun(const QString& text)
                     query->addBindValue(v);
                 query->exec();
             }
-            // A failed statement leaves the list empty.
             m_MoXing->setQuery(std::move(*query));
-            if (m_MoXing->rowCount() > 0)
-                ui->tableView_KuCunLieBiao->selectRow(0);
+            xianShi(sql);
             return;
         }
         it = m_YuJu.emplace(sql, YuJu{std::move(query), QSqlRecord()}).first;
@@ -192,6 +191,17 @@ void trukumingxixuanzedlg::chaXun(const QString& text)
         m_MoXing->duQuHang(query);
         if (!m_MoXing->lastError().isValid())
             it->second.lie = m_MoXing->record();
+    }
+    xianShi(sql);
+}
+
+void trukumingxixuanzedlg::xianShi(const QString& sql)
+{
+    // A failed statement leaves the list empty, without a message; the log
+    // keeps why.
+    if (m_MoXing->lastError().isValid()) {
+        dm()->DuQuShiBai(m_MoXing->lastError(), sql);
+        m_MoXing->clear();
     }
     if (m_MoXing->rowCount() > 0)
         ui->tableView_KuCunLieBiao->selectRow(0);

@@ -49,6 +49,9 @@ private slots:
 private:
     int fenLei() const;
     void chaXun(const QString& text);
+    // After a search: a failed one goes to the log and empties the list; the
+    // first row is selected.
+    void xianShi(const QString& sql);
 
     Ui::trukumingxixuanzedlg* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

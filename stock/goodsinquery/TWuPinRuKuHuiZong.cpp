@@ -7,10 +7,10 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
-#include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -81,11 +81,15 @@ void TWuPinRuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     QString category = rukuchaxun::LeiBieTiaoJian(this, QStringLiteral("C.LB_3MDLB"), &values);
     if (!category.isEmpty())
         category = QStringLiteral(" WHERE ") + category;
-    // A failed statement gives an empty result and a total of 0.
     const QString share = sql::goodsInLineShare(QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ"));
-    m_MoXing->setQuery(m_MuBan.arg(conditions, category, share), values, dm()->LianJie());
+    const bool ok = kucunchaxun::DuRuMoXing(m_MoXing, m_MuBan.arg(conditions, category, share), values);
     SheZhiJieGuoLie();
-    XianShiHeJi();
+    // A failed statement leaves the list empty and the total line says so,
+    // no total of 0; the log keeps why.
+    if (ok)
+        XianShiHeJi();
+    else
+        ui->label_HuiZongJieGuo->setText(kucunchaxun::ChaXunShiBaiWenBen());
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_HuiZongJieGuo->selectRow(0);
         ui->tableView_HuiZongJieGuo->setFocus(Qt::OtherFocusReason);

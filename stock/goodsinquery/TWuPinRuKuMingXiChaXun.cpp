@@ -6,6 +6,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
@@ -115,8 +116,9 @@ void TWuPinRuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     const QString category = rukuchaxun::LeiBieTiaoJian(this, QStringLiteral("E.LB_3MDLB"), &values);
     if (!category.isEmpty())
         sql += QStringLiteral(" AND ") + category;
-    // A failed query shows an empty list.
-    m_MoXing->setQuery(sql, values, dm()->LianJie());
+    // A failed query shows an empty list, without a message; the log keeps
+    // why.
+    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
     SheZhiChaXunLie();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

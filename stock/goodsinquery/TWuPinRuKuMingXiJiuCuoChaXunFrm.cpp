@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
@@ -97,7 +98,9 @@ void TWuPinRuKuMingXiJiuCuoChaXunFrm::on_pushButton_ChaXun_ZhiXing_clicked()
         sql += QStringLiteral(" AND A.CAOZUOYUANSN = :CAOZUOYUANSN");
         values.insert(QStringLiteral(":CAOZUOYUANSN"), ui->comboBox_CaoZuoYuan->currentData().toInt());
     }
-    m_MoXing->setQuery(sql, values, dm()->LianJie());
+    // A failed query shows an empty list, without a message; the log keeps
+    // why.
+    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
     SheZhiJieGuoBiaoGe();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

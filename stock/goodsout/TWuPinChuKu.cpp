@@ -5,6 +5,7 @@
 #include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "KuCunChaXunShuJu.h"
 #include "RivaZedIre.h"
 #include "RuKuHangJianCha.h"
 #include "TBiaoGeLie.h"
@@ -203,12 +204,12 @@ void TWuPinChuKu::ChuangJianPiCiTanChuang()
     m_PiCiLieBiao->viewport()->installEventFilter(this);
 
     m_PiCiMoXing = new TJinCouMoXing(m_PiCiTanChuang);
-    m_PiCiMoXing->setQuery(m_PiCiChaXun,
-                           {{QStringLiteral(":LB1"), RivaZedIre::KuCunLeiBie_XiYao},
-                            {QStringLiteral(":LB2"), RivaZedIre::KuCunLeiBie_CaoYao},
-                            {QStringLiteral(":LB3"), RivaZedIre::KuCunLeiBie_ChengYao},
-                            {QStringLiteral(":LB4"), RivaZedIre::KuCunLeiBie_WeiCai}},
-                           dm()->LianJie());
+    // A failed search lists nothing, without a message; the log keeps why.
+    kucunchaxun::DuRuMoXing(m_PiCiMoXing, m_PiCiChaXun,
+                            {{QStringLiteral(":LB1"), RivaZedIre::KuCunLeiBie_XiYao},
+                             {QStringLiteral(":LB2"), RivaZedIre::KuCunLeiBie_CaoYao},
+                             {QStringLiteral(":LB3"), RivaZedIre::KuCunLeiBie_ChengYao},
+                             {QStringLiteral(":LB4"), RivaZedIre::KuCunLeiBie_WeiCai}});
     m_PiCiLieBiao->setModel(m_PiCiMoXing);
     connect(m_PiCiLieBiao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TWuPinChuKu::XianShiDangQianPiCi);
@@ -266,8 +267,8 @@ void TWuPinChuKu::chaXunPiCi(const QString& text)
         values.insert(QStringLiteral(":JS1"), pattern);
         values.insert(QStringLiteral(":JS2"), pattern);
     }
-    m_PiCiMoXing->setQuery(m_PiCiChaXun + condition + QStringLiteral(" ORDER BY A.MC ASC, N.RUKUSHIJIAN DESC "),
-                           values, dm()->LianJie());
+    kucunchaxun::DuRuMoXing(m_PiCiMoXing,
+                            m_PiCiChaXun + condition + QStringLiteral(" ORDER BY A.MC ASC, N.RUKUSHIJIAN DESC "), values);
     // Dates, stock and prices keep their widths unless a figure needs more.
     Glo_LieKuanRongNa(m_PiCiLieBiao, {3, 6, 7, 11, 12});
 }

@@ -7,11 +7,11 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
+#include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "ShiBaiTiShi.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
-#include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -93,14 +93,17 @@ void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     const QString share = sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ"));
     const QString sql = m_MuBan.arg(documents, items, figure("MIN(L.SJ)"), figure("MAX(L.SJ)"), figure("SUM(L.XJ)"),
                                     share);
-    // A failed statement gives an empty result and totals of 0.
-    m_MoXing->setQuery(sql, values, dm()->LianJie());
+    // A failed statement leaves the list empty, without a message (the log
+    // keeps why); the totals line says so, no totals of 0.
+    bool ok = kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
     // Lines issued for a slip charged other than its lines' rounded sum count
     // what it charged.
     QList<chukujiaozheng::Hang> change;
-    if (!chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2") + documents,
-                              values, false, &change)) {
+    if (ok && !chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2")
+                                        + documents,
+                                    values, false, &change)) {
         // Without the change the amounts would show less than was charged.
+        ok = false;
         m_MoXing->clear();
         Glo_TiShi_ShangCiShiBai(tr("读取出库单据失败。"), this);
     }
@@ -111,7 +114,10 @@ void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("CHUKUHEJIJINE")), item, byItem);
     m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("XIAOSHOULIRUN")), item, byItem);
     SheZhiJieGuoBiaoGe();
-    XianShiHeJi();
+    if (ok)
+        XianShiHeJi();
+    else
+        ui->label_HuiZongJieGuo->setText(kucunchaxun::ChaXunShiBaiWenBen());
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_HuiZongJieGuo->selectRow(0);
         ui->tableView_HuiZongJieGuo->setFocus(Qt::OtherFocusReason);

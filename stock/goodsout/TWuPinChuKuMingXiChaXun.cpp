@@ -8,6 +8,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
+#include "KuCunChaXunShuJu.h"
 #include "RivaZedIre.h"
 #include "RuKuChaXunGongYong.h"
 #include "ShiBaiTiShi.h"
@@ -95,13 +96,15 @@ void TWuPinChuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
                                                         sql::goodsOutLineShare(QStringLiteral("B"),
                                                                                QStringLiteral("%1.SL * %1.SJ")),
                                                         type, &values));
-    m_MoXing->setQuery(select + conditions, values, dm()->LianJie());
+    // A failed query shows an empty list, without a message; the log keeps
+    // why.
+    const bool ok = kucunchaxun::DuRuMoXing(m_MoXing, select + conditions, values);
     // Lines issued for a slip charged other than its lines' rounded sum show
     // what it charged; an unreadable change shows nothing rather than less.
     QList<chukujiaozheng::Hang> change;
-    if (!chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2")
-                                  + chukuchaxun::DanJuTiaoJian(this, &values),
-                              values, false, &change)) {
+    if (ok && !chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2")
+                                        + chukuchaxun::DanJuTiaoJian(this, &values),
+                                    values, false, &change)) {
         // Without the change the amounts would show less than was charged.
         m_MoXing->clear();
         Glo_TiShi_ShangCiShiBai(tr("读取出库单据失败。"), this);

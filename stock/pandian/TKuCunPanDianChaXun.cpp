@@ -6,6 +6,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -76,7 +77,9 @@ void TKuCunPanDianChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
                        {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
     sql += rukuchaxun::PinMuTiaoJian(ui->lineEdit_ChaXun_ZhiDingPinMu, QStringLiteral("A.MLSN"), &values);
     sql += QStringLiteral(" ORDER BY B.PANDIANSHIJIAN ASC, A.MC ASC ");
-    m_MoXing->setQuery(sql, values, dm()->LianJie());
+    // A failed query shows an empty list, without a message; the log keeps
+    // why.
+    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
     SheZhiJieGuoBiaoGe();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

@@ -3,10 +3,13 @@
 #include "Glo_JinJia.h"
 #include "JinE.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TKuaiZhaoDuQu.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -16,15 +19,28 @@ namespace kucunchaxun {
 namespace {
 
 // A read-only statement on the module's connection (in the snapshot, when
-// given); false when it fails (the caller then counts nothing).
+// given); false when it fails, which is kept as the data module's last
+// failure with the statement for the log.
 bool yunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values, TKuaiZhaoDuQu* snapshot = nullptr)
 {
     q.setForwardOnly(true);
-    if (!(snapshot ? snapshot->ZhunBei(q, sql) : q.prepare(sql)))
-        return false;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
+    bool ok = snapshot ? snapshot->ZhunBei(q, sql) : q.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
-    return q.exec();
+    ok = ok && q.exec();
+    if (!ok)
+        dm()->DuQuShiBai(q);
+    return ok;
+}
+
+// After the rows of q were read: false when a row could not be fetched (kept
+// as the last failure), so that what was read is not taken for all there is.
+bool duWan(const QSqlQuery& q)
+{
+    if (!q.lastError().isValid())
+        return true;
+    dm()->DuQuShiBai(q);
+    return false;
 }
 
 const char* const kPinMuYuJu = "SELECT MC, GG, JX, DW, LB_3MDLB, SCDWDZ, YBLB, YPSFJY, YPSFCFY FROM G_3MMX "
@@ -95,14 +111,14 @@ qint64 zongHeHao(const QVariant& v)
 }
 
 // Item -> its sums of the grouped statement `statement` (kZongHe 1 to 3),
-// read in the snapshot; empty when it fails. A head without lines (a null item) counts
-// nowhere.
-QHash<int, ShuLiangJinE> fenZu(TKuaiZhaoDuQu& snapshot, const QList<QPair<QString, QVariantMap>>& yuJu, int statement)
+// read in the snapshot; false when it fails. A head without lines (a null
+// item) counts nowhere.
+bool fenZu(TKuaiZhaoDuQu& snapshot, const QList<QPair<QString, QVariantMap>>& yuJu, int statement,
+           QHash<int, ShuLiangJinE>* out)
 {
-    QHash<int, ShuLiangJinE> out;
     QSqlQuery q(dm()->LianJie());
     if (!yunXing(q, yuJu[statement].first, yuJu[statement].second, &snapshot))
-        return out;
+        return false;
     // The statement's own count of columns: the driver's record() looks
     // every scaled column up in the catalogue.
     const int columns = statement == 2 ? 5 : statement == 3 ? 7 : 3;
@@ -121,9 +137,9 @@ QHash<int, ShuLiangJinE> fenZu(TKuaiZhaoDuQu& snapshot, const QList<QPair<QStrin
             s.jinJiaJinEZhiHou = zongHeHao(q.value(5));
             s.jinJiaShuLiang = q.value(6).toLongLong();
         }
-        out.insert(q.value(0).toInt(), s);
+        out->insert(q.value(0).toInt(), s);
     }
-    return out;
+    return duWan(q);
 }
 
 double haoYuan(qint64 thousandths)
@@ -258,6 +274,21 @@ QString JinEWenBen(double amount)
     return jine::wenBen(jine::fen(amount));
 }
 
+bool DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
+{
+    model->setQuery(sql, values, dm()->LianJie());
+    if (!model->lastError().isValid())
+        return true;
+    dm()->DuQuShiBai(model->lastError(), sql);
+    model->clear();
+    return false;
+}
+
+QString ChaXunShiBaiWenBen()
+{
+    return QCoreApplication::translate("KuCunChaXun", "查询失败");
+}
+
 void SheZhiLie(QTableView* view, QAbstractItemModel* model, const QList<TBiaoGeLieShuXing>& columns)
 {
     view->reset();
@@ -268,9 +299,10 @@ void SheZhiLie(QTableView* view, QAbstractItemModel* model, const QList<TBiaoGeL
     view->resizeColumnsToContents();
 }
 
-DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end)
+bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPinYunDong* out)
 {
-    DanPinYunDong out;
+    *out = DanPinYunDong();
+    DanPinYunDong d;
     const QSqlDatabase db = dm()->LianJie();
     const QVariantMap item{{QStringLiteral(":SQLMLSN"), mlsn}};
     QVariantMap before = item;
@@ -280,59 +312,69 @@ DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& e
     period.insert(QStringLiteral(":SQLDt2"), end);
 
     QSqlQuery q(db);
-    if (!yunXing(q, QLatin1String(kPinMuYuJu), item) || !q.next())
-        return out;
-    out.youPinMu = true;
+    if (!yunXing(q, QLatin1String(kPinMuYuJu), item))
+        return false;
+    if (!q.next())
+        return duWan(q);
+    d.youPinMu = true;
     // Quantity x price added up exactly in thousandths.
     qint64 ruHao = 0;
     qint64 chuHao = 0;
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i)
-        out.pinMu.insert(r.fieldName(i), q.value(i));
+        d.pinMu.insert(r.fieldName(i), q.value(i));
     q.finish();
 
-    if (yunXing(q, QLatin1String(kQiJianRuKu), period))
-        while (q.next()) {
-            YunDong m;
-            m.ruKu = true;
-            m.danJuHao = q.value(0).toInt();
-            m.riQi = q.value(1).toDateTime();
-            m.leiXing = q.value(2).toString();
-            m.shuLiang = q.value(4).toLongLong();
-            m.danJia = q.value(5);
-            m.youXiaoRiQi = q.value(6);
-            m.caoZuoYuan = q.value(7).toString();
-            m.gongHuoShang = q.value(8).toString();
-            out.ruShuLiang += m.shuLiang;
-            ruHao += m.shuLiang * jine::hao(m.danJia.toDouble());
-            out.hang << m;
-        }
-    q.finish();
-    if (yunXing(q, QLatin1String(kQiJianChuKu), period))
-        while (q.next()) {
-            YunDong m;
-            m.danJuHao = q.value(0).toInt();
-            m.leiXing = q.value(1).toString();
-            m.keHu = q.value(2).toString();
-            m.riQi = q.value(3).toDateTime();
-            m.shuLiang = q.value(5).toLongLong();
-            m.danJia = q.value(6);
-            m.caoZuoYuan = q.value(7).toString();
-            m.youXiaoRiQi = q.value(8);
-            m.gongHuoShang = q.value(9).toString();
-            out.chuShuLiang -= m.shuLiang;
-            chuHao -= m.shuLiang * jine::hao(m.danJia.toDouble());
-            out.hang << m;
-        }
-    q.finish();
-    out.ruJinE = double(ruHao) / 1000.0;
-    out.chuJinE = double(chuHao) / 1000.0;
-    if (yunXing(q, QLatin1String(kQiChuRuKu), before) && q.next())
-        out.qiChuRu = q.value(0).toLongLong();
-    q.finish();
-    if (yunXing(q, QLatin1String(kQiChuChuKu), before) && q.next())
-        out.qiChuChu = q.value(0).toLongLong();
-    return out;
+    if (!yunXing(q, QLatin1String(kQiJianRuKu), period))
+        return false;
+    while (q.next()) {
+        YunDong m;
+        m.ruKu = true;
+        m.danJuHao = q.value(0).toInt();
+        m.riQi = q.value(1).toDateTime();
+        m.leiXing = q.value(2).toString();
+        m.shuLiang = q.value(4).toLongLong();
+        m.danJia = q.value(5);
+        m.youXiaoRiQi = q.value(6);
+        m.caoZuoYuan = q.value(7).toString();
+        m.gongHuoShang = q.value(8).toString();
+        d.ruShuLiang += m.shuLiang;
+        ruHao += m.shuLiang * jine::hao(m.danJia.toDouble());
+        d.hang << m;
+    }
+    if (!duWan(q) || !yunXing(q, QLatin1String(kQiJianChuKu), period))
+        return false;
+    while (q.next()) {
+        YunDong m;
+        m.danJuHao = q.value(0).toInt();
+        m.leiXing = q.value(1).toString();
+        m.keHu = q.value(2).toString();
+        m.riQi = q.value(3).toDateTime();
+        m.shuLiang = q.value(5).toLongLong();
+        m.danJia = q.value(6);
+        m.caoZuoYuan = q.value(7).toString();
+        m.youXiaoRiQi = q.value(8);
+        m.gongHuoShang = q.value(9).toString();
+        d.chuShuLiang -= m.shuLiang;
+        chuHao -= m.shuLiang * jine::hao(m.danJia.toDouble());
+        d.hang << m;
+    }
+    if (!duWan(q))
+        return false;
+    d.ruJinE = double(ruHao) / 1000.0;
+    d.chuJinE = double(chuHao) / 1000.0;
+    if (!yunXing(q, QLatin1String(kQiChuRuKu), before))
+        return false;
+    if (q.next())
+        d.qiChuRu = q.value(0).toLongLong();
+    if (!duWan(q) || !yunXing(q, QLatin1String(kQiChuChuKu), before))
+        return false;
+    if (q.next())
+        d.qiChuChu = q.value(0).toLongLong();
+    if (!duWan(q))
+        return false;
+    *out = d;
+    return true;
 }
 
 QList<QPair<QString, QVariantMap>> ZongHeYuJu(const QDateTime& start, const QDateTime& end)
@@ -362,23 +404,27 @@ void SheZhiZongHeCeShiGouZi(const std::function<void(int)>& gouZi)
     zongHeCeShiGouZi() = gouZi;
 }
 
-QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end)
+bool RuChuKuZongHe(const QDateTime& start, const QDateTime& end, QList<ZongHeHang>* out)
 {
+    out->clear();
     const QList<QPair<QString, QVariantMap>> yuJu = ZongHeYuJu(start, end);
     // What the batches hold now and what moved since are read at one moment:
     // an issue committed between two of the reads would move the opening.
     TKuaiZhaoDuQu snapshot(dm()->LianJie());
-    const QHash<int, ShuLiangJinE> xianCun = fenZu(snapshot, yuJu, 1);
-    zongHeYiDu(1);
-    const QHash<int, ShuLiangJinE> ruKu = fenZu(snapshot, yuJu, 2);
-    zongHeYiDu(2);
-    const QHash<int, ShuLiangJinE> chuKu = fenZu(snapshot, yuJu, 3);
-    zongHeYiDu(3);
+    QHash<int, ShuLiangJinE> xianCun;
+    QHash<int, ShuLiangJinE> ruKu;
+    QHash<int, ShuLiangJinE> chuKu;
+    QHash<int, ShuLiangJinE>* sums[] = {nullptr, &xianCun, &ruKu, &chuKu};
+    for (int statement = 1; statement <= 3; ++statement) {
+        if (!fenZu(snapshot, yuJu, statement, sums[statement]))
+            return false;
+        zongHeYiDu(statement);
+    }
 
-    QList<ZongHeHang> out;
+    QList<ZongHeHang> rows;
     QSqlQuery q(dm()->LianJie());
     if (!yunXing(q, yuJu[0].first, yuJu[0].second, &snapshot))
-        return out;
+        return false;
     const QSqlRecord r = q.record();
     while (q.next()) {
         const int mlsn = q.value(0).toInt();
@@ -414,9 +460,12 @@ QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end)
         h.qiMoJunJia = h.qiMoShuLiang != 0                    ? h.qiMoJinE / double(h.qiMoShuLiang)
                        : h.ruShuLiang != 0 && h.ruJunJia != 0.0 ? h.ruJunJia
                                                               : h.qiChuJunJia;
-        out << h;
+        rows << h;
     }
-    return out;
+    if (!duWan(q))
+        return false;
+    *out = rows;
+    return true;
 }
 
 } // namespace kucunchaxun

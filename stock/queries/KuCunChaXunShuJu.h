@@ -13,6 +13,7 @@
 
 class QAbstractItemModel;
 class QTableView;
+class TJinCouMoXing;
 
 // The reads of the stock queries: statements with bound values and the
 // movement figures, for the windows and the benchmark. Read-only.
@@ -87,7 +88,9 @@ struct DanPinYunDong
     qint64 qiChu() const { return qiChuRu - qiChuChu; }
     qint64 qiMo() const { return qiChu() + ruShuLiang - chuShuLiang; }
 };
-DanPinYunDong DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end);
+// False when a statement fails (kept as the data module's last failure, the
+// statement in the log): *out then counts nothing.
+bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPinYunDong* out);
 
 // One item of the movement summary. The opening and closing quantities and
 // values are what the batches hold at those moments, each at its own
@@ -116,7 +119,10 @@ struct ZongHeHang
 };
 // Every unlocked item that moved in the period or holds an opening quantity;
 // each of the four statements runs once, all in one snapshot of the database.
-QList<ZongHeHang> RuChuKuZongHe(const QDateTime& start, const QDateTime& end);
+// False when one of them fails (kept as the data module's last failure, the
+// statement in the log): *out is then empty, never figures without the
+// movements that could not be read.
+bool RuChuKuZongHe(const QDateTime& start, const QDateTime& end, QList<ZongHeHang>* out);
 // The four statements of the summary (items, batches now, receipts and
 // issues since the start) with the values they bind, in the order it runs
 // them (for running them directly).
@@ -125,6 +131,14 @@ QList<QPair<QString, QVariantMap>> ZongHeYuJu(const QDateTime& start, const QDat
 // with the statement's place in ZongHeYuJu, so that another workstation can
 // commit between them. None is installed in the program.
 void SheZhiZongHeCeShiGouZi(const std::function<void(int)>& gouZi);
+
+// Runs a read with its bound values on the clinic connection into the model.
+// A statement that fails, or a row that cannot be fetched, leaves the model
+// empty and is kept as the data module's last failure, the statement in the
+// log: false.
+bool DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
+// What a summary line shows instead of figures that could not be read.
+QString ChaXunShiBaiWenBen();
 
 // Money as shown: two decimals from whole cents.
 QString JinEWenBen(double amount);

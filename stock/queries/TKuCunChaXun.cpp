@@ -116,22 +116,29 @@ void TKuCunChaXun::on_pushButton_MingXiChaXun_clicked()
     // The count and the sums on the server; the list a page at a time, its
     // statement kept in the connection's read transaction until its last
     // row is read (scrolled to, exported). A failed statement leaves the
-    // list empty and the sums 0.
+    // list empty and the summary says so, no sums of 0.
     kucunchaxun::KuCunHeJi heJi;
     QSqlQuery query(dm()->LianJie());
     query.setForwardOnly(true);
-    if (kucunchaxun::PiCiMingXiHeJi(guoLv, &heJi) && dm()->ZhunBeiDuQu(query, sql)) {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
+    bool ok = kucunchaxun::PiCiMingXiHeJi(guoLv, &heJi);
+    if (ok) {
+        ok = dm()->ZhunBeiDuQu(query, sql);
+        for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
             query.bindValue(it.key(), it.value());
-        query.exec();
+        ok = ok && query.exec();
+        if (!ok)
+            dm()->DuQuShiBai(query);
     }
-    if (query.lastError().isValid())
-        dm()->DuQuShiBai(query);
-    m_MingXiMoXing->setQuery(std::move(query), kucunchaxun::MeiYeHangShu);
-    if (m_MingXiMoXing->lastError().isValid())
-        heJi = kucunchaxun::KuCunHeJi();
+    if (ok) {
+        m_MingXiMoXing->setQuery(std::move(query), kucunchaxun::MeiYeHangShu);
+        ok = !m_MingXiMoXing->lastError().isValid();
+        if (!ok)
+            dm()->DuQuShiBai(m_MingXiMoXing->lastError(), sql);
+    }
+    if (!ok)
+        m_MingXiMoXing->clear();
     SheZhiMingXiLie();
-    xianShi(m_MingXiMoXing, ui->tableView_MingXiJieGuo, ui->label_MingXi_TongJi, true, heJi);
+    xianShi(m_MingXiMoXing, ui->tableView_MingXiJieGuo, ui->label_MingXi_TongJi, true, ok ? &heJi : nullptr);
 }
 
 void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
@@ -141,7 +148,7 @@ void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
         guoLvOf(ui->lineEdit_ZongLiang_ZhiDingPinMu, ui->comboBox_ZongLiang_ZhiDingPinMuLeiXing,
                 ui->lineEdit_ZongLiang_ZhiDingGongHuoShang),
         &values);
-    m_ZongLiangMoXing->setQuery(sql, values, dm()->LianJie());
+    const bool ok = kucunchaxun::DuRuMoXing(m_ZongLiangMoXing, sql, values);
     SheZhiZongLiangLie();
     // An item's stock value is quantity x price over its batches, rounded
     // once: the row's figure, which the sums add up as shown.
@@ -150,21 +157,25 @@ void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
     heJi.shu = m_ZongLiangMoXing->rowCount();
     heJi.shouJiaFen = Glo_LieHeJiFen(m_ZongLiangMoXing, columns.indexOf(QLatin1String("SHENGYUSHOUJIAJINE")));
     heJi.jinJiaFen = Glo_LieHeJiFen(m_ZongLiangMoXing, columns.indexOf(QLatin1String("SHENGYUJINJIAJINE")));
-    xianShi(m_ZongLiangMoXing, ui->tableView_ZongLiangJieGuo, ui->label_ZongLiang_TongJi, false, heJi);
+    xianShi(m_ZongLiangMoXing, ui->tableView_ZongLiangJieGuo, ui->label_ZongLiang_TongJi, false, ok ? &heJi : nullptr);
 }
 
 void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi,
-                           const kucunchaxun::KuCunHeJi& heJi)
+                           const kucunchaxun::KuCunHeJi* heJi)
 {
+    if (!heJi) {
+        summary->setText(kucunchaxun::ChaXunShiBaiWenBen());
+        return;
+    }
     const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     QString text;
     if (piCi)
         text = jinJia ? tr("库存共 %1 个批次，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个批次，合计售价余额 %2元");
     else
         text = jinJia ? tr("库存共 %1 个品目，合计售价余额 %2元 进价余额%3元") : tr("库存共 %1 个品目，合计售价余额 %2元");
-    text = text.arg(heJi.shu).arg(jine::wenBen(heJi.shouJiaFen));
+    text = text.arg(heJi->shu).arg(jine::wenBen(heJi->shouJiaFen));
     if (jinJia)
-        text = text.arg(jine::wenBen(heJi.jinJiaFen));
+        text = text.arg(jine::wenBen(heJi->jinJiaFen));
     summary->setText(text);
     if (model->rowCount() > 0) {
         view->selectRow(0);

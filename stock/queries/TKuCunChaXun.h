@@ -45,7 +45,9 @@ private:
     void SheZhiMingXiLie();
     void SheZhiZongLiangLie();
     void xuanZePinMu(QLineEdit* item, QComboBox* category);
-    void xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi, const kucunchaxun::KuCunHeJi& heJi);
+    // The summary line of a tab (heJi null: its read failed, which it says)
+    // and the first row selected.
+    void xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summary, bool piCi, const kucunchaxun::KuCunHeJi* heJi);
 
     Ui::TKuCunChaXun* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

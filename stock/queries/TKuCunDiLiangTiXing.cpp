@@ -6,7 +6,6 @@
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
-#include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -69,8 +68,9 @@ void TKuCunDiLiangTiXing::on_pushButton_XianShiTiXing_clicked()
         sql += QStringLiteral(" AND LB_3MDLB = :LB_3MDLB");
         values.insert(QStringLiteral(":LB_3MDLB"), ui->comboBox_ZhiDingPinMuLeiXing->currentData().toString());
     }
-    // A failed statement leaves the list empty.
-    m_MoXing->setQuery(sql, values, dm()->LianJie());
+    // A failed statement leaves the list empty, without a message; the log
+    // keeps why.
+    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
     SheZhiTiXingLie();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_DiLiangLieBiao->selectRow(0);

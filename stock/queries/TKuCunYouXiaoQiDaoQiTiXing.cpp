@@ -5,7 +5,6 @@
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
-#include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -59,7 +58,9 @@ void TKuCunYouXiaoQiDaoQiTiXing::on_pushButton_XianShiTiXing_clicked()
     sql += rukuchaxun::PinMuTiaoJian(ui->lineEdit_ChaXun_ZhiDingPinMu, QStringLiteral("B.MLSN"), &values);
     // Expired batches first, then by expiry; ties in a fixed order.
     sql += QStringLiteral(" ORDER BY 9, B.YOUXIAORIQI, B.MINGXIJILUSN");
-    m_MoXing->setQuery(sql, values, dm()->LianJie());
+    // A failed statement leaves the list empty, without a message; the log
+    // keeps why.
+    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
     SheZhiTiXingLie();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_DaoQiLieBiao->selectRow(0);

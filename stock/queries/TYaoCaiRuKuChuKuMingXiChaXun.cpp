@@ -98,7 +98,10 @@ void TYaoCaiRuKuChuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& start, const QDateTime& end)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const kucunchaxun::DanPinYunDong d = kucunchaxun::DanPinRuChuKu(mlsn, start, end);
+    kucunchaxun::DanPinYunDong d;
+    // A read that fails shows no movements and no figures; the summary says
+    // it failed and the log keeps why.
+    const bool ok = kucunchaxun::DanPinRuChuKu(mlsn, start, end, &d);
     const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     bool chuKuJiaYinCang = false; // an issue's price is not shown, nor the issues' amount
     m_MEM_TB->QingKong();
@@ -141,7 +144,9 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
     const auto n = [](qint64 v) { return QString::number(v); };
     // One pass, so that no filled-in text is read as a placeholder.
     QString text;
-    if (jinJia)
+    if (!ok)
+        text = kucunchaxun::ChaXunShiBaiWenBen();
+    else if (jinJia)
         text = tr("期初数量 %1 (%2);期间入库 %3(%4),小计%5元;期间出库%6(%7),小计%8元;期末余量%9(%10)")
                    .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, kucunchaxun::JinEWenBen(d.ruJinE),
                         n(d.chuShuLiang), unit, kucunchaxun::JinEWenBen(d.chuJinE), n(d.qiMo()), unit);

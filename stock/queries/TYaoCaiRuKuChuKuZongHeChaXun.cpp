@@ -72,8 +72,10 @@ void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_TuiChu_clicked()
 void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<kucunchaxun::ZongHeHang> rows =
-        kucunchaxun::RuChuKuZongHe(Glo_RiKaiShi(ui->dateEdit_Dt1->date()), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
+    // A read that fails lists nothing, without a message (the log keeps
+    // why), rather than items without the movements it could not read.
+    QList<kucunchaxun::ZongHeHang> rows;
+    kucunchaxun::RuChuKuZongHe(Glo_RiKaiShi(ui->dateEdit_Dt1->date()), Glo_RiJieShu(ui->dateEdit_Dt2->date()), &rows);
     const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     // The list lets go of the table's rows it still reads before they go.
     m_MoXing->clear();

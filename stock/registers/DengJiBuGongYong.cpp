@@ -7,7 +7,6 @@
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
-#include "TJinCouMoXing.h"
 #include "TDengLuHuiHua.h"
 #include "TMemTable.h"
 
@@ -16,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -88,25 +86,6 @@ void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos, const TDengLuHui
         combo->blockSignals(false);
         combo->setUpdatesEnabled(true);
     }
-}
-
-void dengJiZhiXingChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
-{
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (auto it = values.begin(); ok && it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (ok && q.exec()) {
-        model->setQuery(std::move(q));
-        if (!model->lastError().isValid())
-            return;
-        dm()->DuQuShiBai(model->lastError(), sql);
-    } else {
-        dm()->DuQuShiBai(q);
-    }
-    // Empty without a word, as the register lists are; the log keeps why.
-    model->clear();
 }
 
 void dengJiXuanZhongShouHang(QTableView* view)

@@ -19,18 +19,12 @@ class QTableView;
 class QWidget;
 class T3MLZhiNengJianSuoMianBan;
 class TDengLuHuiHua;
-class TJinCouMoXing;
 class TMemTable;
 
 // Fills the combos with the unlocked doctor-role operators, by department
 // and name: "name (id)  [department]", the id as item data. The operator
 // logged in is chosen (heading the list when he is no doctor).
 void dengJiTianChongCaoZuoYuan(const QList<QComboBox*>& combos, const TDengLuHuiHua* login);
-
-// Runs a SELECT with bound values on the clinic connection into the model;
-// a failing statement leaves it empty and is kept as the data module's last
-// failure, the statement in the log.
-void dengJiZhiXingChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
 
 // Selects and focuses the first row when the view has one.
 void dengJiXuanZhongShouHang(QTableView* view);

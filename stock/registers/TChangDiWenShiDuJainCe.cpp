@@ -2,6 +2,7 @@
 #include "ui_TChangDiWenShiDuJainCe.h"
 
 #include "DengJiBuGongYong.h"
+#include "KuCunChaXunShuJu.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -155,9 +156,10 @@ void TChangDiWenShiDuJainCe::on_pushButton_ZhiXingChaXun_clicked()
         sql += QStringLiteral(" AND A.SHIFOUCHEXIAO ");
     else if (filter == RivaZedIre::XuanZe_Fou)
         sql += QStringLiteral(" AND ( NOT A.SHIFOUCHEXIAO ) ");
-    dengJiZhiXingChaXun(m_ChaXunMoXing, sql,
-                        {{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
-                         {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}});
+    // Empty without a word, as the register lists are; the log keeps why.
+    kucunchaxun::DuRuMoXing(m_ChaXunMoXing, sql,
+                            {{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
+                             {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}});
     SheZhiChaXunJieGuoLie();
     dengJiXuanZhongShouHang(ui->tableView_ChaXunJieGuo_ChaXun);
 }

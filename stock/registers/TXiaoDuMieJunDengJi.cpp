@@ -2,6 +2,7 @@
 #include "ui_TXiaoDuMieJunDengJi.h"
 
 #include "DengJiBuGongYong.h"
+#include "KuCunChaXunShuJu.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -222,9 +223,10 @@ void TXiaoDuMieJunDengJi::on_pushButton_CunPan_clicked()
 
 void TXiaoDuMieJunDengJi::on_pushButton_ChaXun_ZhiXing_clicked()
 {
-    dengJiZhiXingChaXun(m_ChaXunMoXing, m_ChaXunSQL,
-                        {{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->dateTime())},
-                         {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->dateTime())}});
+    // Empty without a word, as the register lists are; the log keeps why.
+    kucunchaxun::DuRuMoXing(m_ChaXunMoXing, m_ChaXunSQL,
+                            {{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->dateTime())},
+                             {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->dateTime())}});
     SheZhiChaXunJieGuoLie();
     dengJiXuanZhongShouHang(ui->tableView_ChaXunJieGuo);
 }

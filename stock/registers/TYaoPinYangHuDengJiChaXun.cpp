@@ -2,6 +2,7 @@
 #include "ui_TYaoPinYangHuDengJiChaXun.h"
 
 #include "DengJiBuGongYong.h"
+#include "KuCunChaXunShuJu.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -94,7 +95,8 @@ void TYaoPinYangHuDengJiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
         sql += QStringLiteral(" AND B.MLSN = :MLSN");
         values.insert(QStringLiteral(":MLSN"), item);
     }
-    dengJiZhiXingChaXun(m_MoXing, sql, values);
+    // Empty without a word, as the register lists are; the log keeps why.
+    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
     SheZhiChaXunJieGuoLie();
     dengJiXuanZhongShouHang(ui->tableView_YangHuLieBiao);
 }

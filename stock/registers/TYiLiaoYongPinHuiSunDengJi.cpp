@@ -2,6 +2,7 @@
 #include "ui_TYiLiaoYongPinHuiSunDengJi.h"
 
 #include "DengJiBuGongYong.h"
+#include "KuCunChaXunShuJu.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
@@ -327,7 +328,8 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_ChaXun_ZhiXing_clicked()
         sql += QStringLiteral(" AND A.MLSN = :MLSN");
         values.insert(QStringLiteral(":MLSN"), item);
     }
-    dengJiZhiXingChaXun(m_ChaXunMoXing, sql, values);
+    // Empty without a word, as the register lists are; the log keeps why.
+    kucunchaxun::DuRuMoXing(m_ChaXunMoXing, sql, values);
     SheZhiChaXunJieGuoLie();
     dengJiXuanZhongShouHang(ui->tableView_ChaXunJieGuo);
 }

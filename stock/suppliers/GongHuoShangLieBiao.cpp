@@ -1,7 +1,7 @@
 #include "GongHuoShangLieBiao.h"
 
 #include "Glo_XiaoXi.h"
-#include "TFireBirdDataModule.h"
+#include "KuCunChaXunShuJu.h"
 #include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
@@ -51,8 +51,9 @@ QString JianSuoTiaoJian(const QString& typed, const QString& lianJie, QVariantMa
 void ZhuangZai(QTableView* view, TJinCouMoXing* model, const QString& sql, const QVariantMap& values,
                bool showSearchCode)
 {
-    model->setQuery(sql + QStringLiteral(" ORDER BY GONGHUOSHANGSN ASC "), values,
-                    TFireBirdDataModule::ShiLi()->LianJie());
+    // A failed statement leaves the list empty, without a message; the log
+    // keeps why.
+    kucunchaxun::DuRuMoXing(model, sql + QStringLiteral(" ORDER BY GONGHUOSHANGSN ASC "), values);
     if (view->model() != model)
         view->setModel(model);
     Glo_SheZhiBiaoGeLie(view, {

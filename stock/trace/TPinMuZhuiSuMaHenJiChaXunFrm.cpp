@@ -4,10 +4,10 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
-#include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -169,8 +169,9 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::on_pushButton_ChuKu_ZhiXingChaXun_clicked()
 void TPinMuZhuiSuMaHenJiChaXunFrm::chaXun(const QString& sql, const QVariantMap& values, TJinCouMoXing* model,
                                           QTableView* table, const QList<TBiaoGeLieShuXing>& columns)
 {
-    // A failed statement shows an empty list.
-    model->setQuery(sql, values, dm()->LianJie());
+    // A failed statement shows an empty list, without a message; the log
+    // keeps why.
+    kucunchaxun::DuRuMoXing(model, sql, values);
     table->reset();
     table->setModel(model);
     Glo_SheZhiBiaoGeLie(table, columns);
