@@ -7,6 +7,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "RuKuHangJianCha.h"
+#include "ShiBaiTiShi.h"
 #include "T3MLGuanLi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
@@ -491,6 +492,11 @@ void TWuPinRuKuDengJi::on_pushButton_JiWangRuKu_clicked()
         return;
     }
     auto* popup = new TWuPinRuKuDengJi_JiWangRuKu(row.value(QStringLiteral("MLSN")).toInt(), this);
+    if (!popup->YiDuQu()) {
+        delete popup;
+        Glo_TiShi_ShangCiShiBai(tr("读取以往入库记录失败。"), this);
+        return;
+    }
     Glo_XianShiTanChuang(popup, ui->lineEdit_MC, 3);
 }
 

@@ -1,9 +1,11 @@
 #include "TWuPinRuKuDengJi_JiWangRuKu.h"
 #include "ui_TWuPinRuKuDengJi_JiWangRuKu.h"
 
+#include "KuCunChaXunShuJu.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TShuJuCuoWu.h"
 
 TWuPinRuKuDengJi_JiWangRuKu::TWuPinRuKuDengJi_JiWangRuKu(const int& mlsn, QWidget* parent)
     : GLO_ChuangKou_TanChuang(parent, Qt::Popup | Qt::WindowStaysOnTopHint)
@@ -20,21 +22,31 @@ TWuPinRuKuDengJi_JiWangRuKu::TWuPinRuKuDengJi_JiWangRuKu(const int& mlsn, QWidge
 
     m_MoXing = new TJinCouMoXing(this);
     const QVariantMap item{{QStringLiteral(":MLSN"), m_MLSN}};
-    const QSqlRecord row = dm()->ChaXunDanTiaoJiLu(
-        QStringLiteral("select mlsn,mc,gg,dw,scdwdz from G_3MMX WHERE MLSN = :MLSN"), item);
-    if (row.isEmpty())
+    QList<QVariantList> rows;
+    try {
+        rows = dm()->DuQu(QStringLiteral("select mlsn,mc,gg,dw,scdwdz from G_3MMX WHERE MLSN = :MLSN"), item);
+    } catch (const TShuJuCuoWu& error) {
+        // Kept as the last failure, for the window that opens the pop-up.
+        dm()->ShiBaiYuanYin(error);
         return;
-    ui->lineEdit_MC->setText(row.value(QStringLiteral("MC")).toString());
-    ui->lineEdit_GG->setText(row.value(QStringLiteral("GG")).toString());
-    ui->lineEdit_DW->setText(row.value(QStringLiteral("DW")).toString());
-    ui->lineEdit_SCDWDZ->setText(row.value(QStringLiteral("SCDWDZ")).toString());
-    m_MoXing->setQuery(
+    }
+    if (rows.isEmpty()) {
+        m_YiDuQu = true;
+        return;
+    }
+    const QVariantList& row = rows.first();
+    ui->lineEdit_MC->setText(row.value(1).toString());
+    ui->lineEdit_GG->setText(row.value(2).toString());
+    ui->lineEdit_DW->setText(row.value(3).toString());
+    ui->lineEdit_SCDWDZ->setText(row.value(4).toString());
+    m_YiDuQu = kucunchaxun::DuRuMoXing(
+        m_MoXing,
         QStringLiteral("SELECT A.RUKUSHIJIAN, A.RUKUDANLEIXING, B.RUKUSHULIANG, B.JJ, B.SJ, D.MINGCHENG, "
                        "B.CHANPINPIHAO, C.USERNAME, B.MINGXIJILUSN, A.GONGHUOSHANGSN, A.CAOZUOYUANSN FROM G_KC_R2 B "
                        "INNER JOIN G_KC_R1 A ON A.RUKUDANJUHAO = B.RUKUDANJUHAO LEFT JOIN G_AE01_A1 C ON "
                        "A.CAOZUOYUANSN = C.USERSN LEFT JOIN G_GONGHUOSHANG D ON A.GONGHUOSHANGSN = D.GONGHUOSHANGSN "
                        "WHERE B.MLSN = :MLSN ORDER BY A.RUKUSHIJIAN DESC"),
-        item, dm()->LianJie());
+        item);
     ui->tableView_RuKuMingXi->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_RuKuMingXi,
                         {Glo_BiaoGeLie(tr("入库时间"), 2, QStringLiteral("yyyy-MM-dd HH:mm")),
@@ -58,4 +70,9 @@ TWuPinRuKuDengJi_JiWangRuKu::~TWuPinRuKuDengJi_JiWangRuKu()
 QAbstractItemModel* TWuPinRuKuDengJi_JiWangRuKu::MoXing() const
 {
     return m_MoXing;
+}
+
+bool TWuPinRuKuDengJi_JiWangRuKu::YiDuQu() const
+{
+    return m_YiDuQu;
 }

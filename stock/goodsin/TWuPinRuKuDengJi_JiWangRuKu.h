@@ -20,9 +20,13 @@ public:
     ~TWuPinRuKuDengJi_JiWangRuKu() override;
 
     QAbstractItemModel* MoXing() const;
+    // False when a read failed (kept as the data module's last failure): the
+    // pop-up is then not to be shown, an empty list is no answer.
+    bool YiDuQu() const;
 
 private:
     Ui::TWuPinRuKuDengJi_JiWangRuKu* ui;
     int m_MLSN;
     TJinCouMoXing* m_MoXing = nullptr;
+    bool m_YiDuQu = false;
 };

@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
@@ -105,7 +106,7 @@ void TPinMuJinHuoJiHua::on_pushButton_ShengChengJiHua_clicked()
         // An empty plan would read as "nothing to order".
         m_JiHuaBiao->QingKong();
         m_MoXing->clear();
-        Glo_TiShi_CuoWu(tr("进货计划生成失败:\n%1").arg(dm()->ShiBaiYuanYin(error)), this);
+        Glo_TiShi_ShangCiShiBai(tr("进货计划生成失败:"), error, this);
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TMenZhenShouFeiDanXuanZeDlg.h"
@@ -34,21 +35,24 @@ bool faYaoKuCunLeiBie(const QString& category)
            || category == RivaZedIre::KuCunLeiBie_ChengYao || category == RivaZedIre::KuCunLeiBie_WeiCai;
 }
 
-// The rows of a window's own SELECT with bound values; none when it fails.
-QList<QSqlRecord> faYaoDuHang(const QString& sql, const QVariantMap& values)
+// The rows of a window's own SELECT with bound values; false when it fails,
+// which is kept as the data module's last failure with the statement for the
+// log.
+bool faYaoDuHang(const QString& sql, const QVariantMap& values, QList<QSqlRecord>* rows)
 {
-    QList<QSqlRecord> rows;
     QSqlQuery q(dm()->LianJie());
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return rows;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
+    bool ok = q.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
-    if (!q.exec())
-        return rows;
-    while (q.next())
-        rows.append(q.record());
-    return rows;
+    ok = ok && q.exec();
+    while (ok && q.next())
+        rows->append(q.record());
+    if (!ok || q.lastError().isValid()) {
+        dm()->DuQuShiBai(q);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -113,7 +117,12 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
     ui->lineEdit_ShouFeiFangShi->clear();
     m_ShouFeiDanHao = -1;
 
-    const QList<QSqlRecord> head = faYaoDuHang(
+    // A slip that cannot be read is no slip that is gone, nor one without
+    // lines: the box says the read failed. A refused slip leaves no lines of
+    // the slip before it behind.
+    QList<QSqlRecord> head;
+    QList<QSqlRecord> rows;
+    const bool read = faYaoDuHang(
         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEIYUANSN, A.SHOUFEIFANGSHI, A.SHOUFEISHIJIAN, A.BINGRENSN, "
                        "A.XM, A.XB, A.FUKUAN_A1, A.FUKUAN_A2, A.XJ_A1K2, A.XJ_A2K2, A.YISHENGSN, A.KESHISN, "
                        "COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) AS ZJE, "
@@ -121,18 +130,24 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
                        "LEFT JOIN G_AE01_A1 B ON A.YISHENGSN = B.USERSN LEFT JOIN G_AE02_A1 C ON A.KESHISN = C.DEPTSN "
                        "WHERE A.YAOPINCAILIAOCHUKU = :SQLYAOPINCAILIAOCHUKU AND A.SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
         {{QStringLiteral(":SQLYAOPINCAILIAOCHUKU"), RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu},
-         {QStringLiteral(":SHOUFEIDANJUHAO"), shouFeiDanHao}});
-    // A refused slip leaves no lines of the slip before it behind.
+         {QStringLiteral(":SHOUFEIDANJUHAO"), shouFeiDanHao}},
+        &head)
+        && (head.isEmpty()
+            || faYaoDuHang(QStringLiteral("SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, A.DJ_K2, "
+                                          "A.DJ_K2 * A.SL AS XJJE, B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A LEFT JOIN "
+                                          "G_3MMX B ON A.MLSN = B.MLSN WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO "
+                                          "ORDER BY A.MINGXIJILUSN"),
+                           {{QStringLiteral(":SQLSHOUFEIDANJUHAO"), shouFeiDanHao}}, &rows));
+    if (!read) {
+        qingKongHang();
+        Glo_TiShi_ShangCiShiBai(tr("读取收费单失败。"), this);
+        return;
+    }
     if (head.isEmpty()) {
         qingKongHang();
         Glo_TiShi_CuoWu(tr("你选择的收费单不存在,或这个收费单已经出库"), this);
         return;
     }
-    const QList<QSqlRecord> rows = faYaoDuHang(
-        QStringLiteral("SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, A.DJ_K2, A.DJ_K2 * A.SL AS XJJE, "
-                       "B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
-                       "WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO ORDER BY A.MINGXIJILUSN"),
-        {{QStringLiteral(":SQLSHOUFEIDANJUHAO"), shouFeiDanHao}});
     if (rows.isEmpty()) {
         qingKongHang();
         Glo_TiShi_CuoWu(tr("你选择的收费单没有收费项目,不需要扫追溯码出库"), this);
@@ -261,20 +276,14 @@ int TShouFeiDanSaoMaFaYaoFrm::maMuLu(const QString& zhuiSuMa)
     // A statement of its own per scan: its read transaction ends with it, so
     // the window holds none while it waits for the next scan, and a code
     // collected at another desk meanwhile is found.
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA")))
+    // One that fails counts as not found (the scan stays on the current
+    // line); the log keeps why.
+    QList<QSqlRecord> rows;
+    if (!faYaoDuHang(QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA"),
+                     {{QStringLiteral(":ZHUISUMA"), zhuiSuMa}}, &rows)
+        || rows.size() != 1)
         return -1;
-    q.bindValue(QStringLiteral(":ZHUISUMA"), zhuiSuMa);
-    if (!q.exec())
-        return -1;
-    int mlsn = -1;
-    int found = 0;
-    while (q.next()) {
-        mlsn = q.value(0).toInt();
-        ++found;
-    }
-    return found == 1 ? mlsn : -1;
+    return rows.first().value(0).toInt();
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::ChuLiSaoMa(const QString& zhuiSuMa)
