@@ -8,26 +8,44 @@
 #include "TChangDiWenShiDuJainCe.h"
 #include "TFireBirdDataModule.h"
 #include "TGeRenYuFuFeiGuanLi.h"
+#include "TGongHuoShangGuanLi.h"
 #include "TGuaHaoDengJiGuanLi.h"
 #include "TGuaHaoJieZhenTongJiChaXun.h"
 #include "THuaJiaShouFei.h"
+#include "TKuCunChaXun.h"
+#include "TKuCunDiLiangTiXing.h"
+#include "TKuCunPanDianChaXun.h"
+#include "TKuCunYouXiaoQiDaoQiTiXing.h"
 #include "TMenZhenDengJiRiZhiChaXun.h"
 #include "TMenZhenJiuZhen.h"
+#include "TPinMuJinHuoJiHua.h"
+#include "TPinMuZhuiSuMaHenJiChaXunFrm.h"
+#include "TRuKuPiCiJiLu.h"
 #include "TShouFeiDanJiuCuoJIeGuoChaXunFrm.h"
 #include "TShouFeiDanJuChaXun.h"
+#include "TShouFeiDanSaoMaFaYaoFrm.h"
 #include "TShouRuZhiChuHuiZong.h"
 #include "TTeJiaPinMuGuanHu.h"
 #include "TTiaoMaSaoMiao.h"
 #include "TWanNengChaXun.h"
 #include "TWuPinJiaGeTiaoZhengChaXun.h"
 #include "TWuPinChuKu.h"
+#include "TWuPinChuKuHuiZong.h"
+#include "TWuPinChuKuMingXiChaXun.h"
+#include "TWuPinRuKuDengJi.h"
+#include "TWuPinRuKuHuiZong.h"
+#include "TWuPinRuKuMingXiChaXun.h"
+#include "TWuPinRuKuMingXiJiuCuoChaXunFrm.h"
 #include "TXiaoDuMieJunDengJi.h"
 #include "TYaoPinYangHuDengJiChaXun.h"
+#include "TYaoCaiRuKuChuKuMingXiChaXun.h"
+#include "TYaoCaiRuKuChuKuZongHeChaXun.h"
 #include "TYiCheXiaoMenZhenDengJiRiZhiChaXun.h"
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiLiaoYongPinHuiSunDengJi.h"
 #include "TYiZhuShuXie.h"
 #include "TYiZhuXuanZe.h"
+#include "trukumingxixuanzedlg.h"
 
 #include <QAction>
 #include <QMenu>
@@ -170,6 +188,15 @@ ShiBaiCaoZuo sbDianJi(const char* button)
         sbZi<QPushButton>(w, button)->click();
         return w;
     };
+}
+
+// Types into a search box whose first edit only builds the window's list.
+void sbJianSuo(QWidget* window, const QString& text)
+{
+    auto* search = sbZi<QLineEdit>(window, "lineEdit_JianSuo");
+    search->setFocus();
+    emit search->textEdited(text);
+    sbDaZi(window, "lineEdit_JianSuo", text);
 }
 
 // Registers a special price of the item the search finds.
@@ -362,7 +389,8 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::addColumn<ShiBaiCaoZuo>("drive");
     QTest::addColumn<QString>("said");      // the window's own words before the reason; none: no box
     QTest::addColumn<QString>("statement"); // part of the failed statement, which the log keeps
-    QTest::addColumn<QStringList>("shown"); // "label=text" the label shows instead of a figure; "widget!" disabled
+    QTest::addColumn<QStringList>("shown"); // "label=text" the label shows instead of a figure; "widget!" disabled;
+                                            // "view#0" lists no row
 
     const QString chaXunShiBai = QStringLiteral("查询失败,数据库没有返回结果。");
     const QStringList none;
@@ -689,6 +717,100 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::newRow("prepaid accounts: list")
         << QStringList{sbGaiMing("G_AE22_A1", "CHUANGJIANSHIJIAN")} << sbDaKai<TGeRenYuFuFeiGuanLi>()
         << QString() << "A.CHUANGJIANSHIJIAN" << none;
+    // The stock windows' lists stay empty without a message; where a line
+    // sums them up it says the read failed, no "0 batches, 0.00". The item
+    // holds ten boxes.
+    QTest::newRow("current stock: batches")
+        << QStringList{sbGaiMing("G_KC_R2", "CHANPINPIHAO")} << sbDianJi<TKuCunChaXun>("pushButton_MingXiChaXun")
+        << QString() << "B.CHANPINPIHAO, B.SHENGCHANRIQI"
+        << QStringList{QStringLiteral("label_MingXi_TongJi=查询失败"), QStringLiteral("tableView_MingXiJieGuo#0")};
+    QTest::newRow("current stock: items")
+        << QStringList{sbGaiMing("G_3MMX", "DJ_SJ")} << sbDianJi<TKuCunChaXun>("pushButton_ZongLiangChaXun")
+        << QString() << "B.DJ_SJ"
+        << QStringList{QStringLiteral("label_ZongLiang_TongJi=查询失败"), QStringLiteral("tableView_ZongLiangJieGuo#0")};
+    // Opened with the item: its issues cannot be read.
+    QTest::newRow("stock movements of one item")
+        << QStringList{sbGaiMing("G_KC_C1", "XM")} << ShiBaiCaoZuo([] {
+               auto* w = new TYaoCaiRuKuChuKuMingXiChaXun(801, QStringLiteral("阿莫西林胶囊"), QDate(2024, 1, 1),
+                                                          QDate::currentDate(), Glo_DangQianHuiHua, nullptr);
+               w->show();
+               return static_cast<QWidget*>(w);
+           })
+        << QString() << "A.CHUKUDANLEIXING, A.XM"
+        << QStringList{QStringLiteral("label_HuiZongJieGuo=查询失败"), QStringLiteral("tableView_ChaXunJieGuo#0")};
+    // No item without the issues that could not be read.
+    QTest::newRow("stock movement summary")
+        << QStringList{sbGaiMing("G_KC_C2", "JJ")}
+        << sbDianJi<TYaoCaiRuKuChuKuZongHeChaXun>("pushButton_ChaXun_ZhiXing") << QString() << "B.SL * B.JJ"
+        << QStringList{QStringLiteral("tableView_ChaXunJieGuo#0")};
+    QTest::newRow("low-stock alert")
+        << QStringList{sbGaiMing("G_3MMX", "PZWH")} << sbDianJi<TKuCunDiLiangTiXing>("pushButton_XianShiTiXing")
+        << QString() << "SCDWDZ, PZWH, YBLB" << none;
+    QTest::newRow("expiry alert")
+        << QStringList{sbGaiMing("G_KC_R2", "CHANPINPIHAO")}
+        << sbDianJi<TKuCunYouXiaoQiDaoQiTiXing>("pushButton_XianShiTiXing") << QString() << "B.CHANPINPIHAO"
+        << none;
+    QTest::newRow("goods-in summary")
+        << QStringList{sbGaiMing("G_3MMX", "YPSFJY")} << sbDianJi<TWuPinRuKuHuiZong>("pushButton_ChaXun_ZhiXing")
+        << QString() << "C.YPSFJY, C.SCDWDZ" << QStringList{QStringLiteral("label_HuiZongJieGuo=查询失败")};
+    QTest::newRow("goods-in ledger")
+        << QStringList{sbGaiMing("G_3MMX", "PZWH")} << sbDianJi<TWuPinRuKuMingXiChaXun>("pushButton_ChaXun_ZhiXing")
+        << QString() << "E.PZWH" << none;
+    QTest::newRow("goods-in correction log")
+        << QStringList{sbGaiMing("G_KC_R2_A2", "XIUGAIBEIZHUXINXI")}
+        << sbDianJi<TWuPinRuKuMingXiJiuCuoChaXunFrm>("pushButton_ChaXun_ZhiXing") << QString()
+        << "A.XIUGAIBEIZHUXINXI" << none;
+    // The past receipts of the item the search finds: no pop-up with an empty list.
+    QTest::newRow("goods-in: past receipts")
+        << QStringList{sbGaiMing("G_KC_R2", "CHANPINPIHAO")} << ShiBaiCaoZuo([] {
+               QWidget* w = sbXianShi<TWuPinRuKuDengJi>();
+               sbJianSuo(w, QStringLiteral("阿莫"));
+               sbZi<QPushButton>(w, "pushButton_JiWangRuKu")->click();
+               return w;
+           })
+        << QStringLiteral("读取以往入库记录失败。") << "B.CHANPINPIHAO, C.USERNAME" << none;
+    QTest::newRow("goods-out: batch list")
+        << QStringList{sbGaiMing("G_KC_R2", "CHANPINPIHAO")} << ShiBaiCaoZuo([] {
+               QWidget* w = sbXianShi<TWuPinChuKu>();
+               sbJianSuo(w, QStringLiteral("阿莫"));
+               return w;
+           })
+        << QString() << "M.CHANPINPIHAO" << QStringList{QStringLiteral("tableView_PiCiLieBiao#0")};
+    QTest::newRow("goods-out summary")
+        << QStringList{sbGaiMing("G_3MMX", "JX")} << sbDianJi<TWuPinChuKuHuiZong>("pushButton_ChaXun_ZhiXing")
+        << QString() << "C.JX, TEMPLIB.DW" << QStringList{QStringLiteral("label_HuiZongJieGuo=查询失败")};
+    QTest::newRow("goods-out ledger")
+        << QStringList{sbGaiMing("G_KC_C1", "XB")} << sbDianJi<TWuPinChuKuMingXiChaXun>("pushButton_ChaXun_ZhiXing")
+        << QString() << "A.XM, A.XB" << none;
+    QTest::newRow("stock-taking query")
+        << QStringList{sbGaiMing("G_KC_P2", "YINGKUIYUANYIN")}
+        << sbDianJi<TKuCunPanDianChaXun>("pushButton_ChaXun_ZhiXing") << QString() << "A.YINGKUIYUANYIN" << none;
+    QTest::newRow("batch picker")
+        << QStringList{sbGaiMing("G_KC_R2", "CHANPINPIHAO")} << ShiBaiCaoZuo([] {
+               static TRuKuPiCiJiLu chosen;
+               auto* w = new trukumingxixuanzedlg(Glo_DangQianHuiHua, &chosen, nullptr);
+               w->show();
+               return static_cast<QWidget*>(w);
+           })
+        << QString() << "M.CHANPINPIHAO" << QStringList{QStringLiteral("tableView_KuCunLieBiao#0")};
+    QTest::newRow("suppliers: list")
+        << QStringList{sbGaiMing("G_GONGHUOSHANG", "KAIHUZHANGHAO")} << sbDaKai<TGongHuoShangGuanLi>() << QString()
+        << "KAIHUZHANGHAO, BEIZHUXINXI" << none;
+    QTest::newRow("purchase plan")
+        << QStringList{sbGaiMing("G_3MMX", "YPSLBJ")} << sbDianJi<TPinMuJinHuoJiHua>("pushButton_ShengChengJiHua")
+        << QStringLiteral("进货计划生成失败:") << "A.YPSLBJ" << none;
+    QTest::newRow("trace-code trail")
+        << QStringList{sbGaiMing("G_KC_R3", "SHIFOUSHIYONG")}
+        << sbDianJi<TPinMuZhuiSuMaHenJiChaXunFrm>("pushButton_RuKu_ZhiXingChaXun") << QString()
+        << "R.SHIFOUSHIYONG" << none;
+    // A slip whose lines cannot be read is no slip without lines.
+    QTest::newRow("scan-to-dispense: slip loaded")
+        << with(sbShouFeiDan, sbGaiMing("G_AE23_A2", "DJ_K2")) << ShiBaiCaoZuo([] {
+               auto* w = sbXianShi<TShouFeiDanSaoMaFaYaoFrm>();
+               w->ZaiRuShouFeiDan(9201);
+               return static_cast<QWidget*>(w);
+           })
+        << QStringLiteral("读取收费单失败。") << "A.DJ_K2 * A.SL AS XJJE" << none;
 }
 
 // A read that fails (here the column it needs was renamed) says so in the
@@ -739,6 +861,11 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords()
     for (const QString& item : std::as_const(shown)) {
         if (item.endsWith(QLatin1Char('!'))) {
             QVERIFY2(!sbZi<QWidget>(m_window, qPrintable(item.chopped(1)))->isEnabled(), qPrintable(item));
+            continue;
+        }
+        if (item.contains(QLatin1Char('#'))) {
+            const QAbstractItemModel* rows = sbZi<QTableView>(m_window, qPrintable(item.section(QLatin1Char('#'), 0, 0)))->model();
+            QVERIFY2(rows && rows->rowCount() == item.section(QLatin1Char('#'), 1).toInt(), qPrintable(item));
             continue;
         }
         const QString text = sbZi<QLabel>(m_window, qPrintable(item.section(QLatin1Char('='), 0, 0)))->text();
