@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QList>
 #include <QMetaType>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QPrinter;
@@ -50,6 +52,17 @@ struct TTaoDaFaPiaoCanShu
     double LeiBieXiaoJi(const QString& leiBie) const;
 };
 
+// What an overprint prints of one charge slip, read whole before anything is
+// drawn, so that a read that fails prints nothing.
+struct TTaoDaDanJu
+{
+    QSqlRecord Tou;                   // the head (TaoDaTouSql)
+    QList<QSqlRecord> Hang;           // the lines (TaoDaMingXiSql), in line order
+    QList<qint64> HangFen;            // each line's cents; they add up to the slip's total
+    QStringList LeiBie;               // the categories (TaoDaLeiBieSql), in its order
+    QHash<QString, qint64> LeiBieFen; // the lines' cents by category
+};
+
 // The charge receipt ("门诊收费单"): the slip's head, its subtotals by major
 // category ("f_b") and its lines ("f_c"); also overprints a charge slip on a
 // pre-printed invoice form.
@@ -70,6 +83,9 @@ public:
     // ---- overprinting on invoice forms ----
     // Overprints the charge slip; true only when a layout drew it.
     bool TaoDaFaPiao(const int& danJuHao);
+    // Reads what the overprint prints of the slip. False when a read fails
+    // (shown: "读取单据失败。" and why) or there is no such slip (noted).
+    bool DuQuTaoDa(int danJuHao, TTaoDaDanJu* danJu);
     // The seven forms; the first means no overprint.
     static QList<_TaoDaFaPiaoYangShi> FaPiaoTaoDaGeShiLieBiao();
     // Runs the overprint layout dialog of this workstation.
@@ -90,19 +106,14 @@ public:
     static int SuoFangX(const TTaoDaFaPiaoCanShu& p, const int& mm);
     static int SuoFangY(const TTaoDaFaPiaoCanShu& p, const int& mm);
 
-    // The six layouts; each runs its statements, draws and ends the painter.
-    bool TaoDa_AnHuiHuangShan(QPainter* painter, const int& danJuHao, const QString& touSql,
-                              const QString& leiBieSql, const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
-    bool TaoDa_GuiZhou(QPainter* painter, const int& danJuHao, const QString& touSql, const QString& leiBieSql,
-                       const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
-    bool TaoDa_HeBei(QPainter* painter, const int& danJuHao, const QString& touSql, const QString& leiBieSql,
-                     const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
-    bool TaoDa_LiaoNing(QPainter* painter, const int& danJuHao, const QString& touSql, const QString& leiBieSql,
-                        const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
-    bool TaoDa_JiangSu(QPainter* painter, const int& danJuHao, const QString& touSql, const QString& leiBieSql,
-                       const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
-    bool TaoDa_HuNan(QPainter* painter, const int& danJuHao, const QString& touSql, const QString& leiBieSql,
-                     const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
+    // The six layouts; each draws the slip as read and ends the painter.
+    bool TaoDa_AnHuiHuangShan(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu,
+                              const TTaoDaFaPiaoCanShu& p);
+    bool TaoDa_GuiZhou(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu, const TTaoDaFaPiaoCanShu& p);
+    bool TaoDa_HeBei(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu, const TTaoDaFaPiaoCanShu& p);
+    bool TaoDa_LiaoNing(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu, const TTaoDaFaPiaoCanShu& p);
+    bool TaoDa_JiangSu(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu, const TTaoDaFaPiaoCanShu& p);
+    bool TaoDa_HuNan(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu, const TTaoDaFaPiaoCanShu& p);
 
     // One form's layout (positions in millimetres).
     struct TBuJu;
@@ -123,6 +134,6 @@ protected:
     int m_TaoDaFenBianLv = -1;  // the resolution in force while drawing
 
 private:
-    bool TaoDa(QPainter* painter, const TBuJu& buJu, const int& danJuHao, const QString& touSql,
-               const QString& leiBieSql, const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p);
+    bool TaoDa(QPainter* painter, const TBuJu& buJu, const int& danJuHao, const TTaoDaDanJu& danJu,
+               const TTaoDaFaPiaoCanShu& p);
 };

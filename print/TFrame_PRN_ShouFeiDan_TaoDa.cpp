@@ -7,15 +7,18 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TJiDaFaPiaoTaoDaGeShiXuanZe.h"
 #include "TJinCouMoXing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -171,35 +174,59 @@ TTaoDaFaPiaoCanShu TFrame_PRN_ShouFeiDan::DuQuTaoDaCanShu()
     return p;
 }
 
-bool TFrame_PRN_ShouFeiDan::TaoDaFaPiao(const int& danJuHao)
+bool TFrame_PRN_ShouFeiDan::DuQuTaoDa(int danJuHao, TTaoDaDanJu* danJu)
 {
-    const QString touSql = TaoDaTouSql(danJuHao);
-    const QString leiBieSql = TaoDaLeiBieSql(danJuHao);
-    const QString mingXiSql = TaoDaMingXiSql(danJuHao);
+    *danJu = TTaoDaDanJu();
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QSqlQuery tou(dm->LianJie());
     tou.setForwardOnly(true);
-    if (!DuQuTouHang(tou, touSql))
+    if (!DuQuTouHang(tou, TaoDaTouSql(danJuHao)))
         return false;
-    const qint64 zongFen = jine::fen(tou.value(QStringLiteral("ZJE")), tou.record().field(QStringLiteral("ZJE")).precision());
+    const QSqlRecord head = tou.record();
     tou.finish();
-
-    TTaoDaFaPiaoCanShu p = DuQuTaoDaCanShu();
-    p.ZongJinE = jine::yuan(zongFen);
-    // The lines in cents that add up to the total, and the categories from them.
-    TJinCouMoXing lines;
-    {
+    // The rows of a statement; false (shown) when it fails, also on a row
+    // that cannot be fetched.
+    const auto duRu = [dm](const QString& sql, TJinCouMoXing* model) {
         QSqlQuery q(dm->LianJie());
         q.setForwardOnly(true);
-        if (!q.exec(mingXiSql)) {
+        if (!q.exec(sql)) {
             XianShiDuQuCuoWu(q);
             return false;
         }
-        lines.setQuery(std::move(q));
-    }
-    const QHash<QString, qint64> leiBieFen = ShouFeiDanLeiBieFen(&lines, ShouFeiDanHangFen(&lines, 10, zongFen));
+        model->setQuery(std::move(q));
+        if (!model->lastError().isValid())
+            return true;
+        dm->DuQuShiBai(model->lastError(), sql);
+        Glo_TiShi_ShangCiShiBai(QCoreApplication::translate("TFrame_PRN", "读取单据失败。"), nullptr);
+        return false;
+    };
+    TJinCouMoXing lines;
+    TJinCouMoXing categories;
+    if (!duRu(TaoDaMingXiSql(danJuHao), &lines) || !duRu(TaoDaLeiBieSql(danJuHao), &categories))
+        return false;
+    danJu->Tou = head;
+    for (int row = 0; row < lines.rowCount(); ++row)
+        danJu->Hang << lines.record(row);
+    for (int row = 0; row < categories.rowCount(); ++row)
+        danJu->LeiBie << categories.index(row, 0).data().toString();
+    // The lines in cents that add up to the total, and the categories from them.
+    danJu->HangFen = ShouFeiDanHangFen(
+        &lines, 10, jine::fen(head.value(QStringLiteral("ZJE")), head.field(QStringLiteral("ZJE")).precision()));
+    danJu->LeiBieFen = ShouFeiDanLeiBieFen(&lines, danJu->HangFen);
+    return true;
+}
+
+bool TFrame_PRN_ShouFeiDan::TaoDaFaPiao(const int& danJuHao)
+{
+    // Everything it prints is read before the printer is asked for.
+    TTaoDaDanJu danJu;
+    if (!DuQuTaoDa(danJuHao, &danJu))
+        return false;
+    TTaoDaFaPiaoCanShu p = DuQuTaoDaCanShu();
+    p.ZongJinE = jine::yuan(
+        jine::fen(danJu.Tou.value(QStringLiteral("ZJE")), danJu.Tou.field(QStringLiteral("ZJE")).precision()));
     const QStringList leiBie = TTaoDaFaPiaoCanShu::LeiBie();
-    for (auto it = leiBieFen.cbegin(); it != leiBieFen.cend(); ++it) {
+    for (auto it = danJu.LeiBieFen.cbegin(); it != danJu.LeiBieFen.cend(); ++it) {
         const int i = leiBie.indexOf(it.key());
         if (i >= 0)
             p.XiaoJi[i] = jine::yuan(it.value());
@@ -222,17 +249,17 @@ bool TFrame_PRN_ShouFeiDan::TaoDaFaPiao(const int& danJuHao)
         return false;
     bool ok = false;
     if (id == GeShi_AnHuiHuangShan)
-        ok = TaoDa_AnHuiHuangShan(painter, danJuHao, touSql, leiBieSql, mingXiSql, p);
+        ok = TaoDa_AnHuiHuangShan(painter, danJuHao, danJu, p);
     else if (id == GeShi_GuiZhou)
-        ok = TaoDa_GuiZhou(painter, danJuHao, touSql, leiBieSql, mingXiSql, p);
+        ok = TaoDa_GuiZhou(painter, danJuHao, danJu, p);
     else if (id == GeShi_HeBei)
-        ok = TaoDa_HeBei(painter, danJuHao, touSql, leiBieSql, mingXiSql, p);
+        ok = TaoDa_HeBei(painter, danJuHao, danJu, p);
     else if (id == GeShi_LiaoNing)
-        ok = TaoDa_LiaoNing(painter, danJuHao, touSql, leiBieSql, mingXiSql, p);
+        ok = TaoDa_LiaoNing(painter, danJuHao, danJu, p);
     else if (id == GeShi_JiangSu)
-        ok = TaoDa_JiangSu(painter, danJuHao, touSql, leiBieSql, mingXiSql, p);
+        ok = TaoDa_JiangSu(painter, danJuHao, danJu, p);
     else if (id == GeShi_HuNan)
-        ok = TaoDa_HuNan(painter, danJuHao, touSql, leiBieSql, mingXiSql, p);
+        ok = TaoDa_HuNan(painter, danJuHao, danJu, p);
     if (painter->isActive())
         painter->end();
     delete painter;
@@ -287,8 +314,8 @@ int TFrame_PRN_ShouFeiDan::SuoFangY(const TTaoDaFaPiaoCanShu& p, const int& mm)
     return static_cast<int>(mm * p.BiLiY / 100.0);
 }
 
-bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const int& danJuHao, const QString& touSql,
-                                  const QString& leiBieSql, const QString& mingXiSql, const TTaoDaFaPiaoCanShu& p)
+bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const int& danJuHao, const TTaoDaDanJu& danJu,
+                                  const TTaoDaFaPiaoCanShu& p)
 {
     auto hui = [&](const QPoint& at, int y, const QString& text) {
         if (at != Wu)
@@ -296,25 +323,9 @@ bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const in
     };
     auto dian = [&](const QPoint& at, const QString& text) { hui(at, at.y(), text); };
 
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    QSqlQuery q(dm->LianJie());
-    q.setForwardOnly(true);
-    QSqlRecord tou;
-    if (q.exec(touSql) && q.next())
-        tou = q.record();
-    q.finish();
-    auto v = [&tou](const char* column) { return tou.value(QLatin1String(column)); };
+    auto v = [&danJu](const char* column) { return danJu.Tou.value(QLatin1String(column)); };
     const QString riQi = v("SHOUFEISHIJIAN").toDateTime().toString(QLatin1String(buJu.RiQiGeShi));
     const double zongJinE = v("ZJE").toDouble();
-    // The lines in cents that add up to the total, and the categories from them.
-    TJinCouMoXing lines;
-    if (q.exec(mingXiSql))
-        lines.setQuery(std::move(q));
-    q = QSqlQuery(dm->LianJie());
-    q.setForwardOnly(true);
-    const QList<qint64> hangFen =
-        ShouFeiDanHangFen(&lines, 10, jine::fen(v("ZJE"), tou.field(QStringLiteral("ZJE")).precision()));
-    const QHash<QString, qint64> leiBieFen = ShouFeiDanLeiBieFen(&lines, hangFen);
 
     dian(buJu.JiGou, Glo_JiGouMingCheng);
     dian(buJu.DanJuHao, QString::number(danJuHao));
@@ -330,11 +341,8 @@ bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const in
 
     if (buJu.MingXiY >= 0) {
         int y = buJu.MingXiY;
-        const QSqlRecord columns = lines.record();
-        for (int line = 0; line < lines.rowCount(); ++line) {
-            auto value = [&](const char* column) {
-                return lines.index(line, columns.indexOf(QLatin1String(column))).data();
-            };
+        for (qsizetype line = 0; line < danJu.Hang.size(); ++line) {
+            auto value = [&](const char* column) { return danJu.Hang.at(line).value(QLatin1String(column)); };
             const QString mc = value("MC").toString();
             const QString gg = value("GG").toString();
             QString shuLiang = QString::number(qRound64(value("SL").toDouble()));
@@ -343,18 +351,17 @@ bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const in
             hui(QPoint(buJu.XiangMuX, y), y,
                 mc + (buJu.XiangMuKongGe ? QStringLiteral(" [") : QStringLiteral("[")) + gg + QLatin1Char(']'));
             hui(QPoint(buJu.ShuLiangX, y), y, shuLiang);
-            hui(QPoint(buJu.JinEX, y), y, jine::wenBen(hangFen.value(line)));
+            hui(QPoint(buJu.JinEX, y), y, jine::wenBen(danJu.HangFen.value(line)));
             y += p.HangGao;
         }
     }
-    if (buJu.LeiBieY >= 0 && q.exec(leiBieSql)) {
+    if (buJu.LeiBieY >= 0) {
         int y = buJu.LeiBieY;
-        while (q.next()) {
-            hui(QPoint(25, y), y, q.value(0).toString());
-            hui(QPoint(80, y), y, jine::wenBen(leiBieFen.value(q.value(0).toString())));
+        for (const QString& leiBie : danJu.LeiBie) {
+            hui(QPoint(25, y), y, leiBie);
+            hui(QPoint(80, y), y, jine::wenBen(danJu.LeiBieFen.value(leiBie)));
             y += p.HangGao;
         }
-        q.finish();
     }
     if (buJu.LeiBieKuang) {
         auto kuang = [&](const QPoint& at, double amount) {
@@ -392,44 +399,38 @@ bool TFrame_PRN_ShouFeiDan::TaoDa(QPainter* painter, const TBuJu& buJu, const in
     return true;
 }
 
-bool TFrame_PRN_ShouFeiDan::TaoDa_AnHuiHuangShan(QPainter* painter, const int& danJuHao, const QString& touSql,
-                                                 const QString& leiBieSql, const QString& mingXiSql,
+bool TFrame_PRN_ShouFeiDan::TaoDa_AnHuiHuangShan(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu,
                                                  const TTaoDaFaPiaoCanShu& p)
 {
-    return TaoDa(painter, buJu(GeShi_AnHuiHuangShan), danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_AnHuiHuangShan), danJuHao, danJu, p);
 }
 
-bool TFrame_PRN_ShouFeiDan::TaoDa_GuiZhou(QPainter* painter, const int& danJuHao, const QString& touSql,
-                                          const QString& leiBieSql, const QString& mingXiSql,
+bool TFrame_PRN_ShouFeiDan::TaoDa_GuiZhou(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu,
                                           const TTaoDaFaPiaoCanShu& p)
 {
-    return TaoDa(painter, buJu(GeShi_GuiZhou), danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_GuiZhou), danJuHao, danJu, p);
 }
 
-bool TFrame_PRN_ShouFeiDan::TaoDa_HeBei(QPainter* painter, const int& danJuHao, const QString& touSql,
-                                        const QString& leiBieSql, const QString& mingXiSql,
+bool TFrame_PRN_ShouFeiDan::TaoDa_HeBei(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu,
                                         const TTaoDaFaPiaoCanShu& p)
 {
-    return TaoDa(painter, buJu(GeShi_HeBei), danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_HeBei), danJuHao, danJu, p);
 }
 
-bool TFrame_PRN_ShouFeiDan::TaoDa_LiaoNing(QPainter* painter, const int& danJuHao, const QString& touSql,
-                                           const QString& leiBieSql, const QString& mingXiSql,
+bool TFrame_PRN_ShouFeiDan::TaoDa_LiaoNing(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu,
                                            const TTaoDaFaPiaoCanShu& p)
 {
-    return TaoDa(painter, buJu(GeShi_LiaoNing), danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_LiaoNing), danJuHao, danJu, p);
 }
 
-bool TFrame_PRN_ShouFeiDan::TaoDa_JiangSu(QPainter* painter, const int& danJuHao, const QString& touSql,
-                                          const QString& leiBieSql, const QString& mingXiSql,
+bool TFrame_PRN_ShouFeiDan::TaoDa_JiangSu(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu,
                                           const TTaoDaFaPiaoCanShu& p)
 {
-    return TaoDa(painter, buJu(GeShi_JiangSu), danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_JiangSu), danJuHao, danJu, p);
 }
 
-bool TFrame_PRN_ShouFeiDan::TaoDa_HuNan(QPainter* painter, const int& danJuHao, const QString& touSql,
-                                        const QString& leiBieSql, const QString& mingXiSql,
+bool TFrame_PRN_ShouFeiDan::TaoDa_HuNan(QPainter* painter, const int& danJuHao, const TTaoDaDanJu& danJu,
                                         const TTaoDaFaPiaoCanShu& p)
 {
-    return TaoDa(painter, buJu(GeShi_HuNan), danJuHao, touSql, leiBieSql, mingXiSql, p);
+    return TaoDa(painter, buJu(GeShi_HuNan), danJuHao, danJu, p);
 }

@@ -158,6 +158,7 @@ private slots:
     void overprintRefusesWithoutAForm_data();
     void overprintRefusesWithoutAForm();
     void overprintWithoutPrinterDrawsNothing();
+    void slipNotReadPrintsNothing();
 
     void layoutDialogStartsFromTheStoredValues();
     void layoutDialogSavesEveryKey();
@@ -224,9 +225,11 @@ void TestTaoDa::draw(RecordingDevice& device, const QString& layout, int documen
     }
     ShouFeiDan frame(&m_login);
     frame.setDpi(dpi);
+    TTaoDaDanJu danJu;
+    QVERIFY(frame.DuQuTaoDa(document, &danJu));
     QPainter painter(&device);
-    using Layout = bool (TFrame_PRN_ShouFeiDan::*)(QPainter*, const int&, const QString&, const QString&,
-                                                   const QString&, const TTaoDaFaPiaoCanShu&);
+    using Layout = bool (TFrame_PRN_ShouFeiDan::*)(QPainter*, const int&, const TTaoDaDanJu&,
+                                                   const TTaoDaFaPiaoCanShu&);
     const QMap<QString, Layout> layouts{
         {QStringLiteral("AnHui"), &TFrame_PRN_ShouFeiDan::TaoDa_AnHuiHuangShan},
         {QStringLiteral("GuiZhou"), &TFrame_PRN_ShouFeiDan::TaoDa_GuiZhou},
@@ -235,9 +238,7 @@ void TestTaoDa::draw(RecordingDevice& device, const QString& layout, int documen
         {QStringLiteral("JiangSu"), &TFrame_PRN_ShouFeiDan::TaoDa_JiangSu},
         {QStringLiteral("HuNan"), &TFrame_PRN_ShouFeiDan::TaoDa_HuNan},
     };
-    QVERIFY((frame.*layouts.value(layout))(&painter, document, TFrame_PRN_ShouFeiDan::TaoDaTouSql(document),
-                                           TFrame_PRN_ShouFeiDan::TaoDaLeiBieSql(document),
-                                           TFrame_PRN_ShouFeiDan::TaoDaMingXiSql(document), p));
+    QVERIFY((frame.*layouts.value(layout))(&painter, document, danJu, p));
     QVERIFY(!painter.isActive());
 }
 
@@ -409,6 +410,23 @@ void TestTaoDa::overprintWithoutPrinterDrawsNothing()
     ShouFeiDan frame(&m_login);
     QVERIFY(!frame.TaoDaFaPiao(9001));
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("这台电脑没有安装打印机,不能套打发票。")});
+}
+
+// What the overprint prints is read before the printer is asked for: a read
+// that fails (here the categories' sum, beyond what it can hold) says so and
+// prints nothing, not a form with fields left blank.
+void TestTaoDa::slipNotReadPrintsNothing()
+{
+    for (int line : {2, 3})
+        run(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K2) VALUES "
+                           "(9003, %1, 504, '普通挂号费', '', '次', 1, 5000000000000000)")
+                .arg(line));
+    settings()->XieWenBen(400, QStringLiteral("{819E277C-76DB-40DF-8AFE-38094E308A6C}"));
+    shelltest::XiaoXi boxes;
+    ShouFeiDan frame(&m_login);
+    QVERIFY(!frame.TaoDaFaPiao(9003));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(boxes.texts.first()));
 }
 
 void TestTaoDa::layoutDialogStartsFromTheStoredValues()
