@@ -2,9 +2,11 @@
 
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "T3MLXuanZe.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TShuJuCuoWu.h"
 #include "TShuRu.h"
 
 #include <QComboBox>
@@ -87,6 +89,20 @@ QStringList RuKuLeiXing()
             RivaZedIre::RuKuLeiXing_ShiWuPanYingBuShangZhang, RivaZedIre::RuKuLeiXing_GongHuoShangZengSongRuKu};
 }
 
+bool PinMuLeiBie(QWidget* parent, int mlsn, QString* category)
+{
+    try {
+        *category = dm()->DuQuZhi(QStringLiteral("SELECT LB_3MDLB FROM G_3MMX WHERE MLSN = :MLSN"),
+                                  {{QStringLiteral(":MLSN"), mlsn}})
+                        .toString();
+    } catch (const TShuJuCuoWu& error) {
+        category->clear();
+        Glo_TiShi_ShangCiShiBai(QCoreApplication::translate("TWuPinRuKuMingXiChaXun", "读取品目失败。"), error, parent);
+        return false;
+    }
+    return true;
+}
+
 int XuanZeKuCunPinMu(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit)
 {
     TJiLu8Lie holder;
@@ -95,9 +111,10 @@ int XuanZeKuCunPinMu(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit)
         return 0;
     }
     const int mlsn = holder[0].toInt();
-    const QVariant category = dm()->ChaXunDanZhi(QStringLiteral("SELECT LB_3MDLB FROM G_3MMX WHERE MLSN = :MLSN"),
-                                                 {{QStringLiteral(":MLSN"), mlsn}}, QStringLiteral("VARCHAR"));
-    if (!KuCunLeiBie().contains(category.toString())) {
+    QString category;
+    if (!PinMuLeiBie(parent, mlsn, &category))
+        return -1;
+    if (!KuCunLeiBie().contains(category)) {
         Glo_TiShi_CuoWu(QCoreApplication::translate("TWuPinRuKuMingXiChaXun",
                                                     "只能选择  西药,草药,成药,卫材 四个类别项目进行查询!"),
                         parent);

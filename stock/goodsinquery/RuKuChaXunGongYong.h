@@ -29,9 +29,15 @@ int XuanZeGongHuoShang(QWidget* parent, TDengLuHuiHua* login, TJiLu8Lie* holder)
 void SheZhiGuoLv(QLineEdit* edit, int id, const QString& name);
 int GuoLvZhi(const QLineEdit* edit);
 
+// The catalogue category of an item chosen for a filter (empty: no such
+// item). False when it cannot be read: the error box says so, no refusal of
+// the item's category.
+bool PinMuLeiBie(QWidget* parent, int mlsn, QString* category);
+
 // Runs the item picker. Cancelled: the filter is cleared (0). An item outside
 // the four stock categories is refused with the reason and the filter kept
-// (-1). Chosen: the filter shows the item (1).
+// (-1), as it is when its category cannot be read. Chosen: the filter shows
+// the item (1).
 int XuanZeKuCunPinMu(QWidget* parent, TDengLuHuiHua* login, QLineEdit* edit);
 
 // Runs the supplier picker into the filter (cancelled clears it).

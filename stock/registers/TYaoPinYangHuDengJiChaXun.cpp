@@ -6,6 +6,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "RuKuChaXunGongYong.h"
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -68,11 +69,9 @@ void TYaoPinYangHuDengJiChaXun::on_pushButton_ChaXun_XuanZePinMu_clicked()
     TJiLu8Lie chosen;
     int item = -1;
     QString name = RivaZedIre::XuanZe_QuanBu;
-    if (T3MLXuanZe::XuanZe3MLPinMu(this, m_DengLuHuiHua, &chosen) != 0) {
-        const QString category = dm()->ChaXunDanZhi(QStringLiteral("SELECT LB_3MDLB FROM G_3MMX WHERE MLSN = :MLSN"),
-                                                    {{QStringLiteral(":MLSN"), chosen[0].toInt()}},
-                                                    QStringLiteral("VARCHAR"))
-                                     .toString();
+    QString category;
+    if (T3MLXuanZe::XuanZe3MLPinMu(this, m_DengLuHuiHua, &chosen) != 0
+        && rukuchaxun::PinMuLeiBie(this, chosen[0].toInt(), &category)) {
         if (category == RivaZedIre::KuCunLeiBie_CaoYao || category == RivaZedIre::KuCunLeiBie_XiYao
             || category == RivaZedIre::KuCunLeiBie_ChengYao) {
             item = chosen[0].toInt();

@@ -2,6 +2,7 @@
 #include "support/Fixtures.h"
 
 #include "T3MLGuanLi.h"
+#include "T3MLXuanZe.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBingRenDangAn.h"
 #include "TCaiWuShouZhiLiuShuiDengZhang.h"
@@ -287,6 +288,7 @@ void TestShiBaiShuoMing::cleanup()
     }
     THuaJiaShouFei::SheZhiYiZhuXuanZeQi({});
     TYiZhuXuanZe::SheZhiYiZhuXuanZeQi({});
+    T3MLXuanZe::SheZhi3MLPinMuXuanZeQi({});
     qiPaoWenBen();
     m_env.reset();
 }
@@ -728,6 +730,18 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << QStringList{sbGaiMing("G_3MMX", "DJ_SJ")} << sbDianJi<TKuCunChaXun>("pushButton_ZongLiangChaXun")
         << QString() << "B.DJ_SJ"
         << QStringList{QStringLiteral("label_ZongLiang_TongJi=查询失败"), QStringLiteral("tableView_ZongLiangJieGuo#0")};
+    // An item whose category cannot be read is not refused as one of
+    // another category.
+    QTest::newRow("current stock: item chosen")
+        << QStringList{sbGaiMing("G_3MMX", "LB_3MDLB")} << ShiBaiCaoZuo([] {
+               T3MLXuanZe::SheZhi3MLPinMuXuanZeQi([](QWidget*, TDengLuHuiHua*, TJiLu8Lie* holder) {
+                   (*holder)[0] = 801;
+                   (*holder)[1] = QStringLiteral("阿莫西林胶囊");
+                   return 1;
+               });
+               return sbDianJi<TKuCunChaXun>("pushButton_MingXi_XuanZePinMu")();
+           })
+        << QStringLiteral("读取品目失败。") << "SELECT LB_3MDLB FROM G_3MMX" << none;
     // Opened with the item: its issues cannot be read.
     QTest::newRow("stock movements of one item")
         << QStringList{sbGaiMing("G_KC_C1", "XM")} << ShiBaiCaoZuo([] {
