@@ -27,7 +27,7 @@ class QSqlError;
 class QSqlQuery;
 class TDengLuHuiHua;
 class TShiWuShouWei;
-class TXiTongCanShu;
+struct TXiTongCanShu;
 struct TWoDeCaiDanJiLu;
 
 // The one owner of the clinic database connection and of the business writes.

@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "support/Fixtures.h"
+#include "support/WarningLog.h"
 
 #include "T3MLGuanLi.h"
 #include "T3MLXuanZe.h"
@@ -211,32 +212,6 @@ void sbTeJiaDengJi(QWidget* window)
     sbZi<QPushButton>(window, "pushButton_TeJiaDengJi")->click();
 }
 
-// The program's warnings while it lives: the log of the database failures.
-class SbRiZhi
-{
-public:
-    SbRiZhi()
-    {
-        shiLi = this;
-        m_qian = qInstallMessageHandler(&SbRiZhi::ji);
-    }
-    ~SbRiZhi()
-    {
-        qInstallMessageHandler(m_qian);
-        shiLi = nullptr;
-    }
-    QStringList warnings;
-
-private:
-    static void ji(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtWarningMsg)
-            shiLi->warnings << message;
-        shiLi->m_qian(type, context, message);
-    }
-    static inline SbRiZhi* shiLi = nullptr;
-    QtMessageHandler m_qian = nullptr;
-};
 
 } // namespace
 
@@ -848,16 +823,16 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords()
         if (QAbstractButton* b = box->button(QMessageBox::Ok))
             b->click();
     });
-    SbRiZhi log;
+    const clinictest::WarningLog log;
     m_window = drive();
     const auto logged = [&] {
-        for (const QString& line : std::as_const(log.warnings)) {
+        for (const QString& line : log.warnings()) {
             if (line.startsWith(QLatin1String("a database operation failed:")) && line.contains(statement))
                 return true;
         }
         return false;
     };
-    QTRY_VERIFY2(logged(), qPrintable(log.warnings.join(QLatin1Char('\n'))));
+    QTRY_VERIFY2(logged(), qPrintable(log.warnings().join(QLatin1Char('\n'))));
     if (said.isEmpty()) {
         QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
     } else {

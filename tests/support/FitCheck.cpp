@@ -1,4 +1,5 @@
 #include "FitCheck.h"
+#include "WarningLog.h"
 
 #include "GLO_ChuangKou.h"
 #include "Glo_ChangLiang.h"
@@ -35,8 +36,6 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -65,6 +64,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -914,61 +914,27 @@ private:
 class ReadFailures
 {
 public:
-    ReadFailures()
-    {
-        s_active = this;
-        m_previous = qInstallMessageHandler(&ReadFailures::handle);
-    }
-    ~ReadFailures()
-    {
-        qInstallMessageHandler(m_previous);
-        s_active = nullptr;
-    }
-    ReadFailures(const ReadFailures&) = delete;
-    ReadFailures& operator=(const ReadFailures&) = delete;
-
     // One line for the faults, empty when every read went through.
     QString fault() const
-    {
-        const QMutexLocker lock(&m_mutex);
-        if (m_count == 0)
-            return QString();
-        return QStringLiteral("window: %1 database reads failed while it was checked (first: \"%2\"): its lists were "
-                              "measured without their rows; the case needs its database connected")
-            .arg(m_count)
-            .arg(m_first);
-    }
-
-private:
-    static bool isReadFailure(const QString& message)
     {
         static const QStringList signs{QStringLiteral("database not open"), QStringLiteral("Driver not loaded"),
                                        QStringLiteral("a database operation failed"),
                                        QStringLiteral("connection to the clinic database was lost")};
-        for (const QString& sign : signs) {
-            if (message.contains(sign))
-                return true;
+        QStringList failed;
+        for (const QString& warning : m_log.warnings()) {
+            if (std::any_of(signs.cbegin(), signs.cend(), [&](const QString& sign) { return warning.contains(sign); }))
+                failed << warning;
         }
-        return false;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        ReadFailures* self = s_active;
-        if (!self)
-            return;
-        if (type == QtWarningMsg && isReadFailure(message)) {
-            const QMutexLocker lock(&self->m_mutex);
-            if (self->m_count++ == 0)
-                self->m_first = message;
-        }
-        self->m_previous(type, context, message);
+        if (failed.isEmpty())
+            return QString();
+        return QStringLiteral("window: %1 database reads failed while it was checked (first: \"%2\"): its lists were "
+                              "measured without their rows; the case needs its database connected")
+            .arg(failed.size())
+            .arg(failed.first());
     }
 
-    static inline ReadFailures* s_active = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    int m_count = 0;
-    QString m_first;
+private:
+    clinictest::WarningLog m_log;
 };
 
 QString readSkin(const QString& path)
