@@ -40,4 +40,9 @@ void MeiZhangDan(std::vector<Hang>& hang, const Each& each)
 // the lines' rounded sum. All zero when the slip charged that sum.
 QList<qint64> JiaoZheng(const QList<qint64>& thousandths, qint64 totalCents);
 
+// A slip's lines' shares of its total as the statements of sql::chargedLineShare
+// give them: a line without an amount (`you` false) has no share and takes no
+// part, neither added up nor given the difference; its place holds 0.
+QList<qint64> ShouJuFenE(const QList<qint64>& thousandths, const QList<bool>& you, qint64 totalCents);
+
 } // namespace shoufeifene
