@@ -45,28 +45,37 @@ bool wanNengDuQu(QSqlQuery& q, const TWanNengYuJu& statement)
     return ok;
 }
 
-// Whether one read of each slip and line serves a total of `rows` rows: when
-// they are at least one in `share` of the lines that read (those of the slips
-// the conditions on the head keep, estimated from the subject's `lines` as the
-// heads kept are of all). False when a read fails.
-bool wanNengYiCiZhiDe(const TWanNengYiCiHeJi& yiCi, qint64 rows, qint64 lines, qint64 share, bool* worth)
+// A count read by `statement`; -1 (the failure kept as the data module's
+// last) when the read fails.
+qint64 wanNengShu(const TWanNengYuJu& statement)
 {
-    *worth = false;
-    if (share <= 0)
-        return true;
-    double read = double(lines);
-    if (!yiCi.TouShu.SQL.isEmpty()) {
-        QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-        if (!wanNengDuQu(q, yiCi.TouShu) || !q.next()) {
-            if (!q.lastError().isValid())
-                return true;
-            TFireBirdDataModule::ShiLi()->DuQuShiBai(q);
-            return false;
-        }
-        const qint64 all = q.value(1).toLongLong();
-        read = all > 0 ? double(lines) * double(q.value(0).toLongLong()) / double(all) : 0;
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    if (!wanNengDuQu(q, statement))
+        return -1;
+    if (!q.next()) {
+        TFireBirdDataModule::ShiLi()->DuQuShiBai(q);
+        return -1;
     }
-    *worth = lines <= 0 || double(rows) * double(share) >= read;
+    return q.value(0).toLongLong();
+}
+
+// Whether one read of each slip and line serves a total of `rows` rows: when
+// they are at least one in `share` of the lines that read, those of the slips
+// the conditions on the head keep (estimated from the subject's `lines` as
+// the heads kept are of all `heads`, counted once and kept). False when a
+// read fails.
+bool wanNengYiCiZhiDe(const TWanNengYiCiHeJi& yiCi, qint64 rows, qint64 lines, qint64 share, qint64* heads,
+                      bool* worth)
+{
+    *worth = share > 0 && (lines <= 0 || double(rows) * double(share) >= double(lines));
+    if (share <= 0 || *worth || yiCi.TouShu.SQL.isEmpty())
+        return true;
+    if (*heads < 0)
+        *heads = wanNengShu(yiCi.TouZongShu);
+    const qint64 kept = *heads < 0 ? -1 : wanNengShu(yiCi.TouShu);
+    if (kept < 0)
+        return false;
+    *worth = *heads == 0 || double(rows) * double(share) * double(*heads) >= double(lines) * double(kept);
     return true;
 }
 
@@ -425,6 +434,7 @@ void TWanNengChaXun::ZhiXingKeMuChaXun(const QString& title)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = YunXing(QString(), {}, QString(), {});
     m_KeMuHangShu = ok ? m_HangShu : 0;
+    m_DanJuShu = -1;
     ZiDuanMing.clear();
     const QSqlRecord record = MoXing->record();
     for (int i = 0; i < record.count(); ++i)
@@ -691,7 +701,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool yong = false;
         qint64 hangShu = 0, fen = 0;
-        const bool ok = wanNengYiCiZhiDe(yiCi, m_HangShu, m_KeMuHangShu, YiCiHeJiBeiShu, &yong)
+        const bool ok = wanNengYiCiZhiDe(yiCi, m_HangShu, m_KeMuHangShu, YiCiHeJiBeiShu, &m_DanJuShu, &yong)
                         && (!yong || wanNengYiCiHeJi(yiCi, &hangShu, &fen));
         QApplication::restoreOverrideCursor();
         if (!ok) {

@@ -138,6 +138,8 @@ private:
     qint64 m_HangShu = 0;
     // The subject's rows without conditions, as counted when it was chosen.
     qint64 m_KeMuHangShu = 0;
+    // The subject's heads (slips), counted when a total first needs them; -1: not yet.
+    qint64 m_DanJuShu = -1;
     // The text sections (text BLOBs) among the result's columns.
     QList<int> m_WenBenLie;
 };

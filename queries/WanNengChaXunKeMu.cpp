@@ -996,9 +996,8 @@ TWanNengYiCiHeJi WanNengChaXun_YiCiHeJi(const TWanNengChaXunKeMu& keMu, const QS
                    + (xuanTou ? QStringLiteral(" WHERE ") + touTiaoJian : QString()),
                touZhi};
     if (xuanTou)
-        out.TouShu = {QStringLiteral("SELECT COUNT(*), (SELECT COUNT(*) FROM %1)").arg(touBiao) + touFrom
-                          + QStringLiteral(" WHERE ") + touTiaoJian,
-                      touZhi};
+        out.TouShu = {QStringLiteral("SELECT COUNT(*)") + touFrom + QStringLiteral(" WHERE ") + touTiaoJian, touZhi};
+    out.TouZongShu = {QStringLiteral("SELECT COUNT(*) FROM ") + touBiao, {}};
     // Every line of those slips, in the charge lines' order.
     QStringList hangLie{hangJian, hang + QStringLiteral(".MINGXIJILUSN")};
     for (int k = 0; k < fenE.size(); k += 2)

@@ -116,9 +116,10 @@ struct TWanNengYiCiHeJi
     TWanNengYuJu Hang;
     TWanNengYuJu PinMu;
     TWanNengYuJu WuPinMu;
-    // How many heads the conditions on the head keep, and of how many (one
-    // row of two counts); empty when no such condition narrows them.
+    // How many heads the conditions on the head keep (empty when no such
+    // condition narrows them), and how many there are.
     TWanNengYuJu TouShu;
+    TWanNengYuJu TouZongShu;
     bool Huo = false;           // the conditions linked with OR
     bool TouTiaoJian = false;   // there are conditions of each kind
     bool HangTiaoJian = false;

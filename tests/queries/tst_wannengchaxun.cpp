@@ -1067,9 +1067,11 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
     QCOMPARE(texts, rows);
     // The sum of the rows' shares as shown (as over few rows), of their plain
     // shares with the correction apart, and of each slip and line read once
-    // with the shares in memory (as over many rows) give the same.
+    // with the shares in memory (as over many rows; and as the window chooses
+    // between those two) give the same.
     const QString h = table()->model()->headerData(c, Qt::Horizontal).toString();
-    for (const auto& [few, share] : {std::pair<qint64, qint64>{10000, 6}, {-1, 0}, {-1, qint64(1) << 40}}) {
+    for (const auto& [few, share] :
+         {std::pair<qint64, qint64>{10000, 6}, {-1, 0}, {-1, qint64(1) << 40}, {-1, 6}}) {
         m_window->YiBianHeJiHangShu = few;
         m_window->YiCiHeJiBeiShu = share;
         m_window->ZhiXingTiaoJianChaXun();
