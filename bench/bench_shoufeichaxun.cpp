@@ -8,13 +8,17 @@
 //   slips charged added up by category) with its bar chart, next to one read
 //   of the year's lines with the shares and sums worked out in memory (goal
 //   1.2).
+// Every floor reads through the Firebird client itself (DirectFloor.h):
+// prepared once in a read-only read-committed transaction, every row fetched,
+// its rows and sums checked equal to the window's.
 //
 // - the universal query's subject of charge lines opened (every line), with a
 //   condition on the category, the sum of the amounts, the condition and the
 //   sum together, and the sum of every line's amount, each next to the
-//   cheapest statements a direct program runs for the same figures (the
-//   lines' shares of what their slips charged), sides alternating (goal 1.2),
-//   memory by the rows shown;
+//   cheapest reads a direct program makes for the same figures (the lines'
+//   shares of what their slips charged: statements that add them up, or each
+//   slip and line read once with the shares in memory), sides alternating
+//   (goal 1.2), memory by the rows shown;
 // - the universal query's totals of a month's lines of one category and of
 //   one item's lines, next to their floors and to the correction over every
 //   slip (goal 1.2).
@@ -1082,6 +1086,9 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     out() << "  floors: the lines with their slip's total " << medians.at(1) / 1000
           << " ms, each slip's total read apart " << medians.at(2) / 1000 << " ms" << Qt::endl;
     report("major categories of a year with their chart", int(shown.size()), windowUs, floorUs, 1.2);
+    // The tab's read alone, without the chart.
+    const auto [tabUs, tabFloorUs] = sidesAlternating(runs, [&] { search->click(); }, runFloor);
+    report("  the tab without the chart", int(shown.size()), tabUs, tabFloorUs, 1.2);
     qint64 differing = 0;
     const double checkUs = bench::medianMicros(runs, [&] { differing = check.run(period); });
     const double joinedUs = bench::medianMicros(runs, [&] { joined.run(period); });
