@@ -164,12 +164,19 @@ public:
             m_error = QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(m_ok ? m_in->sqld : -1);
             return -1;
         }
-        std::vector<QByteArray> texts(size_t(values.size()));
-        std::vector<ISC_INT64> numbers(size_t(values.size()));
-        std::vector<double> doubles(size_t(values.size()));
-        std::vector<ISC_TIMESTAMP> times(size_t(values.size()));
-        std::vector<FB_BOOLEAN> truths(size_t(values.size()));
-        std::vector<short> nulls(size_t(values.size()), 0);
+        const size_t n = size_t(values.size());
+        m_texts.resize(n);
+        m_numbers.resize(n);
+        m_doubles.resize(n);
+        m_times.resize(n);
+        m_truths.resize(n);
+        m_inNulls.assign(n, 0);
+        auto& texts = m_texts;
+        auto& numbers = m_numbers;
+        auto& doubles = m_doubles;
+        auto& times = m_times;
+        auto& truths = m_truths;
+        auto& nulls = m_inNulls;
         for (int i = 0; i < values.size(); ++i) {
             XSQLVAR& v = m_in->sqlvar[i];
             const QVariant& value = values.at(i);
@@ -280,6 +287,13 @@ private:
     XSQLDA* m_in = nullptr;
     std::vector<char> m_buffer;
     std::vector<short> m_nulls;
+    // The bound values' buffers, kept from run to run.
+    std::vector<QByteArray> m_texts;
+    std::vector<ISC_INT64> m_numbers;
+    std::vector<double> m_doubles;
+    std::vector<ISC_TIMESTAMP> m_times;
+    std::vector<FB_BOOLEAN> m_truths;
+    std::vector<short> m_inNulls;
     QString m_error;
     bool m_ok = false;
 };

@@ -68,6 +68,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using benchshoufei::out;
@@ -399,6 +400,31 @@ bool sameRows(const TWanNengChaXun& window, qint64 floorCount, const QStringList
     return false;
 }
 
+// Sorts lines read in any order (members slip, line and hao: the amount in
+// thousandths) by slip and line, and gives each line its share of what its
+// slip charged (jine::hangFen with total(the slip's first line); a slip
+// without a total is left out): each(line, cents).
+template <class Line, class Total, class Each>
+void shareBySlip(std::vector<Line>& read, const Total& total, const Each& each)
+{
+    const auto before = [](const Line& a, const Line& b) { return a.slip != b.slip ? a.slip < b.slip : a.line < b.line; };
+    if (!std::is_sorted(read.begin(), read.end(), before))
+        std::sort(read.begin(), read.end(), before);
+    QList<qint64> hao;
+    for (size_t at = 0; at < read.size();) {
+        size_t end = at;
+        hao.clear();
+        while (end < read.size() && read[end].slip == read[at].slip)
+            hao << read[end++].hao;
+        if (const std::optional<qint64> charged = total(read[at])) {
+            const QList<qint64> share = jine::hangFen(hao, *charged);
+            for (size_t i = at; i < end; ++i)
+                each(read[i], share.at(qsizetype(i - at)));
+        }
+        at = end;
+    }
+}
+
 // The cheapest read known of a total of the charge lines' amounts under
 // conditions on the slip and on the item: what each slip that the slip's
 // conditions keep charged and every line of those slips (slip, line,
@@ -442,29 +468,20 @@ public:
             read.push_back({int(r.integer(0)), int(r.integer(1)), r.at(2, 3),
                             kept.contains(item) ? kept.value(item) : keeps(item, QString())});
         });
-        const auto before = [](const Line& a, const Line& b) { return a.slip != b.slip ? a.slip < b.slip : a.line < b.line; };
-        if (!std::is_sorted(read.begin(), read.end(), before))
-            std::sort(read.begin(), read.end(), before);
         *count = 0;
         *cents = 0;
-        QList<qint64> hao;
-        for (size_t at = 0; at < read.size();) {
-            size_t end = at;
-            hao.clear();
-            while (end < read.size() && read[end].slip == read[at].slip)
-                hao << read[end++].hao;
-            const auto total = charged.constFind(read[at].slip);
-            if (total != charged.cend()) {
-                const QList<qint64> share = jine::hangFen(hao, *total);
-                for (size_t i = at; i < end; ++i) {
-                    if (read[i].kept) {
-                        ++*count;
-                        *cents += share.at(qsizetype(i - at));
-                    }
+        shareBySlip(
+            read,
+            [&](const Line& first) {
+                const auto total = charged.constFind(first.slip);
+                return total == charged.cend() ? std::optional<qint64>() : std::optional<qint64>(*total);
+            },
+            [&](const Line& line, qint64 share) {
+                if (line.kept) {
+                    ++*count;
+                    *cents += share;
                 }
-            }
-            at = end;
-        }
+            });
     }
 
 private:
@@ -1008,24 +1025,14 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     // The shares by slip, added up by category (an item not in the catalogue
     // under the empty one).
     const auto shareOut = [&](QMap<QString, qint64>& cents) {
-        const auto before = [](const Line& a, const Line& b) { return a.slip != b.slip ? a.slip < b.slip : a.line < b.line; };
-        if (!std::is_sorted(read.begin(), read.end(), before))
-            std::sort(read.begin(), read.end(), before);
         QList<qint64> byCategory(categories.size() + 1, 0);
         QList<bool> seen(categories.size() + 1, false);
-        QList<qint64> hao;
-        for (size_t at = 0; at < read.size();) {
-            size_t end = at;
-            hao.clear();
-            while (end < read.size() && read[end].slip == read[at].slip)
-                hao << read[end++].hao;
-            const QList<qint64> share = jine::hangFen(hao, read[at].charged);
-            for (size_t i = at; i < end; ++i) {
-                byCategory[read[i].category + 1] += share.at(qsizetype(i - at));
-                seen[read[i].category + 1] = true;
-            }
-            at = end;
-        }
+        shareBySlip(
+            read, [](const Line& first) { return std::optional<qint64>(first.charged); },
+            [&](const Line& line, qint64 share) {
+                byCategory[line.category + 1] += share;
+                seen[line.category + 1] = true;
+            });
         cents.clear();
         for (int k = 0; k <= categories.size(); ++k) {
             if (seen.at(k))
