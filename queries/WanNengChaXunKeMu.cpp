@@ -581,9 +581,10 @@ QString wanNengNeiPaiXu(const QStringList& items, const QString& orderBy)
 
 // jiChu, when given, stands for the subject's ChaEYuan at the start of the
 // FROM part (the joins are chosen as over the subject's own). orderBy (over
-// the result's names) sorts the inner SELECT where every condition is inside
-// (sorted outside, the engine computes the derived table's columns for the
-// sort and again for the rows read), else the result.
+// the result's names) sorts the result; where every condition and key can go
+// inside, the whole result ("*") is the inner SELECT sorted by its columns'
+// positions (sorted outside, the engine computes the derived table's columns
+// for the sort and again for the rows read).
 QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, const QString& select,
                     const QStringList& neiLian, const QString& whereText, const QString& jiChu = QString(),
                     const QString& orderBy = QString())
@@ -693,10 +694,14 @@ QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, 
     }
     if (!jiChu.isEmpty() && from.startsWith(keMu.ChaEYuan))
         from = jiChu + from.mid(keMu.ChaEYuan.size());
-    const QString neiPaiXu = outside.isEmpty() ? wanNengNeiPaiXu(items, orderBy) : QString();
-    return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + items.join(QStringLiteral(", "))
-           + QLatin1Char(' ') + from + tail + neiPaiXu + QStringLiteral(") AS TempLib") + outside
-           + (neiPaiXu.isEmpty() ? orderBy : QString());
+    const QString neiBu = items.join(QStringLiteral(", ")) + QLatin1Char(' ') + from + tail;
+    // Every row and column of the inner SELECT sorted: that SELECT itself.
+    const QString neiPaiXu =
+        outside.isEmpty() && select == QLatin1String("*") ? wanNengNeiPaiXu(items, orderBy) : QString();
+    if (!neiPaiXu.isEmpty())
+        return QStringLiteral("SELECT ") + neiBu + neiPaiXu;
+    return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + neiBu + QStringLiteral(") AS TempLib")
+           + outside + orderBy;
 }
 
 } // namespace

@@ -132,9 +132,9 @@ TWanNengYiCiHeJi WanNengChaXun_YiCiHeJi(const TWanNengChaXunKeMu& keMu, const QS
 
 // The subject's whole result ("SELECT * ...") filtered by `where`, the joins
 // of neiLian inner as above, sorted by `orderBy` (" ORDER BY \"NAME\" DESC ,
-// ..." over the result's names): inside by the columns' positions where every
-// condition and key can go there, else outside. The base query itself
-// without conditions and sort.
+// ..." over the result's names): where every condition and key can go
+// inside, the inner SELECT itself, sorted by its columns' positions. The base
+// query itself without conditions and sort.
 QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where,
                           const QString& orderBy = QString());
 

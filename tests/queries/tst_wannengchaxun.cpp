@@ -362,14 +362,14 @@ void TestWanNengChaXun::sortsAndLinksFollowTheColumns()
         return out;
     };
     // Column order decides the keys' priority, not the order they were set
-    // in; the inner SELECT sorts by the columns' positions. An empty time
+    // in; the subject's SELECT sorts by the columns' positions. An empty time
     // comes first going up, last going down.
-    QVERIFY2(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 ASC, 4 DESC) AS TempLib")),
+    QVERIFY2(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 ASC, 4 DESC")),
              qPrintable(m_window->ZuiHouYuJu()));
     QCOMPARE(shownOrder(), (QList<int>{9025, 9024, 9001, 9012, 9123}));
     view->setCurrentIndex(view->model()->index(0, time));
     m_window->findChild<QAction*>(QStringLiteral("action_OrderByDESC"))->trigger();
-    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 DESC, 4 DESC) AS TempLib")));
+    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 DESC, 4 DESC")));
     QCOMPARE(shownOrder(), (QList<int>{9123, 9012, 9001, 9024, 9025}));
 
     // Two conditions: AND, then OR at the next run; the conditions and the
@@ -381,7 +381,7 @@ void TestWanNengChaXun::sortsAndLinksFollowTheColumns()
     QCOMPARE(view->model()->rowCount(), 0); // the link waits for the next run
     m_window->ZhiXingTiaoJianChaXun();
     QCOMPARE(shownOrder(), (QList<int>{9123, 9001}));
-    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 DESC, 4 DESC) AS TempLib")));
+    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 DESC, 4 DESC")));
     view->setCurrentIndex(view->model()->index(0, time));
     m_window->findChild<QAction*>(QStringLiteral("action_OrderByASC"))->trigger();
     QCOMPARE(shownOrder(), (QList<int>{9001, 9123}));
