@@ -261,27 +261,26 @@ bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, cons
     {
         QSqlQuery t(dm()->LianJie());
         if (!cxgjYunXing(t,
-                         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) AS ZJE "
-                                        "FROM G_AE23_A1 A WHERE %1")
+                         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, CAST((COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)) "
+                                        "* 100 AS BIGINT) AS ZJE FROM G_AE23_A1 A WHERE %1")
                              .arg(tiaoJian),
                          values))
             return false;
-        const int scale = t.record().field(1).precision();
         while (t.next())
-            zongFen.insert(t.value(0).toInt(), jine::fen(t.value(1), scale));
+            zongFen.insert(t.value(0).toInt(), t.value(1).toLongLong());
         if (t.lastError().isValid())
             return false;
     }
     // Every line of those slips: its amount (quantity x price) as one
-    // figure, exact at its column's scale, and its key.
+    // figure, in whole thousandths (a price has three decimals), and its key.
     QSqlQuery q(dm()->LianJie());
     if (!cxgjYunXing(q,
-                     QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL * B.DJ_K2 AS JE, %1 AS JIAN FROM "
-                                    "G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO WHERE %2")
+                     QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, CAST(B.SL * B.DJ_K2 * 1000 AS BIGINT) AS JE, "
+                                    "%1 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
+                                    "B.SHOUFEIDANJUHAO WHERE %2")
                          .arg(jianLie, tiaoJian),
                      values))
         return false;
-    const int je = q.record().field(2).precision();
     std::vector<CxgjHang> hang;
     // The keys as read; -1 for an empty one.
     QHash<QString, int> jianHao;
@@ -305,7 +304,7 @@ bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, cons
         if (total == zongFen.cend())
             continue;
         // An empty price or quantity counts 0.
-        hang.push_back({danJu, q.value(1).toInt(), {cxgjHao(q.value(2), je), 0}, {*total, 0}, number(q.value(3)), true});
+        hang.push_back({danJu, q.value(1).toInt(), {q.value(2).toLongLong(), 0}, {*total, 0}, number(q.value(3)), true});
     }
     if (q.lastError().isValid())
         return false;
