@@ -4,6 +4,7 @@
 // SELECT prepared once in a read-only read-committed transaction.
 #include "BenchFill.h"
 #include "BenchTiming.h"
+#include "DirectFloor.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -11,83 +12,41 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlDriver>
 #include <QTextStream>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
-
-#include <ibase.h>
 
 using bench::medianMicros;
 
 namespace {
 
-// The honest floor of a typed single read: the SELECT prepared once on the
-// same attachment in a read-only read-committed transaction (which sees
-// every commit and holds nothing back), each run executing it, fetching the
-// first row's first column and closing the cursor, through the Firebird
-// client directly. Its value is an integer; one optional integer parameter.
+// The honest floor of a typed single read (DirectFloor.h): the SELECT
+// prepared once on the same attachment in a read-only read-committed
+// transaction (which sees every commit and holds nothing back), each run
+// executing it, fetching the first row's first column and closing the
+// cursor, through the Firebird client directly. Its value is a whole number;
+// one optional whole-number parameter.
 class ZhiDuDiXian
 {
 public:
     ZhiDuDiXian(const QSqlDatabase& db, const char* sql, bool withParameter)
+        : m_floor(db, QString::fromLatin1(sql)), m_withParameter(withParameter)
     {
-        const QVariant handle = db.driver()->handle();
-        m_db = *static_cast<const isc_db_handle*>(handle.constData());
-        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                                   isc_tpb_nowait};
-        m_ok = !isc_start_transaction(m_status, &m_tr, 1, &m_db, short(sizeof tpb), tpb)
-               && !isc_dsql_allocate_statement(m_status, &m_db, &m_stmt);
-        m_out = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(1)));
-        m_out->version = SQLDA_VERSION1;
-        m_out->sqln = 1;
-        m_ok = m_ok && !isc_dsql_prepare(m_status, &m_tr, &m_stmt, 0, sql, SQL_DIALECT_V6, m_out);
-        m_out->sqlvar[0].sqltype = SQL_INT64 + 1;
-        m_out->sqlvar[0].sqlscale = 0;
-        m_out->sqlvar[0].sqllen = sizeof m_value;
-        m_out->sqlvar[0].sqldata = reinterpret_cast<char*>(&m_value);
-        m_out->sqlvar[0].sqlind = &m_null;
-        if (withParameter) {
-            m_in = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(1)));
-            m_in->version = SQLDA_VERSION1;
-            m_in->sqln = 1;
-            m_in->sqld = 1;
-            m_in->sqlvar[0].sqltype = SQL_LONG;
-            m_in->sqlvar[0].sqllen = sizeof m_parameter;
-            m_in->sqlvar[0].sqldata = reinterpret_cast<char*>(&m_parameter);
-        }
     }
-    ~ZhiDuDiXian()
-    {
-        isc_dsql_free_statement(m_status, &m_stmt, DSQL_drop);
-        isc_commit_transaction(m_status, &m_tr);
-        std::free(m_out);
-        std::free(m_in);
-    }
-    bool ok() const { return m_ok; }
+    bool ok() const { return m_floor.ok(); }
     qint64 operator()(int parameter = 0)
     {
-        m_parameter = parameter;
-        if (isc_dsql_execute(m_status, &m_tr, &m_stmt, SQLDA_VERSION1, m_in)
-            || isc_dsql_fetch(m_status, &m_stmt, SQLDA_VERSION1, m_out))
-            m_value = -1;
-        isc_dsql_free_statement(m_status, &m_stmt, DSQL_close);
-        return m_value;
+        qint64 value = -1;
+        m_floor.run(m_withParameter ? QVariantList{parameter} : QVariantList(),
+                    [&](const bench::DirectRow& r) { value = r.integer(0); }, 1);
+        return value;
     }
 
 private:
-    ISC_STATUS_ARRAY m_status = {};
-    isc_db_handle m_db = 0;
-    isc_tr_handle m_tr = 0;
-    isc_stmt_handle m_stmt = 0;
-    XSQLDA* m_out = nullptr;
-    XSQLDA* m_in = nullptr;
-    ISC_INT64 m_value = 0;
-    ISC_LONG m_parameter = 0;
-    short m_null = 0;
-    bool m_ok = false;
+    bench::DirectFloor m_floor;
+    bool m_withParameter;
 };
 
 } // namespace

@@ -8,13 +8,17 @@
 //   slips charged added up by category) with its bar chart, next to one read
 //   of the year's lines with the shares and sums worked out in memory (goal
 //   1.2).
+// Every floor reads through the Firebird client itself (DirectFloor.h):
+// prepared once in a read-only read-committed transaction, every row fetched,
+// its rows and sums checked equal to the window's.
 //
 // - the universal query's subject of charge lines opened (every line), with a
 //   condition on the category, the sum of the amounts, the condition and the
 //   sum together, and the sum of every line's amount, each next to the
-//   cheapest statements a direct program runs for the same figures (the
-//   lines' shares of what their slips charged), sides alternating (goal 1.2),
-//   memory by the rows shown;
+//   cheapest reads a direct program makes for the same figures (the lines'
+//   shares of what their slips charged: statements that add them up, or each
+//   slip and line read once with the shares in memory), sides alternating
+//   (goal 1.2), memory by the rows shown;
 // - the universal query's totals of a month's lines of one category and of
 //   one item's lines, next to their floors and to the correction over every
 //   slip (goal 1.2).
@@ -24,6 +28,7 @@
 // found it before it set it). The generated database is kept in the
 // scratch folder and reused; every run works on a fresh copy of it.
 #include "BenchTiming.h"
+#include "DirectFloor.h"
 #include "ShouFeiShengCheng.h"
 
 #include "Glo_ZhuanHuan.h"
@@ -63,6 +68,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using benchshoufei::out;
@@ -141,48 +147,31 @@ bool spread(const QString& path)
     return ok;
 }
 
-// A statement prepared once; each run binds, executes and reads every value.
+// A statement a direct program runs, on the Firebird client itself (see
+// DirectFloor.h): prepared once in a read-only read-committed transaction,
+// each run binding the values to its ?, executing and fetching every row.
 class Floor
 {
 public:
-    explicit Floor(const QString& sql) : m_query(TFireBirdDataModule::ShiLi()->LianJie()), m_sql(sql)
+    explicit Floor(const QString& sql) : m_direct(TFireBirdDataModule::ShiLi()->LianJie(), sql)
     {
-        m_query.setForwardOnly(true);
-        m_ok = m_query.prepare(sql);
-        if (!m_ok)
-            out() << "floor: " << m_query.lastError().text() << "\n" << sql << Qt::endl;
+        if (!m_direct.ok())
+            out() << "floor: " << m_direct.error() << "\n" << sql << Qt::endl;
     }
-    bool ok() const { return m_ok; }
-    QString sql() const { return m_sql; }
+    bool ok() const { return m_direct.ok(); }
+    QString sql() const { return m_direct.sql(); }
     // rowCall sees each row; returns the rows read.
-    int run(const QVariantMap& named, const QVariantList& positional,
-            const std::function<void(const QSqlQuery&)>& rowCall = {}, int most = -1)
+    qint64 run(const QVariantList& values, const std::function<void(const bench::DirectRow&)>& rowCall = {},
+               qint64 most = -1)
     {
-        for (auto it = named.cbegin(); it != named.cend(); ++it)
-            m_query.bindValue(it.key(), it.value());
-        for (int i = 0; i < positional.size(); ++i)
-            m_query.bindValue(i, positional.at(i));
-        if (!m_query.exec()) {
-            out() << "floor: " << m_query.lastError().text() << Qt::endl;
-            return -1;
-        }
-        const int columns = m_query.record().count();
-        int rows = 0;
-        while ((most < 0 || rows < most) && m_query.next()) {
-            for (int c = 0; c < columns; ++c)
-                m_query.value(c);
-            if (rowCall)
-                rowCall(m_query);
-            ++rows;
-        }
-        m_query.finish();
+        const qint64 rows = m_direct.run(values, rowCall, most);
+        if (rows < 0)
+            out() << "floor: " << m_direct.error() << Qt::endl;
         return rows;
     }
 
 private:
-    QSqlQuery m_query;
-    QString m_sql;
-    bool m_ok = false;
+    bench::DirectFloor m_direct;
 };
 
 template <class T>
@@ -199,6 +188,25 @@ void report(const char* what, int rows, double windowUs, double floorUs, double 
     const double ratio = floorUs > 0 ? windowUs / floorUs : 0;
     out() << what << ": rows " << rows << ", window " << windowUs / 1000 << " ms, floor " << floorUs / 1000
           << " ms, ratio " << ratio << " (goal " << goal << ")" << (ratio <= goal ? "" : "  MISSED") << Qt::endl;
+}
+
+// The medians of two calls run runs times each, the one or the other first
+// in turn, so both see the same load and the same cache; in microseconds.
+std::pair<double, double> sidesAlternating(int runs, const std::function<void()>& a, const std::function<void()>& b)
+{
+    QList<double> ta, tb;
+    for (int i = 0; i < runs; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            const bool first = (side == 0) == (i % 2 == 0);
+            QElapsedTimer t;
+            t.start();
+            (first ? a : b)();
+            (first ? ta : tb) << t.nsecsElapsed() / 1000.0;
+        }
+    }
+    std::sort(ta.begin(), ta.end());
+    std::sort(tb.begin(), tb.end());
+    return {ta.at(ta.size() / 2), tb.at(tb.size() / 2)};
 }
 
 // The slips of June 2024 with their totals sentence.
@@ -225,21 +233,20 @@ bool slipsOfAMonth(TDengLuHuiHua& login, int runs)
         "A.YAOPINCAILIAOCHUKU, B.USERNAME AS YISHENGMINGCHENG, D.DEPTNAME, C.USERNAME AS SHOUFEIYUANMINGCHENG, "
         "A.MENZHENZHENDUAN, A.ICDBIANMA FROM G_AE23_A1 A LEFT JOIN G_AE01_A1 B ON A.YISHENGSN=B.USERSN "
         "LEFT JOIN G_AE01_A1 C ON A.SHOUFEIYUANSN=C.USERSN LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN"
-        " WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 "));
+        " WHERE A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ? "));
     if (!floor.ok())
         return false;
-    const QVariantMap period{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(first)},
-                             {QStringLiteral(":SQLDt2"), Glo_RiJieShu(last)}};
-    int floorRows = 0;
+    const QVariantList period{Glo_RiKaiShi(first), Glo_RiJieShu(last)};
+    qint64 floorRows = 0;
     QString floorSentence;
-    const auto [windowUs, floorUs] = bench::alternatingMedians(
+    const auto [windowUs, floorUs] = sidesAlternating(
         runs, [&] { search->click(); },
         [&] {
             qint64 cents[5] = {0, 0, 0, 0, 0};
-            floorRows = floor.run(period, {}, [&](const QSqlQuery& q) {
+            floorRows = floor.run(period, [&](const bench::DirectRow& r) {
                 const int columns[5] = {5, 6, 8, 10, 11};
                 for (int i = 0; i < 5; ++i)
-                    cents[i] += jine::fen(q.value(columns[i]).toDouble());
+                    cents[i] += r.at(columns[i], 2);
             });
             floorSentence = RivaZedIre::T377_ZongJiZhangShouFeiDan.arg(floorRows).arg(
                 jine::wenBen(cents[0]), jine::wenBen(cents[1]), jine::wenBen(cents[2]), jine::wenBen(cents[3]),
@@ -254,17 +261,15 @@ bool slipsOfAMonth(TDengLuHuiHua& login, int runs)
     out() << "  " << sentence->text() << "\n";
     report("charge slips of a month with totals", rows, windowUs, floorUs, 1.2);
 
-    // The prepared floor keeps the read transaction of its first run (Qt's
-    // driver does); a list must see slips charged meanwhile, so the window
-    // starts a statement and its transaction per query. The same direct read
-    // made so, for the record.
+    // The same direct read with its statement prepared and its transaction
+    // started per query, for the record.
     const QString sql = floor.sql();
-    int freshRows = 0;
-    const auto [windowAgainUs, freshUs] = bench::alternatingMedians(
+    qint64 freshRows = 0;
+    const auto [windowAgainUs, freshUs] = sidesAlternating(
         runs, [&] { search->click(); },
         [&] {
             Floor fresh(sql);
-            freshRows = fresh.run(period, {});
+            freshRows = fresh.run(period);
         });
     if (freshRows != rows)
         return false;
@@ -283,25 +288,6 @@ double residentMb()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
-}
-
-// The medians of two calls run runs times each, the one or the other first
-// in turn, so both see the same load and the same cache; in microseconds.
-std::pair<double, double> sidesAlternating(int runs, const std::function<void()>& a, const std::function<void()>& b)
-{
-    QList<double> ta, tb;
-    for (int i = 0; i < runs; ++i) {
-        for (int side = 0; side < 2; ++side) {
-            const bool first = (side == 0) == (i % 2 == 0);
-            QElapsedTimer t;
-            t.start();
-            (first ? a : b)();
-            (first ? ta : tb) << t.nsecsElapsed() / 1000.0;
-        }
-    }
-    std::sort(ta.begin(), ta.end());
-    std::sort(tb.begin(), tb.end());
-    return {ta.at(ta.size() / 2), tb.at(tb.size() / 2)};
 }
 
 // A line's amount (its executed price) and its discount (list less executed
@@ -357,17 +343,15 @@ public:
     qint64 run(const QVariantList& values, QStringList* first, int amount)
     {
         qint64 count = -1;
-        m_count.run({}, values, [&](const QSqlQuery& q) { count = q.value(0).toLongLong(); });
+        m_count.run(values, [&](const bench::DirectRow& r) { count = r.integer(0); });
         first->clear();
-        m_rows.run({}, values,
-                   [&](const QSqlQuery& q) {
-                       // The amount is NUMERIC(18,2). (The driver's record()
-                       // reads the catalogue for every column: never per row.)
-                       first->append(QStringLiteral("%1/%2/%3")
-                                         .arg(q.value(0).toString(), q.value(10).toString(),
-                                              jine::xianShi(q.value(amount), 2, 2)));
-                   },
-                   WanNengChaXun_MeiYeHangShu);
+        m_rows.run(
+            values,
+            [&](const bench::DirectRow& r) {
+                first->append(QStringLiteral("%1/%2/%3")
+                                  .arg(r.text(0), r.text(10), r.isNull(amount) ? QString() : jine::wenBen(r.at(amount, 2))));
+            },
+            WanNengChaXun_MeiYeHangShu);
         return count;
     }
 
@@ -414,6 +398,118 @@ bool sameRows(const TWanNengChaXun& window, qint64 floorCount, const QStringList
     out() << "the window and the floor differ: " << shownCount(window) << " / " << floorCount << " rows; row " << at
           << ": " << rows.value(at) << " / " << floorRows.value(at) << "\n" << window.ZuiHouYuJu() << Qt::endl;
     return false;
+}
+
+// Sorts lines read in any order (members slip, line and hao: the amount in
+// thousandths) by slip and line, and gives each line its share of what its
+// slip charged (jine::hangFen with total(the slip's first line); a slip
+// without a total is left out): each(line, cents).
+template <class Line, class Total, class Each>
+void shareBySlip(std::vector<Line>& read, const Total& total, const Each& each)
+{
+    const auto before = [](const Line& a, const Line& b) { return a.slip != b.slip ? a.slip < b.slip : a.line < b.line; };
+    if (!std::is_sorted(read.begin(), read.end(), before))
+        std::sort(read.begin(), read.end(), before);
+    QList<qint64> hao;
+    for (size_t at = 0; at < read.size();) {
+        size_t end = at;
+        hao.clear();
+        while (end < read.size() && read[end].slip == read[at].slip)
+            hao << read[end++].hao;
+        if (const std::optional<qint64> charged = total(read[at])) {
+            const QList<qint64> share = jine::hangFen(hao, *charged);
+            for (size_t i = at; i < end; ++i)
+                each(read[i], share.at(qsizetype(i - at)));
+        }
+        at = end;
+    }
+}
+
+// The cheapest read known of a total of the charge lines' amounts under
+// conditions on the slip and on the item: what each slip that the slip's
+// conditions keep charged and every line of those slips (slip, line,
+// amount, item), each read once, and the items' categories; each line's
+// share of what its slip charged worked out in memory (jine::hangFen with
+// the slip's total), and the lines that the item's conditions keep counted
+// and added up.
+class OneRead
+{
+public:
+    // head: a condition on the slip A, empty for every slip.
+    explicit OneRead(const QString& head)
+        : m_heads(QStringLiteral("SELECT A.SHOUFEIDANJUHAO, ") + QLatin1String(kCharged)
+                  + QStringLiteral(" FROM G_AE23_A1 A") + (head.isEmpty() ? QString() : QStringLiteral(" WHERE ") + head))
+        , m_lines(head.isEmpty()
+                      ? QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL * B.DJ_K2, B.MLSN FROM G_AE23_A2 B")
+                      : QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL * B.DJ_K2, B.MLSN FROM G_AE23_A1 A "
+                                       "INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO WHERE ")
+                            + head)
+        , m_items(QStringLiteral("SELECT MLSN, LB_3MDLB FROM G_3MMX"))
+    {
+    }
+    bool ok() const { return m_heads.ok() && m_lines.ok() && m_items.ok(); }
+    void run(const QVariantList& headValues, const std::function<bool(int item, const QString& category)>& keeps,
+             qint64* count, qint64* cents)
+    {
+        QHash<int, bool> kept;
+        m_items.run({}, [&](const bench::DirectRow& r) { kept.insert(int(r.integer(0)), keeps(int(r.integer(0)), r.text(1))); });
+        QHash<int, qint64> charged;
+        m_heads.run(headValues, [&](const bench::DirectRow& r) { charged.insert(int(r.integer(0)), r.at(1, 2)); });
+        struct Line
+        {
+            int slip;
+            int line;
+            qint64 hao;
+            bool kept;
+        };
+        std::vector<Line> read;
+        m_lines.run(headValues, [&](const bench::DirectRow& r) {
+            const int item = int(r.integer(3));
+            read.push_back({int(r.integer(0)), int(r.integer(1)), r.at(2, 3),
+                            kept.contains(item) ? kept.value(item) : keeps(item, QString())});
+        });
+        *count = 0;
+        *cents = 0;
+        shareBySlip(
+            read,
+            [&](const Line& first) {
+                const auto total = charged.constFind(first.slip);
+                return total == charged.cend() ? std::optional<qint64>() : std::optional<qint64>(*total);
+            },
+            [&](const Line& line, qint64 share) {
+                if (line.kept) {
+                    ++*count;
+                    *cents += share;
+                }
+            });
+    }
+
+private:
+    Floor m_heads;
+    Floor m_lines;
+    Floor m_items;
+};
+
+// The medians of calls run runs times each, their order turned each run; in
+// microseconds. A call may start its timer again after work not to be timed.
+QList<double> sidesInTurn(int runs, const QList<std::function<void(QElapsedTimer&)>>& sides)
+{
+    QList<QList<double>> times(sides.size());
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < sides.size(); ++k) {
+            const int side = (k + i) % int(sides.size());
+            QElapsedTimer t;
+            t.start();
+            sides.at(side)(t);
+            times[side] << t.nsecsElapsed() / 1000.0;
+        }
+    }
+    QList<double> medians;
+    for (QList<double>& t : times) {
+        std::sort(t.begin(), t.end());
+        medians << t.at(t.size() / 2);
+    }
+    return medians;
 }
 
 // Opening the subject of charge lines (every line), a condition on the
@@ -507,75 +603,63 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
                          "COALESCE(K.XJ_A2K2, 0))) A INNER JOIN G_AE23_A2 B ON B.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO "
                          "INNER JOIN G_3MMX F ON F.MLSN = B.MLSN")
         + categoryWhere);
-    if (!sumFloor.ok() || !plainFloor.ok() || !correctionFloor.ok())
+    // Each slip and each line read once, the shares in memory.
+    OneRead oneRead{QString()};
+    if (!sumFloor.ok() || !plainFloor.ok() || !correctionFloor.ok() || !oneRead.ok())
         return false;
-    qint64 floorCents = 0;
-    qint64 sumCount = 0;
+    const auto ofCategory = [](int, const QString& c) { return c == QStringLiteral("西药"); };
+    qint64 floorCents = 0, sumCount = 0, twoCents = 0, oneCents = 0, oneCount = 0;
     const auto runSumFloor = [&] {
-        sumFloor.run({}, values, [&](const QSqlQuery& q) {
-            sumCount = q.value(0).toLongLong();
-            floorCents = q.value(1).toLongLong();
+        sumFloor.run(values, [&](const bench::DirectRow& r) {
+            sumCount = r.integer(0);
+            floorCents = r.integer(1);
         });
     };
-    qint64 twoCents = 0;
     const auto runTwo = [&] {
         twoCents = 0;
-        plainFloor.run({}, values, [&](const QSqlQuery& q) { twoCents += q.value(1).toLongLong(); });
-        correctionFloor.run({}, values, [&](const QSqlQuery& q) { twoCents += q.value(0).toLongLong(); });
+        plainFloor.run(values, [&](const bench::DirectRow& r) { twoCents += r.integer(1); });
+        correctionFloor.run(values, [&](const bench::DirectRow& r) { twoCents += r.integer(0); });
     };
+    const auto runOne = [&] { oneRead.run({}, ofCategory, &oneCount, &oneCents); };
     const auto shownSum = [&](qint64 cents) {
         return label->text().endsWith(QLatin1Char(' ') + jine::wenBen(cents));
     };
     // A total is read once for the result shown: before each of the
     // window's runs the condition is set again (its count and first rows,
     // not timed).
-    QList<double> sumTimes, sumFloorTimes, twoTimes;
-    for (int i = 0; i < runs; ++i) {
-        for (int side = 0; side < 3; ++side) {
-            switch ((side + i) % 3) {
-            case 0: {
-                window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药"));
-                table->setCurrentIndex(window->MoXing->index(0, amount));
-                QElapsedTimer t;
-                t.start();
-                clear->trigger();
-                sum->trigger();
-                sumTimes << t.nsecsElapsed() / 1000.0;
-                break;
-            }
-            case 1: {
-                QElapsedTimer t;
-                t.start();
-                runSumFloor();
-                sumFloorTimes << t.nsecsElapsed() / 1000.0;
-                break;
-            }
-            default: {
-                QElapsedTimer t;
-                t.start();
-                runTwo();
-                twoTimes << t.nsecsElapsed() / 1000.0;
-            }
-            }
-        }
-    }
-    const auto median = [](QList<double> times) {
-        std::sort(times.begin(), times.end());
-        return times.at(times.size() / 2);
-    };
-    const double sumUs = median(sumTimes);
-    const double sumFloorUs = std::min(median(sumFloorTimes), median(twoTimes));
-    if (!shownSum(floorCents) || sumCount != floorCount || twoCents != floorCents) {
+    const QList<double> sums = sidesInTurn(
+        runs, {[&](QElapsedTimer& t) {
+                   window->SheZhiTiaoJian(category, TWanNengBiJiao::DengYu, QStringLiteral("西药"));
+                   table->setCurrentIndex(window->MoXing->index(0, amount));
+                   t.start();
+                   clear->trigger();
+                   sum->trigger();
+               },
+               [&](QElapsedTimer&) { runSumFloor(); }, [&](QElapsedTimer&) { runTwo(); },
+               [&](QElapsedTimer&) { runOne(); }});
+    const double sumUs = sums.at(0);
+    const double sumFloorUs = std::min({sums.at(1), sums.at(2), sums.at(3)});
+    if (!shownSum(floorCents) || sumCount != floorCount || twoCents != floorCents || oneCents != floorCents
+        || oneCount != floorCount) {
         out() << "the sums differ: " << label->text() << " / " << jine::wenBen(floorCents) << " / "
-              << jine::wenBen(twoCents) << ", " << sumCount << " rows" << Qt::endl;
+              << jine::wenBen(twoCents) << " / " << jine::wenBen(oneCents) << ", " << sumCount << " / " << oneCount
+              << " rows" << Qt::endl;
         return false;
     }
-    out() << "  floors of the sum: one pass " << median(sumFloorTimes) / 1000 << " ms, the plain shares and the "
-          << "correction apart " << median(twoTimes) / 1000 << " ms" << Qt::endl;
+    out() << "  floors of the sum: one pass " << sums.at(1) / 1000 << " ms, the plain shares and the correction apart "
+          << sums.at(2) / 1000 << " ms, each slip and line read once " << sums.at(3) / 1000 << " ms" << Qt::endl;
     report("  the sum of the amounts", int(floorCount), sumUs, sumFloorUs, 1.2);
 
     // The condition and the sum as the operator asks them, next to the
-    // cheaper of the two floors above.
+    // floor's first rows and the cheapest of the sums above (which gives the
+    // count too).
+    Floor conditionRows(lineRows(categoryJoin) + categoryWhere);
+    if (!conditionRows.ok())
+        return false;
+    const std::function<void()> cheapest = sums.at(3) <= std::min(sums.at(1), sums.at(2))
+                                               ? std::function<void()>(runOne)
+                                               : sums.at(2) <= sums.at(1) ? std::function<void()>(runTwo)
+                                                                          : std::function<void()>(runSumFloor);
     const auto [bothUs, bothFloorUs] = sidesAlternating(
         runs,
         [&] {
@@ -584,7 +668,10 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
             clear->trigger();
             sum->trigger();
         },
-        [&] { median(sumFloorTimes) <= median(twoTimes) ? runSumFloor() : runTwo(); });
+        [&] {
+            conditionRows.run(values, {}, WanNengChaXun_MeiYeHangShu);
+            cheapest();
+        });
     if (!shownSum(floorCents))
         return false;
     report("  the condition and the sum", int(floorCount), bothUs, bothFloorUs, 1.2);
@@ -594,7 +681,7 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     if (!countOnly.ok())
         return false;
     const auto [countUs, countSumUs] = sidesAlternating(
-        runs, [&] { countOnly.run({}, values); }, [&] { plainFloor.run({}, values); });
+        runs, [&] { countOnly.run(values); }, [&] { plainFloor.run(values); });
     out() << "  the count alone " << countUs / 1000 << " ms, the count and the plain shares' sum in one pass "
           << countSumUs / 1000 << " ms (" << countSumUs / countUs << " times)" << Qt::endl;
 
@@ -607,57 +694,27 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     if (!slipFloor.ok())
         return false;
     qint64 wholeCents = 0;
-    QList<double> wholeTimes, wholeFloorTimes;
-    for (int i = 0; i < runs; ++i) {
-        for (int side = 0; side < 2; ++side) {
-            if ((side == 0) == (i % 2 == 0)) {
-                subject->setCurrentIndex(0);
-                subject->setCurrentIndex(lines);
-                table->setCurrentIndex(window->MoXing->index(0, amount));
-                QElapsedTimer t;
-                t.start();
-                clear->trigger();
-                sum->trigger();
-                wholeTimes << t.nsecsElapsed() / 1000.0;
-            } else {
-                QElapsedTimer t;
-                t.start();
-                slipFloor.run({}, {}, [&](const QSqlQuery& q) { wholeCents = q.value(0).toLongLong(); });
-                wholeFloorTimes << t.nsecsElapsed() / 1000.0;
-            }
-        }
-    }
+    const QList<double> whole = sidesInTurn(
+        runs, {[&](QElapsedTimer& t) {
+                   subject->setCurrentIndex(0);
+                   subject->setCurrentIndex(lines);
+                   table->setCurrentIndex(window->MoXing->index(0, amount));
+                   t.start();
+                   clear->trigger();
+                   sum->trigger();
+               },
+               [&](QElapsedTimer&) {
+                   slipFloor.run({}, [&](const bench::DirectRow& r) { wholeCents = r.integer(0); });
+               }});
     if (!shownSum(wholeCents)) {
         out() << "the sums differ: " << label->text() << " / " << jine::wenBen(wholeCents) << Qt::endl;
         return false;
     }
-    report("  the sum of every line's amount", kLines, median(wholeTimes), median(wholeFloorTimes), 1.2);
+    report("  the sum of every line's amount", kLines, whole.at(0), whole.at(1), 1.2);
     out() << "  " << label->text() << "; memory " << residentMb() << " MB" << Qt::endl;
     window.reset();
     out() << "  memory after the window closed: " << residentMb() << " MB" << Qt::endl;
     return true;
-}
-
-// The medians of calls run runs times each, their order turned each run; in
-// microseconds. A call may start its timer again after work not to be timed.
-QList<double> sidesInTurn(int runs, const QList<std::function<void(QElapsedTimer&)>>& sides)
-{
-    QList<QList<double>> times(sides.size());
-    for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < sides.size(); ++k) {
-            const int side = (k + i) % int(sides.size());
-            QElapsedTimer t;
-            t.start();
-            sides.at(side)(t);
-            times[side] << t.nsecsElapsed() / 1000.0;
-        }
-    }
-    QList<double> medians;
-    for (QList<double>& t : times) {
-        std::sort(t.begin(), t.end());
-        medians << t.at(t.size() / 2);
-    }
-    return medians;
 }
 
 // A total of the charge lines' amounts under conditions: the plain shares of
@@ -675,6 +732,10 @@ struct TotalCase
     QVariantList lineValues;
     QString head;                               // a condition on the slip A, or none
     QVariantList headValues;
+    // Whether a line of the item (its category) counts, for the floor that
+    // reads each slip and line once; none: that floor is not timed (it reads
+    // every line of the slips the head's conditions keep).
+    std::function<bool(int, const QString&)> keeps;
 };
 
 bool totalUnderConditions(TDengLuHuiHua& login, int runs, const TotalCase& c)
@@ -714,42 +775,52 @@ bool totalUnderConditions(TDengLuHuiHua& login, int runs, const TotalCase& c)
     Floor everySlip(correction + heads + differs + QStringLiteral(") A") + c.lines + onHead);
     if (!plain.ok() || !corrected.ok() || !onePass.ok() || !everySlip.ok())
         return false;
-    qint64 count = 0, twoCents = 0, oneCents = 0, everyCents = 0;
+    OneRead oneRead(c.head);
+    if (c.keeps && !oneRead.ok())
+        return false;
+    qint64 count = 0, twoCents = 0, oneCents = 0, everyCents = 0, readCount = 0, readCents = 0;
     const auto runTwo = [&] {
         twoCents = 0;
-        plain.run({}, linesFirst, [&](const QSqlQuery& q) {
-            count = q.value(0).toLongLong();
-            twoCents += q.value(1).toLongLong();
+        plain.run(linesFirst, [&](const bench::DirectRow& r) {
+            count = r.integer(0);
+            twoCents += r.integer(1);
         });
-        corrected.run({}, correctedValues, [&](const QSqlQuery& q) { twoCents += q.value(0).toLongLong(); });
+        corrected.run(correctedValues, [&](const bench::DirectRow& r) { twoCents += r.integer(0); });
     };
-    const QList<double> medians = sidesInTurn(
-        runs, {[&](QElapsedTimer& t) {
-                   // A total is read once for the result shown (its count and rows set again, not timed).
-                   c.again(window);
-                   table->setCurrentIndex(window.MoXing->index(0, amount));
-                   t.start();
-                   clear->trigger();
-                   sum->trigger();
-               },
-               [&](QElapsedTimer&) { runTwo(); },
-               [&](QElapsedTimer&) {
-                   onePass.run({}, linesFirst, [&](const QSqlQuery& q) { oneCents = q.value(1).toLongLong(); });
-               },
-               [&](QElapsedTimer&) {
-                   plain.run({}, linesFirst, [&](const QSqlQuery& q) { everyCents = q.value(1).toLongLong(); });
-                   everySlip.run({}, linesFirst, [&](const QSqlQuery& q) { everyCents += q.value(0).toLongLong(); });
-               }});
+    QList<std::function<void(QElapsedTimer&)>> sides{
+        [&](QElapsedTimer& t) {
+            // A total is read once for the result shown (its count and rows set again, not timed).
+            c.again(window);
+            table->setCurrentIndex(window.MoXing->index(0, amount));
+            t.start();
+            clear->trigger();
+            sum->trigger();
+        },
+        [&](QElapsedTimer&) { runTwo(); },
+        [&](QElapsedTimer&) { onePass.run(linesFirst, [&](const bench::DirectRow& r) { oneCents = r.integer(1); }); },
+        [&](QElapsedTimer&) {
+            plain.run(linesFirst, [&](const bench::DirectRow& r) { everyCents = r.integer(1); });
+            everySlip.run(linesFirst, [&](const bench::DirectRow& r) { everyCents += r.integer(0); });
+        }};
+    if (c.keeps)
+        sides << [&](QElapsedTimer&) { oneRead.run(c.headValues, c.keeps, &readCount, &readCents); };
+    const QList<double> medians = sidesInTurn(runs, sides);
     if (!label->text().endsWith(QLatin1Char(' ') + jine::wenBen(twoCents)) || oneCents != twoCents
-        || everyCents != twoCents) {
+        || everyCents != twoCents || (c.keeps && (readCents != twoCents || readCount != count))) {
         out() << c.what << ": the sums differ: " << label->text() << " / " << jine::wenBen(twoCents) << " / "
-              << jine::wenBen(oneCents) << " / " << jine::wenBen(everyCents) << Qt::endl;
+              << jine::wenBen(oneCents) << " / " << jine::wenBen(everyCents) << " / " << jine::wenBen(readCents)
+              << Qt::endl;
         return false;
     }
     out() << "  floors: the plain shares and the correction of the slips that differ " << medians.at(1) / 1000
-          << " ms, one pass of the corrected shares " << medians.at(2) / 1000
-          << " ms; the plain shares and every slip checked (as before) " << medians.at(3) / 1000 << " ms" << Qt::endl;
-    report(c.what, int(count), medians.at(0), std::min(medians.at(1), medians.at(2)), 1.2);
+          << " ms, one pass of the corrected shares " << medians.at(2) / 1000 << " ms";
+    if (c.keeps)
+        out() << ", each slip and line read once " << medians.at(4) / 1000 << " ms";
+    out() << "; the plain shares and every slip checked (as before) " << medians.at(3) / 1000 << " ms" << Qt::endl;
+    double floorUs = std::min(medians.at(1), medians.at(2));
+    if (c.keeps)
+        floorUs = std::min(floorUs, medians.at(4));
+    report(c.what, int(count), medians.at(0), floorUs, 1.2);
     out() << "  " << label->text() << Qt::endl;
     return true;
 }
@@ -776,7 +847,8 @@ bool totalsUnderConditions(TDengLuHuiHua& login, int runs)
                        "F.MLSN = B.MLSN WHERE F.LB_3MDLB = ?"),
         {QStringLiteral("西药")},
         QStringLiteral("A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ?"),
-        {QDateTime(QDate(2024, 6, 1), QTime(0, 0)), QDateTime(QDate(2024, 6, 30), QTime(23, 59, 59, 999))}};
+        {QDateTime(QDate(2024, 6, 1), QTime(0, 0)), QDateTime(QDate(2024, 6, 30), QTime(23, 59, 59, 999))},
+        [](int, const QString& c) { return c == QStringLiteral("西药"); }};
     const qint64 first = 10000;
     const auto item = [&](TWanNengChaXun& w) { return w.SheZhiTiaoJian(column(w, "MLSN"), TWanNengBiJiao::DengYu, first); };
     const TotalCase oneItem{"universal query, one item's total",
@@ -786,6 +858,7 @@ bool totalsUnderConditions(TDengLuHuiHua& login, int runs)
                                            "B.MLSN = ?"),
                             {first},
                             QString(),
+                            {},
                             {}};
     return totalUnderConditions(login, runs, month) && totalUnderConditions(login, runs, oneItem);
 }
@@ -890,14 +963,19 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     to->setDate(last);
     const QString joins = QStringLiteral(
         " FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO LEFT JOIN G_3MMX C ON "
-        "B.MLSN = C.MLSN WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2");
+        "B.MLSN = C.MLSN WHERE A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ?");
     const QString lines = joins + QStringLiteral(" GROUP BY C.LB_3MDLB");
-    // The lines by item, the items' categories read apart (2 000 rows).
-    const QString lineRead = QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K2, COALESCE(A.XJ_A1K2, "
+    // The lines by item with what their slip charged, the items' categories
+    // read apart (2 000 rows).
+    const QString lineRead = QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL * B.DJ_K2, COALESCE(A.XJ_A1K2, "
                                             "0) + COALESCE(A.XJ_A2K2, 0), ");
-    Floor floor(lineRead + QStringLiteral("B.MLSN") + joins.left(joins.indexOf(QLatin1String(" LEFT JOIN")))
-                + joins.mid(joins.indexOf(QLatin1String(" WHERE "))));
+    const QString byItem = joins.left(joins.indexOf(QLatin1String(" LEFT JOIN"))) + joins.mid(joins.indexOf(QLatin1String(" WHERE ")));
+    Floor floor(lineRead + QStringLiteral("B.MLSN") + byItem);
     Floor itemCategories(QStringLiteral("SELECT MLSN, LB_3MDLB FROM G_3MMX"));
+    // The same with each slip's total read apart, once (as the tab reads it).
+    Floor slipTotals(QStringLiteral("SELECT A.SHOUFEIDANJUHAO, ") + QLatin1String(kCharged)
+                     + QStringLiteral(" FROM G_AE23_A1 A") + joins.mid(joins.indexOf(QLatin1String(" WHERE "))));
+    Floor linesAlone(QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL * B.DJ_K2, B.MLSN") + byItem);
     // The same with each line's category joined (the floor before).
     Floor joined(lineRead + QStringLiteral("C.LB_3MDLB") + joins);
     Floor grouped(QStringLiteral(
@@ -910,15 +988,15 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     Floor amounts(QStringLiteral("SELECT C.LB_3MDLB, SUM(B.DJ_K2 * B.SL) AS HJJE") + lines);
     // The slips whose head differs from their lines' rounded sums.
     Floor check(QStringLiteral(
-        "SELECT A.SHOUFEIDANJUHAO FROM G_AE23_A1 A WHERE A.SHOUFEISHIJIAN >= :SQLDt1 AND A.SHOUFEISHIJIAN <= :SQLDt2 "
+        "SELECT A.SHOUFEIDANJUHAO FROM G_AE23_A1 A WHERE A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ? "
         "AND EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 "
         "* X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
         "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))"));
-    if (!floor.ok() || !itemCategories.ok() || !joined.ok() || !grouped.ok() || !amounts.ok() || !check.ok())
+    if (!floor.ok() || !itemCategories.ok() || !slipTotals.ok() || !linesAlone.ok() || !joined.ok() || !grouped.ok()
+        || !amounts.ok() || !check.ok())
         return false;
-    const QVariantMap period{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(first)},
-                             {QStringLiteral(":SQLDt2"), Glo_RiJieShu(last)}};
-    QMap<QString, qint64> floorCents;
+    const QVariantList period{Glo_RiKaiShi(first), Glo_RiJieShu(last)};
+    QMap<QString, qint64> floorCents, apartCents;
     // The lines as read: slip, line, thousandths, what the slip charged, category.
     struct Line
     {
@@ -926,45 +1004,73 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         int line;
         qint64 hao;
         qint64 charged;
-        QString category;
+        int category;
     };
     std::vector<Line> read;
-    QHash<int, QString> categoryOf;
-    const auto readLine = [&](const QSqlQuery& q) {
-        read.push_back({q.value(0).toInt(), q.value(1).toInt(),
-                        q.value(2).toLongLong() * jine::hao(q.value(3).toDouble()), jine::fen(q.value(4).toDouble()),
-                        categoryOf.value(q.value(5).toInt())});
+    QHash<int, int> categoryOf;
+    QStringList categories;
+    const auto readCategories = [&] {
+        categoryOf.clear();
+        categories.clear();
+        itemCategories.run({}, [&](const bench::DirectRow& r) {
+            const QString c = r.text(1);
+            qsizetype k = categories.indexOf(c);
+            if (k < 0) {
+                k = categories.size();
+                categories << c;
+            }
+            categoryOf.insert(int(r.integer(0)), int(k));
+        });
+    };
+    // The shares by slip, added up by category (an item not in the catalogue
+    // under the empty one).
+    const auto shareOut = [&](QMap<QString, qint64>& cents) {
+        QList<qint64> byCategory(categories.size() + 1, 0);
+        QList<bool> seen(categories.size() + 1, false);
+        shareBySlip(
+            read, [](const Line& first) { return std::optional<qint64>(first.charged); },
+            [&](const Line& line, qint64 share) {
+                byCategory[line.category + 1] += share;
+                seen[line.category + 1] = true;
+            });
+        cents.clear();
+        for (int k = 0; k <= categories.size(); ++k) {
+            if (seen.at(k))
+                cents[k == 0 ? QString() : categories.at(k - 1)] += byCategory.at(k);
+        }
     };
     const auto runFloor = [&] {
         read.clear();
-        categoryOf.clear();
-        itemCategories.run({}, {}, [&](const QSqlQuery& q) { categoryOf.insert(q.value(0).toInt(), q.value(1).toString()); });
-        floor.run(period, {}, readLine);
-        std::sort(read.begin(), read.end(),
-                  [](const Line& a, const Line& b) { return a.slip != b.slip ? a.slip < b.slip : a.line < b.line; });
-        floorCents.clear();
-        QList<qint64> hao;
-        for (size_t at = 0; at < read.size();) {
-            size_t end = at;
-            hao.clear();
-            while (end < read.size() && read[end].slip == read[at].slip)
-                hao << read[end++].hao;
-            const QList<qint64> share = jine::hangFen(hao, read[at].charged);
-            for (size_t i = at; i < end; ++i)
-                floorCents[read[i].category] += share.at(qsizetype(i - at));
-            at = end;
-        }
+        readCategories();
+        floor.run(period, [&](const bench::DirectRow& r) {
+            read.push_back({int(r.integer(0)), int(r.integer(1)), r.at(2, 3), r.at(3, 2),
+                            categoryOf.value(int(r.integer(4)), -1)});
+        });
+        shareOut(floorCents);
+    };
+    QHash<int, qint64> charged;
+    const auto runApart = [&] {
+        read.clear();
+        charged.clear();
+        readCategories();
+        slipTotals.run(period, [&](const bench::DirectRow& r) { charged.insert(int(r.integer(0)), r.at(1, 2)); });
+        linesAlone.run(period, [&](const bench::DirectRow& r) {
+            read.push_back({int(r.integer(0)), int(r.integer(1)), r.at(2, 3), charged.value(int(r.integer(0))),
+                            categoryOf.value(int(r.integer(3)), -1)});
+        });
+        shareOut(apartCents);
     };
     // The charts stay open until all runs are done.
-    const auto [windowUs, floorUs] = sidesAlternating(
-        runs,
-        [&] {
-            search->click();
-            chart->click();
-            // The chart window shows and paints.
-            QCoreApplication::processEvents();
-        },
-        runFloor);
+    const QList<double> medians = sidesInTurn(
+        runs, {[&](QElapsedTimer&) {
+                   search->click();
+                   chart->click();
+                   // The chart window shows and paints.
+                   QCoreApplication::processEvents();
+               },
+               [&](QElapsedTimer&) { runFloor(); }, [&](QElapsedTimer&) { runApart(); }});
+    const double windowUs = medians.at(0);
+    const double floorUs = std::min(medians.at(1), medians.at(2));
     int charts = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
         charts += qobject_cast<TShuJuKeShiHua*>(top) && top->isVisible() ? 1 : 0;
@@ -977,21 +1083,26 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     for (int r = 0; category >= 0 && amount >= 0 && r < model->rowCount(); ++r)
         shown[model->index(r, category).data().toString()] =
             jine::fen(model->index(r, amount).data(), Glo_LieXiaoShuWei(model, amount));
-    if (shown.isEmpty() || shown != floorCents || charts != runs) {
+    if (shown.isEmpty() || shown != floorCents || apartCents != floorCents || charts != runs) {
         out() << "the window and the floor differ: " << shown.size() << " / " << floorCents.size() << " rows, charts "
               << charts << Qt::endl;
         for (auto it = floorCents.cbegin(); it != floorCents.cend(); ++it)
             out() << "  " << it.key() << ": " << shown.value(it.key()) << " / " << it.value() << Qt::endl;
         return false;
     }
+    out() << "  floors: the lines with their slip's total " << medians.at(1) / 1000
+          << " ms, each slip's total read apart " << medians.at(2) / 1000 << " ms" << Qt::endl;
     report("major categories of a year with their chart", int(shown.size()), windowUs, floorUs, 1.2);
-    int differing = 0;
-    const double checkUs = bench::medianMicros(runs, [&] { differing = check.run(period, {}); });
-    const double joinedUs = bench::medianMicros(runs, [&] { joined.run(period, {}); });
+    // The tab's read alone, without the chart.
+    const auto [tabUs, tabFloorUs] = sidesAlternating(runs, [&] { search->click(); }, runFloor);
+    report("  the tab without the chart", int(shown.size()), tabUs, tabFloorUs, 1.2);
+    qint64 differing = 0;
+    const double checkUs = bench::medianMicros(runs, [&] { differing = check.run(period); });
+    const double joinedUs = bench::medianMicros(runs, [&] { joined.run(period); });
     out() << "  the year's lines read with each line's category joined (the floor before): " << joinedUs / 1000
           << " ms" << Qt::endl;
-    const double groupedUs = bench::medianMicros(runs, [&] { grouped.run(period, {}); });
-    const double amountsUs = bench::medianMicros(runs, [&] { amounts.run(period, {}); });
+    const double groupedUs = bench::medianMicros(runs, [&] { grouped.run(period); });
+    const double amountsUs = bench::medianMicros(runs, [&] { amounts.run(period); });
     out() << "  the check for slips charged other than their lines (" << differing << " found): " << checkUs / 1000
           << " ms; the grouped statement with the shares in SQL: " << groupedUs / 1000
           << " ms; the grouped sum of the lines' own amounts: " << amountsUs / 1000 << " ms" << Qt::endl;

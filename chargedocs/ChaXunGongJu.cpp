@@ -4,6 +4,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
+#include "ShouFeiFenE.h"
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -21,6 +22,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -171,11 +173,11 @@ bool cxgjQuHangShiBai(const QSqlQuery& q)
     return false;
 }
 
-// A unit price read at its column's scale, in thousandths; an empty one counts 0.
-qint64 cxgjHao(const QVariant& price, int scale)
+// A figure read at its column's scale, in thousandths; an empty one counts 0.
+qint64 cxgjHao(const QVariant& value, int scale)
 {
     jine::XiaoShu d;
-    return jine::duQu(price, scale, &d) ? jine::quZheng(d, 3) : 0;
+    return jine::duQu(value, scale, &d) ? jine::quZheng(d, 3) : 0;
 }
 
 // The number of a key among those read so far, given when it is new.
@@ -190,21 +192,35 @@ int cxgjJianHao(const QString& name, QHash<QString, int>& numbers, QStringList& 
     return k;
 }
 
-// Sorts the lines by slip and line and calls each(start, end) for every
-// slip's lines.
-template <class Hang, class Each>
-void cxgjMeiZhangDan(std::vector<Hang>& hang, const Each& each)
+// A line as read: its slip and line number, one or two amounts in
+// thousandths with its slip's total of each in cents, the key it counts
+// under (-1: none) and whether it counts.
+struct CxgjHang
 {
-    std::sort(hang.begin(), hang.end(), [](const Hang& a, const Hang& b) {
-        return a.danJu != b.danJu ? a.danJu < b.danJu : a.mingXi < b.mingXi;
+    int danJu;
+    int mingXi;
+    qint64 hao[2];
+    qint64 zongFen[2];
+    int jian;
+    bool xuan;
+};
+
+// For every slip's lines, each line's share of amount k as the receipt
+// prints it (jine::hangFen with the slip's total), or with jiaoZheng what the
+// receipt changes in its plain share; calls add(line, cents).
+template <class Add>
+void cxgjFenE(std::vector<CxgjHang>& hang, int k, bool jiaoZheng, const Add& add)
+{
+    QList<qint64> hao;
+    shoufeifene::MeiZhangDan(hang, [&](std::size_t start, std::size_t end) {
+        hao.clear();
+        for (std::size_t i = start; i < end; ++i)
+            hao << hang[i].hao[k];
+        const qint64 total = hang[start].zongFen[k];
+        const QList<qint64> fen = jiaoZheng ? shoufeifene::JiaoZheng(hao, total) : jine::hangFen(hao, total);
+        for (std::size_t i = start; i < end; ++i)
+            add(hang[i], fen.at(qsizetype(i - start)));
     });
-    for (size_t start = 0; start < hang.size();) {
-        size_t end = start;
-        while (end < hang.size() && hang[end].danJu == hang[start].danJu)
-            ++end;
-        each(start, end);
-        start = end;
-    }
 }
 
 } // namespace
@@ -220,60 +236,39 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
     const int djK2 = columns.field(4).precision();
     const int zje = columns.field(5).precision();
     const int zjeK1 = columns.field(6).precision();
-    const auto hao = cxgjHao;
-    struct Hang
-    {
-        int danJu;
-        int mingXi;
-        qint64 hao;
-        qint64 haoK1;
-        qint64 zongFen;
-        qint64 zongFenK1;
-        bool xuan;
-        int jian;
-    };
-    std::vector<Hang> hang;
+    std::vector<CxgjHang> hang;
     QHash<QString, int> jianHao;
     QStringList jian;
     while (q.next()) {
         const qint64 sl = q.value(2).toLongLong();
-        const qint64 k1 = hao(q.value(3), djK1);
         const bool xuan = q.value(7).toInt() == 1;
         const int k = xuan ? cxgjJianHao(q.value(8).toString(), jianHao, jian) : -1;
-        hang.push_back({q.value(0).toInt(), q.value(1).toInt(), sl * hao(q.value(4), djK2), sl * k1,
-                        jine::fen(q.value(5), zje), jine::fen(q.value(6), zjeK1), xuan, k});
+        hang.push_back({q.value(0).toInt(),
+                        q.value(1).toInt(),
+                        {sl * cxgjHao(q.value(4), djK2), sl * cxgjHao(q.value(3), djK1)},
+                        {jine::fen(q.value(5), zje), jine::fen(q.value(6), zjeK1)},
+                        k,
+                        xuan});
     }
+    // A correction from part of the lines is none.
+    if (q.lastError().isValid())
+        return cxgjQuHangShiBai(q);
     q.finish();
     heJi->clear();
-    QList<qint64> zhiXing, lieBiao;
-    cxgjMeiZhangDan(hang, [&](size_t start, size_t end) {
-        zhiXing.clear();
-        lieBiao.clear();
-        for (size_t i = start; i < end; ++i) {
-            zhiXing << hang[i].hao;
-            lieBiao << hang[i].haoK1;
-        }
-        // The receipt's shares less the plain ones.
-        const QList<qint64> fen = jine::hangFen(zhiXing, hang[start].zongFen);
-        const QList<qint64> fenK1 = jine::hangFen(lieBiao, hang[start].zongFenK1);
-        const QList<qint64> plain = jine::hangFen(zhiXing);
-        const QList<qint64> plainK1 = jine::hangFen(lieBiao);
-        for (size_t i = start; i < end; ++i) {
-            const qsizetype at = qsizetype(i - start);
-            const qint64 change = fen.at(at) - plain.at(at);
-            const qint64 changeK1 = fenK1.at(at) - plainK1.at(at);
-            if (!hang[i].xuan || (change == 0 && changeK1 == 0))
-                continue;
-            ShouFeiHangFen& sum = (*heJi)[jian.at(hang[i].jian)];
-            sum.fen += change;
-            sum.lieBiaoFen += changeK1;
-        }
-    });
+    // The receipt's changes of the amount and of the list amount.
+    for (const int k : {0, 1}) {
+        cxgjFenE(hang, k, true, [&](const CxgjHang& h, qint64 change) {
+            if (!h.xuan || change == 0)
+                return;
+            ShouFeiHangFen& sum = (*heJi)[jian.at(h.jian)];
+            (k == 0 ? sum.fen : sum.lieBiaoFen) += change;
+        });
+    }
     return true;
 }
 
-bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPair<QVariant, qint64>>* heJi,
-                        const QString& zuSql)
+bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, const QString& jianLie,
+                        QList<QPair<QVariant, qint64>>* heJi, const QString& zuSql)
 {
     // The groups of the keys, read first (a small list): key -> group.
     QHash<QString, QVariant> zu;
@@ -286,21 +281,33 @@ bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPa
         if (g.lastError().isValid())
             return cxgjQuHangShiBai(g);
     }
-    QSqlQuery q(dm()->LianJie());
-    if (!cxgjYunXing(q, sql, values))
-        return false;
-    const QSqlRecord columns = q.record();
-    const int djK2 = columns.field(3).precision();
-    const int zje = columns.field(4).precision();
-    struct Hang
+    // What each slip charged, read once per slip. (Read before the lines:
+    // the lines of a slip charged since are left out, as if read before.)
+    QHash<int, qint64> zongFen;
     {
-        int danJu;
-        int mingXi;
-        qint64 hao;
-        qint64 zongFen;
-        int jian;
-    };
-    std::vector<Hang> hang;
+        QSqlQuery t(dm()->LianJie());
+        if (!cxgjYunXing(t,
+                         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, CAST((COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)) "
+                                        "* 100 AS BIGINT) AS ZJE FROM G_AE23_A1 A WHERE %1")
+                             .arg(tiaoJian),
+                         values))
+            return false;
+        while (t.next())
+            zongFen.insert(t.value(0).toInt(), t.value(1).toLongLong());
+        if (t.lastError().isValid())
+            return cxgjQuHangShiBai(t);
+    }
+    // Every line of those slips: its amount (quantity x price) as one
+    // figure, in whole thousandths (a price has three decimals), and its key.
+    QSqlQuery q(dm()->LianJie());
+    if (!cxgjYunXing(q,
+                     QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, CAST(B.SL * B.DJ_K2 * 1000 AS BIGINT) AS JE, "
+                                    "%1 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
+                                    "B.SHOUFEIDANJUHAO WHERE %2")
+                         .arg(jianLie, tiaoJian),
+                     values))
+        return false;
+    std::vector<CxgjHang> hang;
     // The keys as read; -1 for an empty one.
     QHash<QString, int> jianHao;
     QStringList jian;
@@ -318,26 +325,21 @@ bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPa
         return *at;
     };
     while (q.next()) {
-        const int k = number(q.value(5));
+        const int danJu = q.value(0).toInt();
+        const auto total = zongFen.constFind(danJu);
+        if (total == zongFen.cend())
+            continue;
         // An empty price or quantity counts 0.
-        hang.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong() * cxgjHao(q.value(3), djK2),
-                        jine::fen(q.value(4), zje), k});
+        hang.push_back({danJu, q.value(1).toInt(), {q.value(2).toLongLong(), 0}, {*total, 0}, number(q.value(3)), true});
     }
     if (q.lastError().isValid())
         return cxgjQuHangShiBai(q);
     q.finish();
     QList<qint64> fen(jian.size() + 1, 0);
     QList<bool> seen(jian.size() + 1, false);
-    QList<qint64> hao;
-    cxgjMeiZhangDan(hang, [&](size_t start, size_t end) {
-        hao.clear();
-        for (size_t i = start; i < end; ++i)
-            hao << hang[i].hao;
-        const QList<qint64> share = jine::hangFen(hao, hang[start].zongFen);
-        for (size_t i = start; i < end; ++i) {
-            fen[hang[i].jian + 1] += share.at(qsizetype(i - start));
-            seen[hang[i].jian + 1] = true;
-        }
+    cxgjFenE(hang, 0, false, [&](const CxgjHang& h, qint64 cents) {
+        fen[h.jian + 1] += cents;
+        seen[h.jian + 1] = true;
     });
     QList<int> order(jian.size());
     std::iota(order.begin(), order.end(), 0);

@@ -81,16 +81,17 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
 
 // Each line's share of what its slip charged, as the receipt prints it
 // (jine::hangFen with the slip's total), added up by key in cents, from one
-// read of every line of the slips the statement reads: columns
-// SHOUFEIDANJUHAO, MINGXIJILUSN, SL, DJ_K2, ZJE (what the slip charged) and
-// JIAN (the key the line counts under). Keys in ascending order, an empty
-// one first. False when a statement fails.
+// read of every line of the slips A that `tiaoJian` keeps (a condition over
+// A with its bound values): each slip's total read once, each line as its
+// slip, line number, amount (quantity x price as one figure) and key
+// (`jianLie`, over the line B). Keys in ascending order, an empty one first.
+// False when a statement fails.
 // zuSql, when given, reads the group of each key (two columns: a whole-number
-// key and its group): JIAN is then such a key (the line's item) and the sums
-// are by group, a key without one under the empty group. The lines' statement
-// then needs no join per line to find the group.
-bool ShouFeiDanFenEHeJi(const QString& sql, const QVariantMap& values, QList<QPair<QVariant, qint64>>* heJi,
-                        const QString& zuSql = QString());
+// key and its group): the key is then such a key (the line's item) and the
+// sums are by group, a key without one under the empty group. The lines'
+// statement then needs no join per line to find the group.
+bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, const QString& jianLie,
+                        QList<QPair<QVariant, qint64>>* heJi, const QString& zuSql = QString());
 
 // A statement that gives those rows, each value bound: the key as text
 // (up to 50 characters) in column `jian`, the cents as an amount in `jinE`.

@@ -210,13 +210,12 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
         + slipJoins + QStringLiteral("LEFT JOIN G_3MMX C ON B.MLSN = C.MLSN") + period
         + QStringLiteral(" %1 %2 %3 %4 GROUP BY B.MLSN");
     // The major categories add up their lines' shares beside one read of the
-    // period's lines (ShouFeiDanFenEHeJi): the receipt's shares, its
+    // period's slips and lines (ShouFeiDanFenEHeJi): the receipt's shares, its
     // correction included, with no statement per line. The lines are read by
     // item and the items' categories apart: a catalogue look-up per line cost
-    // the read most of its time.
-    JiChuSQL_DaLeiBie = QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, B.SL, B.DJ_K2, COALESCE(A.XJ_A1K2, "
-                                       "0) + COALESCE(A.XJ_A2K2, 0) AS ZJE, B.MLSN AS JIAN")
-                        + slipJoins + period + QStringLiteral(" %1 ");
+    // the read most of its time. These are the slips' conditions: the period
+    // and, as %1, the tab's filters.
+    JiChuSQL_DaLeiBie = period.mid(period.indexOf(QLatin1String("A."))) + QStringLiteral(" %1 ");
     JiChuSQL_XiaoLeiBie = QStringLiteral("SELECT MAX(D.LBMC) AS LBMC, SUM(") + share
                           + QStringLiteral(") AS HJJE, D.LBSN") + slipJoins
                           + QStringLiteral("INNER JOIN G_3MMX C ON B.MLSN = C.MLSN LEFT JOIN G_3MLB D ON C.LBSN = "
@@ -648,7 +647,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_DaLeiBie_clicked()
     sfdCaoZuoYuan(conditions, values, ui->comboBox_ShouFeiYuan_DaLeiBie, ui->comboBox_KaiDanYiSheng_DaLeiBie);
     TFenTanMoXing* model = MoXing_DaLeiBie;
     QList<QPair<QVariant, qint64>> sums;
-    bool ok = ShouFeiDanFenEHeJi(JiChuSQL_DaLeiBie.arg(conditions), values, &sums,
+    bool ok = ShouFeiDanFenEHeJi(JiChuSQL_DaLeiBie.arg(conditions), values, QStringLiteral("B.MLSN"), &sums,
                                  QStringLiteral("SELECT MLSN, LB_3MDLB FROM G_3MMX"));
     if (ok) {
         QVariantMap rows;

@@ -1,6 +1,7 @@
 #include "ChuKuJiaoZheng.h"
 
 #include "JinE.h"
+#include "ShouFeiFenE.h"
 #include "SqlWenBen.h"
 #include "TFireBirdDataModule.h"
 
@@ -11,7 +12,9 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 namespace chukujiaozheng {
 
@@ -68,6 +71,7 @@ qint64 ckjzHao(const QSqlQuery& q, int sl, int jia, int scale)
 
 struct CkjzShouFeiHang
 {
+    int danJu;
     int mingXi;
     int mlsn;
     qint64 hao;
@@ -101,7 +105,7 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
 
     // Their lines, and every line of their goods-out documents; a few slips
     // at a time, each number bound.
-    QHash<int, QList<CkjzShouFeiHang>> shouFei;
+    std::vector<CkjzShouFeiHang> shouFei;
     QHash<int, qint64> zongFen;
     QList<Hang> chuKu;
     QHash<int, int> chuKuDan;    // goods-out line -> its slip
@@ -123,7 +127,7 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
         const int zjeScale = q.record().field(5).precision();
         while (q.next()) {
             const int dan = q.value(0).toInt();
-            shouFei[dan].append({q.value(1).toInt(), q.value(2).toInt(), ckjzHao(q, 3, 4, djScale)});
+            shouFei.push_back({dan, q.value(1).toInt(), q.value(2).toInt(), ckjzHao(q, 3, 4, djScale)});
             zongFen.insert(dan, jine::fen(q.value(5), zjeScale));
         }
         q.finish();
@@ -150,22 +154,20 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
         return x.danJu != y.danJu ? x.danJu < y.danJu : x.mingXi < y.mingXi;
     });
 
-    // Each slip's change by item: the receipt's shares less the plain ones.
+    // Each slip's change by item.
     QHash<int, QHash<int, qint64>> bianHua;
-    for (auto it = shouFei.begin(); it != shouFei.end(); ++it) {
-        QList<CkjzShouFeiHang>& lines = it.value();
-        std::sort(lines.begin(), lines.end(),
-                  [](const CkjzShouFeiHang& x, const CkjzShouFeiHang& y) { return x.mingXi < y.mingXi; });
-        QList<qint64> hao;
-        for (const CkjzShouFeiHang& l : std::as_const(lines))
-            hao << l.hao;
-        const QList<qint64> receipt = jine::hangFen(hao, zongFen.value(it.key()));
-        const QList<qint64> plain = jine::hangFen(hao);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (receipt.at(i) != plain.at(i))
-                bianHua[it.key()][lines.at(i).mlsn] += receipt.at(i) - plain.at(i);
+    QList<qint64> hao;
+    shoufeifene::MeiZhangDan(shouFei, [&](std::size_t start, std::size_t end) {
+        hao.clear();
+        for (std::size_t i = start; i < end; ++i)
+            hao << shouFei[i].hao;
+        const int dan = shouFei[start].danJu;
+        const QList<qint64> change = shoufeifene::JiaoZheng(hao, zongFen.value(dan));
+        for (std::size_t i = start; i < end; ++i) {
+            if (const qint64 c = change.at(qsizetype(i - start)))
+                bianHua[dan][shouFei[i].mlsn] += c;
         }
-    }
+    });
     // The item's largest goods-out line of the slip, the first of them, takes it.
     QHash<QPair<int, int>, qsizetype> target;
     for (qsizetype i = 0; i < chuKu.size(); ++i) {

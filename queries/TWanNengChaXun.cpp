@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "JinE.h"
 #include "ShiBaiTiShi.h"
+#include "ShouFeiFenE.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
@@ -13,6 +14,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
@@ -21,9 +23,184 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cstddef>
+#include <vector>
+
 namespace {
 
 const QString WanNeng_Wu = QStringLiteral("_NONE_");
+
+// Runs a read with its values, forward only; false (the failure kept as the
+// data module's last) when it fails.
+bool wanNengDuQu(QSqlQuery& q, const TWanNengYuJu& statement)
+{
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    q.setForwardOnly(true);
+    bool ok = dm->ZhunBeiDuQu(q, statement.SQL);
+    for (const QVariant& value : statement.Zhi)
+        q.addBindValue(value);
+    ok = ok && q.exec();
+    if (!ok)
+        dm->DuQuShiBai(q);
+    return ok;
+}
+
+// A count read by `statement`; -1 (the failure kept as the data module's
+// last) when the read fails.
+qint64 wanNengShu(const TWanNengYuJu& statement)
+{
+    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
+    if (!wanNengDuQu(q, statement))
+        return -1;
+    if (!q.next()) {
+        TFireBirdDataModule::ShiLi()->DuQuShiBai(q);
+        return -1;
+    }
+    return q.value(0).toLongLong();
+}
+
+// Whether one read of each slip and line serves a total of `rows` rows: when
+// they are at least one in `share` of the lines that read, those of the slips
+// the conditions on the head keep (estimated from the subject's `lines` as
+// the heads kept are of all `heads`, counted once and kept). False when a
+// read fails.
+bool wanNengYiCiZhiDe(const TWanNengYiCiHeJi& yiCi, qint64 rows, qint64 lines, qint64 share, qint64* heads,
+                      bool* worth)
+{
+    *worth = share > 0 && (lines <= 0 || double(rows) * double(share) >= double(lines));
+    if (share <= 0 || *worth || yiCi.TouShu.SQL.isEmpty())
+        return true;
+    if (*heads < 0)
+        *heads = wanNengShu(yiCi.TouZongShu);
+    const qint64 kept = *heads < 0 ? -1 : wanNengShu(yiCi.TouShu);
+    if (kept < 0)
+        return false;
+    *worth = *heads == 0 || double(rows) * double(share) * double(*heads) >= double(lines) * double(kept);
+    return true;
+}
+
+// A line as the one read gives it: its slip and number, its amounts in
+// thousandths and whether each is there, and whether it meets the conditions
+// on the line and on its catalogue row.
+struct WanNengYiCiHang
+{
+    int danJu;
+    int mingXi;
+    qint64 hao[2];
+    bool you[2];
+    bool xuan;
+};
+
+// The count and the sum in cents of the rows the conditions keep, from one
+// read of each slip and line (WanNengChaXun_YiCiHeJi); false when a read
+// fails.
+bool wanNengYiCiHeJi(const TWanNengYiCiHeJi& yiCi, qint64* rows, qint64* cents)
+{
+    const QSqlDatabase db = TFireBirdDataModule::ShiLi()->LianJie();
+    const int n = yiCi.JinEShu;
+    // The catalogue rows' part of the conditions, and that of a line without one.
+    QHash<qint64, bool> pinMu;
+    bool wuPinMu = false;
+    if (yiCi.PinMuTiaoJian) {
+        QSqlQuery q(db);
+        if (!wanNengDuQu(q, yiCi.PinMu))
+            return false;
+        while (q.next())
+            pinMu.insert(q.value(0).toLongLong(), q.value(1).toInt() == 1);
+        QSqlQuery none(db);
+        if (q.lastError().isValid() || !wanNengDuQu(none, yiCi.WuPinMu) || !none.next())
+            return false;
+        wuPinMu = none.value(0).toInt() == 1;
+    }
+    // The slips: what each charged, and whether it meets the conditions on
+    // the head. (Read before the lines: the lines of a slip charged since are
+    // left out, as if read before.)
+    struct Tou
+    {
+        qint64 fen[2];
+        bool xuan;
+    };
+    QHash<int, Tou> tou;
+    {
+        QSqlQuery q(db);
+        if (!wanNengDuQu(q, yiCi.Tou))
+            return false;
+        const int flag = 1 + n;
+        while (q.next())
+            tou.insert(q.value(0).toInt(),
+                       {{q.value(1).toLongLong(), n > 1 ? q.value(2).toLongLong() : 0},
+                        yiCi.Huo && yiCi.TouTiaoJian && q.value(flag).toInt() == 1});
+        if (q.lastError().isValid()) {
+            TFireBirdDataModule::ShiLi()->DuQuShiBai(q);
+            return false;
+        }
+    }
+    std::vector<WanNengYiCiHang> hang;
+    {
+        QSqlQuery q(db);
+        if (!wanNengDuQu(q, yiCi.Hang))
+            return false;
+        const int item = 2 + n;
+        const int flag = item + (yiCi.PinMuTiaoJian ? 1 : 0);
+        while (q.next()) {
+            WanNengYiCiHang h{q.value(0).toInt(), q.value(1).toInt(), {0, 0}, {false, false}, true};
+            for (int k = 0; k < n; ++k) {
+                const QVariant v = q.value(2 + k);
+                h.you[k] = !v.isNull();
+                h.hao[k] = v.toLongLong();
+            }
+            // The line's own part of the conditions: linked with AND each
+            // kind that there is, with OR any.
+            const bool line = yiCi.HangTiaoJian && q.value(flag).toInt() == 1;
+            bool row = false;
+            if (yiCi.PinMuTiaoJian) {
+                const QVariant key = q.value(item);
+                const auto at = key.isNull() ? pinMu.cend() : pinMu.constFind(key.toLongLong());
+                row = at == pinMu.cend() ? wuPinMu : *at;
+            }
+            h.xuan = yiCi.Huo ? line || row : (!yiCi.HangTiaoJian || line) && (!yiCi.PinMuTiaoJian || row);
+            hang.push_back(h);
+        }
+        if (q.lastError().isValid()) {
+            TFireBirdDataModule::ShiLi()->DuQuShiBai(q);
+            return false;
+        }
+    }
+    *rows = 0;
+    *cents = 0;
+    QList<qint64> hao[2];
+    QList<bool> you[2];
+    shoufeifene::MeiZhangDan(hang, [&](std::size_t start, std::size_t end) {
+        const auto head = tou.constFind(hang[start].danJu);
+        if (head == tou.cend())
+            return;
+        QList<qint64> fen[2];
+        for (int k = 0; k < n; ++k) {
+            hao[k].clear();
+            you[k].clear();
+            for (std::size_t i = start; i < end; ++i) {
+                hao[k] << hang[i].hao[k];
+                you[k] << hang[i].you[k];
+            }
+            fen[k] = shoufeifene::ShouJuFenE(hao[k], you[k], head->fen[k]);
+        }
+        for (std::size_t i = start; i < end; ++i) {
+            const WanNengYiCiHang& h = hang[i];
+            // Linked with OR a row is kept by its head's part or by its own.
+            if (!(yiCi.Huo ? (yiCi.TouTiaoJian && head->xuan) || h.xuan : h.xuan))
+                continue;
+            ++*rows;
+            // A line without an amount counts 0; a discount is the share of
+            // the one amount less that of the other.
+            const qsizetype at = qsizetype(i - start);
+            if (n == 1 && h.you[0])
+                *cents += fen[0].at(at);
+            else if (n == 2 && h.you[0] && h.you[1])
+                *cents += fen[0].at(at) - fen[1].at(at);
+        }
+    });
+    return true;
+}
 
 } // namespace
 
@@ -88,7 +265,8 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     const QStringList inner = where.isEmpty() ? QStringList() : neiLian;
-    const QString sql = (m_KeMu >= 0 ? WanNengChaXun_YuJu(m_KeMuXiang, inner, where) : JiChuSQL + where) + orderBy;
+    const QString sql =
+        m_KeMu >= 0 ? WanNengChaXun_YuJu(m_KeMuXiang, inner, where, orderBy) : JiChuSQL + where + orderBy;
     m_ZuiHouYuJu = sql;
     m_ZuiHouZhi = values;
     m_HeJi = HeJiJieGuo();
@@ -255,6 +433,8 @@ void TWanNengChaXun::ZhiXingKeMuChaXun(const QString& title)
     SheZhiBiaoTi(title);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = YunXing(QString(), {}, QString(), {});
+    m_KeMuHangShu = ok ? m_HangShu : 0;
+    m_DanJuShu = -1;
     ZiDuanMing.clear();
     const QSqlRecord record = MoXing->record();
     for (int i = 0; i < record.count(); ++i)
@@ -501,15 +681,41 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     // lines are left out, and counted to say so.
     const bool yinCang = m_KeMuXiang.ChuKuJiaLie.contains(ZiDuanMing.at(k)) && !Glo_XianShiJinJia(m_DengLuHuiHua);
     const bool jiZhi = heJi == HeJi::ZuiDa || heJi == HeJi::ZuiXiao;
+    const bool xinHeJi = m_HeJi.Lie != k || (jiZhi && !m_HeJi.JiZhi);
+    // The amounts of lines of slips chosen by the slips' own columns add up
+    // to what those slips charged: their sum reads the slips, not their lines.
+    const QString danJu = !xinHeJi || jiZhi || m_KeMu < 0
+                              ? QString()
+                              : WanNengChaXun_DanJuHeJiYuJu(
+                                    m_KeMuXiang, ZiDuanMing.at(k), QStringLiteral("CAST(SUM(%1) AS VARCHAR(64))"),
+                                    m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian, m_XianShiTiaoJian);
+    // Over many rows a column of shares of what the slip charged is read
+    // apart from the rows: each slip and line read once with the shares
+    // worked out in memory where the rows are many of the lines that read,
+    // else the plain shares and the correction (below).
+    const bool duoHang = xinHeJi && !jiZhi && danJu.isEmpty() && m_KeMu >= 0 && m_HangShu > YiBianHeJiHangShu;
+    const TWanNengYiCiHeJi yiCi = duoHang ? WanNengChaXun_YiCiHeJi(m_KeMuXiang, ZiDuanMing.at(k), m_XianShiTiaoJian,
+                                                                   m_XianShiZhi)
+                                          : TWanNengYiCiHeJi();
+    if (yiCi.YouXiao()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bool yong = false;
+        qint64 hangShu = 0, fen = 0;
+        const bool ok = wanNengYiCiZhiDe(yiCi, m_HangShu, m_KeMuHangShu, YiCiHeJiBeiShu, &m_DanJuShu, &yong)
+                        && (!yong || wanNengYiCiHeJi(yiCi, &hangShu, &fen));
+        QApplication::restoreOverrideCursor();
+        if (!ok) {
+            Glo_TiShi_ShangCiShiBai(tr("统计失败,数据库没有返回结果。"), this);
+            return;
+        }
+        if (yong) {
+            m_HeJi = HeJiJieGuo();
+            m_HeJi.Lie = k;
+            m_HeJi.HangShu = hangShu;
+            m_HeJi.LeiJia = jine::wenBen(fen);
+        }
+    }
     if (m_HeJi.Lie != k || (jiZhi && !m_HeJi.JiZhi)) {
-        // The amounts of lines of slips chosen by the slips' own columns add
-        // up to what those slips charged: their sum reads the slips, not
-        // their lines.
-        const QString danJu = jiZhi || m_KeMu < 0
-                                  ? QString()
-                                  : WanNengChaXun_DanJuHeJiYuJu(
-                                        m_KeMuXiang, ZiDuanMing.at(k), QStringLiteral("CAST(SUM(%1) AS VARCHAR(64))"),
-                                        m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian, m_XianShiTiaoJian);
         QString name = ZiDuanMing.at(k);
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         // An empty cell counts 0.
@@ -538,7 +744,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         // (The rows left out are counted with the plain shares.)
         // Over few rows, one pass of the shares as shown costs less than two
         // statements.
-        const QList<TWanNengYuJu> fenE = jiZhi || !danJu.isEmpty() || m_KeMu < 0 || m_HangShu <= YiBianHeJiHangShu
+        const QList<TWanNengYuJu> fenE = !duoHang
                                              ? QList<TWanNengYuJu>()
                                              : WanNengChaXun_FenEHeJiYuJu(
                                                    m_KeMuXiang, ZiDuanMing.at(k),

@@ -108,6 +108,11 @@ public:
     // each row's share as shown, in one pass; over more, the rows' plain
     // shares and the correction of the slips that differ apart.
     qint64 YiBianHeJiHangShu = 10000;
+    // Over more, such a total reads each slip and line once, the shares
+    // worked out in memory, where the rows are at least one in
+    // YiCiHeJiBeiShu of the lines that read (0: never); else the plain
+    // shares and the correction of the slips that differ apart.
+    qint64 YiCiHeJiBeiShu = 6;
 
 private:
     int m_KeMu = -1;
@@ -131,6 +136,10 @@ private:
     };
     HeJiJieGuo m_HeJi;
     qint64 m_HangShu = 0;
+    // The subject's rows without conditions, as counted when it was chosen.
+    qint64 m_KeMuHangShu = 0;
+    // The subject's heads (slips), counted when a total first needs them; -1: not yet.
+    qint64 m_DanJuShu = -1;
     // The text sections (text BLOBs) among the result's columns.
     QList<int> m_WenBenLie;
 };

@@ -234,6 +234,14 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
         "EXISTS (SELECT 1 FROM G_AE23_A2 X WHERE X.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO HAVING ROUND(SUM(X.DJ_K2 * "
         "X.SL), 2) <> COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) OR ROUND(SUM(X.DJ_K1 * X.SL), 2) <> "
         "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))");
+    // Over many rows of many slips, one read of each slip and each line, the
+    // shares worked out in memory, costs less than the plain shares and the
+    // correction apart.
+    all.last().YiCiFenE.insert(QStringLiteral("XJJE"),
+                               {QStringLiteral("B.DJ_K2 * B.SL"), QLatin1String(WN_ZhiXingHeJi)});
+    all.last().YiCiFenE.insert(QStringLiteral("YHJE"),
+                               {QStringLiteral("B.DJ_K1 * B.SL"), QLatin1String(WN_LieBiaoHeJi),
+                                QStringLiteral("B.DJ_K2 * B.SL"), QLatin1String(WN_ZhiXingHeJi)});
     all << wanNengKeMu(QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊登记日志万能查询"),
                        {{"A.SHIFOUZHONGYI", QT_TRANSLATE_NOOP("TWanNengChaXun", "中医门诊"), 1, nullptr},
                         {"C.USERNAME AS SHUXIEZHE", QT_TRANSLATE_NOOP("TWanNengChaXun", "门诊者"), 0, nullptr},
@@ -548,10 +556,38 @@ bool wanNengKuoHaoPingHeng(const QString& text)
     return depth == 0;
 }
 
+// The sort " ORDER BY \"NAME\" ASC , ..." by the positions of those names
+// among `items` (" ORDER BY 17 DESC"); empty when a key is not a name of them.
+QString wanNengNeiPaiXu(const QStringList& items, const QString& orderBy)
+{
+    static const QString prefix = QStringLiteral(" ORDER BY ");
+    static const QRegularExpression term(QStringLiteral("^\"((?:[^\"]|\"\")+)\"\\s+(ASC|DESC)$"));
+    if (!orderBy.startsWith(prefix))
+        return QString();
+    QStringList out;
+    for (const QString& key : orderBy.mid(prefix.size()).split(QStringLiteral(" , "))) {
+        const QRegularExpressionMatch m = term.match(key.trimmed());
+        if (!m.hasMatch())
+            return QString();
+        const QString name = m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        const auto at = std::find_if(items.cbegin(), items.cend(),
+                                     [&](const QString& item) { return WanNengChaXun_XiangMuMing(item) == name; });
+        if (at == items.cend())
+            return QString();
+        out << QString::number(at - items.cbegin() + 1) + QLatin1Char(' ') + m.captured(2);
+    }
+    return prefix + out.join(QStringLiteral(", "));
+}
+
 // jiChu, when given, stands for the subject's ChaEYuan at the start of the
-// FROM part (the joins are chosen as over the subject's own).
+// FROM part (the joins are chosen as over the subject's own). orderBy (over
+// the result's names) sorts the result; where every condition and key can go
+// inside, the whole result ("*") is the inner SELECT sorted by its columns'
+// positions (sorted outside, the engine computes the derived table's columns
+// for the sort and again for the rows read).
 QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, const QString& select,
-                    const QStringList& neiLian, const QString& whereText, const QString& jiChu = QString())
+                    const QStringList& neiLian, const QString& whereText, const QString& jiChu = QString(),
+                    const QString& orderBy = QString())
 {
     QStringList items;
     for (const QString& item : keMu.XiangMu) {
@@ -658,8 +694,14 @@ QString wanNengYuJu(const TWanNengChaXunKeMu& keMu, const QStringList* lieMing, 
     }
     if (!jiChu.isEmpty() && from.startsWith(keMu.ChaEYuan))
         from = jiChu + from.mid(keMu.ChaEYuan.size());
-    return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + items.join(QStringLiteral(", "))
-           + QLatin1Char(' ') + from + tail + QStringLiteral(") AS TempLib") + outside;
+    const QString neiBu = items.join(QStringLiteral(", ")) + QLatin1Char(' ') + from + tail;
+    // Every row and column of the inner SELECT sorted: that SELECT itself.
+    const QString neiPaiXu =
+        outside.isEmpty() && select == QLatin1String("*") ? wanNengNeiPaiXu(items, orderBy) : QString();
+    if (!neiPaiXu.isEmpty())
+        return QStringLiteral("SELECT ") + neiBu + neiPaiXu;
+    return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (SELECT ") + neiBu + QStringLiteral(") AS TempLib")
+           + outside + orderBy;
 }
 
 } // namespace
@@ -852,11 +894,144 @@ QList<TWanNengYuJu> WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, c
             {wanNengYuJu(correction, &names, column, neiLian, where, jiChu), pushedValues + values}};
 }
 
-QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where)
+TWanNengYiCiHeJi WanNengChaXun_YiCiHeJi(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& where,
+                                        const QVariantList& values)
 {
-    if (where.isEmpty())
+    const QStringList fenE = keMu.YiCiFenE.value(lie);
+    // The heads and their lines: "FROM <heads> A INNER JOIN <lines> B ON A.<key> = B.<key>".
+    static const QRegularExpression base(
+        QStringLiteral("^FROM (\\w+) (\\w+) INNER JOIN (\\w+) (\\w+) ON (\\w+)\\.(\\w+) = (\\w+)\\.(\\w+)( |$)"));
+    const QRegularExpressionMatch m = base.match(keMu.From);
+    if ((fenE.size() != 2 && fenE.size() != 4) || !m.hasMatch() || m.captured(5) != m.captured(2)
+        || m.captured(7) != m.captured(4))
+        return {};
+    const QString touBiao = m.captured(1) + QLatin1Char(' ') + m.captured(2);
+    const QString tou = m.captured(2).toUpper();
+    const QString hangBiao = m.captured(3) + QLatin1Char(' ') + m.captured(4);
+    const QString hang = m.captured(4).toUpper();
+    const QString touJian = m.captured(2) + QLatin1Char('.') + m.captured(6);
+    const QString hangJian = m.captured(4) + QLatin1Char('.') + m.captured(8);
+    // The left joins on the head's columns, and the one that gives a line its
+    // catalogue row ("TABLE ALIAS ON B.<column> = ALIAS.<key>").
+    static const QRegularExpression join(QStringLiteral("^(\\w+) (\\w+) ON (\\w+)\\.(\\w+) ?= ?(\\w+)\\.(\\w+)$"));
+    const QSet<QString> own(keMu.DanJuBieMing.cbegin(), keMu.DanJuBieMing.cend());
+    QStringList touJoins;
+    QString pinMuBiao, pinMu, pinMuJian, hangPinMuJian;
+    const QStringList parts = keMu.From.split(QStringLiteral(" LEFT JOIN "));
+    for (int i = 1; i < parts.size(); ++i) {
+        const QRegularExpressionMatch j = join.match(parts.at(i).trimmed());
+        if (!j.hasMatch())
+            continue;
+        const QString alias = j.captured(2).toUpper();
+        if (own.contains(alias)) {
+            touJoins << parts.at(i).trimmed();
+        } else if (pinMu.isEmpty() && j.captured(3).toUpper() == hang && j.captured(5).toUpper() == alias) {
+            pinMuBiao = j.captured(1) + QLatin1Char(' ') + j.captured(2);
+            pinMu = alias;
+            hangPinMuJian = j.captured(3) + QLatin1Char('.') + j.captured(4);
+            pinMuJian = j.captured(5) + QLatin1Char('.') + j.captured(6);
+        }
+    }
+    // Each condition by what it reads: the head's own columns, the line's, or
+    // the line's catalogue row's.
+    QList<WanNengTiaoJianDuan> conditions;
+    bool huo = false;
+    if (!where.isEmpty() && !wanNengFenTiaoJian(where, &conditions, &huo))
+        return {};
+    static const QRegularExpression quoted(QStringLiteral("\"((?:[^\"]|\"\")+)\""));
+    QStringList touSql, hangSql, pinMuSql;
+    QVariantList touZhi, hangZhi, pinMuZhi;
+    int value = 0;
+    for (const WanNengTiaoJianDuan& c : std::as_const(conditions)) {
+        QSet<QString> read;
+        for (auto it = quoted.globalMatch(c.SQL); it.hasNext();) {
+            const QString name = it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            const auto item = std::find_if(keMu.XiangMu.cbegin(), keMu.XiangMu.cend(),
+                                           [&](const QString& i) { return WanNengChaXun_XiangMuMing(i) == name; });
+            if (name == lie || item == keMu.XiangMu.cend())
+                return {};
+            read += wanNengBieMing(wanNengBiaoDaShi(*item));
+        }
+        const QString inside = wanNengNeiTiaoJian(keMu, QStringLiteral(" WHERE ") + c.SQL);
+        const QVariantList v = values.mid(value, c.ZhiShu);
+        value += c.ZhiShu;
+        if (read.isEmpty() || inside.isEmpty())
+            return {};
+        if ((read - own).isEmpty()) {
+            touSql << inside;
+            touZhi += v;
+        } else if (read == QSet<QString>{hang}) {
+            hangSql << inside;
+            hangZhi += v;
+        } else if (!pinMu.isEmpty() && read == QSet<QString>{pinMu}) {
+            pinMuSql << inside;
+            pinMuZhi += v;
+        } else {
+            return {};
+        }
+    }
+    if (value != values.size())
+        return {};
+    const QString link = huo ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+    const auto flag = [](const QString& condition) {
+        return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(condition);
+    };
+    TWanNengYiCiHeJi out;
+    out.Huo = huo;
+    out.TouTiaoJian = !touSql.isEmpty();
+    out.HangTiaoJian = !hangSql.isEmpty();
+    out.PinMuTiaoJian = !pinMuSql.isEmpty();
+    out.JinEShu = int(fenE.size() / 2);
+    // The heads, with the joins that their conditions read.
+    const QString touTiaoJian = touSql.join(link);
+    QString touFrom = QStringLiteral(" FROM ") + touBiao;
+    const QSet<QString> touRead = wanNengBieMing(touTiaoJian);
+    for (const QString& part : std::as_const(touJoins)) {
+        if (touRead.contains(join.match(part).captured(2).toUpper()))
+            touFrom += QStringLiteral(" LEFT JOIN ") + part;
+    }
+    // Linked with AND the conditions on the head choose the slips read.
+    const bool xuanTou = !huo && out.TouTiaoJian;
+    QStringList touLie{touJian};
+    for (int k = 1; k < fenE.size(); k += 2)
+        touLie << QStringLiteral("CAST((%1) * 100 AS BIGINT)").arg(fenE.at(k));
+    if (huo && out.TouTiaoJian)
+        touLie << flag(touTiaoJian);
+    out.Tou = {QStringLiteral("SELECT ") + touLie.join(QStringLiteral(", ")) + touFrom
+                   + (xuanTou ? QStringLiteral(" WHERE ") + touTiaoJian : QString()),
+               touZhi};
+    if (xuanTou)
+        out.TouShu = {QStringLiteral("SELECT COUNT(*)") + touFrom + QStringLiteral(" WHERE ") + touTiaoJian, touZhi};
+    out.TouZongShu = {QStringLiteral("SELECT COUNT(*) FROM ") + touBiao, {}};
+    // Every line of those slips, in the charge lines' order.
+    QStringList hangLie{hangJian, hang + QStringLiteral(".MINGXIJILUSN")};
+    for (int k = 0; k < fenE.size(); k += 2)
+        hangLie << QStringLiteral("CAST((%1) * 1000 AS BIGINT)").arg(fenE.at(k));
+    if (out.PinMuTiaoJian)
+        hangLie << hangPinMuJian;
+    if (out.HangTiaoJian)
+        hangLie << flag(hangSql.join(link));
+    out.Hang = {QStringLiteral("SELECT ") + hangLie.join(QStringLiteral(", "))
+                    + (xuanTou ? touFrom + QStringLiteral(" INNER JOIN ") + hangBiao + QStringLiteral(" ON ") + touJian
+                                     + QStringLiteral(" = ") + hangJian + QStringLiteral(" WHERE ") + touTiaoJian
+                               : QStringLiteral(" FROM ") + hangBiao),
+                hangZhi + (xuanTou ? touZhi : QVariantList())};
+    if (out.PinMuTiaoJian) {
+        const QString pinMuTiaoJian = flag(pinMuSql.join(link));
+        out.PinMu = {QStringLiteral("SELECT %1, %2 FROM %3").arg(pinMuJian, pinMuTiaoJian, pinMuBiao), pinMuZhi};
+        // A line without a catalogue row reads its columns empty.
+        out.WuPinMu = {QStringLiteral("SELECT %1 FROM RDB$DATABASE LEFT JOIN %2 ON 1 = 0").arg(pinMuTiaoJian, pinMuBiao),
+                       pinMuZhi};
+    }
+    return out;
+}
+
+QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where,
+                          const QString& orderBy)
+{
+    if (where.isEmpty() && orderBy.isEmpty())
         return keMu.JiChuSQL;
-    return wanNengYuJu(keMu, nullptr, QStringLiteral("*"), neiLian, where);
+    return wanNengYuJu(keMu, nullptr, QStringLiteral("*"), neiLian, where, QString(), orderBy);
 }
 
 int WanNengChaXun_XianShiXiaoShu(const TBiaoGeLieShuXing& lie)

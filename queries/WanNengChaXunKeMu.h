@@ -38,6 +38,11 @@ struct TWanNengChaXunKeMu
     QMap<QString, QString> PuTongFenE;
     QString ChaEYuan;
     QString ChaETiaoJian;
+    // Charge lines: the columns of shares of what the slip charged that a
+    // total may read once per slip and line and share out in memory (result
+    // name -> the line's amount over B and the slip's total over A; for a
+    // discount then the amount and total it is less).
+    QMap<QString, QStringList> YiCiFenE;
 };
 
 // A statement with the values it binds, in order.
@@ -94,9 +99,44 @@ QList<TWanNengYuJu> WanNengChaXun_FenEHeJiYuJu(const TWanNengChaXunKeMu& keMu, c
                                                const QString& select, const QStringList& neiLian,
                                                const QString& where, const QVariantList& values,
                                                const QStringList& qiTaLie = QStringList());
+// A total of column `lie` (of YiCiFenE) over the rows the conditions `where`
+// keep (with their `values`), read once per slip and line: the heads of the
+// slips (Tou: the slip's key, its totals and, linked with OR, whether it
+// meets the conditions on the head's own columns; linked with AND only those
+// that meet them), every line of those slips (Hang: the slip's key, the
+// line's number, its amounts, the key of its catalogue row when a condition
+// reads that row, and whether it meets the conditions on the line's own
+// columns), and the catalogue's rows (PinMu: key and whether it meets the
+// conditions on its columns; WuPinMu: the same for a line without one). The
+// shares are worked out in memory in line order. Empty (YouXiao() false)
+// when a condition reads anything else, as the column itself.
+struct TWanNengYiCiHeJi
+{
+    TWanNengYuJu Tou;
+    TWanNengYuJu Hang;
+    TWanNengYuJu PinMu;
+    TWanNengYuJu WuPinMu;
+    // How many heads the conditions on the head keep (empty when no such
+    // condition narrows them), and how many there are.
+    TWanNengYuJu TouShu;
+    TWanNengYuJu TouZongShu;
+    bool Huo = false;           // the conditions linked with OR
+    bool TouTiaoJian = false;   // there are conditions of each kind
+    bool HangTiaoJian = false;
+    bool PinMuTiaoJian = false;
+    int JinEShu = 1;            // amounts per line: 2 for a discount (the amount less the other)
+    bool YouXiao() const { return !Hang.SQL.isEmpty(); }
+};
+TWanNengYiCiHeJi WanNengChaXun_YiCiHeJi(const TWanNengChaXunKeMu& keMu, const QString& lie, const QString& where,
+                                        const QVariantList& values);
+
 // The subject's whole result ("SELECT * ...") filtered by `where`, the joins
-// of neiLian inner as above; the base query itself without conditions.
-QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where);
+// of neiLian inner as above, sorted by `orderBy` (" ORDER BY \"NAME\" DESC ,
+// ..." over the result's names): where every condition and key can go
+// inside, the inner SELECT itself, sorted by its columns' positions. The base
+// query itself without conditions and sort.
+QString WanNengChaXun_YuJu(const TWanNengChaXunKeMu& keMu, const QStringList& neiLian, const QString& where,
+                          const QString& orderBy = QString());
 
 // What an operator's condition on one column becomes: a fragment with ?
 // placeholders, the values bound to them in order, and the readable text.

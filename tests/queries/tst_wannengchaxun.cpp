@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <utility>
+
 using namespace queriestest;
 
 namespace {
@@ -353,21 +355,37 @@ void TestWanNengChaXun::sortsAndLinksFollowTheColumns()
     m_window->findChild<QAction*>(QStringLiteral("action_OrderByDESC"))->trigger();
     view->setCurrentIndex(view->model()->index(0, time));
     m_window->findChild<QAction*>(QStringLiteral("action_OrderByASC"))->trigger();
-    // Column order decides the keys' priority, not the order they were set in.
-    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY \"SHOUFEISHIJIAN\" ASC  , \"XM\" DESC ")));
+    // The slips in the order shown.
+    const auto shownOrder = [&] {
+        QList<int> out;
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            out << view->model()->index(r, col(QStringLiteral("SHOUFEIDANJUHAO"))).data().toInt();
+        return out;
+    };
+    // Column order decides the keys' priority, not the order they were set
+    // in; the subject's SELECT sorts by the columns' positions. An empty time
+    // comes first going up, last going down.
+    QVERIFY2(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 ASC, 4 DESC")),
+             qPrintable(m_window->ZuiHouYuJu()));
+    QCOMPARE(shownOrder(), (QList<int>{9025, 9024, 9001, 9012, 9123}));
     view->setCurrentIndex(view->model()->index(0, time));
     m_window->findChild<QAction*>(QStringLiteral("action_OrderByDESC"))->trigger();
-    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY \"SHOUFEISHIJIAN\" DESC  , \"XM\" DESC ")));
-    QCOMPARE(view->model()->index(0, 0).data().toInt(), 9123);
+    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 DESC, 4 DESC")));
+    QCOMPARE(shownOrder(), (QList<int>{9123, 9012, 9001, 9024, 9025}));
 
-    // Two conditions: AND, then OR at the next run.
+    // Two conditions: AND, then OR at the next run; the conditions and the
+    // sort inside.
     QVERIFY(m_window->SheZhiTiaoJian(name, TWanNengBiJiao::DengYu, QStringLiteral("甲")));
     QVERIFY(m_window->SheZhiTiaoJian(col(QStringLiteral("SHOUFEIDANJUHAO")), TWanNengBiJiao::DengYu, 9123));
     QCOMPARE(view->model()->rowCount(), 0);
     m_window->findChild<QAction*>(QStringLiteral("action_ConditionLink_Or"))->trigger();
     QCOMPARE(view->model()->rowCount(), 0); // the link waits for the next run
     m_window->ZhiXingTiaoJianChaXun();
-    QCOMPARE(column(view, QStringLiteral("SHOUFEIDANJUHAO")), (QList<int>{9001, 9123}));
+    QCOMPARE(shownOrder(), (QList<int>{9123, 9001}));
+    QVERIFY(m_window->ZuiHouYuJu().endsWith(QStringLiteral(" ORDER BY 2 DESC, 4 DESC")));
+    view->setCurrentIndex(view->model()->index(0, time));
+    m_window->findChild<QAction*>(QStringLiteral("action_OrderByASC"))->trigger();
+    QCOMPARE(shownOrder(), (QList<int>{9001, 9123}));
     QCOMPARE(label("label_ConditionDescription"),
              QStringLiteral("查询条件: [收费单号 = 9123 ] 或者 [姓名 = '甲']"));
 
@@ -868,6 +886,17 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument_data()
     QTest::newRow("slips charged otherwise, by the amount shown")
         << 4 << QStringList{"SHOUFEIDANJUHAO", gt, "97000", "XJJE", eq, "2.01"} << false << "XJJE"
         << QStringList{"2.01", "2.01"} << "4.02";
+    // Slip 96005 charged 3.01 (list 3.21) for lines of 2.00 (list 2.10), one
+    // without a price and 1.00 (list 1.10): the line without one shows none
+    // and takes no part; the cent goes to the largest line that has one.
+    QTest::newRow("a line without a price") << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "96005", "MLSN", eq, "7002"}
+                                            << false << "XJJE" << QStringList{"", "1.00", "2.01"} << "3.01";
+    QTest::newRow("a line without a price, discounts") << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "96005"} << false
+                                                       << "YHJE" << QStringList{"", "0.10", "0.10"} << "0.20";
+    // 96006 charged 0.01 for a line without a price and one of 0.00.
+    QTest::newRow("the difference beside a line without a price")
+        << 4 << QStringList{"SHOUFEIDANJUHAO", eq, "96006", "MLSN", eq, "7002"} << false << "XJJE"
+        << QStringList{"", "0.01"} << "0.01";
     // Slips of April: 96001 charged 1.01 (list 1.10) for a line of 1.00, 96002
     // as its lines add up; the slips charged otherwise above are of March.
     const QString april = QStringLiteral("2024-03-31");
@@ -953,6 +982,13 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
                 << charged.arg(96002).arg(1).arg(7002).arg(2).arg(QStringLiteral("1.000"), QStringLiteral("1.000"))
                 << QStringLiteral("UPDATE G_AE23_A1 SET SHOUFEISHIJIAN = '2024-04-02 10:00', SHOUFEIYUANSN = 5 WHERE "
                                   "SHOUFEIDANJUHAO IN (96001, 96002)");
+        fixture << head.arg(96005).arg(QStringLiteral("3.21"), QStringLiteral("3.01"))
+                << charged.arg(96005).arg(1).arg(7002).arg(1).arg(QStringLiteral("2.100"), QStringLiteral("2.000"))
+                << charged.arg(96005).arg(2).arg(7002).arg(1).arg(QStringLiteral("NULL"), QStringLiteral("NULL"))
+                << charged.arg(96005).arg(3).arg(7002).arg(1).arg(QStringLiteral("1.100"), QStringLiteral("1.000"))
+                << head.arg(96006).arg(QStringLiteral("0.01"), QStringLiteral("0.01"))
+                << charged.arg(96006).arg(1).arg(7002).arg(1).arg(QStringLiteral("NULL"), QStringLiteral("NULL"))
+                << charged.arg(96006).arg(2).arg(7002).arg(1).arg(QStringLiteral("0.000"), QStringLiteral("0.000"));
         const QString line = QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, "
                                             "DJ_K2) VALUES (%1, %2, %3, '品目', 3, %4, 0.125)");
         fixture << line.arg(95101).arg(1).arg(7003).arg(QStringLiteral("0.125"))
@@ -1029,16 +1065,24 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
         texts << shown(table(), r, c);
     texts.sort();
     QCOMPARE(texts, rows);
-    // The sum of the rows' shares as shown, and of their plain shares with
-    // the correction apart (as over many rows), give the same.
+    // The sum of the rows' shares as shown (as over few rows), of their plain
+    // shares with the correction apart, and of each slip and line read once
+    // with the shares in memory (as over many rows; and as the window chooses
+    // between those two) give the same.
     const QString h = table()->model()->headerData(c, Qt::Horizontal).toString();
-    for (const qint64 few : {qint64(10000), qint64(-1)}) {
+    for (const auto& [few, share] :
+         {std::pair<qint64, qint64>{10000, 6}, {-1, 0}, {-1, qint64(1) << 40}, {-1, 6}}) {
         m_window->YiBianHeJiHangShu = few;
+        m_window->YiCiHeJiBeiShu = share;
         m_window->ZhiXingTiaoJianChaXun();
         table()->setCurrentIndex(table()->model()->index(0, c));
         m_window->findChild<QAction*>(QStringLiteral("action_ClearAllTotal"))->trigger();
         m_window->findChild<QAction*>(QStringLiteral("action_CaculSum"))->trigger();
-        QCOMPARE(label("label_CalcResult"), QStringLiteral("统计结果: [%1] 累加值 %2").arg(h, sum));
+        QVERIFY2(label("label_CalcResult") == QStringLiteral("统计结果: [%1] 累加值 %2").arg(h, sum),
+                 qPrintable(QStringLiteral("%1 (%2 rows at once, one in %3)")
+                                .arg(label("label_CalcResult"))
+                                .arg(few)
+                                .arg(share)));
     }
     QCOMPARE(answers.boxes, QStringList());
 }
