@@ -623,16 +623,23 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_XiangMuHuiZong") << chaXunShiBai
         << "B.DJ_K1, B.DJ_K2, COALESCE"
         << none;
+    // The same slip: the correction's lines stop at its row.
+    QTest::newRow("charge documents: item totals, a correction line not fetched")
+        << with(sbShouFeiDan, QStringLiteral("UPDATE G_AE23_A1 SET XJ_A1K2 = 50000000000000000, XJ_A2K2 = "
+                                             "50000000000000000 WHERE SHOUFEIDANJUHAO = 9201"))
+        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_XiangMuHuiZong") << chaXunShiBai
+        << "B.DJ_K1, B.DJ_K2, COALESCE" << none;
     QTest::newRow("charge documents: major categories")
         << with(sbShouFeiDan, sbGaiMing("G_AE23_A2", "DJ_K2"))
         << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_DaLeiBie") << chaXunShiBai << "B.MLSN AS JIAN"
         << none;
-    // A slip whose total is beyond what its sum can hold: the fetch fails.
+    // A slip whose total is beyond what its sum can hold: the fetch of the
+    // slips' totals fails.
     QTest::newRow("charge documents: major categories, a line not fetched")
         << with(sbShouFeiDan, QStringLiteral("UPDATE G_AE23_A1 SET XJ_A1K2 = 50000000000000000, XJ_A2K2 = "
                                              "50000000000000000 WHERE SHOUFEIDANJUHAO = 9201"))
-        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_DaLeiBie") << chaXunShiBai << "B.MLSN AS JIAN"
-        << none;
+        << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_DaLeiBie") << chaXunShiBai
+        << "AS ZJE FROM G_AE23_A1 A" << none;
     QTest::newRow("charge documents: minor categories")
         << with(sbShouFeiDan, sbGaiMing("G_3MLB", "LBMC"))
         << sbDianJi<TShouFeiDanJuChaXun>("pushButton_ChaXun_ZhiXing_XiaoLeiBie") << chaXunShiBai << "D.LBMC" << none;
