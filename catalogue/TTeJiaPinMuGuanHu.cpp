@@ -124,13 +124,7 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
 void TTeJiaPinMuGuanHu::liShiChaXun(const QString& sql, const QVariantMap& values)
 {
     QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    ok = ok && q.exec();
-    if (!ok)
-        dm()->DuQuShiBai(q);
+    const bool ok = dm()->YunXingDuQu(q, sql, values);
     m_LiShiMoXing->setQuery(std::move(q));
     if (ok && m_LiShiMoXing->lastError().isValid())
         dm()->DuQuShiBai(m_LiShiMoXing->lastError(), sql);

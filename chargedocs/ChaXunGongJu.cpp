@@ -104,14 +104,10 @@ int XuanZhong(const QLineEdit* edit)
     return ok ? n : -1;
 }
 
-namespace {
-bool cxgjYunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values);
-} // namespace
-
 bool ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
 {
     QSqlQuery q(dm()->LianJie());
-    if (cxgjYunXing(q, sql, values)) {
+    if (dm()->YunXingDuQu(q, sql, values)) {
         model->setQuery(std::move(q));
         if (!model->lastError().isValid())
             return true;
@@ -151,20 +147,6 @@ const char* const ShouFeiDanYouChaE =
     "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))";
 
 namespace {
-
-// Runs a read with its bound values, forward only; false when it fails,
-// which is kept as the data module's last failure.
-bool cxgjYunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values)
-{
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    ok = ok && q.exec();
-    if (!ok)
-        dm()->DuQuShiBai(q);
-    return ok;
-}
 
 // A fetch that failed after the read ran, kept as the last failure: false.
 bool cxgjQuHangShiBai(const QSqlQuery& q)
@@ -228,7 +210,7 @@ void cxgjFenE(std::vector<CxgjHang>& hang, int k, bool jiaoZheng, const Add& add
 bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi)
 {
     QSqlQuery q(dm()->LianJie());
-    if (!cxgjYunXing(q, sql, values))
+    if (!dm()->YunXingDuQu(q, sql, values))
         return false;
     // Figures exactly, at their columns' scales.
     const QSqlRecord columns = q.record();
@@ -274,7 +256,7 @@ bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, cons
     QHash<QString, QVariant> zu;
     if (!zuSql.isEmpty()) {
         QSqlQuery g(dm()->LianJie());
-        if (!cxgjYunXing(g, zuSql, {}))
+        if (!dm()->YunXingDuQu(g, zuSql, {}))
             return false;
         while (g.next())
             zu.insert(g.value(0).toString(), g.value(1));
@@ -286,7 +268,7 @@ bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, cons
     QHash<int, qint64> zongFen;
     {
         QSqlQuery t(dm()->LianJie());
-        if (!cxgjYunXing(t,
+        if (!dm()->YunXingDuQu(t,
                          QStringLiteral("SELECT A.SHOUFEIDANJUHAO, CAST((COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)) "
                                         "* 100 AS BIGINT) AS ZJE FROM G_AE23_A1 A WHERE %1")
                              .arg(tiaoJian),
@@ -300,7 +282,7 @@ bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, cons
     // Every line of those slips: its amount (quantity x price) as one
     // figure, in whole thousandths (a price has three decimals), and its key.
     QSqlQuery q(dm()->LianJie());
-    if (!cxgjYunXing(q,
+    if (!dm()->YunXingDuQu(q,
                      QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, CAST(B.SL * B.DJ_K2 * 1000 AS BIGINT) AS JE, "
                                     "%1 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
                                     "B.SHOUFEIDANJUHAO WHERE %2")

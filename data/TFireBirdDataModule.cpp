@@ -1063,6 +1063,18 @@ void TFireBirdDataModule::DuQuShiBai(const QSqlQuery& failed)
     DuQuShiBai(failed.lastError(), failed.lastQuery());
 }
 
+bool TFireBirdDataModule::YunXingDuQu(QSqlQuery& q, const QString& sql, const QVariantMap& values)
+{
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
+        q.bindValue(it.key(), it.value());
+    ok = ok && q.exec();
+    if (!ok)
+        DuQuShiBai(q);
+    return ok;
+}
+
 void TFireBirdDataModule::yuanYinDuanKai()
 {
     const QString lost = LianJieDuanKaiWenBen();

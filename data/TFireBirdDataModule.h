@@ -193,6 +193,9 @@ public:
     // the log), so that ShangCiShiBaiYuanYin() tells it in words.
     void DuQuShiBai(const QSqlError& error, const QString& sql);
     void DuQuShiBai(const QSqlQuery& failed);
+    // Runs a read on q (a query on LianJie()), forward only, with its bound
+    // values; false, kept as the last failure (DuQuShiBai), when it fails.
+    bool YunXingDuQu(QSqlQuery& q, const QString& sql, const QVariantMap& values);
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
