@@ -8,6 +8,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -51,24 +53,33 @@ inline double medianMicros(int runs, const std::function<void()>& call)
     return times.at(times.size() / 2);
 }
 
-// The medians of two calls run one after the other, runs times each, so
-// both see the same load of a busy machine; in microseconds.
+// The medians of calls run one after the other, runs times over, so all see
+// the same load of a busy machine; in microseconds.
+template <std::size_t N>
+std::array<double, N> inTurnMedians(int runs, const std::array<std::function<void()>, N>& calls)
+{
+    std::array<QList<double>, N> times;
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t s = 0; s < N; ++s) {
+            QElapsedTimer t;
+            t.start();
+            calls[s]();
+            times[s] << t.nsecsElapsed() / 1000.0;
+        }
+    std::array<double, N> medians{};
+    for (std::size_t s = 0; s < N; ++s) {
+        std::sort(times[s].begin(), times[s].end());
+        medians[s] = times[s].at(times[s].size() / 2);
+    }
+    return medians;
+}
+
+// The same for two calls.
 inline std::pair<double, double> alternatingMedians(int runs, const std::function<void()>& a,
                                                     const std::function<void()>& b)
 {
-    QList<double> ta, tb;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        a();
-        ta << t.nsecsElapsed() / 1000.0;
-        t.restart();
-        b();
-        tb << t.nsecsElapsed() / 1000.0;
-    }
-    std::sort(ta.begin(), ta.end());
-    std::sort(tb.begin(), tb.end());
-    return {ta.at(ta.size() / 2), tb.at(tb.size() / 2)};
+    const auto medians = inTurnMedians<2>(runs, {a, b});
+    return {medians[0], medians[1]};
 }
 
 } // namespace bench

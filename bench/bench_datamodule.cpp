@@ -3,8 +3,8 @@
 // as a clinic's is. Goal of the typed single value: within 1.2 times the same
 // SELECT prepared once in a read-only read-committed transaction.
 #include "BenchFill.h"
+#include "BenchFloor.h"
 #include "BenchTiming.h"
-#include "DirectFloor.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -22,7 +22,7 @@ using bench::medianMicros;
 
 namespace {
 
-// The honest floor of a typed single read (DirectFloor.h): the SELECT
+// The honest floor of a typed single read (BenchFloor.h): the SELECT
 // prepared once on the same attachment in a read-only read-committed
 // transaction (which sees every commit and holds nothing back), each run
 // executing it, fetching the first row's first column and closing the
@@ -40,12 +40,12 @@ public:
     {
         qint64 value = -1;
         m_floor.run(m_withParameter ? QVariantList{parameter} : QVariantList(),
-                    [&](const bench::DirectRow& r) { value = r.integer(0); }, 1);
+                    [&](const bench::FloorRow& r) { value = r.integer(0); }, 1);
         return value;
     }
 
 private:
-    bench::DirectFloor m_floor;
+    bench::FloorStatement m_floor;
     bool m_withParameter;
 };
 

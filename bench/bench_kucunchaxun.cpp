@@ -10,9 +10,9 @@
 // Every side is checked to give the same rows and figures (the lines above
 // the lists as the window words them), and the summary's closing figures the
 // current stock's. Goal: within 1.2 times the floor.
-#include "BenchCYuJu.h"
 #include "BenchDatabase.h"
 #include "BenchFill.h"
+#include "BenchFloor.h"
 #include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
@@ -122,9 +122,9 @@ private:
 };
 
 // A window's statement through the Firebird client, its named values bound.
-std::unique_ptr<bench::CYuJu> cYuJu(const QString& sql, const QVariantMap& named, QVariantList* values)
+std::unique_ptr<bench::FloorStatement> cYuJu(const QString& sql, const QVariantMap& named, QVariantList* values)
 {
-    auto q = std::make_unique<bench::CYuJu>(dm()->LianJie(), bench::positional(sql, named, values));
+    auto q = std::make_unique<bench::FloorStatement>(dm()->LianJie(), bench::positional(sql, named, values));
     if (!q->ok())
         out() << "floor: " << q->error() << Qt::endl;
     return q;
@@ -219,31 +219,28 @@ public:
         QList<int> items;
         QHash<int, ZongHeHang> sums;
         for (size_t s = 0; s < m_q.size(); ++s) {
-            bench::CYuJu& q = *m_q[s];
-            if (!q.exec(m_values[s]))
-                continue;
-            while (q.next()) {
-                if (q.isNull(0))
-                    continue;
-                const int mlsn = int(q.units(0));
+            m_q[s]->run(m_values[s], [&](const bench::FloorRow& r) {
+                if (r.isNull(0))
+                    return;
+                const int mlsn = int(r.units(0));
                 if (s == 0) {
                     items << mlsn;
-                    continue;
+                    return;
                 }
                 ZongHeHang& h = sums[mlsn];
                 if (s == 1)
-                    h.now = {q.units(1), q.units(2, 3)};
+                    h.now = {r.units(1), r.units(2, 3)};
                 else if (s == 2)
-                    h.in = {q.units(1), q.units(2, 3), q.units(3), q.units(4, 3)};
+                    h.in = {r.units(1), r.units(2, 3), r.units(3), r.units(4, 3)};
                 else
-                    h.chu = {q.units(1), q.units(2, 3), q.units(3, 3), q.units(4), q.units(5, 3)};
-            }
+                    h.chu = {r.units(1), r.units(2, 3), r.units(3, 3), r.units(4), r.units(5, 3)};
+            });
         }
         return zongHeShu(items, sums);
     }
 
 private:
-    std::vector<std::unique_ptr<bench::CYuJu>> m_q;
+    std::vector<std::unique_ptr<bench::FloorStatement>> m_q;
     std::vector<QVariantList> m_values;
 };
 
@@ -325,14 +322,13 @@ bool measure(int runs, TDengLuHuiHua& login)
         QtYuJu driver(sql, named);
         qint64 rows = 0, sale = 0, cost = 0;
         auto run = window.findChild<QPushButton*>(QStringLiteral("pushButton_ZongLiangChaXun"));
-        const auto times = bench::threeSides(runs, {[&] { run->click(); },
+        const auto times = bench::inTurnMedians<3>(runs, {[&] { run->click(); },
                                          [&] {
-                                             rows = sale = cost = 0;
-                                             if (floor->exec(values))
-                                                 for (; floor->next(); ++rows) {
-                                                     sale += floor->units(9, 2);
-                                                     cost += floor->units(11, 2);
-                                                 }
+                                             sale = cost = 0;
+                                             rows = floor->run(values, [&](const bench::FloorRow& r) {
+                                                 sale += r.units(9, 2);
+                                                 cost += r.units(11, 2);
+                                             });
                                          },
                                          [&] { driver(); }});
         report(QStringLiteral("current stock, item totals"), rows, times);
@@ -357,18 +353,21 @@ bool measure(int runs, TDengLuHuiHua& login)
         auto floorSide = [&](int limit) {
             count = sale = cost = quantity = 0;
             batches.clear();
-            if (floorSums->exec(sumValues) && floorSums->next()) {
-                count = floorSums->units(0);
-                sale = floorSums->units(1);
-                cost = floorSums->units(2);
-                floorSums->close();
-            }
-            if (floor->exec(values))
-                for (int n = 0; (limit < 1 || n < limit) && floor->next(); ++n) {
-                    quantity += floor->units(9);
-                    batches << floor->units(18);
-                }
-            floor->close();
+            floorSums->run(
+                sumValues,
+                [&](const bench::FloorRow& r) {
+                    count = r.units(0);
+                    sale = r.units(1);
+                    cost = r.units(2);
+                },
+                1);
+            floor->run(
+                values,
+                [&](const bench::FloorRow& r) {
+                    quantity += r.units(9);
+                    batches << r.units(18);
+                },
+                limit < 1 ? -1 : limit);
         };
         auto listed = [&] {
             QList<qint64> shown;
@@ -376,7 +375,7 @@ bool measure(int runs, TDengLuHuiHua& login)
                 shown << model->index(r, 18).data().toLongLong();
             return shown;
         };
-        const auto page = bench::threeSides(runs, {[&] { run->click(); }, [&] { floorSide(kucunchaxun::MeiYeHangShu); },
+        const auto page = bench::inTurnMedians<3>(runs, {[&] { run->click(); }, [&] { floorSide(kucunchaxun::MeiYeHangShu); },
                                         [&] {
                                             driverSums();
                                             driver(kucunchaxun::MeiYeHangShu);
@@ -385,7 +384,7 @@ bool measure(int runs, TDengLuHuiHua& login)
         const QString shown = window.findChild<QLabel*>(QStringLiteral("label_MingXi_TongJi"))->text();
         check(shown == tongJi(true, count, sale, cost), shown + QStringLiteral(" / ") + tongJi(true, count, sale, cost));
         check(listed() == batches, QStringLiteral("the first page"));
-        const auto whole = bench::threeSides(runs, {[&] {
+        const auto whole = bench::inTurnMedians<3>(runs, {[&] {
                                              run->click();
                                              while (model->canFetchMore(QModelIndex()))
                                                  model->fetchMore(QModelIndex());
@@ -419,7 +418,7 @@ bool measure(int runs, TDengLuHuiHua& login)
         ZongHeQt driver(start, end);
         auto* run = summary.findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"));
         QHash<int, ZongHeShu> direct, throughQt;
-        const auto times = bench::threeSides(runs, {[&] { run->click(); }, [&] { direct = floor(); }, [&] { throughQt = driver(); }});
+        const auto times = bench::inTurnMedians<3>(runs, {[&] { run->click(); }, [&] { direct = floor(); }, [&] { throughQt = driver(); }});
         auto* model = summary.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model();
         const QHash<int, ZongHeShu> listed = windowFigures(model); // every row, scrolled to
         report(QStringLiteral("movement summary of a year (the list's first page shown)"), listed.size(), times);
@@ -433,9 +432,9 @@ bool measure(int runs, TDengLuHuiHua& login)
         QVariantList values;
         auto totals = cYuJu(kucunchaxun::PinMuZongLiangYuJu({}, &named), named, &values);
         QHash<int, std::pair<qint64, qint64>> held;
-        if (totals->exec(values))
-            while (totals->next())
-                held.insert(int(totals->units(2)), {totals->units(6), totals->units(11, 3)});
+        totals->run(values, [&](const bench::FloorRow& r) {
+            held.insert(int(r.units(2)), {r.units(6), r.units(11, 3)});
+        });
         int differ = 0;
         for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
             const auto h = held.value(it.key());

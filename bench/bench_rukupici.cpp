@@ -13,9 +13,9 @@
 // batches in the floor's order; beside them the floor's statement through
 // Qt's driver. Goals: every keystroke within 100 ms and within 1.2 times its
 // floor.
-#include "BenchCYuJu.h"
 #include "BenchDatabase.h"
 #include "BenchFill.h"
+#include "BenchFloor.h"
 #include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
@@ -119,20 +119,18 @@ bool measure(int runs, TDengLuHuiHua& login)
 
     // The floor of each shape, prepared once through the Firebird client; the
     // batches it lists, in order.
-    std::map<QString, std::unique_ptr<bench::CYuJu>> prepared;
+    std::map<QString, std::unique_ptr<bench::FloorStatement>> prepared;
     auto floor = [&](const QString& text) {
         QVariantList values;
         const QString sql = floorStatement(text, &values);
         auto& q = prepared[sql];
         if (!q) {
-            q = std::make_unique<bench::CYuJu>(dm()->LianJie(), sql);
+            q = std::make_unique<bench::FloorStatement>(dm()->LianJie(), sql);
             if (!q->ok())
                 out() << "floor: " << q->error() << Qt::endl;
         }
         QList<int> batches;
-        if (q->exec(values))
-            while (q->next())
-                batches << int(q->units(17));
+        q->run(values, [&](const bench::FloorRow& r) { batches << int(r.integer(17)); });
         return batches;
     };
     // The same statements through Qt's driver, prepared once, every value read.
@@ -171,7 +169,7 @@ bool measure(int runs, TDengLuHuiHua& login)
             // The empty text: the list as the dialog opens.
             const QString typed = text.left(n);
             QList<int> shown, floorRows;
-            const auto [dialogMicros, floorMicros, driverMicros] = bench::threeSides(
+            const auto [dialogMicros, floorMicros, driverMicros] = bench::inTurnMedians<3>(
                 runs, {[&] {
                            box->setText(typed);
                            emit box->textEdited(typed);

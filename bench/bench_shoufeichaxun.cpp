@@ -8,7 +8,7 @@
 //   slips charged added up by category) with its bar chart, next to one read
 //   of the year's lines with the shares and sums worked out in memory (goal
 //   1.2).
-// Every floor reads through the Firebird client itself (DirectFloor.h):
+// Every floor reads through the Firebird client itself (BenchFloor.h):
 // prepared once in a read-only read-committed transaction, every row fetched,
 // its rows and sums checked equal to the window's.
 //
@@ -28,7 +28,7 @@
 // found it before it set it). The generated database is kept in the
 // scratch folder and reused; every run works on a fresh copy of it.
 #include "BenchTiming.h"
-#include "DirectFloor.h"
+#include "BenchFloor.h"
 #include "ShouFeiShengCheng.h"
 
 #include "Glo_ZhuanHuan.h"
@@ -148,7 +148,7 @@ bool spread(const QString& path)
 }
 
 // A statement a direct program runs, on the Firebird client itself (see
-// DirectFloor.h): prepared once in a read-only read-committed transaction,
+// BenchFloor.h): prepared once in a read-only read-committed transaction,
 // each run binding the values to its ?, executing and fetching every row.
 class Floor
 {
@@ -161,7 +161,7 @@ public:
     bool ok() const { return m_direct.ok(); }
     QString sql() const { return m_direct.sql(); }
     // rowCall sees each row; returns the rows read.
-    qint64 run(const QVariantList& values, const std::function<void(const bench::DirectRow&)>& rowCall = {},
+    qint64 run(const QVariantList& values, const std::function<void(const bench::FloorRow&)>& rowCall = {},
                qint64 most = -1)
     {
         const qint64 rows = m_direct.run(values, rowCall, most);
@@ -171,7 +171,7 @@ public:
     }
 
 private:
-    bench::DirectFloor m_direct;
+    bench::FloorStatement m_direct;
 };
 
 template <class T>
@@ -243,10 +243,10 @@ bool slipsOfAMonth(TDengLuHuiHua& login, int runs)
         runs, [&] { search->click(); },
         [&] {
             qint64 cents[5] = {0, 0, 0, 0, 0};
-            floorRows = floor.run(period, [&](const bench::DirectRow& r) {
+            floorRows = floor.run(period, [&](const bench::FloorRow& r) {
                 const int columns[5] = {5, 6, 8, 10, 11};
                 for (int i = 0; i < 5; ++i)
-                    cents[i] += r.at(columns[i], 2);
+                    cents[i] += r.units(columns[i], 2);
             });
             floorSentence = RivaZedIre::T377_ZongJiZhangShouFeiDan.arg(floorRows).arg(
                 jine::wenBen(cents[0]), jine::wenBen(cents[1]), jine::wenBen(cents[2]), jine::wenBen(cents[3]),
@@ -343,13 +343,13 @@ public:
     qint64 run(const QVariantList& values, QStringList* first, int amount)
     {
         qint64 count = -1;
-        m_count.run(values, [&](const bench::DirectRow& r) { count = r.integer(0); });
+        m_count.run(values, [&](const bench::FloorRow& r) { count = r.integer(0); });
         first->clear();
         m_rows.run(
             values,
-            [&](const bench::DirectRow& r) {
+            [&](const bench::FloorRow& r) {
                 first->append(QStringLiteral("%1/%2/%3")
-                                  .arg(r.text(0), r.text(10), r.isNull(amount) ? QString() : jine::wenBen(r.at(amount, 2))));
+                                  .arg(r.text(0), r.text(10), r.isNull(amount) ? QString() : jine::wenBen(r.units(amount, 2))));
             },
             WanNengChaXun_MeiYeHangShu);
         return count;
@@ -452,9 +452,9 @@ public:
              qint64* count, qint64* cents)
     {
         QHash<int, bool> kept;
-        m_items.run({}, [&](const bench::DirectRow& r) { kept.insert(int(r.integer(0)), keeps(int(r.integer(0)), r.text(1))); });
+        m_items.run({}, [&](const bench::FloorRow& r) { kept.insert(int(r.integer(0)), keeps(int(r.integer(0)), r.text(1))); });
         QHash<int, qint64> charged;
-        m_heads.run(headValues, [&](const bench::DirectRow& r) { charged.insert(int(r.integer(0)), r.at(1, 2)); });
+        m_heads.run(headValues, [&](const bench::FloorRow& r) { charged.insert(int(r.integer(0)), r.units(1, 2)); });
         struct Line
         {
             int slip;
@@ -463,9 +463,9 @@ public:
             bool kept;
         };
         std::vector<Line> read;
-        m_lines.run(headValues, [&](const bench::DirectRow& r) {
+        m_lines.run(headValues, [&](const bench::FloorRow& r) {
             const int item = int(r.integer(3));
-            read.push_back({int(r.integer(0)), int(r.integer(1)), r.at(2, 3),
+            read.push_back({int(r.integer(0)), int(r.integer(1)), r.units(2, 3),
                             kept.contains(item) ? kept.value(item) : keeps(item, QString())});
         });
         *count = 0;
@@ -610,15 +610,15 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
     const auto ofCategory = [](int, const QString& c) { return c == QStringLiteral("西药"); };
     qint64 floorCents = 0, sumCount = 0, twoCents = 0, oneCents = 0, oneCount = 0;
     const auto runSumFloor = [&] {
-        sumFloor.run(values, [&](const bench::DirectRow& r) {
+        sumFloor.run(values, [&](const bench::FloorRow& r) {
             sumCount = r.integer(0);
             floorCents = r.integer(1);
         });
     };
     const auto runTwo = [&] {
         twoCents = 0;
-        plainFloor.run(values, [&](const bench::DirectRow& r) { twoCents += r.integer(1); });
-        correctionFloor.run(values, [&](const bench::DirectRow& r) { twoCents += r.integer(0); });
+        plainFloor.run(values, [&](const bench::FloorRow& r) { twoCents += r.integer(1); });
+        correctionFloor.run(values, [&](const bench::FloorRow& r) { twoCents += r.integer(0); });
     };
     const auto runOne = [&] { oneRead.run({}, ofCategory, &oneCount, &oneCents); };
     const auto shownSum = [&](qint64 cents) {
@@ -704,7 +704,7 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
                    sum->trigger();
                },
                [&](QElapsedTimer&) {
-                   slipFloor.run({}, [&](const bench::DirectRow& r) { wholeCents = r.integer(0); });
+                   slipFloor.run({}, [&](const bench::FloorRow& r) { wholeCents = r.integer(0); });
                }});
     if (!shownSum(wholeCents)) {
         out() << "the sums differ: " << label->text() << " / " << jine::wenBen(wholeCents) << Qt::endl;
@@ -781,11 +781,11 @@ bool totalUnderConditions(TDengLuHuiHua& login, int runs, const TotalCase& c)
     qint64 count = 0, twoCents = 0, oneCents = 0, everyCents = 0, readCount = 0, readCents = 0;
     const auto runTwo = [&] {
         twoCents = 0;
-        plain.run(linesFirst, [&](const bench::DirectRow& r) {
+        plain.run(linesFirst, [&](const bench::FloorRow& r) {
             count = r.integer(0);
             twoCents += r.integer(1);
         });
-        corrected.run(correctedValues, [&](const bench::DirectRow& r) { twoCents += r.integer(0); });
+        corrected.run(correctedValues, [&](const bench::FloorRow& r) { twoCents += r.integer(0); });
     };
     QList<std::function<void(QElapsedTimer&)>> sides{
         [&](QElapsedTimer& t) {
@@ -797,10 +797,10 @@ bool totalUnderConditions(TDengLuHuiHua& login, int runs, const TotalCase& c)
             sum->trigger();
         },
         [&](QElapsedTimer&) { runTwo(); },
-        [&](QElapsedTimer&) { onePass.run(linesFirst, [&](const bench::DirectRow& r) { oneCents = r.integer(1); }); },
+        [&](QElapsedTimer&) { onePass.run(linesFirst, [&](const bench::FloorRow& r) { oneCents = r.integer(1); }); },
         [&](QElapsedTimer&) {
-            plain.run(linesFirst, [&](const bench::DirectRow& r) { everyCents = r.integer(1); });
-            everySlip.run(linesFirst, [&](const bench::DirectRow& r) { everyCents += r.integer(0); });
+            plain.run(linesFirst, [&](const bench::FloorRow& r) { everyCents = r.integer(1); });
+            everySlip.run(linesFirst, [&](const bench::FloorRow& r) { everyCents += r.integer(0); });
         }};
     if (c.keeps)
         sides << [&](QElapsedTimer&) { oneRead.run(c.headValues, c.keeps, &readCount, &readCents); };
@@ -1012,7 +1012,7 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     const auto readCategories = [&] {
         categoryOf.clear();
         categories.clear();
-        itemCategories.run({}, [&](const bench::DirectRow& r) {
+        itemCategories.run({}, [&](const bench::FloorRow& r) {
             const QString c = r.text(1);
             qsizetype k = categories.indexOf(c);
             if (k < 0) {
@@ -1042,8 +1042,8 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
     const auto runFloor = [&] {
         read.clear();
         readCategories();
-        floor.run(period, [&](const bench::DirectRow& r) {
-            read.push_back({int(r.integer(0)), int(r.integer(1)), r.at(2, 3), r.at(3, 2),
+        floor.run(period, [&](const bench::FloorRow& r) {
+            read.push_back({int(r.integer(0)), int(r.integer(1)), r.units(2, 3), r.units(3, 2),
                             categoryOf.value(int(r.integer(4)), -1)});
         });
         shareOut(floorCents);
@@ -1053,9 +1053,9 @@ bool categoriesOfAYear(TDengLuHuiHua& login, int runs)
         read.clear();
         charged.clear();
         readCategories();
-        slipTotals.run(period, [&](const bench::DirectRow& r) { charged.insert(int(r.integer(0)), r.at(1, 2)); });
-        linesAlone.run(period, [&](const bench::DirectRow& r) {
-            read.push_back({int(r.integer(0)), int(r.integer(1)), r.at(2, 3), charged.value(int(r.integer(0))),
+        slipTotals.run(period, [&](const bench::FloorRow& r) { charged.insert(int(r.integer(0)), r.units(1, 2)); });
+        linesAlone.run(period, [&](const bench::FloorRow& r) {
+            read.push_back({int(r.integer(0)), int(r.integer(1)), r.units(2, 3), charged.value(int(r.integer(0))),
                             categoryOf.value(int(r.integer(3)), -1)});
         });
         shareOut(apartCents);

@@ -15,9 +15,9 @@
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -26,19 +26,40 @@
 
 namespace bench {
 
+// A statement with named placeholders (:NAME, as the windows bind them) with
+// ? in their place, and the values in the order they appear. For plain
+// statements: no PSQL body, no colon inside a quoted text.
+inline QString positional(const QString& sql, const QVariantMap& named, QVariantList* values)
+{
+    QString out;
+    values->clear();
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c != QLatin1Char(':') || i + 1 >= sql.size()
+            || !(sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
+            out += c;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+            ++end;
+        *values << named.value(sql.mid(i, end - i));
+        out += QLatin1Char('?');
+        i = end - 1;
+    }
+    return out;
+}
+
 // One fetched row: each column's value as the client holds it.
-class DirectRow
+class FloorRow
 {
 public:
-    explicit DirectRow(const XSQLDA* out) : m_out(out) {}
-    int columns() const { return m_out->sqld; }
+    explicit FloorRow(const XSQLDA* out) : m_out(out) {}
     bool isNull(int c) const
     {
         const XSQLVAR& v = m_out->sqlvar[c];
         return (v.sqltype & 1) && *v.sqlind < 0;
     }
-    // The decimals of a number column (2 for NUMERIC(18,2)).
-    int scale(int c) const { return -m_out->sqlvar[c].sqlscale; }
     // A whole number or a decimal as its stored integer (12.34 at scale 2:
     // 1234); 0 when empty.
     qint64 integer(int c) const
@@ -59,19 +80,30 @@ public:
             return 0;
         }
     }
-    // A decimal at `decimals` decimals, rounded half away from zero (cents: 2).
-    qint64 at(int c, int decimals) const
+    // A number in units of 10^-decimals (cents: 2), rounded once, half away
+    // from zero; a floating one by its value; 0 when empty.
+    qint64 units(int c, int decimals = 0) const
     {
+        if (isNull(c))
+            return 0;
+        const XSQLVAR& v = m_out->sqlvar[c];
+        const int type = v.sqltype & ~1;
+        if (type == SQL_DOUBLE || type == SQL_FLOAT) {
+            double d = type == SQL_DOUBLE ? *reinterpret_cast<const double*>(v.sqldata)
+                                          : *reinterpret_cast<const float*>(v.sqldata);
+            for (int i = 0; i < decimals; ++i)
+                d *= 10;
+            return qint64(d < 0 ? d - 0.5 : d + 0.5);
+        }
         qint64 n = integer(c);
-        for (int s = scale(c); s < decimals; ++s)
+        int shift = decimals + v.sqlscale; // sqlscale is negative
+        for (; shift > 0; --shift)
             n *= 10;
-        for (int s = scale(c); s > decimals; --s) {
-            const qint64 r = n % 10;
-            n /= 10;
-            if (r >= 5)
-                ++n;
-            else if (r <= -5)
-                --n;
+        if (shift < 0) {
+            qint64 p = 1;
+            for (; shift < 0; ++shift)
+                p *= 10;
+            n = n >= 0 ? (n + p / 2) / p : -((-n + p / 2) / p);
         }
         return n;
     }
@@ -95,10 +127,10 @@ private:
     const XSQLDA* m_out;
 };
 
-class DirectFloor
+class FloorStatement
 {
 public:
-    DirectFloor(const QSqlDatabase& db, const QString& sql) : m_sql(sql.toUtf8())
+    FloorStatement(const QSqlDatabase& db, const QString& sql) : m_sql(sql.toUtf8())
     {
         const QVariant handle = db.driver()->handle();
         m_db = *static_cast<const isc_db_handle*>(handle.constData());
@@ -108,23 +140,14 @@ public:
                && !isc_dsql_allocate_statement(m_status, &m_db, &m_stmt);
         m_out = sqlda(1);
         m_ok = m_ok && !isc_dsql_prepare(m_status, &m_tr, &m_stmt, 0, m_sql.constData(), SQL_DIALECT_V6, m_out);
-        if (m_ok && m_out->sqld > m_out->sqln) {
-            const short n = m_out->sqld;
-            std::free(m_out);
-            m_out = sqlda(n);
-            m_ok = !isc_dsql_describe(m_status, &m_stmt, SQLDA_VERSION1, m_out);
-        }
+        m_ok = m_ok && described(&m_out, isc_dsql_describe);
         m_in = sqlda(1);
         m_ok = m_ok && !isc_dsql_describe_bind(m_status, &m_stmt, SQLDA_VERSION1, m_in);
-        if (m_ok && m_in->sqld > m_in->sqln) {
-            const short n = m_in->sqld;
-            std::free(m_in);
-            m_in = sqlda(n);
-            m_ok = !isc_dsql_describe_bind(m_status, &m_stmt, SQLDA_VERSION1, m_in);
-        }
+        m_ok = m_ok && described(&m_in, isc_dsql_describe_bind);
         if (!m_ok)
             keepError();
-        // A buffer for every column as the statement describes it.
+        // One buffer for every column as the statement describes it, each
+        // column's place aligned to 8.
         m_nulls.assign(size_t(m_ok ? m_out->sqld : 0), 0);
         size_t size = 0;
         for (int c = 0; m_ok && c < m_out->sqld; ++c)
@@ -138,7 +161,7 @@ public:
             size += bufferSize(v) + 8 - bufferSize(v) % 8;
         }
     }
-    ~DirectFloor()
+    ~FloorStatement()
     {
         if (m_stmt)
             isc_dsql_free_statement(m_status, &m_stmt, DSQL_drop);
@@ -147,18 +170,19 @@ public:
         std::free(m_out);
         std::free(m_in);
     }
-    DirectFloor(const DirectFloor&) = delete;
-    DirectFloor& operator=(const DirectFloor&) = delete;
+    FloorStatement(const FloorStatement&) = delete;
+    FloorStatement& operator=(const FloorStatement&) = delete;
 
     bool ok() const { return m_ok; }
     QString error() const { return m_error; }
     QString sql() const { return QString::fromUtf8(m_sql); }
 
     // Binds `values` to the statement's ? in order (whole numbers, decimals,
-    // texts, days and times, yes/no; an invalid one as empty), executes it
-    // and fetches every row (at most `most`), each seen by `each`. The rows
+    // texts, days and times, yes/no; an invalid one as empty; the engine
+    // turns each into the parameter's type), executes it and fetches every
+    // row (at most `most`, every row below 0), each seen by `each`. The rows
     // read, -1 when the statement fails.
-    qint64 run(const QVariantList& values, const std::function<void(const DirectRow&)>& each = {}, qint64 most = -1)
+    qint64 run(const QVariantList& values, const std::function<void(const FloorRow&)>& each = {}, qint64 most = -1)
     {
         if (!m_ok || values.size() != m_in->sqld) {
             m_error = QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(m_ok ? m_in->sqld : -1);
@@ -171,77 +195,14 @@ public:
         m_times.resize(n);
         m_truths.resize(n);
         m_inNulls.assign(n, 0);
-        auto& texts = m_texts;
-        auto& numbers = m_numbers;
-        auto& doubles = m_doubles;
-        auto& times = m_times;
-        auto& truths = m_truths;
-        auto& nulls = m_inNulls;
-        for (int i = 0; i < values.size(); ++i) {
-            XSQLVAR& v = m_in->sqlvar[i];
-            const QVariant& value = values.at(i);
-            v.sqlind = &nulls[size_t(i)];
-            v.sqlscale = 0;
-            switch (value.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-                numbers[size_t(i)] = value.toLongLong();
-                v.sqltype = SQL_INT64 + 1;
-                v.sqllen = sizeof(ISC_INT64);
-                v.sqldata = reinterpret_cast<char*>(&numbers[size_t(i)]);
-                break;
-            case QMetaType::Double:
-                doubles[size_t(i)] = value.toDouble();
-                v.sqltype = SQL_DOUBLE + 1;
-                v.sqllen = sizeof(double);
-                v.sqldata = reinterpret_cast<char*>(&doubles[size_t(i)]);
-                break;
-            case QMetaType::Bool:
-                truths[size_t(i)] = value.toBool() ? FB_TRUE : FB_FALSE;
-                v.sqltype = SQL_BOOLEAN + 1;
-                v.sqllen = sizeof(FB_BOOLEAN);
-                v.sqldata = reinterpret_cast<char*>(&truths[size_t(i)]);
-                break;
-            case QMetaType::QDate:
-            case QMetaType::QDateTime: {
-                const QDateTime t = value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0))
-                                                                       : value.toDateTime();
-                std::tm tm{};
-                tm.tm_year = t.date().year() - 1900;
-                tm.tm_mon = t.date().month() - 1;
-                tm.tm_mday = t.date().day();
-                tm.tm_hour = t.time().hour();
-                tm.tm_min = t.time().minute();
-                tm.tm_sec = t.time().second();
-                isc_encode_timestamp(&tm, &times[size_t(i)]);
-                times[size_t(i)].timestamp_time += ISC_TIME(t.time().msec()) * 10;
-                v.sqltype = SQL_TIMESTAMP + 1;
-                v.sqllen = sizeof(ISC_TIMESTAMP);
-                v.sqldata = reinterpret_cast<char*>(&times[size_t(i)]);
-                break;
-            }
-            default:
-                if (!value.isValid() || value.isNull()) {
-                    nulls[size_t(i)] = -1;
-                    v.sqltype = SQL_TEXT + 1;
-                    v.sqllen = 0;
-                    v.sqldata = nullptr;
-                    break;
-                }
-                texts[size_t(i)] = value.toString().toUtf8();
-                v.sqltype = SQL_TEXT + 1;
-                v.sqllen = short(texts[size_t(i)].size());
-                v.sqldata = texts[size_t(i)].data();
-            }
-        }
+        for (size_t i = 0; i < n; ++i)
+            bind(m_in->sqlvar[i], values.at(qsizetype(i)), i);
         if (isc_dsql_execute(m_status, &m_tr, &m_stmt, SQLDA_VERSION1, m_in->sqld ? m_in : nullptr)) {
             keepError();
             return -1;
         }
         qint64 rows = 0;
-        const DirectRow row(m_out);
+        const FloorRow row(m_out);
         ISC_STATUS fetched = 0;
         while ((most < 0 || rows < most)
                && (fetched = isc_dsql_fetch(m_status, &m_stmt, SQLDA_VERSION1, m_out)) == 0) {
@@ -265,9 +226,76 @@ private:
         d->sqln = n;
         return d;
     }
+    // The descriptor made as large as the statement asks and described again.
+    bool described(XSQLDA** d, ISC_STATUS (*describe)(ISC_STATUS*, isc_stmt_handle*, unsigned short, XSQLDA*))
+    {
+        if ((*d)->sqld <= (*d)->sqln)
+            return true;
+        const short n = (*d)->sqld;
+        std::free(*d);
+        *d = sqlda(n);
+        return !describe(m_status, &m_stmt, SQLDA_VERSION1, *d);
+    }
     static size_t bufferSize(const XSQLVAR& v)
     {
         return (v.sqltype & ~1) == SQL_VARYING ? size_t(v.sqllen) + sizeof(short) : size_t(v.sqllen);
+    }
+    // Value i in its own type, in the buffers kept from run to run.
+    void bind(XSQLVAR& v, const QVariant& value, size_t i)
+    {
+        v.sqlind = &m_inNulls[i];
+        v.sqlscale = 0;
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            m_numbers[i] = value.toLongLong();
+            point(v, SQL_INT64, &m_numbers[i]);
+            break;
+        case QMetaType::Double:
+            m_doubles[i] = value.toDouble();
+            point(v, SQL_DOUBLE, &m_doubles[i]);
+            break;
+        case QMetaType::Bool:
+            m_truths[i] = value.toBool() ? FB_TRUE : FB_FALSE;
+            point(v, SQL_BOOLEAN, &m_truths[i]);
+            break;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            const QDateTime t =
+                value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
+            std::tm tm{};
+            tm.tm_year = t.date().year() - 1900;
+            tm.tm_mon = t.date().month() - 1;
+            tm.tm_mday = t.date().day();
+            tm.tm_hour = t.time().hour();
+            tm.tm_min = t.time().minute();
+            tm.tm_sec = t.time().second();
+            isc_encode_timestamp(&tm, &m_times[i]);
+            m_times[i].timestamp_time += ISC_TIME(t.time().msec()) * 10;
+            point(v, SQL_TIMESTAMP, &m_times[i]);
+            break;
+        }
+        default:
+            v.sqltype = SQL_TEXT + 1;
+            if (!value.isValid() || value.isNull()) {
+                m_inNulls[i] = -1;
+                v.sqllen = 0;
+                v.sqldata = nullptr;
+                break;
+            }
+            m_texts[i] = value.toString().toUtf8();
+            v.sqllen = short(m_texts[i].size());
+            v.sqldata = m_texts[i].data();
+        }
+    }
+    template <class T>
+    static void point(XSQLVAR& v, short type, T* data)
+    {
+        v.sqltype = short(type + 1);
+        v.sqllen = short(sizeof(T));
+        v.sqldata = reinterpret_cast<char*>(data);
     }
     void keepError()
     {
