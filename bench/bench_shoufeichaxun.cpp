@@ -85,9 +85,9 @@ constexpr int kMaking = 6;
 // two years, 8:00 of the first day onwards. The last of each slip's ten lines
 // is a herb of 3 g at 0.125 (0.375): amounts in thousandths, whose shares of
 // the slip's total read the lines before them. One slip in ten charged a
-// cent more than its lines' rounded sum (an item of order lines at several
-// prices on one line at the average price cut to three decimals): the
-// receipt gives the cent to its largest line.
+// cent more than its lines' rounded sum, as a slip stored when an item at
+// several prices was charged as the sum of its order lines: the receipt
+// gives the cent to its largest line.
 bool spread(const QString& path)
 {
     if (!benchshoufei::generate(path, kLines))
