@@ -1343,13 +1343,13 @@ QStringList fitFaultsNow(QWidget* window, const QString& label, const QSize& scr
 
 QStringList fitFaults(const QString& window, const std::function<QWidget*()>& make, const FitOptions& options)
 {
-    static QHash<QString, QStringList> contrastChecked;
     // Screenshots on request: writing them costs a fifth of a window's check.
     // A case with a fault is always saved.
     const QByteArray shots = qgetenv("CLINIC_FIT_SCREENSHOTS");
     const bool allShots = shots == "all";
     const bool someShots = allShots || !shots.isEmpty();
-    // The platform's own look ("(无)") is Qt's, so only the skins' contrast is judged.
+    // The platform's own look ("(无)") first. A skin's contrast is its own,
+    // the same in every window: the skins' test judges it (contrastFaults).
     QList<QPair<QString, QString>> skins{{QStringLiteral("无"), QString()}};
     for (const QString& path : skinPaths())
         skins.append({QFileInfo(path).baseName(), path});
@@ -1370,16 +1370,14 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
         if (standIn && Glo_ZhuChuangKou == standIn.get())
             Glo_ZhuChuangKou = nullptr;
     });
-    for (const QString& script : {QStringLiteral("简体"), QStringLiteral("繁体")}) {
-        scene.setScript(script);
-        for (const int size : FontSizes) {
-            QApplication::setFont(QFont(FontFamily, size));
-            for (const auto& [skinName, skinPath] : std::as_const(skins)) {
-                const QString sheet = skinPath.isEmpty() ? QString() : readSkin(skinPath);
-                if (!skinPath.isEmpty() && !contrastChecked.contains(skinName))
-                    contrastChecked.insert(skinName, contrastFaults(sheet, skinName));
-                faults << contrastChecked.value(skinName);
-                qApp->setStyleSheet(sheet);
+    // The skin outermost: setting a style sheet re-polishes every widget
+    // alive (the test's own windows too), the dearest step of a check.
+    for (const auto& [skinName, skinPath] : std::as_const(skins)) {
+        qApp->setStyleSheet(skinPath.isEmpty() ? QString() : readSkin(skinPath));
+        for (const QString& script : {QStringLiteral("简体"), QStringLiteral("繁体")}) {
+            scene.setScript(script);
+            for (const int size : FontSizes) {
+                QApplication::setFont(QFont(FontFamily, size));
 
                 const QString label = QStringLiteral("%1 %2pt %3").arg(script).arg(size).arg(skinName);
                 QWidget* w = nullptr;

@@ -43,8 +43,9 @@
 // without their rows), a control lying on
 // the window's edge (no margin for its frame), a list of a working window or
 // dialog whose columns run past it while a wider window would widen it and
-// the screen has the room, and a skin whose text has less than 4.5:1 contrast
-// against its background on a standard widget kind. Figures are never cut:
+// the screen has the room. (A skin whose text has less than 4.5:1 contrast
+// against its background on a standard widget kind is the skins' own test:
+// contrastFaults.) Figures are never cut:
 // - a box that shows an amount, a quantity or a price (a spin box, a line
 //   edit with a number validator or showing a decimal figure) is wide enough
 //   for its widest value in its own format, money up to 9 999 999.99;
