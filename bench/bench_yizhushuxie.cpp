@@ -1,9 +1,10 @@
 // The order window on a catalogue of 5 000 items: adding a line through the
 // search panel (the check whether the server's catalogue changed, search,
 // choice, quantity prompt, special-price look-up, two line numbers, the
-// working-table insert and the list rebuild) and saving a 30-line order,
-// each next to the same statements run directly (the floor). Goal: within
-// 1.5 times the floor. The quantity prompt is answered as soon as it shows.
+// working-table insert and the list rebuild), saving a 30-line order and
+// opening it again, each next to the same statements run directly (the
+// floor). Goal: within 1.5 times the floor. The quantity prompt is answered
+// as soon as it shows.
 #include "BenchTiming.h"
 #include "support/ModuleDatabase.h"
 
@@ -215,9 +216,46 @@ int main(int argc, char* argv[])
                           QStringLiteral("普通处方"), false, list);
     });
 
+    // Opening the saved order: its lines read into the working table.
+    bool openFailed = false;
+    const double open = medianMicros(runs, [&] {
+        window->JiaZaiYiZhu(false, order, false, false, false, true, true, &openFailed);
+    });
+    // Its floor: the same lines and columns read by position, each line
+    // inserted into a working table of the window's shape.
+    const double openFloor = medianMicros(runs, [&] {
+        floorTable.ZhiXing(QStringLiteral("DELETE FROM MEM_TB"));
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT A.YIZHUJILUSN, A.MINGXIJILUSN, B.LB_3MDLB, A.MLSN, A.MC, A.GG, A.DW, A.FENLEI, A.YONGLIANG,"
+            " A.PINDU, A.TIANSHU, A.LINCHUANGYONGLIANG, A.YONGFA, A.FENZUDADANHAO, A.ZUNEIPAIXUHAO, A.SHIFOUZIBEI,"
+            " A.CAOYAOPAOZHI, A.SHIFOUZHENGDAN, A.ZHENGDANLEIXINGSN, A.YPSFJY, A.YBLB, A.SHIFOUTEJIA, A.DANJIA_K1,"
+            " A.DANJIA_K2, B.YPCFYF1, B.YPCFYF2, B.MLSN FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN"
+            " WHERE A.YIZHUJILUSN = ?"));
+        q.bindValue(0, order);
+        q.exec();
+        QSqlQuery* m = floorTable.ChaXun;
+        m->prepare(QStringLiteral(
+            "INSERT INTO MEM_TB (YIZHUJILUSN, MINGXIJILUSN, LB_3MDLB, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU,"
+            " TIANSHU, LINCHUANGYONGLIANG, YONGFA, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI,"
+            " SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB, SHIFOUTEJIA, DANJIA_K1, DANJIA_K2, QT_YONGFA1,"
+            " QT_YONGFA2, QT_PINMUYISHANCHU) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+            " ?, ?, ?, ?, ?, ?)"));
+        while (q.next()) {
+            for (int i = 0; i < 26; ++i)
+                m->bindValue(i, q.value(i));
+            m->bindValue(26, q.value(26).isNull());
+            m->exec();
+        }
+        m->finish();
+    });
+
     out << "add a line through the search panel: " << add / 1000.0 << " ms, floor " << addFloor / 1000.0
         << " ms, ratio " << add / addFloor << Qt::endl;
     out << "save a " << list.size() << "-line order: " << save / 1000.0 << " ms, floor " << saveFloor / 1000.0
         << " ms, ratio " << save / saveFloor << Qt::endl;
+    out << "open a " << list.size() << "-line order: " << open / 1000.0 << " ms, floor " << openFloor / 1000.0
+        << " ms, ratio " << open / openFloor << (openFailed ? " (its read failed)" : "") << Qt::endl;
     return 0;
 }

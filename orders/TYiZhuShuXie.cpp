@@ -342,12 +342,15 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                     " :QT_FENLEIXIANSHISHUNXU, :QT_YONGFA1, :QT_YONGFA2, :QT_PINMUYISHANCHU)"));
                 // An empty text, not NULL, where the table needs a value.
                 const QVariant kong(QStringLiteral(""));
+                // Columns by position: the driver answers a name with a look
+                // into the system tables for each decimal column of the row.
+                const QSqlRecord lie = q.record();
+                auto v = [&](const char* name) { return q.value(lie.indexOf(QLatin1String(name))); };
                 while (q.next()) {
                     // A line whose catalogue item was deleted since is kept as
                     // stored and marked, so the next save does not lose it.
-                    const bool yiShanChu = q.value(QStringLiteral("QT_MLSN")).isNull();
-                    const int fenLei = YiZhuFenLeiHao(q.value(QStringLiteral("FENLEI")).toString());
-                    auto v = [&](const char* name) { return q.value(QLatin1String(name)); };
+                    const bool yiShanChu = v("QT_MLSN").isNull();
+                    const int fenLei = YiZhuFenLeiHao(v("FENLEI").toString());
                     m->bindValue(QStringLiteral(":YIZHUJILUSN"), v("YIZHUJILUSN"));
                     m->bindValue(QStringLiteral(":MINGXIJILUSN"), v("MINGXIJILUSN"));
                     m->bindValue(QStringLiteral(":LB_3MDLB"),
