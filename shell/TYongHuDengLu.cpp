@@ -110,7 +110,7 @@ void TYongHuDengLu::ChuShiHua()
         if (q.exec(QLatin1String(CaoZuoYuanLieBiao))) {
             const TLieWeiZhi lie(q);
             while (q.next()) {
-                auto text = [&lie](const char* column) { return lie.value(QLatin1String(column)).toString().trimmed(); };
+                auto text = [&lie](const char* c) { return lie.value(QLatin1String(c)).toString().trimmed(); };
                 _TDengLuShuJu d;
                 d.USERSN = lie.value(QStringLiteral("USERSN")).toInt();
                 d.USERNAME = text("USERNAME");
