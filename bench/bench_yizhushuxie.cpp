@@ -1,17 +1,20 @@
 // The order window on a catalogue of 5 000 items: adding a line through the
 // search panel (the check whether the server's catalogue changed, search,
 // choice, quantity prompt, special-price look-up, two line numbers, the
-// working-table insert and the list rebuild), saving a 30-line order and
-// opening it again, each next to the same statements run directly (the
-// floor). Goal: within 1.5 times the floor. The quantity prompt is answered
-// as soon as it shows.
+// working-table insert and the list rebuild), saving a 30-line order,
+// opening it again, printing it and taking it at the charging desk, each
+// next to the same statements run directly (the floor). Goal: within 1.5
+// times the floor. The quantity prompt is answered as soon as it shows.
 #include "BenchTiming.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
+#include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TFrame_PRN_YiZhu.h"
+#include "THuaJiaShouFei.h"
 #include "TMemTable.h"
 #include "TYiZhuMingXiJiLu.h"
 #include "TYiZhuShuXie.h"
@@ -251,11 +254,81 @@ int main(int argc, char* argv[])
         m->finish();
     });
 
+    // The printed prescription of the saved order (all its parts).
+    double printTotal = 0.0;
+    const double print = medianMicros(runs, [&] {
+        TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(&login, order, false, 7, printTotal);
+    });
+    // Its floor: the same lines and columns read once by position.
+    const double printFloor = medianMicros(runs, [&] {
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT A.YIZHUJILUSN, A.MINGXIJILUSN, A.FENZUDADANHAO, A.MLSN, A.MC, B.MC_K1, A.GG, A.DW, A.FENLEI,"
+            " A.YONGLIANG, A.PINDU, A.TIANSHU, A.LINCHUANGYONGLIANG, A.YONGFA, A.DANJIA_K2, A.ZUNEIPAIXUHAO,"
+            " A.SHIFOUZIBEI, A.CAOYAOPAOZHI, A.SHIFOUZHENGDAN, A.ZHENGDANLEIXINGSN, B.BAIFANGWEIZHI"
+            " FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE A.YIZHUJILUSN = ?"
+            " ORDER BY A.FENLEI ASC, A.FENZUDADANHAO ASC, A.ZUNEIPAIXUHAO ASC"));
+        q.bindValue(0, order);
+        q.exec();
+        while (q.next())
+            for (int i = 0; i < 21; ++i)
+                q.value(i);
+    });
+
+    // The charging desk taking the saved order.
+    THuaJiaShouFei desk(&login);
+    bool deskLoaded = true;
+    const double charge = medianMicros(runs, [&] { deskLoaded = desk.ZaiRuYiZhu(order) && deskLoaded; });
+    // Its floor: the order's head and its lines summed by item, read by
+    // position, each item's special price and the patient's record.
+    const double chargeFloor = medianMicros(runs, [&] {
+        QSqlQuery head(dm()->LianJie());
+        head.setForwardOnly(true);
+        head.prepare(QStringLiteral("SELECT A.ICDBIANMA, A.LINCHUANGZHENDUAN, A.BINGRENSN, A.YIZHUZHESN, B.DEPTSN"
+                                    " FROM G_YIZHU_A1 A LEFT JOIN G_AE01_A1 B ON A.YIZHUZHESN = B.USERSN"
+                                    " WHERE A.YIZHUJILUSN = ?"));
+        head.bindValue(0, order);
+        head.exec();
+        int patientSN = -1;
+        if (head.next())
+            patientSN = head.value(2).toInt();
+        head.finish();
+        QSqlQuery q(dm()->LianJie());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT A.MLSN, MAX(A.MC), MAX(A.DW), MAX(A.GG), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU),"
+            " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0),"
+            " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) / NULLIF(SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), 0),"
+            " MAX(B.LB_3MDLB), MAX(B.DJ_JJ), MAX(CASE WHEN A.YPSFJY THEN 1 ELSE 0 END), MAX(A.YBLB),"
+            " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K1),"
+            " SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2)"
+            " FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = ?"
+            " GROUP BY A.MLSN ORDER BY MIN(A.FENLEI), MIN(A.ZUNEIPAIXUHAO)"));
+        q.bindValue(0, order);
+        q.exec();
+        QList<int> items;
+        while (q.next()) {
+            items << q.value(0).toInt();
+            for (int i = 1; i < 13; ++i)
+                q.value(i);
+        }
+        q.finish();
+        for (const int item : std::as_const(items))
+            dm()->HuoQuTeJia(item);
+        dm()->DuQuBingRenDangAn(patientSN);
+    });
+
     out << "add a line through the search panel: " << add / 1000.0 << " ms, floor " << addFloor / 1000.0
         << " ms, ratio " << add / addFloor << Qt::endl;
     out << "save a " << list.size() << "-line order: " << save / 1000.0 << " ms, floor " << saveFloor / 1000.0
         << " ms, ratio " << save / saveFloor << Qt::endl;
     out << "open a " << list.size() << "-line order: " << open / 1000.0 << " ms, floor " << openFloor / 1000.0
         << " ms, ratio " << open / openFloor << (openFailed ? " (its read failed)" : "") << Qt::endl;
+    out << "print a " << list.size() << "-line order: " << print / 1000.0 << " ms, floor " << printFloor / 1000.0
+        << " ms, ratio " << print / printFloor << Qt::endl;
+    out << "charging desk takes a " << list.size() << "-line order: " << charge / 1000.0 << " ms, floor "
+        << chargeFloor / 1000.0 << " ms, ratio " << charge / chargeFloor << (deskLoaded ? "" : " (its read failed)")
+        << Qt::endl;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "TLieWeiZhi.h"
 #include "TMemTable.h"
 
 #include <QKeyEvent>
@@ -237,9 +238,10 @@ bool TTiaoMaSaoMiao::ChuLiTiaoMa(const QString& tiaoMa)
     }
     QList<QSqlRecord> rows;
     QList<int> items;
+    const TLieWeiZhi lie(query);
     while (query.next()) {
-        rows << query.record();
-        const int mlsn = query.value(QStringLiteral("MLSN")).toInt();
+        rows << lie.record();
+        const int mlsn = lie.value(QStringLiteral("MLSN")).toInt();
         if (!items.contains(mlsn))
             items << mlsn;
     }

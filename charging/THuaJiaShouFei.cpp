@@ -21,6 +21,7 @@
 #include "TICDBianMaXuanZe.h"
 #include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
+#include "TLieWeiZhi.h"
 #include "TMemTable.h"
 #include "TSaoMiaoPinMu.h"
 #include "TShiWuShouWei.h"
@@ -460,8 +461,9 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
         return false;
     }
     QList<QSqlRecord> rows;
+    const TLieWeiZhi lie(q);
     while (q.next())
-        rows << q.record();
+        rows << lie.record();
     q.finish();
     if (rows.isEmpty() || !hasHead) {
         Glo_TiShi_CuoWu(RivaZedIre::T366_NiXuanZeDeYiZhu, this);

@@ -13,6 +13,7 @@
 #include "TFrame_PRN_ShuYeDan.h"
 #include "TFrame_PRN_YiZhuZhiLiaoDan.h"
 #include "TJinCouMoXing.h"
+#include "TLieWeiZhi.h"
 
 #include <QAction>
 #include <QCursor>
@@ -352,8 +353,9 @@ void TLinChuangDanDaYin::YiZhuLieBiao_currentRowChanged(const QModelIndex& curre
     if (!q.exec())
         return;
     QList<QSqlRecord> lines;
+    const TLieWeiZhi lie(q);
     while (q.next())
-        lines << q.record();
+        lines << lie.record();
 
     int remembered = -1;
     int counter = 0;

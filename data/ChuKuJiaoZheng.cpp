@@ -123,8 +123,9 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
                              .arg(b.shouFeiTou, b.shouFeiHang, in),
                          own, cuoWu))
             return false;
-        const int djScale = q.record().field(4).precision();
-        const int zjeScale = q.record().field(5).precision();
+        const QSqlRecord lie = q.record();
+        const int djScale = lie.field(4).precision();
+        const int zjeScale = lie.field(5).precision();
         while (q.next()) {
             const int dan = q.value(0).toInt();
             shouFei.push_back({dan, q.value(1).toInt(), q.value(2).toInt(), ckjzHao(q, 3, 4, djScale)});

@@ -6,6 +6,7 @@
 #include "Glo_ChangLiang.h"
 #include "TDengLuHuiHua.h"
 #include "TIniCfgDataModule.h"
+#include "TLieWeiZhi.h"
 
 #include <QSqlQuery>
 
@@ -20,20 +21,21 @@ bool TFireBirdDataModule::DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHu
     q.bindValue(QStringLiteral(":USERSN"), userSN);
     if (!record || !q.exec() || !q.next())
         return false;
-    auto text = [&q](const char* column) { return q.value(QLatin1String(column)).toString().trimmed(); };
-    record->USERSN = q.value(QStringLiteral("USERSN")).toInt();
+    const TLieWeiZhi lie(q);
+    auto text = [&lie](const char* column) { return lie.value(QLatin1String(column)).toString().trimmed(); };
+    record->USERSN = lie.value(QStringLiteral("USERSN")).toInt();
     record->USERNAME = text("USERNAME");
     record->TELNO = text("TELNO");
     record->IDNO = text("IDNO");
     // The stored password hash; a typed password is checked against it.
     record->USERPASSWORD = text("USERPASSWORD");
-    record->USERPICTURE = q.value(QStringLiteral("USERPICTURE")).toByteArray();
+    record->USERPICTURE = lie.value(QStringLiteral("USERPICTURE")).toByteArray();
     record->USERSEX = text("USERSEX");
-    record->DEPTSN = q.value(QStringLiteral("DEPTSN")).toInt();
+    record->DEPTSN = lie.value(QStringLiteral("DEPTSN")).toInt();
     record->ZHIWU = text("ZHIWU");
     record->ZHICHENG = text("ZHICHENG");
     record->ZHENDUANSHI = text("ZHENDUANSHI");
-    record->QIANMINGTUPIAN = q.value(QStringLiteral("QIANMINGTUPIAN")).toByteArray();
+    record->QIANMINGTUPIAN = lie.value(QStringLiteral("QIANMINGTUPIAN")).toByteArray();
     record->DEPTNAME = text("DEPTNAME");
     return true;
 }
@@ -76,9 +78,10 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
             "DANYAOCHUFANG_BAIFANGWEIZHI, CHUFANGSHIYONGBIEMING, ZUYAOCHUFANG_XINPAIBAN, DAYIN_DANWEI_KUOHAO, "
             "R_LASTMODIFYTIME FROM G_AC01 FETCH FIRST 1 ROWS ONLY")) && q.next();
         if (found) {
-            auto number = [&q](const char* c) { return q.value(QLatin1String(c)).toUInt(); };
-            auto flag = [&q](const char* c) { return q.value(QLatin1String(c)).toBool(); };
-            auto text = [&q](const char* c) { return q.value(QLatin1String(c)).toString().trimmed(); };
+            const TLieWeiZhi lie(q);
+            auto number = [&lie](const char* c) { return lie.value(QLatin1String(c)).toUInt(); };
+            auto flag = [&lie](const char* c) { return lie.value(QLatin1String(c)).toBool(); };
+            auto text = [&lie](const char* c) { return lie.value(QLatin1String(c)).toString().trimmed(); };
             rules->QIYONGQUANXIANKONGZHI = flag("QIYONGQUANXIANKONGZHI");
             rules->TS_CHEXIAOSHOUFEIDAN = number("TS_CHEXIAOSHOUFEIDAN");
             rules->TS_CHEXIAOCHUKUDAN = number("TS_CHEXIAOCHUKUDAN");
@@ -97,7 +100,7 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
             rules->CHUFANGSHIYONGBIEMING = flag("CHUFANGSHIYONGBIEMING");
             rules->ZUYAOCHUFANG_XINPAIBAN = flag("ZUYAOCHUFANG_XINPAIBAN");
             rules->SheZhiDanWeiKuoHao(text("DAYIN_DANWEI_KUOHAO"));
-            rules->R_LASTMODIFYTIME = q.value(QStringLiteral("R_LASTMODIFYTIME"));
+            rules->R_LASTMODIFYTIME = lie.value(QStringLiteral("R_LASTMODIFYTIME"));
         }
         rules->DuQuBenDiSheZhi(*store);
         return found;

@@ -13,6 +13,7 @@
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TLieWeiZhi.h"
 #include "TMemTable.h"
 #include "TShuRu.h"
 #include "TYiZhuDaYinJiShouFei.h"
@@ -344,8 +345,8 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                 const QVariant kong(QStringLiteral(""));
                 // Columns by position: the driver answers a name with a look
                 // into the system tables for each decimal column of the row.
-                const QSqlRecord lie = q.record();
-                auto v = [&](const char* name) { return q.value(lie.indexOf(QLatin1String(name))); };
+                const TLieWeiZhi lie(q);
+                auto v = [&](const char* name) { return lie.value(QLatin1String(name)); };
                 while (q.next()) {
                     // A line whose catalogue item was deleted since is kept as
                     // stored and marked, so the next save does not lose it.

@@ -7,6 +7,7 @@
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
 #include "TFireBirdDataModule.h"
+#include "TLieWeiZhi.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -44,10 +45,11 @@ bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
                                 " WHERE A.CHUKUDANJUHAO = :DANJUHAO"),
                  danJuHao))
         return false;
+    const TLieWeiZhi lie(q);
     // A stock-taking loss goes out at its purchase price: its prices and
     // amounts are purchase figures as well.
     m_JinJiaZiDuan = {QStringLiteral("进价")};
-    if (Glo_ChuKuJiaShiJinJia(q.value(QStringLiteral("CHUKUDANLEIXING")).toString()))
+    if (Glo_ChuKuJiaShiJinJia(lie.value(QStringLiteral("CHUKUDANLEIXING")).toString()))
         m_JinJiaZiDuan << QStringLiteral("售价") << QStringLiteral("小计金额") << QStringLiteral("出库单总金额")
                        << QStringLiteral("出库单总金额_大写");
     // The total in figures and in words from the same whole cents. Issued for
@@ -66,14 +68,14 @@ bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
     const QVariantList tou =
         JiGouXinXi()
         + QVariantList{danJuHao,
-                       WenBen(q.value(QStringLiteral("CHUKUDANLEIXING"))).toString(),
-                       q.value(QStringLiteral("HUAJIASHIJIAN")).toDateTime(),
-                       WenBen(q.value(QStringLiteral("CAOZUOYUANXINGMING"))).toString(),
+                       WenBen(lie.value(QStringLiteral("CHUKUDANLEIXING"))).toString(),
+                       lie.value(QStringLiteral("HUAJIASHIJIAN")).toDateTime(),
+                       WenBen(lie.value(QStringLiteral("CAOZUOYUANXINGMING"))).toString(),
                        jine::yuan(fen),
                        Glo_JinEDaXieFen(fen),
-                       q.value(QStringLiteral("BINGRENSN")).toInt(),
-                       WenBen(q.value(QStringLiteral("XM"))).toString(),
-                       WenBen(q.value(QStringLiteral("XB"))).toString()};
+                       lie.value(QStringLiteral("BINGRENSN")).toInt(),
+                       WenBen(lie.value(QStringLiteral("XM"))).toString(),
+                       WenBen(lie.value(QStringLiteral("XB"))).toString()};
     q.finish();
     // The lines' amounts in cents that add up to the total above.
     return DaYinTouMingXiHeJi(

@@ -3,6 +3,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "TFireBirdDataModule.h"
+#include "TLieWeiZhi.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -40,18 +41,19 @@ bool TFrame_PRN_RuKuDan::DaYin(const int& danJuHao, const QVariant&)
                                 " WHERE A.RUKUDANJUHAO = :DANJUHAO"),
                  danJuHao))
         return false;
+    const TLieWeiZhi lie(q);
     // Every batch at its received quantity, whatever has been issued since.
     qint64 fen = 0;
     if (!HeJiFen(QStringLiteral("SELECT RUKUSHULIANG, JJ FROM G_KC_R2 WHERE RUKUDANJUHAO = :DANJUHAO"), danJuHao, &fen))
         return false;
     const QVariantList tou = JiGouXinXi()
                              + QVariantList{danJuHao,
-                                            WenBen(q.value(QStringLiteral("RUKUDANLEIXING"))).toString(),
-                                            q.value(QStringLiteral("RUKUSHIJIAN")).toDateTime(),
-                                            WenBen(q.value(QStringLiteral("CAOZUOYUANXINGMING"))).toString(),
+                                            WenBen(lie.value(QStringLiteral("RUKUDANLEIXING"))).toString(),
+                                            lie.value(QStringLiteral("RUKUSHIJIAN")).toDateTime(),
+                                            WenBen(lie.value(QStringLiteral("CAOZUOYUANXINGMING"))).toString(),
                                             jine::yuan(fen),
-                                            WenBen(q.value(QStringLiteral("GONGHUOSHANGMINGCHENG"))).toString(),
-                                            q.value(QStringLiteral("DENGJISHIJIAN")).toDateTime()};
+                                            WenBen(lie.value(QStringLiteral("GONGHUOSHANGMINGCHENG"))).toString(),
+                                            lie.value(QStringLiteral("DENGJISHIJIAN")).toDateTime()};
     q.finish();
     return DaYinTouMingXi(TouLieMing, tou,
                           QStringLiteral("SELECT A.MLSN, B.LB_3MDLB, A.MC, A.GG, A.DW, B.JX, A.RUKUSHULIANG, A.JJ, A.SJ,"

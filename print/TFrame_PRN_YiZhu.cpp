@@ -8,6 +8,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TLieWeiZhi.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -28,18 +29,18 @@ const TXiTongCanShu& yzGuiZe(TDengLuHuiHua* login)
     return login ? login->XiTongCanShu : none;
 }
 
-QString yzWenBen(QSqlQuery* q, const char* column)
+QString yzWenBen(const TLieWeiZhi& q, const char* column)
 {
-    return q->value(QLatin1String(column)).toString();
+    return q.value(QLatin1String(column)).toString();
 }
 
-int yzZhengShu(QSqlQuery* q, const char* column)
+int yzZhengShu(const TLieWeiZhi& q, const char* column)
 {
-    return q->value(QLatin1String(column)).toInt();
+    return q.value(QLatin1String(column)).toInt();
 }
 
 // Name of a line: the catalogue alias when the rule asks for it and there is one.
-QString yzMingCheng(QSqlQuery* q, const TXiTongCanShu& rules)
+QString yzMingCheng(const TLieWeiZhi& q, const TXiTongCanShu& rules)
 {
     const QString alias = yzWenBen(q, "MC_K1").trimmed();
     if (rules.CHUFANGSHIYONGBIEMING && !alias.isEmpty())
@@ -47,9 +48,9 @@ QString yzMingCheng(QSqlQuery* q, const TXiTongCanShu& rules)
     return yzWenBen(q, "MC").trimmed();
 }
 
-bool yzZiBei(QSqlQuery* q)
+bool yzZiBei(const TLieWeiZhi& q)
 {
-    return q->value(QLatin1String("SHIFOUZIBEI")).toBool();
+    return q.value(QLatin1String("SHIFOUZIBEI")).toBool();
 }
 
 QString yzZiBeiBiaoJi()
@@ -58,12 +59,12 @@ QString yzZiBeiBiaoJi()
 }
 
 // Amount of one line in thousandths; self-supplied lines have none.
-qint64 yzJinE(QSqlQuery* q)
+qint64 yzJinE(const TLieWeiZhi& q)
 {
     if (yzZiBei(q))
         return 0;
     const qint64 count = qint64(yzZhengShu(q, "YONGLIANG")) * yzZhengShu(q, "PINDU") * yzZhengShu(q, "TIANSHU");
-    return count * jine::hao(q->value(QLatin1String("DANJIA_K2")).toDouble());
+    return count * jine::hao(q.value(QLatin1String("DANJIA_K2")).toDouble());
 }
 
 // An amount handed out as a double holds whole thousandths, so it comes back exactly.
@@ -72,43 +73,43 @@ double yzYuan(qint64 hao)
     return double(hao) / 1000.0;
 }
 
-bool yzShiFenLei(QSqlQuery* q, const QString& fenLei)
+bool yzShiFenLei(const TLieWeiZhi& q, const QString& fenLei)
 {
     return yzWenBen(q, "FENLEI").trimmed() == fenLei;
 }
 
 // Usage of a drug group, from the first line of the order with that group number.
-QString yzZuYongFa(QSqlQuery* q, int group)
+QString yzZuYongFa(QSqlQuery* q, const TLieWeiZhi& lie, int group)
 {
     if (!Glo_DingWeiJiLu(q, yzFenZuLie, group))
         return RivaZedIre::T008_YongFaMeiRiCiTian.arg(QString(), QStringLiteral("0"), QStringLiteral("0"));
-    return RivaZedIre::T008_YongFaMeiRiCiTian.arg(yzWenBen(q, "YONGFA").trimmed())
-        .arg(yzZhengShu(q, "PINDU"))
-        .arg(yzZhengShu(q, "TIANSHU"));
+    return RivaZedIre::T008_YongFaMeiRiCiTian.arg(yzWenBen(lie, "YONGFA").trimmed())
+        .arg(yzZhengShu(lie, "PINDU"))
+        .arg(yzZhengShu(lie, "TIANSHU"));
 }
 
 // Collects the lines of one category into groups by group number, in query
 // order; lines of group 0 or below are left out.
 template <class Entry>
-QList<QPair<int, QList<Entry>>> yzFenZu(QSqlQuery* q, const QString& fenLei,
-                                        const std::function<Entry(QSqlQuery*)>& entry, qint64& heJi)
+QList<QPair<int, QList<Entry>>> yzFenZu(QSqlQuery* q, const TLieWeiZhi& lie, const QString& fenLei,
+                                        const std::function<Entry(const TLieWeiZhi&)>& entry, qint64& heJi)
 {
     QList<QPair<int, QList<Entry>>> groups;
     QList<Entry> current;
     int currentGroup = -1;
     q->seek(QSql::BeforeFirstRow);
     while (q->next()) {
-        if (!yzShiFenLei(q, fenLei))
+        if (!yzShiFenLei(lie, fenLei))
             continue;
-        const int group = yzZhengShu(q, "FENZUDADANHAO");
+        const int group = yzZhengShu(lie, "FENZUDADANHAO");
         if (group != currentGroup) {
             if (currentGroup > 0)
                 groups.append({currentGroup, current});
             current.clear();
             currentGroup = group;
         }
-        current.append(entry(q));
-        heJi += yzJinE(q);
+        current.append(entry(lie));
+        heJi += yzJinE(lie);
     }
     if (currentGroup > 0)
         groups.append({currentGroup, current});
@@ -166,6 +167,7 @@ QString TFrame_PRN_YiZhu::TianChong(const QString& text, int kuanDu)
 
 void TFrame_PRN_YiZhu::PaiBanCaoYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QString& wenBen, double& heJi)
 {
+    const TLieWeiZhi lie(*q);
     qint64 hao = 0;
     wenBen.clear();
     heJi = 0.0;
@@ -181,26 +183,26 @@ void TFrame_PRN_YiZhu::PaiBanCaoYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, Q
     int tianShu = 0;
     q->seek(QSql::BeforeFirstRow);
     while (q->next()) {
-        if (!yzShiFenLei(q, RivaZedIre::YiZhuFenLei_CaoYao))
+        if (!yzShiFenLei(lie, RivaZedIre::YiZhuFenLei_CaoYao))
             continue;
-        yongFa = yzWenBen(q, "YONGFA").trimmed();
-        tianShu = yzZhengShu(q, "TIANSHU");
+        yongFa = yzWenBen(lie, "YONGFA").trimmed();
+        tianShu = yzZhengShu(lie, "TIANSHU");
         if (count > 0 && count % perRow == 0)
             wenBen = wenBen.trimmed() + QLatin1Char('\n');
-        const int yongLiang = yzZhengShu(q, "YONGLIANG");
-        QString text = yzMingCheng(q, rules) + (yongLiang <= 9 ? QStringLiteral("   ") : QStringLiteral("  "))
-                       + QString::number(yongLiang) + l + yzWenBen(q, "DW").trimmed() + r;
-        if (yzZiBei(q))
+        const int yongLiang = yzZhengShu(lie, "YONGLIANG");
+        QString text = yzMingCheng(lie, rules) + (yongLiang <= 9 ? QStringLiteral("   ") : QStringLiteral("  "))
+                       + QString::number(yongLiang) + l + yzWenBen(lie, "DW").trimmed() + r;
+        if (yzZiBei(lie))
             text += yzZiBeiBiaoJi();
-        const QString paoZhi = yzWenBen(q, "CAOYAOPAOZHI").trimmed();
+        const QString paoZhi = yzWenBen(lie, "CAOYAOPAOZHI").trimmed();
         if (!paoZhi.isEmpty())
             text += QLatin1Char('{') + paoZhi + QLatin1Char('}');
-        const QString weiZhi = yzWenBen(q, "BAIFANGWEIZHI").trimmed();
+        const QString weiZhi = yzWenBen(lie, "BAIFANGWEIZHI").trimmed();
         if (rules.CAOYAOCHUFANG_BAIFANGWEIZHI && !weiZhi.isEmpty())
             text += QLatin1Char('<') + weiZhi + QLatin1Char('>');
         wenBen += TianChong(text, cell);
         ++count;
-        hao += yzJinE(q);
+        hao += yzJinE(lie);
     }
     heJi = yzYuan(hao);
     if (count > 0)
@@ -210,10 +212,11 @@ void TFrame_PRN_YiZhu::PaiBanCaoYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, Q
 
 void TFrame_PRN_YiZhu::PaiBanZuYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QString& wenBen, double& heJi)
 {
+    const TLieWeiZhi lie(*q);
     wenBen.clear();
     heJi = 0.0;
     const TXiTongCanShu& rules = yzGuiZe(dengLuHuiHua);
-    const std::function<QString(QSqlQuery*)> entry = [&rules](QSqlQuery* line) {
+    const std::function<QString(const TLieWeiZhi&)> entry = [&rules](const TLieWeiZhi& line) {
         QString text = yzMingCheng(line, rules) + QStringLiteral(" (") + yzWenBen(line, "GG").trimmed();
         const QString dosage = yzWenBen(line, "LINCHUANGYONGLIANG").trimmed();
         if (!dosage.isEmpty())
@@ -226,7 +229,7 @@ void TFrame_PRN_YiZhu::PaiBanZuYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QS
         return text;
     };
     qint64 hao = 0;
-    const auto groups = yzFenZu<QString>(q, RivaZedIre::YiZhuFenLei_ZuYao, entry, hao);
+    const auto groups = yzFenZu<QString>(q, lie, RivaZedIre::YiZhuFenLei_ZuYao, entry, hao);
     heJi = yzYuan(hao);
     for (const auto& group : groups) {
         QStringList texts = group.second;
@@ -235,7 +238,7 @@ void TFrame_PRN_YiZhu::PaiBanZuYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QS
             widest = qMax(widest, KuanDu(t));
         for (QString& t : texts)
             t = TianChong(t, widest) + QStringLiteral(" |");
-        texts[texts.size() / 2] += yzZuYongFa(q, group.first);
+        texts[texts.size() / 2] += yzZuYongFa(q, lie, group.first);
         for (const QString& t : texts)
             wenBen += t + QLatin1Char('\n');
         wenBen += QLatin1Char('\n');
@@ -245,10 +248,11 @@ void TFrame_PRN_YiZhu::PaiBanZuYao(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QS
 void TFrame_PRN_YiZhu::PaiBanZuYao_XinPaiBan(QSqlQuery* q, TDengLuHuiHua* dengLuHuiHua, QString& wenBen,
                                              double& heJi)
 {
+    const TLieWeiZhi lie(*q);
     wenBen.clear();
     heJi = 0.0;
     const TXiTongCanShu& rules = yzGuiZe(dengLuHuiHua);
-    const std::function<TZuYaoDaYinHang(QSqlQuery*)> entry = [&rules](QSqlQuery* line) {
+    const std::function<TZuYaoDaYinHang(const TLieWeiZhi&)> entry = [&rules](const TLieWeiZhi& line) {
         TZuYaoDaYinHang row;
         row.WenBen = yzMingCheng(line, rules) + QStringLiteral(" (") + yzWenBen(line, "GG").trimmed()
                      + QLatin1Char(')');
@@ -260,7 +264,7 @@ void TFrame_PRN_YiZhu::PaiBanZuYao_XinPaiBan(QSqlQuery* q, TDengLuHuiHua* dengLu
         return row;
     };
     qint64 hao = 0;
-    const auto groups = yzFenZu<TZuYaoDaYinHang>(q, RivaZedIre::YiZhuFenLei_ZuYao, entry, hao);
+    const auto groups = yzFenZu<TZuYaoDaYinHang>(q, lie, RivaZedIre::YiZhuFenLei_ZuYao, entry, hao);
     heJi = yzYuan(hao);
     QChar letter(QLatin1Char('A'));
     for (const auto& group : groups) {
@@ -280,7 +284,7 @@ void TFrame_PRN_YiZhu::PaiBanZuYao_XinPaiBan(QSqlQuery* q, TDengLuHuiHua* dengLu
             row.WenBen = text;
         }
         TZuYaoDaYinHang usage;
-        usage.WenBen = QString(10, QLatin1Char(' ')) + yzZuYongFa(q, group.first);
+        usage.WenBen = QString(10, QLatin1Char(' ')) + yzZuYongFa(q, lie, group.first);
         rows.append(usage);
         for (const TZuYaoDaYinHang& row : rows)
             wenBen += row.WenBen + QLatin1Char('\n');
@@ -304,6 +308,7 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
     q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
     if (!q.exec() || !q.next())
         return QString();
+    const TLieWeiZhi lie(q);
     qint64 hao = 0;
     const QString& l = rules.DanWeiKuoHaoQian;
     const QString& r = rules.DanWeiKuoHaoHou;
@@ -313,19 +318,19 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
         QString danYao;
         q.seek(QSql::BeforeFirstRow);
         while (q.next()) {
-            if (!yzShiFenLei(&q, RivaZedIre::YiZhuFenLei_DanYao))
+            if (!yzShiFenLei(lie, RivaZedIre::YiZhuFenLei_DanYao))
                 continue;
-            const int count = yzZhengShu(&q, "YONGLIANG") * yzZhengShu(&q, "PINDU") * yzZhengShu(&q, "TIANSHU");
-            danYao += QLatin1Char('\n') + yzMingCheng(&q, rules) + QStringLiteral("  ") + yzWenBen(&q, "GG").trimmed()
-                      + QStringLiteral(" x ") + QString::number(count) + QLatin1Char(' ') + l + yzWenBen(&q, "DW") + r;
-            if (yzZiBei(&q))
+            const int count = yzZhengShu(lie, "YONGLIANG") * yzZhengShu(lie, "PINDU") * yzZhengShu(lie, "TIANSHU");
+            danYao += QLatin1Char('\n') + yzMingCheng(lie, rules) + QStringLiteral("  ") + yzWenBen(lie, "GG").trimmed()
+                      + QStringLiteral(" x ") + QString::number(count) + QLatin1Char(' ') + l + yzWenBen(lie, "DW") + r;
+            if (yzZiBei(lie))
                 danYao += yzZiBeiBiaoJi();
-            const QString weiZhi = yzWenBen(&q, "BAIFANGWEIZHI").trimmed();
+            const QString weiZhi = yzWenBen(lie, "BAIFANGWEIZHI").trimmed();
             if (rules.DANYAOCHUFANG_BAIFANGWEIZHI && !weiZhi.isEmpty())
                 danYao += QLatin1Char('<') + weiZhi + QLatin1Char('>');
             danYao += QStringLiteral("\n    ") + RivaZedIre::T006_YongFa + QLatin1Char(':')
-                      + yzWenBen(&q, "YONGFA").trimmed();
-            hao += yzJinE(&q);
+                      + yzWenBen(lie, "YONGFA").trimmed();
+            hao += yzJinE(lie);
         }
         QString zuYao;
         double zuYaoHeJi = 0.0;
@@ -345,7 +350,7 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
     }
     if (buFen & 4) {
         qint64 zhenLiaoHeJi = 0;
-        const std::function<QString(QSqlQuery*)> entry = [&](QSqlQuery* line) {
+        const std::function<QString(const TLieWeiZhi&)> entry = [&](const TLieWeiZhi& line) {
             QString t = yzWenBen(line, "MC").trimmed();
             const QString dosage = yzWenBen(line, "LINCHUANGYONGLIANG").trimmed();
             if (dosage.isEmpty())
@@ -357,7 +362,7 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
                 t += yzZiBeiBiaoJi();
             return t;
         };
-        const auto groups = yzFenZu<QString>(&q, RivaZedIre::YiZhuFenLei_ZhenLiao, entry, zhenLiaoHeJi);
+        const auto groups = yzFenZu<QString>(&q, lie, RivaZedIre::YiZhuFenLei_ZhenLiao, entry, zhenLiaoHeJi);
         hao += zhenLiaoHeJi;
         QString zhenLiao;
         int counter = 1;
@@ -365,8 +370,8 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
             QString header;
             if (Glo_DingWeiJiLu(&q, yzFenZuLie, group.first))
                 header = RivaZedIre::T545_DiZuYongFaGongCi.arg(counter)
-                             .arg(yzWenBen(&q, "YONGFA").trimmed())
-                             .arg(yzZhengShu(&q, "TIANSHU"));
+                             .arg(yzWenBen(lie, "YONGFA").trimmed())
+                             .arg(yzZhengShu(lie, "TIANSHU"));
             zhenLiao += header + QLatin1Char('\n');
             for (const QString& t : group.second)
                 zhenLiao += t + QLatin1Char('\n');
@@ -428,10 +433,11 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                                  "WHERE A.YIZHUJILUSN = :YIZHUJILUSN ORDER BY A.MINGXIJILUSN"));
         l.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
         if (l.exec()) {
+            const TLieWeiZhi lie(l);
             while (l.next()) {
-                hang.append({yzWenBen(&l, "FENLEI").trimmed(), yzWenBen(&l, "LB_3MDLB"),
-                             l.value(QStringLiteral("YPSFJY")), yzWenBen(&l, "YBLB")});
-                hao << yzJinE(&l);
+                hang.append({yzWenBen(lie, "FENLEI").trimmed(), yzWenBen(lie, "LB_3MDLB"),
+                             lie.value(QStringLiteral("YPSFJY")), yzWenBen(lie, "YBLB")});
+                hao << yzJinE(lie);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "TFireBirdDataModule.h"
 #include "THouTaiShuJuGuanHu.h"
 #include "TIniCfgDataModule.h"
+#include "TLieWeiZhi.h"
 #include "TZhuChuangKou.h"
 
 #include <QApplication>
@@ -107,19 +108,20 @@ void TYongHuDengLu::ChuShiHua()
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
         if (q.exec(QLatin1String(CaoZuoYuanLieBiao))) {
+            const TLieWeiZhi lie(q);
             while (q.next()) {
-                auto text = [&q](const char* column) { return q.value(QLatin1String(column)).toString().trimmed(); };
+                auto text = [&lie](const char* c) { return lie.value(QLatin1String(c)).toString().trimmed(); };
                 _TDengLuShuJu d;
-                d.USERSN = q.value(QStringLiteral("USERSN")).toInt();
+                d.USERSN = lie.value(QStringLiteral("USERSN")).toInt();
                 d.USERNAME = text("USERNAME");
                 d.USERSEX = text("USERSEX");
-                d.USERPICTURE = q.value(QStringLiteral("USERPICTURE")).toByteArray();
+                d.USERPICTURE = lie.value(QStringLiteral("USERPICTURE")).toByteArray();
                 d.TELNO = text("TELNO");
                 d.IDNO = text("IDNO");
                 d.ZHIWU = text("ZHIWU");
                 d.ZHICHENG = text("ZHICHENG");
                 d.ZHENDUANSHI = text("ZHENDUANSHI");
-                d.DEPTSN = q.value(QStringLiteral("DEPTSN")).toInt();
+                d.DEPTSN = lie.value(QStringLiteral("DEPTSN")).toInt();
                 d.DEPTNAME = text("DEPTNAME");
                 list->addItem(QStringLiteral("(%1)%2").arg(d.USERSN).arg(d.USERNAME), QVariant::fromValue(d));
             }

@@ -13,6 +13,7 @@
 #include "RiZhiXuanZeQi.h"
 #include "TFrame_PRN.h"
 #include "TLiuLanJiWangJiuZhen.h"
+#include "TLieWeiZhi.h"
 #include "TMenZhenRiZhiJiLu.h"
 #include "TMenZhenRiZhiMuBan.h"
 #include "TMenZhenRiZhiMuBanGuanHu.h"
@@ -30,7 +31,6 @@
 #include <QSqlQuery>
 #include <QShowEvent>
 #include <QTextEdit>
-#include <QSqlRecord>
 #include <QTextDocument>
 #include <QMenu>
 
@@ -201,8 +201,8 @@ void TMenZhenRiZhiShuXie::DuQuRiZhi()
         m_MenZhenJiLuSN = -1;
         return;
     }
-    const QSqlRecord r = q.record();
-    const auto zhi = [&q, &r](const char* column) { return q.value(r.indexOf(QLatin1String(column))); };
+    const TLieWeiZhi lie(q);
+    const auto zhi = [&lie](const char* column) { return lie.value(QLatin1String(column)); };
     const auto wenBen = [&zhi](const char* column) { return zhi(column).toString(); };
 
     ui->dateTimeEdit_JiuZhenShiJian->setDateTime(zhi("MENZHENSHIJIAN").toDateTime());

@@ -8,6 +8,7 @@
 #include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TLieWeiZhi.h"
 #include "TMenZhenShouFeiDanXuanZeDlg.h"
 
 #include <QCloseEvent>
@@ -46,8 +47,9 @@ bool faYaoDuHang(const QString& sql, const QVariantMap& values, QList<QSqlRecord
     for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
     ok = ok && q.exec();
+    const TLieWeiZhi lie(q);
     while (ok && q.next())
-        rows->append(q.record());
+        rows->append(lie.record());
     if (!ok || q.lastError().isValid()) {
         dm()->DuQuShiBai(q);
         return false;
