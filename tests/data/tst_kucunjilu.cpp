@@ -69,8 +69,9 @@ QString TestKuCunJiLu::rows(const QString& sql)
     if (!q.exec(sql))
         return QStringLiteral("query failed: ") + sql;
     QString out;
+    const int columns = q.record().count();
     while (q.next()) {
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             out += (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString()) + QLatin1Char('|');
         out += QLatin1Char('\n');
     }

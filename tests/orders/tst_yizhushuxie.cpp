@@ -190,9 +190,10 @@ QStringList TestYiZhuShuXie::workingRows(const QString& columns) const
     QSqlQuery q(m_window->GongZuoBiao()->ShuJuKu());
     q.exec(QStringLiteral("SELECT %1 FROM MEM_TB ORDER BY QT_FENLEIXIANSHISHUNXU, FENZUDADANHAO, ZUNEIPAIXUHAO")
                .arg(columns));
+    const int columnCount = q.record().count();
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columnCount; ++i)
             values << q.value(i).toString();
         out << values.join(QLatin1Char('|'));
     }

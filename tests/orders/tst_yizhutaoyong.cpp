@@ -275,9 +275,10 @@ QStringList TestYiZhuTaoYong::workingRows() const
     q.exec(QStringLiteral("SELECT MLSN, FENLEI, YONGLIANG, DANJIA_K1, DANJIA_K2, SHIFOUTEJIA, CAOYAOPAOZHI, YONGFA,"
                           " QT_PINMUYISHANCHU FROM MEM_TB ORDER BY QT_FENLEIXIANSHISHUNXU, FENZUDADANHAO,"
                           " ZUNEIPAIXUHAO"));
+    const int columns = q.record().count();
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             values << q.value(i).toString();
         out << values.join(QLatin1Char('|'));
     }

@@ -209,9 +209,10 @@ QStringList invariantViolations(const QSqlDatabase& db)
             continue;
         }
         QStringList rows;
+        const int columns = q.record().count();
         while (q.next() && rows.size() < 10) {
             QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
+            for (int i = 0; i < columns; ++i)
                 cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
             rows << cells.join(QLatin1Char('|'));
         }

@@ -42,9 +42,10 @@ QStringList rowsOf(const QString& sql)
     q.setForwardOnly(true);
     if (!q.exec(sql))
         return {QStringLiteral("ERROR ") + q.lastError().text()};
+    const int columns = q.record().count();
     while (q.next()) {
         QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             row << cellText(q.value(i));
         out << row.join(QLatin1Char('|'));
     }
@@ -65,9 +66,10 @@ QString rowsText(const QString& sql)
     if (!q.exec(sql))
         return QStringLiteral("(error)");
     QStringList out;
+    const int columns = q.record().count();
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
         out << values.join(QLatin1Char('|'));
     }
