@@ -3,7 +3,6 @@
 #include "ui_THouTaiShuJuGuanHu.h"
 
 #include "TFireBirdDataModule.h"
-#include "TLieWeiZhi.h"
 
 #include <QSqlQuery>
 #include <QTreeWidgetItem>
@@ -59,7 +58,7 @@ const char* const HanShuSql =
     "FROM RDB$FUNCTIONS A WHERE A.RDB$SYSTEM_FLAG=0  ";
 
 // Catalogue values are shown as trimmed text.
-QString wb(const TLieWeiZhi& q, const char* column)
+QString wb(const QSqlQuery& q, const char* column)
 {
     return q.value(QLatin1String(column)).toString().trimmed();
 }
@@ -72,7 +71,7 @@ QTreeWidgetItem* jieDian(QTreeWidgetItem* parent, const QString& text, const QSt
     return item;
 }
 
-QString lieHouZhui(const TLieWeiZhi& q)
+QString lieHouZhui(const QSqlQuery& q)
 {
     const QString type = wb(q, "FIELTYPE");
     if (type == QLatin1String("VARCHAR") || type == QLatin1String("CHAR"))
@@ -118,9 +117,8 @@ void THouTaiShuJuGuanHu::ShuaXinShuJuKuShu()
         QString previous;
         QTreeWidgetItem* table = nullptr;
         if (columns.exec(QLatin1String(LieSql))) {
-            const TLieWeiZhi columnsLie(columns);
             while (columns.next()) {
-                const QString tableName = wb(columnsLie, "BMC");
+                const QString tableName = wb(columns, "BMC");
                 if (!table || tableName != previous) {
                     previous = tableName;
                     table = jieDian(tables, tableName, tableName);
@@ -129,30 +127,27 @@ void THouTaiShuJuGuanHu::ShuaXinShuJuKuShu()
                     if (indexesReady) {
                         indexes.bindValue(0, tableName.toUpper());
                         if (indexes.exec()) {
-                            const TLieWeiZhi indexesLie(indexes);
                             while (indexes.next())
                                 jieDian(indexGroup, QStringLiteral("%1 ( %2 )")
-                                                        .arg(wb(indexesLie, "IDXNAME"), wb(indexesLie, "IDXSTATUS")));
+                                                        .arg(wb(indexes, "IDXNAME"), wb(indexes, "IDXSTATUS")));
                         }
                     }
                     QTreeWidgetItem* triggerGroup = jieDian(table, QStringLiteral("Tirgger(s)-UserDefine "));
                     if (triggersReady) {
                         triggers.bindValue(0, tableName.toUpper());
                         if (triggers.exec()) {
-                            const TLieWeiZhi triggersLie(triggers);
                             while (triggers.next())
                                 jieDian(triggerGroup,
                                         QStringLiteral("%1 (%2 %3 %4 )")
-                                            .arg(wb(triggersLie, "T_NAME"), wb(triggersLie, "T_TYPE"),
-                                                 wb(triggersLie, "T_POSITION"), wb(triggersLie, "T_STATUS")));
+                                            .arg(wb(triggers, "T_NAME"), wb(triggers, "T_TYPE"),
+                                                 wb(triggers, "T_POSITION"), wb(triggers, "T_STATUS")));
                         }
                     }
                 }
-                const QString column = wb(columnsLie, "LXSMC");
+                const QString column = wb(columns, "LXSMC");
                 jieDian(table,
-                        QStringLiteral("%1 ( %2 - %3 )")
-                                .arg(column, wb(columnsLie, "FIELTYPE"), wb(columnsLie, "ALLOWNULLS"))
-                            + lieHouZhui(columnsLie),
+                        QStringLiteral("%1 ( %2 - %3 )").arg(column, wb(columns, "FIELTYPE"), wb(columns, "ALLOWNULLS"))
+                            + lieHouZhui(columns),
                         column);
             }
         }
@@ -168,14 +163,13 @@ void THouTaiShuJuGuanHu::ShuaXinShuJuKuShu()
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (q.exec(QLatin1String(XuLieSql))) {
-            const TLieWeiZhi lie(q);
             while (q.next()) {
-                const QString name = wb(lie, "SEQ_NAME");
+                const QString name = wb(q, "SEQ_NAME");
                 jieDian(sequences,
                         QStringLiteral(" %1 ( Start With %2  Step %3 )")
                             .arg(name)
-                            .arg(lie.value(QStringLiteral("SEQ_INIVALUE")).toLongLong())
-                            .arg(lie.value(QStringLiteral("SEQ_STEP")).toLongLong()),
+                            .arg(q.value(QStringLiteral("SEQ_INIVALUE")).toLongLong())
+                            .arg(q.value(QStringLiteral("SEQ_STEP")).toLongLong()),
                         name);
                 ++sequenceCount;
             }
@@ -192,18 +186,17 @@ void THouTaiShuJuGuanHu::ShuaXinShuJuKuShu()
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (q.exec(QLatin1String(GuoChengSql))) {
-            const TLieWeiZhi lie(q);
             QString previous;
             QTreeWidgetItem* procedure = nullptr;
             while (q.next()) {
-                const QString name = wb(lie, "PROC_NAME");
+                const QString name = wb(q, "PROC_NAME");
                 if (!procedure || name != previous) {
                     previous = name;
                     procedure = jieDian(procedures, name, name);
                     ++procedureCount;
                 }
-                if (!lie.value(QStringLiteral("PARA_NAME")).isNull())
-                    jieDian(procedure, QStringLiteral("%1 ( %2 )").arg(wb(lie, "PARA_NAME"), wb(lie, "PARA_TYPE")));
+                if (!q.value(QStringLiteral("PARA_NAME")).isNull())
+                    jieDian(procedure, QStringLiteral("%1 ( %2 )").arg(wb(q, "PARA_NAME"), wb(q, "PARA_TYPE")));
             }
         }
     }
@@ -219,10 +212,9 @@ void THouTaiShuJuGuanHu::ShuaXinShuJuKuShu()
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (q.exec(QLatin1String(HanShuSql))) {
-            const TLieWeiZhi lie(q);
             while (q.next()) {
-                const QString name = wb(lie, "F_NAME");
-                jieDian(functions, QStringLiteral("%1 ( %2 )").arg(name, wb(lie, "F_STYLE")), name);
+                const QString name = wb(q, "F_NAME");
+                jieDian(functions, QStringLiteral("%1 ( %2 )").arg(name, wb(q, "F_STYLE")), name);
                 ++functionCount;
             }
         }
