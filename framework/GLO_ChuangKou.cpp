@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -16,10 +17,12 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -185,18 +188,63 @@ int zuiXiaoGaoDu(const QWidget* window)
     return qMax(least, window->minimumHeight());
 }
 
-// Keeps a window whole on its screen: the window manager's frame, not known
-// before it is shown, is taken as a 30-pixel title bar and 4-pixel borders. A
-// working window lies below its main window's bars, no higher than the room
-// there where its layout fits in it; one whose layout needs more lies as low
-// as the screen lets it, which leaves the most of the bars in view.
+// The frame the window manager has put around the window (title bar and
+// borders), none where it has not framed it (yet).
+QMargins kuangJiaYiZhi(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+bool wuKuangJia(const QWidget* window)
+{
+    return window->windowFlags() & Qt::FramelessWindowHint;
+}
+
+// The window manager's frame around a window: its own once framed; before
+// that (it is not known before the window is shown) the frame of another
+// framed window of the program, as a window manager frames its windows
+// alike; else a 30-pixel title bar and 4-pixel borders.
+QMargins kuangJia(const QWidget* window)
+{
+    if (wuKuangJia(window))
+        return {};
+    const QMargins own = kuangJiaYiZhi(window);
+    if (!own.isNull())
+        return own;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (const QWidget* w : windows) {
+        // A maximised window's frame has no borders.
+        if (w == window || !w->isVisible() || wuKuangJia(w) ||
+            (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog) ||
+            (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            continue;
+        const QMargins other = kuangJiaYiZhi(w);
+        if (!other.isNull())
+            return other;
+    }
+    return QMargins(4, 30, 4, 4);
+}
+
+QSize kuangJiaChiCun(const QMargins& frame)
+{
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+// Keeps a window whole on its screen with its frame. A working window lies
+// with its frame below its main window's bars, no higher than the room there
+// where its layout fits in it; one whose layout needs more lies as low as the
+// screen lets it, which leaves the most of the bars in view.
 void quanZaiPingMuShang(QWidget* window)
 {
     QScreen* s = window->screen();
     if (!s)
         return;
     const QRect room = s->availableGeometry();
-    const QSize frame(4 + 4, 30 + 4);
+    const QMargins margins = kuangJia(window);
+    const QSize frame = kuangJiaChiCun(margins);
     // Larger than the screen: as large as the screen, where its layout lets it.
     const QSize most = (room.size() - frame).expandedTo(window->minimumSize());
     if (window->width() > most.width() || window->height() > most.height())
@@ -206,11 +254,15 @@ void quanZaiPingMuShang(QWidget* window)
     if (window->height() > below && zuiXiaoGaoDu(window) <= below)
         window->resize(window->width(), below);
     const QSize outer = window->size() + frame;
-    QPoint at = window->pos();
+    // Placed by its frame; moved by its client area, which is where the
+    // window is whether or not the frame is known to it yet.
+    const QPoint client = window->geometry().topLeft();
+    QPoint at = client - QPoint(margins.left(), margins.top());
     at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - outer.width())));
     at.setY(qMax(room.top(), qMin(qMax(at.y(), top), room.bottom() + 1 - outer.height())));
-    if (at != window->pos())
-        window->move(at);
+    const QPoint shift = at + QPoint(margins.left(), margins.top()) - client;
+    if (!shift.isNull())
+        window->move(window->pos() + shift);
 }
 
 // The layout or one of the layouts it holds lays the widget out.
@@ -262,6 +314,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (watched == m_kuangJiaChuangKou) {
+            // Placed once more when the window manager has framed the window:
+            // its frame was only estimated before.
+            if (type == QEvent::Expose && m_daiKuangJia && m_window->isVisible()) {
+                const QMargins frame = kuangJiaYiZhi(m_window);
+                if (!frame.isNull()) {
+                    m_daiKuangJia = false;
+                    m_kuangJiaPianCha = QPoint(m_guSuan.left() - frame.left(), m_guSuan.top() - frame.top());
+                    m_zaiPingMu = true;
+                    qingQiu();
+                }
+            }
+            return false;
+        }
+        if (watched == m_window && type == QEvent::Show && !event->spontaneous()) {
+            m_daiKuangJia = !wuKuangJia(m_window) && kuangJiaYiZhi(m_window).isNull();
+            m_guSuan = kuangJia(m_window);
+            QWindow* handle = m_window->windowHandle();
+            if (m_daiKuangJia && handle && handle != m_kuangJiaChuangKou) {
+                m_kuangJiaChuangKou = handle;
+                handle->installEventFilter(this);
+            }
+        }
         if (watched == m_window && type == QEvent::Resize) {
             // The program's own growing (a layout, the widening below; on some
             // platforms it lands later); the operator's dragging is left alone.
@@ -323,6 +398,11 @@ private:
         m_dengDai = 0;
         if (m_zaiPingMu) {
             m_zaiPingMu = false;
+            // Placed by the program before it was framed: its frame goes
+            // where the estimate of the frame put it.
+            if (m_window->testAttribute(Qt::WA_Moved) && !m_kuangJiaPianCha.isNull())
+                m_window->move(m_window->pos() - m_kuangJiaPianCha);
+            m_kuangJiaPianCha = QPoint();
             quanZaiPingMuShang(m_window);
         }
         // A list whose columns grew, that something in the window squeezed,
@@ -361,15 +441,18 @@ private:
         if (need <= 0 || !screen)
             return;
         // A little more than the columns need: a layout shares the room in whole pixels.
-        const int width = qMin(m_window->width() + need + 4, screen->availableGeometry().width() - (4 + 4));
+        const QMargins frame = kuangJia(m_window);
+        const int sides = frame.left() + frame.right();
+        const int width = qMin(m_window->width() + need + 4, screen->availableGeometry().width() - sides);
         if (width <= m_window->width())
             return;
         // Moved first where the wider window fits, then widened; the layout
         // may share the room with other parts: looked at again once laid out.
         const QRect room = screen->availableGeometry();
-        const int right = m_window->x() + width + (4 + 4);
+        const int left = m_window->geometry().left() - frame.left();
+        const int right = left + width + sides;
         if (right > room.right() + 1)
-            m_window->move(qMax(room.left(), m_window->x() - (right - room.right() - 1)), m_window->y());
+            m_window->move(m_window->pos() - QPoint(qMin(right - room.right() - 1, left - room.left()), 0));
         for (QAbstractItemView* view : std::as_const(inView))
             m_lieBiao[view].kuoKuan = true;
         m_yaoQiu = QSize(width, m_window->height());
@@ -384,6 +467,10 @@ private:
     int m_dengDai = 0;        // looks while waiting for it
     bool m_daiCha = false;
     bool m_zaiPingMu = false;
+    QPointer<QWindow> m_kuangJiaChuangKou; // the window's own, watched for its frame
+    bool m_daiKuangJia = false;            // shown, not framed yet
+    QMargins m_guSuan;                     // the frame it was placed with meanwhile
+    QPoint m_kuangJiaPianCha;              // the estimate less the frame, once framed
 };
 
 } // namespace
@@ -507,7 +594,7 @@ void GLO_ChuangKou_DuoKaiChuangKou::ShuZhanGunDongQu(QScrollArea* gunDong)
     if (more.width() == 0 && more.height() == 0)
         return;
     const QRect room = s->availableGeometry();
-    const QSize frame(4 + 4, 30 + 4);
+    const QSize frame = kuangJiaChiCun(kuangJia(this));
     const QSize most(room.width() - frame.width(), room.bottom() + 1 - gongZuoQuDing(this, room) - frame.height());
     const QSize grown = (size() + more).boundedTo(most).expandedTo(size());
     if (grown == size())

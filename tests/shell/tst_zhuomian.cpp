@@ -355,15 +355,18 @@ void TestZhuoMian::windowsGrownWithTheirListsAndPanelsStayOnTheScreen()
 void TestZhuoMian::workingWindowsOpenBelowTheMainWindowsMenus()
 {
     openMainWindow();
-    // The visit, catalogue, supplier, prepaid and scan windows, opened from
-    // the menus: each lies below the main window's menu and tool bars, or,
-    // too high for the room there, low enough on the screen that the menu row
-    // shows above it: the menus stay in reach beside it.
+    // Working windows opened from the menus (the tool bar's among them):
+    // each lies with its frame, title bar included, below the main window's
+    // menu and tool bars, or, too high for the room there, low enough on the
+    // screen that the menu row shows above it: the menus stay in reach beside
+    // it and the tool bar's captions whole.
     const QRect screen = m_main->screen()->availableGeometry();
     const int bars = m_main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
     const int menus = m_main->menuBar()->mapToGlobal(QPoint(0, m_main->menuBar()->height())).y();
     QStringList faults;
-    for (const char* name : {"action_MenZhenGuanLi_MenZhenJiuZhenChuLi", "action_3ML_GuanHu",
+    for (const char* name : {"action_MenZhenGuanLi_GuaHaoDengJi", "action_MenZhenGuanLi_MenZhenJiuZhenChuLi",
+                             "action_WoDeShiXiang_ChuLiDaiBan", "action_KuCunGuanLi_PinMuJinHuoDengJi",
+                             "action_CaiWuShouFei_HuaJiaShouFei", "action_3ML_GuanHu",
                              "action_KuCunGuanLi_GongHuoShangGuanHu", "action_CaiWuShouFei_GeRenYuFuFeiGuanHu",
                              "action_ShouFeiDanSaoMaChuKu"}) {
         const QList<GLO_ChuangKou_DuoKaiChuangKou*> before = m_main->findChildren<GLO_ChuangKou_DuoKaiChuangKou*>();
@@ -377,11 +380,16 @@ void TestZhuoMian::workingWindowsOpenBelowTheMainWindowsMenus()
         }
         QVERIFY2(window, name);
         showWorking(window);
-        QTest::qWait(300);
+        // The frame the window manager gave it, once the window has placed
+        // itself in it and grown with its lists.
+        auto clearOfTheBars = [&] {
+            const QRect frame = window->frameGeometry();
+            const bool tooHigh = frame.height() > screen.bottom() + 1 - bars;
+            return frame.top() >= bars || (tooHigh && frame.top() >= menus);
+        };
+        QTest::qWaitFor([&] { return clearOfTheBars() && offScreen(window).isEmpty(); }, 5000);
         const QRect frame = window->frameGeometry();
-        const bool belowBars = frame.top() >= bars;
-        const bool tooHigh = frame.height() > screen.bottom() + 1 - bars;
-        if (!belowBars && !(tooHigh && frame.top() >= menus))
+        if (!clearOfTheBars())
             faults << QStringLiteral("%1 at %2,%3 %4x%5 with its frame covers the main window's bars (menus end at %6, "
                                      "tool bars at %7, the screen at %8)")
                           .arg(window->objectName())
