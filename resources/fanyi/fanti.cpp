@@ -7,6 +7,7 @@
 // punctuation must come out exactly as they went in, or the tool fails.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -14,6 +15,8 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <numeric>
 
 namespace {
 
@@ -45,6 +48,69 @@ QString feiHanZi(const QString& text)
     return rest;
 }
 
+bool shiHanZi(const QString& text, qsizetype i)
+{
+    return i >= 0 && i < text.size() && !text.at(i).isSurrogate()
+        && QChar::script(text.at(i).unicode()) == QChar::Script_Han;
+}
+
+bool shiKongGe(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x3000);
+}
+
+// Spaces taken out of a text, by their place in the text without them.
+struct JianGe
+{
+    qsizetype at;
+    QString spaces;
+};
+
+// A label spaced out to the width of its neighbours ("联 系 人", "性    别":
+// single Han characters with only spaces between them) is rendered as its
+// word, as OpenCC matches no phrase across the spaces: the text without the
+// labels' spaces, which go to `kongGe` to be put back after.
+QString heBingJianGe(const QString& text, QList<JianGe>& kongGe)
+{
+    QString joined;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        // A run: Han, spaces, Han, … of single characters, from one with no
+        // Han character before it.
+        qsizetype end = i;
+        int characters = 0;
+        if (shiHanZi(text, i) && !shiHanZi(text, i - 1)) {
+            qsizetype j = i;
+            while (shiHanZi(text, j) && !shiHanZi(text, j + 1)) {
+                ++characters;
+                end = j + 1;
+                qsizetype k = j + 1;
+                while (k < text.size() && shiKongGe(text.at(k)))
+                    ++k;
+                if (k == j + 1 || !shiHanZi(text, k))
+                    break;
+                j = k;
+            }
+        }
+        if (characters < 2) {
+            joined += text.at(i);
+            ++i;
+            continue;
+        }
+        for (qsizetype j = i; j < end; ++j) {
+            if (shiKongGe(text.at(j))) {
+                if (kongGe.isEmpty() || kongGe.constLast().at != joined.size())
+                    kongGe.append({joined.size(), QString()});
+                kongGe.last().spaces += text.at(j);
+            } else {
+                joined += text.at(j);
+            }
+        }
+        i = end;
+    }
+    return joined;
+}
+
 bool duYuanWen(const QString& path, QStringList& sources)
 {
     QFile file(path);
@@ -70,12 +136,14 @@ bool zhuanHuan(const QString& opencc, const QString& config, const QStringList& 
                QStringList& renderings)
 {
     QString input;
+    QList<QList<JianGe>> kongGe;
     for (const QString& s : sources) {
         if (s.contains(JiLuFenGe.at(1))) {
             cuoWu() << "clinic-fanti: a text holds the record mark: " << s << Qt::endl;
             return false;
         }
-        input += s + JiLuFenGe;
+        kongGe.append(QList<JianGe>());
+        input += heBingJianGe(s, kongGe.last()) + JiLuFenGe;
     }
 
     QProcess process;
@@ -100,6 +168,22 @@ bool zhuanHuan(const QString& opencc, const QString& config, const QStringList& 
         return false;
     }
     renderings.removeLast();
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        // The spaces of the spaced labels back in their places, from the last.
+        QString& r = renderings[i];
+        const QList<JianGe>& spaces = kongGe.at(i);
+        if (spaces.isEmpty())
+            continue;
+        if (r.size() + std::accumulate(spaces.cbegin(), spaces.cend(), qsizetype(0),
+                                       [](qsizetype n, const JianGe& g) { return n + g.spaces.size(); })
+            != sources.at(i).size()) {
+            cuoWu() << "clinic-fanti: the rendering of a spaced label changed its length:\n  "
+                    << sources.at(i) << "\n  " << r << Qt::endl;
+            return false;
+        }
+        for (auto g = spaces.crbegin(); g != spaces.crend(); ++g)
+            r.insert(g->at, g->spaces);
+    }
 
     bool ok = true;
     for (qsizetype i = 0; i < sources.size(); ++i) {

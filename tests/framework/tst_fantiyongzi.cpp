@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <QTranslator>
@@ -24,6 +25,7 @@ private slots:
     void translationTakesEachSense();
     void storedTextsTakeEachSense_data();
     void storedTextsTakeEachSense();
+    void spacedLabelsReadAsTheirWords();
 
 private:
     struct Message
@@ -52,6 +54,19 @@ QStringList wrongPlaces(const QString& source, const QString& shown, const QStri
             wrong << QStringLiteral("%1 -> %2").arg(source, shown);
     }
     return wrong;
+}
+
+// The labels spaced out character by character ("联 系 人", "性    别"):
+// single Han characters with only spaces between them, no Han character
+// before or after.
+QList<QRegularExpressionMatch> spacedLabels(const QString& text)
+{
+    static const QRegularExpression label(
+        QStringLiteral("(?<!\\p{Han})\\p{Han}(?:[ \\x{3000}]+\\p{Han})+(?!\\p{Han})"));
+    QList<QRegularExpressionMatch> found;
+    for (QRegularExpressionMatchIterator it = label.globalMatch(text); it.hasNext();)
+        found << it.next();
+    return found;
 }
 
 void addSenses()
@@ -144,6 +159,9 @@ void TestFanTiYongZi::translationTakesEachSense_data()
     QTest::newRow("分钟") << "分钟" << "分鐘";
     QTest::newRow("发票") << "发票" << "發票";
     QTest::newRow("面") << "页面" << "頁面";
+
+    // A label spaced out to the width of its neighbours reads as its word.
+    QTest::newRow("联 系 人") << "联 系 人" << "聯 繫 人";
 }
 
 // Every text of the translation that holds the fragment shows it in the
@@ -187,6 +205,36 @@ void TestFanTiYongZi::storedTextsTakeEachSense()
     QFETCH(QString, simplified);
     QFETCH(QString, traditional);
     QCOMPARE(Glo_JianFanZhuanHuan(simplified, true), traditional);
+}
+
+// A spaced label's characters take the senses of its word, as the converter
+// renders the word written without spaces (a phrase does not match across
+// the spaces by itself: "联 系 人" came out as "聯 系 人").
+void TestFanTiYongZi::spacedLabelsReadAsTheirWords()
+{
+    QStringList wrong;
+    int found = 0;
+    for (const Message& m : std::as_const(m_messages)) {
+        const QString source = QString::fromUtf8(m.source);
+        const QList<QRegularExpressionMatch> labels = spacedLabels(source);
+        if (labels.isEmpty())
+            continue;
+        const char* comment = m.comment.isEmpty() ? nullptr : m.comment.constData();
+        const QString shown = QCoreApplication::translate(m.context.constData(), m.source.constData(),
+                                                          comment, m.numerus ? 1 : -1);
+        for (const QRegularExpressionMatch& label : labels) {
+            ++found;
+            QString word = label.captured();
+            word.remove(QRegularExpression(QStringLiteral("[ \\x{3000}]")));
+            const QString wordShown = Glo_JianFanZhuanHuan(word, true);
+            QString labelShown = shown.mid(label.capturedStart(), label.capturedLength());
+            labelShown.remove(QRegularExpression(QStringLiteral("[ \\x{3000}]")));
+            if (shown.size() != source.size() || labelShown != wordShown)
+                wrong << QStringLiteral("%1 -> %2 (the word reads %3)").arg(source, shown, wordShown);
+        }
+    }
+    QVERIFY2(found > 0, "no spaced label in the translation");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestFanTiYongZi)
