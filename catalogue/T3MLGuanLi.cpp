@@ -214,7 +214,7 @@ bool T3MLGuanLi::ShuaXinLieBiao()
     };
     Glo_SheZhiBiaoGeLie(ui->tableView_3MLLieBiao,
                         {check(tr("下架")), plain(tr("目录ID")), vocab(tr("大类别")), hidden(tr("小类别ID")),
-                         plain(tr("名称")), plain(tr("別名")), plain(tr("规格")), plain(tr("单位")), plain(tr("剂型")),
+                         plain(tr("名称")), plain(tr("别名")), plain(tr("规格")), plain(tr("单位")), plain(tr("剂型")),
                          plain(tr("库存量")), price(tr("进价")), price(tr("售价")), plain(tr("小类别")),
                          plain(tr("生产单位地址")), plain(tr("医保")), check(tr("处方药")), check(tr("基药")),
                          check(tr("进口")), plain(tr("检索码")), plain(tr("批准文号")), plain(tr("报警低量")),

@@ -46,7 +46,7 @@ T3MLXuanZe::T3MLXuanZe(TDengLuHuiHua* dengLuHuiHua, TJiLu8Lie* jieGuo, QWidget* 
         Glo_BiaoGeLie(tr("小类别")), Glo_BiaoGeLie(tr("医保")), Glo_BiaoGeLie(tr("生产单位")),
         Glo_BiaoGeLie(tr("下架"), 1, {}), Glo_BiaoGeLie(tr("处方药"), 1, {}), Glo_BiaoGeLie(tr("基药"), 1, {}),
         Glo_BiaoGeLie(tr("进口"), 1, {}),
-        Glo_BiaoGeLie(tr("別名")), Glo_BiaoGeLie(tr("备注信息")),
+        Glo_BiaoGeLie(tr("别名")), Glo_BiaoGeLie(tr("备注信息")),
         Glo_BiaoGeLie(QStringLiteral("DJ_JJ"), 0, {}, true),
     };
     Glo_SheZhiBiaoGeLie(ui->tableView_3MLLieBiao, columns);

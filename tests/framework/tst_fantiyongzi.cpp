@@ -3,12 +3,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 // The Traditional rendering's choice among the forms of one Simplified
 // character (表 as 表 or 錶, 只 as 只 or 隻, 并 as 並 or 併 …), read in the
@@ -26,6 +29,7 @@ private slots:
     void storedTextsTakeEachSense_data();
     void storedTextsTakeEachSense();
     void spacedLabelsReadAsTheirWords();
+    void sourceTextsAreSimplified();
 
 private:
     struct Message
@@ -66,6 +70,72 @@ QList<QRegularExpressionMatch> spacedLabels(const QString& text)
     QList<QRegularExpressionMatch> found;
     for (QRegularExpressionMatchIterator it = label.globalMatch(text); it.hasNext();)
         found << it.next();
+    return found;
+}
+
+// A text of a source file with where it stands.
+struct YuanWen
+{
+    QString text;
+    QString where;
+};
+
+// The string literals of C++ source (comments and character literals left out).
+QList<YuanWen> cppLiterals(const QString& code, const QString& file)
+{
+    QList<YuanWen> found;
+    int line = 1;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('\n')) {
+            ++line;
+        } else if (code.mid(i, 2) == QLatin1String("//")) {
+            i = code.indexOf(QLatin1Char('\n'), i) - 1;
+            if (i < 0)
+                break;
+        } else if (code.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = code.indexOf(QLatin1String("*/"), i + 2);
+            line += int(code.mid(i, end - i).count(QLatin1Char('\n')));
+            if (end < 0)
+                break;
+            i = end + 1;
+        } else if (c == QLatin1Char('R') && code.mid(i + 1, 1) == QLatin1String("\"")) {
+            // Raw: R"delimiter( … )delimiter"
+            const qsizetype open = code.indexOf(QLatin1Char('('), i + 2);
+            const QString close = QLatin1Char(')') + code.mid(i + 2, open - i - 2) + QLatin1Char('"');
+            const qsizetype end = code.indexOf(close, open);
+            found.append({code.mid(open + 1, end - open - 1), QStringLiteral("%1:%2").arg(file).arg(line)});
+            line += int(code.mid(i, end - i).count(QLatin1Char('\n')));
+            i = end + close.size() - 1;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            QString text;
+            qsizetype j = i + 1;
+            for (; j < code.size() && code.at(j) != c && code.at(j) != QLatin1Char('\n'); ++j) {
+                if (code.at(j) == QLatin1Char('\\'))
+                    ++j;
+                else
+                    text += code.at(j);
+            }
+            if (c == QLatin1Char('"'))
+                found.append({text, QStringLiteral("%1:%2").arg(file).arg(line)});
+            i = j;
+        }
+    }
+    return found;
+}
+
+// Every text of a designer form.
+QList<YuanWen> formTexts(QIODevice* form, const QString& file)
+{
+    QList<YuanWen> found;
+    QXmlStreamReader xml(form);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("string")) {
+            const QString where = QStringLiteral("%1:%2").arg(file).arg(xml.lineNumber());
+            found.append({xml.readElementText(), where});
+        }
+    }
     return found;
 }
 
@@ -234,6 +304,64 @@ void TestFanTiYongZi::spacedLabelsReadAsTheirWords()
         }
     }
     QVERIFY2(found > 0, "no spaced label in the translation");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// The program's own texts (every string of its code and of its forms, shown
+// or not) are written in Simplified characters: a Traditional character in
+// one is shown as written in the Simplified interface ("別名" for "别名").
+// A character counts where the conversion towards Simplified changes it and
+// it has no other form towards Traditional ("么" of "什么" becomes "幺"
+// there, but is Simplified itself). Texts meant in Traditional are listed.
+void TestFanTiYongZi::sourceTextsAreSimplified()
+{
+    // The way back to the Simplified interface, and the Traditional
+    // interface's own switch, written in the script they choose.
+    const QStringList meant{
+        QStringLiteral("选择界面语言(简体|繁體)"),
+        QStringLiteral("介面啓用繁體中文(重啓軟體生效)"),
+    };
+    QFile list(QStringLiteral(CLINIC_FANYI_SOURCES));
+    QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(list.fileName()));
+    const QStringList files = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(files.size() > 100);
+    // Named from the project's folder, the one every file lies in.
+    QString root = files.constFirst();
+    while (!root.isEmpty() && !std::all_of(files.cbegin(), files.cend(), [&](const QString& f) { return f.startsWith(root); }))
+        root.chop(1);
+    root = root.left(root.lastIndexOf(QLatin1Char('/')) + 1);
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    QHash<QChar, bool> traditionalOnly;
+    QStringList wrong;
+    int texts = 0;
+    for (const QString& path : files) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString name = path.mid(root.size());
+        const QList<YuanWen> found = path.endsWith(QLatin1String(".ui"))
+                                         ? formTexts(&file, name)
+                                         : cppLiterals(QString::fromUtf8(file.readAll()), name);
+        for (const YuanWen& t : found) {
+            if (!t.text.contains(han))
+                continue;
+            ++texts;
+            const QString simplified = Glo_JianFanZhuanHuan(t.text, false);
+            if (simplified == t.text || meant.contains(t.text))
+                continue;
+            bool traditional = simplified.size() != t.text.size();
+            for (qsizetype i = 0; !traditional && i < t.text.size(); ++i) {
+                const QChar c = t.text.at(i);
+                if (simplified.at(i) == c)
+                    continue;
+                if (!traditionalOnly.contains(c))
+                    traditionalOnly.insert(c, Glo_JianFanZhuanHuan(QString(c), true) == QString(c));
+                traditional = traditionalOnly.value(c);
+            }
+            if (traditional)
+                wrong << QStringLiteral("%1: %2 (%3)").arg(t.where, t.text, simplified);
+        }
+    }
+    QVERIFY(texts > 3000);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
