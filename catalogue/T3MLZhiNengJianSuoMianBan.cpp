@@ -195,7 +195,8 @@ T3MLZhiNengJianSuoMianBan::T3MLZhiNengJianSuoMianBan(QLineEdit* searchBox, const
     m_moXing->setQuery(m_jiChuChaXun, m_huanCun->ShuJuKu());
     ui->tableView_3ML->setModel(m_moXing);
 
-    const QString tx = QStringLiteral("%0.2f");
+    // Unit prices, with their three decimals.
+    const QString tx = QStringLiteral("%0.3f");
     QList<TBiaoGeLieShuXing> columns{
         {tr("大类别"), 60, false, TBiaoGeLieDaiLi::CiHui, {}},
         {tr("目录ID"), 85, false, 0, {}},

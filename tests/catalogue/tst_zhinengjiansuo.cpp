@@ -130,6 +130,7 @@ private slots:
     void newSearchWhileShownChecksTheServer();
     void panelsShareTheProgramsCopy();
     void purchasePriceHiddenButInTheRow();
+    void unitPricesShowTheirThreeDecimals();
     void panelFitsTheScreen();
 
 private:
@@ -468,6 +469,23 @@ void TestZhiNengJianSuo::purchasePriceHiddenButInTheRow()
     QCOMPARE(Glo_DangQianJiLu(table).value(QStringLiteral("DJ_JJ")).toDouble(), 8.0);
     QVERIFY(!table->isColumnHidden(7));
     QVERIFY(table->isColumnHidden(13));
+}
+
+void TestZhiNengJianSuo::unitPricesShowTheirThreeDecimals()
+{
+    // As the desk charges them: a sale price of 0.255 is never shown as 0.26.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET DJ_JJ = 0.125, DJ_SJ = 0.255, "
+                                            "R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 1001")));
+    T3MLZhiNengJianSuoMianBan panel(nullptr, true);
+    panel.JianSuo(T3MLZhiNengJianSuoMianBan::MingChengTiaoJian(QStringLiteral("阿莫")));
+    QTableView* table = panel.PinMuLieBiao();
+    QCOMPARE(shown(&panel), QList<int>{1001});
+    const QList<QPair<int, QString>> prices{{6, QStringLiteral("0.125")}, {7, QStringLiteral("0.255")}};
+    for (const auto& [column, text] : prices) {
+        auto* delegate = qobject_cast<TBiaoGeLieDaiLi*>(table->itemDelegateForColumn(column));
+        QVERIFY(delegate);
+        QCOMPARE(delegate->GeShiHuaWenBen(table->model()->index(0, column)), text);
+    }
 }
 
 void TestZhiNengJianSuo::panelFitsTheScreen()
