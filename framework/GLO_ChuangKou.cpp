@@ -203,17 +203,27 @@ bool wuKuangJia(const QWidget* window)
     return window->windowFlags() & Qt::FramelessWindowHint;
 }
 
-// The window manager's frame around a window: its own once framed; before
-// that (it is not known before the window is shown) the frame of another
-// framed window of the program, as a window manager frames its windows
-// alike; else a 30-pixel title bar and 4-pixel borders.
-QMargins kuangJia(const QWidget* window)
+// The window manager's frame around a window, and where the window's own
+// area lies in it as the window is placed.
+struct KuangJia
+{
+    QMargins bian; // title bar and borders
+    QPoint keHu;   // the window's own area from the frame's top-left
+};
+
+// The frame: the window's own once framed; before that (it is not known
+// before the window is shown) the frame of another framed window of the
+// program, as a window manager frames its windows alike. Without either it
+// is taken as a 30-pixel title bar and 4-pixel borders whose top-left is the
+// window's position (where a platform puts the window's own area until it
+// frames it), and the window is placed once more when it is framed.
+KuangJia kuangJia(const QWidget* window)
 {
     if (wuKuangJia(window))
         return {};
     const QMargins own = kuangJiaYiZhi(window);
     if (!own.isNull())
-        return own;
+        return {own, QPoint(own.left(), own.top())};
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (const QWidget* w : windows) {
         // A maximised window's frame has no borders.
@@ -223,9 +233,9 @@ QMargins kuangJia(const QWidget* window)
             continue;
         const QMargins other = kuangJiaYiZhi(w);
         if (!other.isNull())
-            return other;
+            return {other, QPoint(other.left(), other.top())};
     }
-    return QMargins(4, 30, 4, 4);
+    return {QMargins(4, 30, 4, 4), QPoint()};
 }
 
 QSize kuangJiaChiCun(const QMargins& frame)
@@ -243,8 +253,8 @@ void quanZaiPingMuShang(QWidget* window)
     if (!s)
         return;
     const QRect room = s->availableGeometry();
-    const QMargins margins = kuangJia(window);
-    const QSize frame = kuangJiaChiCun(margins);
+    const KuangJia kuang = kuangJia(window);
+    const QSize frame = kuangJiaChiCun(kuang.bian);
     // Larger than the screen: as large as the screen, where its layout lets it.
     const QSize most = (room.size() - frame).expandedTo(window->minimumSize());
     if (window->width() > most.width() || window->height() > most.height())
@@ -254,13 +264,13 @@ void quanZaiPingMuShang(QWidget* window)
     if (window->height() > below && zuiXiaoGaoDu(window) <= below)
         window->resize(window->width(), below);
     const QSize outer = window->size() + frame;
-    // Placed by its frame; moved by its client area, which is where the
-    // window is whether or not the frame is known to it yet.
+    // Placed by its frame; moved by its own area, which is where the window
+    // is whether or not the frame is known to it yet.
     const QPoint client = window->geometry().topLeft();
-    QPoint at = client - QPoint(margins.left(), margins.top());
+    QPoint at = client - kuang.keHu;
     at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - outer.width())));
     at.setY(qMax(room.top(), qMin(qMax(at.y(), top), room.bottom() + 1 - outer.height())));
-    const QPoint shift = at + QPoint(margins.left(), margins.top()) - client;
+    const QPoint shift = at + kuang.keHu - client;
     if (!shift.isNull())
         window->move(window->pos() + shift);
 }
@@ -321,7 +331,7 @@ protected:
                 const QMargins frame = kuangJiaYiZhi(m_window);
                 if (!frame.isNull()) {
                     m_daiKuangJia = false;
-                    m_kuangJiaPianCha = QPoint(m_guSuan.left() - frame.left(), m_guSuan.top() - frame.top());
+                    m_kuangJiaPianCha = m_guSuan - QPoint(frame.left(), frame.top());
                     m_zaiPingMu = true;
                     qingQiu();
                 }
@@ -330,7 +340,7 @@ protected:
         }
         if (watched == m_window && type == QEvent::Show && !event->spontaneous()) {
             m_daiKuangJia = !wuKuangJia(m_window) && kuangJiaYiZhi(m_window).isNull();
-            m_guSuan = kuangJia(m_window);
+            m_guSuan = kuangJia(m_window).keHu;
             QWindow* handle = m_window->windowHandle();
             if (m_daiKuangJia && handle && handle != m_kuangJiaChuangKou) {
                 m_kuangJiaChuangKou = handle;
@@ -399,7 +409,7 @@ private:
         if (m_zaiPingMu) {
             m_zaiPingMu = false;
             // Placed by the program before it was framed: its frame goes
-            // where the estimate of the frame put it.
+            // where the placement meant it.
             if (m_window->testAttribute(Qt::WA_Moved) && !m_kuangJiaPianCha.isNull())
                 m_window->move(m_window->pos() - m_kuangJiaPianCha);
             m_kuangJiaPianCha = QPoint();
@@ -441,15 +451,15 @@ private:
         if (need <= 0 || !screen)
             return;
         // A little more than the columns need: a layout shares the room in whole pixels.
-        const QMargins frame = kuangJia(m_window);
-        const int sides = frame.left() + frame.right();
+        const KuangJia frame = kuangJia(m_window);
+        const int sides = frame.bian.left() + frame.bian.right();
         const int width = qMin(m_window->width() + need + 4, screen->availableGeometry().width() - sides);
         if (width <= m_window->width())
             return;
         // Moved first where the wider window fits, then widened; the layout
         // may share the room with other parts: looked at again once laid out.
         const QRect room = screen->availableGeometry();
-        const int left = m_window->geometry().left() - frame.left();
+        const int left = m_window->geometry().left() - frame.keHu.x();
         const int right = left + width + sides;
         if (right > room.right() + 1)
             m_window->move(m_window->pos() - QPoint(qMin(right - room.right() - 1, left - room.left()), 0));
@@ -469,8 +479,8 @@ private:
     bool m_zaiPingMu = false;
     QPointer<QWindow> m_kuangJiaChuangKou; // the window's own, watched for its frame
     bool m_daiKuangJia = false;            // shown, not framed yet
-    QMargins m_guSuan;                     // the frame it was placed with meanwhile
-    QPoint m_kuangJiaPianCha;              // the estimate less the frame, once framed
+    QPoint m_guSuan;                       // its own area in the frame, as placed meanwhile
+    QPoint m_kuangJiaPianCha;              // that less where it lies in the frame, once framed
 };
 
 } // namespace
@@ -594,7 +604,7 @@ void GLO_ChuangKou_DuoKaiChuangKou::ShuZhanGunDongQu(QScrollArea* gunDong)
     if (more.width() == 0 && more.height() == 0)
         return;
     const QRect room = s->availableGeometry();
-    const QSize frame = kuangJiaChiCun(kuangJia(this));
+    const QSize frame = kuangJiaChiCun(kuangJia(this).bian);
     const QSize most(room.width() - frame.width(), room.bottom() + 1 - gongZuoQuDing(this, room) - frame.height());
     const QSize grown = (size() + more).boundedTo(most).expandedTo(size());
     if (grown == size())
