@@ -35,8 +35,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,7 +42,9 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -234,7 +234,7 @@ QStringList clDuQuYiCi(QWidget* w, const QStringList& buttons)
     }
     for (QSqlQueryModel* model : w->findChildren<QSqlQueryModel*>()) {
         if (model->lastError().isValid())
-            faults << QStringLiteral("list %1: %2").arg(model->objectName(), model->lastError().text());
+            faults << QStringLiteral("a list: ") + model->lastError().text();
     }
     if (!faults.isEmpty() && !answers.texts.isEmpty())
         faults << QStringLiteral("said: ") + answers.texts.join(QStringLiteral(" / "));
@@ -324,24 +324,23 @@ void TestChongLian::windowsOutliveAReconnect()
     Glo_ZhuChuangKou = m_window;
     m_window->show();
     dengLu<TYongHuDengLu>();
+    // The open windows' thumbnails off (they read nothing): the main window
+    // builds every tile anew for each window opened, which was nine tenths
+    // of the test's time.
+    m_window->findChild<QToolBar*>(QStringLiteral("toolBar_SuoLueTu"))->hide();
 
-    // Every window of the menus, but those that end the session or arrange
-    // windows; a modal one is closed again (the dialogs that keep a list are
-    // opened below as windows).
+    // Every window of the menus, but those that end the session, switch the
+    // script or arrange windows; a modal one is closed again (the dialogs
+    // that keep a list are opened below as windows).
     {
         ClDaFu answers;
-        const QStringList skipped{QStringLiteral("action_TuiChuRuanJian"),
-                                  QStringLiteral("action_ChongXinDengLuRuanJian"),
-                                  QStringLiteral("action_WoDeShiXiang_JianTiZhongWen"),
+        const QStringList skipped{QStringLiteral("action_WoDeShiXiang_JianTiZhongWen"),
                                   QStringLiteral("action_WoDeShiXiang_FanTiZhongWen"),
                                   QStringLiteral("action_YiKaiChuangKou_HuiFuSuoYou"),
                                   QStringLiteral("action_YiKaiChuangKou_ZuiXiaoHuaSuoYou")};
-        for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
-            for (QAction* a : menu->actions()) {
-                if (!a->isSeparator() && !a->menu() && a->isVisible() && a->isEnabled()
-                    && a->objectName().startsWith(QLatin1String("action_")) && !skipped.contains(a->objectName()))
-                    a->trigger();
-            }
+        for (QAction* a : caiDanDongZuo(m_window)) {
+            if (a->isEnabled() && !skipped.contains(a->objectName()))
+                a->trigger();
         }
     }
     QList<QPointer<QWidget>> windows;
@@ -380,6 +379,7 @@ void TestChongLian::windowsOutliveAReconnect()
     chargePanel->findChild<QAction*>(QStringLiteral("action_YiZhu_DaYinJiShouFei"))->trigger();
     TYiZhuDaYinJiShouFei* charge = chargePanel->DaYinJiShouFeiMianBan();
     QVERIFY(charge && charge->isVisible());
+    windows << savePanel->window() << chargePanel->window();
 
     // The server goes and comes back; the next read finds the connection
     // gone, and the main window's question is answered "是".
@@ -401,6 +401,7 @@ void TestChongLian::windowsOutliveAReconnect()
         XiaoXi answers(QMessageBox::Yes);
         ShuRuZhiDaAn inputs({0, 10.0});
         charge->findChild<QPushButton*>(QStringLiteral("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu"))->click();
+        QCOMPARE(answers.texts.size(), 2); // the question, then:
         QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
     }
     QTRY_VERIFY(!chargeRead.isEmpty());
@@ -455,6 +456,9 @@ void TestChongLian::windowsOutliveAReconnect()
             faults << name + QStringLiteral(": ") + fault;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The charge's money and stock hold together, and no transaction stays.
+    const QStringList failures = clinictest::afterCase();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestChongLian)
