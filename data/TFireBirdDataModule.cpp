@@ -261,6 +261,10 @@ TFireBirdDataModule::~TFireBirdDataModule()
     if (m_lianJieMing == LianJieMing)
         Glo_SheZhiPinYinZiDian({});
     GuanBiShuJuKu();
+    // Only now the connection goes with its driver: the program's windows
+    // are gone by then.
+    if (QSqlDatabase::contains(m_lianJieMing))
+        QSqlDatabase::removeDatabase(m_lianJieMing);
     if (shiLi == this)
         shiLi = nullptr;
 }
@@ -373,20 +377,25 @@ void TFireBirdDataModule::GuanBiShuJuKu()
     m_shiWu.reset();
     qingKongYuBei();
     jieShuDuShiWu();
-    if (!QSqlDatabase::contains(m_lianJieMing))
-        return;
-    {
-        QSqlDatabase db = LianJie();
-        if (!db.isOpen())
-            return;
-        // A transaction still open (a console's, or a write cut short) is undone, not kept.
-        if (db.driver()->hasFeature(QSqlDriver::Transactions))
-            db.rollback();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_lianJieMing);
     m_lieChangDu.clear();
     m_xuLie.clear();
+    if (!QSqlDatabase::contains(m_lianJieMing))
+        return;
+    QSqlDatabase db = LianJie();
+    if (!db.isOpen())
+        return;
+    // A transaction still open (a console's, or a write cut short) is undone, not kept.
+    if (db.driver()->hasFeature(QSqlDriver::Transactions))
+        db.rollback();
+    db.close();
+    // The connection stays registered with its driver until the module goes.
+    // Lists and statements that open windows still hold were made on that
+    // driver: removed, it would be deleted under them and the next use of
+    // one (a list cleared for a reload) would crash. Kept, they stay on a
+    // live driver and merely fail once it is open on a new attachment, and
+    // a window that reads again gets new statements. The driver's own
+    // rollback above emptied its transaction place (DengDaiXianShi), so the
+    // next attachment starts with none.
 }
 
 bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& databaseFile, const QString& host,
@@ -394,22 +403,20 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
                                          const QString& connectOptions, QString* error)
 {
     GuanBiShuJuKu();
-    m_lieChangDu.clear();
     m_duanKai = false;
     m_lianJieCanShu = LianJieCanShu{remote, databaseFile, host, user, password, connectOptions, port};
-    m_xuLie.clear();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QuDongMing, m_lianJieMing);
-    if (remote) {
-        db.setHostName(host);
-        db.setPort(port);
-    } else {
-        db.setHostName(QString());
-    }
+    // The same connection object again (see GuanBiShuJuKu), with this call's
+    // entries, also for another database. One of another thread cannot be
+    // used here: it is replaced.
+    QSqlDatabase db = QSqlDatabase::contains(m_lianJieMing) ? LianJie() : QSqlDatabase();
+    if (!db.isValid())
+        db = QSqlDatabase::addDatabase(QuDongMing, m_lianJieMing);
+    db.setHostName(remote ? host : QString());
+    db.setPort(remote ? port : -1);
     db.setUserName(user);
     db.setPassword(password);
     db.setDatabaseName(databaseFile);
-    if (!connectOptions.isEmpty())
-        db.setConnectOptions(connectOptions);
+    db.setConnectOptions(connectOptions);
     if (db.open()) {
         // Firebird 4 syntax, sent only to a server that has it: a refused
         // statement would still cost a transaction.

@@ -163,7 +163,8 @@ void trukumingxixuanzedlg::chaXun(const QString& text)
     // Each shape of statement is prepared once, in the connection's read
     // transaction, which sees every commit; one prepared elsewhere is not kept.
     auto it = m_YuJu.find(sql);
-    if (it == m_YuJu.end()) {
+    const bool yiCun = it != m_YuJu.end();
+    if (!yiCun) {
         auto query = std::make_unique<QSqlQuery>(dm()->LianJie());
         query->setForwardOnly(true);
         bool kept = false;
@@ -183,9 +184,18 @@ void trukumingxixuanzedlg::chaXun(const QString& text)
     QSqlQuery& query = *it->second.query;
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
+    const bool ran = query.exec();
+    // A statement kept from an earlier search fails for good once the
+    // program has connected again (it belongs to the old connection): it
+    // is prepared anew.
+    if (!ran && yiCun) {
+        m_YuJu.erase(it);
+        chaXun(text);
+        return;
+    }
     // The columns are described once per statement: the driver's description
     // looks each scaled column up in the catalogue.
-    if (query.exec() && !it->second.lie.isEmpty()) {
+    if (ran && !it->second.lie.isEmpty()) {
         m_MoXing->duQuHang(query, it->second.lie);
     } else {
         m_MoXing->duQuHang(query);

@@ -2,12 +2,17 @@
 #include "support/ModuleDatabase.h"
 #include "support/TestDatabase.h"
 
+#include "DengDaiXianShi.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TGongHuoShang.h"
 
 #include <QSignalSpy>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +38,7 @@ private slots:
     void lostConnectionIsNoticedAndMended_data();
     void lostConnectionIsNoticedAndMended();
     void writeCutBeforeItsCommitLeavesNothing();
+    void whatWindowsHoldOutlivesTheReconnect();
 
 private:
     void cut(Cut how);
@@ -177,6 +183,88 @@ void TestLianJieDuanKai::writeCutBeforeItsCommitLeavesNothing()
 
     QVERIFY(dm()->ChongXinLianJie());
     QCOMPARE(suppliers(902), 0);
+}
+
+// Lists and statements made before the server went (as open windows keep
+// them) stay on a live driver when the program connects again: they fail,
+// never crash, and reading anew works. A transaction open at the cut is not
+// carried into the new attachment. The same holds when the module is then
+// connected to another database; only the module's end removes the
+// connection.
+void TestLianJieDuanKai::whatWindowsHoldOutlivesTheReconnect()
+{
+    const QString sql = QStringLiteral("SELECT DEPTSN, DEPTNAME FROM G_AE02_A1 ORDER BY DEPTSN");
+    QSqlQueryModel list;
+    list.setQuery(sql, dm()->LianJie());
+    QVERIFY(!list.lastError().isValid());
+    while (list.canFetchMore())
+        list.fetchMore();
+    const int rows = list.rowCount();
+    QVERIFY(rows > 0);
+    // A statement kept to run again, in the module's read transaction, and a
+    // cursor left open in a transaction of its own.
+    QSqlQuery kept(dm()->LianJie());
+    kept.setForwardOnly(true);
+    bool inReadTransaction = false;
+    QVERIFY(dm()->ZhunBeiDuQu(kept, sql, &inReadTransaction) && inReadTransaction);
+    QVERIFY(kept.exec() && kept.next());
+    QSqlQuery open(dm()->LianJie());
+    open.setForwardOnly(true);
+    QVERIFY(open.exec(sql) && open.next());
+    QVERIFY(dm()->KaiShiShiWu());
+
+    cut(Kill);
+    QVERIFY(dm()->ChaXunDuoHangJiLu(sql).isEmpty());
+    QVERIFY(dm()->LianJieYiDuanKai());
+    QVERIFY(dm()->ChongXinLianJie());
+    // Still on the connection's driver, which was not deleted under them.
+    QVERIFY(kept.driver() && kept.driver() == dm()->LianJie().driver());
+
+    // What was held fails (an error, not a crash) and can be let go.
+    QVERIFY(!kept.exec());
+    QVERIFY(kept.lastError().isValid());
+    QVERIFY(!open.next());
+    open.clear();
+    list.clear();
+    QCOMPARE(list.rowCount(), 0);
+    // Read anew, on the new attachment.
+    list.setQuery(sql, dm()->LianJie());
+    QVERIFY2(!list.lastError().isValid(), qPrintable(list.lastError().text()));
+    while (list.canFetchMore())
+        list.fetchMore();
+    QCOMPARE(list.rowCount(), rows);
+    QSqlQuery again(dm()->LianJie());
+    QVERIFY(dm()->ZhunBeiDuQu(again, sql) && again.exec() && again.next());
+    // The transaction begun before the cut went with its attachment: a write
+    // begins, with the wait limit, and commits.
+    QVERIFY(dm()->ShiFouYiLianJie());
+    QVERIFY(saveSupplier(903));
+    QCOMPARE(suppliers(903), 1);
+    QVERIFY(dm()->KaiShiShiWu());
+    QVERIFY(DengDaiXianShi::youXianShi(dm()->LianJie()));
+    QVERIFY(dm()->TiJiaoShiWu());
+
+    // Another database on the same connection object.
+    TestDatabase other;
+    QString error;
+    QVERIFY2(dm()->LianJieShuJuKu(false, other.path(), QString(), 0, QStringLiteral("sysdba"), QString(),
+                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+             qPrintable(error));
+    QVERIFY(kept.driver() && kept.driver() == dm()->LianJie().driver());
+    QCOMPARE(dm()->LianJie().hostName(), QString());
+    QCOMPARE(suppliers(903), 0);
+    list.clear();
+    QVERIFY(!kept.exec());
+    dm()->GuanBiShuJuKu();
+
+    // A module's end removes its connection.
+    const QString name = QStringLiteral("lianjieduankai-own");
+    auto* own = new TFireBirdDataModule(name, nullptr);
+    QVERIFY(own->LianJieShuJuKu(false, other.path(), QString(), 0, QStringLiteral("sysdba"), QString(),
+                                TFireBirdDataModule::MoRenLianJieXuanXiang));
+    QVERIFY(QSqlDatabase::contains(name));
+    delete own;
+    QVERIFY(!QSqlDatabase::contains(name));
 }
 
 QTEST_MAIN(TestLianJieDuanKai)
