@@ -164,8 +164,12 @@ T3MLGuanLi::~T3MLGuanLi()
 
 bool T3MLGuanLi::ShuaXinLieBiao()
 {
-    if (!dm()->ShiFouYiLianJie())
+    if (!dm()->ShiFouYiLianJie()) {
+        // Not read is no empty catalogue: nothing is listed to edit, and it says so.
+        dm()->DuQuShiBai(QSqlError(), m_JiChuSQL);
+        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
         return false;
+    }
     if (m_MoXing)
         m_MoXing->clear();
     else

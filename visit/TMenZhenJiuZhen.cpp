@@ -214,7 +214,12 @@ void TMenZhenJiuZhen::on_tableView_BingRenLieBiao_doubleClicked(const QModelInde
 
 void TMenZhenJiuZhen::Cao_DaKaiZhiDingBingAn(const int& bingRenSN)
 {
-    const TBingRenDangAn record = dm()->DuQuBingRenDangAn(bingRenSN);
+    bool duQuShiBai = false;
+    const TBingRenDangAn record = dm()->DuQuBingRenDangAn(bingRenSN, &duQuShiBai);
+    // An archive that could not be read is not opened: its form would save
+    // over the stored one.
+    if (duQuShiBai)
+        Glo_TiShi_ShangCiShiBai(tr("读取病人档案失败,数据库没有返回结果;本次没有打开这个病人。"), this);
     if (!record.AAC001.isValid())
         return;
     // The archive form's typing is not dropped unasked.
