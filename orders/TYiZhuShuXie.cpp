@@ -206,9 +206,9 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
     if (duQuShiBai) {
         m_weiDuQu = true;
         Glo_TiShi_ShangCiShiBai(tr("读取本医嘱失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。"), this);
-    }
-    else if (!quanBu)
+    } else if (!quanBu) {
         Glo_TiShi_CuoWu(tr("本医嘱有无法识别的医嘱行,为避免保存时丢失,本次只能查看,不能修改。"), this);
+    }
     SheZhiZhiDu(ZhiDu);
     m_baoCunZhiWen = zhiWen();
 }
