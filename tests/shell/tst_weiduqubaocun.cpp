@@ -126,22 +126,17 @@ bool wdDuanKai()
     return !dm()->ShiFouYiLianJie() && dm()->LianJieYiDuanKai();
 }
 
-// Patient 1001 and his order 7001: two boxes of item 801 at 12.50, 25.00.
-const QStringList wdYiZhu{
-    QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', '男', 'ZS', FALSE)"),
-    QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, BINGRENSN, YIZHUZHESN, YIZHUSHIJIAN, LINCHUANGZHENDUAN, "
-                   "SHOUFEIBIAOZHI, SHOUFEIDANJUHAO, SHIFOUDAIBAN, ICDBIANMA) VALUES (7001, 1001, 1, "
-                   "'2024-03-01 09:30:00', '上呼吸道感染', FALSE, -1, FALSE, 'J06.9')"),
-    QStringLiteral("INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, "
-                   "TIANSHU, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI, YPSFJY, YBLB, DANJIA_K1, DANJIA_K2) SELECT "
-                   "7001, 1, MLSN, MC, GG, DW, '单药', 2, 1, 1, 1, 1, FALSE, FALSE, '甲', 12.5, 12.5 FROM G_3MMX "
-                   "WHERE MLSN = 801")};
-
-// His visit log 7101.
-const QStringList wdRiZhi{
-    QStringLiteral("INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, SHUXIEZHESN, MENZHENSHIJIAN, ZHUSHU, "
-                   "MENZHENZHENDUAN, SHIFOUZHONGYI) VALUES (7101, 1001, 1, '2024-03-01 09:00:00', '发热两天', "
-                   "'上呼吸道感染', FALSE)")};
+// Patient 1001 with his order 7001, two boxes of item 801 at 12.50 (25.00), and his visit log 7101.
+bool wdZhunBei()
+{
+    return clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8)
+           && clinictest::addPatient(1001)
+           && clinictest::addOrder(7001, 1001, {{1, 801, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"),
+                                                 QStringLiteral("12.5")}})
+           && clinictest::exec(QStringLiteral(
+               "INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, SHUXIEZHESN, MENZHENSHIJIAN, ZHUSHU, MENZHENZHENDUAN, "
+               "SHIFOUZHONGYI) VALUES (7101, 1001, 1, '2024-03-01 09:00:00', '发热两天', '上呼吸道感染', FALSE)"));
+}
 
 TBingRenDangAn wdBingRen()
 {
@@ -193,10 +188,7 @@ void TestWeiDuQuBaoCun::init()
     QVERIFY(m_env->ok());
     Glo_DangQianHuiHua->USERSN = 1;
     Glo_DangQianHuiHua->DEPTSN = 1;
-    QVERIFY(clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5,
-                                8));
-    for (const QString& sql : wdYiZhu + wdRiZhi)
-        QVERIFY2(clinictest::exec(sql), qPrintable(sql));
+    QVERIFY(wdZhunBei());
 }
 
 void TestWeiDuQuBaoCun::cleanup()
