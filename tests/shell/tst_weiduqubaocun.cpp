@@ -2,6 +2,7 @@
 #include "support/Fixtures.h"
 
 #include "T3MLGuanLi.h"
+#include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TCaoZuoYuanQuanXianFenPei.h"
 #include "TGuaHaoDengJiGuanLi.h"
@@ -126,10 +127,14 @@ bool wdDuanKai()
     return !dm()->ShiFouYiLianJie() && dm()->LianJieYiDuanKai();
 }
 
-// Patient 1001 with his order 7001, two boxes of item 801 at 12.50 (25.00), and his visit log 7101.
+// Item 801 of sub-category 71; patient 1001 with his order 7001, two boxes of the item at 12.50 (25.00),
+// and his visit log 7101.
 bool wdZhunBei()
 {
     return clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8)
+           && clinictest::exec(QStringLiteral("INSERT INTO G_3MLB (LBSN, LBMC, SHIFOUXITONGGUANLI) VALUES (71, "
+                                              "'外用药', FALSE)"))
+           && clinictest::exec(QStringLiteral("UPDATE G_3MMX SET LBSN = 71 WHERE MLSN = 801"))
            && clinictest::addPatient(1001)
            && clinictest::addOrder(7001, 1001, {{1, 801, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"),
                                                  QStringLiteral("12.5")}})
@@ -172,6 +177,10 @@ private:
     std::unique_ptr<HuanJing> m_env;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_prepared;
+    // The connection of before the loss, kept until the windows go: a window
+    // opened before it still holds its list's statement there, and the
+    // reconnection would free that under it.
+    QSqlDatabase m_jiuLianJie;
 };
 
 void TestWeiDuQuBaoCun::initTestCase()
@@ -200,6 +209,7 @@ void TestWeiDuQuBaoCun::cleanup()
         delete m_window;
     }
     delete m_prepared;
+    m_jiuLianJie = QSqlDatabase();
     TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
     if (!dm()->ShiFouYiLianJie())
         dm()->ChongXinLianJie();
@@ -314,6 +324,21 @@ void TestWeiDuQuBaoCun::unreadWindowNeverSavesOverStoredRows_data()
                        [](QWidget* w) { wdZi<QPushButton>(w, "pushButton_CunPan")->click(); }}
         << QStringLiteral("读取病人档案失败,数据库没有返回结果;本次没有调出这个病人。") << QString()
         << QStringList{QStringLiteral("G_JCXXB")};
+    // The list was read, its sub-categories were not: an item opened to edit
+    // would be saved without its own.
+    QTest::newRow("catalogue: item, sub-categories not read")
+        << WdChuangKou{[](QWidget* w) {
+                           // The sub-categories are read from the event loop, after the list.
+                           QCoreApplication::processEvents();
+                           Glo_DingWeiHang(wdZi<QTableView>(w, "tableView_3MLLieBiao"), QStringLiteral("MLSN"), 801,
+                                           true);
+                           wdZi<QPushButton>(w, "pushButton_XiuGai")->click();
+                           return w;
+                       },
+                       [](QWidget* w) { return !wdZi<QWidget>(w, "widget_YaoCaiXinXi")->isEnabled(); },
+                       wdCao("on_pushButton_YP_BaoCun_clicked"),
+                       [] { return wdXianShi<QWidget>(new T3MLGuanLi(Glo_DangQianHuiHua, nullptr)); }}
+        << QStringLiteral("查询失败,数据库没有返回结果。") << QString() << QStringList{QStringLiteral("G_3MMX")};
     // The catalogue lists nothing to change, and says why.
     QTest::newRow("catalogue")
         << WdChuangKou{[](QWidget*) { return wdXianShi<QWidget>(new T3MLGuanLi(Glo_DangQianHuiHua, nullptr)); },
@@ -353,6 +378,7 @@ void TestWeiDuQuBaoCun::unreadWindowNeverSavesOverStoredRows()
     // What a window opened before the loss holds goes with it, not across the reconnection.
     if (m_prepared != m_window)
         delete m_prepared;
+    m_jiuLianJie = dm()->LianJie();
     QVERIFY(dm()->ChongXinLianJie());
     texts.clear();
     window.save(m_window);
