@@ -12,9 +12,11 @@
 #include "TYiZhuShuXie.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -123,8 +125,16 @@ bool wdDuanKai()
     QSqlDatabase::removeDatabase(name);
     if (!ended)
         return false;
-    dm()->ChaXunDanZhi(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("INTEGER"));
-    return !dm()->ShiFouYiLianJie() && dm()->LianJieYiDuanKai();
+    // The program's next statement meets the end; no events run meanwhile,
+    // so what a window left for the event loop meets it too.
+    QDeadlineTimer deadline(10000);
+    do {
+        dm()->ChaXunDanZhi(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("INTEGER"));
+        if (!dm()->ShiFouYiLianJie())
+            return dm()->LianJieYiDuanKai();
+        QThread::msleep(10);
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 // Item 801 of sub-category 71; patient 1001 with his order 7001, two boxes of the item at 12.50 (25.00),
