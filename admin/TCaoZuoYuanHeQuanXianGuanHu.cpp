@@ -9,11 +9,13 @@
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -27,10 +29,15 @@ const char* shuXing()
 }
 
 // Fills a combo box from a query: text column 1, integer data column 0.
-void tianChong(QComboBox* box, QSqlQuery& q)
+// False, kept as the last failure, when the query failed or stopped.
+bool tianChong(QComboBox* box, QSqlQuery& q)
 {
     while (q.next())
         box->addItem(q.value(1).toString(), q.value(0).toInt());
+    if (!q.lastError().isValid())
+        return true;
+    dm()->DuQuShiBai(q);
+    return false;
 }
 
 } // namespace
@@ -46,21 +53,23 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
     GuanLi_TianChongXiaLa(ui->comboBox_XingBie, [this] { ui->comboBox_XingBie->addItems({RivaZedIre::XingBie_Nan, RivaZedIre::XingBie_Nu}); });
     GuanLi_TianChongXiaLa(ui->comboBox_KeShi, [this] {
         QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED           FROM  G_AE02_A1  WHERE NOT "
-                                  "ISLOCKED  ORDER BY DEPTKIND ASC")))
-            tianChong(ui->comboBox_KeShi, q);
+        if (!dm()->YunXingDuQu(q,
+                               QStringLiteral("SELECT DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED           FROM  G_AE02_A1  "
+                                              "WHERE NOT ISLOCKED  ORDER BY DEPTKIND ASC"),
+                               {})
+            || !tianChong(ui->comboBox_KeShi, q))
+            m_XiaLaWeiDuQu = true;
     });
     GuanLi_TianChongXiaLa(ui->comboBox_GuHaoFei, [this] {
         ui->comboBox_GuHaoFei->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1);
         QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT  A.MLSN,            '(' || CAST( CAST(A.DJ_SJ AS DECIMAL(9,2)) AS VARCHAR(9)) "
-                                 "|| ') ' || A.MC  AS MC_1,DJ_SJ             FROM G_3MMX A             WHERE (NOT "
-                                 "A.ISLOCKED) AND LB_3MDLB = :SQLLB_3MDLB "));
-        q.bindValue(QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao);
-        if (q.exec())
-            tianChong(ui->comboBox_GuHaoFei, q);
+        if (!dm()->YunXingDuQu(q,
+                               QStringLiteral("SELECT  A.MLSN,            '(' || CAST( CAST(A.DJ_SJ AS DECIMAL(9,2)) "
+                                              "AS VARCHAR(9)) || ') ' || A.MC  AS MC_1,DJ_SJ             FROM G_3MMX "
+                                              "A             WHERE (NOT A.ISLOCKED) AND LB_3MDLB = :SQLLB_3MDLB "),
+                               {{QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao}})
+            || !tianChong(ui->comboBox_GuHaoFei, q))
+            m_XiaLaWeiDuQu = true;
     });
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_GuHaoFei, 100);
 
@@ -194,6 +203,11 @@ void TCaoZuoYuanHeQuanXianGuanHu::on_pushButton_XiuGai_clicked()
     const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_RenYuanLieBiao);
     if (record.isEmpty())
         return;
+    if (m_XiaLaWeiDuQu) {
+        Glo_TiShi_CuoWu(tr("科室或挂号费列表没有读取成功,为避免保存时丢失,本次不能修改人员;请关闭窗口后重新打开。"),
+                        this);
+        return;
+    }
     auto value = [&record](const char* column) { return record.value(QLatin1String(column)); };
 
     ui->lineEdit_XingMing->setProperty(shuXing(), value("USERSN").toInt());

@@ -60,6 +60,9 @@ private:
     QString m_LieBiaoSQL;
     // The stamp of the operator row being edited, as the list read it.
     QVariant m_DuQuShiJian;
+    // The department or registration-fee list could not be read: an
+    // operator opened to edit would be saved with another one.
+    bool m_XiaLaWeiDuQu = false;
     TJinCouMoXing* m_MoXing = nullptr;
 };
 

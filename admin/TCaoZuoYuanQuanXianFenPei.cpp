@@ -4,11 +4,15 @@
 #include "GuanLiGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
+#include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QTreeWidget>
 
 TCaoZuoYuanQuanXianFenPei::TCaoZuoYuanQuanXianFenPei(TDengLuHuiHua* dengLuHuiHua, int userSN,
                                                      const QString& userName, QWidget* parent)
@@ -23,31 +27,41 @@ TCaoZuoYuanQuanXianFenPei::TCaoZuoYuanQuanXianFenPei(TDengLuHuiHua* dengLuHuiHua
     ui->label_BiaoTi->setText(ui->label_BiaoTi->text().arg(userName));
 
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    if (dm->ShiFouYiLianJie()) {
-        QTreeWidget* tree = ui->treeWidget_QuanXianBiao;
-        tree->setUpdatesEnabled(false);
-        tree->blockSignals(true);
-        QSqlQuery q(dm->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT A.QUANXIANSN,A.USERSN,A.SHIFOUSHOUQUAN,B.QUANXIANMINGCHENG             FROM "
-                                 "G_AC03_A2 A LEFT JOIN G_AC03_A1 B ON A.QUANXIANSN = B.QUANXIANSN             WHERE "
-                                 "A.USERSN = :SQLUSERSN             ORDER BY B.XIANSHISHUNXU ASC "));
-        q.bindValue(QStringLiteral(":SQLUSERSN"), userSN);
-        if (q.exec()) {
-            while (q.next()) {
-                auto* item = new QTreeWidgetItem(tree);
-                item->setData(0, Qt::UserRole, q.value(0).toInt());
-                item->setCheckState(0, q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
-                item->setText(1, q.value(3).toString());
-            }
+    QTreeWidget* tree = ui->treeWidget_QuanXianBiao;
+    tree->setUpdatesEnabled(false);
+    tree->blockSignals(true);
+    QSqlQuery q(dm->LianJie());
+    // Grants that could not be read (all or some) are never written back as
+    // withdrawn: the dialog shows what it has and saves nothing.
+    m_WeiDuQu = !dm->YunXingDuQu(q,
+                                 QStringLiteral("SELECT A.QUANXIANSN,A.USERSN,A.SHIFOUSHOUQUAN,B.QUANXIANMINGCHENG"
+                                                " FROM G_AC03_A2 A LEFT JOIN G_AC03_A1 B ON A.QUANXIANSN ="
+                                                " B.QUANXIANSN WHERE A.USERSN = :SQLUSERSN"
+                                                " ORDER BY B.XIANSHISHUNXU ASC "),
+                                 {{QStringLiteral(":SQLUSERSN"), userSN}});
+    if (!m_WeiDuQu) {
+        while (q.next()) {
+            auto* item = new QTreeWidgetItem(tree);
+            item->setData(0, Qt::UserRole, q.value(0).toInt());
+            item->setCheckState(0, q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
+            item->setText(1, q.value(3).toString());
         }
-        tree->blockSignals(false);
-        tree->setUpdatesEnabled(true);
-        tree->resizeColumnToContents(0);
-        tree->resizeColumnToContents(1);
+        if (q.lastError().isValid()) {
+            dm->DuQuShiBai(q);
+            m_WeiDuQu = true;
+        }
     }
+    tree->blockSignals(false);
+    tree->setUpdatesEnabled(true);
+    tree->resizeColumnToContents(0);
+    tree->resizeColumnToContents(1);
     GuanLi_AnNiuYinYing(ui->pushButton_BaoCunXinXi);
     GuanLi_AnNiuYinYing(ui->pushButton_FangQiBianJi);
+    if (m_WeiDuQu) {
+        tree->setEnabled(false);
+        ui->pushButton_BaoCunXinXi->setEnabled(false);
+        Glo_TiShi_ShangCiShiBai(tr("读取操作员权限失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。"), this);
+    }
 }
 
 TCaoZuoYuanQuanXianFenPei::~TCaoZuoYuanQuanXianFenPei()
@@ -57,6 +71,11 @@ TCaoZuoYuanQuanXianFenPei::~TCaoZuoYuanQuanXianFenPei()
 
 void TCaoZuoYuanQuanXianFenPei::accept()
 {
+    if (m_WeiDuQu) {
+        Glo_JuJueWeiDuQuBaoCun();
+        Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), this);
+        return;
+    }
     QTreeWidget* tree = ui->treeWidget_QuanXianBiao;
     // Nobody withdraws their own right to maintain operators, nor the last
     // operator's who can still log in with it.

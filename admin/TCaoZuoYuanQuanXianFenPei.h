@@ -32,4 +32,6 @@ private:
     QString m_XingMing;
     int m_UserSN;
     TDengLuHuiHua* m_DengLuHuiHua;
+    // The grants could not be read: the dialog never writes them.
+    bool m_WeiDuQu = false;
 };

@@ -7,18 +7,26 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "THouTaiShuJuGuanHu.h"
 #include "TJinCouMoXing.h"
 #include "TShuRu.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <initializer_list>
 
 namespace {
 
@@ -71,6 +79,8 @@ TXiTongGuiZeCanShu::TXiTongGuiZeCanShu(TDengLuHuiHua* dengLuHuiHua, QWidget* par
         "ORDER BY A.HUIYUANLEIXINGHAO ASC");
     XianShiFangWenMa();
     TianChong();
+    if (m_WeiDuQu)
+        Glo_TiShi_ShangCiShiBai(tr("读取系统规则失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。"), this);
 }
 
 namespace {
@@ -132,13 +142,16 @@ TXiTongGuiZeCanShu::~TXiTongGuiZeCanShu()
 
 void TXiTongGuiZeCanShu::TianChong()
 {
-    if (!dm()->ShiFouYiLianJie() || !m_DengLuHuiHua)
+    if (!m_DengLuHuiHua)
         return;
     // The rules as stored now, with their stamp: the save writes back what
     // this window read, and is refused when another desk saved them since.
+    // Rules not read are shown as the login read them, and not saved.
     TXiTongCanShu stored;
     if (dm()->DuXieXiTongCanShu(true, &stored))
         m_DengLuHuiHua->XiTongCanShu = stored;
+    else
+        m_WeiDuQu = true;
     const TXiTongCanShu& rules = m_DengLuHuiHua->XiTongCanShu;
     const int handling = ui->comboBox_ShouFeiDanMoRenChuKuFangShi->findData(
         rules.ShouFeiMoRenChuKuFangShi, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -179,10 +192,30 @@ void TXiTongGuiZeCanShu::TianChong()
 
     XianShiErWeiMa();
     ZhuangZaiHuiYuanLeiXing();
+    if (!m_WeiDuQu)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->pushButton_BaoCunBingTuiChu, ui->pushButton_BaoCunXinXi, ui->lineEdit_JiGouDiZhi,
+             ui->lineEdit_JiGouDianHua, ui->lineEdit_JiGouXinYongDaiMa, ui->lineEdit_ZhiYeXuKeZhengHaoMa,
+             ui->comboBox_QIYONGQUANXIANKONGZHI, ui->lineEdit_BEIJINGTUPIANLUJING,
+             ui->checkBox_ChuFangJieWeiKongBaiTiShi, ui->checkBox_ChuFangShiYongBieMing,
+             ui->checkBox_ChuFang_YeTiZu_XinPaiBan, ui->spinBox_CAOYAOCHUFANG_HANGSHULIANG,
+             ui->spinBox_CAOYAOCHUFANG_DUIQIHANZISHU, ui->checkBox_CAOYAOCHUFANG_BAIFANGWEIZHI,
+             ui->checkBox_DANYAOCHUFANG_BAIFANGWEIZHI, ui->comboBox_DAYIN_DANWEI_KUOHAO,
+             ui->checkBox_DaYin_ShiFouXianShiYuLan, ui->checkBox_DaYin_ShiFouXianShiDaYinJiXuanZe,
+             ui->comboBox_ShouFeiDanMoRenChuKuFangShi, ui->spinBox_TS_CHEXIAOSHOUFEIDAN,
+             ui->spinBox_TS_CHEXIAORUKUDAN, ui->spinBox_TS_CHEXIAOCHUKUDAN, ui->spinBox_TS_CHEXIAOPANDIAN,
+             ui->spinBox_TS_CHEXIAOMENZHENRIZHISHENQIAN})
+        w->setEnabled(false);
 }
 
 void TXiTongGuiZeCanShu::accept()
 {
+    if (m_WeiDuQu) {
+        Glo_JuJueWeiDuQuBaoCun();
+        Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), this);
+        return;
+    }
     if (!dm()->ShiFouYiLianJie() || !m_DengLuHuiHua)
         return;
     // Written to a copy: the login record changes only once the save succeeded.

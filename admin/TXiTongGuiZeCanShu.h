@@ -57,6 +57,9 @@ private:
 
     Ui::TXiTongGuiZeCanShu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
+    // The stored rules could not be read: the form shows the login's copy
+    // and never saves it over them.
+    bool m_WeiDuQu = false;
     QString m_HuiYuanLeiXingSQL;
     TJinCouMoXing* m_HuiYuanLeiXing = nullptr;
 };

@@ -164,8 +164,12 @@ T3MLGuanLi::~T3MLGuanLi()
 
 bool T3MLGuanLi::ShuaXinLieBiao()
 {
-    if (!dm()->ShiFouYiLianJie())
+    if (!dm()->ShiFouYiLianJie()) {
+        // Not read is no empty catalogue: nothing is listed to edit, and it says so.
+        dm()->DuQuShiBai(QSqlError(), m_JiChuSQL);
+        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
         return false;
+    }
     if (m_MoXing)
         m_MoXing->clear();
     else
@@ -434,6 +438,11 @@ void T3MLGuanLi::on_pushButton_XiuGai_clicked()
     const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_3MLLieBiao);
     if (record.isEmpty())
         return;
+    // Sub-category lists never read would save the item's own as none.
+    if (ui->comboBox_ZL_XiaoLeiBie->count() == 0 || ui->comboBox_YP_XiaoLeiBie->count() == 0) {
+        Glo_TiShi_CuoWu(tr("品目小类别没有读取成功,为避免保存时丢失,本次不能修改品目;请关闭窗口后重新打开。"), this);
+        return;
+    }
     const bool had = YouWeiBaoCunXiuGai();
     auto text = [&record](const char* column) { return record.value(QLatin1String(column)).toString(); };
     auto flag = [&record](const char* column) { return record.value(QLatin1String(column)).toBool(); };

@@ -4,6 +4,7 @@
 #include "TFireBirdDataModule.h"
 #include "TShuJuCuoWu.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
 #include <QSqlQuery>
 
@@ -23,4 +24,11 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidg
 {
     dm()->DuQuShiBai(failed);
     Glo_TiShi_ShangCiShiBai(what, parent);
+}
+
+bool Glo_JuJueWeiDuQuBaoCun()
+{
+    dm()->ShiBaiYuanYin(TShuJuCuoWu::GeiCaoZuoYuan(QCoreApplication::translate(
+        "ShiBaiTiShi", "没有读取到要修改的内容,本次不能保存;请关闭窗口,连接恢复后重新打开再修改。")));
+    return false;
 }

@@ -16,3 +16,9 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent);
 void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWidget* parent);
 // The same for a read the window ran itself on the clinic connection.
 void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidget* parent);
+
+// A save refused because its window could not read what it shows (its load
+// failed, or was skipped while the connection was gone): the refusal is kept
+// as the last failure, for the operator, so that the save's failure box says
+// it. Always false.
+bool Glo_JuJueWeiDuQuBaoCun();

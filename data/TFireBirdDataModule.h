@@ -357,8 +357,10 @@ public:
     // (TBingRenDangAn.h and TGuaHaoDanJiLu.h hold the two records.)
     // All values invalid when the patient does not exist. The row's stamp
     // comes with it (R_LASTMODIFYTIME), so a write of the record back is
-    // guarded against another workstation's change in between.
-    struct TBingRenDangAn DuQuBingRenDangAn(const int& patientSN);
+    // guarded against another workstation's change in between. A read that
+    // failed is kept as the last failure (DuQuShiBai) and sets *duQuShiBai:
+    // no patient to show, and none that is gone.
+    struct TBingRenDangAn DuQuBingRenDangAn(const int& patientSN, bool* duQuShiBai = nullptr);
     // The new patient number, -1 on failure (name and sex are required).
     int ZengJiaBingRen(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);
     bool XiuGaiBingRenJiChuXinXi(const struct TBingRenDangAn& record, const TDengLuHuiHua& login);

@@ -7,6 +7,7 @@
 #include "TDengLuHuiHua.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -50,11 +51,12 @@ const XinBingRenLie xinBingRenLie[] = {
 
 } // namespace
 
-TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
+TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN, bool* duQuShiBai)
 {
     TBingRenDangAn record;
+    if (duQuShiBai)
+        *duQuShiBai = false;
     QSqlQuery q(LianJie());
-    q.setForwardOnly(true);
     const QString sql =
         QStringLiteral(" SELECT AAC001, AAC002, AAC003, XB, CSRQ, LXDZ_HJDZ, LXDZ_TXDZ, LXDH,"
                        "             CreateDate, CreateUserSN, IsLocked, LockUserSN, Card_SBK,"
@@ -62,10 +64,19 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN)
                        "             ContactPerson,ContactPersonRelation,ContactPersonTel,AllergyDrug,PastIllness ,"
                        "             MINZU, TIZHONG ,SHENGAO ,ABOXUEXING ,RHXUEXING, JIANKANGWENTI, R_LASTMODIFYTIME "
                        "             From G_JCXXB Where AAC001 = :AAC001");
-    q.prepare(sql);
-    q.bindValue(QStringLiteral(":AAC001"), patientSN);
-    if (!q.exec() || !q.next())
+    if (!YunXingDuQu(q, sql, {{QStringLiteral(":AAC001"), patientSN}})) {
+        if (duQuShiBai)
+            *duQuShiBai = true;
         return record;
+    }
+    if (!q.next()) {
+        if (q.lastError().isValid()) {
+            DuQuShiBai(q);
+            if (duQuShiBai)
+                *duQuShiBai = true;
+        }
+        return record;
+    }
     // Columns by name: the statement reads them in its own order. The row is
     // described once; a lookup by name describes it again each time, which
     // for a decimal column queries the catalogue.

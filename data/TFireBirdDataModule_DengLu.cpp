@@ -70,13 +70,17 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
         *rules = TXiTongCanShu();
         QSqlQuery q(LianJie());
         q.setForwardOnly(true);
-        const bool found = q.exec(QStringLiteral(
+        const bool ran = q.exec(QStringLiteral(
             "SELECT LIUSHUISN, QIYONGQUANXIANKONGZHI, TS_CHEXIAOSHOUFEIDAN, TS_CHEXIAOCHUKUDAN, "
             "TS_CHEXIAORUKUDAN, TS_CHEXIAOPANDIAN, TS_CHEXIAOMENZHENRIZHISHENQIAN, CAOYAOCHUFANG_HANGSHULIANG, "
             "CAOYAOCHUFANG_DUIQIHANZISHU, JIGOUMINGCHENG, JIGOUDIZHI, JIGOUDIANHUA, JIGOUZHIYEXUKEZHENGHAOMA, "
             "JIGOUXINYONGDAIMA, CHUFANGJIEWEITISHIKONGBAI, CAOYAOCHUFANG_BAIFANGWEIZHI, "
             "DANYAOCHUFANG_BAIFANGWEIZHI, CHUFANGSHIYONGBIEMING, ZUYAOCHUFANG_XINPAIBAN, DAYIN_DANWEI_KUOHAO, "
-            "R_LASTMODIFYTIME FROM G_AC01 FETCH FIRST 1 ROWS ONLY")) && q.next();
+            "R_LASTMODIFYTIME FROM G_AC01 FETCH FIRST 1 ROWS ONLY"));
+        // Rules that could not be read are kept as the last failure, not taken for the defaults.
+        if (!ran)
+            DuQuShiBai(q);
+        const bool found = ran && q.next();
         if (found) {
             const TLieWeiZhi lie(q);
             auto number = [&lie](const char* c) { return lie.value(QLatin1String(c)).toUInt(); };

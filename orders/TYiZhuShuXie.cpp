@@ -203,10 +203,12 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
     ShouFeiDaYinMianBan = new TYiZhuDaYinJiShouFei(this);
     ShouFeiDaYinMianBan->hide();
 
-    if (duQuShiBai)
+    if (duQuShiBai) {
+        m_weiDuQu = true;
         Glo_TiShi_ShangCiShiBai(tr("读取本医嘱失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。"), this);
-    else if (!quanBu)
+    } else if (!quanBu) {
         Glo_TiShi_CuoWu(tr("本医嘱有无法识别的医嘱行,为避免保存时丢失,本次只能查看,不能修改。"), this);
+    }
     SheZhiZhiDu(ZhiDu);
     m_baoCunZhiWen = zhiWen();
 }
@@ -323,7 +325,11 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
         sql += QStringLiteral(" AND (B.MLSN IS NULL OR NOT B.ISLOCKED )"); // deleted items are kept and flagged
 
     bool quanBu = true;
-    if (lianJie) {
+    if (!lianJie) {
+        // The connection is known gone: nothing was read, which is no empty order.
+        dm()->DuQuShiBai(QSqlError(), sql);
+        shiBai = true;
+    } else {
         QSqlQuery q(dm()->LianJie());
         q.setForwardOnly(true);
         if (q.prepare(sql)) {
@@ -1258,6 +1264,9 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_ChaKuCunYuLiang_clicked()
 
 bool TYiZhuShuXie::CunPan(const bool& tuiSongDaiBan)
 {
+    // An order that could not be read is never saved over the stored one.
+    if (m_weiDuQu)
+        return Glo_JuJueWeiDuQuBaoCun();
     if (ZhiDu || !m_dengLuHuiHua)
         return false;
     HuiXieYiZhuTiao();

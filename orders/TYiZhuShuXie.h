@@ -149,6 +149,9 @@ private:
     QString zhiWen();
 
     Ui::TYiZhuShuXie* ui;
+    // The stored order could not be read (or the read was skipped while the
+    // connection was gone): the window never saves.
+    bool m_weiDuQu = false;
     QString m_baoCunZhiWen;
     TDengLuHuiHua* m_dengLuHuiHua;
     TBingRenDangAn m_bingRen;

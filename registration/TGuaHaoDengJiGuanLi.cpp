@@ -272,7 +272,14 @@ void TGuaHaoDengJiGuanLi::on_pushButton_LaoBingRenDiaoDang_clicked()
         return;
     }
     const int patientSN = values[0].toInt();
-    const TBingRenDangAn p = dm()->DuQuBingRenDangAn(patientSN);
+    bool duQuShiBai = false;
+    const TBingRenDangAn p = dm()->DuQuBingRenDangAn(patientSN, &duQuShiBai);
+    if (duQuShiBai) {
+        // Not read is not gone: the form stays empty and says why.
+        QingKongRenYuanXinXi();
+        Glo_TiShi_ShangCiShiBai(tr("读取病人档案失败,数据库没有返回结果;本次没有调出这个病人。"), this);
+        return;
+    }
     if (!p.AAC001.isValid()) {
         // Gone since the list was read: never let the save create it anew.
         QingKongRenYuanXinXi();

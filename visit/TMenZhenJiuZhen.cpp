@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -214,7 +215,12 @@ void TMenZhenJiuZhen::on_tableView_BingRenLieBiao_doubleClicked(const QModelInde
 
 void TMenZhenJiuZhen::Cao_DaKaiZhiDingBingAn(const int& bingRenSN)
 {
-    const TBingRenDangAn record = dm()->DuQuBingRenDangAn(bingRenSN);
+    bool duQuShiBai = false;
+    const TBingRenDangAn record = dm()->DuQuBingRenDangAn(bingRenSN, &duQuShiBai);
+    // An archive that could not be read is not opened: its form would save
+    // over the stored one.
+    if (duQuShiBai)
+        Glo_TiShi_ShangCiShiBai(tr("读取病人档案失败,数据库没有返回结果;本次没有打开这个病人。"), this);
     if (!record.AAC001.isValid())
         return;
     // The archive form's typing is not dropped unasked.
@@ -305,21 +311,24 @@ void TMenZhenJiuZhen::JiaZaiHuiYuanLeiXing(const int& bingRenSN)
         box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_FeiHuiYuan), RivaZedIre::XuanZe_FeiHuiYuan);
         // The types in use, and the patient's own even when no longer in use.
         QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1"
-                                 " WHERE SHIYONGBIAOZHI OR (HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO)"
-                                 " ORDER BY HUIYUANLEIXINGHAO ASC"));
-        q.bindValue(QStringLiteral(":HUIYUANLEIXINGHAO"), leiXingHao);
-        if (q.exec()) {
+        if (dm()->YunXingDuQu(q,
+                              QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1"
+                                             " WHERE SHIYONGBIAOZHI OR (HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO)"
+                                             " ORDER BY HUIYUANLEIXINGHAO ASC"),
+                              {{QStringLiteral(":HUIYUANLEIXINGHAO"), leiXingHao}})) {
             while (q.next())
                 box->addItem(q.value(1).toString(), q.value(0).toString());
+            if (q.lastError().isValid())
+                dm()->DuQuShiBai(q);
         }
         q.finish();
         const int chosen = box->findData(leiXingHao);
         box->setCurrentIndex(chosen >= 0 ? chosen : 0);
         box->setUpdatesEnabled(true);
     }
-    box->setProperty(MenZhenShuXing1, leiXingHao);
+    // The save compares with what the box shows: types that could not be
+    // read leave the patient's membership as it is, not stopped.
+    box->setProperty(MenZhenShuXing1, box->currentData().toString());
 }
 
 // ---- family panel ----

@@ -6,9 +6,11 @@
 #include "TBingRenXuanZe.h"
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TShuJuCuoWu.h"
 #include "TShuRu.h"
 
 #include <QSqlError>
@@ -52,11 +54,17 @@ void TMenZhenJiuZhen_JiaTingDangAn::SheZhiDengLuHuiHua(TDengLuHuiHua* dengLuHuiH
     m_DengLuHuiHua = dengLuHuiHua;
 }
 
-int TMenZhenJiuZhen_JiaTingDangAn::JiaTingSN() const
+bool TMenZhenJiuZhen_JiaTingDangAn::JiaTingSN(int* jiaTingSN)
 {
-    return dm()->ChaXunDanZhi(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = :AAC001"),
-                              {{QStringLiteral(":AAC001"), m_BingRen.AAC001.toInt()}}, QStringLiteral("INTEGER"))
-        .toInt();
+    try {
+        *jiaTingSN = dm()->DuQuZhi(QStringLiteral("SELECT JIATINGSN FROM G_JCXXB WHERE AAC001 = :AAC001"),
+                                   {{QStringLiteral(":AAC001"), m_BingRen.AAC001.toInt()}})
+                         .toInt();
+        return true;
+    } catch (const TShuJuCuoWu& error) {
+        Glo_TiShi_ShangCiShiBai(tr("读取家庭档案失败,数据库没有返回结果;家庭档案没有改动。"), error, this);
+        return false;
+    }
 }
 
 void TMenZhenJiuZhen_JiaTingDangAn::JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen)
@@ -122,7 +130,10 @@ void TMenZhenJiuZhen_JiaTingDangAn::on_pushButton_JiaTingDangAn_ChuangJianJiaTin
     if (!m_DengLuHuiHua || !m_BingRen.AAC001.isValid())
         return;
     QPushButton* button = ui->pushButton_JiaTingDangAn_ChuangJianJiaTingDangAn;
-    if (JiaTingSN() > 0) {
+    int jiaTing = 0;
+    if (!JiaTingSN(&jiaTing))
+        return;
+    if (jiaTing > 0) {
         Glo_QiPaoTiShi(button, RivaZedIre::T112_DangQianRenYuanYiJia, QiPao_XiaFang, true);
         return;
     }
@@ -150,7 +161,9 @@ void TMenZhenJiuZhen_JiaTingDangAn::on_pushButton_JiaTingDangAn_JiaChengYuan_cli
 {
     if (!m_DengLuHuiHua || !m_BingRen.AAC001.isValid())
         return;
-    const int jiaTingSN = JiaTingSN();
+    int jiaTingSN = 0;
+    if (!JiaTingSN(&jiaTingSN))
+        return;
     if (jiaTingSN < 1) {
         Glo_QiPaoTiShi(ui->pushButton_JiaTingDangAn_JiaChengYuan, RivaZedIre::T115_DangQianRenYuanHaiMei,
                        QiPao_XiaFang, true);
@@ -170,7 +183,9 @@ void TMenZhenJiuZhen_JiaTingDangAn::on_pushButton_JiaTingDangAn_TiChengYuan_clic
 {
     if (!m_DengLuHuiHua || !m_BingRen.AAC001.isValid())
         return;
-    const int jiaTingSN = JiaTingSN();
+    int jiaTingSN = 0;
+    if (!JiaTingSN(&jiaTingSN))
+        return;
     if (jiaTingSN < 1) {
         Glo_QiPaoTiShi(ui->pushButton_JiaTingDangAn_TiChengYuan, RivaZedIre::T117_DangQianRenYuanHaiMei,
                        QiPao_XiaFang, true);

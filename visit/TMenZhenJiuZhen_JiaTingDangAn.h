@@ -39,8 +39,10 @@ private slots:
     void on_tableView_JiaTingDangAn_ChengYuanLieBiao_doubleClicked(const QModelIndex& index);
 
 private:
-    // The family id of the panel's patient; 0 when none.
-    int JiaTingSN() const;
+    // The family id of the panel's patient (0 or less when none) in
+    // *jiaTingSN; false, said to the operator, when it could not be read:
+    // an unread family is not "no family".
+    bool JiaTingSN(int* jiaTingSN);
     // The name of a member of another family with this number; empty when none.
     static QString ChongFuChengYuan(const QString& bianHao);
 

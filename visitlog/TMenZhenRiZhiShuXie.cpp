@@ -7,6 +7,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN_YiZhu.h"
@@ -24,10 +25,14 @@
 #include "YuSheCaiDan.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDateTimeEdit>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QShowEvent>
 #include <QTextEdit>
@@ -178,6 +183,27 @@ TMenZhenRiZhiShuXie::TMenZhenRiZhiShuXie(TDengLuHuiHua* dengLuHuiHua, const TBin
     // What the operator types from here on is asked about before the window closes.
     JianShiXiuGai(this);
     SheZhiYouXiuGai(false);
+    if (m_WeiDuQu) {
+        zhiDu();
+        Glo_TiShi_ShangCiShiBai(tr("读取本门诊日志失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。"), this);
+    }
+}
+
+void TMenZhenRiZhiShuXie::zhiDu()
+{
+    // The texts stay readable and can be copied.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setReadOnly(true);
+    for (QTextEdit* box : findChildren<QTextEdit*>())
+        box->setReadOnly(true);
+    for (QComboBox* box : findChildren<QComboBox*>())
+        box->setEnabled(false);
+    for (QDateTimeEdit* box : findChildren<QDateTimeEdit*>())
+        box->setEnabled(false);
+    // What only looks stays: the past visits, the attachments, closing.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setEnabled(button == ui->pushButton_QuXiao || button == ui->pushButton_JiWangZhenLiao
+                           || button == ui->pushButton_KanFuJianTu);
 }
 
 TMenZhenRiZhiShuXie::~TMenZhenRiZhiShuXie()
@@ -188,15 +214,25 @@ TMenZhenRiZhiShuXie::~TMenZhenRiZhiShuXie()
 void TMenZhenRiZhiShuXie::DuQuRiZhi()
 {
     QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING, CHUZHENFUZHEN, FABINGSHIJIAN,"
-        " ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, MENZHENZHENDUAN, MENZHENCHULI, TIWEN, XUEYA1,"
-        " XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN, SHENQIANZHESN, SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID,"
-        " R_LASTMODIFYTIME, MENZHENYIZHU, BIANZHENGFENXI, SHIFOUZHONGYI, ICDBIANMA FROM G_MR_A1"
-        " WHERE MENZHENJILUSN = :SN"));
-    q.bindValue(QStringLiteral(":SN"), m_MenZhenJiLuSN);
-    if (!q.exec() || !q.next()) {
+    // A read that failed is no log that is gone: the form stays unsaved.
+    if (!dm()->YunXingDuQu(
+            q,
+            QStringLiteral(
+                "SELECT MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING, CHUZHENFUZHEN,"
+                " FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, MENZHENZHENDUAN,"
+                " MENZHENCHULI, TIWEN, XUEYA1, XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN, SHENQIANZHESN,"
+                " SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID, R_LASTMODIFYTIME, MENZHENYIZHU, BIANZHENGFENXI,"
+                " SHIFOUZHONGYI, ICDBIANMA FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"),
+            {{QStringLiteral(":SN"), m_MenZhenJiLuSN}})) {
+        m_WeiDuQu = true;
+        return;
+    }
+    if (!q.next()) {
+        if (q.lastError().isValid()) {
+            dm()->DuQuShiBai(q);
+            m_WeiDuQu = true;
+            return;
+        }
         // Gone (or revoked): the window writes a new log.
         m_MenZhenJiLuSN = -1;
         return;
@@ -251,6 +287,8 @@ void TMenZhenRiZhiShuXie::TiaoZhengGaoDu()
 
 bool TMenZhenRiZhiShuXie::BaoCun(const bool& daiBan)
 {
+    if (m_WeiDuQu)
+        return Glo_JuJueWeiDuQuBaoCun();
     const QDateTime fuWuQi = dm()->HuoQuFuWuQiShiJian();
     if (!daiBan && fuWuQi < ui->dateTimeEdit_JiuZhenShiJian->dateTime()) {
         Glo_QiPaoTiShi(ui->dateTimeEdit_JiuZhenShiJian, RivaZedIre::T231_JiuZhenRiQiBuNeng, QiPao_XiaFang, true);

@@ -94,7 +94,11 @@ private:
     // Validates, stores and, with daiBan, parks the log in the own to-do
     // list; true when the log is stored.
     bool BaoCun(const bool& daiBan);
+    // Fills the form with the stored log; a log that is gone leaves a new
+    // one to write, a read that failed leaves m_WeiDuQu set.
     void DuQuRiZhi();
+    // The form shows what it holds and takes no typing, and nothing saves.
+    void zhiDu();
     // The save, push and print buttons' common end.
     void BaoCunHou(const bool& guanBi);
     // A quick-pick menu of the operator's presets of the subject under the button.
@@ -109,4 +113,6 @@ private:
     TBingRenDangAn m_BingRen;
     int m_MenZhenJiLuSN = -1;
     bool m_ZhongYi = false;
+    // The stored log could not be read: the window never saves over it.
+    bool m_WeiDuQu = false;
 };

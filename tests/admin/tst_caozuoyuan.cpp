@@ -35,6 +35,7 @@ private slots:
 
     void addChangeAndCloseAnOperator();
     void refusedSaves();
+    void unreadFeeListOpensNoOperatorToEdit();
     void lastActiveAdministratorStaysAbleToLogIn_data();
     void lastActiveAdministratorStaysAbleToLogIn();
     void photoIsStoredAsChosen();
@@ -208,6 +209,32 @@ void TestCaoZuoYuan::refusedSaves()
     click(w, "pushButton_BaoCunXinXi");
     QCOMPARE(messages.texts, QStringList{QStringLiteral("必须选择科室！")});
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE01_A1")).toInt(), 1);
+}
+
+// A registration-fee list that could not be read (a column it needs renamed)
+// opens no operator to edit: the panel would save his fee as none.
+void TestCaoZuoYuan::unreadFeeListOpensNoOperatorToEdit()
+{
+    QSqlQuery q(dm()->LianJie());
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, DJ_JJ, DJ_SJ, KCSL, YPSFJY, YBLB) "
+                                     "VALUES (850, :LB, '普通号', '', '次', 0, 5, 0, FALSE, '甲')")));
+    q.bindValue(QStringLiteral(":LB"), RivaZedIre::XiangMuLeiBie_GuaHao);
+    QVERIFY(q.exec());
+    const int userSN = addOperator(QStringLiteral("王医生"), false);
+    QVERIFY(userSN > 1);
+    const QString fee = QStringLiteral("SELECT GUAHAOFEISN FROM G_AE01_A1 WHERE USERSN = %1").arg(userSN);
+    QVERIFY(q.exec(QStringLiteral("UPDATE G_AE01_A1 SET GUAHAOFEISN = 850 WHERE USERSN = %1").arg(userSN)));
+    QVERIFY(q.exec(QStringLiteral("ALTER TABLE G_3MMX ALTER COLUMN LB_3MDLB TO LB_3MDLB_ALT")));
+    q.clear();
+
+    TCaoZuoYuanHeQuanXianGuanHu* w = openWindow();
+    XiaoXi messages;
+    edit(w, userSN);
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("科室或挂号费列表没有读取成功,为避免保存时丢失,本次不能修改"
+                                                        "人员;请关闭窗口后重新打开。")});
+    QVERIFY(!find<QWidget>(w, "widget_RenYuanXinXi")->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(w, "on_pushButton_BaoCunXinXi_clicked"));
+    QCOMPARE(scalar(fee).toInt(), 850);
 }
 
 void TestCaoZuoYuan::lastActiveAdministratorStaysAbleToLogIn_data()

@@ -57,6 +57,7 @@ private slots:
     void saveIsOneTransaction();
     void saveChangesTheMembership_data();
     void saveChangesTheMembership();
+    void unreadMemberTypesLeaveTheMembership();
     void saveRefusalsSayWhy();
     void newArchiveStartsFromTheName();
     void photoRoundTrip();
@@ -462,6 +463,22 @@ void TestMenZhenJiuZhen::saveChangesTheMembership()
              membership);
     QCOMPARE(member->currentData().toString(), chosen);
     QCOMPARE(member->property("_kwz_dynamicproperty1").toString(), chosen);
+}
+
+// The member types could not be read (a column their list needs renamed):
+// the form shows none, and saving the archive leaves the membership as it is.
+void TestMenZhenJiuZhen::unreadMemberTypesLeaveTheMembership()
+{
+    QVERIFY(clinictest::exec(
+        QStringLiteral("ALTER TABLE G_JCXXB_A3C1 ALTER COLUMN SHIYONGBIAOZHI TO SHIYONGBIAOZHI_ALT")));
+    open(1001);
+    typeInto("lineEdit_PD_LianXiDianHua", QStringLiteral("13800002222"));
+    QVERIFY(save().isEmpty());
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT LXDH FROM G_JCXXB WHERE AAC001 = 1001")),
+             QStringList{QStringLiteral("13800002222")});
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANZHUANGTAI, DANGQIANJIFEN FROM "
+                                               "G_JCXXB_A3 WHERE AAC001 = 1001")),
+             QStringList{QStringLiteral("09|true|5")});
 }
 
 void TestMenZhenJiuZhen::saveRefusalsSayWhy()
