@@ -80,9 +80,9 @@ bool fill(const QString& path)
                        "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 600000")});
 }
 
-QString workCopy(bool regenerate)
+QString workCopy(const QStringList& args)
 {
-    return bench::generatedWorkCopy(QStringLiteral("bench-kucunchaxun"), regenerate, fill);
+    return bench::generatedWorkCopy(QStringLiteral("bench-kucunchaxun"), args, fill);
 }
 
 // The same statements through Qt's driver, prepared once; each call runs
@@ -456,7 +456,7 @@ int main(int argc, char* argv[])
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 5);
-    const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
+    const QString path = workCopy(args);
     bool same = true;
     const int result = bench::onWorkCopy(path, out(), [&] {
         TDengLuHuiHua login;

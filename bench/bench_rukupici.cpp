@@ -69,9 +69,9 @@ bool fill(const QString& path)
                        "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 500000")});
 }
 
-QString workCopy(bool regenerate)
+QString workCopy(const QStringList& args)
 {
-    return bench::generatedWorkCopy(QStringLiteral("bench-rukupici"), regenerate, fill);
+    return bench::generatedWorkCopy(QStringLiteral("bench-rukupici"), args, fill);
 }
 
 // The floor's statement for a text with the filter "stock left".
@@ -205,7 +205,7 @@ int main(int argc, char* argv[])
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 11);
-    const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
+    const QString path = workCopy(args);
     bool same = true;
     const int result = bench::onWorkCopy(path, out(), [&] {
         TDengLuHuiHua login;
