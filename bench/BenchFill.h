@@ -51,20 +51,6 @@ inline bool fillWith(const QString& path, const QStringList& statements)
     return ok;
 }
 
-// A database of this run's own made from the pristine clinic and fill, with
-// forced writes on; empty when it cannot be made.
-inline QString madeWorkCopy(const QString& kind, const std::function<bool(const QString&)>& fill)
-{
-    const QString path = ownScratchPath(kind);
-    if (QFile::copy(clinictest::TestDatabase::pristinePath(), path)) {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        if (bench::setForcedWrites(path, false) && fill(path) && bench::setForcedWrites(path, true))
-            return path;
-    }
-    QFile::remove(path);
-    return {};
-}
-
 // A work copy of the generated database <name>.fdb in the scratch folder,
 // made from the pristine clinic and fill when missing (or asked anew with
 // --regenerate); empty when it cannot be made. In the small mode (--small)

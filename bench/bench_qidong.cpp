@@ -1,13 +1,14 @@
 // Prints the median time from process start to the login dialog on screen
 // (offscreen) of the program itself (build/bin), next to a minimal Qt program
 // that opens the same database and shows one dialog (the floor). Goal: within
-// 1.2 times the floor.
+// 1.2 times the floor. bench_qidong [runs] [--small]
 //
 // The program runs from a copy placed in a folder with the clinic database
 // (forced writes on) beside it, as a clinic runs it; CLINIC_STARTUP_PROBE=1
 // makes it write one line when its login dialog is shown and end. The floor
 // runs in this binary (--floor DATABASE) and writes its line the same way.
 #include "BenchDatabase.h"
+#include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
 #include "TFireBirdDataModule.h"
@@ -150,7 +151,7 @@ int main(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int runs = mode.isEmpty() ? 21 : mode.toInt();
+    const int runs = bench::runsArgument(app.arguments(), 21);
 
     // Each run in a folder of its own: the program's settings file and its
     // single-instance guard stay apart from other runs and from build/bin.
