@@ -81,4 +81,18 @@ inline QString workCopy(const QString& generated, const QString& kind)
     return path;
 }
 
+// A database of this run's own made from the pristine clinic and fill, with
+// forced writes on; empty when it cannot be made.
+inline QString madeWorkCopy(const QString& kind, const std::function<bool(const QString&)>& fill)
+{
+    const QString path = ownScratchPath(kind);
+    if (QFile::copy(clinictest::TestDatabase::pristinePath(), path)) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (bench::setForcedWrites(path, false) && fill(path) && bench::setForcedWrites(path, true))
+            return path;
+    }
+    QFile::remove(path);
+    return {};
+}
+
 } // namespace bench

@@ -4,6 +4,7 @@
 // the benchmarks that do.
 
 #include "BenchDatabase.h"
+#include "BenchTiming.h"
 
 #include "TFireBirdDataModule.h"
 
@@ -13,6 +14,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
+
+#include <functional>
 
 namespace bench {
 
@@ -49,13 +52,18 @@ inline bool fillWith(const QString& path, const QStringList& statements)
 }
 
 // A work copy of the generated database <name>.fdb in the scratch folder,
-// made from the pristine clinic and fill when missing (or asked anew); empty
-// when it cannot be made.
-inline QString generatedWorkCopy(const QString& name, bool regenerate, const std::function<bool(const QString&)>& fill)
+// made from the pristine clinic and fill when missing (or asked anew with
+// --regenerate); empty when it cannot be made. In the small mode (--small)
+// the small clinic fill makes is made afresh for this run alone, so a
+// changed fill is never met by an older file.
+inline QString generatedWorkCopy(const QString& name, const QStringList& args,
+                                 const std::function<bool(const QString&)>& fill)
 {
+    if (smallMode(args))
+        return madeWorkCopy(name + QStringLiteral("-small"), fill);
     const QString generated = clinictest::TestDatabase::scratchDir() + QLatin1Char('/') + name + QStringLiteral(".fdb");
     double seconds = 0;
-    const bool made = generatedOnce(generated, regenerate, [&](const QString& path) {
+    const bool made = generatedOnce(generated, args.contains(QStringLiteral("--regenerate")), [&](const QString& path) {
         if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
             return false;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);

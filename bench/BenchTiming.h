@@ -33,9 +33,20 @@ inline QString machineLoad()
     return at >= 0 ? text.mid(at) : text;
 }
 
-// The number of runs given as the first argument, or fallback.
+// The small mode (--small): a small generated clinic and one round through
+// the same windows and statements, every check of a full run made; the test
+// command runs every benchmark so. Its figures measure nothing.
+inline bool smallMode(const QStringList& args)
+{
+    return args.contains(QStringLiteral("--small"));
+}
+
+// The number of runs given as the first argument, or fallback; one in the
+// small mode.
 inline int runsArgument(const QStringList& args, int fallback)
 {
+    if (smallMode(args))
+        return 1;
     return args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : fallback;
 }
 

@@ -2,7 +2,8 @@
 
 // The generated clinic of the charging benchmarks: 100 000 patients, 2 000
 // items with 25 batches each and as many ten-line charge slips (with their
-// orders) as asked, and uncharged ten-item prescriptions to charge.
+// orders) as asked, and uncharged ten-item prescriptions to charge; in the
+// small mode 2 000 patients and 200 items of 5 batches.
 
 #include "BenchDatabase.h"
 #include "support/Fixtures.h"
@@ -29,9 +30,13 @@
 namespace benchshoufei {
 
 
-constexpr int Patients = 100000;
-constexpr int Items = 2000;
-constexpr int BatchesPerItem = 25;
+struct Size {
+    int patients = 100000;
+    int items = 2000;
+    int batchesPerItem = 25;
+};
+// The clinic's size, the small mode's once asked for (smallClinic).
+inline Size clinicSize;
 constexpr int LinesPerSlip = 10;
 constexpr int FirstPatient = 100000;
 constexpr int FirstItem = 10000;
@@ -51,13 +56,10 @@ inline bool run(QSqlDatabase& db, const QString& sql)
     return false;
 }
 
-// Fills a copy of the pristine database; all rows are made by the server in
-// PSQL loops, inside one transaction.
-inline bool generate(const QString& path, int chargeLines)
+// Fills a copy of the pristine database at path; all rows are made by the
+// server in PSQL loops, inside one transaction.
+inline bool fill(const QString& path, int chargeLines)
 {
-    if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
-        return false;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     bool ok = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-gen"));
@@ -79,7 +81,7 @@ inline bool generate(const QString& path, int chargeLines)
                            "INSERT INTO G_AE22_A2 (BINGRENSN, USERSN, JIAOFEISHIJIAN, JINE_K1, JIAOFEIBEIZHU, "
                            "ZUOFEIBIAOZHI, JIAOFEIFANGSHI, ZUOFEIZHESN) VALUES (%2 + :I, 1, '2024-01-01', 1000000, '', "
                            "FALSE, '现金', -1); END I = I + 1; END END")
-                .arg(Patients)
+                .arg(clinicSize.patients)
                 .arg(FirstPatient),
             // Items and their batches, untouched, expiring over the years.
             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE B INTEGER; BEGIN WHILE (I < %1) DO BEGIN "
@@ -93,9 +95,9 @@ inline bool generate(const QString& path, int chargeLines)
                            "YOUXIAORIQI) VALUES (1000000 + :I * %3 + :B, 2000000 + :I, %2 + :I, '品目' || :I, '10ml', "
                            "'盒', 1000, 1000, 8, 12.5, 'P' || :B, DATEADD(:B * 97 DAY TO DATE '2090-01-01')); "
                            "B = B + 1; END I = I + 1; END END")
-                .arg(Items)
+                .arg(clinicSize.items)
                 .arg(FirstItem)
-                .arg(BatchesPerItem),
+                .arg(clinicSize.batchesPerItem),
             // Charge slips of ten lines; account holders paid from their account.
             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE L INTEGER; DECLARE P INTEGER; "
                            "DECLARE T NUMERIC(18,2); BEGIN WHILE (I < %1) DO BEGIN P = %2 + MOD(:I * 7, %3); T = 0; "
@@ -122,10 +124,10 @@ inline bool generate(const QString& path, int chargeLines)
                            "-1, 5000000 + :I); I = I + 1; END END")
                 .arg(slips)
                 .arg(FirstPatient)
-                .arg(Patients)
+                .arg(clinicSize.patients)
                 .arg(LinesPerSlip)
                 .arg(FirstItem)
-                .arg(Items),
+                .arg(clinicSize.items),
             QStringLiteral("UPDATE G_AE22_A1 A SET A.XJ_K2 = (SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B "
                            "WHERE B.BINGRENSN = A.BINGRENSN AND NOT B.ZUOFEIBIAOZHI)"),
             QStringLiteral("UPDATE G_JCXXB_A3 M SET M.DANGQIANJIFEN = (SELECT COALESCE(CAST(SUM(A.XJ_A1K2 + "
@@ -145,9 +147,19 @@ inline bool generate(const QString& path, int chargeLines)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-gen"));
-    if (!ok)
-        QFile::remove(path);
     return ok;
+}
+
+// A copy of the pristine database at path, filled; removed when it fails.
+inline bool generate(const QString& path, int chargeLines)
+{
+    if (!QFile::copy(clinictest::TestDatabase::pristinePath(), path))
+        return false;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (fill(path, chargeLines))
+        return true;
+    QFile::remove(path);
+    return false;
 }
 
 struct Order {
@@ -163,10 +175,10 @@ inline QList<Order> makeOrders(int first, int count)
     for (int k = 0; k < count; ++k) {
         Order o;
         o.order = 8000000 + first + k;
-        o.patient = FirstPatient + ((first + k) * 10) % Patients;
+        o.patient = FirstPatient + ((first + k) * 10) % clinicSize.patients;
         QList<clinictest::OrderLine> lines;
         for (int j = 0; j < LinesPerSlip; ++j) {
-            const int item = FirstItem + ((first + k) * 37 + j * 101) % Items;
+            const int item = FirstItem + ((first + k) * 37 + j * 101) % clinicSize.items;
             o.items << item;
             lines.append({9000000 + (first + k) * LinesPerSlip + j, item, QStringLiteral("1"), 1, 2,
                           QStringLiteral("12.5"), QStringLiteral("12.5")});
@@ -353,6 +365,12 @@ inline bool chargeDirectly(const TDengLuHuiHua& login, const Order& o)
     }
 }
 
+// The small mode's clinic, for the rows made from here on.
+inline void smallClinic()
+{
+    clinicSize = {2000, 200, 5};
+}
+
 // The generated clinic of so many charge lines in the scratch folder, made
 // when missing (or asked anew); empty when it cannot be made.
 inline QString generatedClinic(int chargeLines, bool regenerate)
@@ -368,6 +386,23 @@ inline QString generatedClinic(int chargeLines, bool regenerate)
     if (seconds > 0)
         out() << "generated " << chargeLines << " charge lines in " << seconds << " s" << Qt::endl;
     return generated;
+}
+
+// A work copy (kind: its name) of the generated clinic of so many charge
+// lines; in the small mode the small clinic, made for this run alone. Empty
+// when it cannot be made.
+inline QString clinicWorkCopy(int chargeLines, bool regenerate, bool small, const QString& kind)
+{
+    if (small) {
+        smallClinic();
+        const QString path =
+            bench::madeWorkCopy(kind, [chargeLines](const QString& file) { return fill(file, chargeLines); });
+        if (path.isEmpty())
+            out() << "cannot generate the small clinic" << Qt::endl;
+        return path;
+    }
+    const QString generated = generatedClinic(chargeLines, regenerate);
+    return generated.isEmpty() ? QString() : bench::workCopy(generated, kind);
 }
 
 } // namespace benchshoufei

@@ -6,7 +6,7 @@
 // directly, each prepared once for the document and run again with new bound
 // values, in one transaction. Goal: within 1.3 times the floor.
 //
-// bench_chuku [runs]
+// bench_chuku [runs] [--small]
 #include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
@@ -136,6 +136,18 @@ bool saveDirectly(TFireBirdDataModule* dm, const TChuKuMingXiBiao& lines, int us
     return false;
 }
 
+// What a side's saves left: its batches' and items' stock and its
+// goods-out lines, one text to compare.
+QString leftBy(int firstItem)
+{
+    return clinictest::rowsText(QStringLiteral("SELECT (SELECT SUM(SHENGYUSHULIANG) FROM G_KC_R2 WHERE MLSN BETWEEN %1 "
+                                               "AND %2), (SELECT SUM(KCSL) FROM G_3MMX WHERE MLSN BETWEEN %1 AND %2), "
+                                               "(SELECT COUNT(*) FROM G_KC_C2 WHERE MLSN BETWEEN %1 AND %2) "
+                                               "FROM RDB$DATABASE")
+                                    .arg(firstItem)
+                                    .arg(firstItem + kLines - 1));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -143,6 +155,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     const int runs = bench::runsArgument(app.arguments(), 40);
+    const bool small = bench::smallMode(app.arguments());
 
     clinictest::ModuleDatabase db;
     if (!db.isConnected()) {
@@ -165,7 +178,7 @@ int main(int argc, char* argv[])
     TDengLuHuiHua login;
     login.USERSN = 1;
     QList<double> module, floor;
-    const int warmUp = 3;
+    const int warmUp = small ? 0 : 3;
     for (int run = 0; run < runs + warmUp; ++run) {
         TChuKuMingXiBiao lines = request(kModuleItem);
         const TChuKuMingXiBiao direct = request(kModuleItem + 100);
@@ -185,6 +198,12 @@ int main(int argc, char* argv[])
             module << m;
             floor << d;
         }
+    }
+    // Both sides took the same from the same stock.
+    if (leftBy(kModuleItem) != leftBy(kModuleItem + 100) || leftBy(kModuleItem) == QStringLiteral("(error)")) {
+        out() << "the module and the floor left different stock: " << leftBy(kModuleItem) << " / "
+              << leftBy(kModuleItem + 100) << Qt::endl;
+        return 1;
     }
     std::sort(module.begin(), module.end());
     std::sort(floor.begin(), floor.end());

@@ -2,6 +2,7 @@
 // statements run directly (the floor), on a database with forced writes on,
 // as a clinic's is. Goal of the typed single value: within 1.2 times the same
 // SELECT prepared once in a read-only read-committed transaction.
+// bench_datamodule [runs] [--small]
 #include "BenchFill.h"
 #include "BenchFloor.h"
 #include "BenchTiming.h"
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     QTextStream out(stdout);
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int runs = bench::runsArgument(app.arguments(), 2000);
 
     clinictest::ModuleDatabase db;
     if (!db.isConnected()) {

@@ -1,5 +1,7 @@
 // Prints the median time to create the clinic database from its scripts and
-// to hand a test its fresh copy.
+// to hand a test its fresh copy (bench_db [creations] [--small]).
+#include "BenchDatabase.h"
+#include "BenchTiming.h"
 #include "DatabaseCreator.h"
 #include "support/TestDatabase.h"
 
@@ -20,14 +22,12 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int creations = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
-    const int copies = 20;
+    const int creations = bench::runsArgument(app.arguments(), 5);
+    const int copies = bench::smallMode(app.arguments()) ? 2 : 20;
 
-    const QString dir = clinictest::TestDatabase::scratchDir();
     QList<double> create;
     for (int i = 0; i < creations; ++i) {
-        const QString path = dir + QStringLiteral("/bench-%1.fdb").arg(i);
-        QFile::remove(path);
+        const QString path = bench::ownScratchPath(QStringLiteral("bench-db"));
         QElapsedTimer t;
         t.start();
         clinicdb::DatabaseCreator creator;

@@ -1,6 +1,7 @@
 // The front desk on a generated clinic of 100 000 and of 1 000 000 patients
-// (bench_dengji [runs] [--patients N] [--regenerate] [--every]; without --patients both,
-// --every prints every keystroke, not only the slowest of each text):
+// (bench_dengji [runs] [--patients N] [--regenerate] [--every] [--small]; without
+// --patients both, --every prints every keystroke, not only the slowest of each
+// text; --small: 2 000 patients, one run):
 // - the patient picker's first rows at opening, next to its bare statement;
 // - the picker's search at every keystroke of a few texts, next to the bare
 //   statement a direct program would run for it, prepared once: the read of
@@ -13,6 +14,7 @@
 // run works on a copy of its own with forced writes on, as a clinic's has.
 #include "BenchDatabase.h"
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/TestDatabase.h"
 
 #include "BingRenJianSuo.h"
@@ -89,9 +91,13 @@ bool fill(const QString& path, int patients)
     return ok;
 }
 
-// The generated clinic, made when missing, and a copy of it for this run.
-QString workCopy(int patients, bool regenerate)
+// The generated clinic, made when missing, and a copy of it for this run;
+// in the small mode a clinic of this run's own.
+QString workCopy(int patients, bool regenerate, bool small)
 {
+    if (small)
+        return bench::madeWorkCopy(QStringLiteral("bench-dengji-small"),
+                                   [&](const QString& path) { return fill(path, patients); });
     const QString generated =
         clinictest::TestDatabase::scratchDir() + QStringLiteral("/bench-dengji-%1.fdb").arg(patients);
     double seconds = 0;
@@ -355,20 +361,24 @@ int main(int argc, char* argv[])
 {
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
+    bench::BoxWatchdog watchdog;
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 21);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
     const bool everyKeystroke = args.contains(QStringLiteral("--every"));
+    const bool small = bench::smallMode(args);
     QList<int> sizes{100000, 1000000};
     const int at = args.indexOf(QStringLiteral("--patients"));
-    if (at > 0 && at + 1 < args.size())
+    if (small)
+        sizes = {2000};
+    else if (at > 0 && at + 1 < args.size())
         sizes = {args.at(at + 1).toInt()};
     TDengLuHuiHua login;
     login.USERSN = 1;
 
     for (const int patients : sizes) {
-        const QString path = workCopy(patients, regenerate);
+        const QString path = workCopy(patients, regenerate, small);
         if (path.isEmpty()) {
             out() << "cannot prepare the database of " << patients << " patients" << Qt::endl;
             return 1;

@@ -1,5 +1,7 @@
 // Prints how fast the Excel-97 writer composes and writes 65535 rows of ten
-// mixed columns (texts, integers, decimals, dates).
+// mixed columns (texts, integers, decimals, dates); bench_excel97 [runs]
+// [--small] (2 000 rows).
+#include "BenchTiming.h"
 #include "Glo_Excel97.h"
 #include "RivaZedIre.h"
 
@@ -19,7 +21,8 @@ namespace {
 class BenchModel : public QAbstractTableModel
 {
 public:
-    int rowCount(const QModelIndex& = {}) const override { return 65535; }
+    explicit BenchModel(int rows) : m_rows(rows) {}
+    int rowCount(const QModelIndex& = {}) const override { return m_rows; }
     int columnCount(const QModelIndex& = {}) const override { return 10; }
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -43,6 +46,9 @@ public:
     {
         return role == Qt::DisplayRole ? QVariant(QStringLiteral("栏目%1").arg(section)) : QVariant();
     }
+
+private:
+    int m_rows;
 };
 
 double median(QList<double> v)
@@ -58,9 +64,10 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     QTextStream out(stdout);
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
+    const int runs = bench::runsArgument(app.arguments(), 5);
+    const int rows = bench::smallMode(app.arguments()) ? 2000 : 65535;
 
-    BenchModel model;
+    BenchModel model(rows);
     const QList<int> columns = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.xls"));
@@ -77,8 +84,8 @@ int main(int argc, char* argv[])
         ms << t.nsecsElapsed() / 1e6;
     }
     const double m = median(ms);
-    out << "65535 rows x 10 columns: median " << m << " ms over " << runs << " runs, "
-        << qRound64(65535 / (m / 1000)) << " rows/s\n";
+    out << rows << " rows x 10 columns: median " << m << " ms over " << runs << " runs, "
+        << qRound64(rows / (m / 1000)) << " rows/s\n";
     out << "file size: " << QFileInfo(path).size() / 1024 << " KiB" << Qt::endl;
     return 0;
 }

@@ -5,7 +5,7 @@
 // run again with new bound values, in one transaction. Goal: within 1.3
 // times the floor.
 //
-// bench_jinhuo [runs]
+// bench_jinhuo [runs] [--small]
 #include "BenchFill.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
@@ -148,6 +148,16 @@ bool saveDirectly(QSqlDatabase db, const Document& d, int user)
     return false;
 }
 
+// What a side's documents wrote: their batches and quantities, and their
+// codes (each side's begin with its letter), one text to compare.
+QString writtenBy(const QStringList& documents, const QString& side)
+{
+    return clinictest::rowsText(QStringLiteral("SELECT (SELECT COUNT(*) || '/' || SUM(RUKUSHULIANG) FROM G_KC_R2 WHERE "
+                                               "RUKUDANJUHAO IN (%1)), (SELECT COUNT(*) FROM G_KC_R3 WHERE ZHUISUMA "
+                                               "STARTING WITH '%2-') FROM RDB$DATABASE")
+                                    .arg(documents.join(QLatin1Char(',')), side));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -155,6 +165,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     const int runs = bench::runsArgument(app.arguments(), 40);
+    const bool small = bench::smallMode(app.arguments());
 
     clinictest::ModuleDatabase db;
     if (!db.isConnected()) {
@@ -178,10 +189,13 @@ int main(int argc, char* argv[])
     TDengLuHuiHua login;
     login.USERSN = 1;
     QList<double> module, floor;
-    const int warmUp = 3;
+    const int warmUp = small ? 0 : 3;
+    QStringList moduleDocuments, floorDocuments;
     for (int run = 0; run < runs + warmUp; ++run) {
         Document a = delivery(dm, run, QStringLiteral("M"));
         Document b = delivery(dm, run, QStringLiteral("D"));
+        moduleDocuments << QString::number(a.number);
+        floorDocuments << QString::number(b.number);
         QList<TRuKuMingXi*> lines;
         for (TRuKuMingXi& l : a.lines)
             lines << &l;
@@ -201,6 +215,13 @@ int main(int argc, char* argv[])
             module << m;
             floor << d;
         }
+    }
+    // Both sides wrote the same.
+    const QString byModule = writtenBy(moduleDocuments, QStringLiteral("M"));
+    const QString byFloor = writtenBy(floorDocuments, QStringLiteral("D"));
+    if (byModule != byFloor || byModule == QStringLiteral("(error)")) {
+        out() << "the module and the floor wrote different rows: " << byModule << " / " << byFloor << Qt::endl;
+        return 1;
     }
     std::sort(module.begin(), module.end());
     std::sort(floor.begin(), floor.end());

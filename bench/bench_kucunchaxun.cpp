@@ -1,5 +1,5 @@
 // The stock queries on a generated stock (bench_kucunchaxun [runs]
-// [--regenerate]): the current-stock query (item totals; batch detail as
+// [--regenerate] [--small]): the current-stock query (item totals; batch detail as
 // shown, and read to its last row) over 20 000 items and 200 000 batches,
 // and the movement summary of a year over 1 000 000 movement lines (200 000
 // goods-in lines, 800 000 goods-out lines), each through its window's run
@@ -14,6 +14,7 @@
 #include "BenchFill.h"
 #include "BenchFloor.h"
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/TestDatabase.h"
 
 #include "JinE.h"
@@ -48,41 +49,52 @@ using bench::out;
 
 // 20 000 items; 20 000 goods-in documents of 10 batches each over the last
 // 400 days (a tenth used up); 80 000 goods-out documents of 10 lines each
-// over the last 365 days.
-bool fill(const QString& path)
+// over the last 365 days. The small mode's clinic has a fiftieth of each.
+bool fill(const QString& path, int items)
 {
     return bench::fillWith(path, {
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN "
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                        "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JX, JSM, DJ_JJ, DJ_SJ, KCSL, ISLOCKED, "
                        "YPSFJY, YPSFCFY, YBLB, SCDWDZ) VALUES (600000 + :I, DECODE(MOD(:I, 4), 0, '西药', 1, "
                        "'草药', 2, '成药', '卫材'), '品目' || :I, '1', '盒', '片', 'PM' || :I, 1, 2, 0, "
-                       "MOD(:I, 50) = 49, FALSE, FALSE, '甲', '华北制药'); I = I + 1; END END"),
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN "
+                       "MOD(:I, 50) = 49, FALSE, FALSE, '甲', '华北制药'); I = I + 1; END END")
+            .arg(items),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                        "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
                        "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (1000000 + :I, 1, DATEADD(-MOD(:I, 400) DAY TO "
-                       "CURRENT_TIMESTAMP), 510100001, '普通进货入库', CURRENT_TIMESTAMP); I = I + 1; END END"),
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 200000) DO BEGIN "
+                       "CURRENT_TIMESTAMP), 510100001, '普通进货入库', CURRENT_TIMESTAMP); I = I + 1; END END")
+            .arg(items),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                        "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
                        "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, YOUXIAORIQI) VALUES (2000000 + :I, 1000000 + "
-                       "MOD(:I, 20000), 600000 + MOD(:I, 20000), '品目', '1', '盒', 50, IIF(MOD(:I, 10) = 0, 0, "
+                       "MOD(:I, %2), 600000 + MOD(:I, %2), '品目', '1', '盒', 50, IIF(MOD(:I, 10) = 0, 0, "
                        "10), 1 + MOD(:I, 7), 2 + MOD(:I, 5), 'P' || :I, DATEADD(MOD(:I, 900) DAY TO "
-                       "CURRENT_DATE)); I = I + 1; END END"),
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80000) DO BEGIN "
+                       "CURRENT_DATE)); I = I + 1; END END")
+            .arg(items * 10)
+            .arg(items),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                        "INSERT INTO G_KC_C1 (CHUKUDANJUHAO, CAOZUOYUANSN, HUAJIASHIJIAN, CHUKUDANLEIXING, "
                        "SHOUFEIDANJUHAO) VALUES (3000000 + :I, 1, DATEADD(-MOD(:I, 365) DAY TO CURRENT_TIMESTAMP), "
-                       "'前台划价销售', -1); I = I + 1; END END"),
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 800000) DO BEGIN "
+                       "'前台划价销售', -1); I = I + 1; END END")
+            .arg(items * 4),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                        "INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, SJ, JJ, "
-                       "RUKU_MINGXIJILUSN) VALUES (3000000 + MOD(:I, 80000), 4000000 + :I, 600000 + MOD(:I * 7, "
-                       "20000), '品目', '1', '盒', 1 + MOD(:I, 3), 2, 1, 2000000 + MOD(:I * 7, 200000)); "
-                       "I = I + 1; END END"),
+                       "RUKU_MINGXIJILUSN) VALUES (3000000 + MOD(:I, %2), 4000000 + :I, 600000 + MOD(:I * 7, "
+                       "%3), '品目', '1', '盒', 1 + MOD(:I, 3), 2, 1, 2000000 + MOD(:I * 7, %4)); "
+                       "I = I + 1; END END")
+            .arg(items * 40)
+            .arg(items * 4)
+            .arg(items)
+            .arg(items * 10),
         QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
                        "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 600000")});
 }
 
-QString workCopy(bool regenerate)
+QString workCopy(const QStringList& args)
 {
-    return bench::generatedWorkCopy(QStringLiteral("bench-kucunchaxun"), regenerate, fill);
+    const int items = bench::smallMode(args) ? 400 : 20000;
+    return bench::generatedWorkCopy(QStringLiteral("bench-kucunchaxun"), args,
+                                    [items](const QString& path) { return fill(path, items); });
 }
 
 // The same statements through Qt's driver, prepared once; each call runs
@@ -453,10 +465,11 @@ int main(int argc, char* argv[])
     Glo_GuDingShiQu(); // as the program starts
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
+    bench::BoxWatchdog watchdog;
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 5);
-    const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
+    const QString path = workCopy(args);
     bool same = true;
     const int result = bench::onWorkCopy(path, out(), [&] {
         TDengLuHuiHua login;

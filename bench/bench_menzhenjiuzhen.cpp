@@ -5,7 +5,9 @@
 // through QSqlQuery (the floor). Goal: within 1.5 times the floor and under
 // 300 ms. Also each panel's load next to its own reads, and the account
 // panel's query of the 500 slips (it lists them only when asked).
+// bench_menzhenjiuzhen [runs] [--small] (a tenth of the rows)
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -35,14 +37,18 @@
 
 namespace {
 
-constexpr int kOthers = 3000;     // other patients
-constexpr int kPatient = 1500;    // the one opened; the others are 1..kOthers + 1 around it
-constexpr int kSmall = 1501;      // opened between runs, so each run changes patient
-constexpr int kLogs = 200;
-constexpr int kOrders = 200;
-constexpr int kSlips = 500;
-constexpr int kAttachments = 12;
-constexpr int kMeasurements = 60;
+struct MzSize {
+    int others = 3000;    // other patients
+    int patient = 1500;   // the one opened; the others are 1..others + 1 around it
+    int between = 1501;   // opened between runs, so each run changes patient
+    int logs = 200;
+    int orders = 200;
+    int slips = 500;
+    int attachments = 12;
+    int measurements = 60;
+};
+// The full clinic's, or the small mode's (a tenth).
+MzSize mzSize;
 
 using bench::medianMicros;
 
@@ -111,7 +117,7 @@ bool mzFill(QSqlDatabase db)
     // Patients; the opened one and three others share a family.
     {
         QVariantList sn, id, name, sex, birth, address, phone, code, family, seen, job, weight, height, health;
-        for (int p = 1; p <= kOthers + 1; ++p) {
+        for (int p = 1; p <= mzSize.others + 1; ++p) {
             sn << p;
             id << QStringLiteral("1101011980%1").arg(p, 8, 10, QLatin1Char('0'));
             name << QStringLiteral("病人%1").arg(p);
@@ -120,7 +126,7 @@ bool mzFill(QSqlDatabase db)
             address << QStringLiteral("示范市%1路%2号").arg(p % 300).arg(p % 97);
             phone << QStringLiteral("1380000%1").arg(p, 4, 10, QLatin1Char('0'));
             code << QStringLiteral("BR%1").arg(p);
-            family << (p >= kPatient && p < kPatient + 4 ? 1 : -1);
+            family << (p >= mzSize.patient && p < mzSize.patient + 4 ? 1 : -1);
             seen << base.addSecs(-p * 3600);
             job << QStringLiteral("教师");
             weight << 60.5;
@@ -133,7 +139,7 @@ bool mzFill(QSqlDatabase db)
                            {sn, id, name, sex, birth, address, phone, code, family, seen, job, weight, height, health});
         ok = ok && QSqlQuery(db).exec(QStringLiteral("INSERT INTO G_JCXXB_A1 (AAC001) SELECT AAC001 FROM G_JCXXB"));
         QSqlQuery photo(db);
-        ok = ok && photo.prepare(QStringLiteral("UPDATE G_JCXXB_A1 SET TOUXIANG = ? WHERE AAC001 = %1").arg(kPatient));
+        ok = ok && photo.prepare(QStringLiteral("UPDATE G_JCXXB_A1 SET TOUXIANG = ? WHERE AAC001 = %1").arg(mzSize.patient));
         photo.addBindValue(mzJpeg(240, 320, 3));
         ok = ok && photo.exec();
         ok = ok && QSqlQuery(db).exec(QStringLiteral("INSERT INTO G_JT_A1 (JIATINGSN, JIATINGBIANHAO) VALUES (1, 'JT0001')"));
@@ -142,15 +148,15 @@ bool mzFill(QSqlDatabase db)
         ok = ok && QSqlQuery(db).exec(QStringLiteral("INSERT INTO G_JCXXB_A3C1 (HUIYUANLEIXINGHAO, SHIYONGBIAOZHI, "
                                                      "HUIYUANLEIXINGMINGCHENG, SHOUFEIBILI) VALUES ('01', TRUE, '金卡', 90)"));
         ok = ok && QSqlQuery(db).exec(QStringLiteral("INSERT INTO G_JCXXB_A3 (AAC001, HUIYUANZHUANGTAI, HUIYUANLEIXINGHAO) "
-                                                     "VALUES (%1, TRUE, '01')").arg(kPatient));
+                                                     "VALUES (%1, TRUE, '01')").arg(mzSize.patient));
     }
 
     // Visit logs: 200 for the patient, 2 for each other one.
     {
         QList<QVariantList> c(24);
         int n = 0;
-        for (int p = 1; p <= kOthers + 1; ++p) {
-            const int count = p == kPatient ? kLogs : 2;
+        for (int p = 1; p <= mzSize.others + 1; ++p) {
+            const int count = p == mzSize.patient ? mzSize.logs : 2;
             for (int i = 0; i < count; ++i) {
                 ++n;
                 const bool chinese = n % 3 == 0;
@@ -205,8 +211,8 @@ bool mzFill(QSqlDatabase db)
     {
         QList<QVariantList> c(14);
         int n = 0;
-        for (int p = 1; p <= kOthers + 1; ++p) {
-            const int count = p == kPatient ? kSlips : 3;
+        for (int p = 1; p <= mzSize.others + 1; ++p) {
+            const int count = p == mzSize.patient ? mzSize.slips : 3;
             for (int i = 0; i < count; ++i) {
                 ++n;
                 slipsOf[p] << n;
@@ -241,8 +247,8 @@ bool mzFill(QSqlDatabase db)
         QList<QVariantList> line(11);
         int n = 0;
         int m = 0;
-        for (int p = 1; p <= kOthers + 1; ++p) {
-            const int count = p == kPatient ? kOrders : 1;
+        for (int p = 1; p <= mzSize.others + 1; ++p) {
+            const int count = p == mzSize.patient ? mzSize.orders : 1;
             for (int i = 0; i < count; ++i) {
                 ++n;
                 const bool charged = i % 4 != 3;
@@ -257,7 +263,7 @@ bool mzFill(QSqlDatabase db)
                 head[k++] << charged;
                 head[k++] << (charged ? QVariant(slipsOf.value(p).value(i, -1)) : QVariant(-1));
                 head[k++] << QStringLiteral("J06.9");
-                const int lines = p == kPatient ? 5 : 3;
+                const int lines = p == mzSize.patient ? 5 : 3;
                 for (int j = 0; j < lines; ++j) {
                     ++m;
                     int l = 0;
@@ -291,10 +297,10 @@ bool mzFill(QSqlDatabase db)
     {
         QVariantList sn, patient, bytes, size, name;
         const QByteArray picture = mzJpeg(300, 300, 7);
-        for (int i = 1; i <= kAttachments + kOthers; ++i) {
+        for (int i = 1; i <= mzSize.attachments + mzSize.others; ++i) {
             sn << i;
-            const int other = i - kAttachments;
-            patient << (i <= kAttachments ? kPatient : other < kPatient ? other : other + 1);
+            const int other = i - mzSize.attachments;
+            patient << (i <= mzSize.attachments ? mzSize.patient : other < mzSize.patient ? other : other + 1);
             bytes << picture;
             size << picture.size();
             name << QStringLiteral("检查单%1.jpg").arg(i);
@@ -306,8 +312,8 @@ bool mzFill(QSqlDatabase db)
                            {sn, patient, bytes, size, name});
         QVariantList msn, mpatient, when, value;
         int n = 0;
-        for (int p = 1; p <= kOthers + 1; ++p) {
-            const int count = p == kPatient ? kMeasurements : 2;
+        for (int p = 1; p <= mzSize.others + 1; ++p) {
+            const int count = p == mzSize.patient ? mzSize.measurements : 2;
             for (int i = 0; i < count; ++i) {
                 ++n;
                 msn << n;
@@ -445,8 +451,11 @@ int main(int argc, char* argv[])
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
+    bench::BoxWatchdog watchdog;
     QTextStream& out = mzOut();
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    const int runs = bench::runsArgument(app.arguments(), 20);
+    if (bench::smallMode(app.arguments()))
+        mzSize = {300, 150, 151, 20, 20, 50, 3, 6};
 
     clinictest::ModuleDatabase db;
     if (!db.isConnected() || !mzFill(dm()->LianJie())) {
@@ -473,30 +482,34 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     };
-    openPatient(kPatient);
+    openPatient(mzSize.patient);
     auto* family = window->findChild<TMenZhenJiuZhen_JiaTingDangAn*>();
-    out << "patients: " << kOthers + 1 << "; opened: " << kLogs << " visit logs, " << kOrders << " orders, " << kSlips
-        << " charge slips, " << kAttachments << " attachments, " << kMeasurements << " measurements, family of 4"
+    out << "patients: " << mzSize.others + 1 << "; opened: " << mzSize.logs << " visit logs, " << mzSize.orders << " orders, " << mzSize.slips
+        << " charge slips, " << mzSize.attachments << " attachments, " << mzSize.measurements << " measurements, family of 4"
         << Qt::endl;
-    out << "shown: logs " << mzRows(logs, "tableView_MenZhenRiZhiLieBiao") << ", orders "
-        << mzRows(orders, "tableView_YiZhuLieBiao") << ", attachments "
-        << mzRows(attachments, "tableView_FuJianZiLiaoLieBiao") << ", measurements "
-        << mzRows(measurements, "tableView_MingXi") << ", family "
-        << (family ? mzRows(family, "tableView_JiaTingDangAn_ChengYuanLieBiao") : -1) << ", account (until asked) "
+    const QList<int> shown{mzRows(logs, "tableView_MenZhenRiZhiLieBiao"), mzRows(orders, "tableView_YiZhuLieBiao"),
+                           mzRows(attachments, "tableView_FuJianZiLiaoLieBiao"), mzRows(measurements, "tableView_MingXi"),
+                           family ? mzRows(family, "tableView_JiaTingDangAn_ChengYuanLieBiao") : -1};
+    out << "shown: logs " << shown.at(0) << ", orders " << shown.at(1) << ", attachments " << shown.at(2)
+        << ", measurements " << shown.at(3) << ", family " << shown.at(4) << ", account (until asked) "
         << mzRows(account, "tableView_ShouFeiDanChaXun") << Qt::endl;
 
-    const MzFloor floor = mzFloor(kPatient);
-    out << "read directly: logs " << floor.logs() << ", orders " << floor.orders() << ", attachments "
-        << floor.attachments() << ", measurements " << floor.measurements() << ", family " << floor.family()
-        << Qt::endl;
+    const MzFloor floor = mzFloor(mzSize.patient);
+    const QList<int> read{floor.logs(), floor.orders(), floor.attachments(), floor.measurements(), floor.family()};
+    out << "read directly: logs " << read.at(0) << ", orders " << read.at(1) << ", attachments " << read.at(2)
+        << ", measurements " << read.at(3) << ", family " << read.at(4) << Qt::endl;
+    if (shown != read) {
+        out << "the panels show other rows than their reads give" << Qt::endl;
+        return 1;
+    }
 
     out << "opening the patient (median of " << runs << "):" << Qt::endl;
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
-        openPatient(kSmall);
+        openPatient(mzSize.between);
         QElapsedTimer t;
         t.start();
-        openPatient(kPatient);
+        openPatient(mzSize.patient);
         times << t.nsecsElapsed() / 1000.0;
     }
     std::sort(times.begin(), times.end());
@@ -525,7 +538,7 @@ int main(int argc, char* argv[])
 
     // Each panel's load for the patient, next to its own reads.
     out << "per panel (median of " << runs << "):" << Qt::endl;
-    TBingRenDangAn record = dm()->DuQuBingRenDangAn(kPatient);
+    TBingRenDangAn record = dm()->DuQuBingRenDangAn(mzSize.patient);
     auto panelLoad = [&](auto* panel) {
         return medianMicros(runs, [&] {
             panel->JiaZaiBingRenShuJu(record);
@@ -551,8 +564,9 @@ int main(int argc, char* argv[])
         query->click();
         QCoreApplication::processEvents();
     });
+    int askedRows = -1;
     const double askedFloor = medianMicros(runs, [&] {
-        mzRead(QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.XM, A.XB,"
+        askedRows = mzRead(QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEISHIJIAN, A.XM, A.XB,"
                               " (A.XJ_A1K1-A.XJ_A1K2+A.XJ_A2K1-A.XJ_A2K2) AS YHJE, (A.XJ_A1K2+A.XJ_A2K2) AS ZJE,"
                               " A.FUKUAN_A1, A.XJ_A1K2, A.FUKUAN_A2, A.XJ_A2K2, A.XJ_A2K2 - (A.XJ_A2K3 + A.XJ_A2K4)"
                               " AS GeRenQianFeiJinE, B.USERNAME AS YISHENGMINGCHENG, D.DEPTNAME,"
@@ -562,11 +576,15 @@ int main(int argc, char* argv[])
                               " A.SHOUFEIYUANSN=C.USERSN LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN"
                               " WHERE A.SHOUFEISHIJIAN >= ? AND A.SHOUFEISHIJIAN <= ? AND E.AAC001 = ? AND TRUE"
                               " ORDER BY A.SHOUFEISHIJIAN DESC"),
-               {QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2030, 1, 1), QTime(23, 59, 59)), kPatient});
+               {QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2030, 1, 1), QTime(23, 59, 59)), mzSize.patient});
     });
-    mzLine(QStringLiteral("account query when asked (%1 slips)").arg(mzRows(account, "tableView_ShouFeiDanChaXun")),
-           asked, askedFloor);
+    const int listed = mzRows(account, "tableView_ShouFeiDanChaXun");
+    mzLine(QStringLiteral("account query when asked (%1 slips)").arg(listed), asked, askedFloor);
 
     delete window;
+    if (listed != askedRows || listed != mzSize.slips) {
+        out << "the account lists " << listed << " slips, its read gives " << askedRows << Qt::endl;
+        return 1;
+    }
     return 0;
 }

@@ -6,9 +6,10 @@
 // to its floor: the same statements run directly, each prepared once and run
 // again with new bound values. Goal: within 1.5 times the floor.
 //
-// bench_pandian [runs]
+// bench_pandian [runs] [--small]
 #include "BenchFill.h"
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
@@ -32,9 +33,10 @@
 
 namespace {
 
-constexpr int kItems = 500;
-constexpr int kBatchesPerItem = 10; // 5 000 batches
-constexpr int kDifferences = 200;
+constexpr int kBatchesPerItem = 10;
+// 500 items (5 000 batches) and 200 differences; 30 and 20 in the small mode.
+int pdItems = 500;
+int pdDifferences = 200;
 
 QTextStream& out()
 {
@@ -78,7 +80,7 @@ bool fill(QSqlDatabase db)
                                  "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO, SHENGCHANRIQI, YOUXIAORIQI) VALUES (?, ?, ?, "
                                  "?, '10mg*24', '盒', 100, 100, 8, 12.5, ?, '2024-01-01', '2030-01-01')"));
     bool ok = true;
-    for (int i = 0; i < kItems && ok; ++i) {
+    for (int i = 0; i < pdItems && ok; ++i) {
         item.bindValue(0, 100000 + i);
         item.bindValue(1, QStringLiteral("阿莫西林%1").arg(i));
         item.bindValue(2, 100 * kBatchesPerItem);
@@ -251,7 +253,7 @@ bool saveDirectly(QSqlDatabase db, int user, const QList<QPair<int, int>>& batch
         // The window's sheet gains one on its first 100 batches, loses one on the next 100.
         const int i = batch - 1000000;
         int link = -1, difference = 0;
-        if (i >= 0 && i < kDifferences / 2) { // a gain of 1
+        if (i >= 0 && i < pdDifferences / 2) { // a gain of 1
             int document = 0, line = 0;
             draw(document, line);
             exec(r1, {document, user, RivaZedIre::RuKuLeiXing_ShiWuPanYingBuShangZhang});
@@ -259,7 +261,7 @@ bool saveDirectly(QSqlDatabase db, int user, const QList<QPair<int, int>>& batch
             exec(item, {1, mlsn});
             link = document;
             difference = 1;
-        } else if (i >= 0 && i < kDifferences) { // a loss of 1 from the counted batch
+        } else if (i >= 0 && i < pdDifferences) { // a loss of 1 from the counted batch
             int piCi = 0, document = 0, line = 0, spare = 0;
             draw(piCi, line);
             draw(document, spare);
@@ -296,7 +298,12 @@ int main(int argc, char* argv[])
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
+    bench::BoxWatchdog watchdog;
     const int runs = bench::runsArgument(app.arguments(), 7);
+    if (bench::smallMode(app.arguments())) {
+        pdItems = 30;
+        pdDifferences = 20;
+    }
 
     clinictest::ModuleDatabase db;
     if (!db.isConnected()) {
@@ -342,17 +349,23 @@ int main(int argc, char* argv[])
         listed = sheet->JiLuShu();
         const QList<QPair<int, int>> batches = batchesInStock(dm->LianJie());
         floorLines = batches.size();
+        // The window's sheet holds every batch in stock, as the floor's does.
+        if (listed != floorRows || listed != floorLines) {
+            out() << "the sheet lists " << listed << " batches, the floor " << floorRows << ", in stock " << floorLines
+                  << Qt::endl;
+            return 1;
+        }
 
         // 200 differences: the first 100 batches one up, the next 100 one down.
         sheet->ZhiXing(QStringLiteral("UPDATE MEM_TB SET SL_SHIJI = SL_ZHANGMIAN + 1, YINGKUISHULIANG = 1, "
                                       "YINGKUILEIXING = '%1' WHERE RUKU_MINGXIJILUSN >= 1000000 AND RUKU_MINGXIJILUSN < %2")
                            .arg(RivaZedIre::YingKuiLeiXing_PanYing)
-                           .arg(1000000 + kDifferences / 2));
+                           .arg(1000000 + pdDifferences / 2));
         sheet->ZhiXing(QStringLiteral("UPDATE MEM_TB SET SL_SHIJI = SL_ZHANGMIAN - 1, YINGKUISHULIANG = -1, "
                                       "YINGKUILEIXING = '%1' WHERE RUKU_MINGXIJILUSN >= %2 AND RUKU_MINGXIJILUSN < %3")
                            .arg(RivaZedIre::YingKuiLeiXing_PanKui)
-                           .arg(1000000 + kDifferences / 2)
-                           .arg(1000000 + kDifferences));
+                           .arg(1000000 + pdDifferences / 2)
+                           .arg(1000000 + pdDifferences));
         answers.texts.clear();
         t.restart();
         window->findChild<QPushButton*>(QStringLiteral("pushButton_CunPan"))->click();
@@ -380,7 +393,7 @@ int main(int argc, char* argv[])
           << " lines), " << runs << " runs (the last run's counts)" << Qt::endl;
     out() << "  批量生成: window " << median(gw) << " ms, floor " << median(gf) << " ms, ratio "
           << median(gw) / median(gf) << Qt::endl;
-    out() << "  save with " << kDifferences << " differences: window " << median(sw) << " ms, floor " << median(sf)
+    out() << "  save with " << pdDifferences << " differences: window " << median(sw) << " ms, floor " << median(sf)
           << " ms, ratio " << median(sw) / median(sf) << Qt::endl;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     delete window;

@@ -1,13 +1,14 @@
 // Prints the median time from process start to the login dialog on screen
 // (offscreen) of the program itself (build/bin), next to a minimal Qt program
 // that opens the same database and shows one dialog (the floor). Goal: within
-// 1.2 times the floor.
+// 1.2 times the floor. bench_qidong [runs] [--small]
 //
 // The program runs from a copy placed in a folder with the clinic database
 // (forced writes on) beside it, as a clinic runs it; CLINIC_STARTUP_PROBE=1
 // makes it write one line when its login dialog is shown and end. The floor
 // runs in this binary (--floor DATABASE) and writes its line the same way.
 #include "BenchDatabase.h"
+#include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
 #include "TFireBirdDataModule.h"
@@ -93,6 +94,11 @@ int runFloor(int argc, char* argv[])
     return code;
 }
 
+// How long a child may take to show its dialog, and then to end: in the
+// small mode short enough that a child stuck (behind a box of its own, say)
+// is killed here before the test's time limit ends this process alone.
+int childWaitMs = 60000;
+
 // Milliseconds from starting the child to its line; negative on failure.
 double timeChild(const QString& program, const QStringList& arguments, bool probe)
 {
@@ -108,7 +114,7 @@ double timeChild(const QString& program, const QStringList& arguments, bool prob
     child.start(program, arguments);
     double ms = -1;
     QByteArray out;
-    while (child.waitForReadyRead(60000)) {
+    while (child.waitForReadyRead(childWaitMs)) {
         out += child.readAllStandardOutput();
         if (out.contains(ShownLine)) {
             ms = t.nsecsElapsed() / 1e6;
@@ -117,11 +123,12 @@ double timeChild(const QString& program, const QStringList& arguments, bool prob
     }
     // Both end by themselves once their dialog is shown: one that does not
     // is a failed run, not a figure.
-    if (!child.waitForFinished(60000)) {
+    if (!child.waitForFinished(childWaitMs)) {
         child.kill();
         child.waitForFinished();
         if (ms >= 0)
-            std::fprintf(stderr, "%s: still running 60 s after its dialog was shown\n", qPrintable(program));
+            std::fprintf(stderr, "%s: still running %d s after its dialog was shown\n", qPrintable(program),
+                         childWaitMs / 1000);
         ms = -1;
     }
     if (ms < 0)
@@ -150,7 +157,9 @@ int main(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int runs = mode.isEmpty() ? 21 : mode.toInt();
+    const int runs = bench::runsArgument(app.arguments(), 21);
+    if (bench::smallMode(app.arguments()))
+        childWaitMs = 20000;
 
     // Each run in a folder of its own: the program's settings file and its
     // single-instance guard stay apart from other runs and from build/bin.

@@ -9,8 +9,9 @@
 //   cross: every answer must land on its own question; prints the time to
 //   drain the queue and until the window has shown every answer.
 //
-// bench_rengongzhineng [trickle seconds]
+// bench_rengongzhineng [trickle seconds] [--small] (one second, 12 questions)
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/LiaoTianFuWuQi.h"
 
 #include "MiYaoCunChu.h"
@@ -222,7 +223,8 @@ bool sendFromWindow(const QString& question)
     return input->toPlainText().isEmpty();
 }
 
-bool trickle(ServerThread& server, int seconds)
+// With baseline, the same time is measured again with the assistant idle.
+bool trickle(ServerThread& server, int seconds, bool baseline)
 {
     server.set([seconds](LiaoTianFuWuQi& s) {
         s.mode = LiaoTianFuWuQi::DaFu::Ok;
@@ -250,11 +252,12 @@ bool trickle(ServerThread& server, int seconds)
     }
     out() << "trickle over " << seconds << " s: answer shown after " << total << " s; the send took " << sendMs
           << " ms; " << meter.text() << " (goal <= 50 ms)" << (meter.worst() <= 50 ? "" : "  MISSED") << Qt::endl;
-    out() << "  the same time with the assistant idle: " << idleBaseline(int(total + 0.5)) << Qt::endl;
+    if (baseline)
+        out() << "  the same time with the assistant idle: " << idleBaseline(int(total + 0.5)) << Qt::endl;
     return true;
 }
 
-bool hundredQuestions(TDengLuHuiHua& login, ServerThread& server)
+bool manyQuestions(TDengLuHuiHua& login, ServerThread& server, int count)
 {
     server.set([](LiaoTianFuWuQi& s) {
         s.mode = LiaoTianFuWuQi::DaFu::Ok;
@@ -272,7 +275,7 @@ bool hundredQuestions(TDengLuHuiHua& login, ServerThread& server)
     t.start();
     int refused = 0;
     int asked = 0;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < count; ++i) {
         TBingRenDangAn patient;
         patient.AAC001 = 100000 + i % 7;
         patient.XB = i % 2 ? QStringLiteral("女") : QStringLiteral("男");
@@ -337,11 +340,11 @@ bool hundredQuestions(TDengLuHuiHua& login, ServerThread& server)
             out() << "answer on a wrong record:\n  " << r.WenTi << "\n  " << r.HuiDa << Qt::endl;
     }
     const int requests = server.server().count() - before;
-    out() << "100 questions: " << records.size() << " records (" << questions.size() << " different), " << own
+    out() << count << " questions: " << records.size() << " records (" << questions.size() << " different), " << own
           << " answered on their own record, " << requests << " requests; " << refused
           << " times asked again while the queue was busy; queued in " << queuedMs << " ms, all answered after "
           << drainedMs << " ms, all shown after " << shownMs << " ms (the window looks every 2 s); " << meter.text() << Qt::endl;
-    return asked == 100 && records.size() == 100 && questions.size() == 100 && own == 100 && requests == 100;
+    return asked == count && records.size() == count && questions.size() == count && own == count && requests == count;
 }
 
 } // namespace
@@ -353,7 +356,9 @@ int main(int argc, char* argv[])
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
-    const int seconds = bench::runsArgument(app.arguments(), 10);
+    bench::BoxWatchdog watchdog;
+    const bool small = bench::smallMode(app.arguments());
+    const int seconds = small ? 1 : bench::runsArgument(app.arguments(), 10);
 
     QTemporaryDir dir;
     if (!dir.isValid() || !TIniCfgDataModule::ShiLi()->DaKai(dir.filePath(QStringLiteral("zel_dovrak.db3")))) {
@@ -383,7 +388,7 @@ int main(int argc, char* argv[])
     // Shown and painted before anything is measured, as an open window is.
     runUntil([] { return false; }, 1000);
     out() << "chat assistant, server on 127.0.0.1:" << server.server().serverPort() << "; " << bench::machineLoad() << Qt::endl;
-    const bool ok = trickle(server, seconds) && hundredQuestions(login, server);
+    const bool ok = trickle(server, seconds, !small) && manyQuestions(login, server, small ? 12 : 100);
     out() << bench::machineLoad() << Qt::endl;
     QThreadPool::globalInstance()->waitForDone(60000);
     clearQueue();

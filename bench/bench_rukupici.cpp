@@ -1,5 +1,5 @@
 // The goods-in batch picker on a generated stock of 100 000 batches
-// (bench_rukupici [runs] [--regenerate]): the search at every keystroke of a
+// (bench_rukupici [runs] [--regenerate] [--small]): the search at every keystroke of a
 // few texts, through the dialog's search box (statement built, prepared and
 // run, the rows read into its list), next to the floor: the cheapest
 // statement a direct program would run for the same rows, through the
@@ -17,6 +17,7 @@
 #include "BenchFill.h"
 #include "BenchFloor.h"
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/TestDatabase.h"
 
 #include "Glo_ZhuanHuan.h"
@@ -44,34 +45,42 @@ namespace {
 
 using bench::out;
 
-// 2 000 items of 50 batches each in 10 000 documents over five years; a
-// tenth of the batches used up, every 50th item locked.
-bool fill(const QString& path)
+// 2 000 items of 50 batches each in 10 000 documents over five years (a
+// tenth of that in the small mode); a tenth of the batches used up, every
+// 50th item locked.
+bool fill(const QString& path, int items)
 {
     return bench::fillWith(path, {
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                        "INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, GG, DW, JSM, DJ_JJ, DJ_SJ, KCSL, ISLOCKED, "
                        "YPSFJY, YPSFCFY) VALUES (500000 + :I, '西药', DECODE(MOD(:I, 5), 0, '阿莫西林', 1, "
                        "'头孢克肟', 2, '板蓝根', 3, '布洛芬', '维生素') || '第' || :I || '号', '1', '盒', "
                        "DECODE(MOD(:I, 5), 0, 'AMXL', 1, 'TBKW', 2, 'BLG', 3, 'BLF', 'WSS') || :I, 1, 2, 0, "
-                       "MOD(:I, 50) = 49, FALSE, FALSE); I = I + 1; END END"),
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
+                       "MOD(:I, 50) = 49, FALSE, FALSE); I = I + 1; END END")
+            .arg(items),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                        "INSERT INTO G_KC_R1 (RUKUDANJUHAO, CAOZUOYUANSN, RUKUSHIJIAN, GONGHUOSHANGSN, "
                        "RUKUDANLEIXING, DENGJISHIJIAN) VALUES (800000 + :I, 1, DATEADD(-MOD(:I, 1800) DAY TO "
                        "CURRENT_TIMESTAMP), 510100001, IIF(MOD(:I, 20) = 19, '实物盘盈补上账', '普通进货入库'), "
-                       "CURRENT_TIMESTAMP); I = I + 1; END END"),
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
+                       "CURRENT_TIMESTAMP); I = I + 1; END END")
+            .arg(items * 5),
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                        "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, "
-                       "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO) VALUES (900000 + :I, 800000 + MOD(:I, 10000), "
-                       "500000 + MOD(:I, 2000), 'x', '1', '盒', 10, IIF(MOD(:I, 10) = 0, 0, 10), 1, 2, 'P' || :I); "
-                       "I = I + 1; END END"),
+                       "SHENGYUSHULIANG, JJ, SJ, CHANPINPIHAO) VALUES (900000 + :I, 800000 + MOD(:I, %2), "
+                       "500000 + MOD(:I, %3), 'x', '1', '盒', 10, IIF(MOD(:I, 10) = 0, 0, 10), 1, 2, 'P' || :I); "
+                       "I = I + 1; END END")
+            .arg(items * 50)
+            .arg(items * 5)
+            .arg(items),
         QStringLiteral("UPDATE G_3MMX A SET KCSL = (SELECT COALESCE(SUM(SHENGYUSHULIANG), 0) FROM "
                        "G_KC_R2 R WHERE R.MLSN = A.MLSN) WHERE MLSN >= 500000")});
 }
 
-QString workCopy(bool regenerate)
+QString workCopy(const QStringList& args)
 {
-    return bench::generatedWorkCopy(QStringLiteral("bench-rukupici"), regenerate, fill);
+    const int items = bench::smallMode(args) ? 200 : 2000;
+    return bench::generatedWorkCopy(QStringLiteral("bench-rukupici"), args,
+                                    [items](const QString& path) { return fill(path, items); });
 }
 
 // The floor's statement for a text with the filter "stock left".
@@ -202,10 +211,11 @@ int main(int argc, char* argv[])
     Glo_GuDingShiQu(); // as the program starts
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
+    bench::BoxWatchdog watchdog;
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 11);
-    const QString path = workCopy(args.contains(QStringLiteral("--regenerate")));
+    const QString path = workCopy(args);
     bool same = true;
     const int result = bench::onWorkCopy(path, out(), [&] {
         TDengLuHuiHua login;

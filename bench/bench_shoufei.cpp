@@ -5,8 +5,9 @@
 // items and 50 000 batches, with 10 000 and with 1 000 000 charge lines (and
 // as many order lines of the orders they charged).
 //
-// bench_shoufei [runs] [--regenerate]. The generated databases are kept in
-// the scratch folder and reused; every run works on a fresh copy of them.
+// bench_shoufei [runs] [--regenerate] [--small]. The generated databases are
+// kept in the scratch folder and reused; every run works on a fresh copy of
+// them. The small mode charges once on a clinic of 2 000 charge lines.
 #include "BenchTiming.h"
 #include "ShouFeiShengCheng.h"
 
@@ -53,9 +54,8 @@ struct Figures {
     double floor = 0;
 };
 
-bool measure(const QString& generated, int runs, const TDengLuHuiHua& login, Figures& f)
+bool measure(const QString& path, int runs, int warmUp, const TDengLuHuiHua& login, Figures& f)
 {
-    const QString path = bench::workCopy(generated, QStringLiteral("bench-charge-work"));
     if (path.isEmpty())
         return false;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
@@ -65,7 +65,6 @@ bool measure(const QString& generated, int runs, const TDengLuHuiHua& login, Fig
         out() << "cannot connect: " << error << Qt::endl;
         return false;
     }
-    const int warmUp = 5;
     const QList<Order> viaModule = makeOrders(0, runs + warmUp);
     const QList<Order> direct = makeOrders(runs + warmUp, runs + warmUp);
     bool ok = viaModule.size() == runs + warmUp && direct.size() == runs + warmUp;
@@ -99,16 +98,15 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 101);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
+    const bool smallRun = bench::smallMode(args);
     TDengLuHuiHua login;
     login.USERSN = 1;
 
     QList<QPair<int, Figures>> results;
-    for (const int chargeLines : {10000, 1000000}) {
-        const QString generated = generatedClinic(chargeLines, regenerate);
-        if (generated.isEmpty())
-            return 1;
+    for (const int chargeLines : smallRun ? QList<int>{2000} : QList<int>{10000, 1000000}) {
         Figures f;
-        if (!measure(generated, runs, login, f))
+        if (!measure(clinicWorkCopy(chargeLines, regenerate, smallRun, QStringLiteral("bench-charge-work")), runs,
+                     smallRun ? 0 : 5, login, f))
             return 1;
         out() << qSetFieldWidth(10) << chargeLines << qSetFieldWidth(0) << " charge lines: module " << f.module
             << " ms, floor " << f.floor << " ms, ratio " << (f.floor > 0 ? f.module / f.floor : 0) << " (goal <= 1.5)"
@@ -116,6 +114,7 @@ int main(int argc, char* argv[])
         results.append({chargeLines, f});
     }
     const double small = results.first().second.module, large = results.last().second.module;
-    out() << "large / small: " << (small > 0 ? large / small : 0) << " (goal <= 1.2)" << Qt::endl;
+    if (results.size() > 1)
+        out() << "large / small: " << (small > 0 ? large / small : 0) << " (goal <= 1.2)" << Qt::endl;
     return 0;
 }

@@ -23,11 +23,13 @@
 //   one item's lines, next to their floors and to the correction over every
 //   slip (goal 1.2).
 //
-// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [month] [universal] [categories] [opening] [total]
-// (the parts named, all when none is; --tz-unset leaves TZ as the program
-// found it before it set it). The generated database is kept in the
-// scratch folder and reused; every run works on a fresh copy of it.
+// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [--small] [month] [universal] [categories] [opening]
+// [total] (the parts named, all when none is; --tz-unset leaves TZ as the
+// program found it before it set it; --small: 20 000 lines, one run). The
+// generated database is kept in the scratch folder and reused; every run
+// works on a fresh copy of it.
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "BenchFloor.h"
 #include "ShouFeiShengCheng.h"
 
@@ -75,9 +77,10 @@ using benchshoufei::out;
 
 namespace {
 
-constexpr int kLines = 1000000;
-// Seconds between two generated slips: 100 000 slips over two years.
-constexpr int kSlipSpacing = 630;
+// The charge lines, and the seconds between two generated slips: 100 000
+// slips over two years; in the small mode 2 000 slips over two years.
+int sfLines = 1000000;
+int sfSlipSpacing = 630;
 // Raised whenever the making below changes, so that an older file is made again.
 constexpr int kMaking = 6;
 
@@ -90,8 +93,6 @@ constexpr int kMaking = 6;
 // gives the cent to its largest line.
 bool spread(const QString& path)
 {
-    if (!benchshoufei::generate(path, kLines))
-        return false;
     bool ok = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(TFireBirdDataModule::QuDongMing, QStringLiteral("bench-spread"));
@@ -102,10 +103,10 @@ bool spread(const QString& path)
         for (const QString& sql :
              {QStringLiteral("UPDATE G_AE23_A1 SET SHOUFEISHIJIAN = DATEADD((SHOUFEIDANJUHAO - 5000000) * %1 SECOND TO "
                              "TIMESTAMP '2024-01-01 08:00:00') WHERE SHOUFEIDANJUHAO >= 5000000")
-                  .arg(kSlipSpacing),
+                  .arg(sfSlipSpacing),
               QStringLiteral("UPDATE G_YIZHU_A1 SET YIZHUSHIJIAN = DATEADD((YIZHUJILUSN - 6000000) * %1 SECOND TO "
                              "TIMESTAMP '2024-01-01 08:00:00') WHERE YIZHUJILUSN >= 6000000")
-                  .arg(kSlipSpacing),
+                  .arg(sfSlipSpacing),
               // The herb line replaces a line of 1 x 12.5: each slip is 12.125 less.
               QStringLiteral("UPDATE G_AE23_A2 SET SL = 3, DJ_K1 = 0.125, DJ_K2 = 0.125 WHERE MINGXIJILUSN = 9 AND "
                              "SHOUFEIDANJUHAO >= 5000000"),
@@ -710,7 +711,7 @@ bool universalOpening(TDengLuHuiHua& login, int runs)
         out() << "the sums differ: " << label->text() << " / " << jine::wenBen(wholeCents) << Qt::endl;
         return false;
     }
-    report("  the sum of every line's amount", kLines, whole.at(0), whole.at(1), 1.2);
+    report("  the sum of every line's amount", sfLines, whole.at(0), whole.at(1), 1.2);
     out() << "  " << label->text() << "; memory " << residentMb() << " MB" << Qt::endl;
     window.reset();
     out() << "  memory after the window closed: " << residentMb() << " MB" << Qt::endl;
@@ -1121,23 +1122,38 @@ int main(int argc, char* argv[])
         Glo_GuDingShiQu();
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
+    bench::BoxWatchdog watchdog;
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 11);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
 
-    const QString generated = clinictest::TestDatabase::scratchDir()
-                              + QStringLiteral("/bench-chargequeries-%1-%2-%3.fdb").arg(kLines).arg(kSlipSpacing).arg(kMaking);
-    double seconds = 0;
-    if (!bench::generatedOnce(generated, regenerate, spread, seconds)) {
-        out() << "cannot generate " << generated << Qt::endl;
+    QString path;
+    if (bench::smallMode(args)) {
+        benchshoufei::smallClinic();
+        sfLines = 20000;
+        sfSlipSpacing = 31536;
+        path = bench::madeWorkCopy(QStringLiteral("bench-chargequeries-small"), [](const QString& file) {
+            return benchshoufei::fill(file, sfLines) && spread(file);
+        });
+    } else {
+        const QString generated = clinictest::TestDatabase::scratchDir()
+                                  + QStringLiteral("/bench-chargequeries-%1-%2-%3.fdb").arg(sfLines).arg(sfSlipSpacing).arg(kMaking);
+        double seconds = 0;
+        if (!bench::generatedOnce(generated, regenerate,
+                                  [](const QString& file) { return benchshoufei::generate(file, sfLines) && spread(file); },
+                                  seconds)) {
+            out() << "cannot generate " << generated << Qt::endl;
+            return 1;
+        }
+        if (seconds > 0)
+            out() << "generated " << sfLines << " charge lines in " << seconds << " s" << Qt::endl;
+        path = bench::workCopy(generated, QStringLiteral("bench-chargequeries-work"));
+    }
+    if (path.isEmpty()) {
+        out() << "cannot prepare the database" << Qt::endl;
         return 1;
     }
-    if (seconds > 0)
-        out() << "generated " << kLines << " charge lines in " << seconds << " s" << Qt::endl;
-    const QString path = bench::workCopy(generated, QStringLiteral("bench-chargequeries-work"));
-    if (path.isEmpty())
-        return 1;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QString error;
     if (!dm->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
@@ -1148,7 +1164,7 @@ int main(int argc, char* argv[])
     }
     TDengLuHuiHua login;
     login.USERSN = 1;
-    out() << kLines << " charge lines, median of " << runs << " alternating runs; " << bench::machineLoad() << Qt::endl;
+    out() << sfLines << " charge lines, median of " << runs << " alternating runs; " << bench::machineLoad() << Qt::endl;
     const QStringList parts{QStringLiteral("month"), QStringLiteral("universal"), QStringLiteral("categories"),
                             QStringLiteral("opening"), QStringLiteral("total")};
     const bool all = std::none_of(parts.cbegin(), parts.cend(), [&](const QString& p) { return args.contains(p); });

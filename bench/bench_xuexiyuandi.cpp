@@ -1,8 +1,10 @@
 // The learning corner's filter per keystroke over 20 000 Chinese-medicine
 // terms: the window's own search (its statement prepared, run and the first
 // rows read into its list) next to the same statement prepared once and its
-// rows read directly. Goal: within 1.5 times.
+// rows read directly. Goal: within 1.5 times. bench_xuexiyuandi [runs]
+// [--small] (2 000 terms).
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/ModuleDatabase.h"
 
 #include "GeRenGongYong.h"
@@ -21,16 +23,14 @@
 
 namespace {
 
-constexpr int kTerms = 20000;
-
-bool fill(QSqlDatabase conn)
+bool fill(QSqlDatabase conn, int terms)
 {
     static const char* const words[] = {"气虚", "血瘀", "阴虚", "阳虚", "湿热", "风寒", "肝郁", "脾虚"};
     static const char* const codes[] = {"QX", "XY", "YX", "YANGX", "SR", "FH", "GY", "PX"};
     conn.transaction();
     QSqlQuery q(conn);
     q.prepare(QStringLiteral("INSERT INTO G_AC04_A7 (MINGXIJILUSN, CIHUI, JIESHI, PINYIN) VALUES (?, ?, ?, ?)"));
-    for (int i = 0; i < kTerms; ++i) {
+    for (int i = 0; i < terms; ++i) {
         const int k = i % 8;
         q.bindValue(0, 100000 + i);
         q.bindValue(1, QString::fromUtf8(words[k]) + QString::number(i));
@@ -50,10 +50,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     QTextStream out(stdout);
+    bench::BoxWatchdog watchdog;
     const int runs = bench::runsArgument(app.arguments(), 21);
+    const int terms = bench::smallMode(app.arguments()) ? 2000 : 20000;
 
     clinictest::ModuleDatabase db;
-    if (!db.isConnected() || !fill(TFireBirdDataModule::ShiLi()->LianJie())) {
+    if (!db.isConnected() || !fill(TFireBirdDataModule::ShiLi()->LianJie(), terms)) {
         out << "cannot prepare the database: " << db.connectError() << Qt::endl;
         return 1;
     }
@@ -67,7 +69,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    out << "learning corner, " << kTerms << " terms, median of " << runs << " runs per keystroke (us):\n";
+    out << "learning corner, " << terms << " terms, median of " << runs << " runs per keystroke (us):\n";
     double worst = 0;
     for (const QString& text : {QStringLiteral("气"), QStringLiteral("气虚"), QStringLiteral("气虚1"),
                                 QStringLiteral("气虚1999"), QStringLiteral("QX"), QStringLiteral("YANGX123"),
@@ -85,7 +87,7 @@ int main(int argc, char* argv[])
             out << "floor: cannot prepare" << Qt::endl;
             return 1;
         }
-        int rows = 0;
+        int rows = 0, floorRows = 0;
         const auto [windowUs, floorUs] = bench::alternatingMedians(
             runs,
             [&] {
@@ -100,12 +102,17 @@ int main(int argc, char* argv[])
                 for (const char* name : {":T1", ":T2", ":T3"})
                     floor.bindValue(QLatin1String(name), pattern);
                 floor.exec();
-                for (int r = 0; r < TXueXiYuanDi::DiYiPiHangShu && floor.next(); ++r) {
+                floorRows = 0;
+                for (; floorRows < TXueXiYuanDi::DiYiPiHangShu && floor.next(); ++floorRows) {
                     for (int c = 0; c < 3; ++c)
                         floor.value(c);
                 }
                 floor.finish();
             });
+        if (rows != floorRows) {
+            out << "\"" << text << "\": the window lists " << rows << " terms, the floor reads " << floorRows << Qt::endl;
+            return 1;
+        }
         const double ratio = floorUs > 0 ? windowUs / floorUs : 0;
         worst = std::max(worst, ratio);
         out << qSetFieldWidth(10) << Qt::left << text << qSetFieldWidth(0) << " rows " << rows << ", window "

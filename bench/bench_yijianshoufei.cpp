@@ -6,9 +6,11 @@
 // 1.2 times the floor, and at 1 000 000 lines no more than 1.2 times the
 // time at 10 000.
 //
-// bench_yijianshoufei [runs] [--regenerate]. Shares bench_shoufei's generated
-// databases; every run works on a fresh copy of them.
+// bench_yijianshoufei [runs] [--regenerate] [--small]. Shares bench_shoufei's
+// generated databases; every run works on a fresh copy of them. The small
+// mode charges once on a clinic of 2 000 charge lines.
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "ShouFeiShengCheng.h"
 
 #include "RivaZedIre.h"
@@ -133,9 +135,8 @@ struct YjsfBenchFigures {
     double floorReads = 0;  // median of the floor's reads before its transaction
 };
 
-bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, YjsfBenchFigures& f)
+bool yjsfBenchMeasure(const QString& path, int runs, int warmUp, TDengLuHuiHua& login, YjsfBenchFigures& f)
 {
-    const QString path = bench::workCopy(generated, QStringLiteral("bench-yijianshoufei-work"));
     if (path.isEmpty())
         return false;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
@@ -145,7 +146,6 @@ bool yjsfBenchMeasure(const QString& generated, int runs, TDengLuHuiHua& login, 
         out() << "cannot connect: " << error << Qt::endl;
         return false;
     }
-    const int warmUp = 5;
     const QList<Order> viaPanel = makeOrders(0, runs + warmUp);
     const QList<Order> direct = makeOrders(runs + warmUp, runs + warmUp);
     bool ok = viaPanel.size() == runs + warmUp && direct.size() == runs + warmUp;
@@ -186,20 +186,20 @@ int main(int argc, char* argv[])
 {
     bench::offscreenUnlessSet();
     QApplication app(argc, argv);
+    bench::BoxWatchdog watchdog;
     RivaZedIre::ChuShiHua();
     const QStringList args = app.arguments();
     const int runs = bench::runsArgument(args, 101);
     const bool regenerate = args.contains(QStringLiteral("--regenerate"));
+    const bool smallRun = bench::smallMode(args);
     TDengLuHuiHua login;
     login.USERSN = 1;
 
     QList<QPair<int, YjsfBenchFigures>> results;
-    for (const int chargeLines : {10000, 1000000}) {
-        const QString generated = generatedClinic(chargeLines, regenerate);
-        if (generated.isEmpty())
-            return 1;
+    for (const int chargeLines : smallRun ? QList<int>{2000} : QList<int>{10000, 1000000}) {
         YjsfBenchFigures f;
-        if (!yjsfBenchMeasure(generated, runs, login, f))
+        if (!yjsfBenchMeasure(clinicWorkCopy(chargeLines, regenerate, smallRun, QStringLiteral("bench-yijianshoufei-work")),
+                              runs, smallRun ? 0 : 5, login, f))
             return 1;
         out() << qSetFieldWidth(10) << chargeLines << qSetFieldWidth(0) << " charge lines: panel " << f.panel
               << " ms, floor " << f.floor << " ms, ratio " << (f.floor > 0 ? f.panel / f.floor : 0)
@@ -210,6 +210,7 @@ int main(int argc, char* argv[])
         results.append({chargeLines, f});
     }
     const double small = results.first().second.panel, large = results.last().second.panel;
-    out() << "large / small: " << (small > 0 ? large / small : 0) << " (goal <= 1.2)" << Qt::endl;
+    if (results.size() > 1)
+        out() << "large / small: " << (small > 0 ? large / small : 0) << " (goal <= 1.2)" << Qt::endl;
     return 0;
 }

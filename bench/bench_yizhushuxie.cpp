@@ -5,7 +5,9 @@
 // opening it again, printing it and taking it at the charging desk, each
 // next to the same statements run directly (the floor). Goal: within 1.5
 // times the floor. The quantity prompt is answered as soon as it shows.
+// bench_yizhushuxie [runs] [--small] (200 items, a 5-line order)
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -34,8 +36,9 @@
 
 namespace {
 
-constexpr int kItems = 5000;
-constexpr int kLines = 30;
+// The catalogue's items and the saved order's lines; 200 and 5 in the small mode.
+int yzItems = 5000;
+int yzLines = 30;
 
 using bench::medianMicros;
 
@@ -62,7 +65,7 @@ bool fill(QSqlDatabase conn)
     q.prepare(QStringLiteral("INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, JSM, GG, DW, DJ_JJ, DJ_SJ, KCSL, ISLOCKED,"
                              " YPSFCFY, YPSFJY, YBLB, R_LASTMODIFYTIME) VALUES (?, '西药', ?, ?, '10mg*24', '盒', 8,"
                              " 12.5, 10, FALSE, FALSE, FALSE, '甲', CURRENT_TIMESTAMP)"));
-    for (int i = 0; i < kItems; ++i) {
+    for (int i = 0; i < yzItems; ++i) {
         q.bindValue(0, 100000 + i);
         q.bindValue(1, QStringLiteral("阿莫西林%1").arg(i));
         q.bindValue(2, QStringLiteral("AMXL%1").arg(i));
@@ -82,7 +85,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     QTextStream out(stdout);
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    bench::BoxWatchdog watchdog;
+    const int runs = bench::runsArgument(app.arguments(), 20);
+    if (bench::smallMode(app.arguments())) {
+        yzItems = 200;
+        yzLines = 5;
+    }
 
     clinictest::ModuleDatabase db;
     if (!db.isConnected() || !fill(dm()->LianJie())) {
@@ -104,11 +112,16 @@ int main(int argc, char* argv[])
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
     window->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_ZuYao"))->setChecked(true);
     int n = 0;
-    const double add = medianMicros(std::max(runs, kLines), [&] {
+    const double add = medianMicros(std::max(runs, yzLines), [&] {
         box->setText(QStringLiteral("AMXL%1").arg(n++));
         QTest::keyClick(box, Qt::Key_Return);
         QCoreApplication::processEvents();
     });
+    // Every add took its line.
+    if (window->GongZuoBiao()->JiLuShu() != n) {
+        out << n << " lines added, the order holds " << window->GongZuoBiao()->JiLuShu() << Qt::endl;
+        return 1;
+    }
     T3MLZhiNengJianSuoMianBan* panel = window->JianSuoMianBan();
     const QString searchSql = panel->ZuiHouChaXun();
     const QVariantList searchValues = panel->ZuiHouCanShu();
@@ -190,9 +203,10 @@ int main(int argc, char* argv[])
     // Saving: keep the first 30 lines of the window and save them again and again.
     window->GongZuoBiao()->ZhiXing(QStringLiteral("DELETE FROM MEM_TB WHERE MINGXIJILUSN NOT IN (SELECT MINGXIJILUSN"
                                                   " FROM MEM_TB ORDER BY MINGXIJILUSN LIMIT %1)")
-                                       .arg(kLines));
+                                       .arg(yzLines));
     window->ChongJianYiZhuTiao();
-    const double save = medianMicros(runs, [&] { window->CunPan(false); });
+    bool saved = true;
+    const double save = medianMicros(runs, [&] { saved = window->CunPan(false) && saved; });
 
     std::vector<std::unique_ptr<TYiZhuMingXiJiLu>> lines;
     QList<TYiZhuMingXiJiLu*> list;
@@ -221,9 +235,11 @@ int main(int argc, char* argv[])
 
     // Opening the saved order: its lines read into the working table.
     bool openFailed = false;
+    bool opened = true;
     const double open = medianMicros(runs, [&] {
-        window->JiaZaiYiZhu(false, order, false, false, false, true, true, &openFailed);
+        opened = window->JiaZaiYiZhu(false, order, false, false, false, true, true, &openFailed) && opened;
     });
+    const int openedLines = window->GongZuoBiao()->JiLuShu();
     // Its floor: the same lines and columns read by position, each line
     // inserted into a working table of the window's shape.
     const double openFloor = medianMicros(runs, [&] {
@@ -319,6 +335,15 @@ int main(int argc, char* argv[])
         dm()->DuQuBingRenDangAn(patientSN);
     });
 
+    const int storedLines =
+        clinictest::rowsText(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A2 WHERE YIZHUJILUSN = %1").arg(order)).toInt();
+    if (!saved || list.size() != yzLines || storedLines != yzLines || !opened || openFailed || openedLines != yzLines
+        || !deskLoaded || printTotal != yzLines * 12.5) {
+        out << "the order was not saved, opened, printed or taken whole: saved " << saved << ", " << list.size()
+            << " lines in the window, " << storedLines << " stored, " << openedLines << " opened (read failed "
+            << openFailed << "), printed " << printTotal << ", desk " << deskLoaded << Qt::endl;
+        return 1;
+    }
     out << "add a line through the search panel: " << add / 1000.0 << " ms, floor " << addFloor / 1000.0
         << " ms, ratio " << add / addFloor << Qt::endl;
     out << "save a " << list.size() << "-line order: " << save / 1000.0 << " ms, floor " << saveFloor / 1000.0

@@ -2,8 +2,9 @@
 // read from the clinic database, then filtered) and the filter per later
 // keystroke, next to the same statement run directly on the panel's SQLite
 // copy (the floor). Goals: first keystroke within 100 ms, later ones within
-// 1.5 times the floor.
+// 1.5 times the floor. bench_zhinengjiansuo [runs] [--small] (4 000 items)
 #include "BenchTiming.h"
+#include "BenchWatchdog.h"
 #include "support/ModuleDatabase.h"
 
 #include "RivaZedIre.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr int kItems = 20000;
+// 20 000 items; 4 000 in the small mode.
+int jsItems = 20000;
 
 using bench::medianMicros;
 
@@ -38,7 +40,7 @@ bool fill(QSqlDatabase conn)
     q.prepare(QStringLiteral("INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, JSM, GG, DW, DJ_JJ, DJ_SJ, KCSL, ISLOCKED,"
                              " YPSFCFY, YPSFJY, R_LASTMODIFYTIME) VALUES (?, ?, ?, ?, '10mg*24', '盒', 8, 12.5, ?,"
                              " FALSE, FALSE, FALSE, CURRENT_TIMESTAMP)"));
-    for (int i = 0; i < kItems; ++i) {
+    for (int i = 0; i < jsItems; ++i) {
         const int k = i % 12;
         q.bindValue(0, 100000 + i);
         q.bindValue(1, QString::fromUtf8(kinds[k]));
@@ -59,7 +61,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     RivaZedIre::ChuShiHua();
     QTextStream out(stdout);
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50;
+    bench::BoxWatchdog watchdog;
+    const int runs = bench::runsArgument(app.arguments(), 50);
+    if (bench::smallMode(app.arguments()))
+        jsItems = 4000;
 
     clinictest::ModuleDatabase db;
     if (!db.isConnected() || !fill(TFireBirdDataModule::ShiLi()->LianJie())) {
@@ -75,7 +80,7 @@ int main(int argc, char* argv[])
         out << "cannot read the catalogue" << Qt::endl;
         return 1;
     }
-    out << "program's copy of " << kItems << " items read from the server after login: "
+    out << "program's copy of " << jsItems << " items read from the server after login: "
         << login.nsecsElapsed() / 1e6 << " ms\n";
 
     QList<double> first;
@@ -88,7 +93,7 @@ int main(int argc, char* argv[])
         first << t.nsecsElapsed() / 1e6;
     }
     std::sort(first.begin(), first.end());
-    out << "first keystroke of a new panel (its copy of " << kItems << " items filled, then filtered): median "
+    out << "first keystroke of a new panel (its copy of " << jsItems << " items filled, then filtered): median "
         << first.at(first.size() / 2) << " ms (goal 100 ms); server reads " << T3MLZhiNengJianSuoMianBan::FuWuQiDuQuCiShu()
         << "\n";
 
@@ -119,6 +124,21 @@ int main(int argc, char* argv[])
             for (int r = 0; r < rows && q.next(); ++r)
                 q.value(0);
         });
+        // The panel lists the statement's rows: all of them, or its first
+        // ones with more to read as the list scrolls.
+        QSqlQuery all(panel.HuanCunShuJuKu());
+        all.prepare(sql);
+        for (int i = 0; i < values.size(); ++i)
+            all.bindValue(i, values.at(i));
+        int total = 0;
+        if (all.exec())
+            while (all.next())
+                ++total;
+        const QAbstractItemModel* model = panel.PinMuLieBiao()->model();
+        if (rows != total && !(rows < total && model->canFetchMore(QModelIndex()))) {
+            out << "\"" << text << "\": the panel lists " << rows << " items of its statement's " << total << Qt::endl;
+            return 1;
+        }
         const double ratio = floorUs > 0 ? panelUs / floorUs : 0;
         worst = std::max(worst, ratio);
         out << qSetFieldWidth(14) << Qt::left << text << qSetFieldWidth(0) << " rows shown " << rows << ", panel "

@@ -320,11 +320,13 @@ function(clinic_test_group program)
   endforeach()
 endfunction()
 
-# clinic_bench(NAME SOURCES ... [DEPENDS ...]): prints figures; never run by ctest.
+# clinic_bench(NAME SOURCES ... [DEPENDS ...] [TIMEOUT s]): prints figures.
 # Built only on request: "cmake --build build --target bench" builds them all,
-# "--target NAME" one.
+# "--target NAME" one. ctest runs it as the test NAME in its small mode
+# ("NAME --small": a small clinic, one round, every check), within TIMEOUT
+# seconds (default 120); a test whose benchmark is not built does not run.
 function(clinic_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   _clinic_check_arguments(clinic_bench ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
     VALUES ${ARG_SOURCES} ${ARG_DEPENDS})
   _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
@@ -345,4 +347,9 @@ function(clinic_bench name)
   endforeach()
   _clinic_common(${name} clinic_pch_core)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  _clinic_add_test(${name} ${ARG_TIMEOUT} $<TARGET_FILE:${name}> --small)
+  set_tests_properties(${name} PROPERTIES LABELS bench REQUIRED_FILES $<TARGET_FILE:${name}>)
 endfunction()

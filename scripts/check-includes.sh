@@ -79,6 +79,52 @@ def check_command(path, entry, header):
         out += ['-x', 'c++']
     return out + ['-fsyntax-only', path]
 
+# Which project files each file includes ("name.h" or "dir/name.h"), read
+# from the files themselves, for the headers without a source of their own.
+includers = None
+
+def read_includers():
+    tracked = subprocess.run(['git', 'ls-files', '-z', '*.h', '*.hpp', '*.cpp'], cwd=root, capture_output=True,
+                             text=True).stdout.split('\0')
+    files = [os.path.realpath(os.path.join(root, f)) for f in tracked if f]
+    by_name = {}
+    for f in files:
+        by_name.setdefault(os.path.basename(f), []).append(f)
+    graph = {}
+    for f in files:
+        try:
+            text = open(f, encoding='utf-8', errors='replace').read()
+        except OSError:
+            continue
+        for name in re.findall(r'^\s*#\s*include\s*"([^"]+)"', text, re.M):
+            beside = os.path.realpath(os.path.join(os.path.dirname(f), name))
+            targets = [beside] if os.path.exists(beside) else \
+                [c for c in by_name.get(os.path.basename(name), []) if c.endswith('/' + name.lstrip('./'))]
+            for t in targets:
+                graph.setdefault(t, set()).add(f)
+    return graph
+
+def includer_command(header):
+    global includers
+    if includers is None:
+        includers = read_includers()
+    # The sources that reach the header, nearest first; among equals those in
+    # the header's folder, then by path.
+    seen, level, folder = {header}, [header], os.path.dirname(header)
+    while level:
+        sources = sorted((f for f in level if f.endswith('.cpp') and f in command_of),
+                         key=lambda f: (os.path.dirname(f) != folder, f))
+        if sources:
+            return command_of[sources[0]]
+        following = []
+        for f in level:
+            for g in sorted(includers.get(f, ())):
+                if g not in seen:
+                    seen.add(g)
+                    following.append(g)
+        level = following
+    return None
+
 work = []
 for rel in changed:
     path = os.path.realpath(os.path.join(root, rel))
@@ -90,16 +136,17 @@ for rel in changed:
             work.append((rel, check_command(path, entry, False), entry['directory']))
     else:
         # A header is checked through its own source, which includes it
-        # first; one without a source, with the flags of a source beside it.
+        # first; one without a source, with the flags of a source that
+        # includes it (directly or through other headers): a source beside
+        # it may belong to a target without the header's include paths.
         same = os.path.splitext(path)[0] + '.cpp'
         if os.path.exists(same):
             continue
-        entry = None
-        if not entry:
-            folder = os.path.dirname(path)
-            entry = next((e for p, e in command_of.items() if os.path.dirname(p) == folder and p.endswith('.cpp')), None)
+        entry = includer_command(path)
         if entry:
             work.append((rel, check_command(path, entry, True), entry['directory']))
+        else:
+            print(f'check-includes: {rel} is included by no compiled source; not checked')
 
 def run(item):
     rel, cmd, cwd = item
