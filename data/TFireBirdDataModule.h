@@ -869,6 +869,11 @@ private:
     // Inside a write: refuses a goods-in line (batch) that is no longer
     // there, naming its item and batch number as its revocation logged them.
     [[noreturn]] void JuJueRuKuHangBuCunZai(int mlsn, int lineSN);
+    // Inside a write, with the item held: refuses a code about to be added
+    // as unused to the batch while a live issue holds it or another batch of
+    // the item holds it (one pack, one code), naming the code and, for the
+    // operator, the batch it was to go to (`target`).
+    void JianChaXinZhuiSuMa(int mlsn, int batch, const QString& code, const QString& target);
     // Where a charge slip's stock-out stands now, read after a write on it
     // failed: another desk may have issued or revoked it meanwhile.
     enum class ShouFeiDanChuKu { DaiChuKu, YiChuKu, YiCheXiao, BuCunZai, DuBuDao };
