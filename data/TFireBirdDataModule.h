@@ -205,7 +205,9 @@ public:
     bool DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rules);
 
     // ---- right catalogue ----
-    // The 96 right codes with their names in the interface language.
+    // The right codes with their names as the program defines them (the
+    // database keeps them so, whichever script a workstation shows; the
+    // windows translate them with Glo_QuanXianMingCheng).
     static QList<QPair<int, QString>> QuanXianMuLu();
     // Rewrites the catalogue table from QuanXianMuLu().
     bool ChongJianQuanXianMuLu();
