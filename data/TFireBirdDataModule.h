@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DengDaiQiXian.h"
 #include "GLO_Object.h"
 #include "TChuKuMingXi.h"
 #include "TChuKuZhuiSuMa.h"
@@ -627,9 +628,10 @@ public:
 
     // ---- waiting for other workstations ----
     // @section concurrency
-    // A write waits at most this long (default 10 s, counted in whole seconds
-    // of Firebird's clock, so a wait ends during the last one) for rows that
-    // another workstation's open transaction holds, then fails like a conflict. The time a write spends on its own work is not limited.
+    // A write waits at most this long in all (default 10 s) for rows that
+    // other workstations' open transactions hold, then fails like a conflict:
+    // its statements that take rows are timed against what it has left
+    // (DengDaiQiXian). The time a write spends on its own work is not limited.
     //
     // Every write locks the rows it changes in one order, so that two desks
     // never wait for each other in a circle: prepaid account, order, catalogue
@@ -638,6 +640,9 @@ public:
     // taken only while its item is held (a stamp check is a write too).
     static void SheZhiDengDaiXianShi(const int& ms);
     static int DengDaiXianShiHaoMiao();
+    // Inside a write: it took a row that guards money (a prepaid account, a
+    // charge slip); its later waits end in time for a write queued behind it.
+    void ZhanYouJinQianHang();
     // An update conflict, a deadlock or a wait ended by the limit: the data
     // changed meanwhile. Such failures carry BingFaChongTuWenBen().
     static bool ShiBingFaChongTu(const QSqlError& error);
@@ -891,6 +896,11 @@ private:
     static TShuJuCuoWu tiJiaoCuoWu(const QSqlError& error);
     // The transaction KaiShiShiWu began, until TiJiaoShiWu or HuiGunShiWu.
     std::unique_ptr<TShiWuShouWei> m_shiWu;
+    // What the own write transaction open now may still wait for rows.
+    DengDaiQiXian m_dengDaiQiXian;
+    // Whether a statement of a write takes rows (and is timed): a SELECT ...
+    // WITH LOCK, or a write of one row (expected 1).
+    bool dengDaiYuJu(const QString& sql, int expected) const;
     // Savepoints of joined guards open now (their names' depth).
     int m_baoCunDianShu = 0;
 

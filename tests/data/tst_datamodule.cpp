@@ -517,7 +517,9 @@ void TestDataModule::writesReadCommittedWithTheWaitLimit()
                                                       "MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION"))
                                 .value(0);
         QCOMPARE(t[0].toInt(), 2); // read committed, record versions
-        QCOMPARE(t[1].toInt(), 3);
+        // The engine's own timeout is beyond the limit the write's timed
+        // statements keep (3.1 s rounded up, and a second).
+        QCOMPARE(t[1].toInt(), 5);
         QCOMPARE(t[2].toInt(), 0);
         // It sees what another workstation commits meanwhile.
         QSqlQuery w(other);
