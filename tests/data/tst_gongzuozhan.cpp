@@ -382,7 +382,8 @@ void TestGongZuoZhan::itemsAreLockedInOneOrder()
 
 void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
 {
-    // Whole seconds of Firebird's clock: the wait ends within the last one.
+    // The watch ends the wait at the limit (and the tenth of a second a row
+    // is given), not Firebird's clock of whole seconds.
     TFireBirdDataModule::SheZhiDengDaiXianShi(2000);
     Desk other(m_db->path());
     QVERIFY(other.isConnected());
@@ -397,7 +398,7 @@ void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
     });
     QCOMPARE(sn, -1);
     QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
-    QVERIFY2(waited >= 900 && waited < 5000, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= 2000 && waited < 5000, qPrintable(QString::number(waited)));
     other.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
 
     // A write that takes longer than the limit but waits for nobody ends.
