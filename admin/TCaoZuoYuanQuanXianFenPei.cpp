@@ -2,6 +2,7 @@
 #include "ui_TCaoZuoYuanQuanXianFenPei.h"
 
 #include "GuanLiGongYong.h"
+#include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
@@ -44,7 +45,7 @@ TCaoZuoYuanQuanXianFenPei::TCaoZuoYuanQuanXianFenPei(TDengLuHuiHua* dengLuHuiHua
             auto* item = new QTreeWidgetItem(tree);
             item->setData(0, Qt::UserRole, q.value(0).toInt());
             item->setCheckState(0, q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
-            item->setText(1, q.value(3).toString());
+            item->setText(1, Glo_QuanXianMingCheng(q.value(3).toString()));
         }
         if (q.lastError().isValid()) {
             dm->DuQuShiBai(q);

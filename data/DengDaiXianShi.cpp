@@ -1,5 +1,7 @@
 #include "DengDaiXianShi.h"
 
+#include "DengDaiQiXian.h"
+
 #include <QDebug>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -144,8 +146,8 @@ bool DengDaiXianShi::kaiShi(const QSqlDatabase& db, QString* error)
             *error = QStringLiteral("Could not start transaction: a transaction is open already");
         return false;
     }
-    // Whole seconds, at least one.
-    const qint64 seconds = (qint64(xianShiMs.load()) + 999) / 1000;
+    // Whole seconds, beyond what the write's timed statements may wait.
+    const qint64 seconds = DengDaiQiXian::yinQingXianShiMiao(xianShiMs.load());
     const ISC_LONG timeout = ISC_LONG(qBound(qint64(1), seconds, qint64(0x7fffffff)));
     char tpb[] = {isc_tpb_version3, isc_tpb_write,     isc_tpb_read_committed, isc_tpb_rec_version,
                   isc_tpb_wait,     isc_tpb_lock_timeout, char(sizeof timeout),   0, 0, 0, 0};

@@ -1,7 +1,5 @@
 #include "TFireBirdDataModule.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 struct QuanXian {
@@ -9,7 +7,9 @@ struct QuanXian {
     const char* name;
 };
 
-// Every right code the program tests, with its source name.
+// Every right code the program tests, with its name as the program defines
+// it; the windows show it translated (Glo_QuanXianMingCheng, which looks the
+// names up under this context).
 const QuanXian quanXian[] = {
     {10010, QT_TRANSLATE_NOOP("TFireBirdDataModule", "三大目录管护")},
     {10020, QT_TRANSLATE_NOOP("TFireBirdDataModule", "操作员及授权管护")},
@@ -118,6 +118,6 @@ QList<QPair<int, QString>> TFireBirdDataModule::QuanXianMuLu()
     QList<QPair<int, QString>> list;
     list.reserve(int(std::size(quanXian)));
     for (const QuanXian& q : quanXian)
-        list.append({q.code, QCoreApplication::translate("TFireBirdDataModule", q.name)});
+        list.append({q.code, QString::fromUtf8(q.name)});
     return list;
 }

@@ -10,9 +10,12 @@ namespace shoufei {
 
 bool suoDingZhangHu(TFireBirdDataModule& dm, const int patientSN)
 {
-    return !dm.DuQu(QStringLiteral("SELECT BINGRENSN FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN WITH LOCK"),
-                    {{QStringLiteral(":BINGRENSN"), patientSN}})
-                .isEmpty();
+    const bool held = !dm.DuQu(QStringLiteral("SELECT BINGRENSN FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN WITH LOCK"),
+                               {{QStringLiteral(":BINGRENSN"), patientSN}})
+                           .isEmpty();
+    if (held)
+        dm.ZhanYouJinQianHang();
+    return held;
 }
 
 QString meiYouZhangHuWenBen()
@@ -27,6 +30,7 @@ void suoDingShouFeiDan(TFireBirdDataModule& dm, const int slipSN)
                 {{QStringLiteral(":SHOUFEIDANJUHAO"), slipSN}})
             .isEmpty())
         TFireBirdDataModule::JuJue(buZaiWenBen(dm, slipSN));
+    dm.ZhanYouJinQianHang();
 }
 
 QString buZaiWenBen(TFireBirdDataModule& dm, const int slipSN)

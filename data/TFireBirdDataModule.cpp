@@ -839,6 +839,10 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
     }
     for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
+    // Rows are locked as they are fetched: timed until the last.
+    std::optional<DengDaiQiXian::DengDai> waiting;
+    if (dengDaiYuJu(sql, -1))
+        waiting.emplace(&m_dengDaiQiXian, LianJie());
     ok = ok && q.exec();
     if (ok) {
         const int columns = lieShu(q);
@@ -856,6 +860,7 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
         // A fetch that failed ends the rows early.
         ok = !q.lastError().isValid();
     }
+    waiting.reset();
     if (!ok) {
         const QSqlError error = q.lastError();
         if (prepared)
@@ -1213,7 +1218,10 @@ bool TFireBirdDataModule::ShiBingFaChongTu(const QSqlError& error)
     if (error.nativeErrorCode() == QStringLiteral("-913"))
         return true;
     const QString text = error.text();
-    return text.contains(QStringLiteral("update conflicts with concurrent update"))
+    // A statement that waited what its write had left is cancelled
+    // (DengDaiQiXian); the program cancels for nothing else.
+    return text.contains(QStringLiteral("operation was cancelled"))
+           || text.contains(QStringLiteral("update conflicts with concurrent update"))
            || text.contains(QStringLiteral("cannot update erased record"), Qt::CaseInsensitive)
            || text.contains(QStringLiteral("lock conflict")) || text.contains(QStringLiteral("lock time-out"))
            || text.contains(QStringLiteral("deadlock"));
@@ -1233,6 +1241,18 @@ void TFireBirdDataModule::SheZhiDengDaiXianShi(const int& ms)
 int TFireBirdDataModule::DengDaiXianShiHaoMiao()
 {
     return DengDaiXianShi::xianShi();
+}
+
+void TFireBirdDataModule::ZhanYouJinQianHang()
+{
+    m_dengDaiQiXian.zhanYouJinQianHang();
+}
+
+bool TFireBirdDataModule::dengDaiYuJu(const QString& sql, const int expected) const
+{
+    if (!m_dengDaiQiXian.youXiao() || !ZaiXieRuZhong())
+        return false;
+    return expected == 1 || sql.contains(QLatin1String("WITH LOCK"), Qt::CaseInsensitive);
 }
 
 void TFireBirdDataModule::JianChaHangShu(int rows, int expected, const QString& text)
@@ -1269,7 +1289,12 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
     }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
-    if (!q.exec()) {
+    std::optional<DengDaiQiXian::DengDai> waiting;
+    if (dengDaiYuJu(sql, expected))
+        waiting.emplace(&m_dengDaiQiXian, LianJie());
+    const bool ran = q.exec();
+    waiting.reset();
+    if (!ran) {
         const QSqlError error = q.lastError();
         if (prepared)
             yuBeiShiBai(sql);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DengDaiQiXian.h"
 #include "GLO_Object.h"
 #include "TChuKuMingXi.h"
 #include "TChuKuZhuiSuMa.h"
@@ -205,7 +206,9 @@ public:
     bool DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rules);
 
     // ---- right catalogue ----
-    // The 96 right codes with their names in the interface language.
+    // The right codes with their names as the program defines them (the
+    // database keeps them so, whichever script a workstation shows; the
+    // windows translate them with Glo_QuanXianMingCheng).
     static QList<QPair<int, QString>> QuanXianMuLu();
     // Rewrites the catalogue table from QuanXianMuLu().
     bool ChongJianQuanXianMuLu();
@@ -627,9 +630,10 @@ public:
 
     // ---- waiting for other workstations ----
     // @section concurrency
-    // A write waits at most this long (default 10 s, counted in whole seconds
-    // of Firebird's clock, so a wait ends during the last one) for rows that
-    // another workstation's open transaction holds, then fails like a conflict. The time a write spends on its own work is not limited.
+    // A write waits at most this long in all (default 10 s) for rows that
+    // other workstations' open transactions hold, then fails like a conflict:
+    // its statements that take rows are timed against what it has left
+    // (DengDaiQiXian). The time a write spends on its own work is not limited.
     //
     // Every write locks the rows it changes in one order, so that two desks
     // never wait for each other in a circle: prepaid account, order, catalogue
@@ -638,6 +642,9 @@ public:
     // taken only while its item is held (a stamp check is a write too).
     static void SheZhiDengDaiXianShi(const int& ms);
     static int DengDaiXianShiHaoMiao();
+    // Inside a write: it took a row that guards money (a prepaid account, a
+    // charge slip); its later waits end in time for a write queued behind it.
+    void ZhanYouJinQianHang();
     // An update conflict, a deadlock or a wait ended by the limit: the data
     // changed meanwhile. Such failures carry BingFaChongTuWenBen().
     static bool ShiBingFaChongTu(const QSqlError& error);
@@ -871,6 +878,11 @@ private:
     // Inside a write: refuses a goods-in line (batch) that is no longer
     // there, naming its item and batch number as its revocation logged them.
     [[noreturn]] void JuJueRuKuHangBuCunZai(int mlsn, int lineSN);
+    // Inside a write, with the item held: refuses a code about to be added
+    // as unused to the batch while a live issue holds it or another batch of
+    // the item holds it (one pack, one code), naming the code and, for the
+    // operator, the batch it was to go to (`target`).
+    void JianChaXinZhuiSuMa(int mlsn, int batch, const QString& code, const QString& target);
     // Where a charge slip's stock-out stands now, read after a write on it
     // failed: another desk may have issued or revoked it meanwhile.
     enum class ShouFeiDanChuKu { DaiChuKu, YiChuKu, YiCheXiao, BuCunZai, DuBuDao };
@@ -886,6 +898,11 @@ private:
     static TShuJuCuoWu tiJiaoCuoWu(const QSqlError& error);
     // The transaction KaiShiShiWu began, until TiJiaoShiWu or HuiGunShiWu.
     std::unique_ptr<TShiWuShouWei> m_shiWu;
+    // What the own write transaction open now may still wait for rows.
+    DengDaiQiXian m_dengDaiQiXian;
+    // Whether a statement of a write takes rows (and is timed): a SELECT ...
+    // WITH LOCK, or a write of one row (expected 1).
+    bool dengDaiYuJu(const QString& sql, int expected) const;
     // Savepoints of joined guards open now (their names' depth).
     int m_baoCunDianShu = 0;
 

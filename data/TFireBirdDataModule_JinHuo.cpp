@@ -97,22 +97,29 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
         // The batches are new in this transaction and hold no code yet: each
         // line's codes (duplicates once) are inserted as they are.
         const QString codeFailure = QStringLiteral("update G_KC_R3 error!");
-        QHash<int, int> lineItem;
-        for (const TRuKuMingXi& line : std::as_const(copies))
-            lineItem.insert(line.MINGXIJILUSN, line.MLSN);
+        QHash<int, int> lineIndex;
+        for (int i = 0; i < copies.size(); ++i)
+            lineIndex.insert(copies[i].MINGXIJILUSN, i);
         for (auto c = lineCodes.cbegin(); c != lineCodes.cend(); ++c) {
+            if (c.value().isEmpty())
+                continue;
             // Codes of a line the document does not have go nowhere.
-            if (!c.value().isEmpty() && !lineItem.contains(c.key()))
+            if (!lineIndex.contains(c.key()))
                 throw TShuJuCuoWu(codeFailure);
-            for (const QString& code : c.value())
+            const TRuKuMingXi& line = copies[lineIndex.value(c.key())];
+            for (const QString& code : c.value()) {
+                // Not a pack that left, nor one another batch of the item
+                // (another line of this document too) holds.
+                JianChaXinZhuiSuMa(line.MLSN, line.MINGXIJILUSN, code, hangMing(lineIndex.value(c.key()), line));
                 ZhiXingBangDing(
                     QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, RUKU_MINGXIJILUSN, "
                                    "MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) values (NEXT VALUE FOR SEQ_KB02 , "
                                    "FUN_GENUUID_D(), FUN_NOW() , :RUKU_MINGXIJILUSN, :MLSN, :ZHUISUMA, FALSE,FALSE )"),
                     {{QStringLiteral(":RUKU_MINGXIJILUSN"), c.key()},
-                     {QStringLiteral(":MLSN"), lineItem.value(c.key())},
+                     {QStringLiteral(":MLSN"), line.MLSN},
                      {QStringLiteral(":ZHUISUMA"), code}},
                     1, codeFailure);
+            }
         }
     });
 }

@@ -311,9 +311,12 @@ bool TFireBirdDataModule::BaoCunRuKuZhuiSuMa(const bool& ownTransaction, const T
             for (const int row : std::as_const(dropped))
                 ZhiXingBangDing(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = :MINGXIJILUSN"),
                                 {{QStringLiteral(":MINGXIJILUSN"), row}}, 1, failure);
+            const QString target = QCoreApplication::translate("TFireBirdDataModule", "<%1> 批号 %2")
+                                       .arg(batch.first().value(1).toString(), batch.first().value(2).toString());
             for (const QString& code : std::as_const(wanted)) {
                 if (present.contains(code))
                     continue;
+                JianChaXinZhuiSuMa(line.MLSN, line.MINGXIJILUSN, code, target);
                 ZhiXingBangDing(
                     QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, R_GUID, R_LASTMODIFYTIME, RUKU_MINGXIJILUSN, "
                                    "MLSN, ZHUISUMA, SHIFOUSHIYONG, SHIFOUCHAILING) values (NEXT VALUE FOR SEQ_KB02 , "
@@ -371,6 +374,33 @@ bool TFireBirdDataModule::ShiFangChuKuZhuiSuMa(const bool& ownTransaction, const
             });
         }
     });
+}
+
+void TFireBirdDataModule::JianChaXinZhuiSuMa(const int mlsn, const int batch, const QString& code,
+                                             const QString& target)
+{
+    const QVariantMap match{{QStringLiteral(":MLSN"), mlsn}, {QStringLiteral(":ZHUISUMA"), code}};
+    // A pack that went out (also one dispensed as a code collected nowhere)
+    // is not in stock again until its issue is revoked.
+    const QVariant issue = DuQuZhi(QStringLiteral("SELECT FIRST 1 CHUKU_DANJUHAO FROM G_KC_C3 WHERE MLSN = :MLSN AND "
+                                                  "ZHUISUMA = :ZHUISUMA ORDER BY MINGXIJILUSN"),
+                                   match);
+    if (issue.isValid())
+        JuJue(QCoreApplication::translate("TFireBirdDataModule",
+                                          "追溯码 %1 已经出库(出库单 %2),不能再采集为 %3 未出库的追溯码,追溯码没有保存")
+                  .arg(code, issue.toString(), target));
+    QVariantMap other = match;
+    other.insert(QStringLiteral(":B"), batch);
+    const QList<QVariantList> held = DuQu(QStringLiteral("SELECT FIRST 1 B.MC, B.CHANPINPIHAO FROM G_KC_R3 C JOIN G_KC_R2 "
+                                                         "B ON B.MINGXIJILUSN = C.RUKU_MINGXIJILUSN WHERE C.MLSN = :MLSN "
+                                                         "AND C.ZHUISUMA = :ZHUISUMA AND C.RUKU_MINGXIJILUSN <> :B "
+                                                         "ORDER BY C.RUKU_MINGXIJILUSN"),
+                                          other);
+    if (!held.isEmpty())
+        JuJue(QCoreApplication::translate("TFireBirdDataModule", "追溯码 %1 已采集在 <%2> 批号 %3 的入库记录中,"
+                                                                 "一物一码,不能再采集到 %4,追溯码没有保存")
+                  .arg(code, held.first().value(0).toString().trimmed(), held.first().value(1).toString().trimmed(),
+                       target));
 }
 
 void TFireBirdDataModule::JuJueRuKuHangBuCunZai(const int mlsn, const int lineSN)

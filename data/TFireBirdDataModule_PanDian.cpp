@@ -451,7 +451,8 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
 
         // The counted batch's codes as before the count: codes the count
         // added and nobody issued since go, codes it took out come back
-        // unless the item holds them again.
+        // unless the item holds them again or a live issue holds them (a
+        // pack found later and dispensed as a code collected nowhere).
         const QVariantMap codeKey{{QStringLiteral(":PANDIAN_MINGXIJILUSN"), lineSN}};
         for (const QVariantList& row : DuQu(QStringLiteral("SELECT ZHUISUMA, BIANDONG FROM G_KC_P3 WHERE "
                                                         "PANDIAN_MINGXIJILUSN = :PANDIAN_MINGXIJILUSN AND BIANDONG <> 0 "
@@ -471,11 +472,14 @@ bool TFireBirdDataModule::CheXiaoPanDianMingXi(const bool& ownTransaction, const
                                                "B.MLSN, CAST(:ZHUISUMA AS VARCHAR(100)), FALSE, FALSE FROM G_KC_R2 B "
                                                "WHERE B.MINGXIJILUSN = :B AND B.MLSN = :MLSN AND NOT EXISTS (SELECT 1 "
                                                "FROM G_KC_R3 C WHERE C.MLSN = B.MLSN AND C.ZHUISUMA = "
-                                               "CAST(:ZHUISUMA2 AS VARCHAR(100)))"),
+                                               "CAST(:ZHUISUMA2 AS VARCHAR(100))) AND NOT EXISTS (SELECT 1 FROM "
+                                               "G_KC_C3 X WHERE X.MLSN = B.MLSN AND X.ZHUISUMA = CAST(:ZHUISUMA3 AS "
+                                               "VARCHAR(100)))"),
                                 {{QStringLiteral(":B"), batch},
                                  {QStringLiteral(":MLSN"), mlsn},
                                  {QStringLiteral(":ZHUISUMA"), row[0].toString()},
-                                 {QStringLiteral(":ZHUISUMA2"), row[0].toString()}},
+                                 {QStringLiteral(":ZHUISUMA2"), row[0].toString()},
+                                 {QStringLiteral(":ZHUISUMA3"), row[0].toString()}},
                                 -1, failure);
         }
 

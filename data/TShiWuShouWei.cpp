@@ -42,6 +42,7 @@ TShiWuShouWei::TShiWuShouWei(TFireBirdDataModule& dm, const bool ownTransaction,
         return;
     }
     m_zhuangTai = ZhuangTai::HuoDong;
+    m_dm->m_dengDaiQiXian.kaiShi(DengDaiXianShi::xianShi());
     // What failed before belongs to another write.
     TFireBirdDataModule::jiLuCuoWu(TShuJuCuoWu());
 }
@@ -92,6 +93,7 @@ bool TShiWuShouWei::TiJiao()
     }
     QSqlDatabase db = m_dm->LianJie();
     m_dm->qingKongYuBei();
+    m_dm->m_dengDaiQiXian.jieShu();
     if (db.commit()) {
         m_dm->faChuDaiFaTongZhi();
         return true;
@@ -111,6 +113,7 @@ bool TShiWuShouWei::HuiGun()
     m_zhuangTai = ZhuangTai::JieShu;
     if (m_ziJi) {
         m_dm->qingKongYuBei();
+        m_dm->m_dengDaiQiXian.jieShu();
         m_dm->LianJie().rollback();
         m_dm->m_pinMuBianGengDaiFa = false;
         return true;

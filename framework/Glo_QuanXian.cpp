@@ -4,6 +4,7 @@
 #include "TDengLuHuiHua.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -24,8 +25,19 @@ QString Glo_WuQuanXianTiShi(const TDengLuHuiHua* login, int code)
 {
     QString name;
     if (login)
-        name = login->YongHuQuanXian->value(code).QUANXIANMINGCHENG;
+        name = Glo_QuanXianMingCheng(login->YongHuQuanXian->value(code).QUANXIANMINGCHENG);
     return RivaZedIre::T032_NiMeiYouZhiXingDe.arg(name);
+}
+
+QString Glo_QuanXianMingCheng(const QString& stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    // The rights catalogue (data/QuanXianMuLu.cpp) marks its names for
+    // translation under the data module's context.
+    const QByteArray source = stored.toUtf8();
+    const QString translated = QCoreApplication::translate("TFireBirdDataModule", source.constData());
+    return translated != stored ? translated : RivaZedIre::XianShi(stored);
 }
 
 namespace {

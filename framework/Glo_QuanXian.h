@@ -12,6 +12,11 @@ bool Glo_YouQuanXian(const TDengLuHuiHua* login, int code);
 // unknown code).
 QString Glo_WuQuanXianTiShi(const TDengLuHuiHua* login, int code);
 
+// A right's catalogue name as stored (as the program defines it) in the
+// interface's script: its translation, else the stored text converted (a
+// name an older build stored in the other script).
+QString Glo_QuanXianMingCheng(const QString& stored);
+
 
 // Operator passwords. The stored text (USERPASSWORD) is a salted PBKDF2-HMAC-SHA256
 // hash, "pbkdf2_sha256$<iterations>$<salt>$<hash in Base64>", at most

@@ -343,6 +343,8 @@ void TestCaoZuoYuan::grantsRoundTrip()
                 item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         }
     };
+    // A name an older build stored in the other script shows in this one.
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AC03_A1 SET QUANXIANMINGCHENG = '三大目錄管護' WHERE QUANXIANSN = 10010"));
     {
         TCaoZuoYuanQuanXianFenPei dialog(Glo_DangQianHuiHua, nurse, QStringLiteral("护士"));
         auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget_QuanXianBiao"));

@@ -10,9 +10,11 @@
 #include "TIniCfgDataModule.h"
 #include "TYiZhuDaYinJiShouFei.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,7 @@ private slots:
     void twoWorkstationsChargeOneOrder();
     void chargeCutByTheServerSaysConnectionLost_data();
     void chargeCutByTheServerSaysConnectionLost();
+    void waitEndsAtTheLimitOverTheNetwork();
 
 private:
     bool connectModule();
@@ -169,6 +172,38 @@ void TestDuoZhanShouFei::twoWorkstationsChargeOneOrder()
              (QStringList{"9101|98", "9102|48"}));
     QVERIFY(dzState() != before);
     // cleanup() checks the invariants.
+}
+
+// Over the network too, a charge that waits at an item another workstation
+// holds is stopped once it has waited the limit, not at the engine's own
+// timeout a second later, and the connection goes on as before.
+void TestDuoZhanShouFei::waitEndsAtTheLimitOverTheNetwork()
+{
+    const int limitMs = 2000;
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
+    {
+        QSqlDatabase other = m_server->connect(QStringLiteral("holding"), m_db->path());
+        QVERIFY(other.isOpen() && other.transaction());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec(QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = R_LASTMODIFYTIME WHERE MLSN = 801")));
+        Charge c;
+        c.patient = 501;
+        c.lines = {{801, RivaZedIre::KuCunLeiBie_XiYao, 1, 12.5, 12.5}};
+        QString error;
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(charge(*Glo_DangQianHuiHua, c, &error), -1);
+        const qint64 ms = waited.elapsed();
+        QVERIFY2(error.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(error));
+        QVERIFY2(ms > limitMs - 200 && ms < limitMs + 800, qPrintable(QString::number(ms)));
+        hold.finish();
+        QVERIFY(other.rollback());
+        other.close();
+        // The next charge on the same connection meets no cancel left over.
+        QVERIFY2(charge(*Glo_DangQianHuiHua, c, &error) > 0, qPrintable(error));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holding"));
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
 }
 
 void TestDuoZhanShouFei::chargeCutByTheServerSaysConnectionLost_data()

@@ -1181,8 +1181,8 @@ void TestBingFa::familyJoinVsStaleLeave()
 
 void TestBingFa::heldRowsEndInTheWaitLimit()
 {
-    // Firebird counts the limit in whole seconds of its clock: a wait ends
-    // within the limit's last second.
+    // A wait ends at the limit (the watch times the statements that take
+    // rows), else at Firebird's own timeout, whole seconds a little beyond.
     TFireBirdDataModule::SheZhiDengDaiXianShi(2000);
     QString error;
     // Another desk holds the order (never letting go while this one waits).

@@ -3,9 +3,11 @@
 
 #include "DengDaiXianShi.h"
 #include "Glo_FanYi.h"
+#include "Glo_QuanXian.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "SqlWenBen.h"
+#include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
 #include <QCoreApplication>
@@ -46,7 +48,7 @@ private slots:
     void typedReadsOutsideAWriteSeeEveryCommit();
 
     void rightCatalogueRebuild();
-    void rightCatalogueFollowsTheInterfaceScript();
+    void rightNamesStoredAsDefinedShownInTheScript();
 
 private:
     static int count(const QString& sql) { return dm()->ChaXunDanZhi(sql, QStringLiteral("INTEGER")).toInt(); }
@@ -515,7 +517,9 @@ void TestDataModule::writesReadCommittedWithTheWaitLimit()
                                                       "MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION"))
                                 .value(0);
         QCOMPARE(t[0].toInt(), 2); // read committed, record versions
-        QCOMPARE(t[1].toInt(), 3);
+        // The engine's own timeout is beyond the limit the write's timed
+        // statements keep (3.1 s rounded up, and a second).
+        QCOMPARE(t[1].toInt(), 5);
         QCOMPARE(t[2].toInt(), 0);
         // It sees what another workstation commits meanwhile.
         QSqlQuery w(other);
@@ -627,21 +631,34 @@ void TestDataModule::rightCatalogueRebuild()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A1")), 98);
 }
 
-void TestDataModule::rightCatalogueFollowsTheInterfaceScript()
+void TestDataModule::rightNamesStoredAsDefinedShownInTheScript()
 {
     clinictest::ModuleDatabase db;
     QVERIFY(db.isConnected());
-    const QString name = QStringLiteral("SELECT QUANXIANMINGCHENG FROM G_AC03_A1 WHERE QUANXIANSN = 10020");
+    const QString name = QStringLiteral("SELECT QUANXIANMINGCHENG FROM G_AC03_A1 WHERE QUANXIANSN = 10831");
+    const QString simplified = QStringLiteral("你没有执行 < 挂号单接诊查询统计 > 的授权,请联系管理员获取该操作权限");
+    TDengLuHuiHua login;
+    // A Traditional workstation presses 分配权限: the catalogue keeps the
+    // names as the program defines them, and that workstation shows its own.
     QList<QTranslator*> traditional = Glo_ZhuangZaiFanYi(false);
     QVERIFY(!traditional.isEmpty());
     QVERIFY(dm()->ChongJianQuanXianMuLu());
-    QCOMPARE(dm()->ChaXunDanZhi(name, QStringLiteral("VARCHAR")).toString(), QStringLiteral("操作員及授權管護"));
+    QCOMPARE(dm()->ChaXunDanZhi(name, QStringLiteral("VARCHAR")).toString(), QStringLiteral("挂号单接诊查询统计"));
+    QVERIFY(dm()->DuQuCaoZuoYuanQuanXian(1, &login));
+    const QString refusal = Glo_WuQuanXianTiShi(&login, 10831);
     for (QTranslator* t : traditional) {
         QCoreApplication::removeTranslator(t);
         delete t;
     }
-    QVERIFY(dm()->ChongJianQuanXianMuLu());
-    QCOMPARE(dm()->ChaXunDanZhi(name, QStringLiteral("VARCHAR")).toString(), QStringLiteral("操作员及授权管护"));
+    QVERIFY2(refusal.contains(QStringLiteral("< 掛號單接診查詢統計 >")), qPrintable(refusal));
+    // A Simplified workstation reads its own; so it does a name an older
+    // build stored in the other script.
+    QVERIFY(dm()->DuQuCaoZuoYuanQuanXian(1, &login));
+    QCOMPARE(Glo_WuQuanXianTiShi(&login, 10831), simplified);
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AC03_A1 SET QUANXIANMINGCHENG = '掛號單接診查詢統計' WHERE QUANXIANSN = "
+                                    "10831"));
+    QVERIFY(dm()->DuQuCaoZuoYuanQuanXian(1, &login));
+    QCOMPARE(Glo_WuQuanXianTiShi(&login, 10831), simplified);
 }
 
 QTEST_MAIN(TestDataModule)

@@ -73,6 +73,8 @@ private slots:
     void chargeAndRevocationNeverWaitInACircle();
     void itemsAreLockedInOneOrder();
     void waitLimitEndsOnlyWaitingForRows();
+    void waitsOfOneWriteAddUpToTheLimit();
+    void depositBehindAChargeWaitingAtItemsGoesThrough();
     void stoppedIssueReturnsEveryLine();
     void eightDesks();
 
@@ -380,7 +382,8 @@ void TestGongZuoZhan::itemsAreLockedInOneOrder()
 
 void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
 {
-    // Whole seconds of Firebird's clock: the wait ends within the last one.
+    // The watch ends the wait at the limit (and the tenth of a second a row
+    // is given), not Firebird's clock of whole seconds.
     TFireBirdDataModule::SheZhiDengDaiXianShi(2000);
     Desk other(m_db->path());
     QVERIFY(other.isConnected());
@@ -395,7 +398,7 @@ void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
     });
     QCOMPARE(sn, -1);
     QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
-    QVERIFY2(waited >= 900 && waited < 5000, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= 2000 && waited < 5000, qPrintable(QString::number(waited)));
     other.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
 
     // A write that takes longer than the limit but waits for nobody ends.
@@ -408,6 +411,73 @@ void TestGongZuoZhan::waitLimitEndsOnlyWaitingForRows()
     QVERIFY(issued);
     QVERIFY(slow >= 3500);
     QCOMPARE(balanceCents(501), 10000);
+}
+
+void TestGongZuoZhan::waitsOfOneWriteAddUpToTheLimit()
+{
+    // Long enough that Firebird's own clock (whole seconds) never ends the
+    // first wait early.
+    const int limitMs = 4000;
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
+    Desk first(m_db->path()), second(m_db->path()), issuing(m_db->path());
+    QVERIFY(first.isConnected() && second.isConnected() && issuing.isConnected());
+    // One desk holds item 20001, another 20002; the third issues both by
+    // item and waits at 20001 until its holder is done, half the limit
+    // later, then at 20002.
+    QVERIFY(issueHeld(first, 9101, 20001, RivaZedIre::KuCunLeiBie_XiYao));
+    QVERIFY(issueHeld(second, 9201, 20002, RivaZedIre::KuCunLeiBie_XiYao));
+    const QStringList before = stockRows();
+    bool issued = true;
+    qint64 ms = -1;
+    issuing.start([&](TFireBirdDataModule* m) {
+        TChuKuMingXiBiao lines{{1, line(20001, 1)}, {2, line(20002, 1)}};
+        ms = elapsed([&] { issued = issueAuto(m, m_other, lines); });
+    });
+    QVERIFY(issuing.seenWaiting(10000, QStringLiteral("G_3MMX")));
+    QThread::msleep(limitMs / 2);
+    first.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+    issuing.finish();
+    second.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+    // Refused as another desk's change once it had waited the limit in all
+    // (a tenth of a second more per row it waited at, and the rollback).
+    QVERIFY(!issued);
+    QVERIFY2(ms < limitMs + 800, qPrintable(QString::number(ms)));
+    QCOMPARE(stockRows(), before);
+}
+
+void TestGongZuoZhan::depositBehindAChargeWaitingAtItemsGoesThrough()
+{
+    const int limitMs = 3000;
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
+    Desk first(m_db->path()), second(m_db->path()), charging(m_db->path()), depositing(m_db->path());
+    QVERIFY(first.isConnected() && second.isConnected() && charging.isConnected() && depositing.isConnected());
+    QVERIFY(issueHeld(first, 9101, 20001, RivaZedIre::KuCunLeiBie_XiYao));
+    QVERIFY(issueHeld(second, 9201, 20002, RivaZedIre::KuCunLeiBie_XiYao));
+    // The charge takes patient 501's account and waits at 20001; a deposit
+    // for the same patient waits behind it at the account. 20001 comes free
+    // half the limit later; the charge then waits at 20002.
+    QString chargeError;
+    int slip = 0;
+    charging.start([&](TFireBirdDataModule* m) { slip = charge(m_other, stockCharge(501, {20001, 20002}), &chargeError, m); });
+    QVERIFY(charging.seenWaiting(10000, QStringLiteral("G_3MMX")));
+    bool deposited = false;
+    QString depositError;
+    depositing.start([&](TFireBirdDataModule* m) {
+        deposited = m->YuFuFeiJiaoNa(501, 8, 50.0, QStringLiteral("现金"), QString());
+        depositError = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    });
+    QVERIFY(depositing.seenWaiting(10000, QStringLiteral("G_AE22_A1")));
+    QThread::msleep(limitMs / 2);
+    first.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+    charging.finish();
+    depositing.finish();
+    second.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+    // The charge gave up in time for the deposit queued behind it, which
+    // went through within its own limit.
+    QCOMPARE(slip, -1);
+    QVERIFY2(chargeError.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(chargeError));
+    QVERIFY2(deposited, qPrintable(depositError));
+    QCOMPARE(balanceCents(501), 15000);
 }
 
 void TestGongZuoZhan::stoppedIssueReturnsEveryLine()

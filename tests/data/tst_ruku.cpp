@@ -521,6 +521,8 @@ void TestRuKu::storeCodes()
                                 "SHIFOUCHAILING) VALUES (1, 9101, 20001, 'K', FALSE, FALSE)")));
     QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
                                 "SHIFOUCHAILING) VALUES (2, 9101, 20001, 'U', TRUE, FALSE)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, SHIFOUCHUKUDAN, MLSN, ZHUISUMA) VALUES (12, FALSE, "
+                                "20001, 'U')")));
     // Another line's codes are not touched.
     QVERIFY(exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, SHIFOUSHIYONG, "
                                 "SHIFOUCHAILING) VALUES (3, 9102, 20002, 'K', FALSE, FALSE)")));
@@ -631,9 +633,10 @@ void TestRuKu::releaseCodesJoined()
     QVERIFY(dm()->LianJie().commit());
     QCOMPARE(scalar(QStringLiteral("SELECT DJ_SJ FROM G_3MMX WHERE MLSN = 20002")).toDouble(), 13.0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3")), 1);
-    // The hand-made issued code belongs to no goods-out line: gone before the
-    // stock invariants are checked.
-    QVERIFY(exec(QStringLiteral("DELETE FROM G_KC_C3 WHERE MINGXIJILUSN = 11")));
+    // The hand-made issued code belongs to no goods-out line: gone, with its
+    // goods-in code, before the stock invariants are checked.
+    QVERIFY(exec(QStringLiteral("DELETE FROM G_KC_C3 WHERE MINGXIJILUSN = 11"))
+            && exec(QStringLiteral("DELETE FROM G_KC_R3 WHERE MINGXIJILUSN = 1")));
 }
 
 // ---- suppliers ----

@@ -2,9 +2,12 @@
 #include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TPanDianMingXi.h"
+#include "TRuKuMingXi.h"
 
 #include <QTest>
 
@@ -32,6 +35,11 @@ private slots:
     void codeOfAnEmptiedBatchLeavesFromAnother_data();
     void codeOfAnEmptiedBatchLeavesFromAnother();
     void openedPackageLeavesUnitByUnit();
+    void revokedCountLeavesADispensedCodeOut();
+    void collectionRefusesACodeHeldElsewhere_data();
+    void collectionRefusesACodeHeldElsewhere();
+    void checkerCatchesCodeFaults_data();
+    void checkerCatchesCodeFaults();
 
 private:
     using Hang = TFireBirdDataModule::TFaYaoHang;
@@ -61,6 +69,16 @@ private:
                                     .arg(row)
                                     .arg(batch)
                                     .arg(code));
+    }
+    // Dispenses a slip of one unit of item 801 with the code scanned.
+    bool dispense(const QString& code, QString& reason)
+    {
+        QList<int> ids;
+        const int sn = slip({{801, 1}}, &ids);
+        QList<Hang> lines(1);
+        lines[0].SHOUFEI_MINGXIJILUSN = ids.value(0);
+        lines[0].ZhuiSuMa = {code};
+        return sn > 0 && dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, reason);
     }
     // One more unused code in the batch than its packs account for is
     // caught by the invariants (and taken out again).
@@ -542,6 +560,162 @@ void TestFaYao::openedPackageLeavesUnitByUnit()
              0);
     // The invariants hold (cleanup); a code beyond the packs is still caught.
     extraCodeIsCaught(9302);
+}
+
+void TestFaYao::revokedCountLeavesADispensedCodeOut()
+{
+    m_login.XiTongCanShu.TS_CHEXIAOPANDIAN = 1;
+    // Batch 9301 of item 801: two packs with codes C1 and C2, before the
+    // fixture's 9101 in expiry order.
+    QVERIFY(clinictest::addBatch(9300, 9301, 801, 2, QDate(2030, 1, 1)));
+    QVERIFY(addCode(88001, 9301, QStringLiteral("C1")));
+    QVERIFY(addCode(88002, 9301, QStringLiteral("C2")));
+
+    // 1. The count finds neither pack: both codes leave the batch.
+    QList<TPanDianMingXi> sheet;
+    QVERIFY2(dm()->PanDianPiCi(sheet), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QList<TPanDianMingXi> counted;
+    for (const TPanDianMingXi& line : std::as_const(sheet)) {
+        if (line.RUKU_MINGXIJILUSN == 9301)
+            counted << line;
+    }
+    QCOMPARE(counted.size(), 1);
+    counted[0].SL_SHIJI = 0;
+    counted[0].ZHUISUMA_BASE64_After.clear();
+    const int number = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_KC_P1_PANDIANDANJUHAO")));
+    QVERIFY2(dm()->BaoCunPanDian(true, m_login, number, QString(), counted),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+
+    // 2. C1 turns up at the counter: collected nowhere, it leaves with a pack
+    // of the first batch with stock.
+    QString reason;
+    QVERIFY2(dispense(QStringLiteral("C1"), reason), qPrintable(reason));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT B.RUKU_MINGXIJILUSN FROM G_KC_C3 C JOIN G_KC_C2 B ON "
+                                               "B.MINGXIJILUSN = C.CHUKU_MINGXIJILUSN WHERE C.ZHUISUMA = 'C1'")),
+             QStringList{QStringLiteral("9101")});
+
+    // 3. The count is revoked: the packs are back in 9301, and of the codes
+    // only C2; C1 is with a patient.
+    const int line = clinictest::scalar(QStringLiteral("SELECT MINGXIJILUSN FROM G_KC_P2 WHERE RUKU_MINGXIJILUSN = "
+                                                       "9301"))
+                         .toInt();
+    QVERIFY2(dm()->CheXiaoPanDianMingXi(true, m_login, line), qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT SHENGYUSHULIANG FROM G_KC_R2 WHERE MINGXIJILUSN = 9301")).toInt(),
+             2);
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT RUKU_MINGXIJILUSN, ZHUISUMA, SHIFOUSHIYONG FROM G_KC_R3 WHERE "
+                                               "MLSN = 801 ORDER BY ZHUISUMA")),
+             QStringList{QStringLiteral("9301|C2|false")});
+
+    // 4. A second dispense of C1 is refused as issued; nothing changes.
+    const QStringList before = stock();
+    QVERIFY(!dispense(QStringLiteral("C1"), reason));
+    QVERIFY2(reason.contains(QStringLiteral("追溯码 C1 已经出库")), qPrintable(reason));
+    QCOMPARE(stock(), before);
+}
+
+void TestFaYao::collectionRefusesACodeHeldElsewhere_data()
+{
+    // Where code K is before it is collected for a batch of item 801:
+    // "issued" (dispensed as a code collected nowhere), "801" or "802" (an
+    // unused code of batch 9101 of item 801, or of 9102 of item 802), or
+    // nowhere. "recollect" collects it for batch 9301 again, "goodsin"
+    // receives it with a new batch of 801, "goodsin twice" with two.
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("refusal");
+    const QString issued = QStringLiteral("追溯码 K 已经出库");
+    const QString inBatch = QStringLiteral("追溯码 K 已采集在 <阿莫西林胶囊> 批号 P9101 的入库记录中");
+    QTest::newRow("issued, re-collected") << "issued" << "recollect" << issued;
+    QTest::newRow("issued, received") << "issued" << "goodsin" << issued;
+    QTest::newRow("in another batch of the item, re-collected") << "801" << "recollect" << inBatch;
+    QTest::newRow("in another batch of the item, received") << "801" << "goodsin" << inBatch;
+    QTest::newRow("in two lines of one document") << "" << "goodsin twice" << QStringLiteral("一物一码");
+    QTest::newRow("in a batch of another item") << "802" << "recollect" << QString();
+}
+
+void TestFaYao::collectionRefusesACodeHeldElsewhere()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, path);
+    QFETCH(QString, refusal);
+    QVERIFY(clinictest::addBatch(9300, 9301, 801, 2, QDate(2030, 1, 1)));
+    const QString code = QStringLiteral("K");
+    QString reason;
+    if (held == QLatin1String("issued"))
+        QVERIFY2(dispense(code, reason), qPrintable(reason));
+    else if (!held.isEmpty())
+        QVERIFY(addCode(88001, held == QLatin1String("801") ? 9101 : 9102, code));
+
+    const QStringList before = stock();
+    bool saved = false;
+    if (path == QLatin1String("recollect")) {
+        saved = dm()->BaoCunRuKuZhuiSuMa(true, m_login, false, {{9301, 801, Glo_Base64BianMaLieBiao({code})}});
+    } else {
+        QList<TRuKuMingXi> lines(path == QLatin1String("goodsin") ? 1 : 2);
+        QList<TRuKuMingXi*> pointers;
+        QList<TRuKuZhuiSuMa> codes;
+        for (int i = 0; i < lines.size(); ++i) {
+            TRuKuMingXi& l = lines[i];
+            l.MINGXIJILUSN = 9401 + i;
+            l.MLSN = 801;
+            l.MC = QStringLiteral("阿莫西林胶囊");
+            l.DW = QStringLiteral("盒");
+            l.RUKUSHULIANG = l.SHENGYUSHULIANG = 1;
+            l.JJ = 8.0;
+            l.SJ = 12.5;
+            l.CHANPINPIHAO = QStringLiteral("N%1").arg(i);
+            pointers << &l;
+            codes.append({l.MINGXIJILUSN, 801, Glo_Base64BianMaLieBiao({code})});
+        }
+        saved = dm()->BaoCunRuKuDan(true, m_login, 9400, 510100001, RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu,
+                                    QDateTime(QDate(2024, 5, 6), QTime(9, 30)), pointers, codes);
+    }
+    if (refusal.isEmpty()) {
+        QVERIFY2(saved, qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+        return;
+    }
+    // Refused with words naming the code; nothing written.
+    QVERIFY(!saved);
+    QVERIFY2(TFireBirdDataModule::ShangCiShiBaiYuanYin().contains(refusal),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    QCOMPARE(stock(), before);
+}
+
+void TestFaYao::checkerCatchesCodeFaults_data()
+{
+    // Rows planted into the fixture (batches 9101 and 9301 of item 801), and
+    // the check that must name them.
+    QTest::addColumn<QStringList>("plant");
+    QTest::addColumn<QString>("caught");
+    const QString code = QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
+                                        "SHIFOUSHIYONG, SHIFOUCHAILING) VALUES (%1, %2, 801, 'F1', %3, FALSE)");
+    QTest::newRow("a code marked issued that no goods-out issued")
+        << QStringList{code.arg(88001).arg(9101).arg(QStringLiteral("TRUE"))}
+        << QStringLiteral("goods-in trace code marked issued that nothing issued: 801|F1");
+    QTest::newRow("an issued code flagged unused")
+        << QStringList{code.arg(88001).arg(9101).arg(QStringLiteral("FALSE")),
+                       QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, SHIFOUCHUKUDAN, CHUKU_MINGXIJILUSN, "
+                                      "CHUKU_DANJUHAO, SHOUFEI_MINGXIJILUSN, SHOUFEI_DANJUHAO, MLSN, ZHUISUMA, "
+                                      "SHIFOUCHAILING) VALUES (88002, FALSE, -1, -1, -1, -1, 801, 'F1', FALSE)")}
+        << QStringLiteral("goods-in trace code unused while an issue holds it: 801|F1");
+    QTest::newRow("one code received in two batches of the item")
+        << QStringList{code.arg(88001).arg(9101).arg(QStringLiteral("FALSE")),
+                       code.arg(88002).arg(9301).arg(QStringLiteral("FALSE"))}
+        << QStringLiteral("trace code received in more than one batch of its item: 801|F1|2");
+}
+
+void TestFaYao::checkerCatchesCodeFaults()
+{
+    QFETCH(QStringList, plant);
+    QFETCH(QString, caught);
+    QVERIFY(clinictest::addBatch(9300, 9301, 801, 1));
+    for (const QString& sql : plant)
+        QVERIFY2(clinictest::exec(sql), qPrintable(sql));
+    const QStringList broken = clinictest::invariantViolations();
+    QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_KC_R3 WHERE ZHUISUMA = 'F1'"))
+            && clinictest::exec(QStringLiteral("DELETE FROM G_KC_C3 WHERE ZHUISUMA = 'F1'")));
+    // Named alone: the fixture's other rows stay sound.
+    QCOMPARE(broken, QStringList{caught});
 }
 
 void TestFaYao::extraCodeIsCaught(const int batch)

@@ -108,7 +108,10 @@ void TestFaYaoChuangKou::cleanup()
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         delete m_window;
     }
-    const QStringList broken = clinictest::afterCase();
+    // D1 is received in two batches of 801, as an older database may hold it
+    // (collection refuses that now); the window still reads it.
+    const QStringList broken = clinictest::afterCase(
+        {QStringLiteral("trace code received in more than one batch of its item: 801|D1|2")});
     delete m_env;
     m_env = nullptr;
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));

@@ -173,7 +173,10 @@ void TestPanDianBaoCun::sheetListsEveryBatchInStock()
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SHENGYUSHULIANG = 0 WHERE MINGXIJILUSN = 9105")));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL - 3 WHERE MLSN = 801")));
     QVERIFY(addCodes(9101, 801, {QStringLiteral("A1"), QStringLiteral("A2")}));
+    // A0 went out with a charge line.
     QVERIFY(addCodes(9101, 801, {QStringLiteral("A0")}, true));
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, SHIFOUCHUKUDAN, MLSN, ZHUISUMA) VALUES "
+                                            "(NEXT VALUE FOR SEQ_KB02, FALSE, 801, 'A0')")));
     // A gain of an earlier count is a batch like any other.
     TPanDianMingXi gained = hang(9103);
     gained.SL_SHIJI = 6;

@@ -621,6 +621,9 @@ void TestRuKuMingXiChaXun::recollectCodesKeepsIssued()
         QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_R3 (MINGXIJILUSN, RUKU_MINGXIJILUSN, MLSN, ZHUISUMA, "
                                                 "SHIFOUSHIYONG) VALUES (%1)")
                                      .arg(QString::fromUtf8(values))));
+    // A-1 went out with a charge line.
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_C3 (MINGXIJILUSN, SHIFOUCHUKUDAN, MLSN, ZHUISUMA) VALUES "
+                                            "(4, FALSE, 30001, 'A-1')")));
     QString offered;
     QSqlRecord offeredRow;
     int offeredHolds = -1;

@@ -118,7 +118,10 @@ void TestWuPinChuKu::cleanup()
         delete m_window;
     }
     qiPaoWenBen();
-    const QStringList broken = clinictest::afterCase();
+    // A2 is marked issued with no record of its issue, as an older database
+    // may hold it: a scan issues it again as an opened package.
+    const QStringList broken = clinictest::afterCase(
+        {QStringLiteral("goods-in trace code marked issued that nothing issued: 801|A2")});
     delete m_env;
     m_env = nullptr;
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));

@@ -58,11 +58,14 @@ ReadTogether::~ReadTogether()
         dm()->LianJie().commit();
 }
 
-QStringList afterCase()
+QStringList afterCase(const QStringList& planted)
 {
     if (!dm()->XieRu(true, [] {}))
         return {QStringLiteral("a transaction was left open")};
-    return invariantViolations();
+    QStringList broken = invariantViolations();
+    for (const QString& known : planted)
+        broken.removeAll(known);
+    return broken;
 }
 
 bool addItem(int mlsn, const QString& category, const QString& name, const QString& unit, double salePrice,

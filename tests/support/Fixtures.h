@@ -41,8 +41,10 @@ private:
     bool m_own = false;
 };
 // At the end of a stock or charging case: no transaction left open on the
-// data module's connection, and the invariants hold. The failures, if any.
-QStringList afterCase();
+// data module's connection, and the invariants hold. The failures, if any,
+// but for `planted`: violations the case's fixture stores on purpose (as an
+// older database may hold them), each exactly as the checker words it.
+QStringList afterCase(const QStringList& planted = {});
 // A catalogue item without stock.
 bool addItem(int mlsn, const QString& category, const QString& name = QStringLiteral("阿莫西林"),
              const QString& unit = QStringLiteral("盒"), double salePrice = 12.5, double purchasePrice = 8.0);

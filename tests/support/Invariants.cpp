@@ -176,6 +176,17 @@ const Check checks[] = {
      "SELECT C.MINGXIJILUSN, C.ZHUISUMA, C.CHUKU_MINGXIJILUSN FROM G_KC_C3 C LEFT JOIN G_KC_C2 B ON B.MINGXIJILUSN = "
      "C.CHUKU_MINGXIJILUSN WHERE C.SHIFOUCHUKUDAN AND (B.MINGXIJILUSN IS NULL OR B.MLSN <> C.MLSN OR "
      "B.CHUKUDANJUHAO <> C.CHUKU_DANJUHAO)"},
+    // A goods-in code is marked issued exactly while an issue of it (its
+    // code and item) is live, and a pack's code is received in one batch.
+    {"goods-in trace code marked issued that nothing issued",
+     "SELECT T.MLSN, T.ZHUISUMA FROM G_KC_R3 T WHERE T.SHIFOUSHIYONG AND NOT EXISTS (SELECT 1 FROM G_KC_C3 X WHERE "
+     "X.MLSN = T.MLSN AND X.ZHUISUMA = T.ZHUISUMA)"},
+    {"goods-in trace code unused while an issue holds it",
+     "SELECT T.MLSN, T.ZHUISUMA FROM G_KC_R3 T WHERE NOT T.SHIFOUSHIYONG AND EXISTS (SELECT 1 FROM G_KC_C3 X WHERE "
+     "X.MLSN = T.MLSN AND X.ZHUISUMA = T.ZHUISUMA)"},
+    {"trace code received in more than one batch of its item",
+     "SELECT MLSN, ZHUISUMA, COUNT(DISTINCT RUKU_MINGXIJILUSN) FROM G_KC_R3 WHERE ZHUISUMA <> '_NONE_' GROUP BY MLSN, "
+     "ZHUISUMA HAVING COUNT(DISTINCT RUKU_MINGXIJILUSN) > 1"},
     {"trace code issued more than once, not only as an opened package",
      "SELECT MLSN, ZHUISUMA, COUNT(*) FROM G_KC_C3 GROUP BY MLSN, ZHUISUMA HAVING COUNT(*) > 1 AND "
      "SUM(IIF(SHIFOUCHAILING, 0, 1)) > 0"},

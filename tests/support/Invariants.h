@@ -31,7 +31,8 @@ namespace clinictest {
 //    slip; charged orders and goods-out documents point at live slips;
 //  - issued trace codes belong to a live goods-out line of their item and
 //    document, and a code issued more than once left only as an opened
-//    package each time; a slip issued with its stock has goods-out lines of each
+//    package each time; a goods-in code is marked issued exactly while an
+//    issue of it is live, and no code is received in two batches of an item; a slip issued with its stock has goods-out lines of each
 //    stock item that add up to its charged quantity;
 //  - members: current points = whole yuan payable since the period start.
 QStringList invariantViolations(const QSqlDatabase& db);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+
+class QSqlDatabase;
+
+// What one write transaction may still wait, in all, for rows that other
+// workstations hold: the wait limit (DengDaiXianShi) from its begin, spent
+// by every wait of its statements that take rows (a SELECT ... WITH LOCK, a
+// write of one row). A statement that runs out of it is cancelled on the
+// attachment (fb_cancel_operation) by a watch thread and fails as a
+// conflict, so a write that waits at one item and then at another waits no
+// longer in all than the limit. Statements that take no rows are not timed:
+// a long write that waits for nobody runs to its end.
+//
+// A write that holds a row guarding money (a prepaid account, a charge slip)
+// ends its waits early enough for a write queued behind that row to have
+// the row within its own limit: a deposit behind a charge that waits at an
+// item is never refused for the charge's wait.
+class DengDaiQiXian
+{
+public:
+    using ShiZhong = std::chrono::steady_clock;
+
+    // A statement that takes rows by their key needs far less than this
+    // unless it waits: only its time beyond counts as waiting.
+    static constexpr int KuanXianMs = 100;
+    // The engine's own lock timeout, in whole seconds, for a limit in ms:
+    // beyond what a timed statement may wait, so that the watch decides;
+    // the bound of the statements the watch does not time.
+    static int yinQingXianShiMiao(int xianShiMs);
+
+    // An own write transaction began, with the whole limit to wait.
+    void kaiShi(int xianShiMs);
+    // It ended: nothing is timed until the next begins.
+    void jieShu();
+    bool youXiao() const { return m_youXiao; }
+    // The write took a row that guards money: its later waits end by the
+    // limit from now less a margin for giving the row up (the first such
+    // row only).
+    void zhanYouJinQianHang();
+    // The wait it has left, in ms (for tests and logs).
+    qint64 shengYuMs() const { return m_shengYuMs; }
+
+    // Times one statement that takes rows while it lives: armed at
+    // construction (nothing when `qiXian` is null or not in a write),
+    // disarmed at destruction, which counts what it waited.
+    class DengDai
+    {
+    public:
+        DengDai(DengDaiQiXian* qiXian, const QSqlDatabase& db);
+        ~DengDai();
+        DengDai(const DengDai&) = delete;
+        DengDai& operator=(const DengDai&) = delete;
+
+    private:
+        DengDaiQiXian* m_qiXian = nullptr;
+        quintptr m_lianJie = 0;
+        quint64 m_hao = 0;
+        ShiZhong::time_point m_kaiShi;
+    };
+
+private:
+    bool m_youXiao = false;
+    int m_xianShiMs = 0;
+    qint64 m_shengYuMs = 0;
+    bool m_youJinQian = false;
+    ShiZhong::time_point m_jinQianQiXian;
+};
