@@ -153,6 +153,8 @@ private slots:
     void zeroTotalOrder();
     void partDosesAreChargedAsIssued_data();
     void partDosesAreChargedAsIssued();
+    void chargedFirstIssuedLater_data();
+    void chargedFirstIssuedLater();
     void orderChangedBeforeTheClaim_data();
     void orderChangedBeforeTheClaim();
     void refusals_data();
@@ -362,7 +364,7 @@ void TestYiZhuDaYinJiShouFei::partDosesAreChargedAsIssued()
     QFETCH(int, issued);
     QFETCH(QString, price);
     QFETCH(QString, charged);
-    QFETCH(QString, fractional);
+    QFETCH(QString, other);
     QVERIFY(addOrder(7003, 501, duojia::dingDanHang(order, 31)));
     open(7003);
     QStringList prompts;
@@ -372,7 +374,29 @@ void TestYiZhuDaYinJiShouFei::partDosesAreChargedAsIssued()
                                                                 QStringLiteral("0.00"), QStringLiteral("同步出库")),
                           RivaZedIre::T046_CaoZuoChengGong}));
     QCOMPARE(prompts.last(), RivaZedIre::T158_ShuRuGeRenShiJiao.arg(charged));
-    duojia::jianCha(yjsfSlip(QStringLiteral("SHOUFEIDANJUHAO"), 7003).toInt(), issued, price, charged, fractional);
+    duojia::jianCha(yjsfSlip(QStringLiteral("SHOUFEIDANJUHAO"), 7003).toInt(), issued, price, charged, other);
+}
+
+void TestYiZhuDaYinJiShouFei::chargedFirstIssuedLater_data()
+{
+    duojia::anLiBiao();
+}
+
+void TestYiZhuDaYinJiShouFei::chargedFirstIssuedLater()
+{
+    QFETCH(QStringList, order);
+    QFETCH(int, issued);
+    QFETCH(QString, price);
+    QFETCH(QString, charged);
+    QFETCH(QString, other);
+    QVERIFY(addOrder(7003, 501, duojia::dingDanHang(order, 31)));
+    open(7003);
+    QCOMPARE(click("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu", {0, charged.toDouble()}),
+             (QStringList{RivaZedIre::T358_CunPanHouBuYunXu.arg(QStringLiteral("1"), charged, charged,
+                                                                QStringLiteral("0.00"), QStringLiteral("仅收费不出库")),
+                          RivaZedIre::T046_CaoZuoChengGong}));
+    QCOMPARE(click("pushButton_YiZhu_DanJuBuChuKu").last(), RivaZedIre::T046_CaoZuoChengGong);
+    duojia::jianCha(yjsfSlip(QStringLiteral("SHOUFEIDANJUHAO"), 7003).toInt(), issued, price, charged, other);
 }
 
 void TestYiZhuDaYinJiShouFei::orderChangedBeforeTheClaim_data()
@@ -478,6 +502,16 @@ void TestYiZhuDaYinJiShouFei::refusals_data()
     QTest::newRow("prepaid, account locked") << QStringLiteral("UPDATE G_AE22_A1 SET ISLOCKED = TRUE") << QList<int>{}
                                              << "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu" << QVariantList{5}
                                              << RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T359_NiXuanZeBingRenYu);
+    // 0.2 x 2 sets: less than one, neither issued nor charged; named, with
+    // or without the stock.
+    const QString underOne = QStringLiteral("UPDATE G_YIZHU_A2 SET YONGLIANG = 0.2, PINDU = 2 WHERE MINGXIJILUSN = 3");
+    const QString underOneText =
+        RivaZedIre::ShouFei_YongLiangBuZuYiGe.arg(QStringLiteral("一次性输液器"), QStringLiteral("0.4"), QStringLiteral("套"));
+    QTest::newRow("doses under one unit") << underOne << QList<int>{} << "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu"
+                                          << QVariantList{0} << underOneText;
+    QTest::newRow("doses under one unit, charge only") << underOne << QList<int>{}
+                                                       << "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu"
+                                                       << QVariantList{0} << underOneText;
     QTest::newRow("stock short") << QStringLiteral("UPDATE G_YIZHU_A2 SET YONGLIANG = 60 WHERE MINGXIJILUSN = 3")
                                  << QList<int>{} << "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu"
                                  << QVariantList{0, 0.0} << "short:";

@@ -803,10 +803,10 @@ void TestChuKu::slipsDocumentShowsWhatItCharged_data()
     QTest::addColumn<QString>("service");  // the slip's service line, 1 x this
     QTest::addColumn<QString>("charged");  // the slip's total
     QTest::addColumn<QList<qint64>>("change"); // each goods-out line's, in line order
-    // 50 x 0.250 charged as order lines of 12.520 (1 x 0.270 + 49 x 0.250):
-    // the slip charged 12.82 where its lines add up to 12.80. The item went
-    // out from batches of 20 and 30 at different purchase prices; the larger
-    // line takes the 0.02.
+    // 50 x 0.250 charged as its order charges it, 1 x 0.270 + 49 x 0.250 =
+    // 50 at 0.2504 = 12.520: the slip charged 12.82 where its lines add up
+    // to 12.80. The item went out from batches of 20 and 30 at different
+    // purchase prices; the larger line takes the 0.02.
     QTest::newRow("the item's larger batch line") << "0.3" << "12.82" << QList<qint64>{0, 2};
     // The service line is the slip's largest: the receipt puts it there.
     QTest::newRow("the slip's largest line a service") << "20" << "32.52" << QList<qint64>{0, 0};
@@ -830,6 +830,13 @@ void TestChuKu::slipsDocumentShowsWhatItCharged()
     QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = %1, XJ_A2K2 = %1, XJ_A2K3 = %1, XJ_A2K3_INIT = %1 "
                                 "WHERE SHOUFEIDANJUHAO = 3001")
                      .arg(charged)));
+    if (!change.isEmpty()) {
+        QVERIFY(addOrder(6001, 501,
+                         {{1, 20001, QStringLiteral("1"), 1, 1, QStringLiteral("0.27"), QStringLiteral("0.27")},
+                          {2, 20001, QStringLiteral("49"), 1, 1, QStringLiteral("0.25"), QStringLiteral("0.25")}}));
+        QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = 3001")));
+        QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET SHOUFEIFANGSHI = '医嘱收费'")));
+    }
     QString shortage;
     QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
     const int document = scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")).toInt();
