@@ -457,15 +457,8 @@ void Test3MLGuanLi::defaultDoseTakesWholeNumbersOnly()
     QVERIFY(kept != QLatin1String("5"));
     dose->setFocus();
     dose->selectAll();
-    QStringList bubbles;
-    for (const QChar c : typed) {
-        QTest::keyClick(dose, c.toLatin1());
-        const QString bubble = qiPaoWenBen();
-        if (!bubble.isEmpty())
-            bubbles << bubble;
-    }
+    const QStringList bubbles = daZiQiPao(dose, typed);
     QCOMPARE(dose->cleanText(), kept);
-    bubbles.removeDuplicates();
     QCOMPARE(bubbles, QStringList{RivaZedIre::ShuRu_ZhiNengShuRuZhengShu});
     clickAnswering("pushButton_YP_BaoCun");
     QCOMPARE(row(1001, QStringLiteral("MRYL")), QStringList{kept});

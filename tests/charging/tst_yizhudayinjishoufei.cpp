@@ -174,6 +174,10 @@ private:
                       QMessageBox::StandardButton answer = QMessageBox::Yes, QStringList* prompts = nullptr,
                       const std::function<void()>& meanwhile = {});
     void checkInvariants();
+    // An order of a table row of duojia charged with its stock, or without
+    // it and its stock issued later: the slip, its stock-out and the
+    // invariants.
+    void chargedAsIssued(bool issueLater);
 
     std::unique_ptr<YjsfEnv> m_env;
     std::unique_ptr<QWidget> m_host;
@@ -360,21 +364,7 @@ void TestYiZhuDaYinJiShouFei::partDosesAreChargedAsIssued_data()
 
 void TestYiZhuDaYinJiShouFei::partDosesAreChargedAsIssued()
 {
-    QFETCH(QStringList, order);
-    QFETCH(int, issued);
-    QFETCH(QString, price);
-    QFETCH(QString, charged);
-    QFETCH(QString, other);
-    QVERIFY(addOrder(7003, 501, duojia::dingDanHang(order, 31)));
-    open(7003);
-    QStringList prompts;
-    QCOMPARE(click("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu", {0, charged.toDouble()}, QMessageBox::Yes,
-                   &prompts),
-             (QStringList{RivaZedIre::T358_CunPanHouBuYunXu.arg(QStringLiteral("1"), charged, charged,
-                                                                QStringLiteral("0.00"), QStringLiteral("同步出库")),
-                          RivaZedIre::T046_CaoZuoChengGong}));
-    QCOMPARE(prompts.last(), RivaZedIre::T158_ShuRuGeRenShiJiao.arg(charged));
-    duojia::jianCha(yjsfSlip(QStringLiteral("SHOUFEIDANJUHAO"), 7003).toInt(), issued, price, charged, other);
+    chargedAsIssued(false);
 }
 
 void TestYiZhuDaYinJiShouFei::chargedFirstIssuedLater_data()
@@ -384,6 +374,11 @@ void TestYiZhuDaYinJiShouFei::chargedFirstIssuedLater_data()
 
 void TestYiZhuDaYinJiShouFei::chargedFirstIssuedLater()
 {
+    chargedAsIssued(true);
+}
+
+void TestYiZhuDaYinJiShouFei::chargedAsIssued(const bool issueLater)
+{
     QFETCH(QStringList, order);
     QFETCH(int, issued);
     QFETCH(QString, price);
@@ -391,11 +386,18 @@ void TestYiZhuDaYinJiShouFei::chargedFirstIssuedLater()
     QFETCH(QString, other);
     QVERIFY(addOrder(7003, 501, duojia::dingDanHang(order, 31)));
     open(7003);
-    QCOMPARE(click("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu", {0, charged.toDouble()}),
+    QStringList prompts;
+    const char* button = issueLater ? "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu"
+                                    : "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu";
+    QCOMPARE(click(button, {0, charged.toDouble()}, QMessageBox::Yes, &prompts),
              (QStringList{RivaZedIre::T358_CunPanHouBuYunXu.arg(QStringLiteral("1"), charged, charged,
-                                                                QStringLiteral("0.00"), QStringLiteral("仅收费不出库")),
+                                                                QStringLiteral("0.00"),
+                                                                issueLater ? QStringLiteral("仅收费不出库")
+                                                                           : QStringLiteral("同步出库")),
                           RivaZedIre::T046_CaoZuoChengGong}));
-    QCOMPARE(click("pushButton_YiZhu_DanJuBuChuKu").last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(prompts.last(), RivaZedIre::T158_ShuRuGeRenShiJiao.arg(charged));
+    if (issueLater)
+        QCOMPARE(click("pushButton_YiZhu_DanJuBuChuKu").last(), RivaZedIre::T046_CaoZuoChengGong);
     duojia::jianCha(yjsfSlip(QStringLiteral("SHOUFEIDANJUHAO"), 7003).toInt(), issued, price, charged, other);
 }
 

@@ -63,6 +63,7 @@ private slots:
     void supplementaryShortage();
     void slipsDocumentShowsWhatItCharged_data();
     void slipsDocumentShowsWhatItCharged();
+    void slipsDocumentLinesShareAsTheSlip_data();
     void slipsDocumentLinesShareAsTheSlip();
 
 private:
@@ -866,11 +867,19 @@ void TestChuKu::slipsDocumentShowsWhatItCharged()
     QVERIFY(lines.isEmpty());
 }
 
+void TestChuKu::slipsDocumentLinesShareAsTheSlip_data()
+{
+    QTest::addColumn<bool>("dispensed"); // else the later stock-out of the slip
+    QTest::newRow("later stock-out") << false;
+    QTest::newRow("dispensed") << true;
+}
+
 void TestChuKu::slipsDocumentLinesShareAsTheSlip()
 {
+    QFETCH(bool, dispensed);
     // The slip: 3 x 1.005 of 20002, then 3 x 0.255 of 20001; its receipt
-    // reads 3.02 and 0.76 under 3.78. The stock-out takes 20001 first (the
-    // lock order), from two batches, and 20002 after it.
+    // reads 3.02 and 0.76 under 3.78. Its stock-out or dispense takes 20001
+    // first (the lock order), from two batches, and 20002 after it.
     QVERIFY(addBatch(9001, 9101, 20001, 2, QDate(2030, 1, 1)) && addBatch(9001, 9102, 20001, 5, QDate(2031, 1, 1))
             && addBatch(9002, 9103, 20002, 5));
     insertSlip(3001, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
@@ -884,8 +893,16 @@ void TestChuKu::slipsDocumentLinesShareAsTheSlip()
                                 "WHERE SHOUFEIDANJUHAO = 3001")));
     const QList<qint64> receipt = jine::hangFen({3 * 1005, 3 * 255});
     QCOMPARE(receipt, (QList<qint64>{302, 76}));
-    QString shortage;
-    QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
+    if (dispensed) {
+        QList<TFireBirdDataModule::TFaYaoHang> handed(2);
+        handed[0].SHOUFEI_MINGXIJILUSN = 1;
+        handed[1].SHOUFEI_MINGXIJILUSN = 2;
+        QString reason;
+        QVERIFY2(dm()->ShouFeiDanSaoMaFaYao(m_login, 3001, handed, reason), qPrintable(reason));
+    } else {
+        QString shortage;
+        QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
+    }
     // Each item's goods-out lines read the cents its slip line was charged,
     // in the ledger's statement as on the receipt.
     QCOMPARE(rowsOf(QStringLiteral("SELECT B.MLSN, CAST(SUM(%1) * 100 AS INTEGER) FROM G_KC_C2 B GROUP BY B.MLSN ORDER BY "

@@ -630,12 +630,7 @@ void TestYiZhuShuXie::doseTakesWholeNumbersOnly()
     JianShi<QInputDialog> input([&](QInputDialog* d) {
         auto* box = d->findChild<QSpinBox*>();
         box->selectAll();
-        for (const QChar c : typed) {
-            QTest::keyClick(box, c.toLatin1());
-            const QString bubble = qiPaoWenBen();
-            if (!bubble.isEmpty())
-                bubbles << bubble;
-        }
+        bubbles = daZiQiPao(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
     });
     XiaoXi messages;
@@ -648,7 +643,6 @@ void TestYiZhuShuXie::doseTakesWholeNumbersOnly()
     QCOMPARE(workingRows(QStringLiteral("FENLEI, YONGLIANG")), line.isEmpty() ? QStringList() : QStringList{line});
     QCOMPARE(messages.texts, line.isEmpty() ? QStringList{RivaZedIre::T131_ShuRuShuLiangCuoWu.arg(QStringLiteral("阿莫西林胶囊"))}
                                             : QStringList());
-    bubbles.removeDuplicates();
     QCOMPARE(bubbles, QStringList{RivaZedIre::ShuRu_ZhiNengShuRuZhengShu});
 }
 

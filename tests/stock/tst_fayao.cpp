@@ -2,9 +2,7 @@
 #include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
-#include "JinE.h"
 #include "RivaZedIre.h"
-#include "SqlWenBen.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
@@ -34,7 +32,6 @@ private slots:
     void codeOfAnEmptiedBatchLeavesFromAnother_data();
     void codeOfAnEmptiedBatchLeavesFromAnother();
     void openedPackageLeavesUnitByUnit();
-    void documentLinesShareAsTheSlip();
 
 private:
     using Hang = TFireBirdDataModule::TFaYaoHang;
@@ -545,33 +542,6 @@ void TestFaYao::openedPackageLeavesUnitByUnit()
              0);
     // The invariants hold (cleanup); a code beyond the packs is still caught.
     extraCodeIsCaught(9302);
-}
-
-void TestFaYao::documentLinesShareAsTheSlip()
-{
-    // 3 x 1.005 of 802, then 3 x 0.255 of 801: the receipt reads 3.02 and
-    // 0.76; the dispense takes 801 first (the lock order).
-    clinictest::Charge c;
-    c.patient = 501;
-    c.issue = false;
-    c.lines = {{802, RivaZedIre::KuCunLeiBie_WeiCai, 3, 1.005, 1.005}, {801, RivaZedIre::KuCunLeiBie_XiYao, 3, 0.255, 0.255}};
-    QString error;
-    const int sn = clinictest::charge(m_login, c, &error);
-    QVERIFY2(sn > 0, qPrintable(error));
-    QList<Hang> lines(2);
-    const QStringList ids = clinictest::rowsOf(
-        QStringLiteral("SELECT MINGXIJILUSN FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = %1 ORDER BY 1").arg(sn));
-    QCOMPARE(ids.size(), 2);
-    for (int i = 0; i < 2; ++i)
-        lines[i].SHOUFEI_MINGXIJILUSN = ids.at(i).toInt();
-    QString reason;
-    QVERIFY2(dm()->ShouFeiDanSaoMaFaYao(m_login, sn, lines, reason), qPrintable(reason));
-    const QList<qint64> receipt = jine::hangFen({3 * 1005, 3 * 255});
-    QCOMPARE(receipt, (QList<qint64>{302, 76}));
-    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT B.MLSN, CAST(SUM(%1) * 100 AS INTEGER) FROM G_KC_C2 B GROUP BY "
-                                               "B.MLSN ORDER BY B.MLSN DESC")
-                                    .arg(sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ")))),
-             (QStringList{QStringLiteral("802|%1").arg(receipt.at(0)), QStringLiteral("801|%1").arg(receipt.at(1))}));
 }
 
 void TestFaYao::extraCodeIsCaught(const int batch)
