@@ -10,6 +10,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuCuoWu.h"
 #include "TShuJuDaoChu.h"
@@ -108,6 +109,9 @@ T3MLGuanLi::T3MLGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
+    // Doses and quantities are whole numbers: a point typed is refused in words.
+    for (QSpinBox* box : {ui->spinBox_ZL_MoRenYongLiang, ui->spinBox_YP_MoRenYongLiang, ui->spinBox_YP_DiLiangTiXing, ui->spinBox_YP_TiaoMaShuLiang})
+        Glo_ZhengShuShuRu(box);
     ui->scrollArea_AnNiu->GenZongNeiRong();
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 

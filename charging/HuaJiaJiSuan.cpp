@@ -28,12 +28,12 @@ double HuaJiaJinEShuZhi(const QString& text)
 
 HuaJiaHeJi HuaJiaJiSuanHeJi(const QList<TShouFeiDanMingXiJiLu>& hang)
 {
-    HuaJiaHeJi heJi;
+    TShouFeiDanMingXiJiLu::NaYuan lieBiao = 0, zhiXing = 0;
     for (const TShouFeiDanMingXiJiLu& line : hang) {
-        heJi.lieBiaoHao += line.HaoJinE_K1();
-        heJi.zhiXingHao += line.HaoJinE_K2();
+        lieBiao += line.NaJinE_K1();
+        zhiXing += line.NaJinE_K2();
     }
-    return heJi;
+    return {TShouFeiDanMingXiJiLu::NaFen(lieBiao), TShouFeiDanMingXiJiLu::NaFen(zhiXing)};
 }
 
 QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang)
@@ -42,7 +42,19 @@ QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang)
     hao.reserve(hang.size());
     for (const TShouFeiDanMingXiJiLu& line : hang)
         hao << line.HaoJinE_K2();
-    return jine::hangFen(hao);
+    return jine::hangFen(hao, HuaJiaJiSuanHeJi(hang).zhiXingFen);
+}
+
+void HuaJiaDingDanJia(QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
+{
+    for (TShouFeiDanMingXiJiLu& line : hang) {
+        for (const TShouFeiDanMingXiJiLu& loaded : yiZhu) {
+            if (loaded.MINGXIJILUSN != line.MINGXIJILUSN)
+                continue;
+            line.DingDanJia_K1 = loaded.DingDanJia_K1;
+            line.DingDanJia_K2 = loaded.DingDanJia_K2;
+        }
+    }
 }
 
 HuaJiaCunPanJieGuo HuaJiaCunPanJianCha(const HuaJiaCunPanShuRu& shuRu)
@@ -58,8 +70,8 @@ HuaJiaCunPanJieGuo HuaJiaCunPanJianCha(const HuaJiaCunPanShuRu& shuRu)
     if (shuRu.hangShu < 1 || !shuRu.youYiSheng)
         return r;
 
-    r.lieBiaoFen = jine::haoFen(shuRu.heJi.lieBiaoHao);
-    r.zongFen = jine::haoFen(shuRu.heJi.zhiXingHao);
+    r.lieBiaoFen = shuRu.heJi.lieBiaoFen;
+    r.zongFen = shuRu.heJi.zhiXingFen;
     if (shuRu.wuDiSanFang) {
         r.sanFangWenBen = QStringLiteral("0.00");
         r.geRenYingFuWenBen = shuRu.zongJinE;

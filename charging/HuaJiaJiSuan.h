@@ -15,22 +15,31 @@
 // when it is not a (finite) number.
 double HuaJiaJinEShuZhi(const QString& text);
 
-// The list total L and the executed total T in thousandths, exactly.
+// The list total L and the executed total T in whole cents.
 struct HuaJiaHeJi
 {
-    qint64 lieBiaoHao = 0;
-    qint64 zhiXingHao = 0;
+    qint64 lieBiaoFen = 0;
+    qint64 zhiXingFen = 0;
 };
 
-// The totals of the slip's lines (SL, DJ_K1, DJ_K2 are read): quantity x
-// price, added up exactly.
+// The totals of the slip's lines (SL, DJ_K1, DJ_K2 and an order line's
+// weighted prices are read): what each line charges
+// (TShouFeiDanMingXiJiLu::NaJinE_K1, NaJinE_K2), added up exactly and
+// rounded once.
 HuaJiaHeJi HuaJiaJiSuanHeJi(const QList<TShouFeiDanMingXiJiLu>& hang);
 
 // What each line shows and prints, in cents, for the lines in line order
 // (MINGXIJILUSN): its share of the slip's total, quantity x executed price
-// added up in that order and rounded at each line (jine::hangFen). So the
-// lines add up to what the slip charges, and each reads as on the receipt.
+// added up in that order and rounded at each line, with what the slip
+// charges beyond that on its largest line (jine::hangFen with the total), as
+// the receipt prints the stored slip. So the lines add up to what the slip
+// charges.
 QList<qint64> HuaJiaHangFen(const QList<TShouFeiDanMingXiJiLu>& hang);
+
+// The desk's lines (read from its working table, three decimals) with the
+// weighted prices of the order lines they were loaded from (matched by
+// MINGXIJILUSN): a line that still holds its order's price charges it.
+void HuaJiaDingDanJia(QList<TShouFeiDanMingXiJiLu>& hang, const QList<TShouFeiDanMingXiJiLu>& yiZhu);
 
 // What the save reads from the desk before its question.
 struct HuaJiaCunPanShuRu

@@ -18,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -342,7 +343,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
+        JuJueHouChongDu(patient, RivaZedIre::T047_CaoZuoShiBai);
     }
 }
 
@@ -369,7 +370,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_ZuoFei_clicked()
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
+        JuJueHouChongDu(patient, RivaZedIre::T047_CaoZuoShiBai);
     }
 }
 
@@ -386,24 +387,32 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
         return;
     }
     const QString kind = ui->comboBox_KouKuan_KouKuanFangShi->currentData().toString();
-    if (!Glo_TiShi_XunWen(tr("确认要从当前人员账户扣款吗?\n\n人员姓名: %1 \n\n扣款方式: %2\n\n扣款金额: %3")
-                              .arg(name, ui->comboBox_KouKuan_KouKuanFangShi->currentText(),
-                                   jine::wenBen(jine::fen(amount))),
-                          this))
-        return;
     // Only an operator with the right may take the balance below zero; the
     // data module compares the amount with the balance as it stands.
     const bool overdraft = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_TouZhi);
+    QString question = tr("确认要从当前人员账户扣款吗?\n\n人员姓名: %1 \n\n扣款方式: %2\n\n扣款金额: %3")
+                           .arg(name, ui->comboBox_KouKuan_KouKuanFangShi->currentText(), jine::wenBen(jine::fen(amount)));
+    // With that right the question says how far below zero the account
+    // goes, from its balance as it stands now.
+    qint64 balance = 0;
+    if (overdraft && DuQuYuE(patient, &balance) && balance < jine::fen(amount)) {
+        const qint64 after = balance - jine::fen(amount);
+        question += tr("\n\n账户余额: %1,扣款后为 %2 (透支 %3)")
+                        .arg(jine::wenBen(balance), jine::wenBen(after), jine::wenBen(-qMin<qint64>(after, 0)));
+    }
+    if (!Glo_TiShi_XunWen(question, this))
+        return;
     const int deduction = dm()->YuFuFeiKouKuan(true, patient, m_DengLuHuiHua->USERSN, amount, kind,
                                                ui->lineEdit_KouKuan_BZXX->text().trimmed(), overdraft);
     if (deduction == 0 && !overdraft) {
+        ChongXinZhuangZai(patient);
         Glo_TiShi_CuoWu(RivaZedIre::T397_YuFuFeiZhangHuKou + QStringLiteral("\n\n")
                             + Glo_WuQuanXianTiShi(m_DengLuHuiHua, QuanXian_TouZhi),
                         this);
         return;
     }
     if (deduction < 1) {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T397_YuFuFeiZhangHuKou, this);
+        JuJueHouChongDu(patient, RivaZedIre::T397_YuFuFeiZhangHuKou);
         return;
     }
     ui->doubleSpinBox_KouKuan_JinE->setValue(0);
@@ -441,6 +450,26 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_ZuoFei_clicked()
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
     } else {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
+        JuJueHouChongDu(patient, RivaZedIre::T047_CaoZuoShiBai);
     }
+}
+
+void TGeRenYuFuFeiGuanLi::JuJueHouChongDu(int bingRenSN, const QString& biaoTi)
+{
+    // The reason first: reading the account again must not replace it.
+    const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    const QString detail = TFireBirdDataModule::ShangCiShiBaiXiJie();
+    ChongXinZhuangZai(bingRenSN);
+    Glo_TiShi_CuoWu(biaoTi + QLatin1Char('\n') + reason, detail, this);
+}
+
+bool TGeRenYuFuFeiGuanLi::DuQuYuE(int bingRenSN, qint64* fen)
+{
+    const QSqlRecord account = dm()->ChaXunDanTiaoJiLu(
+        QStringLiteral("SELECT XJ_K1 - XJ_K2 AS YUE FROM G_AE22_A1 WHERE BINGRENSN = :BINGRENSN"),
+        {{QStringLiteral(":BINGRENSN"), bingRenSN}});
+    if (account.isEmpty() || account.value(0).isNull())
+        return false;
+    *fen = jine::fen(account.value(0), account.field(0).precision());
+    return true;
 }

@@ -58,6 +58,12 @@ private:
     bool DangQianZhangHu(int* bingRenSN, QString* name, bool* locked);
     // The current account when it is not locked; says why when it is.
     bool KeYongZhangHu(int* bingRenSN, QString* name);
+    // A refused deposit, deduction or void: the account read again, so that
+    // the balance beside the refusal is the one now (another desk's write
+    // since the list was read), then the headline with the reason.
+    void JuJueHouChongDu(int bingRenSN, const QString& biaoTi);
+    // The account's balance as it stands, in cents; false when it cannot be read.
+    bool DuQuYuE(int bingRenSN, qint64* fen);
 
     Ui::TGeRenYuFuFeiGuanLi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;

@@ -129,22 +129,25 @@ bool huaJiaHang(const QSqlDatabase& db, const QString& sql, QList<TShouFeiDanMin
     return true;
 }
 
-// The totals of the working table; 0 when it cannot be read.
-HuaJiaHeJi huaJiaHeJi(const QSqlDatabase& db, const QString& sql)
+// The totals of the working table, its order lines at the order's weighted
+// prices (yiZhu: the lines as loaded); 0 when it cannot be read.
+HuaJiaHeJi huaJiaHeJi(const QSqlDatabase& db, const QString& sql, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
 {
     QList<TShouFeiDanMingXiJiLu> lines;
     if (!huaJiaHang(db, sql, lines))
         return {};
+    HuaJiaDingDanJia(lines, yiZhu);
     return HuaJiaJiSuanHeJi(lines);
 }
 
 // Writes each line's amount (XJ_K2) as its share of the slip's total in line
 // order, as the receipt prints it: the lines on screen add up to the total.
-void huaJiaFenTan(const QSqlDatabase& db, const QString& sql)
+void huaJiaFenTan(const QSqlDatabase& db, const QString& sql, const QList<TShouFeiDanMingXiJiLu>& yiZhu)
 {
     QList<TShouFeiDanMingXiJiLu> lines;
     if (!huaJiaHang(db, sql, lines) || lines.isEmpty())
         return;
+    HuaJiaDingDanJia(lines, yiZhu);
     const QList<qint64> fen = HuaJiaHangFen(lines);
     QSqlDatabase table = db;
     const bool together = table.transaction();
@@ -282,7 +285,8 @@ void THuaJiaShouFei::shuaXinMingXi()
 {
     // The line that was current stays current, so the next action finds it.
     const QVariant current = dangQianHang().value(QStringLiteral("MINGXIJILUSN"));
-    huaJiaFenTan(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "));
+    huaJiaFenTan(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "),
+                 m_YiZhuJiJia);
     m_MingXiMoXing->setQuery(m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_MingXiBiao->ShuJuKu());
     ui->tableView_ShouFeiMingXiLieBiao->resizeColumnsToContents();
     if (current.isValid())
@@ -318,8 +322,8 @@ double THuaJiaShouFei::JiSuanZongJinE()
         edit->clear();
     if (hangShu() < 1)
         return 0.0;
-    // Quantity x executed price summed exactly, then rounded to the cent.
-    const qint64 fen = huaJiaFen(huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun).zhiXingHao);
+    // What the lines charge, summed exactly, then rounded to the cent.
+    const qint64 fen = huaJiaHeJi(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun, m_YiZhuJiJia).zhiXingFen;
     ui->lineEdit_JinE_ZongJinE->setText(jine::wenBen(fen));
     ui->lineEdit_JinE_SanFangYingFu->setText(QStringLiteral("0.00"));
     ui->lineEdit_JinE_GeRenYingFu->setText(jine::wenBen(fen));
@@ -469,6 +473,21 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
         Glo_TiShi_CuoWu(RivaZedIre::T366_NiXuanZeDeYiZhu, this);
         TongBuMoShiAnNiu();
         return false;
+    }
+    // An item whose doses add up to less than half a unit would be issued
+    // and charged as none: the doctor mends the order first.
+    for (const QSqlRecord& row : std::as_const(rows)) {
+        TShouFeiDanMingXiJiLu item;
+        item.MC = row.value(QStringLiteral("MC")).toString();
+        item.DW = row.value(QStringLiteral("DW")).toString();
+        item.SheZhiDingDanHeJi(row.value(QStringLiteral("SL")).toDouble(), row.value(QStringLiteral("JE_K1")).toDouble(),
+                               row.value(QStringLiteral("JE_K2")).toDouble());
+        const QString tooLittle = item.BuZuYiGeDanWei();
+        if (!tooLittle.isEmpty()) {
+            Glo_TiShi_CuoWu(tooLittle, this);
+            TongBuMoShiAnNiu();
+            return false;
+        }
     }
     QList<double> specials;
     try {
@@ -1242,7 +1261,7 @@ void THuaJiaShouFei::CunPan()
     input.youYiSheng = ui->comboBox_YiShengXinXi->currentIndex() >= 0;
     const QString ordered = m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC ");
     if (!input.yiCunPan && input.hangShu > 0)
-        input.heJi = huaJiaHeJi(m_MingXiBiao->ShuJuKu(), ordered);
+        input.heJi = huaJiaHeJi(m_MingXiBiao->ShuJuKu(), ordered, m_YiZhuJiJia);
     input.wuDiSanFang =
         ui->comboBox_JinE_SanFangLeiXing->currentData().toString() == RivaZedIre::FuKuanA1_WuDiSanFangZhiFu;
     input.zongJinE = ui->lineEdit_JinE_ZongJinE->text();

@@ -127,7 +127,7 @@ TYiZhuDaYinJiShouFei::TJiJia TYiZhuDaYinJiShouFei::DuQuJiJia(const int& yiZhuJiL
         j.YiShengSN = head[0][2].isNull() ? -1 : head[0][2].toInt();
         j.KeShiSN = head[0][3].isNull() ? -1 : head[0][3].toInt();
     }
-    qint64 lieBiaoHao = 0, zhiXingHao = 0;
+    TShouFeiDanMingXiJiLu::NaYuan lieBiao = 0, zhiXing = 0;
     for (const QVariantList& row : dm()->DuQu(QLatin1String(yjsfJiJiaChaXun), order)) {
         TShouFeiDanMingXiJiLu line;
         line.MLSN = row[0].toInt();
@@ -141,12 +141,12 @@ TYiZhuDaYinJiShouFei::TJiJia TYiZhuDaYinJiShouFei::DuQuJiJia(const int& yiZhuJiL
         line.YBLB = yjsfWenBen(row[9]).trimmed();
         j.MingXi << line;
         j.LeiBie << yjsfWenBen(row[7]);
-        lieBiaoHao += line.HaoJinE_K1();
-        zhiXingHao += line.HaoJinE_K2();
+        lieBiao += line.NaJinE_K1();
+        zhiXing += line.NaJinE_K2();
     }
-    // Added up exactly, rounded once: the order window's and the desk's total.
-    j.LieBiaoFen = jine::haoFen(lieBiaoHao);
-    j.ZhiXingFen = jine::haoFen(zhiXingHao);
+    // Added up exactly, rounded once, as the desk totals the same lines.
+    j.LieBiaoFen = TShouFeiDanMingXiJiLu::NaFen(lieBiao);
+    j.ZhiXingFen = TShouFeiDanMingXiJiLu::NaFen(zhiXing);
     return j;
 }
 
@@ -202,6 +202,13 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
     if (jiJia.MingXi.isEmpty()) {
         Glo_TiShi_CuoWu(RivaZedIre::T156_ZheGeYiZhuMeiYou, this);
         return;
+    }
+    for (const TShouFeiDanMingXiJiLu& line : std::as_const(jiJia.MingXi)) {
+        const QString tooLittle = line.BuZuYiGeDanWei();
+        if (!tooLittle.isEmpty()) {
+            Glo_TiShi_CuoWu(tooLittle, this);
+            return;
+        }
     }
     const qint64 total = jiJia.ZhiXingFen;
     qint64 paid = total;

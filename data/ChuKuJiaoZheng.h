@@ -8,9 +8,9 @@
 // Goods-out lines issued for a charge slip show what the slip charged.
 //
 // A slip stored with a total other than its lines' rounded sum (one that
-// charged an order item at several prices as the sum of its order lines,
-// while its slip line holds their whole quantity at their average price
-// rounded to three decimals) gives the difference to its largest line, as
+// charged an order item at several prices at its weighted price, while its
+// slip line holds the whole quantity at that price rounded to three
+// decimals) gives the difference to its largest line, as
 // the receipt prints it (jine::hangFen with the slip's total). On the slip's
 // goods-out documents that change goes to the line of the same item with the
 // largest amount (the first of them, in document and line order), on top of

@@ -739,13 +739,18 @@ public:
     // true when every line was issued and the heads written. Joined, a failed
     // one undoes all it wrote (totals and batches alike) before it returns
     // false; the caller's transaction stays open.
-    // From the batches the map's keys name.
+    // From the batches the map's keys name. The goods-out lines are numbered
+    // (their line order) by item in the order of bianHaoShunXu (a slip's
+    // items in its line order, so that each line's share of the document is
+    // what its slip line was charged), else by item and batch as written.
     bool ZhiDingPiCiChuKu(const bool& ownTransaction, const TDengLuHuiHua& login, TChuKuMingXiBiao& lines,
                           const QString& issueType, const QVariant& patientSN, const QVariant& name,
                           const QVariant& sex, const QVariant& deliveryUserSN, const QVariant& deliveryTime,
-                          const bool& oneDocument);
+                          const bool& oneDocument, const QList<int>& bianHaoShunXu = {});
     // By item, choosing unexpired batches (earliest expiry first, or smallest
     // remainder first); checkOnly plans against the stock and writes nothing.
+    // The goods-out lines are numbered by item in the order of the items'
+    // first keys (a slip's line numbers), then by batch as taken.
     bool ZiDongPiCiChuKu(const bool& ownTransaction, const TDengLuHuiHua& login, TChuKuMingXiBiao& lines,
                          const QString& issueType, const bool& checkOnly, const bool& expiryOrder,
                          const QVariant& patientSN, const QVariant& name, const QVariant& sex,

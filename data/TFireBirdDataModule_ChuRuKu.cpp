@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cstddef>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -238,7 +240,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                                            TChuKuMingXiBiao& lines, const QString& issueType,
                                            const QVariant& patientSN, const QVariant& name, const QVariant& sex,
                                            const QVariant& deliveryUserSN, const QVariant& deliveryTime,
-                                           const bool& oneDocument)
+                                           const bool& oneDocument, const QList<int>& bianHaoShunXu)
 {
     const QStringList& leiBie = kuCunLeiBie();
     bool anyStock = false;
@@ -268,6 +270,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
 
     QList<QPair<int, TChuKuMingXi>> issued; // by goods-out line number
     QList<QPair<int, TChuKuMingXi>> failed; // by batch number
+    QList<QPair<int, TChuKuMingXi>> taken;  // by batch number: taken from the batch, not yet written
     const bool result = XieRu(
         ownTransaction,
         [&] {
@@ -326,8 +329,10 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
 
             // Each item's total first, then its batches. A conflict or a wait
             // ended by the limit stops the run: the lines not reached yet
-            // come back untried.
+            // come back untried. The goods-out lines are numbered and written
+            // once every batch is taken.
             bool used[4] = {false, false, false, false};
+            std::vector<int> plan; // the keys taken, in the lock order
             for (const QList<int>& item : std::as_const(items)) {
                 const int mlsn = lines[item.first()].MLSN;
                 int total = 0;
@@ -373,22 +378,46 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
                             shortage(key, holds);
                         continue;
                     }
-                    const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
-                    if (lineSN < 1) {
-                        fail(key, mingXiHaoShiBai());
-                        continue;
-                    }
-                    const int category = leiBie.indexOf(line.LB_3MDLB);
-                    const int document = hao.dan[category];
-                    if (yuJu.mingXi(document, lineSN, line, line.SL, batch, reason) != 1) {
-                        fail(key, reason.isEmpty() ? hangShiBai() : reason);
-                        if (reason == BingFaChongTuWenBen())
-                            throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
-                        continue;
-                    }
-                    used[category] = true;
-                    issued.append({static_cast<int>(lineSN), chuKuHang(line, line.SL, batch, document, hao.piCi)});
+                    plan.push_back(key);
+                    taken.append({key, chuKuHang(line, line.SL, batch, hao.dan[leiBie.indexOf(line.LB_3MDLB)],
+                                                 hao.piCi)});
                 }
+            }
+            // Numbers drawn in the order asked for (a slip's items in its
+            // line order), else the lock order; the lines written in the lock
+            // order.
+            std::vector<std::size_t> numbering(plan.size());
+            std::iota(numbering.begin(), numbering.end(), std::size_t(0));
+            if (!bianHaoShunXu.isEmpty()) {
+                auto rank = [&](const std::size_t i) {
+                    const qsizetype at = bianHaoShunXu.indexOf(lines[plan[i]].MLSN);
+                    return at < 0 ? bianHaoShunXu.size() : at;
+                };
+                std::stable_sort(numbering.begin(), numbering.end(),
+                                 [&](const std::size_t a, const std::size_t b) { return rank(a) < rank(b); });
+            }
+            std::vector<qint64> lineSN(plan.size(), -1);
+            for (const std::size_t i : numbering)
+                lineSN[i] = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+            for (std::size_t i = 0; i < plan.size(); ++i) {
+                const int key = plan[i];
+                const TChuKuMingXi& line = lines[key];
+                const PiCi& batch = batches[key];
+                if (lineSN[i] < 1) {
+                    fail(key, mingXiHaoShiBai());
+                    continue;
+                }
+                const int category = leiBie.indexOf(line.LB_3MDLB);
+                const int document = hao.dan[category];
+                QString reason;
+                if (yuJu.mingXi(document, lineSN[i], line, line.SL, batch, reason) != 1) {
+                    fail(key, reason.isEmpty() ? hangShiBai() : reason);
+                    if (reason == BingFaChongTuWenBen())
+                        throw TShuJuCuoWu::GeiCaoZuoYuan(BingFaChongTuWenBen());
+                    continue;
+                }
+                used[category] = true;
+                issued.append({static_cast<int>(lineSN[i]), chuKuHang(line, line.SL, batch, document, hao.piCi)});
             }
             if (!failed.isEmpty()) {
                 // Kept as the window tells it: refused only by another
@@ -409,13 +438,13 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
             lines.insert(p.first, p.second);
         return true;
     }
-    // Every line of the request comes back with its verdict: failed, issued,
-    // or not tried because the run stopped before it.
+    // Every line of the request comes back with its verdict: failed, issued
+    // (taken from its batch), or not tried because the run stopped before it.
     TChuKuMingXiBiao verdicts;
+    for (const auto& p : std::as_const(taken))
+        verdicts.insert(p.first, p.second);
     for (const auto& p : std::as_const(failed))
         verdicts.insert(p.first, p.second);
-    for (const auto& p : std::as_const(issued))
-        verdicts.insert(p.second.RUKU_MINGXIJILUSN, p.second);
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         if (verdicts.contains(it.key()))
             continue;
@@ -502,7 +531,12 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
     QHash<int, TChuKuMingXi> items;
     QList<int> itemOrder;
     QSet<int> badQuantity;
-    for (const TChuKuMingXi& line : std::as_const(lines)) {
+    // Each item's first line of the request: its goods-out lines are
+    // numbered in that order (a slip's line order), so that each shows the
+    // cents its slip line was charged.
+    QHash<int, int> firstKey;
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        const TChuKuMingXi& line = it.value();
         if (!leiBie.contains(line.LB_3MDLB))
             continue;
         if (line.SL <= 0)
@@ -511,8 +545,10 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
         if (item == items.end()) {
             items.insert(line.MLSN, line);
             itemOrder << line.MLSN;
+            firstKey.insert(line.MLSN, it.key());
         } else {
             item->SL += line.SL;
+            firstKey[line.MLSN] = qMin(firstKey.value(line.MLSN), it.key());
         }
     }
     if (items.isEmpty())
@@ -562,14 +598,24 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
             CeShiGouZi(CeShiDian::PiCiYiDu);
             ChuKuYuJu yuJu(this);
             bool used[4] = {false, false, false, false};
+            auto failItem = [&](TChuKuMingXi& item, const QString& reason, const bool short_ = false) {
+                item.ChuKuChengGong = false;
+                item.RE_CHUKUSHIBAIYUANYIN = reason;
+                item.KuCunBuZu = short_;
+                allCovered = false;
+            };
+            // The goods-out lines taken, in the lock order; numbered and
+            // written once every item is taken.
+            struct Qu {
+                int mlsn;
+                int taken;
+                PiCi batch;
+                int category;
+            };
+            std::vector<Qu> plan;
             for (const int mlsn : std::as_const(itemOrder)) {
                 TChuKuMingXi& item = items[mlsn];
-                auto fail = [&](const QString& reason, const bool short_ = false) {
-                    item.ChuKuChengGong = false;
-                    item.RE_CHUKUSHIBAIYUANYIN = reason;
-                    item.KuCunBuZu = short_;
-                    allCovered = false;
-                };
+                auto fail = [&](const QString& reason, const bool short_ = false) { failItem(item, reason, short_); };
                 if (badQuantity.contains(mlsn)) {
                     fail(yuanWenBen(QT_TRANSLATE_NOOP("TFireBirdDataModule", "出库数量必须大于0")));
                     continue;
@@ -619,19 +665,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                             continue;
                     }
                     need -= taken;
-                    const qint64 lineSN = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
-                    if (lineSN < 1) {
-                        fail(mingXiHaoShiBai());
-                        broken = true;
-                        break;
-                    }
-                    if (!checkOnly && yuJu.mingXi(hao.dan[category], lineSN, item, taken, batch, reason) != 1) {
-                        fail(reason.isEmpty() ? hangShiBai() : reason);
-                        broken = true;
-                        break;
-                    }
-                    issued.append(
-                        {static_cast<int>(lineSN), chuKuHang(item, taken, batch, hao.dan[category], hao.piCi)});
+                    plan.push_back({mlsn, taken, batch, category});
                 }
                 if (broken)
                     continue;
@@ -640,6 +674,35 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
                     continue;
                 }
                 used[category] = true;
+            }
+            // Numbers drawn in the request's order of the items (then by
+            // batch as taken), the lines written in the lock order.
+            std::vector<std::size_t> numbering(plan.size());
+            std::iota(numbering.begin(), numbering.end(), std::size_t(0));
+            std::stable_sort(numbering.begin(), numbering.end(), [&](const std::size_t a, const std::size_t b) {
+                return firstKey.value(plan[a].mlsn) < firstKey.value(plan[b].mlsn);
+            });
+            std::vector<qint64> lineSN(plan.size(), -1);
+            for (const std::size_t i : numbering) {
+                TChuKuMingXi& item = items[plan[i].mlsn];
+                if (!item.ChuKuChengGong)
+                    continue;
+                lineSN[i] = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
+                if (lineSN[i] < 1)
+                    failItem(item, mingXiHaoShiBai());
+            }
+            for (std::size_t i = 0; i < plan.size(); ++i) {
+                const Qu& q = plan[i];
+                TChuKuMingXi& item = items[q.mlsn];
+                if (!item.ChuKuChengGong)
+                    continue;
+                QString reason;
+                if (!checkOnly && yuJu.mingXi(hao.dan[q.category], lineSN[i], item, q.taken, q.batch, reason) != 1) {
+                    failItem(item, reason.isEmpty() ? hangShiBai() : reason);
+                    continue;
+                }
+                issued.append({static_cast<int>(lineSN[i]),
+                               chuKuHang(item, q.taken, q.batch, hao.dan[q.category], hao.piCi)});
             }
             if (checkOnly) {
                 // Nothing was written; the plan is the result.

@@ -292,7 +292,7 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
                                  : RivaZedIre::ChuKuLeiXing_YiZhuHuaJiaChuKu;
         TChuKuMingXiBiao issued = chuKu;
         if (!ZhiDingPiCiChuKu(false, login, issued, type, head[0][2], head[0][3], QVariant(), login.USERSN,
-                              HuoQuFuWuQiShiJian(), true)) {
+                              HuoQuFuWuQiShiJian(), true, items)) {
             const QString changed = BingFaChongTuWenBen();
             QString detail;
             QStringList changedItems;

@@ -259,8 +259,8 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
         // executed amount carries every discount and special price.
         struct Line {
             qint64 quantity = 0;
-            qint64 listAmount = 0;
-            qint64 amount = 0;
+            TShouFeiDanMingXiJiLu::NaYuan listAmount = 0;
+            TShouFeiDanMingXiJiLu::NaYuan amount = 0;
             bool operator!=(const Line& o) const
             {
                 return quantity != o.quantity || listAmount != o.listAmount || amount != o.amount;
@@ -270,7 +270,7 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
         for (const TShouFeiDanMingXiJiLu* line : jiJiaMingXi) {
             if (!line || priced.contains(line->MLSN))
                 JuJue(refused);
-            priced.insert(line->MLSN, {line->SL, line->HaoJinE_K1(), line->HaoJinE_K2()});
+            priced.insert(line->MLSN, {line->SL, line->NaJinE_K1(), line->NaJinE_K2()});
         }
         // The order's chargeable lines as they are now, priced the same way: a
         // doctor's save after the pricing changed them (a save still running
@@ -279,16 +279,23 @@ bool TFireBirdDataModule::ZhanYongYiZhu(const bool& ownTransaction, const int& y
         // index of all orders.
         const QList<QVariantList> rows = DuQu(
             QStringLiteral("SELECT A.MLSN + 0, SUM(A.YONGLIANG * A.PINDU * A.TIANSHU), SUM(A.YONGLIANG * A.PINDU * "
-                           "A.TIANSHU * A.DANJIA_K1), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2) FROM "
-                           "G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN GROUP BY A.MLSN + 0"),
+                           "A.TIANSHU * A.DANJIA_K1), SUM(A.YONGLIANG * A.PINDU * A.TIANSHU * A.DANJIA_K2), MAX(A.MC), "
+                           "MAX(A.DW) FROM G_YIZHU_A2 A WHERE (NOT A.SHIFOUZIBEI) AND A.YIZHUJILUSN = :YIZHUJILUSN "
+                           "GROUP BY A.MLSN + 0"),
             {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}});
         if (rows.size() != priced.size())
             JuJue(refused);
         for (const QVariantList& row : rows) {
             TShouFeiDanMingXiJiLu now;
             now.SheZhiDingDanHeJi(row[1].toDouble(), row[2].toDouble(), row[3].toDouble());
+            now.MC = row[4].toString();
+            now.DW = row[5].toString();
+            // Less than one unit is neither issued nor charged.
+            const QString tooLittle = now.BuZuYiGeDanWei();
+            if (!tooLittle.isEmpty())
+                JuJue(tooLittle);
             const auto p = priced.constFind(row[0].toInt());
-            if (p == priced.cend() || *p != Line{now.SL, now.HaoJinE_K1(), now.HaoJinE_K2()})
+            if (p == priced.cend() || *p != Line{now.SL, now.NaJinE_K1(), now.NaJinE_K2()})
                 JuJue(refused);
         }
     });

@@ -615,6 +615,8 @@ QString RivaZedIre::LianJieDuanKai_ChongLianXunWen;
 QString RivaZedIre::LianJie_YiChongLian;
 QString RivaZedIre::LianJie_ChongLianShiBai;
 QString RivaZedIre::ShouFei_QingXuanZeYiSheng;
+QString RivaZedIre::ShouFei_YongLiangBuZuYiGe;
+QString RivaZedIre::ShuRu_ZhiNengShuRuZhengShu;
 QString RivaZedIre::ZhangWu_WeiXuanZhong_HeXiao;
 QString RivaZedIre::ZhangWu_WeiXuanZhong_HuiKuan;
 QString RivaZedIre::ZhangWu_WeiXuanZhong_ChongDa;
@@ -1409,6 +1411,8 @@ const WenBenTiaoMu wenBenBiao[] = {
     {&RivaZedIre::LianJie_YiChongLian, QT_TRANSLATE_NOOP("RivaZedIre", "已重新连接到数据库服务器。连接断开时没有完成的操作请重新做一次,已打开窗口中的列表请重新查询。")},
     {&RivaZedIre::LianJie_ChongLianShiBai, QT_TRANSLATE_NOOP("RivaZedIre", "无法重新连接到数据库服务器:\n%1\n\n请确认服务器已启动、网络畅通,稍后再试。")},
     {&RivaZedIre::ShouFei_QingXuanZeYiSheng, QT_TRANSLATE_NOOP("RivaZedIre", "请先选择开单医生,再存盘。")},
+    {&RivaZedIre::ShouFei_YongLiangBuZuYiGe, QT_TRANSLATE_NOOP("RivaZedIre", "医嘱中 <%1> 的用量合计只有 %2 %3,不足一个单位,不能收费。请医生修改医嘱后再收费。")},
+    {&RivaZedIre::ShuRu_ZhiNengShuRuZhengShu, QT_TRANSLATE_NOOP("RivaZedIre", "这里只能输入整数,不能输入小数")},
     {&RivaZedIre::ZhangWu_WeiXuanZhong_HeXiao, QT_TRANSLATE_NOOP("RivaZedIre", "没有选中收费单:请先在列表中选中要核销欠费的收费单。")},
     {&RivaZedIre::ZhangWu_WeiXuanZhong_HuiKuan, QT_TRANSLATE_NOOP("RivaZedIre", "没有选中收费单:请先在列表中选中要欠费回款的收费单。")},
     {&RivaZedIre::ZhangWu_WeiXuanZhong_ChongDa, QT_TRANSLATE_NOOP("RivaZedIre", "没有选中收费单:请先在列表中选中要重打的收费单。")},

@@ -626,6 +626,8 @@ public:
     static QString LianJie_YiChongLian;
     static QString LianJie_ChongLianShiBai;
     static QString ShouFei_QingXuanZeYiSheng;
+    static QString ShouFei_YongLiangBuZuYiGe;
+    static QString ShuRu_ZhiNengShuRuZhengShu;
     static QString ZhangWu_WeiXuanZhong_HeXiao;
     static QString ZhangWu_WeiXuanZhong_HuiKuan;
     static QString ZhangWu_WeiXuanZhong_ChongDa;

@@ -2,11 +2,13 @@
 #include "ui_TShuRu.h"
 
 #include "RivaZedIre.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QInputDialog>
 #include <QPointer>
+#include <QSpinBox>
 
 bool Glo_ShuRu(int type, const QVariant& initial, const QVariant& extra, const QString& prompt,
                QVariant* result, QWidget* parent)
@@ -33,9 +35,23 @@ bool Glo_ShuRu(int type, const QVariant& initial, const QVariant& extra, const Q
         delete dialog;
         return ok;
     }
-    case ShuRu_ZhengShu:
-        *result = QInputDialog::getInt(parent, title, prompt, initial.toInt(), -2147483647, 2147483647, 1, &ok);
+    case ShuRu_ZhengShu: {
+        // As QInputDialog::getInt, with its spin box saying where a point is
+        // typed that it takes whole numbers only.
+        QPointer<QInputDialog> dialog = new QInputDialog(parent);
+        dialog->setWindowTitle(title);
+        dialog->setLabelText(prompt);
+        dialog->setInputMode(QInputDialog::IntInput);
+        dialog->setIntRange(-2147483647, 2147483647);
+        dialog->setIntStep(1);
+        dialog->setIntValue(initial.toInt());
+        if (auto* box = dialog->findChild<QSpinBox*>())
+            Glo_ZhengShuShuRu(box);
+        ok = dialog->exec() == QDialog::Accepted && dialog;
+        *result = ok ? dialog->intValue() : initial.toInt();
+        delete dialog;
         return ok;
+    }
     case ShuRu_XiaoShu:
         *result = QInputDialog::getDouble(parent, title, prompt, initial.toDouble(), -2147483647, 2147483647, 3, &ok);
         return ok;

@@ -5,6 +5,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TShuRu.h"
 
 #include <QCheckBox>
@@ -272,6 +273,8 @@ TYiZhuShuXieTiao_XiangMu::TYiZhuShuXieTiao_XiangMu(const YiZhuFenLei& fenLei, co
         break;
     }
     layout->addWidget(m_yl);
+    // A dose is a whole number: a point typed is refused in words.
+    Glo_ZhengShuShuRu(m_yl);
 
     m_dw = new QLabel(m_beiJing);
     m_dw->setObjectName(QStringLiteral("label_3ML_DW"));
@@ -764,11 +767,13 @@ TYiZhuShuXieTiao_BiaoTi::TYiZhuShuXieTiao_BiaoTi(const int& hangLeiXing, TDengLu
         m_pinDu->setPrefix(tr("每日 "));
         m_pinDu->setSuffix(tr(" 次"));
         layout->addWidget(m_pinDu);
+        Glo_ZhengShuShuRu(m_pinDu);
     }
     if (hangLeiXing == HangLeiXing_ZuYaoBiaoTi || hangLeiXing == HangLeiXing_CaoYaoBiaoTi
         || hangLeiXing == HangLeiXing_ZhenLiaoBiaoTi) {
         m_tianShu = new QSpinBox(frame);
         m_tianShu->setObjectName(QStringLiteral("spinBox_3ML_TianShu"));
+        Glo_ZhengShuShuRu(m_tianShu);
         m_tianShu->setRange(1, 200);
         if (hangLeiXing == HangLeiXing_CaoYaoBiaoTi) {
             m_tianShu->setPrefix(tr("共取 "));

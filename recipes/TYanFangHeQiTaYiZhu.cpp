@@ -9,6 +9,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
 #include "TShuRu.h"
@@ -50,6 +51,8 @@ TYanFangHeQiTaYiZhu::TYanFangHeQiTaYiZhu(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
+    // Doses and quantities are whole numbers: a point typed is refused in words.
+    Glo_ZhengShuShuRu(ui->spinBox_ChangYongYao_SL);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     ui->tabWidget->setTabText(0, tr("中药验方配置"));
     ui->tabWidget->setTabText(1, tr("常用医嘱条目配置"));

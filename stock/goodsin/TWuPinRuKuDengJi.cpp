@@ -15,6 +15,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TGongHuoShangXuanZe.h"
 #include "TJinCouMoXing.h"
 #include "TMemTable.h"
@@ -63,6 +64,8 @@ TWuPinRuKuDengJi::TWuPinRuKuDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     , m_LieBiaoChaXun(QLatin1String(kRuKuLieBiao))
 {
     ui->setupUi(this);
+    // Doses and quantities are whole numbers: a point typed is refused in words.
+    Glo_ZhengShuShuRu(ui->spinBox_SL);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     // Shown in the interface's script, stored as the word itself.

@@ -5,6 +5,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RuKuHangJianCha.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TYaoPinZhuiSuMaCaiJiDlg.h"
 
 namespace {
@@ -21,6 +22,8 @@ TWuPinRuKuDengJi_XiuGai::TWuPinRuKuDengJi_XiuGai(TDengLuHuiHua* dengLuHuiHua, TW
     , m_ShuJu(shuJu)
 {
     ui->setupUi(this);
+    // Doses and quantities are whole numbers: a point typed is refused in words.
+    Glo_ZhengShuShuRu(ui->spinBox_SL);
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ZhuiSuMa, ui->pushButton_CaiJiZhuiSuMa);
     if (m_ShuJu) {

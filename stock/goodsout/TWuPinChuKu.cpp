@@ -15,6 +15,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TJinCouMoXing.h"
 #include "TMemTable.h"
 
@@ -85,6 +86,8 @@ TWuPinChuKu::TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     , m_PiCiChaXun(QLatin1String(kChuKuPiCiChaXun))
 {
     ui->setupUi(this);
+    // Doses and quantities are whole numbers: a point typed is refused in words.
+    Glo_ZhengShuShuRu(ui->spinBox_ChuKuLiang);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     qingKongDaiCaiJi();

@@ -10,6 +10,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TJinCouMoXing.h"
 #include "TMemTable.h"
 #include "TPanDianMingXi.h"
@@ -100,6 +101,8 @@ TKuCunPanDianDengJi::TKuCunPanDianDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     , m_LieBiaoChaXun(QLatin1String(kPanDianLieBiao))
 {
     ui->setupUi(this);
+    // Doses and quantities are whole numbers: a point typed is refused in words.
+    Glo_ZhengShuShuRu(ui->spinBox_SL_ShiWu);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
 
     ui->lineEdit_ZhuiSuMa->setText(QStringLiteral("0"));

@@ -13,6 +13,7 @@
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TGongHuoShangXuanZe.h"
 #include "TJinCouMoXing.h"
 #include "TMemTable.h"
@@ -48,6 +49,8 @@ TYiLiaoYongPinHuiSunDengJi::TYiLiaoYongPinHuiSunDengJi(TDengLuHuiHua* dengLuHuiH
     , m_DengLuHuiHua(dengLuHuiHua)
 {
     ui->setupUi(this);
+    // Doses and quantities are whole numbers: a point typed is refused in words.
+    Glo_ZhengShuShuRu(ui->spinBox_HuiSunShuLiang);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     ui->tabWidget_ZhuMianBan->setTabText(0, tr("医疗用品毁损登记"));
     ui->tabWidget_ZhuMianBan->setTabText(1, tr("毁损登记数据查询"));

@@ -2,6 +2,7 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 
+#include "RivaZedIre.h"
 #include "T3MLGuanLi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TShuJuDaoChu.h"
@@ -48,6 +49,8 @@ private slots:
     void itemOpensOnThePanelOfItsCategory_data();
     void itemOpensOnThePanelOfItsCategory();
     void drugItemWithItsBarcode();
+    void defaultDoseTakesWholeNumbersOnly_data();
+    void defaultDoseTakesWholeNumbersOnly();
     void barcodeRefusalsAndSharedCodes();
     void failedSaveIsReportedAndKeepsThePanel();
     void itemChangedAtAnotherDeskIsNotOverwritten();
@@ -429,6 +432,36 @@ void Test3MLGuanLi::drugItemWithItsBarcode()
     clickAnswering("pushButton_YP_BaoCun");
     QCOMPARE(clinictest::rowsOf(barcodeRow), QStringList());
     QCOMPARE(shown().count(mlsn), 1);
+}
+
+void Test3MLGuanLi::defaultDoseTakesWholeNumbersOnly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // the field's text after the typing, and MRYL as stored
+    // 0.5 never becomes 05: the point is refused in words, and the digits
+    // after it; 0 is no dose, so the field goes back to the dose it held.
+    QTest::newRow("0.5") << "0.5" << "as before";
+    QTest::newRow("12.5") << "12.5" << "12";
+}
+
+void Test3MLGuanLi::defaultDoseTakesWholeNumbersOnly()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    open();
+    choose(1001);
+    click("pushButton_XiuGai");
+    auto* dose = find<QSpinBox>("spinBox_YP_MoRenYongLiang");
+    if (kept == QLatin1String("as before"))
+        kept = QString::number(dose->value());
+    QVERIFY(kept != QLatin1String("5"));
+    dose->setFocus();
+    dose->selectAll();
+    const QStringList bubbles = daZiQiPao(dose, typed);
+    QCOMPARE(dose->cleanText(), kept);
+    QCOMPARE(bubbles, QStringList{RivaZedIre::ShuRu_ZhiNengShuRuZhengShu});
+    clickAnswering("pushButton_YP_BaoCun");
+    QCOMPARE(row(1001, QStringLiteral("MRYL")), QStringList{kept});
 }
 
 void Test3MLGuanLi::barcodeRefusalsAndSharedCodes()

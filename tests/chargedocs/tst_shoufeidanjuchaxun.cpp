@@ -2,6 +2,7 @@
 #include "shell/ShellTest.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
+#include "support/Invariants.h"
 
 #include "T3MLXuanZe.h"
 #include "TBingRenXuanZe.h"
@@ -201,6 +202,9 @@ void TestShouFeiDanJuChaXun::initTestCase()
                                QStringLiteral("9106, 1, 801, '阿莫西林胶囊', 'g', '盒', 1, 0.005, 0.005, TRUE"),
                                QStringLiteral("9106, 2, 801, '阿莫西林胶囊', 'g', '盒', 3, 1.335, 1.335, TRUE")})
         QVERIFY(exec(line.arg(row)));
+    // 9106 charged its order lines' sum, as slips once were.
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET BZXX = '%1' WHERE SHOUFEIDANJUHAO = 9106")
+                     .arg(QLatin1String(clinictest::kOlderRuleSlipNote))));
 }
 
 void TestShouFeiDanJuChaXun::cleanupTestCase()

@@ -19,6 +19,15 @@ TShouFeiDanMingXiJiLu line(int id, int sl, double k1, double k2)
     return l;
 }
 
+// An order's item: summed doses and summed doses x price, as read.
+TShouFeiDanMingXiJiLu orderItem(int id, double quantity, double amount)
+{
+    TShouFeiDanMingXiJiLu l;
+    l.MINGXIJILUSN = id;
+    l.SheZhiDingDanHeJi(quantity, amount, amount);
+    return l;
+}
+
 QString cents(std::initializer_list<qint64> values)
 {
     QStringList out;
@@ -83,6 +92,11 @@ void TestHuaJiaJiSuan::totals_data()
     QTest::newRow("large total from many") << L{line(1, 3, 3333333.33, 3333333.33)} << "9999999.99"
                                            << "9999999.99";
     QTest::newRow("large quantity") << L{line(1, 999999, 9.999, 9.999)} << "9998990.00" << "9998990.00";
+    // Order items at their weighted prices, 0.0045 each, added up before rounding.
+    QTest::newRow("two order items of 0.0045") << L{orderItem(1, 2.0, 0.009), orderItem(2, 2.0, 0.009)} << "0.02"
+                                               << "0.02";
+    QTest::newRow("order item beside a typed line") << L{orderItem(1, 1.0, 0.0045), line(2, 1, 0.001, 0.001)}
+                                                    << "0.01" << "0.01";
 }
 
 void TestHuaJiaJiSuan::totals()
@@ -91,8 +105,8 @@ void TestHuaJiaJiSuan::totals()
     QFETCH(QString, list);
     QFETCH(QString, total);
     const HuaJiaHeJi heJi = HuaJiaJiSuanHeJi(lines);
-    QCOMPARE(jine::wenBen(jine::haoFen(heJi.lieBiaoHao)), list);
-    QCOMPARE(jine::wenBen(jine::haoFen(heJi.zhiXingHao)), total);
+    QCOMPARE(jine::wenBen(heJi.lieBiaoFen), list);
+    QCOMPARE(jine::wenBen(heJi.zhiXingFen), total);
 }
 
 void TestHuaJiaJiSuan::lineShares_data()
@@ -109,6 +123,11 @@ void TestHuaJiaJiSuan::lineShares_data()
     QTest::newRow("half cents and a large line")
         << L{line(1, 1, 1.005, 1.005), line(2, 1, 2.005, 2.005), line(3, 1, 12345, 12345)}
         << "1.01|2.00|12345.00";
+    // An order item charged beyond its line's three-decimal price: the slip's
+    // difference on its largest line, as the receipt prints it (0.126 x 100
+    // reads 12.60, the item charges 12.55).
+    QTest::newRow("order item at two prices") << L{line(1, 1, 1.005, 1.005), orderItem(2, 100.0, 12.55)}
+                                              << "1.01|12.55";
 }
 
 void TestHuaJiaJiSuan::lineShares()
@@ -123,7 +142,7 @@ void TestHuaJiaJiSuan::lineShares()
     }
     QCOMPARE(shown.join(QLatin1Char('|')), shares);
     // They add up to what the slip charges.
-    QCOMPARE(sum, jine::haoFen(HuaJiaJiSuanHeJi(lines).zhiXingHao));
+    QCOMPARE(sum, HuaJiaJiSuanHeJi(lines).zhiXingFen);
 }
 
 void TestHuaJiaJiSuan::orderItemPricing_data()
@@ -134,17 +153,26 @@ void TestHuaJiaJiSuan::orderItemPricing_data()
     QTest::addColumn<qint64>("price"); // thousandths
     QTest::addColumn<QString>("charged");
 
-    // Whole units, half away from zero, at one price or several.
+    // Whole units, half away from zero, at one price or several, charged at
+    // the weighted price itself; the line keeps it to three decimals.
     QTest::newRow("2.5 doses at two prices") << 2.5 << 4.0 << 3 << qint64(1600) << "4.80";
     QTest::newRow("2.4 doses at two prices") << 2.4 << 3.8 << 2 << qint64(1583) << "3.17";
     QTest::newRow("2.6 doses at one price") << 2.6 << 5.2 << 3 << qint64(2000) << "6.00";
     QTest::newRow("2.4 doses at one price") << 2.4 << 4.8 << 2 << qint64(2000) << "4.00";
-    // The average rounded half away from zero on its exact value: 4.004 / 3
-    // is 1.33467, 2.003 / 2 is 1.0015.
-    QTest::newRow("whole units at two prices") << 3.0 << 4.004 << 3 << qint64(1335) << "4.01";
+    // The line's price rounded half away from zero on its exact value (4.004
+    // / 3 is 1.33467, 2.003 / 2 is 1.0015); the charge is not 3 x 1.335.
+    QTest::newRow("whole units at two prices") << 3.0 << 4.004 << 3 << qint64(1335) << "4.00";
     QTest::newRow("average on the half") << 2.0 << 2.003 << 2 << qint64(1002) << "2.00";
+    // Herbs by the gram: 500 at 0.125 and 500 at 0.126; 60 at 0.125 and 40
+    // at 0.126. Not 1000 x 0.126 nor 100 x 0.125.
+    QTest::newRow("500 g and 500 g") << 1000.0 << 125.5 << 1000 << qint64(126) << "125.50";
+    QTest::newRow("60 g and 40 g") << 100.0 << 12.54 << 100 << qint64(125) << "12.54";
+    // Beyond 64 bits of 10^-9 yuan: 4999 x 9999999.995.
+    QTest::newRow("largest amounts") << 4999.0 << 49989999975.005 << 4999 << qint64(9999999995) << "49989999975.01";
     // A sum of scale 6 as the driver hands it over (0.025000 read just below).
     QTest::newRow("sum read below its decimal") << 1.0 << 0.024999999999999998 << 1 << qint64(25) << "0.03";
+    // Less than half a unit issues nothing: refused, not charged 0.
+    QTest::newRow("0.2 x 2 doses") << 0.4 << 0.8 << 0 << qint64(2000) << "0.00";
     QTest::newRow("nothing ordered") << 0.0 << 0.0 << 0 << qint64(0) << "0.00";
 }
 
@@ -155,14 +183,27 @@ void TestHuaJiaJiSuan::orderItemPricing()
     QFETCH(int, sl);
     QFETCH(qint64, price);
     QFETCH(QString, charged);
-    TShouFeiDanMingXiJiLu l;
-    l.SheZhiDingDanHeJi(quantity, amount, amount);
+    TShouFeiDanMingXiJiLu l = orderItem(1, quantity, amount);
+    l.MC = QStringLiteral("阿莫西林");
+    l.DW = QStringLiteral("片");
     QCOMPARE(l.SL, sl);
     QCOMPARE(jine::hao(l.DJ_K1), price);
     QCOMPARE(jine::hao(l.DJ_K2), price);
-    // Charged as issued: quantity x price, whichever way it is added up.
-    QCOMPARE(jine::wenBen(jine::haoFen(HuaJiaJiSuanHeJi({l}).zhiXingHao)), charged);
+    // Charged at the weighted price, on the slip and on its one line alike.
+    QCOMPARE(jine::wenBen(HuaJiaJiSuanHeJi({l}).zhiXingFen), charged);
+    QCOMPARE(jine::wenBen(HuaJiaJiSuanHeJi({l}).lieBiaoFen), charged);
     QCOMPARE(jine::wenBen(HuaJiaHangFen({l}).value(0)), charged);
+    // Repriced to its own three decimals it no longer charges the order's price.
+    if (sl > 0 && l.NaJinE_K2() != sl * price * 1000000) {
+        l.DJ_K2 = jine::hao(l.DJ_K2 + 0.001) / 1000.0;
+        QCOMPARE(HuaJiaJiSuanHeJi({l}).zhiXingFen, jine::haoFen(sl * (price + 1)));
+    }
+    // The item is named when it comes to less than one unit.
+    const QString refusal = l.BuZuYiGeDanWei();
+    QCOMPARE(refusal.isEmpty(), sl >= 1);
+    if (!refusal.isEmpty())
+        QCOMPARE(refusal, RivaZedIre::ShouFei_YongLiangBuZuYiGe.arg(QStringLiteral("阿莫西林"),
+                                                                    QString::number(quantity), QStringLiteral("片")));
 }
 
 void TestHuaJiaJiSuan::checks_data()
@@ -259,7 +300,7 @@ void TestHuaJiaJiSuan::checks()
     in.yiCunPan = state == 1;
     in.hangShu = state == 2 ? 0 : 2;
     in.youYiSheng = state != 3;
-    in.heJi = {list, total};
+    in.heJi = {jine::haoFen(list), jine::haoFen(total)};
     in.wuDiSanFang = none;
     in.zongJinE = jine::wenBen(jine::haoFen(total));
     const QStringList parts = typed.split(QLatin1Char('|'));

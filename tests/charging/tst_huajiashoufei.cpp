@@ -94,6 +94,7 @@ private slots:
     void orderChargeClaimsWhatWasPriced();
     void partDosesAreChargedAsIssued_data();
     void partDosesAreChargedAsIssued();
+    void orderUnderOneUnitIsNotLoaded();
     void deskAgainstDesk_data();
     void deskAgainstDesk();
     void priceAdjustments_data();
@@ -428,7 +429,7 @@ void TestHuaJiaShouFei::partDosesAreChargedAsIssued()
     QFETCH(int, issued);
     QFETCH(QString, price);
     QFETCH(QString, charged);
-    QFETCH(QString, fractional);
+    QFETCH(QString, other);
     QVERIFY(addOrder(6002, 501, duojia::dingDanHang(order, 1)));
     installOrderPicker(6002);
     open();
@@ -437,7 +438,7 @@ void TestHuaJiaShouFei::partDosesAreChargedAsIssued()
     QCOMPARE(amounts(), (QStringList{charged, "0.00", charged, charged}));
     w<QComboBox>("comboBox_YaoPinWeiCaiChuKu")->setCurrentText(RivaZedIre::ChuKuFangShi_TongBuChuKu);
     QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
-    duojia::jianCha(m_desk->ShouFeiDanJuHao, issued, price, charged, fractional);
+    duojia::jianCha(m_desk->ShouFeiDanJuHao, issued, price, charged, other);
     if (QTest::currentTestFailed())
         return;
 
@@ -445,6 +446,31 @@ void TestHuaJiaShouFei::partDosesAreChargedAsIssued()
     const QString text = receipt();
     for (const QString& expected : {price + charged, QStringLiteral("合计:%1元").arg(charged)})
         QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+}
+
+void TestHuaJiaShouFei::orderUnderOneUnitIsNotLoaded()
+{
+    // 0.2 x 2 boxes of 801 beside a whole set: the order is refused by the
+    // item's name, and the slip on screen stays as it was.
+    QVERIFY(addOrder(6003, 501,
+                     {{1, 801, QStringLiteral("0.2"), 2, 1, QStringLiteral("12.5"), QStringLiteral("12.5")},
+                      {2, 802, QStringLiteral("1"), 1, 1, QStringLiteral("3.5"), QStringLiteral("3.5")}}));
+    installOrderPicker(6003);
+    open();
+    add(QStringLiteral("诊查费"), 1);
+    {
+        XiaoXi yes;
+        w<QRadioButton>("radioButton_YiZhuShouFei")->click();
+        QCOMPARE(yes.texts, (QStringList{RivaZedIre::T365_BenDanYiYouShouFei,
+                                         RivaZedIre::ShouFei_YongLiangBuZuYiGe.arg(QStringLiteral("阿莫西林胶囊"),
+                                                                                   QStringLiteral("0.4"),
+                                                                                   QStringLiteral("盒"))}));
+    }
+    QCOMPARE(m_desk->ShouFeiMoShi, 0);
+    QVERIFY(w<QRadioButton>("radioButton_JiDongShouFei")->isChecked());
+    QCOMPARE(lines(), QStringList{"803|1|8.000|8.00|0"});
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1")).toInt(), 0);
+    QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI FROM G_YIZHU_A1")), QStringList{QStringLiteral("false")});
 }
 
 void TestHuaJiaShouFei::deskAgainstDesk_data()

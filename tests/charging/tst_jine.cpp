@@ -140,11 +140,11 @@ void TestJinE::summaryPrintAndChargeAgree_data()
     QTest::newRow("three lines of 1.005") << QList<OrderLine>{line(1, "1", "1.005"), line(2, "1", "0.005"),
                                                               line(3, "1", "2.005")}
                                           << "3.02" << "叁圆零贰分" << "";
-    // One item at two prices: the order's 2.000 + 2 x 1.002 = 4.004 is 4.00;
-    // the slip charges its line, the three units at their average rounded
-    // to three decimals (1.335): 4.01.
+    // One item at two prices: the order's 2.000 + 2 x 1.002 = 4.004 is 4.00,
+    // and so is the charge of the three units at their weighted price, not
+    // at their slip line's 1.335.
     QTest::newRow("one item at two prices") << QList<OrderLine>{line(1, "1", "2"), line(2, "2", "1.002")} << "4.00"
-                                            << "肆圆整" << "4.01";
+                                            << "肆圆整" << "";
 }
 
 void TestJinE::summaryPrintAndChargeAgree()

@@ -153,6 +153,8 @@ private slots:
     void zeroTotalOrder();
     void partDosesAreChargedAsIssued_data();
     void partDosesAreChargedAsIssued();
+    void chargedFirstIssuedLater_data();
+    void chargedFirstIssuedLater();
     void orderChangedBeforeTheClaim_data();
     void orderChangedBeforeTheClaim();
     void refusals_data();
@@ -172,6 +174,10 @@ private:
                       QMessageBox::StandardButton answer = QMessageBox::Yes, QStringList* prompts = nullptr,
                       const std::function<void()>& meanwhile = {});
     void checkInvariants();
+    // An order of a table row of duojia charged with its stock, or without
+    // it and its stock issued later: the slip, its stock-out and the
+    // invariants.
+    void chargedAsIssued(bool issueLater);
 
     std::unique_ptr<YjsfEnv> m_env;
     std::unique_ptr<QWidget> m_host;
@@ -358,21 +364,41 @@ void TestYiZhuDaYinJiShouFei::partDosesAreChargedAsIssued_data()
 
 void TestYiZhuDaYinJiShouFei::partDosesAreChargedAsIssued()
 {
+    chargedAsIssued(false);
+}
+
+void TestYiZhuDaYinJiShouFei::chargedFirstIssuedLater_data()
+{
+    duojia::anLiBiao();
+}
+
+void TestYiZhuDaYinJiShouFei::chargedFirstIssuedLater()
+{
+    chargedAsIssued(true);
+}
+
+void TestYiZhuDaYinJiShouFei::chargedAsIssued(const bool issueLater)
+{
     QFETCH(QStringList, order);
     QFETCH(int, issued);
     QFETCH(QString, price);
     QFETCH(QString, charged);
-    QFETCH(QString, fractional);
+    QFETCH(QString, other);
     QVERIFY(addOrder(7003, 501, duojia::dingDanHang(order, 31)));
     open(7003);
     QStringList prompts;
-    QCOMPARE(click("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu", {0, charged.toDouble()}, QMessageBox::Yes,
-                   &prompts),
+    const char* button = issueLater ? "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu"
+                                    : "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu";
+    QCOMPARE(click(button, {0, charged.toDouble()}, QMessageBox::Yes, &prompts),
              (QStringList{RivaZedIre::T358_CunPanHouBuYunXu.arg(QStringLiteral("1"), charged, charged,
-                                                                QStringLiteral("0.00"), QStringLiteral("同步出库")),
+                                                                QStringLiteral("0.00"),
+                                                                issueLater ? QStringLiteral("仅收费不出库")
+                                                                           : QStringLiteral("同步出库")),
                           RivaZedIre::T046_CaoZuoChengGong}));
     QCOMPARE(prompts.last(), RivaZedIre::T158_ShuRuGeRenShiJiao.arg(charged));
-    duojia::jianCha(yjsfSlip(QStringLiteral("SHOUFEIDANJUHAO"), 7003).toInt(), issued, price, charged, fractional);
+    if (issueLater)
+        QCOMPARE(click("pushButton_YiZhu_DanJuBuChuKu").last(), RivaZedIre::T046_CaoZuoChengGong);
+    duojia::jianCha(yjsfSlip(QStringLiteral("SHOUFEIDANJUHAO"), 7003).toInt(), issued, price, charged, other);
 }
 
 void TestYiZhuDaYinJiShouFei::orderChangedBeforeTheClaim_data()
@@ -478,6 +504,16 @@ void TestYiZhuDaYinJiShouFei::refusals_data()
     QTest::newRow("prepaid, account locked") << QStringLiteral("UPDATE G_AE22_A1 SET ISLOCKED = TRUE") << QList<int>{}
                                              << "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu" << QVariantList{5}
                                              << RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T359_NiXuanZeBingRenYu);
+    // 0.2 x 2 sets: less than one, neither issued nor charged; named, with
+    // or without the stock.
+    const QString underOne = QStringLiteral("UPDATE G_YIZHU_A2 SET YONGLIANG = 0.2, PINDU = 2 WHERE MINGXIJILUSN = 3");
+    const QString underOneText =
+        RivaZedIre::ShouFei_YongLiangBuZuYiGe.arg(QStringLiteral("一次性输液器"), QStringLiteral("0.4"), QStringLiteral("套"));
+    QTest::newRow("doses under one unit") << underOne << QList<int>{} << "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu"
+                                          << QVariantList{0} << underOneText;
+    QTest::newRow("doses under one unit, charge only") << underOne << QList<int>{}
+                                                       << "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu"
+                                                       << QVariantList{0} << underOneText;
     QTest::newRow("stock short") << QStringLiteral("UPDATE G_YIZHU_A2 SET YONGLIANG = 60 WHERE MINGXIJILUSN = 3")
                                  << QList<int>{} << "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu"
                                  << QVariantList{0, 0.0} << "short:";

@@ -2,6 +2,7 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 
+#include "JinE.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -46,6 +48,8 @@ private slots:
     void deduction();
     void refusalSaysWhy_data();
     void refusalSaysWhy();
+    void refusalShowsTheBalanceNow_data();
+    void refusalShowsTheBalanceNow();
     void voids();
     void lockQuestion_data();
     void lockQuestion();
@@ -354,9 +358,14 @@ void TestYuFuFei::deduction()
         QCOMPARE(accounts(), before);
         return;
     }
+    // Taken below zero, the question says how far.
+    const QString below = balance < 0 ? QStringLiteral("\n\n账户余额: 50.00,扣款后为 %1 (透支 %2)")
+                                            .arg(jine::wenBen(balance), jine::wenBen(-balance))
+                                      : QString();
     QCOMPARE(messages.texts.value(0),
              QStringLiteral("确认要从当前人员账户扣款吗?\n\n人员姓名: 张三 \n\n扣款方式: 手工扣款\n\n扣款金额: %1")
-                 .arg(QString::asprintf("%0.2f", amount)));
+                     .arg(QString::asprintf("%0.2f", amount))
+                 + below);
     QCOMPARE(messages.texts.value(1), QStringLiteral("操作成功!"));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT JINE_K2, KOUFEIFANGSHI, KOUFEIBEIZHU, USERSN, GUANLIANDANJUHAO "
                                                "FROM G_AE22_A3 WHERE BINGRENSN = 1001")),
@@ -405,6 +414,74 @@ void TestYuFuFei::refusalSaysWhy()
     QCOMPARE(messages.texts.value(1), message);
     QCOMPARE(clinictest::tablesOf({QStringLiteral("G_AE22_A2"), QStringLiteral("G_AE22_A3")}), before);
     QCOMPARE(clinictest::balanceCents(1001), qint64(5000));
+}
+
+void TestYuFuFei::refusalShowsTheBalanceNow_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // at another desk after the window read 50.00: "deducts" 45.00, then "holds"
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("overdraftRight");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("outcome"); // the box after it
+    QTest::addColumn<QString>("shown");   // the balance beside the box, and after it
+
+    const QString deductionQuestion = QStringLiteral("确认要从当前人员账户扣款吗?\n\n人员姓名: 张三 \n\n扣款方式: 手工扣款\n\n"
+                                                     "扣款金额: 10.00");
+    QTest::newRow("deduction beyond what is left")
+        << "deducts" << QByteArray("pushButton_KouKuan_QueRen") << 10.0 << false << deductionQuestion
+        << "预付费账户扣费失败,可能是没有预付费账户,或余额不足!\n\n你没有执行 < 个人预付费透支扣款 > 的授权,请联系管理员获取该操作权限"
+        << "5.00";
+    QTest::newRow("deposit, the account held beyond the wait")
+        << "deducts, holds" << QByteArray("pushButton_JiaoNa_QueRen") << 20.0 << false
+        << "确认要为当前人员账户缴入资金吗?\n\n人员姓名: 张三 \n\n缴费方式: 现金\n\n缴费金额: 20.00"
+        << QStringLiteral("操作失败!\n") + TFireBirdDataModule::BingFaChongTuWenBen() << "5.00";
+    // With the right to overdraw, the question says how far below zero the
+    // account goes, from the balance as it stands.
+    QTest::newRow("overdraft asked from the balance now")
+        << "deducts" << QByteArray("pushButton_KouKuan_QueRen") << 10.0 << true
+        << deductionQuestion + QStringLiteral("\n\n账户余额: 5.00,扣款后为 -5.00 (透支 5.00)") << "操作成功!"
+        << "-5.00";
+}
+
+// The other desk's write since the window read the account shows once a
+// deposit or deduction here is refused, beside the refusal.
+void TestYuFuFei::refusalShowsTheBalanceNow()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QByteArray, button);
+    QFETCH(double, amount);
+    QFETCH(bool, overdraftRight);
+    QFETCH(QString, question);
+    QFETCH(QString, outcome);
+    QFETCH(QString, shown);
+    grant(TGeRenYuFuFeiGuanLi::QuanXian_TouZhi, QStringLiteral("个人预付费透支扣款"), overdraftRight);
+    openWindow();
+    select(1001);
+    auto* balance = find<QLineEdit>("lineEdit_YuE");
+    QCOMPARE(balance->text(), QStringLiteral("50.00"));
+    clinictest::Desk other(dm()->LianJie().databaseName());
+    QVERIFY(other.isConnected());
+    other.run([&](TFireBirdDataModule* d) {
+        QVERIFY(d->YuFuFeiKouKuan(true, 1001, 2, 45.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false) > 0);
+        if (meanwhile.contains(QLatin1String("holds")) && d->KaiShiShiWu())
+            d->DuQu(QStringLiteral("SELECT BINGRENSN FROM G_AE22_A1 WHERE BINGRENSN = 1001 WITH LOCK"));
+    });
+    QCOMPARE(balance->text(), QStringLiteral("50.00"));
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    (button.contains("JiaoNa") ? find<QDoubleSpinBox>("doubleSpinBox_JiaoNa_JinE")
+                               : find<QDoubleSpinBox>("doubleSpinBox_KouKuan_JinE"))
+        ->setValue(amount);
+    QStringList boxes; // each box with the balance beside it
+    JianShi<QMessageBox> answer([&](QMessageBox* box) {
+        boxes << box->text() + QStringLiteral(" | ") + balance->text();
+        box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    click(button.constData());
+    other.run([](TFireBirdDataModule* d) { d->HuiGunShiWu(); });
+    QCOMPARE(boxes, (QStringList{question + QStringLiteral(" | 50.00"), outcome + QStringLiteral(" | ") + shown}));
+    QCOMPARE(balance->text(), shown);
+    QCOMPARE(clinictest::balanceCents(1001), jine::fen(shown.toDouble()));
 }
 
 void TestYuFuFei::voids()

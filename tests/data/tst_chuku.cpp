@@ -2,7 +2,9 @@
 #include "support/ModuleDatabase.h"
 
 #include "ChuKuJiaoZheng.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
+#include "SqlWenBen.h"
 #include "TChuKuZhuiSuMa.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -61,6 +63,8 @@ private slots:
     void supplementaryShortage();
     void slipsDocumentShowsWhatItCharged_data();
     void slipsDocumentShowsWhatItCharged();
+    void slipsDocumentLinesShareAsTheSlip_data();
+    void slipsDocumentLinesShareAsTheSlip();
 
 private:
     static int count(const QString& sql) { return scalar(sql).toInt(); }
@@ -803,10 +807,10 @@ void TestChuKu::slipsDocumentShowsWhatItCharged_data()
     QTest::addColumn<QString>("service");  // the slip's service line, 1 x this
     QTest::addColumn<QString>("charged");  // the slip's total
     QTest::addColumn<QList<qint64>>("change"); // each goods-out line's, in line order
-    // 50 x 0.250 charged as order lines of 12.520 (1 x 0.270 + 49 x 0.250):
-    // the slip charged 12.82 where its lines add up to 12.80. The item went
-    // out from batches of 20 and 30 at different purchase prices; the larger
-    // line takes the 0.02.
+    // 50 x 0.250 charged as its order charges it, 1 x 0.270 + 49 x 0.250 =
+    // 50 at 0.2504 = 12.520: the slip charged 12.82 where its lines add up
+    // to 12.80. The item went out from batches of 20 and 30 at different
+    // purchase prices; the larger line takes the 0.02.
     QTest::newRow("the item's larger batch line") << "0.3" << "12.82" << QList<qint64>{0, 2};
     // The service line is the slip's largest: the receipt puts it there.
     QTest::newRow("the slip's largest line a service") << "20" << "32.52" << QList<qint64>{0, 0};
@@ -830,6 +834,13 @@ void TestChuKu::slipsDocumentShowsWhatItCharged()
     QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = %1, XJ_A2K2 = %1, XJ_A2K3 = %1, XJ_A2K3_INIT = %1 "
                                 "WHERE SHOUFEIDANJUHAO = 3001")
                      .arg(charged)));
+    if (!change.isEmpty()) {
+        QVERIFY(addOrder(6001, 501,
+                         {{1, 20001, QStringLiteral("1"), 1, 1, QStringLiteral("0.27"), QStringLiteral("0.27")},
+                          {2, 20001, QStringLiteral("49"), 1, 1, QStringLiteral("0.25"), QStringLiteral("0.25")}}));
+        QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = 3001")));
+        QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET SHOUFEIFANGSHI = '医嘱收费'")));
+    }
     QString shortage;
     QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
     const int document = scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")).toInt();
@@ -854,6 +865,54 @@ void TestChuKu::slipsDocumentShowsWhatItCharged()
     QVERIFY(chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1"),
                                  {{QStringLiteral(":SQLDt1"), QDateTime(QDate(2100, 1, 1), QTime(0, 0))}}, false, &lines));
     QVERIFY(lines.isEmpty());
+}
+
+void TestChuKu::slipsDocumentLinesShareAsTheSlip_data()
+{
+    QTest::addColumn<bool>("dispensed"); // else the later stock-out of the slip
+    QTest::newRow("later stock-out") << false;
+    QTest::newRow("dispensed") << true;
+}
+
+void TestChuKu::slipsDocumentLinesShareAsTheSlip()
+{
+    QFETCH(bool, dispensed);
+    // The slip: 3 x 1.005 of 20002, then 3 x 0.255 of 20001; its receipt
+    // reads 3.02 and 0.76 under 3.78. Its stock-out or dispense takes 20001
+    // first (the lock order), from two batches, and 20002 after it.
+    QVERIFY(addBatch(9001, 9101, 20001, 2, QDate(2030, 1, 1)) && addBatch(9001, 9102, 20001, 5, QDate(2031, 1, 1))
+            && addBatch(9002, 9103, 20002, 5));
+    insertSlip(3001, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
+                                "YPSFJY, YBLB) VALUES (3001, 1, 20002, '阿莫西林', '0.25g', '盒', 3, 1.005, 1.005, TRUE, "
+                                "'甲')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
+                                "YPSFJY, YBLB) VALUES (3001, 2, 20001, '阿司匹林', '25mg', '片', 3, 0.255, 0.255, TRUE, "
+                                "'甲')")));
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = 3.78, XJ_A2K2 = 3.78, XJ_A2K3 = 3.78, XJ_A2K3_INIT = 3.78 "
+                                "WHERE SHOUFEIDANJUHAO = 3001")));
+    const QList<qint64> receipt = jine::hangFen({3 * 1005, 3 * 255});
+    QCOMPARE(receipt, (QList<qint64>{302, 76}));
+    if (dispensed) {
+        QList<TFireBirdDataModule::TFaYaoHang> handed(2);
+        handed[0].SHOUFEI_MINGXIJILUSN = 1;
+        handed[1].SHOUFEI_MINGXIJILUSN = 2;
+        QString reason;
+        QVERIFY2(dm()->ShouFeiDanSaoMaFaYao(m_login, 3001, handed, reason), qPrintable(reason));
+    } else {
+        QString shortage;
+        QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
+    }
+    // Each item's goods-out lines read the cents its slip line was charged,
+    // in the ledger's statement as on the receipt.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT B.MLSN, CAST(SUM(%1) * 100 AS INTEGER) FROM G_KC_C2 B GROUP BY B.MLSN ORDER BY "
+                                   "B.MLSN DESC")
+                        .arg(sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ")))),
+             (QStringList{QStringLiteral("20002|%1").arg(receipt.at(0)), QStringLiteral("20001|%1").arg(receipt.at(1))}));
+    // Numbered in the slip's line order, issued by batch within an item.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, RUKU_MINGXIJILUSN, SL FROM G_KC_C2 ORDER BY MINGXIJILUSN")),
+             (QStringList{QStringLiteral("20002|9103|3"), QStringLiteral("20001|9101|2"),
+                          QStringLiteral("20001|9102|1")}));
 }
 
 QTEST_MAIN(TestChuKu)

@@ -46,6 +46,8 @@ private slots:
     void slipRefusesBadLinksAndAmounts_data();
     void slipRefusesBadLinksAndAmounts();
     void invariantsHoldThePrepaidPart();
+    void invariantsHoldTheSlipTotal_data();
+    void invariantsHoldTheSlipTotal();
     void memberPoints();
     void specialPrice();
     void listTotalSplit_data();
@@ -683,6 +685,74 @@ void TestShouFei::invariantsHoldThePrepaidPart()
             && exec(QStringLiteral("DELETE FROM G_AE23_A1")) && exec(QStringLiteral("UPDATE G_AE22_A1 SET XJ_K2 = 0")));
 }
 
+void TestShouFei::invariantsHoldTheSlipTotal_data()
+{
+    QTest::addColumn<QStringList>("lines");  // quantity|price, one slip line each, of items 20001, 20002, ...
+    QTest::addColumn<QStringList>("order");  // dose|price of 20001, when the slip charged an order
+    QTest::addColumn<QString>("charged");
+    QTest::addColumn<bool>("olderRule"); // the fixture notes the slip as charged by an older rule
+    QTest::addColumn<bool>("flagged");
+
+    const QStringList none;
+    QTest::newRow("one line, its amount") << QStringList{"1|25"} << none << "25.00" << false << false;
+    QTest::newRow("one line, a cent more") << QStringList{"1|25"} << none << "25.01" << false << true;
+    QTest::newRow("1000 units, their amount") << QStringList{"1000|0.05"} << none << "50.00" << false << false;
+    QTest::newRow("1000 units, half a yuan more") << QStringList{"1000|0.05"} << none << "50.50" << false << true;
+    QTest::newRow("lines rounded once") << QStringList{"1|0.004", "1|0.004"} << none << "0.01" << false << false;
+    QTest::newRow("lines rounded one by one") << QStringList{"1|0.004", "1|0.004"} << none << "0.00" << false << true;
+    // 50 at 0.125 and 50 at 0.126: the slip's line reads 100 x 0.126, the
+    // order charges 100 x 0.1255.
+    const QStringList twoPrices{"50|0.125", "50|0.126"};
+    QTest::newRow("order item at its weighted price") << QStringList{"100|0.126"} << twoPrices << "12.55" << false
+                                                      << false;
+    QTest::newRow("order item at its line's price") << QStringList{"100|0.126"} << twoPrices << "12.60" << false
+                                                    << true;
+    QTest::newRow("order item repriced at the desk") << QStringList{"100|0.120"} << twoPrices << "12.00" << false
+                                                     << false;
+    QTest::newRow("order item, older rule noted") << QStringList{"100|0.126"} << twoPrices << "12.60" << true << false;
+    // Beyond 64 bits at nine decimals, summed all the same.
+    const QStringList largest{"4999|9999999.995"};
+    QTest::newRow("order item, largest amounts") << largest << largest << "49989999975.01" << false << false;
+    QTest::newRow("order item, largest amounts, a cent less") << largest << largest << "49989999975.00" << false
+                                                              << true;
+}
+
+void TestShouFei::invariantsHoldTheSlipTotal()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, order);
+    QFETCH(QString, charged);
+    QFETCH(bool, olderRule);
+    QFETCH(bool, flagged);
+    insertSlip(3001, 501, charged, charged);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList f = lines.at(i).split(QLatin1Char('|'));
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, SL, DJ_K1, DJ_K2) "
+                                    "VALUES (3001, %1, %2, %3, %4, %4)")
+                         .arg(i + 1)
+                         .arg(20001 + i)
+                         .arg(f.at(0), f.at(1))));
+    }
+    if (!order.isEmpty()) {
+        QList<OrderLine> orderLines;
+        for (const QString& l : order) {
+            const QStringList f = l.split(QLatin1Char('|'));
+            orderLines.append({int(orderLines.size()) + 1, 20001, f.at(0), 1, 1, f.at(1), f.at(1)});
+        }
+        QVERIFY(addOrder(6001, 501, orderLines));
+        QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A1 SET SHOUFEIBIAOZHI = TRUE, SHOUFEIDANJUHAO = 3001, "
+                                    "R_LASTMODIFYTIME = FUN_NOW()")));
+    }
+    if (olderRule)
+        QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET BZXX = '%1'").arg(QLatin1String(kOlderRuleSlipNote))));
+    const QStringList broken = invariantViolations();
+    QCOMPARE(broken.filter(QStringLiteral("slip payable parts do not add up to its lines: 3001|")).size(),
+             flagged ? 1 : 0);
+    // Put right for the check after the case.
+    QVERIFY(exec(QStringLiteral("DELETE FROM G_AE23_A2")) && exec(QStringLiteral("DELETE FROM G_AE23_A1"))
+            && exec(QStringLiteral("DELETE FROM G_YIZHU_A2")) && exec(QStringLiteral("DELETE FROM G_YIZHU_A1")));
+}
+
 void TestShouFei::memberPoints()
 {
     QVERIFY(addMember(501, QDateTime(QDate(2024, 3, 1), QTime(8, 0))));
@@ -777,6 +847,8 @@ void TestShouFei::claimRefusesChangedOrder_data()
     // 6 x 12.500 + 2 x 12.002: 8 at their average 12.3755, rounded to 12.376.
     QTest::newRow("item at two prices, priced at their average") << "two prices" << true;
     QTest::newRow("item at two prices, priced at the average cut") << "two prices, cut" << false;
+    // 0.2 x 2 doses of an item: none issued, none charged, refused by name.
+    QTest::newRow("doses under one unit") << "under one unit" << false;
 }
 
 void TestShouFei::claimRefusesChangedOrder()
@@ -820,8 +892,20 @@ void TestShouFei::claimRefusesChangedOrder()
         QVERIFY(exec(QStringLiteral("INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, YONGLIANG, PINDU, TIANSHU, "
                                     "SHIFOUZIBEI, DANJIA_K1, DANJIA_K2) VALUES (6001, 4, 20001, 2, 1, 1, FALSE, 12.5, "
                                     "12.002)")));
-        a.SL = 8;
-        a.DJ_K2 = change == QLatin1String("two prices") ? 12.376 : 12.375;
+        // Priced as the windows price it: 8 at the weighted 12.3755.
+        a.SheZhiDingDanHeJi(8.0, 100.0, 99.004);
+        QCOMPARE(a.DJ_K2, 12.376);
+        if (change != QLatin1String("two prices"))
+            a.DJ_K2 = 12.375;
+    }
+    QString refusal = RivaZedIre::T356_ZheGeYiZhuYiBei;
+    if (change == QLatin1String("under one unit")) {
+        QVERIFY(exec(QStringLiteral("UPDATE G_YIZHU_A2 SET YONGLIANG = 0.2, PINDU = 2 WHERE MINGXIJILUSN = 2")));
+        b.SheZhiDingDanHeJi(0.4, 12.0, 12.0);
+        const QStringList item = rowsOf(QStringLiteral("SELECT MC, DW FROM G_YIZHU_A2 WHERE MINGXIJILUSN = 2"))
+                                     .value(0)
+                                     .split(QLatin1Char('|'));
+        refusal = RivaZedIre::ShouFei_YongLiangBuZuYiGe.arg(item.value(0), QStringLiteral("0.4"), item.value(1));
     }
     if (change == QLatin1String("charged")) {
         // Left consistent for the invariants: the slip it was charged with.
@@ -842,7 +926,7 @@ void TestShouFei::claimRefusesChangedOrder()
         QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
                  QStringList{QStringLiteral("true|-1")});
     } else {
-        QCOMPARE(text, RivaZedIre::T356_ZheGeYiZhuYiBei);
+        QCOMPARE(text, refusal);
     }
     QVERIFY(dm()->LianJie().rollback());
     QCOMPARE(snapshot(), before);

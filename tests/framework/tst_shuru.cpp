@@ -1,3 +1,4 @@
+#include "GLO_ChuangKou.h"
 #include "RivaZedIre.h"
 #include "support/FitCheck.h"
 #include "TShuRu.h"
@@ -28,6 +29,20 @@ void shuRuWhenModal(std::function<void(QWidget*)> handler)
     timer->start();
 }
 
+// The hint bubbles shown, closed as they are read.
+QStringList shuRuQiPao()
+{
+    QStringList texts;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<GLO_ChuangKou_TanChuang*>(w) && w->isVisible()) {
+            if (const auto* label = w->findChild<QLabel*>())
+                texts << label->text();
+            w->close();
+        }
+    }
+    return texts;
+}
+
 struct Seen
 {
     bool shown = false;
@@ -48,6 +63,8 @@ private slots:
 
     void standardDialogs_data();
     void standardDialogs();
+    void integerRefusesAPointInWords_data();
+    void integerRefusesAPointInWords();
     void emptyListAsksNothing();
     void unknownTypeShowsNothing();
 
@@ -133,6 +150,56 @@ void TestShuRu::standardDialogs()
     if (type == 7)
         QCOMPARE(seen.items, QStringList({"是", "否"}));
     QCOMPARE(got, result);
+}
+
+void TestShuRu::integerRefusesAPointInWords_data()
+{
+    QTest::addColumn<QStringList>("typed"); // keys in turn; "IM:" an input method's commit, "BS" backspace
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("said");
+    // 0.5 is not 5, nor 2.5 25: the point and the digits after it are
+    // refused, and said so where the point is typed.
+    QTest::newRow("0.5") << QStringList{"0", ".", "5"} << 0 << true;
+    QTest::newRow("2.5") << QStringList{"2", ".", "5"} << 2 << true;
+    QTest::newRow("full-width point") << QStringList{"2", "。", "5"} << 2 << true;
+    QTest::newRow("point from an input method") << QStringList{"3", "IM:．5"} << 3 << true;
+    // Typing goes on as usual once the operator edits.
+    QTest::newRow("corrected after the point") << QStringList{"1", ".", "BS", "2"} << 2 << true;
+    QTest::newRow("whole number") << QStringList{"1", "2"} << 12 << false;
+}
+
+void TestShuRu::integerRefusesAPointInWords()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, result);
+    QFETCH(bool, said);
+    QStringList bubbles;
+    shuRuWhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        auto* box = modal->findChild<QSpinBox*>();
+        if (!dialog || !box)
+            return;
+        box->selectAll();
+        for (const QString& t : typed) {
+            if (t == QLatin1String("BS")) {
+                QTest::keyClick(box, Qt::Key_Backspace);
+            } else if (t.startsWith(QLatin1String("IM:"))) {
+                QInputMethodEvent commit;
+                commit.setCommitString(t.mid(3));
+                QCoreApplication::sendEvent(box, &commit);
+            } else {
+                QTest::sendKeyEvent(QTest::Click, box, t.at(0).isDigit() ? Qt::Key(Qt::Key_0 + t.toInt()) : Qt::Key_Period,
+                                    t, Qt::NoModifier);
+            }
+            bubbles << shuRuQiPao();
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVariant got;
+    QVERIFY(Glo_ShuRu(ShuRu_ZhengShu, 1, QVariant(), QStringLiteral("输入用量"), &got));
+    QCOMPARE(got, QVariant(result));
+    bubbles.removeDuplicates();
+    QCOMPARE(bubbles, said ? QStringList{RivaZedIre::ShuRu_ZhiNengShuRuZhengShu} : QStringList());
 }
 
 void TestShuRu::emptyListAsksNothing()

@@ -57,6 +57,8 @@ private slots:
     void searchBindsWhatIsTyped_data();
     void searchBindsWhatIsTyped();
     void duplicateSingleDrugIsRefused();
+    void doseTakesWholeNumbersOnly_data();
+    void doseTakesWholeNumbersOnly();
     void specialPriceIsKeptThroughPricingAndReopening();
     void pricing_data();
     void pricing();
@@ -607,6 +609,41 @@ void TestYiZhuShuXie::duplicateSingleDrugIsRefused()
     QCOMPARE(add("radioButton_FenLei_ZuYao", QStringLiteral("AMXL"), 0),
              QStringList{RivaZedIre::T131_ShuRuShuLiangCuoWu.arg(QStringLiteral("阿莫西林胶囊"))});
     QCOMPARE(workingRows(QStringLiteral("FENLEI, YONGLIANG")), (QStringList{"单药|2", "组药|1"}));
+}
+
+void TestYiZhuShuXie::doseTakesWholeNumbersOnly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line"); // the working table's FENLEI|YONGLIANG; empty: none
+    // Half a tablet typed at the dose prompt is neither 5 nor 25 tablets:
+    // the point is refused in words, the digits after it with it.
+    QTest::newRow("0.5") << "0.5" << "";
+    QTest::newRow("2.5") << "2.5" << "组药|2";
+}
+
+void TestYiZhuShuXie::doseTakesWholeNumbersOnly()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    open();
+    QStringList bubbles;
+    JianShi<QInputDialog> input([&](QInputDialog* d) {
+        auto* box = d->findChild<QSpinBox*>();
+        box->selectAll();
+        bubbles = daZiQiPao(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    XiaoXi messages;
+    find<QRadioButton>("radioButton_FenLei_ZuYao")->setChecked(true);
+    auto* search = find<QLineEdit>("lineEdit_JianSuo");
+    search->setText(QStringLiteral("AMXL"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(input.count(), 1);
+    QCOMPARE(workingRows(QStringLiteral("FENLEI, YONGLIANG")), line.isEmpty() ? QStringList() : QStringList{line});
+    QCOMPARE(messages.texts, line.isEmpty() ? QStringList{RivaZedIre::T131_ShuRuShuLiangCuoWu.arg(QStringLiteral("阿莫西林胶囊"))}
+                                            : QStringList());
+    QCOMPARE(bubbles, QStringList{RivaZedIre::ShuRu_ZhiNengShuRuZhengShu});
 }
 
 void TestYiZhuShuXie::specialPriceIsKeptThroughPricingAndReopening()

@@ -220,6 +220,20 @@ inline QString qiPaoWenBen()
     return QString();
 }
 
+// Types the text key by key into the field; the hint bubbles it showed
+// (each once), closed as they come.
+inline QStringList daZiQiPao(QWidget* field, const QString& typed)
+{
+    QStringList bubbles;
+    for (const QChar c : typed) {
+        QTest::keyClick(field, c.toLatin1());
+        const QString bubble = qiPaoWenBen();
+        if (!bubble.isEmpty() && !bubbles.contains(bubble))
+            bubbles << bubble;
+    }
+    return bubbles;
+}
+
 template <class T>
 T* dingCengChuangKou()
 {

@@ -142,16 +142,26 @@ const Check checks[] = {
      "SELECT SHOUFEIDANJUHAO, XJ_A1K2, XJ_A1K3, XJ_A1K4, XJ_A2K2, XJ_A2K3, XJ_A2K4 FROM G_AE23_A1 WHERE "
      "XJ_A1K2 < 0 OR XJ_A2K2 < 0 OR XJ_A1K3 < 0 OR XJ_A2K3 < 0 OR XJ_A2K4 < 0 OR XJ_A1K3 + XJ_A1K4 > XJ_A1K2 "
      "OR XJ_A2K3 + XJ_A2K4 > XJ_A2K2 OR XJ_A2K3_INIT > XJ_A2K3"},
-    // A slip charges its lines: quantity x price, whole units at one price or
-    // several. Within the rounding of the totals to cents and of prices to 3
-    // decimals (a stored slip that charged an order item at several prices
-    // as its order lines is at most 0.0005 a unit off its line); never a part
-    // of a unit.
+    // A slip charges its lines, added up exactly and rounded once: quantity x
+    // price, and for a slip charged from an order, a line at its order
+    // item's price (the weighted price's three decimals) quantity x that
+    // weighted price as the database divides it (nine decimals). Added up
+    // in two parts, whole thousandths and the rest, so that no sum leaves
+    // 64 bits: the total T = HI + LO, and the slip's K is ROUND(T, 2) when
+    // -0.005 <= T - K < 0.005. A fixture that stores a slip charged by an
+    // older rule notes it so (kOlderRuleSlipNote).
     {"slip payable parts do not add up to its lines",
-     "SELECT A.SHOUFEIDANJUHAO, A.XJ_A1K2 + A.XJ_A2K2, L.T FROM G_AE23_A1 A INNER JOIN (SELECT SHOUFEIDANJUHAO, "
-     "SUM(SL * DJ_K2) AS T, COUNT(*) AS N, SUM(ABS(SL)) AS Q FROM G_AE23_A2 GROUP BY SHOUFEIDANJUHAO) L ON "
-     "L.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO WHERE ABS(A.XJ_A1K2 + A.XJ_A2K2 - L.T) > 0.005 * (L.N + 1) + "
-     "0.0005 * L.Q"},
+     "SELECT A.SHOUFEIDANJUHAO, A.XJ_A1K2 + A.XJ_A2K2, L.HI, L.LO FROM G_AE23_A1 A INNER JOIN (SELECT "
+     "P.SHOUFEIDANJUHAO, SUM(P.SL * CAST(TRUNC(P.J, 3) AS NUMERIC(18,3))) AS HI, SUM(P.SL * (P.J - TRUNC(P.J, 3))) "
+     "AS LO FROM (SELECT X.SHOUFEIDANJUHAO, X.SL, CASE WHEN G.Q > 0 AND X.DJ_K2 = ROUND(G.S / G.Q, 3) THEN G.S / "
+     "G.Q ELSE X.DJ_K2 END AS J FROM G_AE23_A2 X LEFT JOIN (SELECT Y.SHOUFEIDANJUHAO, B.MLSN, SUM(B.YONGLIANG * "
+     "B.PINDU * B.TIANSHU) AS Q, SUM(B.YONGLIANG * B.PINDU * B.TIANSHU * B.DANJIA_K2) AS S FROM G_YIZHU_A1 Y INNER "
+     "JOIN G_YIZHU_A2 B ON B.YIZHUJILUSN = Y.YIZHUJILUSN WHERE Y.SHOUFEIBIAOZHI AND Y.SHOUFEIDANJUHAO > 0 AND NOT "
+     "B.SHIFOUZIBEI GROUP BY Y.SHOUFEIDANJUHAO, B.MLSN) G ON G.SHOUFEIDANJUHAO = X.SHOUFEIDANJUHAO AND G.MLSN = "
+     "X.MLSN) P GROUP BY P.SHOUFEIDANJUHAO) L ON L.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO WHERE COALESCE(A.BZXX, '') "
+     "<> '" OLDER_RULE_SLIP_NOTE "' AND CASE WHEN ABS(L.HI - (A.XJ_A1K2 + A.XJ_A2K2)) > 1000 THEN 1 WHEN L.HI - "
+     "(A.XJ_A1K2 + A.XJ_A2K2) + L.LO >= -0.005 AND L.HI - (A.XJ_A1K2 + A.XJ_A2K2) + L.LO < 0.005 THEN 0 ELSE 1 "
+     "END = 1"},
     {"slip paid amount differs from paid at charging plus repayments",
      "SELECT A.SHOUFEIDANJUHAO, A.XJ_A2K3, A.XJ_A2K3_INIT FROM G_AE23_A1 A WHERE A.XJ_A2K3 <> A.XJ_A2K3_INIT + "
      "COALESCE((SELECT SUM(H.A2K3) FROM G_AE23_GR_HK H WHERE H.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO), 0) OR "
@@ -226,6 +236,11 @@ QStringList invariantViolations(const QSqlDatabase& db)
             for (int i = 0; i < columns; ++i)
                 cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
             rows << cells.join(QLatin1Char('|'));
+        }
+        // A row that cannot be fetched (an overflow in the check) is no pass.
+        if (rows.size() < 10 && q.lastError().isValid()) {
+            out << QStringLiteral("%1: query failed: %2").arg(QString::fromUtf8(check.name), q.lastError().text());
+            continue;
         }
         if (!rows.isEmpty())
             out << QStringLiteral("%1: %2").arg(QString::fromUtf8(check.name), rows.join(QStringLiteral("; ")));

@@ -3,7 +3,13 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+// The note (G_AE23_A1.BZXX) of a slip a fixture stores as an older rule
+// charged it, which the slip total check leaves out.
+#define OLDER_RULE_SLIP_NOTE "charged by an older rule"
+
 namespace clinictest {
+
+inline constexpr const char* kOlderRuleSlipNote = OLDER_RULE_SLIP_NOTE;
 
 // The stock and money invariants of the clinic database, as SQL checks: one
 // text per violated check with the offending rows, empty when all hold. Run
@@ -26,7 +32,8 @@ namespace clinictest {
 //    charge and repayment deductions belong to a live slip or repayment, and
 //    each slip or repayment paid from the account has exactly its amount in
 //    live deductions (others none);
-//  - slips: payable parts add up to the lines within rounding, paid and
+//  - slips: payable parts are what their lines charge (exactly, rounded once;
+//    an order's item at the order's weighted price), paid and
 //    written off never exceed payable, repayments and write-offs are on the
 //    slip; charged orders and goods-out documents point at live slips;
 //  - issued trace codes belong to a live goods-out line of their item and
