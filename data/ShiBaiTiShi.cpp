@@ -4,6 +4,7 @@
 #include "TFireBirdDataModule.h"
 #include "TShuJuCuoWu.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
 #include <QSqlQuery>
 
@@ -23,4 +24,28 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidg
 {
     dm()->DuQuShiBai(failed);
     Glo_TiShi_ShangCiShiBai(what, parent);
+}
+
+namespace {
+
+QString sbtsChaXunShiBai()
+{
+    return QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。");
+}
+
+} // namespace
+
+void Glo_TiShi_ChaXunShiBai(QWidget* parent)
+{
+    Glo_TiShi_ShangCiShiBai(sbtsChaXunShiBai(), parent);
+}
+
+void Glo_TiShi_ChaXunShiBai(const TShuJuCuoWu& error, QWidget* parent)
+{
+    Glo_TiShi_ShangCiShiBai(sbtsChaXunShiBai(), error, parent);
+}
+
+QString Glo_ChaXunShiBaiWenBen()
+{
+    return QCoreApplication::translate("ChaXunGongYong", "查询失败");
 }

@@ -16,3 +16,11 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent);
 void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWidget* parent);
 // The same for a read the window ran itself on the clinic connection.
 void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidget* parent);
+
+// A query window's read failed: the error box saying the query failed, then
+// why; call it right after the failure.
+void Glo_TiShi_ChaXunShiBai(QWidget* parent);
+// The same for a read of the data module that threw.
+void Glo_TiShi_ChaXunShiBai(const TShuJuCuoWu& error, QWidget* parent);
+// What a summary or a total shows instead of figures that could not be read.
+QString Glo_ChaXunShiBaiWenBen();

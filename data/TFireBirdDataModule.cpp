@@ -1049,6 +1049,10 @@ QString TFireBirdDataModule::ShiBaiYuanYin(const TShuJuCuoWu& error)
     // A step that met the lost connection may have reported something else
     // (a stock line "short", a general failure): the connection decides.
     yuanYinDuanKai();
+    // The operator's words (the lost connection) name no statement: the log
+    // keeps the one that met it.
+    if (!error.YuJu().isEmpty() && !CaoZuoYuanYuanYin().isEmpty())
+        JiRuRiZhi(error);
     return ShangCiShiBaiYuanYin();
 }
 
@@ -1058,21 +1062,18 @@ void TFireBirdDataModule::DuQuShiBai(const QSqlError& error, const QString& sql)
     ShiBaiYuanYin(duQuCuoWu(sql, error));
 }
 
+void TFireBirdDataModule::chuangKouDuQuShiBai(const QSqlError& error, const QString& sql)
+{
+    if (ZaiXieRuZhong()) {
+        zhuYiDuanKai(error);
+        throw duQuCuoWu(sql, error);
+    }
+    DuQuShiBai(error, sql);
+}
+
 void TFireBirdDataModule::DuQuShiBai(const QSqlQuery& failed)
 {
     DuQuShiBai(failed.lastError(), failed.lastQuery());
-}
-
-bool TFireBirdDataModule::YunXingDuQu(QSqlQuery& q, const QString& sql, const QVariantMap& values)
-{
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    ok = ok && q.exec();
-    if (!ok)
-        DuQuShiBai(q);
-    return ok;
 }
 
 void TFireBirdDataModule::yuanYinDuanKai()

@@ -185,17 +185,16 @@ public:
     // which is the lost-connection text when the connection went meanwhile,
     // else the error (none given: the failure kept since the begin) as
     // ShangCiShiBaiYuanYin() shows it. A window's own refusal thrown into the
-    // composed write is TShuJuCuoWu::GeiCaoZuoYuan.
+    // composed write is TShuJuCuoWu::GeiCaoZuoYuan. An error with a statement
+    // whose words are the operator's (the lost connection) goes to the log
+    // with its statement.
     QString ShiBaiYuanYin(const TShuJuCuoWu& error = TShuJuCuoWu());
-    // A read failed that its caller ran on LianJie() itself (or one of the
-    // reads above that give a neutral result): kept as the last failure, as
-    // a failed write is (a lost connection noticed, the statement kept for
-    // the log), so that ShangCiShiBaiYuanYin() tells it in words.
+    // A read failed (a window's read, TDuQu, or one of the reads above that
+    // give a neutral result): kept as the last failure, as a failed write is
+    // (a lost connection noticed, the statement kept for the log), so that
+    // ShangCiShiBaiYuanYin() tells it in words.
     void DuQuShiBai(const QSqlError& error, const QString& sql);
     void DuQuShiBai(const QSqlQuery& failed);
-    // Runs a read on q (a query on LianJie()), forward only, with its bound
-    // values; false, kept as the last failure (DuQuShiBai), when it fails.
-    bool YunXingDuQu(QSqlQuery& q, const QString& sql, const QVariantMap& values);
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
@@ -878,6 +877,9 @@ private:
     void faChuDaiFaTongZhi();
 
     friend class TShiWuShouWei;
+    friend class TDuQu;
+    // A window's read failed: thrown inside a write, else DuQuShiBai.
+    void chuangKouDuQuShiBai(const QSqlError& error, const QString& sql);
     // The failure ShangCiShiBaiYuanYin() and CaoZuoYuanYuanYin() report.
     static void jiLuCuoWu(const TShuJuCuoWu& error);
     // What a failed commit is reported with.

@@ -6,6 +6,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TLieWeiZhi.h"
 
@@ -37,15 +38,13 @@ TFrame_PRN_ChuKuDan::TFrame_PRN_ChuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* p
 
 bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!DuQuTou(q,
-                 QStringLiteral("SELECT B.USERNAME AS CAOZUOYUANXINGMING, A.CHUKUDANJUHAO, A.CAOZUOYUANSN,"
-                                " A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.BINGRENSN, A.XM, A.XB"
-                                " FROM G_KC_C1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
-                                " WHERE A.CHUKUDANJUHAO = :DANJUHAO"),
-                 danJuHao))
+    TDuQu q(QStringLiteral("SELECT B.USERNAME AS CAOZUOYUANXINGMING, A.CHUKUDANJUHAO, A.CAOZUOYUANSN,"
+                           " A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.BINGRENSN, A.XM, A.XB"
+                           " FROM G_KC_C1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
+                           " WHERE A.CHUKUDANJUHAO = :DANJUHAO"));
+    if (!DuQuTou(q, danJuHao))
         return false;
-    const TLieWeiZhi lie(q);
+    const TLieWeiZhi lie(q.ChaXun());
     // A stock-taking loss goes out at its purchase price: its prices and
     // amounts are purchase figures as well.
     m_JinJiaZiDuan = {QStringLiteral("进价")};

@@ -2,6 +2,7 @@
 
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TLieWeiZhi.h"
 
@@ -31,17 +32,15 @@ TFrame_PRN_RuKuDan::TFrame_PRN_RuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* par
 
 bool TFrame_PRN_RuKuDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!DuQuTou(q,
-                 QStringLiteral("SELECT A.RUKUDANJUHAO, A.CAOZUOYUANSN, A.RUKUSHIJIAN, A.GONGHUOSHANGSN,"
-                                " A.RUKUDANLEIXING, A.DENGJISHIJIAN, B.USERNAME AS CAOZUOYUANXINGMING,"
-                                " C.MINGCHENG AS GONGHUOSHANGMINGCHENG"
-                                " FROM G_KC_R1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
-                                " LEFT JOIN G_GONGHUOSHANG C ON A.GONGHUOSHANGSN = C.GONGHUOSHANGSN"
-                                " WHERE A.RUKUDANJUHAO = :DANJUHAO"),
-                 danJuHao))
+    TDuQu q(QStringLiteral("SELECT A.RUKUDANJUHAO, A.CAOZUOYUANSN, A.RUKUSHIJIAN, A.GONGHUOSHANGSN,"
+                           " A.RUKUDANLEIXING, A.DENGJISHIJIAN, B.USERNAME AS CAOZUOYUANXINGMING,"
+                           " C.MINGCHENG AS GONGHUOSHANGMINGCHENG"
+                           " FROM G_KC_R1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
+                           " LEFT JOIN G_GONGHUOSHANG C ON A.GONGHUOSHANGSN = C.GONGHUOSHANGSN"
+                           " WHERE A.RUKUDANJUHAO = :DANJUHAO"));
+    if (!DuQuTou(q, danJuHao))
         return false;
-    const TLieWeiZhi lie(q);
+    const TLieWeiZhi lie(q.ChaXun());
     // Every batch at its received quantity, whatever has been issued since.
     qint64 fen = 0;
     if (!HeJiFen(QStringLiteral("SELECT RUKUSHULIANG, JJ FROM G_KC_R2 WHERE RUKUDANJUHAO = :DANJUHAO"), danJuHao, &fen))

@@ -10,6 +10,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengJiBaoCunJiLu.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_KongJianYinYingDongHua.h"
 #include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
@@ -127,19 +128,15 @@ void TMenZhenJiuZhen::FuJiaBuQuanQi(QWidget* edit, const QString& sql)
         return;
     const bool address = line == ui->lineEdit_PD_TongXunDiZhi;
     QStringList words;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (q.prepare(sql)) {
-        q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : -1);
-        q.bindValue(QStringLiteral(":KEMU1"),
-                    address ? RivaZedIre::YuSheKeMu_RenYuanDeZhi : RivaZedIre::YuSheKeMu_XiYiZhenDuan);
-        q.bindValue(QStringLiteral(":KEMU2"),
-                    address ? RivaZedIre::YuSheKeMu_RenYuanDeZhi : RivaZedIre::YuSheKeMu_ZhongYiZhenDuan);
-        // A failing read leaves the field without suggestions.
-        if (q.exec()) {
-            while (q.next())
-                words << q.value(0).toString();
-        }
+    TDuQu q(sql);
+    // A failing read leaves the field without suggestions.
+    if (q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : -1},
+                   {QStringLiteral(":KEMU1"),
+                    address ? RivaZedIre::YuSheKeMu_RenYuanDeZhi : RivaZedIre::YuSheKeMu_XiYiZhenDuan},
+                   {QStringLiteral(":KEMU2"),
+                    address ? RivaZedIre::YuSheKeMu_RenYuanDeZhi : RivaZedIre::YuSheKeMu_ZhongYiZhenDuan}})) {
+        while (q.next())
+            words << q.value(0).toString();
     }
     q.finish();
     auto* completer = new QCompleter(words, line);
@@ -153,9 +150,7 @@ void TMenZhenJiuZhen::FuJiaBuQuanQi(QWidget* edit, const QString& sql)
 
 void TMenZhenJiuZhen::ChuShiHuaBingRenLieBiao()
 {
-    QSqlQuery q(dm()->LianJie());
-    const bool ok = q.exec(m_LieBiaoSQL + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "));
-    m_LieBiaoMoXing->setQuery(ok ? std::move(q) : QSqlQuery());
+    TDuQu::DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoSQL + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "));
     QTableView* view = ui->tableView_BingRenLieBiao;
     view->reset();
     view->setModel(m_LieBiaoMoXing);
@@ -190,13 +185,10 @@ void TMenZhenJiuZhen::on_lineEdit_JianSuoBingRen_textEdited(const QString& text)
             values << pattern;
     }
     QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    QSqlQuery q(dm()->LianJie());
-    bool ok = q.prepare(sql);
-    for (const QVariant& v : std::as_const(values))
-        q.addBindValue(v);
-    ok = ok && q.exec();
     // A failing statement leaves the list empty.
-    m_LieBiaoMoXing->setQuery(ok ? std::move(q) : QSqlQuery());
+    TDuQu q(sql);
+    q.YunXingAnWei(values);
+    q.DuRu(m_LieBiaoMoXing);
     QApplication::restoreOverrideCursor();
 }
 
@@ -304,13 +296,10 @@ void TMenZhenJiuZhen::JiaZaiHuiYuanLeiXing(const int& bingRenSN)
         box->clear();
         box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_FeiHuiYuan), RivaZedIre::XuanZe_FeiHuiYuan);
         // The types in use, and the patient's own even when no longer in use.
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1"
+        TDuQu q(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1"
                                  " WHERE SHIYONGBIAOZHI OR (HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO)"
                                  " ORDER BY HUIYUANLEIXINGHAO ASC"));
-        q.bindValue(QStringLiteral(":HUIYUANLEIXINGHAO"), leiXingHao);
-        if (q.exec()) {
+        if (q.YunXing({{QStringLiteral(":HUIYUANLEIXINGHAO"), leiXingHao}})) {
             while (q.next())
                 box->addItem(q.value(1).toString(), q.value(0).toString());
         }

@@ -4,6 +4,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
@@ -26,7 +27,7 @@ TJinCouMoXing* jiWangZhiXing(TJinCouMoXing* model, QObject* owner, const QString
 {
     if (!model)
         model = new TJinCouMoXing(owner);
-    model->setQuery(sql, {{QStringLiteral(":SN"), sn}}, dm()->LianJie());
+    TDuQu::DuRuMoXing(model, sql, {{QStringLiteral(":SN"), sn}});
     return model;
 }
 

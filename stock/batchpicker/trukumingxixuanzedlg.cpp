@@ -164,45 +164,31 @@ void trukumingxixuanzedlg::chaXun(const QString& text)
     // transaction, which sees every commit; one prepared elsewhere is not kept.
     auto it = m_YuJu.find(sql);
     if (it == m_YuJu.end()) {
-        auto query = std::make_unique<QSqlQuery>(dm()->LianJie());
-        query->setForwardOnly(true);
-        bool kept = false;
-        const bool prepared = dm()->ZhunBeiDuQu(*query, sql, &kept);
-        if (!prepared || !kept) {
-            if (prepared) {
-                for (const QVariant& v : values)
-                    query->addBindValue(v);
-                query->exec();
-            }
-            m_MoXing->setQuery(std::move(*query));
-            xianShi(sql);
+        auto query = std::make_unique<TDuQu>(sql, TDuQu::ShiWu::DuShiWu);
+        if (!query->ZaiDuShiWu()) {
+            query->YunXingAnWei(values);
+            query->DuRu(m_MoXing);
+            xianShi();
             return;
         }
         it = m_YuJu.emplace(sql, YuJu{std::move(query), QSqlRecord()}).first;
     }
-    QSqlQuery& query = *it->second.query;
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
+    TDuQu& query = *it->second.query;
     // The columns are described once per statement: the driver's description
     // looks each scaled column up in the catalogue.
-    if (query.exec() && !it->second.lie.isEmpty()) {
-        m_MoXing->duQuHang(query, it->second.lie);
-    } else {
-        m_MoXing->duQuHang(query);
-        if (!m_MoXing->lastError().isValid())
-            it->second.lie = m_MoXing->record();
-    }
-    xianShi(sql);
+    if (query.YunXingAnWei(values) && !it->second.lie.isEmpty())
+        query.DuRu(m_MoXing, it->second.lie);
+    else if (query.DuRu(m_MoXing))
+        it->second.lie = m_MoXing->record();
+    // A failed statement leaves the list empty, without a message; the log
+    // keeps why. It is prepared anew next time.
+    if (query.ShiBai())
+        m_YuJu.erase(it);
+    xianShi();
 }
 
-void trukumingxixuanzedlg::xianShi(const QString& sql)
+void trukumingxixuanzedlg::xianShi()
 {
-    // A failed statement leaves the list empty, without a message; the log
-    // keeps why.
-    if (m_MoXing->lastError().isValid()) {
-        dm()->DuQuShiBai(m_MoXing->lastError(), sql);
-        m_MoXing->clear();
-    }
     if (m_MoXing->rowCount() > 0)
         ui->tableView_KuCunLieBiao->selectRow(0);
 }
