@@ -6,6 +6,7 @@
 #include "RivaZedIre.h"
 #include "TCaoZuoYuanQuanXianFenPei.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TCaoZuoYuanHeQuanXianGuanHu* Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi = nullptr;
@@ -27,7 +27,7 @@ const char* shuXing()
 }
 
 // Fills a combo box from a query: text column 1, integer data column 0.
-void tianChong(QComboBox* box, QSqlQuery& q)
+void tianChong(QComboBox* box, TDuQu& q)
 {
     while (q.next())
         box->addItem(q.value(1).toString(), q.value(0).toInt());
@@ -45,21 +45,17 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
 
     GuanLi_TianChongXiaLa(ui->comboBox_XingBie, [this] { ui->comboBox_XingBie->addItems({RivaZedIre::XingBie_Nan, RivaZedIre::XingBie_Nu}); });
     GuanLi_TianChongXiaLa(ui->comboBox_KeShi, [this] {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED           FROM  G_AE02_A1  WHERE NOT "
-                                  "ISLOCKED  ORDER BY DEPTKIND ASC")))
+        TDuQu q(QStringLiteral("SELECT DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED           FROM  G_AE02_A1  WHERE NOT "
+                               "ISLOCKED  ORDER BY DEPTKIND ASC"));
+        if (q.YunXing())
             tianChong(ui->comboBox_KeShi, q);
     });
     GuanLi_TianChongXiaLa(ui->comboBox_GuHaoFei, [this] {
         ui->comboBox_GuHaoFei->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1);
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT  A.MLSN,            '(' || CAST( CAST(A.DJ_SJ AS DECIMAL(9,2)) AS VARCHAR(9)) "
-                                 "|| ') ' || A.MC  AS MC_1,DJ_SJ             FROM G_3MMX A             WHERE (NOT "
-                                 "A.ISLOCKED) AND LB_3MDLB = :SQLLB_3MDLB "));
-        q.bindValue(QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao);
-        if (q.exec())
+        TDuQu q(QStringLiteral("SELECT  A.MLSN,            '(' || CAST( CAST(A.DJ_SJ AS DECIMAL(9,2)) AS VARCHAR(9)) "
+                               "|| ') ' || A.MC  AS MC_1,DJ_SJ             FROM G_3MMX A             WHERE (NOT "
+                               "A.ISLOCKED) AND LB_3MDLB = :SQLLB_3MDLB "));
+        if (q.YunXing({{QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao}}))
             tianChong(ui->comboBox_GuHaoFei, q);
     });
     Glo_KuoKuanXiaLaLieBiao(ui->comboBox_GuHaoFei, 100);
@@ -126,14 +122,11 @@ bool TCaoZuoYuanHeQuanXianGuanHu::ShuaXinLieBiao()
 QList<int> TCaoZuoYuanHeQuanXianGuanHu::HuoYueGuanLiYuan()
 {
     QList<int> operators;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    TDuQu q(QStringLiteral(
         "SELECT A.USERSN FROM G_AE01_A1 A WHERE COALESCE(A.ISLOCKED, FALSE) = FALSE "
         "AND COALESCE(A.ISOPERATORROLE, FALSE) AND EXISTS (SELECT 1 FROM G_AC03_A2 G WHERE G.USERSN = A.USERSN "
         "AND G.QUANXIANSN = :QUANXIANSN AND G.SHIFOUSHOUQUAN) ORDER BY A.USERSN"));
-    q.bindValue(QStringLiteral(":QUANXIANSN"), QuanXian_CaoZuoYuanGuanHu);
-    if (q.exec()) {
+    if (q.YunXing({{QStringLiteral(":QUANXIANSN"), QuanXian_CaoZuoYuanGuanHu}})) {
         while (q.next())
             operators << q.value(0).toInt();
     }

@@ -6,9 +6,9 @@
 #include "RivaZedIre.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 
 TCaoZuoYuanQuanXianFenPei::TCaoZuoYuanQuanXianFenPei(TDengLuHuiHua* dengLuHuiHua, int userSN,
                                                      const QString& userName, QWidget* parent)
@@ -27,13 +27,10 @@ TCaoZuoYuanQuanXianFenPei::TCaoZuoYuanQuanXianFenPei(TDengLuHuiHua* dengLuHuiHua
         QTreeWidget* tree = ui->treeWidget_QuanXianBiao;
         tree->setUpdatesEnabled(false);
         tree->blockSignals(true);
-        QSqlQuery q(dm->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT A.QUANXIANSN,A.USERSN,A.SHIFOUSHOUQUAN,B.QUANXIANMINGCHENG             FROM "
+        TDuQu q(QStringLiteral("SELECT A.QUANXIANSN,A.USERSN,A.SHIFOUSHOUQUAN,B.QUANXIANMINGCHENG             FROM "
                                  "G_AC03_A2 A LEFT JOIN G_AC03_A1 B ON A.QUANXIANSN = B.QUANXIANSN             WHERE "
                                  "A.USERSN = :SQLUSERSN             ORDER BY B.XIANSHISHUNXU ASC "));
-        q.bindValue(QStringLiteral(":SQLUSERSN"), userSN);
-        if (q.exec()) {
+        if (q.YunXing({{QStringLiteral(":SQLUSERSN"), userSN}})) {
             while (q.next()) {
                 auto* item = new QTreeWidgetItem(tree);
                 item->setData(0, Qt::UserRole, q.value(0).toInt());

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <QTableView>
 
 bool MuLu_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantList& values)

@@ -22,7 +22,6 @@
 #include <QLayout>
 #include <QScreen>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 T3MLGuanLi* Glo_3MLGuanLi_ShiLi = nullptr;
@@ -683,19 +682,14 @@ bool T3MLGuanLi::BaoCunXiuGai()
 
 bool T3MLGuanLi::duQu(const QString& sql, const QVariantList& values, QSqlRecord* first)
 {
-    QSqlQuery query(dm()->LianJie());
-    query.setForwardOnly(true);
-    bool ok = query.prepare(sql);
-    for (int i = 0; ok && i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    ok = ok && query.exec();
-    if (!ok) {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, query, this);
-        return false;
-    }
+    TDuQu query(sql);
+    query.YunXingAnWei(values);
     *first = query.next() ? query.record() : QSqlRecord();
     query.finish();
-    return true;
+    if (!query.ShiBai())
+        return true;
+    Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
+    return false;
 }
 
 QString T3MLGuanLi::changDuYuanYin(const QString& table, const QString& column, const QString& text) const

@@ -20,7 +20,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TTeJiaPinMuGuanHu* Glo_TeJiaPinMuGuanHu_ShiLi = nullptr;

@@ -15,7 +15,6 @@
 
 #include <QMenu>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <memory>

@@ -18,7 +18,6 @@
 #include "TShuRu.h"
 
 #include <QInputDialog>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeWidget>

@@ -17,7 +17,6 @@
 #include "TYiXueZhengMingWenShu.h"
 
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <memory>

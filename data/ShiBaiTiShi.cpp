@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QLatin1Char>
-#include <QSqlQuery>
 
 void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent)
 {
@@ -20,11 +19,6 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWid
     Glo_TiShi_ShangCiShiBai(what, parent);
 }
 
-void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidget* parent)
-{
-    dm()->DuQuShiBai(failed);
-    Glo_TiShi_ShangCiShiBai(what, parent);
-}
 
 namespace {
 

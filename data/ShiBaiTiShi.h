@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QSqlQuery;
 class QWidget;
 class TShuJuCuoWu;
 
@@ -14,8 +13,6 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent);
 // The same for a failure caught as it was thrown (a read of the data module
 // that failed), kept as the last failure first.
 void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWidget* parent);
-// The same for a read the window ran itself on the clinic connection.
-void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidget* parent);
 
 // A query window's read failed: the error box saying the query failed, then
 // why; call it right after the failure.

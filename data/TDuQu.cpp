@@ -3,6 +3,7 @@
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TKuaiZhaoDuQu.h"
+#include "TLieWeiZhi.h"
 
 #include <QPointer>
 #include <QSqlError>
@@ -75,6 +76,17 @@ bool TDuQu::next()
     return false;
 }
 
+bool TDuQu::ShouHang()
+{
+    if (next())
+        return true;
+    if (!m_shiBai) {
+        m_shiBai = true;
+        shiBai();
+    }
+    return false;
+}
+
 QList<int> TDuQu::WenBenDaDuiXiangLie() const
 {
     return m_shiBai ? QList<int>() : TFireBirdDataModule::WenBenDaDuiXiangLie(m_q);
@@ -128,4 +140,19 @@ bool TDuQu::DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantM
     TDuQu q(sql);
     q.YunXing(values);
     return q.DuRu(model);
+}
+
+bool TDuQu::DuRuJiLu(const QString& sql, const QVariantMap& values, QList<QSqlRecord>* rows)
+{
+    rows->clear();
+    TDuQu q(sql);
+    if (q.YunXing(values)) {
+        const TLieWeiZhi lie(q.m_q);
+        while (q.next())
+            rows->append(lie.record());
+    }
+    if (!q.ShiBai())
+        return true;
+    rows->clear();
+    return false;
 }

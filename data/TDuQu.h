@@ -65,6 +65,9 @@ public:
     // The next row; false at the end, or when the row could not be fetched
     // (ShiBai() then).
     bool next();
+    // The one row of a statement that always gives one (a count, a sum):
+    // false when the run failed or gave none, which is a failure too.
+    bool ShouHang();
     QVariant value(int column) const { return m_q.value(column); }
     bool isNull(int column) const { return m_q.isNull(column); }
     // The statement's columns (the driver looks each scaled column up in the
@@ -94,6 +97,9 @@ public:
 
     // The statement run with its values into the model, at once.
     static bool DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values = {});
+    // Every row of the statement run with its values, each as a record;
+    // false (*rows empty) when the read failed.
+    static bool DuRuJiLu(const QString& sql, const QVariantMap& values, QList<QSqlRecord>* rows);
 
 private:
     void zhunBei(const QString& sql, TKuaiZhaoDuQu* snapshot, ShiWu shiWu);

@@ -9,7 +9,6 @@
 
 #include <QHeaderView>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TYiZhuShuXie_ChangYongYiZhuXuanZe::TYiZhuShuXie_ChangYongYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)

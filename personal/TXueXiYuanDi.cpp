@@ -10,7 +10,6 @@
 #include "TXueXiYuanDi_MingXiXinXi.h"
 
 #include <QHeaderView>
-#include <QSqlQuery>
 
 TXueXiYuanDi* Glo_XueXiYuanDi_ShiLi = nullptr;
 

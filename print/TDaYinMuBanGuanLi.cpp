@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TDaYinMuBanGuanLi* Glo_DaYinMuBanGuanLi_ShiLi = nullptr;

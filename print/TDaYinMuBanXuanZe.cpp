@@ -8,7 +8,6 @@
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 
-#include <QSqlQuery>
 #include <QStandardItemModel>
 
 TDaYinMuBanXuanZe::TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString& fenLei, QByteArray* muBan,

@@ -11,7 +11,6 @@
 #include "TLieWeiZhi.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_ChuKuDan::TouLieMing{
     QStringLiteral("机构名称"),     QStringLiteral("机构电话"),         QStringLiteral("机构地址"),

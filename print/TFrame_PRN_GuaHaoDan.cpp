@@ -5,7 +5,6 @@
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_GuaHaoDan::TouLieMing{
     QStringLiteral("机构名称"),           QStringLiteral("机构电话"),         QStringLiteral("机构地址"),

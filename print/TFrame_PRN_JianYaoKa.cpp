@@ -5,7 +5,6 @@
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 const QStringList TFrame_PRN_JianYaoKa::LieMing{
@@ -34,7 +33,6 @@ int TFrame_PRN_JianYaoKa::ZhuCeFuJiaShuJu()
 
 bool TFrame_PRN_JianYaoKa::DaYin(const int& danJuHao, const QVariant& fuJia)
 {
-    TFireBirdDataModule* db = dm();
     TDuQu q(QStringLiteral(
         "SELECT B.AAC001, B.AAC003, B.XB, B.CSRQ, B.LXDZ_TXDZ, B.LXDH, "
         "B.PROFESSIONAL, B.CARD_SBK, B.ALLERGYDRUG, B.PASTILLNESS, A.YIZHUSHIJIAN, A.LINCHUANGZHENDUAN, "

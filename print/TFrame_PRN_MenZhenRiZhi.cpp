@@ -5,7 +5,6 @@
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 const QStringList& TFrame_PRN_MenZhenRiZhi::RiZhiLieMing()

@@ -6,7 +6,6 @@
 #include "TFireBirdDataModule.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_PinMuTiaoJiaBiao::TouLieMing{
     QStringLiteral("机构名称"),   QStringLiteral("机构电话"),   QStringLiteral("机构地址"),  QStringLiteral("调价单据号"),

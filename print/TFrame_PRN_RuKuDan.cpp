@@ -7,7 +7,6 @@
 #include "TLieWeiZhi.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_RuKuDan::TouLieMing{
     QStringLiteral("机构名称"),   QStringLiteral("机构电话"),   QStringLiteral("机构地址"), QStringLiteral("进货单据号"),

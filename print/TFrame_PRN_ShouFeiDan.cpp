@@ -9,7 +9,6 @@
 #include "TJinCouMoXing.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <QSqlField>
 #include <QSqlRecord>
 

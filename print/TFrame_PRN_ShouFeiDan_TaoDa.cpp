@@ -21,7 +21,6 @@
 #include <QPrinter>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {

@@ -4,7 +4,6 @@
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 const QStringList TFrame_PRN_YiXueZhengMingWenShu::LieMing{

@@ -4,7 +4,6 @@
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 
 QStringList TFrame_PRN_YiZhuDanTou::WeiLieMing()
 {

@@ -21,7 +21,6 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <cstddef>
@@ -46,13 +45,7 @@ TDuQu wanNengDuQu(const TWanNengYuJu& statement)
 qint64 wanNengShu(const TWanNengYuJu& statement)
 {
     TDuQu q = wanNengDuQu(statement);
-    if (!q.next()) {
-        // A count always has its row.
-        if (!q.ShiBai())
-            TFireBirdDataModule::ShiLi()->DuQuShiBai(QSqlError(), statement.SQL);
-        return -1;
-    }
-    return q.value(0).toLongLong();
+    return q.ShouHang() ? q.value(0).toLongLong() : -1;
 }
 
 // Whether one read of each slip and line serves a total of `rows` rows: when
@@ -103,11 +96,8 @@ bool wanNengYiCiHeJi(const TWanNengYiCiHeJi& yiCi, qint64* rows, qint64* cents)
         if (q.ShiBai())
             return false;
         TDuQu none = wanNengDuQu(yiCi.WuPinMu);
-        if (!none.next()) {
-            if (!none.ShiBai())
-                TFireBirdDataModule::ShiLi()->DuQuShiBai(QSqlError(), yiCi.WuPinMu.SQL);
+        if (!none.ShouHang())
             return false;
-        }
         wuPinMu = none.value(0).toInt() == 1;
     }
     // The slips: what each charged, and whether it meets the conditions on
@@ -729,14 +719,10 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         QList<QVariantList> results;
         // (The driver describes a result's columns from the catalogue: never asked.)
         const int columns = !fenE.isEmpty() ? 3 : danJu.isEmpty() ? 5 : 1;
-        TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (const TWanNengYuJu& statement : std::as_const(statements)) {
             TDuQu q = wanNengDuQu(statement);
-            if (!q.next()) {
-                // A total always has its row.
-                if (!q.ShiBai())
-                    dm->DuQuShiBai(QSqlError(), statement.SQL);
+            if (!q.ShouHang()) {
                 QApplication::restoreOverrideCursor();
                 Glo_TiShi_ShangCiShiBai(tr("统计失败,数据库没有返回结果。"), this);
                 return;

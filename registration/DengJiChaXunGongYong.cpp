@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QWidget>
 
 bool DengJiChaXun_KeRongNa(const QString& text, const QString& table, const QString& column)

@@ -6,7 +6,6 @@
 #include "TJinCouMoXing.h"
 
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QWidget>
 

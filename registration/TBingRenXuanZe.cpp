@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {

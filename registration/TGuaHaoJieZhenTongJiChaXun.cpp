@@ -20,7 +20,6 @@
 
 #include <QDate>
 #include <QMainWindow>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <cmath>

@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {

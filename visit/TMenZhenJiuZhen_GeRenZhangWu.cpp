@@ -22,7 +22,6 @@
 
 #include <QMenu>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <cmath>

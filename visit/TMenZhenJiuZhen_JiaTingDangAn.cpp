@@ -13,7 +13,6 @@
 #include "TShuRu.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {

@@ -19,7 +19,6 @@
 
 #include <QDateTime>
 #include <QMainWindow>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {

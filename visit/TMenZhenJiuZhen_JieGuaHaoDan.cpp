@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QPair>
 #include <QPropertyAnimation>
-#include <QSqlQuery>
 
 namespace {
 

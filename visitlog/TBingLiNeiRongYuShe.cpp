@@ -14,7 +14,6 @@
 #include "YuSheCaiDan.h"
 
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {

@@ -9,7 +9,6 @@
 #include "TJinCouMoXing.h"
 
 #include <QItemSelectionModel>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {

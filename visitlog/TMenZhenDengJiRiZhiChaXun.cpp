@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <memory>

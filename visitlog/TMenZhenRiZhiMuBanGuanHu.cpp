@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TMenZhenRiZhiMuBanGuanHu* Glo_MenZhenRiZhiMuBanGuanHu_ShiLi = nullptr;

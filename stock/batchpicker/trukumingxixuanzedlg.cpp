@@ -11,7 +11,6 @@
 #include "TRuKuPiCiJiLu.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 

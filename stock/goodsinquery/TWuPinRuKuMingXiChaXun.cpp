@@ -20,7 +20,6 @@
 #include "TShuRu.h"
 
 #include <QMenu>
-#include <QSqlQuery>
 
 #include <memory>
 

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -203,12 +202,8 @@ bool PiCiMingXiHeJi(const GuoLv& guoLv, KuCunHeJi* heJi)
     QVariantMap values;
     const QString sql = PiCiMingXiHeJiYuJu(guoLv, &values);
     TDuQu q(sql, TDuQu::ShiWu::DuShiWu);
-    // A sum always has its row: none is a failure.
-    if (!q.YunXing(values) || !q.next()) {
-        if (!q.ShiBai())
-            dm()->DuQuShiBai(QSqlError(), sql);
+    if (!q.YunXing(values) || !q.ShouHang())
         return false;
-    }
     heJi->shu = q.value(0).toLongLong();
     heJi->shouJiaFen = q.value(1).toLongLong();
     heJi->jinJiaFen = q.value(2).toLongLong();

@@ -15,7 +15,6 @@
 
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TKuCunChaXun* Glo_KuCunChaXun_ShiLi = nullptr;

@@ -774,6 +774,27 @@ void TestShiBaiShuoMing::duQuBiao()
     QTest::newRow("visit window: attachments") << QStringList{zhangSan, sbGaiMing("G_FJ_A1", "YUANSHIWENJIANMING")}
                                                << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString() << "A.YUANSHIWENJIANMING"
                                                << none;
+    // The personal account's line sums its slips up: a failed read is no "0 slips".
+    QTest::newRow("visit window: personal account")
+        << (with(sbShouFeiDan, zhangSan) << sbGaiMing("G_AE23_A1", "YAOPINCAILIAOCHUKU")) << ShiBaiCaoZuo([] {
+               QWidget* w = sbJiuZhen();
+               auto* panel = sbZi<QWidget>(w, "widget_GeRenZhangWu");
+               sbDuan();
+               sbZi<QPushButton>(panel, "pushButton_ChaXun")->click();
+               return w;
+           })
+        << QString() << "A.YAOPINCAILIAOCHUKU, A.BINGRENSN FROM G_AE23_A1"
+        << QStringList{QStringLiteral("label_ZongJi=查询失败")};
+    // Measurements that cannot be read are not "none to chart".
+    QTest::newRow("visit window: measurements chart")
+        << QStringList{zhangSan, sbGaiMing("G_JCXXB_A2", "JIEGUO2")} << ShiBaiCaoZuo([] {
+               QWidget* w = sbJiuZhen();
+               auto* panel = sbZi<QWidget>(w, "widget_JianKangJianCe");
+               sbDuan();
+               sbZi<QPushButton>(panel, "pushButton_ShuJuKeShiHua")->click();
+               return w;
+           })
+        << chaXunShiBai << "A.JIEGUO2, A.JIANCESHIJIAN FROM G_JCXXB_A2" << none;
     QTest::newRow("visit window: family") << QStringList{zhangSan, sbGaiMing("G_JT_A2", "JIATINGSN")}
                                           << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString() << "INNER JOIN G_JT_A2 B" << none;
     // The registers' lists stay empty without a word.
