@@ -290,8 +290,9 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                                const bool& touXinXi, bool* duQuShiBai)
 {
     // A read that fails is no empty order: it is kept as the last failure.
+    // Nor is one skipped on a connection known to be gone (its words kept).
     const bool lianJie = dm()->ShiFouYiLianJie();
-    bool shiBai = false;
+    bool shiBai = !lianJie;
     const auto duQu = [&shiBai](QSqlQuery& q) {
         dm()->DuQuShiBai(q);
         shiBai = true;
