@@ -121,7 +121,9 @@ void TKeShiGuanHu::on_pushButton_BaoCunXinXi_clicked()
 
     // Closed departments count: a name stays unique among all of them.
     TDuQu q(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE02_A1 WHERE DEPTNAME = :DEPTNAME AND DEPTSN <> :DEPTSN"));
-    const int same = q.YunXing({{QStringLiteral(":DEPTNAME"), name}, {QStringLiteral(":DEPTSN"), id > 0 ? id : -1}}) && q.next() ? q.value(0).toInt() : 0;
+    const bool read =
+        q.YunXing({{QStringLiteral(":DEPTNAME"), name}, {QStringLiteral(":DEPTSN"), id > 0 ? id : -1}}) && q.next();
+    const int same = read ? q.value(0).toInt() : 0;
     q.finish();
     if (same != 0) {
         Glo_TiShi_CuoWu(RivaZedIre::T066_ShuRuDeKeShiMing.arg(name), this);

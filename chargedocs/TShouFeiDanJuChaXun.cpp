@@ -628,8 +628,8 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
         sfdTiaoJian(line, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
     line += sfdJiYao(ui->comboBox_ShiFouJiYao_XiangMuHuiZong);
     TFenTanMoXing* model = MoXing_XiangMuHuiZongTongJi;
-    bool ok = TDuQu::DuRuMoXing(model, JiChuSQL_XiangMuHuiZongTongJi.arg(slip, line, QStringLiteral(" "), QStringLiteral(" ")),
-                     values);
+    bool ok = TDuQu::DuRuMoXing(
+        model, JiChuSQL_XiangMuHuiZongTongJi.arg(slip, line, QStringLiteral(" "), QStringLiteral(" ")), values);
     const int mlsn = model->record().indexOf(QStringLiteral("MLSN"));
     ok = ok && sfdJiaoZheng(model, slip, QStringLiteral("1 = 1 ") + line, QStringLiteral("B.MLSN"), values,
                             [&](int row) { return sfdZhi(model, row, mlsn); }, QStringLiteral("HJJE"));

@@ -241,7 +241,9 @@ void TShuJuDaoChu::geShiCaiDan(bool taoYong)
                              " WHERE KAIFABAO=2 AND RONGQILEIXINGMING = :RONGQILEIXINGMING AND BIAOGEMINGCHENG = "
                              ":BIAOGEMINGCHENG AND  USERSN = :USERSN GROUP BY DANJUHAO "));
     QList<TCaiDanXiang> items;
-    if (q.YunXing({{QStringLiteral(":RONGQILEIXINGMING"), QString::fromLatin1(m_RongQi->metaObject()->className())}, {QStringLiteral(":BIAOGEMINGCHENG"), m_BiaoGe->objectName()}, {QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}})) {
+    if (q.YunXing({{QStringLiteral(":RONGQILEIXINGMING"), QString::fromLatin1(m_RongQi->metaObject()->className())},
+                   {QStringLiteral(":BIAOGEMINGCHENG"), m_BiaoGe->objectName()},
+                   {QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}})) {
         while (q.next()) {
             if (items.isEmpty()) {
                 items << TCaiDanXiang{taoYong ? RivaZedIre::T178_TaoYongYiXiaBiaoGe : RivaZedIre::T179_ShanChuYiXiaBiaoGe,

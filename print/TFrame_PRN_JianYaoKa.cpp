@@ -56,7 +56,10 @@ bool TFrame_PRN_JianYaoKa::DaYin(const int& danJuHao, const QVariant& fuJia)
         // the order's herbal lines are the days the decoction lasts.
         TDuQu days(QStringLiteral("SELECT COALESCE(MAX(TIANSHU), 0) FROM G_YIZHU_A2 WHERE YIZHUJILUSN = "
                                     ":YIZHUJILUSN AND FENLEI = :FENLEI"));
-        shuJu.ZhongYaoTianShu = days.YunXing({{QStringLiteral(":YIZHUJILUSN"), danJuHao}, {QStringLiteral(":FENLEI"), RivaZedIre::YiZhuFenLei_CaoYao}}) && days.next() ? days.value(0).toInt() : 0;
+        const bool read = days.YunXing({{QStringLiteral(":YIZHUJILUSN"), danJuHao},
+                                        {QStringLiteral(":FENLEI"), RivaZedIre::YiZhuFenLei_CaoYao}})
+                          && days.next();
+        shuJu.ZhongYaoTianShu = read ? days.value(0).toInt() : 0;
     }
 
     return DaYinWenDang([&] {

@@ -82,7 +82,8 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
     // The lines in cents that add up to the slip's total; every subtotal is
     // summed from them, so lines, subtotals and total agree on paper.
     auto* f_c = new TJinCouMoXing(this);
-    if (!TDuQu::DuRuMoXing(f_c, QLatin1String(sfdMingXiSql) + hao(danJuHao) + QStringLiteral(" ORDER BY A.MINGXIJILUSN ASC"))) {
+    const QString mingXi = QLatin1String(sfdMingXiSql) + hao(danJuHao) + QStringLiteral(" ORDER BY A.MINGXIJILUSN ASC");
+    if (!TDuQu::DuRuMoXing(f_c, mingXi)) {
         XianShiDuQuCuoWu();
         delete f_c;
         return false;

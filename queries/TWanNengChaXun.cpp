@@ -403,7 +403,7 @@ void TWanNengChaXun::ZhiXingKeMuChaXun(const QString& title)
     ChongZhiTiaoJian();
     XianShiJieGuo();
     if (!ok)
-        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 TWanNengLeiXing TWanNengChaXun::lieLeiXing(int k) const

@@ -536,7 +536,9 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     const QString idNumber = checked.baoCun.BingRen.AAC002.toString();
     if (!idNumber.isEmpty()) {
         TDuQu q(QStringLiteral("SELECT   COUNT(*) SL FROM G_JCXXB WHERE  AAC002 = :AAC002 And AAC001 <> :AAC001"));
-        const int others = q.YunXing({{QStringLiteral(":AAC002"), idNumber}, {QStringLiteral(":AAC001"), f.bingRen}}) && q.next() ? q.value(0).toInt() : 0;
+        const bool read =
+            q.YunXing({{QStringLiteral(":AAC002"), idNumber}, {QStringLiteral(":AAC001"), f.bingRen}}) && q.next();
+        const int others = read ? q.value(0).toInt() : 0;
         q.finish();
         if (others > 0)
             Glo_TiShi_XinXi(checked.chongFuTiShi, this);

@@ -198,7 +198,10 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuJuKeShiHua_clicked()
                                " ORDER BY A.JIANCESHIJIAN ASC, A.MINGXIJILUSN ASC"));
     TKeShiHuaShuJuLieBiao xuLie1;
     TKeShiHuaShuJuLieBiao xuLie2;
-    if (q.YunXing({{QStringLiteral(":SQLJIANCEXIANGMU"), item}, {QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt()}, {QStringLiteral(":SQLDt1"), Glo_RiKaiShi(dt1)}, {QStringLiteral(":SQLDt2"), Glo_RiJieShu(dt2)}})) {
+    if (q.YunXing({{QStringLiteral(":SQLJIANCEXIANGMU"), item},
+                   {QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt()},
+                   {QStringLiteral(":SQLDt1"), Glo_RiKaiShi(dt1)},
+                   {QStringLiteral(":SQLDt2"), Glo_RiJieShu(dt2)}})) {
         while (q.next()) {
             const double x = double(q.value(3).toDateTime().toMSecsSinceEpoch());
             const double y1 = q.value(1).toDouble();

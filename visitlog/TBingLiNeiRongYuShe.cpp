@@ -145,7 +145,8 @@ void TBingLiNeiRongYuShe::bianJi(const bool& xinZeng, const int& liuShuiSN, QStr
         TDuQu q(QStringLiteral("SELECT MAX(%1) AS %1_ FROM G_GERENDINGZHI_A1 WHERE USERSN = :USERSN"
                                  " AND DINGZHIKEMU = :DINGZHIKEMU GROUP BY %1 ORDER BY MAX(%1)")
                       .arg(column));
-        if (q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}, {QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentData().toString()}})) {
+        if (q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN},
+                       {QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentData().toString()}})) {
             while (q.next())
                 rows << TJiLu8Lie::CongChaXun(q.ChaXun(), 1);
         }

@@ -115,9 +115,9 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
         &head)
         && (head.isEmpty()
             || TDuQu::DuRuJiLu(QStringLiteral("SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, A.DJ_K2, "
-                                              "A.DJ_K2 * A.SL AS XJJE, B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A LEFT JOIN "
-                                              "G_3MMX B ON A.MLSN = B.MLSN WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO "
-                                              "ORDER BY A.MINGXIJILUSN"),
+                                              "A.DJ_K2 * A.SL AS XJJE, B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A "
+                                              "LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
+                                              "WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO ORDER BY A.MINGXIJILUSN"),
                                {{QStringLiteral(":SQLSHOUFEIDANJUHAO"), shouFeiDanHao}}, &rows));
     if (!read) {
         qingKongHang();

@@ -758,11 +758,12 @@ void TestShiBaiShuoMing::duQuBiao()
     // empty without a word.
     const QString zhangSan = QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', "
                                             "'男', 'ZS', FALSE)");
-    QTest::newRow("visit window: visit logs") << QStringList{zhangSan, sbGaiMing("G_MR_A1", "BIANZHENGFENXI")}
-                                              << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString() << "A.BIANZHENGFENXI" << none;
-    QTest::newRow("visit window: orders") << QStringList{zhangSan, sbGaiMing("G_YIZHU_A1", "YONGYAOYIZHU")}
-                                          << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString() << "A.YONGYAOYIZHU, A.SHOUFEIBIAOZHI"
-                                          << none;
+    QTest::newRow("visit window: visit logs")
+        << QStringList{zhangSan, sbGaiMing("G_MR_A1", "BIANZHENGFENXI")} << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString()
+        << "A.BIANZHENGFENXI" << none;
+    QTest::newRow("visit window: orders")
+        << QStringList{zhangSan, sbGaiMing("G_YIZHU_A1", "YONGYAOYIZHU")} << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString()
+        << "A.YONGYAOYIZHU, A.SHOUFEIBIAOZHI" << none;
     QTest::newRow("visit window: order lines")
         << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "ZHENGDANLEIXINGSN")) << ShiBaiCaoZuo([] {
                QWidget* w = sbJiuZhen();
@@ -795,8 +796,9 @@ void TestShiBaiShuoMing::duQuBiao()
                return w;
            })
         << chaXunShiBai << "A.JIEGUO2, A.JIANCESHIJIAN FROM G_JCXXB_A2" << none;
-    QTest::newRow("visit window: family") << QStringList{zhangSan, sbGaiMing("G_JT_A2", "JIATINGSN")}
-                                          << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString() << "INNER JOIN G_JT_A2 B" << none;
+    QTest::newRow("visit window: family")
+        << QStringList{zhangSan, sbGaiMing("G_JT_A2", "JIATINGSN")} << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString()
+        << "INNER JOIN G_JT_A2 B" << none;
     // The registers' lists stay empty without a word.
     QTest::newRow("climate log: query")
         << QStringList{sbGaiMing("G_KC_KFJC", "XIAWU_SHIDU_2")}
