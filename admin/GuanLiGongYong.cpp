@@ -2,6 +2,7 @@
 
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
@@ -31,11 +32,11 @@ bool GuanLi_CunPanJieGuo(QWidget* parent, bool saved, TJinCouMoXing* model, cons
         const bool changed = TFireBirdDataModule::CaoZuoYuanYuanYin() == TFireBirdDataModule::BingFaChongTuWenBen();
         Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), parent);
         if (changed && model)
-            model->setQuery(sql, TFireBirdDataModule::ShiLi()->LianJie());
+            TDuQu::DuRuMoXing(model, sql);
         return false;
     }
     if (model)
-        model->setQuery(sql, TFireBirdDataModule::ShiLi()->LianJie());
+        TDuQu::DuRuMoXing(model, sql);
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, parent);
     return true;
 }
@@ -78,20 +79,18 @@ void GuanLi_MianBanDongHua(QWidget* panel, bool open)
 bool GuanLi_ZhuangZaiLieBiao(QTableView* view, TJinCouMoXing*& model, const QString& sql,
                              const QList<TBiaoGeLieShuXing>& columns)
 {
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    if (!dm->ShiFouYiLianJie())
-        return false;
     if (model)
         model->clear();
     else
         model = new TJinCouMoXing(view->window());
-    model->setQuery(sql, dm->LianJie());
+    // A list that cannot be read stays empty; the log keeps why.
+    const bool read = TDuQu::DuRuMoXing(model, sql);
     view->reset();
     view->setModel(model);
     Glo_SheZhiBiaoGeLie(view, columns);
     // A save reloads the list: its columns follow every reload.
     Glo_LieKuanGenSui(view);
-    return true;
+    return read;
 }
 
 void GuanLi_XuanZeBiaoTi(QWidget* dialog, QLabel* heading, const QVariant& title)

@@ -45,8 +45,8 @@ void GuanLi_MianBanDongHua(QWidget* panel, bool open);
 
 // Runs the statement into the view's model on the data module's connection
 // (creating the model, parent the view's window, on first use), applies the
-// columns and fits them to their contents. False while the connection is
-// closed.
+// columns and fits them to their contents. False when the list could not be
+// read (it stays empty; the log keeps why).
 bool GuanLi_ZhuangZaiLieBiao(QTableView* view, TJinCouMoXing*& model, const QString& sql,
                              const QList<TBiaoGeLieShuXing>& columns);
 

@@ -6,6 +6,7 @@
 #include "RivaZedIre.h"
 #include "TCaoZuoYuanQuanXianFenPei.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
@@ -15,8 +16,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TCaoZuoYuanHeQuanXianGuanHu* Glo_CaoZuoYuanHeQuanXianGuanHu_ShiLi = nullptr;
@@ -29,15 +28,12 @@ const char* shuXing()
 }
 
 // Fills a combo box from a query: text column 1, integer data column 0.
-// False, kept as the last failure, when the query failed or stopped.
-bool tianChong(QComboBox* box, QSqlQuery& q)
+// False, kept as the last failure, when a row could not be fetched.
+bool tianChong(QComboBox* box, TDuQu& q)
 {
     while (q.next())
         box->addItem(q.value(1).toString(), q.value(0).toInt());
-    if (!q.lastError().isValid())
-        return true;
-    dm()->DuQuShiBai(q);
-    return false;
+    return !q.ShiBai();
 }
 
 } // namespace
@@ -52,22 +48,17 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
 
     GuanLi_TianChongXiaLa(ui->comboBox_XingBie, [this] { ui->comboBox_XingBie->addItems({RivaZedIre::XingBie_Nan, RivaZedIre::XingBie_Nu}); });
     GuanLi_TianChongXiaLa(ui->comboBox_KeShi, [this] {
-        QSqlQuery q(dm()->LianJie());
-        if (!dm()->YunXingDuQu(q,
-                               QStringLiteral("SELECT DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED           FROM  G_AE02_A1  "
-                                              "WHERE NOT ISLOCKED  ORDER BY DEPTKIND ASC"),
-                               {})
-            || !tianChong(ui->comboBox_KeShi, q))
+        TDuQu q(QStringLiteral("SELECT DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED           FROM  G_AE02_A1  WHERE NOT "
+                               "ISLOCKED  ORDER BY DEPTKIND ASC"));
+        if (!q.YunXing() || !tianChong(ui->comboBox_KeShi, q))
             m_XiaLaWeiDuQu = true;
     });
     GuanLi_TianChongXiaLa(ui->comboBox_GuHaoFei, [this] {
         ui->comboBox_GuHaoFei->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1);
-        QSqlQuery q(dm()->LianJie());
-        if (!dm()->YunXingDuQu(q,
-                               QStringLiteral("SELECT  A.MLSN,            '(' || CAST( CAST(A.DJ_SJ AS DECIMAL(9,2)) "
-                                              "AS VARCHAR(9)) || ') ' || A.MC  AS MC_1,DJ_SJ             FROM G_3MMX "
-                                              "A             WHERE (NOT A.ISLOCKED) AND LB_3MDLB = :SQLLB_3MDLB "),
-                               {{QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao}})
+        TDuQu q(QStringLiteral("SELECT  A.MLSN,            '(' || CAST( CAST(A.DJ_SJ AS DECIMAL(9,2)) AS VARCHAR(9)) "
+                               "|| ') ' || A.MC  AS MC_1,DJ_SJ             FROM G_3MMX A             WHERE (NOT "
+                               "A.ISLOCKED) AND LB_3MDLB = :SQLLB_3MDLB "));
+        if (!q.YunXing({{QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao}})
             || !tianChong(ui->comboBox_GuHaoFei, q))
             m_XiaLaWeiDuQu = true;
     });
@@ -135,14 +126,11 @@ bool TCaoZuoYuanHeQuanXianGuanHu::ShuaXinLieBiao()
 QList<int> TCaoZuoYuanHeQuanXianGuanHu::HuoYueGuanLiYuan()
 {
     QList<int> operators;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    TDuQu q(QStringLiteral(
         "SELECT A.USERSN FROM G_AE01_A1 A WHERE COALESCE(A.ISLOCKED, FALSE) = FALSE "
         "AND COALESCE(A.ISOPERATORROLE, FALSE) AND EXISTS (SELECT 1 FROM G_AC03_A2 G WHERE G.USERSN = A.USERSN "
         "AND G.QUANXIANSN = :QUANXIANSN AND G.SHIFOUSHOUQUAN) ORDER BY A.USERSN"));
-    q.bindValue(QStringLiteral(":QUANXIANSN"), QuanXian_CaoZuoYuanGuanHu);
-    if (q.exec()) {
+    if (q.YunXing({{QStringLiteral(":QUANXIANSN"), QuanXian_CaoZuoYuanGuanHu}})) {
         while (q.next())
             operators << q.value(0).toInt();
     }

@@ -8,11 +8,10 @@
 #include "ShiBaiTiShi.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTreeWidget>
 
 TCaoZuoYuanQuanXianFenPei::TCaoZuoYuanQuanXianFenPei(TDengLuHuiHua* dengLuHuiHua, int userSN,
@@ -27,19 +26,16 @@ TCaoZuoYuanQuanXianFenPei::TCaoZuoYuanQuanXianFenPei(TDengLuHuiHua* dengLuHuiHua
     Glo_SheZhiBiaoTi(ui->label_ZhuBiaoTi, windowTitle());
     ui->label_BiaoTi->setText(ui->label_BiaoTi->text().arg(userName));
 
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     QTreeWidget* tree = ui->treeWidget_QuanXianBiao;
     tree->setUpdatesEnabled(false);
     tree->blockSignals(true);
-    QSqlQuery q(dm->LianJie());
     // Grants that could not be read (all or some) are never written back as
     // withdrawn: the dialog shows what it has and saves nothing.
-    m_WeiDuQu = !dm->YunXingDuQu(q,
-                                 QStringLiteral("SELECT A.QUANXIANSN,A.USERSN,A.SHIFOUSHOUQUAN,B.QUANXIANMINGCHENG"
-                                                " FROM G_AC03_A2 A LEFT JOIN G_AC03_A1 B ON A.QUANXIANSN ="
-                                                " B.QUANXIANSN WHERE A.USERSN = :SQLUSERSN"
-                                                " ORDER BY B.XIANSHISHUNXU ASC "),
-                                 {{QStringLiteral(":SQLUSERSN"), userSN}});
+    TDuQu q(QStringLiteral("SELECT A.QUANXIANSN,A.USERSN,A.SHIFOUSHOUQUAN,B.QUANXIANMINGCHENG"
+                           " FROM G_AC03_A2 A LEFT JOIN G_AC03_A1 B ON A.QUANXIANSN ="
+                           " B.QUANXIANSN WHERE A.USERSN = :SQLUSERSN"
+                           " ORDER BY B.XIANSHISHUNXU ASC "));
+    m_WeiDuQu = !q.YunXing({{QStringLiteral(":SQLUSERSN"), userSN}});
     if (!m_WeiDuQu) {
         while (q.next()) {
             auto* item = new QTreeWidgetItem(tree);
@@ -47,10 +43,7 @@ TCaoZuoYuanQuanXianFenPei::TCaoZuoYuanQuanXianFenPei(TDengLuHuiHua* dengLuHuiHua
             item->setCheckState(0, q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
             item->setText(1, Glo_QuanXianMingCheng(q.value(3).toString()));
         }
-        if (q.lastError().isValid()) {
-            dm->DuQuShiBai(q);
-            m_WeiDuQu = true;
-        }
+        m_WeiDuQu = q.ShiBai();
     }
     tree->blockSignals(false);
     tree->setUpdatesEnabled(true);

@@ -115,7 +115,7 @@ void THouTaiShuJuGuanHu::on_pushButton_RUN_clicked()
     const int rows = q.numRowsAffected();
     ui->plainTextEdit_HistorySQL->appendPlainText(statement);
     if (q.isSelect()) {
-        m_MoXing->setQuery(std::move(q));
+        m_MoXing->tianChong(q, -1, {});
         ui->tableView_CommonUse->setModel(m_MoXing);
         ui->tableView_CommonUse->resizeRowsToContents();
         ui->label_SQL_Result->setText(QStringLiteral("SQL CMD: ") + statement);

@@ -4,10 +4,10 @@
 #include "GuanLiGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TKeShiGuanHu* Glo_KeShiGuanHu_ShiLi = nullptr;
@@ -120,12 +120,10 @@ void TKeShiGuanHu::on_pushButton_BaoCunXinXi_clicked()
         return;
 
     // Closed departments count: a name stays unique among all of them.
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE02_A1 WHERE DEPTNAME = :DEPTNAME AND DEPTSN <> :DEPTSN"));
-    q.bindValue(QStringLiteral(":DEPTNAME"), name);
-    q.bindValue(QStringLiteral(":DEPTSN"), id > 0 ? id : -1);
-    const int same = q.exec() && q.next() ? q.value(0).toInt() : 0;
+    TDuQu q(QStringLiteral("SELECT COUNT(*) AS SL FROM G_AE02_A1 WHERE DEPTNAME = :DEPTNAME AND DEPTSN <> :DEPTSN"));
+    const bool read =
+        q.YunXing({{QStringLiteral(":DEPTNAME"), name}, {QStringLiteral(":DEPTSN"), id > 0 ? id : -1}}) && q.next();
+    const int same = read ? q.value(0).toInt() : 0;
     q.finish();
     if (same != 0) {
         Glo_TiShi_CuoWu(RivaZedIre::T066_ShuRuDeKeShiMing.arg(name), this);

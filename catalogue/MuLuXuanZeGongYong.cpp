@@ -1,33 +1,18 @@
 #include "MuLuXuanZeGongYong.h"
 
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <QTableView>
 
 bool MuLu_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantList& values)
 {
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    if (!dm || !dm->ShiFouYiLianJie()) {
-        model->clear();
-        return false;
-    }
-    QSqlQuery query(dm->LianJie());
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-        ok = query.exec();
-    }
-    if (!ok) {
-        model->clear();
-        return false;
-    }
-    model->setQuery(std::move(query));
-    return true;
+    TDuQu query(sql);
+    query.YunXingAnWei(values);
+    return query.DuRu(model);
 }
 
 bool MuLu_ZhuanJiaoBiaoGe(QEvent* event, QTableView* table)

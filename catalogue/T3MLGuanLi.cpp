@@ -9,6 +9,7 @@
 #include "T3MLPinMuXinXi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TJinCouMoXing.h"
@@ -22,7 +23,6 @@
 #include <QLayout>
 #include <QScreen>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 T3MLGuanLi* Glo_3MLGuanLi_ShiLi = nullptr;
@@ -168,21 +168,12 @@ T3MLGuanLi::~T3MLGuanLi()
 
 bool T3MLGuanLi::ShuaXinLieBiao()
 {
-    if (!dm()->ShiFouYiLianJie()) {
-        // Not read is no empty catalogue: nothing is listed to edit, and it says so.
-        dm()->DuQuShiBai(QSqlError(), m_JiChuSQL);
-        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
-        return false;
-    }
     if (m_MoXing)
         m_MoXing->clear();
     else
         m_MoXing = new TJinCouMoXing(this);
-    m_MoXing->setQuery(m_JiChuSQL, dm()->LianJie());
     // A failed read is no empty catalogue: it says so once the list is set up.
-    const QSqlError error = m_MoXing->lastError();
-    if (error.isValid())
-        dm()->DuQuShiBai(error, m_JiChuSQL);
+    const bool read = TDuQu::DuRuMoXing(m_MoXing, m_JiChuSQL);
     m_DangQianSQL = m_JiChuSQL;
     m_DangQianCanShu.clear();
     ui->tableView_3MLLieBiao->reset();
@@ -232,8 +223,8 @@ bool T3MLGuanLi::ShuaXinLieBiao()
     Glo_YinCangJinJiaLie(m_DengLuHuiHua, ui->tableView_3MLLieBiao, {QStringLiteral("DJ_JJ")});
     // A search reloads the list: its columns follow every reload.
     Glo_LieKuanGenSui(ui->tableView_3MLLieBiao);
-    if (error.isValid())
-        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
+    if (!read)
+        Glo_TiShi_ChaXunShiBai(this);
 
     // Producers known to the catalogue, offered while typing.
     const QList<TJiLu8Lie> rows = dm()->ChaXunDuoHangJiLu(QStringLiteral(
@@ -276,7 +267,7 @@ QString T3MLGuanLi::JianSuoYuJu(const QString& text, QVariantList* values)
 
 void T3MLGuanLi::on_lineEdit_JianSuo_textChanged(const QString& text)
 {
-    if (!dm()->ShiFouYiLianJie() || !m_MoXing)
+    if (!m_MoXing)
         return;
     m_DangQianSQL = JianSuoYuJu(text, &m_DangQianCanShu);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -288,21 +279,11 @@ void T3MLGuanLi::chongXinChaXun()
 {
     if (!m_MoXing)
         return;
-    QSqlQuery query(dm()->LianJie());
-    query.setForwardOnly(true);
-    bool ok = query.prepare(m_DangQianSQL);
-    for (int i = 0; ok && i < m_DangQianCanShu.size(); ++i)
-        query.bindValue(i, m_DangQianCanShu.at(i));
-    ok = ok && query.exec();
     // A statement the database rejects leaves the list empty, without a
     // word until the text changes; the log keeps why.
-    if (!ok) {
-        dm()->DuQuShiBai(query);
-        query.clear();
-    }
-    m_MoXing->setQuery(std::move(query));
-    if (ok && m_MoXing->lastError().isValid())
-        dm()->DuQuShiBai(m_MoXing->lastError(), m_DangQianSQL);
+    TDuQu query(m_DangQianSQL);
+    query.YunXingAnWei(m_DangQianCanShu);
+    query.DuRu(m_MoXing);
 }
 
 void T3MLGuanLi::chongXinChaXunDingWei(int mlsn)
@@ -330,7 +311,7 @@ void T3MLGuanLi::Cao_ShuaXinXlaiLeiBie_DingWei(int shuaxinfanwei, int dingwei_lb
         rows = dm()->DuQu(QStringLiteral("select LBSN,LBMC,SHIFOUXITONGGUANLI from G_3MLB"));
     } catch (const TShuJuCuoWu& error) {
         // The lists stay as they were: no sub-category is taken for "none".
-        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), error, this);
+        Glo_TiShi_ChaXunShiBai(error, this);
         return;
     }
     for (QComboBox* box : std::as_const(boxes)) {
@@ -710,19 +691,14 @@ bool T3MLGuanLi::BaoCunXiuGai()
 
 bool T3MLGuanLi::duQu(const QString& sql, const QVariantList& values, QSqlRecord* first)
 {
-    QSqlQuery query(dm()->LianJie());
-    query.setForwardOnly(true);
-    bool ok = query.prepare(sql);
-    for (int i = 0; ok && i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    ok = ok && query.exec();
-    if (!ok) {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, query, this);
-        return false;
-    }
+    TDuQu query(sql);
+    query.YunXingAnWei(values);
     *first = query.next() ? query.record() : QSqlRecord();
     query.finish();
-    return true;
+    if (!query.ShiBai())
+        return true;
+    Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
+    return false;
 }
 
 QString T3MLGuanLi::changDuYuanYin(const QString& table, const QString& column, const QString& text) const

@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TMemTable.h"
@@ -146,9 +147,8 @@ private:
         ++m_duQuCiShu;
         db.transaction();
         QSqlQuery(db).exec(QStringLiteral("DELETE FROM MEM_TB"));
-        QSqlQuery server(dm->LianJie());
-        server.setForwardOnly(true);
-        if (!server.exec(QLatin1String(kFuWuQiChaXun))) {
+        TDuQu server{QLatin1String(kFuWuQiChaXun)};
+        if (!server.YunXing()) {
             db.commit();
             return false;
         }
@@ -163,6 +163,9 @@ private:
         }
         m_charu->finish();
         db.commit();
+        // A catalogue read in part is read again at the next search.
+        if (server.ShiBai())
+            return false;
         m_biaoJi = serverMarks;
         return true;
     }
@@ -175,6 +178,17 @@ private:
     QVariantList m_biaoJi;
     int m_duQuCiShu = 0;
 };
+
+// The server catalogue's stamp (kBiaoJiChaXun); empty when it cannot be read.
+QVariantList duQuBiaoJi()
+{
+    TDuQu query{QLatin1String(kBiaoJiChaXun)};
+    QVariantList stamp;
+    if (query.YunXing() && query.next())
+        for (int i = 0; i < 8; ++i)
+            stamp << query.value(i);
+    return stamp;
+}
 
 } // namespace
 
@@ -307,12 +321,7 @@ QVariantList T3MLZhiNengJianSuoMianBan::fuWuQiBiaoJi() const
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     if (!dm || !dm->ShiFouYiLianJie())
         return {};
-    QSqlQuery query(dm->LianJie());
-    QVariantList stamp;
-    if (query.exec(QLatin1String(kBiaoJiChaXun)) && query.next())
-        for (int i = 0; i < 8; ++i)
-            stamp << query.value(i);
-    return stamp;
+    return duQuBiaoJi();
 }
 
 void T3MLZhiNengJianSuoMianBan::jiaZaiHuanCun()
@@ -349,12 +358,7 @@ bool T3MLZhiNengJianSuoMianBan::YuJiaZai()
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     if (!zhu || !dm || !dm->ShiFouYiLianJie())
         return false;
-    QSqlQuery query(dm->LianJie());
-    QVariantList stamp;
-    if (query.exec(QLatin1String(kBiaoJiChaXun)) && query.next())
-        for (int i = 0; i < 8; ++i)
-            stamp << query.value(i);
-    return zhu->zhunBei(stamp);
+    return zhu->zhunBei(duQuBiaoJi());
 }
 
 int T3MLZhiNengJianSuoMianBan::FuWuQiDuQuCiShu()

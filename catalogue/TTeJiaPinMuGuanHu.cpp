@@ -9,6 +9,7 @@
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -19,7 +20,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TTeJiaPinMuGuanHu* Glo_TeJiaPinMuGuanHu_ShiLi = nullptr;
@@ -93,9 +93,8 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
 
     m_LiShiMoXing = new TJinCouMoXing(this);
     // Establishes the columns; finds what was registered in this instant only.
-    if (dm()->ShiFouYiLianJie())
-        liShiChaXun(m_LiShiChaXun, {{QStringLiteral(":SQLDt1"), QDateTime::currentDateTime()},
-                                    {QStringLiteral(":SQLDt2"), QDateTime::currentDateTime()}});
+    liShiChaXun(m_LiShiChaXun, {{QStringLiteral(":SQLDt1"), QDateTime::currentDateTime()},
+                                {QStringLiteral(":SQLDt2"), QDateTime::currentDateTime()}});
     ui->tableView_ChaXunJieGuo->reset();
     ui->tableView_ChaXunJieGuo->setModel(m_LiShiMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_ChaXunJieGuo,
@@ -123,11 +122,9 @@ void TTeJiaPinMuGuanHu::chuShiHuaLiShi()
 
 void TTeJiaPinMuGuanHu::liShiChaXun(const QString& sql, const QVariantMap& values)
 {
-    QSqlQuery q(dm()->LianJie());
-    const bool ok = dm()->YunXingDuQu(q, sql, values);
-    m_LiShiMoXing->setQuery(std::move(q));
-    if (ok && m_LiShiMoXing->lastError().isValid())
-        dm()->DuQuShiBai(m_LiShiMoXing->lastError(), sql);
+    TDuQu q(sql);
+    q.YunXing(values);
+    q.DuRu(m_LiShiMoXing);
 }
 
 void TTeJiaPinMuGuanHu::SheZhiChaXunPinMu(const int& mlsn, const QString& mc)
@@ -139,16 +136,10 @@ void TTeJiaPinMuGuanHu::SheZhiChaXunPinMu(const int& mlsn, const QString& mc)
 
 void TTeJiaPinMuGuanHu::Cao_ShuaXinTeJiaLieBiao()
 {
-    if (!dm()->ShiFouYiLianJie())
-        return;
     if (!m_DangQianMoXing)
         m_DangQianMoXing = new TJinCouMoXing(this);
-    m_DangQianMoXing->clear();
-    m_DangQianMoXing->setQuery(m_DangQianChaXun, dm()->LianJie());
     // A failed read is no "no special price held": it says so once the list is set up.
-    const QSqlError error = m_DangQianMoXing->lastError();
-    if (error.isValid())
-        dm()->DuQuShiBai(error, m_DangQianChaXun);
+    const bool read = TDuQu::DuRuMoXing(m_DangQianMoXing, m_DangQianChaXun);
     ui->tableView_DangQianTeJiaLieBiao->reset();
     ui->tableView_DangQianTeJiaLieBiao->setModel(m_DangQianMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_DangQianTeJiaLieBiao,
@@ -169,8 +160,8 @@ void TTeJiaPinMuGuanHu::Cao_ShuaXinTeJiaLieBiao()
                          {QStringLiteral("DENGJIRENSN"), 0, true, 0, {}},
                          {QStringLiteral("MINGXIJILUSN"), 0, true, 0, {}}});
     ui->tableView_DangQianTeJiaLieBiao->resizeColumnsToContents();
-    if (error.isValid())
-        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
+    if (!read)
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TTeJiaPinMuGuanHu::Cao_XianShiXuanZhongPinMu()
@@ -288,16 +279,13 @@ bool TTeJiaPinMuGuanHu::dengJi(bool* written)
     // one another desk registers meanwhile is not replaced unseen.
     QVariant duQu;
     {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        // An unprepared statement would give exec() its own error, not the engine's.
-        const bool prepared = q.prepare(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"));
-        q.bindValue(QStringLiteral(":MLSN"), mlsn);
-        if (!prepared || !q.exec()) {
-            Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
+        TDuQu q(QStringLiteral("SELECT MINGXIJILUSN FROM G_3MMX_A4B1 WHERE MLSN = :MLSN"));
+        if (q.YunXing({{QStringLiteral(":MLSN"), mlsn}}))
+            duQu = q.next() ? q.value(0).toInt() : 0;
+        if (q.ShiBai()) {
+            Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
             return false;
         }
-        duQu = q.next() ? q.value(0).toInt() : 0;
     }
     if (Glo_BiJiaoShuZhi(youXiao, 0.0) != 2
         && !Glo_TiShi_XunWen(RivaZedIre::T168_NiTianJiaDePinMu.arg(row.value(QStringLiteral("MC")).toString()), this))
@@ -393,8 +381,6 @@ void TTeJiaPinMuGuanHu::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()
 
 void TTeJiaPinMuGuanHu::on_pushButton_ChaXun_ZhiXing_clicked()
 {
-    if (!dm()->ShiFouYiLianJie())
-        return;
     const int mlsn = ui->lineEdit_ChaXun_ZhiDingPinMu->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
     QString sql = m_LiShiChaXun;
     QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},

@@ -7,6 +7,7 @@
 #include "MuLuXuanZeGongYong.h"
 #include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TLieWeiZhi.h"
@@ -182,7 +183,7 @@ void TTiaoMaSaoMiao::ShuaXin()
         ui->lineEdit_ZongJinE->setText(QStringLiteral("0.00"));
     }
 
-    m_MoXing->setQuery(m_ShiTuChaXun, m_MEM_TB->ShuJuKu());
+    m_MEM_TB->DuRuMoXing(m_MoXing, m_ShiTuChaXun);
     ui->tableView_SaoMaJieGuo->setModel(m_MoXing);
     const QString liangWei = QStringLiteral("%0.2f");
     Glo_SheZhiBiaoGeLie(ui->tableView_SaoMaJieGuo,
@@ -223,29 +224,25 @@ bool TTiaoMaSaoMiao::ChuLiTiaoMa(const QString& tiaoMa)
         return false;
     }
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    QSqlQuery query(dm->LianJie());
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QLatin1String(kTiaoMaChaXun));
-    if (ok) {
-        query.bindValue(QStringLiteral(":SQLTIAOXINGMA"), tiaoMa);
-        ok = query.exec();
+    TDuQu query{QLatin1String(kTiaoMaChaXun)};
+    QList<QSqlRecord> rows;
+    QList<int> items;
+    if (query.YunXing({{QStringLiteral(":SQLTIAOXINGMA"), tiaoMa}})) {
+        const TLieWeiZhi lie(query.ChaXun());
+        while (query.next()) {
+            rows << lie.record();
+            const int mlsn = lie.value(QStringLiteral("MLSN")).toInt();
+            if (!items.contains(mlsn))
+                items << mlsn;
+        }
     }
-    if (!ok) {
+    query.finish();
+    if (query.ShiBai()) {
         // A failed read is not "no such barcode".
-        Glo_TiShi_ShangCiShiBai(tr("读取条码 %1 的品目失败。").arg(tiaoMa), query, this);
+        Glo_TiShi_ShangCiShiBai(tr("读取条码 %1 的品目失败。").arg(tiaoMa), this);
         qingKongSaoMiao();
         return false;
     }
-    QList<QSqlRecord> rows;
-    QList<int> items;
-    const TLieWeiZhi lie(query);
-    while (query.next()) {
-        rows << lie.record();
-        const int mlsn = lie.value(QStringLiteral("MLSN")).toInt();
-        if (!items.contains(mlsn))
-            items << mlsn;
-    }
-    query.finish();
     if (rows.isEmpty()) {
         buCunZai(tiaoMa);
         return false;

@@ -6,6 +6,7 @@
 #include "RivaZedIre.h"
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -14,7 +15,6 @@
 
 #include <QMenu>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <memory>
@@ -113,8 +113,6 @@ void TWuPinJiaGeTiaoZhengChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()
 
 void TWuPinJiaGeTiaoZhengChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 {
-    if (!dm()->ShiFouYiLianJie())
-        return;
     const int mlsn = ui->lineEdit_ChaXun_ZhiDingPinMu->property(RivaZedIre::DongTaiShuXing1.constData()).toInt();
     const QString leiBie = ui->comboBox_ZhiDingPinMuLeiXing->currentIndex() > 0
                                ? ui->comboBox_ZhiDingPinMuLeiXing->currentData().toString()
@@ -124,22 +122,14 @@ void TWuPinJiaGeTiaoZhengChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
         sql += QStringLiteral(" AND B.MLSN = :MLSN");
     if (!leiBie.isEmpty())
         sql += QStringLiteral(" AND D.LB_3MDLB = :LB_3MDLB");
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
-    q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
+    QVariantMap values{{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
+                       {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}};
     if (mlsn > 0)
-        q.bindValue(QStringLiteral(":MLSN"), mlsn);
+        values.insert(QStringLiteral(":MLSN"), mlsn);
     if (!leiBie.isEmpty())
-        q.bindValue(QStringLiteral(":LB_3MDLB"), leiBie);
-    ok = ok && q.exec();
+        values.insert(QStringLiteral(":LB_3MDLB"), leiBie);
     // A failing statement leaves the result empty without a word; the log keeps why.
-    if (!ok)
-        dm()->DuQuShiBai(q);
-    m_MoXing->setQuery(std::move(q));
-    if (ok && m_MoXing->lastError().isValid())
-        dm()->DuQuShiBai(m_MoXing->lastError(), sql);
+    TDuQu::DuRuMoXing(m_MoXing, sql, values);
 
     ui->tableView_ChaXunJieGuo->reset();
     ui->tableView_ChaXunJieGuo->setModel(m_MoXing);

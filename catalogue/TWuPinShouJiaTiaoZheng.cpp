@@ -49,7 +49,7 @@ TWuPinShouJiaTiaoZheng::TWuPinShouJiaTiaoZheng(TDengLuHuiHua* dengLuHuiHua, QWid
     m_PiCi->DaKai();
 
     m_LieBiaoMoXing = new TJinCouMoXing(this);
-    m_LieBiaoMoXing->setQuery(m_LieBiaoChaXun, m_PiCi->ShuJuKu());
+    m_PiCi->DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoChaXun);
     ui->tableView_TiaoJiaLieBiao->reset();
     ui->tableView_TiaoJiaLieBiao->setModel(m_LieBiaoMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_TiaoJiaLieBiao, {{tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}},
@@ -82,7 +82,7 @@ TWuPinShouJiaTiaoZheng::~TWuPinShouJiaTiaoZheng()
 
 void TWuPinShouJiaTiaoZheng::shuaXinLieBiao()
 {
-    m_LieBiaoMoXing->setQuery(m_LieBiaoChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_PiCi->ShuJuKu());
+    m_PiCi->DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "));
     ui->tableView_TiaoJiaLieBiao->resizeColumnsToContents();
 }
 

@@ -6,6 +6,7 @@
 #include "ShiBaiTiShi.h"
 #include "ShouFeiFenE.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJiLu8Lie.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -104,29 +104,6 @@ int XuanZhong(const QLineEdit* edit)
     return ok ? n : -1;
 }
 
-bool ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
-{
-    QSqlQuery q(dm()->LianJie());
-    if (dm()->YunXingDuQu(q, sql, values)) {
-        model->setQuery(std::move(q));
-        if (!model->lastError().isValid())
-            return true;
-        dm()->DuQuShiBai(model->lastError(), sql);
-    }
-    model->clear();
-    return false;
-}
-
-void ChaXunShiBai(QWidget* parent)
-{
-    Glo_TiShi_ShangCiShiBai(QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。"), parent);
-}
-
-QString ChaXunShiBaiWenBen()
-{
-    return QCoreApplication::translate("ChaXunGongYong", "查询失败");
-}
-
 void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)
 {
     view->reset();
@@ -147,13 +124,6 @@ const char* const ShouFeiDanYouChaE =
     "COALESCE(A.XJ_A1K1, 0) + COALESCE(A.XJ_A2K1, 0))";
 
 namespace {
-
-// A fetch that failed after the read ran, kept as the last failure: false.
-bool cxgjQuHangShiBai(const QSqlQuery& q)
-{
-    dm()->DuQuShiBai(q);
-    return false;
-}
 
 // A figure read at its column's scale, in thousandths; an empty one counts 0.
 qint64 cxgjHao(const QVariant& value, int scale)
@@ -209,8 +179,8 @@ void cxgjFenE(std::vector<CxgjHang>& hang, int k, bool jiaoZheng, const Add& add
 
 bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QString, ShouFeiHangFen>* heJi)
 {
-    QSqlQuery q(dm()->LianJie());
-    if (!dm()->YunXingDuQu(q, sql, values))
+    TDuQu q(sql);
+    if (!q.YunXing(values))
         return false;
     // Figures exactly, at their columns' scales.
     const QSqlRecord columns = q.record();
@@ -233,8 +203,8 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
                         xuan});
     }
     // A correction from part of the lines is none.
-    if (q.lastError().isValid())
-        return cxgjQuHangShiBai(q);
+    if (q.ShiBai())
+        return false;
     q.finish();
     heJi->clear();
     // The receipt's changes of the amount and of the list amount.
@@ -255,39 +225,35 @@ bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, cons
     // The groups of the keys, read first (a small list): key -> group.
     QHash<QString, QVariant> zu;
     if (!zuSql.isEmpty()) {
-        QSqlQuery g(dm()->LianJie());
-        if (!dm()->YunXingDuQu(g, zuSql, {}))
+        TDuQu g(zuSql);
+        if (!g.YunXing())
             return false;
         while (g.next())
             zu.insert(g.value(0).toString(), g.value(1));
-        if (g.lastError().isValid())
-            return cxgjQuHangShiBai(g);
+        if (g.ShiBai())
+            return false;
     }
     // What each slip charged, read once per slip. (Read before the lines:
     // the lines of a slip charged since are left out, as if read before.)
     QHash<int, qint64> zongFen;
     {
-        QSqlQuery t(dm()->LianJie());
-        if (!dm()->YunXingDuQu(t,
-                         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, CAST((COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)) "
-                                        "* 100 AS BIGINT) AS ZJE FROM G_AE23_A1 A WHERE %1")
-                             .arg(tiaoJian),
-                         values))
+        TDuQu t(QStringLiteral("SELECT A.SHOUFEIDANJUHAO, CAST((COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)) "
+                               "* 100 AS BIGINT) AS ZJE FROM G_AE23_A1 A WHERE %1")
+                    .arg(tiaoJian));
+        if (!t.YunXing(values))
             return false;
         while (t.next())
             zongFen.insert(t.value(0).toInt(), t.value(1).toLongLong());
-        if (t.lastError().isValid())
-            return cxgjQuHangShiBai(t);
+        if (t.ShiBai())
+            return false;
     }
     // Every line of those slips: its amount (quantity x price) as one
     // figure, in whole thousandths (a price has three decimals), and its key.
-    QSqlQuery q(dm()->LianJie());
-    if (!dm()->YunXingDuQu(q,
-                     QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, CAST(B.SL * B.DJ_K2 * 1000 AS BIGINT) AS JE, "
-                                    "%1 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
-                                    "B.SHOUFEIDANJUHAO WHERE %2")
-                         .arg(jianLie, tiaoJian),
-                     values))
+    TDuQu q(QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, CAST(B.SL * B.DJ_K2 * 1000 AS BIGINT) AS JE, "
+                           "%1 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
+                           "B.SHOUFEIDANJUHAO WHERE %2")
+                .arg(jianLie, tiaoJian));
+    if (!q.YunXing(values))
         return false;
     std::vector<CxgjHang> hang;
     // The keys as read; -1 for an empty one.
@@ -314,8 +280,8 @@ bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, cons
         // An empty price or quantity counts 0.
         hang.push_back({danJu, q.value(1).toInt(), {q.value(2).toLongLong(), 0}, {*total, 0}, number(q.value(3)), true});
     }
-    if (q.lastError().isValid())
-        return cxgjQuHangShiBai(q);
+    if (q.ShiBai())
+        return false;
     q.finish();
     QList<qint64> fen(jian.size() + 1, 0);
     QList<bool> seen(jian.size() + 1, false);

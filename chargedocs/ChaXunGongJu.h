@@ -1,7 +1,7 @@
 #pragma once
 
 // What the charge-document and finance windows share: the filter lists, the
-// bound statement into a list model, and money totals in whole cents.
+// list shown, and money totals in whole cents.
 
 #include "TJinCouMoXing.h"
 
@@ -47,17 +47,9 @@ void JinTian(QDateEdit* from, QDateEdit* to, QWidget* owner);
 void QuanBu(QLineEdit* edit);
 int XuanZhong(const QLineEdit* edit);
 
-// Runs the statement with its bound values into the model. A failed
-// statement leaves the model empty and is kept as the data module's last
-// failure, with the statement for the log: false. Then shows it with the
-// columns, sized to the rows on screen, the first row current and focused
-// when there is one.
-bool ChaXun(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
+// Shows a list read with TDuQu: the columns, sized to the rows on screen, the
+// first row current and focused when there is one.
 void XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns);
-// After a read failed: the error box saying the query failed, and why
-// (Glo_TiShi_ShangCiShiBai); and what a total shows instead of a figure.
-void ChaXunShiBai(QWidget* parent);
-QString ChaXunShiBaiWenBen();
 
 // What the receipt's correction changes in a charge line's shares, in cents:
 // of its slip's total (what the slip charged) and of the slip's list total.

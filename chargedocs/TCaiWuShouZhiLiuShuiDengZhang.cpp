@@ -6,9 +6,11 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TCaiWuShouZhiLiuShuiDengZhang_LuRu.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
@@ -105,7 +107,7 @@ void TCaiWuShouZhiLiuShuiDengZhang::ChaXun(const LiuShui& j)
         sql += QStringLiteral(" AND A.YOUXIAOBIAOZHI ");
     else if (valid == RivaZedIre::XuanZe_Fou)
         sql += QStringLiteral(" AND (NOT A.YOUXIAOBIAOZHI )  ");
-    const bool ok = shoufeidan::ChaXun(j.model, sql, values);
+    const bool ok = TDuQu::DuRuMoXing(j.model, sql, values);
     const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     XianShi(j.view, j.model,
             {Glo_BiaoGeLie(tr("有效标志"), 1), Glo_BiaoGeLie(tr("流水号")), Glo_BiaoGeLie(tr("录入时间"), 2, shiJian),
@@ -117,8 +119,8 @@ void TCaiWuShouZhiLiuShuiDengZhang::ChaXun(const LiuShui& j)
              Glo_YinCangLie(QStringLiteral("CAOZUOYUANSN"))});
     // A failed read is no period without entries.
     if (!ok) {
-        j.total->setText(ChaXunShiBaiWenBen());
-        ChaXunShiBai(this);
+        j.total->setText(Glo_ChaXunShiBaiWenBen());
+        Glo_TiShi_ChaXunShiBai(this);
         return;
     }
     const int n = j.model->rowCount();

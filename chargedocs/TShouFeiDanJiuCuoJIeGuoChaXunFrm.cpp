@@ -4,8 +4,10 @@
 #include "ChaXunGongJu.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
@@ -55,7 +57,7 @@ void TShouFeiDanJiuCuoJIeGuoChaXunFrm::on_pushButton_ChaXun_ZhiXing_clicked()
         sql += QStringLiteral(" AND A.CAOZUOYUANSN = :SQLCAOZUOYUANSN");
         values.insert(QStringLiteral(":SQLCAOZUOYUANSN"), corrector);
     }
-    const bool ok = ChaXun(m_MoXing, sql, values);
+    const bool ok = TDuQu::DuRuMoXing(m_MoXing, sql, values);
     const QString shiJian = QStringLiteral("yyyy-MM-dd HH:mm");
     XianShi(ui->tableView_ChaXunJieGuo, m_MoXing,
             {Glo_YinCangLie(QStringLiteral("MINGXIJILUSN")), Glo_BiaoGeLie(tr("纠错者")),
@@ -68,7 +70,7 @@ void TShouFeiDanJiuCuoJIeGuoChaXunFrm::on_pushButton_ChaXun_ZhiXing_clicked()
              Glo_BiaoGeLie(tr("新收费员")), Glo_BiaoGeLie(tr("原开单医生")), Glo_BiaoGeLie(tr("新开单医生")),
              Glo_BiaoGeLie(tr("原开单科室")), Glo_BiaoGeLie(tr("新开单科室")), Glo_BiaoGeLie(tr("纠错备注信息"))});
     if (!ok)
-        ChaXunShiBai(this);
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TShouFeiDanJiuCuoJIeGuoChaXunFrm::on_pushButton_ChaXun_DaoChuDianZiBiao_clicked()

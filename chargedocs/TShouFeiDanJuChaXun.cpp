@@ -8,6 +8,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "ShouFeiCheXiao.h"
 #include "SqlWenBen.h"
 #include "T3MLXuanZe.h"
@@ -15,6 +16,7 @@
 #include "TBingRenXuanZe.h"
 #include "TCaoZuoYuanXuanZeDlg.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFrame_PRN_ShouFeiDan.h"
@@ -348,7 +350,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked(
     const QString other = XuanZhongCiHui(ui->comboBox_SanFangZhiFuFangShi_ShouFeiDanChaXun);
     if (!other.isEmpty())
         sfdTiaoJian(sql, values, QStringLiteral("A.FUKUAN_A1"), QStringLiteral(":SQLFUKUAN_A1"), other);
-    const bool ok = ChaXun(MoXing_ShouFeiDanChaXun, sql, values);
+    const bool ok = TDuQu::DuRuMoXing(MoXing_ShouFeiDanChaXun, sql, values);
     XianShi(ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun, MoXing_ShouFeiDanChaXun,
             {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, sfdShiJian), Glo_BiaoGeLie(tr("人员ID")),
              Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("已优惠额"), 3, sfdJinE),
@@ -362,8 +364,8 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked(
     if (ok) {
         XianShiHuiZong_ShouFeiDanChaXun();
     } else {
-        ui->label_HuiZong_ShouFeiDanJuChaXun->setText(ChaXunShiBaiWenBen());
-        ChaXunShiBai(this);
+        ui->label_HuiZong_ShouFeiDanJuChaXun->setText(Glo_ChaXunShiBaiWenBen());
+        Glo_TiShi_ChaXunShiBai(this);
     }
 }
 
@@ -594,7 +596,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2_clicke
         sfdTiaoJian(line, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
     line += sfdJiYao(ui->comboBox_ShiFouJiYao_MingXiXiangMuChaXun);
     TFenTanMoXing* model = MoXing_MingXiXiangMuChaXun;
-    bool ok = ChaXun(model, JiChuSQL_MingXiXiangMuChaXun + slip + line, values);
+    bool ok = TDuQu::DuRuMoXing(model, JiChuSQL_MingXiXiangMuChaXun + slip + line, values);
     const int danJu = model->record().indexOf(QStringLiteral("SHOUFEIDANJUHAO"));
     const int mingXi = model->record().indexOf(QStringLiteral("MINGXIJILUSN"));
     const auto lineKey = [&](int row) {
@@ -613,7 +615,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_2_clicke
              Glo_BiaoGeLie(tr("开单科室")), Glo_BiaoGeLie(tr("收费员")), Glo_BiaoGeLie(tr("库存处理"), TBiaoGeLieDaiLi::CiHui),
              Glo_YinCangLie(QStringLiteral("FUKUAN_A1")), Glo_YinCangLie(QStringLiteral("MINGXIJILUSN"))});
     if (!ok)
-        ChaXunShiBai(this);
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
@@ -626,8 +628,8 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
         sfdTiaoJian(line, values, QStringLiteral("B.MLSN"), QStringLiteral(":SQLMLSN"), item);
     line += sfdJiYao(ui->comboBox_ShiFouJiYao_XiangMuHuiZong);
     TFenTanMoXing* model = MoXing_XiangMuHuiZongTongJi;
-    bool ok = ChaXun(model, JiChuSQL_XiangMuHuiZongTongJi.arg(slip, line, QStringLiteral(" "), QStringLiteral(" ")),
-                     values);
+    bool ok = TDuQu::DuRuMoXing(
+        model, JiChuSQL_XiangMuHuiZongTongJi.arg(slip, line, QStringLiteral(" "), QStringLiteral(" ")), values);
     const int mlsn = model->record().indexOf(QStringLiteral("MLSN"));
     ok = ok && sfdJiaoZheng(model, slip, QStringLiteral("1 = 1 ") + line, QStringLiteral("B.MLSN"), values,
                             [&](int row) { return sfdZhi(model, row, mlsn); }, QStringLiteral("HJJE"));
@@ -637,7 +639,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiangMuHuiZong_clicked()
              Glo_BiaoGeLie(tr("平均售价"), 3, sfdDanJia), Glo_BiaoGeLie(tr("合计数量")),
              Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
     if (!ok)
-        ChaXunShiBai(this);
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_DaLeiBie_clicked()
@@ -652,14 +654,14 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_DaLeiBie_clicked()
     if (ok) {
         QVariantMap rows;
         const QString sql = FenEHangYuJu(sums, QStringLiteral("LB_3MDLB"), QStringLiteral("HJJE"), &rows);
-        ok = ChaXun(model, sql, rows);
+        ok = TDuQu::DuRuMoXing(model, sql, rows);
     } else {
         model->clear();
     }
     XianShi(ui->tableView_ChaXunJieGuo_DaLeiBie, MoXing_DaLeiBie,
             {Glo_BiaoGeLie(tr("大类别"), TBiaoGeLieDaiLi::CiHui), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE)});
     if (!ok)
-        ChaXunShiBai(this);
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiaoLeiBie_clicked()
@@ -668,7 +670,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiaoLeiBie_clicked()
     QVariantMap values = sfdQiJian(ui->dateEdit_Dt1_XiaoLeiBie, ui->dateEdit_Dt2_XiaoLeiBie);
     sfdCaoZuoYuan(conditions, values, ui->comboBox_ShouFeiYuan_XiaoLeiBie, ui->comboBox_KaiDanYiSheng_XiaoLeiBie);
     TFenTanMoXing* model = MoXing_XiaoLeiBie;
-    bool ok = ChaXun(model, JiChuSQL_XiaoLeiBie.arg(conditions, QStringLiteral(" ")), values);
+    bool ok = TDuQu::DuRuMoXing(model, JiChuSQL_XiaoLeiBie.arg(conditions, QStringLiteral(" ")), values);
     // The tab counts the lines whose item is in the catalogue.
     const int leiBie = model->record().indexOf(QStringLiteral("LBSN"));
     ok = ok && sfdJiaoZheng(model, conditions, QStringLiteral("C.MLSN IS NOT NULL"), QStringLiteral("D.LBSN"),
@@ -677,7 +679,7 @@ void TShouFeiDanJuChaXun::on_pushButton_ChaXun_ZhiXing_XiaoLeiBie_clicked()
             {Glo_BiaoGeLie(tr("小类别名称")), Glo_BiaoGeLie(tr("合计金额"), 3, sfdJinE),
              Glo_YinCangLie(QStringLiteral("LBSN"))});
     if (!ok)
-        ChaXunShiBai(this);
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun_clicked()

@@ -7,9 +7,11 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
 
@@ -108,16 +110,16 @@ void TShouRuZhiChuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     for (const XiangMu& x : m_XiangMu) {
         QVariantMap values = period;
         values.insert(x.values);
-        read << ChaXun(x.model, x.sql, values);
+        read << TDuQu::DuRuMoXing(x.model, x.sql, values);
         totals << HeJiFen(x.model, x.amountColumn);
-        x.total->setText(read.last() ? jine::wenBen(totals.last()) : ChaXunShiBaiWenBen());
+        x.total->setText(read.last() ? jine::wenBen(totals.last()) : Glo_ChaXunShiBaiWenBen());
     }
     // Charges, deposits and repayments less the cost of what was sold; the
     // ledger and the purchases are shown beside it.
     const qint64 profit = totals[0] + totals[1] + totals[2] - totals[5];
     const bool profitRead = read[0] && read[1] && read[2] && read[5];
     ui->label_MaoLiRun->setText(ui->label_MaoLiRun->property(szMoBan).toString().arg(
-        profitRead ? jine::wenBen(profit) : ChaXunShiBaiWenBen()));
+        profitRead ? jine::wenBen(profit) : Glo_ChaXunShiBaiWenBen()));
     QApplication::restoreOverrideCursor();
     for (const XiangMu& x : m_XiangMu) {
         XianShi(x.view, x.model,
@@ -125,7 +127,7 @@ void TShouRuZhiChuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
                  Glo_BiaoGeLie(x.amountCaption, 3, QStringLiteral("%0.2f"))});
     }
     if (read.contains(false))
-        ChaXunShiBai(this);
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TShouRuZhiChuHuiZong::on_pushButton_TuiChu_clicked()

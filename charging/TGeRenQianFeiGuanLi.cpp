@@ -10,6 +10,7 @@
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
@@ -17,7 +18,6 @@
 #include "TShuRu.h"
 
 #include <QInputDialog>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 
@@ -170,7 +170,7 @@ void TGeRenQianFeiGuanLi::XuanZeJiaoFeiRen(QLineEdit* edit)
     }
 }
 
-void TGeRenQianFeiGuanLi::ChaXun(TJinCouMoXing* model, const QString& sql, QLineEdit* payer,
+bool TGeRenQianFeiGuanLi::ChaXun(TJinCouMoXing* model, const QString& sql, QLineEdit* payer,
                                  const QString& payerColumn, const QList<QPair<QComboBox*, QString>>& operators,
                                  const QString& orderBy, QDateEdit* from, QDateEdit* to)
 {
@@ -191,14 +191,7 @@ void TGeRenQianFeiGuanLi::ChaXun(TJinCouMoXing* model, const QString& sql, QLine
         values.insert(name, op.first->currentData(Qt::UserRole).toInt());
     }
     text += orderBy;
-    QSqlQuery q(dm()->LianJie());
-    q.prepare(text);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (!q.exec())
-        model->clear();
-    else
-        model->setQuery(std::move(q));
+    return TDuQu::DuRuMoXing(model, text, values);
 }
 
 void TGeRenQianFeiGuanLi::SheZhiQianFeiDanJuLie()
@@ -233,6 +226,14 @@ void TGeRenQianFeiGuanLi::SheZhiHeXiaoMingXiLie()
                    {Glo_BiaoGeLie(tr("收费单据号")), Glo_BiaoGeLie(tr("收费时间"), 2, shiJian), Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("姓名")),
                     Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("单据总金额"), 3, jinE), Glo_BiaoGeLie(tr("欠费核销金额"), 3, jinE),
                     Glo_BiaoGeLie(tr("核销时间"), 2, shiJian), Glo_BiaoGeLie(tr("核销操作员"))});
+}
+
+void TGeRenQianFeiGuanLi::chaXunShiBai(QLabel* summary)
+{
+    // A list that could not be read is no "0 slips, 0.00": neither the summary
+    // nor the list says nothing is owed.
+    summary->setText(Glo_ChaXunShiBaiWenBen());
+    Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TGeRenQianFeiGuanLi::HuiZongQianFeiDanJu()
@@ -278,12 +279,17 @@ void TGeRenQianFeiGuanLi::on_pushButton_TuiChu_clicked()
 
 void TGeRenQianFeiGuanLi::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked()
 {
-    ChaXun(m_QianFeiMoXing, m_QianFeiSQL, ui->lineEdit_JiaoFeiRen_ShouFeiDanChaXun, QStringLiteral("A.BINGRENSN"),
-           {{ui->comboBox_ShouFeiYuan_ShouFeiDanChaXun, QStringLiteral("A.SHOUFEIYUANSN")},
-            {ui->comboBox_KaiDanYiSheng_ShouFeiDanChaXun, QStringLiteral("A.YISHENGSN")}},
-           QStringLiteral(" ORDER BY A.SHOUFEISHIJIAN DESC "), ui->dateEdit_Dt1_ShouFeiDanChaXun,
-           ui->dateEdit_Dt2_ShouFeiDanChaXun);
+    const bool read =
+        ChaXun(m_QianFeiMoXing, m_QianFeiSQL, ui->lineEdit_JiaoFeiRen_ShouFeiDanChaXun, QStringLiteral("A.BINGRENSN"),
+               {{ui->comboBox_ShouFeiYuan_ShouFeiDanChaXun, QStringLiteral("A.SHOUFEIYUANSN")},
+                {ui->comboBox_KaiDanYiSheng_ShouFeiDanChaXun, QStringLiteral("A.YISHENGSN")}},
+               QStringLiteral(" ORDER BY A.SHOUFEISHIJIAN DESC "), ui->dateEdit_Dt1_ShouFeiDanChaXun,
+               ui->dateEdit_Dt2_ShouFeiDanChaXun);
     SheZhiQianFeiDanJuLie();
+    if (!read) {
+        chaXunShiBai(ui->label_HuiZong_ShouFeiDanJuChaXun);
+        return;
+    }
     HuiZongQianFeiDanJu();
     if (m_QianFeiMoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun->selectRow(0);
@@ -293,11 +299,16 @@ void TGeRenQianFeiGuanLi::on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked(
 
 void TGeRenQianFeiGuanLi::on_pushButton_ChaXun_ZhiXing_HuiKuan_clicked()
 {
-    ChaXun(m_HuiKuanMoXing, m_HuiKuanSQL, ui->lineEdit_JiaoFeiRen_HuiKuan, QStringLiteral("A.BINGRENSN"),
-           {{ui->comboBox_ShouFeiYuan_HuiKuan, QStringLiteral("M.CAOZUOYUANSN")}},
-           QStringLiteral(" ORDER BY M.HUIKUANSHIJIAN DESC , A.BINGRENSN ASC "), ui->dateEdit_Dt1_HuiKuan,
-           ui->dateEdit_Dt2_HuiKuan);
+    const bool read =
+        ChaXun(m_HuiKuanMoXing, m_HuiKuanSQL, ui->lineEdit_JiaoFeiRen_HuiKuan, QStringLiteral("A.BINGRENSN"),
+               {{ui->comboBox_ShouFeiYuan_HuiKuan, QStringLiteral("M.CAOZUOYUANSN")}},
+               QStringLiteral(" ORDER BY M.HUIKUANSHIJIAN DESC , A.BINGRENSN ASC "), ui->dateEdit_Dt1_HuiKuan,
+               ui->dateEdit_Dt2_HuiKuan);
     SheZhiHuiKuanMingXiLie();
+    if (!read) {
+        chaXunShiBai(ui->label_HuiZong_HuiKuan);
+        return;
+    }
     HuiZongHuiKuanMingXi();
     if (m_HuiKuanMoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo_HuiKuan->selectRow(0);
@@ -307,11 +318,16 @@ void TGeRenQianFeiGuanLi::on_pushButton_ChaXun_ZhiXing_HuiKuan_clicked()
 
 void TGeRenQianFeiGuanLi::on_pushButton_ChaXun_ZhiXing_HeXiao_clicked()
 {
-    ChaXun(m_HeXiaoMoXing, m_HeXiaoSQL, ui->lineEdit_JiaoFeiRen_HeXiao, QStringLiteral("A.BINGRENSN"),
-           {{ui->comboBox_ShouFeiYuan_HeXiao, QStringLiteral("M.CAOZUOYUANSN")}},
-           QStringLiteral(" ORDER BY M.HEXIAOSHIJIAN DESC ,A.BINGRENSN ASC "), ui->dateEdit_Dt1_HeXiao,
-           ui->dateEdit_Dt2_HeXiao);
+    const bool read =
+        ChaXun(m_HeXiaoMoXing, m_HeXiaoSQL, ui->lineEdit_JiaoFeiRen_HeXiao, QStringLiteral("A.BINGRENSN"),
+               {{ui->comboBox_ShouFeiYuan_HeXiao, QStringLiteral("M.CAOZUOYUANSN")}},
+               QStringLiteral(" ORDER BY M.HEXIAOSHIJIAN DESC ,A.BINGRENSN ASC "), ui->dateEdit_Dt1_HeXiao,
+               ui->dateEdit_Dt2_HeXiao);
     SheZhiHeXiaoMingXiLie();
+    if (!read) {
+        chaXunShiBai(ui->label_HuiZong_HeXiao);
+        return;
+    }
     HuiZongHeXiaoMingXi();
     if (m_HeXiaoMoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo_HeXiao->selectRow(0);

@@ -52,14 +52,17 @@ private:
     void SheZhiQianFeiDanJuLie();
     void SheZhiHuiKuanMingXiLie();
     void SheZhiHeXiaoMingXiLie();
+    // After a tab's read failed: its summary and the error box say so.
+    void chaXunShiBai(QLabel* summary);
     void HuiZongQianFeiDanJu();
     void HuiZongHuiKuanMingXi();
     void HuiZongHeXiaoMingXi();
 
     // Chooses the payer of a tab's filter; cancelling clears it.
     void XuanZeJiaoFeiRen(QLineEdit* edit);
-    // Runs a tab's statement with its filters into its model.
-    void ChaXun(TJinCouMoXing* model, const QString& sql, QLineEdit* payer, const QString& payerColumn,
+    // Runs a tab's statement with its filters into its model; false (the
+    // model empty) when the read failed.
+    bool ChaXun(TJinCouMoXing* model, const QString& sql, QLineEdit* payer, const QString& payerColumn,
                 const QList<QPair<QComboBox*, QString>>& operators, const QString& orderBy, QDateEdit* from,
                 QDateEdit* to);
 

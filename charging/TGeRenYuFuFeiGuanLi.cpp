@@ -11,6 +11,7 @@
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TGeRenYuFuFeiGuanLi* Glo_GeRenYuFuFeiGuanLi_ShiLi = nullptr;
@@ -30,17 +30,7 @@ namespace {
 // statement leaves the model empty, says nothing and goes to the log.
 void yfZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantMap& values = {})
 {
-    QSqlQuery q(dm()->LianJie());
-    bool ok = q.prepare(sql);
-    for (auto it = values.begin(); ok && it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (ok && q.exec()) {
-        model->setQuery(std::move(q));
-        return;
-    }
-    model->clear();
-    // Kept as the last failure, its statement in the log.
-    dm()->DuQuShiBai(q);
+    TDuQu::DuRuMoXing(model, sql, values);
 }
 
 void yfSheZhiBiaoGe(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)

@@ -15,6 +15,7 @@
 #include "TBingRenXuanZe.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFrame_PRN_ShouFeiDan.h"
@@ -239,7 +240,7 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     m_MingXiBiao->DaKai();
     m_MingXiChaXun = QLatin1String(kHuaJiaMingXiChaXun);
     m_MingXiMoXing = new TJinCouMoXing(this);
-    m_MingXiMoXing->setQuery(m_MingXiChaXun, m_MingXiBiao->ShuJuKu());
+    m_MingXiBiao->DuRuMoXing(m_MingXiMoXing, m_MingXiChaXun);
     ui->tableView_ShouFeiMingXiLieBiao->setModel(m_MingXiMoXing);
     const QString money = QStringLiteral("%0.2f");
     QList<TBiaoGeLieShuXing> columns{
@@ -287,7 +288,7 @@ void THuaJiaShouFei::shuaXinMingXi()
     const QVariant current = dangQianHang().value(QStringLiteral("MINGXIJILUSN"));
     huaJiaFenTan(m_MingXiBiao->ShuJuKu(), m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "),
                  m_YiZhuJiJia);
-    m_MingXiMoXing->setQuery(m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_MingXiBiao->ShuJuKu());
+    m_MingXiBiao->DuRuMoXing(m_MingXiMoXing, m_MingXiChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "));
     ui->tableView_ShouFeiMingXiLieBiao->resizeColumnsToContents();
     if (current.isValid())
         Glo_DingWeiHang(ui->tableView_ShouFeiMingXiLieBiao, QStringLiteral("MINGXIJILUSN"), current.toInt(), true);
@@ -434,20 +435,15 @@ void THuaJiaShouFei::on_radioButton_YiZhuShouFei_clicked()
 bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
 {
     // The order's head: patient, doctor, diagnosis.
-    QSqlQuery head(dm()->LianJie());
-    head.setForwardOnly(true);
-    // A statement that cannot be prepared keeps the engine's error, which
-    // running it would replace.
-    bool ok = head.prepare(QStringLiteral("SELECT A.ICDBIANMA, A.LINCHUANGZHENDUAN, A.BINGRENSN, A.YIZHUZHESN, "
-                                          "B.DEPTSN FROM G_YIZHU_A1 A LEFT JOIN G_AE01_A1 B ON A.YIZHUZHESN = "
-                                          "B.USERSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
-    head.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
-    if (!ok || !head.exec()) {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, head, this);
+    TDuQu head(QStringLiteral("SELECT A.ICDBIANMA, A.LINCHUANGZHENDUAN, A.BINGRENSN, A.YIZHUZHESN, "
+                              "B.DEPTSN FROM G_YIZHU_A1 A LEFT JOIN G_AE01_A1 B ON A.YIZHUZHESN = "
+                              "B.USERSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
+    const bool hasHead = head.YunXing({{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}) && head.next();
+    if (head.ShiBai()) {
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         TongBuMoShiAnNiu();
         return false;
     }
-    const bool hasHead = head.next();
     const QString icd = hasHead ? head.value(0).toString().trimmed() : QString();
     const QString diagnosis = hasHead ? head.value(1).toString() : QString();
     const int patient = hasHead ? head.value(2).toInt() : -1;
@@ -455,20 +451,20 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
     const int department = hasHead && !head.value(4).isNull() ? head.value(4).toInt() : -1;
     head.finish();
 
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    ok = q.prepare(QLatin1String(kHuaJiaYiZhuMingXi));
-    q.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), yiZhuSN);
-    if (!ok || !q.exec()) {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
+    TDuQu q{QLatin1String(kHuaJiaYiZhuMingXi)};
+    QList<QSqlRecord> rows;
+    if (q.YunXing({{QStringLiteral(":SQLYIZHUJILUSN"), yiZhuSN}})) {
+        const TLieWeiZhi lie(q.ChaXun());
+        while (q.next())
+            rows << lie.record();
+    }
+    q.finish();
+    // An order read in part is no order: its lines are not priced.
+    if (q.ShiBai()) {
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         TongBuMoShiAnNiu();
         return false;
     }
-    QList<QSqlRecord> rows;
-    const TLieWeiZhi lie(q);
-    while (q.next())
-        rows << lie.record();
-    q.finish();
     if (rows.isEmpty() || !hasHead) {
         Glo_TiShi_CuoWu(RivaZedIre::T366_NiXuanZeDeYiZhu, this);
         TongBuMoShiAnNiu();
@@ -590,13 +586,10 @@ void THuaJiaShouFei::on_pushButton_XuanZeRenYuan_clicked()
     ui->comboBox_XingBie->setCurrentText(holder[3].toString().trimmed());
 
     // Today's latest visit-log diagnosis of the patient.
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT A.ICDBIANMA, A.MENZHENZHENDUAN FROM G_MR_A1 A WHERE A.BINGRENSN = :BINGRENSN "
+    TDuQu q(QStringLiteral("SELECT A.ICDBIANMA, A.MENZHENZHENDUAN FROM G_MR_A1 A WHERE A.BINGRENSN = :BINGRENSN "
                              "AND CAST(A.MENZHENSHIJIAN AS DATE) = CAST(FUN_NOW() AS DATE) ORDER BY A.MENZHENJILUSN "
                              "DESC FETCH FIRST 1 ROWS ONLY"));
-    q.bindValue(QStringLiteral(":BINGRENSN"), patient);
-    if (q.exec() && q.next()) {
+    if (q.YunXing({{QStringLiteral(":BINGRENSN"), patient}}) && q.next()) {
         ui->lineEdit_MenZhenZhenDuan->setText(q.value(1).toString());
         ui->lineEdit_MenZhenZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(),
                                                   q.value(0).toString().trimmed());

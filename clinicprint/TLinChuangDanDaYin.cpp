@@ -7,6 +7,7 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFrame_PRN_JianChaJianYanDan.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -281,7 +281,7 @@ void TLinChuangDanDaYin::ChuShiHua(const int& yiZhuJiLuSN, const bool& xianShiLi
         m_SQL_LieBiaoCanShu.insert(QStringLiteral(":YIZHUJILUSN"), yiZhuJiLuSN);
     }
     m_MoXing = new TJinCouMoXing(this);
-    m_MoXing->setQuery(m_SQL_LieBiao, m_SQL_LieBiaoCanShu, dm()->LianJie());
+    TDuQu::DuRuMoXing(m_MoXing, m_SQL_LieBiao, m_SQL_LieBiaoCanShu);
     m_KongJian.YiZhuLieBiao->reset();
     m_KongJian.YiZhuLieBiao->setModel(m_MoXing);
     connect(m_KongJian.YiZhuLieBiao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -341,21 +341,20 @@ void TLinChuangDanDaYin::YiZhuLieBiao_currentRowChanged(const QModelIndex& curre
         values.insert(QStringLiteral(":SQLFENLEI_ZHENLIAO"),
                       m_ZhongLei == ShuYe ? RivaZedIre::YiZhuFenLei_ZuYao : RivaZedIre::YiZhuFenLei_ZhenLiao);
     }
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
-                             " LINCHUANGYONGLIANG, YONGFA, DANJIA_K2, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI,"
-                             " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN FROM G_YIZHU_A2 WHERE YIZHUJILUSN ="
-                             " :SQLYIZHUJILUSN AND ")
-              + kind + QStringLiteral(" ORDER BY FENLEI ASC ,FENZUDADANHAO ASC, ZUNEIPAIXUHAO ASC"));
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (!q.exec())
+    TDuQu q(QStringLiteral("SELECT YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU,"
+                           " LINCHUANGYONGLIANG, YONGFA, DANJIA_K2, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI,"
+                           " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN FROM G_YIZHU_A2 WHERE YIZHUJILUSN ="
+                           " :SQLYIZHUJILUSN AND ")
+            + kind + QStringLiteral(" ORDER BY FENLEI ASC ,FENZUDADANHAO ASC, ZUNEIPAIXUHAO ASC"));
+    if (!q.YunXing(values))
         return;
     QList<QSqlRecord> lines;
-    const TLieWeiZhi lie(q);
+    const TLieWeiZhi lie(q.ChaXun());
     while (q.next())
         lines << lie.record();
+    // An order read in part gives no slips.
+    if (q.ShiBai())
+        return;
 
     int remembered = -1;
     int counter = 0;

@@ -8,6 +8,7 @@
 #include "TBingRenDangAn.h"
 #include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -16,7 +17,6 @@
 #include "TYiXueZhengMingWenShu.h"
 
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <memory>
@@ -224,15 +224,7 @@ void TYiXueZhengMingWenShuGuanLi::on_pushButton_ZhiXingChaXun_clicked()
         sql += QStringLiteral(" AND A.BINGRENSN = :BINGRENSN");
         values.insert(QStringLiteral(":BINGRENSN"), patient);
     }
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (q.exec())
-        m_MoXing->setQuery(std::move(q));
-    else
-        m_MoXing->clear();
+    TDuQu::DuRuMoXing(m_MoXing, sql, values);
     SheZhiChaXunLie();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo_ChaXun->selectRow(0);

@@ -3,6 +3,7 @@
 #include "JinE.h"
 #include "ShouFeiFenE.h"
 #include "SqlWenBen.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
 #include <QHash>
@@ -34,31 +35,32 @@ CkjzBiaoMing ckjzBiao(bool cheXiao)
             QStringLiteral("G_AE23_A2")};
 }
 
-bool ckjzZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values, QString* cuoWu)
+TDuQu ckjzZhiXing(const QString& sql, const QVariantMap& values)
 {
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        // Only the placeholders the statement holds: a list's values may
-        // serve conditions that are not here.
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            for (qsizetype at = sql.indexOf(it.key()); at >= 0; at = sql.indexOf(it.key(), at + 1)) {
-                const qsizetype end = at + it.key().size();
-                if (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
-                    continue;
-                q.bindValue(it.key(), it.value());
-                break;
-            }
+    // Only the placeholders the statement holds: a list's values may serve
+    // conditions that are not here.
+    QVariantMap own;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        for (qsizetype at = sql.indexOf(it.key()); at >= 0; at = sql.indexOf(it.key(), at + 1)) {
+            const qsizetype end = at + it.key().size();
+            if (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+                continue;
+            own.insert(it.key(), it.value());
+            break;
         }
-        ok = q.exec();
     }
-    if (!ok) {
-        // Kept as the last failure, told in words (the statement goes to the log).
-        dm()->DuQuShiBai(q);
-        if (cuoWu)
-            *cuoWu = TFireBirdDataModule::ShangCiShiBaiYuanYin();
-    }
-    return ok;
+    TDuQu q(sql);
+    q.YunXing(own);
+    return q;
+}
+
+// A read that failed (kept as the last failure, the statement in the log),
+// told in words: false.
+bool ckjzShiBai(QString* cuoWu)
+{
+    if (cuoWu)
+        *cuoWu = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    return false;
 }
 
 // Quantity x price in thousandths, the price read exactly at its column's scale.
@@ -86,18 +88,18 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
     const QString join = QStringLiteral(" FROM %1 A INNER JOIN %2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO ")
                              .arg(b.tou, b.hang);
     // The slips of those documents charged other than their lines' rounded sum.
-    QSqlQuery q(dm()->LianJie());
     const QString slips =
         QStringLiteral("SELECT DISTINCT A.SHOUFEIDANJUHAO %1 WHERE A.SHOUFEIDANJUHAO > 0 AND (%2) AND EXISTS (SELECT 1 "
                        "FROM %3 H INNER JOIN %4 X ON H.SHOUFEIDANJUHAO = X.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO = "
                        "A.SHOUFEIDANJUHAO GROUP BY H.XJ_A1K2, H.XJ_A2K2 HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> "
                        "COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0))")
             .arg(join, tiaoJian, b.shouFeiTou, b.shouFeiHang);
-    if (!ckjzZhiXing(q, slips, values, cuoWu))
-        return false;
+    TDuQu q = ckjzZhiXing(slips, values);
     QList<int> danHao;
     while (q.next())
         danHao << q.value(0).toInt();
+    if (q.ShiBai())
+        return ckjzShiBai(cuoWu);
     q.finish();
     if (danHao.isEmpty())
         return true;
@@ -116,28 +118,31 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
         const QString in = sql::inList(QStringLiteral("CKJZ"), danHao.mid(start, kPi), own);
         QVariantMap bound = values;
         bound.insert(own);
-        if (!ckjzZhiXing(q,
-                         QStringLiteral("SELECT X.SHOUFEIDANJUHAO, X.MINGXIJILUSN, X.MLSN, X.SL, X.DJ_K2, "
-                                        "COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0) AS ZJE FROM %1 H INNER JOIN %2 "
-                                        "X ON H.SHOUFEIDANJUHAO = X.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO IN (%3)")
-                             .arg(b.shouFeiTou, b.shouFeiHang, in),
-                         own, cuoWu))
-            return false;
+        q = ckjzZhiXing(QStringLiteral("SELECT X.SHOUFEIDANJUHAO, X.MINGXIJILUSN, X.MLSN, X.SL, X.DJ_K2, "
+                                       "COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0) AS ZJE FROM %1 H INNER JOIN %2 "
+                                       "X ON H.SHOUFEIDANJUHAO = X.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO IN (%3)")
+                            .arg(b.shouFeiTou, b.shouFeiHang, in),
+                        own);
+        if (q.ShiBai())
+            return ckjzShiBai(cuoWu);
         const QSqlRecord lie = q.record();
         const int djScale = lie.field(4).precision();
         const int zjeScale = lie.field(5).precision();
         while (q.next()) {
             const int dan = q.value(0).toInt();
-            shouFei.push_back({dan, q.value(1).toInt(), q.value(2).toInt(), ckjzHao(q, 3, 4, djScale)});
+            shouFei.push_back({dan, q.value(1).toInt(), q.value(2).toInt(), ckjzHao(q.ChaXun(), 3, 4, djScale)});
             zongFen.insert(dan, jine::fen(q.value(5), zjeScale));
         }
+        // A change from part of the lines is none.
+        if (q.ShiBai())
+            return ckjzShiBai(cuoWu);
         q.finish();
-        if (!ckjzZhiXing(q,
-                         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, B.CHUKUDANJUHAO, B.MINGXIJILUSN, B.MLSN, B.SL, B.SJ, "
-                                        "CASE WHEN %1 THEN 1 ELSE 0 END AS XUAN %2 WHERE A.SHOUFEIDANJUHAO IN (%3)")
-                             .arg(tiaoJian, join, in),
-                         bound, cuoWu))
-            return false;
+        q = ckjzZhiXing(QStringLiteral("SELECT A.SHOUFEIDANJUHAO, B.CHUKUDANJUHAO, B.MINGXIJILUSN, B.MLSN, B.SL, B.SJ, "
+                                       "CASE WHEN %1 THEN 1 ELSE 0 END AS XUAN %2 WHERE A.SHOUFEIDANJUHAO IN (%3)")
+                            .arg(tiaoJian, join, in),
+                        bound);
+        if (q.ShiBai())
+            return ckjzShiBai(cuoWu);
         const int sjScale = q.record().field(5).precision();
         while (q.next()) {
             Hang h;
@@ -145,10 +150,12 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
             h.mingXi = q.value(2).toInt();
             h.mlsn = q.value(3).toInt();
             h.xuan = q.value(6).toInt() == 1;
-            chuKuHao.insert(h.mingXi, ckjzHao(q, 4, 5, sjScale));
+            chuKuHao.insert(h.mingXi, ckjzHao(q.ChaXun(), 4, 5, sjScale));
             chuKuDan.insert(h.mingXi, q.value(0).toInt());
             chuKu << h;
         }
+        if (q.ShiBai())
+            return ckjzShiBai(cuoWu);
         q.finish();
     }
     std::sort(chuKu.begin(), chuKu.end(), [](const Hang& x, const Hang& y) {

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QLatin1Char>
-#include <QSqlQuery>
 
 void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent)
 {
@@ -20,10 +19,29 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWid
     Glo_TiShi_ShangCiShiBai(what, parent);
 }
 
-void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidget* parent)
+
+namespace {
+
+QString sbtsChaXunShiBai()
 {
-    dm()->DuQuShiBai(failed);
-    Glo_TiShi_ShangCiShiBai(what, parent);
+    return QCoreApplication::translate("ChaXunGongYong", "查询失败,数据库没有返回结果。");
+}
+
+} // namespace
+
+void Glo_TiShi_ChaXunShiBai(QWidget* parent)
+{
+    Glo_TiShi_ShangCiShiBai(sbtsChaXunShiBai(), parent);
+}
+
+void Glo_TiShi_ChaXunShiBai(const TShuJuCuoWu& error, QWidget* parent)
+{
+    Glo_TiShi_ShangCiShiBai(sbtsChaXunShiBai(), error, parent);
+}
+
+QString Glo_ChaXunShiBaiWenBen()
+{
+    return QCoreApplication::translate("ChaXunGongYong", "查询失败");
 }
 
 bool Glo_JuJueWeiDuQuBaoCun()

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QSqlQuery;
 class QWidget;
 class TShuJuCuoWu;
 
@@ -14,8 +13,14 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent);
 // The same for a failure caught as it was thrown (a read of the data module
 // that failed), kept as the last failure first.
 void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWidget* parent);
-// The same for a read the window ran itself on the clinic connection.
-void Glo_TiShi_ShangCiShiBai(const QString& what, const QSqlQuery& failed, QWidget* parent);
+
+// A query window's read failed: the error box saying the query failed, then
+// why; call it right after the failure.
+void Glo_TiShi_ChaXunShiBai(QWidget* parent);
+// The same for a read of the data module that threw.
+void Glo_TiShi_ChaXunShiBai(const TShuJuCuoWu& error, QWidget* parent);
+// What a summary or a total shows instead of figures that could not be read.
+QString Glo_ChaXunShiBaiWenBen();
 
 // A save refused because its window could not read what it shows (its load
 // failed, or was skipped while the connection was gone): the refusal is kept

@@ -418,6 +418,7 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
     db.setDatabaseName(databaseFile);
     db.setConnectOptions(connectOptions);
     if (db.open()) {
+        ++m_lianJieCiShu;
         // Firebird 4 syntax, sent only to a server that has it: a refused
         // statement would still cost a transaction.
         if (odsBanBen(db) >= 13)
@@ -1061,6 +1062,10 @@ QString TFireBirdDataModule::ShiBaiYuanYin(const TShuJuCuoWu& error)
     // A step that met the lost connection may have reported something else
     // (a stock line "short", a general failure): the connection decides.
     yuanYinDuanKai();
+    // The operator's words (the lost connection) name no statement: the log
+    // keeps the one that met it.
+    if (!error.YuJu().isEmpty() && !CaoZuoYuanYuanYin().isEmpty())
+        JiRuRiZhi(error);
     return ShangCiShiBaiYuanYin();
 }
 
@@ -1070,21 +1075,18 @@ void TFireBirdDataModule::DuQuShiBai(const QSqlError& error, const QString& sql)
     ShiBaiYuanYin(duQuCuoWu(sql, error));
 }
 
+void TFireBirdDataModule::chuangKouDuQuShiBai(const QSqlError& error, const QString& sql)
+{
+    if (ZaiXieRuZhong()) {
+        zhuYiDuanKai(error);
+        throw duQuCuoWu(sql, error);
+    }
+    DuQuShiBai(error, sql);
+}
+
 void TFireBirdDataModule::DuQuShiBai(const QSqlQuery& failed)
 {
     DuQuShiBai(failed.lastError(), failed.lastQuery());
-}
-
-bool TFireBirdDataModule::YunXingDuQu(QSqlQuery& q, const QString& sql, const QVariantMap& values)
-{
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    ok = ok && q.exec();
-    if (!ok)
-        DuQuShiBai(q);
-    return ok;
 }
 
 void TFireBirdDataModule::yuanYinDuanKai()

@@ -82,6 +82,10 @@ public:
     bool LianJieYiDuanKai() const { return m_duanKai; }
     // Connects again with what the last LianJieShuJuKu was given.
     bool ChongXinLianJie(QString* error = nullptr);
+    // Counts the attachments opened: a statement a window keeps from one read
+    // to the next belongs to the attachment of its count, and fails for good
+    // on any other.
+    quint64 LianJieCiShu() const { return m_lianJieCiShu; }
 
     qint64 HuoQuXuLieZhi(const QString& sequenceName);
     QDateTime HuoQuFuWuQiShiJian();
@@ -186,17 +190,16 @@ public:
     // which is the lost-connection text when the connection went meanwhile,
     // else the error (none given: the failure kept since the begin) as
     // ShangCiShiBaiYuanYin() shows it. A window's own refusal thrown into the
-    // composed write is TShuJuCuoWu::GeiCaoZuoYuan.
+    // composed write is TShuJuCuoWu::GeiCaoZuoYuan. An error with a statement
+    // whose words are the operator's (the lost connection) goes to the log
+    // with its statement.
     QString ShiBaiYuanYin(const TShuJuCuoWu& error = TShuJuCuoWu());
-    // A read failed that its caller ran on LianJie() itself (or one of the
-    // reads above that give a neutral result): kept as the last failure, as
-    // a failed write is (a lost connection noticed, the statement kept for
-    // the log), so that ShangCiShiBaiYuanYin() tells it in words.
+    // A read failed (a window's read, TDuQu, or one of the reads above that
+    // give a neutral result): kept as the last failure, as a failed write is
+    // (a lost connection noticed, the statement kept for the log), so that
+    // ShangCiShiBaiYuanYin() tells it in words.
     void DuQuShiBai(const QSqlError& error, const QString& sql);
     void DuQuShiBai(const QSqlQuery& failed);
-    // Runs a read on q (a query on LianJie()), forward only, with its bound
-    // values; false, kept as the last failure (DuQuShiBai), when it fails.
-    bool YunXingDuQu(QSqlQuery& q, const QString& sql, const QVariantMap& values);
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
@@ -897,6 +900,9 @@ private:
     void faChuDaiFaTongZhi();
 
     friend class TShiWuShouWei;
+    friend class TDuQu;
+    // A window's read failed: thrown inside a write, else DuQuShiBai.
+    void chuangKouDuQuShiBai(const QSqlError& error, const QString& sql);
     // The failure ShangCiShiBaiYuanYin() and CaoZuoYuanYuanYin() report.
     static void jiLuCuoWu(const TShuJuCuoWu& error);
     // What a failed commit is reported with.
@@ -914,6 +920,7 @@ private:
     QString m_lianJieMing;
     // The connection went; what the last connect was given, for reconnecting.
     bool m_duanKai = false;
+    quint64 m_lianJieCiShu = 0;
     struct LianJieCanShu
     {
         bool remote = false;

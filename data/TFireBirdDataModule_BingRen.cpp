@@ -5,6 +5,7 @@
 #include "SqlWenBen.h"
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -56,7 +57,6 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN, bool
     TBingRenDangAn record;
     if (duQuShiBai)
         *duQuShiBai = false;
-    QSqlQuery q(LianJie());
     const QString sql =
         QStringLiteral(" SELECT AAC001, AAC002, AAC003, XB, CSRQ, LXDZ_HJDZ, LXDZ_TXDZ, LXDH,"
                        "             CreateDate, CreateUserSN, IsLocked, LockUserSN, Card_SBK,"
@@ -64,17 +64,10 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN, bool
                        "             ContactPerson,ContactPersonRelation,ContactPersonTel,AllergyDrug,PastIllness ,"
                        "             MINZU, TIZHONG ,SHENGAO ,ABOXUEXING ,RHXUEXING, JIANKANGWENTI, R_LASTMODIFYTIME "
                        "             From G_JCXXB Where AAC001 = :AAC001");
-    if (!YunXingDuQu(q, sql, {{QStringLiteral(":AAC001"), patientSN}})) {
+    TDuQu q(sql);
+    if (!q.YunXing({{QStringLiteral(":AAC001"), patientSN}}) || !q.next()) {
         if (duQuShiBai)
-            *duQuShiBai = true;
-        return record;
-    }
-    if (!q.next()) {
-        if (q.lastError().isValid()) {
-            DuQuShiBai(q);
-            if (duQuShiBai)
-                *duQuShiBai = true;
-        }
+            *duQuShiBai = q.ShiBai();
         return record;
     }
     // Columns by name: the statement reads them in its own order. The row is

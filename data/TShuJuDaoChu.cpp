@@ -8,6 +8,7 @@
 #include "RivaZedIre.h"
 #include "TDaoChuGeShiLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TShuRu.h"
 
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSqlQuery>
 
 namespace {
 
@@ -237,16 +237,13 @@ void TShuJuDaoChu::geShiCaiDan(bool taoYong)
 {
     if (!shuJuQiQuan() || !m_DengLuHuiHua)
         return;
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT DANJUHAO,MAX(GESHIMINGCHENG) AS GESHIMINGCHENG FROM G_GERENDINGZHI_A5 "
+    TDuQu q(QStringLiteral("SELECT DANJUHAO,MAX(GESHIMINGCHENG) AS GESHIMINGCHENG FROM G_GERENDINGZHI_A5 "
                              " WHERE KAIFABAO=2 AND RONGQILEIXINGMING = :RONGQILEIXINGMING AND BIAOGEMINGCHENG = "
                              ":BIAOGEMINGCHENG AND  USERSN = :USERSN GROUP BY DANJUHAO "));
-    q.bindValue(QStringLiteral(":RONGQILEIXINGMING"), QString::fromLatin1(m_RongQi->metaObject()->className()));
-    q.bindValue(QStringLiteral(":BIAOGEMINGCHENG"), m_BiaoGe->objectName());
-    q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
     QList<TCaiDanXiang> items;
-    if (q.exec()) {
+    if (q.YunXing({{QStringLiteral(":RONGQILEIXINGMING"), QString::fromLatin1(m_RongQi->metaObject()->className())},
+                   {QStringLiteral(":BIAOGEMINGCHENG"), m_BiaoGe->objectName()},
+                   {QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}})) {
         while (q.next()) {
             if (items.isEmpty()) {
                 items << TCaiDanXiang{taoYong ? RivaZedIre::T178_TaoYongYiXiaBiaoGe : RivaZedIre::T179_ShanChuYiXiaBiaoGe,
@@ -257,7 +254,7 @@ void TShuJuDaoChu::geShiCaiDan(bool taoYong)
             items << TCaiDanXiang{QString(), QVariant(), true, true};
         }
     }
-    q.clear();
+    q.finish();
     if (items.isEmpty())
         return;
 

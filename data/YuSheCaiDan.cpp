@@ -3,6 +3,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
 #include <QAction>
@@ -56,20 +57,17 @@ void TYuSheCaiDan::GouJianBingLiYuSheCaiDan(const TDengLuHuiHua& login, QObject*
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     if (!dm)
         return;
-    QSqlQuery q(dm->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT LIUSHUISN,DALEI,ZHONGLEI,XIAOLEI,NEIRONG FROM G_GERENDINGZHI_A1"
-                             " WHERE USERSN = :SQLUSERSN AND DINGZHIKEMU = :SQLDINGZHIKEMU"
-                             " ORDER BY DALEI DESC, ZHONGLEI DESC , XIAOLEI DESC "));
-    q.bindValue(QStringLiteral(":SQLUSERSN"), login.USERSN);
-    q.bindValue(QStringLiteral(":SQLDINGZHIKEMU"), subject);
-    q.exec(); // a failed query is inactive: the builder then adds nothing
-    TianChongYuSheCaiDan(receiver, menu, &q, slot, chuangKouXiang ? ShiLi() : nullptr,
+    TDuQu q(QStringLiteral("SELECT LIUSHUISN,DALEI,ZHONGLEI,XIAOLEI,NEIRONG FROM G_GERENDINGZHI_A1"
+                           " WHERE USERSN = :SQLUSERSN AND DINGZHIKEMU = :SQLDINGZHIKEMU"
+                           " ORDER BY DALEI DESC, ZHONGLEI DESC , XIAOLEI DESC "));
+    // A failed query is inactive: the builder then adds nothing.
+    q.YunXing({{QStringLiteral(":SQLUSERSN"), login.USERSN}, {QStringLiteral(":SQLDINGZHIKEMU"), subject}});
+    TianChongYuSheCaiDan(receiver, menu, &q.ChaXun(), slot, chuangKouXiang ? ShiLi() : nullptr,
                          QByteArrayLiteral("Cao_BingLiYuShe_Action_Slot(bool)"), subject,
                          RivaZedIre::T170_XiuGaiWoDeYuShe.arg(RivaZedIre::XianShi(subject)), QStringLiteral("LIUSHUISN"),
                          QStringLiteral("DALEI"), QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
                          QStringLiteral("NEIRONG"));
-    q.clear();
+    q.finish();
 }
 
 void TYuSheCaiDan::TianChongYuSheCaiDan(QObject* receiver, QMenu* menu, QSqlQuery* query,

@@ -1,7 +1,6 @@
 #include "TJinCouMoXing.h"
 
 #include "JinE.h"
-#include "TBiaoGeLie.h"
 
 #include <QSignalBlocker>
 #include <QSqlField>
@@ -42,31 +41,6 @@ private:
 
 } // namespace
 
-void TJinCouMoXing::setQuery(const QString& sql, const QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.exec(sql);
-    setQuery(std::move(query));
-}
-
-void TJinCouMoXing::setQuery(const QString& sql, const QVariantMap& values, const QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (query.prepare(sql)) {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            query.bindValue(it.key(), it.value());
-        query.exec();
-    }
-    setQuery(std::move(query));
-}
-
-void TJinCouMoXing::setQuery(QSqlQuery&& given)
-{
-    setQuery(std::move(given), -1);
-}
-
 void TJinCouMoXing::duHang(QSqlQuery& query, QList<QVariant>& values) const
 {
     for (int c = 0; c < m_LieShu; ++c) {
@@ -80,22 +54,6 @@ void TJinCouMoXing::duHang(QSqlQuery& query, QList<QVariant>& values) const
         }
         values.append(std::move(value));
     }
-}
-
-void TJinCouMoXing::setQuery(QSqlQuery&& given, int firstRows, const QList<int>& wenBenLie)
-{
-    QSqlQuery query(std::move(given));
-    tianChong(query, firstRows, wenBenLie);
-}
-
-void TJinCouMoXing::duQuHang(QSqlQuery& query)
-{
-    tianChong(query, -1, {});
-}
-
-void TJinCouMoXing::duQuHang(QSqlQuery& query, const QSqlRecord& lie)
-{
-    tianChong(query, -1, {}, &lie);
 }
 
 void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie, const QSqlRecord* lie)
@@ -202,8 +160,11 @@ void TJinCouMoXing::fetchMore(const QModelIndex& parent)
         duHang(*m_ShengYu, values);
         ++rows;
     }
-    if (m_ShengYu->lastError().isValid())
+    if (m_ShengYu->lastError().isValid()) {
         setLastError(m_ShengYu->lastError());
+        if (m_QuHangShiBai)
+            m_QuHangShiBai(m_ShengYu->lastError());
+    }
     if (rows < m_MeiCi)
         m_ShengYu.reset();
     if (rows == 0)
@@ -231,7 +192,10 @@ void TFenTanMoXing::JiaFen(int lie, int jianLie, const QHash<QString, qint64>& f
         return;
     while (canFetchMore())
         fetchMore();
-    const int scale = Glo_LieXiaoShuWei(this, lie);
+    // The column's scale, as the list shows it (a DOUBLE PRECISION column has
+    // none of its own: counted by its digits).
+    const QSqlField field = record().field(lie);
+    const int scale = field.metaType().id() == QMetaType::Double && field.precision() > 0 ? field.precision() : -1;
     QList<QVariant> zhi;
     zhi.reserve(rowCount());
     for (int row = 0; row < rowCount(); ++row) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QSqlError>
 #include <QList>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // A list's rows, read at once and kept at their own size. QSqlQueryModel keeps
@@ -14,7 +16,7 @@
 // and with it the read transaction that Firebird's old record versions wait
 // for, as long as the list lives. This model lets the statement go as soon as
 // its rows are read. Reads like QSqlQueryModel (record(row), headers,
-// lastError()); give it forward-only queries, which the driver does not cache.
+// lastError()). Forward-only queries, which the driver does not cache.
 class TJinCouMoXing : public QSqlQueryModel
 {
     Q_OBJECT
@@ -22,27 +24,6 @@ class TJinCouMoXing : public QSqlQueryModel
 public:
     using QSqlQueryModel::QSqlQueryModel;
 
-    // Runs the statement on the connection and reads every row.
-    void setQuery(const QString& sql, const QSqlDatabase& db = QSqlDatabase());
-    // The same with bound values (":NAME" -> value).
-    void setQuery(const QString& sql, const QVariantMap& values, const QSqlDatabase& db);
-    // Reads every row of an executed query (bound values and all), then
-    // releases the query and its transaction.
-    void setQuery(QSqlQuery&& query);
-    // Reads the first rows of an executed forward-only query at once and the
-    // rest, as many again each time, when the list asks for more (a long list
-    // whose top is wanted at once). The query and its read transaction stay
-    // until its last row is read or the model is given another query.
-    // wenBenLie: columns whose bytes are UTF-8 text (text BLOBs, which the
-    // driver hands over as bytes): kept and described as text.
-    void setQuery(QSqlQuery&& query, int firstRows, const QList<int>& wenBenLie = {});
-    // Reads every row of an executed query that its caller keeps to run again
-    // (a statement prepared once), and finishes it.
-    void duQuHang(QSqlQuery& query);
-    // The same with the statement's columns as record() gave them for an
-    // earlier run (the driver looks every scaled column up in the catalogue
-    // at each record(), a statement and a commit apiece).
-    void duQuHang(QSqlQuery& query, const QSqlRecord& lie);
     void clear() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -50,19 +31,41 @@ public:
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
-private:
-    // Reads an executed query's rows (the first firstRows, or all); lie: its
-    // columns when known.
+protected:
+    // Reads an executed query's rows: every row, or the first firstRows of a
+    // forward-only one at once and the rest, as many again each time, when
+    // the list asks for more (the query then stays until its last row is
+    // read or the model is given another). Also the rows of a query its
+    // caller keeps to run again, which is finished. wenBenLie: columns whose
+    // bytes are UTF-8 text (text BLOBs, which the driver hands over as
+    // bytes), kept and described as text. lie: the statement's columns as
+    // record() gave them for an earlier run (the driver looks every scaled
+    // column up in the catalogue at each record()). A failed query leaves no
+    // rows and its error in lastError().
     void tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie, const QSqlRecord* lie = nullptr);
+
+private:
+    // The model is read only through a window's read of the data module
+    // (TDuQu), which reports every failure, or from an in-memory table; and
+    // by the back-office console, which shows the rows of a statement run
+    // as the support staff typed it, with the engine's own words.
+    friend class TDuQu;
+    friend class TMemTable;
+    friend class THouTaiShuJuGuanHu;
+    // Hidden: the base's readers would run a statement on their own.
+    using QSqlQueryModel::setQuery;
+
     // Appends the values of the query's current row.
     void duHang(QSqlQuery& query, QList<QVariant>& values) const;
 
     QList<QVariant> m_Zhi;   // row after row
     int m_LieShu = 0;
     QList<bool> m_WenBen;    // per column: bytes read as text
-    // The rest of a query read in parts (setQuery with firstRows).
+    // The rest of a query read in parts, and who is told when a part
+    // cannot be fetched.
     std::unique_ptr<QSqlQuery> m_ShengYu;
     int m_MeiCi = 0;
+    std::function<void(const QSqlError&)> m_QuHangShiBai;
 };
 
 // A list whose money columns show figures worked out beside its statement

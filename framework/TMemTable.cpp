@@ -1,5 +1,7 @@
 #include "TMemTable.h"
 
+#include "TJinCouMoXing.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -122,6 +124,18 @@ QSqlDatabase TMemTable::ShuJuKu() const
     if (m_connectionName.isEmpty())
         return {};
     return QSqlDatabase::database(m_connectionName, true);
+}
+
+bool TMemTable::DuRuMoXing(TJinCouMoXing* model, const QString& sql, int firstRows)
+{
+    QSqlQuery q(ShuJuKu());
+    q.setForwardOnly(true);
+    q.exec(sql);
+    model->tianChong(q, firstRows, {});
+    if (!model->lastError().isValid())
+        return true;
+    model->clear();
+    return false;
 }
 
 QList<TJiLu8Lie> TMemTable::QuanBuHang(const QString& sql)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QSqlQuery;
+class TJinCouMoXing;
 
 // The lines of a document being edited, in a private SQLite table held in
 // memory. Each table has a connection (and so a database) of its own, named
@@ -38,8 +39,12 @@ public:
     QVariant ShouZhi(const QString& sql);
     // Rows of the table; -1 when they cannot be counted.
     int JiLuShu();
-    // The table's database, for list models; invalid before DaKai.
+    // The table's database, for the window's own statements; invalid before DaKai.
     QSqlDatabase ShuJuKu() const;
+    // Every row of a SELECT on the table into a list model (or the first
+    // firstRows, the rest as the list asks for them); false (the model left
+    // empty) when it failed.
+    bool DuRuMoXing(TJinCouMoXing* model, const QString& sql, int firstRows = -1);
     // The first eight columns of every result row; empty on an error.
     QList<TJiLu8Lie> QuanBuHang(const QString& sql);
 

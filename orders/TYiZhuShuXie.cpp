@@ -12,6 +12,7 @@
 #include "TBiaoGeLie.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TLieWeiZhi.h"
 #include "TMemTable.h"
@@ -266,15 +267,12 @@ QStringList TYiZhuShuXie::yuShe(const QString& keMu) const
     QStringList list;
     if (!m_dengLuHuiHua || !dm()->ShiFouYiLianJie())
         return list;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT LIUSHUISN,NEIRONG FROM G_GERENDINGZHI_A1 WHERE (GONGXIANG OR USERSN ="
-                                  " :SQLUSERSN) AND DINGZHIKEMU = :SQLDINGZHIKEMU ORDER BY DALEI DESC, ZHONGLEI DESC ,"
-                                  " XIAOLEI DESC")))
-        return list;
-    q.bindValue(QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua->USERSN);
-    q.bindValue(QStringLiteral(":SQLDINGZHIKEMU"), keMu);
-    if (!q.exec())
+    // A failed read leaves the presets empty; the log keeps why.
+    TDuQu q(QStringLiteral("SELECT LIUSHUISN,NEIRONG FROM G_GERENDINGZHI_A1 WHERE (GONGXIANG OR USERSN ="
+                           " :SQLUSERSN) AND DINGZHIKEMU = :SQLDINGZHIKEMU ORDER BY DALEI DESC, ZHONGLEI DESC ,"
+                           " XIAOLEI DESC"));
+    if (!q.YunXing({{QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua->USERSN},
+                    {QStringLiteral(":SQLDINGZHIKEMU"), keMu}}))
         return list;
     while (q.next())
         list << q.value(1).toString();
@@ -294,8 +292,9 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                                const bool& touXinXi, bool* duQuShiBai)
 {
     // A read that fails is no empty order: it is kept as the last failure.
+    // Nor is one skipped on a connection known to be gone (its words kept).
     const bool lianJie = dm()->ShiFouYiLianJie();
-    bool shiBai = false;
+    bool shiBai = !lianJie;
     const auto duQu = [&shiBai](QSqlQuery& q) {
         dm()->DuQuShiBai(q);
         shiBai = true;

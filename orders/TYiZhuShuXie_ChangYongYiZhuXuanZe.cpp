@@ -3,12 +3,12 @@
 
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
 #include <QHeaderView>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TYiZhuShuXie_ChangYongYiZhuXuanZe::TYiZhuShuXie_ChangYongYiZhuXuanZe(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -37,17 +37,9 @@ TYiZhuShuXie_ChangYongYiZhuXuanZe::~TYiZhuShuXie_ChangYongYiZhuXuanZe()
 
 void TYiZhuShuXie_ChangYongYiZhuXuanZe::ShuaXin()
 {
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(m_sql);
-    q.bindValue(QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua ? m_dengLuHuiHua->USERSN : -1);
-    ok = ok && q.exec();
     // A failed query leaves the table empty without a word; the log keeps why.
-    if (!ok)
-        dm()->DuQuShiBai(q);
-    m_moXing->setQuery(std::move(q));
-    if (ok && m_moXing->lastError().isValid())
-        dm()->DuQuShiBai(m_moXing->lastError(), m_sql);
+    TDuQu::DuRuMoXing(m_moXing, m_sql,
+                      {{QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua ? m_dengLuHuiHua->USERSN : -1}});
     ui->tableView_ChangYongYiZhuLieBiao->reset();
     ui->tableView_ChangYongYiZhuLieBiao->setModel(m_moXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_ChangYongYiZhuLieBiao,

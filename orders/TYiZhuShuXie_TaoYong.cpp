@@ -9,6 +9,7 @@
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TICDBianMaXuanZe.h"
 #include "TLiuLanJiWangJiuZhen.h"
@@ -158,21 +159,19 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_TaoYongChuFang_clicked()
 
     // The operator's own herbal recipes only, shared or not.
     // A failed read leaves the sub-menu empty and goes to the log.
-    if (dm()->ShiFouYiLianJie()) {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        const bool ok = q.prepare(QStringLiteral("SELECT GONGXIANG,DALEI,ZHONGLEI,XIAOLEI,MINGCHENG,YONGFA,BZXX,"
-                                                 "JIANLIRIQI,LIUSHUISN,USERSN,SHIFOUZHONGYAO,JSM FROM"
-                                                 " G_GERENDINGZHI_A2_B1 WHERE SHIFOUZHONGYAO AND USERSN = :SQLUSERSN"
-                                                 " ORDER BY DALEI,ZHONGLEI,XIAOLEI,MINGCHENG"));
-        q.bindValue(QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua->USERSN);
-        if (ok && q.exec())
+    {
+        TDuQu q(QStringLiteral("SELECT GONGXIANG,DALEI,ZHONGLEI,XIAOLEI,MINGCHENG,YONGFA,BZXX,"
+                               "JIANLIRIQI,LIUSHUISN,USERSN,SHIFOUZHONGYAO,JSM FROM"
+                               " G_GERENDINGZHI_A2_B1 WHERE SHIFOUZHONGYAO AND USERSN = :SQLUSERSN"
+                               " ORDER BY DALEI,ZHONGLEI,XIAOLEI,MINGCHENG"));
+        if (q.YunXing({{QStringLiteral(":SQLUSERSN"), m_dengLuHuiHua->USERSN}}))
             TYuSheCaiDan::TianChongYuSheCaiDan(
-                this, fenLei, &q, QByteArrayLiteral("Cao_KuaiXuanZhongYaoYanFang(bool)"), nullptr, QByteArray(),
-                QVariant(), QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
+                this, fenLei, &q.ChaXun(), QByteArrayLiteral("Cao_KuaiXuanZhongYaoYanFang(bool)"), nullptr,
+                QByteArray(), QVariant(), QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
                 QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"), QStringLiteral("MINGCHENG"));
-        if (q.lastError().isValid())
-            dm()->DuQuShiBai(q);
+        // A row the menu could not fetch goes to the log too.
+        if (q.ChaXun().lastError().isValid())
+            dm()->DuQuShiBai(q.ChaXun());
         q.finish();
     }
     menu.exec(Glo_TanChuWeiZhi(ui->pushButton_KaiChuFang_TaoYongChuFang));
@@ -295,20 +294,13 @@ void TYiZhuShuXie::TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN)
     // flagged; locked items are left out.
     QVector<TaoYongHang> hangLieBiao;
     {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        const bool ok = q.prepare(QStringLiteral(
+        TDuQu q(QStringLiteral(
                 "SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.YONGLIANG, A.ZUNEIPAIXUHAO, A.CAOYAOPAOZHI,"
                 " B.LIUSHUISN, B.YONGFA, B.YIZHUFENLEI, C.LB_3MDLB, C.DJ_SJ, C.YPSFJY, C.YBLB, C.YPCFYF1, C.YPCFYF2,"
                 " C.MLSN AS QT_MLSN FROM G_GERENDINGZHI_A2_B2 A INNER JOIN G_GERENDINGZHI_A2_B1 B ON"
                 " A.LIUSHUISN = B.LIUSHUISN LEFT JOIN G_3MMX C ON A.MLSN=C.MLSN WHERE (C.MLSN IS NULL OR NOT"
                 " C.ISLOCKED) AND A.LIUSHUISN = :SQLLIUSHUISN ORDER BY A.ZUNEIPAIXUHAO ASC"));
-        q.bindValue(QStringLiteral(":SQLLIUSHUISN"), liuShuiSN);
-        // A failed read is no entry without lines: the order stays as it was.
-        if (!ok || !q.exec()) {
-            Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
-            return;
-        }
+        q.YunXing({{QStringLiteral(":SQLLIUSHUISN"), liuShuiSN}});
         while (q.next()) {
             TaoYongHang h;
             h.mlsn = q.value(1).toInt();
@@ -328,8 +320,9 @@ void TYiZhuShuXie::TaoYongYanFangHuoChangYongYiZhu(const int& liuShuiSN)
             h.yongFa2 = q.value(16).toString();
             hangLieBiao << h;
         }
-        if (q.lastError().isValid()) {
-            Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, this);
+        // A failed read is no entry without lines: the order stays as it was.
+        if (q.ShiBai()) {
+            Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
             return;
         }
     }

@@ -1,9 +1,9 @@
 #include "TYiZhuShuXie_YanFangXinXiXianShi.h"
 #include "ui_TYiZhuShuXie_YanFangXinXiXianShi.h"
 
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 TYiZhuShuXie_YanFangXinXiXianShi::TYiZhuShuXie_YanFangXinXiXianShi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -22,13 +22,9 @@ TYiZhuShuXie_YanFangXinXiXianShi::~TYiZhuShuXie_YanFangXinXiXianShi()
 void TYiZhuShuXie_YanFangXinXiXianShi::XianShiYanFang(const int& liuShuiSN)
 {
     ui->plainTextEdit_YanFangXinXi->clear();
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT MINGCHENG,YONGFA,BZXX,ZHUYISHIXIANG,SHIYONGZHENDUAN FROM"
-                                  " G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :SQLLIUSHUISN")))
-        return;
-    q.bindValue(QStringLiteral(":SQLLIUSHUISN"), liuShuiSN);
-    if (!q.exec() || !q.next())
+    TDuQu q(QStringLiteral("SELECT MINGCHENG,YONGFA,BZXX,ZHUYISHIXIANG,SHIYONGZHENDUAN FROM"
+                           " G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = :SQLLIUSHUISN"));
+    if (!q.YunXing({{QStringLiteral(":SQLLIUSHUISN"), liuShuiSN}}) || !q.next())
         return;
     const QStringList hang{q.value(0).toString(), q.value(4).toString(), q.value(1).toString(),
                            q.value(3).toString(), q.value(2).toString()};

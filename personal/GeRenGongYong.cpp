@@ -3,6 +3,7 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
@@ -16,12 +17,7 @@ QString GeRen_ShiBaiWenBen(const QString& text)
 
 void GeRen_ZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
 {
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    if (!dm->ShiFouYiLianJie()) {
-        model->clear();
-        return;
-    }
-    model->setQuery(sql, values, dm->LianJie());
+    TDuQu::DuRuMoXing(model, sql, values);
 }
 
 QString GeRen_SuiFangJianSuo(const QString& text, QVariantMap& values)

@@ -4,12 +4,12 @@
 #include "GeRenGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TXueXiYuanDi_MingXiXinXi.h"
 
 #include <QHeaderView>
-#include <QSqlQuery>
 
 TXueXiYuanDi* Glo_XueXiYuanDi_ShiLi = nullptr;
 
@@ -84,21 +84,15 @@ void TXueXiYuanDi::jianSuo(LieBiao& lieBiao, const QString& text)
         sql += QStringLiteral(" WHERE %1 LIKE %4 OR %2 LIKE %5 OR PINYIN LIKE %6 ")
                    .arg(lieBiao.Lie1, lieBiao.Lie2, Glo_MoShiCanShu(QStringLiteral(":T1"), pattern),
                         Glo_MoShiCanShu(QStringLiteral(":T2"), pattern), Glo_MoShiCanShu(QStringLiteral(":T3"), pattern));
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    if (!dm->ShiFouYiLianJie()) {
-        lieBiao.MoXing->clear();
-        return;
+    // Read in parts: the statement stays in the connection's read transaction.
+    TDuQu query(sql, TDuQu::ShiWu::DuShiWu);
+    QVariantMap values;
+    if (!t.isEmpty()) {
+        for (const char* name : {":T1", ":T2", ":T3"})
+            values.insert(QLatin1String(name), pattern);
     }
-    QSqlQuery query(dm->LianJie());
-    query.setForwardOnly(true);
-    if (query.prepare(sql)) {
-        if (!t.isEmpty()) {
-            for (const char* name : {":T1", ":T2", ":T3"})
-                query.bindValue(QLatin1String(name), pattern);
-        }
-        query.exec();
-    }
-    lieBiao.MoXing->setQuery(std::move(query), DiYiPiHangShu);
+    query.YunXing(values);
+    query.DuRu(lieBiao.MoXing, DiYiPiHangShu);
 }
 
 QStringList TXueXiYuanDi::wenBen(const LieBiao& lieBiao, const QModelIndex& index, const QStringList& columns) const

@@ -5,6 +5,7 @@
 #include "ReportTemplate.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TJinCouMoXing.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TDaYinMuBanGuanLi* Glo_DaYinMuBanGuanLi_ShiLi = nullptr;
@@ -96,16 +96,14 @@ TDaYinMuBanGuanLi::~TDaYinMuBanGuanLi()
 
 void TDaYinMuBanGuanLi::ShuaXinLieBiao()
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.prepare(m_ChaXun);
-    q.bindValue(QStringLiteral(":MUBANFENLEI"), ui->comboBox_FenLei->currentData().toString());
-    q.exec();
+    TDuQu q(m_ChaXun);
+    q.YunXing({{QStringLiteral(":MUBANFENLEI"), ui->comboBox_FenLei->currentData().toString()}});
     if (m_MoXing) {
-        m_MoXing->setQuery(std::move(q));
+        q.DuRu(m_MoXing);
         return;
     }
     m_MoXing = new MuBanMoXing(this);
-    m_MoXing->setQuery(std::move(q));
+    q.DuRu(m_MoXing);
     ui->tableView_DaYinMuBanLieBiao->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_DaYinMuBanLieBiao,
                         {{tr("是否使用"), 100, false, 1, QString()},

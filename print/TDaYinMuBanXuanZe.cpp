@@ -4,10 +4,10 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 
-#include <QSqlQuery>
 #include <QStandardItemModel>
 
 TDaYinMuBanXuanZe::TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString& fenLei, QByteArray* muBan,
@@ -28,13 +28,10 @@ TDaYinMuBanXuanZe::TDaYinMuBanXuanZe(TDengLuHuiHua* dengLuHuiHua, const QString&
     m_MoXing->setHorizontalHeaderLabels({tr("系统内置"), tr("模板分类"), tr("打印样式模板名称"), tr("使用指定打印机"),
                                          QStringLiteral("LIUSHUISN"), QStringLiteral("MUBANNEIRONG"),
                                          QStringLiteral("SHIFOUSHOUXUAN")});
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT SHIFOUNEIZHI, MUBANFENLEI, MUBANMINGCHENG, ZHIDINGDAYINJI ,                     "
+    TDuQu q(QStringLiteral("SELECT SHIFOUNEIZHI, MUBANFENLEI, MUBANMINGCHENG, ZHIDINGDAYINJI ,                     "
                              "                LIUSHUISN,  MUBANNEIRONG, SHIFOUSHOUXUAN                   FROM  G_AC02  "
                              "WHERE (NOT ISLOCKED) AND KAIFABAO=2 AND MUBANFENLEI = :MUBANFENLEI "));
-    q.bindValue(QStringLiteral(":MUBANFENLEI"), fenLei);
-    if (q.exec()) {
+    if (q.YunXing({{QStringLiteral(":MUBANFENLEI"), fenLei}})) {
         while (q.next()) {
             const QString stored = q.value(3).toString();
             QString printer;

@@ -8,6 +8,7 @@
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN_ChuKuDan.h"
 #include "TFrame_PRN_GuaHaoDan.h"
@@ -32,8 +33,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardItemModel>
 
@@ -159,55 +158,58 @@ void TFrame_PRN::SheJiDanJuMuBan(const QString& fenLei, TDengLuHuiHua* dengLuHui
         frame->SheJiMuBan();
 }
 
-void TFrame_PRN::XianShiDuQuCuoWu(const QSqlQuery& q)
+void TFrame_PRN::XianShiDuQuCuoWu()
 {
-    Glo_TiShi_ShangCiShiBai(tr("读取单据失败。"), q, nullptr);
+    Glo_TiShi_ShangCiShiBai(tr("读取单据失败。"), nullptr);
 }
 
-bool TFrame_PRN::ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao)
+bool TFrame_PRN::ChaXun(TDuQu& q, const int& danJuHao)
 {
-    if (q.prepare(sql)) {
-        q.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
-        if (q.exec())
-            return true;
-    }
-    XianShiDuQuCuoWu(q);
+    if (q.YunXing({{QStringLiteral(":DANJUHAO"), danJuHao}}))
+        return true;
+    XianShiDuQuCuoWu();
     return false;
 }
 
-bool TFrame_PRN::DuQuTouHang(QSqlQuery& q, const QString& sql)
+bool TFrame_PRN::DuQuTouHang(TDuQu& q, const QVariantMap& values)
 {
     m_MeiYouDanJu = false;
-    // A statement the engine refused to prepare keeps that error; running it
-    // would only say "not prepared".
-    const bool refused = sql.isEmpty() && q.lastError().isValid();
-    if (refused || !(sql.isEmpty() ? q.exec() : q.exec(sql))) {
-        XianShiDuQuCuoWu(q);
+    if (!q.YunXing(values)) {
+        XianShiDuQuCuoWu();
         return false;
     }
     m_MeiYouDanJu = !q.next();
-    return !m_MeiYouDanJu;
+    // A head that could not be fetched is no missing document.
+    if (q.ShiBai()) {
+        m_MeiYouDanJu = false;
+        XianShiDuQuCuoWu();
+    }
+    return !q.ShiBai() && !m_MeiYouDanJu;
 }
 
-bool TFrame_PRN::DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao)
+bool TFrame_PRN::DuQuTou(TDuQu& q, const int& danJuHao)
 {
-    m_MeiYouDanJu = false;
-    q.setForwardOnly(true);
-    if (!ChaXun(q, sql, danJuHao))
-        return false;
-    m_MeiYouDanJu = !q.next();
-    return !m_MeiYouDanJu;
+    return DuQuTouHang(q, {{QStringLiteral(":DANJUHAO"), danJuHao}});
+}
+
+TJinCouMoXing* TFrame_PRN::DuQuMingXi(const QString& sql, const int& danJuHao)
+{
+    TDuQu q(sql);
+    auto* model = new TJinCouMoXing(this);
+    if (q.YunXing({{QStringLiteral(":DANJUHAO"), danJuHao}}) && q.DuRu(model))
+        return model;
+    delete model;
+    XianShiDuQuCuoWu();
+    return nullptr;
 }
 
 bool TFrame_PRN::DaYinTouMingXi(const QStringList& touLieMing, const QVariantList& tou, const QString& mingXiSql,
                                 const QStringList& mingXiLieMing, const int& danJuHao)
 {
-    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!ChaXun(mingXi, mingXiSql, danJuHao))
+    TJinCouMoXing* f_b = DuQuMingXi(mingXiSql, danJuHao);
+    if (!f_b)
         return false;
     return DaYinWenDang([&] {
-        auto* f_b = new TJinCouMoXing(this);
-        f_b->setQuery(std::move(mingXi));
         SheZhiLieMing(f_b, mingXiLieMing);
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(touLieMing, tou)}, {QStringLiteral("f_b"), f_b}};
     });
@@ -269,12 +271,10 @@ bool TFrame_PRN::DaYinTouMingXiHeJi(const QStringList& touLieMing, const QVarian
                                     const QStringList& mingXiLieMing, const int& danJuHao, int jinELie,
                                     const QList<qint64>& jiaoZheng)
 {
-    QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!ChaXun(mingXi, mingXiSql, danJuHao))
+    TJinCouMoXing* hang = DuQuMingXi(mingXiSql, danJuHao);
+    if (!hang)
         return false;
     return DaYinWenDang([&] {
-        auto* hang = new TJinCouMoXing(this);
-        hang->setQuery(std::move(mingXi));
         // Named on the lines themselves: the proxy passes header data on.
         SheZhiLieMing(hang, mingXiLieMing);
         QList<qint64> fen = jine::hangFen(HangHao(hang, jinELie));
@@ -296,13 +296,17 @@ void TFrame_PRN::SheJiTouMingXi(const QStringList& touLieMing, const QVariantLis
 
 bool TFrame_PRN::HeJiFen(const QString& sql, const int& danJuHao, qint64* fen)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    if (!ChaXun(q, sql, danJuHao))
+    TDuQu q(sql);
+    if (!ChaXun(q, danJuHao))
         return false;
     qint64 hao = 0;
     while (q.next())
         hao += q.value(0).toLongLong() * jine::hao(q.value(1).toDouble());
+    // A line not fetched: no total short of it.
+    if (q.ShiBai()) {
+        XianShiDuQuCuoWu();
+        return false;
+    }
     *fen = jine::haoFen(hao);
     return true;
 }
@@ -413,12 +417,9 @@ void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
     QString name;
     auto stamp = std::make_shared<QVariant>();
     if (liuShuiSN > 0) {
-        QSqlQuery q(dm->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT MUBANMINGCHENG, R_LASTMODIFYTIME, MUBANNEIRONG FROM G_AC02"
-                                 " WHERE LIUSHUISN = :LIUSHUISN"));
-        q.bindValue(QStringLiteral(":LIUSHUISN"), liuShuiSN);
-        const bool found = q.exec() && q.next();
+        TDuQu q(QStringLiteral("SELECT MUBANMINGCHENG, R_LASTMODIFYTIME, MUBANNEIRONG FROM G_AC02"
+                               " WHERE LIUSHUISN = :LIUSHUISN"));
+        const bool found = q.YunXing({{QStringLiteral(":LIUSHUISN"), liuShuiSN}}) && q.next();
         name = found ? q.value(0).toString() : QString::number(liuShuiSN);
         if (found) {
             *stamp = q.value(1);
@@ -452,12 +453,10 @@ void TFrame_PRN::SheJi(const std::function<TMoXing()>& moXing)
 TFrame_PRN::TJiGouTuPian TFrame_PRN::DuQuJiGouTuPian()
 {
     TJiGouTuPian tuPian;
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
+    TDuQu q(QStringLiteral("  SELECT FUWUERWEIMA,SHOUKUANERWEIMA_WEIXIN,SHOUKUANERWEIMA_ZHIFUBAO,"
+                           "SHOUKUANERWEIMA_QITA             FROM G_AC01_A1 FETCH FIRST 1 ROWS ONLY "));
     // Without the row (or with a failing query) the pictures stay empty bytes.
-    if (q.exec(QStringLiteral("  SELECT FUWUERWEIMA,SHOUKUANERWEIMA_WEIXIN,SHOUKUANERWEIMA_ZHIFUBAO,"
-                              "SHOUKUANERWEIMA_QITA             FROM G_AC01_A1 FETCH FIRST 1 ROWS ONLY "))
-        && q.next()) {
+    if (q.YunXing() && q.next()) {
         tuPian.FuWu = q.value(0).toByteArray();
         tuPian.WeiXin = q.value(1).toByteArray();
         tuPian.ZhiFuBao = q.value(2).toByteArray();

@@ -13,8 +13,9 @@
 
 class QAbstractItemModel;
 class QPrinter;
-class QSqlQuery;
 class TDengLuHuiHua;
+class TDuQu;
+class TJinCouMoXing;
 
 namespace report {
 class Engine;
@@ -105,14 +106,14 @@ protected:
 
     // Runs a read of the document, ":DANJUHAO" bound; a database failure is
     // shown with its reason and gives false.
-    static bool ChaXun(QSqlQuery& q, const QString& sql, const int& danJuHao);
-    // Reads the document's head row into q: the statement with ":DANJUHAO"
-    // bound. False when the read fails (shown) or finds no row (noted: no
-    // such document).
-    bool DuQuTou(QSqlQuery& q, const QString& sql, const int& danJuHao);
-    // The same for a query prepared and bound by the frame (or the statement
-    // given): a database failure is shown with its reason, a missing row noted.
-    bool DuQuTouHang(QSqlQuery& q, const QString& sql = QString());
+    static bool ChaXun(TDuQu& q, const int& danJuHao);
+    // Reads the document's head row: the statement with ":DANJUHAO" bound.
+    // False when the read fails (shown) or finds no row (noted: no such
+    // document).
+    bool DuQuTou(TDuQu& q, const int& danJuHao);
+    // The same with the frame's own values bound: a database failure is shown
+    // with its reason, a missing row noted.
+    bool DuQuTouHang(TDuQu& q, const QVariantMap& values = {});
     // The print run of a document whose head is read: the lines statement
     // (":DANJUHAO" bound) is read first, so a failed read prints nothing;
     // "f_a" is the head row, "f_b" the lines, their first columns named.
@@ -140,7 +141,10 @@ protected:
     // Cents as the doubles a template formats "%0.2f".
     static QList<QVariant> YuanZhi(const QList<qint64>& cents);
     // Shows a failed read of the document with the engine's reason.
-    static void XianShiDuQuCuoWu(const QSqlQuery& q);
+    static void XianShiDuQuCuoWu();
+    // The lines of the document (":DANJUHAO" bound) in a model of the frame;
+    // null (shown) when they cannot be read.
+    TJinCouMoXing* DuQuMingXi(const QString& sql, const int& danJuHao);
 
     // A text column's value as text: the driver hands text blobs over as bytes.
     static QVariant WenBen(const QVariant& value);

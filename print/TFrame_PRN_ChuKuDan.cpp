@@ -6,11 +6,11 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TLieWeiZhi.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_ChuKuDan::TouLieMing{
     QStringLiteral("机构名称"),     QStringLiteral("机构电话"),         QStringLiteral("机构地址"),
@@ -37,15 +37,13 @@ TFrame_PRN_ChuKuDan::TFrame_PRN_ChuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* p
 
 bool TFrame_PRN_ChuKuDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!DuQuTou(q,
-                 QStringLiteral("SELECT B.USERNAME AS CAOZUOYUANXINGMING, A.CHUKUDANJUHAO, A.CAOZUOYUANSN,"
-                                " A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.BINGRENSN, A.XM, A.XB"
-                                " FROM G_KC_C1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
-                                " WHERE A.CHUKUDANJUHAO = :DANJUHAO"),
-                 danJuHao))
+    TDuQu q(QStringLiteral("SELECT B.USERNAME AS CAOZUOYUANXINGMING, A.CHUKUDANJUHAO, A.CAOZUOYUANSN,"
+                           " A.HUAJIASHIJIAN, A.CHUKUDANLEIXING, A.BINGRENSN, A.XM, A.XB"
+                           " FROM G_KC_C1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
+                           " WHERE A.CHUKUDANJUHAO = :DANJUHAO"));
+    if (!DuQuTou(q, danJuHao))
         return false;
-    const TLieWeiZhi lie(q);
+    const TLieWeiZhi lie(q.ChaXun());
     // A stock-taking loss goes out at its purchase price: its prices and
     // amounts are purchase figures as well.
     m_JinJiaZiDuan = {QStringLiteral("进价")};

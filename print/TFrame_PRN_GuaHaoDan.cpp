@@ -1,10 +1,10 @@
 #include "TFrame_PRN_GuaHaoDan.h"
 
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_GuaHaoDan::TouLieMing{
     QStringLiteral("机构名称"),           QStringLiteral("机构电话"),         QStringLiteral("机构地址"),
@@ -36,8 +36,7 @@ QVariantList TFrame_PRN_GuaHaoDan::TouZhi(const TJiGouTuPian& tuPian) const
 
 bool TFrame_PRN_GuaHaoDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    QSqlQuery danJu(TFireBirdDataModule::ShiLi()->LianJie());
-    danJu.prepare(QStringLiteral(
+    TDuQu danJu(QStringLiteral(
                       "SELECT  A.DANJUHAO ,A.CAOZUOSHIJIAN, A.YUYUESHIJIAN , A.YUYUEBEIZHU, A.YINGSHOUJINE, "
                       "E.MC AS GUAHAOFEIMINGCHENG,   A.YUYUEYISHENGSN, C.USERNAME AS YUYUEYISHENGXINGMING, "
                       "A.YUYUEKESHISN, D.DEPTNAME AS YUYUEKESHIMINGCHENG ,     C.ZHENDUANSHI, A.BINGRENSN,  "
@@ -52,13 +51,12 @@ bool TFrame_PRN_GuaHaoDan::DaYin(const int& danJuHao, const QVariant&)
                       "ON A.YUYUEKESHISN =D.DEPTSN    LEFT JOIN G_3MMX E ON A.SHOUFEIXIANGMU_3MLSN = E.MLSN  "
                       "LEFT JOIN G_AE02_A1 F ON C.DEPTSN = F.DEPTSN "
                       "WHERE A.DANJUHAO = :DANJUHAO"));
-    danJu.bindValue(QStringLiteral(":DANJUHAO"), danJuHao);
-    if (!DuQuTouHang(danJu))
+    if (!DuQuTouHang(danJu, {{QStringLiteral(":DANJUHAO"), danJuHao}}))
         return false;
     const TJiGouTuPian tuPian = DuQuJiGouTuPian();
     return DaYinWenDang([&] {
         auto* f_b = new TJinCouMoXing(this);
-        f_b->setQuery(std::move(danJu));
+        danJu.DuRu(f_b);
         SheZhiLieMing(f_b, DanJuLieMing);
         return TMoXing{{QStringLiteral("f_a"), YiHangMoXing(TouLieMing, TouZhi(tuPian))}, {QStringLiteral("f_b"), f_b}};
     });

@@ -2,9 +2,9 @@
 
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 const QStringList TFrame_PRN_JianYaoKa::LieMing{
@@ -33,17 +33,13 @@ int TFrame_PRN_JianYaoKa::ZhuCeFuJiaShuJu()
 
 bool TFrame_PRN_JianYaoKa::DaYin(const int& danJuHao, const QVariant& fuJia)
 {
-    TFireBirdDataModule* db = dm();
-    QSqlQuery q(db->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    TDuQu q(QStringLiteral(
         "SELECT B.AAC001, B.AAC003, B.XB, B.CSRQ, B.LXDZ_TXDZ, B.LXDH, "
         "B.PROFESSIONAL, B.CARD_SBK, B.ALLERGYDRUG, B.PASTILLNESS, A.YIZHUSHIJIAN, A.LINCHUANGZHENDUAN, "
         "A.YIZHUJILUSN, C.USERNAME AS YISHENGMINGCHENG, D.DEPTNAME FROM G_YIZHU_A1 A "
         "INNER JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 LEFT JOIN G_AE01_A1 C ON A.YIZHUZHESN = C.USERSN "
         "LEFT JOIN G_AE02_A1 D ON C.DEPTSN = D.DEPTSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
-    q.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
-    if (!DuQuTouHang(q))
+    if (!DuQuTouHang(q, {{QStringLiteral(":YIZHUJILUSN"), danJuHao}}))
         return false;
     const QSqlRecord r = q.record();
     q.finish();
@@ -58,13 +54,12 @@ bool TFrame_PRN_JianYaoKa::DaYin(const int& danJuHao, const QVariant& fuJia)
     if (shuJu.ZhongYaoTianShu <= 0) {
         // The caller knows no days (the order panel passes 0): the doses of
         // the order's herbal lines are the days the decoction lasts.
-        QSqlQuery days(db->LianJie());
-        days.setForwardOnly(true);
-        days.prepare(QStringLiteral("SELECT COALESCE(MAX(TIANSHU), 0) FROM G_YIZHU_A2 WHERE YIZHUJILUSN = "
+        TDuQu days(QStringLiteral("SELECT COALESCE(MAX(TIANSHU), 0) FROM G_YIZHU_A2 WHERE YIZHUJILUSN = "
                                     ":YIZHUJILUSN AND FENLEI = :FENLEI"));
-        days.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
-        days.bindValue(QStringLiteral(":FENLEI"), RivaZedIre::YiZhuFenLei_CaoYao);
-        shuJu.ZhongYaoTianShu = days.exec() && days.next() ? days.value(0).toInt() : 0;
+        const bool read = days.YunXing({{QStringLiteral(":YIZHUJILUSN"), danJuHao},
+                                        {QStringLiteral(":FENLEI"), RivaZedIre::YiZhuFenLei_CaoYao}})
+                          && days.next();
+        shuJu.ZhongYaoTianShu = read ? days.value(0).toInt() : 0;
     }
 
     return DaYinWenDang([&] {

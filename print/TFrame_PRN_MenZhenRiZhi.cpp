@@ -2,9 +2,9 @@
 
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 const QStringList& TFrame_PRN_MenZhenRiZhi::RiZhiLieMing()
@@ -85,9 +85,7 @@ QVariantList TFrame_PRN_MenZhenRiZhi::RiZhiZhi(const std::function<QVariant(cons
 bool TFrame_PRN_MenZhenRiZhi::DaYin(const int& danJuHao, const QVariant&)
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    QSqlQuery riZhi(dm->LianJie());
-    riZhi.setForwardOnly(true);
-    riZhi.prepare(QStringLiteral(
+    TDuQu riZhi(QStringLiteral(
                       "  SELECT             A.MENZHENJILUSN,  A.SHUXIEZHESN,  A.MENZHENSHIJIAN,             "
                       "A.BINGRENSN,  A.MENZHENLEIXING,  A.CHUZHENFUZHEN,  A.FABINGSHIJIAN,             "
                       "A.ZHILIAOXIAOGUO,  A.ZHUSHU,  A.BINGSHI,  A.TIGEJIANCHA,             A.FUZHUJIANCHA,  "
@@ -97,8 +95,7 @@ bool TFrame_PRN_MenZhenRiZhi::DaYin(const int& danJuHao, const QVariant&)
                       "C.CSRQ,C.LXDZ_TXDZ,C.PROFESSIONAL,C.LXDH,C.BM1,C.BM2             FROM G_MR_A1 A     "
                       "         LEFT JOIN G_AE01_A1 B  ON A.SHUXIEZHESN=B.USERSN             LEFT JOIN G_JCXXB C "
                       " ON A.BINGRENSN=C.AAC001  WHERE A.MENZHENJILUSN = :SN"));
-    riZhi.bindValue(QStringLiteral(":SN"), danJuHao);
-    if (!DuQuTouHang(riZhi))
+    if (!DuQuTouHang(riZhi, {{QStringLiteral(":SN"), danJuHao}}))
         return false;
     const QSqlRecord r = riZhi.record();
     riZhi.finish();

@@ -2,10 +2,10 @@
 
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_PanDianDan::TouLieMing{
     QStringLiteral("机构名称"),   QStringLiteral("机构电话"),   QStringLiteral("机构地址"), QStringLiteral("盘点单据号"),
@@ -34,12 +34,10 @@ TFrame_PRN_PanDianDan::TFrame_PRN_PanDianDan(TDengLuHuiHua* dengLuHuiHua, QObjec
 bool TFrame_PRN_PanDianDan::DaYin(const int& danJuHao, const QVariant&)
 {
     // The head on its own: a head without lines prints with an empty table.
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!DuQuTou(q,
-                 QStringLiteral("SELECT B.PANDIANSHIJIAN, D.USERNAME, B.BEIZHUXINXI AS DANJUBEIZHUXINXI"
-                                " FROM G_KC_P1 B LEFT JOIN G_AE01_A1 D ON B.CAOZUOYUANSN = D.USERSN"
-                                " WHERE B.PANDIANDANJUHAO = :DANJUHAO"),
-                 danJuHao))
+    TDuQu q(QStringLiteral("SELECT B.PANDIANSHIJIAN, D.USERNAME, B.BEIZHUXINXI AS DANJUBEIZHUXINXI"
+                           " FROM G_KC_P1 B LEFT JOIN G_AE01_A1 D ON B.CAOZUOYUANSN = D.USERSN"
+                           " WHERE B.PANDIANDANJUHAO = :DANJUHAO"));
+    if (!DuQuTou(q, danJuHao))
         return false;
     const QVariantList tou = JiGouXinXi()
                              + QVariantList{danJuHao, q.value(0), WenBen(q.value(1)), WenBen(q.value(2))};

@@ -2,10 +2,10 @@
 
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_PinMuTiaoJiaBiao::TouLieMing{
     QStringLiteral("机构名称"),   QStringLiteral("机构电话"),   QStringLiteral("机构地址"),  QStringLiteral("调价单据号"),
@@ -27,15 +27,12 @@ TFrame_PRN_PinMuTiaoJiaBiao::TFrame_PRN_PinMuTiaoJiaBiao(TDengLuHuiHua* dengLuHu
 
 bool TFrame_PRN_PinMuTiaoJiaBiao::DaYin(const int& danJuHao, const QVariant&)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
     // A head without lines is no document.
-    q.prepare(QStringLiteral("SELECT A.TIAOJIADANJUHAO, C.USERNAME, A.TIAOJIASHIJIAN, A.BEIZHUXINXI AS DANJUBEIZHU"
+    TDuQu q(QStringLiteral("SELECT A.TIAOJIADANJUHAO, C.USERNAME, A.TIAOJIASHIJIAN, A.BEIZHUXINXI AS DANJUBEIZHU"
                              " FROM G_KC_T1 A INNER JOIN G_KC_T2 B ON A.TIAOJIADANJUHAO = B.TIAOJIADANJUHAO"
                              " LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
                              " WHERE A.TIAOJIADANJUHAO = :TIAOJIADANJUHAO"));
-    q.bindValue(QStringLiteral(":TIAOJIADANJUHAO"), danJuHao);
-    if (!DuQuTouHang(q))
+    if (!DuQuTouHang(q, {{QStringLiteral(":TIAOJIADANJUHAO"), danJuHao}}))
         return false;
     const QVariantList tou = JiGouXinXi()
                              + QVariantList{danJuHao, q.value(2), WenBen(q.value(1)), WenBen(q.value(3))};

@@ -2,11 +2,11 @@
 
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TLieWeiZhi.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_RuKuDan::TouLieMing{
     QStringLiteral("机构名称"),   QStringLiteral("机构电话"),   QStringLiteral("机构地址"), QStringLiteral("进货单据号"),
@@ -31,17 +31,15 @@ TFrame_PRN_RuKuDan::TFrame_PRN_RuKuDan(TDengLuHuiHua* dengLuHuiHua, QObject* par
 
 bool TFrame_PRN_RuKuDan::DaYin(const int& danJuHao, const QVariant&)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!DuQuTou(q,
-                 QStringLiteral("SELECT A.RUKUDANJUHAO, A.CAOZUOYUANSN, A.RUKUSHIJIAN, A.GONGHUOSHANGSN,"
-                                " A.RUKUDANLEIXING, A.DENGJISHIJIAN, B.USERNAME AS CAOZUOYUANXINGMING,"
-                                " C.MINGCHENG AS GONGHUOSHANGMINGCHENG"
-                                " FROM G_KC_R1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
-                                " LEFT JOIN G_GONGHUOSHANG C ON A.GONGHUOSHANGSN = C.GONGHUOSHANGSN"
-                                " WHERE A.RUKUDANJUHAO = :DANJUHAO"),
-                 danJuHao))
+    TDuQu q(QStringLiteral("SELECT A.RUKUDANJUHAO, A.CAOZUOYUANSN, A.RUKUSHIJIAN, A.GONGHUOSHANGSN,"
+                           " A.RUKUDANLEIXING, A.DENGJISHIJIAN, B.USERNAME AS CAOZUOYUANXINGMING,"
+                           " C.MINGCHENG AS GONGHUOSHANGMINGCHENG"
+                           " FROM G_KC_R1 A LEFT JOIN G_AE01_A1 B ON A.CAOZUOYUANSN = B.USERSN"
+                           " LEFT JOIN G_GONGHUOSHANG C ON A.GONGHUOSHANGSN = C.GONGHUOSHANGSN"
+                           " WHERE A.RUKUDANJUHAO = :DANJUHAO"));
+    if (!DuQuTou(q, danJuHao))
         return false;
-    const TLieWeiZhi lie(q);
+    const TLieWeiZhi lie(q.ChaXun());
     // Every batch at its received quantity, whatever has been issued since.
     qint64 fen = 0;
     if (!HeJiFen(QStringLiteral("SELECT RUKUSHULIANG, JJ FROM G_KC_R2 WHERE RUKUDANJUHAO = :DANJUHAO"), danJuHao, &fen))

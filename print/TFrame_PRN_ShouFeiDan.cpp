@@ -4,11 +4,11 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -65,17 +65,16 @@ TFrame_PRN_ShouFeiDan::TFrame_PRN_ShouFeiDan(TDengLuHuiHua* dengLuHuiHua, QObjec
 bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
 {
     // The birth date stays NULL for a slip without an archive: no age is printed.
-    QSqlQuery tou(TFireBirdDataModule::ShiLi()->LianJie());
-    tou.setForwardOnly(true);
-    if (!DuQuTouHang(tou, QStringLiteral("SELECT A.XM, A.XB, A.SHOUFEISHIJIAN, A.BINGRENSN, A.FUKUAN_A1, A.FUKUAN_A2,   "
-                                 " A.XJ_A1K2,A.XJ_A2K2,(A.XJ_A1K2+A.XJ_A2K2) AS ZJE,   "
-                                 " B.CSRQ,B.CARD_SBK,B.CARD_HYK,B.BM1, B.BM2 ,B.MINZU,B.LXDZ_TXDZ, B.LXDH,B.AAC002 ,  "
-                                 " C.USERNAME AS YISHENGMINGCHENG,D.DEPTNAME,E.USERNAME AS SHOUFEIYUANMINGCHENG  "
-                                 " FROM G_AE23_A1 A   LEFT JOIN G_JCXXB B ON A.BINGRENSN=B.AAC001  "
-                                 " LEFT JOIN G_AE01_A1  C ON A.YISHENGSN=C.USERSN   LEFT JOIN G_AE02_A1  D ON "
-                                 "A.KESHISN=D.DEPTSN   LEFT JOIN G_AE01_A1  E ON A.SHOUFEIYUANSN = E.USERSN  "
-                                 " WHERE A.SHOUFEIDANJUHAO =  ")
-                                      + hao(danJuHao)))
+    TDuQu tou(QStringLiteral("SELECT A.XM, A.XB, A.SHOUFEISHIJIAN, A.BINGRENSN, A.FUKUAN_A1, A.FUKUAN_A2,   "
+                             " A.XJ_A1K2,A.XJ_A2K2,(A.XJ_A1K2+A.XJ_A2K2) AS ZJE,   "
+                             " B.CSRQ,B.CARD_SBK,B.CARD_HYK,B.BM1, B.BM2 ,B.MINZU,B.LXDZ_TXDZ, B.LXDH,B.AAC002 ,  "
+                             " C.USERNAME AS YISHENGMINGCHENG,D.DEPTNAME,E.USERNAME AS SHOUFEIYUANMINGCHENG  "
+                             " FROM G_AE23_A1 A   LEFT JOIN G_JCXXB B ON A.BINGRENSN=B.AAC001  "
+                             " LEFT JOIN G_AE01_A1  C ON A.YISHENGSN=C.USERSN   LEFT JOIN G_AE02_A1  D ON "
+                             "A.KESHISN=D.DEPTSN   LEFT JOIN G_AE01_A1  E ON A.SHOUFEIYUANSN = E.USERSN  "
+                             " WHERE A.SHOUFEIDANJUHAO =  ")
+                  + hao(danJuHao));
+    if (!DuQuTouHang(tou))
         return false;
     const QSqlRecord r = tou.record();
     tou.finish();
@@ -83,15 +82,11 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
     // The lines in cents that add up to the slip's total; every subtotal is
     // summed from them, so lines, subtotals and total agree on paper.
     auto* f_c = new TJinCouMoXing(this);
-    {
-        QSqlQuery mingXi(TFireBirdDataModule::ShiLi()->LianJie());
-        mingXi.setForwardOnly(true);
-        if (!mingXi.exec(QLatin1String(sfdMingXiSql) + hao(danJuHao) + QStringLiteral(" ORDER BY A.MINGXIJILUSN ASC"))) {
-            XianShiDuQuCuoWu(mingXi);
-            delete f_c;
-            return false;
-        }
-        f_c->setQuery(std::move(mingXi));
+    const QString mingXi = QLatin1String(sfdMingXiSql) + hao(danJuHao) + QStringLiteral(" ORDER BY A.MINGXIJILUSN ASC");
+    if (!TDuQu::DuRuMoXing(f_c, mingXi)) {
+        XianShiDuQuCuoWu();
+        delete f_c;
+        return false;
     }
     const qint64 zongFen = jine::fen(r.value(QStringLiteral("ZJE")), r.field(QStringLiteral("ZJE")).precision());
     const QList<qint64> hangFen = ShouFeiDanHangFen(f_c, 8, zongFen);
@@ -119,16 +114,11 @@ bool TFrame_PRN_ShouFeiDan::DaYin(const int& danJuHao, const QVariant&)
     }
     const QHash<QString, qint64> leiBieFen = ShouFeiDanLeiBieFen(f_c, hangFen);
     auto* leiBie = new TJinCouMoXing(this);
-    {
-        QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-        q.setForwardOnly(true);
-        if (!q.exec(TaoDaLeiBieSql(danJuHao))) {
-            XianShiDuQuCuoWu(q);
-            delete f_c;
-            delete leiBie;
-            return false;
-        }
-        leiBie->setQuery(std::move(q));
+    if (!TDuQu::DuRuMoXing(leiBie, TaoDaLeiBieSql(danJuHao))) {
+        XianShiDuQuCuoWu();
+        delete f_c;
+        delete leiBie;
+        return false;
     }
     QList<QVariant> leiBieZhi;
     for (int row = 0; row < leiBie->rowCount(); ++row)

@@ -9,6 +9,7 @@
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TJiDaFaPiaoTaoDaGeShiXuanZe.h"
@@ -20,7 +21,6 @@
 #include <QPrinter>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -177,27 +177,17 @@ TTaoDaFaPiaoCanShu TFrame_PRN_ShouFeiDan::DuQuTaoDaCanShu()
 bool TFrame_PRN_ShouFeiDan::DuQuTaoDa(int danJuHao, TTaoDaDanJu* danJu)
 {
     *danJu = TTaoDaDanJu();
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    QSqlQuery tou(dm->LianJie());
-    tou.setForwardOnly(true);
-    if (!DuQuTouHang(tou, TaoDaTouSql(danJuHao)))
+    TDuQu tou(TaoDaTouSql(danJuHao));
+    if (!DuQuTouHang(tou))
         return false;
     const QSqlRecord head = tou.record();
     tou.finish();
     // The rows of a statement; false (shown) when it fails, also on a row
     // that cannot be fetched.
-    const auto duRu = [dm](const QString& sql, TJinCouMoXing* model) {
-        QSqlQuery q(dm->LianJie());
-        q.setForwardOnly(true);
-        if (!q.exec(sql)) {
-            XianShiDuQuCuoWu(q);
-            return false;
-        }
-        model->setQuery(std::move(q));
-        if (!model->lastError().isValid())
+    const auto duRu = [](const QString& sql, TJinCouMoXing* model) {
+        if (TDuQu::DuRuMoXing(model, sql))
             return true;
-        dm->DuQuShiBai(model->lastError(), sql);
-        Glo_TiShi_ShangCiShiBai(QCoreApplication::translate("TFrame_PRN", "读取单据失败。"), nullptr);
+        XianShiDuQuCuoWu();
         return false;
     };
     TJinCouMoXing lines;

@@ -1,10 +1,10 @@
 #include "TFrame_PRN_YaoPinYangHu.h"
 
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 
 const QStringList TFrame_PRN_YaoPinYangHu::TouLieMing{
     QStringLiteral("机构名称"), QStringLiteral("机构电话"),   QStringLiteral("机构地址"),
@@ -25,12 +25,10 @@ TFrame_PRN_YaoPinYangHu::TFrame_PRN_YaoPinYangHu(TDengLuHuiHua* dengLuHuiHua, QO
 
 bool TFrame_PRN_YaoPinYangHu::DaYin(const int& danJuHao, const QVariant&)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!DuQuTou(q,
-                 QStringLiteral("SELECT A.YANGHUSHIJIAN, C.USERNAME AS CAOZUOYUANMINGCHENG"
-                                " FROM G_KCYH_A1 A LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
-                                " WHERE A.YANGHUDANJUHAO = :DANJUHAO"),
-                 danJuHao))
+    TDuQu q(QStringLiteral("SELECT A.YANGHUSHIJIAN, C.USERNAME AS CAOZUOYUANMINGCHENG"
+                           " FROM G_KCYH_A1 A LEFT JOIN G_AE01_A1 C ON A.CAOZUOYUANSN = C.USERSN"
+                           " WHERE A.YANGHUDANJUHAO = :DANJUHAO"));
+    if (!DuQuTou(q, danJuHao))
         return false;
     const QVariantList tou = JiGouXinXi() + QVariantList{q.value(0).toDateTime(), WenBen(q.value(1)).toString()};
     q.finish();

@@ -1,9 +1,9 @@
 #include "TFrame_PRN_YiXueZhengMingWenShu.h"
 
 #include "RivaZedIre.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 const QStringList TFrame_PRN_YiXueZhengMingWenShu::LieMing{
@@ -24,15 +24,12 @@ TFrame_PRN_YiXueZhengMingWenShu::TFrame_PRN_YiXueZhengMingWenShu(TDengLuHuiHua* 
 bool TFrame_PRN_YiXueZhengMingWenShu::DaYin(const int& danJuHao, const QVariant&)
 {
     TFireBirdDataModule* db = dm();
-    QSqlQuery q(db->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    TDuQu q(QStringLiteral(
         "SELECT A.WENSHUJILUHAO, A.BINGRENSN, B.AAC002, B.AAC003, B.XB, B.CSRQ, B.LXDZ_TXDZ, B.LXDH, B.WORKPLACE,"
         " A.SHUXIEZHESN, C.USERNAME AS SHUXIEZHEMINGCHENG, A.SHUXIESHIJIAN, A.WENSHUBIAOTI, A.BINGQING,"
         " A.ZHENDUANJICHULI, A.BEIZHUXINXI FROM G_YXZMWS A LEFT JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001"
         " LEFT JOIN G_AE01_A1 C ON A.SHUXIEZHESN = C.USERSN WHERE A.WENSHUJILUHAO = :WENSHUJILUHAO"));
-    q.bindValue(QStringLiteral(":WENSHUJILUHAO"), danJuHao);
-    if (!DuQuTouHang(q))
+    if (!DuQuTouHang(q, {{QStringLiteral(":WENSHUJILUHAO"), danJuHao}}))
         return false;
     // Fields 5 to 20 in the statement's column order, as stored (text blobs as text).
     QVariantList stored;

@@ -7,6 +7,7 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TLieWeiZhi.h"
 
@@ -298,16 +299,17 @@ QString TFrame_PRN_YiZhu::ZhunBeiChuFangShuJu(TDengLuHuiHua* dengLuHuiHua, const
 {
     heJi = 0.0;
     const TXiTongCanShu& rules = yzGuiZe(dengLuHuiHua);
-    QSqlQuery q(dm()->LianJie());
-    q.prepare(QStringLiteral(
+    TDuQu duQu(QStringLiteral(
         "SELECT A.YIZHUJILUSN, A.MINGXIJILUSN, A.FENZUDADANHAO, A.MLSN, A.MC, B.MC_K1, A.GG, A.DW, A.FENLEI, "
         "A.YONGLIANG, A.PINDU, A.TIANSHU, A.LINCHUANGYONGLIANG, A.YONGFA, A.DANJIA_K2, A.ZUNEIPAIXUHAO, "
         "A.SHIFOUZIBEI, A.CAOYAOPAOZHI, A.SHIFOUZHENGDAN, A.ZHENGDANLEIXINGSN, B.BAIFANGWEIZHI "
         "FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN "
         "ORDER BY A.FENLEI ASC, A.FENZUDADANHAO ASC, A.ZUNEIPAIXUHAO ASC"));
-    q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuSN);
-    if (!q.exec() || !q.next())
+    // The lines are walked once per section.
+    duQu.KeHuiGun();
+    if (!duQu.YunXing({{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}) || !duQu.next())
         return QString();
+    QSqlQuery& q = duQu.ChaXun();
     const TLieWeiZhi lie(q);
     qint64 hao = 0;
     const QString& l = rules.DanWeiKuoHaoQian;
@@ -391,17 +393,14 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
 {
     const int buFen = fuJia.toInt();
     TFireBirdDataModule* db = dm();
-    QSqlQuery q(db->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    TDuQu q(QStringLiteral(
         "SELECT B.AAC001, B.AAC003, B.XB, B.CSRQ, B.LXDZ_TXDZ, B.LXDH, "
         "B.PROFESSIONAL, B.CARD_SBK, B.ALLERGYDRUG, B.PASTILLNESS, B.BM1, B.BM2, A.YIZHUZHESN, A.YIZHUSHIJIAN, "
         "A.YONGYAOYIZHU, A.LINCHUANGZHENDUAN, A.YIZHUJILUSN, A.YONGYAOLEIXING, C.USERNAME AS YISHENGMINGCHENG, "
         "D.DEPTNAME FROM G_YIZHU_A1 A INNER JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 "
         "LEFT JOIN G_AE01_A1 C ON A.YIZHUZHESN = C.USERSN LEFT JOIN G_AE02_A1 D ON C.DEPTSN = D.DEPTSN "
         "WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
-    q.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
-    if (!DuQuTouHang(q))
+    if (!DuQuTouHang(q, {{QStringLiteral(":YIZHUJILUSN"), danJuHao}}))
         return false;
     const QSqlRecord tou = q.record();
     q.finish();
@@ -426,14 +425,11 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
     QList<YzHang> hang;
     QList<qint64> hao;
     {
-        QSqlQuery l(db->LianJie());
-        l.setForwardOnly(true);
-        l.prepare(QStringLiteral("SELECT A.FENLEI, B.LB_3MDLB, A.YPSFJY, A.YBLB, A.YONGLIANG, A.PINDU, A.TIANSHU, "
-                                 "A.DANJIA_K2, A.SHIFOUZIBEI FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
-                                 "WHERE A.YIZHUJILUSN = :YIZHUJILUSN ORDER BY A.MINGXIJILUSN"));
-        l.bindValue(QStringLiteral(":YIZHUJILUSN"), danJuHao);
-        if (l.exec()) {
-            const TLieWeiZhi lie(l);
+        TDuQu l(QStringLiteral("SELECT A.FENLEI, B.LB_3MDLB, A.YPSFJY, A.YBLB, A.YONGLIANG, A.PINDU, A.TIANSHU, "
+                               "A.DANJIA_K2, A.SHIFOUZIBEI FROM G_YIZHU_A2 A LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
+                               "WHERE A.YIZHUJILUSN = :YIZHUJILUSN ORDER BY A.MINGXIJILUSN"));
+        if (l.YunXing({{QStringLiteral(":YIZHUJILUSN"), danJuHao}})) {
+            const TLieWeiZhi lie(l.ChaXun());
             while (l.next()) {
                 hang.append({yzWenBen(lie, "FENLEI").trimmed(), yzWenBen(lie, "LB_3MDLB"),
                              lie.value(QStringLiteral("YPSFJY")), yzWenBen(lie, "YBLB")});
@@ -513,13 +509,10 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
                            qianMing};
 
         auto* f_b = new QStandardItemModel(this);
-        QSqlQuery lei(dm()->LianJie());
-        lei.setForwardOnly(true);
         // The categories in the database's order; each adds up its lines' shares.
-        lei.prepare(QStringLiteral("SELECT K.LB_3MDLB FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = "
-                                   "N.YIZHUJILUSN LEFT JOIN G_3MMX K ON N.MLSN = K.MLSN WHERE NOT N.SHIFOUZIBEI AND "
-                                   "M.YIZHUJILUSN = :SQLYIZHUJILUSN GROUP BY K.LB_3MDLB ORDER BY K.LB_3MDLB"));
-        lei.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), danJuHao);
+        TDuQu lei(QStringLiteral("SELECT K.LB_3MDLB FROM G_YIZHU_A1 M INNER JOIN G_YIZHU_A2 N ON M.YIZHUJILUSN = "
+                                 "N.YIZHUJILUSN LEFT JOIN G_3MMX K ON N.MLSN = K.MLSN WHERE NOT N.SHIFOUZIBEI AND "
+                                 "M.YIZHUJILUSN = :SQLYIZHUJILUSN GROUP BY K.LB_3MDLB ORDER BY K.LB_3MDLB"));
         auto addRow = [f_b](const QString& name, qint64 cents) {
             auto* a = new QStandardItem;
             a->setData(name, Qt::DisplayRole);
@@ -528,7 +521,7 @@ bool TFrame_PRN_YiZhu::DaYin(const int& danJuHao, const QVariant& fuJia)
             f_b->appendRow({a, b});
         };
         qint64 zongJi = 0;
-        if (lei.exec()) {
+        if (lei.YunXing({{QStringLiteral(":SQLYIZHUJILUSN"), danJuHao}})) {
             while (lei.next()) {
                 const QString name = lei.value(0).toString();
                 addRow(name, leiBieFen.value(name));

@@ -1,9 +1,9 @@
 #include "TFrame_PRN_YiZhuDanTou.h"
 
 #include "Glo_ZhuanHuan.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
-#include <QSqlQuery>
 
 QStringList TFrame_PRN_YiZhuDanTou::WeiLieMing()
 {
@@ -25,18 +25,15 @@ QStringList TFrame_PRN_YiZhuDanTou::YiZhuTouLieMing(const QString& yiZhuRiQi, co
 bool TFrame_PRN_YiZhuDanTou::DuQuYiZhuTou(const int& yiZhuJiLuSN)
 {
     TFireBirdDataModule* db = dm();
-    QSqlQuery q(db->LianJie());
-    q.setForwardOnly(true);
     // The birth date as stored: a patient without one gets no age (not the
     // age of someone born today).
-    q.prepare(QStringLiteral(
+    TDuQu q(QStringLiteral(
         "SELECT B.AAC001, B.AAC003, B.XB, B.CSRQ, B.LXDZ_TXDZ, B.LXDH, B.PROFESSIONAL, B.CARD_SBK, B.ALLERGYDRUG,"
         " B.PASTILLNESS, A.YIZHUSHIJIAN, A.YONGYAOYIZHU, A.LINCHUANGZHENDUAN, A.YIZHUJILUSN, A.YONGYAOLEIXING,"
         " A.JC_SHENQINGDAN_BINGSHIZHAIYAO, C.USERNAME AS YISHENGMINGCHENG, D.DEPTNAME FROM G_YIZHU_A1 A"
         " INNER JOIN G_JCXXB B ON A.BINGRENSN = B.AAC001 LEFT JOIN G_AE01_A1 C ON A.YIZHUZHESN = C.USERSN"
         " LEFT JOIN G_AE02_A1 D ON C.DEPTSN = D.DEPTSN WHERE A.YIZHUJILUSN = :YIZHUJILUSN"));
-    q.bindValue(QStringLiteral(":YIZHUJILUSN"), yiZhuJiLuSN);
-    if (!DuQuTouHang(q))
+    if (!DuQuTouHang(q, {{QStringLiteral(":YIZHUJILUSN"), yiZhuJiLuSN}}))
         return false;
     m_Tou = q.record();
     q.finish();

@@ -7,6 +7,7 @@
 #include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
@@ -99,14 +100,11 @@ void ChaXun_BangDingRiQi(QVariantMap* values, const QDateEdit* dt1, const QDateE
 bool ChaXun_ZhiXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, QWidget* parent)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    model->setQuery(sql, values, TFireBirdDataModule::ShiLi()->LianJie());
+    const bool read = TDuQu::DuRuMoXing(model, sql, values);
     QApplication::restoreOverrideCursor();
-    if (!model->lastError().isValid())
-        return true;
-    TFireBirdDataModule::ShiLi()->DuQuShiBai(model->lastError(), sql);
-    model->clear();
-    Glo_TiShi_ShangCiShiBai(chaXunTr("查询失败,数据库没有返回结果。"), parent);
-    return false;
+    if (!read)
+        Glo_TiShi_ChaXunShiBai(parent);
+    return read;
 }
 
 void ChaXun_XianShi(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns, bool selectFirst)

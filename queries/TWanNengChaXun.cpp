@@ -6,6 +6,7 @@
 #include "JinE.h"
 #include "ShiBaiTiShi.h"
 #include "ShouFeiFenE.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
@@ -20,7 +21,6 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <cstddef>
@@ -30,33 +30,22 @@ namespace {
 
 const QString WanNeng_Wu = QStringLiteral("_NONE_");
 
-// Runs a read with its values, forward only; false (the failure kept as the
-// data module's last) when it fails.
-bool wanNengDuQu(QSqlQuery& q, const TWanNengYuJu& statement)
+// Runs a read with its values in the connection's read transaction; its
+// failure, or a row that cannot be fetched, is the data module's last
+// (ShiBai()).
+TDuQu wanNengDuQu(const TWanNengYuJu& statement)
 {
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    q.setForwardOnly(true);
-    bool ok = dm->ZhunBeiDuQu(q, statement.SQL);
-    for (const QVariant& value : statement.Zhi)
-        q.addBindValue(value);
-    ok = ok && q.exec();
-    if (!ok)
-        dm->DuQuShiBai(q);
-    return ok;
+    TDuQu q(statement.SQL, TDuQu::ShiWu::DuShiWu);
+    q.YunXingAnWei(statement.Zhi);
+    return q;
 }
 
 // A count read by `statement`; -1 (the failure kept as the data module's
 // last) when the read fails.
 qint64 wanNengShu(const TWanNengYuJu& statement)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    if (!wanNengDuQu(q, statement))
-        return -1;
-    if (!q.next()) {
-        TFireBirdDataModule::ShiLi()->DuQuShiBai(q);
-        return -1;
-    }
-    return q.value(0).toLongLong();
+    TDuQu q = wanNengDuQu(statement);
+    return q.ShouHang() ? q.value(0).toLongLong() : -1;
 }
 
 // Whether one read of each slip and line serves a total of `rows` rows: when
@@ -96,19 +85,18 @@ struct WanNengYiCiHang
 // fails.
 bool wanNengYiCiHeJi(const TWanNengYiCiHeJi& yiCi, qint64* rows, qint64* cents)
 {
-    const QSqlDatabase db = TFireBirdDataModule::ShiLi()->LianJie();
     const int n = yiCi.JinEShu;
     // The catalogue rows' part of the conditions, and that of a line without one.
     QHash<qint64, bool> pinMu;
     bool wuPinMu = false;
     if (yiCi.PinMuTiaoJian) {
-        QSqlQuery q(db);
-        if (!wanNengDuQu(q, yiCi.PinMu))
-            return false;
+        TDuQu q = wanNengDuQu(yiCi.PinMu);
         while (q.next())
             pinMu.insert(q.value(0).toLongLong(), q.value(1).toInt() == 1);
-        QSqlQuery none(db);
-        if (q.lastError().isValid() || !wanNengDuQu(none, yiCi.WuPinMu) || !none.next())
+        if (q.ShiBai())
+            return false;
+        TDuQu none = wanNengDuQu(yiCi.WuPinMu);
+        if (!none.ShouHang())
             return false;
         wuPinMu = none.value(0).toInt() == 1;
     }
@@ -122,24 +110,18 @@ bool wanNengYiCiHeJi(const TWanNengYiCiHeJi& yiCi, qint64* rows, qint64* cents)
     };
     QHash<int, Tou> tou;
     {
-        QSqlQuery q(db);
-        if (!wanNengDuQu(q, yiCi.Tou))
-            return false;
+        TDuQu q = wanNengDuQu(yiCi.Tou);
         const int flag = 1 + n;
         while (q.next())
             tou.insert(q.value(0).toInt(),
                        {{q.value(1).toLongLong(), n > 1 ? q.value(2).toLongLong() : 0},
                         yiCi.Huo && yiCi.TouTiaoJian && q.value(flag).toInt() == 1});
-        if (q.lastError().isValid()) {
-            TFireBirdDataModule::ShiLi()->DuQuShiBai(q);
+        if (q.ShiBai())
             return false;
-        }
     }
     std::vector<WanNengYiCiHang> hang;
     {
-        QSqlQuery q(db);
-        if (!wanNengDuQu(q, yiCi.Hang))
-            return false;
+        TDuQu q = wanNengDuQu(yiCi.Hang);
         const int item = 2 + n;
         const int flag = item + (yiCi.PinMuTiaoJian ? 1 : 0);
         while (q.next()) {
@@ -161,10 +143,8 @@ bool wanNengYiCiHeJi(const TWanNengYiCiHeJi& yiCi, qint64* rows, qint64* cents)
             h.xuan = yiCi.Huo ? line || row : (!yiCi.HangTiaoJian || line) && (!yiCi.PinMuTiaoJian || row);
             hang.push_back(h);
         }
-        if (q.lastError().isValid()) {
-            TFireBirdDataModule::ShiLi()->DuQuShiBai(q);
+        if (q.ShiBai())
             return false;
-        }
     }
     *rows = 0;
     *cents = 0;
@@ -263,7 +243,6 @@ QString TWanNengChaXun::keMuYuJu(const QString& select, const QString& where, co
 bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, const QString& orderBy,
                              const QStringList& neiLian)
 {
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     const QStringList inner = where.isEmpty() ? QStringList() : neiLian;
     const QString sql =
         m_KeMu >= 0 ? WanNengChaXun_YuJu(m_KeMuXiang, inner, where, orderBy) : JiChuSQL + where + orderBy;
@@ -271,41 +250,22 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
     m_ZuiHouZhi = values;
     m_HeJi = HeJiJieGuo();
     m_XianShiNeiLian = inner;
-    auto fail = [&](const QSqlQuery& q) {
-        dm->DuQuShiBai(q);
+    auto fail = [&] {
         MoXing->clear();
         m_WenBenLie.clear();
         m_HangShu = 0;
         return false;
     };
     // The count on the server, with the same conditions and values.
-    QSqlQuery count(dm->LianJie());
-    count.setForwardOnly(true);
-    bool ok = dm->ZhunBeiDuQu(count, keMuYuJu(QStringLiteral("COUNT(*)"), where));
-    for (const QVariant& v : values)
-        count.addBindValue(v);
-    if (!ok || !count.exec() || !count.next())
-        return fail(count);
-    const qint64 rows = count.value(0).toLongLong();
-    count.finish();
+    const qint64 rows = wanNengShu({keMuYuJu(QStringLiteral("COUNT(*)"), where), values});
+    if (rows < 0)
+        return fail();
     // The rows as the list needs them: the statement stays open in the
     // connection's read transaction, which holds back no old record versions.
-    QSqlQuery query(dm->LianJie());
-    query.setForwardOnly(true);
-    ok = dm->ZhunBeiDuQu(query, sql);
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!ok || !query.exec())
-        return fail(query);
-    m_WenBenLie = TFireBirdDataModule::WenBenDaDuiXiangLie(query);
-    MoXing->setQuery(std::move(query), WanNengChaXun_MeiYeHangShu, m_WenBenLie);
-    if (MoXing->lastError().isValid()) {
-        dm->DuQuShiBai(MoXing->lastError(), sql);
-        MoXing->clear();
-        m_WenBenLie.clear();
-        m_HangShu = 0;
-        return false;
-    }
+    TDuQu query = wanNengDuQu({sql, values});
+    m_WenBenLie = query.WenBenDaDuiXiangLie();
+    if (!query.DuRu(MoXing, WanNengChaXun_MeiYeHangShu, m_WenBenLie))
+        return fail();
     m_HangShu = rows;
     m_XianShiTiaoJian = where;
     m_XianShiZhi = values;
@@ -443,7 +403,7 @@ void TWanNengChaXun::ZhiXingKeMuChaXun(const QString& title)
     ChongZhiTiaoJian();
     XianShiJieGuo();
     if (!ok)
-        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), this);
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 TWanNengLeiXing TWanNengChaXun::lieLeiXing(int k) const
@@ -759,18 +719,12 @@ void TWanNengChaXun::TongJi(HeJi heJi)
         QList<QVariantList> results;
         // (The driver describes a result's columns from the catalogue: never asked.)
         const int columns = !fenE.isEmpty() ? 3 : danJu.isEmpty() ? 5 : 1;
-        TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (const TWanNengYuJu& statement : std::as_const(statements)) {
-            QSqlQuery q(dm->LianJie());
-            q.setForwardOnly(true);
-            bool ok = dm->ZhunBeiDuQu(q, statement.SQL);
-            for (const QVariant& value : statement.Zhi)
-                q.addBindValue(value);
-            ok = ok && q.exec() && q.next();
-            if (!ok) {
+            TDuQu q = wanNengDuQu(statement);
+            if (!q.ShouHang()) {
                 QApplication::restoreOverrideCursor();
-                Glo_TiShi_ShangCiShiBai(tr("统计失败,数据库没有返回结果。"), q, this);
+                Glo_TiShi_ShangCiShiBai(tr("统计失败,数据库没有返回结果。"), this);
                 return;
             }
             QVariantList row;

@@ -6,6 +6,7 @@
 #include "Glo_ZhuChuangKou.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "SqlWenBen.h"
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
@@ -175,7 +176,7 @@ void TYiZhuDanChaXunTongJi::on_pushButton_YiZhuDan_ChaXun_clicked()
                 "实际收费价以收费单为准）")
                  .arg(rows)
                  .arg(jine::wenBen(k1), jine::wenBen(k2), jine::wenBen(k1 - k2))
-           : tr("查询失败"));
+           : Glo_ChaXunShiBaiWenBen());
     SheZhiBiaoGe_YiZhuDan();
 }
 
@@ -212,7 +213,7 @@ void TYiZhuDanChaXunTongJi::on_pushButton_MingXi_ChaXun_clicked()
                  .arg(lines)
                  .arg(quantity)
                  .arg(jine::wenBen(k1), jine::wenBen(k2), jine::wenBen(k1 - k2))
-           : tr("查询失败"));
+           : Glo_ChaXunShiBaiWenBen());
     SheZhiBiaoGe_MingXi();
 }
 

@@ -8,6 +8,7 @@
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_ZhengShuShuRu.h"
 #include "TJiLu8Lie.h"
@@ -19,7 +20,6 @@
 
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TYanFangHeQiTaYiZhu* Glo_YanFangHeQiTaYiZhu_ShiLi = nullptr;
@@ -407,16 +407,14 @@ void TYanFangHeQiTaYiZhu::on_tableView_YanFangLieBiao_customContextMenuRequested
 
 void TYanFangHeQiTaYiZhu::on_pushButton_YanFang_JianShiXiaoGuo_clicked()
 {
-    QSqlQuery query(dm()->LianJie());
-    query.prepare(YanFangSQL + yanFangPaiXu);
-    query.addBindValue(CaoZuoYuan());
-    query.exec();
+    TDuQu query(YanFangSQL + yanFangPaiXu);
+    query.YunXingAnWei({CaoZuoYuan()});
     QMenu menu(this);
-    TYuSheCaiDan::TianChongYuSheCaiDan(this, &menu, &query, QByteArray(), nullptr, QByteArray(), QVariant(),
+    TYuSheCaiDan::TianChongYuSheCaiDan(this, &menu, &query.ChaXun(), QByteArray(), nullptr, QByteArray(), QVariant(),
                                        QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
                                        QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
                                        QStringLiteral("MINGCHENG"));
-    query.clear();
+    query.finish();
     menu.exec(Glo_TanChuWeiZhi(ui->pushButton_YanFang_JianShiXiaoGuo));
 }
 

@@ -4,7 +4,6 @@
 #include <QVariantMap>
 
 class QLabel;
-class QSqlQuery;
 class TJinCouMoXing;
 class QWidget;
 
@@ -14,9 +13,6 @@ class QWidget;
 // than the column can neither equal nor lie inside a value of it, and the
 // engine refuses to bind it there.
 bool DengJiChaXun_KeRongNa(const QString& text, const QString& table, const QString& column);
-
-// The message of a query that failed, the database's text in the details.
-void DengJiChaXun_XianShiShiBai(QWidget* parent, const QSqlQuery& query);
 
 // Runs the statement with its bound values into the model. A failure clears
 // the model and says so; returns whether the statement ran.

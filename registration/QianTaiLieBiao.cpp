@@ -1,29 +1,17 @@
 #include "QianTaiLieBiao.h"
 
 #include "Glo_XiaoXi.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QWidget>
 
 bool QianTai_ZhiXing(TJinCouMoXing* model, const TQianTaiChaXun& chaXun)
 {
-    model->clear();
-    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    if (!dm->ShiFouYiLianJie())
-        return false;
-    QSqlQuery query(dm->LianJie());
-    if (!query.prepare(chaXun.SQL))
-        return false;
-    for (auto it = chaXun.BangDing.cbegin(); it != chaXun.BangDing.cend(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (!query.exec())
-        return false;
-    model->setQuery(std::move(query));
-    return true;
+    return TDuQu::DuRuMoXing(model, chaXun.SQL, chaXun.BangDing);
 }
 
 void QianTai_SheZhiLie(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)

@@ -4,6 +4,7 @@
 #include "BingRenJianSuo.h"
 #include "Glo_XiaoXi.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TXuanZeQiChaKou.h"
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -98,18 +98,11 @@ QString TBingRenXuanZe::TiaoJian() const
 
 void TBingRenXuanZe::ZhuangZai(const QString& sql, const QVariantList& values, int firstRows)
 {
-    QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    ok = ok && q.exec();
-    if (ok) {
-        m_MoXing->setQuery(std::move(q), firstRows);
-    } else {
-        // A failed statement leaves the list empty; the captions stay.
-        m_MoXing->setQuery(QSqlQuery());
-    }
+    // Read in parts: the statement stays in the connection's read transaction.
+    // A failed statement leaves the list empty; the captions stay.
+    TDuQu q(sql, TDuQu::ShiWu::DuShiWu);
+    q.YunXingAnWei(values);
+    q.DuRu(m_MoXing, firstRows);
     if (m_MoXing->rowCount() > 0)
         ui->tableView_RenYuanLieBiao->selectRow(0);
 }

@@ -11,6 +11,7 @@
 #include "TBingRenXuanZe.h"
 #include "TDengJiBaoCunJiLu.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
@@ -27,7 +28,6 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 
 #include <memory>
 
@@ -136,19 +136,16 @@ void TGuaHaoDengJiGuanLi::TianChongGuaHaoLeiXing()
     box->clear();
     box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1);
     box->setItemData(0, 0.0, UR + 1);
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT  A.MLSN, '(' || CAST(CAST(A.DJ_SJ AS DECIMAL(9,2)) AS VARCHAR(9)) || ') ' || A.MC "
+    TDuQu q(QStringLiteral("SELECT  A.MLSN, '(' || CAST(CAST(A.DJ_SJ AS DECIMAL(9,2)) AS VARCHAR(9)) || ') ' || A.MC "
                              " AS MC_1,DJ_SJ             FROM G_3MMX A  WHERE (NOT A.ISLOCKED) AND LB_3MDLB = "
                              ":SQLLB_3MDLB "));
-    q.bindValue(QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao);
-    if (q.exec()) {
+    if (q.YunXing({{QStringLiteral(":SQLLB_3MDLB"), RivaZedIre::XiangMuLeiBie_GuaHao}})) {
         while (q.next()) {
             box->addItem(q.value(1).toString(), q.value(0).toInt());
             box->setItemData(box->count() - 1, q.value(2).toDouble(), UR + 1);
         }
     }
-    q.clear();
+    q.finish();
     box->setCurrentIndex(0);
     Glo_KuoKuanXiaLaLieBiao(box, 100);
     box->setUpdatesEnabled(true);
@@ -166,23 +163,23 @@ void TGuaHaoDengJiGuanLi::TianChongYiShengKeShi()
         box->setItemData(box->count() - 1, fee, UR + 2);
     };
     add(RivaZedIre::XianShi(RivaZedIre::XuanZe_Wu), -1, -1, -1);
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (q.exec(QStringLiteral("SELECT A.USERSN, A.USERNAME,             '(' || CAST(A.USERSN AS VARCHAR(9))||')  ' || "
-                              "A.USERNAME AS MC_1,             A.GUAHAOFEISN             FROM G_AE01_A1 A             "
-                              "WHERE A.ISDOCTORROLE AND (NOT A.ISLOCKED)  ORDER BY A.USERSN ASC "))) {
-        while (q.next())
-            add(q.value(2).toString(), q.value(0).toInt(), -1, q.value(3).isNull() ? -1 : q.value(3).toInt());
+    {
+        TDuQu q(QStringLiteral("SELECT A.USERSN, A.USERNAME,             '(' || CAST(A.USERSN AS VARCHAR(9))||')  ' || "
+                               "A.USERNAME AS MC_1,             A.GUAHAOFEISN             FROM G_AE01_A1 A             "
+                               "WHERE A.ISDOCTORROLE AND (NOT A.ISLOCKED)  ORDER BY A.USERSN ASC "));
+        if (q.YunXing()) {
+            while (q.next())
+                add(q.value(2).toString(), q.value(0).toInt(), -1, q.value(3).isNull() ? -1 : q.value(3).toInt());
+        }
     }
-    q.clear();
-    q.prepare(QStringLiteral("SELECT  DEPTSN, DEPTNAME   FROM  G_AE02_A1           WHERE (NOT ISLOCKED) AND DEPTKIND = "
-                             ":SQLDEPTKIND "));
-    q.bindValue(QStringLiteral(":SQLDEPTKIND"), RivaZedIre::KeShiLeiXing_LinChuang);
-    if (q.exec()) {
-        while (q.next())
-            add(q.value(1).toString(), -1, q.value(0).toInt(), -1);
+    {
+        TDuQu q(QStringLiteral("SELECT  DEPTSN, DEPTNAME   FROM  G_AE02_A1           WHERE (NOT ISLOCKED) AND "
+                               "DEPTKIND = :SQLDEPTKIND "));
+        if (q.YunXing({{QStringLiteral(":SQLDEPTKIND"), RivaZedIre::KeShiLeiXing_LinChuang}})) {
+            while (q.next())
+                add(q.value(1).toString(), -1, q.value(0).toInt(), -1);
+        }
     }
-    q.clear();
     box->setCurrentIndex(0);
     Glo_KuoKuanXiaLaLieBiao(box, 50);
     box->setUpdatesEnabled(true);
@@ -201,16 +198,13 @@ void TGuaHaoDengJiGuanLi::TianChongHuiYuanLeiXing(const QVariant& aac001)
     box->setUpdatesEnabled(false);
     box->clear();
     box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_FeiHuiYuan), RivaZedIre::XuanZe_FeiHuiYuan);
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1  WHERE  "
+    TDuQu q(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1  WHERE  "
                              "SHIYONGBIAOZHI OR (HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO) ORDER BY HUIYUANLEIXINGHAO ASC "));
-    q.bindValue(QStringLiteral(":HUIYUANLEIXINGHAO"), value);
-    if (q.exec()) {
+    if (q.YunXing({{QStringLiteral(":HUIYUANLEIXINGHAO"), value}})) {
         while (q.next())
             box->addItem(q.value(1).toString(), q.value(0).toString());
     }
-    q.clear();
+    q.finish();
     const int index = box->findData(value);
     box->setCurrentIndex(index >= 0 ? index : 0);
     box->setUpdatesEnabled(true);
@@ -548,13 +542,11 @@ void TGuaHaoDengJiGuanLi::on_pushButton_CunPan_clicked()
     // Another person with the same identity number: a notice only.
     const QString idNumber = checked.baoCun.BingRen.AAC002.toString();
     if (!idNumber.isEmpty()) {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT   COUNT(*) SL FROM G_JCXXB WHERE  AAC002 = :AAC002 And AAC001 <> :AAC001"));
-        q.bindValue(QStringLiteral(":AAC002"), idNumber);
-        q.bindValue(QStringLiteral(":AAC001"), f.bingRen);
-        const int others = q.exec() && q.next() ? q.value(0).toInt() : 0;
-        q.clear();
+        TDuQu q(QStringLiteral("SELECT   COUNT(*) SL FROM G_JCXXB WHERE  AAC002 = :AAC002 And AAC001 <> :AAC001"));
+        const bool read =
+            q.YunXing({{QStringLiteral(":AAC002"), idNumber}, {QStringLiteral(":AAC001"), f.bingRen}}) && q.next();
+        const int others = read ? q.value(0).toInt() : 0;
+        q.finish();
         if (others > 0)
             Glo_TiShi_XinXi(checked.chongFuTiShi, this);
     }

@@ -1,4 +1,6 @@
 #include "TGuaHaoJieZhenTongJiChaXun.h"
+#include "ShiBaiTiShi.h"
+#include "TDuQu.h"
 #include "ui_TGuaHaoJieZhenTongJiChaXun.h"
 
 #include "DengJiChaXunGongYong.h"
@@ -18,7 +20,6 @@
 
 #include <QDate>
 #include <QMainWindow>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <cmath>
@@ -70,10 +71,9 @@ qint64 qianFen(const QVariant& value)
 }
 
 // Binds the two ends of the day range: the first day from 00:00, the last to 23:59:59.999.
-void bangDingRiQi(QSqlQuery& query, const QDate& from, const QDate& to)
+QVariantMap riQiZhi(const QDate& from, const QDate& to)
 {
-    query.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(from));
-    query.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(to));
+    return {{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(from)}, {QStringLiteral(":SQLDt2"), Glo_RiJieShu(to)}};
 }
 
 } // namespace
@@ -209,27 +209,18 @@ void TGuaHaoJieZhenTongJiChaXun::on_pushButton_MingXi_ChaXun_clicked()
         sql += QStringLiteral(" AND A.JIEZHENYISHENGSN = :JIEZHENYISHENGSN");
     sql += QStringLiteral(" ORDER BY A.DANJUHAO DESC  ");
 
-    QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
-    bool ok = query.prepare(sql);
-    if (ok) {
-        bangDingRiQi(query, ui->dateEdit_Dt1_MingXi->date(), ui->dateEdit_Dt2_MingXi->date());
-        if (bingRen >= 1)
-            query.bindValue(QStringLiteral(":BINGRENSN"), bingRen);
-        if (yiSheng)
-            query.bindValue(QStringLiteral(":JIEZHENYISHENGSN"), box->currentData(YongHuJueSe).toInt());
-        ok = query.exec();
-    }
-    if (!ok) {
+    QVariantMap values = riQiZhi(ui->dateEdit_Dt1_MingXi->date(), ui->dateEdit_Dt2_MingXi->date());
+    if (bingRen >= 1)
+        values.insert(QStringLiteral(":BINGRENSN"), bingRen);
+    if (yiSheng)
+        values.insert(QStringLiteral(":JIEZHENYISHENGSN"), box->currentData(YongHuJueSe).toInt());
+    if (!TDuQu::DuRuMoXing(m_MingXiMoXing, sql, values)) {
         // A failed query is no empty month: say so rather than count zero.
-        m_MingXiMoXing->clear();
         SheZhiMingXiLie();
-        ui->label_MingXiJieGuo->setText(tr("查询失败"));
-        DengJiChaXun_XianShiShiBai(this, query);
+        ui->label_MingXiJieGuo->setText(Glo_ChaXunShiBaiWenBen());
+        Glo_TiShi_ChaXunShiBai(this);
         return;
     }
-    m_MingXiMoXing->setQuery(std::move(query));
-    while (m_MingXiMoXing->canFetchMore())
-        m_MingXiMoXing->fetchMore();
     const int fee = m_MingXiMoXing->record().indexOf(QStringLiteral("YINGSHOUJINE"));
     const int rows = m_MingXiMoXing->rowCount();
     qint64 total = 0;
@@ -241,22 +232,13 @@ void TGuaHaoJieZhenTongJiChaXun::on_pushButton_MingXi_ChaXun_clicked()
 
 void TGuaHaoJieZhenTongJiChaXun::on_pushButton_HuiZong_ChaXun_clicked()
 {
-    QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
-    bool ok = query.prepare(m_HuiZongYuJu);
-    if (ok) {
-        bangDingRiQi(query, ui->dateEdit_Dt1_HuiZong->date(), ui->dateEdit_Dt2_HuiZong->date());
-        ok = query.exec();
-    }
-    if (!ok) {
-        m_HuiZongMoXing->clear();
+    if (!TDuQu::DuRuMoXing(m_HuiZongMoXing, m_HuiZongYuJu,
+                           riQiZhi(ui->dateEdit_Dt1_HuiZong->date(), ui->dateEdit_Dt2_HuiZong->date()))) {
         SheZhiHuiZongLie();
-        ui->label_HuiZongJieGuo->setText(tr("查询失败"));
-        DengJiChaXun_XianShiShiBai(this, query);
+        ui->label_HuiZongJieGuo->setText(Glo_ChaXunShiBaiWenBen());
+        Glo_TiShi_ChaXunShiBai(this);
         return;
     }
-    m_HuiZongMoXing->setQuery(std::move(query));
-    while (m_HuiZongMoXing->canFetchMore())
-        m_HuiZongMoXing->fetchMore();
     const int rows = m_HuiZongMoXing->rowCount();
     qint64 slips = 0;
     qint64 total = 0;

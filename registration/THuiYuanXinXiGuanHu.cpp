@@ -4,13 +4,13 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
 
 #include <QApplication>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 THuiYuanXinXiGuanHu* Glo_HuiYuanXinXiGuanHu_ShiLi = nullptr;
@@ -146,10 +146,9 @@ void THuiYuanXinXiGuanHu::on_pushButton_XiuGai_clicked()
     QStringList numbers;
     QStringList names;
     {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1 WHERE "
-                                  "SHIYONGBIAOZHI ORDER BY HUIYUANLEIXINGHAO ASC "))) {
+        TDuQu q(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1 WHERE "
+                               "SHIYONGBIAOZHI ORDER BY HUIYUANLEIXINGHAO ASC "));
+        if (q.YunXing()) {
             while (q.next()) {
                 numbers << q.value(0).toString();
                 names << q.value(1).toString();

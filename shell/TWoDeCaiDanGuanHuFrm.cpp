@@ -5,6 +5,7 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TWoDeCaiDanJiLu.h"
 
@@ -84,12 +85,13 @@ void TWoDeCaiDanGuanHuFrm::JiaZai()
         names << action->objectName();
     dm()->QingLiWoDeCaiDan(m_DengLuHuiHua, names);
 
-    QSqlQuery q(dm()->LianJie());
-    q.prepare(QStringLiteral("SELECT EXE_ACTIONNAME, R_GUID, R_LASTMODIFYTIME, MINGXIJILUSN, USERSN, SHUNXUHAO, "
-                             " SHIFOUFENGEFUHAO ,SHIFOUKUAIJIEFANGSHI FROM G_GERENDINGZHI_A6 "
-                             "WHERE KAIFABAO=2 AND USERSN = :USERSN ORDER BY SHUNXUHAO ASC "));
-    q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
-    const bool ok = q.exec();
+    TDuQu duQu(QStringLiteral("SELECT EXE_ACTIONNAME, R_GUID, R_LASTMODIFYTIME, MINGXIJILUSN, USERSN, SHUNXUHAO, "
+                              " SHIFOUFENGEFUHAO ,SHIFOUKUAIJIEFANGSHI FROM G_GERENDINGZHI_A6 "
+                              "WHERE KAIFABAO=2 AND USERSN = :USERSN ORDER BY SHUNXUHAO ASC "));
+    // The entries are walked once per kind.
+    duQu.KeHuiGun();
+    const bool ok = duQu.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}});
+    QSqlQuery& q = duQu.ChaXun();
 
     QTreeWidget* system = ui->treeWidget_System;
     QTreeWidget* user = ui->treeWidget_User;

@@ -4,13 +4,13 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TXiuGaiWoDeMiMa::TXiuGaiWoDeMiMa(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -52,11 +52,8 @@ void TXiuGaiWoDeMiMa::juJue(const QString& message, QLineEdit* field)
 
 bool TXiuGaiWoDeMiMa::duQuMiMa(QString* stored, QVariant* stamp) const
 {
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT USERPASSWORD, R_LASTMODIFYTIME FROM G_AE01_A1 WHERE USERSN = :USERSN"));
-    q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
-    if (!q.exec() || !q.next())
+    TDuQu q(QStringLiteral("SELECT USERPASSWORD, R_LASTMODIFYTIME FROM G_AE01_A1 WHERE USERSN = :USERSN"));
+    if (!q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}}) || !q.next())
         return false;
     *stored = q.value(0).toString().trimmed();
     if (stamp)

@@ -7,6 +7,7 @@
 #include "RivaZedIre.h"
 #include "TDBServerConnectConfig.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "THouTaiShuJuGuanHu.h"
 #include "TIniCfgDataModule.h"
@@ -105,10 +106,9 @@ void TYongHuDengLu::ChuShiHua()
     const bool blocked = list->blockSignals(true);
     list->clear();
     {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        if (q.exec(QLatin1String(CaoZuoYuanLieBiao))) {
-            const TLieWeiZhi lie(q);
+        TDuQu q{QLatin1String(CaoZuoYuanLieBiao)};
+        if (q.YunXing()) {
+            const TLieWeiZhi lie(q.ChaXun());
             while (q.next()) {
                 auto text = [&lie](const char* c) { return lie.value(QLatin1String(c)).toString().trimmed(); };
                 _TDengLuShuJu d;
@@ -216,13 +216,10 @@ bool TYongHuDengLu::MiMaZhengQue(const int& userSN, const QString& password)
 {
     QString stored;
     {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 "
+        TDuQu q(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 "
                                  "WHERE USERSN = :USERSN AND (NOT ISLOCKED) AND ISOPERATORROLE"));
-        q.bindValue(QStringLiteral(":USERSN"), userSN);
         // Closed or no longer allowed since the list was read: refused like a wrong password.
-        if (!q.exec() || !q.next())
+        if (!q.YunXing({{QStringLiteral(":USERSN"), userSN}}) || !q.next())
             return false;
         stored = q.value(0).toString();
     }

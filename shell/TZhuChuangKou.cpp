@@ -14,6 +14,7 @@
 #include "TDaYinMuBanXuanZe.h"
 #include "TBingRenXuanZe.h"
 #include "TBingLiNeiRongYuShe.h"
+#include "TDuQu.h"
 #include "TGuaHaoDengJiGuanLi.h"
 #include "TFireBirdDataModule.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
@@ -110,7 +111,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStatusBar>
 #include <QTimer>
@@ -1172,12 +1172,9 @@ void TZhuChuangKou::XianShiWoDeCaiDan()
     m_WoDeCaiDan->addAction(ui->action_WoDeShiXiang_SheDingWoDeCaiDan);
     m_WoDeCaiDan->addSeparator();
 
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT EXE_ACTIONNAME, SHUNXUHAO, SHIFOUFENGEFUHAO, SHIFOUKUAIJIEFANGSHI "
+    TDuQu q(QStringLiteral("SELECT EXE_ACTIONNAME, SHUNXUHAO, SHIFOUFENGEFUHAO, SHIFOUKUAIJIEFANGSHI "
                              " FROM G_GERENDINGZHI_A6 WHERE KAIFABAO=2 AND USERSN = :USERSN ORDER BY SHUNXUHAO ASC "));
-    q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
-    if (q.exec()) {
+    if (q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}})) {
         while (q.next()) {
             const QString name = q.value(0).toString().trimmed();
             if (q.value(3).toBool()) {
@@ -1218,10 +1215,9 @@ void TZhuChuangKou::DaKaiKuaiJieFangShi()
 QList<TCaiDanXiang> TZhuChuangKou::JinQiBingRenXiang()
 {
     QList<TCaiDanXiang> items;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select AAC001,XB,AAC003,CSRQ,LXDZ_TXDZ,ZUIJINJIUZHENSHIJIAN from G_JCXXB "
-                               "WHERE (NOT ISLOCKED) ORDER BY ZUIJINJIUZHENSHIJIAN DESC FETCH FIRST 25 ROWS ONLY")))
+    TDuQu q(QStringLiteral("select AAC001,XB,AAC003,CSRQ,LXDZ_TXDZ,ZUIJINJIUZHENSHIJIAN from G_JCXXB "
+                           "WHERE (NOT ISLOCKED) ORDER BY ZUIJINJIUZHENSHIJIAN DESC FETCH FIRST 25 ROWS ONLY"));
+    if (!q.YunXing())
         return items;
     while (q.next()) {
         const QDateTime seen = q.value(5).toDateTime();

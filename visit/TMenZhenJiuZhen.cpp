@@ -10,6 +10,7 @@
 #include "TBiaoGeLie.h"
 #include "TDengJiBaoCunJiLu.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_KongJianYinYingDongHua.h"
 #include "TFuZhuQi_XuanZeNongLiChuShengRiQi.h"
@@ -29,8 +30,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QSignalBlocker>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -128,19 +127,15 @@ void TMenZhenJiuZhen::FuJiaBuQuanQi(QWidget* edit, const QString& sql)
         return;
     const bool address = line == ui->lineEdit_PD_TongXunDiZhi;
     QStringList words;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    if (q.prepare(sql)) {
-        q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : -1);
-        q.bindValue(QStringLiteral(":KEMU1"),
-                    address ? RivaZedIre::YuSheKeMu_RenYuanDeZhi : RivaZedIre::YuSheKeMu_XiYiZhenDuan);
-        q.bindValue(QStringLiteral(":KEMU2"),
-                    address ? RivaZedIre::YuSheKeMu_RenYuanDeZhi : RivaZedIre::YuSheKeMu_ZhongYiZhenDuan);
-        // A failing read leaves the field without suggestions.
-        if (q.exec()) {
-            while (q.next())
-                words << q.value(0).toString();
-        }
+    TDuQu q(sql);
+    // A failing read leaves the field without suggestions.
+    if (q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua ? m_DengLuHuiHua->USERSN : -1},
+                   {QStringLiteral(":KEMU1"),
+                    address ? RivaZedIre::YuSheKeMu_RenYuanDeZhi : RivaZedIre::YuSheKeMu_XiYiZhenDuan},
+                   {QStringLiteral(":KEMU2"),
+                    address ? RivaZedIre::YuSheKeMu_RenYuanDeZhi : RivaZedIre::YuSheKeMu_ZhongYiZhenDuan}})) {
+        while (q.next())
+            words << q.value(0).toString();
     }
     q.finish();
     auto* completer = new QCompleter(words, line);
@@ -154,9 +149,7 @@ void TMenZhenJiuZhen::FuJiaBuQuanQi(QWidget* edit, const QString& sql)
 
 void TMenZhenJiuZhen::ChuShiHuaBingRenLieBiao()
 {
-    QSqlQuery q(dm()->LianJie());
-    const bool ok = q.exec(m_LieBiaoSQL + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "));
-    m_LieBiaoMoXing->setQuery(ok ? std::move(q) : QSqlQuery());
+    TDuQu::DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoSQL + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "));
     QTableView* view = ui->tableView_BingRenLieBiao;
     view->reset();
     view->setModel(m_LieBiaoMoXing);
@@ -191,13 +184,10 @@ void TMenZhenJiuZhen::on_lineEdit_JianSuoBingRen_textEdited(const QString& text)
             values << pattern;
     }
     QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    QSqlQuery q(dm()->LianJie());
-    bool ok = q.prepare(sql);
-    for (const QVariant& v : std::as_const(values))
-        q.addBindValue(v);
-    ok = ok && q.exec();
     // A failing statement leaves the list empty.
-    m_LieBiaoMoXing->setQuery(ok ? std::move(q) : QSqlQuery());
+    TDuQu q(sql);
+    q.YunXingAnWei(values);
+    q.DuRu(m_LieBiaoMoXing);
     QApplication::restoreOverrideCursor();
 }
 
@@ -310,16 +300,12 @@ void TMenZhenJiuZhen::JiaZaiHuiYuanLeiXing(const int& bingRenSN)
         box->clear();
         box->addItem(RivaZedIre::XianShi(RivaZedIre::XuanZe_FeiHuiYuan), RivaZedIre::XuanZe_FeiHuiYuan);
         // The types in use, and the patient's own even when no longer in use.
-        QSqlQuery q(dm()->LianJie());
-        if (dm()->YunXingDuQu(q,
-                              QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1"
-                                             " WHERE SHIYONGBIAOZHI OR (HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO)"
-                                             " ORDER BY HUIYUANLEIXINGHAO ASC"),
-                              {{QStringLiteral(":HUIYUANLEIXINGHAO"), leiXingHao}})) {
+        TDuQu q(QStringLiteral("SELECT HUIYUANLEIXINGHAO, HUIYUANLEIXINGMINGCHENG FROM G_JCXXB_A3C1"
+                                 " WHERE SHIYONGBIAOZHI OR (HUIYUANLEIXINGHAO = :HUIYUANLEIXINGHAO)"
+                                 " ORDER BY HUIYUANLEIXINGHAO ASC"));
+        if (q.YunXing({{QStringLiteral(":HUIYUANLEIXINGHAO"), leiXingHao}})) {
             while (q.next())
                 box->addItem(q.value(1).toString(), q.value(0).toString());
-            if (q.lastError().isValid())
-                dm()->DuQuShiBai(q);
         }
         q.finish();
         const int chosen = box->findData(leiXingHao);

@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
 #include "MenZhenLieKuan.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
@@ -87,10 +88,8 @@ void TMenZhenJiuZhen_FuJianZiLiao::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
 void TMenZhenJiuZhen_FuJianZiLiao::ShuaXinLieBiao()
 {
     const QString sql = m_JiChuSQL + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.LIUSHUISN DESC ");
-    m_MoXing->setQuery(sql, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
     // A failed read leaves the list empty without a word; the log keeps why.
-    if (m_MoXing->lastError().isValid())
-        dm()->DuQuShiBai(m_MoXing->lastError(), sql);
+    TDuQu::DuRuMoXing(m_MoXing, sql, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}});
 }
 
 void TMenZhenJiuZhen_FuJianZiLiao::QingKongYuLan()

@@ -7,6 +7,7 @@
 #include "JinE.h"
 #include "MenZhenLieKuan.h"
 #include "ShiBaiTiShi.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "ShouFeiCheXiao.h"
@@ -21,7 +22,6 @@
 
 #include <QMenu>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <cmath>
@@ -117,17 +117,10 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
     double discount = 0;
     double receivable = 0;
     double arrearsSum = 0;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
-    q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
-    q.bindValue(QStringLiteral(":SQLSUOYOUZHE"), ownerSN);
-    ok = ok && q.exec();
-    if (ok) {
-        m_MoXing->setQuery(std::move(q));
-        ok = !m_MoXing->lastError().isValid();
-    }
+    const bool ok = TDuQu::DuRuMoXing(m_MoXing, sql,
+                                      {{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
+                                       {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())},
+                                       {QStringLiteral(":SQLSUOYOUZHE"), ownerSN}});
     if (ok) {
         // The totals are those of the very rows the list shows.
         const QSqlRecord columns = m_MoXing->record();
@@ -146,15 +139,13 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
             if (Glo_BiJiaoShuZhi(owed, 0.0) == 1)
                 ++inArrears;
         }
-    } else {
-        count = inArrears = 0;
-        discount = receivable = arrearsSum = 0;
-        m_MoXing->clear();
     }
-    ui->label_ZongJi->setText(RivaZedIre::T534_GongZhangDanJuYiYou.arg(count)
-                                  .arg(JinEWenBen(discount), JinEWenBen(receivable))
-                                  .arg(inArrears)
-                                  .arg(JinEWenBen(arrearsSum)));
+    // The panel says nothing more, but a read that failed is no "0 slips".
+    ui->label_ZongJi->setText(ok ? RivaZedIre::T534_GongZhangDanJuYiYou.arg(count)
+                                       .arg(JinEWenBen(discount), JinEWenBen(receivable))
+                                       .arg(inArrears)
+                                       .arg(JinEWenBen(arrearsSum))
+                                 : Glo_ChaXunShiBaiWenBen());
     SheZhiLieBiaoLie();
 }
 

@@ -4,6 +4,7 @@
 #include "Glo_XiaoXi.h"
 #include "MenZhenLieKuan.h"
 #include "TBingRenXuanZe.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
@@ -14,7 +15,6 @@
 #include "TShuRu.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -82,16 +82,7 @@ void TMenZhenJiuZhen_JiaTingDangAn::JiaZaiBingRenShuJu(const TBingRenDangAn& bin
     // The panel is hidden while it loads: a failed read leaves the list
     // empty without a word, as the visit window's other lists do; the log
     // keeps why.
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(m_ChengYuanSQL);
-    q.bindValue(QStringLiteral(":AAC001"), m_BingRen.AAC001.toInt());
-    ok = ok && q.exec();
-    if (!ok)
-        dm()->DuQuShiBai(q);
-    m_MoXing->setQuery(std::move(q));
-    if (ok && m_MoXing->lastError().isValid())
-        dm()->DuQuShiBai(m_MoXing->lastError(), m_ChengYuanSQL);
+    TDuQu::DuRuMoXing(m_MoXing, m_ChengYuanSQL, {{QStringLiteral(":AAC001"), m_BingRen.AAC001.toInt()}});
     view->reset();
     view->setModel(m_MoXing);
     Glo_SheZhiBiaoGeLie(view, {Glo_BiaoGeLie(tr("人员ID")), Glo_BiaoGeLie(tr("姓名")), Glo_BiaoGeLie(tr("性别")), Glo_BiaoGeLie(tr("年龄"), 4),
@@ -107,13 +98,10 @@ QString TMenZhenJiuZhen_JiaTingDangAn::ChongFuChengYuan(const QString& bianHao)
     if (limit > 0 && bianHao.toUcs4().size() > limit)
         return QString();
     // Bound, never spliced: quotes and SQL words are a number like any other.
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT C.AAC003 FROM G_JT_A1 A INNER JOIN G_JT_A2 B ON A.JIATINGSN = B.JIATINGSN"
-                             " LEFT JOIN G_JCXXB C ON B.BINGRENSN = C.AAC001"
-                             " WHERE A.JIATINGBIANHAO = :JIATINGBIANHAO FETCH FIRST 1 ROWS ONLY"));
-    q.bindValue(QStringLiteral(":JIATINGBIANHAO"), bianHao);
-    if (!q.exec() || !q.next())
+    TDuQu q(QStringLiteral("SELECT C.AAC003 FROM G_JT_A1 A INNER JOIN G_JT_A2 B ON A.JIATINGSN = B.JIATINGSN"
+                           " LEFT JOIN G_JCXXB C ON B.BINGRENSN = C.AAC001"
+                           " WHERE A.JIATINGBIANHAO = :JIATINGBIANHAO FETCH FIRST 1 ROWS ONLY"));
+    if (!q.YunXing({{QStringLiteral(":JIATINGBIANHAO"), bianHao}}) || !q.next())
         return QString();
     // A member without an archive row still marks the number as taken.
     const QString name = q.value(0).toString();

@@ -6,6 +6,8 @@
 #include "Glo_ZhuChuangKou.h"
 #include "Glo_ZhuanHuan.h"
 #include "MenZhenLieKuan.h"
+#include "ShiBaiTiShi.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
@@ -17,7 +19,6 @@
 
 #include <QDateTime>
 #include <QMainWindow>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -104,16 +105,9 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuaXin_clicked()
 {
     if (!YouBingRen())
         return;
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(m_LieBiaoSQL);
-    q.bindValue(QStringLiteral(":SQLJIANCEXIANGMU"), ui->comboBox_JianCeXiangMu->currentData().toString());
-    q.bindValue(QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt());
-    ok = ok && q.exec();
-    if (ok)
-        m_MoXing->setQuery(std::move(q));
-    else
-        m_MoXing->setQuery(QSqlQuery());
+    TDuQu::DuRuMoXing(m_MoXing, m_LieBiaoSQL,
+                      {{QStringLiteral(":SQLJIANCEXIANGMU"), ui->comboBox_JianCeXiangMu->currentData().toString()},
+                       {QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt()}});
 
     QTableView* view = ui->tableView_MingXi;
     view->reset();
@@ -199,18 +193,15 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuJuKeShiHua_clicked()
     const QDate dt2 = ui->dateEdit_Dt2->date();
 
     // Oldest first, placed by its time: the chart runs forward in time.
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT A.MINGXIJILUSN, A.JIEGUO1, A.JIEGUO2, A.JIANCESHIJIAN") + JianCeJiChuSQL
+    TDuQu q(QStringLiteral("SELECT A.MINGXIJILUSN, A.JIEGUO1, A.JIEGUO2, A.JIANCESHIJIAN") + JianCeJiChuSQL
               + QStringLiteral(" AND A.JIANCESHIJIAN >= :SQLDt1 AND A.JIANCESHIJIAN <= :SQLDt2"
                                " ORDER BY A.JIANCESHIJIAN ASC, A.MINGXIJILUSN ASC"));
-    q.bindValue(QStringLiteral(":SQLJIANCEXIANGMU"), item);
-    q.bindValue(QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt());
-    q.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(dt1));
-    q.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(dt2));
     TKeShiHuaShuJuLieBiao xuLie1;
     TKeShiHuaShuJuLieBiao xuLie2;
-    if (q.exec()) {
+    if (q.YunXing({{QStringLiteral(":SQLJIANCEXIANGMU"), item},
+                   {QStringLiteral(":SQLBINGRENSN"), m_BingRen.AAC001.toInt()},
+                   {QStringLiteral(":SQLDt1"), Glo_RiKaiShi(dt1)},
+                   {QStringLiteral(":SQLDt2"), Glo_RiJieShu(dt2)}})) {
         while (q.next()) {
             const double x = double(q.value(3).toDateTime().toMSecsSinceEpoch());
             const double y1 = q.value(1).toDouble();
@@ -221,7 +212,12 @@ void TMenZhenJiuZhen_JianKangJianCe::on_pushButton_ShuJuKeShiHua_clicked()
             }
         }
     }
-    q.clear();
+    q.finish();
+    // Measurements that could not be read are not "none to chart".
+    if (q.ShiBai()) {
+        Glo_TiShi_ChaXunShiBai(this);
+        return;
+    }
     if (xuLie1.isEmpty()) {
         Glo_TiShi_CuoWu(RivaZedIre::T597_XuYaoXianShengChengCha);
         return;

@@ -8,6 +8,7 @@
 #include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TMediaDataModule.h"
@@ -16,7 +17,6 @@
 #include <QScreen>
 #include <QPair>
 #include <QPropertyAnimation>
-#include <QSqlQuery>
 
 namespace {
 
@@ -153,17 +153,14 @@ void TMenZhenJiuZhen_JieGuaHaoDan::ShuaXinLieBiao()
         day = today.addDays(1);
     ui->label_GuaHaoDanRiQi->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
 
-    QSqlQuery q(dm()->LianJie());
-    bool ok = q.prepare(m_ChaXunSQL);
-    q.bindValue(QStringLiteral(":SQLYUYUEYISHENGSN"), m_DengLuHuiHua->USERSN);
-    q.bindValue(QStringLiteral(":SQLYUYUEKESHISN"), m_DengLuHuiHua->DEPTSN);
-    q.bindValue(QStringLiteral(":SQLYUYUESHIJIAN1"), day);
-    q.bindValue(QStringLiteral(":SQLJIEZHENYISHENGSN"), m_DengLuHuiHua->USERSN);
-    q.bindValue(QStringLiteral(":SQLYUYUESHIJIAN2"), day);
-    q.bindValue(QStringLiteral(":SQLXIANZHIYIZHEN"), ui->checkBox_GuaHao_XianShiYiZhen->isChecked());
-    ok = ok && q.exec();
     // A failing query leaves the list empty, without a message.
-    m_MoXing->setQuery(ok ? std::move(q) : QSqlQuery());
+    TDuQu::DuRuMoXing(m_MoXing, m_ChaXunSQL,
+                      {{QStringLiteral(":SQLYUYUEYISHENGSN"), m_DengLuHuiHua->USERSN},
+                       {QStringLiteral(":SQLYUYUEKESHISN"), m_DengLuHuiHua->DEPTSN},
+                       {QStringLiteral(":SQLYUYUESHIJIAN1"), day},
+                       {QStringLiteral(":SQLJIEZHENYISHENGSN"), m_DengLuHuiHua->USERSN},
+                       {QStringLiteral(":SQLYUYUESHIJIAN2"), day},
+                       {QStringLiteral(":SQLXIANZHIYIZHEN"), ui->checkBox_GuaHao_XianShiYiZhen->isChecked()}});
     ui->tableView_GuaHaoDan->reset();
 
     Glo_SheZhiBiaoGeLie(ui->tableView_GuaHaoDan,
@@ -266,17 +263,13 @@ void TMenZhenJiuZhen_JieGuaHaoDan::on_action_GuaHao_QueRenJieZhen_triggered()
         const QString failure = TFireBirdDataModule::ShangCiShiBaiXiJie();
         // A refusal of the write itself (booked for another doctor) says why.
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM G_GUAHAO_A1 WHERE DANJUHAO = :A),"
+        TDuQu q(QStringLiteral("SELECT (SELECT COUNT(*) FROM G_GUAHAO_A1 WHERE DANJUHAO = :A),"
                                  " (SELECT COUNT(*) FROM G_GUAHAO_A2 WHERE SHIFOUTUIHAO AND DANJUHAO = :B)"
                                  " FROM RDB$DATABASE"));
-        q.bindValue(QStringLiteral(":A"), slipSN);
-        q.bindValue(QStringLiteral(":B"), slipSN);
-        const bool read = q.exec() && q.next();
+        const bool read = q.YunXing({{QStringLiteral(":A"), slipSN}, {QStringLiteral(":B"), slipSN}}) && q.next();
         const int waiting = read ? q.value(0).toInt() : -1;
         const int withdrawn = read ? q.value(1).toInt() : -1;
-        q.clear();
+        q.finish();
         if (waiting == 0 && withdrawn == 0)
             Glo_TiShi_CuoWu(RivaZedIre::T100_ZheGeGuaHaoDanYi);
         else if (waiting == 0)

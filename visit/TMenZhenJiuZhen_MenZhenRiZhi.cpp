@@ -10,6 +10,7 @@
 #include "MenZhenLieKuan.h"
 #include "RiZhiXuanZeGongYong.h"
 #include "ShiBaiTiShi.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -102,10 +103,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::JiaZaiBingRenShuJu(const TBingRenDangAn& bing
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
     m_DangQianSQL = m_SQL + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.MENZHENSHIJIAN DESC ");
-    m_MoXing->setQuery(m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
     // A failed read leaves the list empty without a word; the log keeps why.
-    if (m_MoXing->lastError().isValid())
-        dm()->DuQuShiBai(m_MoXing->lastError(), m_DangQianSQL);
+    TDuQu::DuRuMoXing(m_MoXing, m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}});
 
     QTableView* view = ui->tableView_MenZhenRiZhiLieBiao;
     view->reset();
@@ -175,7 +174,7 @@ void TMenZhenJiuZhen_MenZhenRiZhi::chongXinChaXun()
 {
     if (m_DangQianSQL.isEmpty())
         return;
-    m_MoXing->setQuery(m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
+    TDuQu::DuRuMoXing(m_MoXing, m_DangQianSQL, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}});
 }
 
 void TMenZhenJiuZhen_MenZhenRiZhi::dingWeiRiZhi(const int& logSN)

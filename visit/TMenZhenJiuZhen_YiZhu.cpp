@@ -9,6 +9,7 @@
 #include "RivaZedIre.h"
 #include "MenZhenLieKuan.h"
 #include "ShiBaiTiShi.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
@@ -137,10 +138,8 @@ void TMenZhenJiuZhen_YiZhu::JiaZaiBingRenShuJu(const TBingRenDangAn& bingRen)
     if (&bingRen != &m_BingRen)
         m_BingRen = bingRen;
     const QString sql = m_SQL_LieBiao + QStringLiteral(" WHERE A.BINGRENSN = :BINGRENSN ORDER BY A.YIZHUSHIJIAN DESC ");
-    m_MoXing_LieBiao->setQuery(sql, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}}, dm()->LianJie());
     // A failed read leaves the list empty without a word; the log keeps why.
-    if (m_MoXing_LieBiao->lastError().isValid())
-        dm()->DuQuShiBai(m_MoXing_LieBiao->lastError(), sql);
+    TDuQu::DuRuMoXing(m_MoXing_LieBiao, sql, {{QStringLiteral(":BINGRENSN"), m_BingRen.AAC001.toInt()}});
     QTableView* view = ui->tableView_YiZhuLieBiao;
     view->reset();
     view->setModel(m_MoXing_LieBiao);
@@ -161,9 +160,7 @@ void TMenZhenJiuZhen_YiZhu::YiZhuLieBiao_currentRowChanged(const QModelIndex& cu
     if (!current.isValid() || !current.model())
         return;
     const int yiZhuSN = m_MoXing_LieBiao->record(current.row()).value(QStringLiteral("YIZHUJILUSN")).toInt();
-    m_MoXing_MingXi->setQuery(m_SQL_MingXi, {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}, dm()->LianJie());
-    if (m_MoXing_MingXi->lastError().isValid())
-        dm()->DuQuShiBai(m_MoXing_MingXi->lastError(), m_SQL_MingXi);
+    TDuQu::DuRuMoXing(m_MoXing_MingXi, m_SQL_MingXi, {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}});
     QTableView* view = ui->tableView_YiZhuMingXi;
     view->reset();
     view->setModel(m_MoXing_MingXi);

@@ -8,22 +8,12 @@
 
 #include <QDateTime>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
 QString RiZhiXuanZe_Like(const QString& column)
 {
     return QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(column, MuLu_LikeCanShu());
-}
-
-bool RiZhi_ZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values)
-{
-    if (!q.prepare(sql))
-        return false;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    return q.exec();
 }
 
 QString RiZhi_WenBen(const QVariant& value)

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QVariantMap>
 
-class QSqlQuery;
 class QSqlRecord;
 
 // What the visit-log windows and pickers share.
@@ -28,8 +27,6 @@ inline TBiaoGeLieShuXing RiZhiXuanZe_Lie(const QString& caption, int kind = 0, c
 // quotes, %, _ and SQL words are searched for as they are.
 QString RiZhiXuanZe_Like(const QString& column);
 
-// Prepares the statement, binds the named values and runs it.
-bool RiZhi_ZhiXing(QSqlQuery& q, const QString& sql, const QVariantMap& values);
 
 // A text column's value; a text blob comes back as UTF-8 bytes.
 QString RiZhi_WenBen(const QVariant& value);

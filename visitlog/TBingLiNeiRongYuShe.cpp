@@ -8,12 +8,12 @@
 #include "TBiaoGeLie.h"
 #include "TBingLiNeiRongYuShe_BianJi.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "YuSheCaiDan.h"
 
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -83,9 +83,7 @@ void TBingLiNeiRongYuShe::zhiXing(const QString& tiaoJian, const QVariantMap& ba
     const bool first = !m_MoXing;
     if (first)
         m_MoXing = new TJinCouMoXing(this);
-    QSqlQuery q(dm()->LianJie());
-    RiZhi_ZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
-    m_MoXing->setQuery(std::move(q));
+    TDuQu::DuRuMoXing(m_MoXing, m_ZuiHouSQL, m_ZuiHouBangDing);
     if (first) {
         ui->tableView_YuSheNeiRong->setModel(m_MoXing);
         Glo_SheZhiBiaoGeLie(ui->tableView_YuSheNeiRong,
@@ -144,16 +142,13 @@ void TBingLiNeiRongYuShe::bianJi(const bool& xinZeng, const int& liuShuiSN, QStr
     // The operator's own category values of the current subject, one list per level.
     const auto leiBie = [this](const QString& column) {
         QList<TJiLu8Lie> rows;
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT MAX(%1) AS %1_ FROM G_GERENDINGZHI_A1 WHERE USERSN = :USERSN"
+        TDuQu q(QStringLiteral("SELECT MAX(%1) AS %1_ FROM G_GERENDINGZHI_A1 WHERE USERSN = :USERSN"
                                  " AND DINGZHIKEMU = :DINGZHIKEMU GROUP BY %1 ORDER BY MAX(%1)")
                       .arg(column));
-        q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
-        q.bindValue(QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentData().toString());
-        if (q.exec()) {
+        if (q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN},
+                       {QStringLiteral(":DINGZHIKEMU"), ui->comboBox_KeMu->currentData().toString()}})) {
             while (q.next())
-                rows << TJiLu8Lie::CongChaXun(q, 1);
+                rows << TJiLu8Lie::CongChaXun(q.ChaXun(), 1);
         }
         return rows;
     };
@@ -226,14 +221,14 @@ void TBingLiNeiRongYuShe::on_pushButton_JianShiXiaoGuo_clicked()
 {
     if (!m_MoXing)
         return;
-    QSqlQuery q(dm()->LianJie());
-    RiZhi_ZhiXing(q, m_ZuiHouSQL, m_ZuiHouBangDing);
+    TDuQu q(m_ZuiHouSQL);
+    q.YunXing(m_ZuiHouBangDing);
     auto* menu = new QMenu(this);
-    TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
+    TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q.ChaXun(), QByteArray(), nullptr, QByteArray(), QVariant(),
                                        QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
                                        QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
                                        QStringLiteral("NEIRONG"));
-    q.clear();
+    q.finish();
     menu->exec(Glo_TanChuWeiZhi(ui->pushButton_JianShiXiaoGuo));
     delete menu;
 }

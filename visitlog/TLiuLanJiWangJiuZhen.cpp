@@ -4,11 +4,11 @@
 #include "Glo_ZhuanHuan.h"
 #include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 
 #include <QItemSelectionModel>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -26,7 +26,7 @@ TJinCouMoXing* jiWangZhiXing(TJinCouMoXing* model, QObject* owner, const QString
 {
     if (!model)
         model = new TJinCouMoXing(owner);
-    model->setQuery(sql, {{QStringLiteral(":SN"), sn}}, dm()->LianJie());
+    TDuQu::DuRuMoXing(model, sql, {{QStringLiteral(":SN"), sn}});
     return model;
 }
 

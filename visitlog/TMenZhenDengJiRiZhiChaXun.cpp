@@ -7,6 +7,7 @@
 #include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <memory>
@@ -164,27 +164,16 @@ void TMenZhenDengJiRiZhiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     QVariantMap values;
     const QString sql = ChaXunYuJu(&values);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QSqlQuery query(TFireBirdDataModule::ShiLi()->LianJie());
-    bool ok = query.prepare(sql);
-    if (ok) {
-        query.bindValue(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
-        query.bindValue(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            query.bindValue(it.key(), it.value());
-        ok = query.exec();
-    }
-    if (!ok) {
+    values.insert(QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date()));
+    values.insert(QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date()));
+    if (!TDuQu::DuRuMoXing(m_MoXing, sql, values)) {
         // A failed statement is no empty period: say so rather than count zero.
         QApplication::restoreOverrideCursor();
-        m_MoXing->clear();
         SheZhiJieGuoBiaoGe();
-        ui->label_TongJiJieGuo->setText(tr("查询失败"));
-        Glo_TiShi_ShangCiShiBai(tr("查询失败,数据库没有返回结果。"), query, this);
+        ui->label_TongJiJieGuo->setText(Glo_ChaXunShiBaiWenBen());
+        Glo_TiShi_ChaXunShiBai(this);
         return;
     }
-    m_MoXing->setQuery(std::move(query));
-    while (m_MoXing->canFetchMore())
-        m_MoXing->fetchMore();
     int zhongYi = 0;
     int xiYi = 0;
     for (int r = 0; r < m_MoXing->rowCount(); ++r) {

@@ -7,6 +7,7 @@
 #include "RiZhiXuanZeGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "RiZhiXuanZeQi.h"
 #include "TJinCouMoXing.h"
@@ -19,7 +20,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TMenZhenRiZhiMuBanGuanHu* Glo_MenZhenRiZhiMuBanGuanHu_ShiLi = nullptr;
@@ -184,9 +184,7 @@ void TMenZhenRiZhiMuBanGuanHu::zhiXing(YeMian& ye, const QString& tiaoJian, cons
 void TMenZhenRiZhiMuBanGuanHu::zaiZhiXing(YeMian& ye)
 {
     // A failed statement leaves the list empty.
-    QSqlQuery q(dm()->LianJie());
-    RiZhi_ZhiXing(q, ye.ZuiHouSQL, ye.ZuiHouBangDing);
-    ye.MoXing->setQuery(std::move(q));
+    TDuQu::DuRuMoXing(ye.MoXing, ye.ZuiHouSQL, ye.ZuiHouBangDing);
 }
 
 void TMenZhenRiZhiMuBanGuanHu::tianChongBiaoDan(YeMian& ye, const QModelIndex& current)
@@ -353,12 +351,9 @@ void TMenZhenRiZhiMuBanGuanHu::souCang(YeMian& ye)
     if (TMenZhenRiZhiXuanZeDlg::XuanZeMenZhenRiZhi(this, m_DengLuHuiHua, values) != 1)
         return;
 
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT SHIFOUZHONGYI, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, BIANZHENGFENXI,"
+    TDuQu q(QStringLiteral("SELECT SHIFOUZHONGYI, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, BIANZHENGFENXI,"
                              " MENZHENZHENDUAN, MENZHENCHULI, MENZHENYIZHU FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"));
-    q.bindValue(QStringLiteral(":SN"), values[0].toInt());
-    if (!q.exec()) {
+    if (!q.YunXing({{QStringLiteral(":SN"), values[0].toInt()}})) {
         muBanGuanHuShiBai();
         return;
     }
@@ -390,14 +385,14 @@ void TMenZhenRiZhiMuBanGuanHu::souCang(YeMian& ye)
 
 void TMenZhenRiZhiMuBanGuanHu::xiaoGuoCeShi(YeMian& ye)
 {
-    QSqlQuery q(dm()->LianJie());
-    RiZhi_ZhiXing(q, ye.JiChuSQL + muBanGuanHuShunXu, {{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}});
+    TDuQu q(ye.JiChuSQL + muBanGuanHuShunXu);
+    q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}});
     auto* menu = new QMenu(this);
-    TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q, QByteArray(), nullptr, QByteArray(), QVariant(),
+    TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q.ChaXun(), QByteArray(), nullptr, QByteArray(), QVariant(),
                                        QString(), QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
                                        QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
                                        QStringLiteral("MINGCHENG"));
-    q.clear();
+    q.finish();
     menu->exec(Glo_TanChuWeiZhi(ye.XiaoGuoCeShi));
     delete menu;
 }

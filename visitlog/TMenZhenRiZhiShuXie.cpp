@@ -1,4 +1,5 @@
 #include "TMenZhenRiZhiShuXie.h"
+#include "TDuQu.h"
 #include "TRenGongZhiNengHuiHuaFrm.h"
 #include "ui_TMenZhenRiZhiShuXie.h"
 
@@ -213,23 +214,19 @@ TMenZhenRiZhiShuXie::~TMenZhenRiZhiShuXie()
 
 void TMenZhenRiZhiShuXie::DuQuRiZhi()
 {
-    QSqlQuery q(dm()->LianJie());
     // A read that failed is no log that is gone: the form stays unsaved.
-    if (!dm()->YunXingDuQu(
-            q,
-            QStringLiteral(
-                "SELECT MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING, CHUZHENFUZHEN,"
-                " FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, MENZHENZHENDUAN,"
-                " MENZHENCHULI, TIWEN, XUEYA1, XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN, SHENQIANZHESN,"
-                " SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID, R_LASTMODIFYTIME, MENZHENYIZHU, BIANZHENGFENXI,"
-                " SHIFOUZHONGYI, ICDBIANMA FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"),
-            {{QStringLiteral(":SN"), m_MenZhenJiLuSN}})) {
+    TDuQu q(QStringLiteral(
+        "SELECT MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING, CHUZHENFUZHEN,"
+        " FABINGSHIJIAN, ZHILIAOXIAOGUO, ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, MENZHENZHENDUAN,"
+        " MENZHENCHULI, TIWEN, XUEYA1, XUEYA2, XUETANG, TIZHONG, SHUXIESHIJIAN, SHENQIANZHESN,"
+        " SHENQIANSHIJIAN, SHIFOUDAIBAN, R_GUID, R_LASTMODIFYTIME, MENZHENYIZHU, BIANZHENGFENXI,"
+        " SHIFOUZHONGYI, ICDBIANMA FROM G_MR_A1 WHERE MENZHENJILUSN = :SN"));
+    if (!q.YunXing({{QStringLiteral(":SN"), m_MenZhenJiLuSN}})) {
         m_WeiDuQu = true;
         return;
     }
     if (!q.next()) {
-        if (q.lastError().isValid()) {
-            dm()->DuQuShiBai(q);
+        if (q.ShiBai()) {
             m_WeiDuQu = true;
             return;
         }
@@ -237,7 +234,7 @@ void TMenZhenRiZhiShuXie::DuQuRiZhi()
         m_MenZhenJiLuSN = -1;
         return;
     }
-    const TLieWeiZhi lie(q);
+    const TLieWeiZhi lie(q.ChaXun());
     const auto zhi = [&lie](const char* column) { return lie.value(QLatin1String(column)); };
     const auto wenBen = [&zhi](const char* column) { return zhi(column).toString(); };
 
@@ -582,19 +579,17 @@ void TMenZhenRiZhiShuXie::on_pushButton_MuBan_clicked()
     menu->addSeparator();
 
     // The operator's own templates and every shared one, of the writer's kind.
-    QSqlQuery q(dm()->LianJie());
-    q.prepare(QStringLiteral("SELECT LIUSHUISN, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG FROM G_GERENDINGZHI_A3"
-                             " WHERE ( ( USERSN = :USERSN ) OR GONGXIANG ) AND ")
-              + (m_ZhongYi ? QStringLiteral(" ( SHIFOUZHONGYI) ") : QStringLiteral(" (NOT SHIFOUZHONGYI) "))
-              + QStringLiteral(" ORDER BY DALEI, ZHONGLEI, XIAOLEI , MINGCHENG ASC "));
-    q.bindValue(QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN);
-    if (q.exec())
-        TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q, QByteArrayLiteral("Cao_YingYong_MuBan(bool)"),
+    TDuQu q(QStringLiteral("SELECT LIUSHUISN, DALEI, ZHONGLEI, XIAOLEI, MINGCHENG FROM G_GERENDINGZHI_A3"
+                           " WHERE ( ( USERSN = :USERSN ) OR GONGXIANG ) AND ")
+            + (m_ZhongYi ? QStringLiteral(" ( SHIFOUZHONGYI) ") : QStringLiteral(" (NOT SHIFOUZHONGYI) "))
+            + QStringLiteral(" ORDER BY DALEI, ZHONGLEI, XIAOLEI , MINGCHENG ASC "));
+    if (q.YunXing({{QStringLiteral(":USERSN"), m_DengLuHuiHua->USERSN}}))
+        TYuSheCaiDan::TianChongYuSheCaiDan(this, menu, &q.ChaXun(), QByteArrayLiteral("Cao_YingYong_MuBan(bool)"),
                                            nullptr, QByteArray(), QVariant(), QString(),
                                            QStringLiteral("LIUSHUISN"), QStringLiteral("DALEI"),
                                            QStringLiteral("ZHONGLEI"), QStringLiteral("XIAOLEI"),
                                            QStringLiteral("MINGCHENG"));
-    q.clear();
+    q.finish();
     menu->exec(Glo_TanChuWeiZhi(ui->pushButton_MuBan));
     delete menu;
 }
@@ -610,12 +605,9 @@ void TMenZhenRiZhiShuXie::Cao_YingYong_MuBan(bool)
 void TMenZhenRiZhiShuXie::DiaoYongMuBan(const int& muBanSN)
 {
     // Read by number alone: a shared template unshared meanwhile still applies.
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, BIANZHENGFENXI, MENZHENZHENDUAN,"
-                             " MENZHENCHULI, MENZHENYIZHU FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = :SN"));
-    q.bindValue(QStringLiteral(":SN"), muBanSN);
-    if (!q.exec() || !q.next())
+    TDuQu q(QStringLiteral("SELECT ZHUSHU, BINGSHI, TIGEJIANCHA, FUZHUJIANCHA, BIANZHENGFENXI, MENZHENZHENDUAN,"
+                           " MENZHENCHULI, MENZHENYIZHU FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = :SN"));
+    if (!q.YunXing({{QStringLiteral(":SN"), muBanSN}}) || !q.next())
         return;
     const auto wenBen = [&q](int column) { return q.value(column).toString(); };
     const QByteArray icd = RivaZedIre::DongTaiShuXing1;
@@ -639,7 +631,7 @@ void TMenZhenRiZhiShuXie::DiaoYongMuBan(const int& muBanSN)
         ui->textEdit_XiYi_MenZhenChuLi->setPlainText(wenBen(6));
         ui->textEdit_XiYi_MenZhenYiZhu->setPlainText(wenBen(7));
     }
-    q.clear();
+    q.finish();
 }
 
 void TMenZhenRiZhiShuXie::on_action_MuBan_JianSuoDiaoYongMuBan_triggered()

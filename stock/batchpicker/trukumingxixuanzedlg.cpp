@@ -11,7 +11,6 @@
 #include "TRuKuPiCiJiLu.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -162,57 +161,38 @@ void trukumingxixuanzedlg::chaXun(const QString& text)
     const QString sql = ChaXunYuJu(text, fenLei(), &values);
     // Each shape of statement is prepared once, in the connection's read
     // transaction, which sees every commit; one prepared elsewhere is not kept.
+    // Those of an earlier attachment (the program connected again) go.
+    if (m_LianJieCiShu != dm()->LianJieCiShu()) {
+        m_YuJu.clear();
+        m_LianJieCiShu = dm()->LianJieCiShu();
+    }
     auto it = m_YuJu.find(sql);
-    const bool yiCun = it != m_YuJu.end();
-    if (!yiCun) {
-        auto query = std::make_unique<QSqlQuery>(dm()->LianJie());
-        query->setForwardOnly(true);
-        bool kept = false;
-        const bool prepared = dm()->ZhunBeiDuQu(*query, sql, &kept);
-        if (!prepared || !kept) {
-            if (prepared) {
-                for (const QVariant& v : values)
-                    query->addBindValue(v);
-                query->exec();
-            }
-            m_MoXing->setQuery(std::move(*query));
-            xianShi(sql);
+    if (it == m_YuJu.end()) {
+        auto query = std::make_unique<TDuQu>(sql, TDuQu::ShiWu::DuShiWu);
+        if (!query->ZaiDuShiWu()) {
+            query->YunXingAnWei(values);
+            query->DuRu(m_MoXing);
+            xianShi();
             return;
         }
         it = m_YuJu.emplace(sql, YuJu{std::move(query), QSqlRecord()}).first;
     }
-    QSqlQuery& query = *it->second.query;
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    const bool ran = query.exec();
-    // A statement kept from an earlier search fails for good once the
-    // program has connected again (it belongs to the old connection): it
-    // is prepared anew.
-    if (!ran && yiCun) {
-        m_YuJu.erase(it);
-        chaXun(text);
-        return;
-    }
+    TDuQu& query = *it->second.query;
     // The columns are described once per statement: the driver's description
     // looks each scaled column up in the catalogue.
-    if (ran && !it->second.lie.isEmpty()) {
-        m_MoXing->duQuHang(query, it->second.lie);
-    } else {
-        m_MoXing->duQuHang(query);
-        if (!m_MoXing->lastError().isValid())
-            it->second.lie = m_MoXing->record();
-    }
-    xianShi(sql);
+    if (query.YunXingAnWei(values) && !it->second.lie.isEmpty())
+        query.DuRu(m_MoXing, it->second.lie);
+    else if (query.DuRu(m_MoXing))
+        it->second.lie = m_MoXing->record();
+    // A failed statement leaves the list empty, without a message; the log
+    // keeps why. It is prepared anew next time.
+    if (query.ShiBai())
+        m_YuJu.erase(it);
+    xianShi();
 }
 
-void trukumingxixuanzedlg::xianShi(const QString& sql)
+void trukumingxixuanzedlg::xianShi()
 {
-    // A failed statement leaves the list empty, without a message; the log
-    // keeps why.
-    if (m_MoXing->lastError().isValid()) {
-        dm()->DuQuShiBai(m_MoXing->lastError(), sql);
-        m_MoXing->clear();
-    }
     if (m_MoXing->rowCount() > 0)
         ui->tableView_KuCunLieBiao->selectRow(0);
 }

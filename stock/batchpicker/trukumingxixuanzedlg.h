@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GLO_ChuangKou.h"
+#include "TDuQu.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
@@ -49,9 +49,9 @@ private slots:
 private:
     int fenLei() const;
     void chaXun(const QString& text);
-    // After a search: a failed one goes to the log and empties the list; the
-    // first row is selected.
-    void xianShi(const QString& sql);
+    // After a search: the first row is selected (a failed one left the list
+    // empty, the log keeps why).
+    void xianShi();
 
     Ui::trukumingxixuanzedlg* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
@@ -61,8 +61,9 @@ private:
     // columns as read at its first run.
     struct YuJu
     {
-        std::unique_ptr<QSqlQuery> query;
+        std::unique_ptr<TDuQu> query;
         QSqlRecord lie;
     };
     std::map<QString, YuJu> m_YuJu;
+    quint64 m_LianJieCiShu = 0;
 };

@@ -80,7 +80,7 @@ TWuPinRuKuDengJi::TWuPinRuKuDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     m_HangBiao = new TMemTable(QLatin1String(kRuKuHangBiao), QStringLiteral("MEM_TB"), this);
     m_HangBiao->DaKai();
     m_LieBiaoMoXing = new TJinCouMoXing(this);
-    m_LieBiaoMoXing->setQuery(m_LieBiaoChaXun, m_HangBiao->ShuJuKu());
+    m_HangBiao->DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoChaXun);
     ui->tableView_RuKuLieBiao->setModel(m_LieBiaoMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_RuKuLieBiao,
                         {{tr("大类别"), 0, false, TBiaoGeLieDaiLi::CiHui, {}}, Glo_BiaoGeLie(tr("目录ID")),
@@ -123,7 +123,7 @@ T3MLZhiNengJianSuoMianBan* TWuPinRuKuDengJi::JianSuoMianBan() const
 
 void TWuPinRuKuDengJi::shuaXinLieBiao()
 {
-    m_LieBiaoMoXing->setQuery(m_LieBiaoChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_HangBiao->ShuJuKu());
+    m_HangBiao->DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "));
     ui->tableView_RuKuLieBiao->resizeColumnsToContents();
 }
 

@@ -3,6 +3,7 @@
 
 #include "KuCunChaXunShuJu.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuCuoWu.h"
@@ -39,7 +40,7 @@ TWuPinRuKuDengJi_JiWangRuKu::TWuPinRuKuDengJi_JiWangRuKu(const int& mlsn, QWidge
     ui->lineEdit_GG->setText(row.value(2).toString());
     ui->lineEdit_DW->setText(row.value(3).toString());
     ui->lineEdit_SCDWDZ->setText(row.value(4).toString());
-    m_YiDuQu = kucunchaxun::DuRuMoXing(
+    m_YiDuQu = TDuQu::DuRuMoXing(
         m_MoXing,
         QStringLiteral("SELECT A.RUKUSHIJIAN, A.RUKUDANLEIXING, B.RUKUSHULIANG, B.JJ, B.SJ, D.MINGCHENG, "
                        "B.CHANPINPIHAO, C.USERNAME, B.MINGXIJILUSN, A.GONGHUOSHANGSN, A.CAOZUOYUANSN FROM G_KC_R2 B "

@@ -9,8 +9,10 @@
 #include "RivaZedIre.h"
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
+#include "ShiBaiTiShi.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -82,14 +84,14 @@ void TWuPinRuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     if (!category.isEmpty())
         category = QStringLiteral(" WHERE ") + category;
     const QString share = sql::goodsInLineShare(QStringLiteral("B"), QStringLiteral("%1.RUKUSHULIANG * %1.JJ"));
-    const bool ok = kucunchaxun::DuRuMoXing(m_MoXing, m_MuBan.arg(conditions, category, share), values);
+    const bool ok = TDuQu::DuRuMoXing(m_MoXing, m_MuBan.arg(conditions, category, share), values);
     SheZhiJieGuoLie();
     // A failed statement leaves the list empty and the total line says so,
     // no total of 0; the log keeps why.
     if (ok)
         XianShiHeJi();
     else
-        ui->label_HuiZongJieGuo->setText(kucunchaxun::ChaXunShiBaiWenBen());
+        ui->label_HuiZongJieGuo->setText(Glo_ChaXunShiBaiWenBen());
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_HuiZongJieGuo->selectRow(0);
         ui->tableView_HuiZongJieGuo->setFocus(Qt::OtherFocusReason);

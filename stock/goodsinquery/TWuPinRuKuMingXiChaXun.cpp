@@ -11,6 +11,7 @@
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TJinCouMoXing.h"
@@ -19,7 +20,6 @@
 #include "TShuRu.h"
 
 #include <QMenu>
-#include <QSqlQuery>
 
 #include <memory>
 
@@ -118,7 +118,7 @@ void TWuPinRuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
         sql += QStringLiteral(" AND ") + category;
     // A failed query shows an empty list, without a message; the log keeps
     // why.
-    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
+    TDuQu::DuRuMoXing(m_MoXing, sql, values);
     SheZhiChaXunLie();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

@@ -8,6 +8,7 @@
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
@@ -100,7 +101,7 @@ void TWuPinRuKuMingXiJiuCuoChaXunFrm::on_pushButton_ChaXun_ZhiXing_clicked()
     }
     // A failed query shows an empty list, without a message; the log keeps
     // why.
-    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
+    TDuQu::DuRuMoXing(m_MoXing, sql, values);
     SheZhiJieGuoBiaoGe();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

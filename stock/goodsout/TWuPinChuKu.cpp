@@ -12,6 +12,7 @@
 #include "TChuKuMingXi.h"
 #include "TChuKuZhuiSuMa.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
@@ -104,7 +105,7 @@ TWuPinChuKu::TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     m_HangBiao = new TMemTable(QLatin1String(kChuKuHangBiao), QStringLiteral("MEM_TB"), this);
     m_HangBiao->DaKai();
     m_HangMoXing = new TJinCouMoXing(this);
-    m_HangMoXing->setQuery(m_HangChaXun, m_HangBiao->ShuJuKu());
+    m_HangBiao->DuRuMoXing(m_HangMoXing, m_HangChaXun);
     ui->tableView_ChuKuLieBiao->reset();
     ui->tableView_ChuKuLieBiao->setModel(m_HangMoXing);
     Glo_SheZhiBiaoGeLie(ui->tableView_ChuKuLieBiao,
@@ -148,7 +149,7 @@ void TWuPinChuKu::on_pushButton_TuiChu_clicked()
 
 void TWuPinChuKu::shuaXinHang()
 {
-    m_HangMoXing->setQuery(m_HangChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "), m_HangBiao->ShuJuKu());
+    m_HangBiao->DuRuMoXing(m_HangMoXing, m_HangChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "));
     ui->tableView_ChuKuLieBiao->resizeColumnsToContents();
 }
 
@@ -208,7 +209,7 @@ void TWuPinChuKu::ChuangJianPiCiTanChuang()
 
     m_PiCiMoXing = new TJinCouMoXing(m_PiCiTanChuang);
     // A failed search lists nothing, without a message; the log keeps why.
-    kucunchaxun::DuRuMoXing(m_PiCiMoXing, m_PiCiChaXun,
+    TDuQu::DuRuMoXing(m_PiCiMoXing, m_PiCiChaXun,
                             {{QStringLiteral(":LB1"), RivaZedIre::KuCunLeiBie_XiYao},
                              {QStringLiteral(":LB2"), RivaZedIre::KuCunLeiBie_CaoYao},
                              {QStringLiteral(":LB3"), RivaZedIre::KuCunLeiBie_ChengYao},
@@ -270,7 +271,7 @@ void TWuPinChuKu::chaXunPiCi(const QString& text)
         values.insert(QStringLiteral(":JS1"), pattern);
         values.insert(QStringLiteral(":JS2"), pattern);
     }
-    kucunchaxun::DuRuMoXing(m_PiCiMoXing,
+    TDuQu::DuRuMoXing(m_PiCiMoXing,
                             m_PiCiChaXun + condition + QStringLiteral(" ORDER BY A.MC ASC, N.RUKUSHIJIAN DESC "), values);
     // Dates, stock and prices keep their widths unless a figure needs more.
     Glo_LieKuanRongNa(m_PiCiLieBiao, {3, 6, 7, 11, 12});

@@ -12,6 +12,7 @@
 #include "ShiBaiTiShi.h"
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -95,7 +96,7 @@ void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
                                     share);
     // A failed statement leaves the list empty, without a message (the log
     // keeps why); the totals line says so, no totals of 0.
-    bool ok = kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
+    bool ok = TDuQu::DuRuMoXing(m_MoXing, sql, values);
     // Lines issued for a slip charged other than its lines' rounded sum count
     // what it charged.
     QList<chukujiaozheng::Hang> change;
@@ -117,7 +118,7 @@ void TWuPinChuKuHuiZong::on_pushButton_ChaXun_ZhiXing_clicked()
     if (ok)
         XianShiHeJi();
     else
-        ui->label_HuiZongJieGuo->setText(kucunchaxun::ChaXunShiBaiWenBen());
+        ui->label_HuiZongJieGuo->setText(Glo_ChaXunShiBaiWenBen());
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_HuiZongJieGuo->selectRow(0);
         ui->tableView_HuiZongJieGuo->setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,7 @@
 #include "SqlWenBen.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TJinCouMoXing.h"
@@ -96,23 +97,24 @@ void TWuPinChuKuMingXiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
                                                         sql::goodsOutLineShare(QStringLiteral("B"),
                                                                                QStringLiteral("%1.SL * %1.SJ")),
                                                         type, &values));
-    // A failed query shows an empty list, without a message; the log keeps
-    // why.
-    const bool ok = kucunchaxun::DuRuMoXing(m_MoXing, select + conditions, values);
+    // A failed query is no period without issues: the list stays empty and
+    // the window says so.
+    bool ok = TDuQu::DuRuMoXing(m_MoXing, select + conditions, values);
     // Lines issued for a slip charged other than its lines' rounded sum show
     // what it charged; an unreadable change shows nothing rather than less.
     QList<chukujiaozheng::Hang> change;
     if (ok && !chukujiaozheng::DuQu(QStringLiteral("A.HUAJIASHIJIAN >= :SQLDt1 AND A.HUAJIASHIJIAN <= :SQLDt2")
                                         + chukuchaxun::DanJuTiaoJian(this, &values),
                                     values, false, &change)) {
-        // Without the change the amounts would show less than was charged.
         m_MoXing->clear();
-        Glo_TiShi_ShangCiShiBai(tr("读取出库单据失败。"), this);
+        ok = false;
     }
     m_MoXing->JiaFen(m_MoXing->record().indexOf(QStringLiteral("XJ")),
                      m_MoXing->record().indexOf(QStringLiteral("MINGXIJILUSN")), chukujiaozheng::HeJi(change, false));
     SheZhiJieGuoBiaoGe();
-    if (m_MoXing->rowCount() > 0) {
+    if (!ok) {
+        Glo_TiShi_ChaXunShiBai(this);
+    } else if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);
         ui->tableView_ChaXunJieGuo->setFocus(Qt::OtherFocusReason);
     }

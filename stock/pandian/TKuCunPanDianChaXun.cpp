@@ -10,6 +10,7 @@
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -79,7 +80,7 @@ void TKuCunPanDianChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     sql += QStringLiteral(" ORDER BY B.PANDIANSHIJIAN ASC, A.MC ASC ");
     // A failed query shows an empty list, without a message; the log keeps
     // why.
-    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
+    TDuQu::DuRuMoXing(m_MoXing, sql, values);
     SheZhiJieGuoBiaoGe();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_ChaXunJieGuo->selectRow(0);

@@ -118,7 +118,7 @@ TKuCunPanDianDengJi::TKuCunPanDianDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     m_HangBiao = new TMemTable(QLatin1String(kPanDianHangBiao), QStringLiteral("MEM_TB"), this);
     m_HangBiao->DaKai();
     m_LieBiaoMoXing = new TJinCouMoXing(this);
-    m_LieBiaoMoXing->setQuery(m_LieBiaoChaXun, m_HangBiao->ShuJuKu());
+    m_HangBiao->DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoChaXun);
     ui->tableView_PanDianLieBiao->reset();
     ui->tableView_PanDianLieBiao->setModel(m_LieBiaoMoXing);
     const QString riQi = QStringLiteral("yyyy-MM-dd");
@@ -164,7 +164,7 @@ bool TKuCunPanDianDengJi::juJueYiCunPan(QWidget* below)
 
 void TKuCunPanDianDengJi::shuaXinLieBiao()
 {
-    m_LieBiaoMoXing->setQuery(m_LieBiaoChaXun + QLatin1String(kPaiXu), m_HangBiao->ShuJuKu());
+    m_HangBiao->DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoChaXun + QLatin1String(kPaiXu));
     ui->tableView_PanDianLieBiao->resizeColumnsToContents();
 }
 

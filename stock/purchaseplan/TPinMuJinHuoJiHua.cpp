@@ -139,7 +139,7 @@ void TPinMuJinHuoJiHua::on_pushButton_ShengChengJiHua_clicked()
     }
     insert.clear();
 
-    m_MoXing->setQuery(m_JiHuaChaXun, m_JiHuaBiao->ShuJuKu());
+    m_JiHuaBiao->DuRuMoXing(m_MoXing, m_JiHuaChaXun);
     SheZhiJiHuaLie();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_JinHuoJiHua->selectRow(0);

@@ -2,6 +2,7 @@
 
 #include "Glo_JinJia.h"
 #include "JinE.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TKuaiZhaoDuQu.h"
@@ -10,7 +11,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -18,29 +18,14 @@ namespace kucunchaxun {
 
 namespace {
 
-// A read-only statement on the module's connection (in the snapshot, when
-// given); false when it fails, which is kept as the data module's last
-// failure with the statement for the log.
-bool yunXing(QSqlQuery& q, const QString& sql, const QVariantMap& values, TKuaiZhaoDuQu* snapshot = nullptr)
+// A statement run with its values (in the snapshot, when given). Its
+// failure, or a row that cannot be fetched (ShiBai), is the data module's
+// last, so that what was read is not taken for all there is.
+TDuQu yunXing(const QString& sql, const QVariantMap& values, TKuaiZhaoDuQu* snapshot = nullptr)
 {
-    q.setForwardOnly(true);
-    bool ok = snapshot ? snapshot->ZhunBei(q, sql) : q.prepare(sql);
-    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    ok = ok && q.exec();
-    if (!ok)
-        dm()->DuQuShiBai(q);
-    return ok;
-}
-
-// After the rows of q were read: false when a row could not be fetched (kept
-// as the last failure), so that what was read is not taken for all there is.
-bool duWan(const QSqlQuery& q)
-{
-    if (!q.lastError().isValid())
-        return true;
-    dm()->DuQuShiBai(q);
-    return false;
+    TDuQu q = snapshot ? TDuQu(*snapshot, sql) : TDuQu(sql);
+    q.YunXing(values);
+    return q;
 }
 
 const char* const kPinMuYuJu = "SELECT MC, GG, JX, DW, LB_3MDLB, SCDWDZ, YBLB, YPSFJY, YPSFCFY FROM G_3MMX "
@@ -116,9 +101,7 @@ qint64 zongHeHao(const QVariant& v)
 bool fenZu(TKuaiZhaoDuQu& snapshot, const QList<QPair<QString, QVariantMap>>& yuJu, int statement,
            QHash<int, ShuLiangJinE>* out)
 {
-    QSqlQuery q(dm()->LianJie());
-    if (!yunXing(q, yuJu[statement].first, yuJu[statement].second, &snapshot))
-        return false;
+    TDuQu q = yunXing(yuJu[statement].first, yuJu[statement].second, &snapshot);
     // The statement's own count of columns: the driver's record() looks
     // every scaled column up in the catalogue.
     const int columns = statement == 2 ? 5 : statement == 3 ? 7 : 3;
@@ -139,7 +122,7 @@ bool fenZu(TKuaiZhaoDuQu& snapshot, const QList<QPair<QString, QVariantMap>>& yu
         }
         out->insert(q.value(0).toInt(), s);
     }
-    return duWan(q);
+    return !q.ShiBai();
 }
 
 double haoYuan(qint64 thousandths)
@@ -218,15 +201,9 @@ bool PiCiMingXiHeJi(const GuoLv& guoLv, KuCunHeJi* heJi)
     *heJi = KuCunHeJi();
     QVariantMap values;
     const QString sql = PiCiMingXiHeJiYuJu(guoLv, &values);
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = dm()->ZhunBeiDuQu(q, sql);
-    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (!ok || !q.exec() || !q.next()) {
-        dm()->DuQuShiBai(q);
+    TDuQu q(sql, TDuQu::ShiWu::DuShiWu);
+    if (!q.YunXing(values) || !q.ShouHang())
         return false;
-    }
     heJi->shu = q.value(0).toLongLong();
     heJi->shouJiaFen = q.value(1).toLongLong();
     heJi->jinJiaFen = q.value(2).toLongLong();
@@ -274,21 +251,6 @@ QString JinEWenBen(double amount)
     return jine::wenBen(jine::fen(amount));
 }
 
-bool DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values)
-{
-    model->setQuery(sql, values, dm()->LianJie());
-    if (!model->lastError().isValid())
-        return true;
-    dm()->DuQuShiBai(model->lastError(), sql);
-    model->clear();
-    return false;
-}
-
-QString ChaXunShiBaiWenBen()
-{
-    return QCoreApplication::translate("KuCunChaXun", "查询失败");
-}
-
 void SheZhiLie(QTableView* view, QAbstractItemModel* model, const QList<TBiaoGeLieShuXing>& columns)
 {
     view->reset();
@@ -303,7 +265,6 @@ bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPi
 {
     *out = DanPinYunDong();
     DanPinYunDong d;
-    const QSqlDatabase db = dm()->LianJie();
     const QVariantMap item{{QStringLiteral(":SQLMLSN"), mlsn}};
     QVariantMap before = item;
     before.insert(QStringLiteral(":SQLDt"), start);
@@ -311,11 +272,9 @@ bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPi
     period.insert(QStringLiteral(":SQLDt1"), start);
     period.insert(QStringLiteral(":SQLDt2"), end);
 
-    QSqlQuery q(db);
-    if (!yunXing(q, QLatin1String(kPinMuYuJu), item))
-        return false;
+    TDuQu q = yunXing(QLatin1String(kPinMuYuJu), item);
     if (!q.next())
-        return duWan(q);
+        return !q.ShiBai();
     d.youPinMu = true;
     // Quantity x price added up exactly in thousandths.
     qint64 ruHao = 0;
@@ -323,10 +282,7 @@ bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPi
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i)
         d.pinMu.insert(r.fieldName(i), q.value(i));
-    q.finish();
-
-    if (!yunXing(q, QLatin1String(kQiJianRuKu), period))
-        return false;
+    q = yunXing(QLatin1String(kQiJianRuKu), period);
     while (q.next()) {
         YunDong m;
         m.ruKu = true;
@@ -342,8 +298,9 @@ bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPi
         ruHao += m.shuLiang * jine::hao(m.danJia.toDouble());
         d.hang << m;
     }
-    if (!duWan(q) || !yunXing(q, QLatin1String(kQiJianChuKu), period))
+    if (q.ShiBai())
         return false;
+    q = yunXing(QLatin1String(kQiJianChuKu), period);
     while (q.next()) {
         YunDong m;
         m.danJuHao = q.value(0).toInt();
@@ -359,19 +316,19 @@ bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPi
         chuHao -= m.shuLiang * jine::hao(m.danJia.toDouble());
         d.hang << m;
     }
-    if (!duWan(q))
+    if (q.ShiBai())
         return false;
     d.ruJinE = double(ruHao) / 1000.0;
     d.chuJinE = double(chuHao) / 1000.0;
-    if (!yunXing(q, QLatin1String(kQiChuRuKu), before))
-        return false;
+    q = yunXing(QLatin1String(kQiChuRuKu), before);
     if (q.next())
         d.qiChuRu = q.value(0).toLongLong();
-    if (!duWan(q) || !yunXing(q, QLatin1String(kQiChuChuKu), before))
+    if (q.ShiBai())
         return false;
+    q = yunXing(QLatin1String(kQiChuChuKu), before);
     if (q.next())
         d.qiChuChu = q.value(0).toLongLong();
-    if (!duWan(q))
+    if (q.ShiBai())
         return false;
     *out = d;
     return true;
@@ -422,8 +379,8 @@ bool RuChuKuZongHe(const QDateTime& start, const QDateTime& end, QList<ZongHeHan
     }
 
     QList<ZongHeHang> rows;
-    QSqlQuery q(dm()->LianJie());
-    if (!yunXing(q, yuJu[0].first, yuJu[0].second, &snapshot))
+    TDuQu q = yunXing(yuJu[0].first, yuJu[0].second, &snapshot);
+    if (q.ShiBai())
         return false;
     const QSqlRecord r = q.record();
     while (q.next()) {
@@ -462,7 +419,7 @@ bool RuChuKuZongHe(const QDateTime& start, const QDateTime& end, QList<ZongHeHan
                                                               : h.qiChuJunJia;
         rows << h;
     }
-    if (!duWan(q))
+    if (q.ShiBai())
         return false;
     *out = rows;
     return true;

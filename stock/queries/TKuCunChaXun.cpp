@@ -6,14 +6,15 @@
 #include "JinE.h"
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TKuCunChaXun* Glo_KuCunChaXun_ShiLi = nullptr;
@@ -118,25 +119,14 @@ void TKuCunChaXun::on_pushButton_MingXiChaXun_clicked()
     // row is read (scrolled to, exported). A failed statement leaves the
     // list empty and the summary says so, no sums of 0.
     kucunchaxun::KuCunHeJi heJi;
-    QSqlQuery query(dm()->LianJie());
-    query.setForwardOnly(true);
     bool ok = kucunchaxun::PiCiMingXiHeJi(guoLv, &heJi);
     if (ok) {
-        ok = dm()->ZhunBeiDuQu(query, sql);
-        for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-            query.bindValue(it.key(), it.value());
-        ok = ok && query.exec();
-        if (!ok)
-            dm()->DuQuShiBai(query);
-    }
-    if (ok) {
-        m_MingXiMoXing->setQuery(std::move(query), kucunchaxun::MeiYeHangShu);
-        ok = !m_MingXiMoXing->lastError().isValid();
-        if (!ok)
-            dm()->DuQuShiBai(m_MingXiMoXing->lastError(), sql);
-    }
-    if (!ok)
+        TDuQu query(sql, TDuQu::ShiWu::DuShiWu);
+        query.YunXing(values);
+        ok = query.DuRu(m_MingXiMoXing, kucunchaxun::MeiYeHangShu);
+    } else {
         m_MingXiMoXing->clear();
+    }
     SheZhiMingXiLie();
     xianShi(m_MingXiMoXing, ui->tableView_MingXiJieGuo, ui->label_MingXi_TongJi, true, ok ? &heJi : nullptr);
 }
@@ -148,7 +138,7 @@ void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
         guoLvOf(ui->lineEdit_ZongLiang_ZhiDingPinMu, ui->comboBox_ZongLiang_ZhiDingPinMuLeiXing,
                 ui->lineEdit_ZongLiang_ZhiDingGongHuoShang),
         &values);
-    const bool ok = kucunchaxun::DuRuMoXing(m_ZongLiangMoXing, sql, values);
+    const bool ok = TDuQu::DuRuMoXing(m_ZongLiangMoXing, sql, values);
     SheZhiZongLiangLie();
     // An item's stock value is quantity x price over its batches, rounded
     // once: the row's figure, which the sums add up as shown.
@@ -164,7 +154,7 @@ void TKuCunChaXun::xianShi(TJinCouMoXing* model, QTableView* view, QLabel* summa
                            const kucunchaxun::KuCunHeJi* heJi)
 {
     if (!heJi) {
-        summary->setText(kucunchaxun::ChaXunShiBaiWenBen());
+        summary->setText(Glo_ChaXunShiBaiWenBen());
         return;
     }
     const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);

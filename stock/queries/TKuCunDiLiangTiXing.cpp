@@ -6,6 +6,7 @@
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -70,7 +71,7 @@ void TKuCunDiLiangTiXing::on_pushButton_XianShiTiXing_clicked()
     }
     // A failed statement leaves the list empty, without a message; the log
     // keeps why.
-    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
+    TDuQu::DuRuMoXing(m_MoXing, sql, values);
     SheZhiTiXingLie();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_DiLiangLieBiao->selectRow(0);

@@ -5,6 +5,7 @@
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 
@@ -60,7 +61,7 @@ void TKuCunYouXiaoQiDaoQiTiXing::on_pushButton_XianShiTiXing_clicked()
     sql += QStringLiteral(" ORDER BY 9, B.YOUXIAORIQI, B.MINGXIJILUSN");
     // A failed statement leaves the list empty, without a message; the log
     // keeps why.
-    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
+    TDuQu::DuRuMoXing(m_MoXing, sql, values);
     SheZhiTiXingLie();
     if (m_MoXing->rowCount() > 0) {
         ui->tableView_DaoQiLieBiao->selectRow(0);

@@ -6,6 +6,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
@@ -145,7 +146,7 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
     // One pass, so that no filled-in text is read as a placeholder.
     QString text;
     if (!ok)
-        text = kucunchaxun::ChaXunShiBaiWenBen();
+        text = Glo_ChaXunShiBaiWenBen();
     else if (jinJia)
         text = tr("期初数量 %1 (%2);期间入库 %3(%4),小计%5元;期间出库%6(%7),小计%8元;期末余量%9(%10)")
                    .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, kucunchaxun::JinEWenBen(d.ruJinE),
@@ -158,7 +159,7 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
                    .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, n(d.chuShuLiang), unit,
                         kucunchaxun::JinEWenBen(d.chuJinE), n(d.qiMo()), unit);
     ui->label_HuiZongJieGuo->setText(text);
-    m_MoXing->setQuery(m_XianShi, m_MEM_TB->ShuJuKu());
+    m_MEM_TB->DuRuMoXing(m_MoXing, m_XianShi);
     SheZhiChaXunJieGuoLie();
 }
 

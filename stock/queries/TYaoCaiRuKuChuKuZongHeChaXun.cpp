@@ -5,6 +5,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "KuCunChaXunShuJu.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
@@ -72,10 +73,11 @@ void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_TuiChu_clicked()
 void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // A read that fails lists nothing, without a message (the log keeps
-    // why), rather than items without the movements it could not read.
+    // A read that fails lists nothing and says so, rather than items without
+    // the movements it could not read: a period is never shown empty for it.
     QList<kucunchaxun::ZongHeHang> rows;
-    kucunchaxun::RuChuKuZongHe(Glo_RiKaiShi(ui->dateEdit_Dt1->date()), Glo_RiJieShu(ui->dateEdit_Dt2->date()), &rows);
+    const bool read = kucunchaxun::RuChuKuZongHe(Glo_RiKaiShi(ui->dateEdit_Dt1->date()),
+                                                 Glo_RiJieShu(ui->dateEdit_Dt2->date()), &rows);
     const bool jinJia = Glo_XianShiJinJia(m_DengLuHuiHua);
     // The list lets go of the table's rows it still reads before they go.
     m_MoXing->clear();
@@ -121,11 +123,10 @@ void TYaoCaiRuKuChuKuZongHeChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
     mem.commit();
     QApplication::restoreOverrideCursor();
     // A page at a time, as the list is scrolled (the export reads them all).
-    QSqlQuery list(mem);
-    list.setForwardOnly(true);
-    list.exec(m_XianShi);
-    m_MoXing->setQuery(std::move(list), kucunchaxun::MeiYeHangShu);
+    m_MEM_TB->DuRuMoXing(m_MoXing, m_XianShi, kucunchaxun::MeiYeHangShu);
     SheZhiChaXunJieGuoLie();
+    if (!read)
+        Glo_TiShi_ChaXunShiBai(this);
 }
 
 void TYaoCaiRuKuChuKuZongHeChaXun::SheZhiChaXunJieGuoLie()

@@ -145,7 +145,8 @@ bool dengJiDuLieBiao(TMemTable* table, const QString& select, const std::functio
     QSqlQuery q(table->ShuJuKu());
     q.setForwardOnly(true);
     if (!q.exec(select)) {
-        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, q, parent);
+        dm()->DuQuShiBai(q);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, parent);
         return false;
     }
     while (q.next())

@@ -9,6 +9,7 @@
 #include "TBiaoGeLie.h"
 #include "TChangDiWenShiDuJiLu.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
@@ -157,7 +158,7 @@ void TChangDiWenShiDuJainCe::on_pushButton_ZhiXingChaXun_clicked()
     else if (filter == RivaZedIre::XuanZe_Fou)
         sql += QStringLiteral(" AND ( NOT A.SHIFOUCHEXIAO ) ");
     // Empty without a word, as the register lists are; the log keeps why.
-    kucunchaxun::DuRuMoXing(m_ChaXunMoXing, sql,
+    TDuQu::DuRuMoXing(m_ChaXunMoXing, sql,
                             {{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->date())},
                              {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->date())}});
     SheZhiChaXunJieGuoLie();

@@ -8,6 +8,7 @@
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -155,7 +156,7 @@ void TXiaoDuMieJunDengJi::on_pushButton_NaRuDengJi_clicked()
 
 void TXiaoDuMieJunDengJi::ShuaXinLuRuLieBiao()
 {
-    m_LuRuMoXing->setQuery(m_LuRuSQL, m_MemTable->ShuJuKu());
+    m_MemTable->DuRuMoXing(m_LuRuMoXing, m_LuRuSQL);
     QTableView* view = ui->tableView_LuRuLieBiao;
     view->reset();
     view->setModel(m_LuRuMoXing);
@@ -224,7 +225,7 @@ void TXiaoDuMieJunDengJi::on_pushButton_CunPan_clicked()
 void TXiaoDuMieJunDengJi::on_pushButton_ChaXun_ZhiXing_clicked()
 {
     // Empty without a word, as the register lists are; the log keeps why.
-    kucunchaxun::DuRuMoXing(m_ChaXunMoXing, m_ChaXunSQL,
+    TDuQu::DuRuMoXing(m_ChaXunMoXing, m_ChaXunSQL,
                             {{QStringLiteral(":SQLDt1"), Glo_RiKaiShi(ui->dateEdit_Dt1->dateTime())},
                              {QStringLiteral(":SQLDt2"), Glo_RiJieShu(ui->dateEdit_Dt2->dateTime())}});
     SheZhiChaXunJieGuoLie();

@@ -91,7 +91,7 @@ void TYaoPinYangHuDengJi::on_pushButton_TuiChu_clicked()
 
 void TYaoPinYangHuDengJi::SheZhiYangHuLieBiaoLie()
 {
-    m_LieBiaoMoXing->setQuery(m_LieBiaoSQL, m_MemTable->ShuJuKu());
+    m_MemTable->DuRuMoXing(m_LieBiaoMoXing, m_LieBiaoSQL);
     QTableView* view = ui->tableView_YangHuLieBiao;
     view->reset();
     view->setModel(m_LieBiaoMoXing);

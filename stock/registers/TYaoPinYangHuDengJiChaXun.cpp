@@ -10,6 +10,7 @@
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -95,7 +96,7 @@ void TYaoPinYangHuDengJiChaXun::on_pushButton_ChaXun_ZhiXing_clicked()
         values.insert(QStringLiteral(":MLSN"), item);
     }
     // Empty without a word, as the register lists are; the log keeps why.
-    kucunchaxun::DuRuMoXing(m_MoXing, sql, values);
+    TDuQu::DuRuMoXing(m_MoXing, sql, values);
     SheZhiChaXunJieGuoLie();
     dengJiXuanZhongShouHang(ui->tableView_YangHuLieBiao);
 }

@@ -10,6 +10,7 @@
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
@@ -222,7 +223,7 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_NaRuDengJi_clicked()
 
 void TYiLiaoYongPinHuiSunDengJi::SheZhiLuRuLieBiaoLie()
 {
-    m_LuRuMoXing->setQuery(m_LuRuSQL, m_MemTable->ShuJuKu());
+    m_MemTable->DuRuMoXing(m_LuRuMoXing, m_LuRuSQL);
     QTableView* view = ui->tableView_LuRuLieBiao;
     view->reset();
     view->setModel(m_LuRuMoXing);
@@ -332,7 +333,7 @@ void TYiLiaoYongPinHuiSunDengJi::on_pushButton_ChaXun_ZhiXing_clicked()
         values.insert(QStringLiteral(":MLSN"), item);
     }
     // Empty without a word, as the register lists are; the log keeps why.
-    kucunchaxun::DuRuMoXing(m_ChaXunMoXing, sql, values);
+    TDuQu::DuRuMoXing(m_ChaXunMoXing, sql, values);
     SheZhiChaXunJieGuoLie();
     dengJiXuanZhongShouHang(ui->tableView_ChaXunJieGuo);
 }

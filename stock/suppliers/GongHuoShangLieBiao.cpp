@@ -2,6 +2,7 @@
 
 #include "Glo_XiaoXi.h"
 #include "KuCunChaXunShuJu.h"
+#include "TDuQu.h"
 #include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ void ZhuangZai(QTableView* view, TJinCouMoXing* model, const QString& sql, const
 {
     // A failed statement leaves the list empty, without a message; the log
     // keeps why.
-    kucunchaxun::DuRuMoXing(model, sql + QStringLiteral(" ORDER BY GONGHUOSHANGSN ASC "), values);
+    TDuQu::DuRuMoXing(model, sql + QStringLiteral(" ORDER BY GONGHUOSHANGSN ASC "), values);
     if (view->model() != model)
         view->setModel(model);
     Glo_SheZhiBiaoGeLie(view, {

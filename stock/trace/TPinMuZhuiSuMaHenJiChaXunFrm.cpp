@@ -7,6 +7,7 @@
 #include "KuCunChaXunShuJu.h"
 #include "RuKuChaXunGongYong.h"
 #include "TBiaoGeLie.h"
+#include "TDuQu.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
@@ -171,7 +172,7 @@ void TPinMuZhuiSuMaHenJiChaXunFrm::chaXun(const QString& sql, const QVariantMap&
 {
     // A failed statement shows an empty list, without a message; the log
     // keeps why.
-    kucunchaxun::DuRuMoXing(model, sql, values);
+    TDuQu::DuRuMoXing(model, sql, values);
     table->reset();
     table->setModel(model);
     Glo_SheZhiBiaoGeLie(table, columns);

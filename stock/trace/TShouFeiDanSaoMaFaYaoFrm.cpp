@@ -7,6 +7,7 @@
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TLieWeiZhi.h"
 #include "TMenZhenShouFeiDanXuanZeDlg.h"
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TShouFeiDanSaoMaFaYaoFrm* Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi = nullptr;
@@ -34,27 +34,6 @@ bool faYaoKuCunLeiBie(const QString& category)
 {
     return category == RivaZedIre::KuCunLeiBie_XiYao || category == RivaZedIre::KuCunLeiBie_CaoYao
            || category == RivaZedIre::KuCunLeiBie_ChengYao || category == RivaZedIre::KuCunLeiBie_WeiCai;
-}
-
-// The rows of a window's own SELECT with bound values; false when it fails,
-// which is kept as the data module's last failure with the statement for the
-// log.
-bool faYaoDuHang(const QString& sql, const QVariantMap& values, QList<QSqlRecord>* rows)
-{
-    QSqlQuery q(dm()->LianJie());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    ok = ok && q.exec();
-    const TLieWeiZhi lie(q);
-    while (ok && q.next())
-        rows->append(lie.record());
-    if (!ok || q.lastError().isValid()) {
-        dm()->DuQuShiBai(q);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -124,7 +103,7 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
     // the slip before it behind.
     QList<QSqlRecord> head;
     QList<QSqlRecord> rows;
-    const bool read = faYaoDuHang(
+    const bool read = TDuQu::DuRuJiLu(
         QStringLiteral("SELECT A.SHOUFEIDANJUHAO, A.SHOUFEIYUANSN, A.SHOUFEIFANGSHI, A.SHOUFEISHIJIAN, A.BINGRENSN, "
                        "A.XM, A.XB, A.FUKUAN_A1, A.FUKUAN_A2, A.XJ_A1K2, A.XJ_A2K2, A.YISHENGSN, A.KESHISN, "
                        "COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0) AS ZJE, "
@@ -135,11 +114,11 @@ void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
          {QStringLiteral(":SHOUFEIDANJUHAO"), shouFeiDanHao}},
         &head)
         && (head.isEmpty()
-            || faYaoDuHang(QStringLiteral("SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, A.DJ_K2, "
-                                          "A.DJ_K2 * A.SL AS XJJE, B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A LEFT JOIN "
-                                          "G_3MMX B ON A.MLSN = B.MLSN WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO "
-                                          "ORDER BY A.MINGXIJILUSN"),
-                           {{QStringLiteral(":SQLSHOUFEIDANJUHAO"), shouFeiDanHao}}, &rows));
+            || TDuQu::DuRuJiLu(QStringLiteral("SELECT A.MINGXIJILUSN, A.MLSN, A.MC, A.GG, A.DW, A.SL, A.DJ_K2, "
+                                              "A.DJ_K2 * A.SL AS XJJE, B.LB_3MDLB, B.SCDWDZ FROM G_AE23_A2 A "
+                                              "LEFT JOIN G_3MMX B ON A.MLSN = B.MLSN "
+                                              "WHERE A.SHOUFEIDANJUHAO = :SQLSHOUFEIDANJUHAO ORDER BY A.MINGXIJILUSN"),
+                               {{QStringLiteral(":SQLSHOUFEIDANJUHAO"), shouFeiDanHao}}, &rows));
     if (!read) {
         qingKongHang();
         Glo_TiShi_ShangCiShiBai(tr("读取收费单失败。"), this);
@@ -281,8 +260,8 @@ int TShouFeiDanSaoMaFaYaoFrm::maMuLu(const QString& zhuiSuMa)
     // One that fails counts as not found (the scan stays on the current
     // line); the log keeps why.
     QList<QSqlRecord> rows;
-    if (!faYaoDuHang(QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA"),
-                     {{QStringLiteral(":ZHUISUMA"), zhuiSuMa}}, &rows)
+    if (!TDuQu::DuRuJiLu(QStringLiteral("SELECT FIRST 2 MLSN FROM G_KC_R3 WHERE ZHUISUMA = :ZHUISUMA"),
+                         {{QStringLiteral(":ZHUISUMA"), zhuiSuMa}}, &rows)
         || rows.size() != 1)
         return -1;
     return rows.first().value(0).toInt();

@@ -11,6 +11,7 @@
 #include "TBiaoGeLie.h"
 #include "TDaYinMuBanXuanZe.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "THuaJiaShouFei.h"
@@ -958,10 +959,10 @@ void TestJinEBiao::exactReadingOfTheDriversDouble()
     // 0.024999999999999998, which "%0.2f" and even its shortest digits round
     // down. Read at the column's scale, it is the stored 0.025000.
     TJinCouMoXing model;
-    model.setQuery(QStringLiteral("SELECT CAST(0.025 AS NUMERIC(18,3)) * CAST(1 AS NUMERIC(18,3)) AS X, "
-                                  "CAST(-0.025 AS NUMERIC(18,3)) * CAST(1 AS NUMERIC(18,3)) AS Y, "
-                                  "CAST(7654321.505 AS NUMERIC(18,3)) AS Z FROM RDB$DATABASE"),
-                   dm()->LianJie());
+    QVERIFY(TDuQu::DuRuMoXing(&model,
+                              QStringLiteral("SELECT CAST(0.025 AS NUMERIC(18,3)) * CAST(1 AS NUMERIC(18,3)) AS X, "
+                                             "CAST(-0.025 AS NUMERIC(18,3)) * CAST(1 AS NUMERIC(18,3)) AS Y, "
+                                             "CAST(7654321.505 AS NUMERIC(18,3)) AS Z FROM RDB$DATABASE")));
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(Glo_LieXiaoShuWei(&model, 0), 6);
     TBiaoGeLieDaiLi money(nullptr, TBiaoGeLieDaiLi::ShuZi, QStringLiteral("%0.2f"));

@@ -8,7 +8,9 @@
 #include "RivaZedIre.h"
 #include "SqlWenBen.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -43,6 +45,7 @@ private slots:
     void joinedFailureCanBeUndone();
     void ownTransactionNeverJoinsAnOpenOne();
     void readsInsideAWriteThrow();
+    void windowReadTellsARowNotFetched();
     void writesReadCommittedWithTheWaitLimit();
     void secondWorkstationSeesCommittedWrites();
     void typedReadsOutsideAWriteSeeEveryCommit();
@@ -444,6 +447,44 @@ void TestDataModule::ownTransactionNeverJoinsAnOpenOne()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '己'")), 0);
 }
 
+// A window's read whose third row cannot be fetched (a division by zero
+// there): the rows before it come, then the read says it failed, also when
+// the list fetches that row later; the failure is kept with its statement.
+void TestDataModule::windowReadTellsARowNotFetched()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    const QString sql = QStringLiteral("SELECT 6 / (R - 3) FROM (SELECT ROW_NUMBER() OVER (ORDER BY QUANXIANSN) AS R "
+                                       "FROM G_AC03_A1) WHERE R <= 5 ORDER BY R");
+    TDuQu q(sql);
+    QVERIFY(q.YunXing());
+    QVERIFY(q.next() && q.next());
+    QVERIFY(!q.ShiBai());
+    QVERIFY(!q.next());
+    QVERIFY(q.ShiBai());
+    QVERIFY(!q.next());
+    QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().YuJu(), sql);
+
+    dm()->ShiBaiYuanYin(TShuJuCuoWu::GeiCaoZuoYuan(QStringLiteral("earlier")));
+    TJinCouMoXing model;
+    TDuQu parts(sql, TDuQu::ShiWu::DuShiWu);
+    QVERIFY(parts.YunXing());
+    QVERIFY(parts.DuRu(&model, 2));
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), QStringLiteral("earlier"));
+    QVERIFY(model.canFetchMore());
+    model.fetchMore();
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(!model.canFetchMore());
+    QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().YuJu(), sql);
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::ShuJuKuWeiWanChengWenBen());
+
+    // At once: no list short of the row.
+    TJinCouMoXing whole;
+    QVERIFY(!TDuQu::DuRuMoXing(&whole, sql));
+    QCOMPARE(whole.rowCount(), 0);
+}
+
 void TestDataModule::readsInsideAWriteThrow()
 {
     clinictest::ModuleDatabase db;
@@ -455,6 +496,10 @@ void TestDataModule::readsInsideAWriteThrow()
         [&] { return dm()->ChaXunDuoHangJiLu(bad).isEmpty(); },
         [&] { return !dm()->ChaXunDanZhi(bad, QStringLiteral("INTEGER")).isValid(); },
         [&] { return dm()->ChaXunDanTiaoJiLu(bad).isEmpty(); },
+        [&] {
+            TDuQu q(bad);
+            return !q.YunXing() && q.ShiBai() && !q.next();
+        },
     };
     for (const auto& read : neutral) {
         dm()->ShiBaiYuanYin(TShuJuCuoWu::GeiCaoZuoYuan(QStringLiteral("earlier")));
@@ -468,6 +513,7 @@ void TestDataModule::readsInsideAWriteThrow()
         [&] { dm()->ChaXunDanZhi(bad, QStringLiteral("INTEGER")); },
         [&] { dm()->ChaXunDanTiaoJiLu(bad); },
         [&] { dm()->DuQu(bad); },
+        [&] { TDuQu(bad).YunXing(); },
     };
     for (const auto& read : reads) {
         QVERIFY(!dm()->XieRu(true, [&] {

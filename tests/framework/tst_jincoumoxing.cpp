@@ -9,6 +9,29 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+namespace {
+
+// The model read as TDuQu and the in-memory tables read it, on the test's
+// own connection.
+class JcMoXing : public TJinCouMoXing
+{
+public:
+    void setQuery(const QString& sql, const QSqlDatabase& db)
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(sql);
+        tianChong(q, -1, {});
+    }
+    void setQuery(QSqlQuery&& given, int firstRows = -1)
+    {
+        QSqlQuery q(std::move(given));
+        tianChong(q, firstRows, {});
+    }
+};
+
+} // namespace
+
 class TestJinCouMoXing : public QObject
 {
     Q_OBJECT
@@ -73,7 +96,7 @@ void TestJinCouMoXing::sameRowsAsTheQueryModel()
     const QString sql = QStringLiteral("SELECT ID, WENBEN, SHIJIAN, SHUZHI, MING, SHIFOU FROM JC_T ORDER BY ID");
     QSqlQueryModel plain;
     plain.setQuery(sql, m_conn);
-    TJinCouMoXing model;
+    JcMoXing model;
     model.setQuery(sql, m_conn);
     QVERIFY(!model.lastError().isValid());
     QCOMPARE(model.rowCount(), 3);
@@ -98,7 +121,7 @@ void TestJinCouMoXing::sameRowsAsTheQueryModel()
 
 void TestJinCouMoXing::textBlobsKeepTheirOwnSize()
 {
-    TJinCouMoXing model;
+    JcMoXing model;
     model.setQuery(QStringLiteral("SELECT WENBEN FROM JC_T ORDER BY ID"), m_conn);
     const QByteArray shortText = model.index(0, 0).data().toByteArray();
     QCOMPARE(QString::fromUtf8(shortText), QStringLiteral("头痛三天"));
@@ -110,7 +133,7 @@ void TestJinCouMoXing::textBlobsKeepTheirOwnSize()
 
 void TestJinCouMoXing::boundQueryAndReload()
 {
-    TJinCouMoXing model;
+    JcMoXing model;
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     auto load = [&](int from) {
         QSqlQuery q(m_conn);
@@ -134,7 +157,7 @@ void TestJinCouMoXing::boundQueryAndReload()
 
 void TestJinCouMoXing::failedStatementIsToldAndEmpty()
 {
-    TJinCouMoXing model;
+    JcMoXing model;
     model.setQuery(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID"), m_conn);
     QCOMPARE(model.rowCount(), 3);
     model.setQuery(QStringLiteral("SELECT NO_SUCH_COLUMN FROM JC_T"), m_conn);
@@ -161,7 +184,7 @@ void TestJinCouMoXing::noTransactionLeftOpen()
         QCOMPARE(openElsewhere(), 1);
     }
     QCOMPARE(openElsewhere(), 0);
-    TJinCouMoXing model;
+    JcMoXing model;
     model.setQuery(QStringLiteral("SELECT ID, MING FROM JC_T ORDER BY ID"), m_conn);
     QCOMPARE(openElsewhere(), 0);
     QSqlQuery cached(m_conn);
@@ -191,7 +214,7 @@ void TestJinCouMoXing::longListReadInParts()
         q.exec(sql);
         return q;
     };
-    TJinCouMoXing model;
+    JcMoXing model;
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     model.setQuery(query(QStringLiteral("SELECT ID, MING FROM JC_T ORDER BY ID")), 2);
     QCOMPARE(model.rowCount(), 2);

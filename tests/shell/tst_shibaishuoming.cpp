@@ -9,6 +9,7 @@
 #include "TCaiWuShouZhiLiuShuiDengZhang.h"
 #include "TChangDiWenShiDuJainCe.h"
 #include "TFireBirdDataModule.h"
+#include "TGeRenQianFeiGuanLi.h"
 #include "TGeRenYuFuFeiGuanLi.h"
 #include "TGongHuoShangGuanLi.h"
 #include "TGuaHaoDengJiGuanLi.h"
@@ -54,9 +55,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -129,6 +133,41 @@ const QStringList sbShouFeiDan{
     QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, YPSFJY) "
                    "VALUES (9201, 1, 801, '阿莫西林胶囊', 'g', '盒', 4, 20, 20, FALSE)")};
 
+// How the read under test fails: the column it needs renamed by the case's
+// setup, or (sbDuanKaiMoShi) the connection ended right before it.
+bool sbDuanKaiMoShi = false;
+bool sbYiDuanKai = false;
+
+// Ends the data module's attachment from a connection of the test's own, as
+// a server restart would: its next statement finds the connection gone.
+bool sbQieDuan()
+{
+    const QVariant attachment = clinictest::scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    const QString name = QStringLiteral("sbQieDuan");
+    bool ok = attachment.isValid();
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(dm()->LianJie(), name);
+        ok = ok && other.open();
+        QSqlQuery kill(other);
+        ok = ok && kill.exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
+                                 .arg(attachment.toLongLong()));
+        if (!ok)
+            qWarning("the attachment was not ended: %s", qPrintable(kill.lastError().text()));
+        kill.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// Called by every drive right before the read under test: in the
+// connection's run, the connection ends here.
+void sbDuan()
+{
+    if (sbDuanKaiMoShi && !sbYiDuanKai)
+        sbYiDuanKai = sbQieDuan();
+}
+
 // The column a read needs, renamed.
 QString sbGaiMing(const char* table, const char* column)
 {
@@ -136,12 +175,15 @@ QString sbGaiMing(const char* table, const char* column)
 }
 
 // The case's statements (a column renamed), run while the window is open
-// once the list it reads at opening is in.
+// once the list it reads at opening is in; in the connection's run the
+// drive ends the connection itself, right before the read.
 bool sbKaiHou(QWidget* window, const char* view, const QStringList& changes)
 {
     auto* list = sbZi<QTableView>(window, view);
     if (!QTest::qWaitFor([list] { return list->model() != nullptr; }, 5000))
         return false;
+    if (sbDuanKaiMoShi)
+        return true;
     for (const QString& sql : changes) {
         if (!clinictest::exec(sql))
             return false;
@@ -158,11 +200,22 @@ TYiZhuShuXie* sbXinYiZhu()
 }
 
 // The visit window on patient 1001, once his panels are loaded.
-QWidget* sbJiuZhen()
+TMenZhenJiuZhen* sbJiuZhen()
 {
     auto* w = new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr);
     w->show();
     QTest::qWaitFor([w] { return w->DangQianBingRen().AAC001.toInt() == 1001; }, 5000);
+    return w;
+}
+
+// The same, its panels read once more after the connection ended.
+QWidget* sbJiuZhenMianBan()
+{
+    TMenZhenJiuZhen* w = sbJiuZhen();
+    if (sbDuanKaiMoShi) {
+        sbDuan();
+        w->XianShiDangQianBingRen();
+    }
     return w;
 }
 
@@ -178,7 +231,10 @@ W* sbXianShi()
 template <class W>
 ShiBaiCaoZuo sbDaKai()
 {
-    return [] { return static_cast<QWidget*>(sbXianShi<W>()); };
+    return [] {
+        sbDuan();
+        return static_cast<QWidget*>(sbXianShi<W>());
+    };
 }
 
 // Opens the window and presses its button.
@@ -187,6 +243,7 @@ ShiBaiCaoZuo sbDianJi(const char* button)
 {
     return [button] {
         W* w = sbXianShi<W>();
+        sbDuan();
         sbZi<QPushButton>(w, button)->click();
         return w;
     };
@@ -209,6 +266,7 @@ void sbTeJiaDengJi(QWidget* window)
     search->setText(QStringLiteral("x"));
     search->setText(QStringLiteral("阿莫"));
     QTest::keyClick(search, Qt::Key_Return);
+    sbDuan();
     sbZi<QPushButton>(window, "pushButton_TeJiaDengJi")->click();
 }
 
@@ -234,8 +292,15 @@ private slots:
     void internalFailureSaysWhyInWords();
     void readFailureSaysWhyInWords_data();
     void readFailureSaysWhyInWords();
+    void lostConnectionSaysWhyInWords_data();
+    void lostConnectionSaysWhyInWords();
 
 private:
+    // The reads of readFailureSaysWhyInWords' table, each failing as the
+    // column is renamed or (lost) as the connection ends right before it.
+    static void duQuBiao();
+    void duQuShiBai(bool lost);
+
     std::unique_ptr<HuanJing> m_env;
     QPointer<QWidget> m_window;
 };
@@ -255,6 +320,7 @@ void TestShiBaiShuoMing::init()
 
 void TestShiBaiShuoMing::cleanup()
 {
+    sbDuanKaiMoShi = false;
     if (m_window) {
         if (auto* base = qobject_cast<GLO_ChuangKou_DuoKaiChuangKou*>(m_window.data()))
             base->SheZhiYouXiuGai(false);
@@ -362,12 +428,22 @@ void TestShiBaiShuoMing::internalFailureSaysWhyInWords()
 
 void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
 {
+    duQuBiao();
+}
+
+void TestShiBaiShuoMing::lostConnectionSaysWhyInWords_data()
+{
+    duQuBiao();
+}
+
+void TestShiBaiShuoMing::duQuBiao()
+{
     QTest::addColumn<QStringList>("setup"); // rows, then the column the read needs renamed
     QTest::addColumn<ShiBaiCaoZuo>("drive");
     QTest::addColumn<QString>("said");      // the window's own words before the reason; none: no box
     QTest::addColumn<QString>("statement"); // part of the failed statement, which the log keeps
     QTest::addColumn<QStringList>("shown"); // "label=text" the label shows instead of a figure; "widget!" disabled;
-                                            // "view#0" lists no row
+                                            // "view#0" lists no row; "+..." holds where the rest can be read
 
     const QString chaXunShiBai = QStringLiteral("查询失败,数据库没有返回结果。");
     const QStringList none;
@@ -388,6 +464,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                sbZi<QRadioButton>(w, "radioButton_FenLei_DanYao")->setChecked(true);
                auto* search = sbZi<QLineEdit>(w, "lineEdit_JianSuo");
                search->setText(QStringLiteral("阿莫"));
+               sbDuan();
                QTest::keyClick(search, Qt::Key_Return);
                return w;
            })
@@ -396,6 +473,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     // would store it without them.
     QTest::newRow("order window: order opened")
         << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "CAOYAOPAOZHI")) << ShiBaiCaoZuo([] {
+               sbDuan();
                auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), 7001, false, QString(), nullptr);
                w->show();
                return w;
@@ -412,6 +490,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << ShiBaiCaoZuo([] {
                auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
                w->show();
+               sbDuan();
                // What the common-order panel does with a pick.
                w->Cao_KuaiXuanChangYongYiZhu(861);
                return w;
@@ -426,6 +505,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                    return 1;
                });
                TYiZhuShuXie* w = sbXinYiZhu();
+               sbDuan();
                sbZi<QAction>(w, "action_TaoYongChuFang_YuanJiaTaoYong")->trigger();
                return w;
            })
@@ -436,6 +516,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                        sbGaiMing("G_GERENDINGZHI_A2_B2", "CAOYAOPAOZHI")}
         << ShiBaiCaoZuo([] {
                TYiZhuShuXie* w = sbXinYiZhu();
+               sbDuan();
                w->Cao_KuaiXuanChangYongYiZhu(861);
                return w;
            })
@@ -444,6 +525,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::newRow("order window: recipe menu")
         << QStringList{sbGaiMing("G_GERENDINGZHI_A2_B1", "JSM")} << ShiBaiCaoZuo([] {
                TYiZhuShuXie* w = sbXinYiZhu();
+               sbDuan();
                JianShi<QMenu> menu([](QMenu* m) { QMetaObject::invokeMethod(m, &QWidget::close, Qt::QueuedConnection); });
                sbZi<QPushButton>(w, "pushButton_KaiChuFang_TaoYongChuFang")->click();
                return w;
@@ -452,6 +534,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::newRow("order window: common order panel")
         << QStringList{sbGaiMing("G_GERENDINGZHI_A2_B2", "DW")} << ShiBaiCaoZuo([] {
                TYiZhuShuXie* w = sbXinYiZhu();
+               sbDuan();
                sbZi<QAction>(w, "action_TaoYongChangYongYiZhu")->trigger();
                return w;
            })
@@ -462,6 +545,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                        sbGaiMing("G_MR_A1", "MENZHENZHENDUAN")}
         << ShiBaiCaoZuo([] {
                TYiZhuShuXie* w = sbXinYiZhu();
+               sbDuan();
                sbZi<QAction>(w, "action_LinChuangZhenDuan_ShiJinRiMenZhenRiZhiZhenDuan")->trigger();
                return w;
            })
@@ -472,6 +556,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                auto* panel = new TYiZhuDaYinJiShouFei(host);
                panel->SheZhiYiZhu(Glo_DangQianHuiHua, dm()->DuQuBingRenDangAn(1001), 7001);
                host->show();
+               sbDuan();
                ShuRuZhiDaAn method({0});
                sbZi<QPushButton>(panel, "pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu")->click();
                return host;
@@ -488,6 +573,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                });
                auto* w = new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr);
                w->show();
+               sbDuan();
                sbZi<QRadioButton>(w, "radioButton_YiZhuShouFei")->click();
                return w;
            })
@@ -502,6 +588,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                emit search->textEdited(QStringLiteral("阿"));
                sbDaZi(w, "lineEdit_3MLJianSuo", QStringLiteral("阿莫"));
                ShuRuZhiDaAn quantity({2});
+               sbDuan();
                QTest::keyClick(search, Qt::Key_Return);
                return w;
            })
@@ -518,6 +605,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                // The category buttons work while an item is edited.
                sbZi<QPushButton>(w, "pushButton_ZengJiaZhenLiao")->click();
                box->setCurrentIndex(box->findData(71));
+               sbDuan();
                sbZi<QPushButton>(w, "pushButton_ZL_XiaoLeiBie_XiuGai")->click();
                return w;
            })
@@ -539,8 +627,10 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::newRow("catalogue: search")
         << QStringList() << ShiBaiCaoZuo([] {
                auto* w = sbXianShi<T3MLGuanLi>();
-               if (sbKaiHou(w, "tableView_3MLLieBiao", {sbGaiMing("G_3MMX", "YPSLBJ")}))
+               if (sbKaiHou(w, "tableView_3MLLieBiao", {sbGaiMing("G_3MMX", "YPSLBJ")})) {
+                   sbDuan();
                    sbZi<QLineEdit>(w, "lineEdit_JianSuo")->setText(QStringLiteral("阿莫"));
+               }
                return w;
            })
         << QString() << "A.YPSLBJ" << none;
@@ -575,6 +665,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                w->show();
                auto* code = sbZi<QLineEdit>(w, "lineEdit_JianSuo");
                code->setFocus();
+               sbDuan();
                QTest::keyClicks(code, QStringLiteral("6900000000011"));
                QTest::keyClick(code, Qt::Key_Return);
                return w;
@@ -595,6 +686,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << QStringList{sbGaiMing("G_3MMX", "BAIFANGWEIZHI")} << ShiBaiCaoZuo([] {
                auto* w = new TWanNengChaXun(Glo_DangQianHuiHua, nullptr);
                w->show();
+               sbDuan();
                sbZi<QComboBox>(w, "comboBox_ChaXunKeMu")->setCurrentIndex(1);
                return w;
            })
@@ -604,6 +696,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
                auto* w = new TShouFeiDanJuChaXun(Glo_DangQianHuiHua, nullptr);
                w->show();
                sbZi<QPushButton>(w, "pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun")->click();
+               sbDuan();
                sbZi<QAction>(w, "action_ChongDaShouFeiDan")->trigger();
                return w;
            })
@@ -660,28 +753,52 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << with(sbShouFeiDan, sbGaiMing("G_KC_C2", "JJ"))
         << sbDianJi<TShouRuZhiChuHuiZong>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "AS XIAOSHOUCHENGBEN"
         << QStringList{QStringLiteral("label_ChuKuChengBen=查询失败"), QStringLiteral("label_MaoLiRun=查询失败"),
-                       QStringLiteral("label_MenZhenShouFei=80.00")};
+                       QStringLiteral("+label_MenZhenShouFei=80.00")};
     // The visit window's panels read as a patient opens: their lists stay
     // empty without a word.
     const QString zhangSan = QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED) VALUES (1001, '张三', "
                                             "'男', 'ZS', FALSE)");
-    QTest::newRow("visit window: visit logs") << QStringList{zhangSan, sbGaiMing("G_MR_A1", "BIANZHENGFENXI")}
-                                              << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.BIANZHENGFENXI" << none;
-    QTest::newRow("visit window: orders") << QStringList{zhangSan, sbGaiMing("G_YIZHU_A1", "YONGYAOYIZHU")}
-                                          << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.YONGYAOYIZHU, A.SHOUFEIBIAOZHI"
-                                          << none;
+    QTest::newRow("visit window: visit logs")
+        << QStringList{zhangSan, sbGaiMing("G_MR_A1", "BIANZHENGFENXI")} << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString()
+        << "A.BIANZHENGFENXI" << none;
+    QTest::newRow("visit window: orders")
+        << QStringList{zhangSan, sbGaiMing("G_YIZHU_A1", "YONGYAOYIZHU")} << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString()
+        << "A.YONGYAOYIZHU, A.SHOUFEIBIAOZHI" << none;
     QTest::newRow("visit window: order lines")
         << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "ZHENGDANLEIXINGSN")) << ShiBaiCaoZuo([] {
                QWidget* w = sbJiuZhen();
+               sbDuan();
                sbZi<QTableView>(w, "tableView_YiZhuLieBiao")->selectRow(0);
                return w;
            })
         << QString() << "SHIFOUZHENGDAN, ZHENGDANLEIXINGSN FROM G_YIZHU_A2" << none;
     QTest::newRow("visit window: attachments") << QStringList{zhangSan, sbGaiMing("G_FJ_A1", "YUANSHIWENJIANMING")}
-                                               << ShiBaiCaoZuo(sbJiuZhen) << QString() << "A.YUANSHIWENJIANMING"
+                                               << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString() << "A.YUANSHIWENJIANMING"
                                                << none;
-    QTest::newRow("visit window: family") << QStringList{zhangSan, sbGaiMing("G_JT_A2", "JIATINGSN")}
-                                          << ShiBaiCaoZuo(sbJiuZhen) << QString() << "INNER JOIN G_JT_A2 B" << none;
+    // The personal account's line sums its slips up: a failed read is no "0 slips".
+    QTest::newRow("visit window: personal account")
+        << (with(sbShouFeiDan, zhangSan) << sbGaiMing("G_AE23_A1", "YAOPINCAILIAOCHUKU")) << ShiBaiCaoZuo([] {
+               QWidget* w = sbJiuZhen();
+               auto* panel = sbZi<QWidget>(w, "widget_GeRenZhangWu");
+               sbDuan();
+               sbZi<QPushButton>(panel, "pushButton_ChaXun")->click();
+               return w;
+           })
+        << QString() << "A.YAOPINCAILIAOCHUKU, A.BINGRENSN FROM G_AE23_A1"
+        << QStringList{QStringLiteral("label_ZongJi=查询失败")};
+    // Measurements that cannot be read are not "none to chart".
+    QTest::newRow("visit window: measurements chart")
+        << QStringList{zhangSan, sbGaiMing("G_JCXXB_A2", "JIEGUO2")} << ShiBaiCaoZuo([] {
+               QWidget* w = sbJiuZhen();
+               auto* panel = sbZi<QWidget>(w, "widget_JianKangJianCe");
+               sbDuan();
+               sbZi<QPushButton>(panel, "pushButton_ShuJuKeShiHua")->click();
+               return w;
+           })
+        << chaXunShiBai << "A.JIEGUO2, A.JIANCESHIJIAN FROM G_JCXXB_A2" << none;
+    QTest::newRow("visit window: family")
+        << QStringList{zhangSan, sbGaiMing("G_JT_A2", "JIATINGSN")} << ShiBaiCaoZuo(sbJiuZhenMianBan) << QString()
+        << "INNER JOIN G_JT_A2 B" << none;
     // The registers' lists stay empty without a word.
     QTest::newRow("climate log: query")
         << QStringList{sbGaiMing("G_KC_KFJC", "XIAWU_SHIDU_2")}
@@ -697,6 +814,29 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << QStringList{sbGaiMing("G_KCYH_A2", "CHUCUNQINGKUANG")}
         << sbDianJi<TYaoPinYangHuDengJiChaXun>("pushButton_ChaXun_ZhiXing") << QString() << "B.CHUCUNQINGKUANG"
         << none;
+    // 30.00 is owed on the slip of 80.00 (50.00 paid), 30.00 was repaid on
+    // another and written off on a third: a failed read is no "0 slips, 0.00".
+    const QStringList qianFei = with(sbShouFeiDan, QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K3 = 50 WHERE "
+                                                                  "SHOUFEIDANJUHAO = 9201"))
+                                << QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, "
+                                                  "CAOZUOYUANSN, HUIKUANSHIJIAN, FUKUAN_A2) VALUES (1, 9201, 30, 1, "
+                                                  "CURRENT_TIMESTAMP, '现金')")
+                                << QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, CAOZUOYUANSN, "
+                                                  "HEXIAOSHIJIAN) VALUES (9201, 30, 1, CURRENT_TIMESTAMP)");
+    QTest::newRow("arrears: slips owing")
+        << with(qianFei, sbGaiMing("G_AE23_A1", "ICDBIANMA"))
+        << sbDianJi<TGeRenQianFeiGuanLi>("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun") << chaXunShiBai
+        << "A.MENZHENZHENDUAN, A.ICDBIANMA FROM G_AE23_A1"
+        << QStringList{QStringLiteral("label_HuiZong_ShouFeiDanJuChaXun=查询失败"),
+                       QStringLiteral("tableView_ChaXunJieGuo_ShouFeiDanChaXun#0")};
+    QTest::newRow("arrears: repayments")
+        << with(qianFei, sbGaiMing("G_AE23_GR_HK", "FUKUAN_A2"))
+        << sbDianJi<TGeRenQianFeiGuanLi>("pushButton_ChaXun_ZhiXing_HuiKuan") << chaXunShiBai
+        << "M.HUIKUANSHIJIAN, M.FUKUAN_A2" << QStringList{QStringLiteral("label_HuiZong_HuiKuan=查询失败")};
+    QTest::newRow("arrears: write-offs")
+        << with(qianFei, sbGaiMing("G_AE23_GR_HX", "A2K4"))
+        << sbDianJi<TGeRenQianFeiGuanLi>("pushButton_ChaXun_ZhiXing_HeXiao") << chaXunShiBai
+        << "M.A2K4, M.HEXIAOSHIJIAN" << QStringList{QStringLiteral("label_HuiZong_HeXiao=查询失败")};
     // The window's lists stay empty without a word; the log keeps the statement.
     QTest::newRow("prepaid accounts: list")
         << QStringList{sbGaiMing("G_AE22_A1", "CHUANGJIANSHIJIAN")} << sbDaKai<TGeRenYuFuFeiGuanLi>()
@@ -727,6 +867,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     // Opened with the item: its issues cannot be read.
     QTest::newRow("stock movements of one item")
         << QStringList{sbGaiMing("G_KC_C1", "XM")} << ShiBaiCaoZuo([] {
+               sbDuan();
                auto* w = new TYaoCaiRuKuChuKuMingXiChaXun(801, QStringLiteral("阿莫西林胶囊"), QDate(2024, 1, 1),
                                                           QDate::currentDate(), Glo_DangQianHuiHua, nullptr);
                w->show();
@@ -737,7 +878,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     // No item without the issues that could not be read.
     QTest::newRow("stock movement summary")
         << QStringList{sbGaiMing("G_KC_C2", "JJ")}
-        << sbDianJi<TYaoCaiRuKuChuKuZongHeChaXun>("pushButton_ChaXun_ZhiXing") << QString() << "B.SL * B.JJ"
+        << sbDianJi<TYaoCaiRuKuChuKuZongHeChaXun>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "B.SL * B.JJ"
         << QStringList{QStringLiteral("tableView_ChaXunJieGuo#0")};
     QTest::newRow("low-stock alert")
         << QStringList{sbGaiMing("G_3MMX", "PZWH")} << sbDianJi<TKuCunDiLiangTiXing>("pushButton_XianShiTiXing")
@@ -761,6 +902,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
         << QStringList{sbGaiMing("G_KC_R2", "CHANPINPIHAO")} << ShiBaiCaoZuo([] {
                QWidget* w = sbXianShi<TWuPinRuKuDengJi>();
                sbJianSuo(w, QStringLiteral("阿莫"));
+               sbDuan();
                sbZi<QPushButton>(w, "pushButton_JiWangRuKu")->click();
                return w;
            })
@@ -768,6 +910,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::newRow("goods-out: batch list")
         << QStringList{sbGaiMing("G_KC_R2", "CHANPINPIHAO")} << ShiBaiCaoZuo([] {
                QWidget* w = sbXianShi<TWuPinChuKu>();
+               sbDuan();
                sbJianSuo(w, QStringLiteral("阿莫"));
                return w;
            })
@@ -775,15 +918,21 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::newRow("goods-out summary")
         << QStringList{sbGaiMing("G_3MMX", "JX")} << sbDianJi<TWuPinChuKuHuiZong>("pushButton_ChaXun_ZhiXing")
         << QString() << "C.JX, TEMPLIB.DW" << QStringList{QStringLiteral("label_HuiZongJieGuo=查询失败")};
+    // A period's issues that cannot be read are no period without issues.
     QTest::newRow("goods-out ledger")
         << QStringList{sbGaiMing("G_KC_C1", "XB")} << sbDianJi<TWuPinChuKuMingXiChaXun>("pushButton_ChaXun_ZhiXing")
-        << QString() << "A.XM, A.XB" << none;
+        << chaXunShiBai << "A.XM, A.XB" << none;
+    QTest::newRow("goods-out ledger: amounts charged")
+        << with(sbShouFeiDan, sbGaiMing("G_AE23_A1", "XJ_A1K2"))
+        << sbDianJi<TWuPinChuKuMingXiChaXun>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "COALESCE(H.XJ_A1K2, 0)"
+        << QStringList{QStringLiteral("tableView_ChaXunJieGuo#0")};
     QTest::newRow("stock-taking query")
         << QStringList{sbGaiMing("G_KC_P2", "YINGKUIYUANYIN")}
         << sbDianJi<TKuCunPanDianChaXun>("pushButton_ChaXun_ZhiXing") << QString() << "A.YINGKUIYUANYIN" << none;
     QTest::newRow("batch picker")
         << QStringList{sbGaiMing("G_KC_R2", "CHANPINPIHAO")} << ShiBaiCaoZuo([] {
                static TRuKuPiCiJiLu chosen;
+               sbDuan();
                auto* w = new trukumingxixuanzedlg(Glo_DangQianHuiHua, &chosen, nullptr);
                w->show();
                return static_cast<QWidget*>(w);
@@ -803,6 +952,7 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
     QTest::newRow("scan-to-dispense: slip loaded")
         << with(sbShouFeiDan, sbGaiMing("G_AE23_A2", "DJ_K2")) << ShiBaiCaoZuo([] {
                auto* w = sbXianShi<TShouFeiDanSaoMaFaYaoFrm>();
+               sbDuan();
                w->ZaiRuShouFeiDan(9201);
                return static_cast<QWidget*>(w);
            })
@@ -815,12 +965,33 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords_data()
 // not read; the statement goes to the log.
 void TestShiBaiShuoMing::readFailureSaysWhyInWords()
 {
+    duQuShiBai(false);
+}
+
+// The same reads with the connection gone (ended by another connection
+// right before the read, as a server restart ends it): the same words, then
+// that the connection was lost; nothing in the details; the statement in
+// the log.
+void TestShiBaiShuoMing::lostConnectionSaysWhyInWords()
+{
+    duQuShiBai(true);
+}
+
+void TestShiBaiShuoMing::duQuShiBai(bool lost)
+{
     QFETCH(QStringList, setup);
     QFETCH(ShiBaiCaoZuo, drive);
     QFETCH(QString, said);
     QFETCH(QString, statement);
     QFETCH(QStringList, shown);
+    // The connection's run keeps the rows, not the change that breaks the read.
+    if (lost)
+        setup.erase(std::remove_if(setup.begin(), setup.end(),
+                                   [](const QString& sql) { return sql.startsWith(QLatin1String("ALTER TABLE")); }),
+                    setup.end());
     QVERIFY(sbZhunBei(setup));
+    sbDuanKaiMoShi = lost;
+    sbYiDuanKai = false;
 
     QStringList texts;
     QStringList detailed;
@@ -832,9 +1003,15 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords()
     });
     const clinictest::WarningLog log;
     m_window = drive();
+    QCOMPARE(sbYiDuanKai, lost);
+    // With the connection gone the first read after the cut meets it, which
+    // may come before the one of the row: that read is logged with its statement.
+    const QRegularExpression anyRead(QStringLiteral("; statement: \\s*(SELECT|EXECUTE BLOCK) "),
+                                     QRegularExpression::CaseInsensitiveOption);
     const auto logged = [&] {
         for (const QString& line : log.warnings()) {
-            if (line.startsWith(QLatin1String("a database operation failed:")) && line.contains(statement))
+            if (line.startsWith(QLatin1String("a database operation failed:"))
+                && (lost ? line.contains(anyRead) : line.contains(statement)))
                 return true;
         }
         return false;
@@ -845,16 +1022,28 @@ void TestShiBaiShuoMing::readFailureSaysWhyInWords()
     } else {
         QTRY_COMPARE(texts.size(), 1);
         QVERIFY2(texts.first().startsWith(said + QLatin1Char('\n')), qPrintable(texts.first()));
-        QVERIFY2(texts.first().endsWith(TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()), qPrintable(texts.first()));
-        const QString code = TFireBirdDataModule::ShangCiCuoWu().YinQingCuoWu().nativeErrorCode();
-        QVERIFY(!code.isEmpty());
+        const QString why =
+            lost ? TFireBirdDataModule::LianJieDuanKaiWenBen() : TFireBirdDataModule::ShuJuKuWeiWanChengWenBen();
+        QVERIFY2(texts.first().endsWith(why), qPrintable(texts.first()));
         QCOMPARE(detailed.first(), TFireBirdDataModule::ShangCiShiBaiXiJie());
-        QVERIFY2(detailed.first().contains(code), qPrintable(detailed.first()));
+        if (lost) {
+            QVERIFY2(detailed.first().isEmpty(), qPrintable(detailed.first()));
+        } else {
+            const QString code = TFireBirdDataModule::ShangCiCuoWu().YinQingCuoWu().nativeErrorCode();
+            QVERIFY(!code.isEmpty());
+            QVERIFY2(detailed.first().contains(code), qPrintable(detailed.first()));
+        }
         // Not a letter of a statement, a column or the engine's message.
         const QString all = texts.first() + QLatin1Char('\n') + detailed.first();
         QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(all));
     }
-    for (const QString& item : std::as_const(shown)) {
+    for (QString item : std::as_const(shown)) {
+        // A figure read beside the failed read: only while the rest can be read.
+        if (item.startsWith(QLatin1Char('+'))) {
+            if (lost)
+                continue;
+            item.remove(0, 1);
+        }
         if (item.endsWith(QLatin1Char('!'))) {
             QVERIFY2(!sbZi<QWidget>(m_window, qPrintable(item.chopped(1)))->isEnabled(), qPrintable(item));
             continue;
