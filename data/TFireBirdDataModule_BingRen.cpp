@@ -5,7 +5,6 @@
 #include "SqlWenBen.h"
 #include "TBingRenDangAn.h"
 #include "TDengLuHuiHua.h"
-#include "TDuQu.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -64,10 +63,17 @@ TBingRenDangAn TFireBirdDataModule::DuQuBingRenDangAn(const int& patientSN, bool
                        "             ContactPerson,ContactPersonRelation,ContactPersonTel,AllergyDrug,PastIllness ,"
                        "             MINZU, TIZHONG ,SHENGAO ,ABOXUEXING ,RHXUEXING, JIANKANGWENTI, R_LASTMODIFYTIME "
                        "             From G_JCXXB Where AAC001 = :AAC001");
-    TDuQu q(sql);
-    if (!q.YunXing({{QStringLiteral(":AAC001"), patientSN}}) || !q.next()) {
+    // This module's own connection (a desk's module may be another thread's).
+    QSqlQuery q(LianJie());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":AAC001"), patientSN);
+    if (!q.exec() || !q.next()) {
+        const bool failed = q.lastError().isValid();
+        if (failed)
+            DuQuShiBai(q.lastError(), sql);
         if (duQuShiBai)
-            *duQuShiBai = q.ShiBai();
+            *duQuShiBai = failed;
         return record;
     }
     // Columns by name: the statement reads them in its own order. The row is

@@ -926,9 +926,17 @@ void TestBingFa::stockClearingVsIssueOfTwoItems()
     // clears the stock: taken in the order they are stored, the clearing
     // would hold 20003 and wait for 20002 while this desk waits for 20003.
     QVERIFY(addItem(20003, RivaZedIre::KuCunLeiBie_XiYao) && addItem(20002, RivaZedIre::KuCunLeiBie_XiYao));
+    // Where a row lands depends on the space the engine's garbage collector
+    // freed meanwhile: should 20002 be stored first, the two rows swap keys
+    // (a row keeps its place when its key changes).
+    const QString stored = QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN IN (20002, 20003)");
+    if (rowsOf(stored).value(0) == QStringLiteral("20002")) {
+        QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET MLSN = 20009 WHERE MLSN = 20002"))
+                && exec(QStringLiteral("UPDATE G_3MMX SET MLSN = 20002 WHERE MLSN = 20003"))
+                && exec(QStringLiteral("UPDATE G_3MMX SET MLSN = 20003 WHERE MLSN = 20009")));
+    }
+    QCOMPARE(rowsOf(stored), (QStringList{QStringLiteral("20003"), QStringLiteral("20002")}));
     QVERIFY(addBatch(9002, 9103, 20003, 5) && addBatch(9002, 9104, 20002, 5));
-    QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN FROM G_3MMX WHERE MLSN IN (20002, 20003)")),
-             (QStringList{QStringLiteral("20003"), QStringLiteral("20002")}));
     const Race r = race(TFireBirdDataModule::CeShiDian::PinMuYiSuoDing, QStringLiteral("G_3MMX"),
                         [&](TFireBirdDataModule* d) { return issueFromBatches(d, {{9103, 20003}, {9104, 20002}}); },
                         [&](TFireBirdDataModule* d) { return d->QingKongKuCun(&m_login); });
