@@ -36,6 +36,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -59,6 +60,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -937,6 +939,65 @@ private:
     clinictest::WarningLog m_log;
 };
 
+// Modal boxes the window's set-up or its check opened that nothing answered
+// (a read that failed into its error box): each is closed unanswered, so the
+// check goes on instead of waiting in the box's event loop, and named as a
+// fault. A box the test's own watcher answers (its timer is due first) is
+// the state the case asked for. The window under check is shown as it is,
+// modal or not.
+class ModalBoxes : public QObject
+{
+public:
+    ModalBoxes() { qApp->installEventFilter(this); }
+    ~ModalBoxes() override { qApp->removeEventFilter(this); }
+
+    void setChecked(const QWidget* window) { m_checked = window; }
+
+    // One line per text, empty when no box was left open.
+    QStringList faults() const
+    {
+        QStringList faults;
+        for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
+            faults << QStringLiteral("window: a box opened while it was set up or checked: \"%1\" (closed unanswered, "
+                                     "%2 times): the case must not need it")
+                          .arg(it.key())
+                          .arg(it.value());
+        return faults;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* shown = static_cast<QWidget*>(watched);
+        if (!shown->isWindow() || !shown->isModal() || shown == m_checked)
+            return false;
+        // Looked at again from the box's own event loop, after the watchers
+        // that were already waiting.
+        QTimer::singleShot(LeftOpenAfterMs, shown, [this, box = QPointer<QWidget>(shown)] {
+            if (!box || !box->isVisible())
+                return;
+            QString text;
+            if (auto* message = qobject_cast<QMessageBox*>(box.data()))
+                text = message->text();
+            else
+                text = QStringLiteral("%1 (%2)").arg(box->windowTitle(), QString::fromLatin1(box->metaObject()->className()));
+            ++m_texts[text.simplified()];
+            if (auto* dialog = qobject_cast<QDialog*>(box.data()))
+                dialog->reject();
+            else
+                box->close();
+        });
+        return false;
+    }
+
+private:
+    static constexpr int LeftOpenAfterMs = 50; // the tests' watchers look every 10 or 20 ms
+    const QWidget* m_checked = nullptr;
+    QMap<QString, int> m_texts;
+};
+
 QString readSkin(const QString& path)
 {
     QFile file(path);
@@ -1358,6 +1419,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     // One fault seen in several cases is reported once, with its cases.
     QMap<QString, QStringList> cases;
     const ReadFailures readFailures;
+    ModalBoxes boxes;
     Scene scene;
     // Working windows open below the menus of a main window that fills the
     // screen: a stand-in where the test has none.
@@ -1402,7 +1464,9 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             showStandInMain(standIn.get(), testScreen(s));
                         const QWidgetList shownBefore = QApplication::topLevelWidgets();
                         const QSet<QWidget*> before(shownBefore.cbegin(), shownBefore.cend());
+                        boxes.setChecked(nullptr);
                         w = make();
+                        boxes.setChecked(w);
                         if (!w) {
                             faults << QStringLiteral("%1 [%2]: the window was not made").arg(window, label);
                             break;
@@ -1490,6 +1554,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     }
     if (const QString failed = readFailures.fault(); !failed.isEmpty())
         faults << QStringLiteral("%1: %2").arg(window, failed);
+    for (const QString& box : boxes.faults())
+        faults << QStringLiteral("%1: %2").arg(window, box);
     faults.removeDuplicates();
     for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
         QStringList where = it.value();

@@ -40,8 +40,8 @@
 // and tool bars where it could lie lower (a main window fills the screen
 // while a window is checked: a stand-in where the test shows none), a
 // database read that failed while the window was checked (its lists measured
-// without their rows), a control lying on
-// the window's edge (no margin for its frame), a list of a working window or
+// without their rows), a modal box its set-up opened (closed unanswered and
+// named), a control lying on the window's edge (no margin for its frame), a list of a working window or
 // dialog whose columns run past it while a wider window would widen it and
 // the screen has the room. (A skin whose text has less than 4.5:1 contrast
 // against its background on a standard widget kind is the skins' own test:
