@@ -1493,6 +1493,15 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         finishAnimations(w);
                         // Every page shown once: a list first shown sizes its columns, and its window may widen.
                         visitPages(w);
+                        // A window widening for its lists' columns may take a
+                        // few rounds (its layout shares the room out): it is
+                        // measured once it stops growing.
+                        for (int round = 0; round < 50; ++round) {
+                            const QSize before = w->size();
+                            settle();
+                            if (w->size() == before)
+                                break;
+                        }
                         natural = w->size();
                         if (const QScreen* screen = testScreen(s))
                             naturalTop = barsBottom(w, screen);
