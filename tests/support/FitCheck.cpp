@@ -1231,6 +1231,83 @@ QStringList popupFaults(QWidget* popup, const QString& label, const QScreen* scr
     return faults;
 }
 
+// The lists a window shows (a drop-down's list is its combo box's), with
+// their rows: -1 for a list never filled (no model, or one without columns).
+QList<QPair<QAbstractItemView*, int>> shownLists(QWidget* window)
+{
+    QList<QPair<QAbstractItemView*, int>> lists;
+    const QList<QAbstractItemView*> views = window->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* view : views) {
+        if (qobject_cast<QHeaderView*>(view) || view->window() != window || !view->isVisible())
+            continue;
+        bool shown = true;
+        for (const QWidget* p = view; p && p != window && shown; p = p->parentWidget())
+            shown = p->width() > 0 && p->height() > 0; // not in a panel slid shut
+        if (!shown)
+            continue;
+        const QAbstractItemModel* model = view->model();
+        const int rows = !model || model->columnCount(view->rootIndex()) == 0 ? -1 : model->rowCount(view->rootIndex());
+        lists.append({view, rows});
+    }
+    return lists;
+}
+
+// What the check saw of a window's lists: one measured without rows checked
+// none of its cells, so a cut figure column there passed.
+class EmptyLists
+{
+public:
+    explicit EmptyLists(const QHash<QString, QString>& allowed)
+        : m_allowed(allowed)
+    {
+    }
+
+    // The lists shown now, in the case `caseLabel`: faults into `cases`.
+    void measure(QWidget* window, const QString& label, const QString& caseLabel, QMap<QString, QStringList>* cases)
+    {
+        const auto lists = shownLists(window);
+        for (const auto& [view, rows] : lists) {
+            const QString name = view->objectName();
+            if (m_allowed.contains(name)) {
+                m_seen.insert(name);
+                if (rows > 0)
+                    m_withRows.insert(name);
+                continue;
+            }
+            if (rows > 0)
+                continue;
+            const QString fault = QStringLiteral("%1: %2: list measured empty (%3): none of its cells was checked; the "
+                                                 "case needs rows with the widest figures and names it can hold")
+                                      .arg(label, nameOf(view),
+                                           rows < 0 ? QStringLiteral("never filled") : QStringLiteral("it holds no row"));
+            QStringList& where = (*cases)[fault];
+            if (!where.contains(caseLabel))
+                where << caseLabel;
+        }
+    }
+
+    // Exemptions that no longer hold: a list named but never measured, or
+    // measured with rows.
+    QStringList staleFaults(const QString& label) const
+    {
+        QStringList faults;
+        for (auto it = m_allowed.cbegin(); it != m_allowed.cend(); ++it) {
+            if (!m_seen.contains(it.key()))
+                faults << QStringLiteral("%1: list %2 may be empty (\"%3\"), but no such list was measured")
+                              .arg(label, it.key(), it.value());
+            else if (m_withRows.contains(it.key()))
+                faults << QStringLiteral("%1: list %2 may be empty (\"%3\"), but it showed rows: the reason no longer holds")
+                              .arg(label, it.key(), it.value());
+        }
+        return faults;
+    }
+
+private:
+    QHash<QString, QString> m_allowed;
+    QSet<QString> m_seen;
+    QSet<QString> m_withRows;
+};
+
 void closePopups(QList<QPointer<QWidget>>& popups)
 {
     for (const QPointer<QWidget>& popup : std::as_const(popups))
@@ -1420,6 +1497,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     QMap<QString, QStringList> cases;
     const ReadFailures readFailures;
     ModalBoxes boxes;
+    EmptyLists emptyLists(options.emptyLists);
     Scene scene;
     // Working windows open below the menus of a main window that fills the
     // screen: a stand-in where the test has none.
@@ -1542,6 +1620,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             found << placeFaults(w, page, testScreen(s));
                         for (const QString& f : std::as_const(found))
                             cases[f] << caseLabel;
+                        emptyLists.measure(w, window, caseLabel, &cases);
                         if (shot || !found.isEmpty())
                             saveScreenshot(w, QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
                     }
@@ -1553,6 +1632,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         const QStringList found = popupFaults(popup, window, testScreen(s), room);
                         for (const QString& f : found)
                             cases[f] << caseLabel;
+                        emptyLists.measure(popup, QStringLiteral("%1 pop-up %2").arg(window, nameOf(popup)), caseLabel,
+                                           &cases);
                     }
                 }
                 closePopups(popups);
@@ -1565,6 +1646,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
         faults << QStringLiteral("%1: %2").arg(window, failed);
     for (const QString& box : boxes.faults())
         faults << QStringLiteral("%1: %2").arg(window, box);
+    faults << emptyLists.staleFaults(window);
     faults.removeDuplicates();
     for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
         QStringList where = it.value();
