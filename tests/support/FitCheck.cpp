@@ -595,8 +595,18 @@ private:
             add(edit, QStringLiteral("text needs %1 px high, has %2").arg(inkHeight(edit->font())).arg(contents.height()));
         // Wider than its room, the edit scrolls to its cursor and cuts the text's start.
         const QString text = edit->displayText();
-        if (text.isEmpty())
+        if (text.isEmpty()) {
+            // An empty edit shows its placeholder, elided where it has no room:
+            // a search box that says what to type keeps room to say it.
+            const QString placeholder = edit->placeholderText();
+            const int need = QFontMetrics(edit->font()).horizontalAdvance(placeholder);
+            if (!placeholder.isEmpty() && need > room)
+                add(owner, QStringLiteral("shows its placeholder \"%1\" cut: needs %2 px, has %3")
+                               .arg(placeholder)
+                               .arg(need)
+                               .arg(room));
             return;
+        }
         const int need = naturalWidth(edit->font(), text) + 1;
         if (need > room)
             add(owner, QStringLiteral("shows \"%1\" cut: needs %2 px, has %3").arg(text).arg(need).arg(room));
@@ -1634,6 +1644,23 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             cases[f] << caseLabel;
                         emptyLists.measure(popup, QStringLiteral("%1 pop-up %2").arg(window, nameOf(popup)), caseLabel,
                                            &cases);
+                    }
+                    // The further states, each on the window the one before left.
+                    for (const auto& [stateName, step] : options.states) {
+                        const QString state = QStringLiteral("%1[%2]").arg(window, stateName);
+                        if (!step(w)) {
+                            cases[QStringLiteral("%1: could not be put into that state").arg(state)] << caseLabel;
+                            continue;
+                        }
+                        finishAnimations(w);
+                        QStringList found = fitFaultsNow(w, state, room);
+                        if (!options.maximised)
+                            found << placeFaults(w, state, testScreen(s));
+                        for (const QString& f : std::as_const(found))
+                            cases[f] << caseLabel;
+                        emptyLists.measure(w, window, caseLabel, &cases);
+                        if (shot || !found.isEmpty())
+                            saveScreenshot(w, QStringLiteral("%1/%2-%3_%4.png").arg(screenshotDir(), window, stateName, shotName));
                     }
                 }
                 closePopups(popups);

@@ -62,6 +62,7 @@
 #include <cstdio>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,11 @@ struct FitOptions
     std::function<bool(QWidget*)> prepare;
     // The window is shown maximised (the main window).
     bool maximised = false;
+    // Further states measured in every case, each after the one before on
+    // the same window (the first after `prepare` and the window's pages): a
+    // name the faults carry, and the step that puts the window there (false:
+    // it could not). Cheaper than a check of its own per state.
+    QList<QPair<QString, std::function<bool(QWidget*)>>> states;
     // Lists that can hold no row in the state checked, by object name, each
     // with the reason. Any other list measured without rows is a fault (none
     // of its cells, and so none of its figures, were looked at), and so is a
