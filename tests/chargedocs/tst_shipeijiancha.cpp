@@ -38,7 +38,6 @@ private:
 void TestShiPeiJianCha::initTestCase()
 {
     RivaZedIre::ChuShiHua();
-    Glo_MoRenZiTi = QApplication::font();
     m_login.USERSN = 1;
     m_login.USERNAME = QStringLiteral("管理员");
 }

@@ -84,12 +84,12 @@ struct FitOptions
     // the same window (the first after `prepare` and the window's pages): a
     // name the faults carry, and the step that puts the window there (false:
     // it could not). Cheaper than a check of its own per state.
-    QList<QPair<QString, std::function<bool(QWidget*)>>> states;
+    QList<QPair<QString, std::function<bool(QWidget*)>>> states = {};
     // Lists that can hold no row in the state checked, by object name, each
     // with the reason. Any other list measured without rows is a fault (none
     // of its cells, and so none of its figures, were looked at), and so is a
     // list named here that was not measured or showed rows.
-    QHash<QString, QString> emptyLists;
+    QHash<QString, QString> emptyLists = {};
 };
 
 // Runs the whole matrix for one window and returns the faults found, one line
