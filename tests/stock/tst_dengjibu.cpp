@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <functional>
+
 using namespace shelltest;
 
 namespace {
@@ -649,34 +651,32 @@ void TestDengJiBu::windowsFitTheScreen()
         window->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(QDate(2024, 3, 5));
         window->findChild<QPushButton*>(QLatin1String(button))->click();
     };
-    clinictest::FitOptions damaged;
-    damaged.prepare = [this, query](QWidget* window) {
-        m_window = static_cast<GLO_ChuangKou_DuoKaiChuangKou*>(window);
-        type(clinictest::LongItemName);
-        QTest::keyClick(w<QLineEdit>("lineEdit_JianSuo"), Qt::Key_Return);
-        w<QSpinBox>("spinBox_HuiSunShuLiang")->setValue(100000);
-        w<QLineEdit>("lineEdit_ChanPinPiHao")->setText(QStringLiteral("B20240305-0012"));
-        w<QLineEdit>("lineEdit_YouXiaoRiQi")->setText(QStringLiteral("20270131"));
-        click("pushButton_NaRuDengJi");
-        query(window, "pushButton_ChaXun_ZhiXing");
-        m_window->SheZhiYouXiuGai(false);
-        return w<QTableView>("tableView_LuRuLieBiao")->model()->rowCount() == 1;
+    // One entry typed by `fill` and collected in the entry list, the stored
+    // ones queried; the unsaved entry asks nothing when the window goes.
+    const auto collected = [this, query](const std::function<void()>& fill) {
+        return clinictest::FitOptions{[this, query, fill](QWidget* window) {
+            m_window = static_cast<GLO_ChuangKou_DuoKaiChuangKou*>(window);
+            fill();
+            click("pushButton_NaRuDengJi");
+            query(window, "pushButton_ChaXun_ZhiXing");
+            m_window->SheZhiYouXiuGai(false);
+            return w<QTableView>("tableView_LuRuLieBiao")->model()->rowCount() == 1;
+        }};
     };
     CLINIC_FIT_CHECK("TYiLiaoYongPinHuiSunDengJi", [] { return new TYiLiaoYongPinHuiSunDengJi(Glo_DangQianHuiHua, nullptr); },
-                     damaged);
-    clinictest::FitOptions sterilised;
-    sterilised.prepare = [this, query](QWidget* window) {
-        m_window = static_cast<GLO_ChuangKou_DuoKaiChuangKou*>(window);
-        w<QComboBox>("comboBox_XiaoDuDuiXiang")->setEditText(QStringLiteral("手术室及器械消毒供应中心"));
-        w<QComboBox>("comboBox_XiaoDuFangShi")->setEditText(QStringLiteral("过氧化氢低温等离子灭菌"));
-        w<QLineEdit>("lineEdit_ChiXuShiJian")->setText(QStringLiteral("45分钟"));
-        click("pushButton_NaRuDengJi");
-        query(window, "pushButton_ChaXun_ZhiXing");
-        m_window->SheZhiYouXiuGai(false);
-        return w<QTableView>("tableView_LuRuLieBiao")->model()->rowCount() == 1;
-    };
+                     collected([this] {
+                         type(clinictest::LongItemName);
+                         QTest::keyClick(w<QLineEdit>("lineEdit_JianSuo"), Qt::Key_Return);
+                         w<QSpinBox>("spinBox_HuiSunShuLiang")->setValue(100000);
+                         w<QLineEdit>("lineEdit_ChanPinPiHao")->setText(QStringLiteral("B20240305-0012"));
+                         w<QLineEdit>("lineEdit_YouXiaoRiQi")->setText(QStringLiteral("20270131"));
+                     }));
     CLINIC_FIT_CHECK("TXiaoDuMieJunDengJi", [] { return new TXiaoDuMieJunDengJi(Glo_DangQianHuiHua, nullptr); },
-                     sterilised);
+                     collected([this] {
+                         w<QComboBox>("comboBox_XiaoDuDuiXiang")->setEditText(QStringLiteral("手术室及器械消毒供应中心"));
+                         w<QComboBox>("comboBox_XiaoDuFangShi")->setEditText(QStringLiteral("过氧化氢低温等离子灭菌"));
+                         w<QLineEdit>("lineEdit_ChiXuShiJian")->setText(QStringLiteral("45分钟"));
+                     }));
     CLINIC_FIT_CHECK("TChangDiWenShiDuJainCe", [] { return new TChangDiWenShiDuJainCe(Glo_DangQianHuiHua, nullptr); },
                      clinictest::FitOptions{[query](QWidget* window) {
                          query(window, "pushButton_ZhiXingChaXun");

@@ -1616,6 +1616,17 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                                                  .arg(size)
                                                  .arg(skinPath.isEmpty() ? QStringLiteral("wu") : skinName)
                                                  .arg(s == 0 ? QString() : QLatin1Char('_') + sizeText(Screens[s]));
+                    // The window as it is now, its faults named `shown`.
+                    const auto measure = [&](const QString& shown) {
+                        QStringList found = fitFaultsNow(w, shown, room);
+                        if (!options.maximised)
+                            found << placeFaults(w, shown, testScreen(s));
+                        for (const QString& f : std::as_const(found))
+                            cases[f] << caseLabel;
+                        emptyLists.measure(w, window, caseLabel, &cases);
+                        if (shot || !found.isEmpty())
+                            saveScreenshot(w, QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), shown, shotName));
+                    };
                     for (const auto& [tabs, index] : std::as_const(pages)) {
                         QString page = window;
                         if (tabs) {
@@ -1625,14 +1636,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             settle();
                             page = QStringLiteral("%1-%2").arg(window, tabs->widget(index)->objectName());
                         }
-                        QStringList found = fitFaultsNow(w, page, room);
-                        if (!options.maximised)
-                            found << placeFaults(w, page, testScreen(s));
-                        for (const QString& f : std::as_const(found))
-                            cases[f] << caseLabel;
-                        emptyLists.measure(w, window, caseLabel, &cases);
-                        if (shot || !found.isEmpty())
-                            saveScreenshot(w, QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
+                        measure(page);
                     }
                     for (int t = 0; t < tabWidgets.size(); ++t)
                         tabWidgets[t]->setCurrentIndex(firstPages[t]);
@@ -1653,14 +1657,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             continue;
                         }
                         finishAnimations(w);
-                        QStringList found = fitFaultsNow(w, state, room);
-                        if (!options.maximised)
-                            found << placeFaults(w, state, testScreen(s));
-                        for (const QString& f : std::as_const(found))
-                            cases[f] << caseLabel;
-                        emptyLists.measure(w, window, caseLabel, &cases);
-                        if (shot || !found.isEmpty())
-                            saveScreenshot(w, QStringLiteral("%1/%2-%3_%4.png").arg(screenshotDir(), window, stateName, shotName));
+                        measure(state);
                     }
                 }
                 closePopups(popups);
