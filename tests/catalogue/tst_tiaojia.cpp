@@ -497,7 +497,7 @@ void TestTiaoJia::windowsFitTheScreen()
                                  .arg(note)));
     QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_T2 (TIAOJIADANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, DJ1, DJ2, "
                                             "BZXX) VALUES (504, 5, 805, '%1', '%2', '支', 99999.999, 88888.888, '%3')")
-                                 .arg(clinictest::LongItemName, clinictest::LongSpecification, note)));
+                                 .arg(clinictest::LongItemName, clinictest::LongPackaging, note)));
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinJiaGeTiaoZhengChaXun"), [] {
         auto* window = new TWuPinJiaGeTiaoZhengChaXun(Glo_DangQianHuiHua, nullptr);
         window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();

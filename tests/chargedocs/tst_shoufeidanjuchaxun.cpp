@@ -802,7 +802,7 @@ void TestShouFeiDanJuChaXun::fitsEveryScreen()
                      .arg(clinictest::LongPatientName)));
     QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
                                 "YPSFJY) VALUES (9107, 1, 804, '%1', '%2', '支', 90000, 111.111, 99.999, FALSE)")
-                     .arg(clinictest::LongItemName, clinictest::LongSpecification)));
+                     .arg(clinictest::LongItemName, clinictest::LongPackaging)));
     CLINIC_FIT_CHECK(QStringLiteral("TShouFeiDanJuChaXun"), [this] { return new TShouFeiDanJuChaXun(&m_login); },
                      clinictest::FitOptions{[](QWidget* w) {
                          const QList<QPair<const char*, const char*>> tabs{

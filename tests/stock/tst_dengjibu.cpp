@@ -633,7 +633,7 @@ void TestDengJiBu::windowsFitTheScreen()
                          "ZHONGMOCHULI, BEIZHUXINXI) VALUES (9001, '2024-03-05', '2027-01-31', 6, 6, 803, '%1', '%2', '支', "
                          "100000, '%3', 'B20240305-0012', 601, '环氧乙烷灭菌', '毁形后集中焚烧', '交医疗废物处置中心', "
                          "'运输途中外包装破损受潮')")
-              .arg(clinictest::LongItemName, clinictest::LongSpecification, clinictest::LongProducer),
+              .arg(clinictest::LongItemName, clinictest::LongPackaging, clinictest::LongProducer),
           QStringLiteral("INSERT INTO G_XDMJDJ (MINGXIJILUHAO, CAOZUOSHIJIAN, CAOZUOYUANSN, XIAODUFANGSHI, XIAODUDUIXIANG, "
                          "XIAODUYINZI, YINZINONGDU, BEIZHUXINXI, CHIXUSHIJIAN) VALUES (9002, '2024-03-05 08:30:00', 6, "
                          "'过氧化氢低温等离子灭菌', '手术室及器械消毒供应中心', '过氧化氢', '59%', '每周一次终末消毒', "

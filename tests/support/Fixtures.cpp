@@ -117,7 +117,7 @@ bool addPatient(int patient, const QString& name)
 
 const QString LongPatientName = QStringLiteral("阿卜杜热合曼·买买提明");
 const QString LongItemName = QStringLiteral("注射用头孢哌酮钠舒巴坦钠");
-const QString LongSpecification = QStringLiteral("1.5g(1:1)*10瓶/盒");
+const QString LongPackaging = QStringLiteral("1.5g(1:1)*10瓶/盒");
 const QString LongProducer = QStringLiteral("华北制药集团有限责任公司");
 const QString LongDoctorName = QStringLiteral("欧阳慕容明远");
 const QString LongDepartmentName = QStringLiteral("中西医结合疼痛康复科");
@@ -129,7 +129,7 @@ bool addLongItem(int mlsn, const QString& category)
     QSqlQuery q(dm()->LianJie());
     q.prepare(QStringLiteral("UPDATE G_3MMX SET GG = :GG, SCDWDZ = :SC, JX = '冻干粉针剂', PZWH = '国药准字H20023817', "
                              "JSM = 'ZSYTBHTNSBTN' WHERE MLSN = :MLSN"));
-    q.bindValue(QStringLiteral(":GG"), LongSpecification);
+    q.bindValue(QStringLiteral(":GG"), LongPackaging);
     q.bindValue(QStringLiteral(":SC"), LongProducer);
     q.bindValue(QStringLiteral(":MLSN"), mlsn);
     return q.exec() || (qWarning("addLongItem: %s", qPrintable(q.lastError().text())), false);

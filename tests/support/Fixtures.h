@@ -54,14 +54,14 @@ bool addPatient(int patient, const QString& name = QStringLiteral("张三"));
 
 // Names as long as a clinic's records hold them, for the rows a window's lists
 // are measured with (the fit checks): a patient, an item with its
-// specification and producer, a doctor and a department.
+// packaging and producer, a doctor and a department.
 extern const QString LongPatientName;
 extern const QString LongItemName;
-extern const QString LongSpecification;
+extern const QString LongPackaging;
 extern const QString LongProducer;
 extern const QString LongDoctorName;
 extern const QString LongDepartmentName;
-// A catalogue item of those names (LongItemName, LongSpecification,
+// A catalogue item of those names (LongItemName, LongPackaging,
 // LongProducer, the unit "支", the search code "ZSYTBHTNSBTN"), sold at
 // 99999.999 and bought at 88888.888.
 bool addLongItem(int mlsn, const QString& category = QStringLiteral("西药"));

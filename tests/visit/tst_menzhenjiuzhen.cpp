@@ -808,7 +808,7 @@ void TestMenZhenJiuZhen::fitsEveryScreen()
         "5000000, 5000000, 4999990, 3999910, 2999910, 0, 9, 9, '医嘱收费', '同步出库')")));
     QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
                                 "YPSFJY) VALUES (9201, 1, 901, '%1', '%2', '支', 90000, 111.111, 99.999, FALSE)")
-                     .arg(clinictest::LongItemName, clinictest::LongSpecification)));
+                     .arg(clinictest::LongItemName, clinictest::LongPackaging)));
     QVERIFY(exec(QStringLiteral("INSERT INTO G_JCXXB_A2 (MINGXIJILUSN, BINGRENSN, JIANCESHIJIAN, JIANCEXIANGMU, JIEGUO1, "
                                 "JIEGUO2, JIANCEBEIZHU, CAOZUOYUANSN) VALUES (61, 1001, '2024-05-01 10:00:00', '体温', "
                                 "41.5, 0, '服退热药后一小时复测', 9)")));
