@@ -3,6 +3,7 @@
 
 #include "GuanLiGongYong.h"
 #include "Glo_XiaoXi.h"
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TShuJuDaoChu.h"
 #include "TZhiDuChaXun.h"
@@ -122,6 +123,8 @@ void THouTaiShuJuChaXunDaoChu::on_pushButton_RunSQL_clicked()
     const qint64 count = reader->JiShu(statement);
     ui->tableView_ChaXunJieGuo->setModel(m_MoXing);
     ui->tableView_ChaXunJieGuo->resizeRowsToContents();
+    // Columns as wide as the rows on screen need: a result is read, never cut.
+    Glo_LieKuanShiPei(ui->tableView_ChaXunJieGuo);
     ui->label_SQL_Result->setText(QString::number(qMax<qint64>(count, 0)));
 }
 

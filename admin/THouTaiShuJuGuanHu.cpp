@@ -2,6 +2,7 @@
 #include "ui_THouTaiShuJuGuanHu.h"
 
 #include "Glo_QuanXian.h"
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TJinCouMoXing.h"
@@ -118,6 +119,8 @@ void THouTaiShuJuGuanHu::on_pushButton_RUN_clicked()
         m_MoXing->tianChong(q, -1, {});
         ui->tableView_CommonUse->setModel(m_MoXing);
         ui->tableView_CommonUse->resizeRowsToContents();
+        // Columns as wide as the rows on screen need: a result is read, never cut.
+        Glo_LieKuanShiPei(ui->tableView_CommonUse);
         ui->label_SQL_Result->setText(QStringLiteral("SQL CMD: ") + statement);
     } else {
         ui->label_SQL_Result->setText(QString::number(rows) + QStringLiteral(" rows affected!"));

@@ -56,6 +56,10 @@ void TianChongCaoZuoYuan(QComboBox* box, const QList<TJiLu8Lie>& rows)
         box->setItemData(i, row[2].isNull() ? -1 : row[2].toInt(), Qt::UserRole + 1);
     }
     box->setCurrentIndex(0);
+    // Names and departments of any length: the box keeps a width of its own
+    // (an entry of a common length) and its open list shows them whole.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(14);
     Glo_KuoKuanXiaLaLieBiao(box, 100);
     box->setUpdatesEnabled(true);
     box->blockSignals(false);

@@ -526,6 +526,8 @@ void TestBeiFen::backupThenRestore()
 
 void TestBeiFen::windowsFitTheScreen()
 {
+    // A backup of a long name in the folder, which the list shows.
+    QVERIFY(!makeBackup(QStringLiteral("门诊数据每日自动备份_20240305_235959"), QStringLiteral("pw")).isEmpty());
     CLINIC_FIT_CHECK(QStringLiteral("TShuJuBeiFenYuHuiFu"), [] { return new TShuJuBeiFenYuHuiFu(Glo_DangQianHuiHua); });
 }
 

@@ -365,7 +365,14 @@ void TestHouTaiChaXun::closingReleasesTheAttachment()
 
 void TestHouTaiChaXun::windowsFitTheScreen()
 {
-    CLINIC_FIT_CHECK(QStringLiteral("THouTaiShuJuChaXunDaoChu"), [this] { return new THouTaiShuJuChaXunDaoChu(&m_login); });
+    // The result of a statement: a catalogue item of long names at its widest prices.
+    QVERIFY(clinictest::addLongItem(801));
+    CLINIC_FIT_CHECK(QStringLiteral("THouTaiShuJuChaXunDaoChu"), [this] { return new THouTaiShuJuChaXunDaoChu(&m_login); },
+                     clinictest::FitOptions{[](QWidget* w) {
+                         runSql(static_cast<THouTaiShuJuChaXunDaoChu*>(w),
+                                QStringLiteral("SELECT MLSN, LB_3MDLB, MC, GG, DW, DJ_JJ, DJ_SJ, SCDWDZ FROM G_3MMX"));
+                         return view(static_cast<THouTaiShuJuChaXunDaoChu*>(w))->model()->rowCount() == 1;
+                     }});
 }
 
 void TestHouTaiChaXun::errorsAreExplainedWithTheFullText_data()

@@ -488,7 +488,17 @@ void TestHouTaiGuanHu::doubleClickInsertsNames()
 
 void TestHouTaiGuanHu::windowsFitTheScreen()
 {
-    CLINIC_FIT_CHECK(QStringLiteral("THouTaiShuJuGuanHu"), [] { return new THouTaiShuJuGuanHu(nullptr); });
+    // The database's tree read, and the result of a statement: a catalogue
+    // item of long names at its widest prices.
+    QVERIFY(clinictest::addLongItem(801));
+    CLINIC_FIT_CHECK(QStringLiteral("THouTaiShuJuGuanHu"), [] { return new THouTaiShuJuGuanHu(nullptr); },
+                     clinictest::FitOptions{[](QWidget* w) {
+                         click(w, "pushButton_RefreshDBTree");
+                         w->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_SQL"))
+                             ->setPlainText(QStringLiteral("SELECT MLSN, LB_3MDLB, MC, GG, DW, DJ_JJ, DJ_SJ, SCDWDZ FROM G_3MMX"));
+                         click(w, "pushButton_RUN");
+                         return tree(w)->topLevelItemCount() == 4;
+                     }});
 }
 
 QTEST_MAIN(TestHouTaiGuanHu)

@@ -477,10 +477,25 @@ void TestTeJia::historyByRegistrationDateAndItem()
 void TestTeJia::fitsTheScreen()
 {
     addSpecialPrice(71, 701, 0, 3);
+    // An item of long names at the widest prices, its current special price
+    // and one replaced today, registered and replaced by an operator of a long
+    // name: both lists show them (the history once queried).
+    QVERIFY(clinictest::addLongItem(706));
+    QVERIFY(clinictest::addLongDoctor(3, 3));
+    const QString price = QStringLiteral("INSERT INTO %1 (MINGXIJILUSN, MLSN, KAISHISHIJIAN, JIEZHISHIJIAN, DENGJIRENSN, "
+                                         "DENGJISHIJIAN, YUANJIA, TEJIA, BEIZHUXINXI%2) VALUES (%3, 706, CURRENT_DATE, "
+                                         "DATEADD(30 DAY TO CURRENT_DATE), 3, CURRENT_TIMESTAMP, 99999.999, 88888.888, "
+                                         "'院内医保谈判价格,执行至合同期满'%4)");
+    QVERIFY(clinictest::exec(price.arg(QStringLiteral("G_3MMX_A4B1"), QString()).arg(72).arg(QString())));
+    QVERIFY(clinictest::exec(price.arg(QStringLiteral("G_3MMX_A4B2"), QStringLiteral(", BIANGENGRENSN, BIANGENGSHIJIAN"))
+                                 .arg(73)
+                                 .arg(QStringLiteral(", 3, CURRENT_TIMESTAMP"))));
     CLINIC_FIT_CHECK(QStringLiteral("TTeJiaPinMuGuanHu"), [] { return new TTeJiaPinMuGuanHu(Glo_DangQianHuiHua, nullptr); },
                      clinictest::FitOptions{[](QWidget* window) {
                                                 // The check walks the pages after the current one:
                                                 // start on the first, not on the history page.
+                                                window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))
+                                                    ->click();
                                                 window->findChild<QTabWidget*>(QStringLiteral("tabWidget_ZhuMianBan"))
                                                     ->setCurrentIndex(0);
                                                 QCoreApplication::processEvents();

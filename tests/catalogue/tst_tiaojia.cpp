@@ -478,8 +478,26 @@ void TestTiaoJia::queryFilters()
 
 void TestTiaoJia::windowsFitTheScreen()
 {
+    // An item of long names at the widest sale price, changed to another of
+    // as many figures with a long note: in the entry window's batch, and as a
+    // document of today by an operator of a long name in the query's list.
+    QVERIFY(clinictest::addLongItem(805));
+    QVERIFY(clinictest::addLongDoctor(2, 2));
+    const QString note = QStringLiteral("按省医保局集中带量采购中选价格执行");
+    clinictest::FitOptions batched;
+    batched.prepare = [this, note](QWidget* window) {
+        m_entry = static_cast<TWuPinShouJiaTiaoZheng*>(window);
+        add(clinictest::LongItemName, 88888.888, note);
+        return batch().size() == 1;
+    };
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinShouJiaTiaoZheng"),
-                     [] { return new TWuPinShouJiaTiaoZheng(Glo_DangQianHuiHua, nullptr); });
+                     [] { return new TWuPinShouJiaTiaoZheng(Glo_DangQianHuiHua, nullptr); }, batched);
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_T1 (TIAOJIADANJUHAO, CAOZUOYUANSN, TIAOJIASHIJIAN, "
+                                            "BEIZHUXINXI) VALUES (504, 2, CURRENT_TIMESTAMP, '%1')")
+                                 .arg(note)));
+    QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_KC_T2 (TIAOJIADANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, DJ1, DJ2, "
+                                            "BZXX) VALUES (504, 5, 805, '%1', '%2', '支', 99999.999, 88888.888, '%3')")
+                                 .arg(clinictest::LongItemName, clinictest::LongPackaging, note)));
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinJiaGeTiaoZhengChaXun"), [] {
         auto* window = new TWuPinJiaGeTiaoZhengChaXun(Glo_DangQianHuiHua, nullptr);
         window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();

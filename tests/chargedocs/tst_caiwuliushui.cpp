@@ -374,10 +374,41 @@ void TestCaiWuLiuShui::menuActionsCheckRights()
 
 void TestCaiWuLiuShui::fitsEveryScreen()
 {
+    // Every list with a row of the widest figures it can hold: an expense
+    // of the ledger's largest amount under a long name, a voided one, and for
+    // the summary one of everything it adds up in seven-figure sums (a
+    // deposit at its limit).
+    const QString day = QStringLiteral("'2023-02-01 10:00:00'");
+    QVERIFY(clinictest::addPatient(1001));
+    for (const QString& sql : {
+             QStringLiteral("INSERT INTO G_AE31 (MINGXIJILUSN, CAOZUOYUANSN, DENGZHANGSHIJIAN, CAIWUSHIJIAN, JINE, MINGCHENG, "
+                            "BZXX, YOUXIAOBIAOZHI, ZUOFEIZHESN, ZUOFEISHIJIAN) VALUES (811, 1, %1, %1, 1000000, "
+                            "'门诊楼装修及医疗设备购置', '按合同分三期付款', TRUE, NULL, NULL)"),
+             QStringLiteral("INSERT INTO G_AE31 (MINGXIJILUSN, CAOZUOYUANSN, DENGZHANGSHIJIAN, CAIWUSHIJIAN, JINE, MINGCHENG, "
+                            "BZXX, YOUXIAOBIAOZHI, ZUOFEIZHESN, ZUOFEISHIJIAN) VALUES (812, 1, %1, %1, 999999.99, "
+                            "'水电费', '', FALSE, 1, '2023-02-02 08:30:00')"),
+             QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, FUKUAN_A2, XJ_A2K3_INIT) VALUES "
+                            "(9301, %1, '张三', '其他移动支付', 9999999.99)"),
+             QStringLiteral("INSERT INTO G_AE22_A2 (BINGRENSN, USERSN, JIAOFEISHIJIAN, JINE_K1, ZUOFEIBIAOZHI, "
+                            "JIAOFEIFANGSHI) VALUES (1001, 1, %1, 99999.99, FALSE, '其他移动支付')"),
+             QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, HUIKUANSHIJIAN, FUKUAN_A2) "
+                            "VALUES (9311, 9301, 9999999.99, %1, '其他移动支付')"),
+             QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, HUAJIASHIJIAN, CHUKUDANLEIXING) VALUES (9321, %1, "
+                            "'前台划价销售')"),
+             QStringLiteral("INSERT INTO G_KC_C2 (MINGXIJILUSN, CHUKUDANJUHAO, SL, JJ) VALUES (9321, 9321, 99999, 99.999)"),
+             QStringLiteral("INSERT INTO G_KC_R1 (RUKUDANJUHAO, RUKUSHIJIAN, RUKUDANLEIXING) VALUES (9331, %1, "
+                            "'普通进货入库')"),
+             QStringLiteral("INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, RUKUSHULIANG, JJ) VALUES (9331, 9331, 99999, "
+                            "99.999)")})
+        QVERIFY2(exec(sql.arg(day)), qPrintable(sql));
     CLINIC_FIT_CHECK(QStringLiteral("TCaiWuShouZhiLiuShuiDengZhang"),
                      [this] { return new TCaiWuShouZhiLiuShuiDengZhang(&m_login); }, clinictest::FitOptions{[](QWidget* w) {
-                         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_ShouRu"))->setDate(QDate(2023, 2, 1));
-                         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ShouRu"))->click();
+                         for (const char* side : {"ShouRu", "ZhiChu"}) {
+                             w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_%1").arg(QLatin1String(side)))
+                                 ->setDate(QDate(2023, 2, 1));
+                             w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_%1").arg(QLatin1String(side)))
+                                 ->click();
+                         }
                          return true;
                      }});
     CLINIC_FIT_CHECK(QStringLiteral("TCaiWuShouZhiLiuShuiDengZhang_LuRu"), [] {

@@ -787,22 +787,61 @@ void TestShouFeiDanJuChaXun::fitsEveryScreen()
 {
     delete m_window;
     m_window = nullptr;
+    // June 2024: a slip of seven figures (9999990.00 listed, 1000080.00 off,
+    // 5000000.00 on insurance of a long name) for a patient of a long name,
+    // charged by a cashier and a doctor of long names in a department of a
+    // long name; one line of an item of long names in a small category of a
+    // long name, 90000 at 111.111 charged at 99.999. Every tab lists it.
+    QVERIFY(clinictest::addLongItem(804));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_3MLB (LBSN, LBMC) VALUES (72, '呼吸系统用药及抗过敏药')")));
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET LBSN = 72 WHERE MLSN = 804")));
+    QVERIFY(clinictest::addPatient(1003, clinictest::LongPatientName));
+    QVERIFY(clinictest::addLongDoctor(5, 3));
+    QVERIFY(exec(QStringLiteral(
+        "INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, XJ_A1K1, XJ_A1K2, "
+        "XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4, XJ_A2K3_INIT, YISHENGSN, KESHISN, FUKUAN_A1, FUKUAN_A2, YAOPINCAILIAOCHUKU, "
+        "SHOUFEIFANGSHI, MENZHENZHENDUAN) VALUES (9107, 5, '2024-06-03 16:45:00', 1003, '%1', '男', 5000000, 5000000, "
+        "4999990, 3999910, 3999910, 0, 3999910, 5, 3, '城镇职工基本医疗保险', '其他移动支付', '仅收费不出库', '机动收费', "
+        "'慢性阻塞性肺疾病急性加重期伴II型呼吸衰竭')")
+                     .arg(clinictest::LongPatientName)));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
+                                "YPSFJY) VALUES (9107, 1, 804, '%1', '%2', '支', 90000, 111.111, 99.999, FALSE)")
+                     .arg(clinictest::LongItemName, clinictest::LongPackaging)));
     CLINIC_FIT_CHECK(QStringLiteral("TShouFeiDanJuChaXun"), [this] { return new TShouFeiDanJuChaXun(&m_login); },
                      clinictest::FitOptions{[](QWidget* w) {
-                         // Filled: the widest operator and the totals of a month.
-                         auto* window = static_cast<TShouFeiDanJuChaXun*>(w);
-                         window->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_ShouFeiDanChaXun"))->setDate(QDate(2024, 3, 1));
-                         window->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2_ShouFeiDanChaXun"))->setDate(QDate(2024, 3, 31));
-                         window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun"))->click();
-                         // The item details' export pop-up open.
-                         auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-                         tabs->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("tab_MingXiXiangMuChaXun")));
-                         window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun"))->click();
-                         tabs->setCurrentIndex(0);
+                         const QList<QPair<const char*, const char*>> tabs{
+                             {"ShouFeiDanChaXun", "ShouFeiDanChaXun"},
+                             {"MingXiXiangMuChaXun", "ShouFeiDanChaXun_2"},
+                             {"XiangMuHuiZong", "XiangMuHuiZong"},
+                             {"DaLeiBie", "DaLeiBie"},
+                             {"XiaoLeiBie", "XiaoLeiBie"}};
+                         for (const auto& [tab, button] : tabs) {
+                             w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_%1").arg(QLatin1String(tab)))
+                                 ->setDate(QDate(2024, 6, 1));
+                             w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2_%1").arg(QLatin1String(tab)))
+                                 ->setDate(QDate(2024, 6, 30));
+                             w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing_%1").arg(QLatin1String(button)))
+                                 ->click();
+                         }
+                         // The item details' export pop-up open, listing the columns.
+                         auto* pages = w->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+                         pages->setCurrentWidget(w->findChild<QWidget*>(QStringLiteral("tab_MingXiXiangMuChaXun")));
+                         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_DaoChuDianZiBiao_MingXiXiangMuChaXun"))
+                             ->click();
+                         pages->setCurrentIndex(0);
                          return true;
                      }});
+    // Today's correction of that slip by the doctor of a long name: every
+    // field before and after.
+    TDengLuHuiHua corrector;
+    corrector.USERSN = 5;
+    QVERIFY(dm()->JiuCuoShouFeiDan(corrector, 9107, QDateTime(QDate(2024, 6, 3), QTime(17, 5)), 3, 2, 2,
+                                   QStringLiteral("银行卡"), QStringLiteral("城乡居民基本医疗保险")));
     CLINIC_FIT_CHECK(QStringLiteral("TShouFeiDanJiuCuoJIeGuoChaXunFrm"),
-                     [this] { return new TShouFeiDanJiuCuoJIeGuoChaXunFrm(&m_login); });
+                     [this] { return new TShouFeiDanJiuCuoJIeGuoChaXunFrm(&m_login); }, clinictest::FitOptions{[](QWidget* w) {
+                         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+                         return true;
+                     }});
 }
 
 QTEST_MAIN(TestShouFeiDanJuChaXun)

@@ -426,7 +426,34 @@ void TestQianFei::ledgersOfRepaymentsAndWriteOffs()
 
 void TestQianFei::fitsEveryScreen()
 {
-    CLINIC_FIT_CHECK(QStringLiteral("TGeRenQianFeiGuanLi"), [this] { return new TGeRenQianFeiGuanLi(&m_login); });
+    // Every tab lists rows of the widest figures and names it can hold: slips
+    // of 9999999.99 (5000000.00 on insurance after a discount of 1000000.00,
+    // the rest personal) for a patient of a long name, charged by a doctor of
+    // a long name in a department of a long name; one owing seven figures
+    // after a repayment of seven figures, the other's arrears written off.
+    QVERIFY(clinictest::addLongDoctor(5, 3));
+    QVERIFY(clinictest::addPatient(1003, clinictest::LongPatientName));
+    const QString slip = QStringLiteral(
+        "INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, "
+        "XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4, YISHENGSN, KESHISN, SHOUFEIFANGSHI, YAOPINCAILIAOCHUKU, "
+        "MENZHENZHENDUAN) VALUES (%1, 5, '2024-03-07 16:45:00', 1003, '%4', '男', '城镇职工基本医疗保险', "
+        "'其他移动支付', 6000000, 5000000, 5000000, 4999999.99, %2, %3, 5, 3, '医嘱收费', '同步出库', "
+        "'慢性阻塞性肺疾病急性加重期伴II型呼吸衰竭')");
+    run(slip.arg(9104).arg(QStringLiteral("1000000.01")).arg(0).arg(clinictest::LongPatientName));
+    run(slip.arg(9105).arg(0).arg(QStringLiteral("4999999.99")).arg(clinictest::LongPatientName));
+    run(QStringLiteral("INSERT INTO G_AE23_GR_HK (MINGXIJILUSN, SHOUFEIDANJUHAO, A2K3, CAOZUOYUANSN, HUIKUANSHIJIAN, "
+                       "FUKUAN_A2) VALUES (4, 9104, 1000000, 5, '2024-03-09 08:00:00', '其他移动支付')"));
+    run(QStringLiteral("INSERT INTO G_AE23_GR_HX (SHOUFEIDANJUHAO, A2K4, CAOZUOYUANSN, HEXIAOSHIJIAN) VALUES "
+                       "(9105, 4999999.99, 5, '2024-03-09 10:00:00')"));
+    clinictest::FitOptions options;
+    options.prepare = [](QWidget* w) {
+        for (const char* tab : {"ShouFeiDanChaXun", "HuiKuan", "HeXiao"}) {
+            w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_%1").arg(QLatin1String(tab)))->setDate(QDate(2024, 3, 1));
+            w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing_%1").arg(QLatin1String(tab)))->click();
+        }
+        return true;
+    };
+    CLINIC_FIT_CHECK(QStringLiteral("TGeRenQianFeiGuanLi"), [this] { return new TGeRenQianFeiGuanLi(&m_login); }, options);
 }
 
 QTEST_MAIN(TestQianFei)

@@ -371,7 +371,15 @@ void TestYiXueZhengMingWenShu::findReprintAndRevoke()
 
 void TestYiXueZhengMingWenShu::fitsEveryScreen()
 {
-    CLINIC_FIT_CHECK("TYiXueZhengMingWenShuGuanLi", [this] { return new TYiXueZhengMingWenShuGuanLi(&m_login); });
+    // A certificate of today with a long title and note, which the query lists.
+    run(QStringLiteral("INSERT INTO G_YXZMWS (WENSHUJILUHAO, BINGRENSN, SHUXIEZHESN, SHUXIESHIJIAN, WENSHUBIAOTI, "
+                       "BEIZHUXINXI) VALUES (30005, 1001, 2, CURRENT_TIMESTAMP, '疾病诊断及休假医学证明书(复印件)', "
+                       "'单位人事部门要求加盖公章')"));
+    CLINIC_FIT_CHECK("TYiXueZhengMingWenShuGuanLi", [this] { return new TYiXueZhengMingWenShuGuanLi(&m_login); },
+                     clinictest::FitOptions{[](QWidget* w) {
+                         w->findChild<QPushButton*>(QStringLiteral("pushButton_ZhiXingChaXun"))->click();
+                         return true;
+                     }});
 }
 
 QTEST_MAIN(TestYiXueZhengMingWenShu)

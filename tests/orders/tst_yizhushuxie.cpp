@@ -1162,14 +1162,30 @@ void TestYiZhuShuXie::windowFitsTheScreen()
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_YIZHU_A2 SET YONGFA = '口服，一日三次，每次两粒，饭后服用' "
                                             "WHERE YIZHUJILUSN = 804")));
     TBingRenDangAn patient = m_patient;
+    // With each group kind chosen (the kinds that group show the grouping
+    // box beside the search box), the search box keeps room for its hint.
+    clinictest::FitOptions kinds;
+    for (const char* kind : {"ZuYao", "CaoYao", "ZhenLiao", "JianCha", "JianYan", "DanYao"}) {
+        kinds.states.append({QString::fromLatin1(kind), [kind](QWidget* window) {
+                                 auto* button = window->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_%1")
+                                                                                     .arg(QLatin1String(kind)));
+                                 button->setChecked(true);
+                                 return button->isChecked();
+                             }});
+    }
     CLINIC_FIT_CHECK("TYiZhuShuXie", [patient] {
         return new TYiZhuShuXie(Glo_DangQianHuiHua, patient, 804, false, QStringLiteral("(非会员)"), nullptr);
-    });
-    // The catalogue panel open under the search box lies inside the window.
+    }, kinds);
+    // The catalogue panel open under the search box lies inside the window,
+    // listing the treatment found; the code typed shows whole beside the
+    // grouping box.
+    QVERIFY(clinictest::addItem(9201, QStringLiteral("诊疗"), QStringLiteral("针灸治疗(普通针刺,每穴位)"),
+                                QStringLiteral("次"), 99999.999, 0));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET JSM = 'ZJZL' WHERE MLSN = 9201")));
     clinictest::FitOptions searched;
     searched.prepare = [](QWidget* window) {
         window->findChild<QRadioButton*>(QStringLiteral("radioButton_FenLei_ZhenLiao"))->setChecked(true);
-        window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"))->setText(QStringLiteral("J"));
+        window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"))->setText(QStringLiteral("ZJZL"));
         return static_cast<TYiZhuShuXie*>(window)->JianSuoMianBan()->isVisible();
     };
     CLINIC_FIT_CHECK("TYiZhuShuXie_JianSuo", [patient] {

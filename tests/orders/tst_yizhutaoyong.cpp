@@ -736,6 +736,9 @@ void TestYiZhuTaoYong::windowFitsWithSidePanels()
 {
     addEntry(891, 1, false, true, QStringLiteral("草药"), QStringLiteral("补中益气汤"),
              QStringLiteral("水煎服,每日一剂,分两次温服"), QString(), {{"9004", "9", "1", "蜜炙"}});
+    // A common order item of the operator's, which the side panel lists.
+    addEntry(892, 1, false, false, QStringLiteral("诊疗"), QStringLiteral("针灸推拿理疗联合治疗"),
+             QStringLiteral("每日一次,十次一疗程"), QStringLiteral("理疗"), {{"9005", "2", "1", ""}});
     TBingRenDangAn patient = m_patient;
     clinictest::FitOptions options;
     options.prepare = [](QWidget* w) {

@@ -425,11 +425,19 @@ void TestSuiFang::executionFailuresSayWhy()
 void TestSuiFang::windowsFitEveryScreen()
 {
     QVERIFY(jiHua(5001, 1003, m_today));
+    // One carried out today by a doctor of a long name, for a patient of a
+    // long name, with a long result: the query lists it.
+    QVERIFY(bingRen(1005, clinictest::LongPatientName, QStringLiteral("ABDRHM")));
+    QVERIFY(clinictest::addLongDoctor(3, 3));
+    QVERIFY(jiHua(5002, 1005, m_today, QStringLiteral("上门随访")));
+    QVERIFY(dm()->DengJiSuiFangZhiXing(*Glo_DangQianHuiHua, 5002, 3, 3, m_today,
+                                       QStringLiteral("血压控制平稳,嘱继续服药并每周复测两次"), QStringLiteral("上门随访")));
     CLINIC_FIT_CHECK(QStringLiteral("TMenZhenSuiFangYuYue"),
                      [] { return new TMenZhenSuiFangYuYue(Glo_DangQianHuiHua, nullptr); });
     CLINIC_FIT_CHECK(QStringLiteral("TMenZhenSuiFangZhiXing"), [] {
         auto* w = new TMenZhenSuiFangZhiXing(Glo_DangQianHuiHua, nullptr);
         w->findChild<QPushButton*>(QStringLiteral("pushButton_TiQuYuYueBiao"))->click();
+        w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
         return w;
     });
     CLINIC_FIT_CHECK(QStringLiteral("TMenZhenSuiFangZhiXing_DengJi"), [] {

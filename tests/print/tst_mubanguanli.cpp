@@ -517,6 +517,10 @@ void TestMuBanGuanLi::choiceHandsBackOrLeavesAlone()
 
 void TestMuBanGuanLi::windowsFitTheScreen()
 {
+    // Templates of long names bound to a printer, in both lists' categories.
+    QVERIFY(add(QStringLiteral("出库单(调拨出库带签收栏二联)"), QStringLiteral("出库单"), true, false,
+                QStringLiteral("药房打印机")) > 0);
+    QVERIFY(add(QStringLiteral("门诊收费单(带医保结算明细二联)"), m_receipt, true, false, QStringLiteral("前台打印机")) > 0);
     // On a stock category, whose documents print by number from here.
     clinictest::FitOptions stock;
     stock.prepare = [](QWidget* w) {

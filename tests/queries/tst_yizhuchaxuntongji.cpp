@@ -291,12 +291,28 @@ void TestYiZhuDanChaXunTongJi::chartRefusesTooManyItems()
 
 void TestYiZhuDanChaXunTongJi::fitsEveryScreen()
 {
-    // With the 5 March orders found: their columns show on either screen.
+    // With the 5 March orders found, and one more of the widest figures and
+    // names a line holds: a doctor of a long name in a department of a long
+    // name, a patient and an item of long names, nine at 999999.999. Every
+    // tab lists it.
+    QVERIFY(clinictest::addPatient(2002, clinictest::LongPatientName));
+    QVERIFY(clinictest::addLongItem(7004));
+    QVERIFY(clinictest::addLongDoctor(7, 3));
+    QVERIFY(execAll({QStringLiteral("INSERT INTO G_YIZHU_A1 (YIZHUJILUSN, BINGRENSN, YIZHUZHESN, YIZHUSHIJIAN, SHOUFEIBIAOZHI, "
+                                    "SHIFOUDAIBAN) VALUES (106, 2002, 7, '2024-03-05 16:45', TRUE, FALSE)"),
+                     QStringLiteral("INSERT INTO G_YIZHU_A2 (YIZHUJILUSN, MINGXIJILUSN, MLSN, MC, YONGLIANG, PINDU, TIANSHU, "
+                                    "DANJIA_K1, DANJIA_K2, SHIFOUZIBEI, YPSFJY) VALUES (106, 61, 7004, '%1', 9, 1, 1, "
+                                    "999999.999, 999999.999, FALSE, TRUE)")
+                         .arg(clinictest::LongItemName)}));
     clinictest::FitOptions found;
     found.prepare = [](QWidget* w) {
-        w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_YiZhuDanJu"))->setDate(YiZhuTongJiTest_D5);
-        w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2_YiZhuDanJu"))->setDate(YiZhuTongJiTest_D5);
-        w->findChild<QPushButton*>(QStringLiteral("pushButton_YiZhuDan_ChaXun"))->click();
+        const QList<QPair<const char*, const char*>> tabs{
+            {"YiZhuDanJu", "YiZhuDan"}, {"MingXiXiangMuChaXun", "MingXi"}, {"XiangMuHuiZong", "XiangMuHuiZong"}};
+        for (const auto& [tab, button] : tabs) {
+            w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1_%1").arg(QLatin1String(tab)))->setDate(YiZhuTongJiTest_D5);
+            w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2_%1").arg(QLatin1String(tab)))->setDate(YiZhuTongJiTest_D5);
+            w->findChild<QPushButton*>(QStringLiteral("pushButton_%1_ChaXun").arg(QLatin1String(button)))->click();
+        }
         return w->findChild<QTableView*>(QStringLiteral("tableView_YiZhuDanJu"))->model()->rowCount() > 0;
     };
     CLINIC_FIT_CHECK("TYiZhuDanChaXunTongJi", [] { return new TYiZhuDanChaXunTongJi(Glo_DangQianHuiHua, nullptr); },

@@ -1,6 +1,7 @@
 #include "recipes/RecipesTest.h"
 #include "support/FitCheck.h"
 
+#include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TShouCangZhengDanYiZhuXuanZe.h"
 #include "TYanFangXuanZe.h"
@@ -346,10 +347,17 @@ void TestYanFangXuanZe::fitsEveryScreen()
         static QVariant values[8];
         return new TYanFangXuanZe(Glo_DangQianHuiHua, values, nullptr);
     });
-    CLINIC_FIT_CHECK("TShouCangZhengDanYiZhuXuanZe", [] {
-        static QVariant values[8];
-        return new TShouCangZhengDanYiZhuXuanZe(Glo_DangQianHuiHua, values, nullptr);
-    });
+    // The favourite with lines current: its lines are listed beside it.
+    CLINIC_FIT_CHECK("TShouCangZhengDanYiZhuXuanZe",
+                     [] {
+                         static QVariant values[8];
+                         return new TShouCangZhengDanYiZhuXuanZe(Glo_DangQianHuiHua, values, nullptr);
+                     },
+                     clinictest::FitOptions{[](QWidget* w) {
+                         auto* d = static_cast<QDialog*>(w);
+                         return Glo_DingWeiHang(list(d), QStringLiteral("YIZHUJILUSN"), 301, true) >= 0
+                                && lines(d)->model() && lines(d)->model()->rowCount() > 0;
+                     }});
 }
 
 QTEST_MAIN(TestYanFangXuanZe)

@@ -1,5 +1,6 @@
 #include "print/PrintTest.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 
 #include "ReportDesigner.h"
 #include "RivaZedIre.h"
@@ -395,6 +396,14 @@ void TestGuaHaoDanGuanHu::everyTabExportsItsList()
 
 void TestGuaHaoDanGuanHu::fitsEveryScreen()
 {
+    // Slips of today taken and sent back, of a patient of a long name, at a
+    // fee of the widest figures, with long notes: every tab lists one.
+    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+    addDone(7100, false, now);
+    addDone(7200, true, now);
+    run(QStringLiteral("UPDATE G_GUAHAO_A2 SET YINGSHOUJINE = 99999.99, YUYUEBEIZHU = '术后复查并调整康复治疗方案', "
+                       "TUIHAOBEIZHUXINXI = CASE WHEN SHIFOUTUIHAO THEN '患者临时有事改约下周' END"));
+    run(QStringLiteral("UPDATE G_JCXXB SET AAC003 = :N WHERE AAC001 = 1001"), {{QStringLiteral(":N"), clinictest::LongPatientName}});
     CLINIC_FIT_CHECK(QStringLiteral("TGuaHaoDanGuanHu"), [this] {
         auto* w = new TGuaHaoDanGuanHu(&m_login);
         for (const char* button : {"pushButton_WeiJieZhen_ChaXun", "pushButton_YiJieZhen_ChaXun",

@@ -318,6 +318,11 @@ void TestWoDeCaiDan::staleEntriesArePurgedOnOpening()
 
 void TestWoDeCaiDan::windowsFitTheScreen()
 {
+    // The operator's menu holds an entry, a separator and a shortcut to a file
+    // of a long path.
+    addRow(11, 1, QStringLiteral("action_WoDeShiXiang_XiuGaiWoDeDengLuMiMa"), 10, false, false);
+    addRow(12, 1, QStringLiteral("-"), 20, true, false);
+    addRow(13, 1, QStringLiteral("/home/clinic/文档/门诊常用表格/2024年度慢病随访登记汇总表.xlsx"), 30, false, true);
     const QList<QAction*> actions = m_window->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     CLINIC_FIT_CHECK(QStringLiteral("TWoDeCaiDanGuanHuFrm"),
                      [&] { return new TWoDeCaiDanGuanHuFrm(Glo_DangQianHuiHua, actions, m_window); });

@@ -424,8 +424,18 @@ void TestChuKuMingXiChaXun::stockTakingLossPricesNeedTheRight()
 
 void TestChuKuMingXiChaXun::fitTheScreen()
 {
-    CLINIC_FIT_CHECK("TWuPinChuKuMingXiChaXun", [] { return new TWuPinChuKuMingXiChaXun(Glo_DangQianHuiHua, nullptr); });
-    CLINIC_FIT_CHECK("TWuPinChuKuHuiZong", [] { return new TWuPinChuKuHuiZong(Glo_DangQianHuiHua, nullptr); });
+    // Today's documents and one more of the widest figures: 99999 of an item
+    // of long names at 99.999, as both windows list them once queried.
+    QVERIFY(clinictest::addLongItem(804));
+    QVERIFY(clinictest::addBatch(9001, 9104, 804, 99999, QDate(2030, 1, 1), 88.888));
+    QVERIFY(issue(RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou, {{9104, {99999, 99.999}}}) > 0);
+    const clinictest::FitOptions queried{[](QWidget* window) {
+        window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+        return true;
+    }};
+    CLINIC_FIT_CHECK("TWuPinChuKuMingXiChaXun", [] { return new TWuPinChuKuMingXiChaXun(Glo_DangQianHuiHua, nullptr); },
+                     queried);
+    CLINIC_FIT_CHECK("TWuPinChuKuHuiZong", [] { return new TWuPinChuKuHuiZong(Glo_DangQianHuiHua, nullptr); }, queried);
 }
 
 QTEST_MAIN(TestChuKuMingXiChaXun)

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <functional>
+
 using namespace shelltest;
 
 namespace {
@@ -620,9 +622,66 @@ void TestDengJiBu::climateClosingWithTypingAsks()
 
 void TestDengJiBu::windowsFitTheScreen()
 {
-    CLINIC_FIT_CHECK("TYiLiaoYongPinHuiSunDengJi", [] { return new TYiLiaoYongPinHuiSunDengJi(Glo_DangQianHuiHua, nullptr); });
-    CLINIC_FIT_CHECK("TXiaoDuMieJunDengJi", [] { return new TXiaoDuMieJunDengJi(Glo_DangQianHuiHua, nullptr); });
-    CLINIC_FIT_CHECK("TChangDiWenShiDuJainCe", [] { return new TChangDiWenShiDuJainCe(Glo_DangQianHuiHua, nullptr); });
+    // Entries of 5 March 2024 with the widest figures and longest texts each
+    // register keeps, by an operator of a long name: found by each window's
+    // query, and one more collected in each entry list.
+    QVERIFY(clinictest::addLongDoctor(6, 3));
+    QVERIFY(clinictest::addLongItem(803, QStringLiteral("卫材")));
+    for (const QString& sql :
+         {QStringLiteral("INSERT INTO G_YLYP_HSDJ (MINGXIJILUHAO, HUISUNRIQI, YOUXIAORIQI, CAOZUOYUANSN, JIANDUYUANSN, MLSN, "
+                         "MC, GG, DW, HUISUNSHULIANG, SCDWDZ, CHANPINPIHAO, GONGHUOSHANGSN, XIAODUFANGSHI, HUISUNFANGSHI, "
+                         "ZHONGMOCHULI, BEIZHUXINXI) VALUES (9001, '2024-03-05', '2027-01-31', 6, 6, 803, '%1', '%2', '支', "
+                         "100000, '%3', 'B20240305-0012', 601, '环氧乙烷灭菌', '毁形后集中焚烧', '交医疗废物处置中心', "
+                         "'运输途中外包装破损受潮')")
+              .arg(clinictest::LongItemName, clinictest::LongPackaging, clinictest::LongProducer),
+          QStringLiteral("INSERT INTO G_XDMJDJ (MINGXIJILUHAO, CAOZUOSHIJIAN, CAOZUOYUANSN, XIAODUFANGSHI, XIAODUDUIXIANG, "
+                         "XIAODUYINZI, YINZINONGDU, BEIZHUXINXI, CHIXUSHIJIAN) VALUES (9002, '2024-03-05 08:30:00', 6, "
+                         "'过氧化氢低温等离子灭菌', '手术室及器械消毒供应中心', '过氧化氢', '59%', '每周一次终末消毒', "
+                         "'45分钟')"),
+          QStringLiteral("INSERT INTO G_KC_KFJC (MINGXIJILUHAO, DENGJISHIJIAN, JIANCESHIJIAN, CAOZUOYUANSN, CHANGDI, "
+                         "WENSHIDUBIAOBIANHAO, SHANGWU_WENDU_1, SHANGWU_SHIDU_1, SHANGWU_CHULICUOSHI, SHANGWU_WENDU_2, "
+                         "SHANGWU_SHIDU_2, XIAWU_WENDU_1, XIAWU_SHIDU_1, XIAWU_CHULICUOSHI, XIAWU_WENDU_2, XIAWU_SHIDU_2, "
+                         "BZXX, SHIFOUCHEXIAO, CHEXIAOSHIJIAN, CHEXIAOZHESN, CHEXIAO_BZXX) VALUES (9003, "
+                         "'2024-03-05 08:05:00', '2024-03-05 08:00:00', 6, '阴凉库(中药饮片及中成药)', 'WSD-2024-001', -25.5, "
+                         "100, '开启除湿机并通风两小时', -18.5, 85.5, -22.5, 95.5, '关闭库门减少开启次数', -20.5, 90.5, "
+                         "'冷链设备巡检', TRUE, '2024-03-05 17:30:00', 6, '录入场地有误,重新登记')")})
+        QVERIFY2(djbExec(sql), qPrintable(sql));
+    const auto query = [](QWidget* window, const char* button) {
+        window->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(QDate(2024, 3, 5));
+        window->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(QDate(2024, 3, 5));
+        window->findChild<QPushButton*>(QLatin1String(button))->click();
+    };
+    // One entry typed by `fill` and collected in the entry list, the stored
+    // ones queried; the unsaved entry asks nothing when the window goes.
+    const auto collected = [this, query](const std::function<void()>& fill) {
+        return clinictest::FitOptions{[this, query, fill](QWidget* window) {
+            m_window = static_cast<GLO_ChuangKou_DuoKaiChuangKou*>(window);
+            fill();
+            click("pushButton_NaRuDengJi");
+            query(window, "pushButton_ChaXun_ZhiXing");
+            m_window->SheZhiYouXiuGai(false);
+            return w<QTableView>("tableView_LuRuLieBiao")->model()->rowCount() == 1;
+        }};
+    };
+    CLINIC_FIT_CHECK("TYiLiaoYongPinHuiSunDengJi", [] { return new TYiLiaoYongPinHuiSunDengJi(Glo_DangQianHuiHua, nullptr); },
+                     collected([this] {
+                         type(clinictest::LongItemName);
+                         QTest::keyClick(w<QLineEdit>("lineEdit_JianSuo"), Qt::Key_Return);
+                         w<QSpinBox>("spinBox_HuiSunShuLiang")->setValue(100000);
+                         w<QLineEdit>("lineEdit_ChanPinPiHao")->setText(QStringLiteral("B20240305-0012"));
+                         w<QLineEdit>("lineEdit_YouXiaoRiQi")->setText(QStringLiteral("20270131"));
+                     }));
+    CLINIC_FIT_CHECK("TXiaoDuMieJunDengJi", [] { return new TXiaoDuMieJunDengJi(Glo_DangQianHuiHua, nullptr); },
+                     collected([this] {
+                         w<QComboBox>("comboBox_XiaoDuDuiXiang")->setEditText(QStringLiteral("手术室及器械消毒供应中心"));
+                         w<QComboBox>("comboBox_XiaoDuFangShi")->setEditText(QStringLiteral("过氧化氢低温等离子灭菌"));
+                         w<QLineEdit>("lineEdit_ChiXuShiJian")->setText(QStringLiteral("45分钟"));
+                     }));
+    CLINIC_FIT_CHECK("TChangDiWenShiDuJainCe", [] { return new TChangDiWenShiDuJainCe(Glo_DangQianHuiHua, nullptr); },
+                     clinictest::FitOptions{[query](QWidget* window) {
+                         query(window, "pushButton_ZhiXingChaXun");
+                         return true;
+                     }});
 }
 
 QTEST_MAIN(TestDengJiBu)

@@ -406,10 +406,18 @@ void TestFaYaoChuangKou::fitsEveryScreen()
 {
     const int sn = slip({{801, 2}, {803, 1}, {802, 1}});
     clinictest::FitOptions loaded;
-    loaded.prepare = [sn](QWidget* w) {
-        auto* window = static_cast<TShouFeiDanSaoMaFaYaoFrm*>(w);
-        window->ZaiRuShouFeiDan(sn);
-        return window->DangQianShouFeiDan() == sn;
+    // Loaded, with a code of the drug trace system's 20 digits scanned on
+    // its first stock line (the list of scanned codes shows it).
+    loaded.prepare = [this, sn](QWidget* w) {
+        m_window = static_cast<TShouFeiDanSaoMaFaYaoFrm*>(w);
+        m_window->ZaiRuShouFeiDan(sn);
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
+            if (tree()->topLevelItem(i)->text(W::Lie_MLSN) == QLatin1String("801"))
+                tree()->setCurrentItem(tree()->topLevelItem(i));
+        }
+        const bool scanned = scan(QStringLiteral("81234567890123456789")).isEmpty();
+        m_window->SheZhiYouXiuGai(false);
+        return m_window->DangQianShouFeiDan() == sn && scanned && codes().size() == 1;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TShouFeiDanSaoMaFaYaoFrm"),
                      [] { return new TShouFeiDanSaoMaFaYaoFrm(Glo_DangQianHuiHua, nullptr); }, loaded);

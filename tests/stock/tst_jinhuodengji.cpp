@@ -464,8 +464,14 @@ void TestJinHuoDengJi::searchTextsAreBound()
 void TestJinHuoDengJi::windowsFitTheScreen()
 {
     clinictest::FitOptions filled;
-    // A line being entered at its widest figures.
-    filled.prepare = [](QWidget* window) {
+    // A line of an item of long names at the widest figures in the list, and
+    // another being entered at its widest figures.
+    QVERIFY(clinictest::addLongItem(805));
+    filled.prepare = [this](QWidget* window) {
+        m_entry = static_cast<TWuPinRuKuDengJi*>(window);
+        if (!add(QStringLiteral("ZSYTB"), 100000.999, 100000.999, 100000, QStringLiteral("B20240305-0012")).isEmpty()
+            || pending().size() != 1)
+            return false;
         window->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DJ_JJ"))->setValue(100000.999);
         window->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DJ_SJ"))->setValue(100000.999);
         window->findChild<QSpinBox*>(QStringLiteral("spinBox_SL"))->setValue(100000);
@@ -475,9 +481,13 @@ void TestJinHuoDengJi::windowsFitTheScreen()
         return true;
     };
     CLINIC_FIT_CHECK("TWuPinRuKuDengJi", [] { return new TWuPinRuKuDengJi(Glo_DangQianHuiHua, nullptr); }, filled);
-    // The catalogue panel open under the search box lies inside the window.
+    // The catalogue panel open under the search box lies inside the window,
+    // searching the next item after the first.
     clinictest::FitOptions searched;
-    searched.prepare = [](QWidget* window) {
+    searched.prepare = [this](QWidget* window) {
+        m_entry = static_cast<TWuPinRuKuDengJi*>(window);
+        if (!add(QStringLiteral("ZSYTB"), 100000.999, 100000.999, 100000, QStringLiteral("B20240305-0012")).isEmpty())
+            return false;
         auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
         emit box->textEdited(QStringLiteral("阿"));
         box->setText(QStringLiteral("阿"));

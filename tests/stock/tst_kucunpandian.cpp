@@ -460,9 +460,16 @@ void TestKuCunPanDian::revocationRefusals()
 
 void TestKuCunPanDian::windowsFitTheScreen()
 {
+    // A batch of an item of long names, 99999 at 88888.888 on the books.
+    QVERIFY(clinictest::addLongItem(803));
+    QVERIFY(clinictest::addBatch(9003, 9104, 803, 99999, QDate(2030, 1, 1), 88888.888));
     clinictest::FitOptions filled;
-    // A sheet of the widest figures and a long reason typed.
-    filled.prepare = [](QWidget* window) {
+    // The sheet lists that batch counted as none (the widest loss), and the
+    // next line is typed with the widest figures and a long reason.
+    filled.prepare = [this](QWidget* window) {
+        m_entry = static_cast<TKuCunPanDianDengJi*>(window);
+        if (!takeIn(9104, 0, QStringLiteral("受潮霉变,经质量负责人确认后销毁")).isEmpty())
+            return false;
         window->findChild<QLineEdit*>(QStringLiteral("lineEdit_MC"))->setText(QStringLiteral("阿莫西林胶囊(0.25g)"));
         window->findChild<QLineEdit*>(QStringLiteral("lineEdit_SL_ZhangMianShuLiang"))->setText(QStringLiteral("120000"));
         window->findChild<QSpinBox*>(QStringLiteral("spinBox_SL_ShiWu"))->setMaximum(120000);
@@ -471,7 +478,13 @@ void TestKuCunPanDian::windowsFitTheScreen()
         return true;
     };
     CLINIC_FIT_CHECK("TKuCunPanDianDengJi", [] { return new TKuCunPanDianDengJi(Glo_DangQianHuiHua, nullptr); }, filled);
-    CLINIC_FIT_CHECK("TKuCunPanDianChaXun", [] { return new TKuCunPanDianChaXun(Glo_DangQianHuiHua, nullptr); });
+    // A saved sheet of today, that batch's line among them.
+    QVERIFY(savedSheet(0) > 0);
+    CLINIC_FIT_CHECK("TKuCunPanDianChaXun", [] { return new TKuCunPanDianChaXun(Glo_DangQianHuiHua, nullptr); },
+                     clinictest::FitOptions{[](QWidget* window) {
+                         window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+                         return true;
+                     }});
 }
 
 QTEST_MAIN(TestKuCunPanDian)

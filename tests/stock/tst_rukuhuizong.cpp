@@ -170,12 +170,17 @@ void TestRuKuHuiZong::reversedRangeIsEmpty()
 
 void TestRuKuHuiZong::fitsEveryScreen()
 {
+    // And a receipt of an item of long names at the widest figures: 99999 at 99.999.
+    QVERIFY(clinictest::addLongItem(32004));
+    RuKuDan widest{9004, QDateTime(QDate(2024, 3, 15), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 70001, 1,
+                   {{9106, 32004, 99999, 0, 99.999}}};
+    QVERIFY(addGoodsIn(widest));
     clinictest::FitOptions withRows;
     withRows.prepare = [](QWidget* w) {
         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(QDate(2024, 3, 1));
         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(QDate(2024, 3, 31));
         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
-        return w->findChild<QTableView*>(QStringLiteral("tableView_HuiZongJieGuo"))->model()->rowCount() == 3;
+        return w->findChild<QTableView*>(QStringLiteral("tableView_HuiZongJieGuo"))->model()->rowCount() == 4;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinRuKuHuiZong"), [this] { return new TWuPinRuKuHuiZong(&m_login, nullptr); },
                      withRows);

@@ -693,11 +693,16 @@ void TestRuKuMingXiChaXun::recollectionOfARevokedBatchSaysSo()
 void TestRuKuMingXiChaXun::fitsEveryScreen()
 {
     todaysDocuments();
+    // And a receipt of an item of long names at the widest figures: 99999 at 99.999.
+    QVERIFY(clinictest::addLongItem(30004));
+    RuKuDan widest{9003, QDateTime::currentDateTime().addSecs(-60), {}, QStringLiteral("普通进货入库"), 70001, 1,
+                   {{9104, 30004, 99999, 0, 99.999, QStringLiteral("B20240305-0012")}}};
+    QVERIFY(addGoodsIn(widest));
     clinictest::FitOptions withRows;
     withRows.prepare = [](QWidget* w) {
         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(QDate::currentDate().addDays(-1));
         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
-        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 3;
+        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 4;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinRuKuMingXiChaXun"),
                      [this] { return new TWuPinRuKuMingXiChaXun(&m_login, nullptr); }, withRows);

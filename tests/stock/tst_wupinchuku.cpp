@@ -602,10 +602,16 @@ void TestWuPinChuKu::fitsTheScreen()
     // A batch whose stock and prices are wider than their columns' set widths.
     QVERIFY(clinictest::addBatch(9002, 9109, 801, 100000, QDate(2030, 1, 1), 99999.99));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = 99999.99 WHERE MLSN = 801")));
+    // And a batch of an item of long names, 99999 at 88888.888.
+    QVERIFY(clinictest::addLongItem(809));
+    QVERIFY(clinictest::addBatch(9003, 9110, 809, 99999, QDate(2030, 1, 1), 88888.888));
     clinictest::FitOptions filled;
-    // The batch list open on that batch; a line being entered and a
-    // saved-looking totals line at their widest.
-    filled.prepare = [](QWidget* window) {
+    // All of that batch listed; the batch list open on the other batch; a
+    // line being entered and a saved-looking totals line at their widest.
+    filled.prepare = [this](QWidget* window) {
+        m_window = static_cast<TWuPinChuKu*>(window);
+        if (!take(QStringLiteral("ZSYTB"), 99999).isEmpty() || lines().size() != 1)
+            return false;
         auto* box = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
         // The first edit builds the batch list, the next one searches.
         emit box->textEdited(QStringLiteral("阿莫"));

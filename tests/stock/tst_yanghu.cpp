@@ -476,8 +476,29 @@ void TestYaoPinYangHu::purchasePriceNeedsItsRight()
 
 void TestYaoPinYangHu::windowsFitTheScreen()
 {
-    CLINIC_FIT_CHECK("TYaoPinYangHuDengJi", [this] { return new TYaoPinYangHuDengJi(&m_login, nullptr); });
-    CLINIC_FIT_CHECK("TYaoPinYangHuDengJiChaXun", [this] { return new TYaoPinYangHuDengJiChaXun(&m_login, nullptr); });
+    // A line at the widest readings: collected in the register, then saved
+    // and found by the query.
+    const auto collect = [this] {
+        w<QComboBox>("comboBox_CunFangWeiZhi")->setEditText(QStringLiteral("冷藏柜"));
+        return add(QStringLiteral("维生素"), QStringLiteral("包装破损"), -30, 95.5);
+    };
+    clinictest::FitOptions collected;
+    collected.prepare = [this, collect](QWidget* window) {
+        m_window = static_cast<GLO_ChuangKou_DuoKaiChuangKou*>(window);
+        const bool added = collect().isEmpty();
+        m_window->SheZhiYouXiuGai(false);
+        return added && w<QTableView>("tableView_YangHuLieBiao")->model()->rowCount() == 1;
+    };
+    CLINIC_FIT_CHECK("TYaoPinYangHuDengJi", [this] { return new TYaoPinYangHuDengJi(&m_login, nullptr); }, collected);
+    openRegister();
+    QCOMPARE(collect(), QString());
+    QCOMPARE(save().value(1), QStringLiteral("操作成功!"));
+    delete m_window;
+    CLINIC_FIT_CHECK("TYaoPinYangHuDengJiChaXun", [this] { return new TYaoPinYangHuDengJiChaXun(&m_login, nullptr); },
+                     clinictest::FitOptions{[](QWidget* window) {
+                         window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
+                         return true;
+                     }});
 }
 
 QTEST_MAIN(TestYaoPinYangHu)

@@ -36,6 +36,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -59,6 +60,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -593,8 +595,18 @@ private:
             add(edit, QStringLiteral("text needs %1 px high, has %2").arg(inkHeight(edit->font())).arg(contents.height()));
         // Wider than its room, the edit scrolls to its cursor and cuts the text's start.
         const QString text = edit->displayText();
-        if (text.isEmpty())
+        if (text.isEmpty()) {
+            // An empty edit shows its placeholder, elided where it has no room:
+            // a search box that says what to type keeps room to say it.
+            const QString placeholder = edit->placeholderText();
+            const int need = QFontMetrics(edit->font()).horizontalAdvance(placeholder);
+            if (!placeholder.isEmpty() && need > room)
+                add(owner, QStringLiteral("shows its placeholder \"%1\" cut: needs %2 px, has %3")
+                               .arg(placeholder)
+                               .arg(need)
+                               .arg(room));
             return;
+        }
         const int need = naturalWidth(edit->font(), text) + 1;
         if (need > room)
             add(owner, QStringLiteral("shows \"%1\" cut: needs %2 px, has %3").arg(text).arg(need).arg(room));
@@ -937,6 +949,65 @@ private:
     clinictest::WarningLog m_log;
 };
 
+// Modal boxes the window's set-up or its check opened that nothing answered
+// (a read that failed into its error box): each is closed unanswered, so the
+// check goes on instead of waiting in the box's event loop, and named as a
+// fault. A box the test's own watcher answers (its timer is due first) is
+// the state the case asked for. The window under check is shown as it is,
+// modal or not.
+class ModalBoxes : public QObject
+{
+public:
+    ModalBoxes() { qApp->installEventFilter(this); }
+    ~ModalBoxes() override { qApp->removeEventFilter(this); }
+
+    void setChecked(const QWidget* window) { m_checked = window; }
+
+    // One line per text, empty when no box was left open.
+    QStringList faults() const
+    {
+        QStringList faults;
+        for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
+            faults << QStringLiteral("window: a box opened while it was set up or checked: \"%1\" (closed unanswered, "
+                                     "%2 times): the case must not need it")
+                          .arg(it.key())
+                          .arg(it.value());
+        return faults;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* shown = static_cast<QWidget*>(watched);
+        if (!shown->isWindow() || !shown->isModal() || shown == m_checked)
+            return false;
+        // Looked at again from the box's own event loop, after the watchers
+        // that were already waiting.
+        QTimer::singleShot(LeftOpenAfterMs, shown, [this, box = QPointer<QWidget>(shown)] {
+            if (!box || !box->isVisible())
+                return;
+            QString text;
+            if (auto* message = qobject_cast<QMessageBox*>(box.data()))
+                text = message->text();
+            else
+                text = QStringLiteral("%1 (%2)").arg(box->windowTitle(), QString::fromLatin1(box->metaObject()->className()));
+            ++m_texts[text.simplified()];
+            if (auto* dialog = qobject_cast<QDialog*>(box.data()))
+                dialog->reject();
+            else
+                box->close();
+        });
+        return false;
+    }
+
+private:
+    static constexpr int LeftOpenAfterMs = 50; // the tests' watchers look every 10 or 20 ms
+    const QWidget* m_checked = nullptr;
+    QMap<QString, int> m_texts;
+};
+
 QString readSkin(const QString& path)
 {
     QFile file(path);
@@ -1170,6 +1241,83 @@ QStringList popupFaults(QWidget* popup, const QString& label, const QScreen* scr
     return faults;
 }
 
+// The lists a window shows (a drop-down's list is its combo box's), with
+// their rows: -1 for a list never filled (no model, or one without columns).
+QList<QPair<QAbstractItemView*, int>> shownLists(QWidget* window)
+{
+    QList<QPair<QAbstractItemView*, int>> lists;
+    const QList<QAbstractItemView*> views = window->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* view : views) {
+        if (qobject_cast<QHeaderView*>(view) || view->window() != window || !view->isVisible())
+            continue;
+        bool shown = true;
+        for (const QWidget* p = view; p && p != window && shown; p = p->parentWidget())
+            shown = p->width() > 0 && p->height() > 0; // not in a panel slid shut
+        if (!shown)
+            continue;
+        const QAbstractItemModel* model = view->model();
+        const int rows = !model || model->columnCount(view->rootIndex()) == 0 ? -1 : model->rowCount(view->rootIndex());
+        lists.append({view, rows});
+    }
+    return lists;
+}
+
+// What the check saw of a window's lists: one measured without rows checked
+// none of its cells, so a cut figure column there passed.
+class EmptyLists
+{
+public:
+    explicit EmptyLists(const QHash<QString, QString>& allowed)
+        : m_allowed(allowed)
+    {
+    }
+
+    // The lists shown now, in the case `caseLabel`: faults into `cases`.
+    void measure(QWidget* window, const QString& label, const QString& caseLabel, QMap<QString, QStringList>* cases)
+    {
+        const auto lists = shownLists(window);
+        for (const auto& [view, rows] : lists) {
+            const QString name = view->objectName();
+            if (m_allowed.contains(name)) {
+                m_seen.insert(name);
+                if (rows > 0)
+                    m_withRows.insert(name);
+                continue;
+            }
+            if (rows > 0)
+                continue;
+            const QString fault = QStringLiteral("%1: %2: list measured empty (%3): none of its cells was checked; the "
+                                                 "case needs rows with the widest figures and names it can hold")
+                                      .arg(label, nameOf(view),
+                                           rows < 0 ? QStringLiteral("never filled") : QStringLiteral("it holds no row"));
+            QStringList& where = (*cases)[fault];
+            if (!where.contains(caseLabel))
+                where << caseLabel;
+        }
+    }
+
+    // Exemptions that no longer hold: a list named but never measured, or
+    // measured with rows.
+    QStringList staleFaults(const QString& label) const
+    {
+        QStringList faults;
+        for (auto it = m_allowed.cbegin(); it != m_allowed.cend(); ++it) {
+            if (!m_seen.contains(it.key()))
+                faults << QStringLiteral("%1: list %2 may be empty (\"%3\"), but no such list was measured")
+                              .arg(label, it.key(), it.value());
+            else if (m_withRows.contains(it.key()))
+                faults << QStringLiteral("%1: list %2 may be empty (\"%3\"), but it showed rows: the reason no longer holds")
+                              .arg(label, it.key(), it.value());
+        }
+        return faults;
+    }
+
+private:
+    QHash<QString, QString> m_allowed;
+    QSet<QString> m_seen;
+    QSet<QString> m_withRows;
+};
+
 void closePopups(QList<QPointer<QWidget>>& popups)
 {
     for (const QPointer<QWidget>& popup : std::as_const(popups))
@@ -1358,6 +1506,8 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     // One fault seen in several cases is reported once, with its cases.
     QMap<QString, QStringList> cases;
     const ReadFailures readFailures;
+    ModalBoxes boxes;
+    EmptyLists emptyLists(options.emptyLists);
     Scene scene;
     // Working windows open below the menus of a main window that fills the
     // screen: a stand-in where the test has none.
@@ -1402,7 +1552,9 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             showStandInMain(standIn.get(), testScreen(s));
                         const QWidgetList shownBefore = QApplication::topLevelWidgets();
                         const QSet<QWidget*> before(shownBefore.cbegin(), shownBefore.cend());
+                        boxes.setChecked(nullptr);
                         w = make();
+                        boxes.setChecked(w);
                         if (!w) {
                             faults << QStringLiteral("%1 [%2]: the window was not made").arg(window, label);
                             break;
@@ -1429,6 +1581,15 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         finishAnimations(w);
                         // Every page shown once: a list first shown sizes its columns, and its window may widen.
                         visitPages(w);
+                        // A window widening for its lists' columns may take a
+                        // few rounds (its layout shares the room out): it is
+                        // measured once it stops growing.
+                        for (int round = 0; round < 50; ++round) {
+                            const QSize before = w->size();
+                            settle();
+                            if (w->size() == before)
+                                break;
+                        }
                         natural = w->size();
                         if (const QScreen* screen = testScreen(s))
                             naturalTop = barsBottom(w, screen);
@@ -1455,6 +1616,17 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                                                  .arg(size)
                                                  .arg(skinPath.isEmpty() ? QStringLiteral("wu") : skinName)
                                                  .arg(s == 0 ? QString() : QLatin1Char('_') + sizeText(Screens[s]));
+                    // The window as it is now, its faults named `shown`.
+                    const auto measure = [&](const QString& shown) {
+                        QStringList found = fitFaultsNow(w, shown, room);
+                        if (!options.maximised)
+                            found << placeFaults(w, shown, testScreen(s));
+                        for (const QString& f : std::as_const(found))
+                            cases[f] << caseLabel;
+                        emptyLists.measure(w, window, caseLabel, &cases);
+                        if (shot || !found.isEmpty())
+                            saveScreenshot(w, QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), shown, shotName));
+                    };
                     for (const auto& [tabs, index] : std::as_const(pages)) {
                         QString page = window;
                         if (tabs) {
@@ -1464,13 +1636,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                             settle();
                             page = QStringLiteral("%1-%2").arg(window, tabs->widget(index)->objectName());
                         }
-                        QStringList found = fitFaultsNow(w, page, room);
-                        if (!options.maximised)
-                            found << placeFaults(w, page, testScreen(s));
-                        for (const QString& f : std::as_const(found))
-                            cases[f] << caseLabel;
-                        if (shot || !found.isEmpty())
-                            saveScreenshot(w, QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), page, shotName));
+                        measure(page);
                     }
                     for (int t = 0; t < tabWidgets.size(); ++t)
                         tabWidgets[t]->setCurrentIndex(firstPages[t]);
@@ -1480,6 +1646,18 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                         const QStringList found = popupFaults(popup, window, testScreen(s), room);
                         for (const QString& f : found)
                             cases[f] << caseLabel;
+                        emptyLists.measure(popup, QStringLiteral("%1 pop-up %2").arg(window, nameOf(popup)), caseLabel,
+                                           &cases);
+                    }
+                    // The further states, each on the window the one before left.
+                    for (const auto& [stateName, step] : options.states) {
+                        const QString state = QStringLiteral("%1[%2]").arg(window, stateName);
+                        if (!step(w)) {
+                            cases[QStringLiteral("%1: could not be put into that state").arg(state)] << caseLabel;
+                            continue;
+                        }
+                        finishAnimations(w);
+                        measure(state);
                     }
                 }
                 closePopups(popups);
@@ -1490,6 +1668,9 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     }
     if (const QString failed = readFailures.fault(); !failed.isEmpty())
         faults << QStringLiteral("%1: %2").arg(window, failed);
+    for (const QString& box : boxes.faults())
+        faults << QStringLiteral("%1: %2").arg(window, box);
+    faults << emptyLists.staleFaults(window);
     faults.removeDuplicates();
     for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
         QStringList where = it.value();

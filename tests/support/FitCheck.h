@@ -40,11 +40,13 @@
 // and tool bars where it could lie lower (a main window fills the screen
 // while a window is checked: a stand-in where the test shows none), a
 // database read that failed while the window was checked (its lists measured
-// without their rows), a control lying on
-// the window's edge (no margin for its frame), a list of a working window or
-// dialog whose columns run past it while a wider window would widen it and
-// the screen has the room. (A skin whose text has less than 4.5:1 contrast
-// against its background on a standard widget kind is the skins' own test:
+// without their rows), a modal box its set-up opened that nothing answered
+// (closed unanswered and named), a list measured without rows
+// (FitOptions::emptyLists), a control lying on the window's edge (no margin
+// for its frame), a list of a working window or dialog whose columns run past
+// it while a wider window would widen it and the screen has the room. (A skin
+// whose text has less than 4.5:1 contrast against its background on a
+// standard widget kind is the skins' own test:
 // contrastFaults.) Figures are never cut:
 // - a box that shows an amount, a quantity or a price (a spin box, a line
 //   edit with a number validator or showing a decimal figure) is wide enough
@@ -58,7 +60,9 @@
 // - every item of a drop-down list shows whole in the open list.
 
 #include <cstdio>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -76,6 +80,16 @@ struct FitOptions
     std::function<bool(QWidget*)> prepare;
     // The window is shown maximised (the main window).
     bool maximised = false;
+    // Further states measured in every case, each after the one before on
+    // the same window (the first after `prepare` and the window's pages): a
+    // name the faults carry, and the step that puts the window there (false:
+    // it could not). Cheaper than a check of its own per state.
+    QList<QPair<QString, std::function<bool(QWidget*)>>> states = {};
+    // Lists that can hold no row in the state checked, by object name, each
+    // with the reason. Any other list measured without rows is a fault (none
+    // of its cells, and so none of its figures, were looked at), and so is a
+    // list named here that was not measured or showed rows.
+    QHash<QString, QString> emptyLists = {};
 };
 
 // Runs the whole matrix for one window and returns the faults found, one line

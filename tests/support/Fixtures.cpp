@@ -118,6 +118,42 @@ bool addPatient(int patient, const QString& name)
     return q.exec();
 }
 
+const QString LongPatientName = QStringLiteral("阿卜杜热合曼·买买提明");
+const QString LongItemName = QStringLiteral("注射用头孢哌酮钠舒巴坦钠");
+const QString LongPackaging = QStringLiteral("1.5g(1:1)*10瓶/盒");
+const QString LongProducer = QStringLiteral("华北制药集团有限责任公司");
+const QString LongDoctorName = QStringLiteral("欧阳慕容明远");
+const QString LongDepartmentName = QStringLiteral("中西医结合疼痛康复科");
+
+bool addLongItem(int mlsn, const QString& category)
+{
+    if (!addItem(mlsn, category, LongItemName, QStringLiteral("支"), 99999.999, 88888.888))
+        return false;
+    QSqlQuery q(dm()->LianJie());
+    q.prepare(QStringLiteral("UPDATE G_3MMX SET GG = :GG, SCDWDZ = :SC, JX = '冻干粉针剂', PZWH = '国药准字H20023817', "
+                             "JSM = 'ZSYTBHTNSBTN' WHERE MLSN = :MLSN"));
+    q.bindValue(QStringLiteral(":GG"), LongPackaging);
+    q.bindValue(QStringLiteral(":SC"), LongProducer);
+    q.bindValue(QStringLiteral(":MLSN"), mlsn);
+    return q.exec() || (qWarning("addLongItem: %s", qPrintable(q.lastError().text())), false);
+}
+
+bool addLongDoctor(int user, int department)
+{
+    QSqlQuery q(dm()->LianJie());
+    q.prepare(QStringLiteral("INSERT INTO G_AE02_A1 (DEPTSN, DEPTNAME, DEPTKIND, ISLOCKED) VALUES (:D, :N, '临床', FALSE)"));
+    q.bindValue(QStringLiteral(":D"), department);
+    q.bindValue(QStringLiteral(":N"), LongDepartmentName);
+    if (!q.exec())
+        return qWarning("addLongDoctor: %s", qPrintable(q.lastError().text())), false;
+    q.prepare(QStringLiteral("INSERT INTO G_AE01_A1 (USERSN, USERNAME, DEPTSN, ISLOCKED, ISDOCTORROLE) VALUES (:U, :N, :D, "
+                             "FALSE, TRUE)"));
+    q.bindValue(QStringLiteral(":U"), user);
+    q.bindValue(QStringLiteral(":N"), LongDoctorName);
+    q.bindValue(QStringLiteral(":D"), department);
+    return q.exec() || (qWarning("addLongDoctor: %s", qPrintable(q.lastError().text())), false);
+}
+
 bool addChargeItems()
 {
     return addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8)

@@ -53,6 +53,22 @@ bool addItem(int mlsn, const QString& category, const QString& name = QStringLit
 bool addBatch(int document, int batch, int mlsn, int quantity, const QDate& expiry = QDate(2099, 1, 1),
               double purchasePrice = 8.0);
 bool addPatient(int patient, const QString& name = QStringLiteral("张三"));
+
+// Names as long as a clinic's records hold them, for the rows a window's lists
+// are measured with (the fit checks): a patient, an item with its
+// packaging and producer, a doctor and a department.
+extern const QString LongPatientName;
+extern const QString LongItemName;
+extern const QString LongPackaging;
+extern const QString LongProducer;
+extern const QString LongDoctorName;
+extern const QString LongDepartmentName;
+// A catalogue item of those names (LongItemName, LongPackaging,
+// LongProducer, the unit "支", the search code "ZSYTBHTNSBTN"), sold at
+// 99999.999 and bought at 88888.888.
+bool addLongItem(int mlsn, const QString& category = QStringLiteral("西药"));
+// A doctor of the long name in a department of the long name, both new.
+bool addLongDoctor(int user, int department);
 // What the order-charge tests charge: a drug (801, batch 9101 of 100) and a
 // material (802, batch 9102 of 50) with stock, a treatment (803) without, and
 // patient 501.

@@ -7,8 +7,10 @@
 #include "TBiaoGeLie.h"
 #include "TFireBirdDataModule.h"
 #include "TMenZhenJiuZhen.h"
+#include "TMenZhenJiuZhen_GeRenZhangWu.h"
 #include "TMenZhenJiuZhen_JiaTingDangAn.h"
 #include "TMenZhenJiuZhen_JieGuaHaoDan.h"
+#include "TMenZhenJiuZhen_YiZhu.h"
 #include "TShiPinCaiJi.h"
 #include "TTuPianChaKan.h"
 #include "TYongHuDengLu.h"
@@ -803,10 +805,61 @@ void TestMenZhenJiuZhen::menuActionAndRecentPatients()
 
 void TestMenZhenJiuZhen::fitsEveryScreen()
 {
-    // A patient shown; the queue panel has its own check.
+    // The patient's records, each panel's list with one of the widest
+    // figures and longest names it holds: a visit log, an order of an item of
+    // long names (2000 a dose at 99999.999), a slip of seven figures (with a
+    // discount, a part on insurance and arrears of seven figures), an
+    // attachment and a measurement.
+    using clinictest::exec;
+    QVERIFY(clinictest::addLongDoctor(9, 9));
+    QVERIFY(clinictest::addLongItem(901));
+    QVERIFY(exec(QStringLiteral(
+        "INSERT INTO G_MR_A1 (MENZHENJILUSN, SHUXIEZHESN, MENZHENSHIJIAN, BINGRENSN, MENZHENLEIXING, CHUZHENFUZHEN, "
+        "ZHUSHU, MENZHENZHENDUAN, SHIFOUZHONGYI, SHIFOUDAIBAN) VALUES (8101, 9, '2024-05-01 10:15:00', 1001, "
+        "'普通门诊', '复诊', '反复咳嗽咳痰伴活动后气促十余年', '慢性阻塞性肺疾病急性加重期', FALSE, FALSE)")));
+    QVERIFY(clinictest::addOrder(5101, 1001, {{1, 901, "2000", 4, 30, "99999.999", "99999.999"}}, 9));
+    QVERIFY(exec(QStringLiteral(
+        "INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, FUKUAN_A1, FUKUAN_A2, "
+        "XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4, YISHENGSN, KESHISN, SHOUFEIFANGSHI, YAOPINCAILIAOCHUKU) "
+        "VALUES (9201, 9, CURRENT_TIMESTAMP, 1001, '张三', '男', '城镇职工基本医疗保险', '其他移动支付', "
+        "5000000, 5000000, 4999990, 3999910, 2999910, 0, 9, 9, '医嘱收费', '同步出库')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
+                                "YPSFJY) VALUES (9201, 1, 901, '%1', '%2', '支', 90000, 111.111, 99.999, FALSE)")
+                     .arg(clinictest::LongItemName, clinictest::LongPackaging)));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_JCXXB_A2 (MINGXIJILUSN, BINGRENSN, JIANCESHIJIAN, JIANCEXIANGMU, JIEGUO1, "
+                                "JIEGUO2, JIANCEBEIZHU, CAOZUOYUANSN) VALUES (61, 1001, '2024-05-01 10:00:00', '体温', "
+                                "41.5, 0, '服退热药后一小时复测', 9)")));
+    // Waiting today, for anyone: the slip list shows it.
+    QVERIFY(exec(QStringLiteral(
+        "INSERT INTO G_GUAHAO_A1 (DANJUHAO, CAOZUOYUANSN, CAOZUOSHIJIAN, SHOUFEIBIAOZHI, SHOUFEIDANJUHAO, YUYUESHIJIAN, "
+        "YUYUEYISHENGSN, YUYUEKESHISN, YUYUEBEIZHU, BINGRENSN, DAYINCISHU, JIUZHENYOUXIANJIBIE, JIUZHENSHIJIANDUAN, "
+        "JIUZHENSHUNXUHAO, YINGSHOUJINE) VALUES (7101, 1, '%1 08:00:00', FALSE, -1, '%1', -1, -1, "
+        "'术后复查并调整康复治疗方案', 1001, 0, 'A', '上午', 999, 99999.99)")
+                     .arg(dm()->HuoQuFuWuQiShiJian().date().toString(Qt::ISODate))));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    TDengLuHuiHua doctor;
+    doctor.USERSN = 9;
+    QVERIFY(dm()->ZengJiaFuJian(doctor, 1001, png, RivaZedIre::GuanLianLeiXing_WeiGuanLian,
+                                QStringLiteral("胸部CT平扫检查报告.png"), QStringLiteral("胸部CT平扫:双肺慢支炎改变"))
+            > 0);
+    // The patient shown, the order current (its lines listed) and the
+    // account's slips queried; the queue panel has its own check.
     auto shown = [](QWidget* w) {
         auto* window = static_cast<TMenZhenJiuZhen*>(w);
-        return QTest::qWaitFor([window] { return window->DangQianBingRen().AAC001.toInt() == 1001; }, 30000);
+        if (!QTest::qWaitFor([window] { return window->DangQianBingRen().AAC001.toInt() == 1001; }, 30000))
+            return false;
+        auto* orders = window->findChild<TMenZhenJiuZhen_YiZhu*>();
+        if (Glo_DingWeiHang(orders->findChild<QTableView*>(QStringLiteral("tableView_YiZhuLieBiao")),
+                            QStringLiteral("YIZHUJILUSN"), 5101, true)
+            < 0)
+            return false;
+        window->findChild<TMenZhenJiuZhen_GeRenZhangWu*>()->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun"))
+            ->click();
+        return true;
     };
     auto make = [] { return new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr); };
     CLINIC_FIT_CHECK("TMenZhenJiuZhen", make, clinictest::FitOptions{shown, false});
