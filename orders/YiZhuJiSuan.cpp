@@ -57,20 +57,24 @@ QString YiZhuHuiZongWenBen(const QList<YiZhuHeJiHang>& hang)
         xiaoJi[leiBie.at(k)] += fen.at(k);
         heJi += fen.at(k);
     }
-    auto yuan = [](qint64 cents) { return jine::wenBen(cents); };
-    return RivaZedIre::T141_DanYaoXiangXiaoJiYuan.arg(shu[0])
+    // A figure keeps to the words around it ("小计", "元", "项") when the
+    // summary wraps in its box: word joiners, which take no room.
+    auto lian = [](const QString& figure) { return QChar(0x2060) + figure + QChar(0x2060); };
+    auto ge = [&lian](int count) { return lian(QString::number(count)); };
+    auto yuan = [&lian](qint64 cents) { return lian(jine::wenBen(cents)); };
+    return RivaZedIre::T141_DanYaoXiangXiaoJiYuan.arg(ge(shu[0]))
         .arg(yuan(xiaoJi[0]))
-        .arg(shu[1])
+        .arg(ge(shu[1]))
         .arg(yuan(xiaoJi[1]))
-        .arg(shu[2])
+        .arg(ge(shu[2]))
         .arg(yuan(xiaoJi[2]))
-        .arg(shu[3])
+        .arg(ge(shu[3]))
         .arg(yuan(xiaoJi[3]))
-        .arg(shu[4])
+        .arg(ge(shu[4]))
         .arg(yuan(xiaoJi[4]))
-        .arg(shu[5])
+        .arg(ge(shu[5]))
         .arg(yuan(xiaoJi[5]))
-        .arg(zongShu)
+        .arg(ge(zongShu))
         .arg(yuan(heJi));
 }
 

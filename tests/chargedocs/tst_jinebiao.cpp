@@ -133,11 +133,12 @@ qint64 jbFen(const QString& text)
     return jine::fen(QVariant(text), -1);
 }
 
-// The text a totals label or a total field shows.
+// The text a totals label or a total field shows (without the word joiners
+// that keep a figure with its words).
 QString jbHeJi(QWidget* window, const QString& name)
 {
     if (auto* label = window->findChild<QLabel*>(name))
-        return label->text();
+        return label->text().remove(QChar(0x2060));
     auto* field = window->findChild<QLineEdit*>(name);
     return field ? field->text() : QString();
 }

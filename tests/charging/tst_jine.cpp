@@ -85,7 +85,8 @@ QString TestJinE::summary(int order)
 {
     std::unique_ptr<TYiZhuShuXie> window(new TYiZhuShuXie(Glo_DangQianHuiHua, dm()->DuQuBingRenDangAn(501), order,
                                                           true, RivaZedIre::XuanZe_FeiHuiYuan, nullptr));
-    return window->findChild<QLabel*>(QStringLiteral("label_YiZhu_JieGuo"))->text();
+    // Without the word joiners that keep each figure with its words.
+    return window->findChild<QLabel*>(QStringLiteral("label_YiZhu_JieGuo"))->text().remove(QChar(0x2060));
 }
 
 QString TestJinE::printed(int order)

@@ -10,10 +10,12 @@
 #include "YiZhuJiSuan.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -30,6 +32,7 @@
 #include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace shelltest;
 
@@ -54,6 +57,7 @@ private slots:
     void newOrderDrawsItsNumbers();
     void everyLineKindSavedAndReopenedIdentical();
     void editsRefreshTheSummary();
+    void summaryKeepsFiguresWithTheirUnits();
     void searchBindsWhatIsTyped_data();
     void searchBindsWhatIsTyped();
     void duplicateSingleDrugIsRefused();
@@ -483,7 +487,7 @@ void TestYiZhuShuXie::everyLineKindSavedAndReopenedIdentical()
     const int order = m_window->YiZhuJiLuSN;
     QVERIFY(m_window->CunPan(false));
     // 25 + 8*3*3*2 + 0.05*10*7 + 30 + 2.5*2 + 25; the self-supplied herb not counted.
-    QTRY_VERIFY(find<QLabel>("label_YiZhu_JieGuo")->text().endsWith(QStringLiteral("合计7项,共232.50元(不计自备)")));
+    QTRY_VERIFY(find<QLabel>("label_YiZhu_JieGuo")->text().remove(QChar(0x2060)).endsWith(QStringLiteral("合计7项,共232.50元(不计自备)")));
     const QString lineColumns = QStringLiteral(
         "MINGXIJILUSN, MLSN, MC, GG, DW, FENLEI, YONGLIANG, PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA, FENZUDADANHAO,"
         " ZUNEIPAIXUHAO, SHIFOUZIBEI, CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB, DANJIA_K1,"
@@ -527,6 +531,50 @@ void TestYiZhuShuXie::everyLineKindSavedAndReopenedIdentical()
     QCOMPARE(saved.at(0), (QVariantList{700, order}));
 }
 
+void TestYiZhuShuXie::summaryKeepsFiguresWithTheirUnits()
+{
+    // The summary wraps in its box at a large font: a line may end between
+    // two categories, never inside "小计1234.56元" or "2项".
+    QList<YiZhuHeJiHang> lines;
+    for (const int fenLei : {1, 3, 5, 7, 9, 11})
+        lines << YiZhuHeJiHang{fenLei, 999, 1, 1, 99999.999, false};
+    const QString text = YiZhuHuiZongWenBen(lines);
+    auto figure = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
+    auto between = [](QChar c) { return c.isSpace() || QStringLiteral(",;()\n").contains(c); };
+    QFont font = QApplication::font();
+    font.setPointSize(16);
+    // The joiners take no room and draw nothing.
+    QCOMPARE(QFontMetrics(font).horizontalAdvance(text),
+             QFontMetrics(font).horizontalAdvance(QString(text).remove(QChar(0x2060))));
+    for (int width = 40; width <= 1200; width += 3) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap); // as QLabel::setWordWrap lays it out
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<int> starts;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            starts << line.textStart();
+        }
+        layout.endLayout();
+        for (const int at : starts) {
+            if (at == 0)
+                continue;
+            int before = at - 1;
+            while (before > 0 && text.at(before) == QChar(0x2060))
+                --before;
+            const QChar a = text.at(before);
+            const QChar b = text.at(at) == QChar(0x2060) && at + 1 < text.size() ? text.at(at + 1) : text.at(at);
+            QVERIFY2(!(figure(a) && !between(b)) && !(figure(b) && !between(a)),
+                     qPrintable(QStringLiteral("%1 px: a line ends at \"%2\" before \"%3\"")
+                                    .arg(width)
+                                    .arg(text.mid(qMax(0, before - 6), before - qMax(0, before - 6) + 1))
+                                    .arg(text.mid(at, 6))));
+        }
+    }
+}
+
 void TestYiZhuShuXie::editsRefreshTheSummary()
 {
     open();
@@ -535,14 +583,14 @@ void TestYiZhuShuXie::editsRefreshTheSummary()
     m_window->HuiXieYiZhuTiao();
     auto* label = find<QLabel>("label_YiZhu_JieGuo");
     label->setText(m_window->HuiXieYiZhuTiao());
-    QVERIFY(label->text().contains(QStringLiteral("组药2项,小计24.00元")));
+    QVERIFY(label->text().remove(QChar(0x2060)).contains(QStringLiteral("组药2项,小计24.00元")));
     // Typing in a row refreshes the amounts without a rebuild.
     line(12)->findChild<QCheckBox*>(QStringLiteral("checkBox_ShiFouZiBei"))->setChecked(true);
-    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计18.00元")));
+    QTRY_VERIFY(label->text().remove(QChar(0x2060)).contains(QStringLiteral("组药2项,小计18.00元")));
     rows().at(1)->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_TianShu"))->setValue(4);
-    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计36.00元")));
+    QTRY_VERIFY(label->text().remove(QChar(0x2060)).contains(QStringLiteral("组药2项,小计36.00元")));
     line(11)->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_YL"))->setValue(1);
-    QTRY_VERIFY(label->text().contains(QStringLiteral("组药2项,小计18.00元")));
+    QTRY_VERIFY(label->text().remove(QChar(0x2060)).contains(QStringLiteral("组药2项,小计18.00元")));
     QCOMPARE(workingRows(QStringLiteral("YONGLIANG, TIANSHU, SHIFOUZIBEI")), (QStringList{"1|4|0", "1|4|1"}));
 }
 

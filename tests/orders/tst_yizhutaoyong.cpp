@@ -541,8 +541,8 @@ void TestYiZhuTaoYong::fillingFromEachSource()
         find<TYiZhuShuXie_ChangYongYiZhuXuanZe>("TYiZhuShuXie_ChangYongYiZhuXuanZe")->XinHao_XuanZeChangYongYiZhu(840);
 
     QCOMPARE(workingRows(), rows);
-    QVERIFY2(find<QLabel>("label_YiZhu_JieGuo")->text().contains(summary),
-             qPrintable(find<QLabel>("label_YiZhu_JieGuo")->text()));
+    const QString shown = find<QLabel>("label_YiZhu_JieGuo")->text().remove(QChar(0x2060));
+    QVERIFY2(shown.contains(summary), qPrintable(shown));
     // The head stays; the recipe's information is shown after a recipe.
     QCOMPARE(find<QLineEdit>("lineEdit_LinChuangZhenDuan")->text(), diagnosis);
     auto* info = find<TYiZhuShuXie_YanFangXinXiXianShi>("TYiZhuShuXie_YanFangXinXiXianShi");
