@@ -29,7 +29,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVBoxLayout>
@@ -291,14 +290,9 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
                                const bool& dangQianBiaoJi, const bool& dangQianJiaGe, const bool& hanXiaJia,
                                const bool& touXinXi, bool* duQuShiBai)
 {
-    // A read that fails is no empty order: it is kept as the last failure.
-    // Nor is one skipped on a connection known to be gone (its words kept).
-    const bool lianJie = dm()->ShiFouYiLianJie();
-    bool shiBai = !lianJie;
-    const auto duQu = [&shiBai](QSqlQuery& q) {
-        dm()->DuQuShiBai(q);
-        shiBai = true;
-    };
+    // A read that fails is no empty order: it is kept as the last failure,
+    // also on a connection known to be gone (its words kept).
+    bool shiBai = false;
     const QString jiaGe = dangQianJiaGe
         // An item deleted since has no current price: its stored one stays.
         ? QStringLiteral("CAST(COALESCE(B.DJ_SJ, A.DANJIA_K1) AS DECIMAL(9,3)) AS DANJIA_K1,"
@@ -324,82 +318,67 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
         sql += QStringLiteral(" AND (B.MLSN IS NULL OR NOT B.ISLOCKED )"); // deleted items are kept and flagged
 
     bool quanBu = true;
-    if (!lianJie) {
-        // The connection is known gone: nothing was read, which is no empty order.
-        dm()->DuQuShiBai(QSqlError(), sql);
-        shiBai = true;
-    } else {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        if (q.prepare(sql)) {
-            q.bindValue(QStringLiteral(":SQLYIZHUJILUSN"), bianHao);
-            // The lines already in the window stay when the order cannot be read.
-            if (q.exec()) {
-                m_gongZuoBiao->QingKong();
-                QSqlQuery* m = m_gongZuoBiao->ChaXun;
-                m->prepare(QStringLiteral(
-                    "INSERT INTO MEM_TB (YIZHUJILUSN, MINGXIJILUSN, LB_3MDLB, MLSN, MC, GG, DW, FENLEI, YONGLIANG,"
-                    " PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI,"
-                    " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB, SHIFOUTEJIA, DANJIA_K1, DANJIA_K2,"
-                    " QT_FENLEIXIANSHISHUNXU, QT_YONGFA1, QT_YONGFA2, QT_PINMUYISHANCHU) VALUES (:YIZHUJILUSN,"
-                    " :MINGXIJILUSN, :LB_3MDLB, :MLSN, :MC, :GG, :DW, :FENLEI, :YONGLIANG, :PINDU, :TIANSHU,"
-                    " :LINCHUANGYONGLIANG, :YONGFA, :FENZUDADANHAO, :ZUNEIPAIXUHAO, :SHIFOUZIBEI, :CAOYAOPAOZHI,"
-                    " :SHIFOUZHENGDAN, :ZHENGDANLEIXINGSN, :YPSFJY, :YBLB, :SHIFOUTEJIA, :DANJIA_K1, :DANJIA_K2,"
-                    " :QT_FENLEIXIANSHISHUNXU, :QT_YONGFA1, :QT_YONGFA2, :QT_PINMUYISHANCHU)"));
-                // An empty text, not NULL, where the table needs a value.
-                const QVariant kong(QStringLiteral(""));
-                // Columns by position: the driver answers a name with a look
-                // into the system tables for each decimal column of the row.
-                const TLieWeiZhi lie(q);
-                auto v = [&](const char* name) { return lie.value(QLatin1String(name)); };
-                while (q.next()) {
-                    // A line whose catalogue item was deleted since is kept as
-                    // stored and marked, so the next save does not lose it.
-                    const bool yiShanChu = v("QT_MLSN").isNull();
-                    const int fenLei = YiZhuFenLeiHao(v("FENLEI").toString());
-                    m->bindValue(QStringLiteral(":YIZHUJILUSN"), v("YIZHUJILUSN"));
-                    m->bindValue(QStringLiteral(":MINGXIJILUSN"), v("MINGXIJILUSN"));
-                    m->bindValue(QStringLiteral(":LB_3MDLB"),
-                                 yiShanChu ? kong : yiZhuChuangKouHuoMoRen(v("LB_3MDLB"), kong));
-                    m->bindValue(QStringLiteral(":MLSN"), v("MLSN"));
-                    m->bindValue(QStringLiteral(":MC"), yiZhuChuangKouHuoMoRen(v("MC"), kong));
-                    m->bindValue(QStringLiteral(":GG"), v("GG"));
-                    m->bindValue(QStringLiteral(":DW"), v("DW"));
-                    m->bindValue(QStringLiteral(":FENLEI"), v("FENLEI"));
-                    m->bindValue(QStringLiteral(":YONGLIANG"), v("YONGLIANG").isNull() ? QVariant() : QVariant(v("YONGLIANG").toInt()));
-                    m->bindValue(QStringLiteral(":PINDU"), yiZhuChuangKouHuoMoRen(v("PINDU"), 1));
-                    m->bindValue(QStringLiteral(":TIANSHU"), yiZhuChuangKouHuoMoRen(v("TIANSHU"), 1));
-                    m->bindValue(QStringLiteral(":LINCHUANGYONGLIANG"), v("LINCHUANGYONGLIANG"));
-                    m->bindValue(QStringLiteral(":YONGFA"), v("YONGFA"));
-                    m->bindValue(QStringLiteral(":FENZUDADANHAO"), v("FENZUDADANHAO"));
-                    m->bindValue(QStringLiteral(":ZUNEIPAIXUHAO"), yiZhuChuangKouHuoMoRen(v("ZUNEIPAIXUHAO"), 0));
-                    m->bindValue(QStringLiteral(":SHIFOUZIBEI"), yiZhuChuangKouHuoMoRen(v("SHIFOUZIBEI"), false));
-                    m->bindValue(QStringLiteral(":CAOYAOPAOZHI"), v("CAOYAOPAOZHI"));
-                    m->bindValue(QStringLiteral(":SHIFOUZHENGDAN"), yiZhuChuangKouHuoMoRen(v("SHIFOUZHENGDAN"), false));
-                    m->bindValue(QStringLiteral(":ZHENGDANLEIXINGSN"), yiZhuChuangKouHuoMoRen(v("ZHENGDANLEIXINGSN"), -1));
-                    m->bindValue(QStringLiteral(":YPSFJY"), yiZhuChuangKouHuoMoRen(v("YPSFJY"), false));
-                    m->bindValue(QStringLiteral(":YBLB"), yiZhuChuangKouHuoMoRen(v("YBLB"), kong));
-                    m->bindValue(QStringLiteral(":SHIFOUTEJIA"), yiZhuChuangKouHuoMoRen(v("SHIFOUTEJIA"), false));
-                    // At the stored scale (the driver's double is not).
-                    m->bindValue(QStringLiteral(":DANJIA_K1"), yiZhuChuangKouJiaGe(v("DANJIA_K1").toDouble()));
-                    m->bindValue(QStringLiteral(":DANJIA_K2"), yiZhuChuangKouJiaGe(v("DANJIA_K2").toDouble()));
-                    m->bindValue(QStringLiteral(":QT_FENLEIXIANSHISHUNXU"), fenLei > 0 ? QVariant(fenLei) : QVariant());
-                    m->bindValue(QStringLiteral(":QT_YONGFA1"), v("QT_YONGFA1"));
-                    m->bindValue(QStringLiteral(":QT_YONGFA2"), v("QT_YONGFA2"));
-                    m->bindValue(QStringLiteral(":QT_PINMUYISHANCHU"), yiShanChu);
-                    if (!m->exec())
-                        quanBu = false;
-                }
-                m->finish();
-                if (q.lastError().isValid())
-                    duQu(q);
-            } else {
-                duQu(q);
-            }
-        } else {
-            duQu(q);
+    TDuQu q(sql);
+    // The lines already in the window stay when the order cannot be read.
+    if (q.YunXing({{QStringLiteral(":SQLYIZHUJILUSN"), bianHao}})) {
+        m_gongZuoBiao->QingKong();
+        QSqlQuery* m = m_gongZuoBiao->ChaXun;
+        m->prepare(QStringLiteral(
+            "INSERT INTO MEM_TB (YIZHUJILUSN, MINGXIJILUSN, LB_3MDLB, MLSN, MC, GG, DW, FENLEI, YONGLIANG,"
+            " PINDU, TIANSHU, LINCHUANGYONGLIANG, YONGFA, FENZUDADANHAO, ZUNEIPAIXUHAO, SHIFOUZIBEI,"
+            " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN, YPSFJY, YBLB, SHIFOUTEJIA, DANJIA_K1, DANJIA_K2,"
+            " QT_FENLEIXIANSHISHUNXU, QT_YONGFA1, QT_YONGFA2, QT_PINMUYISHANCHU) VALUES (:YIZHUJILUSN,"
+            " :MINGXIJILUSN, :LB_3MDLB, :MLSN, :MC, :GG, :DW, :FENLEI, :YONGLIANG, :PINDU, :TIANSHU,"
+            " :LINCHUANGYONGLIANG, :YONGFA, :FENZUDADANHAO, :ZUNEIPAIXUHAO, :SHIFOUZIBEI, :CAOYAOPAOZHI,"
+            " :SHIFOUZHENGDAN, :ZHENGDANLEIXINGSN, :YPSFJY, :YBLB, :SHIFOUTEJIA, :DANJIA_K1, :DANJIA_K2,"
+            " :QT_FENLEIXIANSHISHUNXU, :QT_YONGFA1, :QT_YONGFA2, :QT_PINMUYISHANCHU)"));
+        // An empty text, not NULL, where the table needs a value.
+        const QVariant kong(QStringLiteral(""));
+        // Columns by position: the driver answers a name with a look
+        // into the system tables for each decimal column of the row.
+        const TLieWeiZhi lie(q.ChaXun());
+        auto v = [&](const char* name) { return lie.value(QLatin1String(name)); };
+        while (q.next()) {
+            // A line whose catalogue item was deleted since is kept as
+            // stored and marked, so the next save does not lose it.
+            const bool yiShanChu = v("QT_MLSN").isNull();
+            const int fenLei = YiZhuFenLeiHao(v("FENLEI").toString());
+            m->bindValue(QStringLiteral(":YIZHUJILUSN"), v("YIZHUJILUSN"));
+            m->bindValue(QStringLiteral(":MINGXIJILUSN"), v("MINGXIJILUSN"));
+            m->bindValue(QStringLiteral(":LB_3MDLB"),
+                         yiShanChu ? kong : yiZhuChuangKouHuoMoRen(v("LB_3MDLB"), kong));
+            m->bindValue(QStringLiteral(":MLSN"), v("MLSN"));
+            m->bindValue(QStringLiteral(":MC"), yiZhuChuangKouHuoMoRen(v("MC"), kong));
+            m->bindValue(QStringLiteral(":GG"), v("GG"));
+            m->bindValue(QStringLiteral(":DW"), v("DW"));
+            m->bindValue(QStringLiteral(":FENLEI"), v("FENLEI"));
+            m->bindValue(QStringLiteral(":YONGLIANG"), v("YONGLIANG").isNull() ? QVariant() : QVariant(v("YONGLIANG").toInt()));
+            m->bindValue(QStringLiteral(":PINDU"), yiZhuChuangKouHuoMoRen(v("PINDU"), 1));
+            m->bindValue(QStringLiteral(":TIANSHU"), yiZhuChuangKouHuoMoRen(v("TIANSHU"), 1));
+            m->bindValue(QStringLiteral(":LINCHUANGYONGLIANG"), v("LINCHUANGYONGLIANG"));
+            m->bindValue(QStringLiteral(":YONGFA"), v("YONGFA"));
+            m->bindValue(QStringLiteral(":FENZUDADANHAO"), v("FENZUDADANHAO"));
+            m->bindValue(QStringLiteral(":ZUNEIPAIXUHAO"), yiZhuChuangKouHuoMoRen(v("ZUNEIPAIXUHAO"), 0));
+            m->bindValue(QStringLiteral(":SHIFOUZIBEI"), yiZhuChuangKouHuoMoRen(v("SHIFOUZIBEI"), false));
+            m->bindValue(QStringLiteral(":CAOYAOPAOZHI"), v("CAOYAOPAOZHI"));
+            m->bindValue(QStringLiteral(":SHIFOUZHENGDAN"), yiZhuChuangKouHuoMoRen(v("SHIFOUZHENGDAN"), false));
+            m->bindValue(QStringLiteral(":ZHENGDANLEIXINGSN"), yiZhuChuangKouHuoMoRen(v("ZHENGDANLEIXINGSN"), -1));
+            m->bindValue(QStringLiteral(":YPSFJY"), yiZhuChuangKouHuoMoRen(v("YPSFJY"), false));
+            m->bindValue(QStringLiteral(":YBLB"), yiZhuChuangKouHuoMoRen(v("YBLB"), kong));
+            m->bindValue(QStringLiteral(":SHIFOUTEJIA"), yiZhuChuangKouHuoMoRen(v("SHIFOUTEJIA"), false));
+            // At the stored scale (the driver's double is not).
+            m->bindValue(QStringLiteral(":DANJIA_K1"), yiZhuChuangKouJiaGe(v("DANJIA_K1").toDouble()));
+            m->bindValue(QStringLiteral(":DANJIA_K2"), yiZhuChuangKouJiaGe(v("DANJIA_K2").toDouble()));
+            m->bindValue(QStringLiteral(":QT_FENLEIXIANSHISHUNXU"), fenLei > 0 ? QVariant(fenLei) : QVariant());
+            m->bindValue(QStringLiteral(":QT_YONGFA1"), v("QT_YONGFA1"));
+            m->bindValue(QStringLiteral(":QT_YONGFA2"), v("QT_YONGFA2"));
+            m->bindValue(QStringLiteral(":QT_PINMUYISHANCHU"), yiShanChu);
+            if (!m->exec())
+                quanBu = false;
         }
+        m->finish();
     }
+    shiBai = q.ShiBai();
 
     auto xianYou = [this](int fenLei) {
         const QVariant v = m_gongZuoBiao->ShouZhi(
@@ -420,16 +399,12 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
     if (FenZuHao_CaoYao < 1)
         FenZuHao_CaoYao = xinXuHao();
 
-    if (touXinXi && lianJie && !shiBai) {
-        QSqlQuery q(dm()->LianJie());
-        q.setForwardOnly(true);
-        bool ok = q.prepare(QStringLiteral("SELECT ICDBIANMA, YONGYAOYIZHU,YONGYAOLEIXING ,LINCHUANGZHENDUAN, "
-                                           "YIZHUSHIJIAN FROM G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"));
-        q.bindValue(QStringLiteral(":YIZHUJILUSN"), bianHao);
-        ok = ok && q.exec();
-        if (!ok)
-            duQu(q);
+    if (touXinXi && !shiBai) {
+        TDuQu q(QStringLiteral("SELECT ICDBIANMA, YONGYAOYIZHU,YONGYAOLEIXING ,LINCHUANGZHENDUAN, "
+                               "YIZHUSHIJIAN FROM G_YIZHU_A1 WHERE YIZHUJILUSN = :YIZHUJILUSN"));
+        const bool ok = q.YunXing({{QStringLiteral(":YIZHUJILUSN"), bianHao}});
         const QSqlRecord r = ok && q.next() ? q.record() : QSqlRecord();
+        shiBai = shiBai || q.ShiBai();
         if (!r.isEmpty()) {
             const int leiXing = ui->comboBox_YongYaoLeiXing->findData(r.value(QStringLiteral("YONGYAOLEIXING")).toString());
             if (leiXing >= 0)
