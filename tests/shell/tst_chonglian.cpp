@@ -331,11 +331,37 @@ public:
     }
 };
 
+// Presses the button (or runs the action) of that name, answering "是" to
+// what it asks; the message boxes it showed.
+QStringList clAnXia(QWidget* w, const char* name)
+{
+    XiaoXi answers;
+    if (auto* action = w->findChild<QAction*>(QLatin1String(name)))
+        action->trigger();
+    else
+        clZi<QPushButton>(w, name)->click();
+    return answers.texts;
+}
+
+// Presses the button; the hint it showed under a field (none: empty).
+QString clQiPao(QWidget* w, const char* button)
+{
+    clZi<QPushButton>(w, button)->click();
+    return qiPaoWenBen();
+}
+
 void clTianXie(QWidget* w, const char* name, const QString& text)
 {
     auto* edit = clZi<QLineEdit>(w, name);
     edit->setText(text);
     emit edit->textEdited(text);
+}
+
+// Searches the item in the search box and takes the one found (Return).
+void clQuPinMu(QWidget* w, const char* box, const QString& text)
+{
+    clTianXie(w, box, text);
+    QTest::keyClick(clZi<QLineEdit>(w, box), Qt::Key_Return);
 }
 
 void clXuanXiang(QWidget* w, const char* name, const QString& text)
@@ -413,9 +439,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
              clZi<QCheckBox>(w, "checkBox_GuaHao_TongBuGuaHao")->setChecked(true);
              clXuanXiang(w, "comboBox_GuaHao_YiShengKeShi", QStringLiteral("(1)  管理员"));
              clXuanXiang(w, "comboBox_GuaHao_GuaHaoLeiXing", QStringLiteral("(12.00) 普通挂号费"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT A.AAC003, CAST(A.CSRQ AS DATE), B.YUYUEYISHENGSN, "
                                            "B.SHOUFEIXIANGMU_3MLSN, B.YINGSHOUJINE FROM G_JCXXB A JOIN G_GUAHAO_A1 B "
                                            "ON B.BINGRENSN = A.AAC001 WHERE A.AAC003 = '王小丽'")),
@@ -444,9 +468,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
              clZi<QPushButton>(w, "pushButton_ZengJia")->click();
              clZi<QLineEdit>(w, "lineEdit_XingMing")->setText(QStringLiteral("孙护士"));
              clZi<QLineEdit>(w, "lineEdit_Password")->setText(QStringLiteral("abc123"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_BaoCunXinXi")->click();
-             QCOMPARE(answers.texts, QStringList{RivaZedIre::T046_CaoZuoChengGong});
+             QCOMPARE(clAnXia(w, "pushButton_BaoCunXinXi"), QStringList{RivaZedIre::T046_CaoZuoChengGong});
              QCOMPARE(clZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE01_A1 WHERE USERNAME = '孙护士'")),
                       QStringLiteral("1"));
              const int user =
@@ -459,9 +481,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
          [](QWidget* w) {
              auto* content = clZi<QPlainTextEdit>(w, "plainTextEdit_NeiRong");
              content->setPlainText(content->toPlainText() + QStringLiteral(",改到周三"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts, QStringList());
+             QCOMPARE(clAnXia(w, "pushButton_CunPan"), QStringList());
              QCOMPARE(clZhi(QStringLiteral("SELECT NEIRONG FROM G_GERENDINGZHI_BIJI WHERE LIUSHUISN = 1")),
                       QStringLiteral("讨论排班,改到周三"));
          }},
@@ -470,9 +490,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
          [](QWidget* w) { QVERIFY(clXuanHang(w, "tableView_RenYuanKaiHuLieBiao", "BINGRENSN", 501)); },
          [](QWidget* w) {
              clZi<QDoubleSpinBox>(w, "doubleSpinBox_JiaoNa_JinE")->setValue(50);
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_JiaoNa_QueRen")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clAnXia(w, "pushButton_JiaoNa_QueRen").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clinictest::balanceCents(501), qint64(15000));
              QCOMPARE(clZi<QLineEdit>(w, "lineEdit_YuE")->text(), QStringLiteral("150.00"));
          }},
@@ -487,19 +505,13 @@ const QList<ClBaoCun>& clBaoCunBiao()
                                       .value(QStringLiteral("SHOUFEIDANJUHAO"))
                                       .toString();
              ShuRuZhiDaAn inputs({5.0, 0});
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_HuiKuan")->click();
-             QCOMPARE(answers.texts, QStringList{RivaZedIre::T046_CaoZuoChengGong});
+             QCOMPARE(clAnXia(w, "pushButton_HuiKuan"), QStringList{RivaZedIre::T046_CaoZuoChengGong});
              QCOMPARE(clZhi(QStringLiteral("SELECT XJ_A2K2, XJ_A2K3 FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = ") + slip),
                       QStringLiteral("8|8"));
          }},
         // The search panel made before; the patient, the item and the charge after.
         {"charging desk", clCaiDan("THuaJiaShouFei"),
-         [](QWidget* w) {
-             auto* search = clZi<QLineEdit>(w, "lineEdit_3MLJianSuo");
-             search->setText(QStringLiteral("诊"));
-             emit search->textEdited(search->text());
-         },
+         [](QWidget* w) { clTianXie(w, "lineEdit_3MLJianSuo", QStringLiteral("诊")); },
          [](QWidget* w) {
              {
                  ClXuanBingRen patient(502);
@@ -508,16 +520,11 @@ const QList<ClBaoCun>& clBaoCunBiao()
              }
              QCOMPARE(clZi<QLineEdit>(w, "lineEdit_XingMing")->text(), QStringLiteral("李四"));
              {
-                 auto* search = clZi<QLineEdit>(w, "lineEdit_3MLJianSuo");
-                 search->setText(QStringLiteral("诊查"));
-                 emit search->textEdited(search->text());
                  ShuRuZhiDaAn quantity({2});
-                 QTest::keyClick(search, Qt::Key_Return);
+                 clQuPinMu(w, "lineEdit_3MLJianSuo", QStringLiteral("诊查"));
                  QCOMPARE(quantity.count(), 1);
              }
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              const int slip = static_cast<THuaJiaShouFei*>(w)->ShouFeiDanJuHao;
              QVERIFY(slip > 0);
              QCOMPARE(clZhi(QStringLiteral("SELECT A.BINGRENSN, B.MLSN, B.SL, A.XJ_A2K2 FROM G_AE23_A1 A JOIN "
@@ -529,14 +536,10 @@ const QList<ClBaoCun>& clBaoCunBiao()
         // The batch list made before; the line taken from it and saved after.
         {"goods-out", clCaiDan("TWuPinChuKu"), [](QWidget* w) { clTianXie(w, "lineEdit_JianSuo", QStringLiteral("布")); },
          [](QWidget* w) {
-             clTianXie(w, "lineEdit_JianSuo", QStringLiteral("布洛芬"));
-             QTest::keyClick(clZi<QLineEdit>(w, "lineEdit_JianSuo"), Qt::Key_Return);
+             clQuPinMu(w, "lineEdit_JianSuo", QStringLiteral("布洛芬"));
              clZi<QSpinBox>(w, "spinBox_ChuKuLiang")->setValue(3);
-             clZi<QPushButton>(w, "pushButton_NaRuDengJi")->click();
-             QCOMPARE(qiPaoWenBen(), QString());
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clQiPao(w, "pushButton_NaRuDengJi"), QString());
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              // Out of the batch's 20, one went with a charge before.
              QCOMPARE(clZhi(QStringLiteral("SELECT B.RUKU_MINGXIJILUSN, B.SL, R.SHENGYUSHULIANG FROM G_KC_C2 B JOIN "
                                            "G_KC_R2 R ON R.MINGXIJILUSN = B.RUKU_MINGXIJILUSN WHERE B.CHUKUDANJUHAO = %1")
@@ -548,8 +551,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
         {"goods-in", clCaiDan("TWuPinRuKuDengJi"),
          [](QWidget* w) { clTianXie(w, "lineEdit_JianSuo", QStringLiteral("维")); },
          [](QWidget* w) {
-             clTianXie(w, "lineEdit_JianSuo", QStringLiteral("维生素"));
-             QTest::keyClick(clZi<QLineEdit>(w, "lineEdit_JianSuo"), Qt::Key_Return);
+             clQuPinMu(w, "lineEdit_JianSuo", QStringLiteral("维生素"));
              QCOMPARE(clZi<QLineEdit>(w, "lineEdit_MC")->text(), QStringLiteral("维生素C片"));
              clZi<QDoubleSpinBox>(w, "doubleSpinBox_DJ_JJ")->setValue(2);
              clZi<QDoubleSpinBox>(w, "doubleSpinBox_DJ_SJ")->setValue(3.5);
@@ -557,8 +559,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
              clZi<QLineEdit>(w, "lineEdit_SCRQ")->setText(QStringLiteral("20240101"));
              clZi<QLineEdit>(w, "lineEdit_YXRQ")->setText(QStringLiteral("20271231"));
              clZi<QLineEdit>(w, "lineEdit_ChanPinPiHao")->setText(QStringLiteral("V1"));
-             clZi<QPushButton>(w, "pushButton_NaRuDengJi")->click();
-             QCOMPARE(qiPaoWenBen(), QString());
+             QCOMPARE(clQiPao(w, "pushButton_NaRuDengJi"), QString());
              auto* lines = clZi<QTableView>(w, "tableView_RuKuLieBiao");
              {
                  ClDaKai<TWuPinRuKuDengJi_XiuGai> line([](TWuPinRuKuDengJi_XiuGai* d) {
@@ -580,9 +581,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
                  QCOMPARE(supplier.count(), 1);
              }
              QCOMPARE(clZi<QLineEdit>(w, "lineEdit_GongHuoShang")->text(), QStringLiteral("仁和医药"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT A.GONGHUOSHANGSN, B.RUKUSHULIANG, B.SHENGYUSHULIANG, B.JJ, C.KCSL "
                                            "FROM G_KC_R1 A JOIN G_KC_R2 B ON B.RUKUDANJUHAO = A.RUKUDANJUHAO JOIN "
                                            "G_3MMX C ON C.MLSN = B.MLSN WHERE B.MLSN = 812")),
@@ -602,11 +601,8 @@ const QList<ClBaoCun>& clBaoCunBiao()
                  QCOMPARE(chooser.count(), 1);
              }
              clZi<QSpinBox>(w, "spinBox_SL_ShiWu")->setValue(8);
-             clZi<QPushButton>(w, "pushButton_NaRuDengJi")->click();
-             QCOMPARE(qiPaoWenBen(), QString());
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T488_PanDianCunPanChengGong);
+             QCOMPARE(clQiPao(w, "pushButton_NaRuDengJi"), QString());
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T488_PanDianCunPanChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT B.SHENGYUSHULIANG, C.KCSL FROM G_KC_R2 B JOIN G_3MMX C ON "
                                            "C.MLSN = B.MLSN WHERE B.MINGXIJILUSN = 9111")),
                       QStringLiteral("8|8"));
@@ -620,9 +616,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
          },
          [](QWidget* w) {
              clZi<QLineEdit>(w, "lineEdit_YP_BeiZhuXinXi")->setText(QStringLiteral("饭后服"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_YP_BaoCun")->click();
-             QCOMPARE(answers.texts, QStringList{RivaZedIre::T091_BaoCunXiangMuMa});
+             QCOMPARE(clAnXia(w, "pushButton_YP_BaoCun"), QStringList{RivaZedIre::T091_BaoCunXiangMuMa});
              QVERIFY(!clZi<QWidget>(w, "widget_YaoCaiXinXi")->isEnabled());
              QCOMPARE(clZhi(QStringLiteral("SELECT MC, BZXX FROM G_3MMX WHERE MLSN = 814")),
                       QStringLiteral("甘草片|饭后服"));
@@ -630,19 +624,16 @@ const QList<ClBaoCun>& clBaoCunBiao()
         {"special prices", clCaiDan("TTeJiaPinMuGuanHu"),
          [](QWidget* w) {
              clZi<QTabWidget>(w, "tabWidget_ZhuMianBan")->setCurrentIndex(0);
-             clZi<QLineEdit>(w, "lineEdit_JianSuo")->setText(QStringLiteral("理"));
+             clTianXie(w, "lineEdit_JianSuo", QStringLiteral("理"));
          },
          [](QWidget* w) {
-             auto* search = clZi<QLineEdit>(w, "lineEdit_JianSuo");
-             search->setText(QStringLiteral("理疗"));
-             QTest::keyClick(search, Qt::Key_Return);
+             clQuPinMu(w, "lineEdit_JianSuo", QStringLiteral("理疗"));
              QCOMPARE(clZi<QLineEdit>(w, "lineEdit_MC")->text(), QStringLiteral("理疗"));
              clZi<QDoubleSpinBox>(w, "doubleSpinBox_TeJia")->setValue(30);
              const QDate end = QDate::currentDate().addDays(7);
              clZi<QLineEdit>(w, "lineEdit_TeJiaJieZhiRiQi")->setText(end.toString(QStringLiteral("yyyyMMdd")));
              XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_TeJiaDengJi")->click();
-             QCOMPARE(qiPaoWenBen(), QString());
+             QCOMPARE(clQiPao(w, "pushButton_TeJiaDengJi"), QString());
              QCOMPARE(answers.texts, QStringList());
              QCOMPARE(clZhi(QStringLiteral("SELECT TEJIA, CAST(JIEZHISHIJIAN AS DATE) FROM G_3MMX_A4B1 WHERE MLSN = 815")),
                       QStringLiteral("30|") + end.toString(Qt::ISODate));
@@ -654,14 +645,10 @@ const QList<ClBaoCun>& clBaoCunBiao()
         {"price change", clCaiDan("TWuPinShouJiaTiaoZheng"),
          [](QWidget* w) { clTianXie(w, "lineEdit_JianSuo", QStringLiteral("板")); },
          [](QWidget* w) {
-             clTianXie(w, "lineEdit_JianSuo", QStringLiteral("板蓝根"));
-             QTest::keyClick(clZi<QLineEdit>(w, "lineEdit_JianSuo"), Qt::Key_Return);
+             clQuPinMu(w, "lineEdit_JianSuo", QStringLiteral("板蓝根"));
              clZi<QDoubleSpinBox>(w, "doubleSpinBox_DJ2")->setValue(6.5);
-             clZi<QPushButton>(w, "pushButton_TiaoJiaDengJi")->click();
-             QCOMPARE(qiPaoWenBen(), QString());
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clQiPao(w, "pushButton_TiaoJiaDengJi"), QString());
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT B.DJ1, B.DJ2, C.DJ_SJ FROM G_KC_T2 B JOIN G_3MMX C ON "
                                            "C.MLSN = B.MLSN WHERE B.MLSN = 816")),
                       QStringLiteral("5|6.5|6.5"));
@@ -671,9 +658,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
          [](QWidget* w) { QVERIFY(clXuanHang(w, "tableView_YanFangLieBiao", "LIUSHUISN", 1)); },
          [](QWidget* w) {
              clZi<QLineEdit>(w, "lineEdit_YanFang_DaLei")->setText(QStringLiteral("解表剂"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan_YanFang")->click();
-             QCOMPARE(answers.texts, QStringList());
+             QCOMPARE(clAnXia(w, "pushButton_CunPan_YanFang"), QStringList());
              QCOMPARE(clZhi(QStringLiteral("SELECT MINGCHENG, DALEI FROM G_GERENDINGZHI_A2_B1 WHERE LIUSHUISN = 1")),
                       QStringLiteral("桂枝汤|解表剂"));
          }},
@@ -682,9 +667,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
          [](QWidget* w) { QVERIFY(clXuanHang(w, "tableView_XY", "LIUSHUISN", 1)); },
          [](QWidget* w) {
              clZi<QLineEdit>(w, "lineEdit_XY_ZhuSu")->setText(QStringLiteral("发热,咳嗽"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan_XY")->click();
-             QCOMPARE(answers.texts, QStringList{RivaZedIre::T046_CaoZuoChengGong});
+             QCOMPARE(clAnXia(w, "pushButton_CunPan_XY"), QStringList{RivaZedIre::T046_CaoZuoChengGong});
              QCOMPARE(clZhi(QStringLiteral("SELECT ZHUSHU FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = 1")),
                       QStringLiteral("发热,咳嗽"));
          }},
@@ -708,26 +691,19 @@ const QList<ClBaoCun>& clBaoCunBiao()
              clTianXie(w, "lineEdit_JianSuo", QStringLiteral("输"));
          },
          [](QWidget* w) {
-             clTianXie(w, "lineEdit_JianSuo", QStringLiteral("输液器"));
-             QTest::keyClick(clZi<QLineEdit>(w, "lineEdit_JianSuo"), Qt::Key_Return);
+             clQuPinMu(w, "lineEdit_JianSuo", QStringLiteral("输液器"));
              clZi<QSpinBox>(w, "spinBox_HuiSunShuLiang")->setValue(2);
              clZi<QLineEdit>(w, "lineEdit_YouXiaoRiQi")->setText(QStringLiteral("20270131"));
-             clZi<QPushButton>(w, "pushButton_NaRuDengJi")->click();
-             QCOMPARE(qiPaoWenBen(), QString());
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clQiPao(w, "pushButton_NaRuDengJi"), QString());
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT MLSN, HUISUNSHULIANG FROM G_YLYP_HSDJ")), QStringLiteral("802|2"));
          }},
         {"sterilisation register", clCaiDan("TXiaoDuMieJunDengJi"), {},
          [](QWidget* w) {
              clZi<QComboBox>(w, "comboBox_XiaoDuDuiXiang")->setEditText(QStringLiteral("治疗室"));
              clZi<QComboBox>(w, "comboBox_XiaoDuFangShi")->setEditText(QStringLiteral("紫外线照射"));
-             clZi<QPushButton>(w, "pushButton_NaRuDengJi")->click();
-             QCOMPARE(qiPaoWenBen(), QString());
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clQiPao(w, "pushButton_NaRuDengJi"), QString());
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT XIAODUDUIXIANG, XIAODUFANGSHI FROM G_XDMJDJ")),
                       QStringLiteral("治疗室|紫外线照射"));
          }},
@@ -736,23 +712,17 @@ const QList<ClBaoCun>& clBaoCunBiao()
              clZi<QComboBox>(w, "comboBox_JianCeChangDi")->setEditText(QStringLiteral("冷藏区"));
              clZi<QLineEdit>(w, "lineEdit_ShangWu_WenDu_1")->setText(QStringLiteral("4"));
              clZi<QLineEdit>(w, "lineEdit_ShangWu_ShiDu_1")->setText(QStringLiteral("55"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_QueRenLuRu")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clAnXia(w, "pushButton_QueRenLuRu").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT CHANGDI, SHANGWU_WENDU_1, SHANGWU_SHIDU_1 FROM G_KC_KFJC")),
                       QStringLiteral("冷藏区|4|55"));
          }},
         {"drug maintenance register", clCaiDan("TYaoPinYangHuDengJi"),
          [](QWidget* w) { clTianXie(w, "lineEdit_JianSuo", QStringLiteral("阿")); },
          [](QWidget* w) {
-             clTianXie(w, "lineEdit_JianSuo", QStringLiteral("阿莫西林"));
-             QTest::keyClick(clZi<QLineEdit>(w, "lineEdit_JianSuo"), Qt::Key_Return);
+             clQuPinMu(w, "lineEdit_JianSuo", QStringLiteral("阿莫西林"));
              clZi<QComboBox>(w, "comboBox_YangHuJieLun")->setEditText(QStringLiteral("正常"));
-             clZi<QPushButton>(w, "pushButton_NaRuDengJi")->click();
-             QCOMPARE(qiPaoWenBen(), QString());
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_CunPan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clQiPao(w, "pushButton_NaRuDengJi"), QString());
+             QCOMPARE(clAnXia(w, "pushButton_CunPan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT MLSN, YANGHUJIELUN FROM G_KCYH_A2")), QStringLiteral("801|正常"));
          }},
         {"follow-up planning", clCaiDan("TMenZhenSuiFangYuYue"), {},
@@ -766,9 +736,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
              clZi<QComboBox>(w, "comboBox_YuYueSuiFangFangShi")->setCurrentIndex(2);
              const QDate day = QDate::currentDate().addDays(3);
              clZi<QDateEdit>(w, "dateEdit_YuYueRiQi")->setDate(day);
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_DengJi")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clAnXia(w, "pushButton_DengJi").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT YUYUERIQI FROM G_SF_A1 WHERE BINGRENSN = 502")),
                       day.toString(Qt::ISODate));
          }},
@@ -797,9 +765,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
         {"to-dos", clCaiDan("TBacklogProcess"),
          [](QWidget* w) { clZi<QPushButton>(w, "pushButton_ChaXun")->click(); },
          [](QWidget* w) {
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_ChuLi")->click();
-             QCOMPARE(answers.texts.size(), 1);
+             QCOMPARE(clAnXia(w, "pushButton_ChuLi").size(), 1);
              QCOMPARE(clZhi(QStringLiteral("SELECT B.BANLIZHESN, L.SHIFOUDAIBAN FROM G_DAIBAN_A2 B JOIN G_MR_A1 L "
                                            "ON L.MENZHENJILUSN = B.GUANLIANDANJUHAO")),
                       QStringLiteral("1|false"));
@@ -819,9 +785,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
              clZi<QComboBox>(w, "comboBox_WenShuBiaoTi")->setEditText(QStringLiteral("病假证明书"));
              clZi<QPlainTextEdit>(w, "plainTextEdit_JiBenBingQing")->setPlainText(QStringLiteral("发热两天"));
              clZi<QPlainTextEdit>(w, "plainTextEdit_ZhenDuanChuLiJianYi")->setPlainText(QStringLiteral("休息三天"));
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_WenShuCunPan")->click();
-             QCOMPARE(answers.texts.value(1), QStringLiteral("存盘成功,你可以打印文书或者今后查询利用!"));
+             QCOMPARE(clAnXia(w, "pushButton_WenShuCunPan").value(1), QStringLiteral("存盘成功,你可以打印文书或者今后查询利用!"));
              QCOMPARE(clZhi(QStringLiteral("SELECT BINGRENSN, WENSHUBIAOTI FROM G_YXZMWS")), QStringLiteral("502|病假证明书"));
          }},
         // The slip taken before from the picker; its stock issued after.
@@ -856,9 +820,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
          },
          [](QWidget* w) {
              WenBenDaAn note({QStringLiteral("改天再来")});
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_WeiJieZhen_TuiGuaHaoDan")->click();
-             QCOMPARE(answers.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+             QCOMPARE(clAnXia(w, "pushButton_WeiJieZhen_TuiGuaHaoDan").value(1), RivaZedIre::T046_CaoZuoChengGong);
              QCOMPARE(clZhi(QStringLiteral("SELECT SHIFOUTUIHAO, TUIHAOBEIZHUXINXI FROM G_GUAHAO_A2 WHERE DANJUHAO = 7302")),
                       QStringLiteral("true|改天再来"));
          }},
@@ -935,9 +897,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
          [](QWidget* w) {
              const QString action = clZi<QTreeWidget>(w, "treeWidget_User")->topLevelItem(0)->data(0, TWoDeCaiDanGuanHuFrm::JueSe_DongZuoMing).toString();
              QPointer<QWidget> window(w);
-             XiaoXi answers;
-             clZi<QPushButton>(w, "pushButton_BaoCun")->click();
-             QCOMPARE(answers.texts, QStringList());
+             QCOMPARE(clAnXia(w, "pushButton_BaoCun"), QStringList());
              QTRY_VERIFY(!window || !window->isVisible());
              QCOMPARE(clZhi(QStringLiteral("SELECT EXE_ACTIONNAME FROM G_GERENDINGZHI_A6 WHERE KAIFABAO = 2 AND USERSN = 1")),
                       action);
@@ -998,9 +958,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
          [](QWidget* visit) {
              auto* panel = visit->findChild<TMenZhenJiuZhen_JianKangJianCe*>();
              clZi<QDoubleSpinBox>(panel, "doubleSpinBox_V1")->setValue(36.8);
-             XiaoXi answers;
-             clZi<QPushButton>(panel, "pushButton_LuRu")->click();
-             QCOMPARE(answers.texts.size(), 1);
+             QCOMPARE(clAnXia(panel, "pushButton_LuRu").size(), 1);
              QCOMPARE(clZhi(QStringLiteral("SELECT BINGRENSN, JIEGUO1 FROM G_JCXXB_A2")), QStringLiteral("501|36.8"));
              // Listed again, the new row current.
              QCOMPARE(Glo_DangQianJiLu(clZi<QTableView>(panel, "tableView_MingXi"))
@@ -1012,9 +970,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
         {"visit window: patient", clFangWen(), {},
          [](QWidget* visit) {
              clTianXie(visit, "lineEdit_PD_LianXiDianHua", QStringLiteral("13900000000"));
-             XiaoXi answers;
-             clZi<QPushButton>(visit, "pushButton_BingRenCunPan")->click();
-             QCOMPARE(answers.texts, QStringList());
+             QCOMPARE(clAnXia(visit, "pushButton_BingRenCunPan"), QStringList());
              QCOMPARE(clZhi(QStringLiteral("SELECT LXDH FROM G_JCXXB WHERE AAC001 = 501")), QStringLiteral("13900000000"));
          }},
         // The family panel shown before; a family made and a member added after.
@@ -1049,9 +1005,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
              QVERIFY(clXuanHang(visit, "tableView_GuaHaoDan", "DANJUHAO", 7301));
          },
          [](QWidget* visit) {
-             XiaoXi answers;
-             clZi<QAction>(visit, "action_GuaHao_QueRenJieZhen")->trigger();
-             QCOMPARE(answers.texts.size(), 1);
+             QCOMPARE(clAnXia(visit, "action_GuaHao_QueRenJieZhen").size(), 1);
              QCOMPARE(clZhi(QStringLiteral("SELECT JIEZHENYISHENGSN, BINGRENSN FROM G_GUAHAO_A2 WHERE DANJUHAO = 7301")),
                       QStringLiteral("1|501"));
              // The queue read again and folded away.
@@ -1073,9 +1027,7 @@ const QList<ClBaoCun>& clBaoCunBiao()
              QCOMPARE(clZhi(QStringLiteral("SELECT SHOUFEIBILI FROM G_JCXXB_A3C1 WHERE HUIYUANLEIXINGHAO = '2'")),
                       QStringLiteral("90"));
              clZi<QLineEdit>(rules, "lineEdit_JiGouDiZhi")->setText(QStringLiteral("示范市健康路20号"));
-             XiaoXi answers;
-             clZi<QPushButton>(rules, "pushButton_BaoCunBingTuiChu")->click();
-             QCOMPARE(answers.texts, QStringList());
+             QCOMPARE(clAnXia(rules, "pushButton_BaoCunBingTuiChu"), QStringList());
              QVERIFY(!rules->isVisible());
              QCOMPARE(clZhi(QStringLiteral("SELECT JIGOUDIZHI FROM G_AC01")), QStringLiteral("示范市健康路20号"));
          }},
