@@ -467,7 +467,6 @@ const QList<ClBaoCun>& clBaoCunBiao()
          [](QWidget* w) {
              clZi<QPushButton>(w, "pushButton_ZengJia")->click();
              clZi<QLineEdit>(w, "lineEdit_XingMing")->setText(QStringLiteral("孙护士"));
-             clZi<QLineEdit>(w, "lineEdit_Password")->setText(QStringLiteral("abc123"));
              QCOMPARE(clAnXia(w, "pushButton_BaoCunXinXi"), QStringList{RivaZedIre::T046_CaoZuoChengGong});
              QCOMPARE(clZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE01_A1 WHERE USERNAME = '孙护士'")),
                       QStringLiteral("1"));
