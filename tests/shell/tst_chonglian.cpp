@@ -1260,6 +1260,8 @@ void TestChongLian::initTestCase()
     QVERIFY(m_chargePanel->DaYinJiShouFeiMianBan() && m_chargePanel->DaYinJiShouFeiMianBan()->isVisible());
     m_windows << m_savePanel->window() << m_chargePanel->window();
 
+    // The system rules as the menu opens them (modal there), with their
+    // member types listed.
     clGuiZe = new TXiTongGuiZeCanShu(Glo_DangQianHuiHua, m_window);
     clGuiZe->show();
 
