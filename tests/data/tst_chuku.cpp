@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
 #include "ChuKuJiaoZheng.h"
@@ -988,6 +989,13 @@ void TestChuKu::slipsDocumentLinesShareAsTheSlip()
                                    "B.CHUKUDANJUHAO = A.CHUKUDANJUHAO GROUP BY B.MLSN ORDER BY 1")
                         .arg(sql::goodsOutChargedLineShare(QStringLiteral("B"), QStringLiteral("A")))),
              expected);
+
+    // The checker holds the document to its slip item by item: a line issued
+    // at another price than its slip line's is caught.
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_C2 SET SJ = 0.256 WHERE RUKU_MINGXIJILUSN = 9102")));
+    const QStringList caught = invariantViolations();
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_C2 SET SJ = 0.255 WHERE RUKU_MINGXIJILUSN = 9102")));
+    QCOMPARE(caught.filter(QStringLiteral("goods-out lines differ from its stock lines: 3001|20001|")).size(), 1);
 
     // Revoked with its slip, the document reads the same.
     m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 36500;
