@@ -7,6 +7,7 @@
 #include "TFireBirdDataModule.h"
 
 #include <QHash>
+#include <QPair>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -77,6 +78,7 @@ struct CkjzShouFeiHang
     int mingXi;
     int mlsn;
     qint64 hao;
+    bool you; // has an amount
 };
 
 } // namespace
@@ -87,13 +89,10 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
     const CkjzBiaoMing b = ckjzBiao(cheXiao);
     const QString join = QStringLiteral(" FROM %1 A INNER JOIN %2 B ON A.CHUKUDANJUHAO = B.CHUKUDANJUHAO ")
                              .arg(b.tou, b.hang);
-    // The slips of those documents charged other than their lines' rounded sum.
-    const QString slips =
-        QStringLiteral("SELECT DISTINCT A.SHOUFEIDANJUHAO %1 WHERE A.SHOUFEIDANJUHAO > 0 AND (%2) AND EXISTS (SELECT 1 "
-                       "FROM %3 H INNER JOIN %4 X ON H.SHOUFEIDANJUHAO = X.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO = "
-                       "A.SHOUFEIDANJUHAO GROUP BY H.XJ_A1K2, H.XJ_A2K2 HAVING ROUND(SUM(X.DJ_K2 * X.SL), 2) <> "
-                       "COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0))")
-            .arg(join, tiaoJian, b.shouFeiTou, b.shouFeiHang);
+    // The slips of those documents whose lines may show other cents than
+    // their own shares.
+    const QString slips = QStringLiteral("SELECT DISTINCT A.SHOUFEIDANJUHAO %1 WHERE (%2) AND %3")
+                              .arg(join, tiaoJian, sql::goodsOutSlipCheck(QStringLiteral("A"), cheXiao));
     TDuQu q = ckjzZhiXing(slips, values);
     QList<int> danHao;
     while (q.next())
@@ -130,7 +129,8 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
         const int zjeScale = lie.field(5).precision();
         while (q.next()) {
             const int dan = q.value(0).toInt();
-            shouFei.push_back({dan, q.value(1).toInt(), q.value(2).toInt(), ckjzHao(q.ChaXun(), 3, 4, djScale)});
+            shouFei.push_back({dan, q.value(1).toInt(), q.value(2).toInt(), ckjzHao(q.ChaXun(), 3, 4, djScale),
+                               !q.value(3).isNull() && !q.value(4).isNull()});
             zongFen.insert(dan, jine::fen(q.value(5), zjeScale));
         }
         // A change from part of the lines is none.
@@ -162,21 +162,37 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
         return x.danJu != y.danJu ? x.danJu < y.danJu : x.mingXi < y.mingXi;
     });
 
-    // Each slip's change by item.
-    QHash<int, QHash<int, qint64>> bianHua;
+    // What each slip's receipt charged for each item.
+    QHash<int, QHash<int, qint64>> shouJu;
     QList<qint64> hao;
+    QList<bool> you;
     shoufeifene::MeiZhangDan(shouFei, [&](std::size_t start, std::size_t end) {
         hao.clear();
-        for (std::size_t i = start; i < end; ++i)
-            hao << shouFei[i].hao;
-        const int dan = shouFei[start].danJu;
-        const QList<qint64> change = shoufeifene::JiaoZheng(hao, zongFen.value(dan));
+        you.clear();
         for (std::size_t i = start; i < end; ++i) {
-            if (const qint64 c = change.at(qsizetype(i - start)))
-                bianHua[dan][shouFei[i].mlsn] += c;
+            hao << shouFei[i].hao;
+            you << shouFei[i].you;
         }
+        const int dan = shouFei[start].danJu;
+        const QList<qint64> fen = shoufeifene::ShouJuFenE(hao, you, zongFen.value(dan));
+        for (std::size_t i = start; i < end; ++i)
+            shouJu[dan][shouFei[i].mlsn] += fen.at(qsizetype(i - start));
     });
-    // The item's largest goods-out line of the slip, the first of them, takes it.
+    // What the item's goods-out lines add up to as their documents' shares,
+    // over the slip's documents.
+    QHash<QPair<int, int>, qint64> chuKuFen;
+    for (qsizetype start = 0; start < chuKu.size();) {
+        qsizetype end = start;
+        hao.clear();
+        for (; end < chuKu.size() && chuKu.at(end).danJu == chuKu.at(start).danJu; ++end)
+            hao << chuKuHao.value(chuKu.at(end).mingXi);
+        const QList<qint64> fen = jine::hangFen(hao);
+        for (qsizetype i = start; i < end; ++i)
+            chuKuFen[{chuKuDan.value(chuKu.at(i).mingXi), chuKu.at(i).mlsn}] += fen.at(i - start);
+        start = end;
+    }
+    // The item's largest goods-out line of the slip, the first of them, takes
+    // the difference, for an item the slip has.
     QHash<QPair<int, int>, qsizetype> target;
     for (qsizetype i = 0; i < chuKu.size(); ++i) {
         const QPair<int, int> key{chuKuDan.value(chuKu.at(i).mingXi), chuKu.at(i).mlsn};
@@ -185,8 +201,12 @@ bool DuQu(const QString& tiaoJian, const QVariantMap& values, bool cheXiao, QLis
             || std::llabs(chuKuHao.value(chuKu.at(i).mingXi)) > std::llabs(chuKuHao.value(chuKu.at(*found).mingXi)))
             target.insert(key, i);
     }
-    for (auto it = target.cbegin(); it != target.cend(); ++it)
-        chuKu[*it].fen = bianHua.value(it.key().first).value(it.key().second);
+    for (auto it = target.cbegin(); it != target.cend(); ++it) {
+        const QHash<int, qint64> items = shouJu.value(it.key().first);
+        const auto charged = items.constFind(it.key().second);
+        if (charged != items.cend())
+            chuKu[*it].fen = *charged - chuKuFen.value(it.key());
+    }
     *hang = chuKu;
     return true;
 }

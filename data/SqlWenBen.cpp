@@ -123,21 +123,64 @@ QString goodsOutLineShare(const QString& alias, const QString& amount, bool revo
                      QStringLiteral("CHUKUDANJUHAO"), QStringLiteral("MINGXIJILUSN"));
 }
 
+QString goodsOutSlipDiffers(const QString& slipHead, const QString& slipLine, const QString& head, bool revoked)
+{
+    const QString amount = QStringLiteral("%1.DJ_K2 * %1.SL");
+    const QString own = amount.arg(slipLine);
+    const QString other = amount.arg(QStringLiteral("SHARE_P"));
+    // A line of thousandths that the document does not hold (a treatment, an
+    // examination) moves the cents of the lines after it; a line of whole
+    // cents does not. Looked for only on a slip with a line of thousandths.
+    const QString notHeld =
+        QStringLiteral("EXISTS (SELECT 1 FROM %1 SHARE_P WHERE SHARE_P.SHOUFEIDANJUHAO = %2.SHOUFEIDANJUHAO AND %3 <> "
+                       "ROUND(%3, 2) AND NOT EXISTS (SELECT 1 FROM %4 SHARE_O WHERE SHARE_O.CHUKUDANJUHAO = "
+                       "%2.CHUKUDANJUHAO AND SHARE_O.MLSN = SHARE_P.MLSN))")
+            .arg(revoked ? QStringLiteral("G_AE23_A2T2") : QStringLiteral("G_AE23_A2"), head, other,
+                 revoked ? QStringLiteral("G_KC_C2T2") : QStringLiteral("G_KC_C2"));
+    return QStringLiteral("(ROUND(SUM(%1), 2) <> COALESCE(%2.XJ_A1K2, 0) + COALESCE(%2.XJ_A2K2, 0) OR COUNT(%3.MLSN) <> "
+                          "COUNT(DISTINCT %3.MLSN) OR MIN(%1) < 0 OR (MAX(CASE WHEN %1 <> ROUND(%1, 2) THEN 1 ELSE 0 "
+                          "END) = 1 AND %4))")
+        .arg(own, slipHead, slipLine, notHeld);
+}
+
+QString goodsOutSlipCheck(const QString& head, bool revoked)
+{
+    return QStringLiteral("%1.SHOUFEIDANJUHAO > 0 AND EXISTS (SELECT 1 FROM %2 SHARE_H INNER JOIN %3 SHARE_S ON "
+                          "SHARE_S.SHOUFEIDANJUHAO = SHARE_H.SHOUFEIDANJUHAO WHERE SHARE_H.SHOUFEIDANJUHAO = "
+                          "%1.SHOUFEIDANJUHAO GROUP BY SHARE_H.XJ_A1K2, SHARE_H.XJ_A2K2 HAVING %4)")
+        .arg(head, revoked ? QStringLiteral("G_AE23_A1T2") : QStringLiteral("G_AE23_A1"),
+             revoked ? QStringLiteral("G_AE23_A2T2") : QStringLiteral("G_AE23_A2"),
+             goodsOutSlipDiffers(QStringLiteral("SHARE_H"), QStringLiteral("SHARE_S"), head, revoked));
+}
+
 QString goodsOutChargedLineShare(const QString& alias, const QString& head)
 {
     const QString amount = QStringLiteral("%1.SL * %1.SJ");
     const QString slipAmount = QStringLiteral("%1.DJ_K2 * %1.SL");
     const QString rounded = QStringLiteral("ROUND(SUM(%1), 2)").arg(slipAmount.arg(QStringLiteral("SHARE_S")));
     const QString total = QStringLiteral("(COALESCE(SHARE_H.XJ_A1K2, 0) + COALESCE(SHARE_H.XJ_A2K2, 0))");
-    // The slip's line that takes the difference (its largest share, the
-    // first of them: each share read once) is of this line's item ...
+    // What the receipt charged for this line's item: its lines' shares of
+    // the lines' rounded sum (none when the slip has no line of it) ...
+    const QString charged =
+        QStringLiteral("(SELECT SUM(%1) FROM G_AE23_A2 SHARE_C WHERE SHARE_C.SHOUFEIDANJUHAO = %2.SHOUFEIDANJUHAO AND "
+                       "SHARE_C.MLSN = %3.MLSN)")
+            .arg(chargeLineShare(QStringLiteral("SHARE_C"), slipAmount), head, alias);
+    // ... with the difference to what the slip charged when its line that
+    // takes it (its largest share, the first of them: each share read once)
+    // is of this item ...
     const QString item =
         QStringLiteral("(SELECT FIRST 1 SHARE_T.MLSN FROM G_AE23_A2 SHARE_T WHERE SHARE_T.SHOUFEIDANJUHAO = "
                        "%1.SHOUFEIDANJUHAO AND SHARE_T.DJ_K2 * SHARE_T.SL IS NOT NULL ORDER BY ABS(%3) DESC, "
                        "SHARE_T.MINGXIJILUSN) = %2.MLSN")
             .arg(head, alias, chargeLineShare(QStringLiteral("SHARE_T"), slipAmount));
-    // ... and this is the item's goods-out line of the largest amount over the
-    // slip's documents, the first of them in document and line order.
+    // ... less the shares of the item's goods-out lines over the slip's
+    // documents; all of it on the item's goods-out line of the largest
+    // amount, the first of them in document and line order.
+    const QString issued =
+        QStringLiteral("(SELECT SUM(%1) FROM G_KC_C1 SHARE_F INNER JOIN G_KC_C2 SHARE_G ON SHARE_F.CHUKUDANJUHAO = "
+                       "SHARE_G.CHUKUDANJUHAO WHERE SHARE_F.SHOUFEIDANJUHAO = %2.SHOUFEIDANJUHAO AND SHARE_G.MLSN = "
+                       "%3.MLSN)")
+            .arg(goodsOutLineShare(QStringLiteral("SHARE_G"), amount), head, alias);
     const QString own = QStringLiteral("ABS(%1)").arg(amount.arg(alias));
     const QString other = QStringLiteral("ABS(%1)").arg(amount.arg(QStringLiteral("SHARE_B")));
     const QString largest =
@@ -146,13 +189,17 @@ QString goodsOutChargedLineShare(const QString& alias, const QString& head)
                        "%2.MLSN AND (%3 > %4 OR (%3 = %4 AND (SHARE_B.CHUKUDANJUHAO < %2.CHUKUDANJUHAO OR "
                        "(SHARE_B.CHUKUDANJUHAO = %2.CHUKUDANJUHAO AND SHARE_B.MINGXIJILUSN < %2.MINGXIJILUSN)))))")
             .arg(head, alias, other, own);
-    // One read of the slip's lines finds whether it differs; only then the rest.
+    // One read of the slip's lines finds whether its document may differ;
+    // only then the rest.
     const QString correction =
-        QStringLiteral("CASE WHEN %1.SHOUFEIDANJUHAO > 0 THEN COALESCE((SELECT CASE WHEN %2 <> %3 AND %4 AND %5 THEN %3 "
-                       "- %2 ELSE 0 END FROM G_AE23_A1 SHARE_H INNER JOIN G_AE23_A2 SHARE_S ON SHARE_S.SHOUFEIDANJUHAO = "
-                       "SHARE_H.SHOUFEIDANJUHAO WHERE SHARE_H.SHOUFEIDANJUHAO = %1.SHOUFEIDANJUHAO GROUP BY "
-                       "SHARE_H.XJ_A1K2, SHARE_H.XJ_A2K2), 0) ELSE 0 END")
-            .arg(head, rounded, total, item, largest);
+        QStringLiteral("CASE WHEN %1.SHOUFEIDANJUHAO > 0 THEN COALESCE((SELECT CASE WHEN %2 AND %3 THEN %4 + CASE WHEN "
+                       "%5 <> %6 AND %7 THEN %6 - %5 ELSE 0 END - %8 ELSE 0 END FROM G_AE23_A1 SHARE_H INNER JOIN "
+                       "G_AE23_A2 SHARE_S ON SHARE_S.SHOUFEIDANJUHAO = SHARE_H.SHOUFEIDANJUHAO WHERE "
+                       "SHARE_H.SHOUFEIDANJUHAO = %1.SHOUFEIDANJUHAO GROUP BY SHARE_H.XJ_A1K2, SHARE_H.XJ_A2K2), 0) "
+                       "ELSE 0 END")
+            .arg(head,
+                 goodsOutSlipDiffers(QStringLiteral("SHARE_H"), QStringLiteral("SHARE_S"), head),
+                 largest, charged, rounded, total, item, issued);
     return QStringLiteral("CAST(%1 + %2 AS NUMERIC(18,2))").arg(goodsOutLineShare(alias, amount), correction);
 }
 

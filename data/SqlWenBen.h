@@ -68,13 +68,31 @@ QString orderLineShare(const QString& alias, const QString& amount);
 // a goods-out document's lines (G_KC_C2, or G_KC_C2T2 for a revoked one);
 QString goodsOutLineShare(const QString& alias, const QString& amount, bool revoked = false);
 // a goods-out line (G_KC_C2, its head G_KC_C1 at `head`) as the document
-// issued for a slip shows it: a slip charged other than its lines' rounded sum
-// gives the difference to the goods-out line of the item of its largest line
-// with the largest amount (the first of them, in document and line order, over
-// the slip's documents), on top of its share, as chukujiaozheng does. Every
-// line of a slip adds up the slip's lines once; only a slip that differs reads
-// further.
+// issued for a slip shows it: each item's goods-out lines add up to what the
+// slip's receipt charged for that item (its lines' shares of the slip's total,
+// the difference of a slip charged other than its lines' rounded sum on its
+// largest line). The change, what the receipt charged for the item less the
+// shares of its goods-out lines over the slip's documents, goes to the item's
+// goods-out line of the largest amount (the first of them, in document and line
+// order), on top of its share, as chukujiaozheng does. Every line of a slip
+// reads the slip's lines once (goodsOutSlipDiffers); only a document that may
+// differ reads further.
 QString goodsOutChargedLineShare(const QString& alias, const QString& head);
+// The condition, in a read of one slip's lines (`slipLine`, G_AE23_A2) grouped
+// by its head (`slipHead`, grouped by XJ_A1K2 and XJ_A2K2), that the goods-out
+// document `head` (the alias of its G_KC_C1 row) issued for it may show other
+// cents than its lines' own shares: the slip charged other than its lines'
+// rounded sum, holds an item on two lines or a negative line, or has a line of
+// thousandths that the document does not hold (a treatment between two
+// drugs). Otherwise every item's goods-out lines already add up to what the
+// receipt charged for it. `revoked`: the slip's lines are in G_AE23_A2T2 and
+// the document's in G_KC_C2T2.
+QString goodsOutSlipDiffers(const QString& slipHead, const QString& slipLine, const QString& head,
+                            bool revoked = false);
+// The same as a condition on the goods-out head `head` (G_KC_C1, or G_KC_C1T2
+// with its slip in G_AE23_A1T2 when `revoked`): issued for a slip, and
+// goodsOutSlipDiffers.
+QString goodsOutSlipCheck(const QString& head, bool revoked = false);
 // a goods-in document's lines (G_KC_R2).
 QString goodsInLineShare(const QString& alias, const QString& amount);
 

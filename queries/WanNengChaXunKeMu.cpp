@@ -381,16 +381,13 @@ QList<TWanNengChaXunKeMu> wanNengSuoYouKeMu()
     // A stock-taking loss is issued at its purchase price.
     all.last().ChuKuJiaLie = QStringList{QStringLiteral("SJ"), QStringLiteral("XJ")};
     all.last().ChuKuLeiXing = QStringLiteral("A.CHUKUDANLEIXING");
-    // A document issued for a slip charged other than its lines' rounded sum
-    // shows what the slip charged: a sum adds the plain shares and reads the
-    // correction from the documents of the slips that differ.
+    // A document issued for a slip shows what the slip charged for each item:
+    // a sum adds the plain shares and reads the correction from the documents
+    // that may differ.
     all.last().PuTongFenE.insert(QStringLiteral("XJ"),
                                  sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ")));
     all.last().ChaEYuan = QStringLiteral("FROM G_KC_C1 A ");
-    all.last().ChaETiaoJian = QStringLiteral(
-        "A.SHOUFEIDANJUHAO > 0 AND EXISTS (SELECT 1 FROM G_AE23_A1 H INNER JOIN G_AE23_A2 X ON X.SHOUFEIDANJUHAO = "
-        "H.SHOUFEIDANJUHAO WHERE H.SHOUFEIDANJUHAO = A.SHOUFEIDANJUHAO GROUP BY H.XJ_A1K2, H.XJ_A2K2 HAVING "
-        "ROUND(SUM(X.DJ_K2 * X.SL), 2) <> COALESCE(H.XJ_A1K2, 0) + COALESCE(H.XJ_A2K2, 0))");
+    all.last().ChaETiaoJian = sql::goodsOutSlipCheck(QStringLiteral("A"));
     all.last().DanJuBieMing = QStringList{QStringLiteral("A"), QStringLiteral("C")};
     return all;
 }

@@ -650,6 +650,9 @@ void TestBingFa::supplementaryIssueVsDispensing()
     dispensing[1] = QStringLiteral("INSERT INTO G_KC_C1 (CHUKUDANJUHAO, SHOUFEIDANJUHAO, CHUKUPICIHAO) VALUES (8001, %1, "
                                    "8001)")
                         .arg(slip);
+    // Issued at the slip's price, as a dispense issues it.
+    dispensing[2] = QStringLiteral("INSERT INTO G_KC_C2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, SL, SJ, RUKU_MINGXIJILUSN) "
+                                   "VALUES (8001, 8001, 20001, 6, 12.5, 9102)");
     dispensing << QStringLiteral("UPDATE G_AE23_A1 SET YAOPINCAILIAOCHUKU = '同步出库' WHERE SHOUFEIDANJUHAO = %1 AND "
                                  "YAOPINCAILIAOCHUKU = '仅收费不出库'")
                       .arg(slip);

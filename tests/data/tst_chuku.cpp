@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
 #include "ChuKuJiaoZheng.h"
@@ -10,9 +11,11 @@
 #include "TFireBirdDataModule.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -869,50 +872,137 @@ void TestChuKu::slipsDocumentShowsWhatItCharged()
 
 void TestChuKu::slipsDocumentLinesShareAsTheSlip_data()
 {
-    QTest::addColumn<bool>("dispensed"); // else the later stock-out of the slip
-    QTest::newRow("later stock-out") << false;
-    QTest::newRow("dispensed") << true;
+    QTest::addColumn<bool>("dispensed");  // else the later stock-out of the slip
+    QTest::addColumn<QString>("service"); // a treatment of 1 x this on the slip; empty: none
+    QTest::addColumn<bool>("first");      // the treatment the slip's first line, else its second
+    QTest::newRow("later stock-out") << false << "" << false;
+    QTest::newRow("dispensed") << true << "" << false;
+    // The slip's lines 3.015, 0.005, 0.765 read 3.02, 0.00, 0.77 under 3.79;
+    // its goods-out lines alone would read 3.02 and 0.76.
+    QTest::newRow("a treatment of 0.005 between") << false << "0.005" << false;
+    QTest::newRow("dispensed, a treatment of 0.005 between") << true << "0.005" << false;
+    // 3.015, 12.345, 0.765: 3.02, 12.34, 0.77 under 16.13.
+    QTest::newRow("a treatment of 12.345 between") << false << "12.345" << false;
+    // 0.005, 3.015, 0.765: 0.01, 3.01, 0.77 under 3.79.
+    QTest::newRow("a treatment of 0.005 first") << false << "0.005" << true;
+    QTest::newRow("dispensed, a treatment of 0.005 first") << true << "0.005" << true;
 }
 
 void TestChuKu::slipsDocumentLinesShareAsTheSlip()
 {
     QFETCH(bool, dispensed);
-    // The slip: 3 x 1.005 of 20002, then 3 x 0.255 of 20001; its receipt
-    // reads 3.02 and 0.76 under 3.78. Its stock-out or dispense takes 20001
-    // first (the lock order), from two batches, and 20002 after it.
+    QFETCH(QString, service);
+    QFETCH(bool, first);
+    // The slip: 3 x 1.005 of 20002, then 3 x 0.255 of 20001, with or without
+    // a treatment; its receipt reads 3.02 and 0.76 under 3.78 without one.
+    // Its stock-out or dispense takes 20001 first (the lock order), from two
+    // batches, and 20002 after it.
     QVERIFY(addBatch(9001, 9101, 20001, 2, QDate(2030, 1, 1)) && addBatch(9001, 9102, 20001, 5, QDate(2031, 1, 1))
             && addBatch(9002, 9103, 20002, 5));
     insertSlip(3001, RivaZedIre::ChuKuFangShi_JinShouFeiBuChuKu);
-    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
-                                "YPSFJY, YBLB) VALUES (3001, 1, 20002, '阿莫西林', '0.25g', '盒', 3, 1.005, 1.005, TRUE, "
-                                "'甲')")));
-    QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
-                                "YPSFJY, YBLB) VALUES (3001, 2, 20001, '阿司匹林', '25mg', '片', 3, 0.255, 0.255, TRUE, "
-                                "'甲')")));
-    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = 3.78, XJ_A2K2 = 3.78, XJ_A2K3 = 3.78, XJ_A2K3_INIT = 3.78 "
-                                "WHERE SHOUFEIDANJUHAO = 3001")));
-    const QList<qint64> receipt = jine::hangFen({3 * 1005, 3 * 255});
-    QCOMPARE(receipt, (QList<qint64>{302, 76}));
+    struct Line
+    {
+        int mlsn;
+        QString name;
+        int sl;
+        QString price;
+    };
+    QList<Line> slip{{20002, QStringLiteral("阿莫西林"), 3, QStringLiteral("1.005")},
+                     {20001, QStringLiteral("阿司匹林"), 3, QStringLiteral("0.255")}};
+    if (!service.isEmpty())
+        slip.insert(first ? 0 : 1, {20009, QStringLiteral("换药"), 1, service});
+    QList<qint64> hao;
+    for (int i = 0; i < slip.size(); ++i) {
+        const Line& l = slip.at(i);
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, "
+                                    "DJ_K2, YPSFJY, YBLB) VALUES (3001, %1, %2, '%3', '', '盒', %4, %5, %5, FALSE, '')")
+                         .arg(i + 1)
+                         .arg(l.mlsn)
+                         .arg(l.name)
+                         .arg(l.sl)
+                         .arg(l.price)));
+        hao << l.sl * jine::hao(l.price.toDouble());
+    }
+    const qint64 total = jine::haoFen(std::accumulate(hao.cbegin(), hao.cend(), qint64(0)));
+    QVERIFY(exec(QStringLiteral("UPDATE G_AE23_A1 SET XJ_A2K1 = %1, XJ_A2K2 = %1, XJ_A2K3 = %1, XJ_A2K3_INIT = %1 "
+                                "WHERE SHOUFEIDANJUHAO = 3001")
+                     .arg(jine::wenBen(total))));
+    // What the receipt prints for each item.
+    const QList<qint64> receipt = jine::hangFen(hao, total);
+    QStringList expected;
+    for (int i = 0; i < slip.size(); ++i) {
+        if (slip.at(i).mlsn != 20009)
+            expected << QStringLiteral("%1|%2").arg(slip.at(i).mlsn).arg(receipt.at(i));
+    }
+    std::sort(expected.begin(), expected.end());
+    if (service.isEmpty())
+        QCOMPARE(receipt, (QList<qint64>{302, 76}));
+    else if (service == QLatin1String("0.005"))
+        QCOMPARE(receipt, first ? (QList<qint64>{1, 301, 77}) : (QList<qint64>{302, 0, 77}));
     if (dispensed) {
-        QList<TFireBirdDataModule::TFaYaoHang> handed(2);
-        handed[0].SHOUFEI_MINGXIJILUSN = 1;
-        handed[1].SHOUFEI_MINGXIJILUSN = 2;
+        QList<TFireBirdDataModule::TFaYaoHang> handed;
+        for (int i = 0; i < slip.size(); ++i) {
+            if (slip.at(i).mlsn == 20009)
+                continue;
+            TFireBirdDataModule::TFaYaoHang h;
+            h.SHOUFEI_MINGXIJILUSN = i + 1;
+            handed << h;
+        }
         QString reason;
         QVERIFY2(dm()->ShouFeiDanSaoMaFaYao(m_login, 3001, handed, reason), qPrintable(reason));
     } else {
         QString shortage;
         QVERIFY(dm()->ShouFeiDanBuChongChuKu(m_login, 3001, shortage));
     }
-    // Each item's goods-out lines read the cents its slip line was charged,
-    // in the ledger's statement as on the receipt.
-    QCOMPARE(rowsOf(QStringLiteral("SELECT B.MLSN, CAST(SUM(%1) * 100 AS INTEGER) FROM G_KC_C2 B GROUP BY B.MLSN ORDER BY "
-                                   "B.MLSN DESC")
-                        .arg(sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ")))),
-             (QStringList{QStringLiteral("20002|%1").arg(receipt.at(0)), QStringLiteral("20001|%1").arg(receipt.at(1))}));
     // Numbered in the slip's line order, issued by batch within an item.
     QCOMPARE(rowsOf(QStringLiteral("SELECT MLSN, RUKU_MINGXIJILUSN, SL FROM G_KC_C2 ORDER BY MINGXIJILUSN")),
              (QStringList{QStringLiteral("20002|9103|3"), QStringLiteral("20001|9101|2"),
                           QStringLiteral("20001|9102|1")}));
+    const int document = scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1")).toInt();
+
+    // Each item's goods-out lines read the cents its slip line was charged,
+    // and the document adds up to what the slip charged for its stock: as
+    // the ledger, its summary, the revoked documents and the print read them
+    // (each line's share of its document, and the change beside it) ...
+    const auto shown = [&](bool revoked) {
+        const QStringList shares =
+            rowsOf(QStringLiteral("SELECT B.MLSN, CAST(%1 * 100 AS INTEGER) FROM %2 B WHERE B.CHUKUDANJUHAO = %3 ORDER "
+                                  "BY B.MINGXIJILUSN")
+                       .arg(sql::goodsOutLineShare(QStringLiteral("B"), QStringLiteral("%1.SL * %1.SJ"), revoked),
+                            revoked ? QStringLiteral("G_KC_C2T2") : QStringLiteral("G_KC_C2"))
+                       .arg(document));
+        QList<qint64> change;
+        if (!chukujiaozheng::DanJu(document, revoked, &change))
+            return QStringList{QStringLiteral("unread")};
+        QMap<int, qint64> byItem;
+        for (int i = 0; i < shares.size(); ++i)
+            byItem[shares.at(i).section(QLatin1Char('|'), 0, 0).toInt()] +=
+                shares.at(i).section(QLatin1Char('|'), 1).toLongLong() + change.value(i);
+        QStringList out;
+        for (auto it = byItem.cbegin(); it != byItem.cend(); ++it)
+            out << QStringLiteral("%1|%2").arg(it.key()).arg(it.value());
+        return out;
+    };
+    QCOMPARE(shown(false), expected);
+    // ... and as the universal query's statement reads them.
+    QCOMPARE(rowsOf(QStringLiteral("SELECT B.MLSN, CAST(SUM(%1) * 100 AS INTEGER) FROM G_KC_C1 A JOIN G_KC_C2 B ON "
+                                   "B.CHUKUDANJUHAO = A.CHUKUDANJUHAO GROUP BY B.MLSN ORDER BY 1")
+                        .arg(sql::goodsOutChargedLineShare(QStringLiteral("B"), QStringLiteral("A")))),
+             expected);
+
+    // The checker holds the document to its slip item by item: a line issued
+    // at another price than its slip line's is caught.
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_C2 SET SJ = 0.256 WHERE RUKU_MINGXIJILUSN = 9102")));
+    const QStringList caught = invariantViolations();
+    QVERIFY(exec(QStringLiteral("UPDATE G_KC_C2 SET SJ = 0.255 WHERE RUKU_MINGXIJILUSN = 9102")));
+    QCOMPARE(caught.filter(QStringLiteral("goods-out lines differ from its stock lines: 3001|20001|")).size(), 1);
+
+    // Revoked with its slip, the document reads the same.
+    m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 36500;
+    QVERIFY2(dm()->CheXiaoShouFeiDan(true, m_login, 3001, QString(), true),
+             qPrintable(TFireBirdDataModule::ShangCiShiBaiYuanYin()));
+    m_login.XiTongCanShu.TS_CHEXIAOSHOUFEIDAN = 0;
+    QCOMPARE(shown(true), expected);
 }
 
 QTEST_MAIN(TestChuKu)

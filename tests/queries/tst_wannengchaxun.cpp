@@ -933,6 +933,11 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument_data()
     QTest::newRow("goods-out for slips charged otherwise, one item")
         << 9 << QStringList{"CHUKUDANJUHAO", gt, "8200", "MLSN", eq, "7001"} << false << "XJ"
         << QStringList{"2.00", "2.01", "2.50", "5.00", "5.05"} << "16.56";
+    // Document 8160 reads its slip's 3.02 and 0.77 (0.52 and 0.25), not the
+    // 0.76 its own lines add up to.
+    QTest::newRow("goods-out of a slip with a treatment between its drugs")
+        << 9 << QStringList{"CHUKUDANJUHAO", eq, "8160"} << false << "XJ" << QStringList{"0.25", "0.52", "3.02"}
+        << "3.79";
     QTest::newRow("goods-out for slips charged otherwise, by the amount shown")
         << 9 << QStringList{"CHUKUDANJUHAO", gt, "8200", "XJ", eq, "2.01"} << false << "XJ"
         << QStringList{"2.01", "2.01"} << "4.02";
@@ -950,6 +955,9 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
     if (clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 95101")).toInt() == 0) {
         QVERIFY(clinictest::addItem(7003, QStringLiteral("草药"), QStringLiteral("甘草")));
         QVERIFY(clinictest::addItem(7004, QStringLiteral("中成药"), QStringLiteral("丸剂")));
+        QVERIFY(clinictest::addItem(7005, QStringLiteral("诊疗"), QStringLiteral("换药"), QStringLiteral("次"))
+                && clinictest::addItem(7006, QStringLiteral("西药"), QStringLiteral("阿莫西林"))
+                && clinictest::addItem(7007, QStringLiteral("西药"), QStringLiteral("阿司匹林")));
         QStringList fixture;
         // Each slip's head: what it charged, at list price and as executed.
         const QString head = QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A1K1, "
@@ -1042,6 +1050,17 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
                 << outLine.arg(8151).arg(81511).arg(7002).arg(2).arg(QStringLiteral("1"))
                 << QStringLiteral("UPDATE G_KC_C1 SET HUAJIASHIJIAN = '2024-04-02 10:00' WHERE CHUKUDANJUHAO IN "
                                   "(8150, 8151)");
+        // Slip 96007: 3 x 1.005, a treatment of 0.005, 3 x 0.255, charged
+        // 3.79 (3.02, 0.00, 0.77); its goods-out document 8160 holds the two
+        // drugs, the second from two batches.
+        fixture << head.arg(96007).arg(QStringLiteral("3.79"), QStringLiteral("3.79"))
+                << charged.arg(96007).arg(1).arg(7006).arg(3).arg(QStringLiteral("1.005"), QStringLiteral("1.005"))
+                << charged.arg(96007).arg(2).arg(7005).arg(1).arg(QStringLiteral("0.005"), QStringLiteral("0.005"))
+                << charged.arg(96007).arg(3).arg(7007).arg(3).arg(QStringLiteral("0.255"), QStringLiteral("0.255"))
+                << out.arg(8160).arg(96007)
+                << outLine.arg(8160).arg(81601).arg(7006).arg(3).arg(QStringLiteral("1.005"))
+                << outLine.arg(8160).arg(81602).arg(7007).arg(2).arg(QStringLiteral("0.255"))
+                << outLine.arg(8160).arg(81603).arg(7007).arg(1).arg(QStringLiteral("0.255"));
         QVERIFY(queriestest::execAll(fixture));
     }
     window(subject);

@@ -924,7 +924,7 @@ void TestShiBaiShuoMing::duQuBiao()
         << chaXunShiBai << "A.XM, A.XB" << none;
     QTest::newRow("goods-out ledger: amounts charged")
         << with(sbShouFeiDan, sbGaiMing("G_AE23_A1", "XJ_A1K2"))
-        << sbDianJi<TWuPinChuKuMingXiChaXun>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "COALESCE(H.XJ_A1K2, 0)"
+        << sbDianJi<TWuPinChuKuMingXiChaXun>("pushButton_ChaXun_ZhiXing") << chaXunShiBai << "COALESCE(SHARE_H.XJ_A1K2, 0)"
         << QStringList{QStringLiteral("tableView_ChaXunJieGuo#0")};
     QTest::newRow("stock-taking query")
         << QStringList{sbGaiMing("G_KC_P2", "YINGKUIYUANYIN")}

@@ -1,12 +1,15 @@
 #include "print/PrintTest.h"
+#include "registration/RegistrationTest.h"
 #include "shell/ShellTest.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 
 #include "Glo_QuanXian.h"
+#include "JinE.h"
 #include "RivaZedIre.h"
 #include "T3MLXuanZe.h"
+#include "TBiaoGeLie.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +53,7 @@ private slots:
     void summarySumsPerItem_data();
     void summarySumsPerItem();
     void stockTakingLossPricesNeedTheRight();
+    void slipsLinesReadTheReceiptsCents();
     void fitTheScreen();
 
 private:
@@ -420,6 +425,73 @@ void TestChuKuMingXiChaXun::stockTakingLossPricesNeedTheRight()
         QCOMPARE(summaryRows(w<QTableView>(m_summary, "tableView_HuiZongJieGuo")->model()), c.summary);
         QCOMPARE(w<QLabel>(m_summary, "label_HuiZongJieGuo")->text(), c.totals);
     }
+}
+
+void TestChuKuMingXiChaXun::slipsLinesReadTheReceiptsCents()
+{
+    // Charged at the desk with its stock: 3 x 1.005 of 801, a treatment of
+    // 0.005, 3 x 0.255 of 803. The receipt reads 3.02, 0.00 and 0.77 under
+    // 3.79; the goods-out document alone would add up 3.015 and 0.765 to
+    // 3.02 and 0.76.
+    QVERIFY(clinictest::addItem(805, QStringLiteral("诊疗"), QStringLiteral("换药"), QStringLiteral("次")));
+    clinictest::Charge c;
+    c.lines = {{801, QStringLiteral("西药"), 3, 1.005, 1.005, QStringLiteral("阿莫西林胶囊")},
+               {805, QStringLiteral("诊疗"), 1, 0.005, 0.005, QStringLiteral("换药"), QStringLiteral("次")},
+               {803, QStringLiteral("成药"), 3, 0.255, 0.255, QStringLiteral("板蓝根颗粒")}};
+    QString error;
+    const int slip = clinictest::charge(m_login, c, &error);
+    QVERIFY2(slip > 0, qPrintable(error));
+    const int document =
+        clinictest::scalar(QStringLiteral("SELECT CHUKUDANJUHAO FROM G_KC_C1 WHERE SHOUFEIDANJUHAO = %1").arg(slip)).toInt();
+    const QMap<QString, QString> receipt{{QStringLiteral("801"), QStringLiteral("3.02")},
+                                         {QStringLiteral("803"), QStringLiteral("0.77")}};
+
+    // The ledger's lines of the document, as the list draws them.
+    openLedger();
+    runLedger();
+    auto* table = w<QTableView>(m_ledger, "tableView_ChaXunJieGuo");
+    QAbstractItemModel* model = table->model();
+    auto* amount = qobject_cast<TBiaoGeLieDaiLi*>(table->itemDelegateForColumn(15));
+    QVERIFY(amount);
+    QMap<QString, QString> listed;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->index(r, 0).data().toInt() == document)
+            listed.insert(model->index(r, 8).data().toString(), amount->GeShiHuaWenBen(model->index(r, 15)));
+    }
+    QCOMPARE(listed, receipt);
+
+    // Its sheet, read back by another reader, holds the same.
+    const QString python = registrationtest::xlrdPython();
+    QVERIFY2(!python.isEmpty(), "python3-xlrd is installed by scripts/setup.sh");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("ledger.xls"));
+    registrationtest::Answers answers;
+    QVERIFY(registrationtest::exportTo(w<QPushButton>(m_ledger, "pushButton_ChaXun_DaoChuDianZiBiao"), file, answers));
+    const QJsonArray sheet = registrationtest::readBack(python, file);
+    QCOMPARE(sheet.size(), model->rowCount() + 1);
+    QMap<QString, QString> exported;
+    for (int r = 1; r < sheet.size(); ++r) {
+        const QJsonArray row = sheet.at(r).toArray();
+        if (qint64(row.at(0).toDouble()) == document)
+            exported.insert(QString::number(qint64(row.at(8).toDouble())), QString::number(row.at(15).toDouble(), 'f', 2));
+    }
+    QCOMPARE(exported, receipt);
+
+    // Reprinted, its lines and its total are what the slip charged for them.
+    QVERIFY(printtest::importTemplate(printtest::sample(QStringLiteral("chukudan.lrxml")),
+                                      RivaZedIre::DaYinFenLei_ChuKuDan)
+            > 0);
+    table->selectRow(model->match(model->index(0, 0), Qt::DisplayRole, document).value(0).row());
+    const QString pdf = dir.filePath(QStringLiteral("document.pdf"));
+    printtest::PreviewToPdf preview(pdf);
+    w<QAction>(m_ledger, "action_DanJuGuanHu_ChongXinDaYinChuKuDan")->trigger();
+    QTRY_COMPARE(preview.count(), 1);
+    QVERIFY(preview.written);
+    const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
+    for (const QString& want : {QStringLiteral("3.02"), QStringLiteral("0.77"), QStringLiteral("合计:3.79元")})
+        QVERIFY2(text.contains(want), qPrintable(want + QLatin1Char('\n') + text));
+    QVERIFY2(!text.contains(QStringLiteral("0.76")), qPrintable(text));
 }
 
 void TestChuKuMingXiChaXun::fitTheScreen()

@@ -40,7 +40,7 @@ inline constexpr const char* kOlderRuleSlipNote = OLDER_RULE_SLIP_NOTE;
 //    document, and a code issued more than once left only as an opened
 //    package each time; a goods-in code is marked issued exactly while an
 //    issue of it is live, and no code is received in two batches of an item; a slip issued with its stock has goods-out lines of each
-//    stock item that add up to its charged quantity;
+//    stock item that add up to its charged quantity and amount;
 //  - members: current points = whole yuan payable since the period start.
 QStringList invariantViolations(const QSqlDatabase& db);
 // The same on the data module's connection.
