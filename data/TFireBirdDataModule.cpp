@@ -1070,6 +1070,16 @@ void TFireBirdDataModule::DuQuShiBai(const QSqlQuery& failed)
     DuQuShiBai(failed.lastError(), failed.lastQuery());
 }
 
+bool TFireBirdDataModule::huanChongShiBai(const QSqlError& error, const QString& sql)
+{
+    if (xieRuShenDu > 0) {
+        zhuYiDuanKai(error);
+        throw duQuCuoWu(sql, error);
+    }
+    DuQuShiBai(error, sql);
+    return false;
+}
+
 bool TFireBirdDataModule::YunXingDuQu(QSqlQuery& q, const QString& sql, const QVariantMap& values)
 {
     q.setForwardOnly(true);

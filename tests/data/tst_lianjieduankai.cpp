@@ -7,6 +7,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TGongHuoShang.h"
+#include "THuanChongHang.h"
 
 #include <QSignalSpy>
 #include <QSqlDriver>
@@ -133,7 +134,12 @@ void TestLianJieDuanKai::lostConnectionIsNoticedAndMended()
     QSignalSpy lost(dm(), &TFireBirdDataModule::LianJieDuanKai);
     cut(how);
 
-    // A read with a neutral result, then one that throws.
+    // A read from the client's buffers says so in words; then a read with a
+    // neutral result, and one that throws.
+    QVERIFY(!dm()->HuanChongDuQu(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1"), QVariantList(),
+                                 [](const THuanChongHang&) {}));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::LianJieDuanKaiWenBen());
+    QVERIFY(!dm()->ShiFouYiLianJie());
     QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1"), QStringLiteral("INTEGER")).isValid());
     QVERIFY(!dm()->ShiFouYiLianJie());
     QVERIFY(dm()->LianJieYiDuanKai());
