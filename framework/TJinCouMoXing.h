@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TJinCouHangYuan.h"
+
 #include <QHash>
 #include <QList>
 #include <QSqlQuery>
@@ -43,6 +45,11 @@ public:
     // earlier run (the driver looks every scaled column up in the catalogue
     // at each record(), a statement and a commit apiece).
     void duQuHang(QSqlQuery& query, const QSqlRecord& lie);
+    // Reads the rows of a source (the data module's read from the client's
+    // buffers): the first firstRows at once and the rest, as many again each
+    // time, when the list asks for more; every row at once when firstRows is
+    // below 1. driver: the connection's, which the columns belong to.
+    void setQuery(std::unique_ptr<TJinCouHangYuan> yuan, const QSqlDriver* driver, int firstRows = -1);
     void clear() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -59,9 +66,11 @@ private:
 
     QList<QVariant> m_Zhi;   // row after row
     int m_LieShu = 0;
+    int m_HangShu = 0;       // rows the list knows of (the values may run ahead while a page is read)
     QList<bool> m_WenBen;    // per column: bytes read as text
     // The rest of a query read in parts (setQuery with firstRows).
     std::unique_ptr<QSqlQuery> m_ShengYu;
+    std::unique_ptr<TJinCouHangYuan> m_YuanShengYu;
     int m_MeiCi = 0;
 };
 

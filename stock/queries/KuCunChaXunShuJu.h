@@ -132,11 +132,13 @@ QList<QPair<QString, QVariantMap>> ZongHeYuJu(const QDateTime& start, const QDat
 // commit between them. None is installed in the program.
 void SheZhiZongHeCeShiGouZi(const std::function<void(int)>& gouZi);
 
-// Runs a read with its bound values on the clinic connection into the model.
-// A statement that fails, or a row that cannot be fetched, leaves the model
-// empty and is kept as the data module's last failure, the statement in the
-// log: false.
-bool DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values);
+// Runs a read with its bound values on the clinic connection into the model,
+// its rows taken from the client's buffers (TFireBirdDataModule::
+// HuanChongYouBiao): every row, or the first firstRows and the rest as the
+// list is scrolled. A statement that fails, or a row that cannot be fetched,
+// leaves the model empty and is kept as the data module's last failure, the
+// statement in the log: false.
+bool DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, int firstRows = -1);
 // What a summary line shows instead of figures that could not be read.
 QString ChaXunShiBaiWenBen();
 

@@ -12,8 +12,6 @@
 #include "TShuJuDaoChu.h"
 
 #include <QSignalBlocker>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 TKuCunChaXun* Glo_KuCunChaXun_ShiLi = nullptr;
@@ -118,23 +116,8 @@ void TKuCunChaXun::on_pushButton_MingXiChaXun_clicked()
     // row is read (scrolled to, exported). A failed statement leaves the
     // list empty and the summary says so, no sums of 0.
     kucunchaxun::KuCunHeJi heJi;
-    QSqlQuery query(dm()->LianJie());
-    query.setForwardOnly(true);
-    bool ok = kucunchaxun::PiCiMingXiHeJi(guoLv, &heJi);
-    if (ok) {
-        ok = dm()->ZhunBeiDuQu(query, sql);
-        for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-            query.bindValue(it.key(), it.value());
-        ok = ok && query.exec();
-        if (!ok)
-            dm()->DuQuShiBai(query);
-    }
-    if (ok) {
-        m_MingXiMoXing->setQuery(std::move(query), kucunchaxun::MeiYeHangShu);
-        ok = !m_MingXiMoXing->lastError().isValid();
-        if (!ok)
-            dm()->DuQuShiBai(m_MingXiMoXing->lastError(), sql);
-    }
+    const bool ok = kucunchaxun::PiCiMingXiHeJi(guoLv, &heJi)
+                    && kucunchaxun::DuRuMoXing(m_MingXiMoXing, sql, values, kucunchaxun::MeiYeHangShu);
     if (!ok)
         m_MingXiMoXing->clear();
     SheZhiMingXiLie();
