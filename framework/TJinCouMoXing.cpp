@@ -2,6 +2,7 @@
 
 #include "JinE.h"
 #include "TBiaoGeLie.h"
+#include "TLieWeiZhi.h"
 
 #include <QSignalBlocker>
 #include <QSqlField>
@@ -105,7 +106,7 @@ void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>&
     m_YuanShengYu.reset();
     QSqlError error = query.lastError();
     const bool active = query.isActive() && query.isSelect();
-    QSqlRecord columns = !active ? QSqlRecord() : lie ? *lie : query.record();
+    QSqlRecord columns = !active ? QSqlRecord() : lie ? *lie : TLieWeiZhi::LieXinXi(query);
     m_WenBen = QList<bool>(columns.count(), false);
     for (const int c : wenBenLie) {
         if (c >= 0 && c < columns.count()) {
