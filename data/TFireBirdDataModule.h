@@ -86,6 +86,9 @@ public:
     bool ChongXinLianJie(QString* error = nullptr);
 
     qint64 HuoQuXuLieZhi(const QString& sequenceName);
+    // shuLiang values of the sequence drawn at once, consecutive: the first
+    // of them; 0 when they cannot be drawn (also for fewer than one).
+    qint64 HuoQuXuLieZhi(const QString& sequenceName, int shuLiang);
     QDateTime HuoQuFuWuQiShiJian();
     void ZhiXingPROCE04();
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql);
@@ -735,6 +738,9 @@ public:
     // The item's special price valid now, -1.0 when none; a read that fails
     // throws its reason (QString).
     double HuoQuTeJia(const int& MLSN);
+    // The same for several items in one read: item -> its special price
+    // valid now; an item without one is not among them.
+    QHash<int, double> HuoQuTeJia(const QList<int>& MLSN);
     // Splits the slip's list total between the personal and the other payer's
     // part in proportion to their payable parts; a payable total of 0 puts the
     // whole list total on the personal part.

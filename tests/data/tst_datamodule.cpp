@@ -126,6 +126,15 @@ void TestDataModule::sequences()
     QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("RDB$SECURITY_CLASS")), qint64(0));
     QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02\" FROM RDB$DATABASE --")), qint64(0));
     QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 3);
+    // Several at once: consecutive, the first given; the next draw follows them.
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("seq_kb02"), 4), a + 4);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 8);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"), 0), qint64(0));
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_NOT_THERE"), 2), qint64(0));
+    qint64 inWrite = 0;
+    QVERIFY(dm()->XieRu(true, [&] { inWrite = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"), 2); }));
+    QCOMPARE(inWrite, a + 9);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 11);
     QVERIFY(qAbs(dm()->HuoQuFuWuQiShiJian().secsTo(QDateTime::currentDateTime())) < 120);
 }
 
