@@ -2,6 +2,7 @@
 #include "TFireBirdDataModule.h"
 
 #include "DengDaiXianShi.h"
+#include "HuanChongGongJu.h"
 #include "THuanChongHang.h"
 #include "TJinCouHangYuan.h"
 #include "TKuaiZhaoDuQu.h"
@@ -21,7 +22,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -31,143 +31,6 @@ const XSQLDA* hcMiaoShu(const void* m)
 {
     return static_cast<const XSQLDA*>(m);
 }
-
-XSQLDA* hcXinMiaoShu(short n)
-{
-    auto* d = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
-    d->version = SQLDA_VERSION1;
-    d->sqln = n;
-    return d;
-}
-
-size_t hcHuanChongChang(const XSQLVAR& v)
-{
-    return (v.sqltype & ~1) == SQL_VARYING ? size_t(v.sqllen) + sizeof(short) : size_t(v.sqllen);
-}
-
-// A statement with named placeholders (:NAME) with ? in their place, the
-// values in the order the placeholders stand (a name used twice binds
-// twice). Quoted texts and names are left as they are.
-QString hcWeiZhiYuJu(const QString& sql, const QVariantMap& named, QVariantList* values)
-{
-    QString out;
-    out.reserve(sql.size());
-    QChar quote;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            out += c;
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-            out += c;
-            continue;
-        }
-        if (c != QLatin1Char(':') || i + 1 >= sql.size()
-            || !(sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
-            out += c;
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
-            ++end;
-        *values << named.value(sql.mid(i, end - i));
-        out += QLatin1Char('?');
-        i = end - 1;
-    }
-    return out;
-}
-
-// The bound values' buffers, each value in its own type; the engine turns
-// it into the parameter's.
-class HcCanShu
-{
-public:
-    explicit HcCanShu(qsizetype n)
-        : m_texts(size_t(n)), m_numbers(size_t(n)), m_doubles(size_t(n)), m_times(size_t(n)), m_truths(size_t(n)),
-          m_nulls(size_t(n), 0)
-    {
-    }
-    void bind(XSQLVAR& v, const QVariant& value, size_t i)
-    {
-        v.sqlind = &m_nulls[i];
-        v.sqlscale = 0;
-        v.sqlsubtype = 0;
-        if (!value.isValid() || value.isNull()) {
-            m_nulls[i] = -1;
-            v.sqltype = SQL_TEXT + 1;
-            v.sqllen = 0;
-            v.sqldata = nullptr;
-            return;
-        }
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            m_numbers[i] = value.toLongLong();
-            point(v, SQL_INT64, &m_numbers[i]);
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            m_doubles[i] = value.toDouble();
-            point(v, SQL_DOUBLE, &m_doubles[i]);
-            break;
-        case QMetaType::Bool:
-            m_truths[i] = value.toBool() ? FB_TRUE : FB_FALSE;
-            point(v, SQL_BOOLEAN, &m_truths[i]);
-            break;
-        case QMetaType::QDate:
-        case QMetaType::QDateTime: {
-            // The local day and time as they read, as the driver binds them.
-            const QDateTime t = value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0))
-                                                                   : value.toDateTime();
-            std::tm tm{};
-            tm.tm_year = t.date().year() - 1900;
-            tm.tm_mon = t.date().month() - 1;
-            tm.tm_mday = t.date().day();
-            tm.tm_hour = t.time().hour();
-            tm.tm_min = t.time().minute();
-            tm.tm_sec = t.time().second();
-            isc_encode_timestamp(&tm, &m_times[i]);
-            m_times[i].timestamp_time += ISC_TIME(t.time().msec()) * 10;
-            point(v, SQL_TIMESTAMP, &m_times[i]);
-            break;
-        }
-        case QMetaType::QByteArray:
-            m_texts[i] = value.toByteArray();
-            v.sqltype = SQL_TEXT + 1;
-            v.sqllen = short(m_texts[i].size());
-            v.sqldata = m_texts[i].data();
-            break;
-        default:
-            m_texts[i] = value.toString().toUtf8();
-            v.sqltype = SQL_TEXT + 1;
-            v.sqllen = short(m_texts[i].size());
-            v.sqldata = m_texts[i].data();
-        }
-    }
-
-private:
-    template <class T>
-    static void point(XSQLVAR& v, short type, T* data)
-    {
-        v.sqltype = short(type + 1);
-        v.sqllen = short(sizeof(T));
-        v.sqldata = reinterpret_cast<char*>(data);
-    }
-    std::vector<QByteArray> m_texts;
-    std::vector<ISC_INT64> m_numbers;
-    std::vector<double> m_doubles;
-    std::vector<ISC_TIMESTAMP> m_times;
-    std::vector<FB_BOOLEAN> m_truths;
-    std::vector<short> m_nulls;
-};
 
 // A statement run on the client: prepared in the transaction given (one of
 // its own, read-only and read committed, when none is), its values bound,
@@ -201,12 +64,13 @@ public:
             m_ziJiShiWu = true;
         }
         const QByteArray text = sql.toUtf8();
-        m_out = hcXinMiaoShu(1);
-        m_in = hcXinMiaoShu(1);
+        m_out = huanchong::XinMiaoShu(1);
+        m_in = huanchong::XinMiaoShu(1);
         if (isc_dsql_allocate_statement(m_status, &m_db, &m_stmt)
             || isc_dsql_prepare(m_status, &m_tr, &m_stmt, 0, text.constData(), SQL_DIALECT_V6, m_out)
-            || !described(&m_out, isc_dsql_describe) || isc_dsql_describe_bind(m_status, &m_stmt, SQLDA_VERSION1, m_in)
-            || !described(&m_in, isc_dsql_describe_bind))
+            || !huanchong::MiaoShuQuan(m_status, &m_stmt, &m_out, isc_dsql_describe)
+            || isc_dsql_describe_bind(m_status, &m_stmt, SQLDA_VERSION1, m_in)
+            || !huanchong::MiaoShuQuan(m_status, &m_stmt, &m_in, isc_dsql_describe_bind))
             return shiBai("Could not prepare statement");
         if (m_in->sqld != values.size()) {
             m_error = QSqlError(QCoreApplication::translate("QIBaseResult", "Parameter mismatch"),
@@ -214,23 +78,10 @@ public:
                                 QSqlError::StatementError);
             return false;
         }
-        HcCanShu canShu(values.size());
+        huanchong::CanShu canShu(values.size());
         for (qsizetype i = 0; i < values.size(); ++i)
             canShu.bind(m_in->sqlvar[i], values.at(i), size_t(i));
-        // One buffer for every column as the statement describes it, each
-        // column's place aligned to 8.
-        m_nulls.assign(size_t(m_out->sqld), 0);
-        size_t size = 0;
-        for (int c = 0; c < m_out->sqld; ++c)
-            size += hcHuanChongChang(m_out->sqlvar[c]) + 8;
-        m_buffer.assign(size, 0);
-        size = 0;
-        for (int c = 0; c < m_out->sqld; ++c) {
-            XSQLVAR& v = m_out->sqlvar[c];
-            v.sqldata = m_buffer.data() + size;
-            v.sqlind = &m_nulls[size_t(c)];
-            size += hcHuanChongChang(v) + 8 - hcHuanChongChang(v) % 8;
-        }
+        huanchong::FenPei(m_out, m_buffer, m_nulls);
         m_columns.assign(size_t(m_out->sqld), {});
         if (isc_dsql_execute(m_status, &m_tr, &m_stmt, SQLDA_VERSION1, m_in->sqld ? m_in : nullptr))
             return shiBai("Unable to execute query");
@@ -414,16 +265,6 @@ private:
         isc_close_blob(s, &handle);
         return failed ? QVariant() : QVariant(bytes);
     }
-    // The descriptor made as large as the statement asks and described again.
-    bool described(XSQLDA** d, ISC_STATUS (*describe)(ISC_STATUS*, isc_stmt_handle*, unsigned short, XSQLDA*))
-    {
-        if ((*d)->sqld <= (*d)->sqln)
-            return true;
-        const short n = (*d)->sqld;
-        std::free(*d);
-        *d = hcXinMiaoShu(n);
-        return !describe(m_status, &m_stmt, SQLDA_VERSION1, *d);
-    }
     // The failure as Qt's driver words it, so the module tells a lost
     // connection and the engine's words apart alike: false.
     bool shiBai(const char* what)
@@ -490,71 +331,22 @@ int THuanChongHang::LieShu() const
 
 bool THuanChongHang::KongZhi(int lie) const
 {
-    const XSQLVAR& v = hcMiaoShu(m_MiaoShu)->sqlvar[lie];
-    return (v.sqltype & 1) && *v.sqlind < 0;
+    return huanchong::KongZhi(hcMiaoShu(m_MiaoShu)->sqlvar[lie]);
 }
 
 qint64 THuanChongHang::ZhengShu(int lie) const
 {
-    if (KongZhi(lie))
-        return 0;
-    const XSQLVAR& v = hcMiaoShu(m_MiaoShu)->sqlvar[lie];
-    switch (v.sqltype & ~1) {
-    case SQL_SHORT:
-        return *reinterpret_cast<const short*>(v.sqldata);
-    case SQL_LONG:
-        return *reinterpret_cast<const ISC_LONG*>(v.sqldata);
-    case SQL_INT64:
-        return *reinterpret_cast<const ISC_INT64*>(v.sqldata);
-    case SQL_BOOLEAN:
-        return *reinterpret_cast<const FB_BOOLEAN*>(v.sqldata) ? 1 : 0;
-    case SQL_DOUBLE:
-    case SQL_FLOAT:
-        return DanWei(lie, 0);
-    default:
-        return 0;
-    }
+    return huanchong::ZhengShu(hcMiaoShu(m_MiaoShu)->sqlvar[lie]);
 }
 
 qint64 THuanChongHang::DanWei(int lie, int xiaoShu) const
 {
-    if (KongZhi(lie))
-        return 0;
-    const XSQLVAR& v = hcMiaoShu(m_MiaoShu)->sqlvar[lie];
-    const int type = v.sqltype & ~1;
-    if (type == SQL_DOUBLE || type == SQL_FLOAT) {
-        double d = type == SQL_DOUBLE ? *reinterpret_cast<const double*>(v.sqldata)
-                                      : double(*reinterpret_cast<const float*>(v.sqldata));
-        for (int i = 0; i < xiaoShu; ++i)
-            d *= 10;
-        return qint64(d < 0 ? d - 0.5 : d + 0.5);
-    }
-    qint64 n = ZhengShu(lie);
-    int shift = xiaoShu + v.sqlscale; // sqlscale is 0 or negative
-    for (; shift > 0; --shift)
-        n *= 10;
-    if (shift < 0) {
-        qint64 p = 1;
-        for (; shift < 0; ++shift)
-            p *= 10;
-        n = n >= 0 ? (n + p / 2) / p : -((-n + p / 2) / p);
-    }
-    return n;
+    return huanchong::DanWei(hcMiaoShu(m_MiaoShu)->sqlvar[lie], xiaoShu);
 }
 
 QString THuanChongHang::WenBen(int lie) const
 {
-    if (KongZhi(lie))
-        return QString();
-    const XSQLVAR& v = hcMiaoShu(m_MiaoShu)->sqlvar[lie];
-    switch (v.sqltype & ~1) {
-    case SQL_VARYING:
-        return QString::fromUtf8(v.sqldata + sizeof(short), *reinterpret_cast<const short*>(v.sqldata));
-    case SQL_TEXT:
-        return QString::fromUtf8(v.sqldata, v.sqllen);
-    default:
-        return QString::number(ZhengShu(lie));
-    }
+    return huanchong::WenBen(hcMiaoShu(m_MiaoShu)->sqlvar[lie]);
 }
 
 quint64 TFireBirdDataModule::huanChongShiWu()
@@ -581,7 +373,7 @@ bool TFireBirdDataModule::HuanChongDuQu(const QString& sql, const QVariantMap& v
                                         TKuaiZhaoDuQu* kuaiZhao)
 {
     QVariantList weiZhi;
-    const QString text = hcWeiZhiYuJu(sql, values, &weiZhi);
+    const QString text = huanchong::WeiZhiYuJu(sql, values, &weiZhi);
     if (!kuaiZhao)
         return HuanChongDuQu(text, weiZhi, meiHang);
     quint64 shiWu = kuaiZhao->ShiWu();
@@ -607,7 +399,7 @@ bool TFireBirdDataModule::huanChongDuQu(quint64 shiWu, const QString& sql, const
 std::unique_ptr<TJinCouHangYuan> TFireBirdDataModule::HuanChongYouBiao(const QString& sql, const QVariantMap& values)
 {
     QVariantList weiZhi;
-    const QString text = hcWeiZhiYuJu(sql, values, &weiZhi);
+    const QString text = huanchong::WeiZhiYuJu(sql, values, &weiZhi);
     auto yuJu = std::make_unique<HcYuJu>();
     if (!yuJu->kaiShi(LianJie(), huanChongShiWu(), text, weiZhi)) {
         huanChongShiBai(yuJu->error(), sql);
