@@ -408,13 +408,18 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
 
 double TFireBirdDataModule::HuoQuTeJia(const int& MLSN)
 {
-    return HuoQuTeJia(QList<int>{MLSN}).value(MLSN, -1.0);
+    // A read that fails throws: a price charged in full for want of a
+    // special price is not "no special price".
+    if (!ShiFouYiLianJie())
+        throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "数据库没有连接,无法读取特价"));
+    const QVariant price = DuQuZhi(QStringLiteral("SELECT TEJIA FROM G_3MMX_A4B1 WHERE MLSN = :MLSN AND FUN_NOW() >= "
+                                                  "KAISHISHIJIAN AND FUN_NOW() <= JIEZHISHIJIAN"),
+                                   {{QStringLiteral(":MLSN"), MLSN}});
+    return price.isValid() && !price.isNull() ? price.toDouble() : -1.0;
 }
 
 QHash<int, double> TFireBirdDataModule::HuoQuTeJia(const QList<int>& MLSN)
 {
-    // A read that fails throws: a price charged in full for want of a
-    // special price is not "no special price".
     if (!ShiFouYiLianJie())
         throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "数据库没有连接,无法读取特价"));
     QList<int> items = MLSN;
