@@ -1381,6 +1381,7 @@ void TFireBirdDataModule::jieShuDuShiWu()
 {
     // The statements first: they hold the transaction.
     m_duYuBei.clear();
+    m_hcYuBei.reset();
     DengDaiXianShi::jieShuDuQu(m_duShiWu);
     m_duShiWu = 0;
 }

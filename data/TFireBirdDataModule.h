@@ -963,6 +963,9 @@ private:
     bool huanChongShiBai(const QSqlError& error, const QString& sql);
     // The transaction a read from the client's buffers runs in (0: none).
     quint64 huanChongShiWu();
+    // Such reads' statements prepared in the read transaction, let go with it.
+    struct HuanChongYuBei;
+    std::unique_ptr<HuanChongYuBei, void (*)(HuanChongYuBei*)> m_hcYuBei{nullptr, nullptr};
     bool huanChongDuQu(quint64 shiWu, const QString& sql, const QVariantList& values,
                        const std::function<void(const THuanChongHang&)>& meiHang);
     // The statement prepared in the open write transaction, prepared now if

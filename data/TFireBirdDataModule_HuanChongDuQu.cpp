@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,9 @@ public:
     HcYuJu& operator=(const HcYuJu&) = delete;
     ~HcYuJu() { guanBi(); }
 
-    // False with error() telling why.
-    bool kaiShi(const QSqlDatabase& db, quint64 shiWu, const QString& sql, const QVariantList& values)
+    // Prepares the statement in the transaction given; false with error()
+    // telling why.
+    bool zhunBei(const QSqlDatabase& db, quint64 shiWu, const QString& sql)
     {
         const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
         if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)) || !handle.constData()) {
@@ -72,6 +74,15 @@ public:
             || isc_dsql_describe_bind(m_status, &m_stmt, SQLDA_VERSION1, m_in)
             || !huanchong::MiaoShuQuan(m_status, &m_stmt, &m_in, isc_dsql_describe_bind))
             return shiBai("Could not prepare statement");
+        huanchong::FenPei(m_out, m_buffer, m_nulls);
+        m_columns.assign(size_t(m_out->sqld), {});
+        return true;
+    }
+
+    // Runs the prepared statement with values bound to its ? in order; false
+    // with error() telling why.
+    bool zhiXing(const QVariantList& values)
+    {
         if (m_in->sqld != values.size()) {
             m_error = QSqlError(QCoreApplication::translate("QIBaseResult", "Parameter mismatch"),
                                 QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(m_in->sqld),
@@ -81,16 +92,15 @@ public:
         huanchong::CanShu canShu(values.size());
         for (qsizetype i = 0; i < values.size(); ++i)
             canShu.bind(m_in->sqlvar[i], values.at(i), size_t(i));
-        huanchong::FenPei(m_out, m_buffer, m_nulls);
-        m_columns.assign(size_t(m_out->sqld), {});
         if (isc_dsql_execute(m_status, &m_tr, &m_stmt, SQLDA_VERSION1, m_in->sqld ? m_in : nullptr))
             return shiBai("Unable to execute query");
         m_kai = true;
         return true;
     }
 
-    // The next row into the buffers: 1; none left: 0 (the statement closed);
-    // a failed fetch: -1, error() telling why.
+    // The next row into the buffers: 1; none left: 0 (the cursor closed,
+    // the statement kept to run again); a failed fetch: -1, error() telling
+    // why.
     int qu()
     {
         if (!m_kai)
@@ -101,9 +111,13 @@ public:
         const bool failed = fetched != 100;
         if (failed)
             shiBai("Could not fetch next item");
-        guanBi();
+        ISC_STATUS_ARRAY s;
+        isc_dsql_free_statement(s, &m_stmt, DSQL_close);
+        m_kai = false;
         return failed ? -1 : 0;
     }
+    // Prepared in that transaction.
+    bool zai(quint64 shiWu) const { return m_stmt && !m_ziJiShiWu && quint64(m_tr) == shiWu; }
     bool kai() const { return m_kai; }
     const XSQLDA* out() const { return m_out; }
     QSqlError error() const { return m_error; }
@@ -382,18 +396,57 @@ bool TFireBirdDataModule::HuanChongDuQu(const QString& sql, const QVariantMap& v
     return huanChongDuQu(shiWu, text, weiZhi, meiHang);
 }
 
+// The statements of reads from the buffers prepared in the connection's read
+// transaction, by text, run again with new values.
+struct TFireBirdDataModule::HuanChongYuBei
+{
+    std::map<QString, std::unique_ptr<HcYuJu>> yuJu;
+    static void shanChu(HuanChongYuBei* yuBei) { delete yuBei; }
+};
+
 bool TFireBirdDataModule::huanChongDuQu(quint64 shiWu, const QString& sql, const QVariantList& values,
                                         const std::function<void(const THuanChongHang&)>& meiHang)
 {
-    HcYuJu yuJu;
-    if (!yuJu.kaiShi(LianJie(), shiWu, sql, values))
-        return huanChongShiBai(yuJu.error(), sql);
-    const THuanChongHang row(yuJu.out());
+    // In the read transaction a statement is prepared once; in any other
+    // it is the call's own.
+    const bool duShiWu = shiWu != 0 && shiWu == m_duShiWu;
+    HcYuJu* yuJu = nullptr;
+    if (duShiWu && m_hcYuBei) {
+        const auto at = m_hcYuBei->yuJu.find(sql);
+        if (at != m_hcYuBei->yuJu.end() && at->second->zai(shiWu))
+            yuJu = at->second.get();
+    }
+    std::unique_ptr<HcYuJu> own;
+    if (!yuJu) {
+        own = std::make_unique<HcYuJu>();
+        if (!own->zhunBei(LianJie(), shiWu, sql))
+            return huanChongShiBai(own->error(), sql);
+        yuJu = own.get();
+    }
+    const auto shiBai = [&] {
+        const QSqlError error = yuJu->error();
+        if (!own && m_hcYuBei)
+            m_hcYuBei->yuJu.erase(sql);
+        return huanChongShiBai(error, sql);
+    };
+    if (!yuJu->zhiXing(values))
+        return shiBai();
+    const THuanChongHang row(yuJu->out());
     int fetched = 0;
-    while ((fetched = yuJu.qu()) == 1)
+    while ((fetched = yuJu->qu()) == 1)
         meiHang(row);
     // Rows read up to a failed fetch are not all there is.
-    return fetched == 0 || huanChongShiBai(yuJu.error(), sql);
+    if (fetched != 0)
+        return shiBai();
+    if (own && duShiWu) {
+        if (!m_hcYuBei)
+            m_hcYuBei = {new HuanChongYuBei, &HuanChongYuBei::shanChu};
+        // Texts built with values in them would grow it without end.
+        if (m_hcYuBei->yuJu.size() >= 64)
+            m_hcYuBei->yuJu.clear();
+        m_hcYuBei->yuJu.emplace(sql, std::move(own));
+    }
+    return true;
 }
 
 std::unique_ptr<TJinCouHangYuan> TFireBirdDataModule::HuanChongYouBiao(const QString& sql, const QVariantMap& values)
@@ -401,7 +454,7 @@ std::unique_ptr<TJinCouHangYuan> TFireBirdDataModule::HuanChongYouBiao(const QSt
     QVariantList weiZhi;
     const QString text = huanchong::WeiZhiYuJu(sql, values, &weiZhi);
     auto yuJu = std::make_unique<HcYuJu>();
-    if (!yuJu->kaiShi(LianJie(), huanChongShiWu(), text, weiZhi)) {
+    if (!yuJu->zhunBei(LianJie(), huanChongShiWu(), text) || !yuJu->zhiXing(weiZhi)) {
         huanChongShiBai(yuJu->error(), sql);
         return nullptr;
     }

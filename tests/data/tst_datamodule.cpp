@@ -707,6 +707,9 @@ void TestDataModule::bufferedReadSeesCommitsAndItsWrite()
     QCOMPARE(name(), QStringLiteral("乙"));
     dm()->HuiGunShiWu();
     QCOMPARE(name(), QStringLiteral("壬"));
+    // Its statement, kept prepared, goes with the connection; a new one reads.
+    QVERIFY(dm()->ChongXinLianJie());
+    QCOMPARE(name(), QStringLiteral("壬"));
 }
 
 // A failed read is kept as the last failure, the statement beside it for the
