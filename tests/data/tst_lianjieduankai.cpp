@@ -8,6 +8,7 @@
 #include "TFireBirdDataModule.h"
 #include "TGongHuoShang.h"
 #include "THuanChongHang.h"
+#include "TJinCouHangYuan.h"
 
 #include <QSignalSpy>
 #include <QSqlDriver>
@@ -217,6 +218,20 @@ void TestLianJieDuanKai::whatWindowsHoldOutlivesTheReconnect()
     QSqlQuery open(dm()->LianJie());
     open.setForwardOnly(true);
     QVERIFY(open.exec(sql) && open.next());
+    // A list read from the buffers in parts, rows left; a buffered read whose
+    // statement is kept prepared in the read transaction.
+    const QString relations = QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS ORDER BY 1");
+    std::unique_ptr<TJinCouHangYuan> inParts = dm()->HuanChongYouBiao(relations, {});
+    QVERIFY(inParts);
+    QList<QVariant> partRows;
+    QCOMPARE(inParts->QuHang(2, partRows), qsizetype(2));
+    QVERIFY(inParts->HaiYou());
+    qint64 relationCount = 0;
+    const auto countRelations = [&] {
+        relationCount = 0;
+        return dm()->HuanChongDuQu(relations, QVariantList(), [&](const THuanChongHang&) { ++relationCount; });
+    };
+    QVERIFY(countRelations() && relationCount > 2);
     QVERIFY(dm()->KaiShiShiWu());
 
     cut(Kill);
@@ -231,6 +246,13 @@ void TestLianJieDuanKai::whatWindowsHoldOutlivesTheReconnect()
     QVERIFY(kept.lastError().isValid());
     QVERIFY(!open.next());
     open.clear();
+    QCOMPARE(inParts->QuHang(-1, partRows), qsizetype(0));
+    QVERIFY(inParts->CuoWu().isValid());
+    QVERIFY(!inParts->HaiYou());
+    inParts.reset();
+    const qint64 relationsBefore = relationCount;
+    QVERIFY(countRelations());
+    QCOMPARE(relationCount, relationsBefore);
     list.clear();
     QCOMPARE(list.rowCount(), 0);
     // Read anew, on the new attachment.
