@@ -300,7 +300,8 @@ void SheZhiLie(QTableView* view, QAbstractItemModel* model, const QList<TBiaoGeL
     for (int c = 0; c < model->columnCount(); ++c)
         view->setColumnHidden(c, false);
     Glo_SheZhiBiaoGeLie(view, columns);
-    view->resizeColumnsToContents();
+    // Sized to the rows on screen: measuring a long list costs more than reading it.
+    Glo_LieKuanShiPei(view);
 }
 
 bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPinYunDong* out)
