@@ -23,11 +23,13 @@
 //   one item's lines, next to their floors and to the correction over every
 //   slip (goal 1.2).
 //
-// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [--small] [month] [universal] [categories] [opening]
-// [total] (the parts named, all when none is; --tz-unset leaves TZ as the
-// program found it before it set it; --small: 20 000 lines, one run). The
-// generated database is kept in the scratch folder and reused; every run
-// works on a fresh copy of it.
+// bench_shoufeichaxun [runs] [--regenerate] [--tz-unset] [--small] [--lines N] [month] [universal] [categories]
+// [opening] [total] (the parts named, all when none is; --tz-unset leaves TZ
+// as the program found it before it set it; --lines: a clinic of N charge
+// lines, 1 000 000 when not given, its slips spread over the same two years,
+// so a month holds a tenth as many lines at 100 000; --small: 20 000 lines,
+// one run). The generated database is kept in the scratch folder and reused;
+// every run works on a fresh copy of it.
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "BenchFloor.h"
@@ -1137,6 +1139,12 @@ int main(int argc, char* argv[])
             return benchshoufei::fill(file, sfLines) && spread(file);
         });
     } else {
+        const qsizetype at = args.indexOf(QStringLiteral("--lines"));
+        if (at > 0 && args.value(at + 1).toInt() >= 1000) {
+            sfLines = args.value(at + 1).toInt();
+            // The slips over the same two years.
+            sfSlipSpacing = int(630LL * 1000000 / sfLines);
+        }
         const QString generated = clinictest::TestDatabase::scratchDir()
                                   + QStringLiteral("/bench-chargequeries-%1-%2-%3.fdb").arg(sfLines).arg(sfSlipSpacing).arg(kMaking);
         double seconds = 0;

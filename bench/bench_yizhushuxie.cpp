@@ -297,7 +297,8 @@ int main(int argc, char* argv[])
     bool deskLoaded = true;
     const double charge = medianMicros(runs, [&] { deskLoaded = desk.ZaiRuYiZhu(order) && deskLoaded; });
     // Its floor: the order's head and its lines summed by item, read by
-    // position, each item's special price and the patient's record.
+    // position, the items' special prices in one read and the patient's
+    // record.
     const double chargeFloor = medianMicros(runs, [&] {
         QSqlQuery head(dm()->LianJie());
         head.setForwardOnly(true);
@@ -330,8 +331,7 @@ int main(int argc, char* argv[])
                 q.value(i);
         }
         q.finish();
-        for (const int item : std::as_const(items))
-            dm()->HuoQuTeJia(item);
+        dm()->HuoQuTeJia(items);
         dm()->DuQuBingRenDangAn(patientSN);
     });
 

@@ -9,6 +9,7 @@
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFuZhuQi_RiQiFanWeiXuanZeCaiDan.h"
+#include "THuanChongHang.h"
 #include "TJiLu8Lie.h"
 #include "TJinCouMoXing.h"
 
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -226,67 +226,52 @@ bool ShouFeiDanJiaoZheng(const QString& sql, const QVariantMap& values, QHash<QS
 bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, const QString& jianLie,
                         QList<QPair<QVariant, qint64>>* heJi, const QString& zuSql)
 {
-    // The groups of the keys, read first (a small list): key -> group.
-    QHash<QString, QVariant> zu;
-    if (!zuSql.isEmpty()) {
-        TDuQu g(zuSql);
-        if (!g.YunXing())
-            return false;
-        while (g.next())
-            zu.insert(g.value(0).toString(), g.value(1));
-        if (g.ShiBai())
-            return false;
-    }
-    // What each slip charged, read once per slip. (Read before the lines:
-    // the lines of a slip charged since are left out, as if read before.)
-    QHash<int, qint64> zongFen;
-    {
-        TDuQu t(QStringLiteral("SELECT A.SHOUFEIDANJUHAO, CAST((COALESCE(A.XJ_A1K2, 0) + COALESCE(A.XJ_A2K2, 0)) "
-                               "* 100 AS BIGINT) AS ZJE FROM G_AE23_A1 A WHERE %1")
-                    .arg(tiaoJian));
-        if (!t.YunXing(values))
-            return false;
-        while (t.next())
-            zongFen.insert(t.value(0).toInt(), t.value(1).toLongLong());
-        if (t.ShiBai())
-            return false;
-    }
-    // Every line of those slips: its amount (quantity x price) as one
-    // figure, in whole thousandths (a price has three decimals), and its key.
-    TDuQu q(QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, CAST(B.SL * B.DJ_K2 * 1000 AS BIGINT) AS JE, "
-                           "%1 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = "
-                           "B.SHOUFEIDANJUHAO WHERE %2")
-                .arg(jianLie, tiaoJian));
-    if (!q.YunXing(values))
-        return false;
-    std::vector<CxgjHang> hang;
+    // Many lines read only to be added up: from the client's buffers.
     // The keys as read; -1 for an empty one.
     QHash<QString, int> jianHao;
     QStringList jian;
-    // A key's number, read once per key: -1 for an empty one.
+    // The groups of the keys, read first (a small list): key -> its group's
+    // number, -1 for an empty group.
     QHash<qint64, int> zuHao;
-    const auto number = [&](const QVariant& key) {
-        if (zuSql.isEmpty())
-            return key.isNull() ? -1 : cxgjJianHao(key.toString(), jianHao, jian);
-        const qint64 n = key.isNull() ? std::numeric_limits<qint64>::min() : key.toLongLong();
-        auto at = zuHao.constFind(n);
-        if (at == zuHao.cend()) {
-            const QVariant group = key.isNull() ? QVariant() : zu.value(key.toString());
-            at = zuHao.insert(n, group.isNull() ? -1 : cxgjJianHao(group.toString(), jianHao, jian));
-        }
-        return *at;
-    };
-    while (q.next()) {
-        const int danJu = q.value(0).toInt();
-        const auto total = zongFen.constFind(danJu);
-        if (total == zongFen.cend())
-            continue;
-        // An empty price or quantity counts 0.
-        hang.push_back({danJu, q.value(1).toInt(), {q.value(2).toLongLong(), 0}, {*total, 0}, number(q.value(3)), true});
-    }
-    if (q.ShiBai())
+    if (!zuSql.isEmpty()
+        && !dm()->HuanChongDuQu(zuSql, QVariantMap(), [&](const THuanChongHang& g) {
+               zuHao.insert(g.ZhengShu(0), g.KongZhi(1) ? -1 : cxgjJianHao(g.WenBen(1), jianHao, jian));
+           }))
         return false;
-    q.finish();
+    // What each slip charged, read once per slip. (Read before the lines:
+    // the lines of a slip charged since are left out, as if read before.)
+    QHash<int, qint64> zongFen;
+    if (!dm()->HuanChongDuQu(QStringLiteral("SELECT A.SHOUFEIDANJUHAO, CAST((COALESCE(A.XJ_A1K2, 0) + "
+                                            "COALESCE(A.XJ_A2K2, 0)) * 100 AS BIGINT) AS ZJE FROM G_AE23_A1 A WHERE %1")
+                                 .arg(tiaoJian),
+                             values,
+                             [&](const THuanChongHang& t) { zongFen.insert(int(t.ZhengShu(0)), t.ZhengShu(1)); }))
+        return false;
+    // Every line of those slips: its amount (quantity x price) as one
+    // figure, in whole thousandths (a price has three decimals), and its key.
+    std::vector<CxgjHang> hang;
+    const auto number = [&](const THuanChongHang& r) {
+        if (r.KongZhi(3))
+            return -1;
+        if (zuSql.isEmpty())
+            return cxgjJianHao(r.WenBen(3), jianHao, jian);
+        // A key without a group counts under the empty one.
+        return zuHao.value(r.ZhengShu(3), -1);
+    };
+    if (!dm()->HuanChongDuQu(QStringLiteral("SELECT B.SHOUFEIDANJUHAO, B.MINGXIJILUSN, CAST(B.SL * B.DJ_K2 * 1000 AS "
+                                            "BIGINT) AS JE, %1 AS JIAN FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON "
+                                            "A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO WHERE %2")
+                                 .arg(jianLie, tiaoJian),
+                             values, [&](const THuanChongHang& r) {
+                                 const int danJu = int(r.ZhengShu(0));
+                                 const auto total = zongFen.constFind(danJu);
+                                 if (total == zongFen.cend())
+                                     return;
+                                 // An empty price or quantity counts 0.
+                                 hang.push_back(
+                                     {danJu, int(r.ZhengShu(1)), {r.ZhengShu(2), 0}, {*total, 0}, number(r), true});
+                             }))
+        return false;
     QList<qint64> fen(jian.size() + 1, 0);
     QList<bool> seen(jian.size() + 1, false);
     cxgjFenE(hang, 0, false, [&](const CxgjHang& h, qint64 cents) {
@@ -299,8 +284,11 @@ bool ShouFeiDanFenEHeJi(const QString& tiaoJian, const QVariantMap& values, cons
     heJi->clear();
     if (seen.at(0))
         heJi->append({QVariant(), fen.at(0)});
-    for (const int k : std::as_const(order))
-        heJi->append({jian.at(k), fen.at(k + 1)});
+    // Only the keys of lines read (a group may have none).
+    for (const int k : std::as_const(order)) {
+        if (seen.at(k + 1))
+            heJi->append({jian.at(k), fen.at(k + 1)});
+    }
     return true;
 }
 

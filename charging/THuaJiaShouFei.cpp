@@ -30,6 +30,7 @@
 #include "TTiaoMaSaoMiao.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -485,10 +486,13 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
             return false;
         }
     }
-    QList<double> specials;
+    // The items' special prices in one read.
+    QHash<int, double> specials;
     try {
+        QList<int> items;
         for (const QSqlRecord& row : rows)
-            specials << dm()->HuoQuTeJia(row.value(QStringLiteral("MLSN")).toInt());
+            items << row.value(QStringLiteral("MLSN")).toInt();
+        specials = dm()->HuoQuTeJia(items);
     } catch (const TShuJuCuoWu& error) {
         Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, error, this);
         TongBuMoShiAnNiu();
@@ -507,10 +511,12 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
     if (item >= 0)
         ui->comboBox_YiShengXinXi->setCurrentIndex(item);
 
+    // The lines' numbers drawn at once.
+    const qint64 firstLine = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"), int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const QSqlRecord& row = rows.at(i);
         const int mlsn = row.value(QStringLiteral("MLSN")).toInt();
-        const double special = specials.at(i);
+        const double special = specials.value(mlsn, -1.0);
         // Whole units (2.6 doses are 3) at the weighted prices, here as in the
         // slip and the stock-out.
         TShouFeiDanMingXiJiLu priced;
@@ -520,7 +526,7 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
         const int sl = priced.SL;
         const qint64 listHao = huaJiaHao(priced.DJ_K1);
         const qint64 hao = huaJiaHao(priced.DJ_K2);
-        const int line = static_cast<int>(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+        const int line = firstLine > 0 ? static_cast<int>(firstLine + i) : 0;
         const QString mc = row.value(QStringLiteral("MC")).toString().trimmed();
         const QString gg = row.value(QStringLiteral("GG")).toString().trimmed();
         const QString dw = row.value(QStringLiteral("DW")).toString().trimmed();

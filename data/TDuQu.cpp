@@ -1,11 +1,13 @@
 #include "TDuQu.h"
 
 #include "TFireBirdDataModule.h"
+#include "TJinCouHangYuan.h"
 #include "TJinCouMoXing.h"
 #include "TKuaiZhaoDuQu.h"
 #include "TLieWeiZhi.h"
 
 #include <QPointer>
+#include <QSqlDriver>
 #include <QSqlError>
 
 #include <utility>
@@ -140,6 +142,33 @@ bool TDuQu::DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantM
     TDuQu q(sql);
     q.YunXing(values);
     return q.DuRu(model);
+}
+
+bool TDuQu::DuRuHuanChong(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, int shouPiHangShu)
+{
+    model->m_QuHangShiBai = nullptr;
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
+    std::unique_ptr<TJinCouHangYuan> rows = dm->LianJieYiDuanKai() ? nullptr : dm->HuanChongYouBiao(sql, values);
+    if (!rows) {
+        if (dm->LianJieYiDuanKai())
+            dm->chuangKouDuQuShiBai(QSqlError(), sql);
+        model->clear();
+        return false;
+    }
+    model->tianChong(std::move(rows), dm->LianJie().driver(), shouPiHangShu);
+    if (model->lastError().isValid()) {
+        const QSqlError error = model->lastError();
+        model->clear();
+        dm->chuangKouDuQuShiBai(error, sql);
+        return false;
+    }
+    if (model->canFetchMore()) {
+        model->m_QuHangShiBai = [dm = QPointer<TFireBirdDataModule>(dm), sql](const QSqlError& error) {
+            if (dm)
+                dm->DuQuShiBai(error, sql);
+        };
+    }
+    return true;
 }
 
 bool TDuQu::DuRuJiLu(const QString& sql, const QVariantMap& values, QList<QSqlRecord>* rows)

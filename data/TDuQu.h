@@ -97,6 +97,12 @@ public:
 
     // The statement run with its values into the model, at once.
     static bool DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantMap& values = {});
+    // The same for a long list, its rows taken from the Firebird client's
+    // buffers (TFireBirdDataModule::HuanChongYouBiao: the driver would make
+    // and copy each value twice), in the connection's read transaction:
+    // every row, or shouPiHangShu now and as many again as the list asks.
+    static bool DuRuHuanChong(TJinCouMoXing* model, const QString& sql, const QVariantMap& values,
+                              int shouPiHangShu = -1);
     // Every row of the statement run with its values, each as a record;
     // false (*rows empty) when the read failed.
     static bool DuRuJiLu(const QString& sql, const QVariantMap& values, QList<QSqlRecord>* rows);

@@ -432,7 +432,12 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
 
 qint64 TFireBirdDataModule::HuoQuXuLieZhi(const QString& sequenceName)
 {
-    if (!ShiFouYiLianJie())
+    return HuoQuXuLieZhi(sequenceName, 1);
+}
+
+qint64 TFireBirdDataModule::HuoQuXuLieZhi(const QString& sequenceName, const int shuLiang)
+{
+    if (!ShiFouYiLianJie() || shuLiang < 1)
         return 0;
     // The clinic's own sequences, read once per connection. A name the
     // catalogue knows is drawn from directly, in the catalogue's spelling, as
@@ -451,22 +456,28 @@ qint64 TFireBirdDataModule::HuoQuXuLieZhi(const QString& sequenceName)
     q.setForwardOnly(true);
     if (!name.isEmpty()) {
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        const QString sql = QStringLiteral("SELECT NEXT VALUE FOR \"%1\" FROM RDB$DATABASE").arg(name);
+        // Several at once: the sequence moved on by as many, its last value
+        // given (one statement, where each draw is a transaction of its own).
+        const QString sql = shuLiang == 1
+                                ? QStringLiteral("SELECT NEXT VALUE FOR \"%1\" FROM RDB$DATABASE").arg(name)
+                                : QStringLiteral("SELECT GEN_ID(\"%1\", %2) FROM RDB$DATABASE").arg(name).arg(shuLiang);
         if (QSqlQuery* prepared = yuBeiYuJu(sql, 0)) {
             if (prepared->exec() && prepared->next()) {
                 const qint64 value = prepared->value(0).toLongLong();
                 prepared->finish();
-                return value;
+                return value - shuLiang + 1;
             }
             zhuYiDuanKai(prepared->lastError());
             yuBeiShiBai(sql);
             return 0;
         }
         if (q.exec(sql) && q.next())
-            return q.value(0).toLongLong();
+            return q.value(0).toLongLong() - shuLiang + 1;
         zhuYiDuanKai(q.lastError());
         return 0;
     }
+    if (shuLiang != 1)
+        return 0;
     q.prepare(QStringLiteral("EXECUTE PROCEDURE PROCE01(:SEQNAME) "));
     q.bindValue(QStringLiteral(":SEQNAME"), sequenceName);
     if (q.exec() && q.next())
@@ -1089,6 +1100,12 @@ void TFireBirdDataModule::DuQuShiBai(const QSqlQuery& failed)
     DuQuShiBai(failed.lastError(), failed.lastQuery());
 }
 
+bool TFireBirdDataModule::huanChongShiBai(const QSqlError& error, const QString& sql)
+{
+    chuangKouDuQuShiBai(error, sql);
+    return false;
+}
+
 void TFireBirdDataModule::yuanYinDuanKai()
 {
     const QString lost = LianJieDuanKaiWenBen();
@@ -1387,6 +1404,7 @@ void TFireBirdDataModule::jieShuDuShiWu()
 {
     // The statements first: they hold the transaction.
     m_duYuBei.clear();
+    m_hcYuBei.reset();
     DengDaiXianShi::jieShuDuQu(m_duShiWu);
     m_duShiWu = 0;
 }

@@ -27,6 +27,9 @@
 class QSqlError;
 class QSqlQuery;
 class TDengLuHuiHua;
+class THuanChongHang;
+class TJinCouHangYuan;
+class TKuaiZhaoDuQu;
 class TShiWuShouWei;
 struct TXiTongCanShu;
 struct TWoDeCaiDanJiLu;
@@ -88,6 +91,9 @@ public:
     quint64 LianJieCiShu() const { return m_lianJieCiShu; }
 
     qint64 HuoQuXuLieZhi(const QString& sequenceName);
+    // shuLiang values of the sequence drawn at once, consecutive: the first
+    // of them; 0 when they cannot be drawn (also for fewer than one).
+    qint64 HuoQuXuLieZhi(const QString& sequenceName, int shuLiang);
     QDateTime HuoQuFuWuQiShiJian();
     void ZhiXingPROCE04();
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql);
@@ -200,6 +206,24 @@ public:
     // ShangCiShiBaiYuanYin() tells it in words.
     void DuQuShiBai(const QSqlError& error, const QString& sql);
     void DuQuShiBai(const QSqlQuery& failed);
+    // Reads every row of a SELECT straight from the Firebird client's
+    // buffers, each handed to meiHang as it is fetched: for a window that
+    // reads many rows only to add them up (the driver makes a QVariant of
+    // every value). values: bound to the statement's ? in order, or
+    // ":NAME" -> value for its named placeholders. Runs in the transaction
+    // open on the connection (a write's), else in the connection's read
+    // transaction (ZhunBeiDuQu), else in one of its own; with kuaiZhao in
+    // that snapshot. False when it fails, kept as the last failure as any
+    // read's (DuQuShiBai); inside a write the failure is thrown.
+    bool HuanChongDuQu(const QString& sql, const QVariantList& values,
+                       const std::function<void(const THuanChongHang&)>& meiHang);
+    bool HuanChongDuQu(const QString& sql, const QVariantMap& values,
+                       const std::function<void(const THuanChongHang&)>& meiHang, TKuaiZhaoDuQu* kuaiZhao = nullptr);
+    // The same read for a list that shows its rows (TJinCouMoXing): the
+    // statement run and kept open in that transaction, its rows read as the
+    // list asks for them, each value as the driver would give it. nullptr
+    // when it fails, kept as the last failure as above.
+    std::unique_ptr<TJinCouHangYuan> HuanChongYouBiao(const QString& sql, const QVariantMap& values);
 
     // ---- login: operator and system rules ----
     bool DuQuDangQianCaoZuoYuan(const int& userSN, TDengLuHuiHua* record);
@@ -724,6 +748,9 @@ public:
     // The item's special price valid now, -1.0 when none; a read that fails
     // throws its reason (QString).
     double HuoQuTeJia(const int& MLSN);
+    // The same for several items in one read: item -> its special price
+    // valid now; an item without one is not among them.
+    QHash<int, double> HuoQuTeJia(const QList<int>& MLSN);
     // Splits the slip's list total between the personal and the other payer's
     // part in proportion to their payable parts; a payable total of 0 puts the
     // whole list total on the personal part.
@@ -960,6 +987,16 @@ private:
     // nullptr inside a write or when it cannot be had.
     QSqlQuery* duQuYuJu(const QString& sql, int valueCount);
     void jieShuDuShiWu();
+    // A read of this module's own failed: thrown inside a write, else kept
+    // as the last failure (DuQuShiBai); false.
+    bool huanChongShiBai(const QSqlError& error, const QString& sql);
+    // The transaction a read from the client's buffers runs in (0: none).
+    quint64 huanChongShiWu();
+    // Such reads' statements prepared in the read transaction, let go with it.
+    struct HuanChongYuBei;
+    std::unique_ptr<HuanChongYuBei, void (*)(HuanChongYuBei*)> m_hcYuBei{nullptr, nullptr};
+    bool huanChongDuQu(quint64 shiWu, const QString& sql, const QVariantList& values,
+                       const std::function<void(const THuanChongHang&)>& meiHang);
     // The statement prepared in the open write transaction, prepared now if
     // it was not yet; nullptr outside one or when it cannot be prepared (the
     // caller then prepares a statement of its own, which reports the error).

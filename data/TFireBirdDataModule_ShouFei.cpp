@@ -11,8 +11,13 @@
 #include "TShouFeiDanJiLu.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -418,6 +423,40 @@ double TFireBirdDataModule::HuoQuTeJia(const int& MLSN)
                                                   "KAISHISHIJIAN AND FUN_NOW() <= JIEZHISHIJIAN"),
                                    {{QStringLiteral(":MLSN"), MLSN}});
     return price.isValid() && !price.isNull() ? price.toDouble() : -1.0;
+}
+
+QHash<int, double> TFireBirdDataModule::HuoQuTeJia(const QList<int>& MLSN)
+{
+    if (!ShiFouYiLianJie())
+        throw TShuJuCuoWu(QCoreApplication::translate("TFireBirdDataModule", "数据库没有连接,无法读取特价"));
+    QList<int> items = MLSN;
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+    QHash<int, double> prices;
+    // A member list of the engine holds at most 1 500 values.
+    for (qsizetype from = 0; from < items.size(); from += 500) {
+        const QList<int> part = items.mid(from, 500);
+        QStringList marks;
+        QVariantMap values;
+        for (int i = 0; i < part.size(); ++i) {
+            marks << QStringLiteral(":MLSN%1").arg(i);
+            values.insert(marks.last(), part.at(i));
+        }
+        const QList<QVariantList> rows =
+            DuQu(QStringLiteral("SELECT MLSN, TEJIA FROM G_3MMX_A4B1 WHERE MLSN IN (%1) AND FUN_NOW() >= KAISHISHIJIAN "
+                                "AND FUN_NOW() <= JIEZHISHIJIAN")
+                     .arg(marks.join(QStringLiteral(", "))),
+                 values);
+        // An item's first row counts (an empty price is none).
+        QSet<int> seen;
+        for (const QVariantList& row : rows) {
+            const int item = row.value(0).toInt();
+            if (!seen.contains(item) && !row.value(1).isNull())
+                prices.insert(item, row.value(1).toDouble());
+            seen.insert(item);
+        }
+    }
+    return prices;
 }
 
 void TFireBirdDataModule::FenTanLieBiaoJinE(const double& listTotal, const double& payableTotal,

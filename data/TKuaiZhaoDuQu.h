@@ -23,6 +23,9 @@ public:
     // Prepares q (created on the connection) for a read in the snapshot; the
     // prepare's outcome.
     bool ZhunBei(QSqlQuery& q, const QString& sql);
+    // The snapshot's transaction handle; 0 where the driver's own (or an
+    // open write) stands in for it.
+    quint64 ShiWu() const { return m_shiWu; }
 
 private:
     QSqlDatabase m_db;

@@ -1,6 +1,7 @@
 #include "TJinCouMoXing.h"
 
 #include "JinE.h"
+#include "TLieWeiZhi.h"
 
 #include <QSignalBlocker>
 #include <QSqlField>
@@ -60,9 +61,10 @@ void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>&
 {
     // The rest of a list read in parts goes with its transaction.
     m_ShengYu.reset();
+    m_YuanShengYu.reset();
     QSqlError error = query.lastError();
     const bool active = query.isActive() && query.isSelect();
-    QSqlRecord columns = !active ? QSqlRecord() : lie ? *lie : query.record();
+    QSqlRecord columns = !active ? QSqlRecord() : lie ? *lie : TLieWeiZhi::LieXinXi(query);
     m_WenBen = QList<bool>(columns.count(), false);
     for (const int c : wenBenLie) {
         if (c >= 0 && c < columns.count()) {
@@ -78,6 +80,7 @@ void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>&
     // One reset for the columns and the rows: the base's own goes unsignalled.
     beginResetModel();
     m_Zhi.clear();
+    m_HangShu = 0;
     m_LieShu = columns.count();
     if (active && !error.isValid()) {
         int rows = 0;
@@ -93,6 +96,7 @@ void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>&
             duHang(query, m_Zhi);
             ++rows;
         }
+        m_HangShu = rows;
         if (query.lastError().isValid())
             error = query.lastError();
         else if (inParts && rows == firstRows)
@@ -116,7 +120,37 @@ void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>&
     m_ShengYu = std::move(rest);
     m_MeiCi = firstRows;
     if (!driver)
-        m_LieShu = 0;
+        m_LieShu = m_HangShu = 0;
+    setLastError(error);
+    endResetModel();
+}
+
+void TJinCouMoXing::tianChong(std::unique_ptr<TJinCouHangYuan> yuan, const QSqlDriver* driver, int firstRows)
+{
+    m_ShengYu.reset();
+    m_YuanShengYu.reset();
+    const QSqlRecord columns = yuan ? yuan->Lie() : QSqlRecord();
+    QSqlError error;
+    beginResetModel();
+    m_Zhi.clear();
+    m_WenBen = QList<bool>(columns.count(), false);
+    m_LieShu = driver ? int(columns.count()) : 0;
+    m_HangShu = 0;
+    if (yuan && driver) {
+        m_HangShu = int(yuan->QuHang(firstRows > 0 ? firstRows : -1, m_Zhi));
+        error = yuan->CuoWu();
+    }
+    {
+        const QSignalBlocker blocker(this);
+        if (driver)
+            QSqlQueryModel::setQuery(QSqlQuery(new JinCouJieGuo(driver, columns, yuan != nullptr)));
+        else
+            QSqlQueryModel::setQuery(QSqlQuery());
+    }
+    // Kept only now: the base's setQuery asks for more rows itself.
+    if (yuan && driver && !error.isValid() && yuan->HaiYou())
+        m_YuanShengYu = std::move(yuan);
+    m_MeiCi = firstRows;
     setLastError(error);
     endResetModel();
 }
@@ -124,15 +158,16 @@ void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>&
 void TJinCouMoXing::clear()
 {
     m_ShengYu.reset();
+    m_YuanShengYu.reset();
     m_Zhi.clear();
-    m_LieShu = 0;
+    m_LieShu = m_HangShu = 0;
     m_WenBen.clear();
     QSqlQueryModel::clear();
 }
 
 int TJinCouMoXing::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || m_LieShu < 1 ? 0 : int(m_Zhi.size() / m_LieShu);
+    return parent.isValid() || m_LieShu < 1 ? 0 : m_HangShu;
 }
 
 QVariant TJinCouMoXing::data(const QModelIndex& item, int role) const
@@ -140,38 +175,48 @@ QVariant TJinCouMoXing::data(const QModelIndex& item, int role) const
     if (!item.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     const qsizetype at = qsizetype(item.row()) * m_LieShu + item.column();
-    if (item.column() >= m_LieShu || at >= m_Zhi.size())
+    if (item.column() >= m_LieShu || item.row() >= m_HangShu || at >= m_Zhi.size())
         return QVariant();
     return m_Zhi.at(at);
 }
 
 bool TJinCouMoXing::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && m_ShengYu;
+    return !parent.isValid() && (m_ShengYu || m_YuanShengYu);
 }
 
 void TJinCouMoXing::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || !m_ShengYu)
+    if (parent.isValid() || (!m_ShengYu && !m_YuanShengYu))
         return;
-    QList<QVariant> values;
+    // The page's values go straight behind the others; the list learns of
+    // its rows once they are read.
     int rows = 0;
-    while (rows < m_MeiCi && m_ShengYu->next()) {
-        duHang(*m_ShengYu, values);
-        ++rows;
+    QSqlError error;
+    if (m_YuanShengYu) {
+        rows = int(m_YuanShengYu->QuHang(m_MeiCi, m_Zhi));
+        error = m_YuanShengYu->CuoWu();
+        if (!m_YuanShengYu->HaiYou() || error.isValid())
+            m_YuanShengYu.reset();
+    } else {
+        while (rows < m_MeiCi && m_ShengYu->next()) {
+            duHang(*m_ShengYu, m_Zhi);
+            ++rows;
+        }
+        error = m_ShengYu->lastError();
+        if (rows < m_MeiCi)
+            m_ShengYu.reset();
     }
-    if (m_ShengYu->lastError().isValid()) {
-        setLastError(m_ShengYu->lastError());
+    if (error.isValid()) {
+        setLastError(error);
         if (m_QuHangShiBai)
-            m_QuHangShiBai(m_ShengYu->lastError());
+            m_QuHangShiBai(error);
     }
-    if (rows < m_MeiCi)
-        m_ShengYu.reset();
     if (rows == 0)
         return;
     const int from = rowCount();
     beginInsertRows(QModelIndex(), from, from + rows - 1);
-    m_Zhi.append(std::move(values));
+    m_HangShu += rows;
     endInsertRows();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TJinCouHangYuan.h"
+
 #include <QHash>
 #include <QSqlError>
 #include <QList>
@@ -43,6 +45,11 @@ protected:
     // column up in the catalogue at each record()). A failed query leaves no
     // rows and its error in lastError().
     void tianChong(QSqlQuery& query, int firstRows, const QList<int>& wenBenLie, const QSqlRecord* lie = nullptr);
+    // Reads the rows of a source (the data module's read from the client's
+    // buffers): the first firstRows at once and the rest, as many again each
+    // time, when the list asks for more; every row at once when firstRows is
+    // below 1. driver: the connection's, which the columns belong to.
+    void tianChong(std::unique_ptr<TJinCouHangYuan> yuan, const QSqlDriver* driver, int firstRows);
 
 private:
     // The model is read only through a window's read of the data module
@@ -60,10 +67,12 @@ private:
 
     QList<QVariant> m_Zhi;   // row after row
     int m_LieShu = 0;
+    int m_HangShu = 0;       // rows the list knows of (the values may run ahead while a page is read)
     QList<bool> m_WenBen;    // per column: bytes read as text
     // The rest of a query read in parts, and who is told when a part
     // cannot be fetched.
     std::unique_ptr<QSqlQuery> m_ShengYu;
+    std::unique_ptr<TJinCouHangYuan> m_YuanShengYu;
     int m_MeiCi = 0;
     std::function<void(const QSqlError&)> m_QuHangShiBai;
 };

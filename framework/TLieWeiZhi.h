@@ -14,7 +14,13 @@
 class TLieWeiZhi
 {
 public:
-    explicit TLieWeiZhi(const QSqlQuery& query) : m_Query(query), m_Lie(query.record()) {}
+    explicit TLieWeiZhi(const QSqlQuery& query) : m_Query(query), m_Lie(LieXinXi(query)) {}
+
+    // The columns of an executed query as record() gives them, asked of
+    // Firebird's driver once per statement text for the connection's life
+    // (each of its answers a look-up in the system tables per decimal
+    // column, with a commit of its own).
+    static QSqlRecord LieXinXi(const QSqlQuery& query);
 
     int indexOf(const QString& name) const { return m_Lie.indexOf(name); }
     QVariant value(const QString& name) const

@@ -174,12 +174,12 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
     bool duQuShiBai = false;
     if (YiZhuJiLuSN < 1) {
         YiZhuJiLuSN = int(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_MZYZ_SN")));
-        FenZuHao_DanYao = xinXuHao();
-        FenZuHao_CaoYao = xinXuHao();
-        FenZuHao_ZhenLiao = xinXuHao();
-        FenZuHao_ZuYao = xinXuHao();
-        FenZuHao_JianCha = xinXuHao();
-        FenZuHao_JianYan = xinXuHao();
+        // The six drawn at once, in this order.
+        int* const zu[] = {&FenZuHao_DanYao, &FenZuHao_CaoYao, &FenZuHao_ZhenLiao,
+                           &FenZuHao_ZuYao,  &FenZuHao_JianCha, &FenZuHao_JianYan};
+        const int first = xinXuHao(6);
+        for (int i = 0; i < 6; ++i)
+            *zu[i] = first > 0 ? first + i : 0;
     } else {
         quanBu = JiaZaiYiZhu(false, YiZhuJiLuSN, false, false, false, true, true, &duQuShiBai);
         // A line the window cannot hold would be lost by the next save.
@@ -256,9 +256,9 @@ TYiZhuShuXie::~TYiZhuShuXie()
     delete m_gongZuoBiao;
 }
 
-int TYiZhuShuXie::xinXuHao()
+int TYiZhuShuXie::xinXuHao(int shuLiang)
 {
-    return int(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
+    return int(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"), shuLiang));
 }
 
 QStringList TYiZhuShuXie::yuShe(const QString& keMu) const
@@ -385,19 +385,21 @@ bool TYiZhuShuXie::JiaZaiYiZhu(const bool& shouCang, const int& bianHao, const b
             QStringLiteral("SELECT FENZUDADANHAO FROM MEM_TB WHERE QT_FENLEIXIANSHISHUNXU = %1").arg(fenLei));
         return v.isValid() ? v.toInt() : -1;
     };
-    // Lines kept after a failed read keep their groups too.
+    // Lines kept after a failed read keep their groups too. The fresh
+    // numbers are drawn at once, in the order the groups take them.
+    QList<int*> xin;
     if (!shiBai) {
         FenZuHao_DanYao = xianYou(1);
         FenZuHao_CaoYao = xianYou(5);
-        FenZuHao_ZhenLiao = xinXuHao();
-        FenZuHao_ZuYao = xinXuHao();
-        FenZuHao_JianCha = xinXuHao();
-        FenZuHao_JianYan = xinXuHao();
+        xin << &FenZuHao_ZhenLiao << &FenZuHao_ZuYao << &FenZuHao_JianCha << &FenZuHao_JianYan;
     }
     if (FenZuHao_DanYao < 1)
-        FenZuHao_DanYao = xinXuHao();
+        xin << &FenZuHao_DanYao;
     if (FenZuHao_CaoYao < 1)
-        FenZuHao_CaoYao = xinXuHao();
+        xin << &FenZuHao_CaoYao;
+    const int first = xin.isEmpty() ? 0 : xinXuHao(int(xin.size()));
+    for (int i = 0; i < xin.size(); ++i)
+        *xin.at(i) = first > 0 ? first + i : 0;
 
     if (touXinXi && !shiBai) {
         TDuQu q(QStringLiteral("SELECT ICDBIANMA, YONGYAOYIZHU,YONGYAOLEIXING ,LINCHUANGZHENDUAN, "

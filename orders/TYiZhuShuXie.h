@@ -134,8 +134,9 @@ private:
     void gunDongDao(TYiZhuShuXieTiao* tiao);
     // Runs a price update on the working table and refreshes the list.
     void gengXinJiaGe(const QString& sql);
-    // A fresh number of SEQ_KB02; below 1 when none could be drawn.
-    int xinXuHao();
+    // A fresh number of SEQ_KB02 (shuLiang consecutive ones drawn at once:
+    // the first); below 1 when none could be drawn.
+    int xinXuHao(int shuLiang = 1);
     void baoCunBingGuanBi(const bool& tuiSongDaiBan);
     void shiBai(const QString& reason = QString());
     // Adds a recipe's or a common order item's lines to the order.

@@ -8,6 +8,7 @@
 #include "ShouFeiFenE.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
+#include "THuanChongHang.h"
 #include "TJinCouMoXing.h"
 #include "TShuJuDaoChu.h"
 #include "TShuRu.h"
@@ -81,24 +82,24 @@ struct WanNengYiCiHang
 };
 
 // The count and the sum in cents of the rows the conditions keep, from one
-// read of each slip and line (WanNengChaXun_YiCiHeJi); false when a read
-// fails.
+// read of each slip and line (WanNengChaXun_YiCiHeJi), taken from the
+// client's buffers; false when a read fails.
 bool wanNengYiCiHeJi(const TWanNengYiCiHeJi& yiCi, qint64* rows, qint64* cents)
 {
+    TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     const int n = yiCi.JinEShu;
     // The catalogue rows' part of the conditions, and that of a line without one.
     QHash<qint64, bool> pinMu;
     bool wuPinMu = false;
     if (yiCi.PinMuTiaoJian) {
-        TDuQu q = wanNengDuQu(yiCi.PinMu);
-        while (q.next())
-            pinMu.insert(q.value(0).toLongLong(), q.value(1).toInt() == 1);
-        if (q.ShiBai())
+        if (!dm->HuanChongDuQu(yiCi.PinMu.SQL, yiCi.PinMu.Zhi,
+                               [&](const THuanChongHang& r) { pinMu.insert(r.ZhengShu(0), r.ZhengShu(1) == 1); }))
             return false;
-        TDuQu none = wanNengDuQu(yiCi.WuPinMu);
-        if (!none.ShouHang())
+        qint64 none = -1;
+        if (!dm->HuanChongDuQu(yiCi.WuPinMu.SQL, yiCi.WuPinMu.Zhi,
+                               [&](const THuanChongHang& r) { none = r.ZhengShu(0); }))
             return false;
-        wuPinMu = none.value(0).toInt() == 1;
+        wuPinMu = none == 1;
     }
     // The slips: what each charged, and whether it meets the conditions on
     // the head. (Read before the lines: the lines of a slip charged since are
@@ -109,43 +110,33 @@ bool wanNengYiCiHeJi(const TWanNengYiCiHeJi& yiCi, qint64* rows, qint64* cents)
         bool xuan;
     };
     QHash<int, Tou> tou;
-    {
-        TDuQu q = wanNengDuQu(yiCi.Tou);
-        const int flag = 1 + n;
-        while (q.next())
-            tou.insert(q.value(0).toInt(),
-                       {{q.value(1).toLongLong(), n > 1 ? q.value(2).toLongLong() : 0},
-                        yiCi.Huo && yiCi.TouTiaoJian && q.value(flag).toInt() == 1});
-        if (q.ShiBai())
-            return false;
-    }
+    const int touFlag = 1 + n;
+    if (!dm->HuanChongDuQu(yiCi.Tou.SQL, yiCi.Tou.Zhi, [&](const THuanChongHang& r) {
+            tou.insert(int(r.ZhengShu(0)), {{r.ZhengShu(1), n > 1 ? r.ZhengShu(2) : 0},
+                                            yiCi.Huo && yiCi.TouTiaoJian && r.ZhengShu(touFlag) == 1});
+        }))
+        return false;
     std::vector<WanNengYiCiHang> hang;
-    {
-        TDuQu q = wanNengDuQu(yiCi.Hang);
-        const int item = 2 + n;
-        const int flag = item + (yiCi.PinMuTiaoJian ? 1 : 0);
-        while (q.next()) {
-            WanNengYiCiHang h{q.value(0).toInt(), q.value(1).toInt(), {0, 0}, {false, false}, true};
+    const int item = 2 + n;
+    const int flag = item + (yiCi.PinMuTiaoJian ? 1 : 0);
+    if (!dm->HuanChongDuQu(yiCi.Hang.SQL, yiCi.Hang.Zhi, [&](const THuanChongHang& r) {
+            WanNengYiCiHang h{int(r.ZhengShu(0)), int(r.ZhengShu(1)), {0, 0}, {false, false}, true};
             for (int k = 0; k < n; ++k) {
-                const QVariant v = q.value(2 + k);
-                h.you[k] = !v.isNull();
-                h.hao[k] = v.toLongLong();
+                h.you[k] = !r.KongZhi(2 + k);
+                h.hao[k] = r.ZhengShu(2 + k);
             }
             // The line's own part of the conditions: linked with AND each
             // kind that there is, with OR any.
-            const bool line = yiCi.HangTiaoJian && q.value(flag).toInt() == 1;
+            const bool line = yiCi.HangTiaoJian && r.ZhengShu(flag) == 1;
             bool row = false;
             if (yiCi.PinMuTiaoJian) {
-                const QVariant key = q.value(item);
-                const auto at = key.isNull() ? pinMu.cend() : pinMu.constFind(key.toLongLong());
+                const auto at = r.KongZhi(item) ? pinMu.cend() : pinMu.constFind(r.ZhengShu(item));
                 row = at == pinMu.cend() ? wuPinMu : *at;
             }
             h.xuan = yiCi.Huo ? line || row : (!yiCi.HangTiaoJian || line) && (!yiCi.PinMuTiaoJian || row);
             hang.push_back(h);
-        }
-        if (q.ShiBai())
-            return false;
-    }
+        }))
+        return false;
     *rows = 0;
     *cents = 0;
     QList<qint64> hao[2];
@@ -628,8 +619,10 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     // Every figure is added up on the server, over every row of the result,
     // as the list shows it: a figure shown with decimals at those decimals
     // (a money column's rows in whole cents), so the rows shown add up to
-    // the total shown. Count, sum and extremes come from one pass, kept for
-    // the column's other totals until the result changes.
+    // the total shown. Each figure is read with the count when it is first
+    // asked and kept for the column until the result changes: only what is
+    // shown, since a column computed per row (a line's share of what its slip
+    // charged) is computed again for every figure a statement reads.
     const QString geShi = k < LieShuXing.size() && LieShuXing.at(k).XianShiLeiXing == TBiaoGeLieDaiLi::ShuZi
                               ? LieShuXing.at(k).GeShi
                               : QString();
@@ -641,7 +634,11 @@ void TWanNengChaXun::TongJi(HeJi heJi)
     // lines are left out, and counted to say so.
     const bool yinCang = m_KeMuXiang.ChuKuJiaLie.contains(ZiDuanMing.at(k)) && !Glo_XianShiJinJia(m_DengLuHuiHua);
     const bool jiZhi = heJi == HeJi::ZuiDa || heJi == HeJi::ZuiXiao;
-    const bool xinHeJi = m_HeJi.Lie != k || (jiZhi && !m_HeJi.JiZhi);
+    const auto youZhi = [&] {
+        return m_HeJi.Lie == k
+               && (heJi == HeJi::ZuiDa ? m_HeJi.YouZuiDa : heJi == HeJi::ZuiXiao ? m_HeJi.YouZuiXiao : m_HeJi.YouLeiJia);
+    };
+    const bool xinHeJi = !youZhi();
     // The amounts of lines of slips chosen by the slips' own columns add up
     // to what those slips charged: their sum reads the slips, not their lines.
     const QString danJu = !xinHeJi || jiZhi || m_KeMu < 0
@@ -649,14 +646,17 @@ void TWanNengChaXun::TongJi(HeJi heJi)
                               : WanNengChaXun_DanJuHeJiYuJu(
                                     m_KeMuXiang, ZiDuanMing.at(k), QStringLiteral("CAST(SUM(%1) AS VARCHAR(64))"),
                                     m_XianShiTiaoJian.isEmpty() ? QStringList() : m_XianShiNeiLian, m_XianShiTiaoJian);
-    // Over many rows a column of shares of what the slip charged is read
-    // apart from the rows: each slip and line read once with the shares
-    // worked out in memory where the rows are many of the lines that read,
-    // else the plain shares and the correction (below).
-    const bool duoHang = xinHeJi && !jiZhi && danJu.isEmpty() && m_KeMu >= 0 && m_HangShu > YiBianHeJiHangShu;
-    const TWanNengYiCiHeJi yiCi = duoHang ? WanNengChaXun_YiCiHeJi(m_KeMuXiang, ZiDuanMing.at(k), m_XianShiTiaoJian,
-                                                                   m_XianShiZhi)
-                                          : TWanNengYiCiHeJi();
+    // A column of shares of what the slip charged is added up apart from
+    // the rows: each slip and line read once with the shares worked out in
+    // memory where the rows are many of the lines that read (at any number
+    // of rows: a month's lines of a category cost less so than in the one
+    // statement below); else over many rows the plain shares and the
+    // correction apart (below).
+    const bool fenEHeJi = xinHeJi && !jiZhi && danJu.isEmpty() && m_KeMu >= 0;
+    const bool duoHang = fenEHeJi && m_HangShu > YiBianHeJiHangShu;
+    const TWanNengYiCiHeJi yiCi = fenEHeJi ? WanNengChaXun_YiCiHeJi(m_KeMuXiang, ZiDuanMing.at(k), m_XianShiTiaoJian,
+                                                                    m_XianShiZhi)
+                                           : TWanNengYiCiHeJi();
     if (yiCi.YouXiao()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool yong = false;
@@ -673,9 +673,10 @@ void TWanNengChaXun::TongJi(HeJi heJi)
             m_HeJi.Lie = k;
             m_HeJi.HangShu = hangShu;
             m_HeJi.LeiJia = jine::wenBen(fen);
+            m_HeJi.YouLeiJia = true;
         }
     }
-    if (m_HeJi.Lie != k || (jiZhi && !m_HeJi.JiZhi)) {
+    if (!youZhi()) {
         QString name = ZiDuanMing.at(k);
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         // An empty cell counts 0.
@@ -691,13 +692,13 @@ void TWanNengChaXun::TongJi(HeJi heJi)
             hidden = QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(jinJia);
             lie << type;
         }
-        QString select = QStringLiteral("COUNT(*)");
-        for (const char* function : {"SUM", "MAX", "MIN"}) {
-            const QString aggregate = QLatin1String(function) + QLatin1Char('(') + v + QLatin1Char(')');
-            select += QStringLiteral(", ")
-                      + (zhengShu ? aggregate : QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(aggregate));
-        }
-        select += QStringLiteral(", ") + hidden;
+        // The count, the one figure asked (the average is the sum's) and the
+        // rows left out.
+        const QString aggregate = QLatin1String(heJi == HeJi::ZuiDa ? "MAX" : heJi == HeJi::ZuiXiao ? "MIN" : "SUM")
+                                  + QLatin1Char('(') + v + QLatin1Char(')');
+        const QString select = QStringLiteral("COUNT(*), ")
+                               + (zhengShu ? aggregate : QStringLiteral("CAST(%1 AS VARCHAR(64))").arg(aggregate))
+                               + QStringLiteral(", ") + hidden;
         // A column of shares of what the slip charged: the plain shares of
         // the rows, and the correction of the slips that differ apart (the
         // shares as shown cost each line a read of its slip's lines).
@@ -718,7 +719,7 @@ void TWanNengChaXun::TongJi(HeJi heJi)
             statements.append({danJu.isEmpty() ? keMuYuJu(select, m_XianShiTiaoJian, lie) : danJu, m_XianShiZhi});
         QList<QVariantList> results;
         // (The driver describes a result's columns from the catalogue: never asked.)
-        const int columns = !fenE.isEmpty() ? 3 : danJu.isEmpty() ? 5 : 1;
+        const int columns = !fenE.isEmpty() || danJu.isEmpty() ? 3 : 1;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         for (const TWanNengYuJu& statement : std::as_const(statements)) {
             TDuQu q = wanNengDuQu(statement);
@@ -734,26 +735,37 @@ void TWanNengChaXun::TongJi(HeJi heJi)
             q.finish();
         }
         QApplication::restoreOverrideCursor();
-        m_HeJi = HeJiJieGuo();
-        m_HeJi.Lie = k;
+        // The column's other figures stay for the same result.
+        if (m_HeJi.Lie != k) {
+            m_HeJi = HeJiJieGuo();
+            m_HeJi.Lie = k;
+        }
         const QVariantList& first = results.first();
         if (!fenE.isEmpty()) {
             m_HeJi.HangShu = first.value(0).toLongLong();
             const qint64 cents = WanNengChaXun_JinEFen(first.value(1).toString())
                                  + WanNengChaXun_JinEFen(results.last().value(1).toString());
             m_HeJi.LeiJia = jine::wenBen(cents);
+            m_HeJi.YouLeiJia = true;
             m_HeJi.YinCang = first.value(2).toLongLong();
         } else if (danJu.isEmpty()) {
             m_HeJi.HangShu = first.value(0).toLongLong();
-            m_HeJi.LeiJia = first.value(1);
-            m_HeJi.ZuiDa = first.value(2);
-            m_HeJi.ZuiXiao = first.value(3);
-            m_HeJi.YinCang = first.value(4).toLongLong();
-            m_HeJi.JiZhi = true;
+            m_HeJi.YinCang = first.value(2).toLongLong();
+            if (heJi == HeJi::ZuiDa) {
+                m_HeJi.ZuiDa = first.value(1);
+                m_HeJi.YouZuiDa = true;
+            } else if (heJi == HeJi::ZuiXiao) {
+                m_HeJi.ZuiXiao = first.value(1);
+                m_HeJi.YouZuiXiao = true;
+            } else {
+                m_HeJi.LeiJia = first.value(1);
+                m_HeJi.YouLeiJia = true;
+            }
         } else {
             // Over the rows the list counted.
             m_HeJi.HangShu = m_HangShu;
             m_HeJi.LeiJia = first.value(0).isNull() ? QVariant(QStringLiteral("0")) : first.value(0);
+            m_HeJi.YouLeiJia = true;
         }
     }
     if (m_HeJi.HangShu == 0)

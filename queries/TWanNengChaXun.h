@@ -104,14 +104,13 @@ public:
     QList<QVariantList> TiaoJianZhi;  // the bound values of each column's condition
     QStringList TiaoJianWenBen;
     QStringList PaiXuXiang;
-    // The rows up to which a total of shares of what the slips charged reads
-    // each row's share as shown, in one pass; over more, the rows' plain
-    // shares and the correction of the slips that differ apart.
+    // A total of shares of what the slips charged reads each slip and line
+    // once, the shares worked out in memory, where the rows are at least one
+    // in YiCiHeJiBeiShu of the lines that read (0: never). Else, up to
+    // YiBianHeJiHangShu rows, it reads each row's share as shown, in one
+    // pass; over more, the rows' plain shares and the correction of the
+    // slips that differ apart.
     qint64 YiBianHeJiHangShu = 10000;
-    // Over more, such a total reads each slip and line once, the shares
-    // worked out in memory, where the rows are at least one in
-    // YiCiHeJiBeiShu of the lines that read (0: never); else the plain
-    // shares and the correction of the slips that differ apart.
     qint64 YiCiHeJiBeiShu = 6;
 
 private:
@@ -123,16 +122,16 @@ private:
     QString m_XianShiTiaoJian;
     QVariantList m_XianShiZhi;
     QStringList m_XianShiNeiLian;
-    // A column's count, sum, largest and smallest value over the result
-    // shown, read in one pass when the first of its totals is asked (a sum
-    // by slip reads only the sum).
+    // A column's count and the figures asked of it over the result shown,
+    // each read with the count when it is first asked (an expression column
+    // costs its evaluation per figure read), kept until the result changes.
     struct HeJiJieGuo
     {
         int Lie = -1;
         qint64 HangShu = 0;
         qint64 YinCang = 0;  // rows whose figure the operator may not see, left out
         QVariant LeiJia, ZuiDa, ZuiXiao;
-        bool JiZhi = false;  // the extremes read too (a sum by slip reads none)
+        bool YouLeiJia = false, YouZuiDa = false, YouZuiXiao = false;
     };
     HeJiJieGuo m_HeJi;
     qint64 m_HangShu = 0;

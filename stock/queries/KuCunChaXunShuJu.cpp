@@ -4,15 +4,20 @@
 #include "JinE.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
+#include "THuanChongHang.h"
+#include "TJinCouHangYuan.h"
 #include "TJinCouMoXing.h"
 #include "TKuaiZhaoDuQu.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTableView>
+
+#include <memory>
 
 namespace kucunchaxun {
 
@@ -90,39 +95,33 @@ struct ShuLiangJinE
     qint64 jinJiaShuLiang = 0; // issues in the period priced at purchase price
 };
 
-qint64 zongHeHao(const QVariant& v)
-{
-    return jine::suoFang(v.toDouble(), 3);
-}
-
 // Item -> its sums of the grouped statement `statement` (kZongHe 1 to 3),
-// read in the snapshot; false when it fails. A head without lines (a null
-// item) counts nowhere.
+// read in the snapshot from the client's buffers; false when it fails. A
+// head without lines (a null item) counts nowhere.
 bool fenZu(TKuaiZhaoDuQu& snapshot, const QList<QPair<QString, QVariantMap>>& yuJu, int statement,
            QHash<int, ShuLiangJinE>* out)
 {
-    TDuQu q = yunXing(yuJu[statement].first, yuJu[statement].second, &snapshot);
-    // The statement's own count of columns: the driver's record() looks
-    // every scaled column up in the catalogue.
     const int columns = statement == 2 ? 5 : statement == 3 ? 7 : 3;
-    while (q.next()) {
-        if (q.value(0).isNull())
-            continue;
-        ShuLiangJinE s;
-        s.shuLiang = q.value(1).toLongLong();
-        s.jinE = zongHeHao(q.value(2));
-        if (columns == 5) { // receipts
-            s.shuLiangZhiHou = q.value(3).toLongLong();
-            s.jinJiaJinEZhiHou = zongHeHao(q.value(4));
-        } else if (columns == 7) { // issues
-            s.jinJiaJinE = zongHeHao(q.value(3));
-            s.shuLiangZhiHou = q.value(4).toLongLong();
-            s.jinJiaJinEZhiHou = zongHeHao(q.value(5));
-            s.jinJiaShuLiang = q.value(6).toLongLong();
-        }
-        out->insert(q.value(0).toInt(), s);
-    }
-    return !q.ShiBai();
+    return dm()->HuanChongDuQu(
+        yuJu[statement].first, yuJu[statement].second,
+        [&](const THuanChongHang& r) {
+            if (r.KongZhi(0))
+                return;
+            ShuLiangJinE s;
+            s.shuLiang = r.ZhengShu(1);
+            s.jinE = r.DanWei(2, 3);
+            if (columns == 5) { // receipts
+                s.shuLiangZhiHou = r.ZhengShu(3);
+                s.jinJiaJinEZhiHou = r.DanWei(4, 3);
+            } else if (columns == 7) { // issues
+                s.jinJiaJinE = r.DanWei(3, 3);
+                s.shuLiangZhiHou = r.ZhengShu(4);
+                s.jinJiaJinEZhiHou = r.DanWei(5, 3);
+                s.jinJiaShuLiang = r.ZhengShu(6);
+            }
+            out->insert(int(r.ZhengShu(0)), s);
+        },
+        &snapshot);
 }
 
 double haoYuan(qint64 thousandths)
@@ -258,7 +257,8 @@ void SheZhiLie(QTableView* view, QAbstractItemModel* model, const QList<TBiaoGeL
     for (int c = 0; c < model->columnCount(); ++c)
         view->setColumnHidden(c, false);
     Glo_SheZhiBiaoGeLie(view, columns);
-    view->resizeColumnsToContents();
+    // Sized to the rows on screen: measuring a long list costs more than reading it.
+    Glo_LieKuanShiPei(view);
 }
 
 bool DanPinRuChuKu(int mlsn, const QDateTime& start, const QDateTime& end, DanPinYunDong* out)

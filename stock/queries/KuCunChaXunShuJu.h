@@ -136,9 +136,9 @@ void SheZhiZongHeCeShiGouZi(const std::function<void(int)>& gouZi);
 // Money as shown: two decimals from whole cents.
 QString JinEWenBen(double amount);
 
-// Gives the view the model and its columns, sized to their contents. A
-// column hidden before (say for want of a right) shows again unless the
-// list hides it.
+// Gives the view the model and its columns, sized to their contents on
+// screen. A column hidden before (say for want of a right) shows again unless
+// the list hides it.
 void SheZhiLie(QTableView* view, QAbstractItemModel* model, const QList<TBiaoGeLieShuXing>& columns);
 
 } // namespace kucunchaxun

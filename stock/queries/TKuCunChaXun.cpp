@@ -14,7 +14,6 @@
 #include "TShuJuDaoChu.h"
 
 #include <QSignalBlocker>
-#include <QSqlError>
 #include <QSqlRecord>
 
 TKuCunChaXun* Glo_KuCunChaXun_ShiLi = nullptr;
@@ -119,14 +118,10 @@ void TKuCunChaXun::on_pushButton_MingXiChaXun_clicked()
     // row is read (scrolled to, exported). A failed statement leaves the
     // list empty and the summary says so, no sums of 0.
     kucunchaxun::KuCunHeJi heJi;
-    bool ok = kucunchaxun::PiCiMingXiHeJi(guoLv, &heJi);
-    if (ok) {
-        TDuQu query(sql, TDuQu::ShiWu::DuShiWu);
-        query.YunXing(values);
-        ok = query.DuRu(m_MingXiMoXing, kucunchaxun::MeiYeHangShu);
-    } else {
+    const bool ok = kucunchaxun::PiCiMingXiHeJi(guoLv, &heJi)
+                    && TDuQu::DuRuHuanChong(m_MingXiMoXing, sql, values, kucunchaxun::MeiYeHangShu);
+    if (!ok)
         m_MingXiMoXing->clear();
-    }
     SheZhiMingXiLie();
     xianShi(m_MingXiMoXing, ui->tableView_MingXiJieGuo, ui->label_MingXi_TongJi, true, ok ? &heJi : nullptr);
 }
@@ -138,7 +133,7 @@ void TKuCunChaXun::on_pushButton_ZongLiangChaXun_clicked()
         guoLvOf(ui->lineEdit_ZongLiang_ZhiDingPinMu, ui->comboBox_ZongLiang_ZhiDingPinMuLeiXing,
                 ui->lineEdit_ZongLiang_ZhiDingGongHuoShang),
         &values);
-    const bool ok = TDuQu::DuRuMoXing(m_ZongLiangMoXing, sql, values);
+    const bool ok = TDuQu::DuRuHuanChong(m_ZongLiangMoXing, sql, values);
     SheZhiZongLiangLie();
     // An item's stock value is quantity x price over its batches, rounded
     // once: the row's figure, which the sums add up as shown.

@@ -11,11 +11,18 @@
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TJinCouMoXing.h"
+#include "THuanChongHang.h"
+#include "TJinCouHangYuan.h"
 
 #include <QCoreApplication>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTranslator>
+
+#include <cstring>
+#include <memory>
 
 // The data module's core services against a real database file.
 class TestDataModule : public QObject
@@ -49,6 +56,10 @@ private slots:
     void writesReadCommittedWithTheWaitLimit();
     void secondWorkstationSeesCommittedWrites();
     void typedReadsOutsideAWriteSeeEveryCommit();
+    void bufferedReadGivesEveryKindOfValue();
+    void bufferedReadSeesCommitsAndItsWrite();
+    void bufferedReadFailureIsSaidOrThrown();
+    void bufferedListGivesWhatTheDriverGives();
 
     void rightCatalogueRebuild();
     void rightNamesStoredAsDefinedShownInTheScript();
@@ -120,6 +131,15 @@ void TestDataModule::sequences()
     QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("RDB$SECURITY_CLASS")), qint64(0));
     QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02\" FROM RDB$DATABASE --")), qint64(0));
     QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 3);
+    // Several at once: consecutive, the first given; the next draw follows them.
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("seq_kb02"), 4), a + 4);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 8);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"), 0), qint64(0));
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_NOT_THERE"), 2), qint64(0));
+    qint64 inWrite = 0;
+    QVERIFY(dm()->XieRu(true, [&] { inWrite = dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"), 2); }));
+    QCOMPARE(inWrite, a + 9);
+    QCOMPARE(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")), a + 11);
     QVERIFY(qAbs(dm()->HuoQuFuWuQiShiJian().secsTo(QDateTime::currentDateTime())) < 120);
 }
 
@@ -643,6 +663,222 @@ void TestDataModule::typedReadsOutsideAWriteSeeEveryCommit()
     QVERIFY(dm()->ChongXinLianJie());
     QCOMPARE(read(), QStringLiteral("甲"));
     QVERIFY(!before.isEmpty());
+}
+
+// A read taken from the client's buffers gives what the driver would: the
+// values of every kind, empty ones, negative decimals rounded half away from
+// zero, texts as stored; bound values of every kind, by place and by name.
+void TestDataModule::bufferedReadGivesEveryKindOfValue()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QStringList read;
+    const auto row = [&](const THuanChongHang& r) {
+        QStringList values;
+        for (int c = 0; c < r.LieShu(); ++c)
+            values << (r.KongZhi(c) ? QStringLiteral("NULL")
+                                    : QStringLiteral("%1/%2/%3").arg(r.ZhengShu(c)).arg(r.DanWei(c, 2)).arg(r.WenBen(c)));
+        read << values.join(QLatin1Char('|'));
+    };
+    QVERIFY(dm()->HuanChongDuQu(
+        QStringLiteral("SELECT 7, CAST(-2.125 AS NUMERIC(18,3)), CAST(2.125 AS NUMERIC(18,3)), CAST(-0.004 AS "
+                       "NUMERIC(9,3)), CAST(NULL AS INTEGER), CAST('甲''乙' AS VARCHAR(10)), CAST('ab' AS CHAR(3)), "
+                       "TRUE, CAST(-0.125 AS DOUBLE PRECISION), CAST(-32768 AS SMALLINT), 9000000000123, "
+                       "CAST(12.5 AS NUMERIC(4,1)) FROM RDB$DATABASE"),
+        QVariantList(), row));
+    // A fixed-length text with its padding, as the driver gives it.
+    QSqlQuery fixed(dm()->LianJie());
+    QVERIFY(fixed.exec(QStringLiteral("SELECT CAST('ab' AS CHAR(3)) FROM RDB$DATABASE")) && fixed.next());
+    QCOMPARE(read, QStringList{"7/700/7|-2125/-213/-2125|2125/213/2125|-4/0/-4|NULL|0/0/甲'乙|0/0/"
+                               + fixed.value(0).toString()
+                               + "|1/100/1|0/-13/0|-32768/-3276800/-32768|9000000000123/900000000012300/9000000000123|"
+                                 "125/1250/125"});
+    // Values bound by place: each kind, an empty one, a text with a quote
+    // (the milliseconds between two times come at one decimal).
+    read.clear();
+    const QVariantList values{42,
+                              QStringLiteral("王'五 :NAME"),
+                              QDateTime(QDate(2024, 6, 1), QTime(8, 30, 15, 250)),
+                              QDate(2024, 6, 2),
+                              -1.5,
+                              true,
+                              QVariant(),
+                              qint64(1) << 40};
+    QVERIFY(dm()->HuanChongDuQu(
+        QStringLiteral("SELECT CAST(? AS INTEGER), CAST(? AS VARCHAR(20)), DATEDIFF(MILLISECOND FROM TIMESTAMP "
+                       "'2024-06-01 00:00:00' TO CAST(? AS TIMESTAMP)), DATEDIFF(DAY FROM DATE '2024-06-01' TO "
+                       "CAST(? AS DATE)), CAST(? AS NUMERIC(9,2)), CAST(? AS BOOLEAN), CAST(? AS INTEGER), "
+                       "CAST(? AS BIGINT) FROM RDB$DATABASE"),
+        values, row));
+    QCOMPARE(read, QStringList{"42/4200/42|0/0/王'五 :NAME|306152500/3061525000/306152500|1/100/1|-150/-150/-150|1/100/1|"
+                               "NULL|1099511627776/109951162777600/1099511627776"});
+    // By name: a name used twice binds twice; one in a quoted text is text.
+    read.clear();
+    QVERIFY(dm()->HuanChongDuQu(
+        QStringLiteral("SELECT DEPTSN, ':DEPTSN', CAST(:ZHI AS VARCHAR(5)) FROM G_AE02_A1 WHERE DEPTSN = :DEPTSN AND DEPTSN - 0 = "
+                       ":DEPTSN"),
+        QVariantMap{{QStringLiteral(":DEPTSN"), 1}, {QStringLiteral(":ZHI"), QStringLiteral("丙")}}, row));
+    QCOMPARE(read.size(), 1);
+    QVERIFY2(read.at(0).startsWith(QStringLiteral("1/100/1|0/0/:DEPTSN")) && read.at(0).endsWith(QStringLiteral("|0/0/丙")),
+             qPrintable(read.at(0)));
+    // No row read is no row, and no failure.
+    read.clear();
+    dm()->ShiBaiYuanYin(TShuJuCuoWu::GeiCaoZuoYuan(QStringLiteral("earlier")));
+    QVERIFY(dm()->HuanChongDuQu(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1 WHERE DEPTSN < ?"), QVariantList{-100}, row));
+    QCOMPARE(read, QStringList());
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), QStringLiteral("earlier"));
+}
+
+// Outside a write the read sees every commit and writes nothing; inside a
+// window's transaction it sees that transaction's own changes.
+void TestDataModule::bufferedReadSeesCommitsAndItsWrite()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QSqlDatabase other = db.connect(QStringLiteral("workstation-2"));
+    const auto name = [] {
+        QString text;
+        const QVariantMap one{{QStringLiteral(":DEPTSN"), 1}};
+        if (!dm()->HuanChongDuQu(QStringLiteral("SELECT DEPTNAME FROM G_AE02_A1 WHERE DEPTSN = :DEPTSN"), one,
+                                 [&](const THuanChongHang& r) { text = r.WenBen(0); }))
+            return QStringLiteral("(failed)");
+        return text;
+    };
+    qint64 mode = -1;
+    QVERIFY(dm()->HuanChongDuQu(QStringLiteral("SELECT MON$ISOLATION_MODE * 10 + MON$READ_ONLY FROM MON$TRANSACTIONS "
+                                               "WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION"),
+                                QVariantList(), [&](const THuanChongHang& r) { mode = r.ZhengShu(0); }));
+    QCOMPARE(mode, qint64(21));
+    QSqlQuery w(other);
+    QVERIFY(w.exec(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1")));
+    QCOMPARE(name(), QStringLiteral("壬"));
+    QVERIFY(dm()->KaiShiShiWu());
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '乙' WHERE DEPTSN = 1"));
+    QCOMPARE(name(), QStringLiteral("乙"));
+    dm()->HuiGunShiWu();
+    QCOMPARE(name(), QStringLiteral("壬"));
+    // Its statement, kept prepared, goes with the connection; a new one reads.
+    QVERIFY(dm()->ChongXinLianJie());
+    QCOMPARE(name(), QStringLiteral("壬"));
+}
+
+// A failed read is kept as the last failure, the statement beside it for the
+// log, and said in words; inside a write it fails the write.
+void TestDataModule::bufferedReadFailureIsSaidOrThrown()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    // A statement the engine refuses, fewer values than it takes, and a row
+    // that fails at its fetch after one was read: no part is taken for all.
+    const QString bad = QStringLiteral("SELECT NOPE FROM G_AE02_A1 WHERE DEPTSN = ?");
+    const QString fewer = QStringLiteral("SELECT DEPTSN FROM G_AE02_A1 WHERE DEPTSN = ? AND DEPTNAME = ?");
+    const QString midway = QStringLiteral("SELECT CAST(X AS INTEGER) + CAST(? AS INTEGER) FROM (SELECT '1' AS X FROM RDB$DATABASE "
+                                          "UNION ALL SELECT 'x' FROM RDB$DATABASE)");
+    for (const QString& sql : {bad, fewer, midway}) {
+        dm()->ShiBaiYuanYin(TShuJuCuoWu::GeiCaoZuoYuan(QStringLiteral("earlier")));
+        int rows = 0;
+        QVERIFY(!dm()->HuanChongDuQu(sql, QVariantList{1}, [&](const THuanChongHang&) { ++rows; }));
+        QCOMPARE(rows, sql == midway ? 1 : 0);
+        QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().YuJu(), sql);
+        QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::ShuJuKuWeiWanChengWenBen());
+        QVERIFY(!TFireBirdDataModule::ShangCiCuoWu().WenBen().contains(QStringLiteral("NOPE")));
+        QVERIFY(dm()->ShiFouYiLianJie());
+        QVERIFY(!dm()->XieRu(true, [&] {
+            dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE02_A1 SET DEPTNAME = '壬' WHERE DEPTSN = 1"));
+            dm()->HuanChongDuQu(sql, QVariantList{1}, [](const THuanChongHang&) {});
+        }));
+        QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().YuJu(), sql);
+    }
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1 WHERE DEPTNAME = '壬'")), 0);
+    // The connection is still there for the next read.
+    QVERIFY(dm()->HuanChongDuQu(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QVariantList(), [](const THuanChongHang&) {}));
+}
+
+// A list read from the client's buffers holds what the driver's query would:
+// each value of the same type and value (a decimal's double to the last
+// bit), empty ones of their column's type, the columns alike; read a page at
+// a time to its end, and a fetch that fails ends it, saying why.
+void TestDataModule::bufferedListGivesWhatTheDriverGives()
+{
+    clinictest::ModuleDatabase db;
+    QVERIFY(db.isConnected());
+    QVERIFY(clinictest::exec(QStringLiteral(
+        "CREATE TABLE T_HC (N INTEGER, S SMALLINT, B BIGINT, D2 NUMERIC(9,2), D3 NUMERIC(18,3), D1 NUMERIC(4,1), "
+        "F DOUBLE PRECISION, R FLOAT, T VARCHAR(20), C CHAR(3), TS TIMESTAMP, DT DATE, TM TIME, Y BOOLEAN, "
+        "X BLOB SUB_TYPE TEXT, BIN BLOB)")));
+    QStringList rows{QStringLiteral("1, -3, 9000000000123, 12.34, -2.125, 12.5, 0.1, 0.25, '甲''乙', 'ab', "
+                                    "'2024-06-01 08:30:15.250', '2024-02-29', '23:59:59.999', TRUE, '长文本', 'bin'"),
+                     QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                    "NULL, NULL, NULL"),
+                     QStringLiteral("-2147483648, 32767, -1, -0.01, 0.005, -0.5, -1e300, -3.5, '', '丙', "
+                                    "'1900-01-01 00:00:00', '1858-11-17', '00:00:00', FALSE, '', ''")};
+    // Decimals of every cent and thousandth between -2 and 2.
+    for (int i = -2000; i <= 2000; i += 7)
+        rows << QStringLiteral("%1, 0, 0, %2, %3, 0, 0, 0, 'x', 'x', '2024-06-01 08:00:00', '2024-06-01', "
+                               "'08:00:00', TRUE, 'x', 'x'")
+                    .arg(i)
+                    .arg(QString::number(i / 1000.0, 'f', 2), QString::number(i / 1000.0, 'f', 3));
+    for (const QString& row : std::as_const(rows))
+        QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO T_HC VALUES (%1)").arg(row)));
+    const QString sql = QStringLiteral("SELECT N, S, B, D2, D3, D1, F, R, T, C, TS, DT, TM, Y, X, BIN, D2 * N AS P "
+                                       "FROM T_HC WHERE N IS NULL OR N >= :N ORDER BY N NULLS FIRST");
+    const QVariantMap values{{QStringLiteral(":N"), -2147483647 - 1}};
+    TDuQu q(sql);
+    QVERIFY(q.YunXing(values));
+    const QSqlRecord columns = q.record();
+    QList<QVariant> driver;
+    while (q.next())
+        for (int c = 0; c < columns.count(); ++c)
+            driver << q.value(c);
+    q.finish();
+    QCOMPARE(driver.size(), qsizetype(rows.size()) * columns.count());
+
+    std::unique_ptr<TJinCouHangYuan> list = dm()->HuanChongYouBiao(sql, values);
+    QVERIFY(list);
+    const QSqlRecord lie = list->Lie();
+    QCOMPARE(lie.count(), columns.count());
+    for (int c = 0; c < lie.count(); ++c) {
+        QCOMPARE(lie.fieldName(c), columns.fieldName(c));
+        QCOMPARE(lie.field(c).metaType(), columns.field(c).metaType());
+        QCOMPARE(lie.field(c).precision(), columns.field(c).precision());
+    }
+    QList<QVariant> read;
+    QCOMPARE(list->QuHang(2, read), qsizetype(2));
+    QVERIFY(list->HaiYou());
+    QCOMPARE(list->QuHang(-1, read), qsizetype(rows.size() - 2));
+    QVERIFY(!list->HaiYou());
+    QCOMPARE(list->QuHang(5, read), qsizetype(0));
+    QVERIFY(!list->CuoWu().isValid());
+    QCOMPARE(read.size(), driver.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const QVariant& a = read.at(i);
+        const QVariant& b = driver.at(i);
+        const QString where = QStringLiteral("row %1, %2: %3 / %4")
+                                  .arg(i / columns.count())
+                                  .arg(columns.fieldName(int(i % columns.count())), a.toString(), b.toString());
+        QVERIFY2(a.metaType() == b.metaType() && a.isNull() == b.isNull(), qPrintable(where));
+        const double da = a.toDouble(), db = b.toDouble();
+        if (a.metaType().id() == QMetaType::Double)
+            QVERIFY2(a.isNull() || std::memcmp(&da, &db, sizeof da) == 0, qPrintable(where));
+        else
+            QVERIFY2(a == b, qPrintable(where));
+    }
+
+    // A row that fails at its fetch: the rows before it, then the reason.
+    std::unique_ptr<TJinCouHangYuan> failing = dm()->HuanChongYouBiao(
+        QStringLiteral("SELECT CAST(X AS INTEGER) FROM (SELECT '1' AS X FROM RDB$DATABASE UNION ALL SELECT 'x' FROM "
+                       "RDB$DATABASE)"),
+        {});
+    QVERIFY(failing);
+    read.clear();
+    QCOMPARE(failing->QuHang(-1, read), qsizetype(1));
+    QVERIFY(failing->CuoWu().isValid());
+    QVERIFY(!failing->HaiYou());
+    // A statement the engine refuses gives no list, and says why.
+    dm()->ShiBaiYuanYin(TShuJuCuoWu::GeiCaoZuoYuan(QStringLiteral("earlier")));
+    QVERIFY(!dm()->HuanChongYouBiao(QStringLiteral("SELECT NOPE FROM T_HC"), {}));
+    QCOMPARE(TFireBirdDataModule::ShangCiCuoWu().YuJu(), QStringLiteral("SELECT NOPE FROM T_HC"));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::ShuJuKuWeiWanChengWenBen());
 }
 
 void TestDataModule::rightCatalogueRebuild()

@@ -7,6 +7,8 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TGongHuoShang.h"
+#include "THuanChongHang.h"
+#include "TJinCouHangYuan.h"
 
 #include <QSignalSpy>
 #include <QSqlDriver>
@@ -133,7 +135,12 @@ void TestLianJieDuanKai::lostConnectionIsNoticedAndMended()
     QSignalSpy lost(dm(), &TFireBirdDataModule::LianJieDuanKai);
     cut(how);
 
-    // A read with a neutral result, then one that throws.
+    // A read from the client's buffers says so in words; then a read with a
+    // neutral result, and one that throws.
+    QVERIFY(!dm()->HuanChongDuQu(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1"), QVariantList(),
+                                 [](const THuanChongHang&) {}));
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::LianJieDuanKaiWenBen());
+    QVERIFY(!dm()->ShiFouYiLianJie());
     QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1"), QStringLiteral("INTEGER")).isValid());
     QVERIFY(!dm()->ShiFouYiLianJie());
     QVERIFY(dm()->LianJieYiDuanKai());
@@ -211,6 +218,20 @@ void TestLianJieDuanKai::whatWindowsHoldOutlivesTheReconnect()
     QSqlQuery open(dm()->LianJie());
     open.setForwardOnly(true);
     QVERIFY(open.exec(sql) && open.next());
+    // A list read from the buffers in parts, rows left; a buffered read whose
+    // statement is kept prepared in the read transaction.
+    const QString relations = QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS ORDER BY 1");
+    std::unique_ptr<TJinCouHangYuan> inParts = dm()->HuanChongYouBiao(relations, {});
+    QVERIFY(inParts);
+    QList<QVariant> partRows;
+    QCOMPARE(inParts->QuHang(2, partRows), qsizetype(2));
+    QVERIFY(inParts->HaiYou());
+    qint64 relationCount = 0;
+    const auto countRelations = [&] {
+        relationCount = 0;
+        return dm()->HuanChongDuQu(relations, QVariantList(), [&](const THuanChongHang&) { ++relationCount; });
+    };
+    QVERIFY(countRelations() && relationCount > 2);
     QVERIFY(dm()->KaiShiShiWu());
 
     cut(Kill);
@@ -225,6 +246,13 @@ void TestLianJieDuanKai::whatWindowsHoldOutlivesTheReconnect()
     QVERIFY(kept.lastError().isValid());
     QVERIFY(!open.next());
     open.clear();
+    QCOMPARE(inParts->QuHang(-1, partRows), qsizetype(0));
+    QVERIFY(inParts->CuoWu().isValid());
+    QVERIFY(!inParts->HaiYou());
+    inParts.reset();
+    const qint64 relationsBefore = relationCount;
+    QVERIFY(countRelations());
+    QCOMPARE(relationCount, relationsBefore);
     list.clear();
     QCOMPARE(list.rowCount(), 0);
     // Read anew, on the new attachment.

@@ -788,9 +788,14 @@ void TestShouFei::specialPrice()
     QCOMPARE(dm()->HuoQuTeJia(20004), -1.0); // not yet
     QCOMPARE(dm()->HuoQuTeJia(20005), 0.125);
     QCOMPARE(dm()->HuoQuTeJia(20003), -1.0); // none
+    // Several items in one read, an item named twice once.
+    const QHash<int, double> several{{20001, 9.9}, {20005, 0.125}};
+    QCOMPARE(dm()->HuoQuTeJia(QList<int>{20005, 20002, 20004, 20001, 20003, 20005}), several);
+    QCOMPARE(dm()->HuoQuTeJia(QList<int>()), (QHash<int, double>()));
     // A read that fails is no "no special price".
     QVERIFY(exec(QStringLiteral("ALTER TABLE G_3MMX_A4B1 DROP TEJIA")));
     QVERIFY_THROWS_EXCEPTION(TShuJuCuoWu, dm()->HuoQuTeJia(20001));
+    QVERIFY_THROWS_EXCEPTION(TShuJuCuoWu, dm()->HuoQuTeJia(QList<int>{20001, 20005}));
 }
 
 void TestShouFei::listTotalSplit_data()

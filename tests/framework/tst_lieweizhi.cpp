@@ -17,6 +17,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void sameAsTheQueryByName();
+    void columnsAskedOncePerStatementText();
 
 private:
     clinictest::TestDatabase* m_db = nullptr;
@@ -68,6 +69,41 @@ void TestLieWeiZhi::sameAsTheQueryByName()
         QCOMPARE(row.field(QStringLiteral("DJ")).precision(), 3);
     }
     QCOMPARE(rows, 2);
+}
+
+// The driver describes a statement's decimal columns with look-ups in the
+// system tables (index reads of the attachment): a statement text run again
+// on the connection is not described again; another connection asks anew.
+void TestLieWeiZhi::columnsAskedOncePerStatementText()
+{
+    const auto indexReads = [](const QSqlDatabase& db) {
+        QSqlQuery m(db);
+        m.setForwardOnly(true);
+        if (!m.exec(QStringLiteral("SELECT R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON "
+                                   "R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+            || !m.next())
+            return qint64(-1);
+        return m.value(0).toLongLong();
+    };
+    const QString sql = QStringLiteral("SELECT ID, MC, DJ, JE * 3 AS SANBEI FROM LW_T WHERE ID = ?");
+    QSqlDatabase other = m_db->connect(QStringLiteral("lieweizhi-2"));
+    QVERIFY(other.isOpen());
+    QList<qint64> reads;
+    for (const QSqlDatabase& db : {m_conn, m_conn, m_conn, other}) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        QVERIFY(q.prepare(sql));
+        q.addBindValue(1);
+        QVERIFY(q.exec() && q.next());
+        indexReads(db);
+        const qint64 before = indexReads(db);
+        const TLieWeiZhi lie(q);
+        reads << indexReads(db) - before;
+        QCOMPARE(lie.record(), q.record());
+        QCOMPARE(lie.value(QStringLiteral("DJ")), QVariant(12.345));
+    }
+    QVERIFY2(reads.at(0) > 0 && reads.at(1) == 0 && reads.at(2) == 0 && reads.at(3) > 0,
+             qPrintable(QStringLiteral("%1, %2, %3, %4").arg(reads.at(0)).arg(reads.at(1)).arg(reads.at(2)).arg(reads.at(3))));
 }
 
 QTEST_MAIN(TestLieWeiZhi)

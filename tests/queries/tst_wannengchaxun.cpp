@@ -1085,12 +1085,12 @@ void TestWanNengChaXun::rowsAreSharesOfTheirDocument()
     texts.sort();
     QCOMPARE(texts, rows);
     // The sum of the rows' shares as shown (as over few rows), of their plain
-    // shares with the correction apart, and of each slip and line read once
-    // with the shares in memory (as over many rows; and as the window chooses
-    // between those two) give the same.
+    // shares with the correction apart (as over many), and of each slip and
+    // line read once with the shares in memory (as where the rows are many of
+    // the lines read; and as the window chooses between those) give the same.
     const QString h = table()->model()->headerData(c, Qt::Horizontal).toString();
-    for (const auto& [few, share] :
-         {std::pair<qint64, qint64>{10000, 6}, {-1, 0}, {-1, qint64(1) << 40}, {-1, 6}}) {
+    for (const auto& [few, share] : {std::pair<qint64, qint64>{10000, 0}, {10000, 6}, {-1, 0}, {-1, qint64(1) << 40},
+                                     {-1, 6}}) {
         m_window->YiBianHeJiHangShu = few;
         m_window->YiCiHeJiBeiShu = share;
         m_window->ZhiXingTiaoJianChaXun();
