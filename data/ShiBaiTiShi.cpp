@@ -2,10 +2,15 @@
 
 #include "Glo_XiaoXi.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuJuCuoWu.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLatin1Char>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 
 void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent)
 {
@@ -42,6 +47,24 @@ void Glo_TiShi_ChaXunShiBai(const TShuJuCuoWu& error, QWidget* parent)
 QString Glo_ChaXunShiBaiWenBen()
 {
     return QCoreApplication::translate("ChaXunGongYong", "查询失败");
+}
+
+void Glo_FenPiDuQuShiBaiTiShi(TJinCouMoXing* model, QWidget* parent, QLabel* summary)
+{
+    QObject::connect(model, &TJinCouMoXing::QuHangShiBai, parent, [model, parent, summary = QPointer<QLabel>(summary)] {
+        const QString stopped =
+            QCoreApplication::translate("ChaXunGongYong", "%1:列表只读出了前 %2 行,其余的没有读到,请重新查询。")
+                .arg(Glo_ChaXunShiBaiWenBen())
+                .arg(model->rowCount());
+        // What the summary said stays, followed by the words.
+        if (summary)
+            summary->setText(summary->text() + QLatin1Char(' ') + stopped);
+        // The failure's words now, the box after the view's fetch or paint.
+        const QString text = stopped + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        const QString detail = TFireBirdDataModule::ShangCiShiBaiXiJie();
+        QMetaObject::invokeMethod(
+            parent, [text, detail, parent] { Glo_TiShi_CuoWu(text, detail, parent); }, Qt::QueuedConnection);
+    });
 }
 
 bool Glo_JuJueWeiDuQuBaoCun()

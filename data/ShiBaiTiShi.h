@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
+class TJinCouMoXing;
 class TShuJuCuoWu;
 
 // The error box after a data-module operation failed: `what` (the operation
@@ -21,6 +23,12 @@ void Glo_TiShi_ChaXunShiBai(QWidget* parent);
 void Glo_TiShi_ChaXunShiBai(const TShuJuCuoWu& error, QWidget* parent);
 // What a summary or a total shows instead of figures that could not be read.
 QString Glo_ChaXunShiBaiWenBen();
+
+// A window's list read in parts (TJinCouMoXing) whose later part could not
+// be fetched: the summary line (if any) says at once that the list stopped,
+// and the error box, why, once the view is done asking for rows. Connected
+// once, when the list is made; each read of the list starts it afresh.
+void Glo_FenPiDuQuShiBaiTiShi(TJinCouMoXing* model, QWidget* parent, QLabel* summary = nullptr);
 
 // A save refused because its window could not read what it shows (its load
 // failed, or was skipped while the connection was gone): the refusal is kept

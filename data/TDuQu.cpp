@@ -114,7 +114,7 @@ bool TDuQu::DuRu(TJinCouMoXing* model, const QSqlRecord& lie)
 
 bool TDuQu::duRu(TJinCouMoXing* model, int shouPiHangShu, const QList<int>& wenBenLie, const QSqlRecord* lie)
 {
-    model->m_QuHangShiBai = nullptr;
+    model->m_QuHangShiBaiJiLu = nullptr;
     if (m_shiBai) {
         model->clear();
         return false;
@@ -129,7 +129,7 @@ bool TDuQu::duRu(TJinCouMoXing* model, int shouPiHangShu, const QList<int>& wenB
     }
     // A part fetched later that fails is kept as the last failure too.
     if (model->canFetchMore()) {
-        model->m_QuHangShiBai = [dm = QPointer<TFireBirdDataModule>(m_dm), sql = m_sql](const QSqlError& error) {
+        model->m_QuHangShiBaiJiLu = [dm = QPointer<TFireBirdDataModule>(m_dm), sql = m_sql](const QSqlError& error) {
             if (dm)
                 dm->DuQuShiBai(error, sql);
         };
@@ -146,7 +146,7 @@ bool TDuQu::DuRuMoXing(TJinCouMoXing* model, const QString& sql, const QVariantM
 
 bool TDuQu::DuRuHuanChong(TJinCouMoXing* model, const QString& sql, const QVariantMap& values, int shouPiHangShu)
 {
-    model->m_QuHangShiBai = nullptr;
+    model->m_QuHangShiBaiJiLu = nullptr;
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     std::unique_ptr<TJinCouHangYuan> rows = dm->LianJieYiDuanKai() ? nullptr : dm->HuanChongYouBiao(sql, values);
     if (!rows) {
@@ -163,7 +163,7 @@ bool TDuQu::DuRuHuanChong(TJinCouMoXing* model, const QString& sql, const QVaria
         return false;
     }
     if (model->canFetchMore()) {
-        model->m_QuHangShiBai = [dm = QPointer<TFireBirdDataModule>(dm), sql](const QSqlError& error) {
+        model->m_QuHangShiBaiJiLu = [dm = QPointer<TFireBirdDataModule>(dm), sql](const QSqlError& error) {
             if (dm)
                 dm->DuQuShiBai(error, sql);
         };

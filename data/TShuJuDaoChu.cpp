@@ -6,10 +6,12 @@
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDaoChuGeShiLie.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
+#include "TJinCouMoXing.h"
 #include "TShuRu.h"
 
 #include <QAction>
@@ -160,6 +162,13 @@ void TShuJuDaoChu::on_pushButton_DaoChu_clicked()
     BaoLiu baoLiu(this);
     if (!Glo_JianChaQuanXian(m_DengLuHuiHua, DaoChuQuanXian))
         return;
+    // A list whose rest could not be read is not exported as the whole; a
+    // failure met while the export reads the rest is shown by its window.
+    const auto* list = qobject_cast<const TJinCouMoXing*>(m_BiaoGe->model());
+    if (list && list->BuQuan()) {
+        Glo_TiShi_CuoWu(tr("%1:列表没有读完,不能导出;请重新查询后再导出。").arg(Glo_ChaXunShiBaiWenBen()), this);
+        return;
+    }
 
     QList<int> columns;
     QTreeWidget* tree = ui->treeWidget_BiaoTiLan;
@@ -171,7 +180,8 @@ void TShuJuDaoChu::on_pushButton_DaoChu_clicked()
 
     XuanDingWenJian chosen;
     QString fileName;
-    if (!Glo_XieDianZiBiaoWenJian(m_BiaoGe, columns, fileName) && !chosen.wenJian.isEmpty())
+    if (!Glo_XieDianZiBiaoWenJian(m_BiaoGe, columns, fileName) && !chosen.wenJian.isEmpty()
+        && !(list && list->BuQuan()))
         Glo_TiShi_CuoWu(RivaZedIre::T122_LingCunDaoCiPanWen.arg(xieRuCuoWu(chosen.wenJian)));
 }
 

@@ -3,6 +3,7 @@
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
+#include "TJinCouMoXing.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -635,6 +636,10 @@ bool Glo_XieDianZiBiaoWenJian(QAbstractItemView* view, const QList<int>& columns
         });
         while (model->canFetchMore(QModelIndex()))
             model->fetchMore(QModelIndex());
+        // A list whose rest could not be read is not written as the whole
+        // (its window says why).
+        if (const auto* list = qobject_cast<const TJinCouMoXing*>(model); list && list->BuQuan())
+            return false;
         bytes = composeWorkbook(model, columns, view);
     }
 

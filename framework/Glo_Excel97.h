@@ -11,7 +11,8 @@ class QAbstractItemView;
 
 // Asks for a file name and writes the chosen model columns of the view (header
 // row, then at most 65535 data rows) as an Excel-97 worksheet. fileName gets
-// the written file's name, and stays empty whenever the result is false.
+// the written file's name, and stays empty whenever the result is false (also
+// for a list read in parts whose rest could not be read: nothing is written).
 bool Glo_XieDianZiBiaoWenJian(QAbstractItemView* view, const QList<int>& columns, QString& fileName);
 
 // The same without view and dialog: the model must be fully fetched. The file

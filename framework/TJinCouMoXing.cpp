@@ -62,6 +62,7 @@ void TJinCouMoXing::tianChong(QSqlQuery& query, int firstRows, const QList<int>&
     // The rest of a list read in parts goes with its transaction.
     m_ShengYu.reset();
     m_YuanShengYu.reset();
+    m_BuQuan = false;
     QSqlError error = query.lastError();
     const bool active = query.isActive() && query.isSelect();
     QSqlRecord columns = !active ? QSqlRecord() : lie ? *lie : TLieWeiZhi::LieXinXi(query);
@@ -129,6 +130,7 @@ void TJinCouMoXing::tianChong(std::unique_ptr<TJinCouHangYuan> yuan, const QSqlD
 {
     m_ShengYu.reset();
     m_YuanShengYu.reset();
+    m_BuQuan = false;
     const QSqlRecord columns = yuan ? yuan->Lie() : QSqlRecord();
     QSqlError error;
     beginResetModel();
@@ -159,6 +161,7 @@ void TJinCouMoXing::clear()
 {
     m_ShengYu.reset();
     m_YuanShengYu.reset();
+    m_BuQuan = false;
     m_Zhi.clear();
     m_LieShu = m_HangShu = 0;
     m_WenBen.clear();
@@ -209,15 +212,18 @@ void TJinCouMoXing::fetchMore(const QModelIndex& parent)
     }
     if (error.isValid()) {
         setLastError(error);
-        if (m_QuHangShiBai)
-            m_QuHangShiBai(error);
+        m_BuQuan = true;
+        if (m_QuHangShiBaiJiLu)
+            m_QuHangShiBaiJiLu(error);
     }
-    if (rows == 0)
-        return;
-    const int from = rowCount();
-    beginInsertRows(QModelIndex(), from, from + rows - 1);
-    m_HangShu += rows;
-    endInsertRows();
+    if (rows > 0) {
+        const int from = rowCount();
+        beginInsertRows(QModelIndex(), from, from + rows - 1);
+        m_HangShu += rows;
+        endInsertRows();
+    }
+    if (error.isValid())
+        emit QuHangShiBai();
 }
 
 void TFenTanMoXing::TiHuan(int lie, const QList<QVariant>& zhi)

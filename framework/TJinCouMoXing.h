@@ -33,6 +33,16 @@ public:
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
+    // A later part of a list read in parts could not be fetched (the
+    // statement's connection went): the rows read stay, the rest is not
+    // there, until the list is read again.
+    bool BuQuan() const { return m_BuQuan; }
+
+signals:
+    // Sent as BuQuan() becomes true, from inside the view's request for
+    // more rows: a box the window shows then waits for the event loop.
+    void QuHangShiBai();
+
 protected:
     // Reads an executed query's rows: every row, or the first firstRows of a
     // forward-only one at once and the rest, as many again each time, when
@@ -74,7 +84,8 @@ private:
     std::unique_ptr<QSqlQuery> m_ShengYu;
     std::unique_ptr<TJinCouHangYuan> m_YuanShengYu;
     int m_MeiCi = 0;
-    std::function<void(const QSqlError&)> m_QuHangShiBai;
+    bool m_BuQuan = false;
+    std::function<void(const QSqlError&)> m_QuHangShiBaiJiLu;
 };
 
 // A list whose money columns show figures worked out beside its statement

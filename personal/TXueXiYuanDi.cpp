@@ -3,6 +3,7 @@
 
 #include "GeRenGongYong.h"
 #include "Glo_XiaoXi.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
@@ -40,6 +41,7 @@ TXueXiYuanDi::TXueXiYuanDi(QWidget* parent)
 
     for (LieBiao& lieBiao : m_LieBiao) {
         lieBiao.MoXing = new TJinCouMoXing(this);
+        Glo_FenPiDuQuShiBaiTiShi(lieBiao.MoXing, this);
         jianSuo(lieBiao, QString());
         lieBiao.BiaoGe->setModel(lieBiao.MoXing);
         lieBiao.BiaoGe->verticalHeader()->hide();

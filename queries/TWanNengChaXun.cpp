@@ -205,6 +205,7 @@ TWanNengChaXun::TWanNengChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     ui->action_ConditionLink_Or->setChecked(false);
 
     MoXing = new TJinCouMoXing(this);
+    Glo_FenPiDuQuShiBaiTiShi(MoXing, this, ui->label_ResultCount);
 }
 
 TWanNengChaXun::~TWanNengChaXun()

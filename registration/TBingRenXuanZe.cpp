@@ -3,6 +3,7 @@
 
 #include "BingRenJianSuo.h"
 #include "Glo_XiaoXi.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
@@ -43,6 +44,7 @@ TBingRenXuanZe::TBingRenXuanZe(TDengLuHuiHua* dengLuHuiHua, QVariant* jieGuo, QW
         "from g_jcxxb A             LEFT JOIN G_JCXXB_A3 B ON A.AAC001=B.AAC001 ");
 
     m_MoXing = new TJinCouMoXing(this);
+    Glo_FenPiDuQuShiBaiTiShi(m_MoXing, this);
     // Not limited: its first rows are read at once, the rest as the list is scrolled.
     ZhuangZai(m_JiChuSQL + TiaoJian() + QStringLiteral(" ORDER BY A.ZUIJINJIUZHENSHIJIAN DESC "), {},
               JianSuoZuiDuoHangShu);

@@ -52,6 +52,7 @@ TKuCunChaXun::TKuCunChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
         Glo_FuJiaShuRuKuangAnNiu(edit, button);
     }
     m_MingXiMoXing = new TJinCouMoXing(this);
+    Glo_FenPiDuQuShiBaiTiShi(m_MingXiMoXing, this, ui->label_MingXi_TongJi);
     m_ZongLiangMoXing = new TJinCouMoXing(this);
 }
 

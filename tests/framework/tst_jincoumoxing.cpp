@@ -250,6 +250,34 @@ void TestJinCouMoXing::longListReadInParts()
     model.clear();
     QVERIFY(!model.canFetchMore());
     QCOMPARE(openElsewhere(), 0);
+
+    // A part that cannot be fetched (its second row fails): the rows read
+    // stay, the list says it is not all, once, after taking the rows in;
+    // reading it again starts afresh.
+    QSignalSpy failed(&model, &TJinCouMoXing::QuHangShiBai);
+    QList<int> rowsWhenSaid;
+    connect(&model, &TJinCouMoXing::QuHangShiBai, this, [&] { rowsWhenSaid << model.rowCount(); });
+    const QString failing = QStringLiteral(
+        "SELECT N, 1 / (4 - N) FROM (SELECT ID AS N FROM JC_T UNION ALL SELECT ID + 3 FROM JC_T)");
+    model.setQuery(query(failing), 2);
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(!model.BuQuan());
+    model.fetchMore();
+    QVERIFY(model.BuQuan());
+    QVERIFY(model.lastError().isValid());
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(rowsWhenSaid, QList<int>{3});
+    QVERIFY(!model.canFetchMore());
+    model.fetchMore();
+    QCOMPARE(failed.count(), 1);
+    model.setQuery(query(QStringLiteral("SELECT ID FROM JC_T ORDER BY ID")), 1);
+    QVERIFY(!model.BuQuan());
+    model.setQuery(query(failing), 2);
+    model.fetchMore();
+    QVERIFY(model.BuQuan());
+    model.clear();
+    QVERIFY(!model.BuQuan());
+    QCOMPARE(openElsewhere(), 0);
 }
 
 QTEST_MAIN(TestJinCouMoXing)

@@ -14,7 +14,9 @@
 #include "THuaJiaShouFei.h"
 #include "TICDBianMaXuanZe.h"
 #include "TJiLu8Lie.h"
+#include "ShiBaiTiShi.h"
 #include "TKeShiXuanZeDlg.h"
+#include "TKuCunChaXun.h"
 #include "TMenZhenJiuZhen.h"
 #include "TMenZhenJiuZhen_YiZhu.h"
 #include "TMenZhenJiuZhen_GeRenZhangWu.h"
@@ -30,14 +32,17 @@
 #include "TMenZhenShouFeiDanXuanZeDlg.h"
 #include "TRuKuPiCiJiLu.h"
 #include "TSaoMiaoPinMu.h"
+#include "TShuJuDaoChu.h"
 #include "TShouCangZhengDanYiZhuXuanZe.h"
 #include "TTiaoMaSaoMiao.h"
 #include "TYanFangXuanZe.h"
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
+#include "TWanNengChaXun.h"
 #include "TWoDeCaiDanGuanHuFrm.h"
 #include "TWuPinChuKu.h"
 #include "TXiTongGuiZeCanShu.h"
+#include "TXueXiYuanDi.h"
 #include "TYiZhuXuanZe.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
@@ -52,8 +57,11 @@
 #include <QDialog>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -341,6 +349,26 @@ QStringList clAnXia(QWidget* w, const char* name)
     else
         clZi<QPushButton>(w, name)->click();
     return answers.texts;
+}
+
+// Exports the window's list through its button and the pop-up, the file
+// dialog answered with file.
+void clDaoChu(QWidget* w, const char* button, const QString& file)
+{
+    JianShi<QFileDialog> files([file](QFileDialog* d) {
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(file);
+        else
+            d->selectFile(file);
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    });
+    clZi<QPushButton>(w, button)->click();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* popUp = qobject_cast<TShuJuDaoChu*>(top); popUp && popUp->isVisible()) {
+            clZi<QPushButton>(popUp, "pushButton_DaoChu")->click();
+            popUp->close();
+        }
+    }
 }
 
 // Presses the button; the hint it showed under a field (none: empty).
@@ -1055,6 +1083,7 @@ private slots:
     void savesInEveryWindow();
     void everyWindowReadsAgain();
     void moneyAndStockHold();
+    void listsReadInPartsSayWhenTheyStop();
 
 private:
     TMenZhenJiuZhen_YiZhu* openVisit(int patient, int order);
@@ -1410,6 +1439,143 @@ void TestChongLian::moneyAndStockHold()
 {
     const QStringList failures = clinictest::afterCase();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+// A list read in parts keeps its statement on the attachment it was read on.
+// After a reconnect the rest cannot be fetched: the rows read stay, but the
+// operator is told the list stopped (the box after the scroll, the summary
+// line), the statement is logged, the new connection is not taken for lost,
+// and querying again lists every row.
+void TestChongLian::listsReadInPartsSayWhenTheyStop()
+{
+    using clinictest::exec;
+    // Longer than each list's first part: patients, terms, batches of 812.
+    QVERIFY(exec(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN "
+        "INSERT INTO G_JCXXB (AAC001, AAC003, XB, ISLOCKED) VALUES (20000 + :I, '翻页' || :I, '女', FALSE); "
+        "INSERT INTO G_AC04_A7 (MINGXIJILUSN, CIHUI, JIESHI, PINYIN) VALUES (20000 + :I, '术语' || :I, '解释', 'SY'); "
+        "I = I + 1; END END")));
+    QVERIFY(clinictest::addBatch(95000, 95000, 812, 1));
+    QVERIFY(exec(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I < 300) DO BEGIN "
+        "INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, MLSN, MC, GG, DW, RUKUSHULIANG, SHENGYUSHULIANG, JJ, SJ, "
+        "CHANPINPIHAO, SHENGCHANRIQI) SELECT 95000 + :I, 95000, MLSN, MC, GG, DW, 1, 1, 2, DJ_SJ, 'P' || :I, "
+        "'2023-12-01' FROM G_3MMX WHERE MLSN = 812; I = I + 1; END "
+        "UPDATE G_3MMX SET KCSL = KCSL + 299 WHERE MLSN = 812; END")));
+
+    struct Row
+    {
+        const char* name;
+        QPointer<QWidget> window;
+        QTableView* view;
+        QLabel* summary;
+        std::function<void()> query;
+        int again; // rows listed when queried again
+        // The rest asked for by exporting the list (none: by scrolling).
+        const char* daoChu = nullptr;
+    };
+    QList<Row> rows;
+    auto* picker = new TBingRenXuanZe(Glo_DangQianHuiHua, clHolder, m_window);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    rows << Row{"patient picker", picker, clZi<QTableView>(picker, "tableView_RenYuanLieBiao"), nullptr,
+                [picker] {
+                    auto* search = clZi<QLineEdit>(picker, "lineEdit_JianSuo");
+                    search->setText(QStringLiteral("翻页"));
+                    emit search->textEdited(search->text());
+                },
+                TBingRenXuanZe::JianSuoZuiDuoHangShu};
+    auto* corner = new TXueXiYuanDi(m_window);
+    rows << Row{"learning corner", corner, clZi<QTableView>(corner, "tableView_ZhongYiShuYu"), nullptr, [corner] {
+                    clZi<QLineEdit>(corner, "lineEdit_ZhongYiShuYu")->setText(QStringLiteral("术语"));
+                },
+                300};
+    auto* query = new TWanNengChaXun(Glo_DangQianHuiHua, m_window);
+    auto* subject = clZi<QComboBox>(query, "comboBox_ChaXunKeMu");
+    const int patients = subject->findText(TWanNengChaXun::tr("病人基础信息万能查询"));
+    QVERIFY(patients > 0);
+    rows << Row{"universal query", query, clZi<QTableView>(query, "tableView_JieGuo"),
+                clZi<QLabel>(query, "label_ResultCount"), [subject, patients] {
+                    subject->setCurrentIndex(0);
+                    subject->setCurrentIndex(patients);
+                },
+                300};
+    auto* stock = new TKuCunChaXun(Glo_DangQianHuiHua, m_window);
+    rows << Row{"stock batches", stock, clZi<QTableView>(stock, "tableView_MingXiJieGuo"),
+                clZi<QLabel>(stock, "label_MingXi_TongJi"),
+                [stock] { clZi<QPushButton>(stock, "pushButton_MingXiChaXun")->click(); }, 300,
+                "pushButton_MingXi_DaoChuDianZiBiao"};
+    for (Row& r : rows) {
+        // The list on screen, as the operator scrolls it.
+        for (QWidget* w = r.view->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (tabs->widget(i)->isAncestorOf(r.view))
+                        tabs->setCurrentIndex(i);
+                }
+            }
+        }
+        r.window->show();
+        // What the window read as it opened, else its query.
+        if (!r.view->model() || !r.view->model()->canFetchMore(QModelIndex()))
+            r.query();
+        QVERIFY2(r.view->model() && r.view->model()->canFetchMore(QModelIndex()), r.name);
+    }
+
+    QVERIFY(m_server->stop(true) && m_server->start());
+    QVERIFY(dm()->ChongXinLianJie());
+
+    const QString file = m_dir->filePath(QStringLiteral("fenpi.xls"));
+    QStringList faults;
+    for (const Row& r : rows) {
+        const QString name = QString::fromLatin1(r.name) + QStringLiteral(": ");
+        QAbstractItemModel* model = r.view->model();
+        const int read = model->rowCount();
+        {
+            clinictest::WarningLog log;
+            XiaoXi answers(QMessageBox::No);
+            QFile::remove(file);
+            if (r.daoChu)
+                clDaoChu(r.window, r.daoChu, file);
+            else
+                r.view->scrollToBottom();
+            if (!QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }))
+                faults << name + QStringLiteral("nothing said");
+            else if (!answers.texts.first().startsWith(Glo_ChaXunShiBaiWenBen()))
+                faults << name + QStringLiteral("said: ") + answers.texts.join(QStringLiteral(" / "));
+            if (model->rowCount() != read || model->canFetchMore(QModelIndex()))
+                faults << name + QStringLiteral("rows %1 of %2 read").arg(model->rowCount()).arg(read);
+            if (r.summary && !r.summary->text().contains(Glo_ChaXunShiBaiWenBen()))
+                faults << name + QStringLiteral("summary: ") + r.summary->text();
+            const QStringList warnings = log.warnings();
+            if (std::none_of(warnings.cbegin(), warnings.cend(),
+                             [](const QString& w) { return w.contains(QLatin1String("statement: select"), Qt::CaseInsensitive); }))
+                faults << name + QStringLiteral("logged: ") + warnings.join(QStringLiteral(" / "));
+            if (!dm()->ShiFouYiLianJie())
+                faults << name + QStringLiteral("the connection taken for lost");
+            if (r.daoChu) {
+                // Neither then nor asked again is the part exported as the whole.
+                answers.texts.clear();
+                clDaoChu(r.window, r.daoChu, file);
+                if (!QTest::qWaitFor([&] { return !answers.texts.isEmpty(); })
+                    || !answers.texts.first().startsWith(Glo_ChaXunShiBaiWenBen()))
+                    faults << name + QStringLiteral("exported again, said: ") + answers.texts.join(QStringLiteral(" / "));
+                if (QFile::exists(file))
+                    faults << name + QStringLiteral("a part exported");
+            }
+        }
+        // Queried again: every row, the summary without the failure.
+        clinictest::WarningLog log;
+        r.query();
+        while (model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+        if (model->rowCount() < r.again)
+            faults << name + QStringLiteral("%1 rows read again").arg(model->rowCount());
+        if (r.summary && r.summary->text().contains(Glo_ChaXunShiBaiWenBen()))
+            faults << name + QStringLiteral("summary read again: ") + r.summary->text();
+        faults << clShiBai(log.warnings());
+        r.window->close();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestChongLian)
