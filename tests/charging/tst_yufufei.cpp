@@ -634,6 +634,8 @@ void TestYuFuFei::fitsEveryScreen()
     run(deduction.arg(9601).arg(QStringLiteral("1000000.00"), QStringLiteral("FALSE, -1, NULL")));
     run(deduction.arg(9602).arg(QStringLiteral("99999.99"), QStringLiteral("TRUE, 3, '2024-01-07 10:00:00'")));
     clinictest::FitOptions options;
+    options.narrowerAmounts.insert(QStringLiteral("tableView_JiaoNa/缴费金额"),
+                                   QStringLiteral("a payment is one deposit, at most 99999.99"));
     options.prepare = [](QWidget* w) {
         return Glo_DingWeiHang(w->findChild<QTableView*>(QStringLiteral("tableView_RenYuanKaiHuLieBiao")),
                                QStringLiteral("BINGRENSN"), 1005, true) >= 0;

@@ -406,6 +406,9 @@ void TestGuaHaoDanGuanHu::fitsEveryScreen()
     run(QStringLiteral("UPDATE G_GUAHAO_A1 SET YINGSHOUJINE = 99999.999"));
     run(QStringLiteral("UPDATE G_JCXXB SET AAC003 = :N WHERE AAC001 = 1001"), {{QStringLiteral(":N"), clinictest::LongPatientName}});
     clinictest::FitOptions options;
+    for (const char* list : {"tableView_WeiJieZhen", "tableView_YiJieZhen", "tableView_YiTuiHao"})
+        options.narrowerAmounts.insert(QStringLiteral("%1/挂号费").arg(QLatin1String(list)),
+                                       QStringLiteral("a slip's fee is its fee item's price, at most 100000.00"));
     CLINIC_FIT_CHECK(QStringLiteral("TGuaHaoDanGuanHu"), [this] {
         auto* w = new TGuaHaoDanGuanHu(&m_login);
         for (const char* button : {"pushButton_WeiJieZhen_ChaXun", "pushButton_YiJieZhen_ChaXun",

@@ -534,6 +534,8 @@ void TestGuaHaoJieZhenTongJi::fitsEveryScreen()
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC003 = '%1' WHERE AAC001 = 101")
                                  .arg(clinictest::LongPatientName)));
     clinictest::FitOptions withResults;
+    withResults.narrowerAmounts.insert(QStringLiteral("tableView_MingXi/挂号费"),
+                                       QStringLiteral("a slip's fee is its fee item's price, at most 100000.00"));
     // Both tables filled, so their headers and the result labels are checked too.
     withResults.prepare = [](QWidget* w) {
         for (auto* edit : w->findChildren<QDateEdit*>())
