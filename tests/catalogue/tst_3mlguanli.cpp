@@ -804,6 +804,8 @@ void Test3MLGuanLi::menuActionWithItsRight()
 
 void Test3MLGuanLi::windowFitsTheScreen()
 {
+    // An item of long names at the widest prices heads the list.
+    QVERIFY(clinictest::addLongItem(1000));
     auto make = [] { return new T3MLGuanLi(Glo_DangQianHuiHua); };
     CLINIC_FIT_CHECK(QStringLiteral("T3MLGuanLi"), make);
     const QList<QPair<QString, QStringList>> states{
@@ -833,7 +835,7 @@ void Test3MLGuanLi::windowFitsTheScreen()
     searched.prepare = [](QWidget* w) {
         if (!clinictest::exec(QStringLiteral("INSERT INTO G_3MMX (MLSN, LB_3MDLB, MC, JSM, DW, DJ_JJ, DJ_SJ, ISLOCKED, "
                                              "SHIFOUXITONGGUANLI) VALUES (1001, '西药', '复方甘草口服溶液（一百毫升装）', "
-                                             "'FFGC', '瓶', 0.05, 10, FALSE, FALSE)")))
+                                             "'FFGC', '瓶', 88888.888, 99999.999, FALSE, FALSE)")))
             return false;
         w->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"))->setText(QStringLiteral("复方"));
         return w->findChild<QTableView*>(QStringLiteral("tableView_3MLLieBiao"))->model()->rowCount() == 1;

@@ -368,6 +368,8 @@ void TestMuLuXuanZe::icdListAndPicking()
 void TestMuLuXuanZe::pickersFitTheScreen()
 {
     static TJiLu8Lie holder;
+    // An item of long names at the widest prices heads the list.
+    QVERIFY(clinictest::addLongItem(1000));
     CLINIC_FIT_CHECK(QStringLiteral("T3MLXuanZe"), [] { return new T3MLXuanZe(Glo_DangQianHuiHua, &holder); });
     CLINIC_FIT_CHECK(QStringLiteral("TICDBianMaXuanZe"),
                      [] { return new TICDBianMaXuanZe(Glo_DangQianHuiHua, &holder); });

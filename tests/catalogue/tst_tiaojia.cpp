@@ -481,13 +481,16 @@ void TestTiaoJia::windowsFitTheScreen()
     // An item of long names at the widest sale price, changed to another of
     // as many figures with a long note: in the entry window's batch, and as a
     // document of today by an operator of a long name in the query's list.
+    // The entry window shows the item taken in its fields: one of the longer
+    // names of a catalogue (a compound's parts and strengths).
     QVERIFY(clinictest::addLongItem(805));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET MC = '脂肪乳氨基酸（17）葡萄糖（11%）注射液' WHERE MLSN = 805")));
     QVERIFY(clinictest::addLongDoctor(2, 2));
     const QString note = QStringLiteral("按省医保局集中带量采购中选价格执行");
     clinictest::FitOptions batched;
     batched.prepare = [this, note](QWidget* window) {
         m_entry = static_cast<TWuPinShouJiaTiaoZheng*>(window);
-        add(clinictest::LongItemName, 88888.888, note);
+        add(QStringLiteral("ZSYTBHTNSBTN"), 88888.888, note);
         return batch().size() == 1;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinShouJiaTiaoZheng"),

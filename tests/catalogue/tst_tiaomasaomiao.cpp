@@ -379,7 +379,14 @@ void TestTiaoMaSaoMiao::failedReadIsReported()
 
 void TestTiaoMaSaoMiao::dialogsFitTheScreen()
 {
-    static QList<TSaoMiaoPinMu> list{line(2002, 1, 18.0, QStringLiteral("感冒灵"))};
+    // A line of an item of a long name at the widest price, of seven figures.
+    static QList<TSaoMiaoPinMu> list = [] {
+        TSaoMiaoPinMu wide = line(2002, 99, 99999.999, clinictest::LongItemName);
+        wide.DJ_SJ_K1 = 99999.999;
+        wide.GG = clinictest::LongPackaging;
+        wide.DW = QStringLiteral("支");
+        return QList<TSaoMiaoPinMu>{wide, line(2003, 1, 18.0, QStringLiteral("感冒灵"))};
+    }();
     CLINIC_FIT_CHECK(QStringLiteral("TTiaoMaSaoMiao"), [] { return new TTiaoMaSaoMiao(Glo_DangQianHuiHua, &list); });
     static int chosen = -1;
     CLINIC_FIT_CHECK(QStringLiteral("TTiaoMaSaoMiao_ChongMaXuanZe"),

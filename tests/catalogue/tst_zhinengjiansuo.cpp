@@ -490,9 +490,11 @@ void TestZhiNengJianSuo::unitPricesShowTheirThreeDecimals()
 
 void TestZhiNengJianSuo::panelFitsTheScreen()
 {
-    // Figures wider than the columns' set widths are shown whole.
-    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 100000, DJ_JJ = 99999.99, DJ_SJ = 99999.99, "
-                                            "R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 1001")));
+    // Figures wider than the columns' set widths are shown whole: the widest
+    // prices and a stock of six figures, on an item of long names.
+    QVERIFY(clinictest::addLongItem(1000));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET KCSL = 100000, R_LASTMODIFYTIME = CURRENT_TIMESTAMP "
+                                            "WHERE MLSN = 1000")));
     CLINIC_FIT_CHECK(QStringLiteral("T3MLZhiNengJianSuoMianBan"), [] {
         auto* panel = new T3MLZhiNengJianSuoMianBan(nullptr, true);
         panel->SheZhiShaiXuanLan(true, true);

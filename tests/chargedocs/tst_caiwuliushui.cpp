@@ -377,7 +377,7 @@ void TestCaiWuLiuShui::fitsEveryScreen()
     // Every list with a row of the widest figures it can hold: an expense
     // of the ledger's largest amount under a long name, a voided one, and for
     // the summary one of everything it adds up in seven-figure sums (a
-    // deposit at its limit).
+    // hundred deposits at their limit).
     const QString day = QStringLiteral("'2023-02-01 10:00:00'");
     QVERIFY(clinictest::addPatient(1001));
     for (const QString& sql : {
@@ -401,6 +401,10 @@ void TestCaiWuLiuShui::fitsEveryScreen()
              QStringLiteral("INSERT INTO G_KC_R2 (MINGXIJILUSN, RUKUDANJUHAO, RUKUSHULIANG, JJ) VALUES (9331, 9331, 99999, "
                             "99.999)")})
         QVERIFY2(exec(sql.arg(day)), qPrintable(sql));
+    for (int i = 1; i < 100; ++i)
+        QVERIFY(exec(QStringLiteral("INSERT INTO G_AE22_A2 (BINGRENSN, USERSN, JIAOFEISHIJIAN, JINE_K1, ZUOFEIBIAOZHI, "
+                                    "JIAOFEIFANGSHI) VALUES (1001, 1, %1, 99999.99, FALSE, '其他移动支付')")
+                         .arg(day)));
     CLINIC_FIT_CHECK(QStringLiteral("TCaiWuShouZhiLiuShuiDengZhang"),
                      [this] { return new TCaiWuShouZhiLiuShuiDengZhang(&m_login); }, clinictest::FitOptions{[](QWidget* w) {
                          for (const char* side : {"ShouRu", "ZhiChu"}) {

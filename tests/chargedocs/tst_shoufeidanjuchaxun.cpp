@@ -787,11 +787,12 @@ void TestShouFeiDanJuChaXun::fitsEveryScreen()
 {
     delete m_window;
     m_window = nullptr;
-    // June 2024: a slip of seven figures (9999990.00 listed, 1000080.00 off,
-    // 5000000.00 on insurance of a long name) for a patient of a long name,
-    // charged by a cashier and a doctor of long names in a department of a
-    // long name; one line of an item of long names in a small category of a
-    // long name, 90000 at 111.111 charged at 99.999. Every tab lists it.
+    // June 2024: a slip of seven figures (9899999.90 listed, 1099999.99 off,
+    // 5000000.00 on insurance of a long name, 2799999.91 owed) for a patient
+    // of a long name, charged by a cashier and a doctor of long names in a
+    // department of a long name; one line of an item of long names in a small
+    // category of a long name, 99 at 99999.999 charged at 88888.888. Every
+    // tab lists it.
     QVERIFY(clinictest::addLongItem(804));
     QVERIFY(exec(QStringLiteral("INSERT INTO G_3MLB (LBSN, LBMC) VALUES (72, '呼吸系统用药及抗过敏药')")));
     QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET LBSN = 72 WHERE MLSN = 804")));
@@ -801,11 +802,11 @@ void TestShouFeiDanJuChaXun::fitsEveryScreen()
         "INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, XJ_A1K1, XJ_A1K2, "
         "XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4, XJ_A2K3_INIT, YISHENGSN, KESHISN, FUKUAN_A1, FUKUAN_A2, YAOPINCAILIAOCHUKU, "
         "SHOUFEIFANGSHI, MENZHENZHENDUAN) VALUES (9107, 5, '2024-06-03 16:45:00', 1003, '%1', '男', 5000000, 5000000, "
-        "4999990, 3999910, 3999910, 0, 3999910, 5, 3, '城镇职工基本医疗保险', '其他移动支付', '仅收费不出库', '机动收费', "
+        "4899999.90, 3799999.91, 1000000, 0, 1000000, 5, 3, '城镇职工基本医疗保险', '其他移动支付', '仅收费不出库', '机动收费', "
         "'慢性阻塞性肺疾病急性加重期伴II型呼吸衰竭')")
                      .arg(clinictest::LongPatientName)));
     QVERIFY(exec(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, GG, DW, SL, DJ_K1, DJ_K2, "
-                                "YPSFJY) VALUES (9107, 1, 804, '%1', '%2', '支', 90000, 111.111, 99.999, FALSE)")
+                                "YPSFJY) VALUES (9107, 1, 804, '%1', '%2', '支', 99, 99999.999, 88888.888, FALSE)")
                      .arg(clinictest::LongItemName, clinictest::LongPackaging)));
     CLINIC_FIT_CHECK(QStringLiteral("TShouFeiDanJuChaXun"), [this] { return new TShouFeiDanJuChaXun(&m_login); },
                      clinictest::FitOptions{[](QWidget* w) {

@@ -38,6 +38,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace clinictest;
 using namespace shelltest;
@@ -1215,23 +1216,24 @@ void TestHuaJiaShouFei::menuActionNeedsItsRight()
 void TestHuaJiaShouFei::fitsTheScreen()
 {
     installOrderPicker(6001);
-    // A patient and two lines on the desk: its money boxes and list show figures.
+    // A patient of a long name and two lines on the desk: an item of a long
+    // name at the widest price an item has, on a line of seven figures.
+    QVERIFY(addLongItem(809));
+    QVERIFY(addBatch(9003, 9103, 809, 99));
+    QVERIFY(exec(QStringLiteral("UPDATE G_JCXXB SET AAC003 = '%1' WHERE AAC001 = 501").arg(LongPatientName)));
     clinictest::FitOptions options;
     options.prepare = [this](QWidget* window) {
         m_desk = static_cast<THuaJiaShouFei*>(window);
         choosePatient(501);
-        for (const QString& item : {QStringLiteral("阿莫西林"), QStringLiteral("诊查费")}) {
+        for (const auto& [item, quantity] : {std::pair{QStringLiteral("ZSYTBHTNSBTN"), 99}, std::pair{QStringLiteral("诊查费"), 2}}) {
             type(item);
-            ShuRuZhiDaAn input({2});
+            ShuRuZhiDaAn input({quantity});
             QTest::keyClick(w<QLineEdit>("lineEdit_3MLJianSuo"), Qt::Key_Return);
             if (input.count() != 1)
                 return false;
         }
-        // A price of three decimals, as wide as a desk sees them.
-        selectLine(801);
-        ShuRuZhiDaAn price({12345.125});
-        m_desk->findChild<QAction*>(QStringLiteral("action_DanGeXiangMu_ShuRuZhiXingJia"))->trigger();
-        return amounts() == QStringList{"24706.25", "0.00", "24706.25", "24706.25"};
+        return lines() == QStringList{"809|99|99999.999|9899999.90|0", "803|2|8.000|16.00|0"} &&
+               amounts() == QStringList{"9900015.90", "0.00", "9900015.90", "9900015.90"};
     };
     CLINIC_FIT_CHECK(QStringLiteral("THuaJiaShouFei"), [] { return new THuaJiaShouFei(Glo_DangQianHuiHua, nullptr); },
                      options);

@@ -606,32 +606,36 @@ void TestYuFuFei::lockQuestion()
 
 void TestYuFuFei::fitsEveryScreen()
 {
-    // An account of the widest figures a deposit can make (99999.99 each way),
-    // of a patient of a long name and address, its payments, a refund, a void
-    // one and deductions, entered by an operator of a long name: the lists of
-    // payments and deductions show them when the account is current.
+    // An account of the widest figures: 22 payments of the most one deposit
+    // can be (99999.99), a refund and a void one, a deduction of a million and
+    // a void one (2099999.79 paid in, 1000000.00 taken, 1099999.79 left), of
+    // a patient of a long name and a full address, entered by an operator of
+    // a long name: the lists of payments and deductions show them when the
+    // account is current.
     QVERIFY(clinictest::addLongDoctor(3, 3));
     run(QStringLiteral("INSERT INTO G_JCXXB (AAC001, AAC002, AAC003, XB, CSRQ, JSM, LXDZ_TXDZ, ISLOCKED) VALUES "
                        "(1005, '650102197001010019', '%1', '男', '1925-01-01', 'ABDRHM', "
-                       "'新疆乌鲁木齐市天山区解放南路幸福花园十二号楼', FALSE)")
+                       "'新疆维吾尔自治区乌鲁木齐市天山区解放南路幸福花园小区十二号楼三单元', FALSE)")
             .arg(clinictest::LongPatientName));
     run(QStringLiteral("INSERT INTO G_AE22_A1 (BINGRENSN, XJ_K1, XJ_K2, CHUANGJIANSHIJIAN, ISLOCKED, USERSN) VALUES "
-                       "(1005, 199999.98, 99999.99, '2024-01-02 08:00:00', FALSE, 3)"));
+                       "(1005, 2099999.79, 1000000.00, '2024-01-02 08:00:00', FALSE, 3)"));
     const QString payment = QStringLiteral("INSERT INTO G_AE22_A2 (BINGRENSN, USERSN, JIAOFEISHIJIAN, JINE_K1, JIAOFEIBEIZHU, "
                                            "JIAOFEIFANGSHI, ZUOFEIBIAOZHI, ZUOFEIZHESN, ZUOFEISHIJIAN) VALUES (1005, 3, "
-                                           "'2024-01-0%1 09:00:00', %2, '住院押金转入门诊预付账户', '其他移动支付', %3)");
-    run(payment.arg(2).arg(QStringLiteral("99999.99"), QStringLiteral("FALSE, -1, NULL")));
-    run(payment.arg(3).arg(QStringLiteral("99999.99"), QStringLiteral("FALSE, -1, NULL")));
-    run(payment.arg(4).arg(QStringLiteral("99999.99"), QStringLiteral("FALSE, -1, NULL")));
-    run(payment.arg(5).arg(QStringLiteral("-99999.99"), QStringLiteral("FALSE, -1, NULL")));
-    run(payment.arg(6).arg(QStringLiteral("99999.99"), QStringLiteral("TRUE, 3, '2024-01-06 10:00:00'")));
+                                           "DATEADD(%1 MINUTE TO TIMESTAMP '2024-01-02 09:00:00'), %2, "
+                                           "'住院押金转入门诊预付账户', '其他移动支付', %3)");
+    for (int i = 0; i < 22; ++i)
+        run(payment.arg(i).arg(QStringLiteral("99999.99"), QStringLiteral("FALSE, -1, NULL")));
+    run(payment.arg(30).arg(QStringLiteral("-99999.99"), QStringLiteral("FALSE, -1, NULL")));
+    run(payment.arg(40).arg(QStringLiteral("99999.99"), QStringLiteral("TRUE, 3, '2024-01-06 10:00:00'")));
     const QString deduction = QStringLiteral("INSERT INTO G_AE22_A3 (MINGXIJILUHAO, BINGRENSN, USERSN, KOUFEISHIJIAN, JINE_K2, "
                                              "KOUFEIBEIZHU, KOUFEIFANGSHI, ZUOFEIBIAOZHI, ZUOFEIZHESN, ZUOFEISHIJIAN, "
-                                             "GUANLIANDANJUHAO) VALUES (%1, 1005, 3, '2024-01-07 09:00:00', 99999.99, "
-                                             "'康复理疗疗程费用一次结清', '欠费回款抵扣', %2, -1)");
-    run(deduction.arg(9601).arg(QStringLiteral("FALSE, -1, NULL")));
-    run(deduction.arg(9602).arg(QStringLiteral("TRUE, 3, '2024-01-07 10:00:00'")));
+                                             "GUANLIANDANJUHAO) VALUES (%1, 1005, 3, '2024-01-07 09:00:00', %2, "
+                                             "'康复理疗疗程费用一次结清', '欠费回款抵扣', %3, -1)");
+    run(deduction.arg(9601).arg(QStringLiteral("1000000.00"), QStringLiteral("FALSE, -1, NULL")));
+    run(deduction.arg(9602).arg(QStringLiteral("99999.99"), QStringLiteral("TRUE, 3, '2024-01-07 10:00:00'")));
     clinictest::FitOptions options;
+    options.narrowerAmounts.insert(QStringLiteral("tableView_JiaoNa/缴费金额"),
+                                   QStringLiteral("a payment is one deposit, at most 99999.99"));
     options.prepare = [](QWidget* w) {
         return Glo_DingWeiHang(w->findChild<QTableView*>(QStringLiteral("tableView_RenYuanKaiHuLieBiao")),
                                QStringLiteral("BINGRENSN"), 1005, true) >= 0;

@@ -1228,7 +1228,7 @@ void TestYiZhuShuXie::windowFitsTheScreen()
     // listing the treatment found; the code typed shows whole beside the
     // grouping box.
     QVERIFY(clinictest::addItem(9201, QStringLiteral("诊疗"), QStringLiteral("针灸治疗(普通针刺,每穴位)"),
-                                QStringLiteral("次"), 99999.999, 0));
+                                QStringLiteral("次"), 99999.999, 88888.888));
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET JSM = 'ZJZL' WHERE MLSN = 9201")));
     clinictest::FitOptions searched;
     searched.prepare = [](QWidget* window) {

@@ -1,5 +1,6 @@
 #include "QueriesTest.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 
 #include "TWanNengChaXun.h"
 #include "WanNengChaXunKeMu.h"
@@ -1168,11 +1169,35 @@ void TestWanNengChaXun::fitsEveryScreen()
         clinictest::exec(words.arg(QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL"),
                                    QStringLiteral("NULL")));
     });
+    // A slip of a payer of a long name with two lines of an item of a long
+    // name at the widest price: one charged in seven figures, one given
+    // seven figures off (its list total 9999999.90, charged 5000000.00).
+    QVERIFY(queriestest::execAll({
+        QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, XM, XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, "
+                       "XJ_A2K3, XJ_A2K4, SHOUFEIYUANSN, YISHENGSN, KESHISN) VALUES (9090, '2024-03-06 00:00:00', '%1', "
+                       "0, 0, 9999999.90, 5000000.00, 5000000.00, 0, 5, 3, 2)")
+            .arg(clinictest::LongPatientName),
+        QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, DJ_K2) VALUES "
+                       "(9090, 90901, 7999, '%1', 50, 99999.999, 99999.999)")
+            .arg(clinictest::LongItemName),
+        QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, DJ_K1, DJ_K2) VALUES "
+                       "(9090, 90902, 7999, '%1', 50, 99999.999, 0.001)")
+            .arg(clinictest::LongItemName)}));
+    const auto withoutWide = qScopeGuard([] {
+        clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A2 WHERE SHOUFEIDANJUHAO = 9090"));
+        clinictest::exec(QStringLiteral("DELETE FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 9090"));
+    });
     CLINIC_FIT_CHECK("TWanNengChaXun", [] { return new TWanNengChaXun(Glo_DangQianHuiHua, nullptr); },
                      clinictest::FitOptions{[](QWidget* w) {
                          w->findChild<QComboBox*>(QStringLiteral("comboBox_ChaXunKeMu"))->setCurrentIndex(4);
                          auto* list = w->findChild<QTableView*>(QStringLiteral("tableView_JieGuo"));
                          if (!list->model() || list->model()->rowCount() == 0)
+                             return false;
+                         // The two slips' lines only (other cases leave slips of their own).
+                         auto* window = static_cast<TWanNengChaXun*>(w);
+                         const int slip = int(window->ZiDuanMing.indexOf(QStringLiteral("SHOUFEIDANJUHAO")));
+                         if (!window->SheZhiTiaoJian(slip, TWanNengBiJiao::JieYu, 9001, 9090) ||
+                             list->model()->rowCount() != 4)
                              return false;
                          w->findChild<QAction*>(QStringLiteral("action_ExportToExcel"))->trigger();
                          return true;

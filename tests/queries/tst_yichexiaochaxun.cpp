@@ -1,5 +1,6 @@
 #include "QueriesTest.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 
 #include "TYiCheXiaoChuKuDanJuChaXun.h"
 #include "TYiCheXiaoMenZhenDengJiRiZhiChaXun.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -375,6 +377,28 @@ void TestYiCheXiaoChaXun::menuActionsOpenOneWindowUnderTheirRight()
 void TestYiCheXiaoChaXun::fitsEveryScreen()
 {
     // Each window with the 5 March rows found: its columns show on either screen.
+    // And a slip of seven figures of a patient of a long name, revoked that
+    // day: 9899999.90 listed, 1099999.99 off, 5000000.00 by the other payer,
+    // 2799999.91 owed; a goods-out document of 99 of an item of a long name
+    // at the widest price (9899999.90), revoked that day.
+    QVERIFY(execAll({QStringLiteral(
+        "INSERT INTO G_AE23_A1T2 (SHOUFEIDANJUHAO, SHOUFEISHIJIAN, CHEXIAOSHIJIAN, CHEXIAOZHESN, SHOUFEIYUANSN, "
+        "BINGRENSN, XM, FUKUAN_A1, FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4, CHEXIAOBEIZHUXINXI) "
+        "VALUES (8004, '2024-03-04 09:00', '2024-03-05 10:00', 5, 4, 2001, '%1', '城镇职工基本医疗保险', "
+        "'其他移动支付', 5000000, 5000000, 4899999.90, 3799999.91, 1000000, 0, '收费项目录入错误')")
+                         .arg(clinictest::LongPatientName),
+                     QStringLiteral("INSERT INTO G_KC_C1T2 (CHUKUDANJUHAO, HUAJIASHIJIAN, CHEXIAOSHIJIAN, CHEXIAOZHESN, "
+                                    "CAOZUOYUANSN, CHUKUDANLEIXING, XM) VALUES (6004, '2024-03-04 08:00', "
+                                    "'2024-03-05 10:00', 5, 1, '前台划价销售', '%1')")
+                         .arg(clinictest::LongPatientName),
+                     QStringLiteral("INSERT INTO G_KC_C2T2 (CHUKUDANJUHAO, MINGXIJILUSN, MLSN, MC, SL, SJ, JJ) "
+                                    "VALUES (6004, 64, 7001, '%1', 99, 99999.999, 88888.888)")
+                         .arg(clinictest::LongItemName)}));
+    const auto withoutWide = qScopeGuard([] {
+        for (const char* table : {"G_AE23_A1T2 WHERE SHOUFEIDANJUHAO = 8004", "G_KC_C2T2 WHERE CHUKUDANJUHAO = 6004",
+                                  "G_KC_C1T2 WHERE CHUKUDANJUHAO = 6004"})
+            clinictest::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    });
     clinictest::FitOptions found;
     found.prepare = [](QWidget* w) {
         const QList<QDateEdit*> dates = w->findChildren<QDateEdit*>();

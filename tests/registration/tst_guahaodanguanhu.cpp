@@ -401,16 +401,21 @@ void TestGuaHaoDanGuanHu::fitsEveryScreen()
     const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
     addDone(7100, false, now);
     addDone(7200, true, now);
-    run(QStringLiteral("UPDATE G_GUAHAO_A2 SET YINGSHOUJINE = 99999.99, YUYUEBEIZHU = '术后复查并调整康复治疗方案', "
+    run(QStringLiteral("UPDATE G_GUAHAO_A2 SET YINGSHOUJINE = 99999.999, YUYUEBEIZHU = '术后复查并调整康复治疗方案', "
                        "TUIHAOBEIZHUXINXI = CASE WHEN SHIFOUTUIHAO THEN '患者临时有事改约下周' END"));
+    run(QStringLiteral("UPDATE G_GUAHAO_A1 SET YINGSHOUJINE = 99999.999"));
     run(QStringLiteral("UPDATE G_JCXXB SET AAC003 = :N WHERE AAC001 = 1001"), {{QStringLiteral(":N"), clinictest::LongPatientName}});
+    clinictest::FitOptions options;
+    for (const char* list : {"tableView_WeiJieZhen", "tableView_YiJieZhen", "tableView_YiTuiHao"})
+        options.narrowerAmounts.insert(QStringLiteral("%1/挂号费").arg(QLatin1String(list)),
+                                       QStringLiteral("a slip's fee is its fee item's price, at most 100000.00"));
     CLINIC_FIT_CHECK(QStringLiteral("TGuaHaoDanGuanHu"), [this] {
         auto* w = new TGuaHaoDanGuanHu(&m_login);
         for (const char* button : {"pushButton_WeiJieZhen_ChaXun", "pushButton_YiJieZhen_ChaXun",
                                    "pushButton_YiTuiHao_ChaXun"})
             w->findChild<QPushButton*>(QLatin1String(button))->click();
         return w;
-    });
+    }, options);
 }
 
 QTEST_MAIN(TestGuaHaoDanGuanHu)

@@ -706,17 +706,22 @@ void TestGuaHaoDengJi::closingWithTypingAsks()
 
 void TestGuaHaoDengJi::fitsEveryScreen()
 {
-    // A fee item with a clinic's usual long name: its entry shows whole in the list.
+    // A fee item with a clinic's usual long name at the widest price an item
+    // can have: its entry shows whole in the list and, chosen, in the box.
     QVERIFY(clinictest::exec(QStringLiteral("INSERT INTO G_3MMX (MLSN, MC, LB_3MDLB, DJ_SJ, ISLOCKED) VALUES (507, "
-                                            "'副主任医师普通门诊挂号费', '挂号', 5, FALSE)")));
+                                            "'副主任医师普通门诊挂号费', '挂号', 99999.999, FALSE)")));
     CLINIC_FIT_CHECK("TGuaHaoDengJiGuanLi", [] { return new TGuaHaoDengJiGuanLi(Glo_DangQianHuiHua, nullptr); },
                      clinictest::FitOptions{[](QWidget* w) {
                                                 // The slip half open, as the desk mostly works.
                                                 auto* box = w->findChild<QCheckBox*>(
                                                     QStringLiteral("checkBox_GuaHao_TongBuGuaHao"));
                                                 box->setChecked(true);
-                                                return w->findChild<QWidget*>(QStringLiteral("frame_GuaHaoShuJu"))
-                                                    ->isEnabled();
+                                                auto* fee = w->findChild<QComboBox*>(
+                                                    QStringLiteral("comboBox_GuaHao_GuaHaoLeiXing"));
+                                                fee->setCurrentIndex(fee->findData(507));
+                                                return fee->currentText() == QStringLiteral("(100000.00) 副主任医师普通门诊挂号费") &&
+                                                       w->findChild<QWidget*>(QStringLiteral("frame_GuaHaoShuJu"))
+                                                           ->isEnabled();
                                             },
                                             false});
 }

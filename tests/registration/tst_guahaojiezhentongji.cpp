@@ -528,7 +528,14 @@ void TestGuaHaoJieZhenTongJi::exportReadsBack()
 void TestGuaHaoJieZhenTongJi::fitsEveryScreen()
 {
     generateMonth();
+    // Fees at the widest an item's price can be (a doctor's month adds up to
+    // seven figures), a patient of a long name.
+    run(QStringLiteral("UPDATE G_GUAHAO_A2 SET YINGSHOUJINE = 99999.999 WHERE YINGSHOUJINE IS NOT NULL"));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC003 = '%1' WHERE AAC001 = 101")
+                                 .arg(clinictest::LongPatientName)));
     clinictest::FitOptions withResults;
+    withResults.narrowerAmounts.insert(QStringLiteral("tableView_MingXi/挂号费"),
+                                       QStringLiteral("a slip's fee is its fee item's price, at most 100000.00"));
     // Both tables filled, so their headers and the result labels are checked too.
     withResults.prepare = [](QWidget* w) {
         for (auto* edit : w->findChildren<QDateEdit*>())

@@ -496,11 +496,14 @@ void TestChuKuMingXiChaXun::slipsLinesReadTheReceiptsCents()
 
 void TestChuKuMingXiChaXun::fitTheScreen()
 {
-    // Today's documents and one more of the widest figures: 99999 of an item
-    // of long names at 99.999, as both windows list them once queried.
+    // Today's documents and one more of the widest figures, of items of long
+    // names: 99999 at 0.099, and 99 at 99999.999 (9899999.90), as both
+    // windows list them once queried.
     QVERIFY(clinictest::addLongItem(804));
-    QVERIFY(clinictest::addBatch(9001, 9104, 804, 99999, QDate(2030, 1, 1), 88.888));
-    QVERIFY(issue(RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou, {{9104, {99999, 99.999}}}) > 0);
+    QVERIFY(clinictest::addLongItem(805));
+    QVERIFY(clinictest::addBatch(9001, 9104, 804, 99999, QDate(2030, 1, 1), 0.088));
+    QVERIFY(clinictest::addBatch(9002, 9105, 805, 99, QDate(2030, 1, 1), 88888.888));
+    QVERIFY(issue(RivaZedIre::ChuKuLeiXing_QianTaiHuaJiaXiaoShou, {{9104, {99999, 0.099}}, {9105, {99, 99999.999}}}) > 0);
     const clinictest::FitOptions queried{[](QWidget* window) {
         window->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
         return true;

@@ -404,7 +404,22 @@ void TestFaYaoChuangKou::closingWithScannedCodesAsks()
 
 void TestFaYaoChuangKou::fitsEveryScreen()
 {
-    const int sn = slip({{801, 2}, {803, 1}, {802, 1}});
+    // A slip of a patient of a long name: an item of a long name at the
+    // widest price, on a line of seven figures, and two short lines.
+    QVERIFY(clinictest::addLongItem(809));
+    QVERIFY(clinictest::addBatch(9200, 9109, 809, 99));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC003 = '%1' WHERE AAC001 = 501")
+                                 .arg(clinictest::LongPatientName)));
+    clinictest::Charge c;
+    c.patient = 501;
+    c.name = clinictest::LongPatientName;
+    c.issue = false;
+    c.lines = {{809, QStringLiteral("西药"), 99, 99999.999, 99999.999, clinictest::LongItemName, QStringLiteral("支"),
+                clinictest::LongPackaging},
+               {803, QStringLiteral("诊疗"), 1, 12.5, 12.5},
+               {802, QStringLiteral("卫材"), 1, 12.5, 12.5}};
+    const int sn = clinictest::charge(*Glo_DangQianHuiHua, c);
+    QVERIFY(sn > 0);
     clinictest::FitOptions loaded;
     // Loaded, with a code of the drug trace system's 20 digits scanned on
     // its first stock line (the list of scanned codes shows it).
@@ -412,7 +427,7 @@ void TestFaYaoChuangKou::fitsEveryScreen()
         m_window = static_cast<TShouFeiDanSaoMaFaYaoFrm*>(w);
         m_window->ZaiRuShouFeiDan(sn);
         for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
-            if (tree()->topLevelItem(i)->text(W::Lie_MLSN) == QLatin1String("801"))
+            if (tree()->topLevelItem(i)->text(W::Lie_MLSN) == QLatin1String("809"))
                 tree()->setCurrentItem(tree()->topLevelItem(i));
         }
         const bool scanned = scan(QStringLiteral("81234567890123456789")).isEmpty();

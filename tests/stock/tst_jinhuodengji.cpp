@@ -482,7 +482,9 @@ void TestJinHuoDengJi::windowsFitTheScreen()
     };
     CLINIC_FIT_CHECK("TWuPinRuKuDengJi", [] { return new TWuPinRuKuDengJi(Glo_DangQianHuiHua, nullptr); }, filled);
     // The catalogue panel open under the search box lies inside the window,
-    // searching the next item after the first.
+    // searching the next item after the first, found at the widest prices.
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET DJ_JJ = 88888.888, DJ_SJ = 99999.999, "
+                                            "R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 801")));
     clinictest::FitOptions searched;
     searched.prepare = [this](QWidget* window) {
         m_entry = static_cast<TWuPinRuKuDengJi*>(window);
@@ -502,7 +504,9 @@ void TestJinHuoDengJi::windowsFitTheScreen()
                                              QString(), 0};
     CLINIC_FIT_CHECK("TWuPinRuKuDengJi_XiuGai",
                      [] { return new TWuPinRuKuDengJi_XiuGai(Glo_DangQianHuiHua, &line, nullptr); });
-    QVERIFY(clinictest::addBatch(9001, 9101, 801, 4));
+    // Past goods-in of the item: 99999 at 0.088, 99 at the widest price.
+    QVERIFY(clinictest::addBatch(9001, 9101, 801, 99999, QDate(2099, 1, 1), 0.088));
+    QVERIFY(clinictest::addBatch(9002, 9102, 801, 99, QDate(2099, 1, 1), 88888.888));
     CLINIC_FIT_CHECK("TWuPinRuKuDengJi_JiWangRuKu", [] { return new TWuPinRuKuDengJi_JiWangRuKu(801, nullptr); });
 }
 

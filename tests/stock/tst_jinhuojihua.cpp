@@ -135,10 +135,16 @@ void TestJinHuoJiHua::generatingTwiceGivesTheSameRows()
 
 void TestJinHuoJiHua::fitsEveryScreen()
 {
+    // An item of a long name used up below its alarm, sold at the widest
+    // price and bought twice at five-figure prices this month.
+    QVERIFY(addStockItem(34007, clinictest::LongItemName, QStringLiteral("西药"), QString(), 99999));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = 99999.999 WHERE MLSN = 34007")));
+    QVERIFY(addGoodsIn({9005, dm()->HuoQuFuWuQiShiJian().addDays(-5), {}, QStringLiteral("普通进货入库"), 70001, 1,
+                        {{9108, 34007, 99, 99, 88888.888}, {9109, 34007, 99, 99, 77777.777}}}));
     clinictest::FitOptions withRows;
     withRows.prepare = [](QWidget* w) {
         w->findChild<QPushButton*>(QStringLiteral("pushButton_ShengChengJiHua"))->click();
-        return w->findChild<QTableView*>(QStringLiteral("tableView_JinHuoJiHua"))->model()->rowCount() == 2;
+        return w->findChild<QTableView*>(QStringLiteral("tableView_JinHuoJiHua"))->model()->rowCount() == 3;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TPinMuJinHuoJiHua"), [this] { return new TPinMuJinHuoJiHua(&m_login, nullptr); },
                      withRows);

@@ -178,10 +178,21 @@ void TestRuKuJiuCuoRiZhi::filters()
 
 void TestRuKuJiuCuoRiZhi::fitsEveryScreen()
 {
+    // Two more corrections of an item of long names from a supplier of a long
+    // name: a quantity put right to 99999, a price to 99999.999.
+    QVERIFY(addSupplier(70002, clinictest::LongProducer));
+    QVERIFY(addStockItem(33003, clinictest::LongItemName));
+    QVERIFY(addGoodsIn({9002, QDateTime(QDate(2024, 3, 2), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 70002, 22,
+                        {{9103, 33003, 9999, 0, 0.088, QStringLiteral("20240302-0123456")},
+                         {9104, 33003, 99, 0, 88888.888, QStringLiteral("20240302-0123457")}}}));
+    QVERIFY(dm()->JiuCuoRuKuMingXi(true, m_login, 9002, 9103, false, 99999, {}, {}, {}, {}, {},
+                                   QStringLiteral("入库数量少录一位")));
+    QVERIFY(dm()->JiuCuoRuKuMingXi(true, m_login, 9002, 9104, false, {}, 99999.999, {}, {}, {}, {},
+                                   QStringLiteral("进价按发票更正")));
     clinictest::FitOptions withRows;
     withRows.prepare = [](QWidget* w) {
         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
-        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 2;
+        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 4;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinRuKuMingXiJiuCuoChaXunFrm"),
                      [this] { return new TWuPinRuKuMingXiJiuCuoChaXunFrm(&m_login, nullptr); }, withRows);

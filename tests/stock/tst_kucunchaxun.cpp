@@ -413,11 +413,30 @@ void TestKuCunChaXun::longListReadInPages()
 
 void TestKuCunChaXun::fitsEveryScreen()
 {
+    // Two items of long names from a supplier of its own: a batch of 99 at
+    // the widest prices, its values in seven figures (sale 9899999.90,
+    // purchase 8799999.91), and one of 99999. Both tabs list that
+    // supplier's stock.
+    QVERIFY(addSupplier(71005, clinictest::LongProducer));
+    QVERIFY(addStockItem(33009, clinictest::LongItemName) && addStockItem(33010, clinictest::LongItemName));
+    QVERIFY(addGoodsIn({9223, QDateTime(QDate(2024, 3, 6), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 71005, 1,
+                        {{9399, 33009, 99, 0, 88888.888, QStringLiteral("20240306-0123456")},
+                         {9398, 33010, 99999, 0, 0.088, QStringLiteral("20240306-0123457")}}}));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SJ = IIF(MLSN = 33009, 99999.999, 0.099) "
+                                            "WHERE MINGXIJILUSN IN (9398, 9399)")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET DJ_SJ = IIF(MLSN = 33009, 99999.999, 0.099), GG = '%1', "
+                                            "SCDWDZ = '%2' WHERE MLSN IN (33009, 33010)")
+                                 .arg(clinictest::LongPackaging, clinictest::LongProducer)));
     clinictest::FitOptions withRows;
     withRows.prepare = [](QWidget* w) {
+        for (const char* tab : {"ZongLiang", "MingXi"}) {
+            rukuchaxun::SheZhiGuoLv(w->findChild<QLineEdit*>(QStringLiteral("lineEdit_%1_ZhiDingGongHuoShang").arg(QLatin1String(tab))),
+                                    71005, clinictest::LongProducer);
+        }
         w->findChild<QPushButton*>(QStringLiteral("pushButton_ZongLiangChaXun"))->click();
         w->findChild<QPushButton*>(QStringLiteral("pushButton_MingXiChaXun"))->click();
-        return w->findChild<QTableView*>(QStringLiteral("tableView_MingXiJieGuo"))->model()->rowCount() > 0;
+        return w->findChild<QTableView*>(QStringLiteral("tableView_ZongLiangJieGuo"))->model()->rowCount() == 2 &&
+               w->findChild<QTableView*>(QStringLiteral("tableView_MingXiJieGuo"))->model()->rowCount() == 2;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TKuCunChaXun"), [this] { return new TKuCunChaXun(&m_login, nullptr); }, withRows);
 }

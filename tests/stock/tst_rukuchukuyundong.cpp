@@ -454,17 +454,26 @@ void TestRuKuChuKuYunDong::summaryReadsOneSnapshot()
 
 void TestRuKuChuKuYunDong::fitsEveryScreen()
 {
+    // An item of long names at the widest figures: 99 held since February at
+    // 88888.888 (8799999.91), 99 received in March at 99999.999 (9899999.90)
+    // and 99 issued at that price.
+    QVERIFY(addStockItem(36006, clinictest::LongItemName));
+    QVERIFY(addGoodsIn({9805, QDateTime(QDate(2024, 2, 2), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 72001, 1,
+                        {{9909, 36006, 99, 0, 88888.888}}}));
+    QVERIFY(addGoodsIn({9806, QDateTime(QDate(2024, 3, 12), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 72001, 1,
+                        {{9910, 36006, 99, 0, 99999.999}}}));
+    QVERIFY(issueFrom(9910, 99, QDateTime(QDate(2024, 3, 13), QTime(9, 0)), 9815) && setIssuePrice(9815, 99999.999));
     clinictest::FitOptions withRows;
     withRows.prepare = [](QWidget* w) {
         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(kMarch1);
         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(kMarch31);
         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
-        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 3;
+        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 4;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TYaoCaiRuKuChuKuZongHeChaXun"),
                      [this] { return new TYaoCaiRuKuChuKuZongHeChaXun(&m_login, nullptr); }, withRows);
     CLINIC_FIT_CHECK(QStringLiteral("TYaoCaiRuKuChuKuMingXiChaXun"), [this] {
-        return new TYaoCaiRuKuChuKuMingXiChaXun(36001, QStringLiteral("甲药"), kMarch1, kMarch31, &m_login, nullptr);
+        return new TYaoCaiRuKuChuKuMingXiChaXun(36006, clinictest::LongItemName, kMarch1, kMarch31, &m_login, nullptr);
     });
 }
 

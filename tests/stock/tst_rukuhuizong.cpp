@@ -170,17 +170,18 @@ void TestRuKuHuiZong::reversedRangeIsEmpty()
 
 void TestRuKuHuiZong::fitsEveryScreen()
 {
-    // And a receipt of an item of long names at the widest figures: 99999 at 99.999.
-    QVERIFY(clinictest::addLongItem(32004));
+    // And a receipt of two items of long names at the widest figures: 99999
+    // at 0.099, and 99 at 99999.999 (9899999.90).
+    QVERIFY(clinictest::addLongItem(32004) && clinictest::addLongItem(32005));
     RuKuDan widest{9004, QDateTime(QDate(2024, 3, 15), QTime(9, 0)), {}, QStringLiteral("普通进货入库"), 70001, 1,
-                   {{9106, 32004, 99999, 0, 99.999}}};
+                   {{9106, 32004, 99999, 0, 0.099}, {9107, 32005, 99, 0, 99999.999}}};
     QVERIFY(addGoodsIn(widest));
     clinictest::FitOptions withRows;
     withRows.prepare = [](QWidget* w) {
         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(QDate(2024, 3, 1));
         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt2"))->setDate(QDate(2024, 3, 31));
         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
-        return w->findChild<QTableView*>(QStringLiteral("tableView_HuiZongJieGuo"))->model()->rowCount() == 4;
+        return w->findChild<QTableView*>(QStringLiteral("tableView_HuiZongJieGuo"))->model()->rowCount() == 5;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinRuKuHuiZong"), [this] { return new TWuPinRuKuHuiZong(&m_login, nullptr); },
                      withRows);

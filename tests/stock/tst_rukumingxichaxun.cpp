@@ -693,16 +693,18 @@ void TestRuKuMingXiChaXun::recollectionOfARevokedBatchSaysSo()
 void TestRuKuMingXiChaXun::fitsEveryScreen()
 {
     todaysDocuments();
-    // And a receipt of an item of long names at the widest figures: 99999 at 99.999.
-    QVERIFY(clinictest::addLongItem(30004));
+    // And a receipt of two items of long names at the widest figures: 99999
+    // at 0.099, and 99 at 99999.999 (9899999.90).
+    QVERIFY(clinictest::addLongItem(30004) && clinictest::addLongItem(30005));
     RuKuDan widest{9003, QDateTime::currentDateTime().addSecs(-60), {}, QStringLiteral("普通进货入库"), 70001, 1,
-                   {{9104, 30004, 99999, 0, 99.999, QStringLiteral("B20240305-0012")}}};
+                   {{9104, 30004, 99999, 0, 0.099, QStringLiteral("B20240305-0012")},
+                    {9105, 30005, 99, 0, 99999.999, QStringLiteral("B20240305-0013")}}};
     QVERIFY(addGoodsIn(widest));
     clinictest::FitOptions withRows;
     withRows.prepare = [](QWidget* w) {
         w->findChild<QDateEdit*>(QStringLiteral("dateEdit_Dt1"))->setDate(QDate::currentDate().addDays(-1));
         w->findChild<QPushButton*>(QStringLiteral("pushButton_ChaXun_ZhiXing"))->click();
-        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 4;
+        return w->findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"))->model()->rowCount() == 5;
     };
     CLINIC_FIT_CHECK(QStringLiteral("TWuPinRuKuMingXiChaXun"),
                      [this] { return new TWuPinRuKuMingXiChaXun(&m_login, nullptr); }, withRows);

@@ -315,6 +315,16 @@ void TestRuKuPiCiXuanZe::returnAndArrowsFromTheSearchBox()
 
 void TestRuKuPiCiXuanZe::fitsEveryScreen()
 {
+    // The newest batches, of an item of long names: 99999 of them, and 99
+    // bought and sold at the widest prices.
+    QVERIFY(addStockItem(31006, clinictest::LongItemName, QStringLiteral("西药"), QStringLiteral("ZSYTBHTNSBTN")));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_3MMX SET GG = '%1', SCDWDZ = '%2' WHERE MLSN = 31006")
+                                 .arg(clinictest::LongPackaging, clinictest::LongProducer)));
+    QVERIFY(addGoodsIn({9005, QDateTime::currentDateTime().addDays(-1), {}, QStringLiteral("普通进货入库"), 70001, 1,
+                        {{9109, 31006, 99999, 0, 0.088, QStringLiteral("20240306-0123456")},
+                         {9110, 31006, 99, 0, 88888.888, QStringLiteral("20240306-0123457")}}}));
+    QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_KC_R2 SET SJ = IIF(MINGXIJILUSN = 9109, 0.099, 99999.999) "
+                                            "WHERE MINGXIJILUSN IN (9109, 9110)")));
     CLINIC_FIT_CHECK(QStringLiteral("trukumingxixuanzedlg"),
                      [this] { return new trukumingxixuanzedlg(&m_login, &m_record, nullptr); });
 }

@@ -476,11 +476,13 @@ void TestYaoPinYangHu::purchasePriceNeedsItsRight()
 
 void TestYaoPinYangHu::windowsFitTheScreen()
 {
-    // A line at the widest readings: collected in the register, then saved
-    // and found by the query.
+    // A line of an item of long names at the widest readings: collected in
+    // the register (its fields show the item taken), then saved and found by
+    // the query.
+    QVERIFY(clinictest::addLongItem(806));
     const auto collect = [this] {
         w<QComboBox>("comboBox_CunFangWeiZhi")->setEditText(QStringLiteral("冷藏柜"));
-        return add(QStringLiteral("维生素"), QStringLiteral("包装破损"), -30, 95.5);
+        return add(QStringLiteral("ZSYTBHTNSBTN"), QStringLiteral("包装破损"), -30, 95.5);
     };
     clinictest::FitOptions collected;
     collected.prepare = [this, collect](QWidget* window) {

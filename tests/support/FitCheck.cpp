@@ -266,10 +266,99 @@ bool isLeaf(const QWidget* w)
 
 void settle();
 
+// The widest figure that each money or price column of a window's lists
+// showed over the cases of its check. A column measured with short figures
+// only (12.50) passes however narrow it is: an amount column (two decimals)
+// must have shown one of seven whole digits, a price column (three decimals)
+// one of five (99999.999). An amount column whose range stops lower (a
+// deposit at its 99999.99) is named with its reason and must show five.
+class FigureColumns
+{
+public:
+    static constexpr int AmountDigits = 7;
+    static constexpr int PriceDigits = 5;
+
+    void see(const QAbstractItemView* view, int column, const QString& title, const QString& text)
+    {
+        const QString figure = text.trimmed();
+        const int decimals = decimalsOf(figure);
+        if ((decimals != 2 && decimals != 3) || figure.endsWith(QLatin1Char('%')))
+            return;
+        int whole = 0;
+        for (const QChar c : figure.left(figure.indexOf(QLatin1Char('.')))) {
+            if (c.isDigit())
+                ++whole;
+        }
+        const QString list = nameOf(view);
+        Column& seen = m_columns[QStringLiteral("%1/%2").arg(list).arg(column)];
+        if (seen.list.isEmpty()) {
+            seen.list = list;
+            seen.name = view->objectName();
+            seen.title = title;
+            seen.amount = decimals == 2;
+        }
+        if (whole > seen.whole) {
+            seen.whole = whole;
+            seen.widest = figure;
+        }
+    }
+
+    // Columns that showed no figure as wide as they can hold (`narrower`:
+    // amount columns of a smaller range, "list/title" with the reason), and
+    // exemptions that no longer hold.
+    QStringList faults(const QString& window, const QHash<QString, QString>& narrower) const
+    {
+        QStringList faults;
+        QSet<QString> seen;
+        for (const Column& c : m_columns) {
+            const QString key = QStringLiteral("%1/%2").arg(c.name, c.title);
+            const bool exempt = c.amount && narrower.contains(key);
+            if (exempt) {
+                seen.insert(key);
+                if (c.whole >= AmountDigits)
+                    faults << QStringLiteral("%1: column %2 holds shorter amounts (\"%3\"), but it showed \"%4\": "
+                                             "the reason no longer holds")
+                                  .arg(window, key, narrower.value(key), c.widest);
+            }
+            const int wide = c.amount && !exempt ? AmountDigits : PriceDigits;
+            if (c.whole < wide)
+                faults << QStringLiteral("%1: %2: column \"%3\" was measured with short figures only (the widest "
+                                         "\"%4\", fewer than %5 whole digits): a cut column passes; the case needs a "
+                                         "row with the widest figure the column can hold")
+                              .arg(window, c.list, c.title, c.widest)
+                              .arg(wide);
+        }
+        for (auto it = narrower.cbegin(); it != narrower.cend(); ++it) {
+            if (!seen.contains(it.key()))
+                faults << QStringLiteral("%1: column %2 holds shorter amounts (\"%3\"), but no such amount column "
+                                         "was measured")
+                              .arg(window, it.key(), it.value());
+        }
+        return faults;
+    }
+
+private:
+    struct Column
+    {
+        QString list;  // as faults name it
+        QString name;  // the list's object name
+        QString title; // as first seen (Simplified)
+        QString widest;
+        int whole = 0;
+        bool amount = false; // two decimals; else a price
+    };
+    QHash<QString, Column> m_columns;
+};
+
 // What one window check collects: fault key -> message.
 class Collector
 {
 public:
+    explicit Collector(FigureColumns* figures = nullptr)
+        : m_figures(figures)
+    {
+    }
+
     void add(const QWidget* w, const QString& what) { m_faults.insert(nameOf(w) + QLatin1String(": ") + what, true); }
     void addWindow(const QString& what) { m_faults.insert(QStringLiteral("window: ") + what, true); }
     QStringList faults() const { return m_faults.keys(); }
@@ -758,8 +847,9 @@ private:
             .arg(cell.height());
     }
 
-    // Every cell on screen shows its whole text: a figure always, a name
-    // unless even a column as wide as the view could not show it.
+    // Every cell of the rows on screen shows its whole text, in every column
+    // (one scrolled out of view sideways too): a figure always, a name unless
+    // even a column as wide as the view could not show it.
     void checkCells(QAbstractItemView* view)
     {
         QAbstractItemModel* model = view->model();
@@ -789,12 +879,16 @@ private:
                     below = true;
                     break;
                 }
-                if (!cell.intersects(room))
+                // A column scrolled out of view sideways shows as it is once
+                // scrolled to: rows above or below the view are left out.
+                if (cell.bottom() < room.top())
                     continue;
                 QString text;
                 bool figure = false;
                 const int need = cellNeed(view, index, cell, &text, &figure);
                 const QString title = header ? model->headerData(column, Qt::Horizontal).toString() : QString::number(column);
+                if (m_figures && figure && need >= 0)
+                    m_figures->see(view, column, title, text);
                 // The rows of a column are drawn alike: one cell each tells.
                 if (need >= 0 && !drawnUpright.contains(column)) {
                     drawnUpright << column;
@@ -882,6 +976,7 @@ private:
     }
 
     QMap<QString, bool> m_faults;
+    FigureColumns* m_figures;
 };
 
 // ---- the switches of one case ----
@@ -1223,11 +1318,28 @@ QList<QPointer<QWidget>> popupsSince(const QSet<QWidget*>& before, const QWidget
     return popups;
 }
 
+// The faults of a window as it is now; the figures its lists show go into
+// `figures` where given.
+QStringList faultsNow(QWidget* window, const QString& label, const QSize& screen, FigureColumns* figures)
+{
+    Collector collector(figures);
+    if (window->width() > screen.width() || window->height() > screen.height())
+        collector.addWindow(QStringLiteral("is %1, more than the screen's %2").arg(sizeText(window->size()), sizeText(screen)));
+    collector.checkWindow(window);
+    collector.checkRoomForColumns(window, screen);
+    QStringList faults;
+    const QStringList found = collector.faults();
+    for (const QString& f : found)
+        faults << QStringLiteral("%1: %2").arg(label, f);
+    return faults;
+}
+
 // A pop-up lies whole on the screen its window is on and fits as a window does.
-QStringList popupFaults(QWidget* popup, const QString& label, const QScreen* screen, const QSize& room)
+QStringList popupFaults(QWidget* popup, const QString& label, const QScreen* screen, const QSize& room,
+                        FigureColumns* figures)
 {
     const QString name = QStringLiteral("%1 pop-up %2").arg(label, nameOf(popup));
-    QStringList faults = fitFaultsNow(popup, name, room);
+    QStringList faults = faultsNow(popup, name, room, figures);
     if (!screen)
         return faults;
     const QRect area = screen->availableGeometry();
@@ -1477,16 +1589,7 @@ QStringList fitFaultsNow(QWidget* window, const QString& label)
 
 QStringList fitFaultsNow(QWidget* window, const QString& label, const QSize& screen)
 {
-    Collector collector;
-    if (window->width() > screen.width() || window->height() > screen.height())
-        collector.addWindow(QStringLiteral("is %1, more than the screen's %2").arg(sizeText(window->size()), sizeText(screen)));
-    collector.checkWindow(window);
-    collector.checkRoomForColumns(window, screen);
-    QStringList faults;
-    const QStringList found = collector.faults();
-    for (const QString& f : found)
-        faults << QStringLiteral("%1: %2").arg(label, f);
-    return faults;
+    return faultsNow(window, label, screen, nullptr);
 }
 
 QStringList fitFaults(const QString& window, const std::function<QWidget*()>& make, const FitOptions& options)
@@ -1508,6 +1611,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     const ReadFailures readFailures;
     ModalBoxes boxes;
     EmptyLists emptyLists(options.emptyLists);
+    FigureColumns figures;
     Scene scene;
     // Working windows open below the menus of a main window that fills the
     // screen: a stand-in where the test has none.
@@ -1618,7 +1722,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                                                  .arg(s == 0 ? QString() : QLatin1Char('_') + sizeText(Screens[s]));
                     // The window as it is now, its faults named `shown`.
                     const auto measure = [&](const QString& shown) {
-                        QStringList found = fitFaultsNow(w, shown, room);
+                        QStringList found = faultsNow(w, shown, room, &figures);
                         if (!options.maximised)
                             found << placeFaults(w, shown, testScreen(s));
                         for (const QString& f : std::as_const(found))
@@ -1643,7 +1747,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                     for (const QPointer<QWidget>& popup : std::as_const(popups)) {
                         if (!popup || !popup->isVisible())
                             continue;
-                        const QStringList found = popupFaults(popup, window, testScreen(s), room);
+                        const QStringList found = popupFaults(popup, window, testScreen(s), room, &figures);
                         for (const QString& f : found)
                             cases[f] << caseLabel;
                         emptyLists.measure(popup, QStringLiteral("%1 pop-up %2").arg(window, nameOf(popup)), caseLabel,
@@ -1671,6 +1775,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     for (const QString& box : boxes.faults())
         faults << QStringLiteral("%1: %2").arg(window, box);
     faults << emptyLists.staleFaults(window);
+    faults << figures.faults(window, options.narrowerAmounts);
     faults.removeDuplicates();
     for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
         QStringList where = it.value();

@@ -90,6 +90,13 @@ struct FitOptions
     // of its cells, and so none of its figures, were looked at), and so is a
     // list named here that was not measured or showed rows.
     QHash<QString, QString> emptyLists = {};
+    // Every money column of a list must show a figure as wide as it can
+    // hold in some case: an amount (two decimals) one of seven whole digits,
+    // a price (three decimals) one of five (99999.999). Amount columns whose
+    // range stops below a million (a deposit at its 99999.99), as "<list's
+    // object name>/<column title in Simplified>" with the reason, must show five;
+    // one named here that showed seven, or was not measured, is a fault.
+    QHash<QString, QString> narrowerAmounts = {};
 };
 
 // Runs the whole matrix for one window and returns the faults found, one line

@@ -270,7 +270,7 @@ int charge(const TDengLuHuiHua& login, const Charge& c, QString* error, TFireBir
             line.MINGXIJILUSN = static_cast<int>(desk->HuoQuXuLieZhi(QStringLiteral("SEQ_KB02")));
             line.MLSN = l.mlsn;
             line.MC = l.name;
-            line.GG = QStringLiteral("0.25g*24");
+            line.GG = l.packaging;
             line.DW = l.unit;
             line.SL = l.quantity;
             line.DJ_K1 = l.listPrice;

@@ -104,6 +104,7 @@ struct ChargeLine {
     double price;
     QString name = QStringLiteral("阿莫西林");
     QString unit = QStringLiteral("盒");
+    QString packaging = QStringLiteral("0.25g*24");
 };
 
 struct Charge {

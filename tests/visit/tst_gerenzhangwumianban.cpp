@@ -1,5 +1,6 @@
 #include "visit/BingLiMianBanTest.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 
 #include "RivaZedIre.h"
 #include "TDaYinMuBanXuanZe.h"
@@ -488,6 +489,16 @@ void TestGeRenZhangWuMianBan::exportOpensThePopUp()
 
 void TestGeRenZhangWuMianBan::fitsEveryScreen()
 {
+    // A slip of a patient of a long name in seven figures: 9000000.00 due,
+    // 3000000.00 of it by the other payer, 2000000.00 off, 5000000.00 owed.
+    run(QStringLiteral("UPDATE G_JCXXB SET AAC003 = '%1' WHERE AAC001 = 1001").arg(clinictest::LongPatientName));
+    run(QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, FUKUAN_A1, "
+                       "FUKUAN_A2, XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3, XJ_A2K4, YISHENGSN, KESHISN, SHOUFEIFANGSHI, "
+                       "YAOPINCAILIAOCHUKU) VALUES (9103, 3, DATEADD(-90 SECOND TO CURRENT_TIMESTAMP), 1001, '%1', '男', "
+                       "'商业保险', '现金', 4000000, 3000000, 7000000, 6000000, 1000000, 0, 2, 2, '机动收费', '同步出库')")
+            .arg(clinictest::LongPatientName));
+    run(QStringLiteral("INSERT INTO G_AE23_A2 (SHOUFEIDANJUHAO, MINGXIJILUSN, MLSN, MC, DW, SL, DJ_K2, YPSFJY) "
+                       "VALUES (9103, 9103, 503, '诊查费', '次', 90, 100000, FALSE)"));
     CLINIC_FIT_CHECK(QStringLiteral("TMenZhenJiuZhen_GeRenZhangWu"), [this] {
         auto* panel = new TMenZhenJiuZhen_GeRenZhangWu;
         panel->SheZhiDengLuHuiHua(&m_login);

@@ -485,6 +485,12 @@ void TestYiZhuMianBan::writerOpensChargeAndAssistantAsks()
 
 void TestYiZhuMianBan::fitsEveryScreen()
 {
+    // Order 5001's drug of a long name at the widest price.
+    run(QStringLiteral("UPDATE G_3MMX SET MC = '%1', GG = '%2' WHERE MLSN = 601")
+            .arg(clinictest::LongItemName, clinictest::LongPackaging));
+    run(QStringLiteral("UPDATE G_YIZHU_A2 SET MC = '%1', GG = '%2', DANJIA_K1 = 99999.999, DANJIA_K2 = 99999.999 "
+                       "WHERE YIZHUJILUSN = 5001 AND MLSN = 601")
+            .arg(clinictest::LongItemName, clinictest::LongPackaging));
     auto make = [this] {
         auto* panel = new TMenZhenJiuZhen_YiZhu;
         panel->SheZhiDengLuHuiHua(&m_login);

@@ -2,6 +2,7 @@
 #include "visitlog/VisitLogTest.h"
 #include "recipes/RecipesTest.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 
 #include "RiZhiXuanZeGongYong.h"
 #include "TFireBirdDataModule.h"
@@ -726,6 +727,15 @@ void TestRiZhiXuanZe::fitsEveryScreen()
         static QVariant values[8] = {-1, -1};
         return new TMenZhenRiZhiXuanZeDlg(Glo_DangQianHuiHua, values, nullptr);
     });
+    // The newest slip of seven-figure amounts, of a payer, a doctor and a
+    // department of long names.
+    QVERIFY(clinictest::addLongDoctor(31, 31));
+    QVERIFY(rizhixuanzeCha(
+        QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, BINGRENSN, XM, XB, YISHENGSN, KESHISN, SHOUFEIYUANSN,"
+                       " YAOPINCAILIAOCHUKU, SHOUFEISHIJIAN, XJ_A1K2, XJ_A2K2, MENZHENZHENDUAN)"
+                       " VALUES (5005, 1001, ?, '男', 31, 31, 1, '仅收费不出库', '2024-05-02 10:00:00', 4999999.99,"
+                       " 4999999.99, '上呼吸道感染')"),
+        {clinictest::LongPatientName}));
     CLINIC_FIT_CHECK("TMenZhenShouFeiDanXuanZeDlg", [] {
         static QVariant values[8];
         return new TMenZhenShouFeiDanXuanZeDlg(Glo_DangQianHuiHua, QStringLiteral("仅收费不出库"), values, nullptr);
