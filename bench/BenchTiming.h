@@ -41,6 +41,13 @@ inline bool smallMode(const QStringList& args)
     return args.contains(QStringLiteral("--small"));
 }
 
+// The words after a figure over its goal: a full run missed it; a small run's
+// figures judge nothing (one round on a small clinic, timing not checked).
+inline const char* overGoal(bool small)
+{
+    return small ? "  (over the goal; timing is not judged in the small mode)" : "  MISSED";
+}
+
 // The number of runs given as the first argument, or fallback; one in the
 // small mode.
 inline int runsArgument(const QStringList& args, int fallback)

@@ -534,7 +534,10 @@ int main(int argc, char* argv[])
         << times.first() / floorTimes.first() << Qt::endl;
     mzLine(QStringLiteral("whole opening"), opening, floorAll);
     out << "  goal: ratio at most 1.5 and under 300 ms: "
-        << (opening <= 1.5 * floorAll && opening < 300000 ? "met" : "NOT met") << Qt::endl;
+        << (opening <= 1.5 * floorAll && opening < 300000
+                ? "met"
+                : (bench::smallMode(app.arguments()) ? "not judged in the small mode" : "NOT met"))
+        << Qt::endl;
 
     // Each panel's load for the patient, next to its own reads.
     out << "per panel (median of " << runs << "):" << Qt::endl;

@@ -224,7 +224,7 @@ bool sendFromWindow(const QString& question)
 }
 
 // With baseline, the same time is measured again with the assistant idle.
-bool trickle(ServerThread& server, int seconds, bool baseline)
+bool trickle(ServerThread& server, int seconds, bool baseline, bool small)
 {
     server.set([seconds](LiaoTianFuWuQi& s) {
         s.mode = LiaoTianFuWuQi::DaFu::Ok;
@@ -251,7 +251,7 @@ bool trickle(ServerThread& server, int seconds, bool baseline)
         return false;
     }
     out() << "trickle over " << seconds << " s: answer shown after " << total << " s; the send took " << sendMs
-          << " ms; " << meter.text() << " (goal <= 50 ms)" << (meter.worst() <= 50 ? "" : "  MISSED") << Qt::endl;
+          << " ms; " << meter.text() << " (goal <= 50 ms)" << (meter.worst() <= 50 ? "" : bench::overGoal(small)) << Qt::endl;
     if (baseline)
         out() << "  the same time with the assistant idle: " << idleBaseline(int(total + 0.5)) << Qt::endl;
     return true;
@@ -388,7 +388,7 @@ int main(int argc, char* argv[])
     // Shown and painted before anything is measured, as an open window is.
     runUntil([] { return false; }, 1000);
     out() << "chat assistant, server on 127.0.0.1:" << server.server().serverPort() << "; " << bench::machineLoad() << Qt::endl;
-    const bool ok = trickle(server, seconds, !small) && manyQuestions(login, server, small ? 12 : 100);
+    const bool ok = trickle(server, seconds, !small, small) && manyQuestions(login, server, small ? 12 : 100);
     out() << bench::machineLoad() << Qt::endl;
     QThreadPool::globalInstance()->waitForDone(60000);
     clearQueue();

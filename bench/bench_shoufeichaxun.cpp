@@ -85,6 +85,8 @@ int sfLines = 1000000;
 int sfSlipSpacing = 630;
 // Raised whenever the making below changes, so that an older file is made again.
 constexpr int kMaking = 6;
+// A small run (--small): its figures are not judged.
+bool sfSmall = false;
 
 // The charge clinic with its slips and orders spread from 2024-01-01 over
 // two years, 8:00 of the first day onwards. The last of each slip's ten lines
@@ -190,7 +192,7 @@ void report(const char* what, int rows, double windowUs, double floorUs, double 
 {
     const double ratio = floorUs > 0 ? windowUs / floorUs : 0;
     out() << what << ": rows " << rows << ", window " << windowUs / 1000 << " ms, floor " << floorUs / 1000
-          << " ms, ratio " << ratio << " (goal " << goal << ")" << (ratio <= goal ? "" : "  MISSED") << Qt::endl;
+          << " ms, ratio " << ratio << " (goal " << goal << ")" << (ratio <= goal ? "" : bench::overGoal(sfSmall)) << Qt::endl;
 }
 
 // The medians of two calls run runs times each, the one or the other first
@@ -1132,6 +1134,7 @@ int main(int argc, char* argv[])
 
     QString path;
     if (bench::smallMode(args)) {
+        sfSmall = true;
         benchshoufei::smallClinic();
         sfLines = 20000;
         sfSlipSpacing = 31536;
