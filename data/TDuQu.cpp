@@ -120,16 +120,21 @@ bool TDuQu::duRu(TJinCouMoXing* model, int shouPiHangShu, const QList<int>& wenB
         return false;
     }
     model->tianChong(m_q, shouPiHangShu, wenBenLie, lie);
+    m_shiBai = !duWan(model, m_dm, m_sql);
+    return !m_shiBai;
+}
+
+bool TDuQu::duWan(TJinCouMoXing* model, TFireBirdDataModule* dm, const QString& sql)
+{
     if (model->lastError().isValid()) {
-        m_shiBai = true;
         const QSqlError error = model->lastError();
         model->clear();
-        m_dm->chuangKouDuQuShiBai(error, m_sql);
+        dm->chuangKouDuQuShiBai(error, sql);
         return false;
     }
     // A part fetched later that fails is kept as the last failure too.
     if (model->canFetchMore()) {
-        model->m_QuHangShiBaiJiLu = [dm = QPointer<TFireBirdDataModule>(m_dm), sql = m_sql](const QSqlError& error) {
+        model->m_QuHangShiBaiJiLu = [dm = QPointer<TFireBirdDataModule>(dm), sql](const QSqlError& error) {
             if (dm)
                 dm->DuQuShiBai(error, sql);
         };
@@ -156,19 +161,7 @@ bool TDuQu::DuRuHuanChong(TJinCouMoXing* model, const QString& sql, const QVaria
         return false;
     }
     model->tianChong(std::move(rows), dm->LianJie().driver(), shouPiHangShu);
-    if (model->lastError().isValid()) {
-        const QSqlError error = model->lastError();
-        model->clear();
-        dm->chuangKouDuQuShiBai(error, sql);
-        return false;
-    }
-    if (model->canFetchMore()) {
-        model->m_QuHangShiBaiJiLu = [dm = QPointer<TFireBirdDataModule>(dm), sql](const QSqlError& error) {
-            if (dm)
-                dm->DuQuShiBai(error, sql);
-        };
-    }
-    return true;
+    return duWan(model, dm, sql);
 }
 
 bool TDuQu::DuRuJiLu(const QString& sql, const QVariantMap& values, QList<QSqlRecord>* rows)

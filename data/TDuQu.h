@@ -113,6 +113,9 @@ private:
     // The query failed: kept as the last failure (inside a write: thrown).
     void shiBai();
     bool duRu(TJinCouMoXing* model, int shouPiHangShu, const QList<int>& wenBenLie, const QSqlRecord* lie);
+    // After a model is filled: a failed fill leaves it empty and is kept as
+    // the last failure; a part fetched later that fails is kept so too.
+    static bool duWan(TJinCouMoXing* model, TFireBirdDataModule* dm, const QString& sql);
 
     TFireBirdDataModule* m_dm = nullptr;
     QString m_sql;

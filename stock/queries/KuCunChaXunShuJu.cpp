@@ -5,19 +5,15 @@
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "THuanChongHang.h"
-#include "TJinCouHangYuan.h"
 #include "TJinCouMoXing.h"
 #include "TKuaiZhaoDuQu.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTableView>
-
-#include <memory>
 
 namespace kucunchaxun {
 
