@@ -721,11 +721,19 @@ public:
     // Deducts from an unlocked prepaid account, taken before its balance is
     // read (another desk's write on it is waited for): the new deduction
     // number; -1 for an amount not above 0, no account, a locked account or a
-    // failed write with its own transaction; 0 when the balance is short and
-    // overdraft is off. A refusal writes nothing and keeps its reason for
+    // failed write with its own transaction; 0 when the balance is short:
+    // below the amount with overdraft off, or with overdraft below
+    // `zuiDiYuEFen`, the lowest balance after it that the operator was shown
+    // (cents; 0 when the question named no overdraft), which is then refused
+    // with the balance as it is now and how far the deduction would take it.
+    // A refusal writes nothing and keeps its reason for
     // ShangCiShiBaiYuanYin(); joined, a failed statement is passed on.
     int YuFuFeiKouKuan(const bool& ownTransaction, const int& patientSN, const int& userSN, const double& amount,
-                       const QString& kind, const QString& remark, const bool& overdraft);
+                       const QString& kind, const QString& remark, const bool& overdraft,
+                       const std::optional<qint64>& zuiDiYuEFen = std::nullopt);
+    // How far below zero a deduction takes an account, in the words of the
+    // overdraft question: "账户余额: 5.00,扣款后为 -15.00 (透支 15.00)".
+    static QString TouZhiShuoMing(const qint64& yuEFen, const qint64& kouKuanFen);
     // Deletes a deduction (shanChu) or voids a live one; recomputes the account.
     bool ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& deductionSN,
                               const bool& shanChu);

@@ -18,14 +18,16 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// The account's total used, recomputed from its live deductions. Without
-// overdraft the account must still cover them, so two desks deducting at once
-// never overdraw it whatever each read before.
+// The account's total used, recomputed from its live deductions. Given the
+// lowest balance the deduction may leave (0 without overdraft), only while the
+// account still leaves that much after all of them, so two desks deducting at
+// once never take it further whatever each read before.
 // values: the patient bound to each of its placeholders.
-QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance, QVariantMap& values)
+QString kouKuanHeJiSQL(const int& patientSN, const std::optional<qint64>& floorCents, QVariantMap& values)
 {
     const QString used = QStringLiteral("(SELECT COALESCE(SUM(B.JINE_K2), 0) FROM G_AE22_A3 B WHERE B.BINGRENSN = %1 "
                                         "AND (NOT B.ZUOFEIBIAOZHI))");
@@ -33,12 +35,21 @@ QString kouKuanHeJiSQL(const int& patientSN, const bool& guardBalance, QVariantM
                                  "WHERE A.BINGRENSN = :BINGRENSN")
                       .arg(used.arg(QStringLiteral(":BINGRENSN1")));
     values = {{QStringLiteral(":BINGRENSN"), patientSN}, {QStringLiteral(":BINGRENSN1"), patientSN}};
-    if (guardBalance) {
-        sql += QStringLiteral(" AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) >= ")
-               + used.arg(QStringLiteral(":BINGRENSN2"));
+    if (floorCents) {
+        sql += QStringLiteral(" AND (NOT A.ISLOCKED) AND COALESCE(A.XJ_K1, 0) - ")
+               + used.arg(QStringLiteral(":BINGRENSN2")) + QStringLiteral(" >= CAST(:ZUIDI AS NUMERIC(18,2))");
         values.insert(QStringLiteral(":BINGRENSN2"), patientSN);
+        values.insert(QStringLiteral(":ZUIDI"), jine::yuan(*floorCents));
     }
     return sql;
+}
+
+// A deduction refused because the balance moved since the operator was asked:
+// the balance now and how far the deduction would take it.
+QString yuEBianDongWenBen(const qint64& balanceCents, const qint64& amountCents)
+{
+    return QCoreApplication::translate("TFireBirdDataModule", "账户余额已经变动,本次扣款没有保存。\n%1\n请核对后重新扣款")
+        .arg(TFireBirdDataModule::TouZhiShuoMing(balanceCents, amountCents));
 }
 
 // A money amount bound to a NUMERIC(18,2) column: whole cents.
@@ -53,9 +64,14 @@ QVariant qian(const double& amount)
 
 int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& patientSN, const int& userSN,
                                         const double& amount, const QString& kind, const QString& remark,
-                                        const bool& overdraft)
+                                        const bool& overdraft, const std::optional<qint64>& zuiDiYuEFen)
 {
     const qint64 cents = jine::fen(amount);
+    // The lowest balance it may leave: 0 without overdraft; with it, what the
+    // operator was shown, or nothing for an overdraft without a question.
+    const std::optional<qint64> floor =
+        !overdraft ? std::optional<qint64>(0)
+                   : zuiDiYuEFen ? std::optional<qint64>(qMin<qint64>(*zuiDiYuEFen, 0)) : std::nullopt;
     // A refusal writes nothing; the caller hears it as the result, and its
     // reason is kept for the window.
     QString refused;
@@ -79,9 +95,14 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
             return refuse(shoufei::meiYouZhangHuWenBen());
         if (account.first()[0].toBool())
             return refuse(RivaZedIre::T388_ZheGeYuFuFeiZhang);
-        if (!overdraft && jine::fen(account.first()[1].toDouble()) < cents) {
+        // The balance as it is now, another desk's write included: never
+        // further below zero than the operator was told.
+        const qint64 balance = jine::fen(account.first()[1].toDouble());
+        const QString shortReason =
+            overdraft ? yuEBianDongWenBen(balance, cents) : RivaZedIre::T359_NiXuanZeBingRenYu;
+        if (floor && balance - cents < *floor) {
             shortBalance = true;
-            return refuse(RivaZedIre::T359_NiXuanZeBingRenYu);
+            return refuse(shortReason);
         }
         sn = HuoQuXuLieZhi(QStringLiteral("SEQ_KB02"));
         if (sn < 1)
@@ -98,13 +119,13 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
              {QStringLiteral(":KOUFEIBEIZHU"), sql::text(remark)},
              {QStringLiteral(":KOUFEIFANGSHI"), kind}},
             1, QStringLiteral("INSERT INTO G_AE22_A3 ERROR"));
-        // Without overdraft only while the account covers all its live
+        // Only while the account still leaves that much after all its live
         // deductions, whatever its stored total said.
         QVariantMap total;
-        const QString totalSql = kouKuanHeJiSQL(patientSN, !overdraft, total);
+        const QString totalSql = kouKuanHeJiSQL(patientSN, floor, total);
         if (ZhiXingBangDing(totalSql, total, -1, QStringLiteral("UPDATE G_AE22_A1 ERROR")) != 1) {
             shortBalance = true;
-            JuJue(RivaZedIre::T359_NiXuanZeBingRenYu);
+            JuJue(shortReason);
         }
     });
     if (!ok)
@@ -114,6 +135,13 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
         return shortBalance ? 0 : -1;
     }
     return static_cast<int>(sn);
+}
+
+QString TFireBirdDataModule::TouZhiShuoMing(const qint64& yuEFen, const qint64& kouKuanFen)
+{
+    const qint64 after = yuEFen - kouKuanFen;
+    return QCoreApplication::translate("TFireBirdDataModule", "账户余额: %1,扣款后为 %2 (透支 %3)")
+        .arg(jine::wenBen(yuEFen), jine::wenBen(after), jine::wenBen(-qMin<qint64>(after, 0)));
 }
 
 bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const TDengLuHuiHua& login,
@@ -170,7 +198,7 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
                             voidValues, 1, failure);
         }
         QVariantMap total;
-        const QString totalSql = kouKuanHeJiSQL(row.first()[0].toInt(), false, total);
+        const QString totalSql = kouKuanHeJiSQL(row.first()[0].toInt(), std::nullopt, total);
         ZhiXingBangDing(totalSql, total, 1, failure);
     });
 }

@@ -270,7 +270,7 @@ void TestZhangHu::twoDesksOnOneAccount_data()
     QTest::addColumn<QString>("secondEnds"); // "done" or the reason it was refused
     QTest::addColumn<qint64>("balance");     // cents, after both
     // The account holds 100.00; deposits are 20.00, deductions 30.00 or
-    // 80.00, none allowed below zero.
+    // 80.00, none allowed below zero unless asked so.
     const QString short_ = RivaZedIre::T359_NiXuanZeBingRenYu;
     QTest::newRow("two deposits") << "deposit" << "deposit" << "done" << qint64(14000);
     QTest::newRow("two deductions") << "deduct" << "deduct" << "done" << qint64(4000);
@@ -279,6 +279,16 @@ void TestZhangHu::twoDesksOnOneAccount_data()
     QTest::newRow("deduction, then one the rest does not cover")
         << "deductMost" << "deduct" << short_ << qint64(2000);
     QTest::newRow("payment voided, then a deduction") << "voidPayment" << "deduct" << short_ << qint64(0);
+    // With overdraft, as far below zero as the operator was shown from the
+    // 100.00 read, never further: refused with the balance now and how far.
+    const QString moved = QStringLiteral("账户余额已经变动,本次扣款没有保存。\n账户余额: %1\n请核对后重新扣款");
+    QTest::newRow("deduction, then an overdraft deeper than asked")
+        << "deduct" << "overdrawAsAsked" << moved.arg(QStringLiteral("70.00,扣款后为 -40.00 (透支 40.00)"))
+        << qint64(7000);
+    QTest::newRow("deduction, then one asked within the balance")
+        << "deduct" << "deductMostAsAsked" << moved.arg(QStringLiteral("70.00,扣款后为 -10.00 (透支 10.00)"))
+        << qint64(7000);
+    QTest::newRow("deposit, then an overdraft as asked") << "deposit" << "overdrawAsAsked" << "done" << qint64(1000);
 }
 
 // Two desks on one patient's prepaid account: the second, started when the
@@ -310,6 +320,17 @@ void TestZhangHu::twoDesksOnOneAccount()
         {QStringLiteral("deductMost"),
          [](TFireBirdDataModule* d) {
              return d->YuFuFeiKouKuan(true, 501, 7, 80.00, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false)
+                    > 0;
+         }},
+        {QStringLiteral("overdrawAsAsked"),
+         [](TFireBirdDataModule* d) {
+             return d->YuFuFeiKouKuan(true, 501, 7, 110.00, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), true,
+                                      -1000)
+                    > 0;
+         }},
+        {QStringLiteral("deductMostAsAsked"),
+         [](TFireBirdDataModule* d) {
+             return d->YuFuFeiKouKuan(true, 501, 7, 80.00, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), true, 0)
                     > 0;
          }},
         {QStringLiteral("voidPayment"),
