@@ -380,20 +380,22 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
     // Only an operator with the right may take the balance below zero; the
     // data module compares the amount with the balance as it stands.
     const bool overdraft = Glo_YouQuanXian(m_DengLuHuiHua, QuanXian_TouZhi);
+    const qint64 cents = jine::fen(amount);
     QString question = tr("确认要从当前人员账户扣款吗?\n\n人员姓名: %1 \n\n扣款方式: %2\n\n扣款金额: %3")
-                           .arg(name, ui->comboBox_KouKuan_KouKuanFangShi->currentText(), jine::wenBen(jine::fen(amount)));
+                           .arg(name, ui->comboBox_KouKuan_KouKuanFangShi->currentText(), jine::wenBen(cents));
     // With that right the question says how far below zero the account
-    // goes, from its balance as it stands now.
+    // goes, from its balance as it stands now; the deduction goes no further
+    // than it said, whatever another desk does while it is open.
     qint64 balance = 0;
-    if (overdraft && DuQuYuE(patient, &balance) && balance < jine::fen(amount)) {
-        const qint64 after = balance - jine::fen(amount);
-        question += tr("\n\n账户余额: %1,扣款后为 %2 (透支 %3)")
-                        .arg(jine::wenBen(balance), jine::wenBen(after), jine::wenBen(-qMin<qint64>(after, 0)));
+    qint64 lowest = 0;
+    if (overdraft && DuQuYuE(patient, &balance) && balance < cents) {
+        lowest = balance - cents;
+        question += QStringLiteral("\n\n") + TFireBirdDataModule::TouZhiShuoMing(balance, cents);
     }
     if (!Glo_TiShi_XunWen(question, this))
         return;
     const int deduction = dm()->YuFuFeiKouKuan(true, patient, m_DengLuHuiHua->USERSN, amount, kind,
-                                               ui->lineEdit_KouKuan_BZXX->text().trimmed(), overdraft);
+                                               ui->lineEdit_KouKuan_BZXX->text().trimmed(), overdraft, lowest);
     if (deduction == 0 && !overdraft) {
         ChongXinZhuangZai(patient);
         Glo_TiShi_CuoWu(RivaZedIre::T397_YuFuFeiZhangHuKou + QStringLiteral("\n\n")

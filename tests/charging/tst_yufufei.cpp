@@ -3,6 +3,7 @@
 #include "support/Fixtures.h"
 
 #include "JinE.h"
+#include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
 #include "TDengLuHuiHua.h"
@@ -50,6 +51,8 @@ private slots:
     void refusalSaysWhy();
     void refusalShowsTheBalanceNow_data();
     void refusalShowsTheBalanceNow();
+    void overdraftNoFurtherThanAsked_data();
+    void overdraftNoFurtherThanAsked();
     void voids();
     void lockQuestion_data();
     void lockQuestion();
@@ -482,6 +485,101 @@ void TestYuFuFei::refusalShowsTheBalanceNow()
     QCOMPARE(boxes, (QStringList{question + QStringLiteral(" | 50.00"), outcome + QStringLiteral(" | ") + shown}));
     QCOMPARE(balance->text(), shown);
     QCOMPARE(clinictest::balanceCents(1001), jine::fen(shown.toDouble()));
+}
+
+void TestYuFuFei::overdraftNoFurtherThanAsked_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("meanwhile"); // at another desk while the question is open: a deposit (+) or deduction (-)
+    QTest::addColumn<QString>("asked");    // the question's overdraft line, from the 50.00 read
+    QTest::addColumn<QString>("refusedAt"); // the balance now and how far, when refused
+    QTest::addColumn<qint64>("balance");   // in the end
+
+    const QString noOverdraft;
+    QTest::newRow("asked within the balance, another desk leaves too little")
+        << 20.0 << -45.0 << noOverdraft << "账户余额: 5.00,扣款后为 -15.00 (透支 15.00)" << qint64(-1500);
+    QTest::newRow("asked how far, another desk takes it further")
+        << 80.0 << -10.0 << "账户余额: 50.00,扣款后为 -30.00 (透支 30.00)"
+        << "账户余额: 40.00,扣款后为 -40.00 (透支 40.00)" << qint64(-4000);
+    QTest::newRow("asked how far, another desk's deposit leaves less overdraft")
+        << 80.0 << 20.0 << "账户余额: 50.00,扣款后为 -30.00 (透支 30.00)" << QString() << qint64(-1000);
+    QTest::newRow("asked within the balance, still covered after another desk")
+        << 20.0 << -10.0 << noOverdraft << QString() << qint64(2000);
+}
+
+// With the right to overdraw, the question says how far below zero the
+// account goes. Another desk's write committed while it is open never takes
+// the deduction further than that: it is refused with the balance now and how
+// far it would go, nothing of it stored, and the next click asks anew.
+void TestYuFuFei::overdraftNoFurtherThanAsked()
+{
+    QFETCH(double, amount);
+    QFETCH(double, meanwhile);
+    QFETCH(QString, asked);
+    QFETCH(QString, refusedAt);
+    QFETCH(qint64, balance);
+    grant(TGeRenYuFuFeiGuanLi::QuanXian_TouZhi, QStringLiteral("个人预付费透支扣款"), true);
+    openWindow();
+    select(1001);
+    auto* shown = find<QLineEdit>("lineEdit_YuE");
+    QCOMPARE(shown->text(), QStringLiteral("50.00"));
+    find<QDoubleSpinBox>("doubleSpinBox_KouKuan_JinE")->setValue(amount);
+    clinictest::Desk other(dm()->LianJie().databaseName());
+    QVERIFY(other.isConnected());
+    // A wait at the account past this limit would end in the data-changed
+    // message, not in the balance's words.
+    TFireBirdDataModule::SheZhiDengDaiXianShi(2000);
+
+    const QString question = QStringLiteral("确认要从当前人员账户扣款吗?\n\n人员姓名: 张三 \n\n扣款方式: 手工扣款\n\n"
+                                            "扣款金额: %1")
+                                 .arg(QString::asprintf("%0.2f", amount));
+    const auto detail = [] { return clinictest::tablesOf({QStringLiteral("G_AE22_A2"), QStringLiteral("G_AE22_A3")}); };
+    QStringList boxes; // each box with the balance beside it
+    QStringList afterOther;
+    QStringList atRefusal;
+    bool otherRan = false;
+    bool otherDone = false;
+    JianShi<QMessageBox> answer([&](QMessageBox* box) {
+        const bool isQuestion = box->button(QMessageBox::Yes);
+        if (isQuestion && !otherRan) {
+            otherRan = true;
+            other.run([&](TFireBirdDataModule* d) {
+                otherDone = meanwhile > 0
+                                ? d->YuFuFeiJiaoNa(1001, 2, meanwhile, QStringLiteral("现金"), QString())
+                                : d->YuFuFeiKouKuan(true, 1001, 2, -meanwhile, RivaZedIre::KouFeiFangShi_ShouGongKouKuan,
+                                                    QString(), false) > 0;
+            });
+            afterOther = detail();
+        } else if (!isQuestion && atRefusal.isEmpty()) {
+            atRefusal = detail();
+        }
+        boxes << box->text() + QStringLiteral(" | ") + shown->text();
+        box->button(isQuestion ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    click("pushButton_KouKuan_QueRen");
+    QVERIFY(otherDone);
+    const QString now = jine::wenBen(jine::fen(50.0 + meanwhile));
+    const QString first = question + (asked.isEmpty() ? QString() : QStringLiteral("\n\n") + asked);
+    if (refusedAt.isEmpty()) {
+        QCOMPARE(boxes, (QStringList{first + QStringLiteral(" | 50.00"),
+                                     QStringLiteral("操作成功! | ") + jine::wenBen(balance)}));
+        QCOMPARE(clinictest::balanceCents(1001), balance);
+        return;
+    }
+    QCOMPARE(boxes, (QStringList{first + QStringLiteral(" | 50.00"),
+                                 QStringLiteral("预付费账户扣费失败,可能是没有预付费账户,或余额不足!\n"
+                                                "账户余额已经变动,本次扣款没有保存。\n%1\n请核对后重新扣款 | %2")
+                                     .arg(refusedAt, now)}));
+    // Nothing of this deduction stored, the other desk's write kept.
+    QCOMPARE(atRefusal, afterOther);
+    QCOMPARE(clinictest::balanceCents(1001), jine::fen(50.0 + meanwhile));
+
+    // Asked anew from the balance now, it goes as far as that question said.
+    boxes.clear();
+    click("pushButton_KouKuan_QueRen");
+    QCOMPARE(boxes, (QStringList{question + QStringLiteral("\n\n") + refusedAt + QStringLiteral(" | ") + now,
+                                 QStringLiteral("操作成功! | ") + jine::wenBen(balance)}));
+    QCOMPARE(clinictest::balanceCents(1001), balance);
 }
 
 void TestYuFuFei::voids()
