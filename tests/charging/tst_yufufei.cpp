@@ -65,6 +65,9 @@ private:
         QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + QLatin1Char('\n') + sql));
     }
     void openWindow();
+    // The window on 张三's account as read (50.00), with or without the right
+    // to overdraw.
+    void openOnZhangSan(bool overdraftRight);
     template <class T>
     T* find(const char* name)
     {
@@ -137,6 +140,14 @@ void TestYuFuFei::openWindow()
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_window->show();
     QTRY_VERIFY(find<QTableView>("tableView_RenYuanKaiHuLieBiao")->model());
+}
+
+void TestYuFuFei::openOnZhangSan(bool overdraftRight)
+{
+    grant(TGeRenYuFuFeiGuanLi::QuanXian_TouZhi, QStringLiteral("个人预付费透支扣款"), overdraftRight);
+    openWindow();
+    select(1001);
+    QCOMPARE(find<QLineEdit>("lineEdit_YuE")->text(), QStringLiteral("50.00"));
 }
 
 QList<int> TestYuFuFei::listed()
@@ -458,11 +469,10 @@ void TestYuFuFei::refusalShowsTheBalanceNow()
     QFETCH(QString, question);
     QFETCH(QString, outcome);
     QFETCH(QString, shown);
-    grant(TGeRenYuFuFeiGuanLi::QuanXian_TouZhi, QStringLiteral("个人预付费透支扣款"), overdraftRight);
-    openWindow();
-    select(1001);
+    openOnZhangSan(overdraftRight);
+    if (QTest::currentTestFailed())
+        return;
     auto* balance = find<QLineEdit>("lineEdit_YuE");
-    QCOMPARE(balance->text(), QStringLiteral("50.00"));
     clinictest::Desk other(dm()->LianJie().databaseName());
     QVERIFY(other.isConnected());
     other.run([&](TFireBirdDataModule* d) {
@@ -518,11 +528,10 @@ void TestYuFuFei::overdraftNoFurtherThanAsked()
     QFETCH(QString, asked);
     QFETCH(QString, refusedAt);
     QFETCH(qint64, balance);
-    grant(TGeRenYuFuFeiGuanLi::QuanXian_TouZhi, QStringLiteral("个人预付费透支扣款"), true);
-    openWindow();
-    select(1001);
+    openOnZhangSan(true);
+    if (QTest::currentTestFailed())
+        return;
     auto* shown = find<QLineEdit>("lineEdit_YuE");
-    QCOMPARE(shown->text(), QStringLiteral("50.00"));
     find<QDoubleSpinBox>("doubleSpinBox_KouKuan_JinE")->setValue(amount);
     clinictest::Desk other(dm()->LianJie().databaseName());
     QVERIFY(other.isConnected());
