@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QStringList>
 #include <QVariant>
 
 #include <ibase.h>
@@ -40,7 +41,7 @@ public:
         if (!m_xianCheng.joinable())
             m_xianCheng = std::thread([this] { xunHuan(); });
         const quint64 hao = ++m_hao;
-        m_xiang.emplace(hao, Xiang{lianJie, dao, false});
+        m_xiang.emplace(hao, Xiang{lianJie, dao, false, false});
         // The thread sleeps until its earliest time: woken only for an
         // earlier one.
         if (dao < m_xingLai)
@@ -60,12 +61,23 @@ public:
         return quXiao;
     }
 
+    bool daoQi(const quint64 hao)
+    {
+        const std::lock_guard<std::mutex> lock(m_suo);
+        const auto it = m_xiang.find(hao);
+        return it != m_xiang.end() && it->second.daoQi;
+    }
+
 private:
     struct Xiang {
         isc_db_handle lianJie;
         ShiZhong::time_point dao;
-        bool quXiao;
+        bool daoQi;  // its time came
+        bool quXiao; // the cancel was given
     };
+
+    // How soon a cancel the client refused is given again.
+    static constexpr std::chrono::milliseconds ChongShi{5};
 
     void xunHuan()
     {
@@ -77,10 +89,20 @@ private:
                 if (x.quXiao)
                     continue;
                 if (x.dao <= now) {
+                    x.daoQi = true;
                     ISC_STATUS_ARRAY status;
                     isc_db_handle h = x.lianJie;
-                    fb_cancel_operation(status, &h, fb_cancel_raise);
-                    x.quXiao = true;
+                    // The client gives a cancel only while a call of the
+                    // attachment is under way: one that finds the
+                    // statement's thread between two calls (its wait not
+                    // begun yet) is refused and would leave the wait to the
+                    // engine's own timeout. Given again until it meets one.
+                    if (fb_cancel_operation(status, &h, fb_cancel_raise) && status[1] == isc_nothing_to_cancel) {
+                        x.dao = now + ChongShi;
+                        m_xingLai = std::min(m_xingLai, x.dao);
+                    } else {
+                        x.quXiao = true;
+                    }
                 } else {
                     m_xingLai = std::min(m_xingLai, x.dao);
                 }
@@ -128,6 +150,18 @@ int DengDaiQiXian::yinQingXianShiMiao(const int xianShiMs)
     return int((qint64(xianShiMs) + KuanXianMs + 999) / 1000) + 1;
 }
 
+bool DengDaiQiXian::qiangHang(const QString& sql)
+{
+    const QString text = sql.trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end).isLetter())
+        ++end;
+    const QString word = text.left(end).toUpper();
+    static const QStringList writes{QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE"),
+                                    QStringLiteral("MERGE"), QStringLiteral("EXECUTE")};
+    return writes.contains(word) || text.contains(QLatin1String("WITH LOCK"), Qt::CaseInsensitive);
+}
+
 void DengDaiQiXian::kaiShi(const int xianShiMs)
 {
     m_youXiao = true;
@@ -168,6 +202,11 @@ DengDaiQiXian::DengDai::DengDai(DengDaiQiXian* qiXian, const QSqlDatabase& db)
     if (qiXian->m_youJinQian)
         dao = std::min(dao, std::max(kuanXian, qiXian->m_jinQianQiXian));
     m_hao = kanShou().shangXian(lianJie, dao);
+}
+
+bool DengDaiQiXian::DengDai::yiDaoQi() const
+{
+    return m_qiXian && kanShou().daoQi(m_hao);
 }
 
 DengDaiQiXian::DengDai::~DengDai()

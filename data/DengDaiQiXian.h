@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <chrono>
@@ -8,12 +9,13 @@ class QSqlDatabase;
 
 // What one write transaction may still wait, in all, for rows that other
 // workstations hold: the wait limit (DengDaiXianShi) from its begin, spent
-// by every wait of its statements that take rows (a SELECT ... WITH LOCK, a
-// write of one row). A statement that runs out of it is cancelled on the
-// attachment (fb_cancel_operation) by a watch thread and fails as a
-// conflict, so a write that waits at one item and then at another waits no
-// longer in all than the limit. Statements that take no rows are not timed:
-// a long write that waits for nobody runs to its end.
+// by every wait of its statements that can take rows (qiangHang: a write of
+// rows, whatever their count, a SELECT ... WITH LOCK). A statement that runs
+// out of it is cancelled on the attachment (fb_cancel_operation) by a watch
+// thread and fails as a conflict, so a write that waits at one item and then
+// at another waits no longer in all than the limit. Statements that take no
+// rows are not timed, nor the bulk statements a write runs under rows it
+// holds already: a long write that waits for nobody runs to its end.
 //
 // A write that holds a row guarding money (a prepaid account, a charge slip)
 // ends its waits early enough for a write queued behind that row to have
@@ -31,6 +33,11 @@ public:
     // beyond what a timed statement may wait, so that the watch decides;
     // the bound of the statements the watch does not time.
     static int yinQingXianShiMiao(int xianShiMs);
+    // Whether a statement can wait for a row another transaction holds: one
+    // that writes (INSERT, UPDATE, DELETE, MERGE, a procedure or block) or a
+    // SELECT ... WITH LOCK. A plain read waits for nobody (a write reads the
+    // committed version of a row another desk is changing).
+    static bool qiangHang(const QString& sql);
 
     // An own write transaction began, with the whole limit to wait.
     void kaiShi(int xianShiMs);
@@ -54,6 +61,8 @@ public:
         ~DengDai();
         DengDai(const DengDai&) = delete;
         DengDai& operator=(const DengDai&) = delete;
+        // The watch came to it: its time is up (for tests and logs).
+        bool yiDaoQi() const;
 
     private:
         DengDaiQiXian* m_qiXian = nullptr;

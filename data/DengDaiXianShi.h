@@ -7,9 +7,10 @@
 // The write transactions of the data module. They read committed data, so a
 // guarded statement sees what other workstations committed after the write
 // began, and they wait for rows that another workstation's open transaction
-// holds at most the wait limit in all (their statements that take rows are
-// timed against it, DengDaiQiXian; Firebird's lock timeout, in whole seconds
-// beyond it, ends the others), then fail like a conflict. Only such waiting
+// holds at most the wait limit in all (their statements that can take rows
+// are timed against it, DengDaiQiXian; Firebird's lock timeout, in whole
+// seconds beyond it, ends the bulk ones left untimed), then fail like a
+// conflict. Only such waiting
 // is limited: a slow write that waits for nobody runs to its end.
 //
 // Qt's Firebird driver starts its transactions with Firebird's defaults and

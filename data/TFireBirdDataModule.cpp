@@ -6,6 +6,7 @@
 #include "TShiWuShouWei.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -551,7 +553,12 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql)
 int TFireBirdDataModule::ZhiXingSQL(const QString& sql, const QVariantMap& values)
 {
     QSqlQuery q(LianJie());
-    if (!zhiXingYuJu(q, sql, values)) {
+    std::optional<DengDaiQiXian::DengDai> waiting;
+    if (dengDaiYuJu(sql))
+        waiting.emplace(&m_dengDaiQiXian, LianJie());
+    const bool ran = zhiXingYuJu(q, sql, values);
+    waiting.reset();
+    if (!ran) {
         const QSqlError error = q.lastError();
         q.clear();
         zhuYiDuanKai(error);
@@ -560,6 +567,13 @@ int TFireBirdDataModule::ZhiXingSQL(const QString& sql, const QVariantMap& value
     const int rows = q.numRowsAffected();
     q.clear();
     return rows;
+}
+
+int TFireBirdDataModule::ZhiXingPiLiangSQL(const QString& sql)
+{
+    const bool was = std::exchange(m_piLiang, true);
+    const auto restore = qScopeGuard([&] { m_piLiang = was; });
+    return ZhiXingSQL(sql);
 }
 
 void TFireBirdDataModule::zhiXingBaoCunDian(const QString& sql)
@@ -814,6 +828,9 @@ bool TFireBirdDataModule::XieRuErJinZhiShuJu(const QString& sql, const QByteArra
     if (!q.prepare(sql))
         return false;
     q.bindValue(0, bytes);
+    std::optional<DengDaiQiXian::DengDai> waiting;
+    if (dengDaiYuJu(sql))
+        waiting.emplace(&m_dengDaiQiXian, LianJie());
     return q.exec() && q.numRowsAffected() > 0;
 }
 
@@ -851,9 +868,11 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
     }
     for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
-    // Rows are locked as they are fetched: timed until the last.
+    // Rows are locked as they are fetched: each row timed as it comes (a
+    // cursor over many rows takes long without waiting), until the last.
+    const bool timed = dengDaiYuJu(sql);
     std::optional<DengDaiQiXian::DengDai> waiting;
-    if (dengDaiYuJu(sql, -1))
+    if (timed)
         waiting.emplace(&m_dengDaiQiXian, LianJie());
     ok = ok && q.exec();
     if (ok) {
@@ -868,6 +887,10 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
             rows << row;
             if (oneRow)
                 break;
+            if (timed) {
+                waiting.reset();
+                waiting.emplace(&m_dengDaiQiXian, LianJie());
+            }
         }
         // A fetch that failed ends the rows early.
         ok = !q.lastError().isValid();
@@ -1267,11 +1290,11 @@ void TFireBirdDataModule::ZhanYouJinQianHang()
     m_dengDaiQiXian.zhanYouJinQianHang();
 }
 
-bool TFireBirdDataModule::dengDaiYuJu(const QString& sql, const int expected) const
+bool TFireBirdDataModule::dengDaiYuJu(const QString& sql) const
 {
-    if (!m_dengDaiQiXian.youXiao() || !ZaiXieRuZhong())
+    if (!m_dengDaiQiXian.youXiao() || !ZaiXieRuZhong() || m_piLiang)
         return false;
-    return expected == 1 || sql.contains(QLatin1String("WITH LOCK"), Qt::CaseInsensitive);
+    return DengDaiQiXian::qiangHang(sql);
 }
 
 void TFireBirdDataModule::JianChaHangShu(int rows, int expected, const QString& text)
@@ -1309,7 +1332,7 @@ int TFireBirdDataModule::ZhiXingBangDing(const QString& sql, const QVariantMap& 
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         q.bindValue(it.key(), it.value());
     std::optional<DengDaiQiXian::DengDai> waiting;
-    if (dengDaiYuJu(sql, expected))
+    if (dengDaiYuJu(sql))
         waiting.emplace(&m_dengDaiQiXian, LianJie());
     const bool ran = q.exec();
     waiting.reset();

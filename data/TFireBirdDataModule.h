@@ -103,6 +103,10 @@ public:
     // statement-error message (TShuJuCuoWu) on a database error.
     int ZhiXingSQL(const QString& sql);
     int ZhiXingSQL(const QString& sql, const QVariantMap& values);
+    // The same for a bulk statement of a write that holds every row guarding
+    // what it changes already (the stock clearing, holding every item): it
+    // waits for nobody but may run long, so the wait limit leaves it alone.
+    int ZhiXingPiLiangSQL(const QString& sql);
     // The three reads below give their neutral result (invalid, empty) when
     // the statement fails, except inside a write, where a failure throws.
     // ChaXunDanZhi runs the SELECT itself and gives what PROCE02 would give
@@ -946,9 +950,11 @@ private:
     std::unique_ptr<TShiWuShouWei> m_shiWu;
     // What the own write transaction open now may still wait for rows.
     DengDaiQiXian m_dengDaiQiXian;
-    // Whether a statement of a write takes rows (and is timed): a SELECT ...
-    // WITH LOCK, or a write of one row (expected 1).
-    bool dengDaiYuJu(const QString& sql, int expected) const;
+    // Whether a statement of a write can take rows (and is timed): a write of
+    // rows, whatever their count, or a SELECT ... WITH LOCK; not a bulk
+    // statement (ZhiXingPiLiangSQL).
+    bool dengDaiYuJu(const QString& sql) const;
+    bool m_piLiang = false;
     // Savepoints of joined guards open now (their names' depth).
     int m_baoCunDianShu = 0;
 

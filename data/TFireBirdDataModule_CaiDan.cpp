@@ -120,11 +120,13 @@ bool TFireBirdDataModule::QingKongKuCun(TDengLuHuiHua* /*login*/)
     // All or nothing: any failed statement rolls the whole clearing back.
     return XieRu(true, [this] {
         // Every item first, in ascending order (the lock order), whatever
-        // order the rows are stored in; then nobody else holds any batch,
-        // code or stock document, since each of those is written only while
-        // its item is held.
-        ZhiXingSQL(QStringLiteral("UPDATE G_3MMX SET KCSL = 0 ORDER BY MLSN"));
+        // order the rows are stored in, each as it is fetched (a wait at
+        // one is timed as any); then nobody else holds any item, batch, code
+        // or stock document, since each of those is written only while its
+        // item is held: the rest waits for nobody, however long it runs.
+        DuQu(QStringLiteral("SELECT MLSN FROM G_3MMX ORDER BY MLSN WITH LOCK"));
+        ZhiXingPiLiangSQL(QStringLiteral("UPDATE G_3MMX SET KCSL = 0"));
         for (const QString& table : tables)
-            ZhiXingSQL(QStringLiteral("DELETE FROM ") + table);
+            ZhiXingPiLiangSQL(QStringLiteral("DELETE FROM ") + table);
     });
 }

@@ -3,16 +3,22 @@
 
 #include "RivaZedIre.h"
 #include "TChuKuMingXi.h"
+#include "DengDaiQiXian.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 using namespace clinictest;
@@ -20,6 +26,9 @@ using namespace clinictest;
 namespace {
 
 using Dian = TFireBirdDataModule::CeShiDian;
+
+// The last step of a stock-out of a slip: the slip marked as issued.
+const QString slipMark = QStringLiteral("G_AE23_A1 SET YAOPINCAILIAOCHUKU");
 
 // Runs `act` once, on this thread, when a write of this thread reaches the
 // point: another workstation acts exactly there.
@@ -48,6 +57,70 @@ qint64 elapsed(const std::function<void()>& f)
     return t.elapsed();
 }
 
+// A write of another workstation stopped before its commit: started on the
+// desk, it holds what it wrote until release().
+class HeldBeforeCommit
+{
+public:
+    HeldBeforeCommit(Desk& desk, const std::function<bool(TFireBirdDataModule*)>& write) : m_desk(desk)
+    {
+        const std::shared_ptr<Zhuang> z = m_z;
+        TFireBirdDataModule::SheZhiCeShiGouZi([z](Dian reached) {
+            std::unique_lock<std::mutex> lock(z->m);
+            if (reached != Dian::TiJiaoQian || std::this_thread::get_id() != z->thread)
+                return;
+            z->holding = true;
+            z->cv.notify_all();
+            z->cv.wait(lock, [&] { return z->released; });
+        });
+        desk.start([z, write](TFireBirdDataModule* m) {
+            {
+                const std::lock_guard<std::mutex> lock(z->m);
+                z->thread = std::this_thread::get_id();
+            }
+            const bool ok = write(m);
+            const std::lock_guard<std::mutex> lock(z->m);
+            z->ok = ok;
+            z->done = true;
+            z->cv.notify_all();
+        });
+    }
+    ~HeldBeforeCommit() { release(); }
+
+    // True once the write holds its rows (false: it failed before).
+    bool holding()
+    {
+        std::unique_lock<std::mutex> lock(m_z->m);
+        m_z->cv.wait_for(lock, std::chrono::seconds(60), [&] { return m_z->holding || m_z->done; });
+        return m_z->holding;
+    }
+    // Lets it commit; whether it went through.
+    bool release()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_z->m);
+            m_z->released = true;
+            m_z->cv.notify_all();
+        }
+        m_desk.finish();
+        TFireBirdDataModule::SheZhiCeShiGouZi({});
+        return m_z->ok;
+    }
+
+private:
+    struct Zhuang {
+        std::mutex m;
+        std::condition_variable cv;
+        std::thread::id thread;
+        bool holding = false;
+        bool released = false;
+        bool done = false;
+        bool ok = false;
+    };
+    Desk& m_desk;
+    std::shared_ptr<Zhuang> m_z = std::make_shared<Zhuang>();
+};
+
 } // namespace
 
 // Workstations racing through the data module's own operations, each on its
@@ -75,6 +148,10 @@ private slots:
     void waitLimitEndsOnlyWaitingForRows();
     void waitsOfOneWriteAddUpToTheLimit();
     void depositBehindAChargeWaitingAtItemsGoesThrough();
+    void stockOutOfASlipAnotherDeskHolds_data();
+    void stockOutOfASlipAnotherDeskHolds();
+    void threeDesksOnOneHeldSlip();
+    void cancelGivenBetweenTwoCallsStillEndsTheWait();
     void stoppedIssueReturnsEveryLine();
     void eightDesks();
 
@@ -110,6 +187,30 @@ private:
         for (const int item : items)
             c.lines.append({item, RivaZedIre::KuCunLeiBie_XiYao, 1, 12.5, 12.5});
         return c;
+    }
+
+    // A slip of item 20001 charged without stock-out, 7.50 of it owed.
+    int owedSlip()
+    {
+        Charge c = stockCharge(501, {20001});
+        c.method = QStringLiteral("现金");
+        c.paid = 5.0;
+        c.issue = false;
+        QString error;
+        const int slip = charge(m_login, c, &error);
+        if (slip <= 0)
+            qWarning("charge failed: %s", qPrintable(error));
+        return slip;
+    }
+    // The slip's stock issued by a dispense (no codes scanned) or by the
+    // later stock-out of the slip; the reason of a refusal in `reason`.
+    bool issueSlip(TFireBirdDataModule* m, bool dispense, int slip, QString& reason)
+    {
+        if (dispense) {
+            QList<TFireBirdDataModule::TFaYaoHang> none;
+            return m->ShouFeiDanSaoMaFaYao(m_other, slip, none, reason);
+        }
+        return m->ShouFeiDanBuChongChuKu(m_other, slip, reason);
     }
 
     std::unique_ptr<ModuleDatabase> m_db;
@@ -478,6 +579,116 @@ void TestGongZuoZhan::depositBehindAChargeWaitingAtItemsGoesThrough()
     QVERIFY2(chargeError.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(chargeError));
     QVERIFY2(deposited, qPrintable(depositError));
     QCOMPARE(balanceCents(501), 15000);
+}
+
+void TestGongZuoZhan::stockOutOfASlipAnotherDeskHolds_data()
+{
+    QTest::addColumn<bool>("dispense");
+    QTest::newRow("dispense") << true;
+    QTest::newRow("later stock-out") << false;
+}
+
+void TestGongZuoZhan::stockOutOfASlipAnotherDeskHolds()
+{
+    // A write-off of the slip's arrears holds the slip at one desk while the
+    // other issues the slip's stock, whose last step marks the slip: that
+    // wait ends at the limit like any other, and the issue is refused.
+    QFETCH(bool, dispense);
+    const int limitMs = 3000;
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
+    const int slip = owedSlip();
+    QVERIFY(slip > 0);
+    Desk holding(m_db->path()), issuing(m_db->path());
+    QVERIFY(holding.isConnected() && issuing.isConnected());
+    HeldBeforeCommit writeOff(holding, [&](TFireBirdDataModule* m) { return m->HeXiaoQianFei(m_login, slip, 7.5); });
+    QVERIFY(writeOff.holding());
+    bool issued = true;
+    QString reason;
+    qint64 ms = -1;
+    issuing.start([&](TFireBirdDataModule* m) { ms = elapsed([&] { issued = issueSlip(m, dispense, slip, reason); }); });
+    QVERIFY(issuing.seenWaiting(10000, slipMark));
+    issuing.finish();
+    QVERIFY(writeOff.release());
+    QVERIFY(!issued);
+    QVERIFY2(reason.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(reason));
+    QVERIFY2(ms < limitMs + 800, qPrintable(QString::number(ms)));
+    // The write-off stands, no stock left for the slip; issued again, it goes.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+    QVERIFY2(issueSlip(dm(), dispense, slip, reason), qPrintable(reason));
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 14);
+}
+
+void TestGongZuoZhan::threeDesksOnOneHeldSlip()
+{
+    // The write-off holds the slip; a dispense of it holds the item and waits
+    // at the slip; the later stock-out of the slip waits at the item behind
+    // it, then at the slip. Each wait is spent from its write's one limit.
+    const int limitMs = 3000;
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
+    const int slip = owedSlip();
+    QVERIFY(slip > 0);
+    Desk holding(m_db->path()), dispensing(m_db->path()), issuing(m_db->path());
+    QVERIFY(holding.isConnected() && dispensing.isConnected() && issuing.isConnected());
+    HeldBeforeCommit writeOff(holding, [&](TFireBirdDataModule* m) { return m->HeXiaoQianFei(m_login, slip, 7.5); });
+    QVERIFY(writeOff.holding());
+    bool dispensed = true, issued = true;
+    QString dispenseReason, issueReason;
+    qint64 dispenseMs = -1, issueMs = -1;
+    dispensing.start([&](TFireBirdDataModule* m) {
+        dispenseMs = elapsed([&] { dispensed = issueSlip(m, true, slip, dispenseReason); });
+    });
+    QVERIFY(dispensing.seenWaiting(10000, slipMark));
+    issuing.start([&](TFireBirdDataModule* m) {
+        issueMs = elapsed([&] { issued = issueSlip(m, false, slip, issueReason); });
+    });
+    QVERIFY(issuing.seenWaiting(10000, QStringLiteral("G_3MMX WHERE MLSN = ? WITH LOCK")));
+    dispensing.finish();
+    issuing.finish();
+    QVERIFY(writeOff.release());
+    QVERIFY(!dispensed);
+    QVERIFY(!issued);
+    QVERIFY2(dispenseReason.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(dispenseReason));
+    QVERIFY2(issueReason.contains(TFireBirdDataModule::BingFaChongTuWenBen()), qPrintable(issueReason));
+    QVERIFY2(dispenseMs < limitMs + 800 && issueMs < limitMs + 800,
+             qPrintable(QStringLiteral("dispense %1 ms, later stock-out %2 ms").arg(dispenseMs).arg(issueMs)));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AE23_GR_HX WHERE SHOUFEIDANJUHAO = %1").arg(slip)), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_KC_C1")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 20001")), 15);
+}
+
+void TestGongZuoZhan::cancelGivenBetweenTwoCallsStillEndsTheWait()
+{
+    // A statement's time may come while its desk is between two calls of the
+    // Firebird client, its wait not begun (a loaded machine, a write with
+    // nothing left to wait): the wait it begins then is still ended by the
+    // watch, not by Firebird's own timeout whole seconds later.
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    Desk other(m_db->path());
+    QVERIFY(other.isConnected());
+    other.run([&](TFireBirdDataModule* m) {
+        if (m->KaiShiShiWu())
+            m->YuFuFeiKouKuan(false, 501, 8, 5.0, RivaZedIre::KouFeiFangShi_ShouGongKouKuan, QString(), false);
+    });
+    QVERIFY(dm()->KaiShiShiWu());
+    DengDaiQiXian nothingLeft;
+    nothingLeft.kaiShi(0);
+    QSqlQuery q(dm()->LianJie());
+    bool ran = true;
+    qint64 ms = -1;
+    {
+        const DengDaiQiXian::DengDai waiting(&nothingLeft, dm()->LianJie());
+        QTRY_VERIFY(waiting.yiDaoQi());
+        ms = elapsed([&] { ran = q.exec(QStringLiteral("UPDATE G_AE22_A1 SET XJ_K1 = XJ_K1 WHERE BINGRENSN = 501")); });
+    }
+    const QString error = q.lastError().text();
+    q.clear();
+    dm()->HuiGunShiWu();
+    other.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+    QVERIFY(!ran);
+    QVERIFY2(error.contains(QStringLiteral("cancelled")), qPrintable(QStringLiteral("%1 ms: %2").arg(ms).arg(error)));
+    QCOMPARE(balanceCents(501), 10000);
 }
 
 void TestGongZuoZhan::stoppedIssueReturnsEveryLine()
