@@ -4,6 +4,7 @@
 // test class under the source's name instead of defining main(). The program's
 // main() (TestMain.cpp) runs the test named by its first argument, or its only
 // test when there is one.
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
@@ -15,6 +16,19 @@ using TestMainFunction = std::function<int(int, char**)>;
 // Registers a test's main under the base name of its source file.
 bool registerTest(const char* sourceFile, const TestMainFunction& run);
 
+// In a program with windows: a modal box that nothing answers for a minute
+// fails the test running with the box's words and is closed, so that the
+// test goes on (to its own words) instead of waiting into ctest's timeout.
+void watchUnansweredBoxes();
+
+// The texts a step showed, the one at place i (from the end when negative):
+// empty where there is none, so a missing box fails its comparison with
+// words instead of stopping the program.
+inline QString boxText(const QStringList& texts, qsizetype i)
+{
+    return texts.value(i < 0 ? texts.size() + i : i);
+}
+
 } // namespace clinictest
 
 #undef QTEST_MAIN_WRAPPER
@@ -24,6 +38,7 @@ bool registerTest(const char* sourceFile, const TestMainFunction& run);
             TESTLIB_SELFCOVERAGE_START(#TestObject)                                                           \
             QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                \
             __VA_ARGS__                                                                                       \
+            ::clinictest::watchUnansweredBoxes();                                                             \
             TestObject tc;                                                                                    \
             QTEST_SET_MAIN_SOURCE_PATH                                                                        \
             return QTest::qExec(&tc, argc, argv);                                                             \
