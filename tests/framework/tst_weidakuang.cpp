@@ -35,7 +35,7 @@ void TestWeiDaKuang::unansweredAndMissingBoxesFailWithWords()
         QStringLiteral("无人回答的提问"),
         QStringLiteral("PASS   : WeiDaKuangZi::caseAfterTheBox()"),
         QStringLiteral("FAIL!  : WeiDaKuangZi::missingBox() Compared values are not the same"),
-        QStringLiteral("Actual   (clinictest::boxText(shown, -1)): \"\""),
+        QStringLiteral("Actual   (clinictest::nth(shown, -1)): \"\""),
     };
     for (const QString& e : expected)
         QVERIFY2(log.contains(e), qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(e, log)));

@@ -20,7 +20,7 @@ private slots:
     void missingBox()
     {
         const QStringList shown;
-        QCOMPARE(clinictest::boxText(shown, -1), QStringLiteral("应当弹出的提示"));
+        QCOMPARE(clinictest::nth(shown, -1), QStringLiteral("应当弹出的提示"));
     }
 };
 

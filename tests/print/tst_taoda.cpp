@@ -106,7 +106,7 @@ private:
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
             if (!texts.isEmpty() && qAbs(p.y() - lastEnd.y()) < 0.5 && qAbs(p.x() - lastEnd.x()) < 0.5)
-                texts.last().text += item.text();
+                clinictest::nth(texts, -1).text += item.text();
             else
                 texts.append({p.toPoint(), item.text(), pen.color(), font});
             lastEnd = p + QPointF(item.width(), 0);
@@ -426,7 +426,7 @@ void TestTaoDa::slipNotReadPrintsNothing()
     ShouFeiDan frame(&m_login);
     QVERIFY(!frame.TaoDaFaPiao(9003));
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(clinictest::nth(boxes.texts, 0)));
 }
 
 void TestTaoDa::layoutDialogStartsFromTheStoredValues()

@@ -4,7 +4,6 @@
 // test class under the source's name instead of defining main(). The program's
 // main() (TestMain.cpp) runs the test named by its first argument, or its only
 // test when there is one.
-#include <QStringList>
 #include <QTest>
 
 #include <functional>
@@ -21,12 +20,13 @@ bool registerTest(const char* sourceFile, const TestMainFunction& run);
 // test goes on (to its own words) instead of waiting into ctest's timeout.
 void watchUnansweredBoxes();
 
-// The texts a step showed, the one at place i (from the end when negative):
-// empty where there is none, so a missing box fails its comparison with
-// words instead of stopping the program.
-inline QString boxText(const QStringList& texts, qsizetype i)
+// The item at place i of what a step showed or recorded (from the end when
+// negative), an empty one where there is none: a missing box then fails its
+// comparison with words instead of stopping the program on an assertion.
+template <class List>
+auto nth(const List& list, qsizetype i)
 {
-    return texts.value(i < 0 ? texts.size() + i : i);
+    return list.value(i < 0 ? list.size() + i : i);
 }
 
 } // namespace clinictest
