@@ -106,7 +106,7 @@ private:
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
             if (!texts.isEmpty() && qAbs(p.y() - lastEnd.y()) < 0.5 && qAbs(p.x() - lastEnd.x()) < 0.5)
-                clinictest::nth(texts, -1).text += item.text();
+                texts.last().text += item.text();
             else
                 texts.append({p.toPoint(), item.text(), pen.color(), font});
             lastEnd = p + QPointF(item.width(), 0);
