@@ -2,6 +2,7 @@
 
 #include <ibase.h>
 
+#include "FireBirdZhuangTai.h"
 #include "TIniCfgDataModule.h"
 
 #include <QFile>
@@ -29,19 +30,6 @@ void tianJia(std::vector<char>& dpb, char item, const QByteArray& value)
     dpb.insert(dpb.end(), value.constData(), value.constData() + qMin(value.size(), 255));
 }
 
-QString tingJiCuoWu(const ISC_STATUS* status)
-{
-    QString text;
-    char buffer[512];
-    const ISC_STATUS* p = status;
-    while (fb_interpret(buffer, sizeof buffer, &p)) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += QString::fromUtf8(buffer);
-    }
-    return text;
-}
-
 // Attaches with the extra request items and detaches at once; the engine's
 // first error code, 0 when the attachment was made.
 ISC_STATUS fuWuLianJie(const TShuJuKuDiZhi& diZhi, const std::vector<char>& extra, QString* cuoWu)
@@ -57,7 +45,7 @@ ISC_STATUS fuWuLianJie(const TShuJuKuDiZhi& diZhi, const std::vector<char>& extr
     isc_db_handle db = 0;
     if (isc_attach_database(status, 0, name.constData(), &db, static_cast<short>(dpb.size()), dpb.data())) {
         if (cuoWu)
-            *cuoWu = tingJiCuoWu(status);
+            *cuoWu = Glo_FireBirdZhuangTaiWenBen(status, QStringLiteral("\n"));
         return status[1];
     }
     isc_detach_database(status, &db);
@@ -70,7 +58,7 @@ bool YanZhengShuJuKu(const QString& wenJian, QString* cuoWu)
 {
     auto fail = [cuoWu](const ISC_STATUS* status) {
         if (cuoWu)
-            *cuoWu = tingJiCuoWu(status);
+            *cuoWu = Glo_FireBirdZhuangTaiWenBen(status, QStringLiteral("\n"));
         return false;
     };
     const QByteArray user("SYSDBA");

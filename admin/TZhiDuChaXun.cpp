@@ -1,5 +1,7 @@
 #include "TZhiDuChaXun.h"
 
+#include "FireBirdZhuangTai.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -15,16 +17,6 @@ namespace {
 
 constexpr int PiLiang = 256; // rows per fetch, as the toolkit's query model
 constexpr ISC_SHORT TextCharsetOctets = 1;
-
-QString zhuangTaiWenBen(const ISC_STATUS* status)
-{
-    QStringList parts;
-    const ISC_STATUS* vector = status;
-    char buffer[1024];
-    while (fb_interpret(buffer, sizeof buffer, &vector) > 0)
-        parts << QString::fromUtf8(buffer);
-    return parts.join(QLatin1Char(' '));
-}
 
 QString wenBen(const char* source)
 {
@@ -130,7 +122,7 @@ struct TZhiDuChaXun::Impl
 
     bool fail(const ISC_STATUS* status)
     {
-        error = zhuangTaiWenBen(status);
+        error = Glo_FireBirdZhuangTaiWenBen(status, QStringLiteral(" "));
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "DengDaiXianShi.h"
 
 #include "DengDaiQiXian.h"
+#include "FireBirdZhuangTai.h"
 
 #include <QDebug>
 #include <QSqlDriver>
@@ -102,19 +103,6 @@ int weiZhiFor(QSqlDriver* driver, const isc_db_handle attachment)
     return weiZhi;
 }
 
-QString cuoWu(const ISC_STATUS* status)
-{
-    QString text;
-    char buffer[512];
-    const ISC_STATUS* s = status;
-    while (fb_interpret(buffer, sizeof buffer, &s)) {
-        if (!text.isEmpty())
-            text += QStringLiteral(" - ");
-        text += QString::fromUtf8(buffer);
-    }
-    return text;
-}
-
 } // namespace
 
 void DengDaiXianShi::sheZhi(const int ms)
@@ -159,7 +147,7 @@ bool DengDaiXianShi::kaiShi(const QSqlDatabase& db, QString* error)
     isc_tr_handle transaction = 0;
     if (isc_start_transaction(status, &transaction, 1, &h, short(sizeof tpb), tpb)) {
         if (error)
-            *error = cuoWu(status);
+            *error = Glo_FireBirdZhuangTaiWenBen(status, QStringLiteral(" - "));
         return false;
     }
     std::memcpy(d + at, &transaction, sizeof transaction);
@@ -204,7 +192,7 @@ quint64 duQuShiWu(const QSqlDatabase& db, const char* tpb, short tpbLength, QStr
     isc_tr_handle transaction = 0;
     if (isc_start_transaction(status, &transaction, 1, &h, tpbLength, tpb)) {
         if (error)
-            *error = cuoWu(status);
+            *error = Glo_FireBirdZhuangTaiWenBen(status, QStringLiteral(" - "));
         return 0;
     }
     return quint64(transaction);

@@ -1,10 +1,11 @@
 #pragma once
 
-// The pieces of a read straight from the Firebird client's buffers, shared by
-// the data module's buffered reads (TFireBirdDataModule::HuanChongDuQu) and
-// the benchmarks' floors: named placeholders as ?, the values bound in
-// buffers of their own types, the output columns laid out in one buffer, and
-// a fetched value read as it stands.
+// The pieces of a read straight from the Firebird client's buffers, for the
+// data module's buffered reads (TFireBirdDataModule::HuanChongDuQu): named
+// placeholders as ?, the values bound in buffers of their own types, the
+// output columns laid out in one buffer, and a fetched value read as it
+// stands. The benchmarks' floors keep code of their own (bench/BenchFloor.h),
+// so that they measure these reads rather than share them.
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>

@@ -2,6 +2,7 @@
 #include "TFireBirdDataModule.h"
 
 #include "DengDaiXianShi.h"
+#include "FireBirdZhuangTai.h"
 #include "HuanChongGongJu.h"
 #include "THuanChongHang.h"
 #include "TJinCouHangYuan.h"
@@ -283,14 +284,7 @@ private:
     // connection and the engine's words apart alike: false.
     bool shiBai(const char* what)
     {
-        QString text;
-        char buffer[512];
-        const ISC_STATUS* s = m_status;
-        while (fb_interpret(buffer, sizeof buffer, &s)) {
-            if (!text.isEmpty())
-                text += QStringLiteral(" - ");
-            text += QString::fromUtf8(buffer);
-        }
+        const QString text = Glo_FireBirdZhuangTaiWenBen(m_status, QStringLiteral(" - "));
         const ISC_LONG code = isc_sqlcode(m_status);
         m_error = QSqlError(QCoreApplication::translate("QIBaseResult", what), text, QSqlError::StatementError,
                             code != -1 ? QString::number(code) : QString());

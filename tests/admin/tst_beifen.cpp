@@ -384,7 +384,7 @@ void TestBeiFen::cancellingLeavesEveryoneConnected()
     }
     QCOMPARE(shown.texts.size(), messages.size());
     for (int i = 0; i < messages.size(); ++i)
-        QVERIFY2(shown.texts.at(i).startsWith(messages.at(i)), qPrintable(shown.texts.at(i)));
+        QVERIFY2(clinictest::nth(shown.texts, i).startsWith(clinictest::nth(messages, i)), qPrintable(clinictest::nth(shown.texts, i)));
     // The password is always asked with its characters hidden.
     if (echoes.size() == 2 || action == QLatin1String("restore"))
         QCOMPARE(echoes.last(), QLineEdit::Password);
@@ -429,7 +429,7 @@ void TestBeiFen::brokenBackupIsRefusedBeforeAnyoneIsCutOff()
     XiaoXi shown;
     dialog.findChild<QPushButton*>(QStringLiteral("pushButton_HuanYuanBeiFen"))->click();
     QCOMPARE(shown.texts.size(), 1);
-    QVERIFY2(shown.texts.first().startsWith(message), qPrintable(shown.texts.first()));
+    QVERIFY2(clinictest::nth(shown.texts, 0).startsWith(message), qPrintable(clinictest::nth(shown.texts, 0)));
     QCOMPARE(questions, 0);
     QVERIFY(otherAlive());
     QVERIFY(dm()->ShiFouYiLianJie());
@@ -509,8 +509,8 @@ void TestBeiFen::backupThenRestore()
     guard.start(60000);
     QCOMPARE(QApplication::exec(), -1);
     QCOMPARE(shown.texts.size(), 2);
-    QVERIFY(shown.texts.at(0).startsWith(QStringLiteral("还原前其他电脑都强制断开同数据库连接")));
-    QCOMPARE(shown.texts.at(1), RivaZedIre::T466_RuanJianShuJuHaiYuan);
+    QVERIFY(clinictest::nth(shown.texts, 0).startsWith(QStringLiteral("还原前其他电脑都强制断开同数据库连接")));
+    QCOMPARE(clinictest::nth(shown.texts, 1), RivaZedIre::T466_RuanJianShuJuHaiYuan);
     QVERIFY(!dm()->ShiFouYiLianJie());
     QVERIFY(!otherAlive());
     QVERIFY(bytesOf(m_db->path()) == data);

@@ -287,7 +287,7 @@ void TestHouTaiChaXun::writesChangeNothing()
     QCOMPARE(fingerprint(), before);
     // Said in a box too, the database's text kept whole as its details.
     QCOMPARE(m_boxes.size(), 1);
-    QVERIFY(!m_boxes.first().detail.isEmpty());
+    QVERIFY(!clinictest::nth(m_boxes, 0).detail.isEmpty());
 }
 
 void TestHouTaiChaXun::writeInsideASelectableProcedureFails()
@@ -301,7 +301,7 @@ void TestHouTaiChaXun::writeInsideASelectableProcedureFails()
     runSql(w, QStringLiteral("SELECT N FROM ZZ_XIE"));
     QCOMPARE(result(w), THouTaiShuJuChaXunDaoChu::CuoWuShuoMing(QStringLiteral("read-only transaction")));
     QCOMPARE(m_boxes.size(), 1);
-    QVERIFY2(m_boxes.first().detail.contains(QLatin1String("read-only")), qPrintable(m_boxes.first().detail));
+    QVERIFY2(clinictest::nth(m_boxes, 0).detail.contains(QLatin1String("read-only")), qPrintable(clinictest::nth(m_boxes, 0).detail));
     QVERIFY(!view(w)->model());
     QCOMPARE(fingerprint(), before);
 }
@@ -401,9 +401,9 @@ void TestHouTaiChaXun::errorsAreExplainedWithTheFullText()
     QVERIFY(!view(w)->model());
     QTRY_COMPARE(m_boxes.size(), 1);
     // Chinese words first, the engine's text whole (never cut) as the details.
-    QVERIFY2(m_boxes.first().text.contains(reason), qPrintable(m_boxes.first().text));
-    QVERIFY2(m_boxes.first().detail.contains(engine, Qt::CaseInsensitive), qPrintable(m_boxes.first().detail));
-    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("label_SQL_Result"))->toolTip(), m_boxes.first().detail);
+    QVERIFY2(clinictest::nth(m_boxes, 0).text.contains(reason), qPrintable(clinictest::nth(m_boxes, 0).text));
+    QVERIFY2(clinictest::nth(m_boxes, 0).detail.contains(engine, Qt::CaseInsensitive), qPrintable(clinictest::nth(m_boxes, 0).detail));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("label_SQL_Result"))->toolTip(), clinictest::nth(m_boxes, 0).detail);
 }
 
 QTEST_MAIN(TestHouTaiChaXun)

@@ -192,11 +192,11 @@ void TestKeShi::namesStayUnique()
         QCOMPARE(messages, QStringList{QStringLiteral("必须输入科室名称,才能存盘科室资料！")});
         QCOMPARE(departments(), before);
     } else if (taken) {
-        QCOMPARE(messages.last(),
+        QCOMPARE(clinictest::nth(messages, -1),
                  QStringLiteral("输入的科室名称 <%1> 与其他科室名称重复,不允许科室名称同名,不能保存!").arg(name));
         QCOMPARE(departments(), before);
     } else {
-        QCOMPARE(messages.last(), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(messages, -1), QStringLiteral("操作成功!"));
         QCOMPARE(departments().last(), name + QStringLiteral("|临床|false|NULL"));
         // Renaming another department to it is refused as well.
         edit(1);
@@ -243,11 +243,11 @@ void TestKeShi::prefixesStayUnique()
     find<QPushButton>("pushButton_ZengJia")->click();
     const QStringList messages = save(QStringLiteral("外科"), QStringLiteral("临床"), prefix, false);
     if (!owner.isEmpty()) {
-        QCOMPARE(messages.last(), refusal);
+        QCOMPARE(clinictest::nth(messages, -1), refusal);
         QCOMPARE(departments(), before);
         QVERIFY(find<QWidget>("widget_KeShiXinXi")->isEnabled());
     } else {
-        QCOMPARE(messages.last(), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(messages, -1), QStringLiteral("操作成功!"));
     }
 }
 

@@ -388,7 +388,7 @@ void TestXiTongGuiZe::memberTypes()
         XiaoXi messages(QMessageBox::No);
         click("pushButton_HuiYuan_KaiGuan");
         QCOMPARE(messages.texts.size(), 2);
-        QCOMPARE(messages.texts.last(), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(messages.texts, -1), QStringLiteral("操作成功!"));
     }
     QCOMPARE(clinictest::rowsOf(types), QStringList({QStringLiteral("1|普通会员|false|100"),
                                                      QStringLiteral("2|银卡VIP|true|95"),
@@ -446,7 +446,7 @@ void TestXiTongGuiZe::qrPictures()
         XiaoXi messages;
         click("pushButton_FuWuErWeiMa_DaoRu");
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("图片文件太大")), qPrintable(messages.texts.first()));
+        QVERIFY2(clinictest::nth(messages.texts, 0).startsWith(QStringLiteral("图片文件太大")), qPrintable(clinictest::nth(messages.texts, 0)));
     }
     chosen = text;
     {

@@ -150,8 +150,8 @@ void TestHuiHuaChuangKou::menuActionsCheckTheirRights()
         action("action_DiaoYongRenGongZhiNengHuiHua")->trigger();
         action("action_RenGongZhiNengJieKouSheZhi")->trigger();
         QTRY_COMPARE(messages.texts.size(), 2);
-        QVERIFY2(messages.texts.at(0).contains(QStringLiteral("调用人工智能(AI)助手会话")), qPrintable(messages.texts.at(0)));
-        QVERIFY2(messages.texts.at(1).contains(QStringLiteral("人工智能服务接口设置")), qPrintable(messages.texts.at(1)));
+        QVERIFY2(clinictest::nth(messages.texts, 0).contains(QStringLiteral("调用人工智能(AI)助手会话")), qPrintable(clinictest::nth(messages.texts, 0)));
+        QVERIFY2(clinictest::nth(messages.texts, 1).contains(QStringLiteral("人工智能服务接口设置")), qPrintable(clinictest::nth(messages.texts, 1)));
         QVERIFY(!window());
     }
 
@@ -479,7 +479,7 @@ void TestHuiHuaChuangKou::closingWithATypedQuestionAsks()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(answerer.texts.size(), answer ? 1 : 0);
     if (answer) {
-        QCOMPARE(answerer.texts.first(),
+        QCOMPARE(clinictest::nth(answerer.texts, 0),
                  QStringLiteral("“人工智能(AI)助手对话”里输入的问题还没有发送,关闭后它将丢失,确认关闭吗?"));
         QCOMPARE(answerer.buttons.first(), QMessageBox::Yes | QMessageBox::No);
     }

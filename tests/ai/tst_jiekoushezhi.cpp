@@ -206,7 +206,7 @@ void TestJieKouSheZhi::plainHttpAddressesAreRefusedOnSaving()
         DaFu answerer(QMessageBox::Ok);
         click("pushButton_BaoCunBingTuiChu");
         QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY2(answerer.texts.first().contains(QStringLiteral("https://")), qPrintable(answerer.texts.first()));
+        QVERIFY2(clinictest::nth(answerer.texts, 0).contains(QStringLiteral("https://")), qPrintable(clinictest::nth(answerer.texts, 0)));
     }
     // Not saved; the field that may not be used is shown.
     QVERIFY(m_dialog->isVisible());
@@ -232,8 +232,8 @@ void TestJieKouSheZhi::failedKeySaveKeepsTheDialogAndTheKey()
         DaFu answerer(QMessageBox::Ok);
         click("pushButton_BaoCunBingTuiChu");
         QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY2(answerer.texts.first().contains(QStringLiteral("豆包-火山方舟的调用密匙无法保存")),
-                 qPrintable(answerer.texts.first()));
+        QVERIFY2(clinictest::nth(answerer.texts, 0).contains(QStringLiteral("豆包-火山方舟的调用密匙无法保存")),
+                 qPrintable(clinictest::nth(answerer.texts, 0)));
     }
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("lineEdit_Doubao_APIKey")->text(), QStringLiteral("sk-doubao"));

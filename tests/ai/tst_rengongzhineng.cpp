@@ -560,7 +560,7 @@ void TestRenGongZhiNeng::redirectsAreCheckedAtEveryHop()
     const QList<QingQiu> requests = first.requests();
     QCOMPARE(requests.size(), to.startsWith(QLatin1String("same")) ? 10 : 5);
     if (followed) {
-        QCOMPARE(asked.first().text, QStringLiteral("问\n答:问\n"));
+        QCOMPARE(clinictest::nth(asked, 0).text, QStringLiteral("问\n答:问\n"));
         for (const QingQiu& r : requests)
             QCOMPARE(r.headers.value("authorization"), QByteArray("Bearer sk-test"));
         QCOMPARE(requests.at(1).path, QByteArray("/second"));

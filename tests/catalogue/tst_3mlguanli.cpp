@@ -484,10 +484,10 @@ void Test3MLGuanLi::barcodeRefusalsAndSharedCodes()
     find<QLineEdit>("lineEdit_YP_TiaoXingMa")->setText(code);
     const QStringList texts = clickAnswering("pushButton_YP_BaoCun");
     QCOMPARE(texts.size(), 2);
-    QCOMPARE(texts.at(0), QStringLiteral("输入的条码有重复!\n\n已有品目名称:换药  单位:次  剂型:\n\n规格:\n\n生产单位地址:"
+    QCOMPARE(clinictest::nth(texts, 0), QStringLiteral("输入的条码有重复!\n\n已有品目名称:换药  单位:次  剂型:\n\n规格:\n\n生产单位地址:"
                                          "\n\n重复的条码:%1")
                               .arg(code));
-    QCOMPARE(texts.at(1), QStringLiteral("保存项目吗?"));
+    QCOMPARE(clinictest::nth(texts, 1), QStringLiteral("保存项目吗?"));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT MLSN, TIAOXINGMA FROM G_3MMX_A2 WHERE MLSN IN (1001, 1005)"
                                                " ORDER BY MLSN")),
              QStringList({QStringLiteral("1001|") + code, QStringLiteral("1005|") + code}));
@@ -752,7 +752,7 @@ void Test3MLGuanLi::closingWithUnsavedEditsSaves()
     QVERIFY(!window);
     m_window = nullptr;
     QCOMPARE(texts.size(), 2);
-    QCOMPARE(texts.last(), QStringLiteral("保存项目吗?"));
+    QCOMPARE(clinictest::nth(texts, -1), QStringLiteral("保存项目吗?"));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT MC, DW FROM G_3MMX WHERE MLSN > 1008")),
              QStringList{QStringLiteral("拔牙|次")});
 }

@@ -342,7 +342,7 @@ void TestTeJia::aPriceInForceIsReplacedOnlyOnYes()
         w<QLineEdit>("lineEdit_BeiZhuXinXi")->setText(QStringLiteral("新"));
         registerPrice(day(3), 8);
         QTRY_COMPARE(no.texts.size(), 1);
-        QCOMPARE(no.texts.constFirst(), QStringLiteral("你添加的品目有一条有效的特价信息 \n\n名称: 阿莫西林胶囊\n\n"
+        QCOMPARE(clinictest::nth(no.texts, 0), QStringLiteral("你添加的品目有一条有效的特价信息 \n\n名称: 阿莫西林胶囊\n\n"
                                                        "本次特价登记会作废上一条特价信息,确认登记吗?"));
     }
     QCOMPARE(specialPrices("G_3MMX_A4B1"), (QStringList{"41|701|9.5|2", "42|702|9.5|2"}));
@@ -405,7 +405,7 @@ void TestTeJia::stopAsksAndMovesTheRowToTheHistory()
     XiaoXi yes;
     w<QPushButton>("pushButton_TingZhi")->click();
     QCOMPARE(yes.texts.size(), 2);
-    QCOMPARE(yes.texts.at(1), QStringLiteral("操作失败!"));
+    QCOMPARE(clinictest::nth(yes.texts, 1), QStringLiteral("操作失败!"));
     QCOMPARE(list->model()->rowCount(), 0);
 }
 

@@ -255,7 +255,7 @@ void TestTiaoJia::saveWritesTheDocumentAndThePrices()
     }
     QCOMPARE(m_entry->CunPanDanJuHao(), -1);
     QVERIFY(save(&messages));
-    QCOMPARE(messages.last(), QStringLiteral("操作成功!"));
+    QCOMPARE(clinictest::nth(messages, -1), QStringLiteral("操作成功!"));
     const int document = m_entry->CunPanDanJuHao();
 
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT TIAOJIADANJUHAO, CAOZUOYUANSN, BEIZHUXINXI FROM G_KC_T1")),
@@ -315,7 +315,7 @@ void TestTiaoJia::failedSaveKeepsTheBatch()
     QVERIFY(clinictest::exec(meanwhile));
     QStringList messages;
     QVERIFY(!save(&messages));
-    QCOMPARE(messages.last(), message);
+    QCOMPARE(clinictest::nth(messages, -1), message);
     // Nothing of the document was written; the batch waits for another try.
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_T1")).toInt(), 0);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_T2")).toInt(), 0);

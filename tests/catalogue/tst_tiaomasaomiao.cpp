@@ -298,7 +298,7 @@ void TestTiaoMaSaoMiao::amountsAsCharged()
     view->selectRow(0);
     dialog.findChild<QPushButton*>(QStringLiteral("pushButton_TiChu"))->click();
     QCOMPARE(no.count(), 1);
-    QVERIFY2(no.texts.first().endsWith(QStringLiteral("小计: %1 元").arg(line)), qPrintable(no.texts.first()));
+    QVERIFY2(clinictest::nth(no.texts, 0).endsWith(QStringLiteral("小计: %1 元").arg(line)), qPrintable(clinictest::nth(no.texts, 0)));
 }
 
 void TestTiaoMaSaoMiao::incomingLinesMergeAndGoBack()
@@ -340,8 +340,8 @@ void TestTiaoMaSaoMiao::incomingLinesMergeAndGoBack()
         view->selectRow(0);
         remove->click();
         QCOMPARE(no.count(), 1);
-        QVERIFY(no.texts.first().startsWith(QStringLiteral("确认剔除该扫描项目吗\n名称: 感冒灵")));
-        QVERIFY(no.texts.first().endsWith(QStringLiteral("数量: 3\n小计: 54.00 元")));
+        QVERIFY(clinictest::nth(no.texts, 0).startsWith(QStringLiteral("确认剔除该扫描项目吗\n名称: 感冒灵")));
+        QVERIFY(clinictest::nth(no.texts, 0).endsWith(QStringLiteral("数量: 3\n小计: 54.00 元")));
     }
     QCOMPARE(lines(&again).size(), 2);
     {
@@ -371,7 +371,7 @@ void TestTiaoMaSaoMiao::failedReadIsReported()
     XiaoXi boxes;
     scan(&dialog, QStringLiteral("6900000000011"));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.texts.first(), QStringLiteral("读取条码 6900000000011 的品目失败。\n")
+    QCOMPARE(clinictest::nth(boxes.texts, 0), QStringLiteral("读取条码 6900000000011 的品目失败。\n")
                                       + TFireBirdDataModule::ShuJuKuWeiWanChengWenBen());
     QCOMPARE(current(&dialog), QString());
     QVERIFY(lines(&dialog).isEmpty());

@@ -553,8 +553,8 @@ void TestShouFeiDanJuChaXun::revocationGivesBackStockAndPrepaid()
     QVERIFY(listed().contains(slip));
     const QStringList texts = act("action_CheXiaoDangQianShouFeiDan", {QStringLiteral("  收错了 ")});
     QCOMPARE(texts.size(), 2);
-    QVERIFY2(texts.first().contains(QStringLiteral("总金额: 45.50\n客户名:张三")), qPrintable(texts.first()));
-    QCOMPARE(texts.last(), QStringLiteral("操作成功!"));
+    QVERIFY2(clinictest::nth(texts, 0).contains(QStringLiteral("总金额: 45.50\n客户名:张三")), qPrintable(clinictest::nth(texts, 0)));
+    QCOMPARE(clinictest::nth(texts, -1), QStringLiteral("操作成功!"));
     QVERIFY(!listed().contains(slip));
     QCOMPARE(clinictest::stockRows(), stockBefore);
     QCOMPARE(clinictest::balanceCents(501), balanceBefore);

@@ -400,7 +400,7 @@ void TestHuaJiaShouFei::orderChargeClaimsWhatWasPriced()
     }
     const QStringList boxes = save();
     if (!charged) {
-        QCOMPARE(boxes.last(), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T356_ZheGeYiZhuYiBei));
+        QCOMPARE(clinictest::nth(boxes, -1), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T356_ZheGeYiZhuYiBei));
         QCOMPARE(m_desk->ShouFeiDanJuHao, -1);
         QCOMPARE(stockRows(), stockBefore);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1")).toInt(), 0);
@@ -408,7 +408,7 @@ void TestHuaJiaShouFei::orderChargeClaimsWhatWasPriced()
                  QStringList{QStringLiteral("false|-1")});
         return;
     }
-    QCOMPARE(boxes.last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(clinictest::nth(boxes, -1), RivaZedIre::T046_CaoZuoChengGong);
     const int slip = m_desk->ShouFeiDanJuHao;
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
              QStringList{QStringLiteral("true|%1").arg(slip)});
@@ -510,7 +510,7 @@ void TestHuaJiaShouFei::deskAgainstDesk()
         QString error;
         QVERIFY2(otherCharges(&error) > 0, qPrintable(error));
         const QStringList boxes = save();
-        QCOMPARE(boxes.last(), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T356_ZheGeYiZhuYiBei));
+        QCOMPARE(clinictest::nth(boxes, -1), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T356_ZheGeYiZhuYiBei));
         QCOMPARE(m_desk->ShouFeiDanJuHao, -1);
     } else {
         QCOMPARE(save().last(), RivaZedIre::T046_CaoZuoChengGong);
@@ -788,7 +788,7 @@ void TestHuaJiaShouFei::saveChecks()
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1")).toInt(), 0);
         return;
     }
-    QCOMPARE(boxes.last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(clinictest::nth(boxes, -1), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(rowsOf(QStringLiteral("SELECT XJ_A1K1, XJ_A1K2, XJ_A2K1, XJ_A2K2, XJ_A2K3 FROM G_AE23_A1")),
              QStringList{stored});
 }

@@ -424,7 +424,7 @@ void TestLinZhenYiTian::openPrepaidAccount(int patient)
     linZhenChild<QDoubleSpinBox>(window, "doubleSpinBox_JiaoNa_JinE")->setValue(100);
     XiaoXi yes;
     linZhenChild<QPushButton>(window, "pushButton_JiaoNa_QueRen")->click();
-    QCOMPARE(yes.texts.last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(clinictest::nth(yes.texts, -1), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(balanceCents(patient), 10000);
 }
 
@@ -485,7 +485,7 @@ void TestLinZhenYiTian::writeAndSignTheLog(int patient)
         LinZhenMenu menu(QStringLiteral("action_MenZhenRiZhi_ShenQianRiZhi"));
         QTest::mouseClick(linZhenChild<QPushButton>(panel, "pushButton_MenZhenRiZhi_GuanLi"), Qt::LeftButton);
         QTRY_VERIFY(!yes.texts.isEmpty());
-        QVERIFY2(yes.texts.first().startsWith(QStringLiteral("确认审签该门诊日志吗")), qPrintable(yes.texts.join('\n')));
+        QVERIFY2(clinictest::nth(yes.texts, 0).startsWith(QStringLiteral("确认审签该门诊日志吗")), qPrintable(yes.texts.join('\n')));
     }
     QCOMPARE(rowsOf(QStringLiteral("SELECT SHUXIEZHESN, ZHUSHU, MENZHENZHENDUAN, SHENQIANZHESN, SHIFOUDAIBAN FROM "
                                    "G_MR_A1 WHERE MENZHENJILUSN = %1")
@@ -568,7 +568,7 @@ void TestLinZhenYiTian::planTheFollowUp(int patient)
     XiaoXi yes;
     linZhenChild<QPushButton>(window, "pushButton_DengJi")->click();
     QTRY_COMPARE(yes.texts.size(), 2);
-    QCOMPARE(yes.texts.last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(clinictest::nth(yes.texts, -1), RivaZedIre::T046_CaoZuoChengGong);
     QCOMPARE(rowsOf(QStringLiteral("SELECT BINGRENSN, YUYUERIQI FROM G_SF_A1")),
              QStringList{QStringLiteral("%1|%2").arg(patient).arg(day.toString(Qt::ISODate))});
 }
@@ -624,7 +624,7 @@ void TestLinZhenYiTian::dispenseByScanning(int slip)
     XiaoXi yes;
     linZhenChild<QPushButton>(window, "pushButton_FaYaoChuKu")->click();
     QTRY_VERIFY(!yes.texts.isEmpty());
-    QCOMPARE(yes.texts.last(), RivaZedIre::T046_CaoZuoChengGong);
+    QCOMPARE(clinictest::nth(yes.texts, -1), RivaZedIre::T046_CaoZuoChengGong);
 }
 
 void TestLinZhenYiTian::lookUpTheGoodsOut(int slip)
@@ -689,8 +689,8 @@ void TestLinZhenYiTian::revokeInTheChargeDocuments(int slip)
     linZhenChild<QAction>(query, "action_CheXiaoDangQianShouFeiDan")->trigger();
     QTRY_COMPARE(yes.texts.size(), 2);
     QCOMPARE(remark.prompts.size(), 1);
-    QVERIFY2(yes.texts.first().contains(QStringLiteral("总金额: 61.90")), qPrintable(yes.texts.first()));
-    QCOMPARE(yes.texts.last(), RivaZedIre::T046_CaoZuoChengGong);
+    QVERIFY2(clinictest::nth(yes.texts, 0).contains(QStringLiteral("总金额: 61.90")), qPrintable(clinictest::nth(yes.texts, 0)));
+    QCOMPARE(clinictest::nth(yes.texts, -1), RivaZedIre::T046_CaoZuoChengGong);
 }
 
 void TestLinZhenYiTian::clinicDayEndToEnd()

@@ -445,7 +445,7 @@ void TestYiZhuDaYinJiShouFei::orderChangedBeforeTheClaim()
                                     meanwhile);
     QVERIFY(acted);
     QVERIFY2(!otherDesk || otherSlip > 0, qPrintable(otherError));
-    QCOMPARE(boxes.last(), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T356_ZheGeYiZhuYiBei));
+    QCOMPARE(clinictest::nth(boxes, -1), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T356_ZheGeYiZhuYiBei));
     // The deduction made before the claim is gone with the rest.
     QCOMPARE(balanceCents(501), qint64(10000));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1")).toInt(), otherDesk ? 1 : 0);
@@ -552,17 +552,17 @@ void TestYiZhuDaYinJiShouFei::refusals()
     if (expected.startsWith(QLatin1String("right:"))) {
         const int code = expected.mid(6).toInt();
         QCOMPARE(boxes, QStringList{Glo_WuQuanXianTiShi(Glo_DangQianHuiHua, code)});
-        QVERIFY(boxes.first().contains(Glo_DangQianHuiHua->YongHuQuanXian->value(code).QUANXIANMINGCHENG));
+        QVERIFY(clinictest::nth(boxes, 0).contains(Glo_DangQianHuiHua->YongHuQuanXian->value(code).QUANXIANMINGCHENG));
     } else if (expected == QLatin1String("short:")) {
         // One line per item short: category, name, pack size, quantity, unit, reason.
         const QString head = RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T357_YouXiangMuKuCunBu
                                                                      + QStringLiteral("\n\n[卫材]  一次性输液器("));
-        QVERIFY2(boxes.last().startsWith(head) && boxes.last().contains(QStringLiteral(")    60  套    ")),
-                 qPrintable(boxes.last()));
+        QVERIFY2(clinictest::nth(boxes, -1).startsWith(head) && clinictest::nth(boxes, -1).contains(QStringLiteral(")    60  套    ")),
+                 qPrintable(clinictest::nth(boxes, -1)));
     } else if (expected.isEmpty()) {
         QCOMPARE(boxes, QStringList{});
     } else {
-        QCOMPARE(boxes.last(), expected);
+        QCOMPARE(clinictest::nth(boxes, -1), expected);
     }
     QCOMPARE(yjsfState(), before);
 }
@@ -602,7 +602,7 @@ void TestYiZhuDaYinJiShouFei::itemHeldAtAnotherDeskIsNoShortage()
     TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
     other.run([](TFireBirdDataModule* m) { m->HuiGunShiWu(); });
     const QString head = TFireBirdDataModule::BingFaChongTuWenBen() + QLatin1Char('\n');
-    const QString& shown = boxes.last();
+    const QString& shown = clinictest::nth(boxes, -1);
     QVERIFY2(shown.startsWith(later ? head : RivaZedIre::T360_CunPanShiBaiFanHui.arg(head)), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("一次性输液器")) && !shown.contains(QStringLiteral("库存少"))
                  && !shown.contains(RivaZedIre::T357_YouXiangMuKuCunBu),
@@ -646,8 +646,8 @@ void TestYiZhuDaYinJiShouFei::withoutOrderNothingHappens()
         click("pushButton_YiZhu_GuanLiYiZhu_SheJiChuFang");
         click("pushButton_YiZhu_GuanLiYiZhu_SheJiJianYaoKa");
         QCOMPARE(titles.size(), 2);
-        QVERIFY2(titles.first().contains(RivaZedIre::DaYinFenLei_ChuFangDan), qPrintable(titles.first()));
-        QVERIFY2(titles.last().contains(RivaZedIre::DaYinFenLei_ZhongYaoJianYaoKa), qPrintable(titles.last()));
+        QVERIFY2(clinictest::nth(titles, 0).contains(RivaZedIre::DaYinFenLei_ChuFangDan), qPrintable(clinictest::nth(titles, 0)));
+        QVERIFY2(clinictest::nth(titles, -1).contains(RivaZedIre::DaYinFenLei_ZhongYaoJianYaoKa), qPrintable(clinictest::nth(titles, -1)));
     }
     m_panel->findChild<QPushButton*>(QStringLiteral("pushButton_YiZhu_GuanLiYiZhu_GuanBiMianBan"))->click();
     QVERIFY(!m_panel->isVisible());

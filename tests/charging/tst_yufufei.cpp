@@ -194,8 +194,8 @@ void TestYuFuFei::closingSaveWithoutAccountSaysWhy()
         QTest::qWait(50);
     }
     QCOMPARE(texts.size(), 2);
-    QCOMPARE(texts.at(0), shelltest::baoCunXunWen(m_window->windowTitle()));
-    QCOMPARE(texts.at(1), QStringLiteral("没有选中预付费账户:请先在列表中选中要交纳或扣款的账户。"));
+    QCOMPARE(clinictest::nth(texts, 0), shelltest::baoCunXunWen(m_window->windowTitle()));
+    QCOMPARE(clinictest::nth(texts, 1), QStringLiteral("没有选中预付费账户:请先在列表中选中要交纳或扣款的账户。"));
     QVERIFY(m_window->isVisible());
     QCOMPARE(amount->value(), 20.0);
     QCOMPARE(accounts(), before);

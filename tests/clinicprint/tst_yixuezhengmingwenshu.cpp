@@ -180,7 +180,7 @@ void TestYiXueZhengMingWenShu::writeSaveAndPrint()
     {
         shelltest::XiaoXi yes;
         click("pushButton_WenShuCunPan");
-        QCOMPARE(yes.texts.last(), QStringLiteral("存盘成功,你可以打印文书或者今后查询利用!"));
+        QCOMPARE(clinictest::nth(yes.texts, -1), QStringLiteral("存盘成功,你可以打印文书或者今后查询利用!"));
     }
     QVERIFY(!m_window->YouWeiBaoCunXiuGai());
     QSqlQuery q(dm()->LianJie());
@@ -350,7 +350,7 @@ void TestYiXueZhengMingWenShu::findReprintAndRevoke()
     {
         shelltest::XiaoXi yes;
         revoke->trigger();
-        QCOMPARE(yes.texts.last(), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(yes.texts, -1), QStringLiteral("操作成功!"));
     }
     QCOMPARE(yxzmShu(QStringLiteral("WHERE WENSHUJILUHAO = 30001")), 0);
     QCOMPARE(numbers(), (QList<int>{30002, 30003, 30004}));

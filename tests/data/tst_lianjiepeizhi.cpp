@@ -198,11 +198,11 @@ void TestLianJiePeiZhi::opensWithStoredOrDefaultEntries()
 
     TDBServerConnectConfig dialog;
     const Form f = form(dialog);
-    QCOMPARE(f.host->currentText(), shown.at(0));
-    QCOMPARE(f.port->text(), shown.at(1));
-    QCOMPARE(f.file->text(), shown.at(2));
-    QCOMPARE(f.user->text(), shown.at(3));
-    QCOMPARE(f.password->text(), shown.at(4));
+    QCOMPARE(f.host->currentText(), clinictest::nth(shown, 0));
+    QCOMPARE(f.port->text(), clinictest::nth(shown, 1));
+    QCOMPARE(f.file->text(), clinictest::nth(shown, 2));
+    QCOMPARE(f.user->text(), clinictest::nth(shown, 3));
+    QCOMPARE(f.password->text(), clinictest::nth(shown, 4));
 }
 
 void TestLianJiePeiZhi::formMasksSecretsAndLimitsThePort()

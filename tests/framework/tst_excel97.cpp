@@ -436,7 +436,7 @@ QString tst_Excel97::writeStringsFile()
     QStandardItemModel model(int(texts.size()), 1);
     model.setHorizontalHeaderLabels({QStringLiteral("文本")});
     for (int r = 0; r < texts.size(); ++r)
-        model.setData(model.index(r, 0), texts.at(r));
+        model.setData(model.index(r, 0), clinictest::nth(texts, r));
     QTableView view;
     view.setModel(&model);
     QString fileName;
@@ -456,7 +456,7 @@ void tst_Excel97::manySharedStrings()
     const QJsonArray rows = xlrdRows(target);
     QCOMPARE(rows.size(), n + 1);
     for (int r = 0; r < n; ++r)
-        QCOMPARE(rows.at(r + 1).toArray().at(0).toArray().at(1).toString(), texts.at(r));
+        QCOMPARE(rows.at(r + 1).toArray().at(0).toArray().at(1).toString(), clinictest::nth(texts, r));
 }
 
 // A sheet has 256 columns; a longer list keeps its first 256.
@@ -609,7 +609,7 @@ void tst_Excel97::libreOfficeReadsTheFiles()
     const QJsonArray& strings = books.at(1);
     QCOMPARE(strings.size(), texts.size() + 1);
     for (int r = 0; r < texts.size(); ++r)
-        QCOMPARE(strings.at(r + 1).toArray().at(0).toArray().at(1).toString(), texts.at(r));
+        QCOMPARE(strings.at(r + 1).toArray().at(0).toArray().at(1).toString(), clinictest::nth(texts, r));
 
     // The first 65535 of 70000 rows in ten columns.
     const int dataRows = 65535;

@@ -163,12 +163,12 @@ void TestYiZhuChongCun::doctorsResaveAfterPricing()
     m_desk->findChild<QPushButton*>(QStringLiteral("pushButton_CunPan"))->click();
     QVERIFY(!boxes.texts.isEmpty());
     if (charged) {
-        QCOMPARE(boxes.texts.last(), RivaZedIre::T046_CaoZuoChengGong);
+        QCOMPARE(clinictest::nth(boxes.texts, -1), RivaZedIre::T046_CaoZuoChengGong);
         QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
                  QStringList{QStringLiteral("true|%1").arg(m_desk->ShouFeiDanJuHao)});
         return;
     }
-    QCOMPARE(boxes.texts.last(), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T356_ZheGeYiZhuYiBei));
+    QCOMPARE(clinictest::nth(boxes.texts, -1), RivaZedIre::T360_CunPanShiBaiFanHui.arg(RivaZedIre::T356_ZheGeYiZhuYiBei));
     QCOMPARE(m_desk->ShouFeiDanJuHao, -1);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SHOUFEIBIAOZHI, SHOUFEIDANJUHAO FROM G_YIZHU_A1")),
              QStringList{QStringLiteral("false|-1")});

@@ -848,9 +848,9 @@ void TestYiZhuShuXie::pricingRefusals()
     QCoreApplication::processEvents();
     QCOMPARE(messages.texts.size(), 1);
     if (!rights.isEmpty())
-        QVERIFY2(messages.texts.at(0).contains(QStringLiteral("权") + message), qPrintable(messages.texts.at(0)));
+        QVERIFY2(clinictest::nth(messages.texts, 0).contains(QStringLiteral("权") + message), qPrintable(clinictest::nth(messages.texts, 0)));
     else
-        QCOMPARE(messages.texts.at(0), message);
+        QCOMPARE(clinictest::nth(messages.texts, 0), message);
     QCOMPARE(workingRows(QStringLiteral("*")), before);
 }
 
@@ -962,7 +962,7 @@ void TestYiZhuShuXie::failedSequenceDrawStopsTheSave()
     find<QPushButton>("pushButton_KaiChuFang_CunPan")->click();
     QCoreApplication::processEvents();
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY(messages.texts.at(0).startsWith(RivaZedIre::T047_CaoZuoShiBai));
+    QVERIFY(clinictest::nth(messages.texts, 0).startsWith(RivaZedIre::T047_CaoZuoShiBai));
     QVERIFY(m_window->isVisible());
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A2")).toInt(), 0);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1")).toInt(), 0);
@@ -981,7 +981,7 @@ void TestYiZhuShuXie::chargedOrderIsNotOverwritten()
     find<QPushButton>("pushButton_KaiChuFang_TuiSongDaiBan")->click();
     QCoreApplication::processEvents();
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY(messages.texts.at(0).startsWith(RivaZedIre::T047_CaoZuoShiBai));
+    QVERIFY(clinictest::nth(messages.texts, 0).startsWith(RivaZedIre::T047_CaoZuoShiBai));
     QCOMPARE(clinictest::tablesOf({QStringLiteral("G_YIZHU_A1"), QStringLiteral("G_YIZHU_A2"),
                                    QStringLiteral("G_DAIBAN_A1")}),
              before);
@@ -1011,11 +1011,11 @@ void TestYiZhuShuXie::stockCheckSumsTheItem()
         find<QPushButton>("pushButton_KaiChuFang_ChaKuCunYuLiang")->click();
         QCoreApplication::processEvents();
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts.at(0).contains(QRegularExpression(QStringLiteral("\\[西药\\]  品[12]\\(g\\)  12  <盒>"))),
-                 qPrintable(messages.texts.at(0)));
-        QVERIFY2(messages.texts.at(0).contains(QStringLiteral("  12  ")), qPrintable(messages.texts.at(0)));
-        QVERIFY2(messages.texts.at(0).contains(QStringLiteral("库存少 2 < 盒 >")), qPrintable(messages.texts.at(0)));
-        QVERIFY(!messages.texts.at(0).contains(QStringLiteral("针灸")));
+        QVERIFY2(clinictest::nth(messages.texts, 0).contains(QRegularExpression(QStringLiteral("\\[西药\\]  品[12]\\(g\\)  12  <盒>"))),
+                 qPrintable(clinictest::nth(messages.texts, 0)));
+        QVERIFY2(clinictest::nth(messages.texts, 0).contains(QStringLiteral("  12  ")), qPrintable(clinictest::nth(messages.texts, 0)));
+        QVERIFY2(clinictest::nth(messages.texts, 0).contains(QStringLiteral("库存少 2 < 盒 >")), qPrintable(clinictest::nth(messages.texts, 0)));
+        QVERIFY(!clinictest::nth(messages.texts, 0).contains(QStringLiteral("针灸")));
     }
     // Self-supplied lines only: no box at all.
     open();

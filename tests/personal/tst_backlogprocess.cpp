@@ -157,8 +157,8 @@ void TestBacklogProcess::processingReopensTheDocument()
         XiaoXi no(QMessageBox::No);
         anNiu(&window, "pushButton_ChuLi");
         QTRY_COMPARE(no.texts.size(), 1);
-        QVERIFY(no.texts.first().startsWith(QStringLiteral("确认处理该待办吗?")));
-        QVERIFY(no.texts.first().contains(QStringLiteral("摘要信息:姓名:张三")));
+        QVERIFY(clinictest::nth(no.texts, 0).startsWith(QStringLiteral("确认处理该待办吗?")));
+        QVERIFY(clinictest::nth(no.texts, 0).contains(QStringLiteral("摘要信息:姓名:张三")));
     }
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_DAIBAN_A1")).toInt(), 1);
     {
@@ -226,7 +226,7 @@ void TestBacklogProcess::processingRefusals()
     XiaoXi boxes;
     anNiu(&window, "pushButton_ChuLi");
     QTRY_COMPARE(boxes.texts.size(), 2);
-    QCOMPARE(boxes.texts.at(1), message);
+    QCOMPARE(clinictest::nth(boxes.texts, 1), message);
     QCOMPARE(clinictest::tablesOf({"G_DAIBAN_A1", "G_DAIBAN_A2", "G_MR_A1", "G_YIZHU_A1"}), before);
     QVERIFY(xieChuangKou<TMenZhenRiZhiShuXie>().isEmpty() && xieChuangKou<TYiZhuShuXie>().isEmpty());
 }
@@ -252,8 +252,8 @@ void TestBacklogProcess::deletionKeepsTheDocumentAndSaysSo()
         anNiu(&window, "pushButton_ShanChu");
         QTRY_COMPARE(no.texts.size(), 1);
         // The question tells what happens: the visit log stays.
-        QVERIFY(no.texts.first().contains(QStringLiteral("单据仍然保留")));
-        QVERIFY(!no.texts.first().contains(QStringLiteral("一并删除")));
+        QVERIFY(clinictest::nth(no.texts, 0).contains(QStringLiteral("单据仍然保留")));
+        QVERIFY(!clinictest::nth(no.texts, 0).contains(QStringLiteral("一并删除")));
     }
     QCOMPARE(clinictest::tablesOf({"G_DAIBAN_A1", "G_DAIBAN_A2", "G_MR_A1"}), before);
     {
@@ -303,7 +303,7 @@ void TestBacklogProcess::menuActionsOpenOneWindowEach()
             XiaoXi refused;
             action->trigger();
             QTRY_COMPARE(refused.texts.size(), 1);
-            QVERIFY2(refused.texts.first().contains(QStringLiteral("的授权")), qPrintable(refused.texts.first()));
+            QVERIFY2(clinictest::nth(refused.texts, 0).contains(QStringLiteral("的授权")), qPrintable(clinictest::nth(refused.texts, 0)));
             QVERIFY(!a.open());
         }
     }

@@ -176,7 +176,7 @@ void TestGongZuoBiJi::addSaveAndDelete()
         XiaoXi no(QMessageBox::No);
         w.click("pushButton_ShanChu");
         QTRY_COMPARE(no.texts.size(), 1);
-        QCOMPARE(no.texts.first(), QStringLiteral("确认要删除这条笔记吗?\n\n添加时间: 2024-03-03 08:00\n\n笔记摘要:SELECT 课程"));
+        QCOMPARE(clinictest::nth(no.texts, 0), QStringLiteral("确认要删除这条笔记吗?\n\n添加时间: 2024-03-03 08:00\n\n笔记摘要:SELECT 课程"));
     }
     QCOMPARE(w.notes().size(), 4);
     {
@@ -201,7 +201,7 @@ void TestGongZuoBiJi::failedSaveSaysWhyAndKeepsTheText()
         XiaoXi boxes;
         w.click("pushButton_CunPan");
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QCOMPARE(boxes.texts.first(), QStringLiteral("操作失败!\n这条笔记已不存在,可能已在其他工作站删除"));
+        QCOMPARE(clinictest::nth(boxes.texts, 0), QStringLiteral("操作失败!\n这条笔记已不存在,可能已在其他工作站删除"));
     }
     QCOMPARE(w.content()->toPlainText(), QStringLiteral("讨论排班 改"));
     QVERIFY(window.YouWeiBaoCunXiuGai());
@@ -221,7 +221,7 @@ void TestGongZuoBiJi::failedAddAndDeleteSayWhy()
         XiaoXi yes;
         w.click("pushButton_ShanChu");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QCOMPARE(yes.texts.at(1), QStringLiteral("操作失败!\n这条笔记已不存在,可能已在其他工作站删除"));
+        QCOMPARE(clinictest::nth(yes.texts, 1), QStringLiteral("操作失败!\n这条笔记已不存在,可能已在其他工作站删除"));
     }
     QCOMPARE(w.notes(), (QStringList{"2", "1"}));
 
@@ -232,7 +232,7 @@ void TestGongZuoBiJi::failedAddAndDeleteSayWhy()
         XiaoXi boxes;
         w.click("pushButton_ZengJia");
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("操作失败!")), qPrintable(boxes.texts.first()));
+        QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("操作失败!")), qPrintable(clinictest::nth(boxes.texts, 0)));
     }
     QCOMPARE(w.notes(), (QStringList{"2", "1"}));
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_GERENDINGZHI_BIJI")).toInt(), 3);
@@ -265,7 +265,7 @@ void TestGongZuoBiJi::saveAtTwoDesksRefusesTheLater()
         XiaoXi boxes;
         w.click("pushButton_CunPan");
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QCOMPARE(boxes.texts.first(),
+        QCOMPARE(clinictest::nth(boxes.texts, 0),
                  RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + TFireBirdDataModule::BingFaChongTuWenBen());
     }
     // The other desk's save stays; what was typed here too, until it is dropped.

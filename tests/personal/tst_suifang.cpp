@@ -136,9 +136,9 @@ void TestSuiFang::planningRegistersAndWithdraws()
         XiaoXi yes;
         anNiu(&window, "pushButton_DengJi");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QCOMPARE(yes.texts.at(0), QStringLiteral("确认这个预约吗?\n姓名:张三\n预约时间:%1\n随访方式:电话随访")
+        QCOMPARE(clinictest::nth(yes.texts, 0), QStringLiteral("确认这个预约吗?\n姓名:张三\n预约时间:%1\n随访方式:电话随访")
                                       .arg(day.toString(QStringLiteral("yyyy-MM-dd"))));
-        QCOMPARE(yes.texts.at(1), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(yes.texts, 1), QStringLiteral("操作成功!"));
     }
     const QString plan = clinictest::scalar(QStringLiteral("SELECT MAX(SUIFANGJILUHAO) FROM G_SF_A1")).toString();
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT BINGRENSN, YUYUERIQI, SUIFANGFANGSHI_K1, SIUFANGYUANYIN,"
@@ -156,7 +156,7 @@ void TestSuiFang::planningRegistersAndWithdraws()
         XiaoXi no(QMessageBox::No);
         anNiu(&window, "pushButton_DengJi");
         QTRY_COMPARE(no.texts.size(), 1);
-        QVERIFY(no.texts.first().startsWith(QStringLiteral("这个人同一天已经有随访预约了!")));
+        QVERIFY(clinictest::nth(no.texts, 0).startsWith(QStringLiteral("这个人同一天已经有随访预约了!")));
     }
     QCOMPARE(zhuangTai(), once);
 
@@ -174,7 +174,7 @@ void TestSuiFang::planningRegistersAndWithdraws()
         XiaoXi yes;
         anNiu(&window, "pushButton_TiChuYuYue");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QCOMPARE(yes.texts.at(1), QStringLiteral("删除随访预约失败,可能这个预约已被处理!"));
+        QCOMPARE(clinictest::nth(yes.texts, 1), QStringLiteral("删除随访预约失败,可能这个预约已被处理!"));
     }
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SUIFANGJILUHAO FROM G_SF_A2")), QStringList{"5002"});
 }
@@ -214,7 +214,7 @@ void TestSuiFang::failedRegistrationSaysWhyAndKeepsTheFields()
         XiaoXi yes;
         anNiu(&window, "pushButton_DengJi");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QVERIFY2(yes.texts.at(1).startsWith(QStringLiteral("操作失败!")), qPrintable(yes.texts.at(1)));
+        QVERIFY2(clinictest::nth(yes.texts, 1).startsWith(QStringLiteral("操作失败!")), qPrintable(clinictest::nth(yes.texts, 1)));
     }
     QCOMPARE(zhuangTai(), before);
     QCOMPARE(kongJian<QLineEdit>(&window, "lineEdit_PD_XingMing")->text(), QStringLiteral("张三"));
@@ -289,10 +289,10 @@ void TestSuiFang::executionListsDuePlansAndMovesThem()
         XiaoXi yes;
         anNiu(&window, "pushButton_ZhiXingDengJi");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QCOMPARE(yes.texts.at(0), QStringLiteral("确认这个预约已随访并接待吗?\n姓名:张三\n随访时间:%1\n实际随访方式:门诊随访\n"
+        QCOMPARE(clinictest::nth(yes.texts, 0), QStringLiteral("确认这个预约已随访并接待吗?\n姓名:张三\n随访时间:%1\n实际随访方式:门诊随访\n"
                                                  "随访医生:赵医生")
                                       .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
-        QCOMPARE(yes.texts.at(1), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(yes.texts, 1), QStringLiteral("操作成功!"));
     }
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SUIFANGJILUHAO, R_GUID, SUIFANGRIQI, SUIFANGCHULIJIEGUO,"
                                                " SUIFANGZHESN, SUIFANGFANGSHI_K2, USERSN_K2 FROM G_SF_A2")),
@@ -308,7 +308,7 @@ void TestSuiFang::executionListsDuePlansAndMovesThem()
         XiaoXi yes;
         anNiu(&window, "pushButton_CheXiaoSuiFangDengJi");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QVERIFY(yes.texts.at(0).startsWith(QStringLiteral("确认撤销随访接待，回退到预约状态吗?\n姓名:张三")));
+        QVERIFY(clinictest::nth(yes.texts, 0).startsWith(QStringLiteral("确认撤销随访接待，回退到预约状态吗?\n姓名:张三")));
     }
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SUIFANGJILUHAO, R_GUID FROM G_SF_A1 WHERE SUIFANGJILUHAO = 6004")),
              QStringList{QStringLiteral("6004|G6004")});
@@ -376,7 +376,7 @@ void TestSuiFang::entryFieldsHoldWhatTheColumnsHold()
         XiaoXi yes;
         anNiu(&window, "pushButton_ZhiXingDengJi");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QCOMPARE(yes.texts.at(1), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(yes.texts, 1), QStringLiteral("操作成功!"));
     }
     QCOMPARE(held, (QStringList{result.left(100), way.left(50)}));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SUIFANGCHULIJIEGUO, SUIFANGFANGSHI_K2 FROM G_SF_A2")),
@@ -402,7 +402,7 @@ void TestSuiFang::executionFailuresSayWhy()
         XiaoXi yes;
         anNiu(&window, "pushButton_ZhiXingDengJi");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QCOMPARE(yes.texts.at(1), QStringLiteral("操作失败!\n这个随访预约已不在预约表中,可能已在其他工作站执行或剔除,请重新提取预约表"));
+        QCOMPARE(clinictest::nth(yes.texts, 1), QStringLiteral("操作失败!\n这个随访预约已不在预约表中,可能已在其他工作站执行或剔除,请重新提取预约表"));
     }
     QCOMPARE(zhuangTai(), before);
 
@@ -417,7 +417,7 @@ void TestSuiFang::executionFailuresSayWhy()
         XiaoXi yes;
         anNiu(&window, "pushButton_CheXiaoSuiFangDengJi");
         QTRY_COMPARE(yes.texts.size(), 2);
-        QCOMPARE(yes.texts.at(1), QStringLiteral("操作失败!\n这条随访执行登记已不存在,可能已在其他工作站撤销,请重新查询"));
+        QCOMPARE(clinictest::nth(yes.texts, 1), QStringLiteral("操作失败!\n这条随访执行登记已不存在,可能已在其他工作站撤销,请重新查询"));
     }
     QCOMPARE(zhuangTai(), revoked);
 }

@@ -207,7 +207,7 @@ void TestKuangJia::noPrinterQuestionIsInTheInterfaceLanguage()
     shelltest::XiaoXi boxes(QMessageBox::No);
     QCOMPARE(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7001), QString());
     QCOMPARE(boxes.texts.size(), 1);
-    QCOMPARE(boxes.texts.first(), QStringLiteral("這臺電腦沒有安裝打印機,不能打印。\n要打開預覽嗎?預覽裡可以輸出PDF文件。"));
+    QCOMPARE(clinictest::nth(boxes.texts, 0), QStringLiteral("這臺電腦沒有安裝打印機,不能打印。\n要打開預覽嗎?預覽裡可以輸出PDF文件。"));
 }
 
 void TestKuangJia::missingDocumentPrintsNothing_data()
@@ -269,8 +269,8 @@ void TestKuangJia::unusableTemplateIsReported()
     QCOMPARE(printed(RivaZedIre::DaYinFenLei_GuaHaoDan, 7001, QVariant(), &ok), QString());
     QVERIFY(!ok);
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("打印引擎出现错误,错误信息是:\n\n")), qPrintable(boxes.texts.first()));
-    QVERIFY2(boxes.texts.first().contains(message), qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("打印引擎出现错误,错误信息是:\n\n")), qPrintable(clinictest::nth(boxes.texts, 0)));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).contains(message), qPrintable(clinictest::nth(boxes.texts, 0)));
 }
 
 void TestKuangJia::resultSaysWhatHappened()
@@ -719,7 +719,7 @@ void TestKuangJia::designSavesBackToTheStore()
     }
     // The refusal says why; the store keeps what it had.
     QVERIFY(stillModified);
-    QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.first().contains(message), qPrintable(boxes.texts.join('|')));
+    QVERIFY2(!boxes.texts.isEmpty() && clinictest::nth(boxes.texts, 0).contains(message), qPrintable(boxes.texts.join('|')));
     if (failure == QLatin1String("deleted"))
         QVERIFY(storedTemplate(chosen).isEmpty());
     else

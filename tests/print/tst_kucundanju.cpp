@@ -493,9 +493,9 @@ void TestKuCunDanJu::failedReadIsShown()
     QCOMPARE(layout, QString());
     QCOMPARE(choice.count(), 0);
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n"))
-                 && !boxes.texts.first().contains(QStringLiteral("WENDU")),
-             qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("读取单据失败。\n"))
+                 && !clinictest::nth(boxes.texts, 0).contains(QStringLiteral("WENDU")),
+             qPrintable(clinictest::nth(boxes.texts, 0)));
 }
 
 QTEST_MAIN(TestKuCunDanJu)

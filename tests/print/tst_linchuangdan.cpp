@@ -400,8 +400,8 @@ void TestLinChuangDan::failedReadIsShown()
         QVERIFY(!frame->DaYin(6201, QVariant()));
         QCOMPARE(choice.count(), 0);
         // The operator reads that it failed, not the statement or the engine's words.
-        QVERIFY2(boxes.texts.size() == 1 && boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n"))
-                     && !boxes.texts.first().contains(column),
+        QVERIFY2(boxes.texts.size() == 1 && clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("读取单据失败。\n"))
+                     && !clinictest::nth(boxes.texts, 0).contains(column),
                  qPrintable(category + QLatin1Char('\n') + boxes.texts.join(QLatin1Char('\n'))));
     }
 }

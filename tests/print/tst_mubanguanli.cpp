@@ -308,8 +308,8 @@ void TestMuBanGuanLi::preferredAndEnabledFollowTheAnswer()
     shelltest::XiaoXi boxes(static_cast<QMessageBox::StandardButton>(answer));
     action(actionName.toLatin1().constData())->trigger();
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY(boxes.texts.first().endsWith(QStringLiteral("模板类别:门诊收费单\n模板名称:a"))
-            || boxes.texts.first().contains(QStringLiteral("模板类别:门诊收费单\n模板名称:a\n")));
+    QVERIFY(clinictest::nth(boxes.texts, 0).endsWith(QStringLiteral("模板类别:门诊收费单\n模板名称:a"))
+            || clinictest::nth(boxes.texts, 0).contains(QStringLiteral("模板类别:门诊收费单\n模板名称:a\n")));
     QCOMPARE(listed(), after);
 }
 
@@ -396,7 +396,7 @@ void TestMuBanGuanLi::importRefusesWhatItCannotUse()
     shelltest::XiaoXi boxes;
     m_window->findChild<QPushButton*>(QStringLiteral("pushButton_DaoRuMuBan"))->click();
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(message), qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(message), qPrintable(clinictest::nth(boxes.texts, 0)));
     QCOMPARE(name.count(), 0);
     QCOMPARE(count(), 0);
 }
@@ -437,7 +437,7 @@ void TestMuBanGuanLi::exportFailureIsReported()
     shelltest::XiaoXi boxes;
     action("action_DaoChuDaoWenJian")->trigger();
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY(boxes.texts.first().startsWith(QStringLiteral("导出样式模板到文件发生错误,错误信息是:\n\n")));
+    QVERIFY(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("导出样式模板到文件发生错误,错误信息是:\n\n")));
 }
 
 void TestMuBanGuanLi::choiceListsEnabledTemplates()

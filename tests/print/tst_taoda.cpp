@@ -426,7 +426,7 @@ void TestTaoDa::slipNotReadPrintsNothing()
     ShouFeiDan frame(&m_login);
     QVERIFY(!frame.TaoDaFaPiao(9003));
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(clinictest::nth(boxes.texts, 0)));
 }
 
 void TestTaoDa::layoutDialogStartsFromTheStoredValues()

@@ -171,7 +171,7 @@ void TestTiaoJiaBiao::linesNotReadPrintNothing()
     QCOMPARE(printed([&] { ok = daYin(7701); }), QString());
     QVERIFY(!ok);
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("读取单据失败。\n")), qPrintable(clinictest::nth(boxes.texts, 0)));
     QCOMPARE(choice.count(), 0);
 }
 

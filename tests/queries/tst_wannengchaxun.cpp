@@ -208,7 +208,7 @@ void TestWanNengChaXun::everySubjectRunsWithItsCaptions()
     registrationtest::Answers answers;
     for (int i = 1; i < keMu->count(); ++i) {
         keMu->setCurrentIndex(i);
-        QCOMPARE(m_window->windowTitle(), texts.at(i));
+        QCOMPARE(m_window->windowTitle(), clinictest::nth(texts, i));
         QCOMPARE(table()->model()->columnCount(), columns.at(i - 1));
         QCOMPARE(m_window->ZiDuanMing.size(), columns.at(i - 1));
         QCOMPARE(m_window->TiaoJianSQL, QStringList(columns.at(i - 1), QStringLiteral("_NONE_")));
@@ -718,7 +718,7 @@ void TestWanNengChaXun::refusedConditionSaysWhy()
     m_window->TiaoJianWenBen[yes] = QStringLiteral("基药 = ?");
     m_window->ZhiXingTiaoJianChaXun();
     QCOMPARE(answers.boxes.size(), 2);
-    QVERIFY(answers.boxes.at(1).startsWith(QStringLiteral("建立的查询条件错误")));
+    QVERIFY(clinictest::nth(answers.boxes, 1).startsWith(QStringLiteral("建立的查询条件错误")));
     QCOMPARE(m_window->ZuiHouYuJu(), m_window->JiChuSQL);
     QCOMPARE(label("label_ConditionDescription"), QStringLiteral("查询条件:"));
 }

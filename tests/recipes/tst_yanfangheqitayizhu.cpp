@@ -325,7 +325,7 @@ void TestYanFangHeQiTaYiZhu::recipeHerbLines()
         m_answers = {5, 0};
         button("pushButton_YanFang_JiaYaoPin")->click();
         QCOMPARE(boxes.texts.size(), 2);
-        QVERIFY(boxes.texts.last().startsWith(QStringLiteral("操作失败!")));
+        QVERIFY(clinictest::nth(boxes.texts, -1).startsWith(QStringLiteral("操作失败!")));
     }
     QCOMPARE(herbs(201), QStringLiteral("16|6|后下\n12|15|\n13|10|后下\n11|4|"));
 

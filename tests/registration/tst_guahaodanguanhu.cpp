@@ -259,7 +259,7 @@ void TestGuaHaoDanGuanHu::cancelSlip()
     QCOMPARE(prompts, yes ? 1 : 0);
     QCOMPARE(messages.texts.size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty())
-        QVERIFY2(messages.texts.last().startsWith(message), qPrintable(messages.texts.last()));
+        QVERIFY2(clinictest::nth(messages.texts, -1).startsWith(message), qPrintable(clinictest::nth(messages.texts, -1)));
 
     const QStringList cancelledRow = clinictest::rowsOf(QStringLiteral(
         "SELECT TUIHAOBEIZHUXINXI, TUIHAOZHESN, JIUZHENSHUNXUHAO FROM G_GUAHAO_A2 WHERE SHIFOUTUIHAO AND DANJUHAO = 7001"));

@@ -483,8 +483,8 @@ void TestGuaHaoDengJi::vanishedPatientIsNotCreatedAnew()
     choose("comboBox_GuaHao_GuaHaoLeiXing", QStringLiteral("(12.00) 普通挂号费"));
     const QStringList boxes = save();
     QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes.last().startsWith(RivaZedIre::T047_CaoZuoShiBai) && boxes.last().contains(QStringLiteral("不存在")),
-             qPrintable(boxes.last()));
+    QVERIFY2(clinictest::nth(boxes, -1).startsWith(RivaZedIre::T047_CaoZuoShiBai) && clinictest::nth(boxes, -1).contains(QStringLiteral("不存在")),
+             qPrintable(clinictest::nth(boxes, -1)));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM G_JCXXB")).toInt(), 0);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM G_GUAHAO_A1")).toInt(), 0);
     // The form keeps what was typed.
@@ -500,7 +500,7 @@ void TestGuaHaoDengJi::vanishedPatientIsNotCreatedAnew()
         QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB WHERE AAC001 = %1").arg(again)));
     });
     QTRY_COMPARE(messages.texts.size(), 1);
-    QVERIFY(messages.texts.first().contains(QStringLiteral("不存在")));
+    QVERIFY(clinictest::nth(messages.texts, 0).contains(QStringLiteral("不存在")));
     QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->text(), QString());
     QCOMPARE(find<QLineEdit>("lineEdit_PD_XingMing")->property("_kwz_dynamicproperty1").toInt(), -1);
 }

@@ -994,8 +994,8 @@ void TestReport::designerEditsBands()
     addBand(QStringLiteral("页眉"));
     addBand(QStringLiteral("页眉"));
     QCOMPARE(refusals.size(), 2);
-    QVERIFY2(refusals.at(0).contains(QStringLiteral("数据表头 f_a 后面必须紧跟同一数据的数据带")), qPrintable(refusals.at(0)));
-    QVERIFY2(refusals.at(1).contains(QStringLiteral("一个页面只能有一个页眉")), qPrintable(refusals.at(1)));
+    QVERIFY2(clinictest::nth(refusals, 0).contains(QStringLiteral("数据表头 f_a 后面必须紧跟同一数据的数据带")), qPrintable(clinictest::nth(refusals, 0)));
+    QVERIFY2(clinictest::nth(refusals, 1).contains(QStringLiteral("一个页面只能有一个页眉")), qPrintable(clinictest::nth(refusals, 1)));
     designer.undoStack()->undo();
     QCOMPARE(designer.undoStack()->count(), steps + 1);
     QCOMPARE(designer.templateBytes(), before);
@@ -1153,7 +1153,7 @@ void TestReport::designerReadsDeclaredEncodings()
     if (!refusal.isEmpty()) {
         // Refused with the reason; the template on screen stays.
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().contains(refusal), qPrintable(boxes.first()));
+        QVERIFY2(clinictest::nth(boxes, 0).contains(refusal), qPrintable(clinictest::nth(boxes, 0)));
         QCOMPARE(designer.templateBytes(), start);
         return;
     }

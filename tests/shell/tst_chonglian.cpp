@@ -1540,7 +1540,7 @@ void TestChongLian::listsReadInPartsSayWhenTheyStop()
                 r.view->scrollToBottom();
             if (!QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }))
                 faults << name + QStringLiteral("nothing said");
-            else if (!answers.texts.first().startsWith(Glo_ChaXunShiBaiWenBen()))
+            else if (!clinictest::nth(answers.texts, 0).startsWith(Glo_ChaXunShiBaiWenBen()))
                 faults << name + QStringLiteral("said: ") + answers.texts.join(QStringLiteral(" / "));
             if (model->rowCount() != read || model->canFetchMore(QModelIndex()))
                 faults << name + QStringLiteral("rows %1 of %2 read").arg(model->rowCount()).arg(read);
@@ -1557,7 +1557,7 @@ void TestChongLian::listsReadInPartsSayWhenTheyStop()
                 answers.texts.clear();
                 clDaoChu(r.window, r.daoChu, file);
                 if (!QTest::qWaitFor([&] { return !answers.texts.isEmpty(); })
-                    || !answers.texts.first().startsWith(Glo_ChaXunShiBaiWenBen()))
+                    || !clinictest::nth(answers.texts, 0).startsWith(Glo_ChaXunShiBaiWenBen()))
                     faults << name + QStringLiteral("exported again, said: ") + answers.texts.join(QStringLiteral(" / "));
                 if (QFile::exists(file))
                     faults << name + QStringLiteral("a part exported");

@@ -261,7 +261,7 @@ QStringList TestFanTi::simplifiedLeft(const QList<QPair<QString, QString>>& text
             simplified = alone.value(k) != changedChars.at(k);
         }
         if (simplified)
-            faults << texts.at(i).first + QStringLiteral(": ") + line + QStringLiteral(" -> ") + other;
+            faults << clinictest::nth(texts, i).first + QStringLiteral(": ") + line + QStringLiteral(" -> ") + other;
     }
     faults.removeDuplicates();
     return faults;

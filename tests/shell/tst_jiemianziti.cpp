@@ -193,8 +193,8 @@ QStringList TestJieMianZiTi::simplifiedLeft(const QStringList& texts)
     const QStringList converted = QString::fromUtf8(opencc.readAllStandardOutput()).split(QLatin1Char('\n'));
     QStringList left;
     for (int i = 0; i < texts.size(); ++i) {
-        if (converted.value(i) != texts.at(i))
-            left << texts.at(i) + QStringLiteral(" -> ") + converted.value(i);
+        if (converted.value(i) != clinictest::nth(texts, i))
+            left << clinictest::nth(texts, i) + QStringLiteral(" -> ") + converted.value(i);
     }
     return left;
 }

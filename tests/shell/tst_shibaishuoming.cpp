@@ -413,12 +413,12 @@ void TestShiBaiShuoMing::internalFailureSaysWhyInWords()
     });
     m_window = drive();
     QVERIFY(!texts.isEmpty());
-    const QString last = texts.last();
+    const QString last = clinictest::nth(texts, -1);
     QVERIFY2(last.startsWith(said), qPrintable(last));
     QVERIFY2(last.endsWith(TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()), qPrintable(last));
     const QString code = TFireBirdDataModule::ShangCiCuoWu().YinQingCuoWu().nativeErrorCode();
-    QVERIFY2(details ? !code.isEmpty() && detailed.last().contains(code) : detailed.last().isEmpty(),
-             qPrintable(detailed.last()));
+    QVERIFY2(details ? !code.isEmpty() && clinictest::nth(detailed, -1).contains(code) : clinictest::nth(detailed, -1).isEmpty(),
+             qPrintable(clinictest::nth(detailed, -1)));
     const QString all = (texts + detailed).join(QLatin1Char('\n'));
     for (const char* word : {"G_", "ERROR", "INSERT", "UPDATE", "DELETE", "SQL", "CK_TEST", "CHECK", "constraint"})
         QVERIFY2(!all.contains(QLatin1String(word), Qt::CaseInsensitive), qPrintable(all));
@@ -1021,20 +1021,20 @@ void TestShiBaiShuoMing::duQuShiBai(bool lost)
         QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
     } else {
         QTRY_COMPARE(texts.size(), 1);
-        QVERIFY2(texts.first().startsWith(said + QLatin1Char('\n')), qPrintable(texts.first()));
+        QVERIFY2(clinictest::nth(texts, 0).startsWith(said + QLatin1Char('\n')), qPrintable(clinictest::nth(texts, 0)));
         const QString why =
             lost ? TFireBirdDataModule::LianJieDuanKaiWenBen() : TFireBirdDataModule::ShuJuKuWeiWanChengWenBen();
-        QVERIFY2(texts.first().endsWith(why), qPrintable(texts.first()));
-        QCOMPARE(detailed.first(), TFireBirdDataModule::ShangCiShiBaiXiJie());
+        QVERIFY2(clinictest::nth(texts, 0).endsWith(why), qPrintable(clinictest::nth(texts, 0)));
+        QCOMPARE(clinictest::nth(detailed, 0), TFireBirdDataModule::ShangCiShiBaiXiJie());
         if (lost) {
-            QVERIFY2(detailed.first().isEmpty(), qPrintable(detailed.first()));
+            QVERIFY2(clinictest::nth(detailed, 0).isEmpty(), qPrintable(clinictest::nth(detailed, 0)));
         } else {
             const QString code = TFireBirdDataModule::ShangCiCuoWu().YinQingCuoWu().nativeErrorCode();
             QVERIFY(!code.isEmpty());
-            QVERIFY2(detailed.first().contains(code), qPrintable(detailed.first()));
+            QVERIFY2(clinictest::nth(detailed, 0).contains(code), qPrintable(clinictest::nth(detailed, 0)));
         }
         // Not a letter of a statement, a column or the engine's message.
-        const QString all = texts.first() + QLatin1Char('\n') + detailed.first();
+        const QString all = clinictest::nth(texts, 0) + QLatin1Char('\n') + clinictest::nth(detailed, 0);
         QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(all));
     }
     for (QString item : std::as_const(shown)) {

@@ -397,7 +397,7 @@ void TestWeiDuQuBaoCun::unreadWindowNeverSavesOverStoredRows()
         QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
     } else {
         QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts.first().contains(refused), qPrintable(texts.first()));
+        QVERIFY2(clinictest::nth(texts, 0).contains(refused), qPrintable(clinictest::nth(texts, 0)));
     }
 }
 

@@ -258,7 +258,7 @@ void TestYongHuDengLu::versionMismatchShowsBothVersions()
     // The right (empty) password does not get past the version.
     dialog->accept();
     QCOMPARE(messages.texts.size(), 1);
-    QCOMPARE(messages.texts.first(), QStringLiteral("程序版本和数据库版本不一致,无法登录软件\n数据库版本: %1\n程序版本:0.983").arg(shown));
+    QCOMPARE(clinictest::nth(messages.texts, 0), QStringLiteral("程序版本和数据库版本不一致,无法登录软件\n数据库版本: %1\n程序版本:0.983").arg(shown));
     QVERIFY(dialog->isVisible());
     QCOMPARE(Glo_DangQianHuiHua->USERSN, 0);
 }

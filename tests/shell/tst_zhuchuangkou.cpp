@@ -169,8 +169,8 @@ void TestZhuChuangKou::startUpOpensTheLoginAndFillsTheWindow()
     QCOMPARE(texts.mid(0, 4), QStringList({Glo_RuanJianMingCheng, QStringLiteral("操作员姓名:管理员"),
                                            QStringLiteral("操作员编号:1"), QStringLiteral("操作员科室:门诊部")}));
     const QString today = dm()->HuoQuFuWuQiShiJian().date().toString(QStringLiteral("yyyy-MM-dd"));
-    QVERIFY2(texts.at(4).startsWith(QStringLiteral("数据库时间:") + today + QLatin1Char(' ')), qPrintable(texts.at(4)));
-    QVERIFY2(texts.at(4).contains(QStringLiteral(")年")), qPrintable(texts.at(4)));
+    QVERIFY2(clinictest::nth(texts, 4).startsWith(QStringLiteral("数据库时间:") + today + QLatin1Char(' ')), qPrintable(clinictest::nth(texts, 4)));
+    QVERIFY2(clinictest::nth(texts, 4).contains(QStringLiteral(")年")), qPrintable(clinictest::nth(texts, 4)));
     QVERIFY(m_window->centralWidget()->styleSheet().contains(QStringLiteral(":/images/bkimage.jpg")));
     // The medical-insurance menu never shows.
     QAction* insurance = m_window->findChild<QMenu*>(QStringLiteral("menu_YiBaoJieKou"))->menuAction();
@@ -554,7 +554,7 @@ void TestZhuChuangKou::ownPassword()
     QCOMPARE(labels.value(1), QStringLiteral("重置< 管理员 >的密码(8位以内)"));
     QVERIFY(allEmpty);
     QCOMPARE(newLimit, 8);
-    QCOMPARE(messages.texts.last(), message);
+    QCOMPARE(clinictest::nth(messages.texts, -1), message);
     // Every refusal keeps the dialog open for another try.
     QCOMPARE(stayedOpen, saved.isNull());
 

@@ -398,7 +398,7 @@ void TestFaYaoChuangKou::closingWithScannedCodesAsks()
     XiaoXi save(QMessageBox::Save);
     child<QPushButton>("pushButton_TuiChu")->click();
     QTRY_VERIFY(!m_window);
-    QCOMPARE(save.texts.last(), QStringLiteral("操作成功!"));
+    QCOMPARE(clinictest::nth(save.texts, -1), QStringLiteral("操作成功!"));
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_C3 WHERE ZHUISUMA = 'Z1'")).toInt(), 1);
 }
 

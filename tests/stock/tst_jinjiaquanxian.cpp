@@ -469,7 +469,7 @@ void TestJinJiaQuanXian::priceCorrectionNeedsTheRight()
     XiaoXi messages;
     jinJiaZi<QAction>(ledger.get(), "action_3")->trigger();
     QTRY_COMPARE(messages.texts.size(), 1);
-    QCOMPARE(messages.texts.first(), Glo_WuQuanXianTiShi(Glo_DangQianHuiHua, Glo_QuanXian_JinJia));
+    QCOMPARE(clinictest::nth(messages.texts, 0), Glo_WuQuanXianTiShi(Glo_DangQianHuiHua, Glo_QuanXian_JinJia));
     QCOMPARE(prompts, 0);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT JJ FROM G_KC_R2 WHERE MINGXIJILUSN = 9101")),
              QStringList{QStringLiteral("7.13")});

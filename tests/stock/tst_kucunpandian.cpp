@@ -318,9 +318,9 @@ void TestKuCunPanDian::failedSaveSaysWhyAndStaysOpenToChange()
         XiaoXi boxes(QMessageBox::Yes);
         w<QPushButton>("pushButton_CunPan")->click();
         QCOMPARE(boxes.texts.size(), 2);
-        QVERIFY2(boxes.texts.last().contains(QStringLiteral("阿莫西林胶囊"))
-                     && boxes.texts.last().contains(QStringLiteral("P9101")),
-                 qPrintable(boxes.texts.last()));
+        QVERIFY2(clinictest::nth(boxes.texts, -1).contains(QStringLiteral("阿莫西林胶囊"))
+                     && clinictest::nth(boxes.texts, -1).contains(QStringLiteral("P9101")),
+                 qPrintable(clinictest::nth(boxes.texts, -1)));
     }
     QCOMPARE(m_entry->DangQianDanJuHao(), -1);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_KC_P1")).toInt(), 0);
@@ -335,7 +335,7 @@ void TestKuCunPanDian::failedSaveSaysWhyAndStaysOpenToChange()
     {
         XiaoXi boxes(QMessageBox::Yes);
         w<QPushButton>("pushButton_CunPan")->click();
-        QCOMPARE(boxes.texts.last(), RivaZedIre::T488_PanDianCunPanChengGong);
+        QCOMPARE(clinictest::nth(boxes.texts, -1), RivaZedIre::T488_PanDianCunPanChengGong);
     }
     QVERIFY(m_entry->DangQianDanJuHao() > 0);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT KCSL FROM G_3MMX WHERE MLSN = 802")).toInt(), 5);
@@ -452,9 +452,9 @@ void TestKuCunPanDian::revocationRefusals()
     const QStringList before = clinictest::stockRows() + clinictest::rowsOf(QStringLiteral("SELECT * FROM G_KC_P2"));
     XiaoXi boxes(QMessageBox::Yes);
     q<QAction>("action_CheXiaoPanDianTiaoMu")->trigger();
-    QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.last().startsWith(shown), qPrintable(boxes.texts.join('\n')));
+    QVERIFY2(!boxes.texts.isEmpty() && clinictest::nth(boxes.texts, -1).startsWith(shown), qPrintable(boxes.texts.join('\n')));
     if (shown.startsWith(RivaZedIre::T525_PanDianShuJuCheXiao))
-        QCOMPARE(boxes.texts.last(), shown);
+        QCOMPARE(clinictest::nth(boxes.texts, -1), shown);
     QCOMPARE(clinictest::stockRows() + clinictest::rowsOf(QStringLiteral("SELECT * FROM G_KC_P2")), before);
 }
 

@@ -314,7 +314,7 @@ void TestRuKuChuKuYunDong::doubleClickNeedsItsRight()
         XiaoXi messages;
         emit view->doubleClicked(row);
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY(messages.texts.first().startsWith(QStringLiteral("你没有执行 <")));
+        QVERIFY(clinictest::nth(messages.texts, 0).startsWith(QStringLiteral("你没有执行 <")));
     }
     QCOMPARE(opened(), 0);
 

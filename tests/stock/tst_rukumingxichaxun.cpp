@@ -399,7 +399,7 @@ void TestRuKuMingXiChaXun::valueCorrections()
              logged);
     if (question.isEmpty()) {
         QCOMPARE(texts.size(), 1);
-        QVERIFY(texts.first().startsWith(QStringLiteral("输入 板蓝根颗粒 纠错后的数据错误")));
+        QVERIFY(clinictest::nth(texts, 0).startsWith(QStringLiteral("输入 板蓝根颗粒 纠错后的数据错误")));
     } else {
         QCOMPARE(texts.value(0), QStringLiteral("确认对< 板蓝根颗粒 >入库数据纠错吗?\n\n") + question);
         QCOMPARE(texts.value(1), QStringLiteral("操作成功!"));
@@ -482,7 +482,7 @@ void TestRuKuMingXiChaXun::dayLimit()
             QCOMPARE(texts, QStringList{QStringLiteral("这张入库单已经超过 %1 天,不允许撤销或纠错处理").arg(limit)});
         else
             QVERIFY2(texts.size() == 1
-                         && texts.first().startsWith(
+                         && clinictest::nth(texts, 0).startsWith(
                              QStringLiteral("无法读取服务器时间,不能判断这张入库单是否超过纠错期限")),
                      qPrintable(texts.join(QLatin1Char('\n'))));
         QCOMPARE(recollected, texts);
@@ -520,7 +520,7 @@ void TestRuKuMingXiChaXun::noRightChangesNothing()
     selectLine(9102);
     const QStringList texts = trigger("action_9", {});
     QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts.first().contains(QStringLiteral("进货入库单纠错")), qPrintable(texts.first()));
+    QVERIFY2(clinictest::nth(texts, 0).contains(QStringLiteral("进货入库单纠错")), qPrintable(clinictest::nth(texts, 0)));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_KC_R2")), QStringLiteral("3\n"));
     m_login.XiTongCanShu.QIYONGQUANXIANKONGZHI = false;
 }

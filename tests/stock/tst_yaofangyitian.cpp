@@ -275,7 +275,7 @@ int TestYaoFangYiTian::dispense(int slip)
     }
     XiaoXi yes;
     window->findChild<QPushButton*>(QStringLiteral("pushButton_FaYaoChuKu"))->click();
-    const bool ok = !yes.texts.isEmpty() && yes.texts.last() == RivaZedIre::T046_CaoZuoChengGong;
+    const bool ok = !yes.texts.isEmpty() && clinictest::nth(yes.texts, -1) == RivaZedIre::T046_CaoZuoChengGong;
     if (!ok)
         qWarning() << yes.texts;
     yftGuanBi(window);

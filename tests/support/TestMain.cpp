@@ -1,5 +1,14 @@
 #include "TestMain.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +33,78 @@ std::string baseName(const char* path)
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+// The words of a modal box: its title and every text it shows.
+QString boxWords(QWidget* box)
+{
+    QStringList words{box->windowTitle()};
+    if (auto* message = qobject_cast<QMessageBox*>(box))
+        words << message->text() << message->informativeText();
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->isVisible() && !words.contains(label->text()))
+            words << label->text();
+    }
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->isVisible())
+            words << QLatin1Char('[') + button->text() + QLatin1Char(']');
+    }
+    words.removeAll(QString());
+    return words.join(QStringLiteral(" | "));
+}
+
+// Looks at the modal box on top every half second; one that stays for the
+// limit is taken as unanswered.
+class UnansweredBoxWatch : public QObject
+{
+public:
+    explicit UnansweredBoxWatch(QObject* parent) : QObject(parent)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start(500);
+    }
+
+private:
+    // A minute: far beyond what a box waits for its answer on a loaded
+    // machine, far within ctest's limit. CLINIC_TEST_BOX_LIMIT_MS sets
+    // another (the watch's own test).
+    const qint64 m_limitMs = qEnvironmentVariableIsSet("CLINIC_TEST_BOX_LIMIT_MS")
+                                 ? qEnvironmentVariableIntValue("CLINIC_TEST_BOX_LIMIT_MS")
+                                 : 60000;
+
+    void look()
+    {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box != m_box) {
+            m_box = box;
+            m_since.start();
+            return;
+        }
+        if (!box || m_since.elapsed() < m_limitMs)
+            return;
+        const QString words = boxWords(box);
+        m_box = nullptr;
+        // No answer given: Escape's, which changes nothing.
+        if (auto* dialog = qobject_cast<QDialog*>(box))
+            dialog->reject();
+        else
+            box->close();
+        QTest::qFail(qPrintable(QStringLiteral("a modal box stayed unanswered for %1 s and was closed: %2")
+                                    .arg(double(m_limitMs) / 1000)
+                                    .arg(words)),
+                     __FILE__, __LINE__);
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_box;
+    QElapsedTimer m_since;
+};
+
 } // namespace
+
+void watchUnansweredBoxes()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        new UnansweredBoxWatch(app);
+}
 
 bool registerTest(const char* sourceFile, const TestMainFunction& run)
 {

@@ -15,6 +15,20 @@ using TestMainFunction = std::function<int(int, char**)>;
 // Registers a test's main under the base name of its source file.
 bool registerTest(const char* sourceFile, const TestMainFunction& run);
 
+// In a program with windows: a modal box that nothing answers for a minute
+// fails the test running with the box's words and is closed, so that the
+// test goes on (to its own words) instead of waiting into ctest's timeout.
+void watchUnansweredBoxes();
+
+// The item at place i of what a step showed or recorded (from the end when
+// negative), an empty one where there is none: a missing box then fails its
+// comparison with words instead of stopping the program on an assertion.
+template <class List>
+auto nth(const List& list, qsizetype i)
+{
+    return list.value(i < 0 ? list.size() + i : i);
+}
+
 } // namespace clinictest
 
 #undef QTEST_MAIN_WRAPPER
@@ -24,6 +38,7 @@ bool registerTest(const char* sourceFile, const TestMainFunction& run);
             TESTLIB_SELFCOVERAGE_START(#TestObject)                                                           \
             QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                \
             __VA_ARGS__                                                                                       \
+            ::clinictest::watchUnansweredBoxes();                                                             \
             TestObject tc;                                                                                    \
             QTEST_SET_MAIN_SOURCE_PATH                                                                        \
             return QTest::qExec(&tc, argc, argv);                                                             \

@@ -262,7 +262,7 @@ void TestFuJianZiLiao::saveAsOfVanishedAttachmentWritesNothing()
     XiaoXi boxes;
     saveAs(target);
     QTRY_COMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().contains(QStringLiteral("没有写入文件")), qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).contains(QStringLiteral("没有写入文件")), qPrintable(clinictest::nth(boxes.texts, 0)));
     QCOMPARE(fileBytes(target), QByteArray("earlier content"));
     saveAs(m_env->filePath(QStringLiteral("fresh.jpg")));
     QTRY_COMPARE(boxes.texts.size(), 2);
@@ -337,7 +337,7 @@ void TestFuJianZiLiao::actionsFollowRights()
     if (message.isEmpty())
         QVERIFY(boxes.texts.isEmpty());
     else
-        QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.first().startsWith(message), qPrintable(boxes.texts.join('|')));
+        QVERIFY2(!boxes.texts.isEmpty() && clinictest::nth(boxes.texts, 0).startsWith(message), qPrintable(boxes.texts.join('|')));
     QCOMPARE(attachments() != before, changed);
     if (!changed)
         QCOMPARE(files.count() + camera.count() + int(summary.prompts.size()), 0);
@@ -378,7 +378,7 @@ void TestFuJianZiLiao::summaryIsStoredAsTyped()
     const QString now = clinictest::scalar(QStringLiteral("SELECT ZHAIYAO FROM G_FJ_A1 WHERE LIUSHUISN = %1").arg(own)).toString();
     if (stored == QLatin1String("(refused)")) {
         QCOMPARE(now, QStringLiteral("原摘要"));
-        QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.first().contains(QStringLiteral("500")), qPrintable(boxes.texts.join('|')));
+        QVERIFY2(!boxes.texts.isEmpty() && clinictest::nth(boxes.texts, 0).contains(QStringLiteral("500")), qPrintable(boxes.texts.join('|')));
     } else {
         QCOMPARE(now, stored);
         QVERIFY(boxes.texts.isEmpty());

@@ -259,10 +259,10 @@ void TestGeRenZhangWuMianBan::actionsByRight()
     trigger(action);
     if (refusedFor) {
         QCOMPARE(boxes.texts, QStringList{Glo_WuQuanXianTiShi(&m_login, refusedFor)});
-        QVERIFY(boxes.texts.first().contains(m_login.YongHuQuanXian->value(refusedFor).QUANXIANMINGCHENG));
+        QVERIFY(clinictest::nth(boxes.texts, 0).contains(m_login.YongHuQuanXian->value(refusedFor).QUANXIANMINGCHENG));
         QCOMPARE(prompts.count(), 0);
     } else {
-        QCOMPARE(boxes.texts.last(), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(boxes.texts, -1), QStringLiteral("操作成功!"));
         // Queried again before the message: the selection is gone.
         QVERIFY(!list()->currentIndex().isValid());
     }
@@ -274,7 +274,7 @@ void TestGeRenZhangWuMianBan::actionsByRight()
         QVERIFY(totals().contains(QStringLiteral("含0张单欠费0.00元")));
     }
     if (action.endsWith(QLatin1String("HeXiaoQianFei")) && !refusedFor)
-        QCOMPARE(boxes.texts.first(), QStringLiteral("确认要核销这笔欠费吗?\n\n缴费人:张三\n单据时间:%1\n\n核销欠费金额:40.00")
+        QCOMPARE(clinictest::nth(boxes.texts, 0), QStringLiteral("确认要核销这笔欠费吗?\n\n缴费人:张三\n单据时间:%1\n\n核销欠费金额:40.00")
                                           .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
 }
 
@@ -324,8 +324,8 @@ void TestGeRenZhangWuMianBan::revokedElsewhere()
     Prompts prompts({QStringLiteral("y")});
     trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
     QCOMPARE(boxes.texts.size(), 2);
-    QVERIFY(boxes.texts.first().contains(QStringLiteral("总金额: 100.00\n客户名:张三")));
-    QCOMPARE(boxes.texts.last(), QStringLiteral("操作失败!\n这张收费单已在其他工作站撤销,请重新查询"));
+    QVERIFY(clinictest::nth(boxes.texts, 0).contains(QStringLiteral("总金额: 100.00\n客户名:张三")));
+    QCOMPARE(clinictest::nth(boxes.texts, -1), QStringLiteral("操作失败!\n这张收费单已在其他工作站撤销,请重新查询"));
     // The list stays as it was.
     QCOMPARE(Glo_DangQianJiLu(list()).value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), 9101);
 }
@@ -350,7 +350,7 @@ void TestGeRenZhangWuMianBan::revokeRefusedByTheDataModuleSaysWhy()
     Prompts prompts({QStringLiteral("y")});
     trigger(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"));
     QCOMPARE(texts.size(), 2);
-    QCOMPARE(texts.last(), QStringLiteral("操作失败!\n收费单已经超过 3 天,不允许撤销处理"));
+    QCOMPARE(clinictest::nth(texts, -1), QStringLiteral("操作失败!\n收费单已经超过 3 天,不允许撤销处理"));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = 9101")),
              QStringList{"1"});
 }
@@ -474,7 +474,7 @@ void TestGeRenZhangWuMianBan::overprintWithoutFormatSaysSo()
     XiaoXi boxes;
     trigger(QStringLiteral("action_GeRenZhangWu_ChongXinTaoDaFaPiao"));
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("请先在机打发票套打设置里面选择")), qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("请先在机打发票套打设置里面选择")), qPrintable(clinictest::nth(boxes.texts, 0)));
 }
 
 void TestGeRenZhangWuMianBan::exportOpensThePopUp()

@@ -156,7 +156,7 @@ void TestJiaTingDangAn::createFamilyWithNumber()
         QCOMPARE(others, before);
     } else {
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts.first().contains(message), qPrintable(boxes.texts.first()));
+        QVERIFY2(clinictest::nth(boxes.texts, 0).contains(message), qPrintable(clinictest::nth(boxes.texts, 0)));
         QCOMPARE(families(), before);
         QVERIFY(members().isEmpty());
     }

@@ -356,7 +356,7 @@ void TestJieGuaHaoDan::bookedForAnotherDoctorMeanwhile()
     QSignalSpy opened(m_panel, &TMenZhenJiuZhen_JieGuaHaoDan::XinHao_DaKaiZhiDingBingAn);
     const QStringList texts = trigger("action_GuaHao_QueRenJieZhen");
     QCOMPARE(texts.size(), 2);
-    QCOMPARE(texts.last(), RivaZedIre::T101_ZheGeGuaHaoDanYu);
+    QCOMPARE(clinictest::nth(texts, -1), RivaZedIre::T101_ZheGeGuaHaoDanYu);
     QCOMPARE(slipState(7003), QStringLiteral("A1|5"));
     QCOMPARE(opened.count(), 0);
 }
@@ -412,7 +412,7 @@ void TestJieGuaHaoDan::secondDeskCannotTakeTheSameSlip()
 
     const QStringList boxes = trigger("action_GuaHao_QueRenJieZhen");
     QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.last(), RivaZedIre::T100_ZheGeGuaHaoDanYi);
+    QCOMPARE(clinictest::nth(boxes, -1), RivaZedIre::T100_ZheGeGuaHaoDanYi);
     QCOMPARE(slipState(7002), QStringLiteral("A2|3/2"));
     QCOMPARE(opened.count(), 0);
     // The stale row stays until the next reload; the panel stays open.
@@ -465,7 +465,7 @@ void TestJieGuaHaoDan::givingBackFromThePanel()
     QVERIFY(dm()->HuiTuiJieZhen(7007));
     const QStringList boxes = trigger("action_GuaHao_TuiHao");
     QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.last(), RivaZedIre::T105_GuaHaoDanTuiBingRen + QStringLiteral("\n这个挂号单已不在已接诊列表中,可能已被退回候诊"));
+    QCOMPARE(clinictest::nth(boxes, -1), RivaZedIre::T105_GuaHaoDanTuiBingRen + QStringLiteral("\n这个挂号单已不在已接诊列表中,可能已被退回候诊"));
 }
 
 void TestJieGuaHaoDan::fitsEveryScreen()

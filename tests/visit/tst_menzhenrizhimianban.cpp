@@ -231,7 +231,7 @@ void TestMenZhenRiZhiMianBan::actionsByRight()
     trigger(action);
     if (refusedFor) {
         QCOMPARE(boxes.texts, QStringList{Glo_WuQuanXianTiShi(&m_login, refusedFor)});
-        QVERIFY(boxes.texts.first().contains(m_login.YongHuQuanXian->value(refusedFor).QUANXIANMINGCHENG));
+        QVERIFY(clinictest::nth(boxes.texts, 0).contains(m_login.YongHuQuanXian->value(refusedFor).QUANXIANMINGCHENG));
         QCOMPARE(prompts.count(), 0);
     }
     QCOMPARE(clinictest::rowsOf(check.arg(log)), QStringList{expected});
@@ -248,7 +248,7 @@ void TestMenZhenRiZhiMianBan::actionsByRight()
         QCOMPARE(Glo_DangQianJiLu(list()).value(QStringLiteral("MENZHENJILUSN")).toInt(), copySN);
     }
     if (action.endsWith(QLatin1String("ShenQianRiZhi")) && !refusedFor) {
-        QCOMPARE(boxes.texts.last(), QStringLiteral("操作成功!"));
+        QCOMPARE(clinictest::nth(boxes.texts, -1), QStringLiteral("操作成功!"));
         // The signed log is current again with the list focused.
         QCOMPARE(Glo_DangQianJiLu(list()).value(QStringLiteral("SHENQIANZHE")).toString(), QStringLiteral("赵医生"));
         QCOMPARE(m_window->focusWidget(), list());
@@ -285,7 +285,7 @@ void TestMenZhenRiZhiMianBan::signRefusals()
         run(after);
     XiaoXi boxes;
     trigger(QStringLiteral("action_MenZhenRiZhi_ShenQianRiZhi"));
-    QCOMPARE(boxes.texts.last(), message);
+    QCOMPARE(clinictest::nth(boxes.texts, -1), message);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_MR_A1 WHERE SHENQIANZHESN = 2")),
              QStringList{"1"}); // only 8004
 }
@@ -319,7 +319,7 @@ void TestMenZhenRiZhiMianBan::revokeDayLimit()
     XiaoXi boxes;
     trigger(QStringLiteral("action_MenZhenRiZhi_CheXiaoShenQianMenZhenRiZhi"));
     if (allowed) {
-        QCOMPARE(boxes.texts.last(), QStringLiteral("门诊日志撤销审签成功,你可以修改或对门诊日志做其他处理!"));
+        QCOMPARE(clinictest::nth(boxes.texts, -1), QStringLiteral("门诊日志撤销审签成功,你可以修改或对门诊日志做其他处理!"));
         QCOMPARE(Glo_DangQianJiLu(list()).value(QStringLiteral("MENZHENJILUSN")).toInt(), 8004);
     } else {
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("门诊日志审签已经超过 %1 天,不允许撤销审签").arg(limit)});
@@ -382,7 +382,7 @@ void TestMenZhenRiZhiMianBan::park()
     if (message.isEmpty())
         QCOMPARE(boxes.texts.size(), 1); // the question only
     else
-        QCOMPARE(boxes.texts.last(), message);
+        QCOMPARE(clinictest::nth(boxes.texts, -1), message);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO, FASONGZHESN, JIESHOUZHESN, ZHAIYAO "
                                                "FROM G_DAIBAN_A1")),
              todos);
@@ -505,7 +505,7 @@ void TestMenZhenRiZhiMianBan::writerOpensAndAssistantAsks()
     trigger(QStringLiteral("action_AI_BingQingRuHe"));
     const QStringList asked = binglitest::aiWenTiQingKong();
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.first().split(QLatin1Char('\n')).mid(1),
+    QCOMPARE(clinictest::nth(asked, 0).split(QLatin1Char('\n')).mid(1),
              QStringList({"失眠", "月余", "舌淡苔薄", "无", "心脾两虚", "忌浓茶", "请问这个病情如何?"}));
 
     // Each writing entry opens a writer window of its own on the patient.

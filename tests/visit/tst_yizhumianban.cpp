@@ -192,7 +192,7 @@ void TestYiZhuMianBan::actionsByRight()
     trigger(action);
     if (refusedFor) {
         QCOMPARE(boxes.texts, QStringList{Glo_WuQuanXianTiShi(&m_login, refusedFor)});
-        QVERIFY(boxes.texts.first().contains(m_login.YongHuQuanXian->value(refusedFor).QUANXIANMINGCHENG));
+        QVERIFY(clinictest::nth(boxes.texts, 0).contains(m_login.YongHuQuanXian->value(refusedFor).QUANXIANMINGCHENG));
         QCOMPARE(prompts.count(), 0);
     }
     QCOMPARE(clinictest::rowsOf(check.arg(order)), QStringList{expected});
@@ -270,8 +270,8 @@ void TestYiZhuMianBan::deleteSaysWhatStoppedIt()
     trigger(QStringLiteral("action_YiZhu_ShanChuYiZhu"));
     QCOMPARE(prompts.labels, QStringList{QStringLiteral("输入删除备注信息(可选)")});
     QCOMPARE(boxes.texts.size(), 2);
-    QVERIFY(boxes.texts.first().startsWith(QStringLiteral("确认删除该门诊医嘱吗?\n\n医嘱时间: ")));
-    QCOMPARE(boxes.texts.last(), message);
+    QVERIFY(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("确认删除该门诊医嘱吗?\n\n医嘱时间: ")));
+    QCOMPARE(clinictest::nth(boxes.texts, -1), message);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %1").arg(order)),
              QStringList{"1"});
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1T2")), QStringList{"0"});
@@ -326,14 +326,14 @@ void TestYiZhuMianBan::park()
     XiaoXi boxes(yes ? QMessageBox::Yes : QMessageBox::No);
     trigger(QStringLiteral("action_YiZhu_TuiSongDaiBan"));
     TFireBirdDataModule::SheZhiCeShiGouZi({});
-    QCOMPARE(boxes.texts.last(), message);
+    QCOMPARE(clinictest::nth(boxes.texts, -1), message);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT LEIXING, GUANLIANDANJUHAO, FASONGZHESN, JIESHOUZHESN, ZHAIYAO "
                                                "FROM G_DAIBAN_A1")),
              todos);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT SHIFOUDAIBAN FROM G_YIZHU_A1 WHERE YIZHUJILUSN = %1").arg(order)),
              QStringList{marked});
     // A confirmed push reloads the list, whatever came of it.
-    const bool confirmed = yes && boxes.texts.first().startsWith(QStringLiteral("确认将该医嘱推送待办吗"));
+    const bool confirmed = yes && clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("确认将该医嘱推送待办吗"));
     QCOMPARE(list()->currentIndex().isValid(), !confirmed);
 }
 
@@ -466,8 +466,8 @@ void TestYiZhuMianBan::writerOpensChargeAndAssistantAsks()
     trigger(QStringLiteral("action_AI_ZhongYaoPeiWuJinJi"));
     const QStringList asked = binglitest::aiWenTiQingKong();
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked.first().contains(QStringLiteral("黄芪")), qPrintable(asked.first()));
-    QVERIFY(asked.first().endsWith(QStringLiteral("\n请问这副中药配伍需要注意什么配伍禁忌?")));
+    QVERIFY2(clinictest::nth(asked, 0).contains(QStringLiteral("黄芪")), qPrintable(clinictest::nth(asked, 0)));
+    QVERIFY(clinictest::nth(asked, 0).endsWith(QStringLiteral("\n请问这副中药配伍需要注意什么配伍禁忌?")));
 
     // New, modify and view each open an order writer of their own.
     const auto writers = [] {

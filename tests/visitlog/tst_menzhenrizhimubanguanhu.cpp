@@ -442,7 +442,7 @@ void TestMenZhenRiZhiMuBanGuanHu::createSaveAndDelete()
     {
         MuBanGuanHuXiaoXi boxes(QMessageBox::Yes);
         w<QAction>(window, QStringLiteral("action_XY_ShanChuMuBan"))->trigger();
-        QCOMPARE(boxes.texts.last(), QStringLiteral("info:") + RivaZedIre::T046_CaoZuoChengGong);
+        QCOMPARE(clinictest::nth(boxes.texts, -1), QStringLiteral("info:") + RivaZedIre::T046_CaoZuoChengGong);
     }
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = %1").arg(sn)).toInt(), 0);
     QCOMPARE(listed(window, false).size(), 5);
@@ -469,14 +469,14 @@ void TestMenZhenRiZhiMuBanGuanHu::failedSaveIsAnError()
         MuBanGuanHuXiaoXi boxes;
         w<QPushButton>(window, QStringLiteral("pushButton_CunPan_ZY"))->click();
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("error:") + RivaZedIre::T047_CaoZuoShiBai),
-                 qPrintable(boxes.texts.first()));
+        QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("error:") + RivaZedIre::T047_CaoZuoShiBai),
+                 qPrintable(clinictest::nth(boxes.texts, 0)));
     }
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_GERENDINGZHI_A3 WHERE LIUSHUISN = 6")).toInt(), 0);
     {
         MuBanGuanHuXiaoXi boxes;
         w<QAction>(window, QStringLiteral("action_ZY_ShanChuMuBan"))->trigger();
-        QCOMPARE(boxes.texts.last().left(6 + RivaZedIre::T047_CaoZuoShiBai.size()),
+        QCOMPARE(clinictest::nth(boxes.texts, -1).left(6 + RivaZedIre::T047_CaoZuoShiBai.size()),
                  QStringLiteral("error:") + RivaZedIre::T047_CaoZuoShiBai);
     }
     close(window);

@@ -408,7 +408,7 @@ void TestMenZhenRiZhiShuXie::saveRefusedForALogSignedMeanwhile()
     w<QLineEdit>(window, "lineEdit_XiYi_ZhuShu")->setText(QStringLiteral("改写"));
     click(window, "pushButton_CunPan");
     QTRY_COMPARE(boxes.texts.size(), 1);
-    QCOMPARE(boxes.texts.first(), RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + RivaZedIre::T246_GaiMenZhenRiZhiYi);
+    QCOMPARE(clinictest::nth(boxes.texts, 0), RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + RivaZedIre::T246_GaiMenZhenRiZhiYi);
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT * FROM G_MR_A1")), before);
     // Neither a push rewrites it.
     click(window, "pushButton_TuiSongDaiBan");

@@ -321,7 +321,7 @@ void TestRiZhiShuXieMuBan::collectsTheCurrentLog()
                             QStringLiteral("处理"), QStringLiteral("医嘱")};
     for (int i = 0; i < fields.size(); ++i) {
         if (!fields.at(i).isEmpty())
-            shuXieMuBanXie(window, fields.at(i), QStringLiteral("  ") + texts.at(i) + QStringLiteral("\n"));
+            shuXieMuBanXie(window, fields.at(i), QStringLiteral("  ") + clinictest::nth(texts, i) + QStringLiteral("\n"));
     }
     shuXieMuBanXie(window, QStringLiteral("textEdit_ZhongYi_BianZhengFenXi"), QStringLiteral(" 辨证 "));
     const QStringList before = templates();
@@ -378,8 +378,8 @@ void TestRiZhiShuXieMuBan::failedCollectIsAnError()
     CaiDanXuanZe menu(QStringLiteral("将当前门诊日志内容收藏为模板"));
     click(window, "pushButton_MuBan");
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("error:") + RivaZedIre::T047_CaoZuoShiBai),
-             qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("error:") + RivaZedIre::T047_CaoZuoShiBai),
+             qPrintable(clinictest::nth(boxes.texts, 0)));
     QCOMPARE(templates(), before);
     closeDropping(window);
 }
