@@ -106,6 +106,16 @@ bool TYiZhuDaYinJiShouFei::youYiZhu() const
     return m_DengLuHuiHua && m_YiZhuJiLuSN > 0;
 }
 
+bool TYiZhuDaYinJiShouFei::lianJie()
+{
+    // A connection found gone (the main window's question answered "否")
+    // is made again before the reads the write begins with.
+    if (dm()->HuiFuLianJie())
+        return true;
+    Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
+    return false;
+}
+
 void TYiZhuDaYinJiShouFei::tongZhi()
 {
     emit Glo_XinHaoWeiTuo::ShiLi()->XinHao_YiZhu_XiuGai(m_BingRenDangAn.AAC001.toInt(), m_YiZhuJiLuSN);
@@ -173,7 +183,7 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
 {
     if (!youYiZhu())
         return;
-    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this))
+    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this) || !lianJie())
         return;
     try {
         if (!KeYiShouFei()) {
@@ -401,7 +411,7 @@ int TYiZhuDaYinJiShouFei::shouFeiDanHao()
 
 void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_DanJuBuChuKu_clicked()
 {
-    if (!youYiZhu() || !Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this))
+    if (!youYiZhu() || !Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this) || !lianJie())
         return;
     const int slip = shouFeiDanHao();
     if (slip < 1 || !Glo_TiShi_XunWen(RivaZedIre::T378_QueRenDuiGaiDanJu, this))
@@ -417,7 +427,7 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_DanJuBuChuKu_clicked()
 
 void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicked()
 {
-    if (!youYiZhu() || !Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_CheXiao, this))
+    if (!youYiZhu() || !Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_CheXiao, this) || !lianJie())
         return;
     const QSqlRecord row = dm()->ChaXunDanTiaoJiLu(
         QStringLiteral("SELECT A.SHOUFEIBIAOZHI, A.SHOUFEIDANJUHAO, B.XM, B.SHOUFEISHIJIAN, (B.XJ_A1K2 + B.XJ_A2K2) AS "

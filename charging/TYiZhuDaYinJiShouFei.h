@@ -85,6 +85,8 @@ private slots:
 private:
     // Login record and an order: what every order action needs.
     bool youYiZhu() const;
+    // Before a write: connected, a lost connection made again; else the failure shown.
+    bool lianJie();
     // The order is parked as a to-do: the refusal is shown.
     bool yiTuiSongDaiBan();
     // The slip the order was charged with; -1 when it is not charged.

@@ -5,6 +5,7 @@
 #include "JinE.h"
 #include "LinChuangDanJiLu.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -247,6 +249,7 @@ void TLinChuangDanDaYin::ChuShiHua(const int& yiZhuJiLuSN, const bool& xianShiLi
     w(m_KongJian.FenZu, "treeWidget_FenZu");
     w(m_KongJian.Up, "action_Group_Up");
     w(m_KongJian.Down, "action_Group_Down");
+    w(m_KongJian.DaYin, "pushButton_DaYin");
     m_XianShiLieBiao = xianShiLieBiao;
     Glo_GongZuoChuangKou(this, m_KongJian.ZhuBiaoTi);
 
@@ -346,15 +349,18 @@ void TLinChuangDanDaYin::YiZhuLieBiao_currentRowChanged(const QModelIndex& curre
                            " CAOYAOPAOZHI, SHIFOUZHENGDAN, ZHENGDANLEIXINGSN FROM G_YIZHU_A2 WHERE YIZHUJILUSN ="
                            " :SQLYIZHUJILUSN AND ")
             + kind + QStringLiteral(" ORDER BY FENLEI ASC ,FENZUDADANHAO ASC, ZUNEIPAIXUHAO ASC"));
-    if (!q.YunXing(values))
-        return;
     QList<QSqlRecord> lines;
-    const TLieWeiZhi lie(q.ChaXun());
-    while (q.next())
-        lines << lie.record();
-    // An order read in part gives no slips.
-    if (q.ShiBai())
+    if (q.YunXing(values)) {
+        const TLieWeiZhi lie(q.ChaXun());
+        while (q.next())
+            lines << lie.record();
+    }
+    // An order read in part gives no slips: no empty one is printed.
+    Glo_WeiDuQuJinYong(q.ShiBai(), {m_KongJian.DaYin});
+    if (q.ShiBai()) {
+        Glo_TiShi_ShangCiShiBai(tr("读取医嘱明细失败,数据库没有返回结果;本次不能打印。"), this);
         return;
+    }
 
     int remembered = -1;
     int counter = 0;
@@ -471,7 +477,8 @@ bool TLinChuangDanDaYin::BaoCunXiuGai()
 void TLinChuangDanDaYin::on_pushButton_DaYin_clicked()
 {
     const QSqlRecord order = Glo_DangQianJiLu(m_KongJian.YiZhuLieBiao);
-    if (order.isEmpty())
+    // Disabled while the order's lines are not read.
+    if (order.isEmpty() || (m_KongJian.DaYin && !m_KongJian.DaYin->isEnabled()))
         return;
     const int yiZhuJiLuSN = order.value(QStringLiteral("YIZHUJILUSN")).toInt();
     // The request prints the summary the order holds: store it first, and

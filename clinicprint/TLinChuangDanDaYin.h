@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 class QTextEdit;
 class QTreeWidget;
@@ -58,6 +59,7 @@ protected:
         QTreeWidget* FenZu = nullptr;
         QAction* Up = nullptr;
         QAction* Down = nullptr;
+        QPushButton* DaYin = nullptr;
     };
 
     TLinChuangDanDaYin(ZhongLei zhongLei, TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bingRen,

@@ -5,6 +5,7 @@
 #include "TJinCouMoXing.h"
 #include "TShuJuCuoWu.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLatin1Char>
@@ -47,6 +48,18 @@ void Glo_TiShi_ChaXunShiBai(const TShuJuCuoWu& error, QWidget* parent)
 QString Glo_ChaXunShiBaiWenBen()
 {
     return QCoreApplication::translate("ChaXunGongYong", "查询失败");
+}
+
+void Glo_WeiDuQuJinYong(bool weiDuQu, std::initializer_list<QObject*> actions, QLabel* summary)
+{
+    for (QObject* o : actions) {
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->setEnabled(!weiDuQu);
+        else if (auto* a = qobject_cast<QAction*>(o))
+            a->setEnabled(!weiDuQu);
+    }
+    if (weiDuQu && summary)
+        summary->setText(Glo_ChaXunShiBaiWenBen());
 }
 
 void Glo_FenPiDuQuShiBaiTiShi(TJinCouMoXing* model, QWidget* parent, QLabel* summary)

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
+class QObject;
 class QWidget;
 class TJinCouMoXing;
 class TShuJuCuoWu;
@@ -23,6 +26,13 @@ void Glo_TiShi_ChaXunShiBai(QWidget* parent);
 void Glo_TiShi_ChaXunShiBai(const TShuJuCuoWu& error, QWidget* parent);
 // What a summary or a total shows instead of figures that could not be read.
 QString Glo_ChaXunShiBaiWenBen();
+
+// A window that could not read what it shows (weiDuQu) offers nothing of it:
+// the buttons and actions that would charge, print, save or check it are
+// disabled, and its summary line, if any, says the read failed instead of
+// showing figures. Read again (weiDuQu false), they are enabled and the
+// caller shows the figures.
+void Glo_WeiDuQuJinYong(bool weiDuQu, std::initializer_list<QObject*> actions, QLabel* summary = nullptr);
 
 // A window's list read in parts (TJinCouMoXing) whose later part could not
 // be fetched: the summary line (if any) says at once that the list stopped,

@@ -330,14 +330,34 @@ bool TFireBirdDataModule::zhuYiDuanKai(const QSqlError& error)
 
 void TFireBirdDataModule::biaoJiDuanKai()
 {
-    if (m_duanKai)
+    // Notices are sent from the event loop: the operation that met the loss
+    // ends first. Met again while known lost, one notice at a time.
+    if (m_duanKai) {
+        if (m_duanKaiTongZhiDaiFa)
+            return;
+        m_duanKaiTongZhiDaiFa = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_duanKaiTongZhiDaiFa = false;
+                if (m_duanKai)
+                    emit LianJieRengDuanKai();
+            },
+            Qt::QueuedConnection);
         return;
+    }
     m_duanKai = true;
     // Also the reason of an operation that refuses at once while it is gone.
     jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(LianJieDuanKaiWenBen()));
     qWarning("the connection to the clinic database was lost");
-    // Sent from the event loop: the write that found it ends first.
-    QMetaObject::invokeMethod(this, &TFireBirdDataModule::LianJieDuanKai, Qt::QueuedConnection);
+    m_duanKaiTongZhiDaiFa = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_duanKaiTongZhiDaiFa = false;
+            emit LianJieDuanKai();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TFireBirdDataModule::jianChaLianJie()
@@ -353,9 +373,15 @@ bool TFireBirdDataModule::jianChaLianJie()
     return true;
 }
 
-bool TFireBirdDataModule::huiFuLianJie()
+bool TFireBirdDataModule::HuiFuLianJie()
 {
-    return !m_duanKai || ChongXinLianJie();
+    if (!m_duanKai)
+        return true;
+    // A write under way ends with the attachment it began on.
+    if (!ZaiXieRuZhong() && ChongXinLianJie())
+        return true;
+    jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(LianJieDuanKaiWenBen()));
+    return false;
 }
 
 bool TFireBirdDataModule::ChongXinLianJie(QString* error)

@@ -85,6 +85,11 @@ public:
     bool LianJieYiDuanKai() const { return m_duanKai; }
     // Connects again with what the last LianJieShuJuKu was given.
     bool ChongXinLianJie(QString* error = nullptr);
+    // Before an operator's write (and the reads it makes before it begins): a
+    // connection known lost is made again, once no write is under way; what
+    // open windows hold stays theirs. False while it cannot be, the
+    // lost-connection words kept as the last failure.
+    bool HuiFuLianJie();
     // Counts the attachments opened: a statement a window keeps from one read
     // to the next belongs to the attachment of its count, and fails for good
     // on any other.
@@ -864,6 +869,10 @@ signals:
     void PinMuBianGeng();
     // The connection was found gone (once per loss; sent from the event loop).
     void LianJieDuanKai();
+    // An operation met the connection still lost after LianJieDuanKai (sent
+    // from the event loop, at most one waiting, none while LianJieDuanKai
+    // waits): the program may offer to connect again.
+    void LianJieRengDuanKai();
 
 private:
     // ChaXunDanZhi through PROCE02; output: the procedure's output column.
@@ -975,8 +984,8 @@ private:
     // After a failure without a reason for the operator: asks the server
     // whether the connection is still there; false (and marked) when gone.
     bool jianChaLianJie();
-    // Before a write of its own: reconnects a connection found gone.
-    bool huiFuLianJie();
+    // A notice of the lost connection waits for the event loop.
+    bool m_duanKaiTongZhiDaiFa = false;
     // After a failed write: when the connection went, the reason to show
     // (ShangCiShiBaiYuanYin) becomes the lost-connection text.
     void yuanYinDuanKai();

@@ -27,7 +27,7 @@ TShiWuShouWei::TShiWuShouWei(TFireBirdDataModule& dm, const bool ownTransaction,
     m_dm->faChuDaiFaTongZhi();
     m_zhuangTai = ZhuangTai::ShiBai;
     // A connection found gone earlier is made again: no write is under way.
-    if (!m_dm->huiFuLianJie()) {
+    if (!m_dm->HuiFuLianJie()) {
         shiBai(TShuJuCuoWu::GeiCaoZuoYuan(TFireBirdDataModule::LianJieDuanKaiWenBen()));
         return;
     }

@@ -204,7 +204,10 @@ TYiZhuShuXie::TYiZhuShuXie(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bi
     ShouFeiDaYinMianBan->hide();
 
     if (duQuShiBai) {
+        // Nothing of the stored order is shown: no figure, no charge or print of it.
         m_weiDuQu = true;
+        Glo_WeiDuQuJinYong(true, {ui->pushButton_KaiChuFang_ShouFeiJiDaYin, ui->pushButton_KaiChuFang_ChaKuCunYuLiang},
+                           ui->label_YiZhu_JieGuo);
         Glo_TiShi_ShangCiShiBai(tr("读取本医嘱失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。"), this);
     } else if (!quanBu) {
         Glo_TiShi_CuoWu(tr("本医嘱有无法识别的医嘱行,为避免保存时丢失,本次只能查看,不能修改。"), this);
@@ -1209,6 +1212,8 @@ void TYiZhuShuXie::on_action_HeJia_ShurRuZongJia_triggered()
 
 void TYiZhuShuXie::on_pushButton_KaiChuFang_ChaKuCunYuLiang_clicked()
 {
+    if (m_weiDuQu)
+        return;
     HuiXieYiZhuTiao();
     TChuKuMingXiBiao biao;
     QSqlQuery q(m_gongZuoBiao->ShuJuKu());
@@ -1349,6 +1354,8 @@ void TYiZhuShuXie::on_pushButton_KaiChuFang_TuiSongDaiBan_clicked()
 
 void TYiZhuShuXie::on_pushButton_KaiChuFang_ShouFeiJiDaYin_clicked()
 {
+    if (m_weiDuQu)
+        return;
     if (ShouFeiDaYinMianBan->isVisible()) {
         ShouFeiDaYinMianBan->hide();
         return;

@@ -246,6 +246,7 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
         MoXing->clear();
         m_WenBenLie.clear();
         m_HangShu = 0;
+        m_WeiDuDao = true;
         return false;
     };
     // The count on the server, with the same conditions and values.
@@ -259,6 +260,7 @@ bool TWanNengChaXun::YunXing(const QString& where, const QVariantList& values, c
     if (!query.DuRu(MoXing, WanNengChaXun_MeiYeHangShu, m_WenBenLie))
         return fail();
     m_HangShu = rows;
+    m_WeiDuDao = false;
     m_XianShiTiaoJian = where;
     m_XianShiZhi = values;
     return true;
@@ -275,7 +277,9 @@ void TWanNengChaXun::XianShiJieGuo()
                          {QStringLiteral("DJ_JJ"), QStringLiteral("JJ"), QStringLiteral("RKXJ")});
     // Sized to the rows on screen: measuring a long result costs more than reading it.
     Glo_LieKuanShiPei(view);
-    ui->label_ResultCount->setText(tr("数据结果:满足查询条件共 %1 条资料").arg(m_HangShu));
+    // A failed read is no empty result: its count is not known.
+    ui->label_ResultCount->setText(m_WeiDuDao ? tr("数据结果:%1,满足查询条件的资料条数不详").arg(Glo_ChaXunShiBaiWenBen())
+                                              : tr("数据结果:满足查询条件共 %1 条资料").arg(m_HangShu));
 }
 
 void TWanNengChaXun::ZhiXingTiaoJianChaXun()
@@ -363,6 +367,7 @@ void TWanNengChaXun::on_comboBox_ChaXunKeMu_currentIndexChanged(int index)
     MoXing->clear();
     m_WenBenLie.clear();
     m_HangShu = 0;
+    m_WeiDuDao = false;
     view->reset();
     SheZhiBiaoTi(tr("万能查询"));
 

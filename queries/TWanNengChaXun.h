@@ -135,6 +135,8 @@ private:
     };
     HeJiJieGuo m_HeJi;
     qint64 m_HangShu = 0;
+    // The result shown could not be read: how many rows meet the conditions is not known.
+    bool m_WeiDuDao = false;
     // The subject's rows without conditions, as counted when it was chosen.
     qint64 m_KeMuHangShu = 0;
     // The subject's heads (slips), counted when a total first needs them; -1: not yet.

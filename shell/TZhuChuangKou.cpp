@@ -264,7 +264,10 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     ui->menu_YiBaoJieKou->setEnabled(false);
     menuBar()->removeAction(ui->menu_YiBaoJieKou->menuAction());
     YinCangKongCaiDan();
+    // Asked when the connection is found gone, and again whenever an operation
+    // meets it still gone after "否".
     connect(dm(), &TFireBirdDataModule::LianJieDuanKai, this, &TZhuChuangKou::TiShiChongXinLianJie);
+    connect(dm(), &TFireBirdDataModule::LianJieRengDuanKai, this, &TZhuChuangKou::TiShiChongXinLianJie);
 
     connect(ui->menu_YiKaiChuangKou, &QMenu::aboutToShow, this, &TZhuChuangKou::ChongJianYiKaiChuangKouCaiDan,
             Qt::DirectConnection);

@@ -160,7 +160,9 @@ void TMenZhenJiuZhen_YiZhu::YiZhuLieBiao_currentRowChanged(const QModelIndex& cu
     if (!current.isValid() || !current.model())
         return;
     const int yiZhuSN = m_MoXing_LieBiao->record(current.row()).value(QStringLiteral("YIZHUJILUSN")).toInt();
-    TDuQu::DuRuMoXing(m_MoXing_MingXi, m_SQL_MingXi, {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}});
+    // An order whose lines could not be read is neither charged nor printed beside an empty list.
+    Glo_WeiDuQuJinYong(!TDuQu::DuRuMoXing(m_MoXing_MingXi, m_SQL_MingXi, {{QStringLiteral(":YIZHUJILUSN"), yiZhuSN}}),
+                       {ui->action_YiZhu_DaYinJiShouFei});
     QTableView* view = ui->tableView_YiZhuMingXi;
     view->reset();
     view->setModel(m_MoXing_MingXi);
@@ -459,7 +461,7 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_SouCangZhengDanYiZhu_triggered()
 // yet; their entries stay hidden and a double click shows nothing.
 void TMenZhenJiuZhen_YiZhu::XianShiDaYinJiShouFei(const bool& xianShi)
 {
-    if (!xianShi) {
+    if (!xianShi || !ui->action_YiZhu_DaYinJiShouFei->isEnabled()) {
         m_DaYinJiShouFei->hide();
         return;
     }

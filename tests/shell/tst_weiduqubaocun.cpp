@@ -6,12 +6,20 @@
 #include "TBingRenXuanZe.h"
 #include "TCaoZuoYuanQuanXianFenPei.h"
 #include "TGuaHaoDengJiGuanLi.h"
+#include "ShiBaiTiShi.h"
 #include "TMenZhenJiuZhen.h"
+#include "TMenZhenJiuZhen_YiZhu.h"
 #include "TMenZhenRiZhiShuXie.h"
+#include "TShuYeDanDaYin.h"
+#include "TWanNengChaXun.h"
 #include "TXiTongGuiZeCanShu.h"
+#include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuShuXie.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QDeadlineTimer>
 #include <QSqlQuery>
 #include <QTableView>
@@ -138,7 +146,7 @@ bool wdDuanKai()
 }
 
 // Item 801 of sub-category 71; patient 1001 with his order 7001, two boxes of the item at 12.50 (25.00),
-// and his visit log 7101.
+// and his visit log 7101; patient 1002 with orders 7003 and 7004, a box each.
 bool wdZhunBei()
 {
     return clinictest::addItem(801, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("盒"), 12.5, 8)
@@ -150,7 +158,12 @@ bool wdZhunBei()
                                                  QStringLiteral("12.5")}})
            && clinictest::exec(QStringLiteral(
                "INSERT INTO G_MR_A1 (MENZHENJILUSN, BINGRENSN, SHUXIEZHESN, MENZHENSHIJIAN, ZHUSHU, MENZHENZHENDUAN, "
-               "SHIFOUZHONGYI) VALUES (7101, 1001, 1, '2024-03-01 09:00:00', '发热两天', '上呼吸道感染', FALSE)"));
+               "SHIFOUZHONGYI) VALUES (7101, 1001, 1, '2024-03-01 09:00:00', '发热两天', '上呼吸道感染', FALSE)"))
+           && clinictest::addPatient(1002, QStringLiteral("李四"))
+           && clinictest::addOrder(7003, 1002, {{31, 801, QStringLiteral("1"), 1, 1, QStringLiteral("12.5"),
+                                                 QStringLiteral("12.5")}})
+           && clinictest::addOrder(7004, 1002, {{41, 801, QStringLiteral("1"), 1, 1, QStringLiteral("12.5"),
+                                                 QStringLiteral("12.5")}});
 }
 
 TBingRenDangAn wdBingRen()
@@ -162,9 +175,54 @@ TBingRenDangAn wdBingRen()
     return patient;
 }
 
+// A window that could not read what it shows, as a row of the table below.
+struct WdWuGongYing
+{
+    // Opened while connected (none: opened by `read`).
+    std::function<QWidget*()> open;
+    // With the connection known lost: what the operator does that reads.
+    std::function<QWidget*(QWidget*)> read;
+    // What the window shows and offers then: each fault, in words.
+    std::function<QStringList(QWidget*)> shown;
+    // Connected again: the way that would charge or print what it shows
+    // (the disabled buttons bypassed); each fault, in words.
+    std::function<QStringList(QWidget*)> offer;
+};
+
+// The summary says the read failed and shows no figure.
+QStringList wdHuiZong(QWidget* w, const char* label, const QString& figure)
+{
+    const QString text = wdZi<QLabel>(w, label)->text();
+    if (text.contains(Glo_ChaXunShiBaiWenBen()) && !text.contains(figure))
+        return {};
+    return {QStringLiteral("%1 reads: %2").arg(QLatin1String(label), text)};
+}
+
+// None of these is enabled.
+QStringList wdJinYongLe(QWidget* w, const QList<const char*>& names)
+{
+    QStringList faults;
+    for (const char* name : names) {
+        QObject* o = w->findChild<QObject*>(QLatin1String(name));
+        if (!o || o->property("enabled").toBool())
+            faults << QStringLiteral("%1 offered").arg(QLatin1String(name));
+    }
+    return faults;
+}
+
+TBingRenDangAn wdBingRen1002()
+{
+    TBingRenDangAn patient;
+    patient.AAC001 = 1002;
+    patient.AAC003 = QStringLiteral("李四");
+    patient.XB = QStringLiteral("女");
+    return patient;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(WdChuangKou)
+Q_DECLARE_METATYPE(WdWuGongYing)
 
 // A window opened while the connection to the database is known lost reads
 // nothing of what it shows: it says so and stays read-only (or shows nothing
@@ -182,6 +240,8 @@ private slots:
 
     void unreadWindowNeverSavesOverStoredRows_data();
     void unreadWindowNeverSavesOverStoredRows();
+    void unreadWindowOffersNothingOfIt_data();
+    void unreadWindowOffersNothingOfIt();
 
 private:
     std::unique_ptr<HuanJing> m_env;
@@ -399,6 +459,123 @@ void TestWeiDuQuBaoCun::unreadWindowNeverSavesOverStoredRows()
         QCOMPARE(texts.size(), 1);
         QVERIFY2(clinictest::nth(texts, 0).contains(refused), qPrintable(clinictest::nth(texts, 0)));
     }
+}
+
+void TestWeiDuQuBaoCun::unreadWindowOffersNothingOfIt_data()
+{
+    QTest::addColumn<WdWuGongYing>("window");
+    QTest::addColumn<QString>("said"); // the window's own words before the reason; none: no box
+    QTest::addColumn<QStringList>("tables"); // left as they were
+
+    const QStringList charged{QStringLiteral("G_AE23_A1"), QStringLiteral("G_YIZHU_A1")};
+    // Order 7001 of 25.00, opened while the connection is lost: no "0 items, 0.00",
+    // and no charge of the stored order beside it.
+    QTest::newRow("order window")
+        << WdWuGongYing{{},
+                        [](QWidget*) {
+                            return wdXianShi<QWidget>(
+                                new TYiZhuShuXie(Glo_DangQianHuiHua, wdBingRen(), 7001, false, QString(), nullptr));
+                        },
+                        [](QWidget* w) {
+                            return wdHuiZong(w, "label_YiZhu_JieGuo", QStringLiteral("0.00"))
+                                   + wdJinYongLe(w, {"pushButton_KaiChuFang_ShouFeiJiDaYin",
+                                                     "pushButton_KaiChuFang_ChaKuCunYuLiang"});
+                        },
+                        [](QWidget* w) {
+                            wdCao("on_pushButton_KaiChuFang_ShouFeiJiDaYin_clicked")(w);
+                            return w->findChild<TYiZhuDaYinJiShouFei*>()->isVisible()
+                                       ? QStringList{QStringLiteral("the charge panel opened")}
+                                       : QStringList();
+                        }}
+        << QStringLiteral("读取本医嘱失败,数据库没有返回结果;为避免保存时丢失,本次不能修改。") << charged;
+    // The order listed, its lines not read: the panel would charge what the window does not show.
+    QTest::newRow("visit window: order lines")
+        << WdWuGongYing{wdJiuZhen,
+                        [](QWidget* visit) {
+                            wdZi<QTableView>(visit, "tableView_YiZhuLieBiao")->selectRow(0);
+                            return visit;
+                        },
+                        [](QWidget* w) { return wdJinYongLe(w, {"action_YiZhu_DaYinJiShouFei"}); },
+                        [](QWidget* w) {
+                            auto* panel = w->findChild<TMenZhenJiuZhen_YiZhu*>();
+                            panel->XianShiDaYinJiShouFei(true);
+                            return panel->DaYinJiShouFeiMianBan()->isVisible()
+                                       ? QStringList{QStringLiteral("the charge panel opened")}
+                                       : QStringList();
+                        }}
+        << QString() << charged;
+    // The second order's lines not read: no empty slip printed in their place.
+    QTest::newRow("infusion slips")
+        << WdWuGongYing{[] {
+                            return wdXianShi<QWidget>(
+                                new TShuYeDanDaYin(Glo_DangQianHuiHua, wdBingRen1002(), -1, true, nullptr));
+                        },
+                        [](QWidget* w) {
+                            wdZi<QTableView>(w, "tableView_YiZhuLieBiao")->selectRow(1);
+                            return w;
+                        },
+                        [](QWidget* w) { return wdJinYongLe(w, {"pushButton_DaYin"}); },
+                        [](QWidget*) { return QStringList(); }}
+        << QStringLiteral("读取医嘱明细失败,数据库没有返回结果;本次不能打印。") << QStringList{};
+    // No count of rows it did not read.
+    QTest::newRow("universal query")
+        << WdWuGongYing{[] { return wdXianShi<QWidget>(new TWanNengChaXun(Glo_DangQianHuiHua, nullptr)); },
+                        [](QWidget* w) {
+                            auto* subject = wdZi<QComboBox>(w, "comboBox_ChaXunKeMu");
+                            subject->setCurrentIndex(subject->findText(TWanNengChaXun::tr("病人基础信息万能查询")));
+                            return w;
+                        },
+                        [](QWidget* w) { return wdHuiZong(w, "label_ResultCount", QStringLiteral(" 0 ")); },
+                        [](QWidget*) { return QStringList(); }}
+        << QStringLiteral("查询失败,数据库没有返回结果。") << QStringList{};
+}
+
+void TestWeiDuQuBaoCun::unreadWindowOffersNothingOfIt()
+{
+    QFETCH(WdWuGongYing, window);
+    QFETCH(QString, said);
+    QFETCH(QStringList, tables);
+    const QStringList before = clinictest::tablesOf(tables);
+
+    // Boxes answered; any other dialog (a print preview) is an offer, refused.
+    QStringList texts;
+    QStringList dialogs;
+    JianShi<QDialog> answers([&](QDialog* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        if (!box) {
+            dialogs << QString::fromLatin1(d->metaObject()->className());
+            d->reject();
+            return;
+        }
+        texts << box->text();
+        if (QAbstractButton* b = box->button(QMessageBox::Ok))
+            b->click();
+        else
+            box->reject();
+    });
+    if (window.open)
+        m_prepared = window.open();
+    QVERIFY(wdDuanKai());
+    m_window = window.read(m_prepared);
+    QVERIFY(m_window);
+    QStringList faults;
+    const QString expected = said + QLatin1Char('\n') + TFireBirdDataModule::LianJieDuanKaiWenBen();
+    if (!said.isEmpty() && !QTest::qWaitFor([&] { return texts.contains(expected); }))
+        faults << QStringLiteral("not said: ") + expected + QStringLiteral(" (said: ") + texts.join(QLatin1Char('/'))
+                      + QLatin1Char(')');
+    faults << window.shown(m_window);
+
+    m_jiuLianJie = dm()->LianJie();
+    QVERIFY(dm()->ChongXinLianJie());
+    texts.clear();
+    faults << window.offer(m_window);
+    // Nothing is said or opened (a print, its preview).
+    if (!texts.isEmpty())
+        faults << QStringLiteral("said: ") + texts.join(QLatin1Char('/'));
+    if (!dialogs.isEmpty())
+        faults << QStringLiteral("opened: ") + dialogs.join(QLatin1Char(' '));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(clinictest::tablesOf(tables), before);
 }
 
 QTEST_MAIN(TestWeiDuQuBaoCun)

@@ -1,11 +1,13 @@
 #include "ShellTest.h"
 #include "support/FirebirdServer.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 
 #include "Glo_ChangLiang.h"
 #include "Glo_QuanXian.h"
 #include "Glo_ZhuanHuan.h"
 #include "TFireBirdDataModule.h"
+#include "TBingRenDangAn.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TKeShiGuanHu.h"
@@ -16,6 +18,8 @@
 #include "TLianXiZuoZhe.h"
 #include "TYongHuDengLu.h"
 #include "TXiuGaiWoDeMiMa.h"
+#include "TYiZhuDaYinJiShouFei.h"
+#include "TYiZhuShuXie.h"
 #include "TZhuChuangKou.h"
 #include "TZhuChuangKou_SuoLueTuBiao.h"
 #include "TZhuChuangKou_YiKaiChuangKouCaiDanXiang.h"
@@ -72,6 +76,7 @@ private slots:
     void priceActions_data();
     void priceActions();
     void lostConnectionIsOfferedAgain();
+    void chargeConnectsAgainAfterNo();
     void windowsFitTheScreen();
 
 private:
@@ -924,6 +929,69 @@ void TestZhuChuangKou::lostConnectionIsOfferedAgain()
     QVERIFY(Glo_KeShiGuanHu_ShiLi && Glo_KeShiGuanHu_ShiLi->isVisible());
     Glo_KeShiGuanHu_ShiLi->close();
     QTRY_VERIFY(!Glo_KeShiGuanHu_ShiLi);
+    delete m_window;
+    m_window = nullptr;
+    Glo_ZhuChuangKou = nullptr;
+    dm()->GuanBiShuJuKu();
+}
+
+// Declined once, the lost connection is offered again whenever the program
+// meets it, and the order's one-click charge connects again by itself once
+// the server is back; nothing is done again by itself.
+void TestZhuChuangKou::chargeConnectsAgainAfterNo()
+{
+    clinictest::FirebirdServer server;
+    QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
+    clinictest::TestDatabase database;
+    QString error;
+    QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), server.port(),
+                                  clinictest::FirebirdServer::user(), server.password(),
+                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+             qPrintable(error));
+    // Order 7001 of patient 1001: one examination at 3.02.
+    QVERIFY(clinictest::addItem(801, QStringLiteral("检查"), QStringLiteral("血常规"), QStringLiteral("次"), 3.02, 0)
+            && clinictest::addPatient(1001)
+            && clinictest::addOrder(7001, 1001, {{1, 801, QStringLiteral("1"), 1, 1, QStringLiteral("3.02"),
+                                                  QStringLiteral("3.02")}}));
+    openMainWindow();
+    logIn();
+    TBingRenDangAn patient;
+    patient.AAC001 = 1001;
+    patient.AAC003 = QStringLiteral("张三");
+    patient.XB = QStringLiteral("男");
+    QPointer<TYiZhuShuXie> order = new TYiZhuShuXie(Glo_DangQianHuiHua, patient, 7001, true, QString(), m_window);
+    order->show();
+    order->findChild<QPushButton*>(QStringLiteral("pushButton_KaiChuFang_ShouFeiJiDaYin"))->click();
+    auto* panel = order->findChild<TYiZhuDaYinJiShouFei*>();
+    QVERIFY(panel && panel->isVisible());
+    auto button = [panel](const char* name) { return panel->findChild<QPushButton*>(QLatin1String(name)); };
+
+    QVERIFY(server.stop(true) && server.start());
+    const QString question = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(RivaZedIre::LianJieDuanKai);
+    for (const char* when : {"found gone", "met again"}) {
+        // The receipt of an order not charged prints nothing: only its read meets the connection.
+        XiaoXi declined(QMessageBox::No);
+        button("pushButton_YiZhu_GuanLiYiZhu_DaYinShouFeiDan")->click();
+        QTRY_VERIFY2(!declined.texts.isEmpty(), when);
+        QCOMPARE(declined.texts, QStringList{question});
+        QVERIFY(dm()->LianJieYiDuanKai());
+    }
+
+    XiaoXi answers(QMessageBox::Yes);
+    ShuRuZhiDaAn payment({0, 3.02});
+    button("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu")->click();
+    // The charge's question, then its success: no failure, no question to connect.
+    QVERIFY2(answers.texts.size() == 2
+                 && answers.texts.first().startsWith(RivaZedIre::T358_CunPanHouBuYunXu.section(QLatin1Char('\n'), 0, 0))
+                 && answers.texts.last() == RivaZedIre::T046_CaoZuoChengGong,
+             qPrintable(answers.texts.join(QLatin1Char('\n'))));
+    QVERIFY(dm()->ShiFouYiLianJie());
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1 WHERE YIZHUJILUSN = 7001 AND "
+                                               "SHOUFEIBIAOZHI AND SHOUFEIDANJUHAO > 0"))
+                 .toInt(),
+             1);
+
+    delete order;
     delete m_window;
     m_window = nullptr;
     Glo_ZhuChuangKou = nullptr;
