@@ -457,8 +457,8 @@ void TMenZhenJiuZhen_YiZhu::on_action_YiZhu_SouCangZhengDanYiZhu_triggered()
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }
 
-// The print-and-charge panel and the assistant are not part of the program
-// yet; their entries stay hidden and a double click shows nothing.
+// Shows the print-and-charge panel for the chosen order over the window, or
+// hides it; an order whose lines could not be read offers no panel.
 void TMenZhenJiuZhen_YiZhu::XianShiDaYinJiShouFei(const bool& xianShi)
 {
     if (!xianShi || !ui->action_YiZhu_DaYinJiShouFei->isEnabled()) {

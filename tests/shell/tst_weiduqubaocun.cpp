@@ -106,7 +106,8 @@ template <class T>
 T* wdDingCeng()
 {
     T* found = nullptr;
-    QTest::qWaitFor([&found] { return (found = dingCengChuangKou<T>()) != nullptr; }, 5000);
+    // Null when none came: the caller fails with its own words.
+    (void)QTest::qWaitFor([&found] { return (found = dingCengChuangKou<T>()) != nullptr; }, 5000);
     return found;
 }
 
