@@ -283,7 +283,10 @@ TZhuChuangKou::~TZhuChuangKou()
     ui = nullptr;
     if (dm()->ShiFouYiLianJie())
         dm()->GuanBiShuJuKu();
-    if (Glo_BenDiSheZhi_ShiLi)
+    // A window never shown (the start-up could not connect) leaves the store
+    // open for the connection dialog that start-up offers next; the process's
+    // end closes it.
+    if (Glo_BenDiSheZhi_ShiLi && m_YiXianShi)
         Glo_BenDiSheZhi_ShiLi->GuanBi();
 }
 
