@@ -49,9 +49,10 @@ private:
     };
     // The program started by hand in the workstation's folder.
     QProcess* startProgram(const QStringList& arguments = {});
-    // scripts/start.sh on the workstation, with the start-up probe: the
+    // scripts/start.sh on the workstation; with the start-up probe the
     // program ends once its login dialog is shown.
-    Ended runStartScript(const QStringList& arguments = {});
+    QProcess* startScript(const QStringList& arguments, bool probe);
+    Ended runStartScript() { return waitForEnd(startScript({}, true)); }
     Ended waitForEnd(QProcess* p);
     struct Window
     {
@@ -63,9 +64,10 @@ private:
     Window nextWindow(QProcess* p, const QStringList& known = {});
     // After "存盘退出": the program's end, or the box it showed instead.
     Ended endAfterSave(QProcess* p, const Window& dialog);
-    // Types the test server's entries into the connection dialog and presses "存盘退出".
-    void fillAndSave(const QString& window);
-    void checkStoredEntries();
+    // Types the test server's entries into the connection dialog and presses
+    // "存盘退出": the program ends with 0 and the entries are stored; started
+    // again by the script, it lists the server's operator.
+    void saveThenStartOnTheServer(QProcess* p, const Window& dialog);
     QString databaseHere() const { return m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")); }
 
     std::unique_ptr<clinictest::FirebirdServer> m_server;
@@ -179,19 +181,24 @@ TestFuWuQiSheZhi::Ended TestFuWuQiSheZhi::waitForEnd(QProcess* p)
     return ended;
 }
 
-TestFuWuQiSheZhi::Ended TestFuWuQiSheZhi::runStartScript(const QStringList& arguments)
+QProcess* TestFuWuQiSheZhi::startScript(const QStringList& arguments, bool probe)
 {
     auto* p = new QProcess;
     m_running << p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CLINIC_BIN"), m_dir->path());
-    env.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
-    env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
+    if (probe) {
+        env.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
+    } else {
+        env.remove(QStringLiteral("CLINIC_STARTUP_PROBE"));
+        env.remove(QStringLiteral("CLINIC_STARTUP_MESSAGES"));
+    }
     p->setProcessEnvironment(env);
     p->start(QStringLiteral("bash"), QStringList{QStringLiteral(CLINIC_SOURCE_DIR "/scripts/start.sh"),
                                                  QStringLiteral("--instance-key=") + m_key}
                                          + arguments);
-    return waitForEnd(p);
+    return p;
 }
 
 TestFuWuQiSheZhi::Window TestFuWuQiSheZhi::nextWindow(QProcess* p, const QStringList& known)
@@ -223,9 +230,9 @@ TestFuWuQiSheZhi::Ended TestFuWuQiSheZhi::endAfterSave(QProcess* p, const Window
     return waitForEnd(p);
 }
 
-void TestFuWuQiSheZhi::fillAndSave(const QString& window)
+void TestFuWuQiSheZhi::saveThenStartOnTheServer(QProcess* p, const Window& dialog)
 {
-    xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog.id});
     // The tab order of the form: host, "自动找主机", port, user, password,
     // file, "选择数据文件", "测试连接主机", "存盘退出".
     typeText(clinictest::FirebirdServer::host());
@@ -241,17 +248,24 @@ void TestFuWuQiSheZhi::fillAndSave(const QString& window)
     for (int i = 0; i < 3; ++i)
         pressKey(QStringLiteral("Tab"));
     pressKey(QStringLiteral("space"));
-}
 
-void TestFuWuQiSheZhi::checkStoredEntries()
-{
-    TIniCfgDataModule store;
-    QVERIFY(store.DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));
-    QCOMPARE(store.DuWenBen(200).toString(), clinictest::FirebirdServer::host());
-    QCOMPARE(store.DuWenBen(201).toString(), QString::number(m_server->port()));
-    QCOMPARE(store.DuWenBen(203).toString(), m_database->path());
-    QCOMPARE(store.DuWenBen(204).toString(), clinictest::FirebirdServer::user());
-    QCOMPARE(store.DuWenBen(205).toString(), m_server->password());
+    const Ended saved = endAfterSave(p, dialog);
+    QVERIFY2(saved.exitCode == 0, qPrintable(QStringLiteral("exit code %1: %2").arg(saved.exitCode).arg(saved.err)));
+    {
+        TIniCfgDataModule store;
+        QVERIFY(store.DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));
+        QCOMPARE(store.DuWenBen(200).toString(), clinictest::FirebirdServer::host());
+        QCOMPARE(store.DuWenBen(201).toString(), QString::number(m_server->port()));
+        QCOMPARE(store.DuWenBen(203).toString(), m_database->path());
+        QCOMPARE(store.DuWenBen(204).toString(), clinictest::FirebirdServer::user());
+        QCOMPARE(store.DuWenBen(205).toString(), m_server->password());
+    }
+
+    const Ended again = runStartScript();
+    QVERIFY2(again.exitCode == 0, qPrintable(again.err));
+    QVERIFY2(again.out.contains(QStringLiteral("operators listed: (1)") + ServerOperator + QLatin1Char('\n')),
+             qPrintable(again.out + again.err));
+    QVERIFY(again.out.contains(QStringLiteral("login dialog shown")));
 }
 
 // A workstation without a database of its own: "是" to the start's question,
@@ -268,16 +282,9 @@ void TestFuWuQiSheZhi::setUpFromTheStartQuestion()
 
     const Window dialog = nextWindow(p, {question.id});
     QVERIFY2(dialog.title == DialogTitle, qPrintable(QStringLiteral("shown: ") + dialog.title));
-    fillAndSave(dialog.id);
-    const Ended saved = endAfterSave(p, dialog);
-    QVERIFY2(saved.exitCode == 0, qPrintable(QStringLiteral("exit code %1: %2").arg(saved.exitCode).arg(saved.err)));
-    checkStoredEntries();
-
-    const Ended again = runStartScript();
-    QVERIFY2(again.exitCode == 0, qPrintable(again.err));
-    QVERIFY2(again.out.contains(QStringLiteral("operators listed: (1)") + ServerOperator + QLatin1Char('\n')),
-             qPrintable(again.out + again.err));
-    QVERIFY(again.out.contains(QStringLiteral("login dialog shown")));
+    saveThenStartOnTheServer(p, dialog);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(!QFile::exists(databaseHere()), "a database was made beside the program");
 }
 
@@ -296,25 +303,13 @@ void TestFuWuQiSheZhi::setUpWithTheServerSettingsOption()
     if (ownDatabase)
         QVERIFY(QFile::copy(clinictest::TestDatabase::pristinePath(), databaseHere()));
 
-    auto* p = new QProcess;
-    m_running << p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CLINIC_BIN"), m_dir->path());
-    p->setProcessEnvironment(env);
-    p->start(QStringLiteral("bash"), {QStringLiteral(CLINIC_SOURCE_DIR "/scripts/start.sh"),
-                                      QStringLiteral("--instance-key=") + m_key, QStringLiteral("--server-settings")});
+    QProcess* p = startScript({QStringLiteral("--server-settings")}, false);
     const Window dialog = nextWindow(p);
     QVERIFY2(dialog.title == DialogTitle, qPrintable(QStringLiteral("shown: ") + dialog.title));
     QCOMPARE(QFile::exists(databaseHere()), ownDatabase);
-    fillAndSave(dialog.id);
-    const Ended saved = endAfterSave(p, dialog);
-    QVERIFY2(saved.exitCode == 0, qPrintable(QStringLiteral("exit code %1: %2").arg(saved.exitCode).arg(saved.err)));
-    checkStoredEntries();
-
-    const Ended again = runStartScript();
-    QVERIFY2(again.exitCode == 0, qPrintable(again.err));
-    QVERIFY2(again.out.contains(QStringLiteral("operators listed: (1)") + ServerOperator + QLatin1Char('\n')),
-             qPrintable(again.out + again.err));
+    saveThenStartOnTheServer(p, dialog);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(QFile::exists(databaseHere()), ownDatabase);
 }
 
