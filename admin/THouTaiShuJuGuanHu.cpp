@@ -244,9 +244,9 @@ qint64 xianZai()
 
 } // namespace
 
-void THouTaiShuJuGuanHu::SheZhiFangWenMa(const QString& code)
+bool THouTaiShuJuGuanHu::SheZhiFangWenMa(const QString& code)
 {
-    TIniCfgDataModule::ShiLi()->XieWenBen(Glo_SheZhi_HouTaiFangWenMa,
+    return TIniCfgDataModule::ShiLi()->XieWenBen(Glo_SheZhi_HouTaiFangWenMa,
                                           code.isEmpty() ? QString() : Glo_HunXiaoBianMa(code));
 }
 

@@ -32,8 +32,8 @@ public:
     bool ShiWuKaiQi() const { return m_ShiWuKaiQi; }
 
     // The access code of this workstation: stored only as a salted hash; an
-    // empty code removes it.
-    static void SheZhiFangWenMa(const QString& code);
+    // empty code removes it. False when the settings store did not take it.
+    static bool SheZhiFangWenMa(const QString& code);
     static bool YouFangWenMa();
     // Checks a typed code. Refused without a set code and after three wrong
     // codes within a minute; why gives the reason in the interface language.

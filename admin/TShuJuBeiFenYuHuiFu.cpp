@@ -57,6 +57,15 @@ QString yuanYin(const QString& message, const QString& reason)
     return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
 }
 
+// Why a backup or restore did not shut the database: its record could not be stored.
+QString tingJiWeiJiLu()
+{
+    return QCoreApplication::translate("TShuJuBeiFenYuHuiFu",
+                                       "本机记不下数据库停机的记录(程序意外中断时,下次启动靠它让数据库重新上线),"
+                                       "所以数据库没有停机,其他电脑也没有断开。")
+           + QLatin1Char('\n') + TIniCfgDataModule::ShiLi()->XieRuShiBaiYuanYin();
+}
+
 } // namespace
 
 TShuJuBeiFenYuHuiFu::TShuJuBeiFenYuHuiFu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -166,7 +175,8 @@ void TShuJuBeiFenYuHuiFu::on_pushButton_XuanZeWenJianJia_clicked()
         return;
     }
     ui->lineEdit_BeiFenWenJianJia->setText(folder);
-    TIniCfgDataModule::ShiLi()->XieWenBen(Jian_BeiFenWenJianJia, folder);
+    if (!TIniCfgDataModule::ShiLi()->XieWenBen(Jian_BeiFenWenJianJia, folder))
+        Glo_TiShi_SheZhiWeiBaoCun(tr("备份文件夹的选择只在这次有效,没有保存。"), this);
     ShuaXinBeiFenLieBiao();
 }
 
@@ -259,18 +269,22 @@ void TShuJuBeiFenYuHuiFu::on_pushButton_KaiShiBeiFen_clicked()
     }
     snapshot.close();
 
+    // Shut while copying: nobody writes to the file meanwhile. The record lets
+    // the next start bring it online should this program not live to do it:
+    // without it nothing is shut and nobody is cut off.
+    JiZhuLianJie();
+    const TShuJuKuDiZhi address{m_ZhuJi, m_DuanKou, m_ShuJuKu, m_YongHu, m_MiMa};
+    if (!JiLuTingJi(address)) {
+        Glo_TiShi_CuoWu(yuanYin(RivaZedIre::T461_ShuJuBeiFenShiBai, tingJiWeiJiLu()), this);
+        return;
+    }
     QString reason;
     if (!DuanKaiQiTaLianJie(&reason)) {
+        QingChuTingJiJiLu();
         Glo_TiShi_CuoWu(yuanYin(tr("断开其他电脑的数据库连接失败,备份没有进行"), reason), this);
         return;
     }
-    JiZhuLianJie();
-    const TShuJuKuDiZhi address{m_ZhuJi, m_DuanKou, m_ShuJuKu, m_YongHu, m_MiMa};
     dm()->GuanBiShuJuKu();
-
-    // Shut while copying: nobody writes to the file meanwhile. The record lets
-    // the next start bring it online should this program not live to do it.
-    JiLuTingJi(address);
     bool done = TingJiShuJuKu(address, &reason);
     if (done)
         done = FuZhiWenJian(database, snapshot.fileName(), &reason);
@@ -358,13 +372,16 @@ void TShuJuBeiFenYuHuiFu::on_pushButton_HuanYuanBeiFen_clicked()
     bool shut = false;
     // Runs once the backup's database is complete and checked beside the old one.
     auto cutEverybodyOff = [&]() -> bool {
+        if (!JiLuTingJi(address)) {
+            reason = tingJiWeiJiLu();
+            return false;
+        }
         if (!DuanKaiQiTaLianJie(&reason)) {
             reason = yuanYin(tr("断开其他电脑的数据库连接失败"), reason);
             return false;
         }
         cutOff = true;
         dm()->GuanBiShuJuKu();
-        JiLuTingJi(address);
         shut = TingJiShuJuKu(address, &reason);
         return shut;
     };

@@ -129,9 +129,9 @@ bool KaiJiShuJuKu(const TShuJuKuDiZhi& diZhi, QString* cuoWu)
     return false;
 }
 
-void JiLuTingJi(const TShuJuKuDiZhi& diZhi)
+bool JiLuTingJi(const TShuJuKuDiZhi& diZhi)
 {
-    TIniCfgDataModule::ShiLi()->XieWenBen(
+    return TIniCfgDataModule::ShiLi()->XieWenBen(
         Glo_SheZhi_TingJiShuJuKu,
         QStringList{diZhi.ZhuJi, QString::number(diZhi.DuanKou), diZhi.WenJian}.join(QLatin1Char('\n')));
 }

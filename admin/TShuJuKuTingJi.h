@@ -32,8 +32,9 @@ bool YanZhengShuJuKu(const QString& wenJian, QString* cuoWu = nullptr);
 // restore swap leaves it set, and the next start brings that database online.
 constexpr quint32 Glo_SheZhi_TingJiShuJuKu = 209;
 
-// Records the database as shut by this workstation; call before TingJiShuJuKu.
-void JiLuTingJi(const TShuJuKuDiZhi& diZhi);
+// Records the database as shut by this workstation; call before TingJiShuJuKu,
+// and shut nothing when the settings store did not take the record (false).
+bool JiLuTingJi(const TShuJuKuDiZhi& diZhi);
 // Forgets the record, once the database is online again.
 void QingChuTingJiJiLu();
 // At start: brings the recorded database back online as yongHu and forgets the

@@ -130,7 +130,10 @@ void TXiTongGuiZeCanShu::on_pushButton_SheZhiHouTaiFangWenMa_clicked()
         Glo_TiShi_CuoWu(tr("两次输入的访问码不一致,访问码没有改变"), this);
         return;
     }
-    THouTaiShuJuGuanHu::SheZhiFangWenMa(code);
+    if (!THouTaiShuJuGuanHu::SheZhiFangWenMa(code)) {
+        Glo_TiShi_SheZhiWeiBaoCun(tr("后台维护访问码没有改变。"), this);
+        return;
+    }
     XianShiFangWenMa();
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }
@@ -243,11 +246,17 @@ void TXiTongGuiZeCanShu::accept()
     rules.TS_CHEXIAOPANDIAN = static_cast<uint>(ui->spinBox_TS_CHEXIAOPANDIAN->value());
     rules.TS_CHEXIAOMENZHENRIZHISHENQIAN = static_cast<uint>(ui->spinBox_TS_CHEXIAOMENZHENRIZHISHENQIAN->value());
 
-    if (!dm()->DuXieXiTongCanShu(false, &rules)) {
+    bool localStored = false;
+    if (!dm()->DuXieXiTongCanShu(false, &rules, &localStored)) {
         Glo_TiShi_CuoWu(GuanLi_ShiBaiWenBen(), this);
         return;
     }
     m_DengLuHuiHua->XiTongCanShu = rules;
+    // The clinic's rules are saved; this workstation's own part holds for this run only.
+    if (!localStored)
+        Glo_TiShi_SheZhiWeiBaoCun(tr("业务规则已保存;但本机的打印预览、打印机选择、收费出库方式和背景图片的设置"
+                                     "只在这次运行中有效,没有保存。"),
+                                  this);
     GLO_ChuangKou_DuiHuaKuang::accept();
 }
 

@@ -158,8 +158,8 @@ void TRenGongZhiNengJieKouSheZhi::accept()
         return;
     TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
     QComboBox* box = ui->comboBox_MoRenFuWuShang;
-    store->XieWenBen(rengongzhineng::Jian_MoRenFuWuShang,
-                     box->currentIndex() < 0 ? QString() : box->currentData().toString());
+    bool settingsStored = store->XieWenBen(rengongzhineng::Jian_MoRenFuWuShang,
+                                           box->currentIndex() < 0 ? QString() : box->currentData().toString());
     TDeepSeek_FuZhuQi deepSeek;
     TOpenAI_FuZhuQi openAI;
     TDoubao_FuZhuQi doubao;
@@ -174,9 +174,17 @@ void TRenGongZhiNengJieKouSheZhi::accept()
                                                             : m_JiaZaiMiYao.value(provider) == a->APIKey + QLatin1Char('\n') + a->OrganID;
         if (!a->BaoCunSheZhi())
             notStored << a->PeiZhi().XianShiMing;
+        settingsStored = a->SheZhiYiBaoCun && settingsStored;
     }
-    store->XieWenBen(rengongzhineng::Jian_BenDiZhengShu, ui->lineEdit_BenDiZhengShu->text().trimmed());
-    store->XieWenBen(rengongzhineng::Jian_ZongShiXian, ui->lineEdit_ZongShiXian->text().trimmed());
+    settingsStored = store->XieWenBen(rengongzhineng::Jian_BenDiZhengShu, ui->lineEdit_BenDiZhengShu->text().trimmed())
+                     && store->XieWenBen(rengongzhineng::Jian_ZongShiXian, ui->lineEdit_ZongShiXian->text().trimmed())
+                     && settingsStored;
+    if (!settingsStored) {
+        // What was typed stays in the fields: the operator may try again.
+        Glo_TiShi_SheZhiWeiBaoCun(tr("人工智能接口的设置没有全部保存;输入的内容仍在窗口里。"), this);
+        m_YouXiuGai = true;
+        return;
+    }
     if (!notStored.isEmpty()) {
         // The typed keys stay in their fields: the operator may try again.
         Glo_TiShi_CuoWu(tr("%1的调用密匙无法保存:系统的密钥环和本机的密匙文件(%2)都没有接受。"

@@ -458,22 +458,27 @@ bool TRenGongZhiNeng_FuZhuQi::BaoCunSheZhi()
     const TFuWuShangPeiZhi& p = PeiZhi();
     TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
     bool stored = true;
-    store->XieWenBen(p.Jian_BaseURL, BaseURL);
+    SheZhiYiBaoCun = true;
+    auto setting = [this, store](quint32 key, const QString& value) {
+        if (SheZhiYiBaoCun)
+            SheZhiYiBaoCun = store->XieWenBen(key, value);
+    };
+    setting(p.Jian_BaseURL, BaseURL);
     if (!BaoLiuMiYao)
         stored = miyao::XieRu(miYaoMing(p.Jian_APIKey), APIKey) && stored;
-    store->XieWenBen(p.Jian_APIKey, QString());
-    store->XieWenBen(p.Jian_MaxToken, MaxToken);
-    store->XieWenBen(p.Jian_Model, Model);
-    store->XieWenBen(p.Jian_Temperature, Temperature);
+    setting(p.Jian_APIKey, QString());
+    setting(p.Jian_MaxToken, MaxToken);
+    setting(p.Jian_Model, Model);
+    setting(p.Jian_Temperature, Temperature);
     if (p.Jian_OrganID) {
         if (!BaoLiuMiYao)
             stored = miyao::XieRu(miYaoMing(p.Jian_OrganID), OrganID) && stored;
-        store->XieWenBen(p.Jian_OrganID, QString());
+        setting(p.Jian_OrganID, QString());
     }
     if (p.Jian_BalanceQueryURL)
-        store->XieWenBen(p.Jian_BalanceQueryURL, BalanceQueryURL);
+        setting(p.Jian_BalanceQueryURL, BalanceQueryURL);
     if (p.Jian_ModelsQueryURL)
-        store->XieWenBen(p.Jian_ModelsQueryURL, ModelsQueryURL);
+        setting(p.Jian_ModelsQueryURL, ModelsQueryURL);
     return stored;
 }
 

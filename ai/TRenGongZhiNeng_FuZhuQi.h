@@ -107,9 +107,13 @@ public:
     QString JuJueYuanYin;
     // BaoCunSheZhi leaves the stored secrets as they are (they could not be read).
     bool BaoLiuMiYao = false;
+    // After BaoCunSheZhi: false when the settings store did not take every
+    // setting of the block (the store says why).
+    bool SheZhiYiBaoCun = true;
 
     virtual void DuQuSheZhi();
-    // False when a secret could not be stored (then nothing of it was kept).
+    // False when a secret could not be stored (then nothing of it was kept);
+    // the other settings' outcome is in SheZhiYiBaoCun.
     virtual bool BaoCunSheZhi();
     virtual bool TiWen_TongBu(const QString& question, QString& text);
     // False, with JuJueYuanYin, when nothing was queued.

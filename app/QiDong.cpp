@@ -42,6 +42,26 @@ void Glo_DaKaiBenDiSheZhi()
     TIniCfgDataModule::ShiLi()->DaKai(besideProgram(Glo_BenDiSheZhiWenJian));
 }
 
+TQiDongMuBiao Glo_QiDongMuBiao()
+{
+    TQiDongMuBiao target;
+    // A workstation pointed at a database server connects there.
+    const TDBServerConnectConfig::TFuWuQiSheZhi server = TDBServerConnectConfig::DuQuFuWuQiSheZhi();
+    target.YuanCheng = !server.ZhuJi.trimmed().isEmpty();
+    if (target.YuanCheng) {
+        target.ZhuJi = server.ZhuJi.trimmed();
+        target.WenJian = server.WenJian.trimmed();
+        target.DuanKou = server.DuanKou.trimmed();
+        target.YongHu = server.YongHu.trimmed();
+        target.MiMa = server.MiMa.trimmed();
+        return target;
+    }
+    target.WenJian = QDir::toNativeSeparators(besideProgram(Glo_ShuJuKuWenJian));
+    target.YongHu = settingOr(Glo_SheZhi_QiDongYongHu, QStringLiteral("sysdba"));
+    target.MiMa = settingOr(Glo_SheZhi_QiDongMiMa, QStringLiteral("970358"));
+    return target;
+}
+
 TQiDongLianJie::TQiDongLianJie()
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
@@ -49,27 +69,17 @@ TQiDongLianJie::TQiDongLianJie()
         m_jieGuo = true;
         return;
     }
-    // A workstation pointed at a database server connects there.
-    const TDBServerConnectConfig::TFuWuQiSheZhi server = TDBServerConnectConfig::DuQuFuWuQiSheZhi();
-    m_yuanCheng = !server.ZhuJi.trimmed().isEmpty();
-    if (m_yuanCheng) {
-        m_zhuJi = server.ZhuJi.trimmed();
-        m_wenJian = server.WenJian.trimmed();
-        m_duanKou = server.DuanKou.trimmed();
-        m_yongHu = server.YongHu.trimmed();
-        m_miMa = server.MiMa.trimmed();
-        m_meiYouWenJian = m_wenJian.isEmpty();
+    m_muBiao = Glo_QiDongMuBiao();
+    if (m_muBiao.YuanCheng) {
+        m_meiYouWenJian = m_muBiao.WenJian.isEmpty();
         return;
     }
-    m_wenJian = QDir::toNativeSeparators(besideProgram(Glo_ShuJuKuWenJian));
-    m_yongHu = settingOr(Glo_SheZhi_QiDongYongHu, QStringLiteral("sysdba"));
-    m_miMa = settingOr(Glo_SheZhi_QiDongMiMa, QStringLiteral("970358"));
-    m_meiYouWenJian = !QFileInfo(m_wenJian).isFile();
+    m_meiYouWenJian = !QFileInfo(m_muBiao.WenJian).isFile();
     if (m_meiYouWenJian)
         return;
     // A backup or restore of this workstation that never finished left the database shut.
     QString engineError;
-    if (!HuiFuTingJiShuJuKu(m_yongHu, m_miMa, &engineError))
+    if (!HuiFuTingJiShuJuKu(m_muBiao.YongHu, m_muBiao.MiMa, &engineError))
         qWarning("the database left shut by an unfinished backup or restore stays shut: %s", qPrintable(engineError));
 }
 
@@ -132,11 +142,11 @@ bool TQiDongLianJie::lianJie()
     waited.start();
     for (;;) {
         QString engineError;
-        if (dm->LianJieShuJuKu(m_yuanCheng, m_wenJian, m_zhuJi, m_duanKou.toInt(), m_yongHu, m_miMa,
-                               TFireBirdDataModule::MoRenLianJieXuanXiang, &engineError)
+        if (dm->LianJieShuJuKu(m_muBiao.YuanCheng, m_muBiao.WenJian, m_muBiao.ZhuJi, m_muBiao.DuanKou.toInt(),
+                               m_muBiao.YongHu, m_muBiao.MiMa, TFireBirdDataModule::MoRenLianJieXuanXiang, &engineError)
             && dm->ShiFouYiLianJie())
             return true;
-        if (m_yuanCheng || !engineError.contains(QLatin1String("already opened")) || waited.elapsed() >= 2000) {
+        if (m_muBiao.YuanCheng || !engineError.contains(QLatin1String("already opened")) || waited.elapsed() >= 2000) {
             m_yinQingCuoWu = engineError;
             return false;
         }
@@ -149,30 +159,30 @@ bool TQiDongLianJie::lianJie()
 // engine's own text goes to the log.
 QString TQiDongLianJie::shiBai() const
 {
-    if (m_yuanCheng) {
+    if (m_muBiao.YuanCheng) {
         const QString reason = m_meiYouWenJian
                                    ? QCoreApplication::translate("QiDong", "没有设置数据库文件在服务器主机上的位置。")
                                    : m_yinQingCuoWu;
         if (!m_meiYouWenJian)
-            qWarning("connecting to the clinic database on %s failed: %s", qPrintable(m_zhuJi), qPrintable(reason));
+            qWarning("connecting to the clinic database on %s failed: %s", qPrintable(m_muBiao.ZhuJi), qPrintable(reason));
         return QCoreApplication::translate(
                    "QiDong", "无法连接到数据库服务器上的诊所数据库:\n服务器主机: %1  端口: %2\n数据库文件: %3\n\n%4\n\n"
                              "请确认数据库服务器已启动、本机能连通服务器(服务器的防火墙允许该端口),并且数据库文件位置、"
                              "登录名和密码正确;然后重新启动本程序。")
-            .arg(m_zhuJi, m_duanKou, m_wenJian, reason);
+            .arg(m_muBiao.ZhuJi, m_muBiao.DuanKou, m_muBiao.WenJian, reason);
     }
     if (m_meiYouWenJian)
         return QCoreApplication::translate(
                    "QiDong", "找不到诊所数据库文件:\n%1\n\n请把数据库文件放到程序所在的文件夹。没有数据库时,可以用程序文件夹里的 "
                              "clinic-createdb 创建演示数据库:\n    clinic-createdb \"%1\"\n"
                              "(在源代码目录运行 bash scripts/run.sh 也会自动创建。)")
-            .arg(m_wenJian);
+            .arg(m_muBiao.WenJian);
     qWarning("connecting to the clinic database failed: %s", qPrintable(m_yinQingCuoWu));
     return QCoreApplication::translate(
                "QiDong", "无法打开诊所数据库:\n%1\n\n请确认该文件是完好的诊所数据库、本程序对它及其所在文件夹有读写权限,"
                          "并且没有被其他程序(例如数据库服务器或另一个已运行的本程序)占用;然后重新启动本程序。"
                          "如果文件已损坏,请从备份恢复,或用 clinic-createdb 创建新的演示数据库。")
-        .arg(m_wenJian);
+        .arg(m_muBiao.WenJian);
 }
 
 bool Glo_MoRenLianJieShuJuKu(QString& error)

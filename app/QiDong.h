@@ -14,6 +14,20 @@ class QSqlDatabase;
 void Glo_SheZhiChaJianLuJing();
 // Opens the settings store beside the program (its result is not needed).
 void Glo_DaKaiBenDiSheZhi();
+// Where start-up connects: the server host the connection dialog recorded
+// (with its port, file, user and password), else the database file beside
+// the program with the start-up user and password.
+struct TQiDongMuBiao
+{
+    bool YuanCheng = false;
+    QString ZhuJi;
+    QString DuanKou;
+    QString WenJian;
+    QString YongHu;
+    QString MiMa;
+};
+TQiDongMuBiao Glo_QiDongMuBiao();
+
 // Connects the data module to the clinic database beside the program, first
 // bringing online a database that this workstation left shut. On failure
 // error says, in the interface language, where the file is expected and what
@@ -52,9 +66,9 @@ private:
     QString shiBai() const;
 
     bool m_jieGuo = false;
-    bool m_yuanCheng = false;
     bool m_meiYouWenJian = false; // no file beside the program, or none set for the server
-    QString m_wenJian, m_zhuJi, m_duanKou, m_yongHu, m_miMa, m_yinQingCuoWu;
+    TQiDongMuBiao m_muBiao;
+    QString m_yinQingCuoWu;
     std::thread m_xianCheng;
     std::promise<bool> m_lianShang;
     std::future<bool> m_lianShangJieGuo;

@@ -18,12 +18,18 @@
 #include "TZhuChuangKou.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QFont>
 #include <QSharedMemory>
+#include <QStringList>
 #include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <pthread.h>
 
@@ -40,20 +46,27 @@ void startupError(const QString& text)
     Glo_TiShi_CuoWu(text);
 }
 
+// The connection dialog at start-up: true once it stored its entries (it
+// then ends the program).
+bool serverSettingsStored()
+{
+    TDBServerConnectConfig dialog;
+    return dialog.exec() == QDialog::Accepted;
+}
+
 // Without a database there is no login dialog to reach the connection
-// dialog from: the failure offers it (saving it ends the program).
-void offerServerSettings(const QString& error)
+// dialog from: the failure offers it. True when its entries were stored.
+bool offerServerSettings(const QString& error)
 {
     if (qgetenv("CLINIC_STARTUP_MESSAGES") == "stderr") {
         startupError(error);
-        return;
+        return false;
     }
     const QString question = QCoreApplication::translate(
         "QiDong", "诊所数据库在服务器主机上时,可以现在设置到服务器主机的连接(保存后请重新启动本程序)。是否现在设置?");
     if (!Glo_TiShi_XunWen(error + QStringLiteral("\n\n") + question))
-        return;
-    TDBServerConnectConfig dialog;
-    dialog.exec();
+        return false;
+    return serverSettingsStored();
 }
 
 void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
@@ -81,8 +94,10 @@ void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
 }
 
 // A timing run of the start-up (CLINIC_STARTUP_PROBE=1, the start-up
-// benchmark): the program writes one line when its login dialog is shown and
-// ends as if the dialog were cancelled.
+// benchmark and the tests that start the program): when its login dialog is
+// shown the program writes the operators it lists ("operators listed: ...",
+// separated by " | ") and the line "login dialog shown", and ends as if the
+// dialog were cancelled.
 class LoginShownProbe : public QObject
 {
 protected:
@@ -90,6 +105,12 @@ protected:
     {
         if (!m_seen && event->type() == QEvent::Show && watched->inherits("TYongHuDengLu")) {
             m_seen = true;
+            QStringList operators;
+            if (const auto* list = watched->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"))) {
+                for (int i = 0; i < list->count(); ++i)
+                    operators << list->itemText(i);
+            }
+            fprintf(stdout, "operators listed: %s\n", operators.join(QStringLiteral(" | ")).toUtf8().constData());
             fputs("login dialog shown\n", stdout);
             fflush(stdout);
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -124,10 +145,50 @@ QString instanceGuardError(const QSharedMemory& guard)
     return QCoreApplication::translate("QiDong", "单实例共享内存无法建立(错误代码 %1)。").arg(int(guard.error()));
 }
 
+
+// "--server-settings" opens the connection dialog before anything connects:
+// the way to a server for a workstation that has a database of its own.
+bool serverSettingsFirst(const QStringList& arguments)
+{
+    return arguments.contains(QStringLiteral("--server-settings"));
+}
+
+bool hasOption(int argc, char* argv[], const char* option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+// "--connection-target" (scripts/start.sh) writes where a start with the
+// other arguments would open the clinic database, and ends: "local PATH" for
+// the file beside the program, "server HOST/PORT:FILE" for a database server,
+// "none" where "--server-settings" opens the connection dialog first. It
+// needs no display.
+int printConnectionTarget(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    Glo_SheZhiChaJianLuJing();
+    Glo_DaKaiBenDiSheZhi();
+    QString line = QStringLiteral("none");
+    if (!serverSettingsFirst(QCoreApplication::arguments())) {
+        const TQiDongMuBiao target = Glo_QiDongMuBiao();
+        line = target.YuanCheng ? QStringLiteral("server %1/%2:%3").arg(target.ZhuJi, target.DuanKou, target.WenJian)
+                                : QStringLiteral("local ") + target.WenJian;
+    }
+    fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    delete Glo_BenDiSheZhi_ShiLi;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (hasOption(argc, argv, "--connection-target"))
+        return printConnectionTarget(argc, argv);
     Glo_GuDingShiQu();
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
@@ -154,11 +215,13 @@ int main(int argc, char* argv[])
     sigaddset(&endSignals, SIGTERM);
     sigaddset(&endSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    const bool settingsFirst = serverSettingsFirst(QCoreApplication::arguments());
     // The engine attaches on a thread of its own while the translations load
     // and the main window is built; the window is shown only once the
-    // database is open. Beside another running instance it is not touched.
+    // database is open. Beside another running instance, or with the
+    // connection dialog first, it is not touched.
     std::optional<TQiDongLianJie> lianJie;
-    if (alone) {
+    if (alone && !settingsFirst) {
         lianJie.emplace();
         lianJie->KaiShi(&TYongHuDengLu::YuRe);
     }
@@ -187,6 +250,13 @@ int main(int argc, char* argv[])
     Glo_DangQianHuiHua = new TDengLuHuiHua;
     Glo_MoRenZiTi = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("Tahoma"), 14));
+    if (settingsFirst) {
+        pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
+        // Stored: the program ends as the dialog's save says; closed unsaved: it ends too.
+        exitCode = serverSettingsStored() || Glo_XinHaoJieShu() ? 0 : -1;
+        shutDown(translators, &instanceGuard);
+        return exitCode;
+    }
     if (!Glo_ZhuChuangKou)
         Glo_ZhuChuangKou = new TZhuChuangKou;
     if (auto* zhuChuangKou = qobject_cast<TZhuChuangKou*>(Glo_ZhuChuangKou))
@@ -200,10 +270,12 @@ int main(int argc, char* argv[])
     Glo_ZaiJieGuanJieShuXinHao();
     pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
     if (!connected) {
-        // Never shown: it goes without a trace.
+        // Never shown: it goes without a trace (and takes its queued login
+        // with it), leaving the settings store open for the dialog.
         delete Glo_ZhuChuangKou;
         Glo_ZhuChuangKou = nullptr;
-        offerServerSettings(error);
+        if (offerServerSettings(error))
+            exitCode = 0;
     } else {
         exitCode = app.exec();
         // A signal is an ordinary end, whatever a dialog cut short said.

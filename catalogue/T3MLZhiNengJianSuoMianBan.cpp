@@ -495,8 +495,10 @@ void T3MLZhiNengJianSuoMianBan::sheZhiKuCunYangShi(bool checked)
 void T3MLZhiNengJianSuoMianBan::on_checkBox_ZhiXianShiYouKuCun_stateChanged(int state)
 {
     const bool on = state == Qt::Checked;
-    TIniCfgDataModule::ShiLi()->XieZhengShu(JianKuCunSheZhi, on ? 1 : 0);
     sheZhiKuCunYangShi(on);
+    if (!TIniCfgDataModule::ShiLi()->XieZhengShu(JianKuCunSheZhi, on ? 1 : 0))
+        Glo_TiShi_SheZhiWeiBaoCun(tr("“%1”的选择只在这次有效,没有保存。").arg(ui->checkBox_ZhiXianShiYouKuCun->text()),
+                                  this);
 }
 
 void T3MLZhiNengJianSuoMianBan::on_checkBox_XianShiXiaoLeiBieShaiXuan_stateChanged(int state)

@@ -98,13 +98,21 @@ void TDBServerConnectConfig::SheZhiSouSuoFanWei(const TSouSuoFanWei& scope)
 void TDBServerConnectConfig::on_pushButton_TuiChu_clicked()
 {
     TIniCfgDataModule* settings = TIniCfgDataModule::ShiLi();
-    settings->XieWenBen(JianZhuJi, ui->comboBox_ServerIP->currentText().trimmed());
-    settings->XieWenBen(JianDuanKou, ui->lineEdit_ServerPort->text().trimmed());
-    settings->XieWenBen(JianYongHu, ui->lineEdit_DBUser->text().trimmed());
-    settings->XieWenBen(JianMiMa, ui->lineEdit_DBPassword->text().trimmed());
-    settings->XieWenBen(JianWenJian, ui->lineEdit_DBFullPathName->text().trimmed());
+    // The host goes last: it is what points the next start at a server, so a
+    // save cut short never leaves it beside entries of another server.
+    const bool stored = settings->XieWenBen(JianDuanKou, ui->lineEdit_ServerPort->text().trimmed())
+                        && settings->XieWenBen(JianYongHu, ui->lineEdit_DBUser->text().trimmed())
+                        && settings->XieWenBen(JianMiMa, ui->lineEdit_DBPassword->text().trimmed())
+                        && settings->XieWenBen(JianWenJian, ui->lineEdit_DBFullPathName->text().trimmed())
+                        && settings->XieWenBen(JianZhuJi, ui->comboBox_ServerIP->currentText().trimmed());
+    if (!stored) {
+        // The dialog stays open with the entries: nothing ends as if saved.
+        Glo_TiShi_SheZhiWeiBaoCun(tr("到服务器主机的连接设置没有保存。"), this);
+        return;
+    }
     settings->GuanBi();
     // The entries take effect at the next start.
+    accept();
     QCoreApplication::exit(0);
 }
 

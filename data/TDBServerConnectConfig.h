@@ -27,7 +27,10 @@ struct TSouSuoFanWei
 
 // Records the database server (host, port, file, user, password) in the
 // local settings, tests a connection with them and searches the local
-// network for hosts that answer on the database port.
+// network for hosts that answer on the database port. "存盘退出" stores the
+// entries, closes the settings store, accepts the dialog and ends the
+// program with 0; entries it could not store are said so, and the dialog
+// stays open.
 class TDBServerConnectConfig : public GLO_ChuangKou_DuiHuaKuang
 {
     Q_OBJECT

@@ -239,7 +239,9 @@ public:
     // Loads the operator's granted and withheld rights with their catalogue names.
     bool DuQuCaoZuoYuanQuanXian(const int& userSN, TDengLuHuiHua* record);
     // Loads (load = true) or saves the rules; false when loading or saving failed.
-    bool DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rules);
+    // A save stores the workstation's own keys after the clinic's row;
+    // benDiYiBaoCun, when given, says whether the settings store took them.
+    bool DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rules, bool* benDiYiBaoCun = nullptr);
 
     // ---- right catalogue ----
     // The right codes with their names as the program defines them (the

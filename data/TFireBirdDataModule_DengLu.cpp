@@ -61,8 +61,10 @@ bool TFireBirdDataModule::DuQuCaoZuoYuanQuanXian(const int& userSN, TDengLuHuiHu
     return true;
 }
 
-bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rules)
+bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rules, bool* benDiYiBaoCun)
 {
+    if (benDiYiBaoCun)
+        *benDiYiBaoCun = false;
     if (!rules)
         return false;
     TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
@@ -169,7 +171,9 @@ bool TFireBirdDataModule::DuXieXiTongCanShu(const bool& load, TXiTongCanShu* rul
     // A refused or failed save leaves this workstation's settings as they were.
     if (saved) {
         rules->R_LASTMODIFYTIME = stamp;
-        rules->BaoCunBenDiSheZhi(*store);
+        const bool local = rules->BaoCunBenDiSheZhi(*store);
+        if (benDiYiBaoCun)
+            *benDiYiBaoCun = local;
     }
     return saved;
 }

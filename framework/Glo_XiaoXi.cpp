@@ -4,6 +4,7 @@
 #include "Glo_QuanXian.h"
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
+#include "TIniCfgDataModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,11 @@ void Glo_TiShi_CuoWu(const QString& text, const QString& detail, QWidget* parent
     if (!detail.isEmpty())
         box.setDetailedText(detail);
     box.exec();
+}
+
+void Glo_TiShi_SheZhiWeiBaoCun(const QString& what, QWidget* parent)
+{
+    Glo_TiShi_CuoWu(what + QStringLiteral("\n\n") + TIniCfgDataModule::ShiLi()->XieRuShiBaiYuanYin(), parent);
 }
 
 int Glo_TiShi_BaoCunXunWen(const QString& text, QWidget* parent)

@@ -24,6 +24,9 @@ void Glo_TiShi_CuoWu(const QString& text, QWidget* parent = nullptr);
 // An error whose full technical text (for example the database's own message)
 // is kept in the box's details, never cut.
 void Glo_TiShi_CuoWu(const QString& text, const QString& detail, QWidget* parent);
+// A workstation setting that was not stored: what was not kept, then why
+// (the settings store's last failed write), in the error box.
+void Glo_TiShi_SheZhiWeiBaoCun(const QString& what, QWidget* parent = nullptr);
 // Unsaved edits: returns QMessageBox::Save, Discard or Cancel (also when the
 // box is closed without an answer).
 int Glo_TiShi_BaoCunXunWen(const QString& text, QWidget* parent = nullptr);

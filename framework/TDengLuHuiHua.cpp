@@ -38,12 +38,12 @@ void TXiTongCanShu::DuQuBenDiSheZhi(TIniCfgDataModule& store)
     ShouFeiMoRenChuKuFangShi = store.DuWenBen(JianChuKuFangShi).toString();
 }
 
-void TXiTongCanShu::BaoCunBenDiSheZhi(TIniCfgDataModule& store) const
+bool TXiTongCanShu::BaoCunBenDiSheZhi(TIniCfgDataModule& store) const
 {
-    store.XieWenBen(JianBeiJingTuPian, ZhuJieMianBeiJingTuPian);
-    store.XieZhengShu(JianBuYuLan, DaYinYuLan ? 0 : 1);
-    store.XieZhengShu(JianBuXuanZeDaYinJi, DaYinJiXuanZe ? 0 : 1);
-    store.XieWenBen(JianChuKuFangShi, ShouFeiMoRenChuKuFangShi);
+    return store.XieWenBen(JianBeiJingTuPian, ZhuJieMianBeiJingTuPian)
+           && store.XieZhengShu(JianBuYuLan, DaYinYuLan ? 0 : 1)
+           && store.XieZhengShu(JianBuXuanZeDaYinJi, DaYinJiXuanZe ? 0 : 1)
+           && store.XieWenBen(JianChuKuFangShi, ShouFeiMoRenChuKuFangShi);
 }
 
 TDengLuHuiHua::TDengLuHuiHua()

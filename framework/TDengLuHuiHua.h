@@ -57,7 +57,8 @@ struct TXiTongCanShu
 
     // Keys 30 and 31 are stored inverted: 0 (or never stored) means shown.
     void DuQuBenDiSheZhi(TIniCfgDataModule& store);
-    void BaoCunBenDiSheZhi(TIniCfgDataModule& store) const;
+    // False when the store did not take them all.
+    bool BaoCunBenDiSheZhi(TIniCfgDataModule& store) const;
 };
 
 // The record of the operator who is logged in: operator, rights and rules.

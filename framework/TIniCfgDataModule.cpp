@@ -1,8 +1,10 @@
 #include "TIniCfgDataModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 TIniCfgDataModule* Glo_BenDiSheZhi_ShiLi = nullptr;
@@ -35,6 +37,7 @@ TIniCfgDataModule* TIniCfgDataModule::ShiLi()
 bool TIniCfgDataModule::DaKai(const QString& path)
 {
     GuanBi();
+    m_path = path;
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
 
@@ -115,20 +118,38 @@ QVariant TIniCfgDataModule::duLie(const quint32& key, const char* column)
     return value.isValid() ? value : QVariant(QString());
 }
 
-void TIniCfgDataModule::xieLie(const quint32& key, const char* column, const QVariant& value)
+bool TIniCfgDataModule::xieLie(const quint32& key, const char* column, const QVariant& value)
 {
-    if (!shiFouDaKai())
-        return;
-    QSqlQuery& q = *m_query;
-    const QString sql = QStringLiteral("INSERT INTO AA10A1 ([AAA102],[%1]) VALUES (:PK,:VAL) "
-                                       "ON CONFLICT([AAA102]) DO UPDATE SET [%1] = excluded.[%1]")
-                            .arg(QLatin1String(column));
-    if (q.prepare(sql)) {
-        q.bindValue(QStringLiteral(":PK"), key);
-        q.bindValue(QStringLiteral(":VAL"), value);
-        q.exec();
+    QString error;
+    if (shiFouDaKai()) {
+        QSqlQuery& q = *m_query;
+        const QString sql = QStringLiteral("INSERT INTO AA10A1 ([AAA102],[%1]) VALUES (:PK,:VAL) "
+                                           "ON CONFLICT([AAA102]) DO UPDATE SET [%1] = excluded.[%1]")
+                                .arg(QLatin1String(column));
+        if (q.prepare(sql)) {
+            q.bindValue(QStringLiteral(":PK"), key);
+            q.bindValue(QStringLiteral(":VAL"), value);
+            if (!q.exec())
+                error = q.lastError().text();
+        } else {
+            error = q.lastError().text();
+        }
+        q.finish();
+        if (error.isEmpty()) {
+            m_xieRuShiBai.clear();
+            return true;
+        }
+        m_xieRuShiBai = QCoreApplication::translate(
+            "TIniCfgDataModule", "本机的设置文件不能写入(文件可能是只读的、已损坏,或磁盘已满)。");
+    } else {
+        error = QStringLiteral("the settings file is not open");
+        m_xieRuShiBai = QCoreApplication::translate("TIniCfgDataModule", "本机的设置文件没有打开。");
     }
-    q.finish();
+    qWarning("workstation setting %u not stored in %s: %s", key, qPrintable(m_path), qPrintable(error));
+    if (!m_path.isEmpty())
+        m_xieRuShiBai += QLatin1Char('\n')
+                         + QCoreApplication::translate("TIniCfgDataModule", "设置文件: %1").arg(QDir::toNativeSeparators(m_path));
+    return false;
 }
 
 QVariant TIniCfgDataModule::DuWenBen(const quint32& key)
@@ -168,27 +189,27 @@ QVariant TIniCfgDataModule::DuErJinZhi(const quint32& key)
     return v.isValid() ? QVariant(v.toByteArray()) : QVariant();
 }
 
-void TIniCfgDataModule::XieWenBen(const quint32& key, const QString& value)
+bool TIniCfgDataModule::XieWenBen(const quint32& key, const QString& value)
 {
-    xieLie(key, "AAA103", value);
+    return xieLie(key, "AAA103", value);
 }
 
-void TIniCfgDataModule::XieZhengShu(const quint32& key, const int& value)
+bool TIniCfgDataModule::XieZhengShu(const quint32& key, const int& value)
 {
-    xieLie(key, "AAE100", value);
+    return xieLie(key, "AAE100", value);
 }
 
-void TIniCfgDataModule::XieRiQiShiJian(const quint32& key, const QDateTime& value)
+bool TIniCfgDataModule::XieRiQiShiJian(const quint32& key, const QDateTime& value)
 {
-    xieLie(key, "AAE036", value);
+    return xieLie(key, "AAE036", value);
 }
 
-void TIniCfgDataModule::XieXiaoShu(const quint32& key, const double& value)
+bool TIniCfgDataModule::XieXiaoShu(const quint32& key, const double& value)
 {
-    xieLie(key, "AKC264", value);
+    return xieLie(key, "AKC264", value);
 }
 
-void TIniCfgDataModule::XieErJinZhi(const quint32& key, const QByteArray& value)
+bool TIniCfgDataModule::XieErJinZhi(const quint32& key, const QByteArray& value)
 {
-    xieLie(key, "AAE103", value);
+    return xieLie(key, "AAE103", value);
 }

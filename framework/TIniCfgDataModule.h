@@ -15,7 +15,9 @@ class QSqlQuery;
 // typed value per integer key (table AA10A1). Every reader returns an invalid
 // variant when the store is closed or the key has no row, and a value of its
 // own type (empty when that column is empty) when the row exists; writers
-// touch only their own column and do nothing while the store is closed.
+// touch only their own column. A writer returns whether the value is stored:
+// a closed store or a failed statement stores nothing, and the writer logs
+// why (with the key) and keeps the operator's words (XieRuShiBaiYuanYin).
 class TIniCfgDataModule : public GLO_Object
 {
     Q_OBJECT
@@ -38,19 +40,25 @@ public:
     QVariant DuXiaoShu(const quint32& key);
     QVariant DuErJinZhi(const quint32& key);
 
-    void XieWenBen(const quint32& key, const QString& value);
-    void XieZhengShu(const quint32& key, const int& value);
-    void XieRiQiShiJian(const quint32& key, const QDateTime& value);
-    void XieXiaoShu(const quint32& key, const double& value);
-    void XieErJinZhi(const quint32& key, const QByteArray& value);
+    bool XieWenBen(const quint32& key, const QString& value);
+    bool XieZhengShu(const quint32& key, const int& value);
+    bool XieRiQiShiJian(const quint32& key, const QDateTime& value);
+    bool XieXiaoShu(const quint32& key, const double& value);
+    bool XieErJinZhi(const quint32& key, const QByteArray& value);
+
+    // Why the last failed write stored nothing, in the interface language,
+    // with the settings file's path; empty after a write that succeeded.
+    QString XieRuShiBaiYuanYin() const { return m_xieRuShiBai; }
 
 private:
     bool shiFouDaKai() const;
     QVariant duLie(const quint32& key, const char* column);
-    void xieLie(const quint32& key, const char* column, const QVariant& value);
+    bool xieLie(const quint32& key, const char* column, const QVariant& value);
 
     QString m_driverName;
     QString m_connectionName;
+    QString m_path;
+    QString m_xieRuShiBai;
     std::unique_ptr<QSqlQuery> m_query;
 };
 

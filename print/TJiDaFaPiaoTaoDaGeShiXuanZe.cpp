@@ -70,20 +70,26 @@ void TJiDaFaPiaoTaoDaGeShiXuanZe::XianShiYanSe(quint32 argb)
 void TJiDaFaPiaoTaoDaGeShiXuanZe::accept()
 {
     TIniCfgDataModule* sheZhi = TIniCfgDataModule::ShiLi();
-    sheZhi->XieZhengShu(401, ui->checkBox_Paper_NoScale->isChecked() ? 0 : 1);
-    sheZhi->XieZhengShu(402, ui->spinBox_Paper_Width->value());
-    sheZhi->XieZhengShu(403, ui->spinBox_Paper_Height->value());
-    sheZhi->XieZhengShu(404, ui->spinBox_X_offset->value());
-    sheZhi->XieZhengShu(405, ui->spinBox_Y_offset->value());
-    sheZhi->XieZhengShu(406, ui->spinBox_DPI->value());
-    sheZhi->XieXiaoShu(408, ui->spinBox_Font_Height->value());
-    sheZhi->XieZhengShu(420, ui->spinBox_MemoLineHeight->value());
-    sheZhi->XieXiaoShu(421, ui->doubleSpinBox_X_Zoom_Percent->value());
-    sheZhi->XieXiaoShu(422, ui->doubleSpinBox_Y_Zoom_Percent->value());
-    sheZhi->XieZhengShu(410, static_cast<int>(ui->pushButton_FontColor->property(RivaZedIre::DongTaiShuXing1).toUInt()));
-    sheZhi->XieZhengShu(409, ui->checkBox_Font_Bold->isChecked() ? 1 : 0);
-    if (ui->comboBox_YangShiJiHe->currentIndex() >= 0)
-        sheZhi->XieWenBen(400, ui->comboBox_YangShiJiHe->currentData(Qt::UserRole).toString());
+    bool stored = sheZhi->XieZhengShu(401, ui->checkBox_Paper_NoScale->isChecked() ? 0 : 1)
+                  && sheZhi->XieZhengShu(402, ui->spinBox_Paper_Width->value())
+                  && sheZhi->XieZhengShu(403, ui->spinBox_Paper_Height->value())
+                  && sheZhi->XieZhengShu(404, ui->spinBox_X_offset->value())
+                  && sheZhi->XieZhengShu(405, ui->spinBox_Y_offset->value())
+                  && sheZhi->XieZhengShu(406, ui->spinBox_DPI->value())
+                  && sheZhi->XieXiaoShu(408, ui->spinBox_Font_Height->value())
+                  && sheZhi->XieZhengShu(420, ui->spinBox_MemoLineHeight->value())
+                  && sheZhi->XieXiaoShu(421, ui->doubleSpinBox_X_Zoom_Percent->value())
+                  && sheZhi->XieXiaoShu(422, ui->doubleSpinBox_Y_Zoom_Percent->value())
+                  && sheZhi->XieZhengShu(
+                      410, static_cast<int>(ui->pushButton_FontColor->property(RivaZedIre::DongTaiShuXing1).toUInt()))
+                  && sheZhi->XieZhengShu(409, ui->checkBox_Font_Bold->isChecked() ? 1 : 0);
+    if (stored && ui->comboBox_YangShiJiHe->currentIndex() >= 0)
+        stored = sheZhi->XieWenBen(400, ui->comboBox_YangShiJiHe->currentData(Qt::UserRole).toString());
+    if (!stored) {
+        // The dialog stays open with what was chosen.
+        Glo_TiShi_SheZhiWeiBaoCun(tr("套打格式的设置没有保存。"), this);
+        return;
+    }
     GLO_ChuangKou_DuiHuaKuang::accept();
 }
 

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds the optimised program, creates the demo clinic
-# database beside it when it is missing, and starts it.
+# Sets the machine up, builds the optimised program and starts it
+# (scripts/start.sh: the demo clinic database is created beside it when the
+# program would open that file and it is missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build-release.sh
-db=build-release/bin/ZEL_QOVN_DATA.FDB
-if [ ! -f "$db" ]; then
-  build-release/bin/clinic-createdb "$db"
-fi
-exec build-release/bin/clinic "$@"
+exec bash scripts/start.sh "$@"

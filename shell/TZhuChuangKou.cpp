@@ -244,7 +244,8 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     // The script's entries carry the value they store (1 Simplified, 0 Traditional).
     ui->action_WoDeShiXiang_JianTiZhongWen->setData(1);
     ui->action_WoDeShiXiang_FanTiZhongWen->setData(0);
-    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianYuYan, sheZhi()->DuZhengShu(JianYuYan).toInt() == 1 ? 1 : 0);
+    m_YuYan = sheZhi()->DuZhengShu(JianYuYan).toInt() == 1 ? 1 : 0;
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianYuYan, m_YuYan);
     GouZaoGongJuLan();
     GouZaoZhuangTaiLan();
 
@@ -286,7 +287,10 @@ TZhuChuangKou::~TZhuChuangKou()
     ui = nullptr;
     if (dm()->ShiFouYiLianJie())
         dm()->GuanBiShuJuKu();
-    if (Glo_BenDiSheZhi_ShiLi)
+    // A window never shown (the start-up could not connect) leaves the store
+    // open for the connection dialog that start-up offers next; the process's
+    // end closes it.
+    if (Glo_BenDiSheZhi_ShiLi && m_YiXianShi)
         Glo_BenDiSheZhi_ShiLi->GuanBi();
 }
 
@@ -383,12 +387,19 @@ void TZhuChuangKou::Cao_XuanZeZiTiZiHao(bool)
     gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe, n);
     if (n == -1) {
         QApplication::setFont(Glo_MoRenZiTi);
-        sheZhi()->XieZhengShu(JianZiHao, Glo_MoRenZiTi.pointSize());
+        if (!sheZhi()->XieZhengShu(JianZiHao, Glo_MoRenZiTi.pointSize()))
+            jieMianWeiBaoCun(tr("界面字号"));
         return;
     }
     QFont font(QApplication::font().family(), n);
     QApplication::setFont(font);
-    sheZhi()->XieZhengShu(JianZiHao, font.pointSize());
+    if (!sheZhi()->XieZhengShu(JianZiHao, font.pointSize()))
+        jieMianWeiBaoCun(tr("界面字号"));
+}
+
+void TZhuChuangKou::jieMianWeiBaoCun(const QString& what)
+{
+    Glo_TiShi_SheZhiWeiBaoCun(tr("选择的%1只在这次运行中有效,没有保存,下次启动时不会保留。").arg(what), this);
 }
 
 void TZhuChuangKou::Cao_XuanZePiFuXiangMu(bool)
@@ -407,9 +418,10 @@ void TZhuChuangKou::Cao_XuanZePiFuXiangMu(bool)
     } else if (data == RivaZedIre::XuanZe_Wu) {
         qApp->setStyleSheet(QString());
         QApplication::setFont(QFont(MoRenZiTi, MoRenZiHao));
-        sheZhi()->XieWenBen(JianPiFu, QString());
         gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, RivaZedIre::XuanZe_Wu);
         gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe, MoRenZiHao);
+        if (!sheZhi()->XieWenBen(JianPiFu, QString()))
+            jieMianWeiBaoCun(tr("界面皮肤"));
         return;
     }
     const QString before = sheZhi()->DuWenBen(JianPiFu).toString().trimmed();
@@ -417,21 +429,29 @@ void TZhuChuangKou::Cao_XuanZePiFuXiangMu(bool)
         gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, before.isEmpty() ? RivaZedIre::XuanZe_Wu : before);
         return;
     }
-    sheZhi()->XieWenBen(JianPiFu, path);
     gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianPiFuXuanZe, path);
     QApplication::setFont(kept);
+    if (!sheZhi()->XieWenBen(JianPiFu, path))
+        jieMianWeiBaoCun(tr("界面皮肤"));
 }
 
 void TZhuChuangKou::on_action_WoDeShiXiang_JianTiZhongWen_triggered()
 {
-    sheZhi()->XieZhengShu(JianYuYan, 1);
-    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianYuYan, 1);
+    xuanZeYuYan(1);
 }
 
 void TZhuChuangKou::on_action_WoDeShiXiang_FanTiZhongWen_triggered()
 {
-    sheZhi()->XieZhengShu(JianYuYan, 0);
-    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianYuYan, 0);
+    xuanZeYuYan(0);
+}
+
+void TZhuChuangKou::xuanZeYuYan(int yuYan)
+{
+    if (sheZhi()->XieZhengShu(JianYuYan, yuYan))
+        m_YuYan = yuYan;
+    gouXuanDangQian(ui->menu_WoDeShiXiang_JieMianYuYan, m_YuYan);
+    if (m_YuYan != yuYan)
+        Glo_TiShi_SheZhiWeiBaoCun(tr("界面语言的选择没有保存,下次启动时界面语言不变。"), this);
 }
 
 void TZhuChuangKou::SheZhiBeiJingTuPian()

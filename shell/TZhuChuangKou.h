@@ -173,6 +173,11 @@ private:
     QPoint AnNiuXiaFang(QObject* senderAction) const;
     // Applies a style sheet file; false when it cannot be read.
     bool YingYongPiFu(const QString& path);
+    // Stores the script of the next start (1 Simplified, 0 Traditional) and
+    // ticks it; one not stored is said so, and the tick stays on the stored one.
+    void xuanZeYuYan(int yuYan);
+    // Tells the operator that a font size or skin chosen holds for this run only.
+    void jieMianWeiBaoCun(const QString& what);
 
     Ui::ZhuChuangKou* ui;
     TDengLuHuiHua* m_DengLuHuiHua = nullptr;
@@ -188,4 +193,6 @@ private:
     bool m_ChongLianXunWenZhong = false;
     // Only a window that was shown has a state worth keeping.
     bool m_YiXianShi = false;
+    // The script stored for the next start.
+    int m_YuYan = 0;
 };

@@ -41,6 +41,8 @@ private slots:
     void cancellingLeavesEveryoneConnected();
     void brokenBackupIsRefusedBeforeAnyoneIsCutOff_data();
     void brokenBackupIsRefusedBeforeAnyoneIsCutOff();
+    void nothingIsShutWithoutItsRecord_data();
+    void nothingIsShutWithoutItsRecord();
     // Last: the restore ends the application's event loop.
     void backupThenRestore();
     void windowsFitTheScreen();
@@ -434,6 +436,51 @@ void TestBeiFen::brokenBackupIsRefusedBeforeAnyoneIsCutOff()
     QVERIFY(otherAlive());
     QVERIFY(dm()->ShiFouYiLianJie());
     QCOMPARE(departments(), before);
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void TestBeiFen::nothingIsShutWithoutItsRecord_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("backup") << "backup" << RivaZedIre::T461_ShuJuBeiFenShiBai;
+    QTest::newRow("restore") << "restore" << RivaZedIre::T467_RuanJianShuJuHaiYuan;
+}
+
+// The record of a shut database is what brings it back online after a crash:
+// a settings store that does not take it stops the backup or restore before
+// anyone is cut off, and says why.
+void TestBeiFen::nothingIsShutWithoutItsRecord()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QVERIFY(!makeBackup(QStringLiteral("whole"), QString()).isEmpty());
+    const QStringList files = backupsInFolder();
+    addDepartment(QStringLiteral("化验室"));
+    const QStringList before = departments();
+
+    TShuJuBeiFenYuHuiFu dialog(Glo_DangQianHuiHua);
+    dialog.show();
+    TIniCfgDataModule::ShiLi()->GuanBi();
+    JianShi<QInputDialog> input([](QInputDialog* d) {
+        d->setTextValue(d->textEchoMode() == QLineEdit::Password ? QString() : QStringLiteral("ceshi"));
+        d->accept();
+    });
+    XiaoXi shown;
+    if (action == QLatin1String("backup")) {
+        dialog.findChild<QPushButton*>(QStringLiteral("pushButton_KaiShiBeiFen"))->click();
+    } else {
+        selectRow(dialog, QStringLiteral("whole.qelvbx"));
+        dialog.findChild<QPushButton*>(QStringLiteral("pushButton_HuanYuanBeiFen"))->click();
+    }
+    const QString last = shown.texts.value(shown.texts.size() - 1);
+    QVERIFY2(last.startsWith(message) && last.contains(QStringLiteral("本机记不下数据库停机的记录"))
+                 && last.contains(QStringLiteral("本机的设置文件没有打开")),
+             qPrintable(shown.texts.join(QLatin1Char('\n'))));
+    QVERIFY(otherAlive());
+    QVERIFY(dm()->ShiFouYiLianJie());
+    QCOMPARE(departments(), before);
+    QCOMPARE(backupsInFolder(), files);
     QCOMPARE(leftovers(), QStringList());
 }
 

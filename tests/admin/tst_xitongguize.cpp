@@ -43,6 +43,7 @@ private slots:
     void consoleCode_data();
     void consoleCode();
     void consoleCodeNeedsTheRightItself();
+    void workstationPartNotStoredIsSaid();
     void escapeDiscardsTheEdits();
     void memberTypes();
     void qrPictures();
@@ -305,6 +306,42 @@ void TestXiTongGuiZe::consoleCodeNeedsTheRightItself()
     auto* button = find<QPushButton>("pushButton_SheZhiHouTaiFangWenMa");
     QVERIFY(!button->isEnabled());
     QVERIFY(button->toolTip().contains(QStringLiteral("操作员及授权管护")));
+}
+
+// A settings store that does not take this workstation's part: the clinic's
+// rules are saved and the operator reads that the workstation's part is not;
+// a console code not stored leaves the code as it was, and says so.
+void TestXiTongGuiZe::workstationPartNotStoredIsSaid()
+{
+    THouTaiShuJuGuanHu::WangJiCuoWuFangWenMa();
+    openDialog();
+    TIniCfgDataModule::ShiLi()->GuanBi();
+    const QString why = QStringLiteral("本机的设置文件没有打开。");
+    {
+        JianShi<QInputDialog> prompt([](QInputDialog* d) {
+            d->setTextValue(QStringLiteral("Zk9-wq'%"));
+            d->accept();
+        });
+        XiaoXi messages;
+        click("pushButton_SheZhiHouTaiFangWenMa");
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("后台维护访问码没有改变。\n\n") + why),
+                 qPrintable(messages.texts.first()));
+        QCOMPARE(find<QLabel>("label_HouTaiFangWenMaZhuangTai")->text(), QStringLiteral("未设置"));
+    }
+
+    find<QLineEdit>("lineEdit_JiGouDiZhi")->setText(QStringLiteral("新地址"));
+    find<QCheckBox>("checkBox_DaYin_ShiFouXianShiYuLan")->setChecked(false);
+    XiaoXi messages;
+    click("pushButton_BaoCunBingTuiChu");
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.first().startsWith(QStringLiteral("业务规则已保存;但本机的打印预览"))
+                 && messages.texts.first().contains(why),
+             qPrintable(messages.texts.first()));
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT JIGOUDIZHI FROM G_AC01")), QStringList{QStringLiteral("新地址")});
+    // This run goes on with what was chosen.
+    QVERIFY(!Glo_DangQianHuiHua->XiTongCanShu.DaYinYuLan);
 }
 
 void TestXiTongGuiZe::escapeDiscardsTheEdits()

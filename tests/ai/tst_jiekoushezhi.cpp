@@ -36,6 +36,7 @@ private slots:
     void testButtonUsesTheTypedValues();
     void plainHttpAddressesAreRefusedOnSaving();
     void failedKeySaveKeepsTheDialogAndTheKey();
+    void settingsNotStoredKeepTheDialog();
     void overallLimitTakesOnlyWhatWorks();
     void notesSayWhereQuestionsGoAndWhatTheyCarry();
     void balanceText_data();
@@ -242,6 +243,29 @@ void TestJieKouSheZhi::failedKeySaveKeepsTheDialogAndTheKey()
     click("pushButton_BaoCunBingTuiChu");
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(miyao::DuQu(QStringLiteral("setting-651")), QStringLiteral("sk-doubao"));
+    QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(652).toString(), QStringLiteral("doubao-pro"));
+}
+
+// A settings store that does not take the settings: said so and why, and the
+// dialog stays open with what was typed; saved again once the store takes it.
+void TestJieKouSheZhi::settingsNotStoredKeepTheDialog()
+{
+    open();
+    field("lineEdit_Doubao_Model")->setText(QStringLiteral("doubao-pro"));
+    TIniCfgDataModule::ShiLi()->GuanBi();
+    {
+        DaFu answerer(QMessageBox::Ok);
+        click("pushButton_BaoCunBingTuiChu");
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("人工智能接口的设置没有全部保存"))
+                     && answerer.texts.first().contains(QStringLiteral("本机的设置文件没有打开")),
+                 qPrintable(answerer.texts.first()));
+    }
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(field("lineEdit_Doubao_Model")->text(), QStringLiteral("doubao-pro"));
+    QVERIFY(TIniCfgDataModule::ShiLi()->DaKai(m_env->settingsPath()));
+    click("pushButton_BaoCunBingTuiChu");
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(652).toString(), QStringLiteral("doubao-pro"));
 }
 

@@ -287,6 +287,15 @@ void TestZhiNengJianSuo::inStockSettingIsKeptPerWorkstation()
     inStock->setChecked(false);
     QCOMPARE(TIniCfgDataModule::ShiLi()->DuZhengShu(40).toInt(), 0);
     QVERIFY(inStock->styleSheet().isEmpty());
+
+    // A store that does not take the choice: said so, and it holds for this panel.
+    TIniCfgDataModule::ShiLi()->GuanBi();
+    shelltest::XiaoXi messages;
+    inStock->setChecked(true);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.first().startsWith(QStringLiteral("“%1”的选择只在这次有效,没有保存。").arg(inStock->text())),
+             qPrintable(messages.texts.first()));
+    QVERIFY(inStock->isChecked());
 }
 
 void TestZhiNengJianSuo::keysGoBackToTheHostsBox()

@@ -92,6 +92,7 @@ private slots:
     void opensWithStoredOrDefaultEntries();
     void formMasksSecretsAndLimitsThePort();
     void saveStoresTrimmedEntriesAndEndsTheProgram();
+    void saveNotStoredSaysSoAndKeepsTheDialog();
     void connectionTest_data();
     void connectionTest();
     void chooseDatabaseFile();
@@ -267,6 +268,37 @@ void TestLianJiePeiZhi::saveStoresTrimmedEntriesAndEndsTheProgram()
     // The empty port opens as the default again.
     TDBServerConnectConfig again;
     QCOMPARE(form(again).port->text(), QStringLiteral("3050"));
+}
+
+// A settings store that cannot take the entries (here closed, as the main
+// window's end leaves it): the operator reads why, the dialog stays open with
+// the entries, and the program is not ended.
+void TestLianJiePeiZhi::saveNotStoredSaysSoAndKeepsTheDialog()
+{
+    TDBServerConnectConfig dialog;
+    dialog.show();
+    form(dialog).host->setCurrentText(QStringLiteral("192.168.1.5"));
+    TIniCfgDataModule::ShiLi()->GuanBi();
+
+    MessageCatcher catcher;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        click(dialog, "pushButton_TuiChu");
+        QTimer::singleShot(0, [] { QCoreApplication::exit(42); });
+    });
+    QCOMPARE(QApplication::exec(), 42);
+    QCOMPARE(catcher.count, 1);
+    QCOMPARE(catcher.icon, QMessageBox::Critical);
+    QVERIFY2(catcher.text.contains(QStringLiteral("连接设置没有保存"))
+                 && catcher.text.contains(TIniCfgDataModule::ShiLi()->XieRuShiBaiYuanYin())
+                 && catcher.text.contains(settingsPath()),
+             qPrintable(catcher.text));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(form(dialog).host->currentText(), QStringLiteral("192.168.1.5"));
+
+    QVERIFY(TIniCfgDataModule::ShiLi()->DaKai(settingsPath()));
+    for (const quint32 key : ServerKeys)
+        QVERIFY(!TIniCfgDataModule::ShiLi()->DuWenBen(key).isValid());
 }
 
 void TestLianJiePeiZhi::connectionTest_data()

@@ -2,9 +2,13 @@
 #include "TIniCfgDataModule.h"
 
 #include "support/TestDatabase.h"
+#include "support/WarningLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +27,8 @@ private slots:
     void roundTrip();
     void columnsOfOneKeyAreIndependent();
     void closedStoreReadsNothingAndDropsWrites();
+    void writeNotStoredSaysWhy_data();
+    void writeNotStoredSaysWhy();
     void unusableFile_data();
     void unusableFile();
     void singleton();
@@ -197,6 +203,70 @@ void TestSheZhi::closedStoreReadsNothingAndDropsWrites()
     QVERIFY(store.DaKai(path()));
     QCOMPARE(store.DuWenBen(600), QVariant(QStringLiteral("openai")));
     QVERIFY(!store.DuZhengShu(601).isValid());
+}
+
+void TestSheZhi::writeNotStoredSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("never opened") << "never" << QStringLiteral("本机的设置文件没有打开。");
+    QTest::newRow("closed") << "closed" << QStringLiteral("本机的设置文件没有打开。");
+    QTest::newRow("file is not a database") << "garbage" << QStringLiteral("本机的设置文件没有打开。");
+    QTest::newRow("statement fails") << "tablegone" << QStringLiteral("本机的设置文件不能写入");
+}
+
+// Every writer says whether it stored its value; one that did not logs the key
+// and why, and keeps the operator's words until a write succeeds.
+void TestSheZhi::writeNotStoredSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TIniCfgDataModule store;
+    if (kind == QLatin1String("closed")) {
+        QVERIFY(store.DaKai(path()));
+        QVERIFY(store.XieWenBen(200, QStringLiteral("db-server")));
+        QCOMPARE(store.XieRuShiBaiYuanYin(), QString());
+        store.GuanBi();
+    } else if (kind == QLatin1String("garbage")) {
+        QFile garbage(path());
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        QVERIFY(!store.DaKai(path()));
+    } else if (kind == QLatin1String("tablegone")) {
+        QVERIFY(store.DaKai(path()));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shezhi-other"));
+            other.setDatabaseName(path());
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("DROP TABLE AA10A1")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("shezhi-other"));
+    }
+
+    clinictest::WarningLog log;
+    const QList<bool> stored{store.XieWenBen(201, QStringLiteral("3050")), store.XieZhengShu(39, 1),
+                             store.XieRiQiShiJian(41, QDateTime::currentDateTime()), store.XieXiaoShu(408, 1.5),
+                             store.XieErJinZhi(35, "state")};
+    QCOMPARE(stored, QList<bool>(5, false));
+    const QString words = store.XieRuShiBaiYuanYin();
+    QVERIFY2(words.startsWith(reason), qPrintable(words));
+    // Names the file where there is one; the engine's own text stays in the log.
+    QCOMPARE(words.contains(QDir::toNativeSeparators(path())), kind != QLatin1String("never"));
+    QVERIFY2(!words.contains(QLatin1String("table")), qPrintable(words));
+    const QStringList warnings = log.warnings();
+    QCOMPARE(warnings.size(), 5);
+    for (const char* key : {"201", "39", "41", "408", "35"})
+        QVERIFY2(!warnings.filter(QStringLiteral("setting %1 not stored").arg(QLatin1String(key))).isEmpty(),
+                 qPrintable(warnings.join(QLatin1Char('\n'))));
+
+    // The next write that is stored leaves no failure behind.
+    if (kind == QLatin1String("closed")) {
+        QVERIFY(store.DaKai(path()));
+        QVERIFY(store.XieWenBen(201, QStringLiteral("3050")));
+        QCOMPARE(store.XieRuShiBaiYuanYin(), QString());
+    }
 }
 
 void TestSheZhi::unusableFile_data()

@@ -162,6 +162,7 @@ private slots:
 
     void layoutDialogStartsFromTheStoredValues();
     void layoutDialogSavesEveryKey();
+    void layoutDialogNotStoredStaysOpen();
     void layoutDialogFormSetsThePaper();
     void windowsFitTheScreen();
 
@@ -529,6 +530,25 @@ void TestTaoDa::layoutDialogSavesEveryKey()
         dialog.findChild<QPushButton*>(QStringLiteral("pushButton_TuiChu"))->click();
     }
     QCOMPARE(settings()->DuZhengShu(405).toInt(), -3);
+}
+
+// A settings store that does not take the layout: the operator reads so and
+// why, and the dialog stays open with what was chosen.
+void TestTaoDa::layoutDialogNotStoredStaysOpen()
+{
+    TJiDaFaPiaoTaoDaGeShiXuanZe dialog;
+    dialog.show();
+    dialog.findChild<QSpinBox*>(QStringLiteral("spinBox_Y_offset"))->setValue(-3);
+    settings()->GuanBi();
+    shelltest::XiaoXi boxes;
+    dialog.findChild<QPushButton*>(QStringLiteral("pushButton_BaoCun"))->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("套打格式的设置没有保存。"))
+                 && boxes.texts.first().contains(settings()->XieRuShiBaiYuanYin()),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("spinBox_Y_offset"))->value(), -3);
 }
 
 void TestTaoDa::layoutDialogFormSetsThePaper()

@@ -69,6 +69,8 @@ private slots:
     void storedAppearance_data();
     void storedAppearance();
     void skinAndFontMenus();
+    void choiceNotStoredIsSaid_data();
+    void choiceNotStoredIsSaid();
     void recentPatients();
     void toolbarAndMissingShortcut();
     void contactDialogOpensTheCredits();
@@ -687,6 +689,47 @@ void TestZhuChuangKou::skinAndFontMenus()
     QCOMPARE(QApplication::font().pointSize(), Glo_MoRenZiTi.pointSize());
     QCOMPARE(store->DuZhengShu(38).toInt(), Glo_MoRenZiTi.pointSize());
     QCOMPARE(ticked(sizes), QStringList{RivaZedIre::XuanZe_Wu});
+}
+
+void TestZhuChuangKou::choiceNotStoredIsSaid_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("script") << QStringLiteral("menu_WoDeShiXiang_JieMianYuYan") << QStringLiteral("界面使用简体中文(重启软件生效)")
+                            << QStringLiteral("界面语言的选择没有保存");
+    QTest::newRow("font size") << QStringLiteral("menu_WoDeShiXiang_JieMianZiTiHaoMaXuanZe") << QStringLiteral("11")
+                               << QStringLiteral("选择的界面字号只在这次运行中有效,没有保存");
+    QTest::newRow("skin") << QStringLiteral("menu_WoDeShiXiang_JieMianPiFuXuanZe") << QStringLiteral("淡蓝")
+                          << QStringLiteral("选择的界面皮肤只在这次运行中有效,没有保存");
+}
+
+// A settings store that does not take the choice: the operator reads so and
+// why, and the script's tick stays on the one stored for the next start.
+void TestZhuChuangKou::choiceNotStoredIsSaid()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QFETCH(QString, said);
+    openMainWindow();
+    logIn();
+    QAction* chosen = nullptr;
+    for (QAction* a : m_window->findChild<QMenu*>(menu)->actions())
+        if (a->text() == entry)
+            chosen = a;
+    QVERIFY(chosen);
+    TIniCfgDataModule::ShiLi()->GuanBi();
+
+    XiaoXi messages;
+    chosen->trigger();
+    QTRY_COMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.first().startsWith(said)
+                 && messages.texts.first().contains(TIniCfgDataModule::ShiLi()->XieRuShiBaiYuanYin()),
+             qPrintable(messages.texts.first()));
+    if (menu.endsWith(QLatin1String("YuYan"))) {
+        QVERIFY(!chosen->isChecked());
+        QVERIFY(action("action_WoDeShiXiang_FanTiZhongWen")->isChecked());
+    }
 }
 
 void TestZhuChuangKou::recentPatients()
