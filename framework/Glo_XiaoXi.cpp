@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -45,6 +46,71 @@ int xianShiXiaoXi(QMessageBox::Icon icon, const QString& text, QMessageBox::Stan
     QMessageBox box(icon, RivaZedIre::T010_TiShi, text, buttons, parent);
     return box.exec();
 }
+
+// Closes a hint bubble on the next click anywhere, on Esc, and when the
+// field it points at goes away (hidden, deleted, its window moved, hidden or
+// left). The click and every other key go on to what they were meant for;
+// Esc only closes the bubble, as it closes any pop-up before its window.
+class QiPaoGuanBiQi : public QObject
+{
+public:
+    QiPaoGuanBiQi(QWidget* bubble, QWidget* field)
+        : QObject(bubble)
+        , m_qiPao(bubble)
+        , m_ziDuan(field)
+        , m_chuangKou(field->window())
+    {
+        qApp->installEventFilter(this);
+        connect(field, &QObject::destroyed, bubble, &QWidget::close);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            guanBi();
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && m_qiPao && m_qiPao->isVisible()) {
+                // Taken here, never a shortcut of the window.
+                event->accept();
+                if (event->type() == QEvent::KeyPress)
+                    guanBi();
+                return true;
+            }
+            break;
+        case QEvent::Hide:
+            if (watched == m_ziDuan || watched == m_chuangKou)
+                guanBi();
+            break;
+        case QEvent::Move:
+        case QEvent::WindowDeactivate:
+            if (watched == m_chuangKou)
+                guanBi();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void guanBi()
+    {
+        if (m_qiPao && m_qiPao->isVisible())
+            m_qiPao->close();
+    }
+
+    QPointer<QWidget> m_qiPao;
+    QPointer<QWidget> m_ziDuan;
+    QPointer<QWidget> m_chuangKou;
+};
 
 } // namespace
 
@@ -99,9 +165,14 @@ QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, c
     if (!widget || !widget->parentWidget())
         return nullptr;
 
+    // A hint window that neither grabs the mouse and the keyboard nor takes
+    // the focus: typing stays in the field, and the click that closes it
+    // reaches the field it was meant for.
     auto* bubble = new GLO_ChuangKou_TanChuang(nullptr);
     bubble->setAttribute(Qt::WA_DeleteOnClose);
-    bubble->setWindowFlags(Qt::Popup | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    bubble->setAttribute(Qt::WA_ShowWithoutActivating);
+    bubble->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                           | Qt::WindowDoesNotAcceptFocus);
     bubble->setStyleSheet(QStringLiteral(
         "background-color: qlineargradient(spread:pad, x1:0.525, y1:0.548, x2:1, y2:0, "
         "stop:0 rgba(0, 0, 0, 100), stop:1 rgba(99, 255, 2, 255));"));
@@ -142,6 +213,7 @@ QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, c
         break;
     }
     bubble->setGeometry(Glo_PingMuNeiWeiZhi(QRect(topLeft, QSize(w, h)), widget));
+    new QiPaoGuanBiQi(bubble, widget);
     bubble->show();
     return bubble;
 }

@@ -36,7 +36,9 @@ bool Glo_JianChaQuanXian(const TDengLuHuiHua* login, int code, QWidget* parent =
 // Sides of the hint bubble.
 enum TQiPaoFangXiang { QiPao_ShangFang = 1, QiPao_ZuoCe = 2, QiPao_YouCe = 4, QiPao_XiaFang = 8 };
 
-// A yellow hint beside an input field; closes on the next click elsewhere.
+// A yellow hint beside an input field. It takes neither the focus nor the
+// keyboard, and closes on the next click (which still reaches what it was
+// meant for), on Esc, or when the field or its window goes.
 // Returns the shown hint (deleted when it closes), null when nothing shows.
 QWidget* Glo_QiPaoTiShi(QWidget* widget, const QString& text, const int& side, const bool& plainText = true);
 

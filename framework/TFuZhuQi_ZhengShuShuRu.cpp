@@ -32,44 +32,40 @@ bool zsQuanShiShuZi(const QString& text)
 TFuZhuQi_ZhengShuShuRu::TFuZhuQi_ZhengShuShuRu(QWidget* field)
     : GLO_Object(field)
     , m_ziDuan(field)
+    , m_bianJi(qobject_cast<QLineEdit*>(field))
 {
     field->installEventFilter(this);
     // A spin box hands typing to its line edit: watched there too, for what
-    // reaches it directly (an input method).
+    // reaches it directly (an input method, a click).
     if (qobject_cast<QAbstractSpinBox*>(field)) {
-        if (auto* edit = field->findChild<QLineEdit*>())
-            edit->installEventFilter(this);
+        m_bianJi = field->findChild<QLineEdit*>();
+        if (m_bianJi)
+            m_bianJi->installEventFilter(this);
     }
 }
 
 bool TFuZhuQi_ZhengShuShuRu::eventFilter(QObject* watched, QEvent* event)
 {
+    // Anything the field took since the refusal (an edit, a cursor moved, a
+    // selection) ends it; what the field refused as well changes nothing.
+    if (m_xiaoShuDian && zhuangTai() != m_juJueShi)
+        m_xiaoShuDian = false;
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (juJue(key->text()))
+    case QEvent::KeyPress:
+        if (juJue(static_cast<QKeyEvent*>(event)->text()))
             return true;
-        switch (key->key()) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta:
-            break;
-        default:
-            m_xiaoShuDian = false;
-        }
         break;
-    }
-    case QEvent::InputMethod: {
-        const auto* input = static_cast<QInputMethodEvent*>(event);
-        if (juJue(input->commitString()))
+    case QEvent::InputMethod:
+        if (juJue(static_cast<QInputMethodEvent*>(event)->commitString()))
             return true;
-        if (!input->commitString().isEmpty())
-            m_xiaoShuDian = false;
         break;
-    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_xiaoShuDian = false;
+        break;
     case QEvent::FocusOut:
-        // The bubble itself takes the focus for a moment: typing goes on.
+        // Another pop-up (a list, a menu) takes the focus for a moment:
+        // typing goes on.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             m_xiaoShuDian = false;
         break;
@@ -77,6 +73,17 @@ bool TFuZhuQi_ZhengShuShuRu::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return GLO_Object::eventFilter(watched, event);
+}
+
+QString TFuZhuQi_ZhengShuShuRu::zhuangTai() const
+{
+    if (!m_bianJi)
+        return QString();
+    return QStringLiteral("%1|%2|%3|")
+               .arg(m_bianJi->cursorPosition())
+               .arg(m_bianJi->selectionStart())
+               .arg(m_bianJi->selectionLength())
+           + m_bianJi->text();
 }
 
 bool TFuZhuQi_ZhengShuShuRu::juJue(const QString& typed)
@@ -89,6 +96,7 @@ bool TFuZhuQi_ZhengShuShuRu::juJue(const QString& typed)
     if (!point && !(m_xiaoShuDian && zsQuanShiShuZi(typed)))
         return false;
     m_xiaoShuDian = true;
+    m_juJueShi = zhuangTai();
     tiShi();
     return true;
 }

@@ -439,7 +439,8 @@ void Test3MLGuanLi::defaultDoseTakesWholeNumbersOnly_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept"); // the field's text after the typing, and MRYL as stored
     // 0.5 never becomes 05: the point is refused in words, and the digits
-    // after it; 0 is no dose, so the field goes back to the dose it held.
+    // after it; 0 is no dose, so the field goes back to the dose it held
+    // when the operator leaves it.
     QTest::newRow("0.5") << "0.5" << "as before";
     QTest::newRow("12.5") << "12.5" << "12";
 }
@@ -458,6 +459,7 @@ void Test3MLGuanLi::defaultDoseTakesWholeNumbersOnly()
     dose->setFocus();
     dose->selectAll();
     const QStringList bubbles = daZiQiPao(dose, typed);
+    QTest::keyClick(dose, Qt::Key_Tab);
     QCOMPARE(dose->cleanText(), kept);
     QCOMPARE(bubbles, QStringList{RivaZedIre::ShuRu_ZhiNengShuRuZhengShu});
     clickAnswering("pushButton_YP_BaoCun");

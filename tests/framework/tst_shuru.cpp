@@ -1,6 +1,7 @@
 #include "GLO_ChuangKou.h"
 #include "RivaZedIre.h"
 #include "support/FitCheck.h"
+#include "support/JianPanShuBiao.h"
 #include "TShuRu.h"
 
 #include <QTest>
@@ -181,16 +182,7 @@ void TestShuRu::integerRefusesAPointInWords()
             return;
         box->selectAll();
         for (const QString& t : typed) {
-            if (t == QLatin1String("BS")) {
-                QTest::keyClick(box, Qt::Key_Backspace);
-            } else if (t.startsWith(QLatin1String("IM:"))) {
-                QInputMethodEvent commit;
-                commit.setCommitString(t.mid(3));
-                QCoreApplication::sendEvent(box, &commit);
-            } else {
-                QTest::sendKeyEvent(QTest::Click, box, t.at(0).isDigit() ? Qt::Key(Qt::Key_0 + t.toInt()) : Qt::Key_Period,
-                                    t, Qt::NoModifier);
-            }
+            clinictest::jianPanShuRu(box, {t});
             bubbles << shuRuQiPao();
         }
         QTest::keyClick(box, Qt::Key_Return);

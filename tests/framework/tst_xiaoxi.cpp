@@ -2,10 +2,12 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
+#include "support/JianPanShuBiao.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QGuiApplication>
 #include <QRect>
 #include <QTest>
@@ -115,7 +117,8 @@ private slots:
     void bubbleSides_data();
     void bubbleSides();
     void bubbleNeedsParent();
-
+    void bubbleLeavesClicksAndKeysToTheFields_data();
+    void bubbleLeavesClicksAndKeysToTheFields();
 
     void centre_data();
     void centre();
@@ -239,7 +242,6 @@ void TestXiaoXi::bubbleSides()
     } else {
         QCOMPARE(bubble->pos(), topLeft);
     }
-    QVERIFY(bubble->windowFlags() & Qt::Popup);
     auto* label = bubble->findChild<QLabel*>();
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("<b>密码错误</b>"));
@@ -267,6 +269,76 @@ void TestXiaoXi::bubbleNeedsParent()
     QCOMPARE(bubble->findChild<QLabel*>()->textFormat(), Qt::RichText);
     bubble->close();
     QTRY_VERIFY(!bubble);
+}
+
+void TestXiaoXi::bubbleLeavesClicksAndKeysToTheFields_data()
+{
+    QTest::addColumn<QString>("then"); // what closes the bubble
+    QTest::addColumn<QString>("focus"); // the field with the focus after it; "-": none asked
+    QTest::addColumn<int>("clicks");    // of the button
+    QTest::newRow("click on another field") << "click b" << "b" << 0;
+    QTest::newRow("click on a button") << "click button" << "button" << 1;
+    QTest::newRow("click in the field") << "click a" << "a" << 0;
+    QTest::newRow("Esc, which only closes it") << "Esc" << "a" << 0;
+    QTest::newRow("another window active") << "other window" << "-" << 0;
+    QTest::newRow("window hidden") << "hide" << "-" << 0;
+    QTest::newRow("field deleted") << "delete a" << "-" << 0;
+}
+
+void TestXiaoXi::bubbleLeavesClicksAndKeysToTheFields()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, focus);
+    QFETCH(int, clicks);
+
+    QDialog window; // Esc would close it
+    window.setGeometry(300, 200, 400, 300);
+    QPointer<QLineEdit> a = new QLineEdit(&window);
+    a->setObjectName(QStringLiteral("a"));
+    a->setGeometry(20, 20, 150, 24);
+    QLineEdit b(&window);
+    b.setObjectName(QStringLiteral("b"));
+    b.setGeometry(20, 220, 150, 24);
+    QPushButton button(QStringLiteral("OK"), &window);
+    button.setObjectName(QStringLiteral("button"));
+    button.setGeometry(200, 220, 80, 30);
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    clinictest::shuBiaoDianJi(a);
+    QTRY_VERIFY(a->hasFocus());
+
+    QPointer<QWidget> bubble = Glo_QiPaoTiShi(a, QStringLiteral("x"), QiPao_XiaFang);
+    QVERIFY(bubble && bubble->isVisible());
+    auto closeBubble = qScopeGuard([&bubble] { if (bubble) bubble->close(); });
+    // Typing goes on into the field, and the bubble stays.
+    clinictest::jianPanShuRu(a, {QStringLiteral("x1")});
+    const QString typed = a->text();
+    QVERIFY(bubble && bubble->isVisible());
+
+    QWidget other;
+    if (then.startsWith(QLatin1String("click "))) {
+        clinictest::shuBiaoDianJi(window.findChild<QWidget*>(then.mid(6)));
+    } else if (then == QLatin1String("Esc")) {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    } else if (then == QLatin1String("other window")) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (then == QLatin1String("hide")) {
+        window.hide();
+    } else {
+        delete a;
+    }
+    const bool closed = QTest::qWaitFor([&bubble] { return !bubble; });
+    // What was typed, the focus, the button's clicks, the bubble.
+    const QWidget* has = QApplication::focusWidget();
+    const QString seen = QStringLiteral("%1|%2|%3|%4")
+                             .arg(typed, focus == QLatin1String("-") ? focus : has ? has->objectName() : QString())
+                             .arg(clicked.count())
+                             .arg(closed ? QStringLiteral("closed") : QStringLiteral("open"));
+    QCOMPARE(seen, QStringLiteral("x1|%1|%2|closed").arg(focus).arg(clicks));
 }
 
 void TestXiaoXi::centre_data()

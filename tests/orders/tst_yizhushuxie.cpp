@@ -1,6 +1,7 @@
 #include "shell/ShellTest.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
+#include "support/JianPanShuBiao.h"
 
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TFireBirdDataModule.h"
@@ -63,6 +64,7 @@ private slots:
     void duplicateSingleDrugIsRefused();
     void doseTakesWholeNumbersOnly_data();
     void doseTakesWholeNumbersOnly();
+    void refusedKeysNeverJoinTheLineDose();
     void specialPriceIsKeptThroughPricingAndReopening();
     void pricing_data();
     void pricing();
@@ -692,6 +694,41 @@ void TestYiZhuShuXie::doseTakesWholeNumbersOnly()
     QCOMPARE(messages.texts, line.isEmpty() ? QStringList{RivaZedIre::T131_ShuRuShuLiangCuoWu.arg(QStringLiteral("阿莫西林胶囊"))}
                                             : QStringList());
     QCOMPARE(bubbles, QStringList{RivaZedIre::ShuRu_ZhiNengShuRuZhengShu});
+}
+
+void TestYiZhuShuXie::refusedKeysNeverJoinTheLineDose()
+{
+    open();
+    QVERIFY(add("radioButton_FenLei_DanYao", QStringLiteral("AMXL"), 1).isEmpty());
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    TYiZhuShuXieTiao* item = nullptr;
+    for (TYiZhuShuXieTiao* r : rows()) {
+        if (r && r->HuoQuYiZhuFenLei() == YiZhuFenLei::DanYao)
+            item = r;
+    }
+    QVERIFY(item);
+    auto* dose = item->findChild<QSpinBox*>(QStringLiteral("spinBox_3ML_YL"));
+    auto* usage = item->findChild<QComboBox*>(QStringLiteral("comboBox_YongFa"));
+    QVERIFY(dose && usage);
+    usage->clearEditText();
+
+    // The point is refused in words; the click meant for the usage reaches
+    // it, and what is typed there stays there.
+    clinictest::shuBiaoDianJi(dose);
+    QTRY_VERIFY(dose->hasFocus());
+    dose->selectAll();
+    clinictest::jianPanShuRu(dose, {QStringLiteral("100"), QStringLiteral("."), QStringLiteral("5")});
+    QCOMPARE(kanQiPao(), RivaZedIre::ShuRu_ZhiNengShuRuZhengShu);
+    clinictest::shuBiaoDianJi(usage->lineEdit());
+    clinictest::jianPanShuRu(usage, {QStringLiteral("B1")});
+    // Dose, usage, the field with the focus and the bubble left open.
+    const QWidget* focus = QApplication::focusWidget();
+    const TYiZhuShuXieTiao_Data data = item->HuoQuShuJu();
+    const QString seen = QStringLiteral("%1|%2|%3|%4").arg(data.YONGLIANG).arg(data.YONGFA,
+                                                                           focus ? focus->objectName() : QString(),
+                                                                           kanQiPao());
+    QCOMPARE(seen, QStringLiteral("100|B1|comboBox_YongFa|"));
 }
 
 void TestYiZhuShuXie::specialPriceIsKeptThroughPricingAndReopening()

@@ -206,18 +206,31 @@ inline void xuanZeWenJian(QFileDialog* dialog, const QString& path)
     timer->start(20);
 }
 
+// The visible hint bubble, null when none is shown.
+inline QWidget* qiPao()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<GLO_ChuangKou_TanChuang*>(w) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+// The visible hint bubble's text, empty when none is shown; left open.
+inline QString kanQiPao()
+{
+    const QWidget* bubble = qiPao();
+    const auto* label = bubble ? bubble->findChild<QLabel*>() : nullptr;
+    return label ? label->text() : QString();
+}
+
 // The visible hint bubble's text, empty when none is shown; closes it.
 inline QString qiPaoWenBen()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<GLO_ChuangKou_TanChuang*>(w) && w->isVisible()) {
-            const auto* label = w->findChild<QLabel*>();
-            const QString text = label ? label->text() : QString();
-            w->close();
-            return text;
-        }
-    }
-    return QString();
+    const QString text = kanQiPao();
+    if (QWidget* bubble = qiPao())
+        bubble->close();
+    return text;
 }
 
 // Types the text key by key into the field; the hint bubbles it showed

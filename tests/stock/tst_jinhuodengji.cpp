@@ -1,6 +1,7 @@
 #include "shell/ShellTest.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
+#include "support/JianPanShuBiao.h"
 
 #include "Glo_ZhuanHuan.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
@@ -37,6 +38,8 @@ private slots:
 
     void savesTheDeliveryOnce();
     void lineChecks();
+    void refusedKeysNeverJoinTheQuantity_data();
+    void refusedKeysNeverJoinTheQuantity();
     void totalsAreExactToTheCent();
     void editingALine();
     void failedSaveSaysSoAndKeepsTheLines();
@@ -296,6 +299,50 @@ void TestJinHuoDengJi::lineChecks()
     add(QStringLiteral("酒精"), 3, 6, 1, QStringLiteral("J"));
     w<QPushButton>("pushButton_CunPan")->click();
     QCOMPARE(qiPaoWenBen(), QStringLiteral("必须选择一个供货商,作为本单的供货商"));
+}
+
+void TestJinHuoDengJi::refusedKeysNeverJoinTheQuantity_data()
+{
+    QTest::addColumn<QStringList>("keys"); // typed over the quantity, before the click on "产品批号" and "B1"
+    QTest::addColumn<int>("quantity");
+    // A whole number: the point is refused in words, and nothing typed after
+    // it joins the number; the click meant for the batch field reaches it.
+    QTest::newRow("point, digit") << QStringList{"100", ".", "5"} << 100;
+    QTest::newRow("point, digits") << QStringList{"100", ".", "56"} << 100;
+    QTest::newRow("point, letter, digit") << QStringList{"100", ".", "B1"} << 100;
+    QTest::newRow("point from an input method") << QStringList{"100", "IM:.", "5"} << 100;
+    QTest::newRow("point and digit in one commit") << QStringList{"100", "IM:．5", "7"} << 100;
+    QTest::newRow("full-width point") << QStringList{"100", "。", "5"} << 100;
+    // Editing after the refusal is typing anew.
+    QTest::newRow("corrected after the point") << QStringList{"100", ".", "BS", "5"} << 105;
+}
+
+void TestJinHuoDengJi::refusedKeysNeverJoinTheQuantity()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, quantity);
+    open();
+    QApplication::setActiveWindow(m_entry);
+    QVERIFY(QTest::qWaitForWindowActive(m_entry));
+    fill(QStringLiteral("阿莫"), 8, 12, 1, QStringLiteral("20240101"), QStringLiteral("20261231"), QString());
+    auto* sl = w<QSpinBox>("spinBox_SL");
+    auto* batch = w<QLineEdit>("lineEdit_ChanPinPiHao");
+    clinictest::shuBiaoDianJi(sl);
+    QTRY_VERIFY(sl->hasFocus());
+    sl->selectAll();
+    clinictest::jianPanShuRu(sl, keys);
+    QCOMPARE(kanQiPao(), RivaZedIre::ShuRu_ZhiNengShuRuZhengShu);
+
+    clinictest::shuBiaoDianJi(batch);
+    clinictest::jianPanShuRu(batch, {QStringLiteral("B1")});
+    // Quantity, batch, the field with the focus and the bubble left open.
+    const QWidget* focus = QApplication::focusWidget();
+    const QString seen = QStringLiteral("%1|%2|%3|%4").arg(sl->value()).arg(batch->text(),
+                                                                          focus ? focus->objectName() : QString(),
+                                                                          kanQiPao());
+    QCOMPARE(seen, QStringLiteral("%1|B1|lineEdit_ChanPinPiHao|").arg(quantity));
+    w<QPushButton>("pushButton_NaRuDengJi")->click();
+    QCOMPARE(pending(), QStringList{QStringLiteral("801|%1|0|8|12|2024-01-01|2026-12-31|B1").arg(quantity)});
 }
 
 void TestJinHuoDengJi::editingALine()

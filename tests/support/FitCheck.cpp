@@ -1303,15 +1303,17 @@ QStringList placeFaults(QWidget* w, const QString& label, const QScreen* screen)
 }
 
 // The pop-up windows (export pop-ups, pickers and hint bubbles the program
-// placed) the window opened, shown now: menus and drop-down lists are Qt's
-// own and kept on their screen by it.
+// placed) the window opened, shown now: menus, drop-down lists and tool tips
+// are Qt's own and kept on their screen by it.
 QList<QPointer<QWidget>> popupsSince(const QSet<QWidget*>& before, const QWidget* checked)
 {
     QList<QPointer<QWidget>> popups;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (before.contains(window) || window == checked || !window->isVisible() || window->windowType() != Qt::Popup
-            || qobject_cast<QMenu*>(window) || window->inherits("QComboBoxPrivateContainer"))
+        const Qt::WindowType type = window->windowType();
+        if (before.contains(window) || window == checked || !window->isVisible()
+            || (type != Qt::Popup && type != Qt::ToolTip) || qobject_cast<QMenu*>(window)
+            || window->inherits("QComboBoxPrivateContainer") || window->inherits("QTipLabel"))
             continue;
         popups << window;
     }
