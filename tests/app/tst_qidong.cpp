@@ -48,13 +48,15 @@ private slots:
     void connectsToTheRecordedServer_data();
     void connectsToTheRecordedServer();
     void voiceCameraAndChartsLoadOnFirstUse();
+    void lockedDatabaseAtStart_data();
+    void lockedDatabaseAtStart();
     void everyStartEndsAtItsLoginDialog();
 
 private:
     void placeDatabase();
     void setScript(int value);
     // messagesOnScreen: start-up messages in boxes (as at a workstation), not on stderr.
-    QProcess* start(bool messagesOnScreen = false);
+    QProcess* start(bool messagesOnScreen = false, const QProcessEnvironment& extra = {});
     static int exitCodeOf(QProcess& p) { return qint8(p.exitCode()); }
     QString databasePath() const { return m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")); }
     // The program's settings store beside it, opened for one look.
@@ -125,10 +127,11 @@ void TestQiDong::setScript(int value)
     store.GuanBi();
 }
 
-QProcess* TestQiDong::start(bool messagesOnScreen)
+QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& extra)
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (messagesOnScreen)
         env.remove(QStringLiteral("CLINIC_STARTUP_MESSAGES"));
@@ -476,6 +479,64 @@ void TestQiDong::voiceCameraAndChartsLoadOnFirstUse()
     QVERIFY(voice->PianDuanJiuXu());
     delete voice;
     QVERIFY(!Glo_YuYin_ShiLi);
+}
+
+void TestQiDong::lockedDatabaseAtStart_data()
+{
+    QTest::addColumn<bool>("forkedHolder"); // else another program holds it
+    QTest::newRow("held for 5 s by a process the program forked") << true;
+    QTest::newRow("held by another program") << false;
+}
+
+// The engine finds the database file locked at start-up. A process that the
+// program forked while the engine attached (as Qt's session bus launcher is)
+// holds the engine's first open file, and its lock, only until it has executed
+// or ended: the start waits for it, however long, and reaches its login
+// dialog. The lock of another program stays: that start is refused without
+// waiting for it.
+void TestQiDong::lockedDatabaseAtStart()
+{
+    QFETCH(bool, forkedHolder);
+    placeDatabase();
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
+    const QString other = QStringLiteral("qidong-other-program");
+    struct Release
+    {
+        QString name;
+        ~Release()
+        {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    } release{other};
+    if (forkedHolder) {
+        extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CLINIC_LOCK_HOLDER_PRELOAD));
+        extra.insert(QStringLiteral("CLINIC_TEST_LOCK_HOLD_MS"), QStringLiteral("5000"));
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), other);
+        db.setDatabaseName(databasePath());
+        db.setUserName(QStringLiteral("sysdba"));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    }
+    QProcess* p = start(false, extra);
+    // The other program lets go only once the start has ended, or after a
+    // minute: a start that waited for it would then reach its dialog.
+    const bool ended = p->waitForFinished(60000);
+    QSqlDatabase::database(other, false).close();
+    if (!ended)
+        QVERIFY(p->waitForFinished(60000));
+    const QString out = QString::fromUtf8(p->readAllStandardOutput());
+    const QString err = QString::fromUtf8(p->readAllStandardError());
+    if (forkedHolder) {
+        QVERIFY2(err.contains(QStringLiteral("lock holder")), "the forked process held the database");
+        QVERIFY2(out.contains(QStringLiteral("login dialog shown")), qPrintable(err));
+        QCOMPARE(exitCodeOf(*p), 0);
+    } else {
+        QVERIFY2(!out.contains(QStringLiteral("login dialog shown")), "the start waited for another program's lock");
+        QCOMPARE(exitCodeOf(*p), -1);
+        QVERIFY2(err.contains(QStringLiteral("無法打開診所數據庫")), qPrintable(err));
+    }
 }
 
 namespace {
