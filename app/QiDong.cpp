@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QThread>
@@ -57,11 +58,11 @@ QByteArray procPath(qint64 pid, const char* entry)
 
 qint64 parentOf(qint64 pid)
 {
-    QFile stat(QString::fromLatin1(procPath(pid, "stat")));
-    if (!stat.open(QIODevice::ReadOnly))
+    QFile status(QString::fromLatin1(procPath(pid, "stat")));
+    if (!status.open(QIODevice::ReadOnly))
         return 0;
     // "pid (name) state ppid ...": the name may hold spaces and brackets.
-    const QByteArray line = stat.readAll();
+    const QByteArray line = status.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
 }
@@ -87,8 +88,8 @@ bool heldByOwnFork(qint64 pid, const OpenFileId& file)
         return false;
     bool holds = false;
     while (const dirent* entry = ::readdir(dir)) {
-        OpenFileId open;
-        if (entry->d_name[0] != '.' && openFileIdOf(fds + '/' + entry->d_name, open) && open == file) {
+        OpenFileId opened;
+        if (entry->d_name[0] != '.' && openFileIdOf(fds + '/' + entry->d_name, opened) && opened == file) {
             holds = true;
             break;
         }
