@@ -55,8 +55,9 @@ private slots:
 private:
     void placeDatabase();
     void setScript(int value);
-    // messagesOnScreen: start-up messages in boxes (as at a workstation), not on stderr.
-    QProcess* start(bool messagesOnScreen = false, const QProcessEnvironment& extra = {});
+    // messagesOnScreen: start-up messages in boxes (as at a workstation), not on stderr;
+    // key: an instance key of its own (this run's by default).
+    QProcess* start(bool messagesOnScreen = false, const QProcessEnvironment& extra = {}, const QString& key = {});
     static int exitCodeOf(QProcess& p) { return qint8(p.exitCode()); }
     QString databasePath() const { return m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")); }
     // The program's settings store beside it, opened for one look.
@@ -127,7 +128,7 @@ void TestQiDong::setScript(int value)
     store.GuanBi();
 }
 
-QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& extra)
+QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& extra, const QString& key)
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -139,7 +140,7 @@ QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& ex
         env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_dir->path());
-    p->start(m_program, {QStringLiteral("--instance-key=") + m_key});
+    p->start(m_program, {QStringLiteral("--instance-key=") + (key.isEmpty() ? m_key : key)});
     m_running << p;
     return p;
 }
@@ -483,49 +484,42 @@ void TestQiDong::voiceCameraAndChartsLoadOnFirstUse()
 
 void TestQiDong::lockedDatabaseAtStart_data()
 {
-    QTest::addColumn<bool>("forkedHolder"); // else another program holds it
+    QTest::addColumn<bool>("forkedHolder"); // else another running program holds it
     QTest::newRow("held for 5 s by a process the program forked") << true;
-    QTest::newRow("held by another program") << false;
+    QTest::newRow("held by another running program") << false;
 }
 
 // The engine finds the database file locked at start-up. A process that the
 // program forked while the engine attached (as Qt's session bus launcher is)
 // holds the engine's first open file, and its lock, only until it has executed
 // or ended: the start waits for it, however long, and reaches its login
-// dialog. The lock of another program stays: that start is refused without
-// waiting for it.
+// dialog. The lock of another running program stays: that start is refused
+// without waiting for it.
 void TestQiDong::lockedDatabaseAtStart()
 {
     QFETCH(bool, forkedHolder);
     placeDatabase();
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
-    const QString other = QStringLiteral("qidong-other-program");
-    struct Release
-    {
-        QString name;
-        ~Release()
-        {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-    } release{other};
+    QProcess* other = nullptr;
     if (forkedHolder) {
         extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CLINIC_LOCK_HOLDER_PRELOAD));
         extra.insert(QStringLiteral("CLINIC_TEST_LOCK_HOLD_MS"), QStringLiteral("5000"));
     } else {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), other);
-        db.setDatabaseName(databasePath());
-        db.setUserName(QStringLiteral("sysdba"));
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        // The same program, running as another instance, with the file open.
+        other = start();
+        QVERIFY(waitUntilRunning(other));
     }
-    QProcess* p = start(false, extra);
-    // The other program lets go only once the start has ended, or after a
-    // minute: a start that waited for it would then reach its dialog.
-    const bool ended = p->waitForFinished(60000);
-    QSqlDatabase::database(other, false).close();
-    if (!ended)
+    QProcess* p = start(false, extra, m_key + QStringLiteral("-second"));
+    // The other program ends once the start has ended, or after a minute: a
+    // start that waited for its lock would then reach its dialog.
+    if (!p->waitForFinished(60000)) {
+        if (other) {
+            other->terminate();
+            QVERIFY(other->waitForFinished(60000));
+        }
         QVERIFY(p->waitForFinished(60000));
+    }
     const QString out = QString::fromUtf8(p->readAllStandardOutput());
     const QString err = QString::fromUtf8(p->readAllStandardError());
     if (forkedHolder) {
