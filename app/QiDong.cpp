@@ -77,8 +77,10 @@ bool heldByOwnFork(qint64 pid, const OpenFileId& file)
         return false;
     const qint64 self = ::getpid();
     qint64 ancestor = pid;
-    for (int depth = 0; ancestor != self; ++depth) {
+    for (int depth = 0;; ++depth) {
         ancestor = parentOf(ancestor);
+        if (ancestor == self)
+            break;
         if (ancestor <= 1 || depth > 64)
             return false;
     }
