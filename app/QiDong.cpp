@@ -6,13 +6,20 @@
 #include "TIniCfgDataModule.h"
 #include "TShuJuKuTingJi.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QThread>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +32,91 @@ QString settingOr(quint32 key, const QString& fallback)
 {
     const QVariant value = TIniCfgDataModule::ShiLi()->DuWenBen(key);
     return value.isValid() && !value.toString().isEmpty() ? value.toString() : fallback;
+}
+
+// A file told apart from every other by its device and inode.
+struct OpenFileId
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const OpenFileId& o) const { return device == o.device && inode == o.inode; }
+};
+
+bool openFileIdOf(const QByteArray& path, OpenFileId& id)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    id = {st.st_dev, st.st_ino};
+    return true;
+}
+
+QByteArray procPath(qint64 pid, const char* entry)
+{
+    return "/proc/" + QByteArray::number(pid) + '/' + entry;
+}
+
+qint64 parentOf(qint64 pid)
+{
+    QFile status(QString::fromLatin1(procPath(pid, "stat")));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (name) state ppid ...": the name may hold spaces and brackets.
+    const QByteArray line = status.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
+
+// Whether the process was forked from this one (directly or not), still runs
+// this program's image (it has not executed anything since) and has the file
+// open.
+bool heldByOwnFork(qint64 pid, const OpenFileId& file)
+{
+    OpenFileId own, image;
+    if (!openFileIdOf("/proc/self/exe", own) || !openFileIdOf(procPath(pid, "exe"), image) || !(image == own))
+        return false;
+    const qint64 self = ::getpid();
+    qint64 ancestor = pid;
+    for (int depth = 0;; ++depth) {
+        ancestor = parentOf(ancestor);
+        if (ancestor == self)
+            break;
+        if (ancestor <= 1 || depth > 64)
+            return false;
+    }
+    const QByteArray fds = procPath(pid, "fd");
+    DIR* dir = ::opendir(fds.constData());
+    if (!dir)
+        return false;
+    bool holds = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        OpenFileId opened;
+        if (entry->d_name[0] != '.' && openFileIdOf(fds + '/' + entry->d_name, opened) && opened == file) {
+            holds = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return holds;
+}
+
+// A process forked from this one that still holds the file open, or 0.
+qint64 forkedHolderOf(const OpenFileId& file)
+{
+    DIR* dir = ::opendir("/proc");
+    if (!dir)
+        return 0;
+    qint64 holder = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        bool number = false;
+        const qint64 pid = QByteArray(entry->d_name).toLongLong(&number);
+        if (number && pid != ::getpid() && heldByOwnFork(pid, file)) {
+            holder = pid;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return holder;
 }
 
 } // namespace
@@ -132,25 +224,44 @@ void TQiDongLianJie::JieShou()
 bool TQiDongLianJie::lianJie()
 {
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-    // With forced writes the engine opens the file, locks it, and opens and
-    // locks it again for synchronous writes. A process forked meanwhile by
-    // another thread of the program (Qt starting a session bus on an X
-    // display that has none) holds the first open file and its lock until it
-    // has closed its copies, a few milliseconds: the engine then finds the
-    // file locked by another engine. That lock goes; a real one stays.
+    // With forced writes the engine opens the file, locks it, then closes it
+    // and opens and locks it again for synchronous writes. A process forked
+    // meanwhile by another thread of the program (Qt's accessibility bridge
+    // starting a session bus launcher on an X display that has none) keeps the
+    // first open file, and its lock, until it has executed or ended: the
+    // engine then finds the file locked by another engine. That lock passes,
+    // however long the forked process takes on a busy machine; the lock of
+    // another program or a server stays.
     QElapsedTimer waited;
     waited.start();
+    bool holderSeen = true;
     for (;;) {
         QString engineError;
         if (dm->LianJieShuJuKu(m_muBiao.YuanCheng, m_muBiao.WenJian, m_muBiao.ZhuJi, m_muBiao.DuanKou.toInt(),
                                m_muBiao.YongHu, m_muBiao.MiMa, TFireBirdDataModule::MoRenLianJieXuanXiang, &engineError)
             && dm->ShiFouYiLianJie())
             return true;
-        if (m_muBiao.YuanCheng || !engineError.contains(QLatin1String("already opened")) || waited.elapsed() >= 2000) {
+        if (m_muBiao.YuanCheng || !engineError.contains(QLatin1String("already opened"))) {
             m_yinQingCuoWu = engineError;
             return false;
         }
-        QThread::msleep(20);
+        OpenFileId file;
+        const qint64 holder = openFileIdOf(QFile::encodeName(m_muBiao.WenJian), file) ? forkedHolderOf(file) : 0;
+        // None of ours holds it: a real lock, or our holder let go just now;
+        // one more try tells which. A holder that never lets go (hung before
+        // it executed) is given up on after a minute.
+        if ((holder == 0 && !holderSeen) || waited.elapsed() >= 60000) {
+            m_yinQingCuoWu = engineError;
+            return false;
+        }
+        holderSeen = holder != 0;
+        if (holder == 0)
+            continue;
+        qWarning("the database file is held by process %lld, forked from this program and not yet executed: "
+                 "waiting until it lets go",
+                 holder);
+        while (heldByOwnFork(holder, file) && waited.elapsed() < 60000)
+            QThread::msleep(10);
     }
 }
 

@@ -48,13 +48,16 @@ private slots:
     void connectsToTheRecordedServer_data();
     void connectsToTheRecordedServer();
     void voiceCameraAndChartsLoadOnFirstUse();
+    void lockedDatabaseAtStart_data();
+    void lockedDatabaseAtStart();
     void everyStartEndsAtItsLoginDialog();
 
 private:
     void placeDatabase();
     void setScript(int value);
-    // messagesOnScreen: start-up messages in boxes (as at a workstation), not on stderr.
-    QProcess* start(bool messagesOnScreen = false);
+    // messagesOnScreen: start-up messages in boxes (as at a workstation), not on stderr;
+    // key: an instance key of its own (this run's by default).
+    QProcess* start(bool messagesOnScreen = false, const QProcessEnvironment& extra = {}, const QString& key = {});
     static int exitCodeOf(QProcess& p) { return qint8(p.exitCode()); }
     QString databasePath() const { return m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")); }
     // The program's settings store beside it, opened for one look.
@@ -125,10 +128,11 @@ void TestQiDong::setScript(int value)
     store.GuanBi();
 }
 
-QProcess* TestQiDong::start(bool messagesOnScreen)
+QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& extra, const QString& key)
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (messagesOnScreen)
         env.remove(QStringLiteral("CLINIC_STARTUP_MESSAGES"));
@@ -136,7 +140,7 @@ QProcess* TestQiDong::start(bool messagesOnScreen)
         env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_dir->path());
-    p->start(m_program, {QStringLiteral("--instance-key=") + m_key});
+    p->start(m_program, {QStringLiteral("--instance-key=") + (key.isEmpty() ? m_key : key)});
     m_running << p;
     return p;
 }
@@ -279,7 +283,7 @@ void TestQiDong::refusalEndsOnSignal()
     // The refusal in its box, waiting for the operator.
     QProcess* second = start(true);
     // Until the program is executed, the forked child shows this test's own handlers.
-    QVERIFY(second->waitForStarted(20000));
+    QVERIFY(second->waitForStarted(60000));
     const QString status = QStringLiteral("/proc/%1/status").arg(second->processId());
     auto catchesTerm = [&status] {
         QFile file(status);
@@ -293,7 +297,7 @@ void TestQiDong::refusalEndsOnSignal()
     };
     QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(), 60000);
     QCOMPARE(::kill(pid_t(second->processId()), SIGTERM), 0);
-    QVERIFY2(second->waitForFinished(20000), "a signal ends the refused start");
+    QVERIFY2(second->waitForFinished(60000), "a signal ends the refused start");
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(first->state(), QProcess::Running);
 }
@@ -478,6 +482,57 @@ void TestQiDong::voiceCameraAndChartsLoadOnFirstUse()
     QVERIFY(!Glo_YuYin_ShiLi);
 }
 
+void TestQiDong::lockedDatabaseAtStart_data()
+{
+    QTest::addColumn<bool>("forkedHolder"); // else another running program holds it
+    QTest::newRow("held for 5 s by a process the program forked") << true;
+    QTest::newRow("held by another running program") << false;
+}
+
+// The engine finds the database file locked at start-up. A process that the
+// program forked while the engine attached (as Qt's session bus launcher is)
+// holds the engine's first open file, and its lock, only until it has executed
+// or ended: the start waits for it, however long, and reaches its login
+// dialog. The lock of another running program stays: that start is refused
+// without waiting for it.
+void TestQiDong::lockedDatabaseAtStart()
+{
+    QFETCH(bool, forkedHolder);
+    placeDatabase();
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
+    QProcess* other = nullptr;
+    if (forkedHolder) {
+        extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CLINIC_LOCK_HOLDER_PRELOAD));
+        extra.insert(QStringLiteral("CLINIC_TEST_LOCK_HOLD_MS"), QStringLiteral("5000"));
+    } else {
+        // The same program, running as another instance, with the file open.
+        other = start();
+        QVERIFY(waitUntilRunning(other));
+    }
+    QProcess* p = start(false, extra, m_key + QStringLiteral("-second"));
+    // The other program ends once the start has ended, or after a minute: a
+    // start that waited for its lock would then reach its dialog.
+    if (!p->waitForFinished(60000)) {
+        if (other) {
+            other->terminate();
+            QVERIFY(other->waitForFinished(60000));
+        }
+        QVERIFY(p->waitForFinished(60000));
+    }
+    const QString out = QString::fromUtf8(p->readAllStandardOutput());
+    const QString err = QString::fromUtf8(p->readAllStandardError());
+    if (forkedHolder) {
+        QVERIFY2(err.contains(QStringLiteral("lock holder")), "the forked process held the database");
+        QVERIFY2(out.contains(QStringLiteral("login dialog shown")), qPrintable(err));
+        QCOMPARE(exitCodeOf(*p), 0);
+    } else {
+        QVERIFY2(!out.contains(QStringLiteral("login dialog shown")), "the start waited for another program's lock");
+        QCOMPARE(exitCodeOf(*p), -1);
+        QVERIFY2(err.contains(QStringLiteral("無法打開診所數據庫")), qPrintable(err));
+    }
+}
+
 namespace {
 
 // A private X display (Xvfb picks a free one and writes its number), ended
@@ -493,7 +548,7 @@ public:
                                                 QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
                                                 QStringLiteral("tcp")});
         QByteArray out;
-        while (!out.contains('\n') && m_server.waitForReadyRead(20000))
+        while (!out.contains('\n') && m_server.waitForReadyRead(60000))
             out += m_server.readAllStandardOutput();
         if (out.contains('\n'))
             m_name = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
@@ -514,19 +569,21 @@ private:
 
 } // namespace
 
-// Started again and again, several at once, and asked to quit as soon as its
+// Started several times, several at once, and asked to quit as soon as its
 // login dialog is shown (by the start-up probe, and half of the starts also
-// by SIGTERM at that moment), every start shows its dialog and ends within
-// seconds. The database has forced writes on, as a clinic's has, and the
-// display is a real X server without a session bus, as at a workstation
-// where nobody started one: Qt then starts its bus on a thread while the
-// engine attaches.
+// by SIGTERM at that moment), every start shows its dialog and ends. The
+// database has forced writes on, as a clinic's has, and the display is a real
+// X server without a session bus, as at a workstation where nobody started
+// one: Qt then forks a bus launcher on a thread while the engine attaches
+// (lockedDatabaseAtStart holds such a lock for certain; here the real one
+// is met by chance, so a few rounds do: on a busy machine each takes about
+// 20 s).
 void TestQiDong::everyStartEndsAtItsLoginDialog()
 {
     XDisplay display;
     QVERIFY2(!display.name().isEmpty(), "Xvfb did not start (run scripts/setup.sh)");
     const int atOnce = 4;
-    const int rounds = 25;
+    const int rounds = 3;
     const QByteArray shownLine("login dialog shown");
 
     // One folder per place: program, database and single-instance key of its own.
@@ -575,7 +632,7 @@ void TestQiDong::everyStartEndsAtItsLoginDialog()
                 out += p->readAllStandardOutput();
             out += p->readAllStandardOutput();
             if (!out.contains(shownLine)) {
-                p->waitForFinished(10000);
+                p->waitForFinished(30000);
                 faults << which + QStringLiteral("no login dialog (exit code %1): ").arg(exitCodeOf(*p))
                               + QString::fromUtf8(p->readAllStandardError()).trimmed().section(QLatin1Char('\n'), 0, 1);
                 continue;
@@ -584,8 +641,8 @@ void TestQiDong::everyStartEndsAtItsLoginDialog()
                 ::kill(pid_t(p->processId()), SIGTERM);
             QElapsedTimer ending;
             ending.start();
-            if (!p->waitForFinished(10000)) {
-                faults << which + QStringLiteral("still running 10 s after being asked to quit");
+            if (!p->waitForFinished(30000)) {
+                faults << which + QStringLiteral("still running 30 s after being asked to quit");
                 continue;
             }
             if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
