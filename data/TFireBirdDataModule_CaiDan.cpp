@@ -65,7 +65,9 @@ bool TFireBirdDataModule::BaoCunWoDeCaiDan(TDengLuHuiHua* login, const QList<TWo
 void TFireBirdDataModule::ShengChengPinYinJianSuoMa(TDengLuHuiHua* /*login*/, const bool& bingRen,
                                                     const bool& pinMu, const bool& fuGai)
 {
-    // No transaction: each update commits on its own, and one that fails is skipped.
+    // Each update is a write of its own, committed alone: one that fails is
+    // skipped, and a row another desk holds is waited for no longer than the
+    // wait limit, as in any write.
     auto regenerate = [&](const QString& select, const QString& update, int maxLength) {
         QList<QPair<int, QString>> rows;
         {
@@ -79,16 +81,12 @@ void TFireBirdDataModule::ShengChengPinYinJianSuoMa(TDengLuHuiHua* /*login*/, co
                 rows.append({q.value(0).toInt(), q.value(1).toString()});
             }
         }
-        QSqlQuery u(LianJie());
-        if (!u.prepare(update))
-            return;
         for (const auto& [key, name] : rows) {
             QString code = Glo_PinYinJianSuoMa(name.trimmed());
             if (maxLength > 0)
                 code = code.left(maxLength);
-            u.bindValue(QStringLiteral(":JSM"), code);
-            u.bindValue(QStringLiteral(":KEY"), key);
-            u.exec();
+            const QVariantMap values{{QStringLiteral(":JSM"), code}, {QStringLiteral(":KEY"), key}};
+            XieRu(true, [&] { ZhiXingBangDing(update, values, -1, QStringLiteral("search code update error")); });
         }
     };
     if (pinMu)

@@ -152,6 +152,7 @@ private slots:
     void stockOutOfASlipAnotherDeskHolds();
     void threeDesksOnOneHeldSlip();
     void cancelGivenBetweenTwoCallsStillEndsTheWait();
+    void searchCodesSkipARowHeldPastTheLimit();
     void stoppedIssueReturnsEveryLine();
     void eightDesks();
 
@@ -689,6 +690,33 @@ void TestGongZuoZhan::cancelGivenBetweenTwoCallsStillEndsTheWait()
     QVERIFY(!ran);
     QVERIFY2(error.contains(QStringLiteral("cancelled")), qPrintable(QStringLiteral("%1 ms: %2").arg(ms).arg(error)));
     QCOMPARE(balanceCents(501), 10000);
+}
+
+void TestGongZuoZhan::searchCodesSkipARowHeldPastTheLimit()
+{
+    // The console's regeneration of search codes meets an item another desk
+    // is issuing: it waits for that row no longer than the limit, leaves it,
+    // and writes the codes of the others.
+    const int limitMs = 2000;
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
+    QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET JSM = 'X'")));
+    Desk holder(m_db->path()), console(m_db->path());
+    QVERIFY(holder.isConnected() && console.isConnected());
+    QVERIFY(issueHeld(holder, 9101, 20001, RivaZedIre::KuCunLeiBie_XiYao));
+    qint64 ms = -1;
+    console.start([&](TFireBirdDataModule* m) {
+        ms = elapsed([m] { m->ShengChengPinYinJianSuoMa(nullptr, false, true, true); });
+    });
+    // Well past the limit and its grace; a wait without a bound lasts until
+    // the holder ends, which is only after this.
+    const bool ended = QTest::qWaitFor([&] { return !console.busy(); }, limitMs * 5);
+    holder.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+    console.finish();
+    QVERIFY2(ended, "the regeneration still waited for the held item after five times the limit");
+    QVERIFY2(ms < limitMs + 800, qPrintable(QString::number(ms)));
+    QCOMPARE(scalar(QStringLiteral("SELECT JSM FROM G_3MMX WHERE MLSN = 20001")).toString().trimmed(),
+             QStringLiteral("X"));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE MLSN IN (20002, 20003) AND JSM <> 'X'")), 2);
 }
 
 void TestGongZuoZhan::stoppedIssueReturnsEveryLine()
