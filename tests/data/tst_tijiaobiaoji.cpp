@@ -209,7 +209,7 @@ void TestTiJiaoBiaoJi::commitCut()
                                                           : CommitProxy::Cut::AnswerLost;
     if (how == ServerAway)
         m_proxy->setReachable(false);
-    m_proxy->cutAtNextCommit(cut);
+    m_proxy->cutAtNextCommit(cut, CommitProxy::writeMark());
     QSignalSpy lost(dm(), &TFireBirdDataModule::LianJieDuanKai);
     const bool ok = write(what);
     QVERIFY(m_proxy->cutDone());

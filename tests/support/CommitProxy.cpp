@@ -85,6 +85,7 @@ struct CommitProxy::Impl
     bool reachable = true;
     bool releaseHeld = false;
     std::optional<Cut> armed;
+    QByteArray armedAfter; // the text still to be seen before the commit
     bool done = false;
 
     std::vector<Pair> pairs; // the thread's own
@@ -159,10 +160,11 @@ quint16 CommitProxy::port() const
     return d->port;
 }
 
-void CommitProxy::cutAtNextCommit(Cut how)
+void CommitProxy::cutAtNextCommit(Cut how, const QByteArray& after)
 {
     const std::lock_guard<std::mutex> lock(d->mutex);
     d->armed = how;
+    d->armedAfter = after;
     d->done = false;
 }
 
@@ -265,7 +267,9 @@ void CommitProxy::Impl::fromClient(Pair& p)
     std::optional<Cut> cut;
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        if (armed && proxyIsCommit(chunk)) {
+        if (armed && !armedAfter.isEmpty() && chunk.contains(armedAfter))
+            armedAfter.clear();
+        else if (armed && armedAfter.isEmpty() && proxyIsCommit(chunk)) {
             cut = armed;
             armed.reset();
             done = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,7 +16,9 @@ namespace clinictest {
 // sends in one piece before it waits for the answer, op_commit (30) and the
 // transaction's object number, after the statements it freed meanwhile
 // (op_free_statement, 67, deferred until then). Only armed
-// (cutAtNextCommit) does it look for one; it cuts the first it sees, once.
+// (cutAtNextCommit) does it look for one; it cuts the first it sees, once,
+// or the first after the client sent a given text (a statement of the write
+// to cut: a window's reads commit their own transactions too).
 class CommitProxy
 {
 public:
@@ -37,7 +40,9 @@ public:
     bool isListening() const;
     quint16 port() const;
 
-    void cutAtNextCommit(Cut how);
+    void cutAtNextCommit(Cut how, const QByteArray& after = QByteArray());
+    // What an own write of the data module sends last before its commit.
+    static QByteArray writeMark() { return QByteArrayLiteral("INSERT INTO G_TIJIAOBIAOJI"); }
     // The armed cut happened.
     bool cutDone() const;
     // Unreachable, every new connection is closed at once (a server still
