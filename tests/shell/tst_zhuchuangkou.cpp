@@ -1,5 +1,7 @@
 #include "ShellTest.h"
+#include "support/CommitProxy.h"
 #include "support/FirebirdServer.h"
+#include "support/Fixtures.h"
 #include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
@@ -72,6 +74,7 @@ private slots:
     void priceActions_data();
     void priceActions();
     void lostConnectionIsOfferedAgain();
+    void saveOfUnknownOutcomeIsFoundOutAtTheReconnect();
     void windowsFitTheScreen();
 
 private:
@@ -922,6 +925,58 @@ void TestZhuChuangKou::lostConnectionIsOfferedAgain()
     }
     QVERIFY(dm()->ShiFouYiLianJie());
     QVERIFY(Glo_KeShiGuanHu_ShiLi && Glo_KeShiGuanHu_ShiLi->isVisible());
+    Glo_KeShiGuanHu_ShiLi->close();
+    QTRY_VERIFY(!Glo_KeShiGuanHu_ShiLi);
+    delete m_window;
+    m_window = nullptr;
+    Glo_ZhuChuangKou = nullptr;
+    dm()->GuanBiShuJuKu();
+}
+
+// A save whose commit lost its answer while the server stayed away: the
+// question to connect again does not call it unsaved, and connected again
+// the program says what the server holds of it.
+void TestZhuChuangKou::saveOfUnknownOutcomeIsFoundOutAtTheReconnect()
+{
+    clinictest::FirebirdServer server(clinictest::CommitProxy::serverConfiguration());
+    QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
+    clinictest::CommitProxy proxy(server.port());
+    clinictest::TestDatabase database;
+    QString error;
+    QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), proxy.port(),
+                                  clinictest::FirebirdServer::user(), server.password(),
+                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+             qPrintable(error));
+    QVERIFY(clinictest::addPatient(501) && clinictest::openAccount(501, QStringLiteral("50.00")));
+    openMainWindow();
+    logIn();
+    QVERIFY(dm()->XieRu(true, [] {}));
+
+    proxy.setReachable(false);
+    proxy.cutAtNextCommit(clinictest::CommitProxy::Cut::AnswerLost, clinictest::CommitProxy::writeMark());
+    const QString question = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiTiShiWenBen());
+    {
+        XiaoXi declined(QMessageBox::No);
+        QVERIFY(!dm()->YuFuFeiJiaoNa(501, 1, 20.0, QStringLiteral("现金"), QString()));
+        QVERIFY(TFireBirdDataModule::ShangCiJieGuoBuMing());
+        const QString pending = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiTiShiWenBen());
+        QVERIFY(pending != question);
+        QTRY_COMPARE(declined.texts, QStringList{pending});
+    }
+    proxy.setReachable(true);
+    {
+        XiaoXi accepted(QMessageBox::Yes);
+        const QString pending = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiTiShiWenBen());
+        action("action_KeShiGuanHu")->trigger();
+        // Said once, with the reconnect (the module's notice of it came
+        // round while that box was up).
+        QCOMPARE(accepted.texts,
+                 (QStringList{pending, RivaZedIre::LianJie_YiChongLian
+                                           + QStringLiteral("\n\n连接断开时结果不明的预付费缴费 20.00 元(病人编号 501)已经保存,"
+                                                            "不要重新录入。")}));
+    }
+    QCOMPARE(clinictest::balanceCents(501), qint64(7000));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A2 WHERE BINGRENSN = 501")).toInt(), 2);
     Glo_KeShiGuanHu_ShiLi->close();
     QTRY_VERIFY(!Glo_KeShiGuanHu_ShiLi);
     delete m_window;
