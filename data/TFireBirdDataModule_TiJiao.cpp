@@ -165,10 +165,24 @@ qint64 TFireBirdDataModule::xieTiJiaoBiaoJi()
 {
     if (!youTiJiaoBiaoJi())
         return 0;
-    const auto fail = [this](const QSqlError& error, const QString& sql) {
+    // A statement here that the engine refuses costs the write only its
+    // mark (a refused statement leaves the transaction as it was); the
+    // connection gone fails the write, whose commit cannot be sent.
+    QString failedSql;
+    const auto ran = [this, &failedSql](QSqlQuery& q, const QString& sql, bool ok) {
+        if (ok)
+            return true;
+        const QSqlError error = q.lastError();
         if (zhuYiDuanKai(error))
-            return TShuJuCuoWu(LianJieDuanKaiWenBen(), true, error, sql);
-        return TShuJuCuoWu(QStringLiteral("commit mark failed"), false, error, sql);
+            throw TShuJuCuoWu(LianJieDuanKaiWenBen(), true, error, sql);
+        failedSql = sql + QStringLiteral("; engine: ") + error.text();
+        return false;
+    };
+    const auto noMark = [this, &failedSql] {
+        qWarning("a write goes without its commit mark: %s", qPrintable(failedSql));
+        m_youBiaoJi = false;
+        m_biaoJiShanChu = 0;
+        return qint64(0);
     };
     QSqlDatabase db = LianJie();
     // Marks of this workstation's earlier commits: nobody else touches them
@@ -184,8 +198,8 @@ qint64 TFireBirdDataModule::xieTiJiaoBiaoJi()
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE BIAOJI IN (%2)").arg(biaoJiBiao, keys.join(QLatin1Char(',')));
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(sql))
-            throw fail(q.lastError(), sql);
+        if (!ran(q, sql, q.exec(sql)))
+            return noMark();
         q.clear();
         m_biaoJiShanChu = m_yiTiJiaoBiaoJi.size();
     }
@@ -193,11 +207,11 @@ qint64 TFireBirdDataModule::xieTiJiaoBiaoJi()
     const QString sql = QStringLiteral("INSERT INTO %1 (BIAOJI) VALUES (:BIAOJI)").arg(biaoJiBiao);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw fail(q.lastError(), sql);
+    if (!ran(q, sql, q.prepare(sql)))
+        return noMark();
     q.bindValue(QStringLiteral(":BIAOJI"), biaoJi);
-    if (!q.exec())
-        throw fail(q.lastError(), sql);
+    if (!ran(q, sql, q.exec()))
+        return noMark();
     q.clear();
     return biaoJi;
 }

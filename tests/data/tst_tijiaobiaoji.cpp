@@ -45,6 +45,7 @@ private slots:
     void commitCut_data();
     void commitCut();
     void databaseWithoutMarksSaysUnknown();
+    void refusedMarkDoesNotStopTheWrite();
     void marksDoNotPileUp();
 
 private:
@@ -273,6 +274,21 @@ void TestTiJiaoBiaoJi::databaseWithoutMarksSaysUnknown()
     QCOMPARE(dm()->QuZouTiJiaoChaMing(), QString());
     // Stored indeed, once the server got round to the commit it was sent.
     QTRY_COMPARE(held(Deposit), QStringList{QStringLiteral("70|2")});
+}
+
+// A mark the database refuses costs the write only its mark, not the save.
+void TestTiJiaoBiaoJi::refusedMarkDoesNotStopTheWrite()
+{
+    QVERIFY(exec(QStringLiteral("CREATE EXCEPTION E_TIJIAOBIAOJI 'no marks here'")));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER T_TIJIAOBIAOJI FOR G_TIJIAOBIAOJI BEFORE INSERT AS BEGIN "
+                                "EXCEPTION E_TIJIAOBIAOJI; END")));
+    QVERIFY(dm()->ChongXinLianJie());
+    const QStringList marks = rowsOf(QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI ORDER BY 1"));
+    QVERIFY(write(Deposit));
+    QVERIFY(write(GoodsIn));
+    QCOMPARE(held(Deposit), QStringList{QStringLiteral("70|2")});
+    QCOMPARE(held(GoodsIn), QStringList{QStringLiteral("1|1|30")});
+    QCOMPARE(rowsOf(QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI ORDER BY 1")), marks);
 }
 
 // Every write leaves a mark: the workstation removes its own soon after, and
