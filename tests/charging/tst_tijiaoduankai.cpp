@@ -1,9 +1,7 @@
 #include "shell/ShellTest.h"
-#include "support/CommitProxy.h"
-#include "support/FirebirdServer.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
-#include "support/TestDatabase.h"
+#include "support/ProxiedModuleDatabase.h"
 
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
@@ -57,9 +55,8 @@ private:
     static QStringList held(Window window);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<FirebirdServer> m_server;
-    std::unique_ptr<CommitProxy> m_proxy;
+    std::unique_ptr<ProxiedModuleDatabase> m_db;
+    CommitProxy* m_proxy = nullptr;
 };
 
 void TestTiJiaoDuanKai::initTestCase()
@@ -74,16 +71,9 @@ void TestTiJiaoDuanKai::init()
     Glo_DangQianHuiHua = new TDengLuHuiHua;
     Glo_DangQianHuiHua->USERSN = 1;
     Glo_DangQianHuiHua->USERNAME = QStringLiteral("管理员");
-    m_db = std::make_unique<TestDatabase>();
-    QVERIFY(m_db->isValid());
-    m_server = std::make_unique<FirebirdServer>(CommitProxy::serverConfiguration());
-    QVERIFY2(m_server->isValid() && m_server->start(), qPrintable(m_server->error()));
-    m_proxy = std::make_unique<CommitProxy>(m_server->port());
-    QVERIFY(m_proxy->isListening());
-    QString error;
-    QVERIFY2(dm()->LianJieShuJuKu(true, m_db->path(), FirebirdServer::host(), m_proxy->port(), FirebirdServer::user(),
-                                  m_server->password(), TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
-             qPrintable(error));
+    m_db = std::make_unique<ProxiedModuleDatabase>();
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    m_proxy = &m_db->proxy();
     QVERIFY(addChargeItems());
     QVERIFY(openAccount(501, QStringLiteral("50.00")));
     // T = 2 x 12.50 + 2 x 3.50 + 8 = 40.00.
@@ -99,13 +89,13 @@ void TestTiJiaoDuanKai::init()
 void TestTiJiaoDuanKai::cleanup()
 {
     QStringList failures;
-    m_proxy->setReachable(true);
-    if (dm()->ShiFouYiLianJie() || dm()->ChongXinLianJie())
-        failures = afterCase();
+    if (m_db && m_db->isConnected()) {
+        m_proxy->setReachable(true);
+        if (dm()->ShiFouYiLianJie() || dm()->ChongXinLianJie())
+            failures = afterCase();
+    }
     dm()->QuZouTiJiaoChaMing();
-    dm()->GuanBiShuJuKu();
-    m_proxy.reset();
-    m_server.reset();
+    m_proxy = nullptr;
     m_db.reset();
     delete Glo_DangQianHuiHua;
     Glo_DangQianHuiHua = nullptr;

@@ -1,8 +1,6 @@
-#include "support/CommitProxy.h"
-#include "support/FirebirdServer.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
-#include "support/TestDatabase.h"
+#include "support/ProxiedModuleDatabase.h"
 
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
@@ -56,9 +54,8 @@ private:
     // Connected again, the outcomes found out since the cut, in words.
     void foundOut(QString* words);
 
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<FirebirdServer> m_server;
-    std::unique_ptr<CommitProxy> m_proxy;
+    std::unique_ptr<ProxiedModuleDatabase> m_db;
+    CommitProxy* m_proxy = nullptr;
     TDengLuHuiHua m_login;
 };
 
@@ -70,16 +67,9 @@ void TestTiJiaoBiaoJi::initTestCase()
 
 void TestTiJiaoBiaoJi::init()
 {
-    m_db = std::make_unique<TestDatabase>();
-    QVERIFY(m_db->isValid());
-    m_server = std::make_unique<FirebirdServer>(CommitProxy::serverConfiguration());
-    QVERIFY2(m_server->isValid() && m_server->start(), qPrintable(m_server->error()));
-    m_proxy = std::make_unique<CommitProxy>(m_server->port());
-    QVERIFY(m_proxy->isListening());
-    QString error;
-    QVERIFY2(dm()->LianJieShuJuKu(true, m_db->path(), FirebirdServer::host(), m_proxy->port(), FirebirdServer::user(),
-                                  m_server->password(), TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
-             qPrintable(error));
+    m_db = std::make_unique<ProxiedModuleDatabase>();
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    m_proxy = &m_db->proxy();
     QVERIFY(addPatient(501));
     QVERIFY(openAccount(501, QStringLiteral("50.00")));
     QVERIFY(addItem(20001, QStringLiteral("西药")));
@@ -92,16 +82,14 @@ void TestTiJiaoBiaoJi::cleanup()
 {
     TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
     QStringList failures;
-    if (m_proxy) {
+    if (m_db && m_db->isConnected()) {
         m_proxy->setReachable(true);
         m_proxy->release();
         if (dm()->ShiFouYiLianJie() || dm()->ChongXinLianJie())
             failures = afterCase();
     }
     dm()->QuZouTiJiaoChaMing();
-    dm()->GuanBiShuJuKu();
-    m_proxy.reset();
-    m_server.reset();
+    m_proxy = nullptr;
     m_db.reset();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
@@ -130,7 +118,7 @@ QStringList TestTiJiaoBiaoJi::held(Write what)
     // Read on a connection of its own, straight on the server.
     QStringList rows;
     {
-        QSqlDatabase direct = m_server->connect(QStringLiteral("tijiaobiaoji-direct"), m_db->path());
+        QSqlDatabase direct = m_db->server().connect(QStringLiteral("tijiaobiaoji-direct"), m_db->path());
         const QString sql = what == Deposit
                                 ? QStringLiteral("SELECT XJ_K1 - XJ_K2, (SELECT COUNT(*) FROM G_AE22_A2 WHERE "
                                                  "BINGRENSN = 501) FROM G_AE22_A1 WHERE BINGRENSN = 501")
@@ -257,7 +245,7 @@ void TestTiJiaoBiaoJi::databaseWithoutMarksSaysUnknown()
 {
     dm()->GuanBiShuJuKu();
     {
-        QSqlDatabase direct = m_server->connect(QStringLiteral("tijiaobiaoji-ddl"), m_db->path());
+        QSqlDatabase direct = m_db->server().connect(QStringLiteral("tijiaobiaoji-ddl"), m_db->path());
         QSqlQuery q(direct);
         QVERIFY2(q.exec(QStringLiteral("DROP TABLE G_TIJIAOBIAOJI")), qPrintable(q.lastError().text()));
     }

@@ -1,7 +1,7 @@
 #include "ShellTest.h"
-#include "support/CommitProxy.h"
 #include "support/FirebirdServer.h"
 #include "support/Fixtures.h"
+#include "support/ProxiedModuleDatabase.h"
 #include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
@@ -84,6 +84,9 @@ private:
     QStringList statusTexts() const;
     QList<TZhuChuangKou_SuoLueTuBiao*> tiles() const;
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
+    // Closes the department window the reconnect opened and the main window,
+    // and the connection, while the case's own server is still there.
+    void closeBeforeTheServer();
 
     HuanJing* m_env = nullptr;
     TZhuChuangKou* m_window = nullptr;
@@ -925,12 +928,7 @@ void TestZhuChuangKou::lostConnectionIsOfferedAgain()
     }
     QVERIFY(dm()->ShiFouYiLianJie());
     QVERIFY(Glo_KeShiGuanHu_ShiLi && Glo_KeShiGuanHu_ShiLi->isVisible());
-    Glo_KeShiGuanHu_ShiLi->close();
-    QTRY_VERIFY(!Glo_KeShiGuanHu_ShiLi);
-    delete m_window;
-    m_window = nullptr;
-    Glo_ZhuChuangKou = nullptr;
-    dm()->GuanBiShuJuKu();
+    closeBeforeTheServer();
 }
 
 // A save whose commit lost its answer while the server stayed away: the
@@ -938,15 +936,9 @@ void TestZhuChuangKou::lostConnectionIsOfferedAgain()
 // the program says what the server holds of it.
 void TestZhuChuangKou::saveOfUnknownOutcomeIsFoundOutAtTheReconnect()
 {
-    clinictest::FirebirdServer server(clinictest::CommitProxy::serverConfiguration());
-    QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
-    clinictest::CommitProxy proxy(server.port());
-    clinictest::TestDatabase database;
-    QString error;
-    QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), proxy.port(),
-                                  clinictest::FirebirdServer::user(), server.password(),
-                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
-             qPrintable(error));
+    clinictest::ProxiedModuleDatabase database;
+    QVERIFY2(database.isConnected(), qPrintable(database.connectError()));
+    clinictest::CommitProxy& proxy = database.proxy();
     QVERIFY(clinictest::addPatient(501) && clinictest::openAccount(501, QStringLiteral("50.00")));
     openMainWindow();
     logIn();
@@ -977,6 +969,12 @@ void TestZhuChuangKou::saveOfUnknownOutcomeIsFoundOutAtTheReconnect()
     }
     QCOMPARE(clinictest::balanceCents(501), qint64(7000));
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A2 WHERE BINGRENSN = 501")).toInt(), 2);
+    closeBeforeTheServer();
+}
+
+void TestZhuChuangKou::closeBeforeTheServer()
+{
+    QVERIFY(Glo_KeShiGuanHu_ShiLi);
     Glo_KeShiGuanHu_ShiLi->close();
     QTRY_VERIFY(!Glo_KeShiGuanHu_ShiLi);
     delete m_window;
