@@ -6,7 +6,6 @@
 #include "DengDaiXianShi.h"
 #include "TShiWuShouWei.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -35,11 +34,6 @@ constexpr size_t tjPiLiang = 32;
 // transaction of the lost attachment still open on the server: it runs before
 // the next write and must not hold it up.
 constexpr int tjHouLaiDengDaiMs = 200;
-
-QString tjWenBen(const char* text)
-{
-    return QCoreApplication::translate("TFireBirdDataModule", text);
-}
 
 // The engine refused the key as a duplicate: the mark is there.
 bool tjChongFu(const QSqlError& error)
@@ -71,21 +65,21 @@ bool TFireBirdDataModule::ShangCiJieGuoBuMing()
 
 QString TFireBirdDataModule::TiJiaoWeiBaoCunWenBen()
 {
-    return tjWenBen("保存时与数据库服务器的连接断开了;重新连接后已查明:本次操作没有保存,可以重新录入。");
+    return tr("保存时与数据库服务器的连接断开了;重新连接后已查明:本次操作没有保存,可以重新录入。");
 }
 
 QString TFireBirdDataModule::TiJiaoBuMingWenBen(const QString& chaKan)
 {
-    return tjWenBen("保存时与数据库服务器的连接断开了,无法确定本次操作是否已经保存。请先查看%1,"
+    return tr("保存时与数据库服务器的连接断开了,无法确定本次操作是否已经保存。请先查看%1,"
                     "确认其中没有本次的记录后再重新录入,以免重复。")
-        .arg(chaKan.isEmpty() ? tjWenBen("相关的记录") : chaKan);
+        .arg(chaKan.isEmpty() ? tr("相关的记录") : chaKan);
 }
 
 QString TFireBirdDataModule::DuanKaiTiShiWenBen() const
 {
     if (m_daiHeDui.empty())
         return LianJieDuanKaiWenBen();
-    return tjWenBen("与数据库服务器的连接已断开(服务器可能已重新启动或网络中断)。连接断开时正在保存的操作结果不明,"
+    return tr("与数据库服务器的连接已断开(服务器可能已重新启动或网络中断)。连接断开时正在保存的操作结果不明,"
                     "重新连接后将查明它是否已经保存。");
 }
 
@@ -294,20 +288,20 @@ void TFireBirdDataModule::heDuiDaiDing(const bool shuoBuMing)
     for (const DaiHeDui& d : pending) {
         if (ShiZhong::now() - d.shiJian > tjDaiHeDuiLiu)
             continue;
-        const QString what = d.shenMe.isEmpty() ? tjWenBen("那次操作") : d.shenMe;
+        const QString what = d.shenMe.isEmpty() ? tr("那次操作") : d.shenMe;
         switch (chaTiJiaoBiaoJi(d.biaoJi, tjHouLaiDengDaiMs)) {
         case TiJiaoJieGuo::YiBaoCun:
             tiJiaoChengGong(d.biaoJi);
-            zhuiJiaChaMing(tjWenBen("连接断开时结果不明的%1已经保存,不要重新录入。").arg(what));
+            zhuiJiaChaMing(tr("连接断开时结果不明的%1已经保存,不要重新录入。").arg(what));
             break;
         case TiJiaoJieGuo::WeiBaoCun:
-            zhuiJiaChaMing(tjWenBen("连接断开时结果不明的%1没有保存,可以重新录入。").arg(what));
+            zhuiJiaChaMing(tr("连接断开时结果不明的%1没有保存,可以重新录入。").arg(what));
             break;
         case TiJiaoJieGuo::BuMing:
             still.push_back(d);
             if (shuoBuMing)
-                zhuiJiaChaMing(tjWenBen("仍然无法确定连接断开时的%1是否已经保存。请先查看%2,确认其中没有它的记录后再重新录入。")
-                                   .arg(what, d.chaKan.isEmpty() ? tjWenBen("相关的记录") : d.chaKan));
+                zhuiJiaChaMing(tr("仍然无法确定连接断开时的%1是否已经保存。请先查看%2,确认其中没有它的记录后再重新录入。")
+                                   .arg(what, d.chaKan.isEmpty() ? tr("相关的记录") : d.chaKan));
             break;
         }
     }
