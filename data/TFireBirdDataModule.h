@@ -1016,8 +1016,9 @@ private:
     // The database of this attachment has the mark table (looked up once per
     // attachment, old marks removed then).
     bool youTiJiaoBiaoJi();
-    // Inside the open own write, just before its commit: its mark (0: none),
-    // and the marks of earlier writes of this workstation removed. Throws.
+    // Inside the open own write, just before its commit: its mark (0: none,
+    // also where the engine refuses it), and the marks of earlier writes of
+    // this workstation removed. Throws when the connection went.
     qint64 xieTiJiaoBiaoJi();
     // The commit of the write marked so went through.
     void tiJiaoChengGong(qint64 biaoJi);

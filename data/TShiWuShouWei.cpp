@@ -86,7 +86,7 @@ bool TShiWuShouWei::TiJiao()
     if (!YouXiao())
         return false;
     // The write's mark, so that a commit whose answer is lost can be looked
-    // up; a mark that cannot be written fails the write.
+    // up; the connection gone before it fails the write.
     qint64 biaoJi = 0;
     if (m_ziJi) {
         try {
