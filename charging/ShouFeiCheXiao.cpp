@@ -4,6 +4,7 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TShuRu.h"
@@ -31,6 +32,8 @@ bool ShouFei_CheXiaoXunWen(const TDengLuHuiHua& login, const QDateTime& chargedA
 
 void ShouFei_CheXiaoShiBai(QWidget* parent)
 {
+    if (Glo_TiShi_JieGuoBuMing(parent))
+        return;
     const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
     Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                      : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,

@@ -451,8 +451,10 @@ void TGeRenYuFuFeiGuanLi::JuJueHouChongDu(int bingRenSN, const QString& biaoTi)
     // The reason first: reading the account again must not replace it.
     const QString reason = TFireBirdDataModule::ShangCiShiBaiYuanYin();
     const QString detail = TFireBirdDataModule::ShangCiShiBaiXiJie();
+    // A save of unknown outcome is no failure for certain: its words alone.
+    const bool buMing = TFireBirdDataModule::ShangCiJieGuoBuMing();
     ChongXinZhuangZai(bingRenSN);
-    Glo_TiShi_CuoWu(biaoTi + QLatin1Char('\n') + reason, detail, this);
+    Glo_TiShi_CuoWu(buMing ? reason : biaoTi + QLatin1Char('\n') + reason, detail, this);
 }
 
 bool TGeRenYuFuFeiGuanLi::DuQuYuE(int bingRenSN, qint64* fen)

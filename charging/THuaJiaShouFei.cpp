@@ -1374,7 +1374,8 @@ void THuaJiaShouFei::CunPan()
         if (!shiWu.TiJiao()) {
             ShouFeiDanJuHao = -1;
             const QString reason = dm()->ShiBaiYuanYin(shiWu.CuoWu());
-            Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+            if (!Glo_TiShi_JieGuoBuMing(this))
+                Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                                                                       : reason),
                             this);
             return;

@@ -242,7 +242,8 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
 
     QString error;
     if (ShouFei(jiJia, method, paid, tongBuChuKu, &error) < 1) {
-        Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(error), this);
+        if (!Glo_TiShi_JieGuoBuMing(this))
+            Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(error), this);
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);

@@ -15,6 +15,8 @@
 
 void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent)
 {
+    if (Glo_TiShi_JieGuoBuMing(parent))
+        return;
     Glo_TiShi_CuoWu(what + QLatin1Char('\n') + TFireBirdDataModule::ShangCiShiBaiYuanYin(),
                     TFireBirdDataModule::ShangCiShiBaiXiJie(), parent);
 }
@@ -25,6 +27,13 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWid
     Glo_TiShi_ShangCiShiBai(what, parent);
 }
 
+bool Glo_TiShi_JieGuoBuMing(QWidget* parent)
+{
+    if (!TFireBirdDataModule::ShangCiJieGuoBuMing())
+        return false;
+    Glo_TiShi_CuoWu(TFireBirdDataModule::ShangCiShiBaiYuanYin(), parent);
+    return true;
+}
 
 namespace {
 

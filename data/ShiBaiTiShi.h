@@ -19,6 +19,12 @@ void Glo_TiShi_ShangCiShiBai(const QString& what, QWidget* parent);
 // that failed), kept as the last failure first.
 void Glo_TiShi_ShangCiShiBai(const QString& what, const TShuJuCuoWu& error, QWidget* parent);
 
+// After a failed save: when its commit lost its answer and whether it was
+// stored is not known, shows those words (what to look up before entering it
+// again) without the window's own failure title, which would say "not
+// saved", and gives true; otherwise shows nothing and gives false.
+bool Glo_TiShi_JieGuoBuMing(QWidget* parent);
+
 // A query window's read failed: the error box saying the query failed, then
 // why; call it right after the failure.
 void Glo_TiShi_ChaXunShiBai(QWidget* parent);

@@ -394,9 +394,13 @@ bool TFireBirdDataModule::ChongXinLianJie(QString* error)
     const LianJieCanShu c = *m_lianJieCanShu;
     const bool ok = LianJieShuJuKu(c.remote, c.databaseFile, c.host, c.port, c.user, c.password, c.connectOptions,
                                    error);
-    if (!ok)
+    if (!ok) {
         m_duanKai = true; // still gone; the parameters stay for the next try
-    return ok;
+        return false;
+    }
+    // Commits whose outcome was not known can be looked up now.
+    heDuiDaiDing(true);
+    return true;
 }
 
 void TFireBirdDataModule::GuanBiShuJuKu()
@@ -432,6 +436,10 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
 {
     GuanBiShuJuKu();
     m_duanKai = false;
+    // Commits of unknown outcome belong to the database they were sent to.
+    if (!m_lianJieCanShu || m_lianJieCanShu->remote != remote || m_lianJieCanShu->databaseFile != databaseFile
+        || m_lianJieCanShu->host != host || m_lianJieCanShu->port != port)
+        m_daiHeDui.clear();
     m_lianJieCanShu = LianJieCanShu{remote, databaseFile, host, user, password, connectOptions, port};
     // The same connection object again (see GuanBiShuJuKu), with this call's
     // entries, also for another database. One of another thread cannot be
@@ -1157,6 +1165,12 @@ bool TFireBirdDataModule::huanChongShiBai(const QSqlError& error, const QString&
 
 void TFireBirdDataModule::yuanYinDuanKai()
 {
+    // A commit of unknown outcome says more than that the connection went.
+    if (shangCiCuoWu.BuMing()) {
+        if (m_duanKai)
+            biaoJiDuanKai();
+        return;
+    }
     const QString lost = LianJieDuanKaiWenBen();
     if (m_duanKai || (!lost.isEmpty() && shangCiCuoWu.WenBen() == lost)) {
         biaoJiDuanKai();

@@ -19,10 +19,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QSqlError;
 class QSqlQuery;
@@ -94,6 +97,36 @@ public:
     // to the next belongs to the attachment of its count, and fails for good
     // on any other.
     quint64 LianJieCiShu() const { return m_lianJieCiShu; }
+
+    // ---- a commit whose answer was lost ----
+    // A commit that the connection lost on the way may have been stored, so
+    // it is never reported as "not saved" unseen. Every own write leaves a
+    // mark in the same transaction, just before its commit: a row of
+    // G_TIJIAOBIAOJI keyed by a number this workstation drew. Once connected
+    // again the module inserts that key once more: taken, the write was
+    // stored and counts as done; free, it was not (the words say it may be
+    // entered again). Where that cannot be found out (the server still away,
+    // the lost transaction still open on it, a database without the table),
+    // the failure says that the outcome is not known and what to look up
+    // before entering it again (TShuJuCuoWu::BuMing()); the module looks
+    // again at its next reconnect or write and tells what it found
+    // (TiJiaoJieGuoChaMing).
+    //
+    // Inside an own write: what it stores and where the operator sees it, for
+    // those words (a later call of the same write replaces an earlier one).
+    void SheZhiTiJiaoShuoMing(const QString& shenMe, const QString& chaKan);
+    // The last failure of this thread is such a commit of unknown outcome.
+    static bool ShangCiJieGuoBuMing();
+    // What the program says when the connection went: the lost-connection
+    // text, or, while a commit's outcome is unknown, that it will be found
+    // out once connected again.
+    QString DuanKaiTiShiWenBen() const;
+    // What was found out since last asked, in words (empty: nothing); taken.
+    QString QuZouTiJiaoChaMing();
+    // The words of a lost commit found not stored.
+    static QString TiJiaoWeiBaoCunWenBen();
+    // The words of one whose outcome is not known; chaKan: where to look.
+    static QString TiJiaoBuMingWenBen(const QString& chaKan = QString());
 
     qint64 HuoQuXuLieZhi(const QString& sequenceName);
     // shuLiang values of the sequence drawn at once, consecutive: the first
@@ -875,6 +908,9 @@ signals:
     // from the event loop, at most one waiting, none while LianJieDuanKai
     // waits): the program may offer to connect again.
     void LianJieRengDuanKai();
+    // The outcome of a commit reported unknown was found out
+    // (QuZouTiJiaoChaMing; sent from the event loop).
+    void TiJiaoJieGuoChaMing();
 
 private:
     // ChaXunDanZhi through PROCE02; output: the procedure's output column.
@@ -993,6 +1029,44 @@ private:
     void yuanYinDuanKai();
     // A stock-out that drew no document number keeps why.
     void danHaoShiBai();
+
+    // Commit marks (TFireBirdDataModule_TiJiao.cpp).
+    enum class TiJiaoJieGuo { YiBaoCun, WeiBaoCun, BuMing };
+    struct DaiHeDui
+    {
+        qint64 biaoJi = 0;
+        QString shenMe, chaKan;
+        std::chrono::steady_clock::time_point shiJian;
+    };
+    // The database of this attachment has the mark table (looked up once per
+    // attachment, old marks removed then).
+    bool youTiJiaoBiaoJi();
+    // Inside the open own write, just before its commit: its mark (0: none,
+    // also where the engine refuses it), and the marks of earlier writes of
+    // this workstation removed. Throws when the connection went.
+    qint64 xieTiJiaoBiaoJi();
+    // The commit of the write marked so went through.
+    void tiJiaoChengGong(qint64 biaoJi);
+    // A commit lost its answer (the connection went): connects again and
+    // looks for its mark. True when it was stored; else the failure to report.
+    bool tiJiaoDuanKai(qint64 biaoJi, TShuJuCuoWu* error);
+    // In a transaction of its own: is the mark there? dengDaiMs bounds the
+    // wait for a transaction of the lost attachment still open on the server.
+    TiJiaoJieGuo chaTiJiaoBiaoJi(qint64 biaoJi, int dengDaiMs);
+    // Looks again for the marks of commits reported unknown; shuoBuMing:
+    // says also which are still unknown (after a reconnect).
+    void heDuiDaiDing(bool shuoBuMing = false);
+    void zhuiJiaChaMing(const QString& words);
+    void qingLiJiuBiaoJi();
+    quint64 m_biaoJiLianJie = 0;
+    bool m_youBiaoJi = false;
+    bool m_heDuiZhong = false;
+    // Own committed marks the open write removes (the first ones listed).
+    size_t m_biaoJiShanChu = 0;
+    QString m_tiJiaoShenMe, m_tiJiaoChaKan;
+    std::vector<std::pair<qint64, std::chrono::steady_clock::time_point>> m_yiTiJiaoBiaoJi;
+    std::vector<DaiHeDui> m_daiHeDui;
+    QStringList m_chaMing;
     // A joined catalogue write succeeded: PinMuBianGeng waits for the commit.
     bool m_pinMuBianGengDaiFa = false;
     QHash<QString, QString> m_pinYin;

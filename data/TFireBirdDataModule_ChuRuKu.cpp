@@ -274,6 +274,7 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
     const bool result = XieRu(
         ownTransaction,
         [&] {
+            SheZhiTiJiaoShuoMing(tr("本次出库"), tr("出库明细查询中本次的出库记录"));
             QHash<int, PiCi> batches;
             for (const PiCi& b : duPiCi(this, QStringLiteral(" WHERE ( SHENGYUSHULIANG >0 ) AND MINGXIJILUSN IN ( %1 "
                                                              " ) ")
@@ -578,6 +579,7 @@ bool TFireBirdDataModule::ZiDongPiCiChuKu(const bool& ownTransaction, const TDen
     const bool finished = XieRu(
         ownTransaction,
         [&] {
+            SheZhiTiJiaoShuoMing(tr("本次出库"), tr("出库明细查询中本次的出库记录"));
             // The items before the batches to issue from are read: another
             // desk's issue of them is waited for, and what it left is issued.
             if (!checkOnly) {
@@ -975,6 +977,7 @@ bool TFireBirdDataModule::BaoCunRuKuDan(const bool& ownTransaction, const TDengL
     const QString batchFailure = QStringLiteral("update G_KC_R2 error！");
     const QString itemFailure = QStringLiteral("update G_3MMX error！");
     return XieRu(ownTransaction, [&] {
+        SheZhiTiJiaoShuoMing(tr("入库单 %1").arg(documentSN), tr("进货入库明细查询中的入库单 %1").arg(documentSN));
         ZhiXingBangDing(QStringLiteral("INSERT INTO  G_KC_R1( RUKUDANJUHAO,  R_GUID , R_LASTMODIFYTIME , CAOZUOYUANSN,  "
                                        " RUKUSHIJIAN , GONGHUOSHANGSN , RUKUDANLEIXING,DENGJISHIJIAN )  VALUES  ( "
                                        ":RUKUDANJUHAO,  FUN_GENUUID_D() , FUN_NOW() , :CAOZUOYUANSN ,  :RUKUSHIJIAN , "

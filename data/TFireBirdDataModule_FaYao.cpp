@@ -130,6 +130,7 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
         QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个收费单的药材已经做了出库操作，不能重复发药出库,本次存盘失败!"));
     int document = -1;
     const bool ok = XieRu(true, [&] {
+        SheZhiTiJiaoShuoMing(tr("收费单 %1 的发药出库").arg(slipSN), tr("收费单 %1 的出库记录").arg(slipSN));
         const QList<QVariantList> head = DuQu(QStringLiteral("SELECT YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, BINGRENSN, XM "
                                                           "FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                                              slip);

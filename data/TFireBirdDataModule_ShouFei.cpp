@@ -83,6 +83,8 @@ int TFireBirdDataModule::YuFuFeiKouKuan(const bool& ownTransaction, const int& p
     }
     qint64 sn = -1;
     const bool ok = XieRu(ownTransaction, [&] {
+        SheZhiTiJiaoShuoMing(tr("预付费扣款 %1 元(病人编号 %2)").arg(jine::wenBen(cents)).arg(patientSN),
+                             tr("该人员预付费账户的扣款记录"));
         // The account before anything it guards is read: a payment or
         // deduction of another desk under way is waited for, and this one
         // goes on with the balance it left.
@@ -225,6 +227,8 @@ bool TFireBirdDataModule::QianFeiHuiKuan(const TDengLuHuiHua& login, const int& 
     // meanwhile, also while this desk waited for that revocation, is refused
     // as revoked.
     return XieRu(true, [&] {
+        SheZhiTiJiaoShuoMing(tr("收费单 %1 的欠费回款 %2 元").arg(slipSN).arg(jine::wenBen(cents)),
+                             tr("收费单 %1 的回款记录").arg(slipSN));
         shoufei::buZaiJiuShuoMing(*this, slipSN, [&] {
             int deductionSN = -1;
             if (prepaid) {
@@ -343,6 +347,8 @@ bool TFireBirdDataModule::ShengChengShouFeiDan(const bool& ownTransaction, const
     const QString headFailure = QStringLiteral("INSERT G_AE23_A1 ERROR");
     const QString lineFailure = QStringLiteral("INSERT G_AE23_A2 ERROR");
     return XieRu(ownTransaction, [&] {
+        SheZhiTiJiaoShuoMing(tr("收费单 %1").arg(head.SHOUFEIDANJUHAO),
+                             tr("收费单查询中的收费单 %1").arg(head.SHOUFEIDANJUHAO));
         // Payable parts and paid amounts are whole cents; nothing is paid
         // beyond what is payable, so the arrears are never below 0.
         const qint64 a1k2 = jine::fen(head.XJ_A1K2), a1k3 = jine::fen(head.XJ_A1K3);
@@ -541,6 +547,7 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
     // held: a repayment another desk commits before is revoked with the slip,
     // one that comes later waits and then finds the slip revoked.
     return XieRu(ownTransaction, [&] {
+        SheZhiTiJiaoShuoMing(tr("收费单 %1 的撤销").arg(slipSN), tr("收费单查询中的收费单 %1").arg(slipSN));
         int patient = -1;
         // Until the slip is held, another desk may revoke it: a failure then
         // says so.

@@ -49,6 +49,8 @@ bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN,
                                         const QString& method, const QString& note)
 {
     return XieRu(true, [&] {
+        SheZhiTiJiaoShuoMing(tr("预付费缴费 %1 元(病人编号 %2)").arg(jine::wenBen(fen(amount))).arg(patientSN),
+                             tr("该人员预付费账户的缴费记录"));
         // The account first, as every write on it: a payment or deduction of
         // another desk under way is waited for, then the totals are taken
         // from every entry as it stands.
@@ -71,6 +73,7 @@ bool TFireBirdDataModule::YuFuFeiJiaoNa(const int& patientSN, const int& userSN,
 bool TFireBirdDataModule::ZuoFeiYuFuFeiJiaoNa(const int& patientSN, const int& userSN, const int& paymentSN)
 {
     return XieRu(true, [&] {
+        SheZhiTiJiaoShuoMing(tr("预付费缴费记录的作废(病人编号 %1)").arg(patientSN), tr("该人员预付费账户的缴费记录"));
         // The account before its payment, as every write on them.
         shoufei::suoDingZhangHu(*this, patientSN);
         const QVariantMap values{{QStringLiteral(":ZUOFEIZHESN"), userSN},

@@ -31,6 +31,10 @@ TShiWuShouWei::TShiWuShouWei(TFireBirdDataModule& dm, const bool ownTransaction,
         shiBai(TShuJuCuoWu::GeiCaoZuoYuan(TFireBirdDataModule::LianJieDuanKaiWenBen()));
         return;
     }
+    // Commits of unknown outcome are looked for again first, and the mark
+    // table once per attachment (before a transaction holds the connection).
+    m_dm->heDuiDaiDing();
+    m_dm->youTiJiaoBiaoJi();
     QSqlDatabase db = m_dm->LianJie();
     QString text;
     m_dm->qingKongYuBei();
@@ -43,6 +47,8 @@ TShiWuShouWei::TShiWuShouWei(TFireBirdDataModule& dm, const bool ownTransaction,
     }
     m_zhuangTai = ZhuangTai::HuoDong;
     m_dm->m_dengDaiQiXian.kaiShi(DengDaiXianShi::xianShi());
+    m_dm->SheZhiTiJiaoShuoMing(QString(), QString());
+    m_dm->m_biaoJiShanChu = 0;
     // What failed before belongs to another write.
     TFireBirdDataModule::jiLuCuoWu(TShuJuCuoWu());
 }
@@ -79,6 +85,18 @@ bool TShiWuShouWei::TiJiao()
 {
     if (!YouXiao())
         return false;
+    // The write's mark, so that a commit whose answer is lost can be looked
+    // up; the connection gone before it fails the write.
+    qint64 biaoJi = 0;
+    if (m_ziJi) {
+        try {
+            biaoJi = m_dm->xieTiJiaoBiaoJi();
+        } catch (const TShuJuCuoWu& error) {
+            HuiGun();
+            shiBai(error);
+            return false;
+        }
+    }
     m_zhuangTai = ZhuangTai::JieShu;
     if (!m_ziJi) {
         if (m_baoCunDian.isEmpty())
@@ -95,15 +113,29 @@ bool TShiWuShouWei::TiJiao()
     m_dm->qingKongYuBei();
     m_dm->m_dengDaiQiXian.jieShu();
     if (db.commit()) {
+        m_dm->tiJiaoChengGong(biaoJi);
         m_dm->faChuDaiFaTongZhi();
         return true;
     }
     const QSqlError error = db.lastError();
-    m_dm->zhuYiDuanKai(error);
+    const bool lost = m_dm->zhuYiDuanKai(error);
     db.rollback();
+    const bool notice = m_dm->m_pinMuBianGengDaiFa;
     m_dm->m_pinMuBianGengDaiFa = false;
-    shiBai(TFireBirdDataModule::tiJiaoCuoWu(error));
-    return false;
+    if (!lost) {
+        shiBai(TFireBirdDataModule::tiJiaoCuoWu(error));
+        return false;
+    }
+    // The commit may have reached the server: never "not saved" unseen.
+    TShuJuCuoWu outcome;
+    if (!m_dm->tiJiaoDuanKai(biaoJi, &outcome)) {
+        shiBai(outcome);
+        return false;
+    }
+    m_dm->m_pinMuBianGengDaiFa = notice;
+    m_dm->faChuDaiFaTongZhi();
+    TFireBirdDataModule::jiLuCuoWu(TShuJuCuoWu());
+    return true;
 }
 
 bool TShiWuShouWei::HuiGun()

@@ -37,7 +37,10 @@ public:
     bool ZiJiDeShiWu() const { return m_ziJi; }
 
     // Own: commits; a failed commit is rolled back and gives false with the
-    // reason in CuoWu(). Joined: keeps the statements (releases the
+    // reason in CuoWu(). A commit whose answer the connection lost is looked
+    // up once connected again: stored, true; else false, with words that say
+    // it was not saved or that its outcome is not known (CuoWu().BuMing()).
+    // Joined: keeps the statements (releases the
     // savepoint) for the caller to commit. False on a guard no longer active.
     bool TiJiao();
     // Undoes now what the guard owns: its own transaction, or, joined, the

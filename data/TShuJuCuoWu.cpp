@@ -5,6 +5,13 @@ TShuJuCuoWu::TShuJuCuoWu(const QString& wenBen, bool geiCaoZuoYuan, const QSqlEr
 {
 }
 
+TShuJuCuoWu TShuJuCuoWu::JieGuoBuMing(const QString& wenBen)
+{
+    TShuJuCuoWu error(wenBen, true);
+    error.m_buMing = true;
+    return error;
+}
+
 const char* TShuJuCuoWu::what() const noexcept
 {
     return m_what.constData();

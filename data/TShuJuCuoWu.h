@@ -19,18 +19,24 @@ public:
 
     // A reason for the operator.
     static TShuJuCuoWu GeiCaoZuoYuan(const QString& wenBen) { return TShuJuCuoWu(wenBen, true); }
+    // A commit whose answer was lost and whose outcome could not be found
+    // out: the words say so and what to look up; the write may be stored.
+    static TShuJuCuoWu JieGuoBuMing(const QString& wenBen);
 
     const QString& WenBen() const { return m_wenBen; }
     bool ShiGeiCaoZuoYuan() const { return m_geiCaoZuoYuan; }
     const QSqlError& YinQingCuoWu() const { return m_yinQing; }
     const QString& YuJu() const { return m_yuJu; }
     bool KongBai() const { return m_wenBen.isEmpty(); }
+    // Not a failure for certain: the write may have been stored.
+    bool BuMing() const { return m_buMing; }
 
     const char* what() const noexcept override;
 
 private:
     QString m_wenBen;
     bool m_geiCaoZuoYuan = false;
+    bool m_buMing = false;
     QSqlError m_yinQing;
     QString m_yuJu;
     QByteArray m_what;

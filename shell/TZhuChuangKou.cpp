@@ -269,6 +269,13 @@ TZhuChuangKou::TZhuChuangKou(QWidget* parent)
     // meets it still gone after "否".
     connect(dm(), &TFireBirdDataModule::LianJieDuanKai, this, &TZhuChuangKou::TiShiChongXinLianJie);
     connect(dm(), &TFireBirdDataModule::LianJieRengDuanKai, this, &TZhuChuangKou::TiShiChongXinLianJie);
+    // A save reported of unknown outcome, found out later (a reconnect of a
+    // write): what the module found, unless the reconnect below said it.
+    connect(dm(), &TFireBirdDataModule::TiJiaoJieGuoChaMing, this, [this] {
+        const QString words = dm()->QuZouTiJiaoChaMing();
+        if (!words.isEmpty())
+            Glo_TiShi_XinXi(words, this);
+    });
 
     connect(ui->menu_YiKaiChuangKou, &QMenu::aboutToShow, this, &TZhuChuangKou::ChongJianYiKaiChuangKouCaiDan,
             Qt::DirectConnection);
@@ -708,11 +715,16 @@ bool TZhuChuangKou::TiShiChongXinLianJie()
         return false;
     m_ChongLianXunWenZhong = true;
     bool connected = false;
-    if (Glo_TiShi_XunWen(RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(RivaZedIre::LianJieDuanKai), this)) {
+    // A save of unknown outcome is not called unsaved here: the words say it
+    // will be found out, and what was found comes with the reconnect's.
+    if (Glo_TiShi_XunWen(RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiTiShiWenBen()), this)) {
         QString error;
         connected = dm()->ChongXinLianJie(&error);
+        const QString found = connected ? dm()->QuZouTiJiaoChaMing() : QString();
         if (connected)
-            Glo_TiShi_XinXi(RivaZedIre::LianJie_YiChongLian, this);
+            Glo_TiShi_XinXi(found.isEmpty() ? RivaZedIre::LianJie_YiChongLian
+                                            : RivaZedIre::LianJie_YiChongLian + QStringLiteral("\n\n") + found,
+                            this);
         else
             Glo_TiShi_CuoWu(RivaZedIre::LianJie_ChongLianShiBai.arg(error), this);
     }

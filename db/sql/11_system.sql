@@ -228,3 +228,15 @@ CREATE TABLE G_AC04_A9_B3 (
     CONSTRAINT PK_G_AC04_A9_B3 PRIMARY KEY (MINGXIJILUSN)
 );
 CREATE INDEX IX_G_AC04_A9_B3_ZHIFABIANMA ON G_AC04_A9_B3 (ZHIFABIANMA);
+
+-- Marks of the program's own write transactions: each leaves one row, keyed
+-- by a number its workstation drew, just before its commit, so that after a
+-- commit whose answer the network lost the workstation finds out whether it
+-- was stored. Workstations remove their own marks soon and anyone's after a
+-- week (SHIJIAN).
+CREATE TABLE G_TIJIAOBIAOJI (
+    BIAOJI   BIGINT NOT NULL,
+    SHIJIAN  TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL,
+    CONSTRAINT PK_G_TIJIAOBIAOJI PRIMARY KEY (BIAOJI)
+);
+CREATE INDEX IX_G_TIJIAOBIAOJI_SHIJIAN ON G_TIJIAOBIAOJI (SHIJIAN);

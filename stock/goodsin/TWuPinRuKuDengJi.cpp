@@ -453,6 +453,8 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
                                            codes);
     if (!ok) {
         m_RuKuDanJuHao = -1;
+        if (Glo_TiShi_JieGuoBuMing(this))
+            return;
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                          : RivaZedIre::T047_CaoZuoShiBai + QStringLiteral("\n\n") + reason,

@@ -8,6 +8,7 @@
 #include "KuCunChaXunShuJu.h"
 #include "RivaZedIre.h"
 #include "RuKuHangJianCha.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TChuKuMingXi.h"
 #include "TChuKuZhuiSuMa.h"
@@ -599,6 +600,8 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     shuaXinHang();
     ShuaXinHeJi();
     shuaXinPiCi();
+    if (Glo_TiShi_JieGuoBuMing(this))
+        return;
     // Short stock only where a line is short; else the reason it failed with.
     QString text = TFireBirdDataModule::ChuKuShiBaiBiaoTi(lines, RivaZedIre::T332_ChuKuCunPanShiBai);
     if (!failed.isEmpty()) {

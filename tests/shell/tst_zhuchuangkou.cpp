@@ -1,7 +1,8 @@
 #include "ShellTest.h"
 #include "support/FirebirdServer.h"
-#include "support/FitCheck.h"
 #include "support/Fixtures.h"
+#include "support/ProxiedModuleDatabase.h"
+#include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
 #include "Glo_QuanXian.h"
@@ -79,6 +80,7 @@ private slots:
     void priceActions();
     void lostConnectionIsOfferedAgain();
     void chargeConnectsAgainAfterNo();
+    void saveOfUnknownOutcomeIsFoundOutAtTheReconnect();
     void windowsFitTheScreen();
 
 private:
@@ -88,6 +90,9 @@ private:
     QStringList statusTexts() const;
     QList<TZhuChuangKou_SuoLueTuBiao*> tiles() const;
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
+    // Closes the department window the reconnect opened and the main window,
+    // and the connection, while the case's own server is still there.
+    void closeBeforeTheServer();
 
     HuanJing* m_env = nullptr;
     TZhuChuangKou* m_window = nullptr;
@@ -970,6 +975,53 @@ void TestZhuChuangKou::lostConnectionIsOfferedAgain()
     }
     QVERIFY(dm()->ShiFouYiLianJie());
     QVERIFY(Glo_KeShiGuanHu_ShiLi && Glo_KeShiGuanHu_ShiLi->isVisible());
+    closeBeforeTheServer();
+}
+
+// A save whose commit lost its answer while the server stayed away: the
+// question to connect again does not call it unsaved, and connected again
+// the program says what the server holds of it.
+void TestZhuChuangKou::saveOfUnknownOutcomeIsFoundOutAtTheReconnect()
+{
+    clinictest::ProxiedModuleDatabase database;
+    QVERIFY2(database.isConnected(), qPrintable(database.connectError()));
+    clinictest::CommitProxy& proxy = database.proxy();
+    QVERIFY(clinictest::addPatient(501) && clinictest::openAccount(501, QStringLiteral("50.00")));
+    openMainWindow();
+    logIn();
+    QVERIFY(dm()->XieRu(true, [] {}));
+
+    proxy.setReachable(false);
+    proxy.cutAtNextCommit(clinictest::CommitProxy::Cut::AnswerLost, clinictest::CommitProxy::writeMark());
+    const QString question = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiTiShiWenBen());
+    {
+        XiaoXi declined(QMessageBox::No);
+        QVERIFY(!dm()->YuFuFeiJiaoNa(501, 1, 20.0, QStringLiteral("现金"), QString()));
+        QVERIFY(TFireBirdDataModule::ShangCiJieGuoBuMing());
+        const QString pending = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiTiShiWenBen());
+        QVERIFY(pending != question);
+        QTRY_COMPARE(declined.texts, QStringList{pending});
+    }
+    proxy.setReachable(true);
+    {
+        XiaoXi accepted(QMessageBox::Yes);
+        const QString pending = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiTiShiWenBen());
+        action("action_KeShiGuanHu")->trigger();
+        // Said once, with the reconnect (the module's notice of it came
+        // round while that box was up).
+        QCOMPARE(accepted.texts,
+                 (QStringList{pending, RivaZedIre::LianJie_YiChongLian
+                                           + QStringLiteral("\n\n连接断开时结果不明的预付费缴费 20.00 元(病人编号 501)已经保存,"
+                                                            "不要重新录入。")}));
+    }
+    QCOMPARE(clinictest::balanceCents(501), qint64(7000));
+    QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_AE22_A2 WHERE BINGRENSN = 501")).toInt(), 2);
+    closeBeforeTheServer();
+}
+
+void TestZhuChuangKou::closeBeforeTheServer()
+{
+    QVERIFY(Glo_KeShiGuanHu_ShiLi);
     Glo_KeShiGuanHu_ShiLi->close();
     QTRY_VERIFY(!Glo_KeShiGuanHu_ShiLi);
     delete m_window;

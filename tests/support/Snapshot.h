@@ -42,8 +42,8 @@ inline QString snapshotValueText(const QVariant& v)
     return v.toString();
 }
 
-// Every user table of the data module's database (views and temporary
-// tables left out), read in one transaction. Columns named in `ignored`
+// Every user table of the data module's database (views, temporary tables
+// and the commit marks every write leaves left out), read in one transaction. Columns named in `ignored`
 // (row stamps that any write renews) are left out of the rows.
 inline DatabaseSnapshot takeSnapshot(const QStringList& ignored = {QStringLiteral("R_LASTMODIFYTIME")})
 {
@@ -59,7 +59,8 @@ inline DatabaseSnapshot takeSnapshot(const QStringList& ignored = {QStringLitera
                                    "FROM RDB$RELATION_FIELDS F "
                                    "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = F.RDB$RELATION_NAME "
                                    "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL "
-                                   "AND COALESCE(R.RDB$RELATION_TYPE, 0) = 0 ORDER BY 1, F.RDB$FIELD_POSITION"))) {
+                                   "AND COALESCE(R.RDB$RELATION_TYPE, 0) = 0 AND R.RDB$RELATION_NAME <> 'G_TIJIAOBIAOJI' "
+                                   "ORDER BY 1, F.RDB$FIELD_POSITION"))) {
             snap.tables.insert(QStringLiteral("(catalogue)"), {QStringLiteral("ERROR ") + q.lastError().text()});
         }
         while (q.next()) {

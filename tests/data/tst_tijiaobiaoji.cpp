@@ -1,0 +1,302 @@
+#include "support/Fixtures.h"
+#include "support/ModuleDatabase.h"
+#include "support/ProxiedModuleDatabase.h"
+
+#include "RivaZedIre.h"
+#include "TDengLuHuiHua.h"
+#include "TFireBirdDataModule.h"
+#include "TRuKuMingXi.h"
+
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace clinictest;
+
+// A write whose commit the connection loses on the way, over a proxy that
+// cuts the connection at the commit: the module finds out whether the write
+// was stored and says which, never "not saved" unseen, and nothing is stored
+// twice.
+class TestTiJiaoBiaoJi : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Write { Deposit, GoodsIn };
+    Q_ENUM(Write)
+    // How the connection goes at the commit; ServerAway: the commit reaches
+    // the server, its answer does not come back, and the server stays out of
+    // reach (a power cut) until the test brings it back.
+    enum How { AnswerLost, BeforeCommit, HeldOnTheServer, ServerAway };
+    Q_ENUM(How)
+    enum Outcome { Saved, NotSaved, Unknown };
+    Q_ENUM(Outcome)
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commitCut_data();
+    void commitCut();
+    void databaseWithoutMarksSaysUnknown();
+    void refusedMarkDoesNotStopTheWrite();
+    void marksDoNotPileUp();
+
+private:
+    bool write(Write what);
+    // What the server holds of the write: the account (balance in cents and
+    // payments), or the goods-in document and the item's stock.
+    QStringList held(Write what);
+    // Connected again, the outcomes found out since the cut, in words.
+    void foundOut(QString* words);
+
+    std::unique_ptr<ProxiedModuleDatabase> m_db;
+    CommitProxy* m_proxy = nullptr;
+    TDengLuHuiHua m_login;
+};
+
+void TestTiJiaoBiaoJi::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+    m_login.USERSN = 1;
+}
+
+void TestTiJiaoBiaoJi::init()
+{
+    m_db = std::make_unique<ProxiedModuleDatabase>();
+    QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
+    m_proxy = &m_db->proxy();
+    QVERIFY(addPatient(501));
+    QVERIFY(openAccount(501, QStringLiteral("50.00")));
+    QVERIFY(addItem(20001, QStringLiteral("西药")));
+    // The first write of a connection removes old marks in a commit of its
+    // own, before the write under test.
+    QVERIFY(dm()->XieRu(true, [] {}));
+}
+
+void TestTiJiaoBiaoJi::cleanup()
+{
+    TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
+    QStringList failures;
+    if (m_db && m_db->isConnected()) {
+        m_proxy->setReachable(true);
+        m_proxy->release();
+        if (dm()->ShiFouYiLianJie() || dm()->ChongXinLianJie())
+            failures = afterCase();
+    }
+    dm()->QuZouTiJiaoChaMing();
+    m_proxy = nullptr;
+    m_db.reset();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+bool TestTiJiaoBiaoJi::write(Write what)
+{
+    if (what == Deposit)
+        return dm()->YuFuFeiJiaoNa(501, 1, 20.0, QStringLiteral("现金"), QString());
+    TRuKuMingXi line;
+    line.MINGXIJILUSN = 9201;
+    line.MLSN = 20001;
+    line.MC = QStringLiteral("阿莫西林");
+    line.GG = QStringLiteral("0.25g*24");
+    line.DW = QStringLiteral("盒");
+    line.RUKUSHULIANG = line.SHENGYUSHULIANG = 30;
+    line.DJ_JJ_before = line.JJ = 8.0;
+    line.DJ_SJ_before = line.SJ = 12.5;
+    line.CHANPINPIHAO = QStringLiteral("L240101");
+    line.YOUXIAORIQI = QDate(2099, 1, 1);
+    return dm()->BaoCunRuKuDan(true, m_login, 9100, 510100001, RivaZedIre::RuKuLeiXing_PuTongJinHuoRuKu,
+                               QDateTime(QDate(2024, 5, 6), QTime(9, 30)), {&line}, {});
+}
+
+QStringList TestTiJiaoBiaoJi::held(Write what)
+{
+    // Read on a connection of its own, straight on the server.
+    QStringList rows;
+    {
+        QSqlDatabase direct = m_db->server().connect(QStringLiteral("tijiaobiaoji-direct"), m_db->path());
+        const QString sql = what == Deposit
+                                ? QStringLiteral("SELECT XJ_K1 - XJ_K2, (SELECT COUNT(*) FROM G_AE22_A2 WHERE "
+                                                 "BINGRENSN = 501) FROM G_AE22_A1 WHERE BINGRENSN = 501")
+                                : QStringLiteral("SELECT (SELECT COUNT(*) FROM G_KC_R1 WHERE RUKUDANJUHAO = 9100), "
+                                                 "(SELECT COUNT(*) FROM G_KC_R2 WHERE MLSN = 20001), KCSL FROM G_3MMX "
+                                                 "WHERE MLSN = 20001");
+        QSqlQuery q(direct);
+        if (!q.exec(sql))
+            rows << QStringLiteral("ERROR ") + q.lastError().text();
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString()
+                        + (what == GoodsIn ? QLatin1Char('|') + q.value(2).toString() : QString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tijiaobiaoji-direct"));
+    return rows;
+}
+
+void TestTiJiaoBiaoJi::foundOut(QString* words)
+{
+    m_proxy->setReachable(true);
+    m_proxy->release();
+    // The server ends the lost attachment's transaction once it sees it
+    // gone; a reconnect, or else the next write, looks again.
+    const auto lookAgain = [words] {
+        const auto known = [words] { return !words->isEmpty() && !words->startsWith(QStringLiteral("仍然")); };
+        if (!known()) {
+            if (dm()->ShiFouYiLianJie())
+                dm()->XieRu(true, [] {});
+            else
+                dm()->ChongXinLianJie();
+            *words = dm()->QuZouTiJiaoChaMing();
+        }
+        return known();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lookAgain(), 60000);
+}
+
+void TestTiJiaoBiaoJi::commitCut_data()
+{
+    QTest::addColumn<Write>("what");
+    QTest::addColumn<How>("how");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("later");
+
+    const QStringList deposited{QStringLiteral("70|2")};
+    const QStringList notDeposited{QStringLiteral("50|1")};
+    const QStringList received{QStringLiteral("1|1|30")};
+    const QStringList notReceived{QStringLiteral("0|0|0")};
+    QTest::newRow("deposit, answer lost") << Deposit << AnswerLost << Saved << deposited << QString();
+    QTest::newRow("deposit, cut before the commit") << Deposit << BeforeCommit << NotSaved << notDeposited << QString();
+    QTest::newRow("deposit, its transaction still open on the server")
+        << Deposit << HeldOnTheServer << Unknown << notDeposited
+        << QStringLiteral("连接断开时结果不明的预付费缴费 20.00 元(病人编号 501)没有保存,可以重新录入。");
+    QTest::newRow("deposit, server away after the commit")
+        << Deposit << ServerAway << Unknown << deposited
+        << QStringLiteral("连接断开时结果不明的预付费缴费 20.00 元(病人编号 501)已经保存,不要重新录入。");
+    QTest::newRow("goods-in, answer lost") << GoodsIn << AnswerLost << Saved << received << QString();
+    QTest::newRow("goods-in, cut before the commit") << GoodsIn << BeforeCommit << NotSaved << notReceived << QString();
+    QTest::newRow("goods-in, server away after the commit")
+        << GoodsIn << ServerAway << Unknown << received
+        << QStringLiteral("连接断开时结果不明的入库单 9100已经保存,不要重新录入。");
+}
+
+void TestTiJiaoBiaoJi::commitCut()
+{
+    QFETCH(Write, what);
+    QFETCH(How, how);
+    QFETCH(Outcome, outcome);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, later);
+
+    // The check waits this long for a transaction still open on the server.
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1500);
+    const CommitProxy::Cut cut = how == BeforeCommit      ? CommitProxy::Cut::BeforeCommit
+                                 : how == HeldOnTheServer ? CommitProxy::Cut::HeldBeforeCommit
+                                                          : CommitProxy::Cut::AnswerLost;
+    if (how == ServerAway)
+        m_proxy->setReachable(false);
+    m_proxy->cutAtNextCommit(cut, CommitProxy::writeMark());
+    QSignalSpy lost(dm(), &TFireBirdDataModule::LianJieDuanKai);
+    const bool ok = write(what);
+    QVERIFY(m_proxy->cutDone());
+    QCOMPARE(ok, outcome == Saved);
+    QTRY_COMPARE(lost.size(), 1);
+
+    const QString lookUp = what == Deposit ? QStringLiteral("该人员预付费账户的缴费记录")
+                                           : QStringLiteral("进货入库明细查询中的入库单 9100");
+    switch (outcome) {
+    case Saved:
+        QVERIFY(dm()->ShiFouYiLianJie());
+        QVERIFY(TFireBirdDataModule::ShangCiCuoWu().KongBai());
+        break;
+    case NotSaved:
+        QVERIFY(dm()->ShiFouYiLianJie());
+        QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::TiJiaoWeiBaoCunWenBen());
+        QVERIFY(!TFireBirdDataModule::ShangCiJieGuoBuMing());
+        break;
+    case Unknown:
+        QCOMPARE(dm()->ShiFouYiLianJie(), how != ServerAway);
+        QVERIFY(TFireBirdDataModule::ShangCiJieGuoBuMing());
+        QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::TiJiaoBuMingWenBen(lookUp));
+        QVERIFY(TFireBirdDataModule::ShangCiShiBaiYuanYin().contains(lookUp));
+        // The words the program gives when the connection went say so too.
+        QVERIFY(dm()->DuanKaiTiShiWenBen() != TFireBirdDataModule::LianJieDuanKaiWenBen());
+        break;
+    }
+    if (!later.isEmpty()) {
+        QString words;
+        foundOut(&words);
+        QCOMPARE(words, later);
+    }
+    QCOMPARE(dm()->DuanKaiTiShiWenBen(), TFireBirdDataModule::LianJieDuanKaiWenBen());
+    QCOMPARE(held(what), stored);
+    // Nothing left to look up: further writes find nothing more to say.
+    QVERIFY(dm()->XieRu(true, [] {}));
+    QCOMPARE(dm()->QuZouTiJiaoChaMing(), QString());
+    QCOMPARE(held(what), stored);
+}
+
+// A database made before the marks: a lost answer cannot be looked up, so it
+// is said to be unknown, never "not saved".
+void TestTiJiaoBiaoJi::databaseWithoutMarksSaysUnknown()
+{
+    dm()->GuanBiShuJuKu();
+    {
+        QSqlDatabase direct = m_db->server().connect(QStringLiteral("tijiaobiaoji-ddl"), m_db->path());
+        QSqlQuery q(direct);
+        QVERIFY2(q.exec(QStringLiteral("DROP TABLE G_TIJIAOBIAOJI")), qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tijiaobiaoji-ddl"));
+    QVERIFY(dm()->ChongXinLianJie());
+
+    m_proxy->cutAtNextCommit(CommitProxy::Cut::AnswerLost);
+    QVERIFY(!write(Deposit));
+    QVERIFY(m_proxy->cutDone());
+    QVERIFY(TFireBirdDataModule::ShangCiJieGuoBuMing());
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(),
+             TFireBirdDataModule::TiJiaoBuMingWenBen(QStringLiteral("该人员预付费账户的缴费记录")));
+    QVERIFY(dm()->ChongXinLianJie());
+    QCOMPARE(dm()->QuZouTiJiaoChaMing(), QString());
+    // Stored indeed, once the server got round to the commit it was sent.
+    QTRY_COMPARE(held(Deposit), QStringList{QStringLiteral("70|2")});
+}
+
+// A mark the database refuses costs the write only its mark, not the save.
+void TestTiJiaoBiaoJi::refusedMarkDoesNotStopTheWrite()
+{
+    QVERIFY(exec(QStringLiteral("CREATE EXCEPTION E_TIJIAOBIAOJI 'no marks here'")));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER T_TIJIAOBIAOJI FOR G_TIJIAOBIAOJI BEFORE INSERT AS BEGIN "
+                                "EXCEPTION E_TIJIAOBIAOJI; END")));
+    QVERIFY(dm()->ChongXinLianJie());
+    const QStringList marks = rowsOf(QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI ORDER BY 1"));
+    QVERIFY(write(Deposit));
+    QVERIFY(write(GoodsIn));
+    QCOMPARE(held(Deposit), QStringList{QStringLiteral("70|2")});
+    QCOMPARE(held(GoodsIn), QStringList{QStringLiteral("1|1|30")});
+    QCOMPARE(rowsOf(QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI ORDER BY 1")), marks);
+}
+
+// Every write leaves a mark: the workstation removes its own soon after, and
+// marks older than a week go at the first write of a connection, whoever
+// left them.
+void TestTiJiaoBiaoJi::marksDoNotPileUp()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_TIJIAOBIAOJI (BIAOJI, SHIJIAN) VALUES (1, DATEADD(-8 DAY TO "
+                                "CURRENT_TIMESTAMP))")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_TIJIAOBIAOJI (BIAOJI, SHIJIAN) VALUES (2, DATEADD(-2 DAY TO "
+                                "CURRENT_TIMESTAMP))")));
+    QVERIFY(dm()->ChongXinLianJie());
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(dm()->YuFuFeiJiaoNa(501, 1, 1.0, QStringLiteral("现金"), QString()));
+    QCOMPARE(balanceCents(501), qint64(15000));
+    const QStringList left = rowsOf(QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI WHERE BIAOJI IN (1, 2)"));
+    QCOMPARE(left, QStringList{QStringLiteral("2")});
+    const int marks = scalar(QStringLiteral("SELECT COUNT(*) FROM G_TIJIAOBIAOJI")).toInt();
+    QVERIFY2(marks > 1 && marks <= 34, qPrintable(QString::number(marks)));
+}
+
+QTEST_MAIN(TestTiJiaoBiaoJi)
+#include "tst_tijiaobiaoji.moc"
