@@ -61,7 +61,7 @@ private:
     // An order of a drug and a material with stock, and a treatment.
     void addOrder7001();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScratchWorkstation> m_desk;
     std::unique_ptr<TestDatabase> m_db;
     std::unique_ptr<FirebirdServer> m_server;
 };
@@ -73,10 +73,8 @@ void TestDuoZhanShouFei::initTestCase()
 
 void TestDuoZhanShouFei::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>(TestDatabase::scratchDir() + QStringLiteral("/duozhan-XXXXXX"));
-    QVERIFY(TIniCfgDataModule::ShiLi()->DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));
-    Glo_DangQianHuiHua = new TDengLuHuiHua;
-    Glo_DangQianHuiHua->USERSN = 1;
+    m_desk = std::make_unique<ScratchWorkstation>(QStringLiteral("duozhan"));
+    QVERIFY(m_desk->isValid());
     m_db = std::make_unique<TestDatabase>();
     QVERIFY(m_db->isValid());
     m_server = std::make_unique<FirebirdServer>();
@@ -95,19 +93,14 @@ void TestDuoZhanShouFei::cleanup()
     dm()->GuanBiShuJuKu();
     m_server.reset();
     m_db.reset();
-    delete Glo_DangQianHuiHua;
-    Glo_DangQianHuiHua = nullptr;
-    TIniCfgDataModule::ShiLi()->GuanBi();
-    m_dir.reset();
+    m_desk.reset();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
 bool TestDuoZhanShouFei::connectModule()
 {
     QString error;
-    const bool ok = dm()->LianJieShuJuKu(true, m_db->path(), FirebirdServer::host(), m_server->port(),
-                                         FirebirdServer::user(), m_server->password(),
-                                         TFireBirdDataModule::MoRenLianJieXuanXiang, &error);
+    const bool ok = clinictest::connectToServer(*m_server, m_db->path(), &error);
     if (!ok)
         qWarning("%s", qPrintable(error));
     return ok;
@@ -115,11 +108,7 @@ bool TestDuoZhanShouFei::connectModule()
 
 void TestDuoZhanShouFei::addOrder7001()
 {
-    QVERIFY(addChargeItems());
-    QVERIFY(addOrder(7001, 501,
-                     {{1, 801, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"), QStringLiteral("12.5")},
-                      {2, 802, QStringLiteral("2"), 1, 1, QStringLiteral("3.5"), QStringLiteral("3.5")},
-                      {3, 803, QStringLiteral("1"), 1, 1, QStringLiteral("8"), QStringLiteral("8")}}));
+    QVERIFY(addChargeOrder7001());
 }
 
 // Two workstations, each a process of its own, charge the same order at the

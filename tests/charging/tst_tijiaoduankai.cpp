@@ -1,7 +1,7 @@
 #include "shell/ShellTest.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
-#include "support/ProxiedModuleDatabase.h"
+#include "support/ServerModuleDatabase.h"
 
 #include "RivaZedIre.h"
 #include "TBiaoGeLie.h"
@@ -54,8 +54,8 @@ private:
     // claim and the stock.
     static QStringList held(Window window);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ProxiedModuleDatabase> m_db;
+    std::unique_ptr<ScratchWorkstation> m_desk;
+    std::unique_ptr<ServerModuleDatabase> m_db;
     CommitProxy* m_proxy = nullptr;
 };
 
@@ -66,21 +66,13 @@ void TestTiJiaoDuanKai::initTestCase()
 
 void TestTiJiaoDuanKai::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>(TestDatabase::scratchDir() + QStringLiteral("/tijiaoduankai-XXXXXX"));
-    QVERIFY(TIniCfgDataModule::ShiLi()->DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));
-    Glo_DangQianHuiHua = new TDengLuHuiHua;
-    Glo_DangQianHuiHua->USERSN = 1;
-    Glo_DangQianHuiHua->USERNAME = QStringLiteral("管理员");
-    m_db = std::make_unique<ProxiedModuleDatabase>();
+    m_desk = std::make_unique<ScratchWorkstation>(QStringLiteral("tijiaoduankai"));
+    QVERIFY(m_desk->isValid());
+    m_db = std::make_unique<ServerModuleDatabase>(ServerModuleDatabase::ThroughProxy);
     QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
     m_proxy = &m_db->proxy();
-    QVERIFY(addChargeItems());
+    QVERIFY(addChargeOrder7001());
     QVERIFY(openAccount(501, QStringLiteral("50.00")));
-    // T = 2 x 12.50 + 2 x 3.50 + 8 = 40.00.
-    QVERIFY(addOrder(7001, 501,
-                     {{1, 801, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"), QStringLiteral("12.5")},
-                      {2, 802, QStringLiteral("2"), 1, 1, QStringLiteral("3.5"), QStringLiteral("3.5")},
-                      {3, 803, QStringLiteral("1"), 1, 1, QStringLiteral("8"), QStringLiteral("8")}}));
     // The first write of a connection removes old marks in a commit of its
     // own, before the save under test.
     QVERIFY(dm()->XieRu(true, [] {}));
@@ -97,10 +89,7 @@ void TestTiJiaoDuanKai::cleanup()
     dm()->QuZouTiJiaoChaMing();
     m_proxy = nullptr;
     m_db.reset();
-    delete Glo_DangQianHuiHua;
-    Glo_DangQianHuiHua = nullptr;
-    TIniCfgDataModule::ShiLi()->GuanBi();
-    m_dir.reset();
+    m_desk.reset();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 

@@ -224,9 +224,7 @@ void TestChuKuShiBai::serverThatFailsIsNamed()
     m_server = std::make_unique<FirebirdServer>(QStringLiteral("ExternalFileAccess = Restrict /dev\n"));
     QVERIFY2(m_server->isValid() && m_server->start(), qPrintable(m_server->error()));
     QString error;
-    QVERIFY2(dm()->LianJieShuJuKu(true, m_serverDb->path(), FirebirdServer::host(), m_server->port(),
-                                  FirebirdServer::user(), m_server->password(),
-                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+    QVERIFY2(clinictest::connectToServer(*m_server, m_serverDb->path(), &error),
              qPrintable(error));
     QVERIFY(prepare());
     if (diskFull) {

@@ -1,4 +1,5 @@
 #include "support/FirebirdServer.h"
+#include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
 #include "support/TestDatabase.h"
 
@@ -66,8 +67,7 @@ void TestLianJieDuanKai::init()
     QVERIFY2(m_server->isValid(), qPrintable(m_server->error()));
     QVERIFY2(m_server->start(), qPrintable(m_server->error()));
     QString error;
-    QVERIFY2(dm()->LianJieShuJuKu(true, m_db->path(), FirebirdServer::host(), m_server->port(), FirebirdServer::user(),
-                                  m_server->password(), TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+    QVERIFY2(clinictest::connectToServer(*m_server, m_db->path(), &error),
              qPrintable(error));
     QVERIFY(dm()->ShiFouYiLianJie());
 }

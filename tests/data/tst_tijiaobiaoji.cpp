@@ -1,6 +1,6 @@
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
-#include "support/ProxiedModuleDatabase.h"
+#include "support/ServerModuleDatabase.h"
 
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
@@ -54,7 +54,7 @@ private:
     // Connected again, the outcomes found out since the cut, in words.
     void foundOut(QString* words);
 
-    std::unique_ptr<ProxiedModuleDatabase> m_db;
+    std::unique_ptr<ServerModuleDatabase> m_db;
     CommitProxy* m_proxy = nullptr;
     TDengLuHuiHua m_login;
 };
@@ -67,7 +67,7 @@ void TestTiJiaoBiaoJi::initTestCase()
 
 void TestTiJiaoBiaoJi::init()
 {
-    m_db = std::make_unique<ProxiedModuleDatabase>();
+    m_db = std::make_unique<ServerModuleDatabase>(ServerModuleDatabase::ThroughProxy);
     QVERIFY2(m_db->isConnected(), qPrintable(m_db->connectError()));
     m_proxy = &m_db->proxy();
     QVERIFY(addPatient(501));

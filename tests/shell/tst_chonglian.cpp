@@ -1220,9 +1220,7 @@ void TestChongLian::initTestCase()
     m_db = std::make_unique<clinictest::TestDatabase>();
     QVERIFY(m_db->isValid());
     QString error;
-    QVERIFY2(dm()->LianJieShuJuKu(true, m_db->path(), clinictest::FirebirdServer::host(), m_server->port(),
-                                  clinictest::FirebirdServer::user(), m_server->password(),
-                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
+    QVERIFY2(clinictest::connectToServer(*m_server, m_db->path(), &error),
              qPrintable(error));
     m_dir = std::make_unique<QTemporaryDir>(clinictest::TestDatabase::scratchDir() + QStringLiteral("/chonglian-XXXXXX"));
     QVERIFY(TIniCfgDataModule::ShiLi()->DaKai(m_dir->filePath(QStringLiteral("zel_dovrak.db3"))));

@@ -114,16 +114,6 @@ const QStringList sbYiZhu{
                    "7001, 1, MLSN, MC, GG, DW, '单药', 2, 1, 1, 1, 1, FALSE, FALSE, '甲', 12.5, 12.5 FROM G_3MMX "
                    "WHERE MLSN = 801")};
 
-// Patient 1001 as the order window gets him.
-TBingRenDangAn sbBingRen()
-{
-    TBingRenDangAn patient;
-    patient.AAC001 = 1001;
-    patient.AAC003 = QStringLiteral("张三");
-    patient.XB = QStringLiteral("男");
-    return patient;
-}
-
 // A slip charged today: 80.00 for four boxes of the item at 20.00.
 const QStringList sbShouFeiDan{
     QStringLiteral("INSERT INTO G_AE23_A1 (SHOUFEIDANJUHAO, SHOUFEIYUANSN, SHOUFEISHIJIAN, BINGRENSN, XM, XB, XJ_A1K1, "
@@ -194,7 +184,7 @@ bool sbKaiHou(QWidget* window, const char* view, const QStringList& changes)
 // The new order window of patient 1001.
 TYiZhuShuXie* sbXinYiZhu()
 {
-    auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
+    auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, clinictest::patientRecord(1001), -1, false, QString(), nullptr);
     w->show();
     return w;
 }
@@ -455,7 +445,7 @@ void TestShiBaiShuoMing::duQuBiao()
                                       "'ZS', FALSE)"),
                        sbGaiMing("G_3MMX_A4B1", "TEJIA")}
         << ShiBaiCaoZuo([] {
-               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, clinictest::patientRecord(1001), -1, false, QString(), nullptr);
                w->show();
                JianShi<QInputDialog> quantity([](QInputDialog* d) {
                    d->setIntValue(2);
@@ -474,7 +464,7 @@ void TestShiBaiShuoMing::duQuBiao()
     QTest::newRow("order window: order opened")
         << with(sbYiZhu, sbGaiMing("G_YIZHU_A2", "CAOYAOPAOZHI")) << ShiBaiCaoZuo([] {
                sbDuan();
-               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), 7001, false, QString(), nullptr);
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, clinictest::patientRecord(1001), 7001, false, QString(), nullptr);
                w->show();
                return w;
            })
@@ -488,7 +478,7 @@ void TestShiBaiShuoMing::duQuBiao()
                                       "WHERE MLSN = 801"),
                        sbGaiMing("G_3MMX_A4B1", "TEJIA")}
         << ShiBaiCaoZuo([] {
-               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, sbBingRen(), -1, false, QString(), nullptr);
+               auto* w = new TYiZhuShuXie(Glo_DangQianHuiHua, clinictest::patientRecord(1001), -1, false, QString(), nullptr);
                w->show();
                sbDuan();
                // What the common-order panel does with a pick.

@@ -167,15 +167,6 @@ bool wdZhunBei()
                                                  QStringLiteral("12.5")}});
 }
 
-TBingRenDangAn wdBingRen()
-{
-    TBingRenDangAn patient;
-    patient.AAC001 = 1001;
-    patient.AAC003 = QStringLiteral("张三");
-    patient.XB = QStringLiteral("男");
-    return patient;
-}
-
 // A window that could not read what it shows, as a row of the table below.
 struct WdWuGongYing
 {
@@ -209,15 +200,6 @@ QStringList wdJinYongLe(QWidget* w, const QList<const char*>& names)
             faults << QStringLiteral("%1 offered").arg(QLatin1String(name));
     }
     return faults;
-}
-
-TBingRenDangAn wdBingRen1002()
-{
-    TBingRenDangAn patient;
-    patient.AAC001 = 1002;
-    patient.AAC003 = QStringLiteral("李四");
-    patient.XB = QStringLiteral("女");
-    return patient;
 }
 
 } // namespace
@@ -313,7 +295,7 @@ void TestWeiDuQuBaoCun::unreadWindowNeverSavesOverStoredRows_data()
     QTest::newRow("order window")
         << WdChuangKou{[](QWidget*) {
                            return wdXianShi<QWidget>(
-                               new TYiZhuShuXie(Glo_DangQianHuiHua, wdBingRen(), 7001, false, QString(), nullptr));
+                               new TYiZhuShuXie(Glo_DangQianHuiHua, clinictest::patientRecord(1001), 7001, false, QString(), nullptr));
                        },
                        yiZhuZhiDu, yiZhuCunPan}
         << yiZhu << weiDuQuBaoCun << yiZhuBiao;
@@ -333,7 +315,7 @@ void TestWeiDuQuBaoCun::unreadWindowNeverSavesOverStoredRows_data()
     QTest::newRow("visit log")
         << WdChuangKou{[](QWidget*) {
                            return wdXianShi<QWidget>(
-                               new TMenZhenRiZhiShuXie(Glo_DangQianHuiHua, wdBingRen(), 7101, false, nullptr));
+                               new TMenZhenRiZhiShuXie(Glo_DangQianHuiHua, clinictest::patientRecord(1001), 7101, false, nullptr));
                        },
                        wdJinYong({"pushButton_CunPan", "pushButton_TuiSongDaiBan", "pushButton_DaYin"}),
                        wdCao("on_pushButton_CunPan_clicked", "lineEdit_XiYi_ZhuShu", QStringLiteral("咳嗽"))}
@@ -475,7 +457,7 @@ void TestWeiDuQuBaoCun::unreadWindowOffersNothingOfIt_data()
         << WdWuGongYing{{},
                         [](QWidget*) {
                             return wdXianShi<QWidget>(
-                                new TYiZhuShuXie(Glo_DangQianHuiHua, wdBingRen(), 7001, false, QString(), nullptr));
+                                new TYiZhuShuXie(Glo_DangQianHuiHua, clinictest::patientRecord(1001), 7001, false, QString(), nullptr));
                         },
                         [](QWidget* w) {
                             return wdHuiZong(w, "label_YiZhu_JieGuo", QStringLiteral("0.00"))
@@ -509,7 +491,7 @@ void TestWeiDuQuBaoCun::unreadWindowOffersNothingOfIt_data()
     QTest::newRow("infusion slips")
         << WdWuGongYing{[] {
                             return wdXianShi<QWidget>(
-                                new TShuYeDanDaYin(Glo_DangQianHuiHua, wdBingRen1002(), -1, true, nullptr));
+                                new TShuYeDanDaYin(Glo_DangQianHuiHua, clinictest::patientRecord(1002, QStringLiteral("李四"), QStringLiteral("女")), -1, true, nullptr));
                         },
                         [](QWidget* w) {
                             wdZi<QTableView>(w, "tableView_YiZhuLieBiao")->selectRow(1);

@@ -1,7 +1,7 @@
 #include "ShellTest.h"
 #include "support/FirebirdServer.h"
 #include "support/Fixtures.h"
-#include "support/ProxiedModuleDatabase.h"
+#include "support/ServerModuleDatabase.h"
 #include "support/FitCheck.h"
 
 #include "Glo_ChangLiang.h"
@@ -947,14 +947,9 @@ void TestZhuChuangKou::administrationActions()
 // again and, accepted, carries on without a restart.
 void TestZhuChuangKou::lostConnectionIsOfferedAgain()
 {
-    clinictest::FirebirdServer server;
-    QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
-    clinictest::TestDatabase database;
-    QString error;
-    QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), server.port(),
-                                  clinictest::FirebirdServer::user(), server.password(),
-                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
-             qPrintable(error));
+    clinictest::ServerModuleDatabase database;
+    QVERIFY2(database.isConnected(), qPrintable(database.connectError()));
+    clinictest::FirebirdServer& server = database.server();
     openMainWindow();
     logIn();
 
@@ -983,7 +978,7 @@ void TestZhuChuangKou::lostConnectionIsOfferedAgain()
 // the program says what the server holds of it.
 void TestZhuChuangKou::saveOfUnknownOutcomeIsFoundOutAtTheReconnect()
 {
-    clinictest::ProxiedModuleDatabase database;
+    clinictest::ServerModuleDatabase database(clinictest::ServerModuleDatabase::ThroughProxy);
     QVERIFY2(database.isConnected(), qPrintable(database.connectError()));
     clinictest::CommitProxy& proxy = database.proxy();
     QVERIFY(clinictest::addPatient(501) && clinictest::openAccount(501, QStringLiteral("50.00")));
@@ -1035,14 +1030,9 @@ void TestZhuChuangKou::closeBeforeTheServer()
 // the server is back; nothing is done again by itself.
 void TestZhuChuangKou::chargeConnectsAgainAfterNo()
 {
-    clinictest::FirebirdServer server;
-    QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
-    clinictest::TestDatabase database;
-    QString error;
-    QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), server.port(),
-                                  clinictest::FirebirdServer::user(), server.password(),
-                                  TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
-             qPrintable(error));
+    clinictest::ServerModuleDatabase database;
+    QVERIFY2(database.isConnected(), qPrintable(database.connectError()));
+    clinictest::FirebirdServer& server = database.server();
     // Order 7001 of patient 1001: one examination at 3.02.
     QVERIFY(clinictest::addItem(801, QStringLiteral("检查"), QStringLiteral("血常规"), QStringLiteral("次"), 3.02, 0)
             && clinictest::addPatient(1001)

@@ -2,6 +2,7 @@
 #include "print/PrintTest.h"
 #include "shell/ShellTest.h"
 #include "support/FirebirdServer.h"
+#include "support/ServerModuleDatabase.h"
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 #include "support/TestDatabase.h"
@@ -348,14 +349,9 @@ void TestKuCunPanDian::lostConnectionIsSaidSo()
 {
     const QString local = dm()->LianJie().databaseName();
     {
-        clinictest::FirebirdServer server;
-        QVERIFY2(server.isValid() && server.start(), qPrintable(server.error()));
-        clinictest::TestDatabase database;
-        QString error;
-        QVERIFY2(dm()->LianJieShuJuKu(true, database.path(), clinictest::FirebirdServer::host(), server.port(),
-                                      clinictest::FirebirdServer::user(), server.password(),
-                                      TFireBirdDataModule::MoRenLianJieXuanXiang, &error),
-                 qPrintable(error));
+        clinictest::ServerModuleDatabase database;
+        QVERIFY2(database.isConnected(), qPrintable(database.connectError()));
+        clinictest::FirebirdServer& server = database.server();
         open();
         QVERIFY(server.stop(true));
         // Another read of the program met the loss first, and connecting

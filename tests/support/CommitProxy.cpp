@@ -1,5 +1,7 @@
 #include "CommitProxy.h"
 
+#include "Loopback.h"
+
 #include <QByteArray>
 
 #include <arpa/inet.h>
@@ -19,15 +21,6 @@
 namespace clinictest {
 
 namespace {
-
-sockaddr_in proxyLoopback(quint16 port)
-{
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
 
 bool proxyWriteAll(int fd, const char* data, qsizetype size)
 {
@@ -114,7 +107,7 @@ CommitProxy::CommitProxy(quint16 serverPort)
     if (::pipe2(d->wake, O_CLOEXEC) != 0)
         return;
     d->listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a = proxyLoopback(0);
+    sockaddr_in a = loopbackAddress(0);
     socklen_t size = sizeof a;
     if (d->listenFd < 0 || ::bind(d->listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0
         || ::listen(d->listenFd, 16) != 0
@@ -242,7 +235,7 @@ void CommitProxy::Impl::accept()
     }
     if (open) {
         p.server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in a = proxyLoopback(serverPort);
+        const sockaddr_in a = loopbackAddress(serverPort);
         if (p.server >= 0 && ::connect(p.server, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0)
             closeFd(p.server);
     }

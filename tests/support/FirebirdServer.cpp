@@ -1,5 +1,7 @@
 #include "FirebirdServer.h"
 
+#include "Loopback.h"
+
 #include "TestDatabase.h"
 
 #include <QDeadlineTimer>
@@ -37,22 +39,13 @@ QString findTool(const QString& name)
     return path;
 }
 
-sockaddr_in loopback(quint16 port)
-{
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
-
 // A port of 127.0.0.1 that nothing listens on now.
 quint16 freePort()
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     if (s < 0)
         return 0;
-    sockaddr_in a = loopback(0);
+    sockaddr_in a = loopbackAddress(0);
     socklen_t size = sizeof a;
     quint16 port = 0;
     if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0
@@ -67,7 +60,7 @@ bool accepts(quint16 port)
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     if (s < 0)
         return false;
-    const sockaddr_in a = loopback(port);
+    const sockaddr_in a = loopbackAddress(port);
     const bool ok = ::connect(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
     ::close(s);
     return ok;

@@ -1,5 +1,8 @@
 #include "support/Fixtures.h"
 
+#include "support/FirebirdServer.h"
+#include "support/TestDatabase.h"
+
 #include "support/Invariants.h"
 #include "support/ModuleDatabase.h"
 
@@ -8,6 +11,7 @@
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
+#include "TIniCfgDataModule.h"
 #include "TShouFeiDanJiLu.h"
 
 #include <QElapsedTimer>
@@ -108,6 +112,21 @@ bool addBatch(int document, int batch, int mlsn, int quantity, const QDate& expi
     return exec(QStringLiteral("UPDATE G_3MMX SET KCSL = KCSL + %1 WHERE MLSN = %2").arg(quantity).arg(mlsn));
 }
 
+TBingRenDangAn patientRecord(int patient, const QString& name, const QString& sex)
+{
+    TBingRenDangAn record;
+    record.AAC001 = patient;
+    record.AAC003 = name;
+    record.XB = sex;
+    return record;
+}
+
+bool connectToServer(const FirebirdServer& server, const QString& databasePath, QString* error)
+{
+    return dm()->LianJieShuJuKu(true, databasePath, FirebirdServer::host(), server.port(), FirebirdServer::user(),
+                                server.password(), TFireBirdDataModule::MoRenLianJieXuanXiang, error);
+}
+
 bool addPatient(int patient, const QString& name)
 {
     QSqlQuery q(dm()->LianJie());
@@ -161,6 +180,31 @@ bool addChargeItems()
            && addItem(803, QStringLiteral("诊疗"), QStringLiteral("诊查费"), QStringLiteral("次"), 8, 0)
            && addBatch(9001, 9101, 801, 100) && addBatch(9002, 9102, 802, 50)
            && addPatient(501, QStringLiteral("张三"));
+}
+
+bool addChargeOrder7001()
+{
+    return addChargeItems()
+           && addOrder(7001, 501,
+                       {{1, 801, QStringLiteral("2"), 1, 1, QStringLiteral("12.5"), QStringLiteral("12.5")},
+                        {2, 802, QStringLiteral("2"), 1, 1, QStringLiteral("3.5"), QStringLiteral("3.5")},
+                        {3, 803, QStringLiteral("1"), 1, 1, QStringLiteral("8"), QStringLiteral("8")}});
+}
+
+ScratchWorkstation::ScratchWorkstation(const QString& name)
+    : m_dir(TestDatabase::scratchDir() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX"))
+{
+    m_valid = m_dir.isValid() && TIniCfgDataModule::ShiLi()->DaKai(m_dir.filePath(QStringLiteral("zel_dovrak.db3")));
+    Glo_DangQianHuiHua = new TDengLuHuiHua;
+    Glo_DangQianHuiHua->USERSN = 1;
+    Glo_DangQianHuiHua->USERNAME = QStringLiteral("管理员");
+}
+
+ScratchWorkstation::~ScratchWorkstation()
+{
+    delete Glo_DangQianHuiHua;
+    Glo_DangQianHuiHua = nullptr;
+    TIniCfgDataModule::ShiLi()->GuanBi();
 }
 
 bool openAccount(int patient, const QString& deposit)

@@ -5,20 +5,25 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+#include "TBingRenDangAn.h"
 #include "TFireBirdDataModule.h"
 
 class TDengLuHuiHua;
 
 namespace clinictest {
+
+class FirebirdServer;
 
 // Rows that stock and charging tests start from, written straight into the
 // data module's database (not through the operations under test). Each
@@ -53,6 +58,12 @@ bool addItem(int mlsn, const QString& category, const QString& name = QStringLit
 bool addBatch(int document, int batch, int mlsn, int quantity, const QDate& expiry = QDate(2099, 1, 1),
               double purchasePrice = 8.0);
 bool addPatient(int patient, const QString& name = QStringLiteral("张三"));
+// The patient as a window is handed him (number, name, sex).
+TBingRenDangAn patientRecord(int patient, const QString& name = QStringLiteral("张三"),
+                             const QString& sex = QStringLiteral("男"));
+// Connects the data module to the database at databasePath on the server;
+// false with the driver's words in *error otherwise.
+bool connectToServer(const FirebirdServer& server, const QString& databasePath, QString* error);
 
 // Names as long as a clinic's records hold them, for the rows a window's lists
 // are measured with (the fit checks): a patient, an item with its
@@ -94,6 +105,28 @@ struct OrderLine {
 };
 // An uncharged order of the patient with these lines.
 bool addOrder(int order, int patient, const QList<OrderLine>& lines, int doctor = 1);
+// The charge items (addChargeItems) and order 7001 of patient 501 on them:
+// two of the drug at 12.50, two of the material at 3.50 and the treatment at
+// 8.00, 40.00 in all.
+bool addChargeOrder7001();
+// The workstation of a case: its settings store opened in a scratch folder
+// of its own (`name`-XXXXXX) and the program's login record (operator 1,
+// "管理员"); both go with it.
+class ScratchWorkstation
+{
+public:
+    explicit ScratchWorkstation(const QString& name);
+    ~ScratchWorkstation();
+    ScratchWorkstation(const ScratchWorkstation&) = delete;
+    ScratchWorkstation& operator=(const ScratchWorkstation&) = delete;
+
+    // The settings store could be opened.
+    bool isValid() const { return m_valid; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
 
 // One line of a charge as a charging window prices it.
 struct ChargeLine {

@@ -10,22 +10,25 @@
 
 namespace clinictest {
 
-// A fresh database on the tests' own server, the data module connected to it
-// through a CommitProxy, as a workstation whose commits the test cuts; the
-// module's connection is closed before the proxy and the server go.
-class ProxiedModuleDatabase : public TestDatabase
+// A fresh database on a server of the test's own, the data module connected
+// to it as a workstation of a clinic's network is: directly, or through a
+// CommitProxy whose commits the test cuts. The module's connection is closed
+// before the proxy and the server go.
+class ServerModuleDatabase : public TestDatabase
 {
 public:
-    ProxiedModuleDatabase();
-    ~ProxiedModuleDatabase();
+    enum Route { Direct, ThroughProxy };
+    explicit ServerModuleDatabase(Route route = Direct);
+    ~ServerModuleDatabase();
 
     bool isConnected() const { return m_connected; }
     QString connectError() const { return m_error; }
     FirebirdServer& server() { return m_server; }
+    // Only ThroughProxy.
     CommitProxy& proxy() { return *m_proxy; }
 
 private:
-    FirebirdServer m_server{CommitProxy::serverConfiguration()};
+    FirebirdServer m_server;
     std::unique_ptr<CommitProxy> m_proxy;
     bool m_connected = false;
     QString m_error;
