@@ -189,9 +189,13 @@ int zuiXiaoGaoDu(const QWidget* window)
 }
 
 // The frame the window manager has put around the window (title bar and
-// borders), none where it has not framed it (yet).
+// borders), none where it has not framed it (yet). Asked of the platform's
+// window: the widget keeps a copy taken at its last move or resize, which
+// stays empty when the frame came after it.
 QMargins kuangJiaYiZhi(const QWidget* window)
 {
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible())
+        return handle->frameMargins();
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -326,21 +330,18 @@ protected:
         const QEvent::Type type = event->type();
         if (watched == m_kuangJiaChuangKou) {
             // Placed once more when the window manager has framed the window:
-            // its frame was only estimated before.
-            if (type == QEvent::Expose && m_daiKuangJia && m_window->isVisible()) {
-                const QMargins frame = kuangJiaYiZhi(m_window);
-                if (!frame.isNull()) {
-                    m_daiKuangJia = false;
-                    m_kuangJiaPianCha = m_guSuan - QPoint(frame.left(), frame.top());
-                    m_zaiPingMu = true;
-                    qingQiu();
-                }
+            // its frame was only estimated before, and the window manager
+            // keeps the window's own area or its frame where the program put it.
+            if (type == QEvent::Expose && m_daiKuangJia && m_window->isVisible() &&
+                !kuangJiaYiZhi(m_window).isNull()) {
+                m_daiKuangJia = false;
+                m_zaiPingMu = true;
+                qingQiu();
             }
             return false;
         }
         if (watched == m_window && type == QEvent::Show && !event->spontaneous()) {
             m_daiKuangJia = !wuKuangJia(m_window) && kuangJiaYiZhi(m_window).isNull();
-            m_guSuan = kuangJia(m_window).keHu;
             QWindow* handle = m_window->windowHandle();
             if (m_daiKuangJia && handle && handle != m_kuangJiaChuangKou) {
                 m_kuangJiaChuangKou = handle;
@@ -408,11 +409,6 @@ private:
         m_dengDai = 0;
         if (m_zaiPingMu) {
             m_zaiPingMu = false;
-            // Placed by the program before it was framed: its frame goes
-            // where the placement meant it.
-            if (m_window->testAttribute(Qt::WA_Moved) && !m_kuangJiaPianCha.isNull())
-                m_window->move(m_window->pos() - m_kuangJiaPianCha);
-            m_kuangJiaPianCha = QPoint();
             quanZaiPingMuShang(m_window);
         }
         // A list whose columns grew, that something in the window squeezed,
@@ -479,8 +475,6 @@ private:
     bool m_zaiPingMu = false;
     QPointer<QWindow> m_kuangJiaChuangKou; // the window's own, watched for its frame
     bool m_daiKuangJia = false;            // shown, not framed yet
-    QPoint m_guSuan;                       // its own area in the frame, as placed meanwhile
-    QPoint m_kuangJiaPianCha;              // that less where it lies in the frame, once framed
 };
 
 } // namespace
