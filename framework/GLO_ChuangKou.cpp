@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
@@ -176,15 +177,38 @@ int gongZuoQuDing(const QWidget* window, const QRect& room)
     return qBound(room.top(), top, room.bottom());
 }
 
+// Inside a scroll area of the window: it scrolls rather than holding the
+// window's height.
+bool gunDongNei(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QScrollArea*>(p))
+            return true;
+    }
+    return false;
+}
+
 // The least height the window's layout lays its contents out in at its
-// width (word-wrapped texts taller when narrower).
+// width: its layout's minimum, and more where a word-wrapped text needs more
+// lines at the width it has than that minimum gives it (a text beside
+// another counted as if below it). A layout's own minimum height for a width
+// counts the preferred height of the tab pages and panels in it, far more
+// than they need.
 int zuiXiaoGaoDu(const QWidget* window)
 {
     const QLayout* layout = window->layout();
     if (!layout)
         return window->minimumHeight();
-    const int least = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(window->width())
-                                                  : layout->totalMinimumSize().height();
+    int least = layout->totalMinimumSize().height();
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        // A label narrower than it can be lies in a panel still sliding open.
+        if (!label->wordWrap() || !label->isVisible() || label->window() != window || gunDongNei(label, window) ||
+            label->width() < label->minimumSizeHint().width())
+            continue;
+        const int laidOut = qMax(label->minimumHeight(), label->minimumSizeHint().height());
+        least += qMax(0, label->heightForWidth(label->width()) - laidOut);
+    }
     return qMax(least, window->minimumHeight());
 }
 
@@ -263,9 +287,14 @@ void quanZaiPingMuShang(QWidget* window)
     const QSize most = (room.size() - frame).expandedTo(window->minimumSize());
     if (window->width() > most.width() || window->height() > most.height())
         window->resize(window->size().boundedTo(most));
+    // As high as its word-wrapped texts need at their widths: the window's
+    // own minimum counts each at one line (a panel opened with a hint grows it).
+    const int least = zuiXiaoGaoDu(window);
+    if (window->height() < least)
+        window->resize(window->width(), qMin(least, most.height()));
     const int top = gongZuoQuDing(window, room);
     const int below = room.bottom() + 1 - top - frame.height();
-    if (window->height() > below && zuiXiaoGaoDu(window) <= below)
+    if (window->height() > below && least <= below)
         window->resize(window->width(), below);
     const QSize outer = window->size() + frame;
     // Placed by its frame; moved by its own area, which is where the window

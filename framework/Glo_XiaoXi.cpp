@@ -218,14 +218,14 @@ void Glo_GongZuoChuangKou(QWidget* window, QLabel* heading)
     Glo_XiaLaLieBiaoShiPei(window);
 }
 
-void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
-                        const QVariant& end, const int& durationMs, QObject* parent)
+QPropertyAnimation* Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
+                                       const QVariant& end, const int& durationMs, QObject* parent)
 {
     if (!target)
-        return;
+        return nullptr;
     const QVariant current = target->property(property.constData());
     if (!current.isValid())
-        return;
+        return nullptr;
 
     auto* animation = new QPropertyAnimation(target, property, parent);
     animation->setStartValue(start.isValid() ? start : current);
@@ -233,6 +233,33 @@ void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVari
     animation->setDuration(durationMs);
     animation->setEasingCurve(QEasingCurve::OutInQuad);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
+}
+
+void Glo_HuaDongMianBan(QWidget* panel, bool open, int width, QObject* parent)
+{
+    if (!panel)
+        return;
+    if (open) {
+        panel->show();
+        Glo_ShuXingDongHua(panel, "maximumSize", QVariant(), QSize(width, QWIDGETSIZE_MAX), 300, parent);
+        return;
+    }
+    if (panel->isHidden() || panel->maximumWidth() == 0) {
+        panel->hide();
+        return;
+    }
+    QPropertyAnimation* animation =
+        Glo_ShuXingDongHua(panel, "maximumSize", QVariant(), QSize(0, QWIDGETSIZE_MAX), 300, parent);
+    if (!animation) {
+        panel->hide();
+        return;
+    }
+    // Opened again meanwhile: it stays.
+    QObject::connect(animation, &QAbstractAnimation::finished, panel, [panel] {
+        if (panel->maximumWidth() == 0)
+            panel->hide();
+    });
 }
 
 void Glo_GouZaoCaiDan(QMenu* menu, const QList<TCaiDanXiang>& items, QObject* receiver,

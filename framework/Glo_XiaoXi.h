@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QObject;
+class QPropertyAnimation;
 class QTextEdit;
 class QWidget;
 class TDengLuHuiHua;
@@ -64,8 +65,14 @@ void Glo_SheZhiBiaoTi(QLabel* label, const QString& title);
 void Glo_GongZuoChuangKou(QWidget* window, QLabel* heading = nullptr);
 
 // Animates one property; an invalid start value starts from the current value.
-void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
-                        const QVariant& end, const int& durationMs, QObject* parent = nullptr);
+// The animation, deleted when it stops; none where the target has no such property.
+QPropertyAnimation* Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
+                                       const QVariant& end, const int& durationMs, QObject* parent = nullptr);
+
+// Slides a side panel open to `width` (its maximum width) or shut (0). A panel
+// slid shut is hidden, so that its fields no longer hold its window at their
+// height; one that starts shut (maximum width 0) is hidden at once.
+void Glo_HuaDongMianBan(QWidget* panel, bool open, int width, QObject* parent = nullptr);
 
 // One item of a menu built at run time.
 struct TCaiDanXiang
