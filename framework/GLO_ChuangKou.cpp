@@ -436,7 +436,13 @@ private:
             m_yaoQiu = QSize();
         }
         m_dengDai = 0;
-        if (m_zaiPingMu) {
+        // Also a window left wider or higher than its screen by a least size
+        // that has shrunk since (a form that gives way to a panel opened).
+        const QScreen* pingMu = m_window->screen();
+        const QSize waiKuang = m_window->size() + kuangJiaChiCun(kuangJia(m_window).bian);
+        const bool chaoChu = pingMu && (waiKuang.width() > pingMu->availableGeometry().width() ||
+                                        waiKuang.height() > pingMu->availableGeometry().height());
+        if (m_zaiPingMu || chaoChu) {
             m_zaiPingMu = false;
             quanZaiPingMuShang(m_window);
         }

@@ -13,6 +13,7 @@ class QLineEdit;
 class QMenu;
 class QObject;
 class QPropertyAnimation;
+class QScrollArea;
 class QTextEdit;
 class QWidget;
 class TDengLuHuiHua;
@@ -101,6 +102,12 @@ void Glo_XiaLaLieBiaoShiPei(QWidget* root);
 void Glo_ShuZiKuang(QLineEdit* edit, const int& zhengShuWei = 7, const int& xiaoShuWei = 2);
 // Keeps a line edit wide enough for a sample of what it shows (a name, a code).
 void Glo_WenBenKuang(QLineEdit* edit, const QString& yangBen);
+
+// A form in a scroll area scrolls up and down: the area keeps as wide as the
+// form needs beside the vertical scroll bar, at whatever font and style, as
+// far as its window still fits its screen (a form scrolled sideways shows its
+// captions and fields cut at the side).
+void Glo_ShangXiaGunDong(QScrollArea* area);
 
 // Global position under the widget's bottom-left corner, for menus and pop-ups.
 QPoint Glo_TanChuWeiZhi(QWidget* widget);
