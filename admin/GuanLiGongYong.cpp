@@ -72,7 +72,7 @@ void GuanLi_MianBanDongHua(QWidget* panel, bool open)
     // A panel with a layout cannot be held shut by its minimum width, so its
     // maximum width moves: to what its fields need at the current font, or to 0.
     const int width = panel->layout() ? panel->layout()->sizeHint().width() : panel->sizeHint().width();
-    Glo_ShuXingDongHua(panel, "maximumSize", QVariant(), QSize(open ? width : 0, QWIDGETSIZE_MAX), 300, panel);
+    Glo_HuaDongMianBan(panel, open, width, panel);
     panel->setEnabled(open);
 }
 

@@ -86,6 +86,8 @@ TCaoZuoYuanHeQuanXianGuanHu::TCaoZuoYuanHeQuanXianGuanHu(TDengLuHuiHua* dengLuHu
     ui->label_ZhaoPian->installEventFilter(this);
     ui->label_QianMingTuPian->installEventFilter(this);
     JianShiXiuGai(ui->widget_RenYuanXinXi);
+    // Shut until an item is edited.
+    Glo_HuaDongMianBan(ui->widget_RenYuanXinXi, false, 0);
 
     ShuaXinLieBiao();
 }

@@ -39,6 +39,8 @@ TKeShiGuanHu::TKeShiGuanHu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     GuanLi_AnNiuYinYing(ui->pushButton_BaoCunXinXi);
     GuanLi_AnNiuYinYing(ui->pushButton_FangQiBianJi);
     JianShiXiuGai(ui->widget_KeShiXinXi);
+    // Shut until an item is edited.
+    Glo_HuaDongMianBan(ui->widget_KeShiXinXi, false, 0);
 }
 
 TKeShiGuanHu::~TKeShiGuanHu()

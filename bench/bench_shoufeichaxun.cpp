@@ -258,12 +258,14 @@ bool slipsOfAMonth(TDengLuHuiHua& login, int runs)
                 jine::wenBen(cents[4]));
         });
     const int rows = table->model() ? table->model()->rowCount() : -1;
-    if (rows != floorRows || sentence->text() != floorSentence) {
+    // As the operator reads it: the word joiners that keep its words whole draw nothing.
+    const QString shown = sentence->text().remove(QChar(0x2060));
+    if (rows != floorRows || shown != floorSentence) {
         out() << "the window and the floor differ: " << rows << " / " << floorRows << "\n"
-              << sentence->text() << "\n" << floorSentence << Qt::endl;
+              << shown << "\n" << floorSentence << Qt::endl;
         return false;
     }
-    out() << "  " << sentence->text() << "\n";
+    out() << "  " << shown << "\n";
     report("charge slips of a month with totals", rows, windowUs, floorUs, 1.2);
 
     // The same direct read with its statement prepared and its transaction

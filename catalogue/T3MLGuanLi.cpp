@@ -155,6 +155,9 @@ T3MLGuanLi::T3MLGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
         yinYing(button);
     JianShiXiuGai(ui->widget_ZhenLiaoXinXi);
     JianShiXiuGai(ui->widget_YaoCaiXinXi);
+    // Shut until an item is edited.
+    Glo_HuaDongMianBan(ui->widget_ZhenLiaoXinXi, false, 0);
+    Glo_HuaDongMianBan(ui->widget_YaoCaiXinXi, false, 0);
 }
 
 T3MLGuanLi::~T3MLGuanLi()
@@ -357,7 +360,7 @@ void T3MLGuanLi::mianBan(QWidget* panel, bool open, bool hadEdits)
         if (wider > this->width())
             resize(wider, height());
     }
-    Glo_ShuXingDongHua(panel, "maximumSize", QVariant(), QSize(width, QWIDGETSIZE_MAX), 300, this);
+    Glo_HuaDongMianBan(panel, open, width, this);
     panel->setEnabled(open);
     // Filled by the program or closed: nothing typed here; what was typed in
     // the other panel, still open, stays pending.

@@ -373,11 +373,11 @@ void TShouFeiDanJuChaXun::XianShiHuiZong_ShouFeiDanChaXun()
 {
     const TJinCouMoXing* m = MoXing_ShouFeiDanChaXun;
     // Money from whole cents with two decimals, so the sentence matches the till.
-    ui->label_HuiZong_ShouFeiDanJuChaXun->setText(
+    ui->label_HuiZong_ShouFeiDanJuChaXun->setText(Glo_BuChaiCi(
         RivaZedIre::T377_ZongJiZhangShouFeiDan.arg(m->rowCount())
             .arg(jine::wenBen(HeJiFen(m, QStringLiteral("YHJE"))), jine::wenBen(HeJiFen(m, QStringLiteral("ZJE"))),
                  jine::wenBen(HeJiFen(m, QStringLiteral("XJ_A1K2"))), jine::wenBen(HeJiFen(m, QStringLiteral("XJ_A2K2"))),
-                 jine::wenBen(HeJiFen(m, QStringLiteral("GERENQIANFEIJINE")))));
+                 jine::wenBen(HeJiFen(m, QStringLiteral("GERENQIANFEIJINE"))))));
 }
 
 void TShouFeiDanJuChaXun::on_pushButton_ChaXun_DaoChuDianZiBiao_ShouFeiDanChaXun_clicked()

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
@@ -176,22 +177,49 @@ int gongZuoQuDing(const QWidget* window, const QRect& room)
     return qBound(room.top(), top, room.bottom());
 }
 
+// Inside a scroll area of the window: it scrolls rather than holding the
+// window's height.
+bool gunDongNei(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QScrollArea*>(p))
+            return true;
+    }
+    return false;
+}
+
 // The least height the window's layout lays its contents out in at its
-// width (word-wrapped texts taller when narrower).
+// width: its layout's minimum, and more where a word-wrapped text needs more
+// lines at the width it has than that minimum gives it (a text beside
+// another counted as if below it). A layout's own minimum height for a width
+// counts the preferred height of the tab pages and panels in it, far more
+// than they need.
 int zuiXiaoGaoDu(const QWidget* window)
 {
     const QLayout* layout = window->layout();
     if (!layout)
         return window->minimumHeight();
-    const int least = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(window->width())
-                                                  : layout->totalMinimumSize().height();
+    int least = layout->totalMinimumSize().height();
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        // A label narrower than it can be lies in a panel still sliding open.
+        if (!label->wordWrap() || !label->isVisible() || label->window() != window || gunDongNei(label, window) ||
+            label->width() < label->minimumSizeHint().width())
+            continue;
+        const int laidOut = qMax(label->minimumHeight(), label->minimumSizeHint().height());
+        least += qMax(0, label->heightForWidth(label->width()) - laidOut);
+    }
     return qMax(least, window->minimumHeight());
 }
 
 // The frame the window manager has put around the window (title bar and
-// borders), none where it has not framed it (yet).
+// borders), none where it has not framed it (yet). Asked of the platform's
+// window: the widget keeps a copy taken at its last move or resize, which
+// stays empty when the frame came after it.
 QMargins kuangJiaYiZhi(const QWidget* window)
 {
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible())
+        return handle->frameMargins();
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -259,9 +287,14 @@ void quanZaiPingMuShang(QWidget* window)
     const QSize most = (room.size() - frame).expandedTo(window->minimumSize());
     if (window->width() > most.width() || window->height() > most.height())
         window->resize(window->size().boundedTo(most));
+    // As high as its word-wrapped texts need at their widths: the window's
+    // own minimum counts each at one line (a panel opened with a hint grows it).
+    const int least = zuiXiaoGaoDu(window);
+    if (window->height() < least)
+        window->resize(window->width(), qMin(least, most.height()));
     const int top = gongZuoQuDing(window, room);
     const int below = room.bottom() + 1 - top - frame.height();
-    if (window->height() > below && zuiXiaoGaoDu(window) <= below)
+    if (window->height() > below && least <= below)
         window->resize(window->width(), below);
     const QSize outer = window->size() + frame;
     // Placed by its frame; moved by its own area, which is where the window
@@ -326,21 +359,18 @@ protected:
         const QEvent::Type type = event->type();
         if (watched == m_kuangJiaChuangKou) {
             // Placed once more when the window manager has framed the window:
-            // its frame was only estimated before.
-            if (type == QEvent::Expose && m_daiKuangJia && m_window->isVisible()) {
-                const QMargins frame = kuangJiaYiZhi(m_window);
-                if (!frame.isNull()) {
-                    m_daiKuangJia = false;
-                    m_kuangJiaPianCha = m_guSuan - QPoint(frame.left(), frame.top());
-                    m_zaiPingMu = true;
-                    qingQiu();
-                }
+            // its frame was only estimated before, and the window manager
+            // keeps the window's own area or its frame where the program put it.
+            if (type == QEvent::Expose && m_daiKuangJia && m_window->isVisible() &&
+                !kuangJiaYiZhi(m_window).isNull()) {
+                m_daiKuangJia = false;
+                m_zaiPingMu = true;
+                qingQiu();
             }
             return false;
         }
         if (watched == m_window && type == QEvent::Show && !event->spontaneous()) {
             m_daiKuangJia = !wuKuangJia(m_window) && kuangJiaYiZhi(m_window).isNull();
-            m_guSuan = kuangJia(m_window).keHu;
             QWindow* handle = m_window->windowHandle();
             if (m_daiKuangJia && handle && handle != m_kuangJiaChuangKou) {
                 m_kuangJiaChuangKou = handle;
@@ -406,13 +436,14 @@ private:
             m_yaoQiu = QSize();
         }
         m_dengDai = 0;
-        if (m_zaiPingMu) {
+        // Also a window left wider or higher than its screen by a least size
+        // that has shrunk since (a form that gives way to a panel opened).
+        const QScreen* pingMu = m_window->screen();
+        const QSize waiKuang = m_window->size() + kuangJiaChiCun(kuangJia(m_window).bian);
+        const bool chaoChu = pingMu && (waiKuang.width() > pingMu->availableGeometry().width() ||
+                                        waiKuang.height() > pingMu->availableGeometry().height());
+        if (m_zaiPingMu || chaoChu) {
             m_zaiPingMu = false;
-            // Placed by the program before it was framed: its frame goes
-            // where the placement meant it.
-            if (m_window->testAttribute(Qt::WA_Moved) && !m_kuangJiaPianCha.isNull())
-                m_window->move(m_window->pos() - m_kuangJiaPianCha);
-            m_kuangJiaPianCha = QPoint();
             quanZaiPingMuShang(m_window);
         }
         // A list whose columns grew, that something in the window squeezed,
@@ -479,8 +510,6 @@ private:
     bool m_zaiPingMu = false;
     QPointer<QWindow> m_kuangJiaChuangKou; // the window's own, watched for its frame
     bool m_daiKuangJia = false;            // shown, not framed yet
-    QPoint m_guSuan;                       // its own area in the frame, as placed meanwhile
-    QPoint m_kuangJiaPianCha;              // that less where it lies in the frame, once framed
 };
 
 } // namespace

@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStatusBar>
@@ -296,14 +298,14 @@ void Glo_GongZuoChuangKou(QWidget* window, QLabel* heading)
     Glo_XiaLaLieBiaoShiPei(window);
 }
 
-void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
-                        const QVariant& end, const int& durationMs, QObject* parent)
+QPropertyAnimation* Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
+                                       const QVariant& end, const int& durationMs, QObject* parent)
 {
     if (!target)
-        return;
+        return nullptr;
     const QVariant current = target->property(property.constData());
     if (!current.isValid())
-        return;
+        return nullptr;
 
     auto* animation = new QPropertyAnimation(target, property, parent);
     animation->setStartValue(start.isValid() ? start : current);
@@ -311,6 +313,33 @@ void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVari
     animation->setDuration(durationMs);
     animation->setEasingCurve(QEasingCurve::OutInQuad);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
+}
+
+void Glo_HuaDongMianBan(QWidget* panel, bool open, int width, QObject* parent)
+{
+    if (!panel)
+        return;
+    if (open) {
+        panel->show();
+        Glo_ShuXingDongHua(panel, "maximumSize", QVariant(), QSize(width, QWIDGETSIZE_MAX), 300, parent);
+        return;
+    }
+    if (panel->isHidden() || panel->maximumWidth() == 0) {
+        panel->hide();
+        return;
+    }
+    QPropertyAnimation* animation =
+        Glo_ShuXingDongHua(panel, "maximumSize", QVariant(), QSize(0, QWIDGETSIZE_MAX), 300, parent);
+    if (!animation) {
+        panel->hide();
+        return;
+    }
+    // Opened again meanwhile: it stays.
+    QObject::connect(animation, &QAbstractAnimation::finished, panel, [panel] {
+        if (panel->maximumWidth() == 0)
+            panel->hide();
+    });
 }
 
 void Glo_GouZaoCaiDan(QMenu* menu, const QList<TCaiDanXiang>& items, QObject* receiver,
@@ -624,6 +653,83 @@ void Glo_WenBenKuang(QLineEdit* edit, const QString& yangBen)
 {
     if (edit)
         new KuangKuanDu(edit, yangBen, false);
+}
+
+namespace {
+
+// Keeps a scroll area as wide as its form needs beside the vertical scroll
+// bar (the form's minimum width changes with the font, the style and the
+// script of its captions), as far as its window then still fits its screen:
+// only where the screen has no more room does the form scroll sideways.
+class ShangXiaGunDongQu : public QObject
+{
+public:
+    explicit ShangXiaGunDongQu(QScrollArea* area)
+        : QObject(area)
+        , m_area(area)
+        , m_window(area->window())
+    {
+        area->installEventFilter(this);
+        if (QWidget* form = area->widget())
+            form->installEventFilter(this);
+        if (m_window != area)
+            m_window->installEventFilter(this);
+        shiPei();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        // The window is asked to lay itself out once every layout inside it
+        // has taken its part's: its least width is known then.
+        if (watched == m_window && m_window != m_area && m_window->layout() &&
+            (type == QEvent::LayoutRequest || type == QEvent::Show)) {
+            const int now = m_area->minimumWidth() > 0 ? m_area->minimumWidth() : m_area->minimumSizeHint().width();
+            m_qiTa = m_window->layout()->totalMinimumSize().width() - now;
+            shiPei();
+        } else if (watched != m_window &&
+                   (type == QEvent::LayoutRequest || type == QEvent::FontChange || type == QEvent::StyleChange)) {
+            shiPei();
+        }
+        return false;
+    }
+
+private:
+    void shiPei()
+    {
+        const QWidget* form = m_area->widget();
+        if (!form)
+            return;
+        const int formWidth = qMax(form->minimumSizeHint().width(), form->minimumWidth());
+        const int bar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area->verticalScrollBar());
+        int width = formWidth + bar + 2 * m_area->frameWidth();
+        if (const QScreen* screen = m_window->screen(); screen && m_window != m_area) {
+            const int sides = m_window->frameGeometry().width() - m_window->width();
+            const int room = screen->availableGeometry().width() - (sides > 0 ? sides : 8);
+            if (m_qiTa + width > room)
+                width = qMax(m_area->minimumSizeHint().width(), room - m_qiTa);
+        }
+        if (m_area->minimumWidth() == width)
+            return;
+        m_area->setMinimumWidth(width);
+        // Each widget up to the window lays itself out anew: a tab widget
+        // between them keeps its old least size otherwise.
+        for (QWidget* w = m_area->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+            w->updateGeometry();
+    }
+
+    QScrollArea* m_area;
+    QWidget* m_window;
+    int m_qiTa = 0; // the window's least width less the area's part in it
+};
+
+} // namespace
+
+void Glo_ShangXiaGunDong(QScrollArea* area)
+{
+    if (area)
+        new ShangXiaGunDongQu(area);
 }
 
 bool Glo_JianChaQuanXian(const TDengLuHuiHua* login, int code, QWidget* parent)

@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QObject;
+class QPropertyAnimation;
+class QScrollArea;
 class QTextEdit;
 class QWidget;
 class TDengLuHuiHua;
@@ -69,8 +71,14 @@ void Glo_SheZhiBiaoTi(QLabel* label, const QString& title);
 void Glo_GongZuoChuangKou(QWidget* window, QLabel* heading = nullptr);
 
 // Animates one property; an invalid start value starts from the current value.
-void Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
-                        const QVariant& end, const int& durationMs, QObject* parent = nullptr);
+// The animation, deleted when it stops; none where the target has no such property.
+QPropertyAnimation* Glo_ShuXingDongHua(QObject* target, const QByteArray& property, const QVariant& start,
+                                       const QVariant& end, const int& durationMs, QObject* parent = nullptr);
+
+// Slides a side panel open to `width` (its maximum width) or shut (0). A panel
+// slid shut is hidden, so that its fields no longer hold its window at their
+// height; one that starts shut (maximum width 0) is hidden at once.
+void Glo_HuaDongMianBan(QWidget* panel, bool open, int width, QObject* parent = nullptr);
 
 // One item of a menu built at run time.
 struct TCaiDanXiang
@@ -99,6 +107,12 @@ void Glo_XiaLaLieBiaoShiPei(QWidget* root);
 void Glo_ShuZiKuang(QLineEdit* edit, const int& zhengShuWei = 7, const int& xiaoShuWei = 2);
 // Keeps a line edit wide enough for a sample of what it shows (a name, a code).
 void Glo_WenBenKuang(QLineEdit* edit, const QString& yangBen);
+
+// A form in a scroll area scrolls up and down: the area keeps as wide as the
+// form needs beside the vertical scroll bar, at whatever font and style, as
+// far as its window still fits its screen (a form scrolled sideways shows its
+// captions and fields cut at the side).
+void Glo_ShangXiaGunDong(QScrollArea* area);
 
 // Global position under the widget's bottom-left corner, for menus and pop-ups.
 QPoint Glo_TanChuWeiZhi(QWidget* widget);

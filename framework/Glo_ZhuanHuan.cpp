@@ -300,6 +300,27 @@ int Glo_KuaDuTianShu(const QDateTime& a, const QDateTime& b)
     return static_cast<int>(std::llabs(a.date().daysTo(b.date()))) + 1;
 }
 
+QString Glo_BuChaiCi(const QString& text)
+{
+    static const QString after = QStringLiteral(",;:!?)]}>%、，。；：！？）】》」』…");
+    static const QString before = QStringLiteral("([{<（【《「『");
+    const QChar joiner(0x2060);
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (i > 0) {
+            const QChar p = text.at(i - 1);
+            const bool breaks = p.isSpace() || c.isSpace() || after.contains(p) || before.contains(c) || p == joiner ||
+                                c == joiner || c.isLowSurrogate();
+            if (!breaks)
+                out += joiner;
+        }
+        out += c;
+    }
+    return out;
+}
+
 QString Glo_Base64BianMaLieBiao(const QStringList& items)
 {
     QStringList parts;

@@ -51,6 +51,13 @@ QDateTime Glo_RiJieShu(const QDateTime& dateTime);
 // Calendar days covered by two instants, both ends counted (same day: 1).
 int Glo_KuaDuTianShu(const QDateTime& a, const QDateTime& b);
 
+// A plain text whose lines may break only where it reads in parts: after a
+// space or a punctuation mark, before an opening bracket. Word joiners
+// (U+2060, which take no room and draw nothing) hold every other pair of
+// characters together, so that a label wrapping the text never splits a word
+// ("小计"), a figure, or a figure from its unit ("12.00元").
+QString Glo_BuChaiCi(const QString& text);
+
 // A list packed into one text: each item Base64 of its UTF-8, joined with "|".
 QString Glo_Base64BianMaLieBiao(const QStringList& items);
 int Glo_Base64JieMaLieBiao(const QString& packed, QStringList& out);

@@ -1,5 +1,6 @@
 #include "YiZhuJiSuan.h"
 
+#include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
 
@@ -57,25 +58,22 @@ QString YiZhuHuiZongWenBen(const QList<YiZhuHeJiHang>& hang)
         xiaoJi[leiBie.at(k)] += fen.at(k);
         heJi += fen.at(k);
     }
-    // A figure keeps to the words around it ("小计", "元", "项") when the
-    // summary wraps in its box: word joiners, which take no room.
-    auto lian = [](const QString& figure) { return QChar(0x2060) + figure + QChar(0x2060); };
-    auto ge = [&lian](int count) { return lian(QString::number(count)); };
-    auto yuan = [&lian](qint64 cents) { return lian(jine::wenBen(cents)); };
-    return RivaZedIre::T141_DanYaoXiangXiaoJiYuan.arg(ge(shu[0]))
-        .arg(yuan(xiaoJi[0]))
-        .arg(ge(shu[1]))
-        .arg(yuan(xiaoJi[1]))
-        .arg(ge(shu[2]))
-        .arg(yuan(xiaoJi[2]))
-        .arg(ge(shu[3]))
-        .arg(yuan(xiaoJi[3]))
-        .arg(ge(shu[4]))
-        .arg(yuan(xiaoJi[4]))
-        .arg(ge(shu[5]))
-        .arg(yuan(xiaoJi[5]))
-        .arg(ge(zongShu))
-        .arg(yuan(heJi));
+    // Wrapped in its box, the summary breaks between its parts only.
+    using jine::wenBen;
+    return Glo_BuChaiCi(RivaZedIre::T141_DanYaoXiangXiaoJiYuan.arg(shu[0])
+                            .arg(wenBen(xiaoJi[0]))
+                            .arg(shu[1])
+                            .arg(wenBen(xiaoJi[1]))
+                            .arg(shu[2])
+                            .arg(wenBen(xiaoJi[2]))
+                            .arg(shu[3])
+                            .arg(wenBen(xiaoJi[3]))
+                            .arg(shu[4])
+                            .arg(wenBen(xiaoJi[4]))
+                            .arg(shu[5])
+                            .arg(wenBen(xiaoJi[5]))
+                            .arg(zongShu)
+                            .arg(wenBen(heJi)));
 }
 
 qint64 YiZhuLieBiaoHeJi(const QList<YiZhuJiaGeHang>& hang, bool teJia)

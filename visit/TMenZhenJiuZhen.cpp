@@ -106,6 +106,8 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
 
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, false);
     ui->label_ZhaoPian->installEventFilter(this);
+    // The archive form scrolls up and down, its captions whole beside its fields.
+    Glo_ShangXiaGunDong(ui->scrollArea);
     // The archive form's typing; the lists and panels beside it keep their own.
     JianShiXiuGai(ui->frame_2);
     SheZhiYouXiuGai(false);

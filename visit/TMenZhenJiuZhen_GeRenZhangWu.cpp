@@ -141,10 +141,10 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_pushButton_ChaXun_clicked()
         }
     }
     // The panel says nothing more, but a read that failed is no "0 slips".
-    ui->label_ZongJi->setText(ok ? RivaZedIre::T534_GongZhangDanJuYiYou.arg(count)
-                                       .arg(JinEWenBen(discount), JinEWenBen(receivable))
-                                       .arg(inArrears)
-                                       .arg(JinEWenBen(arrearsSum))
+    ui->label_ZongJi->setText(ok ? Glo_BuChaiCi(RivaZedIre::T534_GongZhangDanJuYiYou.arg(count)
+                                                    .arg(JinEWenBen(discount), JinEWenBen(receivable))
+                                                    .arg(inArrears)
+                                                    .arg(JinEWenBen(arrearsSum)))
                                  : Glo_ChaXunShiBaiWenBen());
     SheZhiLieBiaoLie();
 }

@@ -165,8 +165,8 @@ void TWuPinRuKuDengJi::XianShiZongJi()
     }
     const qint64 jinJiaFen = jine::haoFen(jinJia);
     const qint64 shouJiaFen = jine::haoFen(shouJia);
-    ui->label_ZongJi->setText(RivaZedIre::T287_BenPiJinHuoDengJi.arg(n).arg(
-        jine::wenBen(jinJiaFen), jine::wenBen(shouJiaFen), jine::wenBen(shouJiaFen - jinJiaFen)));
+    ui->label_ZongJi->setText(Glo_BuChaiCi(RivaZedIre::T287_BenPiJinHuoDengJi.arg(n).arg(
+        jine::wenBen(jinJiaFen), jine::wenBen(shouJiaFen), jine::wenBen(shouJiaFen - jinJiaFen))));
 }
 
 bool TWuPinRuKuDengJi::eventFilter(QObject* watched, QEvent* event)

@@ -451,11 +451,11 @@ void TWuPinChuKu::ShuaXinHeJi()
     // The purchase total and the profit give the purchase prices away.
     if (!Glo_XianShiJinJia(m_DengLuHuiHua)) {
         ui->label_ZongJi->setText(
-            tr("本批出库登记共 %1 个品目,售价合计 %2元").arg(qMax(n, 0)).arg(jine::wenBen(shouJiaFen)));
+            Glo_BuChaiCi(tr("本批出库登记共 %1 个品目,售价合计 %2元").arg(qMax(n, 0)).arg(jine::wenBen(shouJiaFen))));
         return;
     }
-    ui->label_ZongJi->setText(RivaZedIre::T324_BenPiChuKuDengJi.arg(qMax(n, 0)).arg(
-        jine::wenBen(jinJiaFen), jine::wenBen(shouJiaFen), jine::wenBen(shouJiaFen - jinJiaFen)));
+    ui->label_ZongJi->setText(Glo_BuChaiCi(RivaZedIre::T324_BenPiChuKuDengJi.arg(qMax(n, 0)).arg(
+        jine::wenBen(jinJiaFen), jine::wenBen(shouJiaFen), jine::wenBen(shouJiaFen - jinJiaFen))));
 }
 
 void TWuPinChuKu::on_pushButton_CaiJiZhuiSuMa_clicked()

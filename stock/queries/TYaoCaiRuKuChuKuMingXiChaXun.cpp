@@ -158,7 +158,7 @@ void TYaoCaiRuKuChuKuMingXiChaXun::ZhiXingChaXun(int mlsn, const QDateTime& star
         text = tr("期初数量 %1 (%2);期间入库 %3(%4);期间出库%5(%6),小计%7元;期末余量%8(%9)")
                    .arg(n(d.qiChu()), unit, n(d.ruShuLiang), unit, n(d.chuShuLiang), unit,
                         kucunchaxun::JinEWenBen(d.chuJinE), n(d.qiMo()), unit);
-    ui->label_HuiZongJieGuo->setText(text);
+    ui->label_HuiZongJieGuo->setText(ok ? Glo_BuChaiCi(text) : text);
     m_MEM_TB->DuRuMoXing(m_MoXing, m_XianShi);
     SheZhiChaXunJieGuoLie();
 }

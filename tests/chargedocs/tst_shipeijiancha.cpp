@@ -1,12 +1,19 @@
 #include "shell/ShellTest.h"
 #include "support/FitCheck.h"
 
+#include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
 #include "TCaiWuShouZhiLiuShuiDengZhang.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -64,6 +71,9 @@ private slots:
     void listMeasuredEmptyIsAFault();
     void moneyMeasuredShortIsAFault_data();
     void moneyMeasuredShortIsAFault();
+    void summaryWrappedInsideAWordIsAFault_data();
+    void summaryWrappedInsideAWordIsAFault();
+    void formScrolledSidewaysIsAFault();
 
 private:
     std::unique_ptr<HuanJing> m_env;
@@ -189,6 +199,91 @@ void TestShiPeiJianCha::moneyMeasuredShortIsAFault()
         QStringLiteral("LieBiao"), [figure] { return shipeiLieBiao(QStringLiteral("金额"), QStringList{figure}); },
         options);
     QVERIFY2(shipeiZhiYou(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestShiPeiJianCha::summaryWrappedInsideAWordIsAFault_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("keptWhole"); // through Glo_BuChaiCi, as the windows show their summaries
+    QTest::addColumn<bool>("cut");       // some width breaks a word or a figure
+    const QString summary = QStringLiteral("单药1项,小计12.00元; 组药10项,小计1234.50元; 草药3项,小计88.00元; 合计14项,共1334.50元");
+    QTest::newRow("plain summary") << summary << false << true;
+    QTest::newRow("plain summary kept whole") << summary << true << false;
+    QTest::newRow("rich-text summary")
+        << QStringLiteral("<p>单药1项,<b>小计12.00元</b>; 组药10项,小计1234.50元; 草药3项,小计88.00元</p>") << false
+        << true;
+    // Prose breaks between any two characters, as Chinese is set.
+    QTest::newRow("prose without figures")
+        << QStringLiteral("把字段拖到数据带上,框选或单击选中项目,再用方向键移动它们的位置和改变大小") << false << false;
+}
+
+// A word-wrapped summary that breaks "小|计" or "12.00|元" across two lines
+// is a fault naming the label, in rich text too; one whose words are held
+// together breaks only between its parts.
+void TestShiPeiJianCha::summaryWrappedInsideAWordIsAFault()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, keptWhole);
+    QFETCH(bool, cut);
+    QWidget window;
+    auto* label = new QLabel(keptWhole ? Glo_BuChaiCi(text) : text);
+    label->setObjectName(QStringLiteral("label_HuiZong"));
+    label->setWordWrap(true);
+    (new QVBoxLayout(&window))->addWidget(label);
+    window.show();
+    QStringList faults;
+    for (int width = 150; width <= 450; width += 10) {
+        label->setFixedWidth(width);
+        window.adjustSize();
+        QCoreApplication::processEvents();
+        for (const QString& fault : clinictest::fitFaultsNow(&window, QStringLiteral("ZhaiYao"), QSize(1366, 700))) {
+            if (fault.contains(QLatin1String("label_HuiZong")))
+                faults << QStringLiteral("%1 px: %2").arg(width).arg(fault);
+        }
+    }
+    const bool broken = std::any_of(faults.cbegin(), faults.cend(), [](const QString& f) {
+        return f.contains(QLatin1String("between two lines: a word or a figure cut"));
+    });
+    QVERIFY2(broken == cut, qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(cut || faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A form in a scroll area narrower than itself scrolls sideways and shows its
+// captions cut at the side: a fault naming them. Kept as wide as its form
+// (Glo_ShangXiaGunDong), the area shows it whole.
+void TestShiPeiJianCha::formScrolledSidewaysIsAFault()
+{
+    for (const bool keptWide : {false, true}) {
+        QWidget window;
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        auto* form = new QWidget;
+        auto* grid = new QGridLayout(form);
+        grid->addWidget(new QLabel(QStringLiteral("检索码")), 0, 0);
+        grid->addWidget(new QLineEdit, 0, 1);
+        auto* caption = new QLabel(QStringLiteral("职业"));
+        caption->setObjectName(QStringLiteral("label_ZhiYe"));
+        grid->addWidget(caption, 0, 2);
+        auto* box = new QComboBox;
+        box->addItem(QStringLiteral("自由职业者"));
+        grid->addWidget(box, 0, 3);
+        form->setMinimumWidth(420);
+        area->setWidget(form);
+        (new QVBoxLayout(&window))->addWidget(area);
+        if (keptWide)
+            Glo_ShangXiaGunDong(area);
+        window.resize(260, 200);
+        window.show();
+        QTRY_VERIFY(window.isVisible());
+        QCoreApplication::processEvents();
+        const QStringList faults = clinictest::fitFaultsNow(&window, QStringLiteral("BiaoDan"), QSize(1366, 700));
+        const bool captionCut = std::any_of(faults.cbegin(), faults.cend(), [](const QString& f) {
+            return f.contains(QLatin1String("label_ZhiYe: is cut at the side of its scroll area"));
+        });
+        QVERIFY2(captionCut == !keptWide, qPrintable(faults.join(QLatin1Char('\n'))));
+        if (keptWide)
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TestShiPeiJianCha)

@@ -314,7 +314,7 @@ void TestShouFeiDanJuChaXun::slipsByFilters()
     QFETCH(QString, combo);
     QFETCH(QVariant, choice);
     QFETCH(QList<int>, slips);
-    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text(), QStringLiteral(":"));
+    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text().remove(QChar(0x2060)), QStringLiteral(":"));
     QVERIFY(!find<QTableView>("tableView_ChaXunJieGuo_ShouFeiDanChaXun")->model());
     if (combo.startsWith(QLatin1String("lineEdit"))) {
         click("pushButton_ChaXun_XuanZeJiaoFeiRen_ShouFeiDanChaXun");
@@ -336,7 +336,7 @@ void TestShouFeiDanJuChaXun::slipsByFilters()
     setPeriod("ShouFeiDanChaXun", QDate(2024, 3, 31), QDate(2024, 3, 1));
     click("pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun");
     QCOMPARE(listed(), QSet<int>());
-    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text(),
+    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text().remove(QChar(0x2060)),
              QStringLiteral("总计 0 张收费单,已优惠合计0.00元。优惠后应收总金额0.00元（其中三方支付0.00元，个人支付0.00元）。个人欠费0.00元"));
 }
 
@@ -344,7 +344,7 @@ void TestShouFeiDanJuChaXun::totalsInCents()
 {
     listAndSelect(9101, QDate(2024, 3, 1), QDate(2024, 3, 31));
     // Never the general number form: 123456.78 and one million keep their cents.
-    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text(),
+    QCOMPARE(find<QLabel>("label_HuiZong_ShouFeiDanJuChaXun")->text().remove(QChar(0x2060)),
              QStringLiteral("总计 3 张收费单,已优惠合计10.00元。优惠后应收总金额1123466.78元（其中三方支付1000000.00元，"
                             "个人支付123466.78元）。个人欠费5.00元"));
     auto* view = find<QTableView>("tableView_ChaXunJieGuo_ShouFeiDanChaXun");

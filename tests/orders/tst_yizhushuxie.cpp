@@ -3,6 +3,7 @@
 #include "support/Fixtures.h"
 #include "support/JianPanShuBiao.h"
 
+#include "Glo_FanYi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TFireBirdDataModule.h"
 #include "TMemTable.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -34,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 
 using namespace shelltest;
 
@@ -535,44 +538,59 @@ void TestYiZhuShuXie::everyLineKindSavedAndReopenedIdentical()
 
 void TestYiZhuShuXie::summaryKeepsFiguresWithTheirUnits()
 {
-    // The summary wraps in its box at a large font: a line may end between
-    // two categories, never inside "小计1234.56元" or "2项".
+    // The summary wraps in its box at a large font: a line ends only after a
+    // space or a punctuation mark or before a bracket, never inside "小计",
+    // "1234.56元" or "2项", in either script.
     QList<YiZhuHeJiHang> lines;
     for (const int fenLei : {1, 3, 5, 7, 9, 11})
         lines << YiZhuHeJiHang{fenLei, 999, 1, 1, 99999.999, false};
-    const QString text = YiZhuHuiZongWenBen(lines);
-    auto figure = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
-    auto between = [](QChar c) { return c.isSpace() || QStringLiteral(",;()\n").contains(c); };
+    lines << YiZhuHeJiHang{1, 1, 1, 1, 12.0, false};
+    const QString between = QStringLiteral(",;:)\n");
     QFont font = QApplication::font();
     font.setPointSize(16);
-    // The joiners take no room and draw nothing.
-    QCOMPARE(QFontMetrics(font).horizontalAdvance(text),
-             QFontMetrics(font).horizontalAdvance(QString(text).remove(QChar(0x2060))));
-    for (int width = 40; width <= 1200; width += 3) {
-        QTextLayout layout(text, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap); // as QLabel::setWordWrap lays it out
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QList<int> starts;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            starts << line.textStart();
-        }
-        layout.endLayout();
-        for (const int at : starts) {
-            if (at == 0)
-                continue;
-            int before = at - 1;
-            while (before > 0 && text.at(before) == QChar(0x2060))
-                --before;
-            const QChar a = text.at(before);
-            const QChar b = text.at(at) == QChar(0x2060) && at + 1 < text.size() ? text.at(at + 1) : text.at(at);
-            QVERIFY2(!(figure(a) && !between(b)) && !(figure(b) && !between(a)),
-                     qPrintable(QStringLiteral("%1 px: a line ends at \"%2\" before \"%3\"")
-                                    .arg(width)
-                                    .arg(text.mid(qMax(0, before - 6), before - qMax(0, before - 6) + 1))
-                                    .arg(text.mid(at, 6))));
+    for (const bool traditional : {false, true}) {
+        // No translation installed: the Simplified source texts.
+        const QList<QTranslator*> installed = traditional ? Glo_ZhuangZaiFanYi(false) : QList<QTranslator*>();
+        auto removed = qScopeGuard([&installed] {
+            for (QTranslator* t : installed) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            RivaZedIre::ChuShiHua();
+        });
+        RivaZedIre::ChuShiHua();
+        const QString text = YiZhuHuiZongWenBen(lines);
+        const QString shown = QString(text).remove(QChar(0x2060));
+        QVERIFY(shown.contains(traditional ? QStringLiteral("小計") : QStringLiteral("小计")));
+        // The joiners take no room and draw nothing.
+        QCOMPARE(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(font).horizontalAdvance(shown));
+        for (int width = 40; width <= 1200; width += 3) {
+            QTextLayout layout(text, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap); // as QLabel::setWordWrap lays it out
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QList<int> starts;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                starts << line.textStart();
+            }
+            layout.endLayout();
+            for (const int at : starts) {
+                if (at == 0)
+                    continue;
+                int before = at - 1;
+                while (before > 0 && text.at(before) == QChar(0x2060))
+                    --before;
+                const QChar a = text.at(before);
+                const QChar b = text.at(at) == QChar(0x2060) && at + 1 < text.size() ? text.at(at + 1) : text.at(at);
+                QVERIFY2(a.isSpace() || between.contains(a) || b == QLatin1Char('('),
+                         qPrintable(QStringLiteral("%1 px: a line ends at \"%2\" before \"%3\"")
+                                        .arg(width)
+                                        .arg(QString(text.mid(qMax(0, before - 6), before - qMax(0, before - 6) + 1))
+                                                 .remove(QChar(0x2060)))
+                                        .arg(QString(text.mid(at, 8)).remove(QChar(0x2060)))));
+            }
         }
     }
 }

@@ -24,16 +24,24 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QWindow>
 
 using namespace shelltest;
@@ -76,6 +84,35 @@ bool stackedAbove(QWidget* upper, QWidget* lower)
     return u >= 0 && l >= 0 && u > l;
 }
 
+// The window's frame (title bar and borders included) where the X server
+// shows it: the window's own area as the server places it, and the frame the
+// window manager says it drew around it. Qt's frameGeometry() is a copy taken
+// at the window's last move or resize, which may predate its frame; an empty
+// rectangle while the window is not framed.
+QRect frameOnScreen(const QWidget* window)
+{
+    const QString id = QString::number(window->winId());
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    auto number = [&info](const char* label) {
+        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
+        const QRegularExpressionMatch m = re.match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(extents);
+    const int width = number("Width");
+    if (!m.hasMatch() || width < 0)
+        return QRect();
+    // left, right, top, bottom
+    const int left = m.captured(1).toInt(), right = m.captured(2).toInt(), top = m.captured(3).toInt(),
+              bottom = m.captured(4).toInt();
+    if (left + right + top + bottom == 0)
+        return QRect();
+    return QRect(number("Absolute upper-left X") - left, number("Absolute upper-left Y") - top, width + left + right,
+                 number("Height") + top + bottom);
+}
+
 // A real click, through the X server and so through the window manager.
 void click(const QPoint& global)
 {
@@ -110,13 +147,14 @@ QStringList offScreen(QWidget* window)
 {
     QStringList faults;
     const QRect screen = window->screen()->availableGeometry();
-    if (!screen.contains(window->frameGeometry()))
+    const QRect frame = frameOnScreen(window);
+    if (!screen.contains(frame))
         faults << QStringLiteral("%1: the window (%2,%3 %4x%5 with its frame) is not whole on the screen %6x%7")
                       .arg(window->objectName())
-                      .arg(window->frameGeometry().x())
-                      .arg(window->frameGeometry().y())
-                      .arg(window->frameGeometry().width())
-                      .arg(window->frameGeometry().height())
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(frame.width())
+                      .arg(frame.height())
                       .arg(screen.width())
                       .arg(screen.height());
     const QRect inside = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).intersected(screen);
@@ -156,6 +194,7 @@ private slots:
     void printAndChargePanelFitsTheScreen();
     void windowsGrownWithTheirListsAndPanelsStayOnTheScreen();
     void workingWindowsOpenBelowTheMainWindowsMenus();
+    void toolBarWindowFramedAfterItsPlacementOpensBelowTheBars();
 
 private:
     void openMainWindow();
@@ -221,7 +260,7 @@ void TestZhuoMian::showWorking(GLO_ChuangKou_DuoKaiChuangKou* window)
     window->JiHuoXianShi();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The window manager has taken it: framed, and in its stacking.
-    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().size() != window->size() && stacking().contains(window->winId()),
+    QTRY_VERIFY_WITH_TIMEOUT(!frameOnScreen(window).isEmpty() && stacking().contains(window->winId()),
                              30000);
     clinictest::finishAnimations(window);
 }
@@ -245,7 +284,7 @@ void TestZhuoMian::workingWindowStaysAboveTheMainWindow()
 
     // The operator clicks the main window beside the working window: it
     // becomes active, and the working window stays in front of it.
-    const QRect deskFrame = desk->frameGeometry();
+    const QRect deskFrame = frameOnScreen(desk);
     const QRect mainRect(m_main->mapToGlobal(QPoint(0, 0)), m_main->size());
     QPoint beside = mainRect.bottomRight() - QPoint(20, 60);
     if (deskFrame.contains(beside))
@@ -355,55 +394,110 @@ void TestZhuoMian::windowsGrownWithTheirListsAndPanelsStayOnTheScreen()
 void TestZhuoMian::workingWindowsOpenBelowTheMainWindowsMenus()
 {
     openMainWindow();
-    // Working windows opened from the menus (the tool bar's among them):
+    // Every working window the menus open, at its first opening and again:
     // each lies with its frame, title bar included, below the main window's
-    // menu and tool bars, or, too high for the room there, low enough on the
-    // screen that the menu row shows above it: the menus stay in reach beside
-    // it and the tool bar's captions whole.
+    // menu and tool bars, so that the menus and the tool bar's captions stay
+    // in reach beside it. Dialogs and menus an entry opens are dismissed.
     const QRect screen = m_main->screen()->availableGeometry();
     const int bars = m_main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
-    const int menus = m_main->menuBar()->mapToGlobal(QPoint(0, m_main->menuBar()->height())).y();
+    const QStringList settingsOnly{QStringLiteral("action_WoDeShiXiang_FanTiZhongWen"),
+                                   QStringLiteral("action_WoDeShiXiang_JianTiZhongWen"),
+                                   QStringLiteral("action_YiKaiChuangKou_HuiFuSuoYou"),
+                                   QStringLiteral("action_YiKaiChuangKou_ZuiXiaoHuaSuoYou")};
     QStringList faults;
-    for (const char* name : {"action_MenZhenGuanLi_GuaHaoDengJi", "action_MenZhenGuanLi_MenZhenJiuZhenChuLi",
-                             "action_WoDeShiXiang_ChuLiDaiBan", "action_KuCunGuanLi_PinMuJinHuoDengJi",
-                             "action_CaiWuShouFei_HuaJiaShouFei", "action_3ML_GuanHu",
-                             "action_KuCunGuanLi_GongHuoShangGuanHu", "action_CaiWuShouFei_GeRenYuFuFeiGuanHu",
-                             "action_ShouFeiDanSaoMaChuKu"}) {
-        const QList<GLO_ChuangKou_DuoKaiChuangKou*> before = m_main->findChildren<GLO_ChuangKou_DuoKaiChuangKou*>();
-        QAction* action = m_main->findChild<QAction*>(QLatin1String(name));
-        QVERIFY2(action, name);
-        action->trigger();
-        GLO_ChuangKou_DuoKaiChuangKou* window = nullptr;
-        for (GLO_ChuangKou_DuoKaiChuangKou* w : m_main->findChildren<GLO_ChuangKou_DuoKaiChuangKou*>()) {
-            if (w->isWindow() && w->isVisible() && !before.contains(w))
-                window = w;
+    QSet<QString> seen;
+    for (const QString& opening : {QStringLiteral("first"), QStringLiteral("second")}) {
+        for (QAction* action : caiDanDongZuo(m_main)) {
+            if (settingsOnly.contains(action->objectName()))
+                continue;
+            const QWidgetList before = QApplication::topLevelWidgets();
+            JianShi<QDialog> dialogs([](QDialog* d) { d->reject(); });
+            JianShi<QMenu> menus([](QMenu* m) { m->close(); });
+            action->trigger();
+            QList<QPointer<GLO_ChuangKou_DuoKaiChuangKou>> opened;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<GLO_ChuangKou_DuoKaiChuangKou*>(w);
+                if (window && window->isVisible() && !before.contains(w))
+                    opened << window;
+            }
+            for (const QPointer<GLO_ChuangKou_DuoKaiChuangKou>& window : std::as_const(opened)) {
+                showWorking(window);
+                const QString name = window->objectName();
+                seen.insert(name);
+                // The frame the window manager gave it, once the window has
+                // placed itself in it and grown with its lists.
+                QTest::qWaitFor([&] { return frameOnScreen(window).top() >= bars && offScreen(window).isEmpty(); },
+                                5000);
+                const QRect frame = frameOnScreen(window);
+                if (frame.top() < bars) {
+                    const QLayout* layout = window->layout();
+                    const int least = !layout ? window->minimumHeight()
+                                      : layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(window->width())
+                                                                    : layout->totalMinimumSize().height();
+                    faults << QStringLiteral("%1 (%2, %3 opening) at %4,%5 %6x%7 with its frame covers the main "
+                                             "window's bars (they end at %8, the screen at %9; its layout needs %10 px)")
+                                  .arg(name, action->objectName(), opening)
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(bars)
+                                  .arg(screen.bottom() + 1)
+                                  .arg(least);
+                }
+                faults << offScreen(window);
+                if (opening == QLatin1String("first"))
+                    screenshot(QStringLiteral("opened_%1").arg(name));
+                window->close();
+                QTRY_VERIFY(!window || !window->isVisible());
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QVERIFY2(window, name);
-        showWorking(window);
-        // The frame the window manager gave it, once the window has placed
-        // itself in it and grown with its lists.
-        auto clearOfTheBars = [&] {
-            const QRect frame = window->frameGeometry();
-            const bool tooHigh = frame.height() > screen.bottom() + 1 - bars;
-            return frame.top() >= bars || (tooHigh && frame.top() >= menus);
-        };
-        QTest::qWaitFor([&] { return clearOfTheBars() && offScreen(window).isEmpty(); }, 5000);
-        const QRect frame = window->frameGeometry();
-        if (!clearOfTheBars())
-            faults << QStringLiteral("%1 at %2,%3 %4x%5 with its frame covers the main window's bars (menus end at %6, "
-                                     "tool bars at %7, the screen at %8)")
-                          .arg(window->objectName())
-                          .arg(frame.x())
-                          .arg(frame.y())
-                          .arg(frame.width())
-                          .arg(frame.height())
-                          .arg(menus)
-                          .arg(bars)
-                          .arg(screen.bottom());
-        faults << offScreen(window);
-        screenshot(QStringLiteral("opened_%1").arg(window->objectName()));
-        window->close();
-        QTRY_VERIFY(!window->isVisible());
+    }
+    for (const QString& fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The menus reached the working windows of the clinic's day.
+    QStringList names(seen.cbegin(), seen.cend());
+    names.sort();
+    for (const char* name : {"TGuaHaoDengJiGuanLi", "TMenZhenJiuZhen", "TBacklogProcess", "TWuPinRuKuDengJi",
+                             "THuaJiaShouFei", "T3MLGuanLi", "TGongHuoShangGuanLi", "TGeRenYuFuFeiGuanLi",
+                             "TShouFeiDanSaoMaFaYaoFrm", "CaoZuoYuanHeQuanXianGuanHu"})
+        QVERIFY2(seen.contains(QLatin1String(name)), qPrintable(QStringLiteral("%1 not among %2").arg(name, names.join(' '))));
+}
+
+void TestZhuoMian::toolBarWindowFramedAfterItsPlacementOpensBelowTheBars()
+{
+    openMainWindow();
+    // Goods-in from its tool-bar button, clicked as the operator clicks it.
+    // The window places itself before the window manager has framed it, and
+    // the window manager's frame may reach the program after the window's
+    // last move (Qt's own copy of the frame then stays empty): one opening in
+    // a few. Each opening must end with the frame below the bars.
+    const int bars = m_main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    const QString caption = m_main->findChild<QAction*>(QStringLiteral("action_KuCunGuanLi_PinMuJinHuoDengJi"))->text();
+    QToolBar* bar = m_main->findChild<QToolBar*>(QStringLiteral("toolBar"));
+    QWidget* button = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == caption)
+            button = bar->widgetForAction(a);
+    }
+    QVERIFY(button);
+    QStringList faults;
+    for (int opening = 1; opening <= 16; ++opening) {
+        click(button->mapToGlobal(button->rect().center()));
+        QTRY_VERIFY(Glo_WuPinRuKuDengJi_ShiLi && Glo_WuPinRuKuDengJi_ShiLi->isVisible());
+        QPointer<TWuPinRuKuDengJi> goodsIn = Glo_WuPinRuKuDengJi_ShiLi;
+        QTRY_VERIFY_WITH_TIMEOUT(!frameOnScreen(goodsIn).isEmpty(), 30000);
+        QTest::qWaitFor([&] { return frameOnScreen(goodsIn).top() >= bars; }, 3000);
+        const int top = frameOnScreen(goodsIn).top();
+        if (top < bars)
+            faults << QStringLiteral("opening %1: the frame's top at %2 covers the bars, which end at %3")
+                          .arg(opening)
+                          .arg(top)
+                          .arg(bars);
+        goodsIn->close();
+        QTRY_VERIFY(!goodsIn);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

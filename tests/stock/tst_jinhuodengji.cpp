@@ -200,7 +200,7 @@ void TestJinHuoDengJi::savesTheDeliveryOnce()
     QCOMPARE(add(QStringLiteral("酒精"), 3, 6, 5, QStringLiteral("J1")), QString());
     QCOMPARE(pending().size(), 3);
     QCOMPARE(pending().constFirst(), QStringLiteral("801|3|2|8.5|13|2024-01-01|2026-12-31|L1"));
-    QCOMPARE(w<QLabel>("label_ZongJi")->text(),
+    QCOMPARE(w<QLabel>("label_ZongJi")->text().remove(QChar(0x2060)),
              QStringLiteral("本批进货登记共 3 个品目,进价合计 57.50元,售价合计 95.00元，预计利润 37.50元"));
     w<QPushButton>("pushButton_XuanGongHuoShang")->click();
     QCOMPARE(w<QLineEdit>("lineEdit_GongHuoShang")->text(), QStringLiteral("仁和医药"));
@@ -248,7 +248,7 @@ void TestJinHuoDengJi::totalsAreExactToTheCent()
     // binary doubles gave 0.05; the line's subtotal shows the same.
     open();
     QCOMPARE(add(QStringLiteral("阿莫"), 0.011, 0.011, 5, QStringLiteral("H1")), QString());
-    QCOMPARE(w<QLabel>("label_ZongJi")->text(),
+    QCOMPARE(w<QLabel>("label_ZongJi")->text().remove(QChar(0x2060)),
              QStringLiteral("本批进货登记共 1 个品目,进价合计 0.06元,售价合计 0.06元，预计利润 0.00元"));
     auto* view = w<QTableView>("tableView_RuKuLieBiao");
     auto* subtotal = qobject_cast<TBiaoGeLieDaiLi*>(view->itemDelegateForColumn(8));
@@ -256,7 +256,7 @@ void TestJinHuoDengJi::totalsAreExactToTheCent()
     QCOMPARE(subtotal->GeShiHuaWenBen(view->model()->index(0, 8)), QStringLiteral("0.06"));
     QCOMPARE(add(QStringLiteral("酒精"), 1.005, 2.005, 3, QStringLiteral("J1")), QString());
     // 0.055 + 3.015 = 3.070 and 0.055 + 6.015 = 6.070, each rounded once.
-    QCOMPARE(w<QLabel>("label_ZongJi")->text(),
+    QCOMPARE(w<QLabel>("label_ZongJi")->text().remove(QChar(0x2060)),
              QStringLiteral("本批进货登记共 2 个品目,进价合计 3.07元,售价合计 6.07元，预计利润 3.00元"));
 }
 
@@ -291,7 +291,7 @@ void TestJinHuoDengJi::lineChecks()
     w<QPushButton>("pushButton_TiChuPinMu")->click();
     QCOMPARE(yes.texts, QStringList{QStringLiteral("确认剔除该入库品目吗?\n\n名称: 阿莫西林胶囊\n规格: 0.25g*24\n单位: 盒\n进货数量: 3")});
     QVERIFY(pending().isEmpty());
-    QCOMPARE(w<QLabel>("label_ZongJi")->text(),
+    QCOMPARE(w<QLabel>("label_ZongJi")->text().remove(QChar(0x2060)),
              QStringLiteral("本批进货登记共 0 个品目,进价合计 0.00元,售价合计 0.00元，预计利润 0.00元"));
     // Saving with no lines does nothing; without a supplier it says so.
     w<QPushButton>("pushButton_CunPan")->click();

@@ -87,7 +87,7 @@ private:
     }
     QString movementSummary() const
     {
-        return m_movements->findChild<QLabel*>(QStringLiteral("label_HuiZongJieGuo"))->text();
+        return m_movements->findChild<QLabel*>(QStringLiteral("label_HuiZongJieGuo"))->text().remove(QChar(0x2060));
     }
     QTableView* movementList() const
     {

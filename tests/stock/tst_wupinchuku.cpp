@@ -4,6 +4,7 @@
 #include "support/Fixtures.h"
 #include "RuKuCeShi.h"
 
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
@@ -236,7 +237,7 @@ void TestWuPinChuKu::savesFromChosenBatchesAndPrints()
     QCOMPARE(take(QStringLiteral("酒精"), 4), QString());
     w<QComboBox>("comboBox_ChuKuLeiXing")->setCurrentIndex(1);
     w<QLineEdit>("lineEdit_KeHuMingCheng")->setText(QStringLiteral("  城东诊所 "));
-    QCOMPARE(w<QLabel>("label_ZongJi")->text(),
+    QCOMPARE(w<QLabel>("label_ZongJi")->text().remove(QChar(0x2060)),
              QStringLiteral("本批出库登记共 2 个品目,进价合计 36.75元,售价合计 61.50元，进销差价 24.75元"));
 
     const QStringList before = snapshot();
@@ -333,7 +334,7 @@ void TestWuPinChuKu::takingLinesIn()
         w<QPushButton>("pushButton_TiChuPinMu")->click();
     }
     QCOMPARE(lines(), QStringList());
-    QCOMPARE(w<QLabel>("label_ZongJi")->text(),
+    QCOMPARE(w<QLabel>("label_ZongJi")->text().remove(QChar(0x2060)),
              QStringLiteral("本批出库登记共 0 个品目,进价合计 0.00元,售价合计 0.00元，进销差价 0.00元"));
     // An empty document is not saved and asks nothing.
     QCOMPARE(save(), QStringList());
@@ -625,10 +626,10 @@ void TestWuPinChuKu::fitsTheScreen()
         window->findChild<QLineEdit*>(QStringLiteral("lineEdit_YXRQ"))->setText(QStringLiteral("20301231"));
         window->findChild<QLineEdit*>(QStringLiteral("lineEdit_ShengYuShuLiang"))->setText(QStringLiteral("100000"));
         window->findChild<QSpinBox*>(QStringLiteral("spinBox_ChuKuLiang"))->setValue(100000);
+        // As the window shows its totals: in parts that keep their words whole.
         window->findChild<QLabel*>(QStringLiteral("label_ZongJi"))
-            ->setText(RivaZedIre::T324_BenPiChuKuDengJi.arg(99).arg(QStringLiteral("2097152.00"),
-                                                                     QStringLiteral("2097152.00"),
-                                                                     QStringLiteral("-2097152.00")));
+            ->setText(Glo_BuChaiCi(RivaZedIre::T324_BenPiChuKuDengJi.arg(99).arg(
+                QStringLiteral("2097152.00"), QStringLiteral("2097152.00"), QStringLiteral("-2097152.00"))));
         return true;
     };
     CLINIC_FIT_CHECK("TWuPinChuKu", [] { return new TWuPinChuKu(Glo_DangQianHuiHua, nullptr); }, filled);

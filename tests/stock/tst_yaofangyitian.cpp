@@ -398,7 +398,7 @@ QStringList TestYaoFangYiTian::disagreements()
                                                nullptr);
         movements.show();
         const QRegularExpressionMatch m
-            = figures.match(movements.findChild<QLabel*>(QStringLiteral("label_HuiZongJieGuo"))->text());
+            = figures.match(movements.findChild<QLabel*>(QStringLiteral("label_HuiZongJieGuo"))->text().remove(QChar(0x2060)));
         int net = 0;
         auto* list = movements.findChild<QTableView*>(QStringLiteral("tableView_ChaXunJieGuo"));
         for (const QString& q : rukuceshi::column(list, QStringLiteral("SL")))

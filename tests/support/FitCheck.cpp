@@ -59,6 +59,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
@@ -432,6 +434,11 @@ private:
                                   (r.top() < 0 || r.bottom() > room.bottom());
                 if (cutH || cutV)
                     add(content, QStringLiteral("lies outside the scroll area, which cannot scroll there"));
+                // A form may scroll up and down; one that scrolls sideways shows
+                // its captions and fields cut at the side, unless its window
+                // is as wide as the screen lets it be.
+                if (!cutH && r.width() > room.width() && !asWideAsTheScreen(scroll->window()))
+                    checkSideways(scroll, content);
                 walk(content);
             }
             return;
@@ -461,6 +468,26 @@ private:
                 if (leaves[i]->geometry().intersects(leaves[j]->geometry()))
                     add(leaves[i], QStringLiteral("lies on %1").arg(nameOf(leaves[j])));
             }
+        }
+    }
+
+    static bool asWideAsTheScreen(const QWidget* window)
+    {
+        return window->isMaximized() || !window->screen() ||
+               window->width() + FrameSides >= window->screen()->availableGeometry().width();
+    }
+
+    void checkSideways(QScrollArea* scroll, QWidget* content)
+    {
+        const QRect room = scroll->viewport()->rect();
+        const QList<QWidget*> widgets = content->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            if (!w->isVisible() || !isLeaf(w) || (w->parentWidget() && w->parentWidget() != content &&
+                                                  isLeaf(w->parentWidget())))
+                continue;
+            const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+            if (r.left() < room.left() || r.right() > room.right())
+                add(w, QStringLiteral("is cut at the side of its scroll area: its form scrolls sideways"));
         }
     }
 
@@ -580,6 +607,7 @@ private:
                                .arg(shortText(label->text()))
                                .arg(need)
                                .arg(label->height()));
+            checkWrappedWords(label);
             return;
         }
         const QSize need = label->sizeHint();
@@ -593,6 +621,161 @@ private:
                            .arg(shortText(label->text()))
                            .arg(need.height())
                            .arg(label->height()));
+    }
+
+    // A word-wrapped label keeps each line within its room, and a part of its
+    // text that shows a figure ("小计12.00元", "进销差价 -2.00元": the words
+    // between two punctuation marks) breaks only at a space: never inside its
+    // words, between a figure and its word or unit, or inside the figure.
+    void checkWrappedWords(QLabel* label)
+    {
+        int room = 0;
+        const QList<QList<WrappedLine>> blocks = wrappedLines(label, &room);
+        for (const QList<WrappedLine>& lines : blocks) {
+            QString text;
+            QList<qsizetype> starts;
+            for (const WrappedLine& line : lines) {
+                const int width = int(std::ceil(line.width));
+                if (width > room + 1) {
+                    add(label, QStringLiteral("line \"%1\" needs %2 px wide, has %3")
+                                   .arg(shortText(visibleText(line.text)))
+                                   .arg(width)
+                                   .arg(room));
+                    return;
+                }
+                starts << text.size();
+                text += line.text;
+            }
+            for (qsizetype i = 1; i < starts.size(); ++i) {
+                const qsizetype at = starts.at(i);
+                if (at <= 0 || at >= text.size() || !cutsAFigure(text, at))
+                    continue;
+                add(label, QStringLiteral("breaks \"%1|%2\" between two lines: a word or a figure cut")
+                               .arg(visibleText(text.mid(qMax<qsizetype>(0, at - 8), qMin<qsizetype>(at, 8))).right(4),
+                                    visibleText(text.mid(at, 8)).left(4)));
+                return;
+            }
+        }
+    }
+
+    // A line break before text[at] falls inside the part of the text between
+    // two punctuation marks, that part shows a figure, and the break is not at a space.
+    static bool cutsAFigure(const QString& text, qsizetype at)
+    {
+        auto visibleBefore = [&text](qsizetype i) {
+            while (i > 0 && isJoiner(text.at(i - 1)))
+                --i;
+            return i;
+        };
+        auto visibleFrom = [&text](qsizetype i) {
+            while (i < text.size() && isJoiner(text.at(i)))
+                ++i;
+            return i;
+        };
+        const qsizetype before = visibleBefore(at);
+        const qsizetype after = visibleFrom(at);
+        if (before <= 0 || after >= text.size() || text.at(before - 1).isSpace() || text.at(after).isSpace() ||
+            endsAPart(text, before - 1, after))
+            return false;
+        qsizetype start = before - 1;
+        while (start > 0 && !endsAPart(text, visibleBefore(start) - 1, start))
+            start = visibleBefore(start) - 1;
+        qsizetype end = after;
+        while (end + 1 < text.size() && !endsAPart(text, end, visibleFrom(end + 1)))
+            end = visibleFrom(end + 1);
+        const QString part = text.mid(start, end - start + 1);
+        return std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit(); });
+    }
+
+    // Between text[left] and text[right] one part of the text ends and the
+    // next starts: after a punctuation mark, before an opening bracket, after
+    // a note's number ("3.").
+    static bool endsAPart(const QString& text, qsizetype left, qsizetype right)
+    {
+        if (left < 0 || right >= text.size())
+            return true;
+        const QChar a = text.at(left);
+        const QChar b = text.at(right);
+        return QStringLiteral(",;:!?)]}>%、，。；：！？）】》」』…").contains(a) ||
+               QStringLiteral("([{<（【《「『").contains(b) ||
+               (a == QLatin1Char('.') && left > 0 && text.at(left - 1).isDigit() && !b.isDigit());
+    }
+
+    static bool isJoiner(QChar c)
+    {
+        return c == QChar(0x2060) || c == QChar(0x200B) || c == QChar(0x00AD) || c == QChar(0xFEFF);
+    }
+
+    // The text without the marks that draw nothing (word joiners, zero-width
+    // spaces, soft hyphens).
+    static QString visibleText(QString text)
+    {
+        text.remove(QChar(0x2060)).remove(QChar(0x200B)).remove(QChar(0x00AD)).remove(QChar(0xFEFF));
+        return text;
+    }
+
+    struct WrappedLine
+    {
+        QString text;
+        qreal width = 0; // of its text, trailing spaces left out
+    };
+
+    // The lines of a word-wrapped label's text, paragraph by paragraph, as
+    // the label lays them out in its room (`room`: their width).
+    static QList<QList<WrappedLine>> wrappedLines(const QLabel* label, int* room)
+    {
+        const int margin = label->margin();
+        QRect rect = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth())
+            indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+        if (indent > 0) {
+            const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            if (align & Qt::AlignLeft)
+                rect.setLeft(rect.left() + indent);
+            if (align & Qt::AlignRight)
+                rect.setRight(rect.right() - indent);
+        }
+        *room = rect.width();
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        QList<QList<WrappedLine>> blocks;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (rich) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setDefaultTextOption(option);
+            document.setHtml(label->text());
+            document.setTextWidth(rect.width());
+            document.size(); // laid out when first measured
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                QList<WrappedLine> lines;
+                const QTextLayout* layout = block.layout();
+                for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    lines << WrappedLine{block.text().mid(line.textStart(), line.textLength()), line.naturalTextWidth()};
+                }
+                blocks << lines;
+            }
+            return blocks;
+        }
+        // A plain text's line breaks start paragraphs of their own.
+        const QStringList paragraphs = label->text().split(QLatin1Char('\n'));
+        for (const QString& paragraph : paragraphs) {
+            QTextLayout layout(paragraph, label->font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QList<WrappedLine> lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(rect.width());
+                lines << WrappedLine{paragraph.mid(line.textStart(), line.textLength()), line.naturalTextWidth()};
+            }
+            layout.endLayout();
+            blocks << lines;
+        }
+        return blocks;
     }
 
     void checkPushButton(QPushButton* button)

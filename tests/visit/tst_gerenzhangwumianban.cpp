@@ -60,7 +60,8 @@ private:
     // Whole range from 2024 to today, then the query.
     void queryAll();
     QTableView* list() { return m_panel->findChild<QTableView*>(QStringLiteral("tableView_ShouFeiDanChaXun")); }
-    QString totals() { return m_panel->findChild<QLabel*>(QStringLiteral("label_ZongJi"))->text(); }
+    // As the operator reads it: the word joiners that keep its words whole draw nothing.
+    QString totals() { return m_panel->findChild<QLabel*>(QStringLiteral("label_ZongJi"))->text().remove(QChar(0x2060)); }
     void trigger(const QString& action) { m_panel->findChild<QAction*>(action)->trigger(); }
     bool select(int slip) { return Glo_DingWeiHang(list(), QStringLiteral("SHOUFEIDANJUHAO"), slip, true) >= 0; }
 
