@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -243,6 +244,12 @@ void CommitProxy::Impl::accept()
         closeFd(p.client);
         return;
     }
+    // Each piece goes on at once, as the client and the server send theirs:
+    // held back for the other side's acknowledgement, every statement would
+    // wait 40 ms.
+    const int on = 1;
+    ::setsockopt(p.client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::setsockopt(p.server, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     pairs.push_back(p);
 }
 
