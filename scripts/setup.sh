@@ -25,7 +25,8 @@ packages=(
   # independent readers and screenshots for the tests
   python3-xlrd poppler-utils xvfb xauth imagemagick
   # a real desktop for the window-manager tests: openbox, clicks and window properties
-  openbox xdotool x11-utils
+  # (asked of the X server through libxcb)
+  openbox xdotool x11-utils libxcb1-dev
   # LibreOffice reads the exported spreadsheets as a second, independent reader
   libreoffice-calc-nogui
   # a real print queue that writes PDF files, for the printing tests

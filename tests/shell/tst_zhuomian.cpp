@@ -35,7 +35,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
@@ -43,35 +42,59 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 using namespace shelltest;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
+// Asked of the X server on the program's own connection: a round trip, not
+// a tool started for each question.
+xcb_connection_t* xServer()
 {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(10000))
-        return QString();
-    return QString::fromLatin1(p.readAllStandardOutput());
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atom(const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(xServer(), 0, uint16_t(qstrlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(xServer(), cookie, nullptr), &free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A property of a window as 32-bit values (empty when it has none).
+QList<quint32> property32(xcb_window_t window, const char* name, xcb_atom_t type)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(xServer(), 0, window, atom(name), type, 0, 4096);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(xServer(), cookie, nullptr), &free);
+    QList<quint32> values;
+    if (!reply || reply->format != 32)
+        return values;
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    const int n = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < n; ++i)
+        values << data[i];
+    return values;
+}
+
+xcb_window_t rootWindow()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(xServer())).data->root;
 }
 
 // The managed windows from bottom to top, as the window manager stacks them.
 QList<WId> stacking()
 {
-    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     QList<WId> ids;
-    const qsizetype hash = out.indexOf(QLatin1Char('#'));
-    if (hash < 0)
-        return ids;
-    const QStringList parts = out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        bool ok = false;
-        const WId id = part.trimmed().toULongLong(&ok, 16);
-        if (ok)
-            ids << id;
-    }
+    for (const quint32 id : property32(rootWindow(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW))
+        ids << WId(id);
     return ids;
 }
 
@@ -91,26 +114,21 @@ bool stackedAbove(QWidget* upper, QWidget* lower)
 // rectangle while the window is not framed.
 QRect frameOnScreen(const QWidget* window)
 {
-    const QString id = QString::number(window->winId());
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
-    auto number = [&info](const char* label) {
-        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
-        const QRegularExpressionMatch m = re.match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    };
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(extents);
-    const int width = number("Width");
-    if (!m.hasMatch() || width < 0)
-        return QRect();
+    const auto id = xcb_window_t(window->winId());
     // left, right, top, bottom
-    const int left = m.captured(1).toInt(), right = m.captured(2).toInt(), top = m.captured(3).toInt(),
-              bottom = m.captured(4).toInt();
-    if (left + right + top + bottom == 0)
+    const QList<quint32> frame = property32(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (frame.size() != 4 || frame[0] + frame[1] + frame[2] + frame[3] == 0)
         return QRect();
-    return QRect(number("Absolute upper-left X") - left, number("Absolute upper-left Y") - top, width + left + right,
-                 number("Height") + top + bottom);
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> size(
+        xcb_get_geometry_reply(xServer(), xcb_get_geometry(xServer(), id), nullptr), &free);
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> at(
+        xcb_translate_coordinates_reply(xServer(), xcb_translate_coordinates(xServer(), id, rootWindow(), 0, 0),
+                                        nullptr),
+        &free);
+    if (!size || !at)
+        return QRect();
+    const int left = int(frame[0]), right = int(frame[1]), top = int(frame[2]), bottom = int(frame[3]);
+    return QRect(at->dst_x - left, at->dst_y - top, size->width + left + right, size->height + top + bottom);
 }
 
 // A real click, through the X server and so through the window manager.
@@ -215,8 +233,7 @@ void TestZhuoMian::initTestCase()
     QVERIFY2(!m_size.isEmpty(), "run through tests/support/desktop-run.sh");
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     QCOMPARE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), m_size);
-    QVERIFY2(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                 .contains(QLatin1String("window id")),
+    QVERIFY2(!property32(rootWindow(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(),
              "no window manager runs on the desktop");
     RivaZedIre::ChuShiHua();
     Glo_MoRenZiTi = QApplication::font();
@@ -446,7 +463,9 @@ void TestZhuoMian::workingWindowsOpenBelowTheMainWindowsMenus()
                                   .arg(least);
                 }
                 faults << offScreen(window);
-                if (opening == QLatin1String("first"))
+                // Every window's picture only when asked (they take a third
+                // of the test's time): the faults are said in words.
+                if (opening == QLatin1String("first") && !qEnvironmentVariableIsEmpty("CLINIC_FIT_SCREENSHOTS"))
                     screenshot(QStringLiteral("opened_%1").arg(name));
                 window->close();
                 QTRY_VERIFY(!window || !window->isVisible());
