@@ -302,7 +302,7 @@ int Glo_KuaDuTianShu(const QDateTime& a, const QDateTime& b)
 
 QString Glo_BuChaiCi(const QString& text)
 {
-    static const QString after = QStringLiteral(",;:!?)]}>%、，。；：！？）】》」』…");
+    static const QString after = QStringLiteral(",;:!?)]}>%、，。；：！？）】》」』…/\\");
     static const QString before = QStringLiteral("([{<（【《「『");
     const QChar joiner(0x2060);
     QString out;

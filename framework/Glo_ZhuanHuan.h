@@ -52,7 +52,8 @@ QDateTime Glo_RiJieShu(const QDateTime& dateTime);
 int Glo_KuaDuTianShu(const QDateTime& a, const QDateTime& b);
 
 // A plain text whose lines may break only where it reads in parts: after a
-// space or a punctuation mark, before an opening bracket. Word joiners
+// space, a punctuation mark or a file path's separator, before an opening
+// bracket. Word joiners
 // (U+2060, which take no room and draw nothing) hold every other pair of
 // characters together, so that a label wrapping the text never splits a word
 // ("小计"), a figure, or a figure from its unit ("12.00元").

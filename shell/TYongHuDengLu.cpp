@@ -4,6 +4,7 @@
 #include "Glo_ChangLiang.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
+#include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "TDBServerConnectConfig.h"
 #include "TDengLuHuiHua.h"
@@ -149,7 +150,8 @@ void TYongHuDengLu::ChuShiHua()
                                            QSysInfo::prettyProductName(), QSysInfo::buildAbi(),
                                            QSysInfo::currentCpuArchitecture()),
         RivaZedIre::T071_ShuJuKuYinQingZu.arg(engine),
-        RivaZedIre::T072_ShuJuWenJian.arg(file),
+        // A long path wraps at its folders, never inside a folder's name.
+        RivaZedIre::T072_ShuJuWenJian.arg(Glo_BuChaiCi(file)),
     };
     ui->label_SystemInfomation->setText(lines.join(QLatin1Char('\n')));
 }

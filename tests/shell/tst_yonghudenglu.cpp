@@ -16,6 +16,9 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace shelltest;
@@ -360,7 +363,27 @@ void TestYongHuDengLu::wrongConsoleCodesAreLimited()
 
 void TestYongHuDengLu::windowsFitTheScreen()
 {
+    // The database in folders of long names, as a workstation's program
+    // folder may be: the dialog's line naming it wraps at its folders.
+    const QString here = dm()->LianJie().databaseName();
+    QTemporaryDir deep(clinictest::TestDatabase::scratchDir() + QStringLiteral("/clinic-front-desk-2026-12-17-XXXXXX"));
+    const QString folder = deep.filePath(QStringLiteral("program-folder-of-the-workstation-335-bde4/release-0.983-x86_64"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString there = folder + QStringLiteral("/ZEL_QOVN_DATA.FDB");
+    dm()->GuanBiShuJuKu();
+    QVERIFY(QFile::copy(here, there));
+    auto connectTo = [](const QString& path) {
+        QString error;
+        const bool ok = dm()->LianJieShuJuKu(false, path, QString(), 0, QStringLiteral("sysdba"), QString(),
+                                             TFireBirdDataModule::MoRenLianJieXuanXiang, &error);
+        if (!ok)
+            qWarning("%s", qPrintable(error));
+        return ok;
+    };
+    QVERIFY(connectTo(there));
     CLINIC_FIT_CHECK(QStringLiteral("TYongHuDengLu"), [] { return new TYongHuDengLu; });
+    dm()->GuanBiShuJuKu();
+    QVERIFY(connectTo(here));
 }
 
 

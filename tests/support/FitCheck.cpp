@@ -688,15 +688,15 @@ private:
     }
 
     // Between text[left] and text[right] one part of the text ends and the
-    // next starts: after a punctuation mark, before an opening bracket, after
-    // a note's number ("3.").
+    // next starts: after a punctuation mark or a file path's separator, before
+    // an opening bracket, after a note's number ("3.").
     static bool endsAPart(const QString& text, qsizetype left, qsizetype right)
     {
         if (left < 0 || right >= text.size())
             return true;
         const QChar a = text.at(left);
         const QChar b = text.at(right);
-        return QStringLiteral(",;:!?)]}>%、，。；：！？）】》」』…").contains(a) ||
+        return QStringLiteral(",;:!?)]}>%、，。；：！？）】》」』…/\\").contains(a) ||
                QStringLiteral("([{<（【《「『").contains(b) ||
                (a == QLatin1Char('.') && left > 0 && text.at(left - 1).isDigit() && !b.isDigit());
     }
