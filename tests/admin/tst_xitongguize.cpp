@@ -325,8 +325,8 @@ void TestXiTongGuiZe::workstationPartNotStoredIsSaid()
         XiaoXi messages;
         click("pushButton_SheZhiHouTaiFangWenMa");
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts.first().startsWith(QStringLiteral("后台维护访问码没有改变。\n\n") + why),
-                 qPrintable(messages.texts.first()));
+        QVERIFY2(clinictest::nth(messages.texts, 0).startsWith(QStringLiteral("后台维护访问码没有改变。\n\n") + why),
+                 qPrintable(clinictest::nth(messages.texts, 0)));
         QCOMPARE(find<QLabel>("label_HouTaiFangWenMaZhuangTai")->text(), QStringLiteral("未设置"));
     }
 
@@ -335,9 +335,9 @@ void TestXiTongGuiZe::workstationPartNotStoredIsSaid()
     XiaoXi messages;
     click("pushButton_BaoCunBingTuiChu");
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY2(messages.texts.first().startsWith(QStringLiteral("业务规则已保存;但本机的打印预览"))
-                 && messages.texts.first().contains(why),
-             qPrintable(messages.texts.first()));
+    QVERIFY2(clinictest::nth(messages.texts, 0).startsWith(QStringLiteral("业务规则已保存;但本机的打印预览"))
+                 && clinictest::nth(messages.texts, 0).contains(why),
+             qPrintable(clinictest::nth(messages.texts, 0)));
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(clinictest::rowsOf(QStringLiteral("SELECT JIGOUDIZHI FROM G_AC01")), QStringList{QStringLiteral("新地址")});
     // This run goes on with what was chosen.

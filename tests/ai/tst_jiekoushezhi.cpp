@@ -257,9 +257,9 @@ void TestJieKouSheZhi::settingsNotStoredKeepTheDialog()
         DaFu answerer(QMessageBox::Ok);
         click("pushButton_BaoCunBingTuiChu");
         QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("人工智能接口的设置没有全部保存"))
-                     && answerer.texts.first().contains(QStringLiteral("本机的设置文件没有打开")),
-                 qPrintable(answerer.texts.first()));
+        QVERIFY2(clinictest::nth(answerer.texts, 0).startsWith(QStringLiteral("人工智能接口的设置没有全部保存"))
+                     && clinictest::nth(answerer.texts, 0).contains(QStringLiteral("本机的设置文件没有打开")),
+                 qPrintable(clinictest::nth(answerer.texts, 0)));
     }
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(field("lineEdit_Doubao_Model")->text(), QStringLiteral("doubao-pro"));

@@ -293,8 +293,8 @@ void TestZhiNengJianSuo::inStockSettingIsKeptPerWorkstation()
     shelltest::XiaoXi messages;
     inStock->setChecked(true);
     QCOMPARE(messages.texts.size(), 1);
-    QVERIFY2(messages.texts.first().startsWith(QStringLiteral("“%1”的选择只在这次有效,没有保存。").arg(inStock->text())),
-             qPrintable(messages.texts.first()));
+    QVERIFY2(clinictest::nth(messages.texts, 0).startsWith(QStringLiteral("“%1”的选择只在这次有效,没有保存。").arg(inStock->text())),
+             qPrintable(clinictest::nth(messages.texts, 0)));
     QVERIFY(inStock->isChecked());
 }
 

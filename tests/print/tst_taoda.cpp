@@ -543,9 +543,9 @@ void TestTaoDa::layoutDialogNotStoredStaysOpen()
     shelltest::XiaoXi boxes;
     dialog.findChild<QPushButton*>(QStringLiteral("pushButton_BaoCun"))->click();
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("套打格式的设置没有保存。"))
-                 && boxes.texts.first().contains(settings()->XieRuShiBaiYuanYin()),
-             qPrintable(boxes.texts.first()));
+    QVERIFY2(clinictest::nth(boxes.texts, 0).startsWith(QStringLiteral("套打格式的设置没有保存。"))
+                 && clinictest::nth(boxes.texts, 0).contains(settings()->XieRuShiBaiYuanYin()),
+             qPrintable(clinictest::nth(boxes.texts, 0)));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("spinBox_Y_offset"))->value(), -3);

@@ -728,9 +728,9 @@ void TestZhuChuangKou::choiceNotStoredIsSaid()
     XiaoXi messages;
     chosen->trigger();
     QTRY_COMPARE(messages.texts.size(), 1);
-    QVERIFY2(messages.texts.first().startsWith(said)
-                 && messages.texts.first().contains(TIniCfgDataModule::ShiLi()->XieRuShiBaiYuanYin()),
-             qPrintable(messages.texts.first()));
+    QVERIFY2(clinictest::nth(messages.texts, 0).startsWith(said)
+                 && clinictest::nth(messages.texts, 0).contains(TIniCfgDataModule::ShiLi()->XieRuShiBaiYuanYin()),
+             qPrintable(clinictest::nth(messages.texts, 0)));
     if (menu.endsWith(QLatin1String("YuYan"))) {
         QVERIFY(!chosen->isChecked());
         QVERIFY(action("action_WoDeShiXiang_FanTiZhongWen")->isChecked());
@@ -1067,8 +1067,8 @@ void TestZhuChuangKou::chargeConnectsAgainAfterNo()
     button("pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu")->click();
     // The charge's question, then its success: no failure, no question to connect.
     QVERIFY2(answers.texts.size() == 2
-                 && answers.texts.first().startsWith(RivaZedIre::T358_CunPanHouBuYunXu.section(QLatin1Char('\n'), 0, 0))
-                 && answers.texts.last() == RivaZedIre::T046_CaoZuoChengGong,
+                 && clinictest::nth(answers.texts, 0).startsWith(RivaZedIre::T358_CunPanHouBuYunXu.section(QLatin1Char('\n'), 0, 0))
+                 && clinictest::nth(answers.texts, -1) == RivaZedIre::T046_CaoZuoChengGong,
              qPrintable(answers.texts.join(QLatin1Char('\n'))));
     QVERIFY(dm()->ShiFouYiLianJie());
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1 WHERE YIZHUJILUSN = 7001 AND "
