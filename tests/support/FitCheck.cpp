@@ -658,8 +658,8 @@ private:
         }
     }
 
-    // A line break before text[at] falls inside the part of the text between
-    // two punctuation marks, that part shows a figure, and the break is not at a space.
+    // A line break before text[at] falls inside a stretch of the text between
+    // two punctuation marks, that stretch shows a figure, and the break is not at a space.
     static bool cutsAFigure(const QString& text, qsizetype at)
     {
         auto visibleBefore = [&text](qsizetype i) {
