@@ -145,14 +145,6 @@ QString instanceGuardError(const QSharedMemory& guard)
     return QCoreApplication::translate("QiDong", "单实例共享内存无法建立(错误代码 %1)。").arg(int(guard.error()));
 }
 
-
-// "--server-settings" opens the connection dialog before anything connects:
-// the way to a server for a workstation that has a database of its own.
-bool serverSettingsFirst(const QStringList& arguments)
-{
-    return arguments.contains(QStringLiteral("--server-settings"));
-}
-
 bool hasOption(int argc, char* argv[], const char* option)
 {
     for (int i = 1; i < argc; ++i) {
@@ -160,6 +152,13 @@ bool hasOption(int argc, char* argv[], const char* option)
             return true;
     }
     return false;
+}
+
+// "--server-settings" opens the connection dialog before anything connects:
+// the way to a server for a workstation that has a database of its own.
+bool serverSettingsFirst(int argc, char* argv[])
+{
+    return hasOption(argc, argv, "--server-settings");
 }
 
 // "--connection-target" (scripts/start.sh) writes where a start with the
@@ -173,7 +172,7 @@ int printConnectionTarget(int argc, char* argv[])
     Glo_SheZhiChaJianLuJing();
     Glo_DaKaiBenDiSheZhi();
     QString line = QStringLiteral("none");
-    if (!serverSettingsFirst(QCoreApplication::arguments())) {
+    if (!serverSettingsFirst(argc, argv)) {
         const TQiDongMuBiao target = Glo_QiDongMuBiao();
         line = target.YuanCheng ? QStringLiteral("server %1/%2:%3").arg(target.ZhuJi, target.DuanKou, target.WenJian)
                                 : QStringLiteral("local ") + target.WenJian;
@@ -215,7 +214,7 @@ int main(int argc, char* argv[])
     sigaddset(&endSignals, SIGTERM);
     sigaddset(&endSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-    const bool settingsFirst = serverSettingsFirst(QCoreApplication::arguments());
+    const bool settingsFirst = serverSettingsFirst(argc, argv);
     // The engine attaches on a thread of its own while the translations load
     // and the main window is built; the window is shown only once the
     // database is open. Beside another running instance, or with the

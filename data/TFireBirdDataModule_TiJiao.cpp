@@ -20,6 +20,8 @@ namespace {
 using ShiZhong = std::chrono::steady_clock;
 
 const QString biaoJiBiao = QStringLiteral("G_TIJIAOBIAOJI");
+// A mark written, by its write or by the look for it afterwards.
+const QString xieBiaoJi = QStringLiteral("INSERT INTO G_TIJIAOBIAOJI (BIAOJI) VALUES (:BIAOJI)");
 
 // Marks older than this are removed by whichever workstation connects; a
 // workstation removes its own committed marks sooner (tjMaxZiJiLiu), and
@@ -198,13 +200,12 @@ qint64 TFireBirdDataModule::xieTiJiaoBiaoJi()
         m_biaoJiShanChu = m_yiTiJiaoBiaoJi.size();
     }
     const qint64 biaoJi = tjXinBiaoJi();
-    const QString sql = QStringLiteral("INSERT INTO %1 (BIAOJI) VALUES (:BIAOJI)").arg(biaoJiBiao);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!ran(q, sql, q.prepare(sql)))
+    if (!ran(q, xieBiaoJi, q.prepare(xieBiaoJi)))
         return noMark();
     q.bindValue(QStringLiteral(":BIAOJI"), biaoJi);
-    if (!ran(q, sql, q.exec()))
+    if (!ran(q, xieBiaoJi, q.exec()))
         return noMark();
     q.clear();
     return biaoJi;
@@ -232,7 +233,7 @@ TFireBirdDataModule::TiJiaoJieGuo TFireBirdDataModule::chaTiJiaoBiaoJi(const qin
     m_dengDaiQiXian.kaiShi(dengDaiMs);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool free = q.prepare(QStringLiteral("INSERT INTO %1 (BIAOJI) VALUES (:BIAOJI)").arg(biaoJiBiao));
+    bool free = q.prepare(xieBiaoJi);
     if (free) {
         q.bindValue(QStringLiteral(":BIAOJI"), biaoJi);
         // Waits while the lost transaction is still open on the server.
