@@ -127,6 +127,14 @@ public:
     static QString TiJiaoWeiBaoCunWenBen();
     // The words of one whose outcome is not known; chaKan: where to look.
     static QString TiJiaoBuMingWenBen(const QString& chaKan = QString());
+    // The outcome of the write whose commit was reported unknown with this
+    // mark (TShuJuCuoWu::BiaoJi()): as found out since, else looked up now,
+    // connecting again first where the connection is known lost; BuMing while
+    // it cannot be told (also for mark 0). A window that holds such a save
+    // asks this before it stores the entry again; what it finds is its own to
+    // say (the main window is not told of it).
+    enum class TiJiaoJieGuo { YiBaoCun, WeiBaoCun, BuMing };
+    TiJiaoJieGuo ChaMingTiJiao(qint64 biaoJi);
 
     qint64 HuoQuXuLieZhi(const QString& sequenceName);
     // shuLiang values of the sequence drawn at once, consecutive: the first
@@ -911,6 +919,10 @@ signals:
     // The outcome of a commit reported unknown was found out
     // (QuZouTiJiaoChaMing; sent from the event loop).
     void TiJiaoJieGuoChaMing();
+    // The same for each write, by its mark (TShuJuCuoWu::BiaoJi()): stored or
+    // not, for the window that holds the save (from the event loop; not for
+    // a look the window asked for itself, ChaMingTiJiao).
+    void TiJiaoJieGuoYiZhi(qint64 biaoJi, bool yiBaoCun);
 
 private:
     // ChaXunDanZhi through PROCE02; output: the procedure's output column.
@@ -1031,7 +1043,6 @@ private:
     void danHaoShiBai();
 
     // Commit marks (TFireBirdDataModule_TiJiao.cpp).
-    enum class TiJiaoJieGuo { YiBaoCun, WeiBaoCun, BuMing };
     struct DaiHeDui
     {
         qint64 biaoJi = 0;
@@ -1066,6 +1077,11 @@ private:
     QString m_tiJiaoShenMe, m_tiJiaoChaKan;
     std::vector<std::pair<qint64, std::chrono::steady_clock::time_point>> m_yiTiJiaoBiaoJi;
     std::vector<DaiHeDui> m_daiHeDui;
+    // Marks of commits reported unknown and found out since: stored or not.
+    std::map<qint64, bool> m_yiChaMing;
+    // A look for the mark found it one way or the other: kept, and told
+    // (gaoZhi: TiJiaoJieGuoYiZhi) where the window did not ask itself.
+    void chaMingLe(qint64 biaoJi, bool yiBaoCun, bool gaoZhi);
     QStringList m_chaMing;
     // A joined catalogue write succeeded: PinMuBianGeng waits for the commit.
     bool m_pinMuBianGengDaiFa = false;

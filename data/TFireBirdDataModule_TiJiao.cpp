@@ -272,8 +272,59 @@ bool TFireBirdDataModule::tiJiaoDuanKai(const qint64 biaoJi, TShuJuCuoWu* error)
     }
     if (biaoJi)
         m_daiHeDui.push_back({biaoJi, shenMe, chaKan, ShiZhong::now()});
-    *error = TShuJuCuoWu::JieGuoBuMing(TiJiaoBuMingWenBen(chaKan));
+    *error = TShuJuCuoWu::JieGuoBuMing(TiJiaoBuMingWenBen(chaKan), biaoJi);
     return false;
+}
+
+void TFireBirdDataModule::chaMingLe(const qint64 biaoJi, const bool yiBaoCun, const bool gaoZhi)
+{
+    m_yiChaMing[biaoJi] = yiBaoCun;
+    // From the event loop: the look may run as a write begins, where a
+    // window's reads have no place.
+    if (gaoZhi)
+        QMetaObject::invokeMethod(
+            this, [this, biaoJi, yiBaoCun] { emit TiJiaoJieGuoYiZhi(biaoJi, yiBaoCun); }, Qt::QueuedConnection);
+    // Kept for the windows that still hold such a save; a day's worth at most.
+    while (m_yiChaMing.size() > 256)
+        m_yiChaMing.erase(m_yiChaMing.begin());
+}
+
+TFireBirdDataModule::TiJiaoJieGuo TFireBirdDataModule::ChaMingTiJiao(const qint64 biaoJi)
+{
+    const auto known = [this, biaoJi] {
+        const auto it = m_yiChaMing.find(biaoJi);
+        return it == m_yiChaMing.end() ? TiJiaoJieGuo::BuMing
+                                       : it->second ? TiJiaoJieGuo::YiBaoCun : TiJiaoJieGuo::WeiBaoCun;
+    };
+    const auto it = std::find_if(m_daiHeDui.begin(), m_daiHeDui.end(),
+                                 [biaoJi](const DaiHeDui& d) { return d.biaoJi == biaoJi; });
+    if (!biaoJi || it == m_daiHeDui.end() || m_heDuiZhong || ZaiXieRuZhong())
+        return known();
+    // Out of the list first: what the window asked for is its own to say, a
+    // reconnect below looks only for the others.
+    const DaiHeDui d = *it;
+    m_daiHeDui.erase(it);
+    TiJiaoJieGuo found = TiJiaoJieGuo::BuMing;
+    if (HuiFuLianJie()) {
+        m_heDuiZhong = true;
+        const TShuJuCuoWu kept = ShangCiCuoWu();
+        found = chaTiJiaoBiaoJi(d.biaoJi, tjHouLaiDengDaiMs);
+        jiLuCuoWu(kept);
+        m_heDuiZhong = false;
+    }
+    switch (found) {
+    case TiJiaoJieGuo::YiBaoCun:
+        tiJiaoChengGong(d.biaoJi);
+        chaMingLe(d.biaoJi, true, false);
+        break;
+    case TiJiaoJieGuo::WeiBaoCun:
+        chaMingLe(d.biaoJi, false, false);
+        break;
+    case TiJiaoJieGuo::BuMing:
+        m_daiHeDui.insert(m_daiHeDui.begin(), d);
+        break;
+    }
+    return found;
 }
 
 void TFireBirdDataModule::heDuiDaiDing(const bool shuoBuMing)
@@ -293,9 +344,11 @@ void TFireBirdDataModule::heDuiDaiDing(const bool shuoBuMing)
         switch (chaTiJiaoBiaoJi(d.biaoJi, tjHouLaiDengDaiMs)) {
         case TiJiaoJieGuo::YiBaoCun:
             tiJiaoChengGong(d.biaoJi);
+            chaMingLe(d.biaoJi, true, true);
             zhuiJiaChaMing(tr("连接断开时结果不明的%1已经保存,不要重新录入。").arg(what));
             break;
         case TiJiaoJieGuo::WeiBaoCun:
+            chaMingLe(d.biaoJi, false, true);
             zhuiJiaChaMing(tr("连接断开时结果不明的%1没有保存,可以重新录入。").arg(what));
             break;
         case TiJiaoJieGuo::BuMing:

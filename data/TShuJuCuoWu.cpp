@@ -5,10 +5,11 @@ TShuJuCuoWu::TShuJuCuoWu(const QString& wenBen, bool geiCaoZuoYuan, const QSqlEr
 {
 }
 
-TShuJuCuoWu TShuJuCuoWu::JieGuoBuMing(const QString& wenBen)
+TShuJuCuoWu TShuJuCuoWu::JieGuoBuMing(const QString& wenBen, const qint64 biaoJi)
 {
     TShuJuCuoWu error(wenBen, true);
     error.m_buMing = true;
+    error.m_biaoJi = biaoJi;
     return error;
 }
 

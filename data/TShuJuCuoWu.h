@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSqlError>
 #include <QString>
+#include <QtGlobal>
 
 #include <exception>
 
@@ -21,7 +22,9 @@ public:
     static TShuJuCuoWu GeiCaoZuoYuan(const QString& wenBen) { return TShuJuCuoWu(wenBen, true); }
     // A commit whose answer was lost and whose outcome could not be found
     // out: the words say so and what to look up; the write may be stored.
-    static TShuJuCuoWu JieGuoBuMing(const QString& wenBen);
+    // biaoJi: the write's commit mark, by which the module finds it out later
+    // (0: it has none).
+    static TShuJuCuoWu JieGuoBuMing(const QString& wenBen, qint64 biaoJi = 0);
 
     const QString& WenBen() const { return m_wenBen; }
     bool ShiGeiCaoZuoYuan() const { return m_geiCaoZuoYuan; }
@@ -30,6 +33,8 @@ public:
     bool KongBai() const { return m_wenBen.isEmpty(); }
     // Not a failure for certain: the write may have been stored.
     bool BuMing() const { return m_buMing; }
+    // Of such a failure: the write's commit mark (TFireBirdDataModule::ChaMingTiJiao).
+    qint64 BiaoJi() const { return m_biaoJi; }
 
     const char* what() const noexcept override;
 
@@ -37,6 +42,7 @@ private:
     QString m_wenBen;
     bool m_geiCaoZuoYuan = false;
     bool m_buMing = false;
+    qint64 m_biaoJi = 0;
     QSqlError m_yinQing;
     QString m_yuJu;
     QByteArray m_what;

@@ -7,6 +7,7 @@
 #include "TFireBirdDataModule.h"
 #include "TRuKuMingXi.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,6 +43,8 @@ private slots:
 
     void commitCut_data();
     void commitCut();
+    void heldSaveIsFoundOutByItsMark_data();
+    void heldSaveIsFoundOutByItsMark();
     void databaseWithoutMarksSaysUnknown();
     void refusedMarkDoesNotStopTheWrite();
     void marksDoNotPileUp();
@@ -237,6 +240,55 @@ void TestTiJiaoBiaoJi::commitCut()
     QVERIFY(dm()->XieRu(true, [] {}));
     QCOMPARE(dm()->QuZouTiJiaoChaMing(), QString());
     QCOMPARE(held(what), stored);
+}
+
+// A window holds a save of unknown outcome by its mark: after the server was
+// killed right after the commit and came back, the window's own look tells it
+// (and nobody else), or a reconnect finds it out and tells the window by the
+// mark.
+void TestTiJiaoBiaoJi::heldSaveIsFoundOutByItsMark_data()
+{
+    QTest::addColumn<bool>("windowAsks");
+    QTest::newRow("the window asks at its next save") << true;
+    QTest::newRow("a reconnect finds it out") << false;
+}
+
+void TestTiJiaoBiaoJi::heldSaveIsFoundOutByItsMark()
+{
+    QFETCH(bool, windowAsks);
+    // What earlier cases found out is told from the event loop: out of the way first.
+    QCoreApplication::processEvents();
+    QSignalSpy told(dm(), &TFireBirdDataModule::TiJiaoJieGuoYiZhi);
+    m_proxy->cutAtNextCommit(CommitProxy::Cut::AnswerLostServerAway, CommitProxy::writeMark());
+    QVERIFY(!write(Deposit));
+    QVERIFY(m_proxy->cutDone());
+    QVERIFY(TFireBirdDataModule::ShangCiJieGuoBuMing());
+    const qint64 mark = TFireBirdDataModule::ShangCiCuoWu().BiaoJi();
+    QVERIFY(mark != 0);
+    // The server away: still not known, however often asked.
+    QCOMPARE(dm()->ChaMingTiJiao(mark), TFireBirdDataModule::TiJiaoJieGuo::BuMing);
+    QCOMPARE(dm()->ChaMingTiJiao(0), TFireBirdDataModule::TiJiaoJieGuo::BuMing);
+    QString why;
+    QVERIFY2(m_db->killServerAfterCommit(&why), qPrintable(why));
+    m_proxy->setReachable(true);
+    if (windowAsks) {
+        QCOMPARE(dm()->ChaMingTiJiao(mark), TFireBirdDataModule::TiJiaoJieGuo::YiBaoCun);
+        QVERIFY(dm()->ShiFouYiLianJie());
+        QCOMPARE(dm()->QuZouTiJiaoChaMing(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(told.size(), 0);
+    } else {
+        QVERIFY(dm()->ChongXinLianJie());
+        QCOMPARE(dm()->QuZouTiJiaoChaMing(),
+                 QStringLiteral("连接断开时结果不明的预付费缴费 20.00 元(病人编号 501)已经保存,不要重新录入。"));
+        QVERIFY(told.wait(60000));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.at(0).at(0).value<qint64>(), mark);
+        QCOMPARE(told.at(0).at(1).toBool(), true);
+    }
+    // Known from now on, without a further look.
+    QCOMPARE(dm()->ChaMingTiJiao(mark), TFireBirdDataModule::TiJiaoJieGuo::YiBaoCun);
+    QCOMPARE(held(Deposit), QStringList{QStringLiteral("70|2")});
 }
 
 // A database made before the marks: a lost answer cannot be looked up, so it

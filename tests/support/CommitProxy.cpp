@@ -81,6 +81,7 @@ struct CommitProxy::Impl
     std::optional<Cut> armed;
     QByteArray armedAfter; // the text still to be seen before the commit
     bool done = false;
+    bool answered = false;
 
     std::vector<Pair> pairs; // the thread's own
 
@@ -160,12 +161,19 @@ void CommitProxy::cutAtNextCommit(Cut how, const QByteArray& after)
     d->armed = how;
     d->armedAfter = after;
     d->done = false;
+    d->answered = false;
 }
 
 bool CommitProxy::cutDone() const
 {
     const std::lock_guard<std::mutex> lock(d->mutex);
     return d->done;
+}
+
+bool CommitProxy::commitAnswered() const
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    return d->answered;
 }
 
 void CommitProxy::setReachable(bool reachable)
@@ -273,6 +281,8 @@ void CommitProxy::Impl::fromClient(Pair& p)
             cut = armed;
             armed.reset();
             done = true;
+            if (*cut == Cut::AnswerLostServerAway)
+                reachable = false;
         }
     }
     if (!cut) {
@@ -284,6 +294,7 @@ void CommitProxy::Impl::fromClient(Pair& p)
     }
     switch (*cut) {
     case Cut::AnswerLost:
+    case Cut::AnswerLostServerAway:
         // The commit goes on; the server's side stays until it answered.
         proxyWriteAll(p.server, chunk.constData(), chunk.size());
         p.state = State::Draining;
@@ -314,10 +325,13 @@ void CommitProxy::Impl::fromServer(Pair& p)
             closeFd(p.server);
         }
         break;
-    case State::Draining:
+    case State::Draining: {
         // The commit's answer: the server is done with it.
         closeFd(p.server);
+        const std::lock_guard<std::mutex> lock(mutex);
+        answered = true;
         break;
+    }
     case State::Held:
         break;
     }

@@ -27,6 +27,8 @@ public:
         BeforeCommit,     // both sides go before the commit reaches the server
         HeldBeforeCommit, // the workstation's side goes before the commit; the server
                           // keeps its side, and the transaction open, until release()
+        AnswerLostServerAway, // AnswerLost, and from then on the server out of reach
+                              // (setReachable(false)) until the test brings it back
     };
 
     explicit CommitProxy(quint16 serverPort);
@@ -45,6 +47,9 @@ public:
     static QByteArray writeMark() { return QByteArrayLiteral("INSERT INTO G_TIJIAOBIAOJI"); }
     // The armed cut happened.
     bool cutDone() const;
+    // The server answered the commit that was cut with its answer lost: it is
+    // done with it (stored), and may now be killed without changing that.
+    bool commitAnswered() const;
     // Unreachable, every new connection is closed at once (a server still
     // away); reachable again, connections go through.
     void setReachable(bool reachable);

@@ -2,6 +2,9 @@
 
 #include "TFireBirdDataModule.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace clinictest {
 
 ServerModuleDatabase::ServerModuleDatabase(const Route route)
@@ -23,6 +26,24 @@ ServerModuleDatabase::ServerModuleDatabase(const Route route)
     m_connected = TFireBirdDataModule::ShiLi()->LianJieShuJuKu(
         true, path(), FirebirdServer::host(), port, FirebirdServer::user(), m_server.password(),
         TFireBirdDataModule::MoRenLianJieXuanXiang, &m_error);
+}
+
+bool ServerModuleDatabase::killServerAfterCommit(QString* why)
+{
+    // The server answers a commit within moments; a loaded machine gets a minute.
+    QDeadlineTimer deadline(60000);
+    while (!m_proxy->commitAnswered()) {
+        if (deadline.hasExpired()) {
+            *why = QStringLiteral("the server did not answer the cut commit");
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    if (!m_server.stop(true) || !m_server.start()) {
+        *why = QStringLiteral("the server did not come back: ") + m_server.error();
+        return false;
+    }
+    return true;
 }
 
 ServerModuleDatabase::~ServerModuleDatabase()

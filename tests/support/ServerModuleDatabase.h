@@ -26,6 +26,12 @@ public:
     FirebirdServer& server() { return m_server; }
     // Only ThroughProxy.
     CommitProxy& proxy() { return *m_proxy; }
+    // After a commit cut with CommitProxy::Cut::AnswerLostServerAway: once the
+    // server answered it, the server is killed as a power cut would end it,
+    // and started again; the proxy keeps it out of reach until the test calls
+    // proxy().setReachable(true). False with why when the commit was not
+    // answered in time or the server did not come back.
+    bool killServerAfterCommit(QString* why);
 
 private:
     FirebirdServer m_server;
