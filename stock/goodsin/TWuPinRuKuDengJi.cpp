@@ -11,6 +11,7 @@
 #include "T3MLGuanLi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
+#include "TBuMingBaoCun.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
@@ -100,6 +101,9 @@ TWuPinRuKuDengJi::TWuPinRuKuDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                              ui->pushButton_NaRuDengJi, this);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ZhuiSuMa, ui->pushButton_CaiJiZhuiSuMa);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_GongHuoShang, ui->pushButton_XuanGongHuoShang);
+    m_BuMing = new TBuMingBaoCun(this);
+    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, &TWuPinRuKuDengJi::XianShiBuMingRuKuDan);
+    connect(m_BuMing, &TBuMingBaoCun::WeiBaoCun, this, [this] { m_BuMingDanJuHao = -1; });
 
     ui->lineEdit_JianSuo->setFocus(Qt::ActiveWindowFocusReason);
     ui->lineEdit_JianSuo->installEventFilter(this);
@@ -145,6 +149,8 @@ QSqlRecord TWuPinRuKuDengJi::luRuPinMu()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return QSqlRecord();
     }
+    if (juJueChiYou(ui->pushButton_CunPan))
+        return QSqlRecord();
     if (row.isEmpty())
         Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
     return row;
@@ -309,6 +315,8 @@ void TWuPinRuKuDengJi::on_pushButton_TiChuPinMu_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    if (juJueChiYou(ui->pushButton_TiChuPinMu))
+        return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_RuKuLieBiao);
     if (row.isEmpty())
         return;
@@ -329,6 +337,8 @@ void TWuPinRuKuDengJi::on_tableView_RuKuLieBiao_doubleClicked(const QModelIndex&
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    if (juJueChiYou(ui->pushButton_TiChuPinMu))
+        return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_RuKuLieBiao);
     if (row.isEmpty())
         return;
@@ -386,6 +396,8 @@ void TWuPinRuKuDengJi::on_pushButton_XuanGongHuoShang_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    if (juJueChiYou(ui->pushButton_XuanGongHuoShang))
+        return;
     TJiLu8Lie chosen;
     if (TGongHuoShangXuanZe::XuanZeGongHuoShang(this, m_DengLuHuiHua, &chosen) == 1) {
         // The built-in supplier's stored name in the interface's words.
@@ -403,6 +415,13 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T293_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    // A save of unknown outcome is looked up first: found stored, the
+    // document shows as saved; still not known, the save is refused in words.
+    m_ZiJiChaMing = true;
+    const bool keYi = m_BuMing->KeYiZaiBaoCun();
+    m_ZiJiChaMing = false;
+    if (!keYi)
+        return;
     const int rows = m_HangBiao->JiLuShu();
     if (rows <= 0)
         return;
@@ -452,9 +471,13 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
                     && dm()->BaoCunRuKuDan(true, *m_DengLuHuiHua, m_RuKuDanJuHao, supplier, type, time, pointers,
                                            codes);
     if (!ok) {
+        const int drawn = m_RuKuDanJuHao;
         m_RuKuDanJuHao = -1;
-        if (Glo_TiShi_JieGuoBuMing(this))
+        // Not known whether it was stored: held with its number.
+        if (m_BuMing->JieGuoBuMing()) {
+            m_BuMingDanJuHao = drawn;
             return;
+        }
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                          : RivaZedIre::T047_CaoZuoShiBai + QStringLiteral("\n\n") + reason,
@@ -462,6 +485,30 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+}
+
+void TWuPinRuKuDengJi::XianShiBuMingRuKuDan()
+{
+    const int document = m_BuMingDanJuHao;
+    m_BuMingDanJuHao = -1;
+    if (document < 1)
+        return;
+    // The lines are those it stored (a held entry takes no change).
+    m_RuKuDanJuHao = document;
+    SheZhiYouXiuGai(false);
+    // Found by this window's own look: it says so (nobody else does); found
+    // by a reconnect, the main window says so.
+    if (m_ZiJiChaMing)
+        Glo_TiShi_XinXi(tr("连接断开时结果不明的入库单 %1已经保存,不要重新录入。").arg(document), this);
+}
+
+bool TWuPinRuKuDengJi::juJueChiYou(QWidget* at)
+{
+    if (!m_BuMing->ChiYou())
+        return false;
+    Glo_QiPaoTiShi(at, tr("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改。"),
+                   QiPao_XiaFang);
+    return true;
 }
 
 void TWuPinRuKuDengJi::on_pushButton_DaYin_clicked()

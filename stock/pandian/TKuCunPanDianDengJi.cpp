@@ -5,8 +5,11 @@
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "RuKuHangJianCha.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
+#include "TBuMingBaoCun.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
@@ -141,6 +144,9 @@ TKuCunPanDianDengJi::TKuCunPanDianDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_SL_ShiWu, ui->comboBox_YingKuiYuanYin, ui->lineEdit_XiangMuBeiZhu},
                              ui->pushButton_NaRuDengJi, this);
     ui->lineEdit_MC->setProperty(RivaZedIre::DongTaiShuXing1, -1);
+    m_BuMing = new TBuMingBaoCun(this);
+    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, &TKuCunPanDianDengJi::XianShiBuMingPanDianDan);
+    connect(m_BuMing, &TBuMingBaoCun::WeiBaoCun, this, [this] { m_BuMingDanJuHao = -1; });
     ui->pushButton_XuanZeKuCunPiCi->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -156,9 +162,13 @@ TKuCunPanDianDengJi::~TKuCunPanDianDengJi()
 
 bool TKuCunPanDianDengJi::juJueYiCunPan(QWidget* below)
 {
-    if (!yiCunPan())
+    if (yiCunPan())
+        Glo_QiPaoTiShi(below, RivaZedIre::T486_BenDanYiJingCunPan, QiPao_XiaFang);
+    else if (m_BuMing->ChiYou())
+        Glo_QiPaoTiShi(below, tr("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改。"),
+                       QiPao_XiaFang);
+    else
         return false;
-    Glo_QiPaoTiShi(below, RivaZedIre::T486_BenDanYiJingCunPan, QiPao_XiaFang);
     return true;
 }
 
@@ -526,6 +536,13 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T483_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    // A save of unknown outcome is looked up first: found stored, the sheet
+    // shows as saved; still not known, the save is refused in words.
+    m_ZiJiChaMing = true;
+    const bool keYi = m_BuMing->KeYiZaiBaoCun();
+    m_ZiJiChaMing = false;
+    if (!keYi)
+        return;
     const int rows = m_HangBiao->JiLuShu();
     if (rows <= 0)
         return;
@@ -562,8 +579,17 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
     try {
         dm()->BaoCunPanDian(false, *m_DengLuHuiHua, m_DangQianDanJuHao, ui->lineEdit_DanJuBeiZhu->text(), lines,
                             &moved);
-        if (!shiWu.TiJiao())
-            return fail(dm()->ShiBaiYuanYin(shiWu.CuoWu()));
+        if (!shiWu.TiJiao()) {
+            const QString why = dm()->ShiBaiYuanYin(shiWu.CuoWu());
+            // Not known whether it was stored: held with its number.
+            const int drawn = m_DangQianDanJuHao;
+            m_DangQianDanJuHao = -1;
+            if (m_BuMing->JieGuoBuMing()) {
+                m_BuMingDanJuHao = drawn;
+                return;
+            }
+            return fail(why);
+        }
     } catch (const TShuJuCuoWu& error) {
         shiWu.HuiGun();
         return fail(dm()->ShiBaiYuanYin(error));
@@ -579,28 +605,68 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
                     .arg(line.MC, line.GG, line.CHANPINPIHAO)
                     .arg(line.SL_ZHANGMIAN)
                     .arg(*book);
-        TPanDianMingXi posted = line;
-        posted.SL_ZHANGMIAN = *book;
-        QSqlQuery* q = m_HangBiao->ChaXun;
-        q->prepare(QStringLiteral("UPDATE MEM_TB SET SL_ZHANGMIAN = :Z, YINGKUISHULIANG = :Y, YINGKUILEIXING = :T "
-                                  "WHERE MINGXIJILUSN = :M"));
-        const int difference = posted.SL_SHIJI - posted.SL_ZHANGMIAN;
-        q->bindValue(QStringLiteral(":Z"), posted.SL_ZHANGMIAN);
-        q->bindValue(QStringLiteral(":Y"), difference);
-        q->bindValue(QStringLiteral(":T"), difference < 0   ? RivaZedIre::YingKuiLeiXing_PanKui
-                                           : difference > 0 ? RivaZedIre::YingKuiLeiXing_PanYing
-                                                            : RivaZedIre::YingKuiLeiXing_XiangFu);
-        q->bindValue(QStringLiteral(":M"), posted.MINGXIJILUSN);
-        q->exec();
-        q->clear();
     }
+    xianShiZhangMian(moved);
     if (told.isEmpty()) {
         Glo_TiShi_XinXi(RivaZedIre::T488_PanDianCunPanChengGong, this);
         return;
     }
-    shuaXinLieBiao();
     Glo_TiShi_XinXi(RivaZedIre::T488_PanDianCunPanChengGong + QStringLiteral("\n\n")
                         + tr("以下品目的账面数量在盘点表生成后已被其他操作改变,已按存盘时的账面数量调整为实物数量:\n%1")
                               .arg(told.join(QLatin1Char('\n'))),
                     this);
+}
+
+void TKuCunPanDianDengJi::xianShiZhangMian(const QMap<int, int>& books)
+{
+    if (books.isEmpty())
+        return;
+    QList<TPanDianMingXi> lines;
+    PanDianHang(lines);
+    QSqlQuery* q = m_HangBiao->ChaXun;
+    for (const TPanDianMingXi& line : std::as_const(lines)) {
+        const auto book = books.constFind(line.MINGXIJILUSN);
+        if (book == books.cend() || *book == line.SL_ZHANGMIAN)
+            continue;
+        const int difference = line.SL_SHIJI - *book;
+        q->prepare(QStringLiteral("UPDATE MEM_TB SET SL_ZHANGMIAN = :Z, YINGKUISHULIANG = :Y, YINGKUILEIXING = :T "
+                                  "WHERE MINGXIJILUSN = :M"));
+        q->bindValue(QStringLiteral(":Z"), *book);
+        q->bindValue(QStringLiteral(":Y"), difference);
+        q->bindValue(QStringLiteral(":T"), difference < 0   ? RivaZedIre::YingKuiLeiXing_PanKui
+                                           : difference > 0 ? RivaZedIre::YingKuiLeiXing_PanYing
+                                                            : RivaZedIre::YingKuiLeiXing_XiangFu);
+        q->bindValue(QStringLiteral(":M"), line.MINGXIJILUSN);
+        q->exec();
+        q->clear();
+    }
+    shuaXinLieBiao();
+}
+
+void TKuCunPanDianDengJi::XianShiBuMingPanDianDan()
+{
+    const int document = m_BuMingDanJuHao;
+    m_BuMingDanJuHao = -1;
+    if (document < 1)
+        return;
+    m_DangQianDanJuHao = document;
+    SheZhiYouXiuGai(false);
+    // The books as the save posted against them (another desk may have moved
+    // one since the sheet was made).
+    QList<QSqlRecord> rows;
+    const bool read = TDuQu::DuRuJiLu(QStringLiteral("SELECT MINGXIJILUSN, SL_ZHANGMIAN FROM G_KC_P2 WHERE "
+                                                     "PANDIANDANJUHAO = :PANDIANDANJUHAO"),
+                                      {{QStringLiteral(":PANDIANDANJUHAO"), document}}, &rows);
+    QMap<int, int> books;
+    for (const QSqlRecord& r : std::as_const(rows))
+        books.insert(r.value(0).toInt(), r.value(1).toInt());
+    xianShiZhangMian(books);
+    const QString words = tr("连接断开时结果不明的盘点单 %1已经保存,不要重新录入。").arg(document);
+    if (!read)
+        Glo_TiShi_ShangCiShiBai(words + QLatin1Char('\n') + tr("读取盘点单的账面数量失败,本窗口显示的是盘点表生成时的账面数量。"),
+                                this);
+    // Found by this window's own look: it says so (nobody else does); found
+    // by a reconnect, the main window says so.
+    else if (m_ZiJiChaMing)
+        Glo_TiShi_XinXi(words, this);
 }
