@@ -6,6 +6,7 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
+#include "TBuMingBaoCun.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
@@ -52,6 +53,14 @@ TShouFeiDanSaoMaFaYaoFrm::TShouFeiDanSaoMaFaYaoFrm(TDengLuHuiHua* dengLuHuiHua, 
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
     ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
     ui->lineEdit_ZhuiSuMa_SaoMa->installEventFilter(this);
+    m_BuMing = new TBuMingBaoCun(this);
+    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, [this] {
+        // Found by this window's own look: it says so (nobody else does);
+        // found by a reconnect, the main window says so.
+        if (m_ZiJiChaMing)
+            Glo_TiShi_XinXi(tr("连接断开时结果不明的收费单 %1 的发药出库已经保存,不要重新录入。").arg(m_ShouFeiDanHao), this);
+        yiFaYao();
+    });
 }
 
 TShouFeiDanSaoMaFaYaoFrm::~TShouFeiDanSaoMaFaYaoFrm()
@@ -90,6 +99,8 @@ void TShouFeiDanSaoMaFaYaoFrm::on_pushButton_XuanShouFeiDan_clicked()
 
 void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
 {
+    // The slip loaded before is let go, a dispense of it held or not.
+    m_BuMing->FangQi();
     ui->lineEdit_BingRenXingMing->clear();
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
     ui->lineEdit_GeRenYingFu->setText(QStringLiteral("0.00"));
@@ -380,6 +391,13 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
     QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
     if (m_ShouFeiDanHao < 1 || tree->topLevelItemCount() == 0)
         return false;
+    // A dispense of unknown outcome is looked up first: found stored, the
+    // window shows it done; still not known, refused in words.
+    m_ZiJiChaMing = true;
+    const bool keYi = m_BuMing->KeYiZaiBaoCun();
+    m_ZiJiChaMing = false;
+    if (!keYi)
+        return false;
     QString unscanned;
     QList<TFireBirdDataModule::TFaYaoHang> lines;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -401,6 +419,9 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
 
     QString reason;
     if (!dm()->ShouFeiDanSaoMaFaYao(*m_DengLuHuiHua, m_ShouFeiDanHao, lines, reason)) {
+        // Not known whether it was dispensed: the slip stays loaded, held.
+        if (m_BuMing->JieGuoBuMing())
+            return false;
         {
             const QSignalBlocker blocker(tree);
             tree->setUpdatesEnabled(false);
@@ -414,10 +435,15 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
         return false;
     }
     Glo_TiShi_XinXi(tr("操作成功!"), this);
-    tree->clear();
+    yiFaYao();
+    return true;
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::yiFaYao()
+{
+    ui->treeWidget_XiangMuLieBiao->clear();
     m_ShouFeiDanHao = -1;
     SheZhiYouXiuGai(false);
-    return true;
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::closeEvent(QCloseEvent* event)

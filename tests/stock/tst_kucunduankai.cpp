@@ -10,6 +10,7 @@
 #include "TFireBirdDataModule.h"
 #include "TGongHuoShangXuanZe.h"
 #include "TKuCunPanDianDengJi.h"
+#include "TShouFeiDanSaoMaFaYaoFrm.h"
 #include "TWuPinChuKu.h"
 #include "TWuPinRuKuDengJi.h"
 #include "TYaoPinZhuiSuMaCaiJiDlg.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -62,6 +64,8 @@ private slots:
     void goodsIn();
     void stockTaking_data() { cases(); }
     void stockTaking();
+    void dispensing_data();
+    void dispensing();
 
 private:
     // One window under test: how it is saved and printed, what it is
@@ -205,6 +209,10 @@ void TestKuCunDuanKai::saveWhoseCommitIsCut(const ChuangKou& o)
                      && again[0].endsWith(first.value(1)),
                  qPrintable(again.join(QLatin1Char('\n'))));
         QCOMPARE(o.number(), -1);
+        // Nor is the held entry changed.
+        QCOMPARE(click(o.window, "pushButton_TiChuPinMu"), QStringList());
+        QCOMPARE(shelltest::qiPaoWenBen(),
+                 QStringLiteral("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改。"));
 
         QString why;
         if (how == KilledAtCommit)
@@ -413,6 +421,82 @@ void TestKuCunDuanKai::stockTaking()
     o.sample = QStringLiteral("kucunpandianbiao.lrxml");
     o.category = RivaZedIre::DaYinFenLei_KuCunPanDianBiao;
     saveWhoseCommitIsCut(o);
+}
+
+void TestKuCunDuanKai::dispensing_data()
+{
+    QTest::addColumn<How>("how");
+    QTest::newRow("server killed after the commit, found by the next dispense") << AwayFoundBySave;
+    QTest::newRow("server killed after the commit, found by a reconnect") << AwayFoundByReconnect;
+}
+
+// A slip charged without its stock, dispensed by scan: its claim keeps it
+// from going out twice; held, the window says what became of it.
+void TestKuCunDuanKai::dispensing()
+{
+    QFETCH(How, how);
+    QVERIFY(addPatient(501));
+    Charge c;
+    c.patient = 501;
+    c.issue = false;
+    c.lines.append({801, QStringLiteral("西药"), 3, 12.5, 12.5});
+    const int slip = charge(*Glo_DangQianHuiHua, c);
+    QVERIFY(slip > 0);
+    auto* window = new TShouFeiDanSaoMaFaYaoFrm(Glo_DangQianHuiHua, nullptr);
+    m_window = window;
+    window->show();
+    window->ZaiRuShouFeiDan(slip);
+    QCOMPARE(window->DangQianShouFeiDan(), slip);
+    auto* scan = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
+    scan->setText(QStringLiteral("A1"));
+    QTest::keyClick(scan, Qt::Key_Return);
+    auto held = [slip] {
+        const ReadTogether together;
+        return rowsOf(QStringLiteral("SELECT H.CHUKUDANJUHAO, L.SL, C.ZHUISUMA FROM G_KC_C1 H JOIN G_KC_C2 L ON "
+                                     "L.CHUKUDANJUHAO = H.CHUKUDANJUHAO LEFT JOIN G_KC_C3 C ON C.CHUKU_MINGXIJILUSN = "
+                                     "L.MINGXIJILUSN WHERE H.SHOUFEIDANJUHAO = %1")
+                          .arg(slip))
+               + rowsOf(QStringLiteral("SELECT YAOPINCAILIAOCHUKU FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = %1").arg(slip))
+               + stockRows();
+    };
+
+    CommitProxy& proxy = m_db->proxy();
+    proxy.cutAtNextCommit(CommitProxy::Cut::AnswerLostServerAway, QByteArrayLiteral("UPDATE G_AE23_A1 SET YAOPINCAILIAOCHUKU"));
+    const QStringList first = click(window, "pushButton_FaYaoChuKu");
+    QVERIFY(proxy.cutDone());
+    QCOMPARE(first.size(), 1);
+    const int document = numberIn(first.value(0), QStringLiteral("出库明细查询中的出库单 %1"));
+    QVERIFY2(document > 0, qPrintable(first.value(0)));
+    QCOMPARE(window->DangQianShouFeiDan(), slip);
+    const QStringList again = click(window, "pushButton_FaYaoChuKu");
+    QVERIFY2(again.size() == 1
+                 && again[0].startsWith(QStringLiteral("上次保存时与数据库服务器的连接断开了,至今无法确定它是否已经保存"))
+                 && again[0].endsWith(first.value(0)),
+             qPrintable(again.join(QLatin1Char('\n'))));
+
+    QString why;
+    QVERIFY2(m_db->killServerAfterCommit(&why), qPrintable(why));
+    proxy.setReachable(true);
+    const QString found = QStringLiteral("连接断开时结果不明的收费单 %1 的发药出库已经保存,不要重新录入。").arg(slip);
+    if (how == AwayFoundByReconnect) {
+        XiaoXi none;
+        QVERIFY(dm()->ChongXinLianJie());
+        QCOMPARE(dm()->QuZouTiJiaoChaMing(), found);
+        QTRY_COMPARE_WITH_TIMEOUT(window->DangQianShouFeiDan(), -1, 60000);
+        QCOMPARE(none.texts, QStringList());
+    } else {
+        QCOMPARE(click(window, "pushButton_FaYaoChuKu"), QStringList{found});
+        QCOMPARE(dm()->QuZouTiJiaoChaMing(), QString());
+    }
+    // Dispensed once: the window shows it done as after any dispense.
+    QCOMPARE(window->DangQianShouFeiDan(), -1);
+    QCOMPARE(window->findChild<QTreeWidget*>(QStringLiteral("treeWidget_XiangMuLieBiao"))->topLevelItemCount(), 0);
+    QVERIFY(!window->YouWeiBaoCunXiuGai());
+    const QStringList once{QStringLiteral("%1|3|A1").arg(document), RivaZedIre::ChuKuFangShi_TongBuChuKu,
+                           QStringLiteral("9101|97"), QStringLiteral("801|97")};
+    QCOMPARE(held(), once);
+    QCOMPARE(click(window, "pushButton_FaYaoChuKu"), QStringList());
+    QCOMPARE(held(), once);
 }
 
 QTEST_MAIN(TestKuCunDuanKai)
