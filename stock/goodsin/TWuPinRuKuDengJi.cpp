@@ -2,6 +2,7 @@
 #include "JinE.h"
 #include "ui_TWuPinRuKuDengJi.h"
 
+#include "DanJuBuMing.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -11,7 +12,6 @@
 #include "T3MLGuanLi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
-#include "TBuMingBaoCun.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
@@ -101,9 +101,8 @@ TWuPinRuKuDengJi::TWuPinRuKuDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                              ui->pushButton_NaRuDengJi, this);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ZhuiSuMa, ui->pushButton_CaiJiZhuiSuMa);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_GongHuoShang, ui->pushButton_XuanGongHuoShang);
-    m_BuMing = new TBuMingBaoCun(this);
-    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, &TWuPinRuKuDengJi::XianShiBuMingRuKuDan);
-    connect(m_BuMing, &TBuMingBaoCun::WeiBaoCun, this, [this] { m_BuMingDanJuHao = -1; });
+    m_BuMing = new TDanJuBuMing(this, tr("入库单 %1"));
+    connect(m_BuMing, &TDanJuBuMing::YiBaoCun, this, &TWuPinRuKuDengJi::XianShiBuMingRuKuDan);
 
     ui->lineEdit_JianSuo->setFocus(Qt::ActiveWindowFocusReason);
     ui->lineEdit_JianSuo->installEventFilter(this);
@@ -149,7 +148,7 @@ QSqlRecord TWuPinRuKuDengJi::luRuPinMu()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return QSqlRecord();
     }
-    if (juJueChiYou(ui->pushButton_CunPan))
+    if (m_BuMing->JuJueXiuGai(ui->pushButton_CunPan))
         return QSqlRecord();
     if (row.isEmpty())
         Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
@@ -315,7 +314,7 @@ void TWuPinRuKuDengJi::on_pushButton_TiChuPinMu_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
-    if (juJueChiYou(ui->pushButton_TiChuPinMu))
+    if (m_BuMing->JuJueXiuGai(ui->pushButton_TiChuPinMu))
         return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_RuKuLieBiao);
     if (row.isEmpty())
@@ -337,7 +336,7 @@ void TWuPinRuKuDengJi::on_tableView_RuKuLieBiao_doubleClicked(const QModelIndex&
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
-    if (juJueChiYou(ui->pushButton_TiChuPinMu))
+    if (m_BuMing->JuJueXiuGai(ui->pushButton_TiChuPinMu))
         return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_RuKuLieBiao);
     if (row.isEmpty())
@@ -396,7 +395,7 @@ void TWuPinRuKuDengJi::on_pushButton_XuanGongHuoShang_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
-    if (juJueChiYou(ui->pushButton_XuanGongHuoShang))
+    if (m_BuMing->JuJueXiuGai(ui->pushButton_XuanGongHuoShang))
         return;
     TJiLu8Lie chosen;
     if (TGongHuoShangXuanZe::XuanZeGongHuoShang(this, m_DengLuHuiHua, &chosen) == 1) {
@@ -417,10 +416,7 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
     }
     // A save of unknown outcome is looked up first: found stored, the
     // document shows as saved; still not known, the save is refused in words.
-    m_ZiJiChaMing = true;
-    const bool keYi = m_BuMing->KeYiZaiBaoCun();
-    m_ZiJiChaMing = false;
-    if (!keYi)
+    if (!m_BuMing->KeYiZaiBaoCun())
         return;
     const int rows = m_HangBiao->JiLuShu();
     if (rows <= 0)
@@ -474,10 +470,8 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
         const int drawn = m_RuKuDanJuHao;
         m_RuKuDanJuHao = -1;
         // Not known whether it was stored: held with its number.
-        if (m_BuMing->JieGuoBuMing()) {
-            m_BuMingDanJuHao = drawn;
+        if (m_BuMing->JieGuoBuMing(drawn))
             return;
-        }
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                          : RivaZedIre::T047_CaoZuoShiBai + QStringLiteral("\n\n") + reason,
@@ -487,28 +481,13 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
 }
 
-void TWuPinRuKuDengJi::XianShiBuMingRuKuDan()
+void TWuPinRuKuDengJi::XianShiBuMingRuKuDan(const int document)
 {
-    const int document = m_BuMingDanJuHao;
-    m_BuMingDanJuHao = -1;
     if (document < 1)
         return;
     // The lines are those it stored (a held entry takes no change).
     m_RuKuDanJuHao = document;
     SheZhiYouXiuGai(false);
-    // Found by this window's own look: it says so (nobody else does); found
-    // by a reconnect, the main window says so.
-    if (m_ZiJiChaMing)
-        Glo_TiShi_XinXi(tr("连接断开时结果不明的入库单 %1已经保存,不要重新录入。").arg(document), this);
-}
-
-bool TWuPinRuKuDengJi::juJueChiYou(QWidget* at)
-{
-    if (!m_BuMing->ChiYou())
-        return false;
-    Glo_QiPaoTiShi(at, tr("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改。"),
-                   QiPao_XiaFang);
-    return true;
 }
 
 void TWuPinRuKuDengJi::on_pushButton_DaYin_clicked()

@@ -8,7 +8,7 @@
 #include <QString>
 
 class T3MLZhiNengJianSuoMianBan;
-class TBuMingBaoCun;
+class TDanJuBuMing;
 class TDengLuHuiHua;
 class TJinCouMoXing;
 class TMemTable;
@@ -60,7 +60,7 @@ private slots:
     // Copies the panel's current item into the entry fields.
     void Cao_XianShiXuanZhongPinMu();
     // The held save was found stored: the document shows as saved.
-    void XianShiBuMingRuKuDan();
+    void XianShiBuMingRuKuDan(int document);
 
 private:
     void ChuangJianJianSuoMianBan();
@@ -74,8 +74,6 @@ private:
     // The item a line is entered for; empty (the reason shown) without one
     // or once the document is saved.
     QSqlRecord luRuPinMu();
-    // A change refused while a save of unknown outcome is held; true then.
-    bool juJueChiYou(QWidget* at);
 
     Ui::TWuPinRuKuDengJi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
@@ -84,11 +82,7 @@ private:
     TJinCouMoXing* m_LieBiaoMoXing = nullptr;
     QString m_LieBiaoChaXun;
     QPointer<T3MLZhiNengJianSuoMianBan> m_MianBan;
-    TBuMingBaoCun* m_BuMing = nullptr;
-    // The document number of the held save.
-    int m_BuMingDanJuHao = -1;
-    // The window's own save click looks the held save up: it says what it found.
-    bool m_ZiJiChaMing = false;
+    TDanJuBuMing* m_BuMing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -2,6 +2,7 @@
 #include "JinE.h"
 #include "ui_TWuPinChuKu.h"
 
+#include "DanJuBuMing.h"
 #include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -10,7 +11,6 @@
 #include "RuKuHangJianCha.h"
 #include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
-#include "TBuMingBaoCun.h"
 #include "TChuKuMingXi.h"
 #include "TChuKuZhuiSuMa.h"
 #include "TDengLuHuiHua.h"
@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 
 #include <memory>
@@ -80,6 +81,24 @@ QString chuKuRiQiWenBen(const QVariant& value)
     return value.toDate().toString(QStringLiteral("yyyyMMdd"));
 }
 
+// A goods-out line as a row of the entry or of a stored document holds it.
+TChuKuMingXi chuKuDengJiHang(const QSqlRecord& row)
+{
+    TChuKuMingXi line;
+    line.MLSN = row.value(QStringLiteral("MLSN")).toInt();
+    line.MC = row.value(QStringLiteral("MC")).toString();
+    line.GG = row.value(QStringLiteral("GG")).toString();
+    line.DW = row.value(QStringLiteral("DW")).toString();
+    line.SL = row.value(QStringLiteral("SL")).toInt();
+    line.JJ = row.value(QStringLiteral("JJ")).toDouble();
+    line.SJ = row.value(QStringLiteral("SJ")).toDouble();
+    line.LB_3MDLB = row.value(QStringLiteral("LB_3MDLB")).toString();
+    line.YPSFJY = row.value(QStringLiteral("YPSFJY")).toBool();
+    line.YBLB = row.value(QStringLiteral("YBLB")).toString();
+    line.RUKU_MINGXIJILUSN = row.value(QStringLiteral("RUKU_MINGXIJILUSN")).toInt();
+    return line;
+}
+
 } // namespace
 
 TWuPinChuKu::TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -126,9 +145,8 @@ TWuPinChuKu::TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     ui->tableView_ChuKuLieBiao->resizeColumnsToContents();
 
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_ChuKuLiang}, ui->pushButton_NaRuDengJi, this);
-    m_BuMing = new TBuMingBaoCun(this);
-    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, &TWuPinChuKu::XianShiBuMingChuKuDan);
-    connect(m_BuMing, &TBuMingBaoCun::WeiBaoCun, this, [this] { m_BuMingDanJuHao = -1; });
+    m_BuMing = new TDanJuBuMing(this, tr("出库单 %1"));
+    connect(m_BuMing, &TDanJuBuMing::YiBaoCun, this, &TWuPinChuKu::XianShiBuMingChuKuDan);
     ui->lineEdit_JianSuo->setFocus(Qt::ActiveWindowFocusReason);
     ui->lineEdit_JianSuo->installEventFilter(this);
 }
@@ -180,7 +198,7 @@ QSqlRecord TWuPinChuKu::luRuPiCi(QWidget* savedAt)
         Glo_QiPaoTiShi(savedAt, RivaZedIre::T329_BenDanYiJingCunPan, QiPao_XiaFang);
         return QSqlRecord();
     }
-    if (juJueChiYou(savedAt))
+    if (m_BuMing->JuJueXiuGai(savedAt))
         return QSqlRecord();
     const QSqlRecord row = dangQianPiCi();
     if (row.isEmpty())
@@ -427,7 +445,7 @@ void TWuPinChuKu::on_pushButton_TiChuPinMu_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T329_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
-    if (juJueChiYou(ui->pushButton_TiChuPinMu))
+    if (m_BuMing->JuJueXiuGai(ui->pushButton_TiChuPinMu))
         return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_ChuKuLieBiao);
     if (row.isEmpty())
@@ -485,31 +503,11 @@ bool TWuPinChuKu::duHang(TChuKuMingXiBiao& lines, QHash<int, QPair<int, QString>
     if (!q.exec(m_HangChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC ")))
         return false;
     while (q.next()) {
-        TChuKuMingXi line;
-        line.MLSN = q.value(QStringLiteral("MLSN")).toInt();
-        line.MC = q.value(QStringLiteral("MC")).toString();
-        line.GG = q.value(QStringLiteral("GG")).toString();
-        line.DW = q.value(QStringLiteral("DW")).toString();
-        line.SL = q.value(QStringLiteral("SL")).toInt();
-        line.JJ = q.value(QStringLiteral("JJ")).toDouble();
-        line.SJ = q.value(QStringLiteral("SJ")).toDouble();
-        line.LB_3MDLB = q.value(QStringLiteral("LB_3MDLB")).toString();
-        line.YPSFJY = q.value(QStringLiteral("YPSFJY")).toBool();
-        line.YBLB = q.value(QStringLiteral("YBLB")).toString();
-        line.RUKU_MINGXIJILUSN = q.value(QStringLiteral("RUKU_MINGXIJILUSN")).toInt();
+        const TChuKuMingXi line = chuKuDengJiHang(q.record());
         lines.insert(line.RUKU_MINGXIJILUSN, line);
         codesOfBatch.insert(line.RUKU_MINGXIJILUSN, {line.MLSN, q.value(QStringLiteral("ZHUISUMA_BASE64")).toString()});
     }
     return !q.lastError().isValid();
-}
-
-bool TWuPinChuKu::juJueChiYou(QWidget* at)
-{
-    if (!m_BuMing->ChiYou())
-        return false;
-    Glo_QiPaoTiShi(at, tr("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改。"),
-                   QiPao_XiaFang);
-    return true;
 }
 
 void TWuPinChuKu::on_pushButton_CunPan_clicked()
@@ -520,10 +518,7 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     }
     // A save of unknown outcome is looked up first: found stored, the stored
     // document is shown; still not known, the save is refused in words.
-    m_ZiJiChaMing = true;
-    const bool keYi = m_BuMing->KeYiZaiBaoCun();
-    m_ZiJiChaMing = false;
-    if (!keYi)
+    if (!m_BuMing->KeYiZaiBaoCun())
         return;
     const int rows = m_HangBiao->JiLuShu();
     if (rows <= 0 || !m_DengLuHuiHua)
@@ -553,12 +548,11 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     // again (a read with the connection down would put its own words in
     // their place), and held with the document number it drew. The lines
     // stay as entered.
-    if (m_BuMing->JieGuoBuMing()) {
-        m_BuMingDanJuHao = -1;
-        for (const TChuKuMingXi& line : std::as_const(lines))
-            m_BuMingDanJuHao = qMax(m_BuMingDanJuHao, line.CHUKUDANJUHAO);
+    int drawn = -1;
+    for (const TChuKuMingXi& line : std::as_const(lines))
+        drawn = qMax(drawn, line.CHUKUDANJUHAO);
+    if (m_BuMing->JieGuoBuMing(drawn))
         return;
-    }
 
     // Nothing was issued. The lines stay as entered (with their codes); each
     // shows its verdict in words, and the message names the lines that failed.
@@ -660,16 +654,11 @@ void TWuPinChuKu::yiChuKu(const TChuKuMingXiBiao& issued, const QHash<int, QPair
     }
 }
 
-void TWuPinChuKu::XianShiBuMingChuKuDan()
+void TWuPinChuKu::XianShiBuMingChuKuDan(const int document)
 {
-    const int document = m_BuMingDanJuHao;
-    m_BuMingDanJuHao = -1;
     if (document < 1)
         return;
     m_DangQianDanJuHao = document;
-    // Found by this window's own look: it says so (nobody else does); found
-    // by a reconnect, the main window says so.
-    const QString words = m_ZiJiChaMing ? tr("连接断开时结果不明的出库单 %1已经保存,不要重新录入。").arg(document) : QString();
     TChuKuMingXiBiao entered;
     QHash<int, QPair<int, QString>> codesOfBatch;
     duHang(entered, codesOfBatch);
@@ -683,29 +672,17 @@ void TWuPinChuKu::XianShiBuMingChuKuDan()
                          {{QStringLiteral(":DANJUHAO"), document}}, &rows)
         || rows.isEmpty()) {
         SheZhiYouXiuGai(false);
-        Glo_TiShi_ShangCiShiBai(
-            tr("连接断开时结果不明的出库单 %1已经保存,不要重新录入;但读取它的明细失败,追溯码没有记录。").arg(document), this);
+        Glo_TiShi_ShangCiShiBai(tr("读取出库单 %1 的明细失败,它的追溯码没有记录。").arg(document), this);
         return;
     }
     TChuKuMingXiBiao issued;
     for (const QSqlRecord& r : std::as_const(rows)) {
-        TChuKuMingXi line;
-        line.MLSN = r.value(QStringLiteral("MLSN")).toInt();
-        line.MC = r.value(QStringLiteral("MC")).toString();
-        line.GG = r.value(QStringLiteral("GG")).toString();
-        line.DW = r.value(QStringLiteral("DW")).toString();
-        line.SL = r.value(QStringLiteral("SL")).toInt();
-        line.JJ = r.value(QStringLiteral("JJ")).toDouble();
-        line.SJ = r.value(QStringLiteral("SJ")).toDouble();
-        line.LB_3MDLB = r.value(QStringLiteral("LB_3MDLB")).toString();
-        line.YPSFJY = r.value(QStringLiteral("YPSFJY")).toBool();
-        line.YBLB = r.value(QStringLiteral("YBLB")).toString();
-        line.RUKU_MINGXIJILUSN = r.value(QStringLiteral("RUKU_MINGXIJILUSN")).toInt();
+        TChuKuMingXi line = chuKuDengJiHang(r);
         line.CHUKUDANJUHAO = document;
         line.CHUKUPICIHAO = r.value(QStringLiteral("CHUKUPICIHAO")).toInt();
         issued.insert(r.value(QStringLiteral("MINGXIJILUSN")).toInt(), line);
     }
-    yiChuKu(issued, codesOfBatch, words);
+    yiChuKu(issued, codesOfBatch, QString());
 }
 
 void TWuPinChuKu::on_pushButton_DaYin_clicked()

@@ -11,7 +11,7 @@
 
 class QFrame;
 class QTableView;
-class TBuMingBaoCun;
+class TDanJuBuMing;
 class TDengLuHuiHua;
 class TJinCouMoXing;
 class TMemTable;
@@ -60,7 +60,7 @@ private slots:
     // Shows the batch list's current row in the entry fields.
     void XianShiDangQianPiCi();
     // The held save was found stored: the stored document is shown.
-    void XianShiBuMingChuKuDan();
+    void XianShiBuMingChuKuDan(int document);
 
 private:
     void ChuangJianPiCiTanChuang();
@@ -86,8 +86,6 @@ private:
     // (none: nothing said but a failure).
     void yiChuKu(const TChuKuMingXiBiao& issued, const QHash<int, QPair<int, QString>>& codesOfBatch,
                  const QString& words);
-    // A line change refused while a save of unknown outcome is held; true then.
-    bool juJueChiYou(QWidget* at);
 
     Ui::TWuPinChuKu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
@@ -99,11 +97,7 @@ private:
     QPointer<QTableView> m_PiCiLieBiao;
     TJinCouMoXing* m_PiCiMoXing = nullptr;
     QString m_PiCiChaXun;
-    TBuMingBaoCun* m_BuMing = nullptr;
-    // The document number of the held save.
-    int m_BuMingDanJuHao = -1;
-    // The window's own save click looks the held save up: it says what it found.
-    bool m_ZiJiChaMing = false;
+    TDanJuBuMing* m_BuMing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -1,13 +1,13 @@
 #include "TKuCunPanDianDengJi.h"
 #include "ui_TKuCunPanDianDengJi.h"
 
+#include "DanJuBuMing.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "RuKuHangJianCha.h"
 #include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
-#include "TBuMingBaoCun.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
@@ -144,9 +144,8 @@ TKuCunPanDianDengJi::TKuCunPanDianDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_SL_ShiWu, ui->comboBox_YingKuiYuanYin, ui->lineEdit_XiangMuBeiZhu},
                              ui->pushButton_NaRuDengJi, this);
     ui->lineEdit_MC->setProperty(RivaZedIre::DongTaiShuXing1, -1);
-    m_BuMing = new TBuMingBaoCun(this);
-    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, &TKuCunPanDianDengJi::XianShiBuMingPanDianDan);
-    connect(m_BuMing, &TBuMingBaoCun::WeiBaoCun, this, [this] { m_BuMingDanJuHao = -1; });
+    m_BuMing = new TDanJuBuMing(this, tr("盘点单 %1"));
+    connect(m_BuMing, &TDanJuBuMing::YiBaoCun, this, &TKuCunPanDianDengJi::XianShiBuMingPanDianDan);
     ui->pushButton_XuanZeKuCunPiCi->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -162,13 +161,9 @@ TKuCunPanDianDengJi::~TKuCunPanDianDengJi()
 
 bool TKuCunPanDianDengJi::juJueYiCunPan(QWidget* below)
 {
-    if (yiCunPan())
-        Glo_QiPaoTiShi(below, RivaZedIre::T486_BenDanYiJingCunPan, QiPao_XiaFang);
-    else if (m_BuMing->ChiYou())
-        Glo_QiPaoTiShi(below, tr("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改。"),
-                       QiPao_XiaFang);
-    else
-        return false;
+    if (!yiCunPan())
+        return m_BuMing->JuJueXiuGai(below);
+    Glo_QiPaoTiShi(below, RivaZedIre::T486_BenDanYiJingCunPan, QiPao_XiaFang);
     return true;
 }
 
@@ -538,10 +533,7 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
     }
     // A save of unknown outcome is looked up first: found stored, the sheet
     // shows as saved; still not known, the save is refused in words.
-    m_ZiJiChaMing = true;
-    const bool keYi = m_BuMing->KeYiZaiBaoCun();
-    m_ZiJiChaMing = false;
-    if (!keYi)
+    if (!m_BuMing->KeYiZaiBaoCun())
         return;
     const int rows = m_HangBiao->JiLuShu();
     if (rows <= 0)
@@ -584,10 +576,8 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
             // Not known whether it was stored: held with its number.
             const int drawn = m_DangQianDanJuHao;
             m_DangQianDanJuHao = -1;
-            if (m_BuMing->JieGuoBuMing()) {
-                m_BuMingDanJuHao = drawn;
+            if (m_BuMing->JieGuoBuMing(drawn))
                 return;
-            }
             return fail(why);
         }
     } catch (const TShuJuCuoWu& error) {
@@ -643,10 +633,8 @@ void TKuCunPanDianDengJi::xianShiZhangMian(const QMap<int, int>& books)
     shuaXinLieBiao();
 }
 
-void TKuCunPanDianDengJi::XianShiBuMingPanDianDan()
+void TKuCunPanDianDengJi::XianShiBuMingPanDianDan(const int document)
 {
-    const int document = m_BuMingDanJuHao;
-    m_BuMingDanJuHao = -1;
     if (document < 1)
         return;
     m_DangQianDanJuHao = document;
@@ -661,12 +649,6 @@ void TKuCunPanDianDengJi::XianShiBuMingPanDianDan()
     for (const QSqlRecord& r : std::as_const(rows))
         books.insert(r.value(0).toInt(), r.value(1).toInt());
     xianShiZhangMian(books);
-    const QString words = tr("连接断开时结果不明的盘点单 %1已经保存,不要重新录入。").arg(document);
     if (!read)
-        Glo_TiShi_ShangCiShiBai(words + QLatin1Char('\n') + tr("读取盘点单的账面数量失败,本窗口显示的是盘点表生成时的账面数量。"),
-                                this);
-    // Found by this window's own look: it says so (nobody else does); found
-    // by a reconnect, the main window says so.
-    else if (m_ZiJiChaMing)
-        Glo_TiShi_XinXi(words, this);
+        Glo_TiShi_ShangCiShiBai(tr("读取盘点单 %1 的账面数量失败,本窗口显示的是盘点表生成时的账面数量。").arg(document), this);
 }

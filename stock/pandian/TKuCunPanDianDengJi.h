@@ -6,7 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 
-class TBuMingBaoCun;
+class TDanJuBuMing;
 class TDengLuHuiHua;
 class TJinCouMoXing;
 class TMemTable;
@@ -54,7 +54,7 @@ private slots:
     void on_pushButton_CunPan_clicked();
     void on_pushButton_TuiChu_clicked();
     // The held save was found stored: the sheet shows as saved.
-    void XianShiBuMingPanDianDan();
+    void XianShiBuMingPanDianDan(int document);
 
 private:
     bool yiCunPan() const { return m_DangQianDanJuHao > 0; }
@@ -75,11 +75,7 @@ private:
     TMemTable* m_HangBiao = nullptr;
     TJinCouMoXing* m_LieBiaoMoXing = nullptr;
     QString m_LieBiaoChaXun;
-    TBuMingBaoCun* m_BuMing = nullptr;
-    // The document number of the held save.
-    int m_BuMingDanJuHao = -1;
-    // The window's own save click looks the held save up: it says what it found.
-    bool m_ZiJiChaMing = false;
+    TDanJuBuMing* m_BuMing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -1,12 +1,12 @@
 #include "TShouFeiDanSaoMaFaYaoFrm.h"
 #include "ui_TShouFeiDanSaoMaFaYaoFrm.h"
 
+#include "DanJuBuMing.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
-#include "TBuMingBaoCun.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
@@ -53,14 +53,8 @@ TShouFeiDanSaoMaFaYaoFrm::TShouFeiDanSaoMaFaYaoFrm(TDengLuHuiHua* dengLuHuiHua, 
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
     ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
     ui->lineEdit_ZhuiSuMa_SaoMa->installEventFilter(this);
-    m_BuMing = new TBuMingBaoCun(this);
-    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, [this] {
-        // Found by this window's own look: it says so (nobody else does);
-        // found by a reconnect, the main window says so.
-        if (m_ZiJiChaMing)
-            Glo_TiShi_XinXi(tr("连接断开时结果不明的收费单 %1 的发药出库已经保存,不要重新录入。").arg(m_ShouFeiDanHao), this);
-        yiFaYao();
-    });
+    m_BuMing = new TDanJuBuMing(this, tr("收费单 %1 的发药出库"));
+    connect(m_BuMing, &TDanJuBuMing::YiBaoCun, this, &TShouFeiDanSaoMaFaYaoFrm::yiFaYao);
 }
 
 TShouFeiDanSaoMaFaYaoFrm::~TShouFeiDanSaoMaFaYaoFrm()
@@ -393,10 +387,7 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
         return false;
     // A dispense of unknown outcome is looked up first: found stored, the
     // window shows it done; still not known, refused in words.
-    m_ZiJiChaMing = true;
-    const bool keYi = m_BuMing->KeYiZaiBaoCun();
-    m_ZiJiChaMing = false;
-    if (!keYi)
+    if (!m_BuMing->KeYiZaiBaoCun())
         return false;
     QString unscanned;
     QList<TFireBirdDataModule::TFaYaoHang> lines;
@@ -420,7 +411,7 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
     QString reason;
     if (!dm()->ShouFeiDanSaoMaFaYao(*m_DengLuHuiHua, m_ShouFeiDanHao, lines, reason)) {
         // Not known whether it was dispensed: the slip stays loaded, held.
-        if (m_BuMing->JieGuoBuMing())
+        if (m_BuMing->JieGuoBuMing(m_ShouFeiDanHao))
             return false;
         {
             const QSignalBlocker blocker(tree);

@@ -5,7 +5,7 @@
 #include <QString>
 
 class QTreeWidgetItem;
-class TBuMingBaoCun;
+class TDanJuBuMing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -81,9 +81,7 @@ private:
     Ui::TShouFeiDanSaoMaFaYaoFrm* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     int m_ShouFeiDanHao = -1;
-    TBuMingBaoCun* m_BuMing = nullptr;
-    // The window's own dispense click looks the held one up: it says what it found.
-    bool m_ZiJiChaMing = false;
+    TDanJuBuMing* m_BuMing = nullptr;
 };
 
 extern TShouFeiDanSaoMaFaYaoFrm* Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi;

@@ -88,6 +88,17 @@ private:
     static void cases();
     void saveWhoseCommitIsCut(const ChuangKou& o);
     static QStringList click(QWidget* window, const char* button);
+    // The window under test, shown.
+    template <class T>
+    T* open()
+    {
+        auto* window = new T(Glo_DangQianHuiHua, nullptr);
+        m_window = window;
+        window->show();
+        return window;
+    }
+    // Searches the window's search box for the text and takes the first match.
+    static void take(QWidget* window, const QString& text);
     // The document number the not-known words name, -1 when they are other words.
     static int numberIn(const QString& words, const QString& lookUp);
 
@@ -164,6 +175,17 @@ QStringList TestKuCunDuanKai::click(QWidget* window, const char* button)
     XiaoXi boxes;
     window->findChild<QPushButton*>(QLatin1String(button))->click();
     return boxes.texts;
+}
+
+void TestKuCunDuanKai::take(QWidget* window, const QString& text)
+{
+    auto* search = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+    search->setFocus();
+    // The first edit only builds the list.
+    emit search->textEdited(text);
+    search->setText(text);
+    emit search->textEdited(search->text());
+    QTest::keyClick(search, Qt::Key_Return);
 }
 
 int TestKuCunDuanKai::numberIn(const QString& words, const QString& lookUp)
@@ -265,16 +287,9 @@ void TestKuCunDuanKai::saveWhoseCommitIsCut(const ChuangKou& o)
 
 void TestKuCunDuanKai::goodsOut()
 {
-    auto* window = new TWuPinChuKu(Glo_DangQianHuiHua, nullptr);
-    m_window = window;
-    window->show();
+    auto* window = open<TWuPinChuKu>();
     // 3 of batch 9101, the pack A1 among them.
-    auto* search = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
-    search->setFocus();
-    emit search->textEdited(QStringLiteral("阿莫"));
-    search->setText(QStringLiteral("阿莫"));
-    emit search->textEdited(search->text());
-    QTest::keyClick(search, Qt::Key_Return);
+    take(window, QStringLiteral("阿莫"));
     window->findChild<QSpinBox*>(QStringLiteral("spinBox_ChuKuLiang"))->setValue(3);
     {
         JianShi<TYaoPinZhuiSuMaCaiJiDlg> collect([](TYaoPinZhuiSuMaCaiJiDlg* d) {
@@ -329,16 +344,9 @@ void TestKuCunDuanKai::goodsOut()
 
 void TestKuCunDuanKai::goodsIn()
 {
-    auto* window = new TWuPinRuKuDengJi(Glo_DangQianHuiHua, nullptr);
-    m_window = window;
-    window->show();
+    auto* window = open<TWuPinRuKuDengJi>();
     // 30 of item 801 from supplier 601.
-    auto* search = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
-    search->setFocus();
-    emit search->textEdited(QStringLiteral("阿莫"));
-    search->setText(QStringLiteral("阿莫"));
-    emit search->textEdited(search->text());
-    QTest::keyClick(search, Qt::Key_Return);
+    take(window, QStringLiteral("阿莫"));
     window->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DJ_JJ"))->setValue(8.5);
     window->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_DJ_SJ"))->setValue(12.5);
     window->findChild<QSpinBox*>(QStringLiteral("spinBox_SL"))->setValue(30);
@@ -377,9 +385,7 @@ void TestKuCunDuanKai::goodsIn()
 
 void TestKuCunDuanKai::stockTaking()
 {
-    auto* window = new TKuCunPanDianDengJi(Glo_DangQianHuiHua, nullptr);
-    m_window = window;
-    window->show();
+    auto* window = open<TKuCunPanDianDengJi>();
     // Batch 9101 counted 97 of its 100: a loss of 3.
     {
         JianShi<trukumingxixuanzedlg> chooser([](trukumingxixuanzedlg* d) {
@@ -442,9 +448,7 @@ void TestKuCunDuanKai::dispensing()
     c.lines.append({801, QStringLiteral("西药"), 3, 12.5, 12.5});
     const int slip = charge(*Glo_DangQianHuiHua, c);
     QVERIFY(slip > 0);
-    auto* window = new TShouFeiDanSaoMaFaYaoFrm(Glo_DangQianHuiHua, nullptr);
-    m_window = window;
-    window->show();
+    auto* window = open<TShouFeiDanSaoMaFaYaoFrm>();
     window->ZaiRuShouFeiDan(slip);
     QCOMPARE(window->DangQianShouFeiDan(), slip);
     auto* scan = window->findChild<QLineEdit*>(QStringLiteral("lineEdit_ZhuiSuMa_SaoMa"));
