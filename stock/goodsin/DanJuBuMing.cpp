@@ -28,11 +28,11 @@ bool TDanJuBuMing::KeYiZaiBaoCun()
     return keYi;
 }
 
-bool TDanJuBuMing::JuJueXiuGai(QWidget* at)
+bool TDanJuBuMing::JuJueChiYou(QWidget* at)
 {
     if (!m_buMing->ChiYou())
         return false;
-    Glo_QiPaoTiShi(at, tr("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改。"),
+    Glo_QiPaoTiShi(at, tr("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改,也不能打印。"),
                    QiPao_XiaFang);
     return true;
 }

@@ -10,7 +10,7 @@ class TBuMingBaoCun;
 // A stock window's save of unknown outcome (TBuMingBaoCun), held with the
 // number of the document it drew: goods in, goods out, stock-taking and the
 // dispense of a slip. While it is not known the entry is neither saved again
-// nor changed; found stored, the window shows that document (YiBaoCun) and,
+// nor changed nor printed; found stored, the window shows that document (YiBaoCun) and,
 // when its own save click found it, is told so in words (a reconnect tells
 // the main window instead); found not stored, the entry may be saved again.
 class TDanJuBuMing : public QObject
@@ -27,8 +27,9 @@ public:
     // Before the entry is saved: false when a held save was found stored (the
     // document shown and said) or is still not known (refused in words).
     bool KeYiZaiBaoCun();
-    // A change of the held entry, refused in words under `at`; true then.
-    bool JuJueXiuGai(QWidget* at);
+    // A change or a print of the held entry, refused in words under `at`;
+    // true then.
+    bool JuJueChiYou(QWidget* at);
     // The entry was let go (another loaded in its place).
     void FangQi();
 

@@ -148,7 +148,7 @@ QSqlRecord TWuPinRuKuDengJi::luRuPinMu()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return QSqlRecord();
     }
-    if (m_BuMing->JuJueXiuGai(ui->pushButton_CunPan))
+    if (m_BuMing->JuJueChiYou(ui->pushButton_CunPan))
         return QSqlRecord();
     if (row.isEmpty())
         Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
@@ -314,7 +314,7 @@ void TWuPinRuKuDengJi::on_pushButton_TiChuPinMu_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
-    if (m_BuMing->JuJueXiuGai(ui->pushButton_TiChuPinMu))
+    if (m_BuMing->JuJueChiYou(ui->pushButton_TiChuPinMu))
         return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_RuKuLieBiao);
     if (row.isEmpty())
@@ -336,7 +336,7 @@ void TWuPinRuKuDengJi::on_tableView_RuKuLieBiao_doubleClicked(const QModelIndex&
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
-    if (m_BuMing->JuJueXiuGai(ui->pushButton_TiChuPinMu))
+    if (m_BuMing->JuJueChiYou(ui->pushButton_TiChuPinMu))
         return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_RuKuLieBiao);
     if (row.isEmpty())
@@ -395,7 +395,7 @@ void TWuPinRuKuDengJi::on_pushButton_XuanGongHuoShang_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
-    if (m_BuMing->JuJueXiuGai(ui->pushButton_XuanGongHuoShang))
+    if (m_BuMing->JuJueChiYou(ui->pushButton_XuanGongHuoShang))
         return;
     TJiLu8Lie chosen;
     if (TGongHuoShangXuanZe::XuanZeGongHuoShang(this, m_DengLuHuiHua, &chosen) == 1) {
@@ -501,6 +501,8 @@ void TWuPinRuKuDengJi::on_pushButton_DaYin_clicked()
 
 void TWuPinRuKuDengJi::on_action_DaYinRuKuDan_triggered()
 {
+    if (m_BuMing->JuJueChiYou(ui->pushButton_DaYin))
+        return;
     if (!yiCunPan()) {
         Glo_TiShi_CuoWu(RivaZedIre::T298_DangQianJinHuoRuKu, this);
         return;

@@ -198,7 +198,7 @@ QSqlRecord TWuPinChuKu::luRuPiCi(QWidget* savedAt)
         Glo_QiPaoTiShi(savedAt, RivaZedIre::T329_BenDanYiJingCunPan, QiPao_XiaFang);
         return QSqlRecord();
     }
-    if (m_BuMing->JuJueXiuGai(savedAt))
+    if (m_BuMing->JuJueChiYou(savedAt))
         return QSqlRecord();
     const QSqlRecord row = dangQianPiCi();
     if (row.isEmpty())
@@ -445,7 +445,7 @@ void TWuPinChuKu::on_pushButton_TiChuPinMu_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T329_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
-    if (m_BuMing->JuJueXiuGai(ui->pushButton_TiChuPinMu))
+    if (m_BuMing->JuJueChiYou(ui->pushButton_TiChuPinMu))
         return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_ChuKuLieBiao);
     if (row.isEmpty())
@@ -696,6 +696,8 @@ void TWuPinChuKu::on_pushButton_DaYin_clicked()
 
 void TWuPinChuKu::on_action_DaYinChuKuDan_triggered()
 {
+    if (m_BuMing->JuJueChiYou(ui->pushButton_DaYin))
+        return;
     if (!yiCunPan()) {
         Glo_TiShi_CuoWu(RivaZedIre::T334_DangQianChuKuDanHai, this);
         return;

@@ -162,7 +162,7 @@ TKuCunPanDianDengJi::~TKuCunPanDianDengJi()
 bool TKuCunPanDianDengJi::juJueYiCunPan(QWidget* below)
 {
     if (!yiCunPan())
-        return m_BuMing->JuJueXiuGai(below);
+        return m_BuMing->JuJueChiYou(below);
     Glo_QiPaoTiShi(below, RivaZedIre::T486_BenDanYiJingCunPan, QiPao_XiaFang);
     return true;
 }
@@ -516,6 +516,8 @@ void TKuCunPanDianDengJi::on_tableView_PanDianLieBiao_doubleClicked(const QModel
 
 void TKuCunPanDianDengJi::on_pushButton_DaYin_clicked()
 {
+    if (m_BuMing->JuJueChiYou(ui->pushButton_DaYin))
+        return;
     if (!yiCunPan()) {
         Glo_QiPaoTiShi(ui->pushButton_DaYin, RivaZedIre::T482_PanDianDanXuYaoCun, QiPao_XiaFang);
         return;

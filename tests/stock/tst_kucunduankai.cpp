@@ -231,10 +231,18 @@ void TestKuCunDuanKai::saveWhoseCommitIsCut(const ChuangKou& o)
                      && again[0].endsWith(first.value(1)),
                  qPrintable(again.join(QLatin1Char('\n'))));
         QCOMPARE(o.number(), -1);
-        // Nor is the held entry changed.
-        QCOMPARE(click(o.window, "pushButton_TiChuPinMu"), QStringList());
-        QCOMPARE(shelltest::qiPaoWenBen(),
-                 QStringLiteral("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改。"));
+        // Nor is the held entry changed, or printed as not saved.
+        const QString held =
+            QStringLiteral("本单上次存盘时与数据库服务器的连接断开了,还不知道是否已经保存;查明之前本单不能修改,也不能打印。");
+        const QStringList removing = click(o.window, "pushButton_TiChuPinMu");
+        QVERIFY2(removing.isEmpty(), qPrintable(removing.join(QLatin1Char('\n'))));
+        QCOMPARE(shelltest::qiPaoWenBen(), held);
+        {
+            XiaoXi none;
+            o.print();
+            QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join(QLatin1Char('\n'))));
+            QCOMPARE(shelltest::qiPaoWenBen(), held);
+        }
 
         QString why;
         if (how == KilledAtCommit)
