@@ -264,7 +264,7 @@ void TestKuCunDuanKai::saveWhoseCommitIsCut(const ChuangKou& o)
             QCOMPARE(dm()->QuZouTiJiaoChaMing(), QStringLiteral("连接断开时结果不明的%1已经保存,不要重新录入。").arg(o.what.arg(n)));
             // The window hears it from the event loop and shows what was stored.
             QTRY_COMPARE_WITH_TIMEOUT(o.number(), n, 60000);
-            QCOMPARE(none.texts, QStringList());
+            QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join(QLatin1Char('\n'))));
         } else {
             // The window's own click looks it up (and tells nobody else).
             const QStringList found = click(o.window, "pushButton_CunPan");
@@ -502,7 +502,7 @@ void TestKuCunDuanKai::dispensing()
         QVERIFY(dm()->ChongXinLianJie());
         QCOMPARE(dm()->QuZouTiJiaoChaMing(), found);
         QTRY_COMPARE_WITH_TIMEOUT(window->DangQianShouFeiDan(), -1, 60000);
-        QCOMPARE(none.texts, QStringList());
+        QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join(QLatin1Char('\n'))));
     } else {
         QCOMPARE(click(window, "pushButton_FaYaoChuKu"), QStringList{found});
         QCOMPARE(dm()->QuZouTiJiaoChaMing(), QString());
