@@ -3,8 +3,6 @@
 #include "Glo_XiaoXi.h"
 #include "TBuMingBaoCun.h"
 
-#include <QWidget>
-
 TDanJuBuMing::TDanJuBuMing(QWidget* window, const QString& danJu)
     : QObject(window), m_window(window), m_buMing(new TBuMingBaoCun(window)), m_danJu(danJu)
 {

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
 class TBuMingBaoCun;
 
 // A stock window's save of unknown outcome (TBuMingBaoCun), held with the
