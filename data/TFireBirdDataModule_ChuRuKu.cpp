@@ -274,7 +274,11 @@ bool TFireBirdDataModule::ZhiDingPiCiChuKu(const bool& ownTransaction, const TDe
     const bool result = XieRu(
         ownTransaction,
         [&] {
-            SheZhiTiJiaoShuoMing(tr("本次出库"), tr("出库明细查询中本次的出库记录"));
+            // Where a goods-out of unknown outcome is looked up: its document.
+            if (oneDocument)
+                SheZhiTiJiaoShuoMing(tr("出库单 %1").arg(hao.dan[0]), tr("出库明细查询中的出库单 %1").arg(hao.dan[0]));
+            else
+                SheZhiTiJiaoShuoMing(tr("本次出库"), tr("出库明细查询中本次的出库记录"));
             QHash<int, PiCi> batches;
             for (const PiCi& b : duPiCi(this, QStringLiteral(" WHERE ( SHENGYUSHULIANG >0 ) AND MINGXIJILUSN IN ( %1 "
                                                              " ) ")

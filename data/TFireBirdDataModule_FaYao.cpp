@@ -130,7 +130,6 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
         QT_TRANSLATE_NOOP("TFireBirdDataModule", "这个收费单的药材已经做了出库操作，不能重复发药出库,本次存盘失败!"));
     int document = -1;
     const bool ok = XieRu(true, [&] {
-        SheZhiTiJiaoShuoMing(tr("收费单 %1 的发药出库").arg(slipSN), tr("收费单 %1 的出库记录").arg(slipSN));
         const QList<QVariantList> head = DuQu(QStringLiteral("SELECT YAOPINCAILIAOCHUKU, SHOUFEIFANGSHI, BINGRENSN, XM "
                                                           "FROM G_AE23_A1 WHERE SHOUFEIDANJUHAO = :SHOUFEIDANJUHAO"),
                                              slip);
@@ -356,6 +355,8 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
             -1, QStringLiteral("update G_AE23_A1 error"));
         if (claimed != 1)
             JuJue(yiChuKu);
+        // Named after the goods-out it joined, which names only its document.
+        SheZhiTiJiaoShuoMing(tr("收费单 %1 的发药出库").arg(slipSN), tr("出库明细查询中的出库单 %1").arg(document));
     });
     if (ok) {
         if (documentSN)
@@ -363,6 +364,10 @@ bool TFireBirdDataModule::ShouFeiDanSaoMaFaYao(const TDengLuHuiHua& login, const
         return true;
     }
     reason = ShangCiShiBaiYuanYin();
+    // A commit of unknown outcome stays that: the slip as read now cannot
+    // tell this desk's dispense from another's.
+    if (ShangCiJieGuoBuMing())
+        return false;
     // Another desk that dispensed or revoked the slip meanwhile may have made
     // this one wait and fail on its items: told as what it is.
     const ShouFeiDanChuKu now = ShouFeiDanChuKuZhuangTai(slipSN);

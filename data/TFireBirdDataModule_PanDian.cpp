@@ -362,6 +362,9 @@ bool TFireBirdDataModule::BaoCunPanDian(const bool& ownTransaction, const TDengL
                                  {QStringLiteral(":BIANDONG"), row.second}},
                                 1, QStringLiteral("insert into G_KC_P3 error"));
         }
+        // Named after the gains and losses it joined, which name their own
+        // documents: the stock-taking is looked up as a whole.
+        SheZhiTiJiaoShuoMing(tr("盘点单 %1").arg(documentSN), tr("库存盘点查询中的盘点单 %1").arg(documentSN));
     };
     const bool saved = XieRu(ownTransaction, [&] {
         // A write the engine refused is told in words, without its statement.

@@ -2,6 +2,7 @@
 #include "JinE.h"
 #include "ui_TWuPinRuKuDengJi.h"
 
+#include "DanJuBuMing.h"
 #include "Glo_QuanXian.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -100,6 +101,8 @@ TWuPinRuKuDengJi::TWuPinRuKuDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
                              ui->pushButton_NaRuDengJi, this);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_ZhuiSuMa, ui->pushButton_CaiJiZhuiSuMa);
     Glo_FuJiaShuRuKuangAnNiu(ui->lineEdit_GongHuoShang, ui->pushButton_XuanGongHuoShang);
+    m_BuMing = new TDanJuBuMing(this, tr("入库单 %1"));
+    connect(m_BuMing, &TDanJuBuMing::YiBaoCun, this, &TWuPinRuKuDengJi::XianShiBuMingRuKuDan);
 
     ui->lineEdit_JianSuo->setFocus(Qt::ActiveWindowFocusReason);
     ui->lineEdit_JianSuo->installEventFilter(this);
@@ -145,6 +148,8 @@ QSqlRecord TWuPinRuKuDengJi::luRuPinMu()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return QSqlRecord();
     }
+    if (m_BuMing->JuJueChiYou(ui->pushButton_CunPan))
+        return QSqlRecord();
     if (row.isEmpty())
         Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T289_QingXianJianSuoYiGe, QiPao_XiaFang);
     return row;
@@ -309,6 +314,8 @@ void TWuPinRuKuDengJi::on_pushButton_TiChuPinMu_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    if (m_BuMing->JuJueChiYou(ui->pushButton_TiChuPinMu))
+        return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_RuKuLieBiao);
     if (row.isEmpty())
         return;
@@ -329,6 +336,8 @@ void TWuPinRuKuDengJi::on_tableView_RuKuLieBiao_doubleClicked(const QModelIndex&
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    if (m_BuMing->JuJueChiYou(ui->pushButton_TiChuPinMu))
+        return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_RuKuLieBiao);
     if (row.isEmpty())
         return;
@@ -386,6 +395,8 @@ void TWuPinRuKuDengJi::on_pushButton_XuanGongHuoShang_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T294_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    if (m_BuMing->JuJueChiYou(ui->pushButton_XuanGongHuoShang))
+        return;
     TJiLu8Lie chosen;
     if (TGongHuoShangXuanZe::XuanZeGongHuoShang(this, m_DengLuHuiHua, &chosen) == 1) {
         // The built-in supplier's stored name in the interface's words.
@@ -403,6 +414,10 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T293_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    // A save of unknown outcome is looked up first: found stored, the
+    // document shows as saved; still not known, the save is refused in words.
+    if (!m_BuMing->KeYiZaiBaoCun())
+        return;
     const int rows = m_HangBiao->JiLuShu();
     if (rows <= 0)
         return;
@@ -452,8 +467,10 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
                     && dm()->BaoCunRuKuDan(true, *m_DengLuHuiHua, m_RuKuDanJuHao, supplier, type, time, pointers,
                                            codes);
     if (!ok) {
+        const int drawn = m_RuKuDanJuHao;
         m_RuKuDanJuHao = -1;
-        if (Glo_TiShi_JieGuoBuMing(this))
+        // Not known whether it was stored: held with its number.
+        if (m_BuMing->JieGuoBuMing(drawn))
             return;
         const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
         Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
@@ -462,6 +479,15 @@ void TWuPinRuKuDengJi::on_pushButton_CunPan_clicked()
         return;
     }
     Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+}
+
+void TWuPinRuKuDengJi::XianShiBuMingRuKuDan(const int document)
+{
+    if (document < 1)
+        return;
+    // The lines are those it stored (a held entry takes no change).
+    m_RuKuDanJuHao = document;
+    SheZhiYouXiuGai(false);
 }
 
 void TWuPinRuKuDengJi::on_pushButton_DaYin_clicked()
@@ -475,6 +501,8 @@ void TWuPinRuKuDengJi::on_pushButton_DaYin_clicked()
 
 void TWuPinRuKuDengJi::on_action_DaYinRuKuDan_triggered()
 {
+    if (m_BuMing->JuJueChiYou(ui->pushButton_DaYin))
+        return;
     if (!yiCunPan()) {
         Glo_TiShi_CuoWu(RivaZedIre::T298_DangQianJinHuoRuKu, this);
         return;

@@ -8,6 +8,7 @@
 #include <QString>
 
 class T3MLZhiNengJianSuoMianBan;
+class TDanJuBuMing;
 class TDengLuHuiHua;
 class TJinCouMoXing;
 class TMemTable;
@@ -20,7 +21,10 @@ class TWuPinRuKuDengJi;
 // with the catalogue search panel; prices, quantity, dates, batch number and
 // trace codes) and saves it once. The save writes the document, one new batch
 // per line, the stock, changed prices and the lines' trace codes in one
-// transaction. A saved document takes no further lines.
+// transaction. A saved document takes no further lines. A save whose outcome
+// the lost connection left unknown is held, the lines unchanged, until it is
+// found out: then the document shows as saved (printable) or may be saved
+// again.
 class TWuPinRuKuDengJi : public GLO_ChuangKou_DuoKaiChuangKou
 {
     Q_OBJECT
@@ -55,6 +59,8 @@ private slots:
     void on_pushButton_3ML_GuanLi_clicked();
     // Copies the panel's current item into the entry fields.
     void Cao_XianShiXuanZhongPinMu();
+    // The held save was found stored: the document shows as saved.
+    void XianShiBuMingRuKuDan(int document);
 
 private:
     void ChuangJianJianSuoMianBan();
@@ -76,6 +82,7 @@ private:
     TJinCouMoXing* m_LieBiaoMoXing = nullptr;
     QString m_LieBiaoChaXun;
     QPointer<T3MLZhiNengJianSuoMianBan> m_MianBan;
+    TDanJuBuMing* m_BuMing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

@@ -2,6 +2,7 @@
 #include "JinE.h"
 #include "ui_TWuPinChuKu.h"
 
+#include "DanJuBuMing.h"
 #include "Glo_JinJia.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
@@ -27,7 +28,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 
 #include <memory>
@@ -78,6 +81,24 @@ QString chuKuRiQiWenBen(const QVariant& value)
     return value.toDate().toString(QStringLiteral("yyyyMMdd"));
 }
 
+// A goods-out line as a row of the entry or of a stored document holds it.
+TChuKuMingXi chuKuDengJiHang(const QSqlRecord& row)
+{
+    TChuKuMingXi line;
+    line.MLSN = row.value(QStringLiteral("MLSN")).toInt();
+    line.MC = row.value(QStringLiteral("MC")).toString();
+    line.GG = row.value(QStringLiteral("GG")).toString();
+    line.DW = row.value(QStringLiteral("DW")).toString();
+    line.SL = row.value(QStringLiteral("SL")).toInt();
+    line.JJ = row.value(QStringLiteral("JJ")).toDouble();
+    line.SJ = row.value(QStringLiteral("SJ")).toDouble();
+    line.LB_3MDLB = row.value(QStringLiteral("LB_3MDLB")).toString();
+    line.YPSFJY = row.value(QStringLiteral("YPSFJY")).toBool();
+    line.YBLB = row.value(QStringLiteral("YBLB")).toString();
+    line.RUKU_MINGXIJILUSN = row.value(QStringLiteral("RUKU_MINGXIJILUSN")).toInt();
+    return line;
+}
+
 } // namespace
 
 TWuPinChuKu::TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
@@ -124,6 +145,8 @@ TWuPinChuKu::TWuPinChuKu(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     ui->tableView_ChuKuLieBiao->resizeColumnsToContents();
 
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_ChuKuLiang}, ui->pushButton_NaRuDengJi, this);
+    m_BuMing = new TDanJuBuMing(this, tr("出库单 %1"));
+    connect(m_BuMing, &TDanJuBuMing::YiBaoCun, this, &TWuPinChuKu::XianShiBuMingChuKuDan);
     ui->lineEdit_JianSuo->setFocus(Qt::ActiveWindowFocusReason);
     ui->lineEdit_JianSuo->installEventFilter(this);
 }
@@ -175,6 +198,8 @@ QSqlRecord TWuPinChuKu::luRuPiCi(QWidget* savedAt)
         Glo_QiPaoTiShi(savedAt, RivaZedIre::T329_BenDanYiJingCunPan, QiPao_XiaFang);
         return QSqlRecord();
     }
+    if (m_BuMing->JuJueChiYou(savedAt))
+        return QSqlRecord();
     const QSqlRecord row = dangQianPiCi();
     if (row.isEmpty())
         Glo_QiPaoTiShi(ui->lineEdit_JianSuo, RivaZedIre::T325_QingXianJianSuoYiGe, QiPao_XiaFang);
@@ -420,6 +445,8 @@ void TWuPinChuKu::on_pushButton_TiChuPinMu_clicked()
         Glo_QiPaoTiShi(ui->pushButton_TiChuPinMu, RivaZedIre::T329_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    if (m_BuMing->JuJueChiYou(ui->pushButton_TiChuPinMu))
+        return;
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_ChuKuLieBiao);
     if (row.isEmpty())
         return;
@@ -467,12 +494,32 @@ void TWuPinChuKu::on_pushButton_CaiJiZhuiSuMa_clicked()
                             ui->lineEdit_ChanPinPiHao->text(), ui->lineEdit_ZhuiSuMa);
 }
 
+bool TWuPinChuKu::duHang(TChuKuMingXiBiao& lines, QHash<int, QPair<int, QString>>& codesOfBatch) const
+{
+    lines.clear();
+    codesOfBatch.clear();
+    QSqlQuery q(m_HangBiao->ShuJuKu());
+    q.setForwardOnly(true);
+    if (!q.exec(m_HangChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC ")))
+        return false;
+    while (q.next()) {
+        const TChuKuMingXi line = chuKuDengJiHang(q.record());
+        lines.insert(line.RUKU_MINGXIJILUSN, line);
+        codesOfBatch.insert(line.RUKU_MINGXIJILUSN, {line.MLSN, q.value(QStringLiteral("ZHUISUMA_BASE64")).toString()});
+    }
+    return !q.lastError().isValid();
+}
+
 void TWuPinChuKu::on_pushButton_CunPan_clicked()
 {
     if (yiCunPan()) {
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T328_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    // A save of unknown outcome is looked up first: found stored, the stored
+    // document is shown; still not known, the save is refused in words.
+    if (!m_BuMing->KeYiZaiBaoCun())
+        return;
     const int rows = m_HangBiao->JiLuShu();
     if (rows <= 0 || !m_DengLuHuiHua)
         return;
@@ -483,31 +530,8 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     // The request, keyed by batch, and each batch's codes.
     TChuKuMingXiBiao lines;
     QHash<int, QPair<int, QString>> codesOfBatch; // batch -> item, codes
-    {
-        QSqlQuery q(m_HangBiao->ShuJuKu());
-        q.setForwardOnly(true);
-        if (q.exec(m_HangChaXun + QStringLiteral(" ORDER BY MINGXIJILUSN ASC "))) {
-            while (q.next()) {
-                TChuKuMingXi line;
-                line.MLSN = q.value(QStringLiteral("MLSN")).toInt();
-                line.MC = q.value(QStringLiteral("MC")).toString();
-                line.GG = q.value(QStringLiteral("GG")).toString();
-                line.DW = q.value(QStringLiteral("DW")).toString();
-                line.SL = q.value(QStringLiteral("SL")).toInt();
-                line.JJ = q.value(QStringLiteral("JJ")).toDouble();
-                line.SJ = q.value(QStringLiteral("SJ")).toDouble();
-                line.LB_3MDLB = q.value(QStringLiteral("LB_3MDLB")).toString();
-                line.YPSFJY = q.value(QStringLiteral("YPSFJY")).toBool();
-                line.YBLB = q.value(QStringLiteral("YBLB")).toString();
-                line.RUKU_MINGXIJILUSN = q.value(QStringLiteral("RUKU_MINGXIJILUSN")).toInt();
-                lines.insert(line.RUKU_MINGXIJILUSN, line);
-                codesOfBatch.insert(line.RUKU_MINGXIJILUSN,
-                                    {line.MLSN, q.value(QStringLiteral("ZHUISUMA_BASE64")).toString()});
-            }
-        }
-    }
     // A document read only in part is not saved.
-    if (lines.size() != rows) {
+    if (!duHang(lines, codesOfBatch) || lines.size() != rows) {
         Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
@@ -515,77 +539,24 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
     const bool ok = dm()->ZhiDingPiCiChuKu(true, *m_DengLuHuiHua, lines, ui->comboBox_ChuKuLeiXing->currentData().toString(),
                                            -1, ui->lineEdit_KeHuMingCheng->text().trimmed(), QVariant(),
                                            m_DengLuHuiHua->USERSN, serverTime, true);
-    QSqlQuery* q = m_HangBiao->ChaXun;
     if (ok && !lines.isEmpty()) {
         m_DangQianDanJuHao = lines.cbegin()->CHUKUDANJUHAO;
-        // The codes go with the goods-out line issued from their batch.
-        QList<TChuKuZhuiSuMa> codes;
-        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-            QStringList list;
-            Glo_Base64JieMaLieBiao(codesOfBatch.value(it->RUKU_MINGXIJILUSN).second, list);
-            for (const QString& code : std::as_const(list)) {
-                TChuKuZhuiSuMa c;
-                c.SHIFOUCHUKUDAN = true;
-                c.CHUKU_MINGXIJILUSN = it.key();
-                c.CHUKU_DANJUHAO = m_DangQianDanJuHao;
-                c.MLSN = it->MLSN;
-                c.ZHUISUMA = code;
-                codes << c;
-            }
-        }
-        bool codesSaved = codes.isEmpty() || dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
-
-        m_HangBiao->QingKong();
-        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-            q->prepare(QLatin1String(kChaRuHang));
-            q->bindValue(QStringLiteral(":CHUKUDANJUHAO"), it->CHUKUDANJUHAO);
-            q->bindValue(QStringLiteral(":MINGXIJILUSN"), it.key());
-            q->bindValue(QStringLiteral(":MLSN"), it->MLSN);
-            q->bindValue(QStringLiteral(":MC"), it->MC);
-            q->bindValue(QStringLiteral(":GG"), it->GG);
-            q->bindValue(QStringLiteral(":DW"), it->DW);
-            q->bindValue(QStringLiteral(":SL"), it->SL);
-            q->bindValue(QStringLiteral(":JJ"), it->JJ);
-            q->bindValue(QStringLiteral(":SJ"), it->SJ);
-            q->bindValue(QStringLiteral(":LB_3MDLB"), it->LB_3MDLB);
-            q->bindValue(QStringLiteral(":CHUKUPICIHAO"), it->CHUKUPICIHAO);
-            q->bindValue(QStringLiteral(":RE_CHUKUSHIBAIYUANYIN"), tr("已出库"));
-            q->bindValue(QStringLiteral(":YPSFJY"), it->YPSFJY);
-            q->bindValue(QStringLiteral(":YBLB"), it->YBLB);
-            q->bindValue(QStringLiteral(":RUKU_MINGXIJILUSN"), it->RUKU_MINGXIJILUSN);
-            q->bindValue(QStringLiteral(":ZHUISUMA_BASE64"), QString());
-            q->bindValue(QStringLiteral(":ZHUISUMA_SL"), 0);
-            q->bindValue(QStringLiteral(":JX"), QString());
-            q->bindValue(QStringLiteral(":SCDWDZ"), QString());
-            q->exec();
-            q->clear();
-        }
-        shuaXinHang();
-        ShuaXinHeJi();
-        shuaXinPiCi();
-        SheZhiYouXiuGai(false);
-        // The document stands; its codes are recorded again from here until
-        // they are stored or the operator lets them go.
-        while (!codesSaved
-               && Glo_TiShi_XunWen(tr("出库单 %1 已经存盘,库存已出库;但追溯码没有记录成功:\n%2\n\n现在重新记录这些追溯码吗?")
-                                       .arg(m_DangQianDanJuHao)
-                                       .arg(TFireBirdDataModule::ShangCiShiBaiYuanYin()),
-                                   this))
-            codesSaved = dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
-        if (codesSaved) {
-            Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
-        } else {
-            QStringList unrecorded;
-            for (const TChuKuZhuiSuMa& c : std::as_const(codes))
-                unrecorded << c.ZHUISUMA;
-            Glo_TiShi_CuoWu(tr("出库单 %1 的以下追溯码没有记录:\n%2").arg(m_DangQianDanJuHao).arg(unrecorded.join(QLatin1Char('\n'))),
-                            this);
-        }
+        yiChuKu(lines, codesOfBatch, RivaZedIre::T046_CaoZuoChengGong);
         return;
     }
+    // Not known whether it was stored: said so before anything is read
+    // again (a read with the connection down would put its own words in
+    // their place), and held with the document number it drew. The lines
+    // stay as entered.
+    int drawn = -1;
+    for (const TChuKuMingXi& line : std::as_const(lines))
+        drawn = qMax(drawn, line.CHUKUDANJUHAO);
+    if (m_BuMing->JieGuoBuMing(drawn))
+        return;
 
     // Nothing was issued. The lines stay as entered (with their codes); each
     // shows its verdict in words, and the message names the lines that failed.
+    QSqlQuery* q = m_HangBiao->ChaXun;
     QStringList failed;
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         q->prepare(QStringLiteral("UPDATE MEM_TB SET RE_CHUKUSHIBAIYUANYIN = :R WHERE RUKU_MINGXIJILUSN = :PICI"));
@@ -597,12 +568,8 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
             failed << QStringLiteral("%1(%2)  %3 %4: %5").arg(it->MC, it->GG).arg(it->SL).arg(it->DW,
                                                                                           it->RE_CHUKUSHIBAIYUANYIN);
     }
-    shuaXinHang();
-    ShuaXinHeJi();
-    shuaXinPiCi();
-    if (Glo_TiShi_JieGuoBuMing(this))
-        return;
-    // Short stock only where a line is short; else the reason it failed with.
+    // Short stock only where a line is short; else the reason it failed
+    // with, taken before the batch list is read again.
     QString text = TFireBirdDataModule::ChuKuShiBaiBiaoTi(lines, RivaZedIre::T332_ChuKuCunPanShiBai);
     if (!failed.isEmpty()) {
         text += QStringLiteral("\n\n") + failed.join(QLatin1Char('\n'));
@@ -611,7 +578,111 @@ void TWuPinChuKu::on_pushButton_CunPan_clicked()
         if (why != text)
             text += QStringLiteral("\n\n") + why;
     }
+    shuaXinHang();
+    ShuaXinHeJi();
+    shuaXinPiCi();
     Glo_TiShi_XinXi(text, this);
+}
+
+void TWuPinChuKu::yiChuKu(const TChuKuMingXiBiao& issued, const QHash<int, QPair<int, QString>>& codesOfBatch,
+                          const QString& words)
+{
+    // The codes go with the goods-out line issued from their batch.
+    QList<TChuKuZhuiSuMa> codes;
+    for (auto it = issued.cbegin(); it != issued.cend(); ++it) {
+        QStringList list;
+        Glo_Base64JieMaLieBiao(codesOfBatch.value(it->RUKU_MINGXIJILUSN).second, list);
+        for (const QString& code : std::as_const(list)) {
+            TChuKuZhuiSuMa c;
+            c.SHIFOUCHUKUDAN = true;
+            c.CHUKU_MINGXIJILUSN = it.key();
+            c.CHUKU_DANJUHAO = m_DangQianDanJuHao;
+            c.MLSN = it->MLSN;
+            c.ZHUISUMA = code;
+            codes << c;
+        }
+    }
+    bool codesSaved = codes.isEmpty() || dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
+
+    QSqlQuery* q = m_HangBiao->ChaXun;
+    m_HangBiao->QingKong();
+    for (auto it = issued.cbegin(); it != issued.cend(); ++it) {
+        q->prepare(QLatin1String(kChaRuHang));
+        q->bindValue(QStringLiteral(":CHUKUDANJUHAO"), it->CHUKUDANJUHAO);
+        q->bindValue(QStringLiteral(":MINGXIJILUSN"), it.key());
+        q->bindValue(QStringLiteral(":MLSN"), it->MLSN);
+        q->bindValue(QStringLiteral(":MC"), it->MC);
+        q->bindValue(QStringLiteral(":GG"), it->GG);
+        q->bindValue(QStringLiteral(":DW"), it->DW);
+        q->bindValue(QStringLiteral(":SL"), it->SL);
+        q->bindValue(QStringLiteral(":JJ"), it->JJ);
+        q->bindValue(QStringLiteral(":SJ"), it->SJ);
+        q->bindValue(QStringLiteral(":LB_3MDLB"), it->LB_3MDLB);
+        q->bindValue(QStringLiteral(":CHUKUPICIHAO"), it->CHUKUPICIHAO);
+        q->bindValue(QStringLiteral(":RE_CHUKUSHIBAIYUANYIN"), tr("已出库"));
+        q->bindValue(QStringLiteral(":YPSFJY"), it->YPSFJY);
+        q->bindValue(QStringLiteral(":YBLB"), it->YBLB);
+        q->bindValue(QStringLiteral(":RUKU_MINGXIJILUSN"), it->RUKU_MINGXIJILUSN);
+        q->bindValue(QStringLiteral(":ZHUISUMA_BASE64"), QString());
+        q->bindValue(QStringLiteral(":ZHUISUMA_SL"), 0);
+        q->bindValue(QStringLiteral(":JX"), QString());
+        q->bindValue(QStringLiteral(":SCDWDZ"), QString());
+        q->exec();
+        q->clear();
+    }
+    shuaXinHang();
+    ShuaXinHeJi();
+    shuaXinPiCi();
+    SheZhiYouXiuGai(false);
+    // The document stands; its codes are recorded again from here until
+    // they are stored or the operator lets them go.
+    while (!codesSaved
+           && Glo_TiShi_XunWen(tr("出库单 %1 已经存盘,库存已出库;但追溯码没有记录成功:\n%2\n\n现在重新记录这些追溯码吗?")
+                                   .arg(m_DangQianDanJuHao)
+                                   .arg(TFireBirdDataModule::ShangCiShiBaiYuanYin()),
+                               this))
+        codesSaved = dm()->BaoCunChuKuZhuiSuMa(true, *m_DengLuHuiHua, codes);
+    if (codesSaved) {
+        if (!words.isEmpty())
+            Glo_TiShi_XinXi(words, this);
+    } else {
+        QStringList unrecorded;
+        for (const TChuKuZhuiSuMa& c : std::as_const(codes))
+            unrecorded << c.ZHUISUMA;
+        Glo_TiShi_CuoWu(tr("出库单 %1 的以下追溯码没有记录:\n%2").arg(m_DangQianDanJuHao).arg(unrecorded.join(QLatin1Char('\n'))),
+                        this);
+    }
+}
+
+void TWuPinChuKu::XianShiBuMingChuKuDan(const int document)
+{
+    if (document < 1)
+        return;
+    m_DangQianDanJuHao = document;
+    TChuKuMingXiBiao entered;
+    QHash<int, QPair<int, QString>> codesOfBatch;
+    duHang(entered, codesOfBatch);
+    // The lines as issued, read back from the stored document.
+    QList<QSqlRecord> rows;
+    if (!TDuQu::DuRuJiLu(QStringLiteral("SELECT L.MINGXIJILUSN, L.MLSN, L.MC, L.GG, L.DW, L.SL, L.JJ, L.SJ, A.LB_3MDLB, "
+                                        "H.CHUKUPICIHAO, L.YPSFJY, L.YBLB, L.RUKU_MINGXIJILUSN FROM G_KC_C2 L "
+                                        "JOIN G_KC_C1 H ON H.CHUKUDANJUHAO = L.CHUKUDANJUHAO "
+                                        "LEFT JOIN G_3MMX A ON A.MLSN = L.MLSN "
+                                        "WHERE L.CHUKUDANJUHAO = :DANJUHAO ORDER BY L.MINGXIJILUSN"),
+                         {{QStringLiteral(":DANJUHAO"), document}}, &rows)
+        || rows.isEmpty()) {
+        SheZhiYouXiuGai(false);
+        Glo_TiShi_ShangCiShiBai(tr("读取出库单 %1 的明细失败,它的追溯码没有记录。").arg(document), this);
+        return;
+    }
+    TChuKuMingXiBiao issued;
+    for (const QSqlRecord& r : std::as_const(rows)) {
+        TChuKuMingXi line = chuKuDengJiHang(r);
+        line.CHUKUDANJUHAO = document;
+        line.CHUKUPICIHAO = r.value(QStringLiteral("CHUKUPICIHAO")).toInt();
+        issued.insert(r.value(QStringLiteral("MINGXIJILUSN")).toInt(), line);
+    }
+    yiChuKu(issued, codesOfBatch, QString());
 }
 
 void TWuPinChuKu::on_pushButton_DaYin_clicked()
@@ -625,6 +696,8 @@ void TWuPinChuKu::on_pushButton_DaYin_clicked()
 
 void TWuPinChuKu::on_action_DaYinChuKuDan_triggered()
 {
+    if (m_BuMing->JuJueChiYou(ui->pushButton_DaYin))
+        return;
     if (!yiCunPan()) {
         Glo_TiShi_CuoWu(RivaZedIre::T334_DangQianChuKuDanHai, this);
         return;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "GLO_ChuangKou.h"
+#include "TChuKuMingXi.h"
 
+#include <QHash>
+#include <QPair>
 #include <QPointer>
 #include <QSqlRecord>
 #include <QString>
 
 class QFrame;
 class QTableView;
+class TDanJuBuMing;
 class TDengLuHuiHua;
 class TJinCouMoXing;
 class TMemTable;
@@ -20,7 +24,10 @@ class TWuPinChuKu;
 // out): the pharmacist searches the batches in stock, takes each chosen batch
 // in with a quantity and, optionally, the trace codes of the packs, and saves
 // the document once. The save issues every line from its batch or nothing,
-// then records the codes; a saved document only prints.
+// then records the codes; a saved document only prints. A save whose outcome
+// the lost connection left unknown is held: the entry is kept and not saved
+// again until it is found out, then the stored document is shown (its
+// number, its lines as issued, printable) or the entry may be saved again.
 class TWuPinChuKu : public GLO_ChuangKou_DuoKaiChuangKou
 {
     Q_OBJECT
@@ -52,6 +59,8 @@ private slots:
     void on_pushButton_CaiJiZhuiSuMa_clicked();
     // Shows the batch list's current row in the entry fields.
     void XianShiDangQianPiCi();
+    // The held save was found stored: the stored document is shown.
+    void XianShiBuMingChuKuDan(int document);
 
 private:
     void ChuangJianPiCiTanChuang();
@@ -69,6 +78,14 @@ private:
     QSqlRecord luRuPiCi(QWidget* savedAt);
     // Posts key to the search box as if typed there, the list losing focus.
     void huanGeiJianSuoKuang(int key);
+    // The entry's lines and each batch's codes (item, codes) as the in-memory
+    // table holds them; false when it could not be read whole.
+    bool duHang(TChuKuMingXiBiao& lines, QHash<int, QPair<int, QString>>& codesOfBatch) const;
+    // After the document was stored: its lines as issued, the codes recorded
+    // with them, the batches read again; `words` said once the codes are in
+    // (none: nothing said but a failure).
+    void yiChuKu(const TChuKuMingXiBiao& issued, const QHash<int, QPair<int, QString>>& codesOfBatch,
+                 const QString& words);
 
     Ui::TWuPinChuKu* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
@@ -80,6 +97,7 @@ private:
     QPointer<QTableView> m_PiCiLieBiao;
     TJinCouMoXing* m_PiCiMoXing = nullptr;
     QString m_PiCiChaXun;
+    TDanJuBuMing* m_BuMing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

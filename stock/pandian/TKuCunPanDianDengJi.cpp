@@ -1,12 +1,15 @@
 #include "TKuCunPanDianDengJi.h"
 #include "ui_TKuCunPanDianDengJi.h"
 
+#include "DanJuBuMing.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
 #include "RuKuHangJianCha.h"
+#include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
+#include "TDuQu.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
 #include "TFuZhuQi_HuiCheJianXiaYiGeKongJian.h"
@@ -141,6 +144,8 @@ TKuCunPanDianDengJi::TKuCunPanDianDengJi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     Glo_FuJiaHuiCheTiaoZhuan({ui->spinBox_SL_ShiWu, ui->comboBox_YingKuiYuanYin, ui->lineEdit_XiangMuBeiZhu},
                              ui->pushButton_NaRuDengJi, this);
     ui->lineEdit_MC->setProperty(RivaZedIre::DongTaiShuXing1, -1);
+    m_BuMing = new TDanJuBuMing(this, tr("盘点单 %1"));
+    connect(m_BuMing, &TDanJuBuMing::YiBaoCun, this, &TKuCunPanDianDengJi::XianShiBuMingPanDianDan);
     ui->pushButton_XuanZeKuCunPiCi->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -157,7 +162,7 @@ TKuCunPanDianDengJi::~TKuCunPanDianDengJi()
 bool TKuCunPanDianDengJi::juJueYiCunPan(QWidget* below)
 {
     if (!yiCunPan())
-        return false;
+        return m_BuMing->JuJueChiYou(below);
     Glo_QiPaoTiShi(below, RivaZedIre::T486_BenDanYiJingCunPan, QiPao_XiaFang);
     return true;
 }
@@ -511,6 +516,8 @@ void TKuCunPanDianDengJi::on_tableView_PanDianLieBiao_doubleClicked(const QModel
 
 void TKuCunPanDianDengJi::on_pushButton_DaYin_clicked()
 {
+    if (m_BuMing->JuJueChiYou(ui->pushButton_DaYin))
+        return;
     if (!yiCunPan()) {
         Glo_QiPaoTiShi(ui->pushButton_DaYin, RivaZedIre::T482_PanDianDanXuYaoCun, QiPao_XiaFang);
         return;
@@ -526,6 +533,10 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
         Glo_QiPaoTiShi(ui->pushButton_CunPan, RivaZedIre::T483_BenDanYiJingCunPan, QiPao_XiaFang);
         return;
     }
+    // A save of unknown outcome is looked up first: found stored, the sheet
+    // shows as saved; still not known, the save is refused in words.
+    if (!m_BuMing->KeYiZaiBaoCun())
+        return;
     const int rows = m_HangBiao->JiLuShu();
     if (rows <= 0)
         return;
@@ -562,8 +573,15 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
     try {
         dm()->BaoCunPanDian(false, *m_DengLuHuiHua, m_DangQianDanJuHao, ui->lineEdit_DanJuBeiZhu->text(), lines,
                             &moved);
-        if (!shiWu.TiJiao())
-            return fail(dm()->ShiBaiYuanYin(shiWu.CuoWu()));
+        if (!shiWu.TiJiao()) {
+            const QString why = dm()->ShiBaiYuanYin(shiWu.CuoWu());
+            // Not known whether it was stored: held with its number.
+            const int drawn = m_DangQianDanJuHao;
+            m_DangQianDanJuHao = -1;
+            if (m_BuMing->JieGuoBuMing(drawn))
+                return;
+            return fail(why);
+        }
     } catch (const TShuJuCuoWu& error) {
         shiWu.HuiGun();
         return fail(dm()->ShiBaiYuanYin(error));
@@ -579,28 +597,60 @@ void TKuCunPanDianDengJi::on_pushButton_CunPan_clicked()
                     .arg(line.MC, line.GG, line.CHANPINPIHAO)
                     .arg(line.SL_ZHANGMIAN)
                     .arg(*book);
-        TPanDianMingXi posted = line;
-        posted.SL_ZHANGMIAN = *book;
-        QSqlQuery* q = m_HangBiao->ChaXun;
-        q->prepare(QStringLiteral("UPDATE MEM_TB SET SL_ZHANGMIAN = :Z, YINGKUISHULIANG = :Y, YINGKUILEIXING = :T "
-                                  "WHERE MINGXIJILUSN = :M"));
-        const int difference = posted.SL_SHIJI - posted.SL_ZHANGMIAN;
-        q->bindValue(QStringLiteral(":Z"), posted.SL_ZHANGMIAN);
-        q->bindValue(QStringLiteral(":Y"), difference);
-        q->bindValue(QStringLiteral(":T"), difference < 0   ? RivaZedIre::YingKuiLeiXing_PanKui
-                                           : difference > 0 ? RivaZedIre::YingKuiLeiXing_PanYing
-                                                            : RivaZedIre::YingKuiLeiXing_XiangFu);
-        q->bindValue(QStringLiteral(":M"), posted.MINGXIJILUSN);
-        q->exec();
-        q->clear();
     }
+    xianShiZhangMian(moved);
     if (told.isEmpty()) {
         Glo_TiShi_XinXi(RivaZedIre::T488_PanDianCunPanChengGong, this);
         return;
     }
-    shuaXinLieBiao();
     Glo_TiShi_XinXi(RivaZedIre::T488_PanDianCunPanChengGong + QStringLiteral("\n\n")
                         + tr("以下品目的账面数量在盘点表生成后已被其他操作改变,已按存盘时的账面数量调整为实物数量:\n%1")
                               .arg(told.join(QLatin1Char('\n'))),
                     this);
+}
+
+void TKuCunPanDianDengJi::xianShiZhangMian(const QMap<int, int>& books)
+{
+    if (books.isEmpty())
+        return;
+    QList<TPanDianMingXi> lines;
+    PanDianHang(lines);
+    QSqlQuery* q = m_HangBiao->ChaXun;
+    for (const TPanDianMingXi& line : std::as_const(lines)) {
+        const auto book = books.constFind(line.MINGXIJILUSN);
+        if (book == books.cend() || *book == line.SL_ZHANGMIAN)
+            continue;
+        const int difference = line.SL_SHIJI - *book;
+        q->prepare(QStringLiteral("UPDATE MEM_TB SET SL_ZHANGMIAN = :Z, YINGKUISHULIANG = :Y, YINGKUILEIXING = :T "
+                                  "WHERE MINGXIJILUSN = :M"));
+        q->bindValue(QStringLiteral(":Z"), *book);
+        q->bindValue(QStringLiteral(":Y"), difference);
+        q->bindValue(QStringLiteral(":T"), difference < 0   ? RivaZedIre::YingKuiLeiXing_PanKui
+                                           : difference > 0 ? RivaZedIre::YingKuiLeiXing_PanYing
+                                                            : RivaZedIre::YingKuiLeiXing_XiangFu);
+        q->bindValue(QStringLiteral(":M"), line.MINGXIJILUSN);
+        q->exec();
+        q->clear();
+    }
+    shuaXinLieBiao();
+}
+
+void TKuCunPanDianDengJi::XianShiBuMingPanDianDan(const int document)
+{
+    if (document < 1)
+        return;
+    m_DangQianDanJuHao = document;
+    SheZhiYouXiuGai(false);
+    // The books as the save posted against them (another desk may have moved
+    // one since the sheet was made).
+    QList<QSqlRecord> rows;
+    const bool read = TDuQu::DuRuJiLu(QStringLiteral("SELECT MINGXIJILUSN, SL_ZHANGMIAN FROM G_KC_P2 WHERE "
+                                                     "PANDIANDANJUHAO = :PANDIANDANJUHAO"),
+                                      {{QStringLiteral(":PANDIANDANJUHAO"), document}}, &rows);
+    QMap<int, int> books;
+    for (const QSqlRecord& r : std::as_const(rows))
+        books.insert(r.value(0).toInt(), r.value(1).toInt());
+    xianShiZhangMian(books);
+    if (!read)
+        Glo_TiShi_ShangCiShiBai(tr("读取盘点单 %1 的账面数量失败,本窗口显示的是盘点表生成时的账面数量。").arg(document), this);
 }

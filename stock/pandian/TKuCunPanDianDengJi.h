@@ -6,6 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 
+class TDanJuBuMing;
 class TDengLuHuiHua;
 class TJinCouMoXing;
 class TMemTable;
@@ -18,7 +19,10 @@ class TKuCunPanDianDengJi;
 // Stock-taking: "批量生成" lists every batch in stock as counted equal to the
 // book; single batches are chosen and taken in with what was counted; the
 // sheet is saved once, posting each gain as a new batch and each loss from
-// the counted batch, in one transaction with the document.
+// the counted batch, in one transaction with the document. A save whose
+// outcome the lost connection left unknown is held, the sheet unchanged,
+// until it is found out: then the sheet shows as saved with the books it was
+// posted against, or may be saved again.
 class TKuCunPanDianDengJi : public GLO_ChuangKou_DuoKaiChuangKou
 {
     Q_OBJECT
@@ -49,11 +53,17 @@ private slots:
     void on_pushButton_DaYin_clicked();
     void on_pushButton_CunPan_clicked();
     void on_pushButton_TuiChu_clicked();
+    // The held save was found stored: the sheet shows as saved.
+    void XianShiBuMingPanDianDan(int document);
 
 private:
     bool yiCunPan() const { return m_DangQianDanJuHao > 0; }
-    // Shows the saved message under the widget when saved; true then.
+    // Shows the saved message under the widget when saved, or why a held
+    // save of unknown outcome takes no change; true then.
     bool juJueYiCunPan(QWidget* below);
+    // The sheet shows the books each line was posted against (`books`, by
+    // line) with the gain or loss that made.
+    void xianShiZhangMian(const QMap<int, int>& books);
     void shuaXinLieBiao();
     // One line into MEM_TB; false when refused. yiYuBei: the table's query
     // holds the insert prepared already (a run of lines).
@@ -65,6 +75,7 @@ private:
     TMemTable* m_HangBiao = nullptr;
     TJinCouMoXing* m_LieBiaoMoXing = nullptr;
     QString m_LieBiaoChaXun;
+    TDanJuBuMing* m_BuMing = nullptr;
 };
 
 // The one open window, kept by the main window's action; cleared when the

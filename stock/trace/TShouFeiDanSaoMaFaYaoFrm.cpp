@@ -1,6 +1,7 @@
 #include "TShouFeiDanSaoMaFaYaoFrm.h"
 #include "ui_TShouFeiDanSaoMaFaYaoFrm.h"
 
+#include "DanJuBuMing.h"
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
@@ -52,6 +53,8 @@ TShouFeiDanSaoMaFaYaoFrm::TShouFeiDanSaoMaFaYaoFrm(TDengLuHuiHua* dengLuHuiHua, 
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
     ui->lineEdit_ZhuiSuMa_SaoMa->setFocus(Qt::OtherFocusReason);
     ui->lineEdit_ZhuiSuMa_SaoMa->installEventFilter(this);
+    m_BuMing = new TDanJuBuMing(this, tr("收费单 %1 的发药出库"));
+    connect(m_BuMing, &TDanJuBuMing::YiBaoCun, this, &TShouFeiDanSaoMaFaYaoFrm::yiFaYao);
 }
 
 TShouFeiDanSaoMaFaYaoFrm::~TShouFeiDanSaoMaFaYaoFrm()
@@ -90,6 +93,8 @@ void TShouFeiDanSaoMaFaYaoFrm::on_pushButton_XuanShouFeiDan_clicked()
 
 void TShouFeiDanSaoMaFaYaoFrm::ZaiRuShouFeiDan(int shouFeiDanHao)
 {
+    // The slip loaded before is let go, a dispense of it held or not.
+    m_BuMing->FangQi();
     ui->lineEdit_BingRenXingMing->clear();
     ui->lineEdit_BingRenXingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
     ui->lineEdit_GeRenYingFu->setText(QStringLiteral("0.00"));
@@ -380,6 +385,10 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
     QTreeWidget* tree = ui->treeWidget_XiangMuLieBiao;
     if (m_ShouFeiDanHao < 1 || tree->topLevelItemCount() == 0)
         return false;
+    // A dispense of unknown outcome is looked up first: found stored, the
+    // window shows it done; still not known, refused in words.
+    if (!m_BuMing->KeYiZaiBaoCun())
+        return false;
     QString unscanned;
     QList<TFireBirdDataModule::TFaYaoHang> lines;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -401,6 +410,9 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
 
     QString reason;
     if (!dm()->ShouFeiDanSaoMaFaYao(*m_DengLuHuiHua, m_ShouFeiDanHao, lines, reason)) {
+        // Not known whether it was dispensed: the slip stays loaded, held.
+        if (m_BuMing->JieGuoBuMing(m_ShouFeiDanHao))
+            return false;
         {
             const QSignalBlocker blocker(tree);
             tree->setUpdatesEnabled(false);
@@ -414,10 +426,15 @@ bool TShouFeiDanSaoMaFaYaoFrm::faYao()
         return false;
     }
     Glo_TiShi_XinXi(tr("操作成功!"), this);
-    tree->clear();
+    yiFaYao();
+    return true;
+}
+
+void TShouFeiDanSaoMaFaYaoFrm::yiFaYao()
+{
+    ui->treeWidget_XiangMuLieBiao->clear();
     m_ShouFeiDanHao = -1;
     SheZhiYouXiuGai(false);
-    return true;
 }
 
 void TShouFeiDanSaoMaFaYaoFrm::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QTreeWidgetItem;
+class TDanJuBuMing;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -13,7 +14,10 @@ class TShouFeiDanSaoMaFaYaoFrm;
 
 // Dispenses a charge slip charged without stock-out: the slip's lines are
 // listed, the packs' trace codes scanned line by line, and the dispense
-// button issues the stock, records the codes and marks the slip, once.
+// button issues the stock, records the codes and marks the slip, once. A
+// dispense whose outcome the lost connection left unknown is held, the slip
+// loaded, until it is found out: then the window shows it dispensed, or it
+// may be dispensed again.
 class TShouFeiDanSaoMaFaYaoFrm : public GLO_ChuangKou_DuoKaiChuangKou
 {
     Q_OBJECT
@@ -68,6 +72,8 @@ private:
     // The current line's codes in the code list and their count.
     void xianShiMa(const QStringList& codes);
     bool faYao();
+    // After the slip was dispensed: the window empties for the next one.
+    void yiFaYao();
     bool youSaoMa() const;
     // No slip's lines: the tree, the scanning panel and its codes emptied.
     void qingKongHang();
@@ -75,6 +81,7 @@ private:
     Ui::TShouFeiDanSaoMaFaYaoFrm* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
     int m_ShouFeiDanHao = -1;
+    TDanJuBuMing* m_BuMing = nullptr;
 };
 
 extern TShouFeiDanSaoMaFaYaoFrm* Glo_ShouFeiDanSaoMaFaYaoFrm_ShiLi;
