@@ -267,7 +267,8 @@ bool TGeRenYuFuFeiGuanLi::LieBiaoKeYong()
 {
     if (!m_ZhangHuWeiDuQu)
         return true;
-    // Still down, the read says so and the main window offers to connect.
+    // Connected again first once the server is back, as a save is; still
+    // down, the read says so and the main window offers to connect.
     dm()->HuiFuLianJie();
     ChongXinZhuangZai(m_DangQianBingRen);
     if (!m_ZhangHuWeiDuQu)
