@@ -10,6 +10,7 @@
 #include "ShiBaiTiShi.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
+#include "TBuMingBaoCun.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlField>
@@ -28,9 +30,9 @@ namespace {
 
 // Runs the statement with its values bound into the model; a failing
 // statement leaves the model empty, says nothing and goes to the log.
-void yfZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantMap& values = {})
+bool yfZhuangZai(TJinCouMoXing* model, const QString& sql, const QVariantMap& values = {})
 {
-    TDuQu::DuRuMoXing(model, sql, values);
+    return TDuQu::DuRuMoXing(model, sql, values);
 }
 
 void yfSheZhiBiaoGe(QTableView* view, TJinCouMoXing* model, const QList<TBiaoGeLieShuXing>& columns)
@@ -104,7 +106,16 @@ TGeRenYuFuFeiGuanLi::TGeRenYuFuFeiGuanLi(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     m_ZhangHuMoXing = new TJinCouMoXing(this);
     m_JiaoNaMoXing = new TJinCouMoXing(this);
     m_KouKuanMoXing = new TJinCouMoXing(this);
-    yfZhuangZai(m_ZhangHuMoXing, m_ZhangHuSQL);
+    m_ZhangHuWeiDuQu = !yfZhuangZai(m_ZhangHuMoXing, m_ZhangHuSQL);
+
+    // A deposit or deduction whose commit lost its answer: shown once found
+    // stored, typed again once found not stored.
+    m_JiaoNaBuMing = new TBuMingBaoCun(this);
+    m_KouKuanBuMing = new TBuMingBaoCun(this);
+    connect(m_JiaoNaBuMing, &TBuMingBaoCun::YiBaoCun, this, [this] { YiBaoCun(true); });
+    connect(m_KouKuanBuMing, &TBuMingBaoCun::YiBaoCun, this, [this] { YiBaoCun(false); });
+    connect(m_JiaoNaBuMing, &TBuMingBaoCun::WeiBaoCun, this, [this] { ChongXinZhuangZai(m_JiaoNaBuMingBingRen); });
+    connect(m_KouKuanBuMing, &TBuMingBaoCun::WeiBaoCun, this, [this] { ChongXinZhuangZai(m_KouKuanBuMingBingRen); });
 
     connect(this, &TGeRenYuFuFeiGuanLi::XinHao_ShuaXinKaiHuLieBiao, this,
             &TGeRenYuFuFeiGuanLi::Cao_ShuaXinKaiHuLieBiao, Qt::QueuedConnection);
@@ -120,6 +131,8 @@ bool TGeRenYuFuFeiGuanLi::BaoCunXiuGai()
     int patient = 0;
     QString name;
     bool locked = false;
+    if (!LieBiaoKeYong())
+        return false;
     if (!DangQianZhangHu(&patient, &name, &locked)) {
         Glo_TiShi_CuoWu(tr("没有选中预付费账户:请先在列表中选中要交纳或扣款的账户。"), this);
         return false;
@@ -185,6 +198,7 @@ void TGeRenYuFuFeiGuanLi::RenYuanLieBiao_currentRowChanged(const QModelIndex& cu
     if (!current.isValid() || !current.model())
         return;
     const QSqlRecord r = m_ZhangHuMoXing->record(current.row());
+    m_DangQianBingRen = r.value(QStringLiteral("BINGRENSN")).toInt();
     ui->lineEdit_MingCheng->setText(r.value(QStringLiteral("AAC003")).toString());
     ui->lineEdit_XingBie->setText(r.value(QStringLiteral("XB")).toString());
     ui->lineEdit_NianLing->setText(Glo_NianLingWenBen(r.value(QStringLiteral("CSRQ")).toDateTime(), QDate::currentDate()));
@@ -219,18 +233,75 @@ void TGeRenYuFuFeiGuanLi::on_lineEdit_JianSuo_textEdited(const QString& text)
         values.insert(QStringLiteral(":SQLWENBEN"), Glo_BaoHanMoShi(t));
         values.insert(QStringLiteral(":SQLDAXIE"), Glo_BaoHanMoShi(t.toUpper()));
     }
-    yfZhuangZai(m_ZhangHuMoXing, sql + QStringLiteral(" ORDER BY B.AAC003"), values);
-    ui->tableView_RenYuanKaiHuLieBiao->resizeColumnsToContents();
-    if (m_ZhangHuMoXing->rowCount() > 0)
+    if (ZhuangZaiZhangHu(sql + QStringLiteral(" ORDER BY B.AAC003"), values) && m_ZhangHuMoXing->rowCount() > 0)
         ui->tableView_RenYuanKaiHuLieBiao->selectRow(0);
+}
+
+bool TGeRenYuFuFeiGuanLi::ZhuangZaiZhangHu(const QString& sql, const QVariantMap& values)
+{
+    m_ZhangHuWeiDuQu = !yfZhuangZai(m_ZhangHuMoXing, sql, values);
+    if (m_ZhangHuWeiDuQu) {
+        // Nothing of an account the list no longer holds is shown.
+        for (QLineEdit* field : {ui->lineEdit_MingCheng, ui->lineEdit_XingBie, ui->lineEdit_NianLing,
+                                 ui->lineEdit_DiZhi, ui->lineEdit_YuE})
+            field->clear();
+        m_JiaoNaMoXing->clear();
+        m_KouKuanMoXing->clear();
+        return false;
+    }
+    // A failed read empties the model of its columns too: read again, they
+    // get their captions, formats and hidden state anew.
+    if (ui->tableView_RenYuanKaiHuLieBiao->model() == m_ZhangHuMoXing)
+        SheZhiKaiHuLie();
+    return true;
 }
 
 void TGeRenYuFuFeiGuanLi::ChongXinZhuangZai(int bingRenSN)
 {
-    yfZhuangZai(m_ZhangHuMoXing, m_ZhangHuSQL + QStringLiteral(" ORDER BY B.AAC003"));
-    ui->tableView_RenYuanKaiHuLieBiao->resizeColumnsToContents();
-    if (Glo_DingWeiHang(ui->tableView_RenYuanKaiHuLieBiao, QStringLiteral("BINGRENSN"), bingRenSN, true) >= 0)
+    if (ZhuangZaiZhangHu(m_ZhangHuSQL + QStringLiteral(" ORDER BY B.AAC003"))
+        && Glo_DingWeiHang(ui->tableView_RenYuanKaiHuLieBiao, QStringLiteral("BINGRENSN"), bingRenSN, true) >= 0)
         ui->tableView_RenYuanKaiHuLieBiao->setFocus();
+}
+
+bool TGeRenYuFuFeiGuanLi::LieBiaoKeYong()
+{
+    if (!m_ZhangHuWeiDuQu)
+        return true;
+    // Connected again first once the server is back, as a save is; still
+    // down, the read says so and the main window offers to connect.
+    dm()->HuiFuLianJie();
+    ChongXinZhuangZai(m_DangQianBingRen);
+    if (!m_ZhangHuWeiDuQu)
+        return true;
+    Glo_TiShi_ShangCiShiBai(tr("读取预付费账户列表失败,现在不能办理。"), this);
+    return false;
+}
+
+bool TGeRenYuFuFeiGuanLi::KeYiZaiBaoCun(TBuMingBaoCun* hold, const QString& shenMe)
+{
+    if (!hold->ChiYou())
+        return true;
+    if (hold->KeYiZaiBaoCun())
+        return true;
+    // Refused while not known (its words shown); found stored, said so.
+    if (!hold->ChiYou())
+        Glo_TiShi_XinXi(tr("连接断开时结果不明的%1已经保存,不要重新录入。").arg(shenMe), this);
+    return false;
+}
+
+void TGeRenYuFuFeiGuanLi::YiBaoCun(const bool jiaoNa)
+{
+    if (jiaoNa) {
+        ui->doubleSpinBox_JiaoNa_JinE->setValue(0);
+        ui->lineEdit_JiaoNa_BZXX->clear();
+        m_JiaoNaXiuGai = false;
+    } else {
+        ui->doubleSpinBox_KouKuan_JinE->setValue(0);
+        ui->lineEdit_KouKuan_BZXX->clear();
+        m_KouKuanXiuGai = false;
+    }
+    SheZhiYouXiuGai(m_JiaoNaXiuGai || m_KouKuanXiuGai);
+    ChongXinZhuangZai(jiaoNa ? m_JiaoNaBuMingBingRen : m_KouKuanBuMingBingRen);
 }
 
 bool TGeRenYuFuFeiGuanLi::DangQianZhangHu(int* bingRenSN, QString* name, bool* locked)
@@ -248,7 +319,7 @@ bool TGeRenYuFuFeiGuanLi::KeYongZhangHu(int* bingRenSN, QString* name)
 {
     QString mingZi;
     bool locked = false;
-    if (!DangQianZhangHu(bingRenSN, name ? name : &mingZi, &locked))
+    if (!LieBiaoKeYong() || !DangQianZhangHu(bingRenSN, name ? name : &mingZi, &locked))
         return false;
     if (locked) {
         Glo_TiShi_CuoWu(RivaZedIre::T388_ZheGeYuFuFeiZhang, this);
@@ -271,7 +342,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_clicked()
         {{QStringLiteral(":BINGRENSN"), patient}}, QStringLiteral("INTEGER"));
     if (!count.isValid()) {
         // Not knowing whether an account exists is no reason to open one.
-        Glo_TiShi_CuoWu(RivaZedIre::T047_CaoZuoShiBai, this);
+        Glo_TiShi_ShangCiShiBai(RivaZedIre::T047_CaoZuoShiBai, this);
         return;
     }
     if (count.toInt() > 0) {
@@ -282,6 +353,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_clicked()
         return;
     if (dm()->GeRenKaiHu(patient, m_DengLuHuiHua->USERSN))
         ChongXinZhuangZai(patient);
+    else
+        JuJueHouChongDu(patient, RivaZedIre::T047_CaoZuoShiBai);
 }
 
 void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_SuoDingJieSuo_clicked()
@@ -289,7 +362,7 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_SuoDingJieSuo_clicked()
     int patient = 0;
     QString name;
     bool locked = false;
-    if (!DangQianZhangHu(&patient, &name, &locked))
+    if (!LieBiaoKeYong() || !DangQianZhangHu(&patient, &name, &locked))
         return;
     // Yes locks, No unlocks; closing the question changes nothing.
     QMessageBox box(QMessageBox::Question, RivaZedIre::T010_TiShi, RivaZedIre::T390_QueRenSheZhiYiXia.arg(name),
@@ -299,12 +372,16 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_GeRenKaiHu_SuoDingJieSuo_clicked()
     const int answer = box.exec();
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return;
-    dm()->SuoDingJieSuoGeRenZhangHu(patient, answer == QMessageBox::Yes);
-    ChongXinZhuangZai(patient);
+    if (dm()->SuoDingJieSuoGeRenZhangHu(patient, answer == QMessageBox::Yes))
+        ChongXinZhuangZai(patient);
+    else
+        JuJueHouChongDu(patient, RivaZedIre::T047_CaoZuoShiBai);
 }
 
 void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
 {
+    if (!KeYiZaiBaoCun(m_JiaoNaBuMing, tr("缴费")))
+        return;
     int patient = 0;
     QString name;
     if (!KeYongZhangHu(&patient, &name))
@@ -332,6 +409,9 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_QueRen_clicked()
         SheZhiYouXiuGai(m_KouKuanXiuGai);
         ChongXinZhuangZai(patient);
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
+    } else if (m_JiaoNaBuMing->JieGuoBuMing()) {
+        // Kept as typed and as read until it is found out.
+        m_JiaoNaBuMingBingRen = patient;
     } else {
         JuJueHouChongDu(patient, RivaZedIre::T047_CaoZuoShiBai);
     }
@@ -366,6 +446,8 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_JiaoNa_ZuoFei_clicked()
 
 void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
 {
+    if (!KeYiZaiBaoCun(m_KouKuanBuMing, tr("扣款")))
+        return;
     int patient = 0;
     QString name;
     if (!KeYongZhangHu(&patient, &name))
@@ -404,7 +486,10 @@ void TGeRenYuFuFeiGuanLi::on_pushButton_KouKuan_QueRen_clicked()
         return;
     }
     if (deduction < 1) {
-        JuJueHouChongDu(patient, RivaZedIre::T397_YuFuFeiZhangHuKou);
+        if (m_KouKuanBuMing->JieGuoBuMing())
+            m_KouKuanBuMingBingRen = patient;
+        else
+            JuJueHouChongDu(patient, RivaZedIre::T397_YuFuFeiZhangHuKou);
         return;
     }
     ui->doubleSpinBox_KouKuan_JinE->setValue(0);
@@ -453,7 +538,9 @@ void TGeRenYuFuFeiGuanLi::JuJueHouChongDu(int bingRenSN, const QString& biaoTi)
     const QString detail = TFireBirdDataModule::ShangCiShiBaiXiJie();
     // A save of unknown outcome is no failure for certain: its words alone.
     const bool buMing = TFireBirdDataModule::ShangCiJieGuoBuMing();
-    ChongXinZhuangZai(bingRenSN);
+    // With the connection gone the list stays as it was read.
+    if (dm()->ShiFouYiLianJie())
+        ChongXinZhuangZai(bingRenSN);
     Glo_TiShi_CuoWu(buMing ? reason : biaoTi + QLatin1Char('\n') + reason, detail, this);
 }
 

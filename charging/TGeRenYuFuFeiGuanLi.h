@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QString>
 
+class TBuMingBaoCun;
 class TJinCouMoXing;
 class TDengLuHuiHua;
 
@@ -52,8 +53,15 @@ private:
     void SheZhiKouKuanMingXiLie();
     void SheZhiJiaoNaMingXiLie();
     void SheZhiKaiHuLie();
+    // Reads the account list into its model with its columns as on first
+    // show; false (the list empty and marked unread) when the read failed.
+    bool ZhuangZaiZhangHu(const QString& sql, const QVariantMap& values = {});
     // Lists every account by name and makes the patient's row current.
     void ChongXinZhuangZai(int bingRenSN);
+    // Before an action on the account list: a list that could not be read is
+    // read again (connecting again first once the server is back, as a save
+    // does); still unread, says why and gives false.
+    bool LieBiaoKeYong();
     // The current account's row; empty without one.
     bool DangQianZhangHu(int* bingRenSN, QString* name, bool* locked);
     // The current account when it is not locked; says why when it is.
@@ -64,6 +72,13 @@ private:
     void JuJueHouChongDu(int bingRenSN, const QString& biaoTi);
     // The account's balance as it stands, in cents; false when it cannot be read.
     bool DuQuYuE(int bingRenSN, qint64* fen);
+    // A deposit or deduction whose outcome is not known is held (hold): the
+    // entry is not stored again until it is found out. True when the action
+    // may go on; false when it was refused (words shown) or found stored.
+    bool KeYiZaiBaoCun(TBuMingBaoCun* hold, const QString& shenMe);
+    // The held save was found stored: its entry is done, and the account is
+    // read again with what was stored.
+    void YiBaoCun(bool jiaoNa);
 
     Ui::TGeRenYuFuFeiGuanLi* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
@@ -76,6 +91,15 @@ private:
     // A typed payment and a typed deduction not stored yet.
     bool m_JiaoNaXiuGai = false;
     bool m_KouKuanXiuGai = false;
+    // The account list's last read failed: nothing of it is offered.
+    bool m_ZhangHuWeiDuQu = false;
+    // The account last made current, made current again by a later read.
+    int m_DangQianBingRen = -1;
+    // A deposit and a deduction of unknown outcome, with their accounts.
+    TBuMingBaoCun* m_JiaoNaBuMing;
+    TBuMingBaoCun* m_KouKuanBuMing;
+    int m_JiaoNaBuMingBingRen = -1;
+    int m_KouKuanBuMingBingRen = -1;
 };
 
 // The one open window, kept by the main window's action; cleared when the

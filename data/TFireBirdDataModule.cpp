@@ -112,9 +112,15 @@ TShuJuCuoWu cuoWu(const QString& sql, const QSqlError& error)
 }
 
 // The error of a failed read: a label; the statement and the engine's error
-// are kept beside it for the log.
-TShuJuCuoWu duQuCuoWu(const QString& sql, const QSqlError& error)
+// are kept beside it for the log. Given the module of a read that may run
+// outside any write: such a read that met the lost connection says that it
+// did not complete, and nothing of what was saved (inside a write the write's
+// words stand).
+TShuJuCuoWu duQuCuoWu(const QString& sql, const QSqlError& error, const TFireBirdDataModule* dm = nullptr)
 {
+    if (dm && xieRuShenDu == 0 && DengDaiXianShi::shiWu(dm->LianJie()) == 0
+        && (dm->LianJieYiDuanKai() || TFireBirdDataModule::ShiLianJieDuanKai(error)))
+        return TShuJuCuoWu(TFireBirdDataModule::LianJieDuanKaiDuQuWenBen(), true, error, sql);
     return yuJuCuoWu(sql, error, QStringLiteral("read failed"));
 }
 
@@ -305,6 +311,21 @@ bool TFireBirdDataModule::ShiLianJieDuanKai(const QSqlError& error)
 QString TFireBirdDataModule::LianJieDuanKaiWenBen()
 {
     return RivaZedIre::LianJieDuanKai;
+}
+
+QString TFireBirdDataModule::LianJieDuanKaiDuQuWenBen()
+{
+    return QCoreApplication::translate("TFireBirdDataModule",
+                                       "与数据库服务器的连接已断开(服务器可能已重新启动或网络中断),本次读取没有完成。");
+}
+
+QString TFireBirdDataModule::DuanKaiXunWenWenBen() const
+{
+    // A save of unknown outcome is told whatever met the loss.
+    const QString words = DuanKaiTiShiWenBen();
+    if (words == LianJieDuanKaiWenBen() && ShangCiCuoWu().WenBen() == LianJieDuanKaiDuQuWenBen())
+        return LianJieDuanKaiDuQuWenBen();
+    return words;
 }
 
 bool TFireBirdDataModule::ShiCiPanYiMan(const QSqlError& error)
@@ -937,7 +958,7 @@ QList<QVariantList> TFireBirdDataModule::DuQu(const QString& sql, const QVariant
         else
             q.clear();
         zhuYiDuanKai(error);
-        throw duQuCuoWu(sql, error);
+        throw duQuCuoWu(sql, error, this);
     }
     if (prepared)
         q.finish();
@@ -1140,7 +1161,7 @@ QString TFireBirdDataModule::ShiBaiYuanYin(const TShuJuCuoWu& error)
 void TFireBirdDataModule::DuQuShiBai(const QSqlError& error, const QString& sql)
 {
     zhuYiDuanKai(error);
-    ShiBaiYuanYin(duQuCuoWu(sql, error));
+    ShiBaiYuanYin(duQuCuoWu(sql, error, this));
 }
 
 void TFireBirdDataModule::chuangKouDuQuShiBai(const QSqlError& error, const QString& sql)
@@ -1165,8 +1186,9 @@ bool TFireBirdDataModule::huanChongShiBai(const QSqlError& error, const QString&
 
 void TFireBirdDataModule::yuanYinDuanKai()
 {
-    // A commit of unknown outcome says more than that the connection went.
-    if (shangCiCuoWu.BuMing()) {
+    // A commit of unknown outcome says more than that the connection went;
+    // a read outside any write, that it did not complete.
+    if (shangCiCuoWu.BuMing() || shangCiCuoWu.WenBen() == LianJieDuanKaiDuQuWenBen()) {
         if (m_duanKai)
             biaoJiDuanKai();
         return;
@@ -1182,6 +1204,14 @@ void TFireBirdDataModule::yuanYinDuanKai()
             return;
     }
     jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(lost));
+}
+
+bool TFireBirdDataModule::xieRuYiLianJie()
+{
+    if (ShiFouYiLianJie())
+        return true;
+    jiLuCuoWu(TShuJuCuoWu::GeiCaoZuoYuan(LianJieDuanKaiWenBen()));
+    return false;
 }
 
 void TFireBirdDataModule::faChuDaiFaTongZhi()
@@ -1514,7 +1544,7 @@ void TFireBirdDataModule::qingKongYuBei()
 
 bool TFireBirdDataModule::ChongJianQuanXianMuLu()
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return false;
     return XieRu(true, [this] {
         try {

@@ -78,6 +78,9 @@ public:
     static bool ShiLianJieDuanKai(const QSqlError& error);
     // What the operator reads then, in the interface language.
     static QString LianJieDuanKaiWenBen();
+    // What a read outside any write says instead: the read did not complete
+    // (it claims nothing of what was saved before).
+    static QString LianJieDuanKaiDuQuWenBen();
     // The engine could not write for want of disk space on its server.
     static bool ShiCiPanYiMan(const QSqlError& error);
     // What the operator reads then (the engine's words go to the log).
@@ -121,6 +124,9 @@ public:
     // text, or, while a commit's outcome is unknown, that it will be found
     // out once connected again.
     QString DuanKaiTiShiWenBen() const;
+    // The same for the question to connect again: where the last failure
+    // was a read that met the loss, that the read did not complete.
+    QString DuanKaiXunWenWenBen() const;
     // What was found out since last asked, in words (empty: nothing); taken.
     QString QuZouTiJiaoChaMing();
     // The words of a lost commit found not stored.
@@ -1039,6 +1045,10 @@ private:
     // After a failed write: when the connection went, the reason to show
     // (ShangCiShiBaiYuanYin) becomes the lost-connection text.
     void yuanYinDuanKai();
+    // Before a write that refuses at once while the connection is known
+    // lost: connected; else false, the lost-connection words (a save's, not
+    // those of a read that met the loss before) kept as the last failure.
+    bool xieRuYiLianJie();
     // A stock-out that drew no document number keeps why.
     void danHaoShiBai();
 

@@ -87,7 +87,7 @@ bool tongZhi(TFireBirdDataModule* dm, const bool ok)
 bool TFireBirdDataModule::BaoCun3MLPinMu(const TDengLuHuiHua& login, const T3MLPinMuXinXi& item,
                                          QVariant* xinShiJian)
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return false;
     const QVariantMap values{
         {QStringLiteral(":MLSN"), item.MLSN},
@@ -210,7 +210,7 @@ bool TFireBirdDataModule::ShanChu3MLPinMu(const TDengLuHuiHua& login, const int&
 int TFireBirdDataModule::ZengJia3MLLeiBie(const TDengLuHuiHua& login, const QString& LBMC,
                                           const bool& SHIFOUXITONGGUANLI)
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return -1;
     const int lbsn = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_3MLBSN")));
     if (lbsn < 1)
@@ -230,7 +230,7 @@ int TFireBirdDataModule::ZengJia3MLLeiBie(const TDengLuHuiHua& login, const QStr
 bool TFireBirdDataModule::XiuGai3MLLeiBie(const TDengLuHuiHua& login, const int& LBSN, const QString& LBMC,
                                           const bool& SHIFOUXITONGGUANLI, const QVariant& duQuShiJian)
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return false;
     return tongZhi(this, XieRu(true, [&] {
         JianChaWenBenChangDu(QStringLiteral("G_3MLB"), {{QStringLiteral(":LBMC"), LBMC}});

@@ -97,7 +97,7 @@ bool TFireBirdDataModule::XiuGaiCaoZuoYuan(
     const QVariant& GUAHAODANQIANZHUI, const QVariant& QIANMINGTUPIAN, const bool& qingKongMiMa,
     const QVariant& duQuShiJian)
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return false;
     const QVariantList values{USERNAME,       USERSEX,       USERPASSWORD,  DEPTSN,        TELNO,
                               IDNO,           ISLOCKED,      ISNURSEROLE,   ISDOCTORROLE,  ISOPERATORROLE,
@@ -146,7 +146,7 @@ int TFireBirdDataModule::ZengJiaCaoZuoYuan(
     const QVariant& ZHENDUANSHI, const QVariant& GUAHAOFEISN, const QVariant& GUAHAODANQIANZHUI,
     const QVariant& QIANMINGTUPIAN)
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return -1;
     const int userSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE01_A1_USERSN")));
     if (userSN < 1)
@@ -178,7 +178,7 @@ int TFireBirdDataModule::ZengJiaCaoZuoYuan(
 bool TFireBirdDataModule::ShouQuan(const int& userSN, const QVariantList& quanXianSN,
                                    const QVariantList& shiFouShouQuan)
 {
-    if (!ShiFouYiLianJie() || quanXianSN.size() != shiFouShouQuan.size())
+    if (quanXianSN.size() != shiFouShouQuan.size() || !xieRuYiLianJie())
         return false;
     const QString failure = QStringLiteral("UPDATE G_AC03_A2 error！");
     const QString sql = QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = :SHIFOUSHOUQUAN WHERE USERSN = "
@@ -220,7 +220,7 @@ void TFireBirdDataModule::jianChaKeShiQianZhui(const int deptSN, const QVariant&
 int TFireBirdDataModule::ZengJiaKeShi(const QString& DEPTNAME, const QString& DEPTKIND, const bool& ISLOCKED,
                                       const QString& GUAHAODANQIANZHUI)
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return -1;
     const int deptSN = static_cast<int>(HuoQuXuLieZhi(QStringLiteral("SEQ_G_AE02_A1_DEPTSN")));
     if (deptSN < 1)
@@ -248,7 +248,7 @@ bool TFireBirdDataModule::XiuGaiKeShi(const int& deptSN, const QVariant& DEPTNAM
                                       const QVariant& ISLOCKED, const QVariant& GUAHAODANQIANZHUI,
                                       const QVariant& duQuShiJian)
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return false;
     QString sql = QStringLiteral("UPDATE G_AE02_A1 SET R_LASTMODIFYTIME = FUN_NOW()");
     QVariantMap binds;
@@ -280,7 +280,7 @@ bool TFireBirdDataModule::XiuGaiHuiYuanLeiXing(const QString& huiYuanLeiXingHao,
                                                const QVariant& HUIYUANLEIXINGMINGCHENG, const QVariant& SHOUFEIBILI,
                                                const QVariant& duQuShiJian)
 {
-    if (!ShiFouYiLianJie())
+    if (!xieRuYiLianJie())
         return false;
     const QString failure = QStringLiteral("update G_JCXXB_A3C1 error！");
     QString sql = QStringLiteral("UPDATE G_JCXXB_A3C1 SET R_LASTMODIFYTIME = FUN_NOW()");

@@ -165,6 +165,10 @@ bool TFireBirdDataModule::ZuoFeiYuFuFeiKouKuan(const bool& ownTransaction, const
         // The account before the deduction is read, as every write on them.
         const QVariant patient = DuQuZhi(
             QStringLiteral("SELECT BINGRENSN FROM G_AE22_A3 WHERE MINGXIJILUHAO = :MINGXIJILUHAO"), deduction);
+        // A revocation that removes its deductions names itself.
+        if (!shanChu)
+            SheZhiTiJiaoShuoMing(tr("预付费扣款记录的作废(病人编号 %1)").arg(patient.toInt()),
+                                 tr("该人员预付费账户的扣款记录"));
         if (patient.isValid())
             shoufei::suoDingZhangHu(*this, patient.toInt());
         const QList<QVariantList> row = DuQu(QStringLiteral("SELECT COALESCE(A.BINGRENSN, -1), CASE WHEN ") + paidSomething

@@ -22,7 +22,7 @@ QString TFireBirdDataModule::ErWeiMaLie(ErWeiMa which)
 
 bool TFireBirdDataModule::BaoCunErWeiMa(ErWeiMa which, const QByteArray& bytes)
 {
-    if (!ShiFouYiLianJie() || bytes.size() > ErWeiMaZuiDaZiJie)
+    if (bytes.size() > ErWeiMaZuiDaZiJie || !xieRuYiLianJie())
         return false;
     // The column comes from the fixed list above, never from input.
     const QString sql = QStringLiteral("UPDATE G_AC01_A1 SET R_LASTMODIFYTIME = FUN_NOW(), %1 = :TUPIAN "

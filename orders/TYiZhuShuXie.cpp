@@ -16,6 +16,7 @@
 #include "TFireBirdDataModule.h"
 #include "TLieWeiZhi.h"
 #include "TMemTable.h"
+#include "TShuJuCuoWu.h"
 #include "TShuRu.h"
 #include "TYiZhuDaYinJiShouFei.h"
 #include "TYiZhuMingXiJiLu.h"
@@ -1251,11 +1252,17 @@ bool TYiZhuShuXie::CunPan(const bool& tuiSongDaiBan)
     if (ZhiDu || !m_dengLuHuiHua)
         return false;
     HuiXieYiZhuTiao();
-    // A failed draw of the order number stops the save (0 is no order).
+    // A failed draw of the order number stops the save (0 is no order). The
+    // draw is the save's first step: a connection found gone earlier is made
+    // again first, as the save's own transaction does.
     if (YiZhuJiLuSN < 1) {
-        YiZhuJiLuSN = int(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_MZYZ_SN")));
-        if (YiZhuJiLuSN < 1)
+        if (dm()->HuiFuLianJie())
+            YiZhuJiLuSN = int(dm()->HuoQuXuLieZhi(QStringLiteral("SEQ_G_MZYZ_SN")));
+        if (YiZhuJiLuSN < 1) {
+            // Said in words; the lost connection says so instead.
+            dm()->ShiBaiYuanYin(TShuJuCuoWu::GeiCaoZuoYuan(tr("没有取得医嘱单号,本次医嘱没有保存,请检查数据库连接后重试。")));
             return false;
+        }
     }
     std::vector<std::unique_ptr<TYiZhuMingXiJiLu>> cunChu;
     QList<TYiZhuMingXiJiLu*> hang;

@@ -6,6 +6,7 @@
 #include "Glo_XiaoXi.h"
 #include "Glo_ZhuanHuan.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TDBServerConnectConfig.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
@@ -25,6 +26,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
+#include <QTimer>
 
 namespace {
 
@@ -48,6 +50,15 @@ TYongHuDengLu::TYongHuDengLu(QWidget* parent)
 {
     qRegisterMetaType<_TDengLuShuJu>("_TDengLuShuJu");
     ui->setupUi(this);
+    m_GuanBiWenBen = ui->label_RightsEnabled->text();
+    // While something could not be read: read again once connected (the main
+    // window's question, which the failed read brings up, connects).
+    m_ChongDu = new QTimer(this);
+    m_ChongDu->setInterval(250);
+    connect(m_ChongDu, &QTimer::timeout, this, [this] {
+        if (dm()->ShiFouYiLianJie())
+            ChuShiHua();
+    });
     ChuShiHua();
     ui->label_ChanPinMingChengBiaoTi->setText(ui->label_ChanPinMingChengBiaoTi->text().arg(Glo_RuanJianBiaoTi()));
 
@@ -106,6 +117,7 @@ void TYongHuDengLu::ChuShiHua()
     list->setUpdatesEnabled(false);
     const bool blocked = list->blockSignals(true);
     list->clear();
+    QString why;
     {
         TDuQu q{QLatin1String(CaoZuoYuanLieBiao)};
         if (q.YunXing()) {
@@ -127,6 +139,11 @@ void TYongHuDengLu::ChuShiHua()
                 list->addItem(QStringLiteral("(%1)%2").arg(d.USERSN).arg(d.USERNAME), QVariant::fromValue(d));
             }
         }
+        if (q.ShiBai()) {
+            // No operator offered from a list read in part.
+            list->clear();
+            why = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+        }
     }
     list->setUpdatesEnabled(true);
     list->blockSignals(blocked);
@@ -136,8 +153,20 @@ void TYongHuDengLu::ChuShiHua()
 
     ui->label_RuanJianBanBenHao->setText(banBen());
 
+    // The statement gives one row: none is a failed read, never "control off".
     const QSqlRecord info = dm()->ChaXunDanTiaoJiLu(QLatin1String(XiTongXinXi));
-    ui->label_RightsEnabled->setVisible(!info.value(0).toBool());
+    if (info.isEmpty() && why.isEmpty())
+        why = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    m_WeiDuQu = !why.isEmpty();
+    if (m_WeiDuQu) {
+        ui->label_RightsEnabled->setText(tr("没有读取到操作员和系统设置,连接数据库后将重新读取。") + QLatin1Char('\n') + why);
+        m_ChongDu->start();
+    } else {
+        ui->label_RightsEnabled->setText(m_GuanBiWenBen);
+        m_ChongDu->stop();
+    }
+    ui->label_RightsEnabled->setWordWrap(m_WeiDuQu);
+    ui->label_RightsEnabled->setVisible(m_WeiDuQu || !info.value(0).toBool());
 
     // No way into the connection dialog in this version.
     ui->label_WangLuoBanLianJieSheZhi->setVisible(false);
@@ -214,14 +243,16 @@ void TYongHuDengLu::CuoWuTiShi(const QString& text)
     bubble->move(places.first());
 }
 
-bool TYongHuDengLu::MiMaZhengQue(const int& userSN, const QString& password)
+bool TYongHuDengLu::MiMaZhengQue(const int& userSN, const QString& password, bool* duQuShiBai)
 {
     QString stored;
     {
         TDuQu q(QStringLiteral("SELECT USERPASSWORD FROM G_AE01_A1 "
                                  "WHERE USERSN = :USERSN AND (NOT ISLOCKED) AND ISOPERATORROLE"));
         // Closed or no longer allowed since the list was read: refused like a wrong password.
-        if (!q.YunXing({{QStringLiteral(":USERSN"), userSN}}) || !q.next())
+        const bool found = q.YunXing({{QStringLiteral(":USERSN"), userSN}}) && q.next();
+        *duQuShiBai = q.ShiBai();
+        if (!found)
             return false;
         stored = q.value(0).toString();
     }
@@ -231,10 +262,27 @@ bool TYongHuDengLu::MiMaZhengQue(const int& userSN, const QString& password)
 
 void TYongHuDengLu::accept()
 {
-    const int v1 = dm()->ChaXunDanZhi(QStringLiteral("SELECT V1 FROM G_AC01 FETCH FIRST 1 ROWS ONLY "),
-                                      QStringLiteral("INTEGER")).toInt();
-    const int v2 = dm()->ChaXunDanZhi(QStringLiteral("SELECT V2 FROM G_AC01 FETCH FIRST 1 ROWS ONLY "),
-                                      QStringLiteral("INTEGER")).toInt();
+    // What could not be read is read again first; still unread, no login from it.
+    if (m_WeiDuQu)
+        ChuShiHua();
+    if (m_WeiDuQu) {
+        Glo_TiShi_CuoWu(ui->label_RightsEnabled->text(), this);
+        return;
+    }
+    // The database's version; no rules row reads 0.0, a failed read stops here.
+    int v1 = 0;
+    int v2 = 0;
+    {
+        TDuQu q(QStringLiteral("SELECT V1, V2 FROM G_AC01 FETCH FIRST 1 ROWS ONLY"));
+        if (q.YunXing() && q.next()) {
+            v1 = q.value(0).toInt();
+            v2 = q.value(1).toInt();
+        }
+        if (q.ShiBai()) {
+            Glo_TiShi_ShangCiShiBai(tr("读取数据库版本失败,现在不能登录。"), this);
+            return;
+        }
+    }
     if (v1 != TZhuChuangKou::BanBen_Zhu || v2 != TZhuChuangKou::BanBen_Ci) {
         Glo_TiShi_CuoWu(RivaZedIre::T069_ChengXuBanBenHeShu.arg(QStringLiteral("%1.%2").arg(v1).arg(v2), banBen()));
         return;
@@ -245,7 +293,13 @@ void TYongHuDengLu::accept()
         return;
     }
     const int userSN = ui->comboBox_YongHuLieBiao->itemData(index).value<_TDengLuShuJu>().USERSN;
-    if (!MiMaZhengQue(userSN, ui->lineEdit_MiMa->text().trimmed())) {
+    bool duQuShiBai = false;
+    const bool zhengQue = MiMaZhengQue(userSN, ui->lineEdit_MiMa->text().trimmed(), &duQuShiBai);
+    if (duQuShiBai) {
+        Glo_TiShi_ShangCiShiBai(tr("读取登录密码失败,现在不能登录。"), this);
+        return;
+    }
+    if (!zhengQue) {
         CuoWuTiShi(RivaZedIre::T068_DengLuShiBaiKeNeng);
         ui->lineEdit_MiMa->setFocus();
         return;
@@ -254,12 +308,19 @@ void TYongHuDengLu::accept()
     TDengLuHuiHua* record = Glo_DangQianHuiHua;
     if (!record)
         return;
+    // Rules not read are never taken for permission control off: no login
+    // then, and the record as it was.
+    TXiTongCanShu rules;
+    if (!dm()->DuXieXiTongCanShu(true, &rules)) {
+        Glo_TiShi_ShangCiShiBai(tr("读取系统规则失败,现在不能登录。"), this);
+        return;
+    }
     dm()->DuQuDangQianCaoZuoYuan(userSN, record);
     record->QingKongQuanXian();
+    record->XiTongCanShu = rules;
     {
         ManGuangBiao busy;
         dm()->DuQuCaoZuoYuanQuanXian(userSN, record);
-        dm()->DuXieXiTongCanShu(true, &record->XiTongCanShu);
         // The first conversion loads the pinyin dictionary: its cost falls here,
         // not into the first search of a working window.
         dm()->HanZiZhuanPinYin(RivaZedIre::XuanZe_Shi);

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QSqlDatabase;
+class QTimer;
 
 namespace Ui {
 class TYongHuDengLu;
@@ -61,11 +62,20 @@ private slots:
     void on_pushButton_QuXiao_clicked();
 
 private:
+    // Reads the operators and the system's settings; one that could not be
+    // read says so in place of the rights line, and is read again once the
+    // program is connected (m_ChongDu).
     void ChuShiHua();
     // A refusal shown beside the dialog, where it covers none of its fields.
     void CuoWuTiShi(const QString& text);
-    // The typed password matches the stored one of an operator who may still log in.
-    static bool MiMaZhengQue(const int& userSN, const QString& password);
+    // The typed password matches the stored one of an operator who may still
+    // log in; *duQuShiBai when the stored one could not be read.
+    static bool MiMaZhengQue(const int& userSN, const QString& password, bool* duQuShiBai);
 
     Ui::TYongHuDengLu* ui;
+    // The operators or the settings could not be read: no login from them.
+    bool m_WeiDuQu = false;
+    QTimer* m_ChongDu;
+    // The rights line's own words (permission control off).
+    QString m_GuanBiWenBen;
 };

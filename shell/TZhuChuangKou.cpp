@@ -716,8 +716,9 @@ bool TZhuChuangKou::TiShiChongXinLianJie()
     m_ChongLianXunWenZhong = true;
     bool connected = false;
     // A save of unknown outcome is not called unsaved here: the words say it
-    // will be found out, and what was found comes with the reconnect's.
-    if (Glo_TiShi_XunWen(RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiTiShiWenBen()), this)) {
+    // will be found out, and what was found comes with the reconnect's. A
+    // loss a read met says only that the read did not complete.
+    if (Glo_TiShi_XunWen(RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(dm()->DuanKaiXunWenWenBen()), this)) {
         QString error;
         connected = dm()->ChongXinLianJie(&error);
         const QString found = connected ? dm()->QuZouTiJiaoChaMing() : QString();

@@ -139,7 +139,7 @@ void TestLianJieDuanKai::lostConnectionIsNoticedAndMended()
     // neutral result, and one that throws.
     QVERIFY(!dm()->HuanChongDuQu(QStringLiteral("SELECT DEPTSN FROM G_AE02_A1"), QVariantList(),
                                  [](const THuanChongHang&) {}));
-    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::LianJieDuanKaiWenBen());
+    QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::LianJieDuanKaiDuQuWenBen());
     QVERIFY(!dm()->ShiFouYiLianJie());
     QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1"), QStringLiteral("INTEGER")).isValid());
     QVERIFY(!dm()->ShiFouYiLianJie());
@@ -150,7 +150,7 @@ void TestLianJieDuanKai::lostConnectionIsNoticedAndMended()
     } catch (const TShuJuCuoWu& error) {
         thrown = error.WenBen();
     }
-    QCOMPARE(thrown, TFireBirdDataModule::LianJieDuanKaiWenBen());
+    QCOMPARE(thrown, TFireBirdDataModule::LianJieDuanKaiDuQuWenBen());
     QTRY_COMPARE(lost.size(), 1);
 
     // An operation that checks the connection first refuses at once, saying why.

@@ -2,6 +2,7 @@
 #include "support/FitCheck.h"
 #include "support/Fixtures.h"
 #include "support/JianPanShuBiao.h"
+#include "support/ServerModuleDatabase.h"
 
 #include "Glo_FanYi.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
@@ -75,6 +76,7 @@ private slots:
     void pricingRefusals();
     void dragReorderAndSplit();
     void deletedItemIsKeptAndFlagged();
+    void failedSequenceDrawStopsTheSave_data();
     void failedSequenceDrawStopsTheSave();
     void chargedOrderIsNotOverwritten();
     void stockCheckSumsTheItem();
@@ -1006,19 +1008,66 @@ void TestYiZhuShuXie::deletedItemIsKeptAndFlagged()
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A2 WHERE YIZHUJILUSN = 801")).toInt(), 2);
 }
 
+void TestYiZhuShuXie::failedSequenceDrawStopsTheSave_data()
+{
+    QTest::addColumn<bool>("serverDown");
+    QTest::newRow("no order sequence") << false;
+    // On a clinic's server away as the window opened, back while the line
+    // was added, and away again at the save.
+    QTest::newRow("server down") << true;
+}
+
 void TestYiZhuShuXie::failedSequenceDrawStopsTheSave()
 {
-    // Without the order sequence the number cannot be drawn: nothing is saved.
-    QVERIFY(clinictest::exec(QStringLiteral("DROP SEQUENCE SEQ_G_MZYZ_SN")));
+    QFETCH(bool, serverDown);
+    std::unique_ptr<clinictest::ServerModuleDatabase> server;
+    if (serverDown) {
+        server = std::make_unique<clinictest::ServerModuleDatabase>();
+        QVERIFY2(server->isConnected(), qPrintable(server->connectError()));
+        QVERIFY(clinictest::addPatient(700, QStringLiteral("李四")));
+        addCatalogueItem(9001, QStringLiteral("西药"), QStringLiteral("阿莫西林胶囊"), QStringLiteral("AMXL"), 12.5);
+    } else {
+        // Without the order sequence the number cannot be drawn.
+        QVERIFY(clinictest::exec(QStringLiteral("DROP SEQUENCE SEQ_G_MZYZ_SN")));
+    }
+    // Another read of the program meets the server gone (the main window's
+    // question declined).
+    const auto serverGoes = [&server] {
+        QVERIFY(server->server().stop(true));
+        QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("INTEGER")).isValid());
+        QVERIFY(dm()->LianJieYiDuanKai());
+    };
+    if (serverDown)
+        serverGoes();
+    // The order's number could not be drawn as the window opened.
     open();
     QVERIFY(m_window->YiZhuJiLuSN < 1);
+    if (serverDown)
+        QVERIFY(server->server().start() && dm()->ChongXinLianJie());
     putLine(1, 9001, 1, 10, 1, 1, 1, 1);
-    XiaoXi messages;
-    find<QPushButton>("pushButton_KaiChuFang_CunPan")->click();
-    QCoreApplication::processEvents();
-    QCOMPARE(messages.texts.size(), 1);
-    QVERIFY(clinictest::nth(messages.texts, 0).startsWith(RivaZedIre::T047_CaoZuoShiBai));
+    if (serverDown)
+        serverGoes();
+    const QString why = serverDown ? TFireBirdDataModule::LianJieDuanKaiWenBen()
+                                   : QStringLiteral("没有取得医嘱单号,本次医嘱没有保存,请检查数据库连接后重试。");
+    {
+        XiaoXi messages;
+        find<QPushButton>("pushButton_KaiChuFang_CunPan")->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.texts, QStringList{RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + why});
+    }
     QVERIFY(m_window->isVisible());
+    if (serverDown) {
+        // Back, the same click connects again and saves.
+        QVERIFY(server->server().start());
+        XiaoXi messages;
+        find<QPushButton>("pushButton_KaiChuFang_CunPan")->click();
+        QTRY_VERIFY(!m_window->isVisible());
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('\n'))));
+        QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A2")).toInt(), 1);
+        delete m_window;
+        m_window = nullptr;
+        return;
+    }
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A2")).toInt(), 0);
     QCOMPARE(clinictest::scalar(QStringLiteral("SELECT COUNT(*) FROM G_YIZHU_A1")).toInt(), 0);
 }

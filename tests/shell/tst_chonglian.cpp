@@ -1309,7 +1309,8 @@ void TestChongLian::initTestCase()
         XiaoXi answers(QMessageBox::Yes);
         QVERIFY(!dm()->ChaXunDanZhi(QStringLiteral("SELECT COUNT(*) FROM G_AE02_A1"), QStringLiteral("INTEGER"))
                      .isValid());
-        QTRY_COMPARE(answers.texts, (QStringList{RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(RivaZedIre::LianJieDuanKai),
+        QTRY_COMPARE(answers.texts, (QStringList{RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(
+                                                     TFireBirdDataModule::LianJieDuanKaiDuQuWenBen()),
                                                  RivaZedIre::LianJie_YiChongLian}));
     }
     QVERIFY(dm()->ShiFouYiLianJie());

@@ -1013,7 +1013,7 @@ void TestShiBaiShuoMing::duQuShiBai(bool lost)
         QTRY_COMPARE(texts.size(), 1);
         QVERIFY2(clinictest::nth(texts, 0).startsWith(said + QLatin1Char('\n')), qPrintable(clinictest::nth(texts, 0)));
         const QString why =
-            lost ? TFireBirdDataModule::LianJieDuanKaiWenBen() : TFireBirdDataModule::ShuJuKuWeiWanChengWenBen();
+            lost ? TFireBirdDataModule::LianJieDuanKaiDuQuWenBen() : TFireBirdDataModule::ShuJuKuWeiWanChengWenBen();
         QVERIFY2(clinictest::nth(texts, 0).endsWith(why), qPrintable(clinictest::nth(texts, 0)));
         QCOMPARE(clinictest::nth(detailed, 0), TFireBirdDataModule::ShangCiShiBaiXiJie());
         if (lost) {

@@ -424,7 +424,7 @@ void TestWeiDuQuBaoCun::unreadWindowNeverSavesOverStoredRows()
         m_prepared = window.prepare();
     QVERIFY(wdDuanKai());
     m_window = window.open(m_prepared);
-    const QString expected = said + QLatin1Char('\n') + TFireBirdDataModule::LianJieDuanKaiWenBen();
+    const QString expected = said + QLatin1Char('\n') + TFireBirdDataModule::LianJieDuanKaiDuQuWenBen();
     QTRY_VERIFY2(texts.contains(expected), qPrintable(texts.join(QLatin1Char('\n'))));
     QVERIFY2(window.readOnly(m_window), "the window can still save");
 
@@ -542,7 +542,7 @@ void TestWeiDuQuBaoCun::unreadWindowOffersNothingOfIt()
     m_window = window.read(m_prepared);
     QVERIFY(m_window);
     QStringList faults;
-    const QString expected = said + QLatin1Char('\n') + TFireBirdDataModule::LianJieDuanKaiWenBen();
+    const QString expected = said + QLatin1Char('\n') + TFireBirdDataModule::LianJieDuanKaiDuQuWenBen();
     if (!said.isEmpty() && !QTest::qWaitFor([&] { return texts.contains(expected); }))
         faults << QStringLiteral("not said: ") + expected + QStringLiteral(" (said: ") + texts.join(QLatin1Char('/'))
                       + QLatin1Char(')');

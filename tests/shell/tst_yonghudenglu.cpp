@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "support/FitCheck.h"
+#include "support/ServerModuleDatabase.h"
 
 #include "Glo_QuanXian.h"
 #include "TFireBirdDataModule.h"
@@ -44,6 +45,8 @@ private slots:
     void versionMismatchShowsBothVersions_data();
     void versionMismatchShowsBothVersions();
     void noOperatorChosen();
+    void unreadListIsSaidAndReadAgainOnceConnected();
+    void unreadRulesLetNobodyIn();
     void maintenanceEntry_data();
     void maintenanceEntry();
     void wrongConsoleCodesAreLimited();
@@ -274,6 +277,57 @@ void TestYongHuDengLu::noOperatorChosen()
     dialog->accept();
     QCOMPARE(messages.texts, QStringList{RivaZedIre::T067_QingZaiShangMianXianXuan});
     QVERIFY(dialog->isVisible());
+}
+
+// Opened while the server is away (the main window's "重新登录软件" with the
+// connection down): the failed reads are said as such, never as "permission
+// control off", nobody logs in from them, and once the program is connected
+// again the dialog reads anew.
+void TestYongHuDengLu::unreadListIsSaidAndReadAgainOnceConnected()
+{
+    clinictest::ServerModuleDatabase database;
+    QVERIFY2(database.isConnected(), qPrintable(database.connectError()));
+    sql(QStringLiteral("UPDATE G_AC01 SET QIYONGQUANXIANKONGZHI = TRUE"));
+    QVERIFY(database.server().stop(true));
+    TYongHuDengLu* dialog = open();
+    auto* list = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_YongHuLieBiao"));
+    auto* line = dialog->findChild<QLabel*>(QStringLiteral("label_RightsEnabled"));
+    QCOMPARE(list->count(), 0);
+    const QString unread = QStringLiteral("没有读取到操作员和系统设置,连接数据库后将重新读取。\n")
+                           + TFireBirdDataModule::LianJieDuanKaiDuQuWenBen();
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), unread);
+    {
+        XiaoXi messages;
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+        QCOMPARE(messages.texts, QStringList{unread});
+    }
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(Glo_DangQianHuiHua->USERSN, 0);
+
+    QVERIFY(database.server().start());
+    QVERIFY(dm()->ChongXinLianJie());
+    QTRY_COMPARE(list->count(), 1);
+    QCOMPARE(list->currentText(), QStringLiteral("(1)管理员"));
+    QVERIFY(!line->isVisible());
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+// Rules that cannot be read are never taken for permission control off: the
+// login stops with why.
+void TestYongHuDengLu::unreadRulesLetNobodyIn()
+{
+    sql(QStringLiteral("UPDATE G_AC01 SET QIYONGQUANXIANKONGZHI = TRUE"));
+    TYongHuDengLu* dialog = open();
+    sql(QStringLiteral("ALTER TABLE G_AC01 ALTER COLUMN TS_CHEXIAOPANDIAN TO TS_CHEXIAOPANDIAN_X"));
+    XiaoXi messages;
+    dialog->findChild<QPushButton*>(QStringLiteral("pushButton_DengLu"))->click();
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("读取系统规则失败,现在不能登录。\n")
+                                         + TFireBirdDataModule::ShuJuKuWeiWanChengWenBen()});
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->result() != QDialog::Accepted);
+    QCOMPARE(Glo_DangQianHuiHua->USERSN, 0);
 }
 
 void TestYongHuDengLu::maintenanceEntry_data()

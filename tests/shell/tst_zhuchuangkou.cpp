@@ -8,7 +8,9 @@
 #include "Glo_QuanXian.h"
 #include "Glo_ZhuanHuan.h"
 #include "TFireBirdDataModule.h"
+#include "TBiaoGeLie.h"
 #include "TBingRenDangAn.h"
+#include "TGeRenYuFuFeiGuanLi.h"
 #include "TCaoZuoYuanHeQuanXianGuanHu.h"
 #include "THouTaiShuJuChaXunDaoChu.h"
 #include "TKeShiGuanHu.h"
@@ -27,12 +29,14 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <QWindow>
@@ -80,6 +84,7 @@ private slots:
     void priceActions();
     void lostConnectionIsOfferedAgain();
     void chargeConnectsAgainAfterNo();
+    void readAfterAStoredDepositClaimsNothingUnsaved();
     void saveOfUnknownOutcomeIsFoundOutAtTheReconnect();
     void windowsFitTheScreen();
 
@@ -954,7 +959,9 @@ void TestZhuChuangKou::lostConnectionIsOfferedAgain()
     logIn();
 
     QVERIFY(server.stop(true) && server.start());
-    const QString question = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(RivaZedIre::LianJieDuanKai);
+    // A read met it: the read did not complete, nothing is said of saves.
+    const QString question =
+        RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(TFireBirdDataModule::LianJieDuanKaiDuQuWenBen());
     {
         XiaoXi declined(QMessageBox::No);
         // Any read of the program meets the lost connection.
@@ -1014,6 +1021,45 @@ void TestZhuChuangKou::saveOfUnknownOutcomeIsFoundOutAtTheReconnect()
     closeBeforeTheServer();
 }
 
+// A deposit is stored, then the window's next read meets the lost
+// connection: the main window's question says that the read did not
+// complete, never that nothing was saved.
+void TestZhuChuangKou::readAfterAStoredDepositClaimsNothingUnsaved()
+{
+    clinictest::ServerModuleDatabase database;
+    QVERIFY2(database.isConnected(), qPrintable(database.connectError()));
+    QVERIFY(clinictest::addPatient(501) && clinictest::openAccount(501, QStringLiteral("50.00")));
+    openMainWindow();
+    logIn();
+    action("action_CaiWuShouFei_GeRenYuFuFeiGuanHu")->trigger();
+    QPointer<TGeRenYuFuFeiGuanLi> accounts = Glo_GeRenYuFuFeiGuanLi_ShiLi;
+    QVERIFY(accounts);
+    auto* list = accounts->findChild<QTableView*>(QStringLiteral("tableView_RenYuanKaiHuLieBiao"));
+    QTRY_VERIFY(list->model());
+    QVERIFY(Glo_DingWeiHang(list, QStringLiteral("BINGRENSN"), 501, true) >= 0);
+    accounts->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_JiaoNa_JinE"))->setValue(20.0);
+    {
+        XiaoXi stored;
+        accounts->findChild<QPushButton*>(QStringLiteral("pushButton_JiaoNa_QueRen"))->click();
+        QCOMPARE(stored.texts.value(1), RivaZedIre::T046_CaoZuoChengGong);
+    }
+    QVERIFY(database.server().stop(true) && database.server().start());
+    {
+        XiaoXi declined(QMessageBox::No);
+        auto* search = accounts->findChild<QLineEdit*>(QStringLiteral("lineEdit_JianSuo"));
+        search->setText(QStringLiteral("张"));
+        emit search->textEdited(search->text());
+        QTRY_COMPARE(declined.texts, QStringList{RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(
+                                         TFireBirdDataModule::LianJieDuanKaiDuQuWenBen())});
+    }
+    accounts->close();
+    QTRY_VERIFY(!accounts);
+    delete m_window;
+    m_window = nullptr;
+    Glo_ZhuChuangKou = nullptr;
+    dm()->GuanBiShuJuKu();
+}
+
 void TestZhuChuangKou::closeBeforeTheServer()
 {
     QVERIFY(Glo_KeShiGuanHu_ShiLi);
@@ -1052,7 +1098,8 @@ void TestZhuChuangKou::chargeConnectsAgainAfterNo()
     auto button = [panel](const char* name) { return panel->findChild<QPushButton*>(QLatin1String(name)); };
 
     QVERIFY(server.stop(true) && server.start());
-    const QString question = RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(RivaZedIre::LianJieDuanKai);
+    const QString question =
+        RivaZedIre::LianJieDuanKai_ChongLianXunWen.arg(TFireBirdDataModule::LianJieDuanKaiDuQuWenBen());
     for (const char* when : {"found gone", "met again"}) {
         // The receipt of an order not charged prints nothing: only its read meets the connection.
         XiaoXi declined(QMessageBox::No);
