@@ -12,6 +12,7 @@
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TFrame_PRN.h"
+#include "TMenZhenJiuZhen_GeRenZhangWu.h"
 #include "THuaJiaShouFei.h"
 #include "TShouFeiDanJuChaXun.h"
 #include "TYiZhuDaYinJiShouFei.h"
@@ -42,6 +43,11 @@ QPushButton* bmButton(QWidget* window, const char* name)
     return window ? window->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
 }
 
+bool cheXiao(const Window window)
+{
+    return window == PanelRevoke || window == QueryRevoke || window == AccountRevoke;
+}
+
 // The slip number a text names ("收费单 1002"); -1 without one.
 int bmSlip(const QString& text)
 {
@@ -69,7 +75,8 @@ void anLiBiao(const QList<Window>& windows)
     const QHash<Window, const char*> windowNames{
         {DeskOrder, "desk, order slip"},    {DeskAdHoc, "desk, ad-hoc slip"},
         {PanelCharge, "panel, charge"},     {PanelStockLater, "panel, later stock-out"},
-        {PanelRevoke, "panel, revocation"}, {QueryRevoke, "slip query, revocation"}};
+        {PanelRevoke, "panel, revocation"}, {QueryRevoke, "slip query, revocation"},
+        {AccountRevoke, "personal account, revocation"}};
     const QList<QPair<How, const char*>> hows{{AnswerLost, "answer lost"},
                                               {AfterCommitOwnClick, "killed after the commit, its next click"},
                                               {AfterCommitReconnect, "killed after the commit, a reconnect"},
@@ -177,7 +184,8 @@ void AnLi::open(Window window)
     case PanelCharge:
     case PanelStockLater:
     case PanelRevoke:
-    case QueryRevoke: {
+    case QueryRevoke:
+    case AccountRevoke: {
         m_host = std::make_unique<QWidget>();
         m_panel = new TYiZhuDaYinJiShouFei(m_host.get());
         m_panel->SheZhiYiZhu(Glo_DangQianHuiHua, patientRecord(501), 7001);
@@ -194,6 +202,18 @@ void AnLi::open(Window window)
         QCOMPARE(nth(yes.texts, -1), RivaZedIre::T046_CaoZuoChengGong);
         m_slip = scalar(QStringLiteral("SELECT SHOUFEIDANJUHAO FROM G_YIZHU_A1 WHERE YIZHUJILUSN = 7001")).toInt();
         QVERIFY(m_slip > 0);
+        if (window == AccountRevoke) {
+            // The visit window's personal account of the patient, the slip chosen.
+            m_account = new TMenZhenJiuZhen_GeRenZhangWu(m_host.get());
+            m_account->SheZhiDengLuHuiHua(Glo_DangQianHuiHua);
+            m_account->JiaZaiBingRenShuJu(patientRecord(501));
+            m_panel->hide();
+            m_account->show();
+            bmButton(m_account, "pushButton_ChaXun")->click();
+            QVERIFY(Glo_DingWeiHang(m_account->findChild<QTableView*>(QStringLiteral("tableView_ShouFeiDanChaXun")),
+                                    QStringLiteral("SHOUFEIDANJUHAO"), m_slip, true)
+                    >= 0);
+        }
         if (window != QueryRevoke)
             return;
         m_host.reset();
@@ -229,12 +249,15 @@ QStringList AnLi::click(Window window)
         bmButton(m_panel, "pushButton_YiZhu_DanJuBuChuKu")->click();
         break;
     case PanelRevoke:
-    case QueryRevoke: {
+    case QueryRevoke:
+    case AccountRevoke: {
         ShuRuZhiDaAn note({QStringLiteral("收错了")});
         if (window == PanelRevoke)
             bmButton(m_panel, "pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei")->click();
-        else
+        else if (window == QueryRevoke)
             m_query->findChild<QAction*>(QStringLiteral("action_CheXiaoDangQianShouFeiDan"))->trigger();
+        else
+            m_account->findChild<QAction*>(QStringLiteral("action_GeRenZhangWu_CheXiaoShouFeiDan"))->trigger();
         break;
     }
     }
@@ -256,6 +279,7 @@ QStringList AnLi::questions(Window window)
         return {RivaZedIre::T378_QueRenDuiGaiDanJu};
     case PanelRevoke:
     case QueryRevoke:
+    case AccountRevoke:
         return {RivaZedIre::T376_QueRenCheXiaoGaiShou.arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
                                                           QStringLiteral("40.00"), QStringLiteral("张三"))};
     }
@@ -269,6 +293,7 @@ QByteArray AnLi::cutAfter(Window window)
         return QByteArrayLiteral("UPDATE  G_AE23_A1 SET YAOPINCAILIAOCHUKU");
     case PanelRevoke:
     case QueryRevoke:
+    case AccountRevoke:
         return QByteArrayLiteral("INSERT INTO G_AE23_A1T2");
     default:
         return QByteArrayLiteral("INSERT INTO G_AE23_A1 (");
@@ -282,6 +307,7 @@ QString AnLi::lookUp(Window window, int slip)
         return QStringLiteral("收费单查询中收费单 %1 的“库存处理”(已补出库的为“同步出库”)").arg(slip);
     case PanelRevoke:
     case QueryRevoke:
+    case AccountRevoke:
         return QStringLiteral("已撤销收费单据查询中的收费单 %1").arg(slip);
     default:
         return QStringLiteral("收费单查询中的收费单 %1").arg(slip);
@@ -295,6 +321,7 @@ QString AnLi::what(Window window, int slip)
         return QStringLiteral("收费单 %1 的补出库").arg(slip);
     case PanelRevoke:
     case QueryRevoke:
+    case AccountRevoke:
         return QStringLiteral("收费单 %1 的撤销").arg(slip);
     default:
         return QStringLiteral("收费单 %1").arg(slip);
@@ -308,6 +335,7 @@ QString AnLi::foundStored(Window window, int slip)
         return QStringLiteral("连接断开时结果不明的收费单 %1 的补出库已经保存:药材已经出库,不要重新出库。").arg(slip);
     case PanelRevoke:
     case QueryRevoke:
+    case AccountRevoke:
         return QStringLiteral("连接断开时结果不明的收费单 %1 的撤销已经保存:这张收费单已经撤销,"
                               "可以在已撤销收费单据查询中查看。")
             .arg(slip);
@@ -318,27 +346,20 @@ QString AnLi::foundStored(Window window, int slip)
 
 QStringList AnLi::further(Window window, int slip)
 {
-    const QStringList boxes = click(window);
     switch (window) {
     case DeskOrder:
     case DeskAdHoc:
-        if (boxes != QStringList{RivaZedIre::T354_ZheGeDanJuYiCun})
-            return boxes;
-        break;
+        return {RivaZedIre::T354_ZheGeDanJuYiCun};
     case PanelCharge:
-        if (boxes != QStringList{RivaZedIre::T155_ZheGeYiZhuYiShou})
-            return boxes;
-        break;
+        return {RivaZedIre::T155_ZheGeYiZhuYiShou};
     case PanelStockLater:
-        if (boxes != questions(window) + QStringList{QStringLiteral("收费单 %1 的药材已经出库,不能再次出库").arg(slip)})
-            return boxes;
-        break;
+        return questions(window) + QStringList{QStringLiteral("收费单 %1 的药材已经出库,不能再次出库").arg(slip)};
     case PanelRevoke:
     case QueryRevoke:
         // The order is no longer charged, the slip no longer listed: nothing to revoke.
-        if (!boxes.isEmpty())
-            return boxes;
-        break;
+        return {};
+    case AccountRevoke:
+        return {QStringLiteral("没有选中收费单:请先在列表中选中要撤销的收费单。")};
     }
     return {};
 }
@@ -368,6 +389,7 @@ TBuMingBaoCun* AnLi::hold(Window window) const
 {
     QObject* w = window == DeskOrder || window == DeskAdHoc ? static_cast<QObject*>(m_huaJia)
                  : window == QueryRevoke                    ? static_cast<QObject*>(m_query)
+                 : window == AccountRevoke                  ? static_cast<QObject*>(m_account)
                                                             : static_cast<QObject*>(m_panel);
     return w ? w->findChild<TBuMingBaoCun*>() : nullptr;
 }
@@ -396,6 +418,7 @@ QStringList AnLi::once(Window window)
                 QStringLiteral("801|97"), QStringLiteral("802|50"), QStringLiteral("803|0")};
     case PanelRevoke:
     case QueryRevoke:
+    case AccountRevoke:
         // Revoked: the stock and the money back.
         return {QStringLiteral("0|1|0|0|100"), QStringLiteral("9101|100"), QStringLiteral("9102|50"),
                 QStringLiteral("801|100"), QStringLiteral("802|50"), QStringLiteral("803|0")};
@@ -425,10 +448,10 @@ void AnLi::run(const Window window, const How how)
         // Found stored at once: said as any save, and stored once.
         BM_XIANGTONG(boxes, questions(window) + QStringList{RivaZedIre::T046_CaoZuoChengGong});
         BM_XIANGTONG(held(), once(window));
-        const int slip = window == PanelRevoke || window == QueryRevoke
+        const int slip = cheXiao(window)
                              ? m_slip
                              : scalar(QStringLiteral("SELECT MAX(SHOUFEIDANJUHAO) FROM G_AE23_A1")).toInt();
-        BM_XIANGTONG(further(window, slip), QStringList());
+        BM_XIANGTONG(click(window), further(window, slip));
         BM_XIANGTONG(held(), once(window));
         return;
     }
@@ -473,20 +496,20 @@ void AnLi::run(const Window window, const How how)
     }
     QVERIFY(!held_->ChiYou());
     BM_XIANGTONG(held(), once(window));
-    if (!atCommit && window != PanelRevoke && window != QueryRevoke)
+    if (!atCommit && !cheXiao(window))
         QCOMPARE(scalar(QStringLiteral("SELECT MAX(SHOUFEIDANJUHAO) FROM G_AE23_A1")).toInt(), slip);
 
     // The stored slip is the window's: printable, and never stored again.
-    const int stored = window == PanelRevoke || window == QueryRevoke
+    const int stored = cheXiao(window)
                            ? slip
                            : scalar(QStringLiteral("SELECT MAX(SHOUFEIDANJUHAO) FROM G_AE23_A1")).toInt();
     if (window == DeskOrder || window == DeskAdHoc)
         QCOMPARE(m_huaJia->ShouFeiDanJuHao, stored);
-    if (window != PanelRevoke && window != QueryRevoke) {
+    if (!cheXiao(window)) {
         const QString receipt = printed(window);
         QVERIFY2(receipt.contains(QStringLiteral("单据号:%1").arg(stored)), qPrintable(receipt));
     }
-    BM_XIANGTONG(further(window, stored), QStringList());
+    BM_XIANGTONG(click(window), further(window, stored));
     BM_XIANGTONG(held(), once(window));
 }
 

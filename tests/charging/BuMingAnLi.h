@@ -13,6 +13,7 @@
 #include <memory>
 
 class TBuMingBaoCun;
+class TMenZhenJiuZhen_GeRenZhangWu;
 class THuaJiaShouFei;
 class TShouFeiDanJuChaXun;
 class TYiZhuDaYinJiShouFei;
@@ -25,7 +26,7 @@ class TYiZhuDaYinJiShouFei;
 // the stock out once, the money once.
 namespace buming {
 
-enum Window { DeskOrder, DeskAdHoc, PanelCharge, PanelStockLater, PanelRevoke, QueryRevoke };
+enum Window { DeskOrder, DeskAdHoc, PanelCharge, PanelStockLater, PanelRevoke, QueryRevoke, AccountRevoke };
 // The answer lost (the module finds it stored at once); the server killed
 // right after the commit or at it, found out by the window's own next click
 // or by a reconnect from elsewhere (at the commit: the desk only).
@@ -71,8 +72,8 @@ private:
     static QString what(Window window, int slip);
     // The window's words once it found the held write stored.
     static QString foundStored(Window window, int slip);
-    // A further click once it is stored: the boxes beyond the expected ones.
-    QStringList further(Window window, int slip);
+    // The boxes of a further click once it is stored.
+    static QStringList further(Window window, int slip);
     // The slip's receipt as the window prints it: its text.
     QString printed(Window window);
     TBuMingBaoCun* hold(Window window) const;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<QWidget> m_host;
     QPointer<TYiZhuDaYinJiShouFei> m_panel;
     QPointer<TShouFeiDanJuChaXun> m_query;
+    QPointer<TMenZhenJiuZhen_GeRenZhangWu> m_account;
     int m_slip = -1; // charged in open()
 };
 

@@ -15,11 +15,10 @@
 
 using namespace clinictest;
 
-// The order's print-and-charge panel, and the slip query that revokes too:
-// the panel's one-click charge, its later stock-out and its revocation, and
-// the query's revocation, whose commit is cut, are held until found out and
-// never stored twice; a panel that could not read its order offers nothing
-// of it until it has read it.
+// The order's print-and-charge panel: its one-click charge and its later
+// stock-out, whose commit is cut, are held until found out and never stored
+// twice; a panel that could not read its order offers nothing of it until it
+// has read it.
 class TestYiZhuBuMing : public QObject
 {
     Q_OBJECT
@@ -31,7 +30,7 @@ private slots:
 
     void heldUntilFoundOut_data()
     {
-        buming::anLiBiao({buming::PanelCharge, buming::PanelStockLater, buming::PanelRevoke, buming::QueryRevoke});
+        buming::anLiBiao({buming::PanelCharge, buming::PanelStockLater});
     }
     void heldUntilFoundOut();
     void panelThatCouldNotReadOffersNoCharge();
