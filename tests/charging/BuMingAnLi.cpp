@@ -300,47 +300,23 @@ QByteArray AnLi::cutAfter(Window window)
     }
 }
 
-QString AnLi::lookUp(Window window, int slip)
+AnLi::CiYu AnLi::ciYu(Window window, int slip)
 {
     switch (window) {
     case PanelStockLater:
-        return QStringLiteral("收费单查询中收费单 %1 的“库存处理”(已补出库的为“同步出库”)").arg(slip);
+        return {QStringLiteral("收费单 %1 的补出库").arg(slip),
+                QStringLiteral("收费单查询中收费单 %1 的“库存处理”(已补出库的为“同步出库”)").arg(slip),
+                QStringLiteral("连接断开时结果不明的收费单 %1 的补出库已经保存:药材已经出库,不要重新出库。").arg(slip)};
     case PanelRevoke:
     case QueryRevoke:
     case AccountRevoke:
-        return QStringLiteral("已撤销收费单据查询中的收费单 %1").arg(slip);
+        return {QStringLiteral("收费单 %1 的撤销").arg(slip), QStringLiteral("已撤销收费单据查询中的收费单 %1").arg(slip),
+                QStringLiteral("连接断开时结果不明的收费单 %1 的撤销已经保存:这张收费单已经撤销,"
+                               "可以在已撤销收费单据查询中查看。")
+                    .arg(slip)};
     default:
-        return QStringLiteral("收费单查询中的收费单 %1").arg(slip);
-    }
-}
-
-QString AnLi::what(Window window, int slip)
-{
-    switch (window) {
-    case PanelStockLater:
-        return QStringLiteral("收费单 %1 的补出库").arg(slip);
-    case PanelRevoke:
-    case QueryRevoke:
-    case AccountRevoke:
-        return QStringLiteral("收费单 %1 的撤销").arg(slip);
-    default:
-        return QStringLiteral("收费单 %1").arg(slip);
-    }
-}
-
-QString AnLi::foundStored(Window window, int slip)
-{
-    switch (window) {
-    case PanelStockLater:
-        return QStringLiteral("连接断开时结果不明的收费单 %1 的补出库已经保存:药材已经出库,不要重新出库。").arg(slip);
-    case PanelRevoke:
-    case QueryRevoke:
-    case AccountRevoke:
-        return QStringLiteral("连接断开时结果不明的收费单 %1 的撤销已经保存:这张收费单已经撤销,"
-                              "可以在已撤销收费单据查询中查看。")
-            .arg(slip);
-    default:
-        return QStringLiteral("连接断开时结果不明的收费单 %1 已经保存,不要重新收费;这张收费单可以打印。").arg(slip);
+        return {QStringLiteral("收费单 %1").arg(slip), QStringLiteral("收费单查询中的收费单 %1").arg(slip),
+                QStringLiteral("连接断开时结果不明的收费单 %1 已经保存,不要重新收费;这张收费单可以打印。").arg(slip)};
     }
 }
 
@@ -459,7 +435,7 @@ void AnLi::run(const Window window, const How how)
     // Not known: the words say what to look up, and the window holds it.
     // The slip charged in open(), else the one the words name.
     const int slip = m_slip > 0 ? m_slip : bmSlip(boxes.value(boxes.size() - 1));
-    BM_XIANGTONG(boxes, questions(window) + QStringList{TFireBirdDataModule::TiJiaoBuMingWenBen(lookUp(window, slip))});
+    BM_XIANGTONG(boxes, questions(window) + QStringList{TFireBirdDataModule::TiJiaoBuMingWenBen(ciYu(window, slip).chaKan)});
     TBuMingBaoCun* const held_ = hold(window);
     QVERIFY2(held_ && held_->ChiYou(), "the window holds no save of unknown outcome");
     if (atCommit) {
@@ -478,21 +454,21 @@ void AnLi::run(const Window window, const How how)
         if (!ownClick) {
             QVERIFY(dm()->ChongXinLianJie());
             BM_XIANGTONG(QStringList{dm()->QuZouTiJiaoChaMing()},
-                         QStringList{QStringLiteral("连接断开时结果不明的%1没有保存,可以重新录入。").arg(what(window, slip))});
+                         QStringList{QStringLiteral("连接断开时结果不明的%1没有保存,可以重新录入。").arg(ciYu(window, slip).shenMe)});
             QTRY_VERIFY(!held_->ChiYou());
             BM_XIANGTONG(held(), before);
         }
         BM_XIANGTONG(click(window), questions(window) + QStringList{RivaZedIre::T046_CaoZuoChengGong});
     } else if (ownClick) {
         // The window's next click looks it up and shows the stored slip.
-        BM_XIANGTONG(click(window), QStringList{foundStored(window, slip)});
+        BM_XIANGTONG(click(window), QStringList{ciYu(window, slip).yiBaoCun});
     } else {
         XiaoXi shown;
         QVERIFY(dm()->ChongXinLianJie());
         BM_XIANGTONG(QStringList{dm()->QuZouTiJiaoChaMing()},
-                     QStringList{QStringLiteral("连接断开时结果不明的%1已经保存,不要重新录入。").arg(what(window, slip))});
+                     QStringList{QStringLiteral("连接断开时结果不明的%1已经保存,不要重新录入。").arg(ciYu(window, slip).shenMe)});
         QTRY_VERIFY2(!shown.texts.isEmpty(), "the window showed nothing");
-        BM_XIANGTONG(shown.texts, QStringList{foundStored(window, slip)});
+        BM_XIANGTONG(shown.texts, QStringList{ciYu(window, slip).yiBaoCun});
     }
     QVERIFY(!held_->ChiYou());
     BM_XIANGTONG(held(), once(window));
@@ -511,6 +487,36 @@ void AnLi::run(const Window window, const How how)
     }
     BM_XIANGTONG(click(window), further(window, stored));
     BM_XIANGTONG(held(), once(window));
+}
+
+void BuMingCeShi::initTestCase()
+{
+    RivaZedIre::ChuShiHua();
+}
+
+void BuMingCeShi::init()
+{
+    m_anLi = std::make_unique<AnLi>();
+    m_anLi->kaiShi();
+}
+
+void BuMingCeShi::cleanup()
+{
+    const QStringList failures = m_anLi->jieShu();
+    m_anLi.reset();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+void BuMingCeShi::heldUntilFoundOut_data()
+{
+    anLiBiao(m_windows);
+}
+
+void BuMingCeShi::heldUntilFoundOut()
+{
+    QFETCH(int, window);
+    QFETCH(int, how);
+    m_anLi->run(Window(window), How(how));
 }
 
 } // namespace buming

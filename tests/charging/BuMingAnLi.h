@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QObject>
 #include <QWidget>
+
+#include <utility>
 
 #include <memory>
 
@@ -66,12 +69,15 @@ private:
     static QStringList questions(Window window);
     // A statement of the write, sent before its commit.
     static QByteArray cutAfter(Window window);
-    // Where the not-known words send the operator.
-    static QString lookUp(Window window, int slip);
-    // What the module calls the write.
-    static QString what(Window window, int slip);
-    // The window's words once it found the held write stored.
-    static QString foundStored(Window window, int slip);
+    // The words of the write: what the module calls it, where the not-known
+    // words send the operator, what the window says once it found it stored.
+    struct CiYu
+    {
+        QString shenMe;
+        QString chaKan;
+        QString yiBaoCun;
+    };
+    static CiYu ciYu(Window window, int slip);
     // The boxes of a further click once it is stored.
     static QStringList further(Window window, int slip);
     // The slip's receipt as the window prints it: its text.
@@ -91,6 +97,33 @@ private:
     QPointer<TShouFeiDanJuChaXun> m_query;
     QPointer<TMenZhenJiuZhen_GeRenZhangWu> m_account;
     int m_slip = -1; // charged in open()
+};
+
+// A test of the table for some of the windows, each case in a world of its own.
+class BuMingCeShi : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BuMingCeShi(QList<Window> windows)
+        : m_windows(std::move(windows))
+    {
+    }
+
+protected:
+    AnLi& anLi() { return *m_anLi; }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void heldUntilFoundOut_data();
+    void heldUntilFoundOut();
+
+private:
+    QList<Window> m_windows;
+    std::unique_ptr<AnLi> m_anLi;
 };
 
 } // namespace buming

@@ -1,6 +1,5 @@
 #include "BuMingAnLi.h"
 
-#include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
 #include "TFireBirdDataModule.h"
@@ -11,7 +10,6 @@
 #include <QTest>
 
 #include <iterator>
-#include <memory>
 
 using namespace clinictest;
 
@@ -19,24 +17,18 @@ using namespace clinictest;
 // stock-out, whose commit is cut, are held until found out and never stored
 // twice; a panel that could not read its order offers nothing of it until it
 // has read it.
-class TestYiZhuBuMing : public QObject
+class TestYiZhuBuMing : public buming::BuMingCeShi
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { RivaZedIre::ChuShiHua(); }
-    void init();
-    void cleanup();
-
-    void heldUntilFoundOut_data()
+public:
+    TestYiZhuBuMing()
+        : BuMingCeShi({buming::PanelCharge, buming::PanelStockLater})
     {
-        buming::anLiBiao({buming::PanelCharge, buming::PanelStockLater});
     }
-    void heldUntilFoundOut();
-    void panelThatCouldNotReadOffersNoCharge();
 
-private:
-    std::unique_ptr<buming::AnLi> m_anLi;
+private slots:
+    void panelThatCouldNotReadOffersNoCharge();
 };
 
 namespace {
@@ -47,26 +39,6 @@ QPushButton* yzbmButton(QWidget* window, const char* name)
 }
 
 } // namespace
-
-void TestYiZhuBuMing::init()
-{
-    m_anLi = std::make_unique<buming::AnLi>();
-    m_anLi->kaiShi();
-}
-
-void TestYiZhuBuMing::cleanup()
-{
-    const QStringList failures = m_anLi->jieShu();
-    m_anLi.reset();
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
-}
-
-void TestYiZhuBuMing::heldUntilFoundOut()
-{
-    QFETCH(int, window);
-    QFETCH(int, how);
-    m_anLi->run(buming::Window(window), buming::How(how));
-}
 
 // The panel opened while the connection is down shows no order and offers
 // nothing of it; connected again, it reads the order and offers it.
@@ -94,8 +66,8 @@ void TestYiZhuBuMing::panelThatCouldNotReadOffersNoCharge()
         return panel->findChild<QLabel*>(QLatin1String(name))->text();
     };
     // The connection found gone: the server restarted under a read.
-    QVERIFY(m_anLi->db().server().stop(true) && m_anLi->db().server().start());
-    m_anLi->db().proxy().setReachable(false);
+    QVERIFY(anLi().db().server().stop(true) && anLi().db().server().start());
+    anLi().db().proxy().setReachable(false);
     QVERIFY(!TDuQu(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).YunXing());
     QVERIFY(!dm()->ShiFouYiLianJie());
 
@@ -108,7 +80,7 @@ void TestYiZhuBuMing::panelThatCouldNotReadOffersNoCharge()
     QCOMPARE(label(panel, "label_LinChuangZhenDuan"), QStringLiteral("没有读到这个医嘱:连接恢复后会重新读取"));
 
     // Connected again elsewhere: read, shown and offered.
-    m_anLi->db().proxy().setReachable(true);
+    anLi().db().proxy().setReachable(true);
     QVERIFY(dm()->ChongXinLianJie());
     QTRY_COMPARE(label(panel, "label_YiZhuZhe"), QStringLiteral("管理员"));
     QCOMPARE(offered(panel).size(), int(std::size(ofTheOrder)));
@@ -116,7 +88,7 @@ void TestYiZhuBuMing::panelThatCouldNotReadOffersNoCharge()
 
     // The order chosen again while the connection is down: nothing offered
     // again, and, asked again once it is back, read at once.
-    QVERIFY(m_anLi->db().server().stop(true) && m_anLi->db().server().start());
+    QVERIFY(anLi().db().server().stop(true) && anLi().db().server().start());
     QVERIFY(!TDuQu(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).YunXing());
     panel->SheZhiYiZhu(Glo_DangQianHuiHua, patientRecord(501), 7001);
     QCOMPARE(offered(panel), QStringList());
