@@ -14,6 +14,7 @@
 #include "T3MLXuanZe.h"
 #include "TBiaoGeLie.h"
 #include "TBingRenXuanZe.h"
+#include "TBuMingBaoCun.h"
 #include "TCaoZuoYuanXuanZeDlg.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
@@ -175,6 +176,15 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     ui->tabWidget->setTabText(3, tr("收费大类别汇总"));
     ui->tabWidget->setTabText(4, tr("收费小类别汇总"));
     ChuShiHuaKongJian();
+    // Found stored: the list read again without the revoked slip (or with
+    // the slip issued), and said with its number.
+    m_BuMing = new TBuMingBaoCun(this);
+    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, [this] {
+        on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked();
+        Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(m_ChiYouCheXiao ? ShouFei_XieRu::CheXiao : ShouFei_XieRu::BuChuKu,
+                                               m_ChiYouDanHao),
+                        this);
+    });
 
     const QString slipJoins = QStringLiteral(
         " FROM G_AE23_A1 A INNER JOIN G_AE23_A2 B ON A.SHOUFEIDANJUHAO = B.SHOUFEIDANJUHAO ");
@@ -434,12 +444,20 @@ void TShouFeiDanJuChaXun::on_action_ChongXinTaoDaFaPiao_triggered()
 
 // ---- revocation and supplementary stock-out ----
 
+bool TShouFeiDanJuChaXun::keYiXieRu(const int slip)
+{
+    // Only the slip of the held write waits for it.
+    return !m_BuMing->ChiYou() || m_ChiYouDanHao != slip || m_BuMing->KeYiZaiBaoCun();
+}
+
 void TShouFeiDanJuChaXun::on_action_CheXiaoDangQianShouFeiDan_triggered()
 {
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun);
     if (r.isEmpty() || !Glo_JianChaQuanXian(m_DengLuHuiHua, QuanXian_CheXiao, this))
         return;
     const int slip = r.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt();
+    if (!keYiXieRu(slip))
+        return;
     QString note;
     // The same questions and the same revocation as the order panel's.
     if (!ShouFei_CheXiaoXunWen(*m_DengLuHuiHua, r.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime(),
@@ -447,7 +465,11 @@ void TShouFeiDanJuChaXun::on_action_CheXiaoDangQianShouFeiDan_triggered()
                                r.value(QStringLiteral("XM")).toString().trimmed(), &note, this))
         return;
     if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, slip, note.trimmed(), true)) {
-        ShouFei_CheXiaoShiBai(this);
+        // Perhaps stored: held, the list not read meanwhile.
+        if (ShouFei_CheXiaoShiBai(*m_BuMing, this)) {
+            m_ChiYouCheXiao = true;
+            m_ChiYouDanHao = slip;
+        }
         return;
     }
     on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked();
@@ -459,12 +481,17 @@ void TShouFeiDanJuChaXun::on_action_DanJuBuChongChuKu_triggered()
     const QSqlRecord r = Glo_DangQianJiLu(ui->tableView_ChaXunJieGuo_ShouFeiDanChaXun);
     if (r.isEmpty() || !Glo_JianChaQuanXian(m_DengLuHuiHua, QuanXian_ChuKu, this))
         return;
-    if (!Glo_TiShi_XunWen(RivaZedIre::T378_QueRenDuiGaiDanJu, this))
-        return;
     const int slip = r.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt();
+    if (!keYiXieRu(slip) || !Glo_TiShi_XunWen(RivaZedIre::T378_QueRenDuiGaiDanJu, this))
+        return;
     QString shortage;
     if (!dm()->ShouFeiDanBuChongChuKu(*m_DengLuHuiHua, slip, shortage)) {
-        Glo_TiShi_CuoWu(ShouFei_BuChongChuKuYuanYin(slip, shortage), this);
+        if (m_BuMing->JieGuoBuMing()) {
+            m_ChiYouCheXiao = false;
+            m_ChiYouDanHao = slip;
+        } else {
+            Glo_TiShi_CuoWu(ShouFei_BuChongChuKuYuanYin(slip, shortage), this);
+        }
         return;
     }
     on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked();

@@ -10,6 +10,7 @@ class QLineEdit;
 class QMenu;
 class QPoint;
 class QTableView;
+class TBuMingBaoCun;
 class TDengLuHuiHua;
 class TFenTanMoXing;
 class TJinCouMoXing;
@@ -82,6 +83,10 @@ private:
     enum JiuCuoXiang { JiuCuo_ShiJian, JiuCuo_ShouFeiYuan, JiuCuo_YiSheng, JiuCuo_KeShi, JiuCuo_GeRen, JiuCuo_SanFang };
     void JiuCuo(JiuCuoXiang xiang);
     void TuBiao(TJinCouMoXing* model, const QString& labelColumn);
+    // Before a revocation or stock-out of the slip: one of it held while its
+    // outcome is not known is looked up first; false when this one may not
+    // go on (still not known, said why; or found stored, shown).
+    bool keYiXieRu(int slip);
 
     Ui::TShouFeiDanJuChaXun* ui;
     TDengLuHuiHua* m_DengLuHuiHua;
@@ -96,6 +101,11 @@ private:
     TFenTanMoXing* MoXing_XiangMuHuiZongTongJi;
     TFenTanMoXing* MoXing_DaLeiBie;
     TFenTanMoXing* MoXing_XiaoLeiBie;
+    // A revocation or stock-out whose commit lost its answer, until found
+    // out: whether it revoked the slip or issued its stock, and which slip.
+    TBuMingBaoCun* m_BuMing;
+    bool m_ChiYouCheXiao = false;
+    int m_ChiYouDanHao = -1;
 };
 
 // The one open window, kept by the main window's action; cleared when the

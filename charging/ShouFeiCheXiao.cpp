@@ -4,11 +4,12 @@
 #include "Glo_ZhuanHuan.h"
 #include "JinE.h"
 #include "RivaZedIre.h"
-#include "ShiBaiTiShi.h"
+#include "TBuMingBaoCun.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TShuRu.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 bool ShouFei_CheXiaoXunWen(const TDengLuHuiHua& login, const QDateTime& chargedAt, const qint64 totalFen,
@@ -30,14 +31,34 @@ bool ShouFei_CheXiaoXunWen(const TDengLuHuiHua& login, const QDateTime& chargedA
     return true;
 }
 
-void ShouFei_CheXiaoShiBai(QWidget* parent)
+bool ShouFei_CheXiaoShiBai(TBuMingBaoCun& hold, QWidget* parent)
 {
-    if (Glo_TiShi_JieGuoBuMing(parent))
-        return;
+    if (hold.JieGuoBuMing())
+        return true;
     const QString reason = TFireBirdDataModule::CaoZuoYuanYuanYin();
     Glo_TiShi_CuoWu(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
                                      : RivaZedIre::T047_CaoZuoShiBai + QLatin1Char('\n') + reason,
                     parent);
+    return false;
+}
+
+QString ShouFei_YiBaoCunWenBen(const ShouFei_XieRu xieRu, const int slipSN)
+{
+    switch (xieRu) {
+    case ShouFei_XieRu::BuChuKu:
+        return QCoreApplication::translate("ShouFeiCheXiao",
+                                           "连接断开时结果不明的收费单 %1 的补出库已经保存:药材已经出库,不要重新出库。")
+            .arg(slipSN);
+    case ShouFei_XieRu::CheXiao:
+        return QCoreApplication::translate("ShouFeiCheXiao", "连接断开时结果不明的收费单 %1 的撤销已经保存:这张收费单已经撤销,"
+                                                             "可以在已撤销收费单据查询中查看。")
+            .arg(slipSN);
+    case ShouFei_XieRu::ShouFei:
+        break;
+    }
+    return QCoreApplication::translate("ShouFeiCheXiao",
+                                       "连接断开时结果不明的收费单 %1 已经保存,不要重新收费;这张收费单可以打印。")
+        .arg(slipSN);
 }
 
 QString ShouFei_BuChongChuKuYuanYin(const int slipSN, const QString& shortage)

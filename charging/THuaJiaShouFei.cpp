@@ -9,8 +9,10 @@
 #include "JinE.h"
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
+#include "ShouFeiCheXiao.h"
 #include "T3MLZhiNengJianSuoMianBan.h"
 #include "TBiaoGeLie.h"
+#include "TBuMingBaoCun.h"
 #include "TBingRenDangAn.h"
 #include "TBingRenXuanZe.h"
 #include "TChuKuMingXi.h"
@@ -266,6 +268,11 @@ THuaJiaShouFei::THuaJiaShouFei(TDengLuHuiHua* dengLuHuiHua, QWidget* parent)
     // Order mode needs the order picker.
     ui->radioButton_YiZhuShouFei->setVisible(static_cast<bool>(huaJiaYiZhuXuanZeQi()));
     ui->lineEdit_3MLJianSuo->installEventFilter(this);
+
+    m_BuMing = new TBuMingBaoCun(this);
+    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, &THuaJiaShouFei::buMingYiBaoCun);
+    // Not stored: the same lines may be charged again, under new numbers.
+    connect(m_BuMing, &TBuMingBaoCun::WeiBaoCun, this, [this] { ShouFeiDanJuHao = -1; });
 }
 
 THuaJiaShouFei::~THuaJiaShouFei()
@@ -336,6 +343,7 @@ double THuaJiaShouFei::JiSuanZongJinE()
 void THuaJiaShouFei::qingKongDanJu()
 {
     ShouFeiDanJuHao = -1;
+    m_BuMing->FangQi();
     m_MingXiBiao->QingKong();
     m_YiZhuJiJia.clear();
     shuaXinMingXi();
@@ -348,6 +356,35 @@ void THuaJiaShouFei::qingKongBingRen()
     ui->lineEdit_XingMing->setProperty(RivaZedIre::DongTaiShuXing1.constData(), -1);
     ui->lineEdit_MenZhenZhenDuan->clear();
     ui->lineEdit_MenZhenZhenDuan->setProperty(RivaZedIre::DongTaiShuXing1.constData(), QString());
+}
+
+bool THuaJiaShouFei::yiCunPan() const
+{
+    return ShouFeiDanJuHao > 0 && !m_BuMing->ChiYou();
+}
+
+QString THuaJiaShouFei::buMingJuJue() const
+{
+    return tr("这张收费单存盘时与数据库服务器的连接断开了,还不知道它是否已经保存,查明之前不能修改或打印。"
+              "重新连接数据库后本程序会自动查明。");
+}
+
+bool THuaJiaShouFei::fangQiDanJu(const QString& weiCunPan)
+{
+    if (hangShu() < 1 || yiCunPan())
+        return true;
+    return Glo_TiShi_XunWen(m_BuMing->ChiYou() ? tr("这张收费单存盘时与数据库服务器的连接断开了,还不知道它是否已经保存。"
+                                                    "\n\n确认放弃它吗?放弃后重新收费之前,请先在收费单查询中核对,以免重复收费。")
+                                               : weiCunPan,
+                            this);
+}
+
+void THuaJiaShouFei::buMingYiBaoCun()
+{
+    // The slip as stored: its number, printable, never saved again; the
+    // prepaid deduction it made shows now.
+    xianShiYuFuFeiYuE(ui->lineEdit_XingMing->property(RivaZedIre::DongTaiShuXing1.constData()).toInt());
+    Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(ShouFei_XieRu::ShouFei, ShouFeiDanJuHao), this);
 }
 
 // ---- membership, mode ----
@@ -403,7 +440,7 @@ void THuaJiaShouFei::TongBuMoShiAnNiu()
 
 void THuaJiaShouFei::on_radioButton_JiDongShouFei_clicked()
 {
-    if (hangShu() > 0 && !yiCunPan() && !Glo_TiShi_XunWen(RivaZedIre::T345_DangQianYouShouFeiXiang, this)) {
+    if (!fangQiDanJu(RivaZedIre::T345_DangQianYouShouFeiXiang)) {
         TongBuMoShiAnNiu();
         return;
     }
@@ -420,7 +457,7 @@ void THuaJiaShouFei::on_radioButton_JiDongShouFei_clicked()
 
 void THuaJiaShouFei::on_radioButton_YiZhuShouFei_clicked()
 {
-    if (hangShu() > 0 && !yiCunPan() && !Glo_TiShi_XunWen(RivaZedIre::T365_BenDanYiYouShouFei, this)) {
+    if (!fangQiDanJu(RivaZedIre::T365_BenDanYiYouShouFei)) {
         TongBuMoShiAnNiu();
         return;
     }
@@ -563,6 +600,7 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
 
     shuaXinMingXi();
     ShouFeiDanJuHao = -1;
+    m_BuMing->FangQi();
     JiSuanZongJinE();
     ui->tableView_ShouFeiMingXiLieBiao->setColumnHidden(0, false);
     ui->frame_BingRenXinXi->setEnabled(false);
@@ -577,7 +615,7 @@ bool THuaJiaShouFei::ZaiRuYiZhu(const int& yiZhuSN)
 
 void THuaJiaShouFei::on_pushButton_XuanZeRenYuan_clicked()
 {
-    if (ShouFeiMoShi != 0)
+    if (ShouFeiMoShi != 0 || (m_BuMing->ChiYou() && !fangQiDanJu(QString())))
         return;
     qingKongBingRen();
     XianShiHuiYuanXinXi(-1);
@@ -689,7 +727,7 @@ void THuaJiaShouFei::on_pushButton_DaYin_clicked()
 void THuaJiaShouFei::on_action_DaYin_GeShiMuBanDaYin_triggered()
 {
     if (!yiCunPan()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T371_DanJuWeiCunPanBu, this);
+        Glo_TiShi_CuoWu(m_BuMing->ChiYou() ? buMingJuJue() : RivaZedIre::T371_DanJuWeiCunPanBu, this);
         return;
     }
     if (hangShu() < 1)
@@ -705,7 +743,7 @@ void THuaJiaShouFei::on_action_DaYin_SheJiDaYinMuBan_triggered()
 void THuaJiaShouFei::on_action_DaYin_TaoDa_triggered()
 {
     if (!yiCunPan()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T371_DanJuWeiCunPanBu, this);
+        Glo_TiShi_CuoWu(m_BuMing->ChiYou() ? buMingJuJue() : RivaZedIre::T371_DanJuWeiCunPanBu, this);
         return;
     }
     if (hangShu() < 1)
@@ -801,8 +839,8 @@ bool THuaJiaShouFei::eventFilter(QObject* watched, QEvent* event)
 
 void THuaJiaShouFei::TianJiaJianSuoXiangMu()
 {
-    if (yiCunPan()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T353_ZheGeDanJuYiCun, this);
+    if (dongJie()) {
+        Glo_TiShi_CuoWu(m_BuMing->ChiYou() ? buMingJuJue() : RivaZedIre::T353_ZheGeDanJuYiCun, this);
         return;
     }
     if (!m_JianSuoMianBan)
@@ -866,8 +904,8 @@ void THuaJiaShouFei::TianJiaJianSuoXiangMu()
 
 void THuaJiaShouFei::on_pushButton_SaoMiao_clicked()
 {
-    if (yiCunPan()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T354_ZheGeDanJuYiCun, this);
+    if (dongJie()) {
+        Glo_TiShi_CuoWu(m_BuMing->ChiYou() ? buMingJuJue() : RivaZedIre::T354_ZheGeDanJuYiCun, this);
         return;
     }
     QList<TSaoMiaoPinMu> items;
@@ -937,8 +975,8 @@ void THuaJiaShouFei::on_pushButton_JiDongShouFei_TiChuXiangMu_clicked()
 
 void THuaJiaShouFei::on_action_JiDongShouFei_TiChuXiangMu_triggered()
 {
-    if (yiCunPan()) {
-        Glo_TiShi_CuoWu(RivaZedIre::T353_ZheGeDanJuYiCun, this);
+    if (dongJie()) {
+        Glo_TiShi_CuoWu(m_BuMing->ChiYou() ? buMingJuJue() : RivaZedIre::T353_ZheGeDanJuYiCun, this);
         return;
     }
     if (hangShu() < 1)
@@ -964,7 +1002,7 @@ void THuaJiaShouFei::on_action_JiDongShouFei_TiChuXiangMu_triggered()
 
 void THuaJiaShouFei::on_action_JiDongShouFei_TiaoZhengShuLiang_triggered()
 {
-    if (yiCunPan() || hangShu() < 1)
+    if (dongJie() || hangShu() < 1)
         return;
     const QSqlRecord row = dangQianHang();
     if (row.isEmpty() || row.value(QStringLiteral("YIZHUJILUSN")).toInt() >= 1)
@@ -1042,7 +1080,7 @@ void THuaJiaShouFei::tiaoZhengBiLi(const QString& name, const QString& where, co
 
 void THuaJiaShouFei::on_action_DanGeXiangMu_TiaoZhengShouFeiBiLi_triggered()
 {
-    if (yiCunPan())
+    if (dongJie())
         return;
     if (!Glo_YouQuanXian(m_DengLuHuiHua, 10613)) {
         Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, 10613), this);
@@ -1059,7 +1097,7 @@ void THuaJiaShouFei::on_action_DanGeXiangMu_TiaoZhengShouFeiBiLi_triggered()
 
 void THuaJiaShouFei::on_action_DanGeXiangMu_HuiFuYuanJia_triggered()
 {
-    if (yiCunPan())
+    if (dongJie())
         return;
     if (!Glo_YouQuanXian(m_DengLuHuiHua, 10613)) {
         Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, 10613), this);
@@ -1080,7 +1118,7 @@ void THuaJiaShouFei::on_action_DanGeXiangMu_HuiFuYuanJia_triggered()
 
 void THuaJiaShouFei::on_action_DanGeXiangMu_ShuRuZhiXingJia_triggered()
 {
-    if (yiCunPan())
+    if (dongJie())
         return;
     if (!Glo_YouQuanXian(m_DengLuHuiHua, 10613)) {
         Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, 10613), this);
@@ -1112,7 +1150,7 @@ void THuaJiaShouFei::on_action_DanGeXiangMu_ShuRuZhiXingJia_triggered()
 
 void THuaJiaShouFei::on_action_SuoYouXiangMu_TiaoZhengBiLi_triggered()
 {
-    if (yiCunPan())
+    if (dongJie())
         return;
     if (!Glo_YouQuanXian(m_DengLuHuiHua, 10613)) {
         Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, 10613), this);
@@ -1125,7 +1163,7 @@ void THuaJiaShouFei::on_action_SuoYouXiangMu_TiaoZhengBiLi_triggered()
 
 void THuaJiaShouFei::on_action_SuoYouXiangMu_HuiFuYuanJi_triggered()
 {
-    if (yiCunPan())
+    if (dongJie())
         return;
     if (!Glo_YouQuanXian(m_DengLuHuiHua, 10613)) {
         Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, 10613), this);
@@ -1138,7 +1176,7 @@ void THuaJiaShouFei::on_action_SuoYouXiangMu_HuiFuYuanJi_triggered()
 
 void THuaJiaShouFei::on_action_SuoYouXiangMu_ShuRuYouHuiHouZongJinE_triggered()
 {
-    if (yiCunPan())
+    if (dongJie())
         return;
     if (!Glo_YouQuanXian(m_DengLuHuiHua, 10613)) {
         Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, 10613), this);
@@ -1187,7 +1225,7 @@ void THuaJiaShouFei::on_action_ZhiXingHuiYuanJia_triggered()
         Glo_TiShi_CuoWu(Glo_WuQuanXianTiShi(m_DengLuHuiHua, 10614), this);
         return;
     }
-    if (yiCunPan() || hangShu() < 1
+    if (dongJie() || hangShu() < 1
         || ui->label_HuiYuan->property(RivaZedIre::DongTaiShuXing1.constData()).toString()
                == RivaZedIre::XuanZe_FeiHuiYuan)
         return;
@@ -1254,6 +1292,10 @@ int THuaJiaShouFei::ShouFeiChuKu(const QString& chuKuLeiXing, QString* juJue)
 
 void THuaJiaShouFei::CunPan()
 {
+    // A slip whose save's outcome is not known is looked up first: stored, it
+    // is shown as such; not stored, it is saved again below.
+    if (m_BuMing->ChiYou() && !m_BuMing->KeYiZaiBaoCun())
+        return;
     HuaJiaCunPanShuRu input;
     input.yiCunPan = yiCunPan();
     input.hangShu = hangShu();
@@ -1372,11 +1414,13 @@ void THuaJiaShouFei::CunPan()
         if (!dm()->ShengChengShouFeiDan(false, *head, pointers, document, orderSlip ? order : -1, deduction))
             throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         if (!shiWu.TiJiao()) {
+            // Perhaps stored: held with its number, its lines as they are.
+            if (m_BuMing->JieGuoBuMing())
+                return;
             ShouFeiDanJuHao = -1;
             const QString reason = dm()->ShiBaiYuanYin(shiWu.CuoWu());
-            if (!Glo_TiShi_JieGuoBuMing(this))
-                Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
-                                                                                      : reason),
+            Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(reason.isEmpty() ? RivaZedIre::T047_CaoZuoShiBai
+                                                                                  : reason),
                             this);
             return;
         }

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class TBuMingBaoCun;
 class TJinCouMoXing;
 class QSqlRecord;
 class TDengLuHuiHua;
@@ -45,7 +46,8 @@ public:
 
     // 0 ad-hoc, 1 order.
     int ShouFeiMoShi = 0;
-    // The slip saved from this window; below 1 while the slip is not saved.
+    // The slip saved from this window, or held while whether its save was
+    // stored is not known; below 1 while the slip is not saved.
     int ShouFeiDanJuHao = -1;
 
     // Recomputes the amount fields from the lines; the slip total in yuan.
@@ -98,7 +100,18 @@ private slots:
     void on_action_ZhiXingHuiYuanJia_triggered();
 
 private:
-    bool yiCunPan() const { return ShouFeiDanJuHao > 0; }
+    // Stored: printable, never saved again.
+    bool yiCunPan() const;
+    // Stored, or held while its save's outcome is not known: its lines stay.
+    bool dongJie() const { return ShouFeiDanJuHao > 0; }
+    // Why a held slip cannot change or print.
+    QString buMingJuJue() const;
+    // A held slip found stored: shown as after its save.
+    void buMingYiBaoCun();
+    // Before the slip on screen is dropped for another: true when it is
+    // stored or empty, else once the operator agreed (weiCunPan: the question
+    // for a slip not saved; one held asks its own).
+    bool fangQiDanJu(const QString& weiCunPan);
     void shuaXinMingXi();
     // The patient's prepaid balance beside the payment method; empty without an account.
     void xianShiYuFuFeiYuE(int bingRenSN);
@@ -132,6 +145,8 @@ private:
     // (item, whole quantity, list and executed price): the charge claims the
     // order only while it still has exactly these.
     QList<TShouFeiDanMingXiJiLu> m_YiZhuJiJia;
+    // The save whose commit lost its answer, until it is found out.
+    TBuMingBaoCun* m_BuMing = nullptr;
 };
 
 // The one open desk, kept by the main window's action; cleared when it goes.

@@ -10,6 +10,7 @@
 #include "RivaZedIre.h"
 #include "ShiBaiTiShi.h"
 #include "ShouFeiCheXiao.h"
+#include "TBuMingBaoCun.h"
 #include "TChuKuMingXi.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -24,6 +25,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSqlRecord>
+#include <QTimer>
 
 #include <memory>
 
@@ -67,6 +69,18 @@ TYiZhuDaYinJiShouFei::TYiZhuDaYinJiShouFei(QWidget* parent)
 {
     ui->setupUi(this);
     ui->action_ChuFangDaYin_BiaoTi->setEnabled(false);
+    m_BuMing = new TBuMingBaoCun(this);
+    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, &TYiZhuDaYinJiShouFei::buMingYiBaoCun);
+    // An order not read is read again once the program connected anew (the
+    // main window's question, or a save of any window).
+    m_ChongDu = new QTimer(this);
+    m_ChongDu->setInterval(500);
+    connect(m_ChongDu, &QTimer::timeout, this, [this] {
+        if (!m_WeiDuQu)
+            m_ChongDu->stop();
+        else if (dm()->ShiFouYiLianJie() && dm()->LianJieCiShu() != m_DuQuLianJie)
+            SheZhiYiZhu(m_DengLuHuiHua, m_BingRenDangAn, m_YiZhuJiLuSN);
+    });
 }
 
 TYiZhuDaYinJiShouFei::~TYiZhuDaYinJiShouFei()
@@ -83,7 +97,8 @@ void TYiZhuDaYinJiShouFei::SheZhiYiZhu(TDengLuHuiHua* dengLuHuiHua, const TBingR
     ui->label_YiZhuZhe->clear();
     ui->label_YiZhuShiJian->clear();
     ui->label_LinChuangZhenDuan->clear();
-    if (yiZhuJiLuSN > 0 && dm()->ShiFouYiLianJie()) {
+    m_WeiDuQu = yiZhuJiLuSN > 0;
+    if (m_WeiDuQu && dm()->ShiFouYiLianJie()) {
         try {
             const QList<QVariantList> rows = dm()->DuQu(
                 QStringLiteral("SELECT A.LINCHUANGZHENDUAN, A.YIZHUSHIJIAN, B.USERNAME FROM G_YIZHU_A1 A LEFT JOIN "
@@ -94,9 +109,28 @@ void TYiZhuDaYinJiShouFei::SheZhiYiZhu(TDengLuHuiHua* dengLuHuiHua, const TBingR
                 ui->label_YiZhuShiJian->setText(rows[0][1].toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
                 ui->label_LinChuangZhenDuan->setText(yjsfWenBen(rows[0][0]));
             }
+            m_WeiDuQu = false;
         } catch (const TShuJuCuoWu& error) {
-            ui->label_LinChuangZhenDuan->setText(dm()->ShiBaiYuanYin(error));
+            // Kept as the last failure (logged); the label says what was not read.
+            dm()->ShiBaiYuanYin(error);
         }
+    }
+    // Not read: nothing of the order is charged, revoked, issued or printed.
+    Glo_WeiDuQuJinYong(m_WeiDuQu, {ui->pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_ChuKu,
+                                   ui->pushButton_YiZhu_GuanLiYiZhu_YiJianShouFei_BuChuKu,
+                                   ui->pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei, ui->pushButton_YiZhu_DanJuBuChuKu,
+                                   ui->pushButton_YiZhu_GuanLiYiZhu_DaYinShouFeiDan,
+                                   ui->pushButton_YiZhu_GuanLiYiZhu_DaYinChuFang,
+                                   ui->pushButton_YiZhu_GuanLiYiZhu_DaYinJianYaoKa,
+                                   ui->pushButton_YiZhu_GuanLiYiZhu_DaYinZhiLiaoDan,
+                                   ui->pushButton_YiZhu_GuanLiYiZhu_DaYinShuYeDan,
+                                   ui->pushButton_YiZhu_GuanLiYiZhu_DaYinJianChaJianYanDan});
+    if (m_WeiDuQu) {
+        ui->label_LinChuangZhenDuan->setText(tr("没有读到这个医嘱:连接恢复后会重新读取"));
+        m_DuQuLianJie = dm()->LianJieCiShu();
+        m_ChongDu->start();
+    } else {
+        m_ChongDu->stop();
     }
     adjustSize();
 }
@@ -104,6 +138,25 @@ void TYiZhuDaYinJiShouFei::SheZhiYiZhu(TDengLuHuiHua* dengLuHuiHua, const TBingR
 bool TYiZhuDaYinJiShouFei::youYiZhu() const
 {
     return m_DengLuHuiHua && m_YiZhuJiLuSN > 0;
+}
+
+bool TYiZhuDaYinJiShouFei::keYiXieRu()
+{
+    // Only the order of the held write waits for it.
+    if (!m_BuMing->ChiYou() || m_ChiYou.YiZhuJiLuSN != m_YiZhuJiLuSN)
+        return true;
+    return m_BuMing->KeYiZaiBaoCun();
+}
+
+void TYiZhuDaYinJiShouFei::jiZhuChiYou(const ShouFei_XieRu xieRu, const int danHao)
+{
+    m_ChiYou = {xieRu, m_YiZhuJiLuSN, m_BingRenDangAn.AAC001.toInt(), danHao};
+}
+
+void TYiZhuDaYinJiShouFei::buMingYiBaoCun()
+{
+    Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(m_ChiYou.XieRu, m_ChiYou.DanHao), this);
+    emit Glo_XinHaoWeiTuo::ShiLi()->XinHao_YiZhu_XiuGai(m_ChiYou.BingRenSN, m_ChiYou.YiZhuJiLuSN);
 }
 
 bool TYiZhuDaYinJiShouFei::lianJie()
@@ -183,7 +236,7 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
 {
     if (!youYiZhu())
         return;
-    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this) || !lianJie())
+    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this) || !keYiXieRu() || !lianJie())
         return;
     try {
         if (!KeYiShouFei()) {
@@ -242,7 +295,11 @@ void TYiZhuDaYinJiShouFei::YiJianShouFei(const bool& tongBuChuKu)
 
     QString error;
     if (ShouFei(jiJia, method, paid, tongBuChuKu, &error) < 1) {
-        if (!Glo_TiShi_JieGuoBuMing(this))
+        // Perhaps stored: held with the slip it drew, the owners not asked to
+        // read meanwhile.
+        if (m_BuMing->JieGuoBuMing())
+            jiZhuChiYou(ShouFei_XieRu::ShouFei, m_ZuiHouDanHao);
+        else
             Glo_TiShi_CuoWu(RivaZedIre::T360_CunPanShiBaiFanHui.arg(error), this);
         return;
     }
@@ -304,6 +361,7 @@ int TYiZhuDaYinJiShouFei::ShouFei(const TJiJia& jiJia, const QString& fuKuanFang
         if (batch < 1 || number < 1)
             throw TShuJuCuoWu(RivaZedIre::T047_CaoZuoShiBai);
         slip = static_cast<int>(number);
+        m_ZuiHouDanHao = slip;
 
         // 5. Head and lines.
         TShouFeiDanJiLu head;
@@ -412,7 +470,8 @@ int TYiZhuDaYinJiShouFei::shouFeiDanHao()
 
 void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_DanJuBuChuKu_clicked()
 {
-    if (!youYiZhu() || !Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this) || !lianJie())
+    if (!youYiZhu() || !Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_ShouFei, this) || !keYiXieRu()
+        || !lianJie())
         return;
     const int slip = shouFeiDanHao();
     if (slip < 1 || !Glo_TiShi_XunWen(RivaZedIre::T378_QueRenDuiGaiDanJu, this))
@@ -423,12 +482,16 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_DanJuBuChuKu_clicked()
         Glo_TiShi_XinXi(RivaZedIre::T046_CaoZuoChengGong, this);
         return;
     }
-    Glo_TiShi_CuoWu(ShouFei_BuChongChuKuYuanYin(slip, text), this);
+    if (m_BuMing->JieGuoBuMing())
+        jiZhuChiYou(ShouFei_XieRu::BuChuKu, slip);
+    else
+        Glo_TiShi_CuoWu(ShouFei_BuChongChuKuYuanYin(slip, text), this);
 }
 
 void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicked()
 {
-    if (!youYiZhu() || !Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_CheXiao, this) || !lianJie())
+    if (!youYiZhu() || !Glo_JianChaQuanXian(m_DengLuHuiHua, yjsfQuanXian_CheXiao, this) || !keYiXieRu()
+        || !lianJie())
         return;
     const QSqlRecord row = dm()->ChaXunDanTiaoJiLu(
         QStringLiteral("SELECT A.SHOUFEIBIAOZHI, A.SHOUFEIDANJUHAO, B.XM, B.SHOUFEISHIJIAN, (B.XJ_A1K2 + B.XJ_A2K2) AS "
@@ -444,7 +507,8 @@ void TYiZhuDaYinJiShouFei::on_pushButton_YiZhu_GuanLiYiZhu_CheXiaoShouFei_clicke
                                jine::fen(row.value(QStringLiteral("ZJE")).toDouble()), name, &note, this))
         return;
     if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, slip, note.trimmed(), true)) {
-        ShouFei_CheXiaoShiBai(this);
+        if (ShouFei_CheXiaoShiBai(*m_BuMing, this))
+            jiZhuChiYou(ShouFei_XieRu::CheXiao, slip);
         return;
     }
     tongZhi();

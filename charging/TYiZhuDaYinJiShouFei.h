@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GLO_ChuangKou.h"
+#include "ShouFeiCheXiao.h"
 #include "TBingRenDangAn.h"
 #include "TShouFeiDanJiLu.h"
 
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTimer;
+class TBuMingBaoCun;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -19,7 +22,10 @@ class TYiZhuDaYinJiShouFei;
 // prescription, decoction card and charge receipt, opens their template
 // designers, charges the order in one click (with or without issuing its
 // stock), revokes that charge and issues the stock of a charge made without it.
-// Every action reads the order afresh; the panel keeps only which order it is.
+// Every action reads the order afresh; the panel keeps only which order it is,
+// and a write of it whose commit lost its answer until that is found out. An
+// order it could not read offers nothing until it is read (again once
+// connected, or when it is set again).
 class TYiZhuDaYinJiShouFei : public GLO_ChuangKou_KongJian
 {
     Q_OBJECT
@@ -28,7 +34,8 @@ public:
     explicit TYiZhuDaYinJiShouFei(QWidget* parent = nullptr);
     ~TYiZhuDaYinJiShouFei() override;
 
-    // The order to show and act on (-1: none); fills the three labels.
+    // The order to show and act on (-1: none); fills the three labels, or,
+    // not read, offers nothing of it.
     void SheZhiYiZhu(TDengLuHuiHua* dengLuHuiHua, const TBingRenDangAn& bingRen, const int& yiZhuJiLuSN);
     int YiZhuJiLuSN() const { return m_YiZhuJiLuSN; }
 
@@ -85,6 +92,15 @@ private slots:
 private:
     // Login record and an order: what every order action needs.
     bool youYiZhu() const;
+    // Before a write of the order: a write of it held while its outcome is
+    // not known is looked up first. False when this one may not go on (still
+    // not known, said why; or found stored, shown).
+    bool keYiXieRu();
+    // The held write, when found stored: said with its slip, the owners
+    // read the order again.
+    void buMingYiBaoCun();
+    // The write the hold just took (TBuMingBaoCun::JieGuoBuMing): which, and its slip.
+    void jiZhuChiYou(ShouFei_XieRu xieRu, int danHao);
     // Before a write: connected, a lost connection made again; else the failure shown.
     bool lianJie();
     // The order is parked as a to-do: the refusal is shown.
@@ -106,4 +122,22 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua = nullptr;
     TBingRenDangAn m_BingRenDangAn;
     int m_YiZhuJiLuSN = -1;
+    // The order could not be read: nothing of it is offered. m_DuQuLianJie:
+    // the connection then (TFireBirdDataModule::LianJieCiShu); m_ChongDu reads
+    // again once another is made.
+    bool m_WeiDuQu = false;
+    quint64 m_DuQuLianJie = 0;
+    QTimer* m_ChongDu = nullptr;
+    // The slip number the last charge drew.
+    int m_ZuiHouDanHao = -1;
+    // A write of the panel whose commit lost its answer, until found out:
+    // which, of which order and slip.
+    TBuMingBaoCun* m_BuMing = nullptr;
+    struct ChiYou
+    {
+        ShouFei_XieRu XieRu = ShouFei_XieRu::ShouFei;
+        int YiZhuJiLuSN = -1;
+        int BingRenSN = -1;
+        int DanHao = -1;
+    } m_ChiYou;
 };

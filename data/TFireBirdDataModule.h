@@ -872,7 +872,9 @@ public:
     bool CheXiaoChuKuDan(const bool& ownTransaction, const TDengLuHuiHua& login, const int& documentSN,
                          const QString& remark);
     // Issues the stock of a slip charged 仅收费不出库; `shortage` lists the
-    // items not covered.
+    // items not covered, or says why it was refused. A commit whose outcome is
+    // not known is said so (ShangCiJieGuoBuMing() stays true), never as the
+    // slip now reads.
     bool ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, const int& slipSN, QString& shortage);
     // One goods-in document: head, one batch per line, stock totals, purchase
     // prices and a price-change document per changed sale price.

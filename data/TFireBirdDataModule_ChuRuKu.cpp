@@ -924,6 +924,10 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
                             {QStringLiteral(":CHUKUDANJUHAO"), map.cbegin()->CHUKUDANJUHAO}},
                            1, failure);
         }
+        // Named after the stock-out, which names its own: where the operator
+        // sees whether it was stored, should its commit lose its answer.
+        SheZhiTiJiaoShuoMing(tr("收费单 %1 的补出库").arg(slipSN),
+                             tr("收费单查询中收费单 %1 的“库存处理”(已补出库的为“同步出库”)").arg(slipSN));
         // Marked last (the slip comes after the stock in the lock order) and
         // only while still charged without stock-out: of two desks issuing the
         // same slip, the second changes no row here.
@@ -939,6 +943,12 @@ bool TFireBirdDataModule::ShouFeiDanBuChongChuKu(const TDengLuHuiHua& login, con
     });
     if (ok)
         return true;
+    // A commit whose outcome is not known stays so: the slip's state read
+    // now (or, the server away, that read's failure) would replace it.
+    if (ShangCiJieGuoBuMing()) {
+        shortage = ShangCiShiBaiYuanYin();
+        return false;
+    }
     // A slip another desk dispensed or revoked meanwhile is said to be so,
     // also when it made this stock-out wait and fail on its items; then a
     // shortage; else the failure's own reason.

@@ -551,7 +551,8 @@ bool TFireBirdDataModule::CheXiaoShouFeiDan(const bool& ownTransaction, const TD
     // held: a repayment another desk commits before is revoked with the slip,
     // one that comes later waits and then finds the slip revoked.
     return XieRu(ownTransaction, [&] {
-        SheZhiTiJiaoShuoMing(tr("收费单 %1 的撤销").arg(slipSN), tr("收费单查询中的收费单 %1").arg(slipSN));
+        // A stored revocation shows in the revoked slips, not as a slip gone.
+        SheZhiTiJiaoShuoMing(tr("收费单 %1 的撤销").arg(slipSN), tr("已撤销收费单据查询中的收费单 %1").arg(slipSN));
         int patient = -1;
         // Until the slip is held, another desk may revoke it: a failure then
         // says so.

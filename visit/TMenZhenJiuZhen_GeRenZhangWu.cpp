@@ -11,6 +11,7 @@
 #include "TJinCouMoXing.h"
 #include "RivaZedIre.h"
 #include "ShouFeiCheXiao.h"
+#include "TBuMingBaoCun.h"
 #include "TBiaoGeLie.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
@@ -60,6 +61,12 @@ TMenZhenJiuZhen_GeRenZhangWu::TMenZhenJiuZhen_GeRenZhangWu(QWidget* parent)
         " LEFT JOIN G_AE02_A1 D ON A.KESHISN=D.DEPTSN"
         " WHERE A.SHOUFEISHIJIAN  >= :SQLDt1 AND A.SHOUFEISHIJIAN  <= :SQLDt2 AND %1  AND %2");
     m_MoXing = new TJinCouMoXing(this);
+    // Found stored: the slips read again, the revoked one gone, and said.
+    m_BuMing = new TBuMingBaoCun(this);
+    connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, [this] {
+        on_pushButton_ChaXun_clicked();
+        Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(ShouFei_XieRu::CheXiao, m_ChiYouDanHao), this);
+    });
 }
 
 TMenZhenJiuZhen_GeRenZhangWu::~TMenZhenJiuZhen_GeRenZhangWu()
@@ -255,16 +262,19 @@ void TMenZhenJiuZhen_GeRenZhangWu::on_action_GeRenZhangWu_CheXiaoShouFeiDan_trig
         Glo_TiShi_CuoWu(tr("没有选中收费单:请先在列表中选中要撤销的收费单。"), this);
         return;
     }
-    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_CheXiao, this))
+    const int slip = row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt();
+    // A revocation of the slip held while its outcome is not known is looked up first.
+    if (!Glo_JianChaQuanXian(m_DengLuHuiHua, zwQuanXian_CheXiao, this)
+        || (m_BuMing->ChiYou() && m_ChiYouDanHao == slip && !m_BuMing->KeYiZaiBaoCun()))
         return;
     QString remark;
     if (!ShouFei_CheXiaoXunWen(*m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEISHIJIAN")).toDateTime(),
                                jine::fen(row.value(QStringLiteral("ZJE")).toDouble()),
                                row.value(QStringLiteral("XM")).toString(), &remark, this))
         return;
-    if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, row.value(QStringLiteral("SHOUFEIDANJUHAO")).toInt(), remark,
-                                 true)) {
-        ShouFei_CheXiaoShiBai(this);
+    if (!dm()->CheXiaoShouFeiDan(true, *m_DengLuHuiHua, slip, remark, true)) {
+        if (ShouFei_CheXiaoShiBai(*m_BuMing, this))
+            m_ChiYouDanHao = slip;
         return;
     }
     on_pushButton_ChaXun_clicked();

@@ -8,6 +8,7 @@
 class QMenu;
 class TJinCouMoXing;
 class QSqlRecord;
+class TBuMingBaoCun;
 class TDengLuHuiHua;
 
 namespace Ui {
@@ -51,4 +52,7 @@ private:
     TBingRenDangAn m_BingRen;
     QString m_SQL;
     TJinCouMoXing* m_MoXing;
+    // A revocation whose commit lost its answer, until found out; its slip.
+    TBuMingBaoCun* m_BuMing;
+    int m_ChiYouDanHao = -1;
 };
