@@ -85,8 +85,9 @@ enum class DatabaseWait { Open, Failed, Ended };
 // meanwhile (the engine's included): one that comes is taken here and ends
 // the start at once. While the attach waits longer than a moment for a
 // process forked from the program, a small window says that the program is
-// starting and why; the event loop runs for it, so the login the main window
-// queued is held back until the database is open.
+// starting and why. The event loop runs for that window, so the login that
+// the main window queued when it was built is taken off the queue then and
+// queued again once the database is open.
 DatabaseWait waitForDatabase(TQiDongLianJie& lianJie, const sigset_t& endSignals, TZhuChuangKou* mainWindow,
                              QString& error)
 {
@@ -104,6 +105,7 @@ DatabaseWait waitForDatabase(TQiDongLianJie& lianJie, const sigset_t& endSignals
                 QCoreApplication::removePostedEvents(mainWindow, QEvent::MetaCall);
             window = std::make_unique<TQiDongDengDai>();
             window->SheZhiYuanYin(zhanYong);
+            Glo_JuZhongXianShi(window.get());
             window->show();
         }
         if (window) {

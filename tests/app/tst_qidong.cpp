@@ -703,10 +703,11 @@ void TestQiDong::waitingWindowFitsEveryScreen()
 // by SIGTERM at that moment), every start shows its dialog and ends. The
 // database has forced writes on, as a clinic's has, and the display is a real
 // X server without a session bus, as at a workstation where nobody started
-// one: Qt then forks a bus launcher on a thread while the engine attaches
-// (lockedDatabaseAtStart holds such a lock for certain; here the real one
-// is met by chance, so a few rounds do: on a busy machine each takes about
-// 20 s).
+// one: Qt then forks a bus launcher on a thread, which the program has it do
+// before the engine opens the file, so no start waits for it (had it forked
+// while the engine attached, a few starts in a hundred would: such a lock is
+// held for certain in lockedDatabaseAtStart; here it would be met by chance,
+// so a few rounds do: on a busy machine each takes about 20 s).
 void TestQiDong::everyStartEndsAtItsLoginDialog()
 {
     XDisplay display;
@@ -776,6 +777,9 @@ void TestQiDong::everyStartEndsAtItsLoginDialog()
             }
             if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
                 faults << which + QStringLiteral("ended with %1 after %2 ms").arg(exitCodeOf(*p)).arg(ending.elapsed());
+            const QString err = QString::fromUtf8(p->readAllStandardError());
+            if (err.contains(QStringLiteral("forked from this program")))
+                faults << which + QStringLiteral("waited for a process it forked: ") + err.trimmed();
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
