@@ -366,8 +366,8 @@ QString TQiDongLianJie::shiBai() const
                    "QiDong", "无法打开诊所数据库:\n%1\n\n数据库文件被本程序启动时派生出的子进程(%2)占用,等了 %3 秒它仍没有"
                              "释放。占用它的是本程序自己的子进程,不是其他程序或数据库服务器;这个子进程通常片刻之后就会结束。"
                              "请结束这个进程,或稍后重新启动本程序。")
-            .arg(m_muBiao.WenJian, TQiDongDengDai::ZiJinChengMiaoShu(zhanYong))
-            .arg(zhanYong.YiDengHaoMiao / 1000);
+            .arg(m_muBiao.WenJian, TQiDongDengDai::ZiJinChengMiaoShu(zhanYong),
+                 QString::number(zhanYong.YiDengHaoMiao / 1000));
     }
     return QCoreApplication::translate(
                "QiDong", "无法打开诊所数据库:\n%1\n\n请确认该文件是完好的诊所数据库、本程序对它及其所在文件夹有读写权限,"

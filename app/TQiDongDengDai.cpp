@@ -25,7 +25,7 @@ QString TQiDongDengDai::ZiJinChengMiaoShu(const TZiJinChengZhanYong& zhanYong)
 {
     if (zhanYong.MingCheng.isEmpty())
         return tr("进程号 %1").arg(zhanYong.JinCheng);
-    return tr("进程号 %1,名称 %2").arg(zhanYong.JinCheng).arg(zhanYong.MingCheng);
+    return tr("进程号 %1,名称 %2").arg(QString::number(zhanYong.JinCheng), zhanYong.MingCheng);
 }
 
 void TQiDongDengDai::SheZhiYuanYin(const TZiJinChengZhanYong& zhanYong)
@@ -35,8 +35,7 @@ void TQiDongDengDai::SheZhiYuanYin(const TZiJinChengZhanYong& zhanYong)
     else
         ui->label_YuanYin->setText(tr("正在等待打开诊所数据库:数据库文件还被本程序启动时派生出的子进程(%1)占用,"
                                       "它执行完毕或结束后就会释放。已等待 %2 秒。")
-                                       .arg(ZiJinChengMiaoShu(zhanYong))
-                                       .arg(zhanYong.YiDengHaoMiao / 1000));
+                                       .arg(ZiJinChengMiaoShu(zhanYong), QString::number(zhanYong.YiDengHaoMiao / 1000)));
     // The words wrap: the window grows to hold them.
     const int needed = heightForWidth(width());
     if (needed > height())
