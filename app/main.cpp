@@ -9,12 +9,12 @@
 #include "Glo_ZhuanHuan.h"
 #include "Glo_ZhuChuangKou.h"
 #include "RivaZedIre.h"
-#include "TQiDongDengDai.h"
 #include "TDBServerConnectConfig.h"
 #include "TDengLuHuiHua.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TMediaDataModule.h"
+#include "TQiDongDengDai.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 

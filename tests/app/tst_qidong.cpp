@@ -560,7 +560,7 @@ void TestQiDong::lockedDatabaseAtStart()
     const QString out = QString::fromUtf8(p->readAllStandardOutput());
     const QString err = QString::fromUtf8(p->readAllStandardError());
     const QString holder = lockHolder(err);
-    QVERIFY2(ended, qPrintable(QStringLiteral("still starting after 30 s: it waits for the lock\n") + err));
+    QVERIFY2(ended, qPrintable(QStringLiteral("not ended 30 s after it started (waiting for the lock?)\n") + out + err));
     if (holdMs > 0)
         QVERIFY2(!holder.isEmpty(), qPrintable(QStringLiteral("no process held the database\n") + err));
     if (holdMs > 0 && giveUpMs == 0) {
