@@ -4,6 +4,7 @@
 #include "TDBServerConnectConfig.h"
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
+#include "TQiDongDengDai.h"
 #include "TShuJuKuTingJi.h"
 
 #include <QByteArray>
@@ -16,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QThread>
+
+#include <chrono>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -119,6 +122,31 @@ qint64 forkedHolderOf(const OpenFileId& file)
     return holder;
 }
 
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// How long the attach waits in all for processes forked from this program
+// to let the file go: a minute, or what the tests set.
+qint64 childWaitLimit()
+{
+    bool ok = false;
+    const qint64 ms = qEnvironmentVariable("CLINIC_TEST_CHILD_WAIT_MS").toLongLong(&ok);
+    return ok && ms > 0 ? ms : 60000;
+}
+
+// The name a process runs under: for a fork that has not executed, the
+// thread of this program that forked it.
+QString processName(qint64 pid)
+{
+    QFile comm(QString::fromLatin1(procPath(pid, "comm")));
+    if (!comm.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+}
+
 } // namespace
 
 void Glo_SheZhiChaJianLuJing()
@@ -187,14 +215,15 @@ bool TQiDongLianJie::keLianJie() const
 
 void TQiDongLianJie::KaiShi(std::function<void(const QSqlDatabase&)> yuRe)
 {
-    if (!keLianJie() || m_xianCheng.joinable())
+    if (!keLianJie() || m_yiChangShi)
         return;
+    m_yiChangShi = true;
     m_lianShangJieGuo = m_lianShang.get_future();
     m_xianCheng = std::thread([this, yuRe = std::move(yuRe)] {
         const bool ok = lianJie();
         m_lianShang.set_value(ok);
         TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
-        if (ok && yuRe)
+        if (ok && yuRe && !m_quXiao)
             yuRe(dm->LianJie());
         // The connection is the data module's thread's from here on.
         if (QSqlDatabase::contains(TFireBirdDataModule::LianJieMing)) {
@@ -207,12 +236,43 @@ void TQiDongLianJie::KaiShi(std::function<void(const QSqlDatabase&)> yuRe)
 
 bool TQiDongLianJie::DengDai(QString& error)
 {
-    if (m_xianCheng.joinable())
+    if (m_lianShangJieGuo.valid()) {
         m_jieGuo = m_lianShangJieGuo.get();
-    else if (keLianJie())
+    } else if (keLianJie() && !m_yiChangShi) {
+        m_yiChangShi = true;
         m_jieGuo = lianJie();
+    }
     error = m_jieGuo ? QString() : shiBai();
     return m_jieGuo;
+}
+
+bool TQiDongLianJie::YiJieShu(int haoMiao)
+{
+    if (!m_lianShangJieGuo.valid())
+        return true;
+    return m_lianShangJieGuo.wait_for(std::chrono::milliseconds(haoMiao)) == std::future_status::ready;
+}
+
+TZiJinChengZhanYong TQiDongLianJie::ZhanYong() const
+{
+    const std::lock_guard<std::mutex> lock(m_zhanYongSuo);
+    TZiJinChengZhanYong zhanYong = m_zhanYong;
+    if (zhanYong.JinCheng != 0)
+        zhanYong.YiDengHaoMiao = steadyMs() - m_zhanYongKaiShi;
+    return zhanYong;
+}
+
+void TQiDongLianJie::sheZhiZhanYong(const TZiJinChengZhanYong& zhanYong)
+{
+    const std::lock_guard<std::mutex> lock(m_zhanYongSuo);
+    if (zhanYong.JinCheng != 0 && m_zhanYongKaiShi == 0)
+        m_zhanYongKaiShi = steadyMs();
+    m_zhanYong = zhanYong;
+}
+
+void TQiDongLianJie::QuXiao()
+{
+    m_quXiao = true;
 }
 
 void TQiDongLianJie::JieShou()
@@ -226,42 +286,53 @@ bool TQiDongLianJie::lianJie()
     TFireBirdDataModule* dm = TFireBirdDataModule::ShiLi();
     // With forced writes the engine opens the file, locks it, then closes it
     // and opens and locks it again for synchronous writes. A process forked
-    // meanwhile by another thread of the program (Qt's accessibility bridge
-    // starting a session bus launcher on an X display that has none) keeps the
-    // first open file, and its lock, until it has executed or ended: the
-    // engine then finds the file locked by another engine. That lock passes,
-    // however long the forked process takes on a busy machine; the lock of
-    // another program or a server stays.
-    QElapsedTimer waited;
-    waited.start();
+    // meanwhile by another thread of the program keeps the first open file,
+    // and its lock, until it has executed or ended: the engine then finds the
+    // file locked by another engine. That lock passes, however long the
+    // forked process takes on a busy machine; the lock of another program or
+    // a server stays.
+    const qint64 limit = childWaitLimit();
+    QElapsedTimer childWait;
+    // As if one had been seen: the first failure is tried once more too.
     bool holderSeen = true;
     for (;;) {
         QString engineError;
         if (dm->LianJieShuJuKu(m_muBiao.YuanCheng, m_muBiao.WenJian, m_muBiao.ZhuJi, m_muBiao.DuanKou.toInt(),
                                m_muBiao.YongHu, m_muBiao.MiMa, TFireBirdDataModule::MoRenLianJieXuanXiang, &engineError)
-            && dm->ShiFouYiLianJie())
+            && dm->ShiFouYiLianJie()) {
+            sheZhiZhanYong({});
             return true;
-        if (m_muBiao.YuanCheng || !engineError.contains(QLatin1String("already opened"))) {
-            m_yinQingCuoWu = engineError;
-            return false;
         }
+        m_yinQingCuoWu = engineError;
+        if (m_muBiao.YuanCheng || !engineError.contains(QLatin1String("already opened")) || m_quXiao)
+            return false;
         OpenFileId file;
         const qint64 holder = openFileIdOf(QFile::encodeName(m_muBiao.WenJian), file) ? forkedHolderOf(file) : 0;
-        // None of ours holds it: a real lock, or our holder let go just now;
-        // one more try tells which. A holder that never lets go (hung before
-        // it executed) is given up on after a minute.
-        if ((holder == 0 && !holderSeen) || waited.elapsed() >= 60000) {
-            m_yinQingCuoWu = engineError;
+        if (holder == 0) {
+            // None of ours holds it: a real lock, or ours let go just now;
+            // one more try tells which.
+            if (!holderSeen)
+                return false;
+            holderSeen = false;
+            sheZhiZhanYong({});
+            continue;
+        }
+        holderSeen = true;
+        if (!childWait.isValid())
+            childWait.start();
+        sheZhiZhanYong({holder, processName(holder)});
+        // One that never lets go (hung before it executed) is given up on.
+        if (childWait.elapsed() >= limit) {
+            m_ziJinChengBuFang = true;
             return false;
         }
-        holderSeen = holder != 0;
-        if (holder == 0)
-            continue;
         qWarning("the database file is held by process %lld, forked from this program and not yet executed: "
                  "waiting until it lets go",
                  holder);
-        while (heldByOwnFork(holder, file) && waited.elapsed() < 60000)
+        while (heldByOwnFork(holder, file) && childWait.elapsed() < limit && !m_quXiao)
             QThread::msleep(10);
+        if (m_quXiao)
+            return false;
     }
 }
 
@@ -289,6 +360,15 @@ QString TQiDongLianJie::shiBai() const
                              "(在源代码目录运行 bash scripts/run.sh 也会自动创建。)")
             .arg(m_muBiao.WenJian);
     qWarning("connecting to the clinic database failed: %s", qPrintable(m_yinQingCuoWu));
+    if (m_ziJinChengBuFang) {
+        const TZiJinChengZhanYong zhanYong = ZhanYong();
+        return QCoreApplication::translate(
+                   "QiDong", "无法打开诊所数据库:\n%1\n\n数据库文件被本程序启动时派生出的子进程(%2)占用,等了 %3 秒它仍没有"
+                             "释放。占用它的是本程序自己的子进程,不是其他程序或数据库服务器;这个子进程通常片刻之后就会结束。"
+                             "请结束这个进程,或稍后重新启动本程序。")
+            .arg(m_muBiao.WenJian, TQiDongDengDai::ZiJinChengMiaoShu(zhanYong),
+                 QString::number(zhanYong.YiDengHaoMiao / 1000));
+    }
     return QCoreApplication::translate(
                "QiDong", "无法打开诊所数据库:\n%1\n\n请确认该文件是完好的诊所数据库、本程序对它及其所在文件夹有读写权限,"
                          "并且没有被其他程序(例如数据库服务器或另一个已运行的本程序)占用;然后重新启动本程序。"

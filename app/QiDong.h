@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 
 class QSqlDatabase;
@@ -36,6 +38,15 @@ TQiDongMuBiao Glo_QiDongMuBiao();
 // the database file there instead, with the user and password recorded.
 bool Glo_MoRenLianJieShuJuKu(QString& error);
 
+// A process forked from this program that holds the database file open while
+// the attach waits for it to execute or end.
+struct TZiJinChengZhanYong
+{
+    qint64 JinCheng = 0; // 0: none is waited for
+    QString MingCheng;   // the name it runs under (the thread that forked it), if known
+    qint64 YiDengHaoMiao = 0;
+};
+
 // The same connection in two halves, so that start-up can load the
 // translations and build the main window while the engine attaches: the
 // constructor reads the settings (and brings a shut database online) on the
@@ -56,6 +67,15 @@ public:
     void KaiShi(std::function<void(const QSqlDatabase&)> yuRe = {});
     // Waits until the database is open or the attach failed.
     bool DengDai(QString& error);
+    // Waits at most haoMiao for the attach: true once it is over.
+    bool YiJieShu(int haoMiao);
+    // The process forked from this program that the attach waits for now.
+    TZiJinChengZhanYong ZhanYong() const;
+    // The start is being ended: the attach waits for nothing more and fails.
+    void QuXiao();
+    // Whether the connection dialog could mend the failure: not when a
+    // process forked from this program never let the file go.
+    bool KeSheZhiFuWuQi() const { return !m_ziJinChengBuFang; }
     // Waits until the connection is the data module's thread's: the
     // database is used only after this.
     void JieShou();
@@ -65,10 +85,18 @@ private:
     bool lianJie();
     QString shiBai() const;
 
+    void sheZhiZhanYong(const TZiJinChengZhanYong& zhanYong);
+
     bool m_jieGuo = false;
+    bool m_yiChangShi = false; // the attach was started (it is tried once)
     bool m_meiYouWenJian = false; // no file beside the program, or none set for the server
+    bool m_ziJinChengBuFang = false; // gave up on our own forked process
     TQiDongMuBiao m_muBiao;
     QString m_yinQingCuoWu;
+    mutable std::mutex m_zhanYongSuo;
+    TZiJinChengZhanYong m_zhanYong;
+    qint64 m_zhanYongKaiShi = 0; // when the wait for our own processes began (ms of a monotonic clock)
+    std::atomic<bool> m_quXiao{false};
     std::thread m_xianCheng;
     std::promise<bool> m_lianShang;
     std::future<bool> m_lianShangJieGuo;

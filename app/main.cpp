@@ -14,14 +14,17 @@
 #include "TFireBirdDataModule.h"
 #include "TIniCfgDataModule.h"
 #include "TMediaDataModule.h"
+#include "TQiDongDengDai.h"
 #include "TYongHuDengLu.h"
 #include "TZhuChuangKou.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
+#include <QLabel>
 #include <QSharedMemory>
 #include <QStringList>
 #include <QTimer>
@@ -30,6 +33,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <pthread.h>
 
@@ -58,15 +63,60 @@ bool serverSettingsStored()
 // dialog from: the failure offers it. True when its entries were stored.
 bool offerServerSettings(const QString& error)
 {
-    if (qgetenv("CLINIC_STARTUP_MESSAGES") == "stderr") {
-        startupError(error);
-        return false;
-    }
     const QString question = QCoreApplication::translate(
         "QiDong", "诊所数据库在服务器主机上时,可以现在设置到服务器主机的连接(保存后请重新启动本程序)。是否现在设置?");
+    // Without anyone at the screen the question is written out, unanswered.
+    if (qgetenv("CLINIC_STARTUP_MESSAGES") == "stderr") {
+        startupError(error + QStringLiteral("\n\n") + question);
+        return false;
+    }
     if (!Glo_TiShi_XunWen(error + QStringLiteral("\n\n") + question))
         return false;
     return serverSettingsStored();
+}
+
+// How long start-up waits for a process forked from the program before it
+// shows that it waits.
+constexpr qint64 waitShownAfterMs = 1000;
+
+enum class DatabaseWait { Open, Failed, Ended };
+
+// Waits for the attach. The end signals are held back in every thread
+// meanwhile (the engine's included): one that comes is taken here and ends
+// the start at once. While the attach waits longer than a moment for a
+// process forked from the program, a small window says that the program is
+// starting and why. The event loop runs for that window, so the login that
+// the main window queued when it was built is taken off the queue then and
+// queued again once the database is open.
+DatabaseWait waitForDatabase(TQiDongLianJie& lianJie, const sigset_t& endSignals, TZhuChuangKou* mainWindow,
+                             QString& error)
+{
+    std::unique_ptr<TQiDongDengDai> window;
+    while (!lianJie.YiJieShu(10)) {
+        const timespec now{0, 0};
+        if (sigtimedwait(&endSignals, nullptr, &now) > 0) {
+            lianJie.QuXiao();
+            lianJie.JieShou();
+            return DatabaseWait::Ended;
+        }
+        const TZiJinChengZhanYong zhanYong = lianJie.ZhanYong();
+        if (!window && zhanYong.JinCheng != 0 && zhanYong.YiDengHaoMiao >= waitShownAfterMs) {
+            if (mainWindow)
+                QCoreApplication::removePostedEvents(mainWindow, QEvent::MetaCall);
+            window = std::make_unique<TQiDongDengDai>();
+            window->SheZhiYuanYin(zhanYong);
+            Glo_JuZhongXianShi(window.get());
+            window->show();
+        }
+        if (window) {
+            window->SheZhiYuanYin(zhanYong);
+            QCoreApplication::processEvents();
+        }
+    }
+    const bool open = lianJie.DengDai(error);
+    if (window && open && mainWindow)
+        emit mainWindow->XinHao_YongHuDengLu(0);
+    return open ? DatabaseWait::Open : DatabaseWait::Failed;
 }
 
 void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
@@ -97,7 +147,8 @@ void shutDown(QList<QTranslator*>& translators, QSharedMemory* instanceGuard)
 // benchmark and the tests that start the program): when its login dialog is
 // shown the program writes the operators it lists ("operators listed: ...",
 // separated by " | ") and the line "login dialog shown", and ends as if the
-// dialog were cancelled.
+// dialog were cancelled; a window that shows the start waiting writes its
+// texts ("waiting window shown: ...").
 class LoginShownProbe : public QObject
 {
 protected:
@@ -114,6 +165,13 @@ protected:
             fputs("login dialog shown\n", stdout);
             fflush(stdout);
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        if (event->type() == QEvent::Show && watched->inherits("TQiDongDengDai")) {
+            QStringList texts;
+            for (const QLabel* label : watched->findChildren<QLabel*>())
+                texts << label->text();
+            fprintf(stdout, "waiting window shown: %s\n", texts.join(QStringLiteral(" | ")).toUtf8().constData());
+            fflush(stdout);
         }
         return false;
     }
@@ -189,6 +247,14 @@ int main(int argc, char* argv[])
     if (hasOption(argc, argv, "--connection-target"))
         return printConnectionTarget(argc, argv);
     Glo_GuDingShiQu();
+    // Held back from before any thread starts (Qt's, the engine's) until the
+    // start-up is done, then delivered to our handler on this thread; the
+    // wait for the database takes them itself.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGTERM);
+    sigaddset(&endSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     LoginShownProbe probe;
@@ -207,13 +273,6 @@ int main(int argc, char* argv[])
     const bool alone = instanceGuard.create(1, QSharedMemory::ReadWrite);
 
     Glo_JieGuanJieShuXinHao(&app);
-    // Held back while the engine starts and attaches (its threads keep them
-    // blocked), then delivered to our handler.
-    sigset_t endSignals;
-    sigemptyset(&endSignals);
-    sigaddset(&endSignals, SIGTERM);
-    sigaddset(&endSignals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
     const bool settingsFirst = serverSettingsFirst(argc, argv);
     // The engine attaches on a thread of its own while the translations load
     // and the main window is built; the window is shown only once the
@@ -221,6 +280,12 @@ int main(int argc, char* argv[])
     // connection dialog first, it is not touched.
     std::optional<TQiDongLianJie> lianJie;
     if (alone && !settingsFirst) {
+        // Qt's accessibility bridge connects to the session bus when it first
+        // wakes, and on a display without one libdbus forks a bus launcher:
+        // woken now, before the engine opens the file, that process cannot
+        // hold the engine's first open of it (the main window's form would
+        // wake it while the engine attaches).
+        QAccessible::isActive();
         lianJie.emplace();
         lianJie->KaiShi(&TYongHuDengLu::YuRe);
     }
@@ -258,22 +323,30 @@ int main(int argc, char* argv[])
     }
     if (!Glo_ZhuChuangKou)
         Glo_ZhuChuangKou = new TZhuChuangKou;
-    if (auto* zhuChuangKou = qobject_cast<TZhuChuangKou*>(Glo_ZhuChuangKou))
+    auto* zhuChuangKou = qobject_cast<TZhuChuangKou*>(Glo_ZhuChuangKou);
+    if (zhuChuangKou)
         zhuChuangKou->YuBeiXianShi();
 
-    const bool connected = lianJie->DengDai(error);
+    const DatabaseWait waited = waitForDatabase(*lianJie, endSignals, zhuChuangKou, error);
+    const bool connected = waited == DatabaseWait::Open;
     if (connected)
         Glo_ZhuChuangKou->showMaximized();
     // The login dialog's reads run meanwhile; the database is ours after this.
     lianJie->JieShou();
     Glo_ZaiJieGuanJieShuXinHao();
     pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
-    if (!connected) {
+    if (waited == DatabaseWait::Ended) {
+        // A signal during the wait: an ordinary end, as any other.
+        exitCode = 0;
+    } else if (!connected) {
         // Never shown: it goes without a trace (and takes its queued login
         // with it), leaving the settings store open for the dialog.
         delete Glo_ZhuChuangKou;
         Glo_ZhuChuangKou = nullptr;
-        if (offerServerSettings(error))
+        // Our own forked process that kept the file is no server's matter.
+        if (!lianJie->KeSheZhiFuWuQi())
+            startupError(error);
+        else if (offerServerSettings(error))
             exitCode = 0;
     } else {
         exitCode = app.exec();

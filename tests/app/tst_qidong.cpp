@@ -1,10 +1,13 @@
 #include "support/FirebirdServer.h"
+#include "support/FitCheck.h"
 #include "support/TestDatabase.h"
 
 #include "Glo_MeiTiKu.h"
+#include "QiDong.h"
 #include "TDengLuHuiHua.h"
 #include "TIniCfgDataModule.h"
 #include "TMediaDataModule.h"
+#include "TQiDongDengDai.h"
 #include "TShuJuKeShiHua.h"
 #include "TShuJuKuTingJi.h"
 
@@ -25,6 +28,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 
 // Starts the real program in a folder of its own, as an operator would.
 class TestQiDong : public QObject
@@ -50,6 +54,9 @@ private slots:
     void voiceCameraAndChartsLoadOnFirstUse();
     void lockedDatabaseAtStart_data();
     void lockedDatabaseAtStart();
+    void waitForItsOwnProcessEndsOnSignal_data();
+    void waitForItsOwnProcessEndsOnSignal();
+    void waitingWindowFitsEveryScreen();
     void everyStartEndsAtItsLoginDialog();
 
 private:
@@ -76,11 +83,17 @@ private:
     static bool takesTerm(qint64 pid);
     // The libraries mapped into a process, by file name.
     static QStringList libraries(qint64 pid);
+    // The process that the preloaded library forked to hold the lock, by the
+    // line it wrote ("lock holder N forked"); ended with the test case.
+    QString lockHolder(const QString& err);
+    // The start-up with a process it forked holding the database for holdMs.
+    QProcessEnvironment heldByItsOwnProcess(int holdMs) const;
 
     QTemporaryDir* m_dir = nullptr;
     QString m_program;
     QString m_key;
     QList<QProcess*> m_running;
+    QList<qint64> m_holders;
 };
 
 // Removes a guard segment that a killed instance left behind.
@@ -110,8 +123,33 @@ void TestQiDong::cleanup()
         delete p;
     }
     m_running.clear();
+    // A holder outlives the start that forked it (a start that gave up or was ended).
+    for (const qint64 holder : std::as_const(m_holders)) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(holder));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "clinic")
+            ::kill(pid_t(holder), SIGKILL);
+    }
+    m_holders.clear();
     clearStaleGuard();
     delete m_dir;
+}
+
+QString TestQiDong::lockHolder(const QString& err)
+{
+    const QRegularExpressionMatch forked = QRegularExpression(QStringLiteral("lock holder (\\d+) forked")).match(err);
+    if (!forked.hasMatch())
+        return {};
+    m_holders << forked.captured(1).toLongLong();
+    return forked.captured(1);
+}
+
+QProcessEnvironment TestQiDong::heldByItsOwnProcess(int holdMs) const
+{
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
+    extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CLINIC_LOCK_HOLDER_PRELOAD));
+    extra.insert(QStringLiteral("CLINIC_TEST_LOCK_HOLD_MS"), QString::number(holdMs));
+    return extra;
 }
 
 void TestQiDong::placeDatabase()
@@ -132,8 +170,8 @@ QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& ex
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(extra);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(extra);
     if (messagesOnScreen)
         env.remove(QStringLiteral("CLINIC_STARTUP_MESSAGES"));
     else
@@ -484,52 +522,66 @@ void TestQiDong::voiceCameraAndChartsLoadOnFirstUse()
 
 void TestQiDong::lockedDatabaseAtStart_data()
 {
-    QTest::addColumn<bool>("forkedHolder"); // else another running program holds it
-    QTest::newRow("held for 5 s by a process the program forked") << true;
-    QTest::newRow("held by another running program") << false;
+    QTest::addColumn<int>("holdMs"); // how long a process the program forks holds it; 0: another program holds it
+    QTest::addColumn<int>("giveUpMs"); // the start's give-up on its own process; 0: its minute
+    QTest::newRow("held for 5 s by a process the program forked") << 5000 << 0;
+    QTest::newRow("held by another running program") << 0 << 0;
+    QTest::newRow("held past the give-up by a process the program forked") << 120000 << 3000;
 }
 
 // The engine finds the database file locked at start-up. A process that the
-// program forked while the engine attached (as Qt's session bus launcher is)
-// holds the engine's first open file, and its lock, only until it has executed
-// or ended: the start waits for it, however long, and reaches its login
-// dialog. The lock of another running program stays: that start is refused
-// without waiting for it.
+// program forked while the engine attached holds the engine's first open
+// file, and its lock, only until it has executed or ended: the start waits
+// for it, says so on screen once that takes longer than a moment, and reaches
+// its login dialog. The lock of another running program stays: that start is
+// refused at once, and the words name other programs and offer the server
+// set-up. A process of its own that never lets go is given up on, and the
+// words name it, with neither.
 void TestQiDong::lockedDatabaseAtStart()
 {
-    QFETCH(bool, forkedHolder);
+    QFETCH(int, holdMs);
+    QFETCH(int, giveUpMs);
     placeDatabase();
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
-    QProcess* other = nullptr;
-    if (forkedHolder) {
-        extra.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CLINIC_LOCK_HOLDER_PRELOAD));
-        extra.insert(QStringLiteral("CLINIC_TEST_LOCK_HOLD_MS"), QStringLiteral("5000"));
+    if (holdMs > 0) {
+        extra = heldByItsOwnProcess(holdMs);
     } else {
         // The same program, running as another instance, with the file open.
-        other = start();
-        QVERIFY(waitUntilRunning(other));
+        QVERIFY(waitUntilRunning(start()));
     }
+    if (giveUpMs > 0)
+        extra.insert(QStringLiteral("CLINIC_TEST_CHILD_WAIT_MS"), QString::number(giveUpMs));
     QProcess* p = start(false, extra, m_key + QStringLiteral("-second"));
-    // The other program ends once the start has ended, or after a minute: a
-    // start that waited for its lock would then reach its dialog.
-    if (!p->waitForFinished(60000)) {
-        if (other) {
-            other->terminate();
-            QVERIFY(other->waitForFinished(60000));
-        }
-        QVERIFY(p->waitForFinished(60000));
-    }
+    // The program's own wait (none for another program's lock, the hold or
+    // the give-up for its own process) with room for a loaded machine; a
+    // start that waited for a lock that stays would take its minute.
+    const bool ended = p->waitForFinished(30000);
     const QString out = QString::fromUtf8(p->readAllStandardOutput());
     const QString err = QString::fromUtf8(p->readAllStandardError());
-    if (forkedHolder) {
-        QVERIFY2(err.contains(QStringLiteral("lock holder")), "the forked process held the database");
+    const QString holder = lockHolder(err);
+    QVERIFY2(ended, qPrintable(QStringLiteral("not ended 30 s after it started (waiting for the lock?)\n") + out + err));
+    if (holdMs > 0)
+        QVERIFY2(!holder.isEmpty(), qPrintable(QStringLiteral("no process held the database\n") + err));
+    if (holdMs > 0 && giveUpMs == 0) {
+        const QString waiting = out.section(QStringLiteral("waiting window shown: "), 1, 1).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(waiting.contains(QStringLiteral("正在等待打開診所數據庫")) && waiting.contains(QStringLiteral("進程號 ") + holder),
+                 qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("login dialog shown")), qPrintable(err));
         QCOMPARE(exitCodeOf(*p), 0);
+        return;
+    }
+    QVERIFY2(!out.contains(QStringLiteral("login dialog shown")), qPrintable(out));
+    QCOMPARE(exitCodeOf(*p), -1);
+    QVERIFY2(err.contains(QStringLiteral("無法打開診所數據庫")), qPrintable(err));
+    const QString otherPrograms = QStringLiteral("被其他程序(例如數據庫服務器或另一個已運行的本程序)佔用");
+    const QString offer = QStringLiteral("是否現在設置?");
+    if (holdMs == 0) {
+        QVERIFY2(!out.contains(QStringLiteral("waiting window shown")), qPrintable(out));
+        QVERIFY2(err.contains(otherPrograms) && err.contains(offer), qPrintable(err));
     } else {
-        QVERIFY2(!out.contains(QStringLiteral("login dialog shown")), "the start waited for another program's lock");
-        QCOMPARE(exitCodeOf(*p), -1);
-        QVERIFY2(err.contains(QStringLiteral("無法打開診所數據庫")), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("數據庫文件被本程序啟動時派生出的子進程(進程號 %1").arg(holder)), qPrintable(err));
+        QVERIFY2(!err.contains(otherPrograms) && !err.contains(offer), qPrintable(err));
     }
 }
 
@@ -569,15 +621,93 @@ private:
 
 } // namespace
 
+void TestQiDong::waitForItsOwnProcessEndsOnSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("onXDisplay");
+    QTest::newRow("SIGTERM, offscreen") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT, on an X display") << int(SIGINT) << true;
+}
+
+// A process the program forked holds the database for two minutes. Within a
+// moment of the wait a window of the program says that it is starting and
+// why (on an X display: a top-level window of the process, as an operator
+// sees it); SIGTERM (a logout) or SIGINT then ends the start at once, as it
+// ends the program at any other time.
+void TestQiDong::waitForItsOwnProcessEndsOnSignal()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, onXDisplay);
+    std::optional<XDisplay> display;
+    placeDatabase();
+    QProcessEnvironment extra = heldByItsOwnProcess(120000);
+    if (onXDisplay) {
+        display.emplace();
+        QVERIFY2(!display->name().isEmpty(), "Xvfb did not start (run scripts/setup.sh)");
+        extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        extra.insert(QStringLiteral("DISPLAY"), display->name());
+    }
+    QProcess* p = start(false, extra);
+    QByteArray out;
+    const QByteArray shown("waiting window shown: ");
+    // Shown a moment into the wait, which follows the start: far less than this.
+    while (!out.contains(shown) && (p->waitForReadyRead(30000) || p->bytesAvailable() > 0))
+        out += p->readAllStandardOutput();
+    const QString err = QString::fromUtf8(p->readAllStandardError());
+    const QString holder = lockHolder(err);
+    QVERIFY2(!holder.isEmpty(), qPrintable(QStringLiteral("no process held the database\n") + err));
+    const QString waiting = QString::fromUtf8(out.mid(out.indexOf(shown) + shown.size())).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(out.contains(shown) && waiting.contains(QStringLiteral("進程號 ") + holder),
+             qPrintable(QString::fromUtf8(out) + err));
+    if (onXDisplay) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display->name());
+        auto xdotool = [&env](const QStringList& arguments) {
+            QProcess x;
+            x.setProcessEnvironment(env);
+            x.start(QStringLiteral("xdotool"), arguments);
+            x.waitForFinished(60000);
+            return QString::fromUtf8(x.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        // Shown by the program, mapped by the X server a moment later.
+        QStringList windows;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(windows = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                 QString::number(p->processId())}))
+                 .isEmpty(),
+            60000);
+        const QStringList title = xdotool({QStringLiteral("getwindowname"), windows.first()});
+        // Its one window on the screen, titled with the program's name, which its words begin with.
+        QVERIFY2(windows.size() == 1 && title.size() == 1 && waiting.startsWith(title.first() + QStringLiteral("正在啟動")),
+                 qPrintable(windows.join(QLatin1Char(' ')) + QStringLiteral(": ") + title.join(QLatin1Char('|'))
+                            + QStringLiteral(" / ") + waiting));
+    }
+    QCOMPARE(::kill(pid_t(p->processId()), signal), 0);
+    // Ending takes the program's shut-down, nothing of the two minutes.
+    QVERIFY2(p->waitForFinished(15000), "still starting 15 s after the signal: the wait holds it back");
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+}
+
+void TestQiDong::waitingWindowFitsEveryScreen()
+{
+    CLINIC_FIT_CHECK("TQiDongDengDai", [] {
+        auto* window = new TQiDongDengDai;
+        window->SheZhiYuanYin({4194304, QStringLiteral("QDBusConnection"), 59000});
+        return window;
+    });
+}
+
 // Started several times, several at once, and asked to quit as soon as its
 // login dialog is shown (by the start-up probe, and half of the starts also
 // by SIGTERM at that moment), every start shows its dialog and ends. The
 // database has forced writes on, as a clinic's has, and the display is a real
 // X server without a session bus, as at a workstation where nobody started
-// one: Qt then forks a bus launcher on a thread while the engine attaches
-// (lockedDatabaseAtStart holds such a lock for certain; here the real one
-// is met by chance, so a few rounds do: on a busy machine each takes about
-// 20 s).
+// one: Qt then forks a bus launcher on a thread, which the program has it do
+// before the engine opens the file, so no start waits for it (had it forked
+// while the engine attached, a few starts in a hundred would: such a lock is
+// held for certain in lockedDatabaseAtStart; here it would be met by chance,
+// so a few rounds do: on a busy machine each takes about 20 s).
 void TestQiDong::everyStartEndsAtItsLoginDialog()
 {
     XDisplay display;
@@ -647,6 +777,9 @@ void TestQiDong::everyStartEndsAtItsLoginDialog()
             }
             if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
                 faults << which + QStringLiteral("ended with %1 after %2 ms").arg(exitCodeOf(*p)).arg(ending.elapsed());
+            const QString err = QString::fromUtf8(p->readAllStandardError());
+            if (err.contains(QStringLiteral("forked from this program")))
+                faults << which + QStringLiteral("waited for a process it forked: ") + err.trimmed();
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
