@@ -554,11 +554,9 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
     return result;
 }
 
-void TFireBirdDataModule::ZhiXingPROCE04()
+bool TFireBirdDataModule::ZhiXingPROCE04()
 {
-    if (!ShiFouYiLianJie())
-        return;
-    QSqlQuery(LianJie()).exec(QStringLiteral("EXECUTE PROCEDURE PROCE04 "));
+    return XieRu(true, [this] { ZhiXingSQL(QStringLiteral("EXECUTE PROCEDURE PROCE04")); });
 }
 
 QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)

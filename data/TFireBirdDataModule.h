@@ -141,7 +141,10 @@ public:
     // of them; 0 when they cannot be drawn (also for fewer than one).
     qint64 HuoQuXuLieZhi(const QString& sequenceName, int shuLiang);
     QDateTime HuoQuFuWuQiShiJian();
-    void ZhiXingPROCE04();
+    // Brings every operator's grants up to the rights catalogue (PROCE04): a
+    // write of its own, its wait for a grant another desk holds bounded by
+    // the wait limit; false with the reason kept as the last failure.
+    bool ZhiXingPROCE04();
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql);
     // The same with bound values (":NAME" -> value).
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql, const QVariantMap& values);
