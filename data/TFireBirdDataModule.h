@@ -6,6 +6,7 @@
 #include "TChuKuZhuiSuMa.h"
 #include "TJiLu8Lie.h"
 #include "TShuJuCuoWu.h"
+#include "XianShiDaKai.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -88,6 +89,14 @@ public:
     bool LianJieYiDuanKai() const { return m_duanKai; }
     // Connects again with what the last LianJieShuJuKu was given.
     bool ChongXinLianJie(QString* error = nullptr);
+    // How long a connect to a database server waits for the server's answer
+    // at most, in ms, for every module of the process: a server that took the
+    // connection and says nothing (its computer gone meanwhile) ends it then,
+    // with words that say so. A connect left so keeps the connection until
+    // the Firebird client gives it up: the next waits for it first, within
+    // its own limit.
+    static void SheZhiLianJieXianShi(int ms);
+    static int LianJieXianShiHaoMiao();
     // Before an operator's write (and the reads it makes before it begins): a
     // connection known lost is made again, once no write is under way; what
     // open windows hold stays theirs. False while it cannot be, the
@@ -1031,6 +1040,8 @@ private:
         int port = 0;
     };
     std::optional<LianJieCanShu> m_lianJieCanShu;
+    // A server's connect, bounded in time (LianJieXianShiHaoMiao).
+    XianShiDaKai m_daKai;
     // Marks the connection gone when the error says so; true then.
     bool zhuYiDuanKai(const QSqlError& error);
     void biaoJiDuanKai();

@@ -174,9 +174,9 @@ qint64 TFireBirdDataModule::xieTiJiaoBiaoJi()
         failedSql = sql + QStringLiteral("; engine: ") + error.text();
         return false;
     };
+    // Only this write goes without: the next one marks again.
     const auto noMark = [this, &failedSql] {
         qWarning("a write goes without its commit mark: %s", qPrintable(failedSql));
-        m_youBiaoJi = false;
         m_biaoJiShanChu = 0;
         return qint64(0);
     };
@@ -242,11 +242,23 @@ TFireBirdDataModule::TiJiaoJieGuo TFireBirdDataModule::chaTiJiaoBiaoJi(const qin
     }
     const QSqlError error = q.lastError();
     q.clear();
+    // A duplicate key is also what the engine says when its own lock timeout
+    // ends the wait for a transaction still open on the server: stored only
+    // when the committed marks hold it (this transaction reads committed).
+    bool stored = false;
+    if (!free && tjChongFu(error)) {
+        QSqlQuery read(db);
+        read.setForwardOnly(true);
+        stored = read.prepare(QStringLiteral("SELECT COUNT(*) FROM G_TIJIAOBIAOJI WHERE BIAOJI = :BIAOJI"));
+        read.bindValue(QStringLiteral(":BIAOJI"), biaoJi);
+        stored = stored && read.exec() && read.next() && read.value(0).toInt() == 1;
+        read.clear();
+    }
     // Only a look: the mark of a write not stored is not left behind.
     cha.HuiGun();
     if (free)
         return TiJiaoJieGuo::WeiBaoCun;
-    if (tjChongFu(error))
+    if (stored)
         return TiJiaoJieGuo::YiBaoCun;
     zhuYiDuanKai(error);
     qWarning("whether a commit was stored could not be found out: %s", qPrintable(error.text()));
