@@ -110,10 +110,11 @@ public:
     // ---- a commit whose answer was lost ----
     // A commit that the connection lost on the way may have been stored, so
     // it is never reported as "not saved" unseen. Every own write leaves a
-    // mark in the same transaction, just before its commit: a row of
-    // G_TIJIAOBIAOJI keyed by a number this workstation drew. Once connected
-    // again the module inserts that key once more: taken, the write was
-    // stored and counts as done; free, it was not (the words say it may be
+    // mark in the same transaction, just before its commit: a number it drew,
+    // put into its connection's row of G_TIJIAOBIAOJI. Once connected again
+    // the module takes that row (waiting while the lost transaction still
+    // holds it) and reads it: the write's number there, the write was stored
+    // and counts as done; another, it was not (the words say it may be
     // entered again). Where that cannot be found out (the server still away,
     // the lost transaction still open on it, a database without the table),
     // the failure says that the outcome is not known and what to look up
@@ -1060,36 +1061,41 @@ private:
     struct DaiHeDui
     {
         qint64 biaoJi = 0;
+        qint64 hang = 0; // the row of the connection it was written on
         QString shenMe, chaKan;
         std::chrono::steady_clock::time_point shiJian;
     };
-    // The database of this attachment has the mark table (looked up once per
-    // attachment, old marks removed then).
+    // The database of this attachment has the mark table, and the
+    // attachment its row (looked up and made once per attachment, before a
+    // transaction holds the connection; the removal of old rows queued).
     bool youTiJiaoBiaoJi();
-    // Inside the open own write, just before its commit: its mark (0: none,
-    // also where the engine refuses it), and the marks of earlier writes of
-    // this workstation removed. Throws when the connection went.
+    // Inside the open own write, just before its commit: its mark in the
+    // attachment's row (0: none, also where the engine refuses it). Throws
+    // when the connection went.
     qint64 xieTiJiaoBiaoJi();
-    // The commit of the write marked so went through.
-    void tiJiaoChengGong(qint64 biaoJi);
     // A commit lost its answer (the connection went): connects again and
-    // looks for its mark. True when it was stored; else the failure to report.
-    bool tiJiaoDuanKai(qint64 biaoJi, TShuJuCuoWu* error);
-    // In a transaction of its own: is the mark there? dengDaiMs bounds the
-    // wait for a transaction of the lost attachment still open on the server.
-    TiJiaoJieGuo chaTiJiaoBiaoJi(qint64 biaoJi, int dengDaiMs);
+    // looks for its mark in the row `hang`. True when it was stored; else the
+    // failure to report.
+    bool tiJiaoDuanKai(qint64 hang, qint64 biaoJi, TShuJuCuoWu* error);
+    // In a transaction of its own: does the row hold the mark? dengDaiMs
+    // bounds the wait for a transaction of the lost attachment still open on
+    // the server.
+    TiJiaoJieGuo chaTiJiaoBiaoJi(qint64 hang, qint64 biaoJi, int dengDaiMs);
     // Looks again for the marks of commits reported unknown; shuoBuMing:
     // says also which are still unknown (after a reconnect).
     void heDuiDaiDing(bool shuoBuMing = false);
     void zhuiJiaChaMing(const QString& words);
+    // Rows of connections idle for a week removed, a slice at a time from
+    // the event loop, never inside a write (once per attachment).
+    void anPaiQingLi(int ms);
     void qingLiJiuBiaoJi();
     quint64 m_biaoJiLianJie = 0;
     bool m_youBiaoJi = false;
+    qint64 m_biaoJiHang = 0;
+    quint64 m_qingLiLianJie = 0;
+    bool m_qingLiDaiFa = false;
     bool m_heDuiZhong = false;
-    // Own committed marks the open write removes (the first ones listed).
-    size_t m_biaoJiShanChu = 0;
     QString m_tiJiaoShenMe, m_tiJiaoChaKan;
-    std::vector<std::pair<qint64, std::chrono::steady_clock::time_point>> m_yiTiJiaoBiaoJi;
     std::vector<DaiHeDui> m_daiHeDui;
     // Marks of commits reported unknown and found out since: stored or not.
     std::map<qint64, bool> m_yiChaMing;

@@ -56,6 +56,7 @@ private slots:
     void commitCut();
     void heldSaveIsFoundOutByItsMark_data();
     void heldSaveIsFoundOutByItsMark();
+    void databaseWithoutMarksSaysUnknown_data();
     void databaseWithoutMarksSaysUnknown();
     void refusedMarkDoesNotStopTheWrite();
     void refusedMarkCostsOnlyItsOwnWrite();
@@ -91,8 +92,8 @@ void TestTiJiaoBiaoJi::init()
     QVERIFY(addPatient(501));
     QVERIFY(openAccount(501, QStringLiteral("50.00")));
     QVERIFY(addItem(20001, QStringLiteral("西药")));
-    // The first write of a connection removes old marks in a commit of its
-    // own, before the write under test.
+    // The first write of a connection makes its row of marks in a commit of
+    // its own, before the write under test.
     QVERIFY(dm()->XieRu(true, [] {}));
 }
 
@@ -370,20 +371,34 @@ void TestTiJiaoBiaoJi::heldSaveIsFoundOutByItsMark()
     QCOMPARE(held(Deposit), QStringList{QStringLiteral("70|2")});
 }
 
-// A database made before the marks: a lost answer cannot be looked up, so it
-// is said to be unknown, never "not saved".
+// A database of an earlier build, without the table of marks or with one of
+// another form: a lost answer cannot be looked up, so it is said to be
+// unknown, never "not saved".
+void TestTiJiaoBiaoJi::databaseWithoutMarksSaysUnknown_data()
+{
+    QTest::addColumn<QStringList>("ddl");
+    const QString drop = QStringLiteral("DROP TABLE G_TIJIAOBIAOJI");
+    QTest::newRow("no table") << QStringList{drop};
+    QTest::newRow("a table keyed by each write's mark")
+        << QStringList{drop, QStringLiteral("CREATE TABLE G_TIJIAOBIAOJI (BIAOJI BIGINT NOT NULL, SHIJIAN TIMESTAMP "
+                                            "DEFAULT CURRENT_TIMESTAMP NOT NULL, CONSTRAINT PK_G_TIJIAOBIAOJI "
+                                            "PRIMARY KEY (BIAOJI))")};
+}
+
 void TestTiJiaoBiaoJi::databaseWithoutMarksSaysUnknown()
 {
+    QFETCH(QStringList, ddl);
     dm()->GuanBiShuJuKu();
     {
         QSqlDatabase direct = m_db->server().connect(QStringLiteral("tijiaobiaoji-ddl"), m_db->path());
         QSqlQuery q(direct);
-        QVERIFY2(q.exec(QStringLiteral("DROP TABLE G_TIJIAOBIAOJI")), qPrintable(q.lastError().text()));
+        for (const QString& sql : std::as_const(ddl))
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("tijiaobiaoji-ddl"));
     QVERIFY(dm()->ChongXinLianJie());
 
-    m_proxy->cutAtNextCommit(CommitProxy::Cut::AnswerLost);
+    m_proxy->cutAtNextCommit(CommitProxy::Cut::AnswerLost, ownStatement(Deposit));
     QVERIFY(!write(Deposit));
     QVERIFY(m_proxy->cutDone());
     QVERIFY(TFireBirdDataModule::ShangCiJieGuoBuMing());
@@ -393,21 +408,24 @@ void TestTiJiaoBiaoJi::databaseWithoutMarksSaysUnknown()
     QCOMPARE(dm()->QuZouTiJiaoChaMing(), QString());
     // Stored indeed, once the server got round to the commit it was sent.
     QTRY_COMPARE(held(Deposit), QStringList{QStringLiteral("70|2")});
+    // Writes go on, without marks.
+    QVERIFY(write(GoodsIn));
 }
 
 // A mark the database refuses costs the write only its mark, not the save.
 void TestTiJiaoBiaoJi::refusedMarkDoesNotStopTheWrite()
 {
     QVERIFY(exec(QStringLiteral("CREATE EXCEPTION E_TIJIAOBIAOJI 'no marks here'")));
-    QVERIFY(exec(QStringLiteral("CREATE TRIGGER T_TIJIAOBIAOJI FOR G_TIJIAOBIAOJI BEFORE INSERT AS BEGIN "
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER T_TIJIAOBIAOJI FOR G_TIJIAOBIAOJI BEFORE UPDATE AS BEGIN "
                                 "EXCEPTION E_TIJIAOBIAOJI; END")));
     QVERIFY(dm()->ChongXinLianJie());
-    const QStringList marks = rowsOf(QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI ORDER BY 1"));
+    const QString marked = QStringLiteral("SELECT LIANJIE, BIAOJI FROM G_TIJIAOBIAOJI WHERE BIAOJI <> 0 ORDER BY 1");
+    const QStringList marks = rowsOf(marked);
     QVERIFY(write(Deposit));
     QVERIFY(write(GoodsIn));
     QCOMPARE(held(Deposit), QStringList{QStringLiteral("70|2")});
     QCOMPARE(held(GoodsIn), QStringList{QStringLiteral("1|1|30")});
-    QCOMPARE(rowsOf(QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI ORDER BY 1")), marks);
+    QCOMPARE(rowsOf(marked), marks);
 }
 
 // A mark refused once costs that write its mark, and no later write its own:
@@ -416,7 +434,7 @@ void TestTiJiaoBiaoJi::refusedMarkCostsOnlyItsOwnWrite()
 {
     QVERIFY(exec(QStringLiteral("CREATE EXCEPTION E_TIJIAOBIAOJI 'no mark this time'")));
     QVERIFY(exec(QStringLiteral("CREATE SEQUENCE S_TIJIAOBIAOJI")));
-    QVERIFY(exec(QStringLiteral("CREATE TRIGGER T_TIJIAOBIAOJI FOR G_TIJIAOBIAOJI BEFORE INSERT AS BEGIN "
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER T_TIJIAOBIAOJI FOR G_TIJIAOBIAOJI BEFORE UPDATE AS BEGIN "
                                 "IF (GEN_ID(S_TIJIAOBIAOJI, 1) = 1) THEN EXCEPTION E_TIJIAOBIAOJI; END")));
     QVERIFY(dm()->ChongXinLianJie());
     QVERIFY(write(GoodsIn));
@@ -429,23 +447,29 @@ void TestTiJiaoBiaoJi::refusedMarkCostsOnlyItsOwnWrite()
     QCOMPARE(held(GoodsIn), QStringList{QStringLiteral("1|1|30")});
 }
 
-// Every write leaves a mark: the workstation removes its own soon after, and
-// marks older than a week go at the first write of a connection, whoever
-// left them.
+// Every write marks its connection's one row in place: the marks do not pile
+// up however many writes there are. Rows of connections that wrote nothing
+// for a week are removed, whoever left them, a slice at a time and outside any
+// save: the save that made this connection's row finds them all still there.
 void TestTiJiaoBiaoJi::marksDoNotPileUp()
 {
-    QVERIFY(exec(QStringLiteral("INSERT INTO G_TIJIAOBIAOJI (BIAOJI, SHIJIAN) VALUES (1, DATEADD(-8 DAY TO "
-                                "CURRENT_TIMESTAMP))")));
-    QVERIFY(exec(QStringLiteral("INSERT INTO G_TIJIAOBIAOJI (BIAOJI, SHIJIAN) VALUES (2, DATEADD(-2 DAY TO "
-                                "CURRENT_TIMESTAMP))")));
+    QVERIFY(exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1000) DO BEGIN "
+                                "INSERT INTO G_TIJIAOBIAOJI (LIANJIE, BIAOJI, SHIJIAN) VALUES (:I, :I, "
+                                "DATEADD(-8 DAY TO CURRENT_TIMESTAMP)); I = I + 1; END END")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_TIJIAOBIAOJI (LIANJIE, BIAOJI, SHIJIAN) VALUES (-1, 1, "
+                                "DATEADD(-2 DAY TO CURRENT_TIMESTAMP))")));
+    const QString old = QStringLiteral("SELECT COUNT(*) FROM G_TIJIAOBIAOJI WHERE SHIJIAN < DATEADD(-7 DAY TO "
+                                       "CURRENT_TIMESTAMP)");
     QVERIFY(dm()->ChongXinLianJie());
-    for (int i = 0; i < 100; ++i)
+    QVERIFY(dm()->YuFuFeiJiaoNa(501, 1, 1.0, QStringLiteral("现金"), QString()));
+    QCOMPARE(scalar(old).toInt(), 1000);
+    for (int i = 1; i < 30; ++i)
         QVERIFY(dm()->YuFuFeiJiaoNa(501, 1, 1.0, QStringLiteral("现金"), QString()));
-    QCOMPARE(balanceCents(501), qint64(15000));
-    const QStringList left = rowsOf(QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI WHERE BIAOJI IN (1, 2)"));
-    QCOMPARE(left, QStringList{QStringLiteral("2")});
-    const int marks = scalar(QStringLiteral("SELECT COUNT(*) FROM G_TIJIAOBIAOJI")).toInt();
-    QVERIFY2(marks > 1 && marks <= 34, qPrintable(QString::number(marks)));
+    QCOMPARE(balanceCents(501), qint64(8000));
+    // Ten slices of moments each; the rest is room for a loaded machine.
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(old).toInt(), 0, 10000);
+    // The connections of this case (the first, and this one), and the row of two days.
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_TIJIAOBIAOJI")).toInt(), 3);
 }
 
 QTEST_MAIN(TestTiJiaoBiaoJi)

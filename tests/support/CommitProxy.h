@@ -45,7 +45,7 @@ public:
     void cutAtNextCommit(Cut how, const QByteArray& after = QByteArray());
     // What an own write of the data module sends last before its commit (a
     // test of the mark itself arms on a statement of the write instead).
-    static QByteArray writeMark() { return QByteArrayLiteral("INSERT INTO G_TIJIAOBIAOJI"); }
+    static QByteArray writeMark() { return QByteArrayLiteral("UPDATE G_TIJIAOBIAOJI"); }
     // The armed cut happened.
     bool cutDone() const;
     // The server answered the commit that was cut with its answer lost: it is
