@@ -70,6 +70,8 @@ private:
     // What the server holds of the write: the account (balance in cents and
     // payments), or the goods-in document and the item's stock.
     QStringList held(Write what);
+    // Write transactions of other connections open on the server.
+    int writesOpenOnTheServer();
     // Connected again, the outcomes found out since the cut, in words.
     void foundOut(QString* words);
 
@@ -165,27 +167,36 @@ QStringList TestTiJiaoBiaoJi::held(Write what)
     return rows;
 }
 
+int TestTiJiaoBiaoJi::writesOpenOnTheServer()
+{
+    int open = -1;
+    {
+        QSqlDatabase direct = m_db->server().connect(QStringLiteral("tijiaobiaoji-monitor"), m_db->path());
+        QSqlQuery q(direct);
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$STATE = 1 AND MON$READ_ONLY = 0 "
+                                  "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
+            && q.next())
+            open = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tijiaobiaoji-monitor"));
+    return open;
+}
+
 void TestTiJiaoBiaoJi::foundOut(QString* words)
 {
     m_proxy->setSilent(false);
     m_proxy->setReachable(true);
     m_proxy->release();
-    // The server ends the lost attachment's transaction once it sees it
-    // gone (at once here, where the proxy closes its side); a reconnect, or
-    // else the next write, looks again and waits 200 ms at most. The rest
-    // is room for a loaded machine.
-    const auto lookAgain = [words] {
-        const auto known = [words] { return !words->isEmpty() && !words->startsWith(QStringLiteral("仍然")); };
-        if (!known()) {
-            if (dm()->ShiFouYiLianJie())
-                dm()->XieRu(true, [] {});
-            else
-                dm()->ChongXinLianJie();
-            *words = dm()->QuZouTiJiaoChaMing();
-        }
-        return known();
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(lookAgain(), qPrintable(QStringLiteral("still not found out: \"%1\"").arg(*words)), 15000);
+    // The server ends the lost attachment's transaction once it sees the
+    // connection closed (at once here, where the proxy closes its side); the
+    // rest is room for a loaded machine.
+    QTRY_VERIFY2_WITH_TIMEOUT(writesOpenOnTheServer() == 0, "the server still holds the lost write open", 10000);
+    // Then a reconnect, or else the next write, finds it out.
+    if (dm()->ShiFouYiLianJie())
+        QVERIFY(dm()->XieRu(true, [] {}));
+    else
+        QVERIFY(dm()->ChongXinLianJie());
+    *words = dm()->QuZouTiJiaoChaMing();
 }
 
 void TestTiJiaoBiaoJi::commitCut_data()
@@ -311,6 +322,8 @@ void TestTiJiaoBiaoJi::commitCut()
     if (!later.isEmpty()) {
         QString words;
         foundOut(&words);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(words, later);
     }
     QCOMPARE(dm()->DuanKaiTiShiWenBen(), TFireBirdDataModule::LianJieDuanKaiWenBen());
