@@ -217,6 +217,27 @@ private:
         return m->ShouFeiDanBuChongChuKu(m_other, slip, reason);
     }
 
+    // Runs `job` at a desk of its own while `holder` holds a row it needs;
+    // then the holder lets go. Whether the job ended within five times the
+    // limit (well past it and its grace: a wait without a bound lasts until
+    // the holder lets go, only after this), and how long it took.
+    struct HeldRun {
+        bool ended = false;
+        qint64 ms = -1;
+    };
+    HeldRun pastAHeldRow(Desk& holder, int limitMs, const std::function<void(TFireBirdDataModule*)>& job)
+    {
+        Desk desk(m_db->path());
+        HeldRun run;
+        if (!desk.isConnected())
+            return run;
+        desk.start([&run, &job](TFireBirdDataModule* m) { run.ms = elapsed([&] { job(m); }); });
+        run.ended = QTest::qWaitFor([&desk] { return !desk.busy(); }, limitMs * 5);
+        holder.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+        desk.finish();
+        return run;
+    }
+
     std::unique_ptr<ModuleDatabase> m_db;
     // A case over the network: the module on a server of the test's own.
     std::unique_ptr<ServerModuleDatabase> m_server;
@@ -755,25 +776,19 @@ void TestGongZuoZhan::grantsRefreshWaitsNoLongerThanTheLimit()
     TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
     // A grant of a right that is gone: the refresh removes it.
     QVERIFY(exec(QStringLiteral("INSERT INTO G_AC03_A2 (USERSN, QUANXIANSN, SHIFOUSHOUQUAN) VALUES (1, 999999, FALSE)")));
-    Desk holder(m_db->path()), refreshing(m_db->path());
-    QVERIFY(holder.isConnected() && refreshing.isConnected());
+    Desk holder(m_db->path());
+    QVERIFY(holder.isConnected());
     holder.run([](TFireBirdDataModule* m) {
         if (m->KaiShiShiWu())
             m->ZhiXingSQL(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = TRUE WHERE QUANXIANSN = 999999"));
     });
-    qint64 ms = -1;
     QString why;
-    refreshing.start([&](TFireBirdDataModule* m) {
-        ms = elapsed([m] { m->ZhiXingPROCE04(); });
+    const HeldRun run = pastAHeldRow(holder, limitMs, [&why](TFireBirdDataModule* m) {
+        m->ZhiXingPROCE04();
         why = TFireBirdDataModule::ShangCiShiBaiYuanYin();
     });
-    // Well past the limit and its grace; a wait without a bound lasts until
-    // the holder ends, which is only after this.
-    const bool ended = QTest::qWaitFor([&] { return !refreshing.busy(); }, limitMs * 5);
-    holder.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
-    refreshing.finish();
-    QVERIFY2(ended, "the refresh of the grants still waited for the held grant after five times the limit");
-    QVERIFY2(ms < limitMs + 800, qPrintable(QString::number(ms)));
+    QVERIFY2(run.ended, "the refresh of the grants still waited for the held grant after five times the limit");
+    QVERIFY2(run.ms < limitMs + 800, qPrintable(QString::number(run.ms)));
     QCOMPARE(why, TFireBirdDataModule::BingFaChongTuWenBen());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE QUANXIANSN = 999999")), 1);
     // Released, it goes through.
@@ -789,20 +804,14 @@ void TestGongZuoZhan::searchCodesSkipARowHeldPastTheLimit()
     const int limitMs = 2000;
     TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
     QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET JSM = 'X'")));
-    Desk holder(m_db->path()), console(m_db->path());
-    QVERIFY(holder.isConnected() && console.isConnected());
+    Desk holder(m_db->path());
+    QVERIFY(holder.isConnected());
     QVERIFY(issueHeld(holder, 9101, 20001, RivaZedIre::KuCunLeiBie_XiYao));
-    qint64 ms = -1;
-    console.start([&](TFireBirdDataModule* m) {
-        ms = elapsed([m] { m->ShengChengPinYinJianSuoMa(nullptr, false, true, true); });
+    const HeldRun run = pastAHeldRow(holder, limitMs, [](TFireBirdDataModule* m) {
+        m->ShengChengPinYinJianSuoMa(nullptr, false, true, true);
     });
-    // Well past the limit and its grace; a wait without a bound lasts until
-    // the holder ends, which is only after this.
-    const bool ended = QTest::qWaitFor([&] { return !console.busy(); }, limitMs * 5);
-    holder.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
-    console.finish();
-    QVERIFY2(ended, "the regeneration still waited for the held item after five times the limit");
-    QVERIFY2(ms < limitMs + 800, qPrintable(QString::number(ms)));
+    QVERIFY2(run.ended, "the regeneration still waited for the held item after five times the limit");
+    QVERIFY2(run.ms < limitMs + 800, qPrintable(QString::number(run.ms)));
     QCOMPARE(scalar(QStringLiteral("SELECT JSM FROM G_3MMX WHERE MLSN = 20001")).toString().trimmed(),
              QStringLiteral("X"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE MLSN IN (20002, 20003) AND JSM <> 'X'")), 2);
