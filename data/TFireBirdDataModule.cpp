@@ -490,6 +490,10 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
             QSqlQuery(db).exec(QStringLiteral("SET BIND OF INT128 TO BIGINT "));
         return true;
     }
+    // A connect left waiting keeps the module disconnected, should the
+    // client's attach still succeed later: the next connect makes it anew.
+    if (m_daKai.zhanYong())
+        m_duanKai = true;
     if (error)
         *error = remoteServer ? openError : db.lastError().text();
     return false;
