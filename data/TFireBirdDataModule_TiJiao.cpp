@@ -128,6 +128,9 @@ bool TFireBirdDataModule::youTiJiaoBiaoJi()
     // ...and the attachment's own row, committed before a write marks it: a
     // look for a lost write's mark then waits for the row that write held.
     QSqlDatabase db = LianJie();
+    // Beside a transaction open on the connection no write begins either.
+    if (DengDaiXianShi::shiWu(db))
+        return false;
     const qint64 hang = tjXinBiaoJi();
     QString error;
     bool ok = DengDaiXianShi::kaiShi(db, &error);
