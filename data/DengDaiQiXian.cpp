@@ -8,6 +8,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -16,6 +17,8 @@
 namespace {
 
 using ShiZhong = DengDaiQiXian::ShiZhong;
+
+std::atomic<int> ceShiChiDaoMs{0};
 
 // The watch: one thread for the process, asleep until the earliest armed
 // statement's time is up; then it cancels what that statement's attachment
@@ -76,8 +79,10 @@ private:
         bool quXiao; // the cancel was given
     };
 
-    // How soon a cancel the client refused is given again.
+    // How soon a cancel the client refused is given again, and one given
+    // while the statement is still not back.
     static constexpr std::chrono::milliseconds ChongShi{5};
+    static constexpr std::chrono::milliseconds ZaiGei{50};
 
     void xunHuan()
     {
@@ -86,8 +91,6 @@ private:
             const ShiZhong::time_point now = ShiZhong::now();
             m_xingLai = ShiZhong::time_point::max();
             for (auto& [hao, x] : m_xiang) {
-                if (x.quXiao)
-                    continue;
                 if (x.dao <= now) {
                     x.daoQi = true;
                     ISC_STATUS_ARRAY status;
@@ -97,15 +100,19 @@ private:
                     // statement's thread between two calls (its wait not
                     // begun yet) is refused and would leave the wait to the
                     // engine's own timeout. Given again until it meets one.
+                    // Over the network a cancel given is a packet to the
+                    // server, which drops it when it finds the attachment
+                    // between two calls there (the client still waiting for
+                    // the answer to the last): it is given again while the
+                    // statement is not back.
                     if (fb_cancel_operation(status, &h, fb_cancel_raise) && status[1] == isc_nothing_to_cancel) {
                         x.dao = now + ChongShi;
-                        m_xingLai = std::min(m_xingLai, x.dao);
                     } else {
                         x.quXiao = true;
+                        x.dao = now + ZaiGei;
                     }
-                } else {
-                    m_xingLai = std::min(m_xingLai, x.dao);
                 }
+                m_xingLai = std::min(m_xingLai, x.dao);
             }
             if (m_xingLai == ShiZhong::time_point::max())
                 m_xinHao.wait(lock);
@@ -162,6 +169,11 @@ bool DengDaiQiXian::qiangHang(const QString& sql)
     return writes.contains(word) || text.contains(QLatin1String("WITH LOCK"), Qt::CaseInsensitive);
 }
 
+void DengDaiQiXian::sheZhiCeShiChiDaoMs(const int ms)
+{
+    ceShiChiDaoMs = ms;
+}
+
 void DengDaiQiXian::kaiShi(const int xianShiMs)
 {
     m_youXiao = true;
@@ -201,6 +213,7 @@ DengDaiQiXian::DengDai::DengDai(DengDaiQiXian* qiXian, const QSqlDatabase& db)
     ShiZhong::time_point dao = kuanXian + std::chrono::milliseconds(std::max<qint64>(0, qiXian->m_shengYuMs));
     if (qiXian->m_youJinQian)
         dao = std::min(dao, std::max(kuanXian, qiXian->m_jinQianQiXian));
+    dao += std::chrono::milliseconds(ceShiChiDaoMs.load());
     m_hao = kanShou().shangXian(lianJie, dao);
 }
 

@@ -50,6 +50,9 @@ public:
     void zhanYouJinQianHang();
     // The wait it has left, in ms (for tests and logs).
     qint64 shengYuMs() const { return m_shengYuMs; }
+    // For tests: every statement's time comes this much later, as on a
+    // workstation too loaded to give the cancel in time (0: on time).
+    static void sheZhiCeShiChiDaoMs(int ms);
 
     // Times one statement that takes rows while it lives: armed at
     // construction (nothing when `qiXian` is null or not in a write),

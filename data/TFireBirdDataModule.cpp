@@ -14,6 +14,8 @@
 
 #include <ibase.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -270,8 +272,8 @@ TFireBirdDataModule::~TFireBirdDataModule()
         Glo_SheZhiPinYinZiDian({});
     GuanBiShuJuKu();
     // Only now the connection goes with its driver: the program's windows
-    // are gone by then.
-    if (QSqlDatabase::contains(m_lianJieMing))
+    // are gone by then. A connect still waiting for its server keeps it.
+    if (QSqlDatabase::contains(m_lianJieMing) && !m_daKai.zhanYong())
         QSqlDatabase::removeDatabase(m_lianJieMing);
     if (shiLi == this)
         shiLi = nullptr;
@@ -405,6 +407,20 @@ bool TFireBirdDataModule::HuiFuLianJie()
     return false;
 }
 
+namespace {
+std::atomic<int> lianJieXianShiMs{15000};
+}
+
+void TFireBirdDataModule::SheZhiLianJieXianShi(const int ms)
+{
+    lianJieXianShiMs = std::max(1, ms);
+}
+
+int TFireBirdDataModule::LianJieXianShiHaoMiao()
+{
+    return lianJieXianShiMs.load();
+}
+
 bool TFireBirdDataModule::ChongXinLianJie(QString* error)
 {
     if (!m_lianJieCanShu) {
@@ -432,7 +448,8 @@ void TFireBirdDataModule::GuanBiShuJuKu()
     jieShuDuShiWu();
     m_lieChangDu.clear();
     m_xuLie.clear();
-    if (!QSqlDatabase::contains(m_lianJieMing))
+    // A connect still waiting for its server has the driver.
+    if (!QSqlDatabase::contains(m_lianJieMing) || m_daKai.zhanYong())
         return;
     QSqlDatabase db = LianJie();
     if (!db.isOpen())
@@ -455,6 +472,14 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
                                          const int& port, const QString& user, const QString& password,
                                          const QString& connectOptions, QString* error)
 {
+    const int xianShiMs = LianJieXianShiHaoMiao();
+    // A connect the server left unanswered has the driver until the client
+    // gives it up: nothing touches the driver before.
+    if (!m_daKai.dengDaiShangCi(xianShiMs)) {
+        if (error)
+            *error = XianShiDaKai::chaoShiWenBen(xianShiMs);
+        return false;
+    }
     GuanBiShuJuKu();
     m_duanKai = false;
     // Commits of unknown outcome belong to the database they were sent to.
@@ -474,7 +499,11 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
     db.setPassword(password);
     db.setDatabaseName(databaseFile);
     db.setConnectOptions(connectOptions);
-    if (db.open()) {
+    // A server's answer is waited for no longer than the limit; the embedded
+    // engine has none to wait for.
+    QString openError;
+    const bool remoteServer = remote && !host.isEmpty();
+    if (remoteServer ? m_daKai.daKai(db, xianShiMs, &openError) : db.open()) {
         ++m_lianJieCiShu;
         // Firebird 4 syntax, sent only to a server that has it: a refused
         // statement would still cost a transaction.
@@ -482,8 +511,12 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
             QSqlQuery(db).exec(QStringLiteral("SET BIND OF INT128 TO BIGINT "));
         return true;
     }
+    // A connect left waiting keeps the module disconnected, should the
+    // client's attach still succeed later: the next connect makes it anew.
+    if (m_daKai.zhanYong())
+        m_duanKai = true;
     if (error)
-        *error = db.lastError().text();
+        *error = remoteServer ? openError : db.lastError().text();
     return false;
 }
 
@@ -575,11 +608,9 @@ QDateTime TFireBirdDataModule::HuoQuFuWuQiShiJian()
     return result;
 }
 
-void TFireBirdDataModule::ZhiXingPROCE04()
+bool TFireBirdDataModule::ZhiXingPROCE04()
 {
-    if (!ShiFouYiLianJie())
-        return;
-    QSqlQuery(LianJie()).exec(QStringLiteral("EXECUTE PROCEDURE PROCE04 "));
+    return XieRu(true, [this] { ZhiXingSQL(QStringLiteral("EXECUTE PROCEDURE PROCE04")); });
 }
 
 QSqlRecord TFireBirdDataModule::ChaXunDanTiaoJiLu(const QString& sql)

@@ -6,6 +6,7 @@
 #include "TChuKuZhuiSuMa.h"
 #include "TJiLu8Lie.h"
 #include "TShuJuCuoWu.h"
+#include "XianShiDaKai.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -91,6 +92,14 @@ public:
     bool LianJieYiDuanKai() const { return m_duanKai; }
     // Connects again with what the last LianJieShuJuKu was given.
     bool ChongXinLianJie(QString* error = nullptr);
+    // How long a connect to a database server waits for the server's answer
+    // at most, in ms, for every module of the process: a server that took the
+    // connection and says nothing (its computer gone meanwhile) ends it then,
+    // with words that say so. A connect left so keeps the connection until
+    // the Firebird client gives it up: the next waits for it first, within
+    // its own limit.
+    static void SheZhiLianJieXianShi(int ms);
+    static int LianJieXianShiHaoMiao();
     // Before an operator's write (and the reads it makes before it begins): a
     // connection known lost is made again, once no write is under way; what
     // open windows hold stays theirs. False while it cannot be, the
@@ -104,10 +113,11 @@ public:
     // ---- a commit whose answer was lost ----
     // A commit that the connection lost on the way may have been stored, so
     // it is never reported as "not saved" unseen. Every own write leaves a
-    // mark in the same transaction, just before its commit: a row of
-    // G_TIJIAOBIAOJI keyed by a number this workstation drew. Once connected
-    // again the module inserts that key once more: taken, the write was
-    // stored and counts as done; free, it was not (the words say it may be
+    // mark in the same transaction, just before its commit: a number it drew,
+    // put into its connection's row of G_TIJIAOBIAOJI. Once connected again
+    // the module takes that row (waiting while the lost transaction still
+    // holds it) and reads it: the write's number there, the write was stored
+    // and counts as done; another, it was not (the words say it may be
     // entered again). Where that cannot be found out (the server still away,
     // the lost transaction still open on it, a database without the table),
     // the failure says that the outcome is not known and what to look up
@@ -147,7 +157,10 @@ public:
     // of them; 0 when they cannot be drawn (also for fewer than one).
     qint64 HuoQuXuLieZhi(const QString& sequenceName, int shuLiang);
     QDateTime HuoQuFuWuQiShiJian();
-    void ZhiXingPROCE04();
+    // Brings every operator's grants up to the rights catalogue (PROCE04): a
+    // write of its own, its wait for a grant another desk holds bounded by
+    // the wait limit; false with the reason kept as the last failure.
+    bool ZhiXingPROCE04();
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql);
     // The same with bound values (":NAME" -> value).
     QSqlRecord ChaXunDanTiaoJiLu(const QString& sql, const QVariantMap& values);
@@ -1036,6 +1049,8 @@ private:
         int port = 0;
     };
     std::optional<LianJieCanShu> m_lianJieCanShu;
+    // A server's connect, bounded in time (LianJieXianShiHaoMiao).
+    XianShiDaKai m_daKai;
     // Marks the connection gone when the error says so; true then.
     bool zhuYiDuanKai(const QSqlError& error);
     void biaoJiDuanKai();
@@ -1058,36 +1073,41 @@ private:
     struct DaiHeDui
     {
         qint64 biaoJi = 0;
+        qint64 hang = 0; // the row of the connection it was written on
         QString shenMe, chaKan;
         std::chrono::steady_clock::time_point shiJian;
     };
-    // The database of this attachment has the mark table (looked up once per
-    // attachment, old marks removed then).
+    // The database of this attachment has the mark table, and the
+    // attachment its row (looked up and made once per attachment, before a
+    // transaction holds the connection; the removal of old rows queued).
     bool youTiJiaoBiaoJi();
-    // Inside the open own write, just before its commit: its mark (0: none,
-    // also where the engine refuses it), and the marks of earlier writes of
-    // this workstation removed. Throws when the connection went.
+    // Inside the open own write, just before its commit: its mark in the
+    // attachment's row (0: none, also where the engine refuses it). Throws
+    // when the connection went.
     qint64 xieTiJiaoBiaoJi();
-    // The commit of the write marked so went through.
-    void tiJiaoChengGong(qint64 biaoJi);
     // A commit lost its answer (the connection went): connects again and
-    // looks for its mark. True when it was stored; else the failure to report.
-    bool tiJiaoDuanKai(qint64 biaoJi, TShuJuCuoWu* error);
-    // In a transaction of its own: is the mark there? dengDaiMs bounds the
-    // wait for a transaction of the lost attachment still open on the server.
-    TiJiaoJieGuo chaTiJiaoBiaoJi(qint64 biaoJi, int dengDaiMs);
+    // looks for its mark in the row `hang`. True when it was stored; else the
+    // failure to report.
+    bool tiJiaoDuanKai(qint64 hang, qint64 biaoJi, TShuJuCuoWu* error);
+    // In a transaction of its own: does the row hold the mark? dengDaiMs
+    // bounds the wait for a transaction of the lost attachment still open on
+    // the server.
+    TiJiaoJieGuo chaTiJiaoBiaoJi(qint64 hang, qint64 biaoJi, int dengDaiMs);
     // Looks again for the marks of commits reported unknown; shuoBuMing:
     // says also which are still unknown (after a reconnect).
     void heDuiDaiDing(bool shuoBuMing = false);
     void zhuiJiaChaMing(const QString& words);
+    // Rows of connections idle for a week removed, a slice at a time from
+    // the event loop, never inside a write (once per attachment).
+    void anPaiQingLi(int ms);
     void qingLiJiuBiaoJi();
     quint64 m_biaoJiLianJie = 0;
     bool m_youBiaoJi = false;
+    qint64 m_biaoJiHang = 0;
+    quint64 m_qingLiLianJie = 0;
+    bool m_qingLiDaiFa = false;
     bool m_heDuiZhong = false;
-    // Own committed marks the open write removes (the first ones listed).
-    size_t m_biaoJiShanChu = 0;
     QString m_tiJiaoShenMe, m_tiJiaoChaKan;
-    std::vector<std::pair<qint64, std::chrono::steady_clock::time_point>> m_yiTiJiaoBiaoJi;
     std::vector<DaiHeDui> m_daiHeDui;
     // Marks of commits reported unknown and found out since: stored or not.
     std::map<qint64, bool> m_yiChaMing;

@@ -11,38 +11,39 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
 using ShiZhong = std::chrono::steady_clock;
 
-const QString biaoJiBiao = QStringLiteral("G_TIJIAOBIAOJI");
-// A mark written, by its write or by the look for it afterwards.
-const QString xieBiaoJi = QStringLiteral("INSERT INTO G_TIJIAOBIAOJI (BIAOJI) VALUES (:BIAOJI)");
+// A write's mark, in its connection's row.
+const QString xieBiaoJi =
+    QStringLiteral("UPDATE G_TIJIAOBIAOJI SET BIAOJI = :BIAOJI, SHIJIAN = CURRENT_TIMESTAMP WHERE LIANJIE = :LIANJIE");
+// The row of a connection, made before its first write.
+const QString xinHangSql = QStringLiteral("INSERT INTO G_TIJIAOBIAOJI (LIANJIE, BIAOJI) VALUES (:LIANJIE, 0)");
+// The mark a connection's row holds: taken (waiting while a transaction of
+// that connection still holds it), or as committed.
+const QString naBiaoJi = QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI WHERE LIANJIE = :LIANJIE WITH LOCK");
+const QString duBiaoJi = QStringLiteral("SELECT BIAOJI FROM G_TIJIAOBIAOJI WHERE LIANJIE = :LIANJIE");
 
-// Marks older than this are removed by whichever workstation connects; a
-// workstation removes its own committed marks sooner (tjMaxZiJiLiu), and
+// Rows of connections that wrote nothing for this long are removed, this many
+// at a time, each slice a commit of its own from the event loop; one that
+// finds a write under way comes back after tjQingLiZaiShiMs. A workstation
 // forgets a commit of unknown outcome after tjDaiHeDuiLiu, well before its
-// mark could be removed.
+// connection's row could be removed.
 constexpr int tjBaoLiuTian = 7;
-constexpr auto tjZiJiLiu = std::chrono::hours(24);
+constexpr int tjQingLiPian = 100;
+constexpr int tjQingLiZaiShiMs = 1000;
 constexpr auto tjDaiHeDuiLiu = std::chrono::hours(24);
-// Own committed marks removed together, by the write that finds this many.
-constexpr size_t tjPiLiang = 32;
 // A later look for a commit of unknown outcome waits this long at most for a
 // transaction of the lost attachment still open on the server: it runs before
 // the next write and must not hold it up.
 constexpr int tjHouLaiDengDaiMs = 200;
-
-// The engine refused the key as a duplicate: the mark is there.
-bool tjChongFu(const QSqlError& error)
-{
-    return error.nativeErrorCode() == QStringLiteral("-803")
-           || error.text().contains(QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint"));
-}
 
 qint64 tjXinBiaoJi()
 {
@@ -103,126 +104,171 @@ bool TFireBirdDataModule::youTiJiaoBiaoJi()
 {
     if (m_biaoJiLianJie == m_lianJieCiShu)
         return m_youBiaoJi;
+    // Once per attachment: the table of this form (a database of an earlier
+    // build has none, or one keyed otherwise)...
     QSqlQuery q(LianJie());
     q.setForwardOnly(true);
-    if (!ZhunBeiDuQu(q, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N")))
+    if (!ZhunBeiDuQu(q, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                       "'G_TIJIAOBIAOJI' AND RDB$FIELD_NAME = 'LIANJIE'")))
         return false;
-    q.bindValue(QStringLiteral(":N"), biaoJiBiao);
     if (!q.exec() || !q.next()) {
         // Asked again at the next write.
         zhuYiDuanKai(q.lastError());
         return false;
     }
-    m_youBiaoJi = q.value(0).toInt() > 0;
+    const bool there = q.value(0).toInt() > 0;
     q.finish();
+    if (!there) {
+        m_youBiaoJi = false;
+        m_biaoJiLianJie = m_lianJieCiShu;
+        qWarning("this database has no table of commit marks of this program's form: a commit whose answer is lost "
+                 "cannot be looked up");
+        return false;
+    }
+    // ...and the attachment's own row, committed before a write marks it: a
+    // look for a lost write's mark then waits for the row that write held.
+    QSqlDatabase db = LianJie();
+    // Beside a transaction open on the connection no write begins either.
+    if (DengDaiXianShi::shiWu(db))
+        return false;
+    const qint64 hang = tjXinBiaoJi();
+    QString error;
+    bool ok = DengDaiXianShi::kaiShi(db, &error);
+    if (ok) {
+        QSqlQuery insert(db);
+        insert.setForwardOnly(true);
+        ok = insert.prepare(xinHangSql);
+        insert.bindValue(QStringLiteral(":LIANJIE"), hang);
+        ok = ok && insert.exec();
+        if (!ok) {
+            error = insert.lastError().text();
+            zhuYiDuanKai(insert.lastError());
+        }
+        insert.clear();
+        if (ok && !db.commit()) {
+            ok = false;
+            error = db.lastError().text();
+            zhuYiDuanKai(db.lastError());
+        }
+        if (!ok)
+            db.rollback();
+    }
+    if (!ok) {
+        // Tried again before the next write; this one goes without its mark.
+        qWarning("no row for commit marks on this connection: %s", qPrintable(error));
+        return false;
+    }
+    m_biaoJiHang = hang;
+    m_youBiaoJi = true;
     m_biaoJiLianJie = m_lianJieCiShu;
-    if (m_youBiaoJi)
+    anPaiQingLi(0);
+    return true;
+}
+
+void TFireBirdDataModule::anPaiQingLi(const int ms)
+{
+    if (m_qingLiDaiFa)
+        return;
+    m_qingLiDaiFa = true;
+    QTimer::singleShot(ms, this, [this] {
+        m_qingLiDaiFa = false;
         qingLiJiuBiaoJi();
-    else
-        qWarning("this database has no table %s: a commit whose answer is lost cannot be looked up",
-                 qPrintable(biaoJiBiao));
-    return m_youBiaoJi;
+    });
 }
 
 void TFireBirdDataModule::qingLiJiuBiaoJi()
 {
-    // In a transaction of its own, never a business write's: two
-    // workstations removing the same old marks at once cost one of them a
-    // moment and a refusal here, nothing else.
-    QSqlDatabase db = LianJie();
-    QString error;
-    if (!DengDaiXianShi::kaiShi(db, &error))
+    if (m_qingLiLianJie == m_lianJieCiShu || m_biaoJiLianJie != m_lianJieCiShu || !m_youBiaoJi || m_duanKai)
         return;
-    DengDaiQiXian budget;
-    budget.kaiShi(0);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool ok = false;
-    {
-        DengDaiQiXian::DengDai waiting(&budget, db);
-        ok = q.exec(QStringLiteral("DELETE FROM %1 WHERE SHIJIAN < DATEADD(-%2 DAY TO CURRENT_TIMESTAMP)")
-                        .arg(biaoJiBiao)
-                        .arg(tjBaoLiuTian));
+    QSqlDatabase db = LianJie();
+    // Never inside a write, nor beside a transaction open on the connection:
+    // the slice waits for them.
+    if (ZaiXieRuZhong() || m_shiWu || m_heDuiZhong || !db.isOpen() || DengDaiXianShi::shiWu(db)) {
+        anPaiQingLi(tjQingLiZaiShiMs);
+        return;
     }
+    // In a transaction of its own, never a business write's, and waiting for
+    // a row another desk holds no longer than any write: two workstations
+    // removing the same rows at once cost one of them this slice, nothing
+    // else. Whatever stops it, the next connection's removal goes on.
+    QString error;
+    bool ok = DengDaiXianShi::kaiShi(db, &error);
+    int removed = 0;
+    if (ok) {
+        DengDaiQiXian budget;
+        budget.kaiShi(DengDaiXianShi::xianShi());
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        {
+            DengDaiQiXian::DengDai waiting(&budget, db);
+            ok = q.exec(QStringLiteral("DELETE FROM G_TIJIAOBIAOJI WHERE SHIJIAN < DATEADD(-%1 DAY TO CURRENT_TIMESTAMP) "
+                                       "ROWS %2")
+                            .arg(tjBaoLiuTian)
+                            .arg(tjQingLiPian));
+        }
+        removed = ok ? q.numRowsAffected() : 0;
+        if (!ok)
+            error = q.lastError().text();
+        q.clear();
+        if (ok && !db.commit()) {
+            ok = false;
+            error = db.lastError().text();
+        }
+        if (!ok)
+            db.rollback();
+    }
+    if (ok && removed >= tjQingLiPian) {
+        anPaiQingLi(0);
+        return;
+    }
+    m_qingLiLianJie = m_lianJieCiShu;
     if (!ok)
-        error = q.lastError().text();
-    q.clear();
-    if (ok && !db.commit()) {
-        ok = false;
-        error = db.lastError().text();
-    }
-    if (!ok) {
-        db.rollback();
         qWarning("old commit marks were not removed: %s", qPrintable(error));
-    }
 }
 
 qint64 TFireBirdDataModule::xieTiJiaoBiaoJi()
 {
-    if (!youTiJiaoBiaoJi())
+    // Looked up before the write began, never inside it.
+    if (!m_youBiaoJi || m_biaoJiLianJie != m_lianJieCiShu)
         return 0;
-    // A statement here that the engine refuses costs the write only its
-    // mark (a refused statement leaves the transaction as it was); the
-    // connection gone fails the write, whose commit cannot be sent.
-    QString failedSql;
-    const auto ran = [this, &failedSql](QSqlQuery& q, const QString& sql, bool ok) {
-        if (ok)
-            return true;
-        const QSqlError error = q.lastError();
-        if (zhuYiDuanKai(error))
-            throw TShuJuCuoWu(LianJieDuanKaiWenBen(), true, error, sql);
-        failedSql = sql + QStringLiteral("; engine: ") + error.text();
-        return false;
-    };
-    const auto noMark = [this, &failedSql] {
-        qWarning("a write goes without its commit mark: %s", qPrintable(failedSql));
-        m_youBiaoJi = false;
-        m_biaoJiShanChu = 0;
-        return qint64(0);
-    };
     QSqlDatabase db = LianJie();
-    // Marks of this workstation's earlier commits: nobody else touches them
-    // (the removal of old marks only reaches far older ones).
-    const ShiZhong::time_point now = ShiZhong::now();
-    m_yiTiJiaoBiaoJi.erase(std::remove_if(m_yiTiJiaoBiaoJi.begin(), m_yiTiJiaoBiaoJi.end(),
-                                          [now](const auto& m) { return now - m.second > tjZiJiLiu; }),
-                           m_yiTiJiaoBiaoJi.end());
-    if (m_yiTiJiaoBiaoJi.size() >= tjPiLiang) {
-        QStringList keys;
-        for (const auto& m : m_yiTiJiaoBiaoJi)
-            keys << QString::number(m.first);
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE BIAOJI IN (%2)").arg(biaoJiBiao, keys.join(QLatin1Char(',')));
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!ran(q, sql, q.exec(sql)))
-            return noMark();
-        q.clear();
-        m_biaoJiShanChu = m_yiTiJiaoBiaoJi.size();
-    }
     const qint64 biaoJi = tjXinBiaoJi();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!ran(q, xieBiaoJi, q.prepare(xieBiaoJi)))
-        return noMark();
+    bool ok = q.prepare(xieBiaoJi);
     q.bindValue(QStringLiteral(":BIAOJI"), biaoJi);
-    if (!ran(q, xieBiaoJi, q.exec()))
-        return noMark();
+    q.bindValue(QStringLiteral(":LIANJIE"), m_biaoJiHang);
+    if (ok) {
+        DengDaiQiXian::DengDai waiting(&m_dengDaiQiXian, db);
+        ok = q.exec();
+    }
+    const int rows = ok ? q.numRowsAffected() : 0;
+    const QSqlError error = q.lastError();
     q.clear();
+    // A statement here that the engine refuses costs the write only its
+    // mark (a refused statement leaves the transaction as it was), and only
+    // this write: the next marks again. The connection gone fails the write,
+    // whose commit cannot be sent.
+    if (!ok) {
+        if (zhuYiDuanKai(error))
+            throw TShuJuCuoWu(LianJieDuanKaiWenBen(), true, error, xieBiaoJi);
+        qWarning("a write goes without its commit mark: %s; engine: %s", qPrintable(xieBiaoJi),
+                 qPrintable(error.text()));
+        return 0;
+    }
+    if (rows != 1) {
+        // Removed after a week without a write: a new row before the next.
+        qWarning("a write goes without its commit mark: the connection's row is gone");
+        m_biaoJiLianJie = 0;
+        return 0;
+    }
     return biaoJi;
 }
 
-void TFireBirdDataModule::tiJiaoChengGong(const qint64 biaoJi)
+TFireBirdDataModule::TiJiaoJieGuo TFireBirdDataModule::chaTiJiaoBiaoJi(const qint64 hang, const qint64 biaoJi,
+                                                                         const int dengDaiMs)
 {
-    const size_t removed = std::min(m_biaoJiShanChu, m_yiTiJiaoBiaoJi.size());
-    m_yiTiJiaoBiaoJi.erase(m_yiTiJiaoBiaoJi.begin(), m_yiTiJiaoBiaoJi.begin() + qsizetype(removed));
-    m_biaoJiShanChu = 0;
-    if (biaoJi)
-        m_yiTiJiaoBiaoJi.emplace_back(biaoJi, ShiZhong::now());
-}
-
-TFireBirdDataModule::TiJiaoJieGuo TFireBirdDataModule::chaTiJiaoBiaoJi(const qint64 biaoJi, const int dengDaiMs)
-{
-    if (!biaoJi || !HuiFuLianJie())
+    if (!hang || !biaoJi || !HuiFuLianJie())
         return TiJiaoJieGuo::BuMing;
     TShiWuShouWei cha(*this, true);
     if (!cha) {
@@ -231,37 +277,63 @@ TFireBirdDataModule::TiJiaoJieGuo TFireBirdDataModule::chaTiJiaoBiaoJi(const qin
     }
     QSqlDatabase db = LianJie();
     m_dengDaiQiXian.kaiShi(dengDaiMs);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool free = q.prepare(xieBiaoJi);
-    if (free) {
-        q.bindValue(QStringLiteral(":BIAOJI"), biaoJi);
-        // Waits while the lost transaction is still open on the server.
-        DengDaiQiXian::DengDai waiting(&m_dengDaiQiXian, db);
-        free = q.exec();
+    // The mark the lost write's connection row holds: 1 read, 0 no row, -1
+    // failed.
+    const auto read = [this, &db, hang](const QString& sql, const bool timed, qint64* mark, QSqlError* error) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        bool ok = q.prepare(sql);
+        q.bindValue(QStringLiteral(":LIANJIE"), hang);
+        bool there = false;
+        if (ok) {
+            std::optional<DengDaiQiXian::DengDai> waiting;
+            if (timed)
+                waiting.emplace(&m_dengDaiQiXian, db);
+            ok = q.exec();
+            there = ok && q.next();
+            ok = ok && !q.lastError().isValid();
+        }
+        if (ok && there)
+            *mark = q.value(0).toLongLong();
+        *error = q.lastError();
+        q.clear();
+        return !ok ? -1 : there ? 1 : 0;
+    };
+    // The lost write held the row from its mark to its end: taking it waits
+    // while that transaction is still open on the server. Taken, the row
+    // holds the write's mark if and only if the write was stored.
+    qint64 mark = 0;
+    QSqlError error;
+    TiJiaoJieGuo found = TiJiaoJieGuo::BuMing;
+    const int taken = read(naBiaoJi, true, &mark, &error);
+    if (taken == 1) {
+        found = mark == biaoJi ? TiJiaoJieGuo::YiBaoCun : TiJiaoJieGuo::WeiBaoCun;
+    } else if (taken < 0 && !zhuYiDuanKai(error)) {
+        // The wait ended (at the watch, or at the engine's own lock timeout)
+        // or the row changed while waited for: stored when the committed row
+        // holds the mark; else the transaction may still be open.
+        QSqlError readError;
+        if (read(duBiaoJi, false, &mark, &readError) == 1 && mark == biaoJi)
+            found = TiJiaoJieGuo::YiBaoCun;
+        else
+            zhuYiDuanKai(readError);
     }
-    const QSqlError error = q.lastError();
-    q.clear();
-    // Only a look: the mark of a write not stored is not left behind.
+    // Only a look.
     cha.HuiGun();
-    if (free)
-        return TiJiaoJieGuo::WeiBaoCun;
-    if (tjChongFu(error))
-        return TiJiaoJieGuo::YiBaoCun;
-    zhuYiDuanKai(error);
-    qWarning("whether a commit was stored could not be found out: %s", qPrintable(error.text()));
-    return TiJiaoJieGuo::BuMing;
+    if (found == TiJiaoJieGuo::BuMing)
+        qWarning("whether a commit was stored could not be found out: %s",
+                 qPrintable(taken == 0 ? QStringLiteral("its connection's row is gone") : error.text()));
+    return found;
 }
 
-bool TFireBirdDataModule::tiJiaoDuanKai(const qint64 biaoJi, TShuJuCuoWu* error)
+bool TFireBirdDataModule::tiJiaoDuanKai(const qint64 hang, const qint64 biaoJi, TShuJuCuoWu* error)
 {
     const QString shenMe = m_tiJiaoShenMe;
     const QString chaKan = m_tiJiaoChaKan;
     qWarning("the connection went while a write was being committed: looking whether it was stored");
-    switch (chaTiJiaoBiaoJi(biaoJi, DengDaiXianShi::xianShi())) {
+    switch (chaTiJiaoBiaoJi(hang, biaoJi, DengDaiXianShi::xianShi())) {
     case TiJiaoJieGuo::YiBaoCun:
         qWarning("the write whose commit lost its answer was stored");
-        tiJiaoChengGong(biaoJi);
         return true;
     case TiJiaoJieGuo::WeiBaoCun:
         qWarning("the write whose commit lost its answer was not stored");
@@ -271,7 +343,7 @@ bool TFireBirdDataModule::tiJiaoDuanKai(const qint64 biaoJi, TShuJuCuoWu* error)
         break;
     }
     if (biaoJi)
-        m_daiHeDui.push_back({biaoJi, shenMe, chaKan, ShiZhong::now()});
+        m_daiHeDui.push_back({biaoJi, hang, shenMe, chaKan, ShiZhong::now()});
     *error = TShuJuCuoWu::JieGuoBuMing(TiJiaoBuMingWenBen(chaKan), biaoJi);
     return false;
 }
@@ -308,13 +380,12 @@ TFireBirdDataModule::TiJiaoJieGuo TFireBirdDataModule::ChaMingTiJiao(const qint6
     if (HuiFuLianJie()) {
         m_heDuiZhong = true;
         const TShuJuCuoWu kept = ShangCiCuoWu();
-        found = chaTiJiaoBiaoJi(d.biaoJi, tjHouLaiDengDaiMs);
+        found = chaTiJiaoBiaoJi(d.hang, d.biaoJi, tjHouLaiDengDaiMs);
         jiLuCuoWu(kept);
         m_heDuiZhong = false;
     }
     switch (found) {
     case TiJiaoJieGuo::YiBaoCun:
-        tiJiaoChengGong(d.biaoJi);
         chaMingLe(d.biaoJi, true, false);
         break;
     case TiJiaoJieGuo::WeiBaoCun:
@@ -341,9 +412,8 @@ void TFireBirdDataModule::heDuiDaiDing(const bool shuoBuMing)
         if (ShiZhong::now() - d.shiJian > tjDaiHeDuiLiu)
             continue;
         const QString what = d.shenMe.isEmpty() ? tr("那次操作") : d.shenMe;
-        switch (chaTiJiaoBiaoJi(d.biaoJi, tjHouLaiDengDaiMs)) {
+        switch (chaTiJiaoBiaoJi(d.hang, d.biaoJi, tjHouLaiDengDaiMs)) {
         case TiJiaoJieGuo::YiBaoCun:
-            tiJiaoChengGong(d.biaoJi);
             chaMingLe(d.biaoJi, true, true);
             zhuiJiaChaMing(tr("连接断开时结果不明的%1已经保存,不要重新录入。").arg(what));
             break;

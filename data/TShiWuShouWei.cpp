@@ -48,7 +48,6 @@ TShiWuShouWei::TShiWuShouWei(TFireBirdDataModule& dm, const bool ownTransaction,
     m_zhuangTai = ZhuangTai::HuoDong;
     m_dm->m_dengDaiQiXian.kaiShi(DengDaiXianShi::xianShi());
     m_dm->SheZhiTiJiaoShuoMing(QString(), QString());
-    m_dm->m_biaoJiShanChu = 0;
     // What failed before belongs to another write.
     TFireBirdDataModule::jiLuCuoWu(TShuJuCuoWu());
 }
@@ -88,9 +87,11 @@ bool TShiWuShouWei::TiJiao()
     // The write's mark, so that a commit whose answer is lost can be looked
     // up; the connection gone before it fails the write.
     qint64 biaoJi = 0;
+    qint64 hang = 0;
     if (m_ziJi) {
         try {
             biaoJi = m_dm->xieTiJiaoBiaoJi();
+            hang = m_dm->m_biaoJiHang;
         } catch (const TShuJuCuoWu& error) {
             HuiGun();
             shiBai(error);
@@ -113,7 +114,6 @@ bool TShiWuShouWei::TiJiao()
     m_dm->qingKongYuBei();
     m_dm->m_dengDaiQiXian.jieShu();
     if (db.commit()) {
-        m_dm->tiJiaoChengGong(biaoJi);
         m_dm->faChuDaiFaTongZhi();
         return true;
     }
@@ -128,7 +128,7 @@ bool TShiWuShouWei::TiJiao()
     }
     // The commit may have reached the server: never "not saved" unseen.
     TShuJuCuoWu outcome;
-    if (!m_dm->tiJiaoDuanKai(biaoJi, &outcome)) {
+    if (!m_dm->tiJiaoDuanKai(hang, biaoJi, &outcome)) {
         shiBai(outcome);
         return false;
     }

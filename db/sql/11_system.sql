@@ -229,14 +229,18 @@ CREATE TABLE G_AC04_A9_B3 (
 );
 CREATE INDEX IX_G_AC04_A9_B3_ZHIFABIANMA ON G_AC04_A9_B3 (ZHIFABIANMA);
 
--- Marks of the program's own write transactions: each leaves one row, keyed
--- by a number its workstation drew, just before its commit, so that after a
--- commit whose answer the network lost the workstation finds out whether it
--- was stored. Workstations remove their own marks soon and anyone's after a
--- week (SHIJIAN).
+-- Commit marks: one row for each connection of a workstation that writes,
+-- keyed by a number the workstation drew and made in a commit of its own
+-- before the connection's first write. Each write of the program's own
+-- transaction puts a number of its own into BIAOJI just before its commit,
+-- so that after a commit whose answer the network lost the workstation reads
+-- the row of that connection and finds out whether the write was stored. A
+-- row updated in place costs a write no more than one page; rows of
+-- connections that wrote nothing for a week are removed (SHIJIAN, the time
+-- of the last write), a few at a time, outside any save.
 CREATE TABLE G_TIJIAOBIAOJI (
+    LIANJIE  BIGINT NOT NULL,
     BIAOJI   BIGINT NOT NULL,
     SHIJIAN  TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL,
-    CONSTRAINT PK_G_TIJIAOBIAOJI PRIMARY KEY (BIAOJI)
+    CONSTRAINT PK_G_TIJIAOBIAOJI PRIMARY KEY (LIANJIE)
 );
-CREATE INDEX IX_G_TIJIAOBIAOJI_SHIJIAN ON G_TIJIAOBIAOJI (SHIJIAN);

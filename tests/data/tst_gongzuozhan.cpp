@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
+#include "support/ServerModuleDatabase.h"
 
 #include "RivaZedIre.h"
 #include "TChuKuMingXi.h"
@@ -152,6 +153,8 @@ private slots:
     void stockOutOfASlipAnotherDeskHolds();
     void threeDesksOnOneHeldSlip();
     void cancelGivenBetweenTwoCallsStillEndsTheWait();
+    void cancelTheServerFindsIdleIsGivenAgain();
+    void grantsRefreshWaitsNoLongerThanTheLimit();
     void searchCodesSkipARowHeldPastTheLimit();
     void stoppedIssueReturnsEveryLine();
     void eightDesks();
@@ -214,7 +217,30 @@ private:
         return m->ShouFeiDanBuChongChuKu(m_other, slip, reason);
     }
 
+    // Runs `job` at a desk of its own while `holder` holds a row it needs;
+    // then the holder lets go. Whether the job ended within five times the
+    // limit (well past it and its grace: a wait without a bound lasts until
+    // the holder lets go, only after this), and how long it took.
+    struct HeldRun {
+        bool ended = false;
+        qint64 ms = -1;
+    };
+    HeldRun pastAHeldRow(Desk& holder, int limitMs, const std::function<void(TFireBirdDataModule*)>& job)
+    {
+        Desk desk(m_db->path());
+        HeldRun run;
+        if (!desk.isConnected())
+            return run;
+        desk.start([&run, &job](TFireBirdDataModule* m) { run.ms = elapsed([&] { job(m); }); });
+        run.ended = QTest::qWaitFor([&desk] { return !desk.busy(); }, limitMs * 5);
+        holder.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
+        desk.finish();
+        return run;
+    }
+
     std::unique_ptr<ModuleDatabase> m_db;
+    // A case over the network: the module on a server of the test's own.
+    std::unique_ptr<ServerModuleDatabase> m_server;
     TDengLuHuiHua m_login;
     TDengLuHuiHua m_other;
 };
@@ -245,6 +271,7 @@ void TestGongZuoZhan::cleanup()
     TFireBirdDataModule::SheZhiCeShiGouZi({});
     TFireBirdDataModule::SheZhiDengDaiXianShi(10000);
     const QStringList broken = afterCase();
+    m_server.reset();
     m_db.reset();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }
@@ -692,6 +719,83 @@ void TestGongZuoZhan::cancelGivenBetweenTwoCallsStillEndsTheWait()
     QCOMPARE(balanceCents(501), 10000);
 }
 
+void TestGongZuoZhan::cancelTheServerFindsIdleIsGivenAgain()
+{
+    // Over the network a cancel is a packet of its own. Given while the
+    // client still waits for the answer to one call (here the statement's
+    // prepare, its answer slow on the way), it reaches a server that is
+    // done with that call and finds nothing to cancel. The wait that the
+    // next call begins must still end at the watch's time, not at the
+    // engine's lock timeout (3 s for this limit).
+    TFireBirdDataModule::SheZhiDengDaiXianShi(1000);
+    m_db.reset();
+    m_server = std::make_unique<ServerModuleDatabase>(ServerModuleDatabase::ThroughProxy);
+    QVERIFY2(m_server->isConnected(), qPrintable(m_server->connectError()));
+    QVERIFY(addPatient(501) && openAccount(501, QStringLiteral("100.00")));
+    const QString name = QStringLiteral("gongzuozhan-other-desk");
+    bool ran = true;
+    qint64 ms = -1;
+    QString error;
+    {
+        // Another desk holds the account.
+        QSqlDatabase other = m_server->server().connect(name, m_server->path());
+        QVERIFY(other.transaction());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec(QStringLiteral("UPDATE G_AE22_A1 SET XJ_K1 = XJ_K1 WHERE BINGRENSN = 501")));
+        const QString sql = QStringLiteral("UPDATE G_AE22_A1 SET XJ_K2 = XJ_K2 WHERE BINGRENSN = 501");
+        // The watch comes at 100 ms, the prepare's answer at 600 ms.
+        m_server->proxy().delayAnswerAfter(sql.toUtf8(), 600);
+        QVERIFY(dm()->KaiShiShiWu());
+        DengDaiQiXian nothingLeft;
+        nothingLeft.kaiShi(0);
+        QSqlQuery q(dm()->LianJie());
+        {
+            const DengDaiQiXian::DengDai waiting(&nothingLeft, dm()->LianJie());
+            ms = elapsed([&] { ran = q.exec(sql); });
+        }
+        error = q.lastError().text();
+        q.clear();
+        dm()->HuiGunShiWu();
+        other.rollback();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QVERIFY(!ran);
+    // The answer's 600 ms, and room for a loaded machine.
+    QVERIFY2(error.contains(QStringLiteral("cancelled")) && ms < 2500,
+             qPrintable(QStringLiteral("%1 ms: %2").arg(ms).arg(error)));
+    QCOMPARE(balanceCents(501), 10000);
+}
+
+void TestGongZuoZhan::grantsRefreshWaitsNoLongerThanTheLimit()
+{
+    // Bringing every operator's grants up to the rights (as the operators
+    // window does before it shows them) writes like any other write: a grant
+    // row another desk holds is waited for no longer than the limit, and the
+    // refresh fails saying why.
+    const int limitMs = 2000;
+    TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
+    // A grant of a right that is gone: the refresh removes it.
+    QVERIFY(exec(QStringLiteral("INSERT INTO G_AC03_A2 (USERSN, QUANXIANSN, SHIFOUSHOUQUAN) VALUES (1, 999999, FALSE)")));
+    Desk holder(m_db->path());
+    QVERIFY(holder.isConnected());
+    holder.run([](TFireBirdDataModule* m) {
+        if (m->KaiShiShiWu())
+            m->ZhiXingSQL(QStringLiteral("UPDATE G_AC03_A2 SET SHIFOUSHOUQUAN = TRUE WHERE QUANXIANSN = 999999"));
+    });
+    QString why;
+    const HeldRun run = pastAHeldRow(holder, limitMs, [&why](TFireBirdDataModule* m) {
+        m->ZhiXingPROCE04();
+        why = TFireBirdDataModule::ShangCiShiBaiYuanYin();
+    });
+    QVERIFY2(run.ended, "the refresh of the grants still waited for the held grant after five times the limit");
+    QVERIFY2(run.ms < limitMs + 800, qPrintable(QString::number(run.ms)));
+    QCOMPARE(why, TFireBirdDataModule::BingFaChongTuWenBen());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE QUANXIANSN = 999999")), 1);
+    // Released, it goes through.
+    dm()->ZhiXingPROCE04();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE QUANXIANSN = 999999")), 0);
+}
+
 void TestGongZuoZhan::searchCodesSkipARowHeldPastTheLimit()
 {
     // The console's regeneration of search codes meets an item another desk
@@ -700,20 +804,14 @@ void TestGongZuoZhan::searchCodesSkipARowHeldPastTheLimit()
     const int limitMs = 2000;
     TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
     QVERIFY(exec(QStringLiteral("UPDATE G_3MMX SET JSM = 'X'")));
-    Desk holder(m_db->path()), console(m_db->path());
-    QVERIFY(holder.isConnected() && console.isConnected());
+    Desk holder(m_db->path());
+    QVERIFY(holder.isConnected());
     QVERIFY(issueHeld(holder, 9101, 20001, RivaZedIre::KuCunLeiBie_XiYao));
-    qint64 ms = -1;
-    console.start([&](TFireBirdDataModule* m) {
-        ms = elapsed([m] { m->ShengChengPinYinJianSuoMa(nullptr, false, true, true); });
+    const HeldRun run = pastAHeldRow(holder, limitMs, [](TFireBirdDataModule* m) {
+        m->ShengChengPinYinJianSuoMa(nullptr, false, true, true);
     });
-    // Well past the limit and its grace; a wait without a bound lasts until
-    // the holder ends, which is only after this.
-    const bool ended = QTest::qWaitFor([&] { return !console.busy(); }, limitMs * 5);
-    holder.run([](TFireBirdDataModule* m) { m->LianJie().rollback(); });
-    console.finish();
-    QVERIFY2(ended, "the regeneration still waited for the held item after five times the limit");
-    QVERIFY2(ms < limitMs + 800, qPrintable(QString::number(ms)));
+    QVERIFY2(run.ended, "the regeneration still waited for the held item after five times the limit");
+    QVERIFY2(run.ms < limitMs + 800, qPrintable(QString::number(run.ms)));
     QCOMPARE(scalar(QStringLiteral("SELECT JSM FROM G_3MMX WHERE MLSN = 20001")).toString().trimmed(),
              QStringLiteral("X"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_3MMX WHERE MLSN IN (20002, 20003) AND JSM <> 'X'")), 2);

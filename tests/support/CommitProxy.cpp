@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -61,11 +62,17 @@ bool proxyIsCommit(const QByteArray& sent)
 struct CommitProxy::Impl
 {
     enum class State { Open, Draining, Held };
+    using Clock = std::chrono::steady_clock;
     struct Pair
     {
         int client = -1;
         int server = -1;
         State state = State::Open;
+        // The server's answer held back (delayAnswerAfter) until `until`.
+        int delayNext = 0;
+        bool delaying = false;
+        Clock::time_point until;
+        QByteArray delayed;
     };
 
     quint16 serverPort = 0;
@@ -82,6 +89,10 @@ struct CommitProxy::Impl
     QByteArray armedAfter; // the text still to be seen before the commit
     bool done = false;
     bool answered = false;
+    bool silent = false;
+    std::vector<int> silentClients; // taken while silent, never answered
+    QByteArray delayAfter;
+    int delayMs = 0;
 
     std::vector<Pair> pairs; // the thread's own
 
@@ -89,6 +100,7 @@ struct CommitProxy::Impl
     void accept();
     void fromClient(Pair& p);
     void fromServer(Pair& p);
+    void passDelayed(Pair& p);
     static void closeFd(int& fd)
     {
         if (fd >= 0)
@@ -135,6 +147,8 @@ CommitProxy::~CommitProxy()
         Impl::closeFd(p.client);
         Impl::closeFd(p.server);
     }
+    for (int& fd : d->silentClients)
+        Impl::closeFd(fd);
     Impl::closeFd(d->listenFd);
     Impl::closeFd(d->wake[0]);
     Impl::closeFd(d->wake[1]);
@@ -182,6 +196,24 @@ void CommitProxy::setReachable(bool reachable)
     d->reachable = reachable;
 }
 
+void CommitProxy::setSilent(bool silent)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->silent = silent;
+    if (!silent) {
+        for (int& fd : d->silentClients)
+            Impl::closeFd(fd);
+        d->silentClients.clear();
+    }
+}
+
+void CommitProxy::delayAnswerAfter(const QByteArray& text, int ms)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->delayAfter = text;
+    d->delayMs = ms;
+}
+
 void CommitProxy::release()
 {
     {
@@ -199,7 +231,15 @@ void CommitProxy::Impl::loop()
             fds.push_back({p.client, short(p.client >= 0 ? POLLIN : 0), 0});
             fds.push_back({p.server, short(p.server >= 0 ? POLLIN : 0), 0});
         }
-        if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR)
+        // An answer held back wakes the loop when it is due.
+        int timeout = -1;
+        for (const Pair& p : pairs) {
+            if (!p.delaying)
+                continue;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(p.until - Clock::now()).count();
+            timeout = std::max(0, timeout < 0 ? int(left) : std::min(timeout, int(left)));
+        }
+        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR)
             return;
         if (fds[0].revents) {
             char buffer[64];
@@ -225,6 +265,10 @@ void CommitProxy::Impl::loop()
             if (fds[3 + 2 * i].revents && pairs[i].server >= 0)
                 fromServer(pairs[i]);
         }
+        for (Pair& p : pairs) {
+            if (p.delaying && Clock::now() >= p.until)
+                passDelayed(p);
+        }
         pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
                                    [](const Pair& p) { return p.client < 0 && p.server < 0; }),
                     pairs.end());
@@ -240,6 +284,10 @@ void CommitProxy::Impl::accept()
     bool open = false;
     {
         const std::lock_guard<std::mutex> lock(mutex);
+        if (silent) {
+            silentClients.push_back(p.client);
+            return;
+        }
         open = reachable;
     }
     if (open) {
@@ -275,6 +323,10 @@ void CommitProxy::Impl::fromClient(Pair& p)
     std::optional<Cut> cut;
     {
         const std::lock_guard<std::mutex> lock(mutex);
+        if (!delayAfter.isEmpty() && chunk.contains(delayAfter)) {
+            delayAfter.clear();
+            p.delayNext = delayMs;
+        }
         if (armed && !armedAfter.isEmpty() && chunk.contains(armedAfter))
             armedAfter.clear();
         else if (armed && armedAfter.isEmpty() && proxyIsCommit(chunk)) {
@@ -309,13 +361,34 @@ void CommitProxy::Impl::fromClient(Pair& p)
     closeFd(p.client);
 }
 
+void CommitProxy::Impl::passDelayed(Pair& p)
+{
+    p.delaying = false;
+    if (p.client >= 0 && !proxyWriteAll(p.client, p.delayed.constData(), p.delayed.size())) {
+        closeFd(p.client);
+        closeFd(p.server);
+    }
+    p.delayed.clear();
+}
+
 void CommitProxy::Impl::fromServer(Pair& p)
 {
     char buffer[65536];
     const ssize_t n = ::recv(p.server, buffer, sizeof buffer, 0);
     if (n <= 0) {
+        if (p.delaying)
+            passDelayed(p);
         closeFd(p.server);
         closeFd(p.client);
+        return;
+    }
+    if (p.state == State::Open && p.delayNext > 0) {
+        p.delaying = true;
+        p.until = Clock::now() + std::chrono::milliseconds(p.delayNext);
+        p.delayNext = 0;
+    }
+    if (p.state == State::Open && p.delaying) {
+        p.delayed.append(buffer, n);
         return;
     }
     switch (p.state) {

@@ -43,8 +43,9 @@ public:
     quint16 port() const;
 
     void cutAtNextCommit(Cut how, const QByteArray& after = QByteArray());
-    // What an own write of the data module sends last before its commit.
-    static QByteArray writeMark() { return QByteArrayLiteral("INSERT INTO G_TIJIAOBIAOJI"); }
+    // What an own write of the data module sends last before its commit (a
+    // test of the mark itself arms on a statement of the write instead).
+    static QByteArray writeMark() { return QByteArrayLiteral("UPDATE G_TIJIAOBIAOJI"); }
     // The armed cut happened.
     bool cutDone() const;
     // The server answered the commit that was cut with its answer lost: it is
@@ -53,6 +54,14 @@ public:
     // Unreachable, every new connection is closed at once (a server still
     // away); reachable again, connections go through.
     void setReachable(bool reachable);
+    // Silent, every new connection is taken and never answered (a server
+    // computer gone while a workstation connects: nothing tells the client);
+    // silent no more, those connections are closed and new ones go through.
+    void setSilent(bool silent);
+    // Once the client sent `text`, the server's next answer on that
+    // connection reaches the client `ms` later (the network slow): the
+    // server is done and idle meanwhile, the client still waits.
+    void delayAnswerAfter(const QByteArray& text, int ms);
     // Closes the server's sides HeldBeforeCommit kept.
     void release();
 
