@@ -181,7 +181,8 @@ TShouFeiDanJuChaXun::TShouFeiDanJuChaXun(TDengLuHuiHua* dengLuHuiHua, QWidget* p
     m_BuMing = new TBuMingBaoCun(this);
     connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, [this] {
         on_pushButton_ChaXun_ZhiXing_ShouFeiDanChaXun_clicked();
-        Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(m_ChiYouCheXiao ? ShouFei_XieRu::CheXiao : ShouFei_XieRu::BuChuKu,
+        if (m_BuMing->ZiJiChaMing())
+            Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(m_ChiYouCheXiao ? ShouFei_XieRu::CheXiao : ShouFei_XieRu::BuChuKu,
                                                m_ChiYouDanHao),
                         this);
     });

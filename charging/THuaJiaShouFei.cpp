@@ -384,7 +384,9 @@ void THuaJiaShouFei::buMingYiBaoCun()
     // The slip as stored: its number, printable, never saved again; the
     // prepaid deduction it made shows now.
     xianShiYuFuFeiYuE(ui->lineEdit_XingMing->property(RivaZedIre::DongTaiShuXing1.constData()).toInt());
-    Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(ShouFei_XieRu::ShouFei, ShouFeiDanJuHao), this);
+    // Found by a reconnect, the main window says it.
+    if (m_BuMing->ZiJiChaMing())
+        Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(ShouFei_XieRu::ShouFei, ShouFeiDanJuHao), this);
 }
 
 // ---- membership, mode ----

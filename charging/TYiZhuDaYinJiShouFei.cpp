@@ -25,7 +25,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSqlRecord>
-#include <QTimer>
 
 #include <memory>
 
@@ -73,12 +72,8 @@ TYiZhuDaYinJiShouFei::TYiZhuDaYinJiShouFei(QWidget* parent)
     connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, &TYiZhuDaYinJiShouFei::buMingYiBaoCun);
     // An order not read is read again once the program connected anew (the
     // main window's question, or a save of any window).
-    m_ChongDu = new QTimer(this);
-    m_ChongDu->setInterval(500);
-    connect(m_ChongDu, &QTimer::timeout, this, [this] {
-        if (!m_WeiDuQu)
-            m_ChongDu->stop();
-        else if (dm()->ShiFouYiLianJie() && dm()->LianJieCiShu() != m_DuQuLianJie)
+    connect(dm(), &TFireBirdDataModule::YiLianJie, this, [this] {
+        if (m_WeiDuQu)
             SheZhiYiZhu(m_DengLuHuiHua, m_BingRenDangAn, m_YiZhuJiLuSN);
     });
 }
@@ -127,10 +122,6 @@ void TYiZhuDaYinJiShouFei::SheZhiYiZhu(TDengLuHuiHua* dengLuHuiHua, const TBingR
                                    ui->pushButton_YiZhu_GuanLiYiZhu_DaYinJianChaJianYanDan});
     if (m_WeiDuQu) {
         ui->label_LinChuangZhenDuan->setText(tr("没有读到这个医嘱:连接恢复后会重新读取"));
-        m_DuQuLianJie = dm()->LianJieCiShu();
-        m_ChongDu->start();
-    } else {
-        m_ChongDu->stop();
     }
     adjustSize();
 }
@@ -155,7 +146,9 @@ void TYiZhuDaYinJiShouFei::jiZhuChiYou(const ShouFei_XieRu xieRu, const int danH
 
 void TYiZhuDaYinJiShouFei::buMingYiBaoCun()
 {
-    Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(m_ChiYou.XieRu, m_ChiYou.DanHao), this);
+    // Found by a reconnect, the main window says it.
+    if (m_BuMing->ZiJiChaMing())
+        Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(m_ChiYou.XieRu, m_ChiYou.DanHao), this);
     emit Glo_XinHaoWeiTuo::ShiLi()->XinHao_YiZhu_XiuGai(m_ChiYou.BingRenSN, m_ChiYou.YiZhuJiLuSN);
 }
 

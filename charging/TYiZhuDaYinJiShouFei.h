@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-class QTimer;
 class TBuMingBaoCun;
 class TDengLuHuiHua;
 
@@ -122,12 +121,9 @@ private:
     TDengLuHuiHua* m_DengLuHuiHua = nullptr;
     TBingRenDangAn m_BingRenDangAn;
     int m_YiZhuJiLuSN = -1;
-    // The order could not be read: nothing of it is offered. m_DuQuLianJie:
-    // the connection then (TFireBirdDataModule::LianJieCiShu); m_ChongDu reads
-    // again once another is made.
+    // The order could not be read: nothing of it is offered, and it is read
+    // again once a connection is made (TFireBirdDataModule::YiLianJie).
     bool m_WeiDuQu = false;
-    quint64 m_DuQuLianJie = 0;
-    QTimer* m_ChongDu = nullptr;
     // The slip number the last charge drew.
     int m_ZuiHouDanHao = -1;
     // A write of the panel whose commit lost its answer, until found out:

@@ -34,12 +34,17 @@ bool TBuMingBaoCun::KeYiZaiBaoCun()
 {
     if (!m_chiYou)
         return true;
+    const auto own = [this](const bool yiBaoCun) {
+        m_ziJiChaMing = true;
+        jieGuo(m_biaoJi, yiBaoCun);
+        m_ziJiChaMing = false;
+    };
     switch (dm()->ChaMingTiJiao(m_biaoJi)) {
     case TFireBirdDataModule::TiJiaoJieGuo::YiBaoCun:
-        jieGuo(m_biaoJi, true);
+        own(true);
         return false;
     case TFireBirdDataModule::TiJiaoJieGuo::WeiBaoCun:
-        jieGuo(m_biaoJi, false);
+        own(false);
         return true;
     case TFireBirdDataModule::TiJiaoJieGuo::BuMing:
         break;

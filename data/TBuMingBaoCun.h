@@ -42,6 +42,10 @@ public:
 
     // The words of a save refused while one is held and not known.
     QString JuJueWenBen() const;
+    // While YiBaoCun or WeiBaoCun is sent: the window's own KeYiZaiBaoCun()
+    // found it out, so the window says what it found; otherwise a reconnect or
+    // another write did, and the main window says it.
+    bool ZiJiChaMing() const { return m_ziJiChaMing; }
 
 signals:
     // The held save was found stored.
@@ -54,6 +58,7 @@ private:
 
     QPointer<QWidget> m_window;
     bool m_chiYou = false;
+    bool m_ziJiChaMing = false;
     qint64 m_biaoJi = 0;
     // Where the operator looks while it is not known (the failure's words).
     QString m_wenBen;

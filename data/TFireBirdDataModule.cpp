@@ -509,6 +509,7 @@ bool TFireBirdDataModule::LianJieShuJuKu(const bool& remote, const QString& data
         // statement would still cost a transaction.
         if (odsBanBen(db) >= 13)
             QSqlQuery(db).exec(QStringLiteral("SET BIND OF INT128 TO BIGINT "));
+        QMetaObject::invokeMethod(this, &TFireBirdDataModule::YiLianJie, Qt::QueuedConnection);
         return true;
     }
     // A connect left waiting keeps the module disconnected, should the

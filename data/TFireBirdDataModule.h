@@ -937,6 +937,9 @@ signals:
     // from the event loop, at most one waiting, none while LianJieDuanKai
     // waits): the program may offer to connect again.
     void LianJieRengDuanKai();
+    // A connection was made (again): what a window could not read may be
+    // read now (sent from the event loop).
+    void YiLianJie();
     // The outcome of a commit reported unknown was found out
     // (QuZouTiJiaoChaMing; sent from the event loop).
     void TiJiaoJieGuoChaMing();

@@ -26,7 +26,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
-#include <QTimer>
 
 namespace {
 
@@ -53,10 +52,8 @@ TYongHuDengLu::TYongHuDengLu(QWidget* parent)
     m_GuanBiWenBen = ui->label_RightsEnabled->text();
     // While something could not be read: read again once connected (the main
     // window's question, which the failed read brings up, connects).
-    m_ChongDu = new QTimer(this);
-    m_ChongDu->setInterval(250);
-    connect(m_ChongDu, &QTimer::timeout, this, [this] {
-        if (dm()->ShiFouYiLianJie())
+    connect(dm(), &TFireBirdDataModule::YiLianJie, this, [this] {
+        if (m_WeiDuQu)
             ChuShiHua();
     });
     ChuShiHua();
@@ -160,10 +157,8 @@ void TYongHuDengLu::ChuShiHua()
     m_WeiDuQu = !why.isEmpty();
     if (m_WeiDuQu) {
         ui->label_RightsEnabled->setText(tr("没有读取到操作员和系统设置,连接数据库后将重新读取。") + QLatin1Char('\n') + why);
-        m_ChongDu->start();
     } else {
         ui->label_RightsEnabled->setText(m_GuanBiWenBen);
-        m_ChongDu->stop();
     }
     ui->label_RightsEnabled->setWordWrap(m_WeiDuQu);
     ui->label_RightsEnabled->setVisible(m_WeiDuQu || !info.value(0).toBool());

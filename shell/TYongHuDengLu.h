@@ -7,7 +7,6 @@
 #include <QString>
 
 class QSqlDatabase;
-class QTimer;
 
 namespace Ui {
 class TYongHuDengLu;
@@ -64,7 +63,7 @@ private slots:
 private:
     // Reads the operators and the system's settings; one that could not be
     // read says so in place of the rights line, and is read again once the
-    // program is connected (m_ChongDu).
+    // program is connected (TFireBirdDataModule::YiLianJie).
     void ChuShiHua();
     // A refusal shown beside the dialog, where it covers none of its fields.
     void CuoWuTiShi(const QString& text);
@@ -75,7 +74,6 @@ private:
     Ui::TYongHuDengLu* ui;
     // The operators or the settings could not be read: no login from them.
     bool m_WeiDuQu = false;
-    QTimer* m_ChongDu;
     // The rights line's own words (permission control off).
     QString m_GuanBiWenBen;
 };

@@ -65,7 +65,8 @@ TMenZhenJiuZhen_GeRenZhangWu::TMenZhenJiuZhen_GeRenZhangWu(QWidget* parent)
     m_BuMing = new TBuMingBaoCun(this);
     connect(m_BuMing, &TBuMingBaoCun::YiBaoCun, this, [this] {
         on_pushButton_ChaXun_clicked();
-        Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(ShouFei_XieRu::CheXiao, m_ChiYouDanHao), this);
+        if (m_BuMing->ZiJiChaMing())
+            Glo_TiShi_XinXi(ShouFei_YiBaoCunWenBen(ShouFei_XieRu::CheXiao, m_ChiYouDanHao), this);
     });
 }
 

@@ -20,10 +20,7 @@ bool TDanJuBuMing::JieGuoBuMing(const int number)
 
 bool TDanJuBuMing::KeYiZaiBaoCun()
 {
-    m_ziJi = true;
-    const bool keYi = m_buMing->KeYiZaiBaoCun();
-    m_ziJi = false;
-    return keYi;
+    return m_buMing->KeYiZaiBaoCun();
 }
 
 bool TDanJuBuMing::JuJueChiYou(QWidget* at)
@@ -45,7 +42,7 @@ void TDanJuBuMing::yiBaoCun()
 {
     const int number = m_number;
     m_number = -1;
-    const bool ziJi = m_ziJi;
+    const bool ziJi = m_buMing->ZiJiChaMing();
     emit YiBaoCun(number);
     // Nobody else tells what the window's own look found.
     if (ziJi && m_window)

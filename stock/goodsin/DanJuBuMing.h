@@ -44,6 +44,4 @@ private:
     TBuMingBaoCun* m_buMing = nullptr;
     QString m_danJu;
     int m_number = -1;
-    // The window's own save click is looking it up.
-    bool m_ziJi = false;
 };

@@ -467,8 +467,9 @@ void AnLi::run(const Window window, const How how)
         QVERIFY(dm()->ChongXinLianJie());
         BM_XIANGTONG(QStringList{dm()->QuZouTiJiaoChaMing()},
                      QStringList{QStringLiteral("连接断开时结果不明的%1已经保存,不要重新录入。").arg(ciYu(window, slip).shenMe)});
-        QTRY_VERIFY2(!shown.texts.isEmpty(), "the window showed nothing");
-        BM_XIANGTONG(shown.texts, QStringList{ciYu(window, slip).yiBaoCun});
+        // The window shows the stored slip; the words are the main window's alone.
+        QTRY_VERIFY2(!held_->ChiYou(), "the window still holds the save found stored");
+        BM_XIANGTONG(shown.texts, QStringList());
     }
     QVERIFY(!held_->ChiYou());
     BM_XIANGTONG(held(), once(window));
