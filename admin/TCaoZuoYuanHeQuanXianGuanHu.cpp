@@ -4,6 +4,7 @@
 #include "GuanLiGongYong.h"
 #include "Glo_XiaoXi.h"
 #include "RivaZedIre.h"
+#include "ShiBaiTiShi.h"
 #include "TCaoZuoYuanQuanXianFenPei.h"
 #include "TDengLuHuiHua.h"
 #include "TDuQu.h"
@@ -375,8 +376,12 @@ void TCaoZuoYuanHeQuanXianGuanHu::on_pushButton_QuanXian_clicked()
     const QSqlRecord record = Glo_DangQianJiLu(ui->tableView_RenYuanLieBiao);
     if (record.isEmpty())
         return;
-    dm()->ChongJianQuanXianMuLu();
-    dm()->ZhiXingPROCE04();
+    // Every operator gets a grant row for every right first: without them
+    // the dialog would show too few rights.
+    if (!dm()->ChongJianQuanXianMuLu() || !dm()->ZhiXingPROCE04()) {
+        Glo_TiShi_ShangCiShiBai(tr("整理操作员的权限表失败,现在不能分配权限。"), this);
+        return;
+    }
     QPointer<TCaoZuoYuanQuanXianFenPei> dialog =
         new TCaoZuoYuanQuanXianFenPei(Glo_DangQianHuiHua, record.value(QStringLiteral("USERSN")).toInt(),
                                       record.value(QStringLiteral("USERNAME")).toString(), this);

@@ -42,6 +42,7 @@ private slots:
     void grantsRoundTrip();
     void ownRightToMaintainOperatorsStays();
     void failedGrantSaveIsReported();
+    void grantsNotBroughtUpToTheRightsOpenNoDialog();
     void pickerHandsBackTheChosenOperator();
     void windowsFitTheScreen();
     void closingWithATypedChangeAsks();
@@ -419,6 +420,32 @@ void TestCaoZuoYuan::failedGrantSaveIsReported()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM G_AC03_A2 WHERE USERSN = %1 AND SHIFOUSHOUQUAN").arg(nurse))
                  .toInt(),
              0);
+}
+
+// The grants dialog shows every right only once each operator has a grant
+// row for it: a refresh that fails says why and opens nothing.
+void TestCaoZuoYuan::grantsNotBroughtUpToTheRightsOpenNoDialog()
+{
+    QSqlQuery q(dm()->LianJie());
+    QVERIFY(q.exec(QStringLiteral("CREATE EXCEPTION E_CZY_SHOUQUAN 'grants kept'")));
+    QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER T_CZY_SHOUQUAN FOR G_AC03_A2 BEFORE DELETE AS BEGIN "
+                                  "EXCEPTION E_CZY_SHOUQUAN; END")));
+    // A grant of a right that is gone: the refresh must remove it.
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO G_AC03_A2 (USERSN, QUANXIANSN, SHIFOUSHOUQUAN) VALUES (1, 999999, FALSE)")));
+    TCaoZuoYuanHeQuanXianGuanHu* w = openWindow();
+    auto* list = find<QTableView>(w, "tableView_RenYuanLieBiao");
+    QVERIFY(QTest::qWaitFor([list] { return Glo_DingWeiHang(list, QStringLiteral("USERSN"), 1, true) >= 0; }, 30000));
+    int opened = 0;
+    JianShi<TCaoZuoYuanQuanXianFenPei> dialogs([&opened](TCaoZuoYuanQuanXianFenPei* d) {
+        ++opened;
+        d->reject();
+    });
+    XiaoXi messages;
+    click(w, "pushButton_QuanXian");
+    QCOMPARE(opened, 0);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.value(0).startsWith(QStringLiteral("整理操作员的权限表失败,现在不能分配权限。\n")),
+             qPrintable(messages.texts.join(QLatin1Char('\n'))));
 }
 
 void TestCaoZuoYuan::pickerHandsBackTheChosenOperator()
