@@ -625,8 +625,9 @@ private:
 
     // A word-wrapped label keeps each line within its room, and a part of its
     // text that shows a figure ("小计12.00元", "进销差价 -2.00元": the words
-    // between two punctuation marks) breaks only at a space: never inside its
-    // words, between a figure and its word or unit, or inside the figure.
+    // between two punctuation marks) or sets its words apart with spaces
+    // ("收费收入 + 预付费收入") breaks only at a space: never inside its words,
+    // between a figure and its word or unit, or inside the figure.
     void checkWrappedWords(QLabel* label)
     {
         int room = 0;
@@ -648,7 +649,7 @@ private:
             }
             for (qsizetype i = 1; i < starts.size(); ++i) {
                 const qsizetype at = starts.at(i);
-                if (at <= 0 || at >= text.size() || !cutsAFigure(text, at))
+                if (at <= 0 || at >= text.size() || !cutsAWord(text, at))
                     continue;
                 add(label, QStringLiteral("breaks \"%1|%2\" between two lines: a word or a figure cut")
                                .arg(visibleText(text.mid(qMax<qsizetype>(0, at - 8), qMin<qsizetype>(at, 8))).right(4),
@@ -659,8 +660,9 @@ private:
     }
 
     // A line break before text[at] falls inside a stretch of the text between
-    // two punctuation marks, that stretch shows a figure, and the break is not at a space.
-    static bool cutsAFigure(const QString& text, qsizetype at)
+    // two punctuation marks, that stretch shows a figure or sets its words
+    // apart with spaces, and the break is not at a space.
+    static bool cutsAWord(const QString& text, qsizetype at)
     {
         auto visibleBefore = [&text](qsizetype i) {
             while (i > 0 && isJoiner(text.at(i - 1)))
@@ -683,8 +685,29 @@ private:
         qsizetype end = after;
         while (end + 1 < text.size() && !endsAPart(text, end, visibleFrom(end + 1)))
             end = visibleFrom(end + 1);
-        const QString part = text.mid(start, end - start + 1);
-        return std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit(); });
+        const QString part = visibleText(text.mid(start, end - start + 1));
+        return std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit(); }) || setsWordsApart(part);
+    }
+
+    // Chinese words set apart by spaces (a formula joined at run time:
+    // "收费收入 + 预付费收入 - 售出药材成本"): the spaces are where its words
+    // end. Prose is set without them; a Latin word amid Chinese ("安装 PDF
+    // 阅读器") has its spaces of its own and leaves the prose around it free.
+    static bool setsWordsApart(const QString& part)
+    {
+        auto wordOrSign = [](QChar c) {
+            return c.script() == QChar::Script_Han || QStringLiteral("+-=×÷<>＋－＝＜＞").contains(c);
+        };
+        for (qsizetype i = 1; i + 1 < part.size(); ++i) {
+            if (!part.at(i).isSpace() || part.at(i - 1).isSpace())
+                continue;
+            qsizetype next = i;
+            while (next < part.size() && part.at(next).isSpace())
+                ++next;
+            if (next < part.size() && wordOrSign(part.at(i - 1)) && wordOrSign(part.at(next)))
+                return true;
+        }
+        return false;
     }
 
     // Between text[left] and text[right] one part of the text ends and the
