@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -74,6 +76,7 @@ private slots:
     void summaryWrappedInsideAWordIsAFault_data();
     void summaryWrappedInsideAWordIsAFault();
     void formScrolledSidewaysIsAFault();
+    void formBesideAListAtTheScreensWidth();
 
 private:
     std::unique_ptr<HuanJing> m_env;
@@ -291,6 +294,61 @@ void TestShiPeiJianCha::formScrolledSidewaysIsAFault()
         QVERIFY2(captionCut == !keptWide, qPrintable(faults.join(QLatin1Char('\n'))));
         if (keptWide)
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+}
+
+// Beside a list that takes the rest of a window as wide as its screen, the
+// form cannot have its width: cut at the side all the same (the visit
+// window's archive form beside its slip list). Given a narrower arrangement,
+// it takes that and shows whole.
+void TestShiPeiJianCha::formBesideAListAtTheScreensWidth()
+{
+    for (const bool narrower : {false, true}) {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* list = new QTableView;
+        list->setMinimumWidth(1100);
+        row->addWidget(list);
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        auto* form = new QWidget;
+        auto* grid = new QGridLayout(form);
+        auto* code = new QLabel(QStringLiteral("检索码"));
+        auto* codeBox = new QLineEdit(QStringLiteral("ZHANGSANFENG"));
+        auto* caption = new QLabel(QStringLiteral("职业"));
+        auto* box = new QComboBox;
+        box->setObjectName(QStringLiteral("box_ZhiYe"));
+        box->addItem(QStringLiteral("自由职业者"));
+        Glo_WenBenKuang(codeBox, codeBox->text());
+        grid->addWidget(code, 0, 0);
+        grid->addWidget(codeBox, 0, 1);
+        grid->addWidget(caption, 0, 2);
+        grid->addWidget(box, 0, 3);
+        area->setWidget(form);
+        row->addWidget(area);
+        // One caption and field a row.
+        const Glo_BuJu pairs{{{code, 0, 0}, {codeBox, 0, 1}, {caption, 1, 0}, {box, 1, 1}}, 1};
+        Glo_ShangXiaGunDong(area, narrower ? QList<Glo_BuJu>{pairs} : QList<Glo_BuJu>{});
+        const QRect screen = window.screen()->availableGeometry();
+        window.show();
+        QTRY_VERIFY(window.isVisible());
+        QCoreApplication::processEvents();
+        // Brought back inside its screen, as a working window is placed.
+        window.setGeometry(screen.adjusted(4, 30, -4, -4));
+        QCoreApplication::processEvents();
+        QVERIFY2(window.width() + 8 >= screen.width(), "the window is as wide as its screen");
+        const QStringList faults = clinictest::fitFaultsNow(&window, QStringLiteral("BiaoDan"), screen.size());
+        const bool cut = std::any_of(faults.cbegin(), faults.cend(), [](const QString& f) {
+            return f.contains(QLatin1String("box_ZhiYe: is cut at the side of its scroll area"));
+        });
+        const QString said = QStringLiteral("%1 arrangement, form %2 px in its %3 px area; faults: %4")
+                                 .arg(narrower ? QStringLiteral("narrower") : QStringLiteral("own"))
+                                 .arg(form->width())
+                                 .arg(area->viewport()->width())
+                                 .arg(faults.isEmpty() ? QStringLiteral("none") : faults.join(QLatin1Char('\n')));
+        QVERIFY2(cut == !narrower, qPrintable(said));
+        if (narrower)
+            QVERIFY2(faults.isEmpty(), qPrintable(said));
     }
 }
 

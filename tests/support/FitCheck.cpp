@@ -435,9 +435,10 @@ private:
                 if (cutH || cutV)
                     add(content, QStringLiteral("lies outside the scroll area, which cannot scroll there"));
                 // A form may scroll up and down; one that scrolls sideways shows
-                // its captions and fields cut at the side, unless its window
-                // is as wide as the screen lets it be.
-                if (!cutH && r.width() > room.width() && !asWideAsTheScreen(scroll->window()))
+                // its captions and fields cut at the side, also in a window as
+                // wide as its screen (a panel beside a list opened): there it
+                // lays itself out narrower.
+                if (!cutH && r.width() > room.width())
                     checkSideways(scroll, content);
                 walk(content);
             }
@@ -469,12 +470,6 @@ private:
                     add(leaves[i], QStringLiteral("lies on %1").arg(nameOf(leaves[j])));
             }
         }
-    }
-
-    static bool asWideAsTheScreen(const QWidget* window)
-    {
-        return window->isMaximized() || !window->screen() ||
-               window->width() + FrameSides >= window->screen()->availableGeometry().width();
     }
 
     void checkSideways(QScrollArea* scroll, QWidget* content)
